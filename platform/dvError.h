@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <exception>
+
+// A failure as the rest of the program sees it: an error number (the numbers the
+// original program used, e.g. -2147467259 for a lock conflict), a description and the
+// source that raised it. Every layer turns library failures into this type.
+class dvError : public std::exception
+{
+public:
+    dvError(long number, QString description, QString source = QString())
+        : m_number(number), m_description(std::move(description)), m_source(std::move(source)),
+          m_what(m_description.toUtf8())
+    {
+    }
+    long Number() const { return m_number; }
+    const QString& Description() const { return m_description; }
+    const QString& Source() const { return m_source; }
+    const char* what() const noexcept override { return m_what.constData(); }
+
+private:
+    long m_number;
+    QString m_description;
+    QString m_source;
+    QByteArray m_what;
+};
+
+// Error numbers used across the program.
+namespace dvErr {
+constexpr long InvalidProcedureCall = 5;     // invalid procedure call or argument
+constexpr long FileNotFound = 53;
+constexpr long PermissionDenied = 70;
+constexpr long PathFileAccess = 75;
+constexpr long PathNotFound = 76;
+constexpr long ObjectNotSet = 91;
+constexpr long InvalidUseOfNull = 94;
+constexpr long InvalidPropertyValue = 380;
+constexpr long InvalidPropertyIndex = 381;
+constexpr long OperationNotAllowedWhenOpen = 3705;
+constexpr long LockConflict = -2147467259;    // 0x80004005: busy or locked database
+constexpr long ConstraintFailed = -2147217873; // 0x80040E2F: constraint or size refused
+constexpr long Disconnected = -2147417848;    // 0x80010108
+} // namespace dvErr
