@@ -1,0 +1,183 @@
+#include "clsError.h"
+
+#include "ProgramFolder.h"
+#include "clsInformation.h"
+#include "dvError.h"
+#include "modBusy.h"
+
+#include <QFile>
+#include <new>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString DetailMessage(const QString& module, const QString& function, const QString& description)
+{
+    return QStringLiteral("Module Name : - ") + module + kCrLf + QStringLiteral("Function Name : - ") + function
+           + kCrLf + QStringLiteral("Reason : - ") + description;
+}
+
+QString NetworkMessage()
+{
+    return QStringLiteral("Some of User Also Working ") + kCrLf + QStringLiteral("on Same Transaction !!!") + kCrLf
+           + kCrLf + QStringLiteral("Please !!! Not Work for Safe Work.");
+}
+
+const QString kApplicationErrorTitle = QStringLiteral("Application Error !!!!!!");
+
+} // namespace
+
+long clsError::PendingNumber(std::exception_ptr failure)
+{
+    if (!failure)
+        return 0;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const dvError& e) {
+        return e.Number();
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory;
+    } catch (const std::bad_cast&) {
+        return TypeMismatch;
+    } catch (const std::invalid_argument&) {
+        return dvErr::InvalidProcedureCall;
+    } catch (const std::domain_error&) {
+        return dvErr::InvalidProcedureCall;
+    } catch (const std::out_of_range&) {
+        return SubscriptOutOfRange;
+    } catch (const std::length_error&) {
+        return SubscriptOutOfRange;
+    } catch (const std::overflow_error&) {
+        return Overflow;
+    } catch (const std::underflow_error&) {
+        return Overflow;
+    } catch (const std::range_error&) {
+        return Overflow;
+    } catch (...) {
+        return InternalError;
+    }
+}
+
+QString clsError::PendingDescription(std::exception_ptr failure)
+{
+    if (!failure)
+        return QString();
+    try {
+        std::rethrow_exception(failure);
+    } catch (const dvError& e) {
+        return e.Description();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown failure");
+    }
+}
+
+long clsError::ErrorHandler(const QString& strModuleName, const QString& strFunctionName)
+{
+    const std::exception_ptr failure = std::current_exception();
+    if (!failure) {
+        HideBusy();
+        return 0;
+    }
+    return ErrorHandler(strModuleName, strFunctionName, PendingNumber(failure), PendingDescription(failure));
+}
+
+long clsError::ErrorHandler(const QString& strModuleName, const QString& strFunctionName, const dvError& failure)
+{
+    return ErrorHandler(strModuleName, strFunctionName, failure.Number(), failure.Description());
+}
+
+long clsError::ErrorHandler(const QString& strModuleName, const QString& strFunctionName, long number,
+                            const QString& description)
+{
+    // The handler runs inside callers' catch blocks: nothing may escape from it.
+    try {
+        HideBusy();
+        clsInformation information;
+        switch (number) {
+        case dvErr::InvalidUseOfNull:
+            information.Message(DetailMessage(strModuleName, strFunctionName, description),
+                                clsInformation::IconStop, clsInformation::StyleOk, kApplicationErrorTitle);
+            break;
+        case dvErr::InvalidProcedureCall:
+        case dvErr::ObjectNotSet:
+        case NotAnArray:
+        case dvErr::InvalidPropertyIndex:
+        case AutomationError:
+        case dvErr::Disconnected:
+            break;
+        case dvErr::LockConflict:
+            HideBusy();
+            information.Message(NetworkMessage(), clsInformation::IconStop, clsInformation::StyleOk,
+                                QStringLiteral("Network Application Error !!!"));
+            break;
+        default:
+            m_answer = information.Message(QStringLiteral("UnHandle Error Occored !!!! ") + kCrLf
+                                               + QStringLiteral("Please Contact Your System Administrator"),
+                                           clsInformation::IconStop, clsInformation::StyleOkCancel,
+                                           kApplicationErrorTitle);
+            information.Message(DetailMessage(strModuleName, strFunctionName, description),
+                                clsInformation::IconStop, clsInformation::StyleOk, kApplicationErrorTitle);
+            WriteErrorLog(strModuleName, strFunctionName, number, description);
+            break;
+        }
+    } catch (...) {
+        qWarning("clsError::ErrorHandler: a failure while reporting a failure was dropped");
+    }
+    return 0;
+}
+
+QString clsError::EscapeControls(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\r')
+            out += QStringLiteral("\\r");
+        else if (u == u'\n')
+            out += QStringLiteral("\\n");
+        else if (u == u'\t')
+            out += QStringLiteral("\\t");
+        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            out += QStringLiteral("\\x") + QString::number(uint(u), 16).rightJustified(2, u'0').toUpper();
+        else if (u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\u") + QString::number(uint(u), 16).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString clsError::LogLine(const QString& strModuleName, const QString& strFunctionName, long number,
+                          const QString& description, const QDateTime& when)
+{
+    return EscapeControls(strModuleName) + u',' + EscapeControls(strFunctionName) + u','
+           + when.toString(QStringLiteral("dd/MM/yyyy")) + u',' + when.toString(QStringLiteral("HH:mm:ss")) + u','
+           + QString::number(number) + u',' + EscapeControls(description);
+}
+
+void clsError::WriteErrorLog(const QString& strModuleName, const QString& strFunctionName, long number,
+                             const QString& description)
+{
+    // A log that cannot be written loses the line, never the program: the user has already
+    // seen the failure in the messages.
+    try {
+        QFile file(ProgramFolder::file(QStringLiteral("Error.log")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            qWarning("clsError: Error.log cannot be opened: %s", qPrintable(file.errorString()));
+            return;
+        }
+        const QByteArray line =
+            (LogLine(strModuleName, strFunctionName, number, description, QDateTime::currentDateTime()) + kCrLf)
+                .toUtf8();
+        if (file.write(line) != line.size() || !file.flush())
+            qWarning("clsError: Error.log cannot be written: %s", qPrintable(file.errorString()));
+    } catch (...) {
+        qWarning("clsError: Error.log cannot be written");
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <exception>
+
+class dvError;
+
+// The one reporter of failures. A procedure that traps its failures catches at its own
+// boundary and, inside the catch block, calls ErrorHandler with its object's and its own
+// name; the number of the failure decides whether a message is shown, whether a line is
+// appended to Error.log in the program folder, or whether it passes in silence. The busy
+// indicator is hidden in every case.
+//
+//     try { ... }
+//     catch (...) { DataManager().Error().ErrorHandler("clsMasterUnit", "impMaster_Save"); return false; }
+//
+// ErrorHandler never throws and never ends the program, a failure to write the log
+// included.
+class clsError
+{
+public:
+    // Numbers of the run-time failures the table knows beyond those of dvErr.
+    static constexpr long NotAnArray = 343;
+    static constexpr long AutomationError = 440;
+    // Numbers given by meaning to failures that are not a dvError.
+    static constexpr long Overflow = 6;
+    static constexpr long OutOfMemory = 7;
+    static constexpr long SubscriptOutOfRange = 9;
+    static constexpr long TypeMismatch = 13;
+    static constexpr long InternalError = 51;
+
+    clsError() = default;
+
+    // Reports the failure being handled (std::current_exception()); call it inside a catch
+    // block. Outside one there is no pending failure: only the busy indicator is hidden.
+    // Always returns 0.
+    long ErrorHandler(const QString& strModuleName, const QString& strFunctionName);
+    // Reports the given failure.
+    long ErrorHandler(const QString& strModuleName, const QString& strFunctionName, const dvError& failure);
+    long ErrorHandler(const QString& strModuleName, const QString& strFunctionName, long number,
+                      const QString& description);
+
+    // The number and description a caught failure is reported with (exposed for callers that
+    // handle some numbers themselves before passing the rest to ErrorHandler).
+    static long PendingNumber(std::exception_ptr failure);
+    static QString PendingDescription(std::exception_ptr failure);
+
+    // One line of Error.log without its CR LF: object, procedure, date, time, number and
+    // description joined by commas, control characters escaped so the line stays one line.
+    static QString LogLine(const QString& strModuleName, const QString& strFunctionName, long number,
+                           const QString& description, const QDateTime& when);
+    // Control characters written as \r, \n, \t or \xNN.
+    static QString EscapeControls(const QString& text);
+
+private:
+    void WriteErrorLog(const QString& strModuleName, const QString& strFunctionName, long number,
+                       const QString& description);
+
+    int m_answer = 0;
+};

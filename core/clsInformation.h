@@ -1,0 +1,70 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// One message as the user sees it: the text, icon and style codes, the window title shown
+// and the captions of the buttons, left to right (position 0 first).
+struct InformationMessage
+{
+    QString text;
+    int icon = 0;
+    int style = 0;  // -1 for MessageCustom
+    QString title;
+    QStringList captions;
+};
+
+// The program's message box. Message and MessageCustom show a fresh frmMessageBox modally and
+// return the zero-based position of the button pressed: 0 for "&OK", "&Yes" or "&Ok", 1 for
+// "&Cancel" or "&No", 2 for "&Retry" or "&Ignore".
+//
+// Tests and runs without a display never block: an installed answerer decides the button;
+// with none installed and no display the safe answer (button 1 when there is one, else 0)
+// is given and the message is recorded (RecordedMessages) and written to the diagnostic
+// output.
+class clsInformation
+{
+public:
+    // Icon codes.
+    static constexpr int IconWarning = 1;     // yellow triangle: notices
+    static constexpr int IconQuestion = 2;    // green question mark
+    static constexpr int IconExclamation = 3; // yellow circle
+    static constexpr int IconStop = 4;        // red stop sign: refusals and errors
+    // Style codes.
+    static constexpr int StyleOk = 0;
+    static constexpr int StyleOkCancel = 1;
+    static constexpr int StyleYesNo = 2;
+    static constexpr int StyleOkCancelRetry = 3;
+    static constexpr int StyleOkCancelIgnore = 4;
+
+    // The program's title, used when a message is given no title.
+    static QString ProgramTitle();
+
+    int Message(const QString& strMessage, int msgIcon = IconWarning, int msgStyle = StyleOk,
+                const QString& msgTitle = QString());
+    int MessageCustom(const QString& strMessage, int msgIcon, const QString& msgTitle,
+                      const QString& strCaption1, const QString& strCaption2 = QString(),
+                      const QString& strCaption3 = QString());
+
+    // The buttons of a style, left to right (empty for a style outside 0 to 4).
+    static QStringList StyleCaptions(int msgStyle);
+    // The answer when the window is closed without a button: Cancel or No (1) when there is
+    // more than one button, else 0.
+    static int SafeAnswer(int buttonCount);
+
+    // Answers in place of the window. Returning ShowWindow lets the real window ask (tests
+    // that drive it by keys). An empty function removes the answerer.
+    static constexpr int ShowWindow = -1;
+    using Answerer = std::function<int(const InformationMessage&)>;
+    static void SetAnswerer(Answerer answerer);
+    static bool HasAnswerer();
+    static Answerer CurrentAnswerer();
+
+    // Messages answered with no display and no answerer, oldest first (the last 1000 kept).
+    static const std::vector<InformationMessage>& RecordedMessages();
+    static void ClearRecordedMessages();
+
+private:
+    int Ask(InformationMessage message, bool custom, const QString& strFunctionName);
+};

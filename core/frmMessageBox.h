@@ -1,0 +1,89 @@
+#pragma once
+#include <QDialog>
+#include <QStringList>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The program's message box window: an icon, the text and up to three buttons on the
+// program's yellow background, sized to its text. Letter keys press buttons by position
+// (O/Y the first, C/N the second, R/I the third); closing it without a button answers
+// Cancel or No when it has more than one button.
+class frmMessageBox : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmMessageBox(QWidget* parent = nullptr);
+
+    // Fill the window, show it modally and return the position of the button pressed.
+    int ShowMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle);
+    int ShowCustomMessage(const QString& strMessage, int msgIcon, const QString& msgTitle,
+                          const QString& strCaption1, const QString& strCaption2,
+                          const QString& strCaption3);
+
+    // The same set-up without showing, for a caller (or a test) that shows the window itself.
+    void SetupMessage(const QString& strMessage, int msgIcon, int msgStyle, const QString& msgTitle);
+    void SetupCustomMessage(const QString& strMessage, int msgIcon, const QString& msgTitle,
+                            const QString& strCaption1, const QString& strCaption2,
+                            const QString& strCaption3);
+
+    // Sizes the window to the text and lays out the buttons.
+    void ResizeMsgbox();
+    // Draws the inner 3-D frame (from the next paint on).
+    void MyBorder();
+
+    // The answer: the position of the button pressed, or the safe answer once closed otherwise.
+    int Result() const { return m_result; }
+    // Buttons set up: -1 before a message is set up.
+    int ButtonCount() const { return m_buttonCount; }
+    QStringList Captions() const;
+    // The window's size in twips as laid out by ResizeMsgbox.
+    int WindowWidthTwips() const { return m_windowWidth; }
+    int WindowHeightTwips() const { return m_windowHeight; }
+
+    // Design lengths in twips (15 to a pixel).
+    static constexpr int TwipsPerPixel = 15;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+public slots:
+    void reject() override;
+
+private:
+    // Forgets the buttons and the answer of an earlier set-up.
+    void Reset();
+    void SetButton(int index, const QString& caption, bool visible);
+    void SetIcon(int msgIcon);
+    void SetTitle(const QString& msgTitle);
+    void SetText(const QString& strMessage);
+    bool HandleKey(QKeyEvent* event);
+    int FocusedButton() const;
+    void Press(int index);
+    void MoveFocus(int step);
+    void CloseWithoutButton();
+
+    QLabel* lblText = nullptr;
+    QLabel* Image1 = nullptr;
+    std::array<QLabel*, 4> imgMessageIcon{};
+    QWidget* fraButton = nullptr;
+    std::array<QPushButton*, 3> cmdButton{};
+
+    // Lengths in twips.
+    int m_labelWidth = 0;
+    int m_labelHeight = 0;
+    std::array<int, 3> m_buttonWidth{};
+    std::array<bool, 3> m_buttonShown{};
+    int m_windowWidth = 0;
+    int m_windowHeight = 0;
+
+    int m_result = 0;
+    int m_buttonCount = -1;
+    bool m_answered = false;
+    bool m_drawBorder = false;
+};
