@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Rewrites a statement written in the Jet dialect into SQLite's. Text in 'quotes' and
+// [bracketed names] is left alone; the Jet functions it may call are registered on each
+// connection by JetFunctions::Register.
+namespace JetDialect {
+
+QString Translate(const QString& jetSql);
+
+// The date part of a Jet date literal (the text between the # signs, month first as Jet
+// reads it) in the stored form 'YYYY-MM-DD HH:MM:SS'; empty when it is no valid date.
+QString DateLiteralText(QStringView literal);
+
+} // namespace JetDialect

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// VB's conversions as Jet applies them in SQL: Format, Val, the text form of a number,
+// rounding, and reading a stored or typed date. One place for every caller that needs
+// VB's results.
+namespace JetFormat {
+
+// VB's Format of a number ("0.00", "#,##0.00", "Fixed", "Standard", "Percent", ...).
+// Rounds half away from zero on the value's 15 significant digits, as VB does.
+QString FormatNumber(double value, QStringView pattern);
+
+// VB's Format of a date ("dd/mm/yyyy", "mmm", "dd-mmm-yyyy", "yyyy-mm", "hh:nn AM/PM", ...).
+QString FormatDate(const QDateTime& value, QStringView pattern);
+
+// True when the pattern formats a date rather than a number.
+bool IsDatePattern(QStringView pattern);
+
+// A Double as VB writes it: up to 15 significant digits, no trailing zeros, "1E+20".
+QString NumberText(double value);
+
+// VB's Val: the number at the start of the text, blanks ignored; 0 when there is none.
+double Val(QStringView text);
+
+// A text that VB's CDbl accepts as a number (blanks around, thousands commas, a sign).
+std::optional<double> ParseNumber(QStringView text);
+
+// Rounds to the given decimals on the value's 15 significant digits; half to even
+// (VB's Round) or half away from zero (VB's Format).
+double Round(double value, int decimals, bool halfToEven);
+
+// A stored date ('YYYY-MM-DD HH:MM:SS', also without its time) or a date as users and the
+// program write it (day first); nothing when the text is no date. Dates here carry no time
+// zone (Qt::UTC), so reading one never consults the system's zone.
+std::optional<QDateTime> ParseDate(QStringView text);
+
+// The stored form 'YYYY-MM-DD HH:MM:SS'.
+QString DateText(const QDateTime& value);
+
+// Days since 30 December 1899, the number Jet keeps a date as.
+double ToOleDate(const QDateTime& value);
+QDateTime FromOleDate(double days);
+
+} // namespace JetFormat

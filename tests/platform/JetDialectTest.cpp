@@ -1,0 +1,293 @@
+#include "db/JetDialect.h"
+#include "db/JetFunctions.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small company-like database on SQLCipher in memory, with the Jet functions registered.
+class JetDialectDb : public ::testing::Test
+{
+protected:
+    sqlite3* db = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+        JetFunctions::Register(db);
+        exec("CREATE TABLE Master (Code INTEGER, Name TEXT COLLATE NOCASE, ParentGrp INTEGER, "
+             "MasterType INTEGER, CodeString TEXT COLLATE NOCASE, D1 REAL, B1 YESNO)");
+        exec("CREATE TABLE Trans2 (VchCode INTEGER, VchDate DATETIME, VchType INTEGER, Value1 REAL, "
+             "MasterCode1 INTEGER, I1 INTEGER)");
+        exec("INSERT INTO Master VALUES (1,'Sundry Debtors',0,1,'000001',0,-1), "
+             "(2,'Ram',1,2,'000001000002',5,0), "
+             "(3,'Shyam',1,2,'000001000003',NULL,-1), (4,'Cash',0,2,'000004',2.5,0), "
+             "(5,'50% Off_Sale',0,2,'000005',1,0)");
+        exec("INSERT INTO Trans2 VALUES (1,'2007-04-01 00:00:00',9,-100,2,7), (2,'2007-04-02 "
+             "00:00:00',31,50,2,2), "
+             "(3,'2008-03-31 00:00:00',9,-25.5,3,-3), (4,'2008-04-01 00:00:00',9,10,99,0)");
+    }
+
+    void TearDown() override { sqlite3_close(db); }
+
+    void exec(const char* sql)
+    {
+        char* message = nullptr;
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    }
+
+    // Runs a Jet statement through the translator; the rows as "a|b|c", Null as "Null".
+    QStringList rows(const QString& jetSql, QStringList* names = nullptr)
+    {
+        const QString sql = JetDialect::Translate(jetSql);
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt* stmt = nullptr;
+        QStringList out;
+        if (sqlite3_prepare_v2(db, utf8.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(db) << "\n  Jet: " << qPrintable(jetSql)
+                          << "\n  SQLite: " << utf8.constData();
+            return out;
+        }
+        if (names) {
+            names->clear();
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                names->append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+        }
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            QStringList row;
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+                row.append(
+                    sqlite3_column_type(stmt, i) == SQLITE_NULL
+                        ? QStringLiteral("Null")
+                        : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i))));
+            }
+            out.append(row.join(QLatin1Char('|')));
+        }
+        if (rc != SQLITE_DONE)
+            ADD_FAILURE() << sqlite3_errmsg(db) << "\n  SQLite: " << utf8.constData();
+        sqlite3_finalize(stmt);
+        return out;
+    }
+};
+
+struct RowsCase
+{
+    const char* rule;
+    const char* jet;
+    QStringList expected;
+};
+
+TEST_F(JetDialectDb, EachRuleGivesJetsRows)
+{
+    const RowsCase cases[] = {
+        {"date literal, month first",
+         "Select VchCode From Trans2 Where VchDate >= #04/01/2007# And VchDate <= #03/31/2008#",
+         {"1", "2", "3"}},
+        {"date literal with time",
+         "Select VchCode From Trans2 Where VchDate > #04/01/2007 23:59:59#",
+         {"2", "3", "4"}},
+        {"True and False",
+         "Select Code From Master Where B1 = True And Code <> 1 Or B1 = False And Code = 4",
+         {"3", "4"}},
+        {"& with Null as empty",
+         "Select Name & '*' & D1, Null & Null, D1 & '' From Master Where Code In (3, 4)",
+         {"Shyam*|Null|", "Cash*2.5|Null|2.5"}},
+        {"& binds looser than +", "Select 1 + 2 & 3 * 2 From Master Where Code = 1", {"36"}},
+        {"double-quoted literals", "Select Code From Master Where Name = \"Ram\" Or Name = \"\"", {"2"}},
+        {"/ divides as reals", "Select 7 / 2, I1 / 2 From Trans2 Where VchCode = 1", {"3.5|3.5"}},
+        {"\\ and Mod",
+         "Select 7 \\ 2, -7 \\ 2, 7 Mod 3, 2 + 10 Mod 4 * 2, 5.5 \\ 1 From Master Where Code = 1",
+         {"3|-3|1|4|6"}},
+        {"Top n", "Select Top 2 Name From Master Order By Name Desc", {"Sundry Debtors", "Shyam"}},
+        {"Top in a subquery",
+         "Select Name From Master Where Code In (Select Top 1 MasterCode1 From Trans2 Order By VchDate)",
+         {"Ram"}},
+        {"Top in a UNION branch",
+         "Select Name From Master Where Code = 4 Union All Select Top 1 Name From Master Order By Name",
+         {"50% Off_Sale", "Cash"}},
+        {"UNION whose branches have their own ORDER BY",
+         "Select Code, Name From Master Where Code = 2 Order By Name Union Select Code, Name From Master "
+         "Where Code = 3 "
+         "Order By Code Desc",
+         {"3|Shyam", "2|Ram"}},
+        {"UNION sorts text without regard to case",
+         "Select 'apple' as N From Master Where Code = 1 Union All Select Name From Master Where Code In (2, "
+         "4) Order By N",
+         {"apple", "Cash", "Ram"}},
+        {"an expression sorts without regard to case",
+         "Select Name From Master Where Code In (2, 4) Order By IIf(Code = 2, 'apple', Name)",
+         {"Ram", "Cash"}},
+        {"RIGHT JOIN",
+         "Select Trans2.VchCode, Master.Name From Master RIGHT JOIN Trans2 ON Master.Code = "
+         "Trans2.MasterCode1 "
+         "Order By Trans2.VchCode",
+         {"1|Ram", "2|Ram", "3|Shyam", "4|Null"}},
+        {"RIGHT JOIN of a join",
+         "Select M2.Code, Count(Trans2.VchCode) From (Master RIGHT JOIN Trans2 ON Master.Code = "
+         "Trans2.MasterCode1) "
+         "RIGHT JOIN Master AS M2 ON M2.Code = Master.Code Group By M2.Code",
+         {"1|0", "2|2", "3|1", "4|0", "5|0"}},
+        {"FULL JOIN",
+         "Select Master.Code, Trans2.VchCode From Master FULL OUTER JOIN Trans2 ON Master.Code = "
+         "Trans2.MasterCode1 "
+         "Where Master.Code Is Null Or Master.Code >= 3 Order By Master.Code",
+         {"Null|4", "3|3", "4|Null", "5|Null"}},
+        {"Like with Jet's * and ?",
+         "Select Code From Master Where Name Like 'R?m' Or Name Like 'Sh*'",
+         {"2", "3"}},
+        {"Like with % keeps _ and % as the builder writes them",
+         "Select Code From Master Where Name Like '%Off%'",
+         {"5"}},
+        {"Is Null, In, Between",
+         "Select Code From Master Where D1 Is Null Or Code In (1, 2) And D1 Between 0 And 5",
+         {"1", "2", "3"}},
+        {"text compares without case",
+         "Select Code From Master Where Name = 'RAM' Or 'abc' = 'ABC' And Code = 4",
+         {"2", "4"}},
+        {"date minus days",
+         "Select VchCode From Trans2 Where iif(VchType = 31, VchDate - 1, VchDate) <= #04/01/2007#",
+         {"1", "2"}},
+        {"days between dates", "Select VchDate - #03/30/2007# From Trans2 Where VchCode = 1", {"2.0"}},
+        {"IIf over IsNull of an aggregate",
+         "Select IIf(IsNull(Sum(D1)), 0, Sum(D1)) From Master Where Code > 10",
+         {"0"}},
+        {"IIf evaluates only the branch it returns",
+         "Select IIf(D1 Is Null, 'none', Mid(Name, D1 - 10)) From Master Where Code = 3",
+         {"none"}},
+        {"Left and Right",
+         "Select Left(CodeString, 6), Right$(CodeString, 6) From Master Where Code = 2",
+         {"000001|000002"}},
+        {"First and Last",
+         "Select MasterCode1, First(VchCode), Last(VchCode) From Trans2 Group By MasterCode1",
+         {"2|1|2", "3|3|3", "99|4|4"}},
+        {"format of a text, then arithmetic on it",
+         "Select format(Value1 * 3, '0.00') - 1 From Trans2 Where VchCode = 3",
+         {"-77.5"}},
+    };
+    for (const RowsCase& c : cases)
+        EXPECT_EQ(rows(QString::fromUtf8(c.jet)), c.expected) << c.rule;
+}
+
+TEST_F(JetDialectDb, DeleteStarRemovesTheRows)
+{
+    rows(QStringLiteral("Delete * From Trans2 Where VchType = 9"));
+    EXPECT_EQ(rows(QStringLiteral("Select VchCode From Trans2")), QStringList{"2"});
+    rows(QStringLiteral("Delete Trans2.* From Trans2"));
+    EXPECT_TRUE(rows(QStringLiteral("Select VchCode From Trans2")).isEmpty());
+}
+
+TEST_F(JetDialectDb, IdentityIsTheLastInsertedRow)
+{
+    rows(QStringLiteral("Insert Into Master (Code, Name) Values (6, 'Bank')"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT @@IDENTITY")), QStringList{"6"});
+}
+
+TEST_F(JetDialectDb, JoinedColumnsOfOneNameAreNamedAsJetNamesThem)
+{
+    QStringList names;
+    const QStringList got =
+        rows(QStringLiteral(
+                 "SELECT Master.Name, Master_1.Name, Master.Code FROM Master  LEFT JOIN Master As Master_1 "
+                 "ON Master.ParentGrp = Master_1.Code  WHERE  (Master.Code = 2)"),
+             &names);
+    EXPECT_EQ(names, (QStringList{"Master.Name", "Master_1.Name", "Code"}));
+    EXPECT_EQ(got, QStringList{"Ram|Sundry Debtors|2"});
+
+    rows(QStringLiteral(
+             "Select Master.Code, M.Name, Trans2.VchCode From Master, Master As M, Trans2 Where 1 = 0"),
+         &names);
+    EXPECT_EQ(names, (QStringList{"Code", "Name", "VchCode"}));
+}
+
+TEST(JetDialect, TranslationText)
+{
+    const struct
+    {
+        const char* jet;
+        const char* sqlite;
+    } cases[] = {
+        {"SELECT Code, Name FROM Master  WHERE  (MasterType = 8)  ORDER BY Name",
+         "SELECT Code, Name FROM Master  WHERE  (MasterType = 8)  ORDER BY Name"},
+        {"INSERT INTO Trans2 (VchDate, B1) VALUES (#07/27/2007 14:05:09#, True)",
+         "INSERT INTO Trans2 (VchDate, B1) VALUES ('2007-07-27 14:05:09', -1)"},
+        {"Delete * from Temp", "Delete from Temp"},
+        {"Select Top 1 D2 as Price From Trans2 Order By VchDate Desc",
+         "Select D2 as Price From Trans2 Order By VchDate Desc LIMIT 1"},
+        {"Update Master Set CodeString = '000181' & Right(CodeString,LEN(CodeString)-6) Where Code = 3",
+         "Update Master Set CodeString = jet_concat('000181', jet_right(CodeString,LEN(CodeString)-6)) Where "
+         "Code = 3"},
+        {"Select a / b From t", "Select a * 1.0 / b From t"},
+        {"Select Name From Master Where Name = \"It's\"",
+         "Select Name From Master Where Name = 'It''s' COLLATE NOCASE"},
+        // Quoted text and bracketed names are left alone.
+        {"Select [Item & Name], 'a & b / #01/01/2007# True \"x\"' From [My Table]",
+         "Select [Item & Name], 'a & b / #01/01/2007# True \"x\"' From [My Table]"},
+        {"SELECT @@IDENTITY", "SELECT last_insert_rowid()"},
+        {"Select Sum(IIf(Value1 < 0, -Value1, 0)), Switch(a = 1, 'x', True, 'y') From t",
+         "Select Sum(CASE WHEN Value1 < 0 THEN -Value1 ELSE 0 END), CASE WHEN a = 1 THEN 'x' WHEN -1 THEN "
+         "'y' END From t"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JetDialect::Translate(QString::fromUtf8(c.jet)), QString::fromUtf8(c.sqlite)) << c.jet;
+}
+
+TEST(JetDialect, DateLiterals)
+{
+    const struct
+    {
+        const char* literal;
+        const char* stored;
+    } cases[] = {
+        {"04/01/2007", "2007-04-01 00:00:00"},
+        {"07/27/2007 14:05:09", "2007-07-27 14:05:09"},
+        {"7/27/2007 2:05:09 PM", "2007-07-27 14:05:09"},
+        {"27/07/2007", "2007-07-27 00:00:00"}, // day first only when month first is impossible
+        {"2007-04-01", "2007-04-01 00:00:00"},
+        {"1-Apr-2007", "2007-04-01 00:00:00"},
+        {"Apr 1, 2007", "2007-04-01 00:00:00"},
+        {"04/01/07", "2007-04-01 00:00:00"},
+        {"04/01/45", "1945-04-01 00:00:00"},
+        {"14:05", "1899-12-30 14:05:00"},
+        {"02/30/2007", ""}, // no such day
+        {"13/13/2007", ""},
+        {"07/27/2007 25:00:00", ""},
+        {"07/27/2007 13:00 PM", ""},
+        {"abc", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JetDialect::DateLiteralText(QString::fromUtf8(c.literal)), QString::fromUtf8(c.stored))
+            << c.literal;
+}
+
+TEST(JetDialect, MalformedStatementsNeverCrash)
+{
+    const char* cases[] = {"",
+                           "   ",
+                           "(",
+                           ")",
+                           "Select (",
+                           "Select 'abc",
+                           "#",
+                           "#12/",
+                           "[abc",
+                           "a & & b",
+                           "Select Top",
+                           "Delete *",
+                           "&",
+                           "Select * From A RIGHT JOIN",
+                           "Select Top 1 From",
+                           "Select x From (a RIGHT JOIN b",
+                           "Union",
+                           "Select 1 Union",
+                           "Select a - From t",
+                           "Select ((((((1"};
+    for (const char* c : cases) {
+        const QString in = QString::fromUtf8(c);
+        EXPECT_EQ(JetDialect::Translate(in).trimmed().isEmpty(), in.trimmed().isEmpty()) << c;
+    }
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "db/JetFunctions.h"
+#include "db/JetDialect.h"
+#include "db/JetFormat.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Evaluates Jet expressions on SQLCipher in memory with the Jet functions registered.
+class JetFunctionsDb : public ::testing::Test
+{
+protected:
+    sqlite3* db = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+        JetFunctions::Register(db);
+    }
+    void TearDown() override { sqlite3_close(db); }
+
+    // The value of "Select <expression>" as text, "Null" for Null, "error: <message>" on failure.
+    QString eval(const QString& expression, const char* from = "")
+    {
+        const QByteArray sql =
+            JetDialect::Translate(QStringLiteral("Select ") + expression + QString::fromUtf8(from)).toUtf8();
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+            return QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(db));
+        QString out;
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            out = sqlite3_column_type(stmt, 0) == SQLITE_NULL
+                      ? QStringLiteral("Null")
+                      : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        else if (rc != SQLITE_DONE)
+            out = QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+        return out;
+    }
+};
+
+struct Case
+{
+    const char* expression;
+    const char* expected;
+};
+
+TEST_F(JetFunctionsDb, ScalarFunctionsGiveJetsResults)
+{
+    const Case cases[] = {
+        // Format: the date patterns the program uses
+        {"Format('2007-07-27 14:05:09', 'dd/mm/yyyy')", "27/07/2007"},
+        {"Format('2007-07-27 14:05:09', 'mm/dd/yyyy')", "07/27/2007"},
+        {"Format('2007-07-27 14:05:09', 'dd-mm-yyyy')", "27-07-2007"},
+        {"Format('2007-07-27 14:05:09', 'yyyy-mm')", "2007-07"},
+        {"Format('2007-07-27 14:05:09', 'yyyy-mm-dd')", "2007-07-27"},
+        {"Format('2007-07-27 14:05:09', 'yyyy')", "2007"},
+        {"Format('2007-07-27 14:05:09', 'mm')", "07"},
+        {"Format('2007-07-27 14:05:09', 'mmm')", "Jul"},
+        {"Format('2007-07-27 14:05:09', 'mmmm')", "July"},
+        {"Format('2007-07-27 14:05:09', 'dd-mmm-yyyy')", "27-Jul-2007"},
+        {"Format('2007-07-27 14:05:09', 'dd mmmm yyyy  hh:mm:ss AMPM')", "27 July 2007  02:05:09 PM"},
+        {"Format('2007-07-27 00:00:00', 'dddd d/m/yy')", "Friday 27/7/07"},
+        {"Format(#07/27/2007#, 'Short Date')", "27/07/2007"},
+        // Format: the number patterns
+        {"Format(1234.5, '0.00')", "1234.50"},
+        {"Format(1234.5, '#0.00')", "1234.50"},
+        {"Format(0.5, '#0.000')", "0.500"},
+        {"Format(1234567.891, '#,##0.00')", "1,234,567.89"},
+        {"Format(-1234.5, '#,##0.00')", "-1,234.50"},
+        {"Format(1234.5, 'Fixed')", "1234.50"},
+        {"Format(1234.5, 'Standard')", "1,234.50"},
+        {"Format(0.256, 'Percent')", "25.60%"},
+        {"Format(2.675, '0.00')", "2.68"}, // half away from zero on the decimal digits
+        {"Format(0.125, '0.00')", "0.13"},
+        {"Format(-0.001, '0.00')", "0.00"}, // nothing left to be negative
+        {"Format(5, '#.##')", "5."},
+        {"Format(-5, '0.00;(0.00)')", "(5.00)"},
+        {"Format(0, '0.00;(0.00);\"Nil\"')", "Nil"},
+        {"Format('12.5', '0.00')", "12.50"},
+        {"Format('abc', '0.00')", "abc"},
+        {"Format(Null, '0.00')", "Null"},
+        {"Format(2.5)", "2.5"},
+        // text
+        {"Mid('Dovrane', 2, 3)", "ovr"},
+        {"Mid('Dovrane', 5)", "ane"},
+        {"Mid('Dovrane', 20)", ""},
+        {"Mid(Null, 1, 2)", "Null"},
+        {"Left('Dovrane', 3)", "Dov"},
+        {"Left('Dovrane', 30)", "Dovrane"},
+        {"Right('Dovrane', 4)", "rane"},
+        {"Len('Dovrane')", "7"},
+        {"Len(12.5)", "4"},
+        {"Len(Null)", "Null"},
+        {"'[' & Trim('  a b  ') & ']'", "[a b]"},
+        {"'[' & LTrim('  a ') & ']'", "[a ]"},
+        {"'[' & RTrim('  a ') & ']'", "[  a]"},
+        {"UCase('Ram''s')", "RAM'S"},
+        {"LCase('ÄBC')", "äbc"},
+        {"'[' & Space(3) & ']'", "[   ]"},
+        {"InStr('Dovrane', 'RAN')", "4"},
+        {"InStr(5, 'abcabc', 'b')", "5"},
+        // numbers
+        {"Val('12.5abc')", "12.5"},
+        {"Val(' 1 2 3')", "123.0"},
+        {"Val('-3.5e2x')", "-350.0"},
+        {"Val('&HFF')", "255.0"},
+        {"Val('abc')", "0.0"},
+        {"Val(Null)", "Null"},
+        {"Int(2.7)", "2.0"},
+        {"Int(-2.5)", "-3.0"},
+        {"Int(7)", "7"},
+        {"Abs(-3)", "3"},
+        {"Abs(-2.5)", "2.5"},
+        {"Round(2.5)", "2.0"}, // VB rounds half to even
+        {"Round(3.5)", "4.0"},
+        {"Round(-2.5)", "-2.0"},
+        {"Round(2.675, 2)", "2.68"},
+        {"Round(2.665, 2)", "2.66"},
+        {"Round(1.005, 2)", "1.0"},
+        {"Round(Null)", "Null"},
+        // conversions
+        {"CStr(0.1 + 0.2)", "0.3"},
+        {"CStr(1E+20)", "1E+20"},
+        {"CStr(3)", "3"},
+        {"CDbl('1,234.5')", "1234.5"},
+        {"CLng(2.5)", "2"},
+        {"CLng(3.5)", "4"},
+        {"CLng('-7.5')", "-8"},
+        {"CInt(40000)", "error: Overflow"},
+        {"CLng('abc')", "error: Data type mismatch in criteria expression."},
+        {"CStr(Null)", "error: Invalid use of Null"},
+        {"CDate('27/07/2007')", "2007-07-27 00:00:00"},
+        // Null and conditions
+        {"IIf(1 = 1, 'yes', 'no')", "yes"},
+        {"IIf(Null, 'yes', 'no')", "no"},
+        {"IIf(0, 1, 2.5)", "2.5"},
+        {"Switch(1 = 2, 'a', 2 = 2, 'b', True, 'c')", "b"},
+        {"Switch(1 = 2, 'a')", "Null"},
+        {"Switch(1 = 2)", "error: Invalid procedure call or argument"},
+        {"Nz(Null, 5)", "5"},
+        {"Nz(Null) & '|'", "|"},
+        {"Nz(3, 5)", "3"},
+        {"IsNull(Null)", "-1"},
+        {"IsNull('')", "0"},
+        // dates
+        {"Year('2007-07-27 14:05:09')", "2007"},
+        {"Month('2007-07-27 14:05:09')", "7"},
+        {"Day('2007-07-27 14:05:09')", "27"},
+        {"Year(#07/27/2007#)", "2007"},
+        {"Day('27/07/2007')", "27"},
+        {"Year(Null)", "Null"},
+        {"Year('abc')", "error: Data type mismatch in criteria expression."},
+        {"#04/01/2007# + 30", "2007-05-01 00:00:00"},
+        {"DateSerial(2007, 13, 1)", "2008-01-01 00:00:00"},
+        // failures Jet raised
+        {"Mid('abc', 0, 1)", "error: Invalid procedure call or argument"},
+        {"Left('abc', -1)", "error: Invalid procedure call or argument"},
+        {"7 \\ 0", "error: Division by zero"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(eval(QString::fromUtf8(c.expression)), QString::fromUtf8(c.expected)) << c.expression;
+}
+
+TEST_F(JetFunctionsDb, NowAndDateAreTodayInTheStoredForm)
+{
+    const QString now = eval(QStringLiteral("Now()"));
+    const QString today = eval(QStringLiteral("Date()"));
+    const QString expectedDay = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"))
+                    .match(now)
+                    .hasMatch())
+        << qPrintable(now);
+    EXPECT_EQ(today, expectedDay + QStringLiteral(" 00:00:00"));
+}
+
+TEST_F(JetFunctionsDb, FirstAndLastKeepTheRowsValuesNullIncluded)
+{
+    ASSERT_EQ(sqlite3_exec(
+                  db,
+                  "CREATE TABLE T (G INTEGER, V TEXT); INSERT INTO T VALUES (1, NULL), (1, 'b'), (1, 'c'), "
+                  "(2, 'x');",
+                  nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(eval(QStringLiteral("First(V) & '|' & Last(V)"), " From T Where G = 1"), QStringLiteral("|c"));
+    EXPECT_EQ(eval(QStringLiteral("IsNull(First(V))"), " From T Where G = 1"), QStringLiteral("-1"));
+    EXPECT_EQ(eval(QStringLiteral("First(V)"), " From T Where G = 3"), QStringLiteral("Null"));
+    EXPECT_EQ(eval(QStringLiteral("Last(V)"), " From T Where G = 2"), QStringLiteral("x"));
+}
+
+TEST(JetFormat, ValAndNumberText)
+{
+    EXPECT_EQ(JetFormat::NumberText(0.1 + 0.2), QStringLiteral("0.3"));
+    EXPECT_EQ(JetFormat::NumberText(-1234567), QStringLiteral("-1234567"));
+    EXPECT_EQ(JetFormat::NumberText(1.5e-7), QStringLiteral("1.5E-07"));
+    EXPECT_DOUBLE_EQ(JetFormat::Val(u"  12 34.5 kg"), 1234.5);
+    EXPECT_DOUBLE_EQ(JetFormat::Val(u"1,234"), 1.0);
+    EXPECT_FALSE(JetFormat::ParseNumber(u"12abc").has_value());
+    EXPECT_FALSE(JetFormat::ParseDate(u"2007-02-30 00:00:00").has_value());
+    EXPECT_EQ(JetFormat::ToOleDate(QDateTime(QDate(2007, 4, 1), QTime(12, 0))), 39173.5);
+}
+
+} // namespace
