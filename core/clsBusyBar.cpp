@@ -1,0 +1,115 @@
+#include "clsBusyBar.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+
+namespace {
+
+std::function<void(const QString&)> progressBarText(QProgressBar* bar)
+{
+    const QPointer<QProgressBar> guarded(bar);
+    return [guarded](const QString& text) {
+        if (!guarded)
+            return;
+        // The bar's format reads %p, %v and %m as placeholders; an invisible space keeps
+        // such a text as written.
+        static const QRegularExpression placeholder(QStringLiteral("%([pvm])"));
+        QString format = text;
+        guarded->setFormat(format.replace(placeholder, QStringLiteral("%\u200B\\1")));
+    };
+}
+
+std::function<void(int)> progressBarValue(QProgressBar* bar)
+{
+    const QPointer<QProgressBar> guarded(bar);
+    return [guarded](int value) {
+        if (guarded)
+            guarded->setValue(value);
+    };
+}
+
+} // namespace
+
+clsBusyBar::clsBusyBar(QProgressBar* bar) : clsBusyBar(bar, progressBarText(bar), progressBarValue(bar))
+{
+    if (!bar)
+        return;
+    bar->setRange(0, Maximum);
+    bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bar->setTextVisible(true);
+    bar->setFormat(QString());
+}
+
+clsBusyBar::clsBusyBar(QWidget* bar, std::function<void(const QString&)> setText, std::function<void(int)> setValue)
+    : m_bar(bar), m_setText(std::move(setText)), m_setValue(std::move(setValue))
+{
+    if (m_setValue)
+        m_setValue(0);
+    if (m_bar)
+        m_bar->hide();
+}
+
+clsBusyBar::~clsBusyBar()
+{
+    if (BusyIndicator() == this)
+        SetBusyIndicator(nullptr);
+    if (m_cursorSet)
+        QApplication::restoreOverrideCursor();
+}
+
+void clsBusyBar::ShowBusy(const QString& strText)
+{
+    setText(strText.isEmpty() ? QStringLiteral(" ") : strText);
+    setValue(Step);
+    show();
+}
+
+void clsBusyBar::StepBusy(const QString& strText)
+{
+    setText(strText);
+    StepBusyNoText();
+}
+
+void clsBusyBar::StepBusyNoText()
+{
+    show();
+    setValue(m_value + Step);
+}
+
+void clsBusyBar::HideBusy()
+{
+    setValue(0);
+    if (m_bar)
+        m_bar->hide();
+    if (m_cursorSet) {
+        QApplication::restoreOverrideCursor();
+        m_cursorSet = false;
+    }
+}
+
+void clsBusyBar::show()
+{
+    if (m_bar && m_bar->isHidden())
+        m_bar->show();
+    if (!m_cursorSet) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_cursorSet = true;
+    }
+}
+
+void clsBusyBar::setValue(int value)
+{
+    m_value = value > Maximum || value < 0 ? 0 : value;
+    if (m_setValue)
+        m_setValue(m_value);
+    // Long operations run on the one UI thread: paint now, not when they end.
+    if (m_bar && m_bar->isVisible())
+        m_bar->repaint();
+}
+
+void clsBusyBar::setText(const QString& text)
+{
+    m_text = text;
+    if (m_setText)
+        m_setText(text);
+}

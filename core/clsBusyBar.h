@@ -1,0 +1,47 @@
+#pragma once
+#include "modBusy.h"
+
+#include <QPointer>
+#include <QProgressBar>
+#include <QString>
+#include <functional>
+
+// The main window's side of the busy indicator: a text in the status area's progress bar
+// (range 0 to 350, text left-aligned inside it) and the wait cursor. Each step adds 10; a
+// value past the range falls back to 0. The main window installs it with SetBusyIndicator;
+// it removes itself when destroyed.
+class clsBusyBar : public IBusyIndicator
+{
+public:
+    static constexpr int Maximum = 350;
+    static constexpr int Step = 10;
+
+    explicit clsBusyBar(QProgressBar* bar);
+    // Any bar widget (the main window's own progress bar control): the indicator shows and
+    // hides the widget and hands text and value (0 to Maximum) to the two setters.
+    clsBusyBar(QWidget* bar, std::function<void(const QString&)> setText, std::function<void(int)> setValue);
+    ~clsBusyBar() override;
+    clsBusyBar(const clsBusyBar&) = delete;
+    clsBusyBar& operator=(const clsBusyBar&) = delete;
+
+    void ShowBusy(const QString& strText) override;
+    void StepBusy(const QString& strText) override;
+    void StepBusyNoText() override;
+    void HideBusy() override;
+
+    int value() const { return m_value; }
+    QString text() const { return m_text; }
+    bool isBusy() const { return m_cursorSet; }
+
+private:
+    void show();
+    void setValue(int value);
+    void setText(const QString& text);
+
+    QPointer<QWidget> m_bar;
+    std::function<void(const QString&)> m_setText;
+    std::function<void(int)> m_setValue;
+    int m_value = 0;
+    QString m_text;
+    bool m_cursorSet = false;
+};

@@ -1,0 +1,458 @@
+#include "clsString.h"
+
+#include "dvError.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const Units[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+const char* const Teens[] = {"Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
+                             "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+const char* const Tens[] = {"", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+const char* const Months[] = {"January", "February", "March",     "April",   "May",      "June",
+                              "July",    "August",   "September", "October", "November", "December"};
+const char* const WeekDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+// The 15 significant digits of |value| and the power of ten of the first of them:
+// value = 0.d1d2...d15 * 10^(exponent + 1).
+void significantDigits(double value, QString* digits, int* exponent)
+{
+    const QString e = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde+XX
+    const qsizetype ePos = e.indexOf(u'e');
+    *digits = e.left(ePos).remove(u'.');
+    *exponent = e.mid(ePos + 1).toInt();
+}
+
+// Adds one unit in the last place of a string of decimal digits.
+QString incrementDigits(QString digits)
+{
+    qsizetype i = digits.size() - 1;
+    while (i >= 0) {
+        if (digits[i] == u'9') {
+            digits[i] = u'0';
+            --i;
+        } else {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return digits;
+        }
+    }
+    return u'1' + digits;
+}
+
+// The integer and fraction digits of |value| at 15 significant digits.
+void decimalParts(double value, QString* integerPart, QString* fraction)
+{
+    QString digits;
+    int exponent = 0;
+    significantDigits(value, &digits, &exponent);
+    if (exponent >= 0) {
+        if (digits.size() <= exponent + 1) {
+            *integerPart = digits + QString(exponent + 1 - digits.size(), u'0');
+            *fraction = QString();
+        } else {
+            *integerPart = digits.left(exponent + 1);
+            *fraction = digits.mid(exponent + 1);
+        }
+    } else {
+        *integerPart = QStringLiteral("0");
+        *fraction = QString(-exponent - 1, u'0') + digits;
+    }
+}
+
+QString stripLeadingZeros(const QString& digits)
+{
+    qsizetype i = 0;
+    while (i < digits.size() - 1 && digits[i] == u'0')
+        ++i;
+    return digits.mid(i);
+}
+
+// Western grouping by threes, as the "#,##0" patterns write it.
+QString groupThousands(const QString& integerDigits)
+{
+    QString result;
+    const qsizetype n = integerDigits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            result += u',';
+        result += integerDigits[i];
+    }
+    return result;
+}
+
+// A number formatted with a numeric pattern of the kind the program uses ("#0", "#0.00",
+// "#,##0.000", "0.0#"): the zeros after the point are fixed decimals, the "#"s optional ones.
+QString formatPattern(double value, const QString& pattern)
+{
+    const qsizetype point = pattern.indexOf(u'.');
+    const QString decimalsPart = point < 0 ? QString() : pattern.mid(point + 1);
+    const int maxDecimals = int(decimalsPart.count(u'0') + decimalsPart.count(u'#'));
+    const int minDecimals = int(decimalsPart.count(u'0'));
+    const bool grouped = pattern.left(point < 0 ? pattern.size() : point).contains(u',');
+
+    QString text = clsString::FormatFixed(value, maxDecimals);
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
+    QString integerDigits = text.section(u'.', 0, 0);
+    QString fraction = text.section(u'.', 1);
+    while (fraction.size() > minDecimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (grouped)
+        integerDigits = groupThousands(integerDigits);
+    QString result = integerDigits;
+    if (!fraction.isEmpty())
+        result += u'.' + fraction;
+    return negative ? u'-' + result : result;
+}
+
+} // namespace
+
+clsString::clsString() = default;
+
+QString clsString::TrimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString clsString::FormatFixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (decimals < 0)
+        decimals = 0;
+    QString integerPart;
+    QString fraction;
+    decimalParts(value, &integerPart, &fraction);
+    if (fraction.size() < decimals)
+        fraction += QString(decimals - fraction.size(), u'0');
+    QString kept = integerPart + fraction.left(decimals);
+    if (fraction.size() > decimals && fraction[decimals] >= u'5')
+        kept = incrementDigits(kept);
+    const QString intDigits = stripLeadingZeros(kept.left(kept.size() - decimals));
+    const QString decDigits = kept.right(decimals);
+    QString result = intDigits.isEmpty() ? QStringLiteral("0") : intDigits;
+    if (decimals > 0)
+        result += u'.' + decDigits;
+    const bool isZero = std::all_of(kept.cbegin(), kept.cend(), [](QChar c) { return c == u'0'; });
+    return value < 0 && !isZero ? u'-' + result : result;
+}
+
+QString clsString::PlainDecimal(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return QStringLiteral("0");
+    QString integerPart;
+    QString fraction;
+    decimalParts(value, &integerPart, &fraction);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString result = stripLeadingZeros(integerPart);
+    if (!fraction.isEmpty())
+        result += u'.' + fraction;
+    return value < 0 ? u'-' + result : result;
+}
+
+bool clsString::ParseNumber(const QString& text, double* value)
+{
+    // Typed and displayed amounts may carry grouping commas ("12,34,567.50").
+    QString cleaned = TrimBlanks(text);
+    cleaned.remove(u',');
+    if (cleaned.isEmpty())
+        return false;
+    for (QChar c : cleaned)
+        if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E'))
+            return false;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(cleaned, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
+        *value = v;
+    return true;
+}
+
+QString clsString::LPad(const QString& strValue, int intLength, const QString& strPaddingChar, bool CutPart) const
+{
+    const QString value = TrimBlanks(strValue);
+    const QChar fill = strPaddingChar.isEmpty() ? QChar(u' ') : strPaddingChar.at(0);
+    if (value.size() < intLength)
+        return QString(intLength - value.size(), fill) + value;
+    if (value.size() > intLength && CutPart) {
+        if (intLength < 0)
+            throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"),
+                          QStringLiteral("clsString"));
+        return value.left(intLength);
+    }
+    return value;
+}
+
+QString clsString::RPad(const QString& strValue, int intLength, const QString& strPaddingChar, bool CutPart) const
+{
+    const QString value = TrimBlanks(strValue);
+    // An empty fill where fill is needed is taken as a blank.
+    const QChar fill = strPaddingChar.isEmpty() ? QChar(u' ') : strPaddingChar.at(0);
+    if (value.size() < intLength)
+        return value + QString(intLength - value.size(), fill);
+    return LPad(value, intLength, strPaddingChar, CutPart);
+}
+
+QString clsString::CPad(const QString& strValue, int intLength, const QString& strBeforePaddingChar,
+                        const QString& strAfterPaddingChar, bool CutPart) const
+{
+    const QString value = TrimBlanks(strValue);
+    if (value.size() >= intLength)
+        return LPad(value, intLength, strBeforePaddingChar, CutPart);
+    const int freeSpace = intLength - int(value.size());
+    // Half the free space, an exact half going to the even number.
+    int before = freeSpace / 2;
+    if (freeSpace % 2 == 1 && before % 2 == 1)
+        ++before;
+    const int after = freeSpace - before;
+    const QChar fillBefore = strBeforePaddingChar.isEmpty() ? QChar(u' ') : strBeforePaddingChar.at(0);
+    const QChar fillAfter = strAfterPaddingChar.isEmpty() ? QChar(u' ') : strAfterPaddingChar.at(0);
+    return QString(before, fillBefore) + value + QString(after, fillAfter);
+}
+
+QString clsString::ChangeInThousand(const QString& strString, quint8 DecimalPlace, bool rBlank) const
+{
+    const QString zeros(DecimalPlace, u'0');
+    double number = 0;
+    if (!ParseNumber(strString, &number))
+        number = 0;
+    const QString formatted = FormatFixed(number, DecimalPlace);
+    const double v = formatted.toDouble();
+    if (v == 0)
+        return rBlank ? QString() : (DecimalPlace ? QStringLiteral("0.") + zeros : QStringLiteral("0"));
+
+    const bool negative = v < 0;
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    const double magnitude = std::fabs(v);
+    // Below one there is nothing to group; the sign is kept (-0.5 shows -0.50).
+    if (magnitude < 1)
+        return sign + FormatFixed(magnitude, DecimalPlace);
+
+    const QString plain = PlainDecimal(magnitude);
+    const QString integerDigits = plain.section(u'.', 0, 0);
+    const QString fraction = plain.contains(u'.') ? plain.section(u'.', 1) : QString();
+
+    QString grouped;
+    if (integerDigits.size() > 3) {
+        grouped = integerDigits.right(3);
+        qsizetype pos = integerDigits.size() - 3;
+        while (pos > 0) {
+            const qsizetype start = qMax<qsizetype>(0, pos - 2);
+            grouped = integerDigits.mid(start, pos - start) + u',' + grouped;
+            pos = start;
+        }
+    } else {
+        grouped = integerDigits;
+    }
+
+    if (DecimalPlace != 0) {
+        if (fraction.isEmpty())
+            grouped += u'.' + zeros;
+        else if (fraction.size() > DecimalPlace)
+            grouped += u'.' + fraction.left(DecimalPlace);
+        else
+            grouped += u'.' + fraction + QString(DecimalPlace - fraction.size(), u'0');
+    }
+    return sign + grouped;
+}
+
+QString clsString::ChangeInThousand(double value, quint8 DecimalPlace, bool rBlank) const
+{
+    return ChangeInThousand(PlainDecimal(value), DecimalPlace, rBlank);
+}
+
+double clsString::ChangeInNormal(const QString& strString) const
+{
+    double number = 0;
+    if (!ParseNumber(strString, &number))
+        return 0;
+    return FormatFixed(number, 2).toDouble();
+}
+
+double clsString::ChangeInNormalQty(const QString& strString) const
+{
+    return ChangeInNormalQty(strString, m_qtyDecimalPlace ? m_qtyDecimalPlace() : 0);
+}
+
+double clsString::ChangeInNormalQty(const QString& strString, int qtyDecimalPlace) const
+{
+    double number = 0;
+    if (!ParseNumber(strString, &number))
+        return 0;
+    return FormatFixed(number, qMax(0, qtyDecimalPlace)).toDouble();
+}
+
+QString clsString::RoundIt(double aNumberToRound, const QString& strFormat, int intDecimalPlaces) const
+{
+    try {
+        const double factor = std::pow(10.0, intDecimalPlaces);
+        const double shifted = aNumberToRound * factor + 0.5;
+        if (!std::isfinite(shifted) || factor == 0)
+            return QStringLiteral("0");
+        // 1.005 * 100 + 0.5 is 100.99999999999999 in binary; at 15 digits it is 101.
+        const double whole = std::floor(QString::number(shifted, 'g', 15).toDouble());
+        const double result = whole / factor;
+        if (strFormat.isEmpty())
+            return PlainDecimal(result);
+        return formatPattern(result, strFormat);
+    } catch (...) {
+        return QStringLiteral("0");
+    }
+}
+
+bool clsString::AmountValue(const QVariant& amount, double* value) const
+{
+    if (!amount.isValid() || amount.isNull())
+        return false;
+    if (amount.typeId() == QMetaType::QString)
+        return ParseNumber(amount.toString(), value);
+    bool ok = false;
+    const double v = amount.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+QString clsString::Number2Words(const QVariant& amount, const QString& strDecReplace) const
+{
+    double number = 0;
+    if (!AmountValue(amount, &number))
+        return QString();
+    const double rounded = FormatFixed(number, 2).toDouble();
+    QString words = ConvertNumberToString(PlainDecimal(std::fabs(rounded)), 1, strDecReplace);
+    if (rounded < 0)
+        words = QStringLiteral("- ") + words;
+    return TrimBlanks(words);
+}
+
+QString clsString::Number2String(const QVariant& amount, const QString& strDecReplace) const
+{
+    double number = 0;
+    if (!AmountValue(amount, &number))
+        return QString();
+    QString words = ConvertNumberToString(PlainDecimal(std::fabs(number)), 0, strDecReplace);
+    if (number < 0)
+        words = QStringLiteral("- ") + words;
+    return words;
+}
+
+QString clsString::ConvertNumberToString(const QString& numberText, int mode, const QString& pointWord) const
+{
+    QStringList parts = numberText.split(u'.');
+    QString result;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (mode == 1) {
+            result += GetStringValue(parts[i], false) + u' ';
+        } else {
+            for (QChar digit : parts[i])
+                result += GetStringValue(QString(digit), true) + u' ';
+        }
+        if (i + 1 < parts.size()) {
+            // Tenths read as hundredths: .5 is fifty paise.
+            if (parts[i + 1].size() == 1)
+                parts[i + 1] = QString::number(parts[i + 1].toInt() * 10);
+            result += pointWord + u' ';
+        }
+    }
+    return result;
+}
+
+QString clsString::GetStringValue(const QString& digits, bool keepZero) const
+{
+    double number = 0;
+    if (!ParseNumber(digits, &number))
+        return QString();
+    const QString p = PlainDecimal(std::fabs(number));
+    const qsizetype n = p.size();
+    auto split = [&](qsizetype tail, const char* scale) {
+        return GetStringValue(p.left(n - tail), false) + QLatin1String(scale) + GetStringValue(p.right(tail), false);
+    };
+    switch (n) {
+    case 1: {
+        const int d = p[0].digitValue();
+        return d == 0 && !keepZero ? QString() : QString::fromLatin1(Units[d]);
+    }
+    case 2: {
+        const int first = p[0].digitValue();
+        if (first == 1)
+            return QString::fromLatin1(Teens[p[1].digitValue()]);
+        return QString::fromLatin1(Tens[first]) + u' ' + GetStringValue(p.right(1), false);
+    }
+    case 3:
+        return split(2, " Hundred ");
+    case 4:
+    case 5:
+        return split(3, " Thousand ");
+    case 6:
+    case 7:
+        return split(5, " Lac ");
+    case 8:
+    case 9:
+        return split(7, " Carore ");
+    case 10:
+    case 11:
+        return split(9, " Arab ");
+    case 12:
+    case 13:
+        return split(11, " Kharab ");
+    default:
+        return QStringLiteral("Error");
+    }
+}
+
+QString clsString::MonthName(int lngMonth) const
+{
+    if (lngMonth < 1 || lngMonth > 12)
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"),
+                      QStringLiteral("clsString"));
+    return QString::fromLatin1(Months[lngMonth - 1]);
+}
+
+QString clsString::GetWeekDay(const QDate& date, const QString& Display) const
+{
+    if (!date.isValid())
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"),
+                      QStringLiteral("clsString"));
+    const QString name = QString::fromLatin1(WeekDays[date.dayOfWeek() % 7]);
+    return Display == QLatin1String("F") ? name : name.left(3);
+}
+
+int clsString::GetCharCount(const QString& strText, const QString& strChar) const
+{
+    if (strChar.isEmpty())
+        return 0;
+    const QString text = TrimBlanks(strText);
+    int count = 0;
+    qsizetype pos = text.indexOf(strChar);
+    while (pos >= 0) {
+        ++count;
+        pos = text.indexOf(strChar, pos + strChar.size());
+    }
+    return count;
+}
+
+QString clsString::TrimCarriagereturn(const QString& text) const
+{
+    QString result = text;
+    while (result.endsWith(u' '))
+        result.chop(1);
+    while (result.endsWith(QLatin1String("\r\n")))
+        result.chop(2);
+    return result;
+}
+
+void clsString::setQtyDecimalPlaceSource(std::function<int()> source) { m_qtyDecimalPlace = std::move(source); }

@@ -1,0 +1,61 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+// Text and number formatting shared by every window, report and print layout: fixed-width
+// columns, Indian digit grouping, rounding, amounts in words (lakh and crore wording).
+// The object keeps no state between calls that a caller can see.
+class clsString
+{
+public:
+    clsString();
+
+    QString LPad(const QString& strValue, int intLength, const QString& strPaddingChar, bool CutPart) const;
+    QString RPad(const QString& strValue, int intLength, const QString& strPaddingChar, bool CutPart) const;
+    QString CPad(const QString& strValue, int intLength, const QString& strBeforePaddingChar,
+                 const QString& strAfterPaddingChar, bool CutPart) const;
+
+    // The number in strString with Indian grouping (12,34,567.50).
+    QString ChangeInThousand(const QString& strString, quint8 DecimalPlace, bool rBlank) const;
+    QString ChangeInThousand(double value, quint8 DecimalPlace, bool rBlank) const;
+
+    double ChangeInNormal(const QString& strString) const;
+    // Uses the open company's quantity decimals (see setQtyDecimalPlaceSource).
+    double ChangeInNormalQty(const QString& strString) const;
+    double ChangeInNormalQty(const QString& strString, int qtyDecimalPlace) const;
+
+    QString RoundIt(double aNumberToRound, const QString& strFormat, int intDecimalPlaces) const;
+
+    // amount: a number or a numeric text.
+    QString Number2Words(const QVariant& amount, const QString& strDecReplace) const;
+    QString Number2String(const QVariant& amount, const QString& strDecReplace) const;
+
+    QString MonthName(int lngMonth) const;
+    QString GetWeekDay(const QDate& date, const QString& Display) const;
+    int GetCharCount(const QString& strText, const QString& strChar) const;
+    QString TrimCarriagereturn(const QString& text) const;
+
+    // The company layer installs the reader of the open company's quantity decimals
+    // (ConfigInventory.QtyDecimalPlace); without one, quantities have no decimals.
+    void setQtyDecimalPlaceSource(std::function<int()> source);
+
+    // Shared number texts used by the routines above, also useful to callers.
+    // The number rounded half away from zero to `decimals` after taking it to 15 significant digits,
+    // written with exactly `decimals` decimals ("#0" / "#0.00" patterns).
+    static QString FormatFixed(double value, int decimals);
+    // The shortest text that reads back as the number (up to 15 significant digits, no exponent).
+    static QString PlainDecimal(double value);
+    // The numeric value of a text as a VB numeric test sees it; false when the text is no number.
+    static bool ParseNumber(const QString& text, double* value);
+    // Leading and trailing blanks removed; blanks are spaces only (tabs and line breaks stay).
+    static QString TrimBlanks(const QString& text);
+
+private:
+    QString ConvertNumberToString(const QString& numberText, int mode, const QString& pointWord) const;
+    QString GetStringValue(const QString& digits, bool keepZero) const;
+    bool AmountValue(const QVariant& amount, double* value) const;
+
+    std::function<int()> m_qtyDecimalPlace;
+};

@@ -1,0 +1,228 @@
+#include "clsString.h"
+#include "dvError.h"
+
+#include <gtest/gtest.h>
+
+// Readable failure output for texts.
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+struct PadCase
+{
+    char kind; // L, R or C
+    QString value;
+    int length;
+    QString fill;
+    QString fillAfter;
+    bool cut;
+    QString expected;
+};
+
+TEST(StringPad, FitsTextIntoColumns)
+{
+    const PadCase cases[] = {
+        {'L', " 42 ", 5, "0", "", false, "00042"},
+        {'L', "abcdef", 3, "", "", false, "abcdef"},
+        {'L', "abcdef", 3, "", "", true, "abc"},
+        {'L', "x", 3, "", "", false, "  x"},
+        {'L', "abc", 3, "*", "", true, "abc"},
+        {'R', "abc", 6, "*", "", false, "abc***"},
+        {'R', "", 4, " ", "", false, "    "},
+        {'R', "  ab  ", 4, ".", "", false, "ab.."},
+        {'R', "abcdef", 2, " ", "", true, "ab"},
+        {'C', "abc", 8, "-", "=", false, "--abc==="},
+        {'C', "abc", 6, "-", "=", false, "--abc="},
+        {'C', "abc", 4, "-", "=", false, "abc="},
+        {'C', "abc", 10, "-", "=", false, "----abc==="},
+        {'C', "abcdef", 4, "-", "=", true, "abcd"},
+        {'C', "abcdef", 4, "-", "=", false, "abcdef"},
+    };
+    clsString s;
+    for (const PadCase& c : cases) {
+        QString got;
+        if (c.kind == 'L')
+            got = s.LPad(c.value, c.length, c.fill, c.cut);
+        else if (c.kind == 'R')
+            got = s.RPad(c.value, c.length, c.fill, c.cut);
+        else
+            got = s.CPad(c.value, c.length, c.fill, c.fillAfter, c.cut);
+        EXPECT_EQ(got, c.expected) << c.kind << "Pad of '" << c.value.toStdString() << "' width " << c.length;
+    }
+}
+
+TEST(StringPad, NegativeWidthWithCutFailsToTheCaller)
+{
+    clsString s;
+    EXPECT_THROW(s.LPad("abc", -1, " ", true), dvError);
+    EXPECT_EQ(s.LPad("abc", -1, " ", false), "abc");
+}
+
+TEST(StringChangeInThousand, GroupsTheIndianWay)
+{
+    struct Case
+    {
+        QString text;
+        quint8 decimals;
+        bool blank;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"1234567.5", 2, false, "12,34,567.50"},
+        {"-1234567.5", 2, false, "-12,34,567.50"},
+        {"1234567.5", 0, false, "12,34,568"},
+        {"0", 2, false, "0.00"},
+        {"0", 2, true, ""},
+        {"0", 0, false, "0"},
+        {"0.5", 2, false, "0.50"},
+        {"-0.5", 2, false, "-0.50"},
+        {"-0.004", 2, false, "0.00"},
+        {"-0.004", 2, true, ""},
+        {"999.999", 2, false, "1,000.00"},
+        {"123", 3, false, "123.000"},
+        {"1234", 2, false, "1,234.00"},
+        {"123456", 0, false, "1,23,456"},
+        {"12345678", 0, false, "1,23,45,678"},
+        {"123456789012.345", 2, false, "1,23,45,67,89,012.35"},
+        {"0.125", 2, false, "0.13"},
+        {"-0.125", 2, false, "-0.13"},
+        {"2.675", 2, false, "2.68"},
+        {"12,34,567.50", 2, false, "12,34,567.50"},
+        {"", 2, false, "0.00"},
+        {"abc", 2, true, ""},
+        {"100.1", 3, false, "100.100"},
+    };
+    clsString s;
+    for (const Case& c : cases)
+        EXPECT_EQ(s.ChangeInThousand(c.text, c.decimals, c.blank), c.expected)
+            << c.text.toStdString() << " with " << int(c.decimals) << " decimals";
+    EXPECT_EQ(s.ChangeInThousand(-1234567.5, 2, false), "-12,34,567.50");
+    EXPECT_EQ(s.ChangeInThousand(0.1 + 0.2, 2, false), "0.30");
+}
+
+TEST(StringChangeInNormal, NormalisesAmountsAndQuantities)
+{
+    clsString s;
+    EXPECT_DOUBLE_EQ(s.ChangeInNormal("1234.567"), 1234.57);
+    EXPECT_DOUBLE_EQ(s.ChangeInNormal(""), 0);
+    EXPECT_DOUBLE_EQ(s.ChangeInNormal("x1"), 0);
+    EXPECT_DOUBLE_EQ(s.ChangeInNormal("12,34,567.50"), 1234567.5);
+    EXPECT_DOUBLE_EQ(s.ChangeInNormal("-2.345"), -2.35);
+    EXPECT_DOUBLE_EQ(s.ChangeInNormalQty("2.0006", 3), 2.001);
+    EXPECT_DOUBLE_EQ(s.ChangeInNormalQty("2.5", 0), 3);
+
+    s.setQtyDecimalPlaceSource([] { return 3; });
+    EXPECT_DOUBLE_EQ(s.ChangeInNormalQty("2.0006"), 2.001);
+    s.setQtyDecimalPlaceSource([] { return 0; });
+    EXPECT_DOUBLE_EQ(s.ChangeInNormalQty("2.5"), 3);
+}
+
+TEST(StringRoundIt, RoundsHalvesUp)
+{
+    struct Case
+    {
+        double value;
+        QString format;
+        int decimals;
+        QString expected;
+    };
+    const Case cases[] = {
+        {2.5, "", 0, "3"},          {-2.5, "", 0, "-2"},       {-2.345, "", 2, "-2.34"},
+        {2.675, "", 2, "2.68"},     {1.005, "#0.00", 2, "1.01"}, {2.7, "", 2, "2.7"},
+        {2.7, "#0.00", 2, "2.70"},  {1234.5, "#0", 0, "1235"},  {0.0005, "#0.000", 3, "0.001"},
+        {1234567.125, "#,##0.00", 2, "1,234,567.13"},
+    };
+    clsString s;
+    for (const Case& c : cases)
+        EXPECT_EQ(s.RoundIt(c.value, c.format, c.decimals), c.expected)
+            << c.value << " '" << c.format.toStdString() << "' " << c.decimals;
+    EXPECT_EQ(s.RoundIt(std::numeric_limits<double>::quiet_NaN(), "", 2), "0");
+    EXPECT_EQ(s.RoundIt(1e308, "", 2), "0");
+}
+
+TEST(StringNumber2Words, SaysAmountsInLakhAndCrore)
+{
+    struct Case
+    {
+        QVariant amount;
+        QString expected;
+    };
+    const Case cases[] = {
+        {1234.5, "One Thousand Two Hundred Thirty Four Paisa Fifty"},
+        {1234567.89, "Twelve Lac Thirty Four Thousand Five Hundred Sixty Seven Paisa Eighty Nine"},
+        {1234.05, "One Thousand Two Hundred Thirty Four Paisa Five"},
+        {1234, "One Thousand Two Hundred Thirty Four"},
+        {0.5, "Paisa Fifty"},
+        {0, ""},
+        {0.004, ""},
+        {-5, "- Five"},
+        {1000000, "Ten Lac"},
+        {12345678, "One Carore Twenty Three Lac Forty Five Thousand Six Hundred Seventy Eight"},
+        {20000, "Twenty  Thousand"},
+        {100.5, "One Hundred  Paisa Fifty"},
+        {QString("1234.5"), "One Thousand Two Hundred Thirty Four Paisa Fifty"},
+        {QString("abc"), ""},
+        {QVariant(), ""},
+        {12345678901.0, "Twelve Arab Thirty Four Carore Fifty Six Lac Seventy Eight Thousand Nine Hundred One"},
+        {1234567890123.0,
+         "Twelve Kharab Thirty Four Arab Fifty Six Carore Seventy Eight Lac Ninety  Thousand One Hundred Twenty Three"},
+        {12345678901234.0, "Error"},
+        {12345678901234.5, "Error Paisa Fifty"},
+        {11.999, "Twelve"},
+    };
+    clsString s;
+    for (const Case& c : cases)
+        EXPECT_EQ(s.Number2Words(c.amount, "Paisa"), c.expected) << c.amount.toString().toStdString();
+}
+
+TEST(StringNumber2String, ReadsDigitByDigit)
+{
+    clsString s;
+    EXPECT_EQ(s.Number2String(12.5, "Paisa"), "One Two Paisa Five Zero ");
+    EXPECT_EQ(s.Number2String(0, "Paisa"), "Zero ");
+    EXPECT_EQ(s.Number2String(-3.25, "Point"), "- Three Point Two Five ");
+    EXPECT_EQ(s.Number2String(QString("x"), "Paisa"), "");
+}
+
+TEST(StringNames, MonthsAndWeekdays)
+{
+    clsString s;
+    EXPECT_EQ(s.MonthName(1), "January");
+    EXPECT_EQ(s.MonthName(12), "December");
+    EXPECT_THROW(s.MonthName(13), dvError);
+    EXPECT_THROW(s.MonthName(0), dvError);
+    EXPECT_EQ(s.GetWeekDay(QDate(2026, 12, 15), "F"), "Tuesday");
+    EXPECT_EQ(s.GetWeekDay(QDate(2026, 12, 15), "H"), "Tue");
+    EXPECT_EQ(s.GetWeekDay(QDate(2026, 12, 13), "F"), "Sunday");
+    EXPECT_EQ(s.GetWeekDay(QDate(2026, 12, 19), "f"), "Sat");
+}
+
+TEST(StringCounting, CountsAndTrims)
+{
+    clsString s;
+    EXPECT_EQ(s.GetCharCount("a,,b", ","), 2);
+    EXPECT_EQ(s.GetCharCount("    ", ","), 0);
+    EXPECT_EQ(s.GetCharCount("a\r\n\r\nb", "\r\n"), 2);
+    EXPECT_EQ(s.GetCharCount("aaaa", "aa"), 2);
+    EXPECT_EQ(s.GetCharCount("abc", ""), 0);
+    EXPECT_EQ(s.TrimCarriagereturn("line\r\n\r\n"), "line");
+    EXPECT_EQ(s.TrimCarriagereturn("abc \r\n"), "abc ");
+    EXPECT_EQ(s.TrimCarriagereturn("abc\r\n  "), "abc");
+    EXPECT_EQ(s.TrimCarriagereturn("abc\n"), "abc\n");
+}
+
+TEST(StringNumberTexts, PlainDecimalAndFixed)
+{
+    EXPECT_EQ(clsString::PlainDecimal(1234.50), "1234.5");
+    EXPECT_EQ(clsString::PlainDecimal(1234.00), "1234");
+    EXPECT_EQ(clsString::PlainDecimal(0.1 + 0.2), "0.3");
+    EXPECT_EQ(clsString::PlainDecimal(0.00001), "0.00001");
+    EXPECT_EQ(clsString::PlainDecimal(-2.5), "-2.5");
+    EXPECT_EQ(clsString::FormatFixed(2.5, 0), "3");
+    EXPECT_EQ(clsString::FormatFixed(-2.5, 0), "-3");
+    EXPECT_EQ(clsString::FormatFixed(0.125, 2), "0.13");
+    EXPECT_EQ(clsString::FormatFixed(-0.001, 2), "0.00");
+    EXPECT_EQ(clsString::FormatFixed(99.995, 2), "100.00");
+}
+
+} // namespace
