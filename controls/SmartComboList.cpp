@@ -1,0 +1,362 @@
+#include "SmartComboList.h"
+
+#include "ui/VSFlexGridConstants.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+QColor FromBgr(quint32 bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+constexpr int DefaultColWidthTwips = 960;
+
+} // namespace
+
+SmartComboList::SmartComboList(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalScrollBar()->setSingleStep(1);
+    m_colWidths.assign(1, DefaultColWidthTwips);
+    hide();
+}
+
+void SmartComboList::setRows(int rows)
+{
+    rows = std::max(0, rows);
+    m_cells.resize(rows, QStringList());
+    m_hidden.resize(rows, false);
+    for (auto it = m_marks.begin(); it != m_marks.end();)
+        it = it.key() >= rows ? m_marks.erase(it) : std::next(it);
+    if (m_row >= rows)
+        m_row = -1;
+    m_visibleDirty = true;
+    Relayout();
+}
+
+void SmartComboList::setCols(int cols)
+{
+    m_cols = std::max(0, cols);
+    m_colWidths.resize(m_cols, DefaultColWidthTwips);
+    viewport()->update();
+}
+
+void SmartComboList::setRow(int row)
+{
+    if (row < -1 || row >= Rows())
+        row = -1;
+    if (row == m_row)
+        return;
+    m_row = row;
+    viewport()->update();
+    emit RowColChange();
+}
+
+int SmartComboList::PageRows() const
+{
+    const int inner = height() - 2 * frameWidth();
+    return std::max(1, inner / RowHeightPixels);
+}
+
+const std::vector<int>& SmartComboList::VisibleRows() const
+{
+    if (m_visibleDirty) {
+        m_visible.clear();
+        m_visible.reserve(m_cells.size());
+        for (int r = 0; r < Rows(); ++r)
+            if (!m_hidden[r])
+                m_visible.push_back(r);
+        m_visibleDirty = false;
+    }
+    return m_visible;
+}
+
+int SmartComboList::VisibleIndexOf(int row) const
+{
+    const auto& vis = VisibleRows();
+    return static_cast<int>(std::lower_bound(vis.begin(), vis.end(), row) - vis.begin());
+}
+
+int SmartComboList::TopRow() const
+{
+    const auto& vis = VisibleRows();
+    if (vis.empty())
+        return 0;
+    const int idx = std::clamp(verticalScrollBar()->value(), 0, static_cast<int>(vis.size()) - 1);
+    return vis[idx];
+}
+
+void SmartComboList::setTopRow(int row)
+{
+    if (row < 0 || row >= Rows())
+        return;
+    Relayout();
+    verticalScrollBar()->setValue(VisibleIndexOf(row));
+}
+
+int SmartComboList::BottomRow() const
+{
+    const auto& vis = VisibleRows();
+    if (vis.empty())
+        return 0;
+    const int top = std::clamp(verticalScrollBar()->value(), 0, static_cast<int>(vis.size()) - 1);
+    const int last = std::min(top + PageRows() - 1, static_cast<int>(vis.size()) - 1);
+    return vis[last];
+}
+
+QString SmartComboList::TextMatrix(int row, int col) const
+{
+    if (row < 0 || row >= Rows() || col < 0)
+        return {};
+    const QStringList& cells = m_cells[row];
+    return col < cells.size() ? cells.at(col) : QString();
+}
+
+void SmartComboList::setTextMatrix(int row, int col, const QString& text)
+{
+    if (row < 0 || row >= Rows() || col < 0 || col >= m_cols)
+        return;
+    QStringList& cells = m_cells[row];
+    while (cells.size() <= col)
+        cells.append(QString());
+    cells[col] = text;
+    viewport()->update();
+}
+
+bool SmartComboList::RowHidden(int row) const
+{
+    return row >= 0 && row < Rows() && m_hidden[row];
+}
+
+void SmartComboList::setRowHidden(int row, bool hidden)
+{
+    if (row < 0 || row >= Rows() || m_hidden[row] == hidden)
+        return;
+    m_hidden[row] = hidden;
+    m_visibleDirty = true;
+    Relayout();
+}
+
+int SmartComboList::ColWidth(int col) const
+{
+    return col >= 0 && col < static_cast<int>(m_colWidths.size()) ? m_colWidths[col] : 0;
+}
+
+void SmartComboList::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= static_cast<int>(m_colWidths.size()))
+        return;
+    m_colWidths[col] = std::max(0, twips);
+    viewport()->update();
+}
+
+int SmartComboList::FindRow(const QString& item, int startRow, int col, bool caseSensitive,
+                            bool fullMatch) const
+{
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (int r = std::max(0, startRow); r < Rows(); ++r) {
+        const QString text = TextMatrix(r, col);
+        if (fullMatch ? text.compare(item, cs) == 0 : text.startsWith(item, cs))
+            return r;
+    }
+    return -1;
+}
+
+void SmartComboList::Select(int row, int /*col*/)
+{
+    setRow(row);
+}
+
+void SmartComboList::ShowCell(int row, int /*col*/)
+{
+    if (row < 0 || row >= Rows() || m_hidden[row])
+        return;
+    const int top = TopRow();
+    const int bottom = BottomRow();
+    if (row < top)
+        setTopRow(row);
+    else if (row > bottom) {
+        const int idx = VisibleIndexOf(row) - PageRows() + 1;
+        Relayout();
+        verticalScrollBar()->setValue(std::max(0, idx));
+    }
+}
+
+SmartComboList::RowStyle SmartComboList::StyleOf(int row) const
+{
+    const auto it = m_marks.constFind(row);
+    return it == m_marks.constEnd() ? m_base : it.value();
+}
+
+void SmartComboList::setCell(int setting, int row1, int /*col1*/, int row2, int /*col2*/, const QVariant& value)
+{
+    if (setting != flexcpFontBold && setting != flexcpBackColor)
+        return;
+    if (row1 > row2)
+        std::swap(row1, row2);
+    row1 = std::max(0, row1);
+    row2 = std::min(Rows() - 1, row2);
+    if (row1 > row2)
+        return;
+    auto apply = [&](RowStyle& s) {
+        if (setting == flexcpFontBold)
+            s.bold = value.toBool();
+        else
+            s.back = value.toUInt();
+    };
+    if (row1 == 0 && row2 == Rows() - 1) {
+        apply(m_base);
+        for (auto it = m_marks.begin(); it != m_marks.end(); ++it)
+            apply(it.value());
+        // Marks equal to the base are dropped, so the plain colouring stays one assignment.
+        for (auto it = m_marks.begin(); it != m_marks.end();)
+            it = (it->bold == m_base.bold && it->back == m_base.back) ? m_marks.erase(it) : std::next(it);
+    } else {
+        for (int r = row1; r <= row2; ++r) {
+            RowStyle s = StyleOf(r);
+            apply(s);
+            m_marks.insert(r, s);
+        }
+    }
+    viewport()->update();
+}
+
+QVariant SmartComboList::Cell(int setting, int row, int col) const
+{
+    if (row < 0 || row >= Rows())
+        return {};
+    if (setting == flexcpFontBold)
+        return StyleOf(row).bold;
+    if (setting == flexcpBackColor)
+        return StyleOf(row).back;
+    if (setting == flexcpText)
+        return TextMatrix(row, col);
+    return {};
+}
+
+void SmartComboList::AddItem(const QString& item, int index)
+{
+    QStringList cells = item.split(QLatin1Char('|'));
+    while (cells.size() > m_cols)
+        cells.removeLast();
+    if (index < 0 || index > Rows())
+        index = Rows();
+    const bool atEnd = index == Rows();
+    m_cells.insert(m_cells.begin() + index, cells);
+    m_hidden.insert(m_hidden.begin() + index, false);
+    if (atEnd) {
+        // Filling a list row by row keeps the visible-row index without rebuilding it.
+        if (!m_visibleDirty)
+            m_visible.push_back(index);
+        Relayout();
+        return;
+    }
+    QHash<int, RowStyle> shifted;
+    for (auto it = m_marks.cbegin(); it != m_marks.cend(); ++it)
+        shifted.insert(it.key() >= index ? it.key() + 1 : it.key(), it.value());
+    m_marks = shifted;
+    if (m_row >= index)
+        ++m_row;
+    m_visibleDirty = true;
+    Relayout();
+}
+
+void SmartComboList::RemoveItem(int index)
+{
+    if (index < 0 || index >= Rows())
+        return;
+    m_cells.erase(m_cells.begin() + index);
+    m_hidden.erase(m_hidden.begin() + index);
+    QHash<int, RowStyle> shifted;
+    for (auto it = m_marks.cbegin(); it != m_marks.cend(); ++it)
+        if (it.key() != index)
+            shifted.insert(it.key() > index ? it.key() - 1 : it.key(), it.value());
+    m_marks = shifted;
+    if (m_row == index)
+        m_row = -1;
+    else if (m_row > index)
+        --m_row;
+    m_visibleDirty = true;
+    Relayout();
+}
+
+void SmartComboList::Clear()
+{
+    m_cells.clear();
+    m_hidden.clear();
+    m_marks.clear();
+    m_row = -1;
+    m_visibleDirty = true;
+    Relayout();
+}
+
+void SmartComboList::Relayout()
+{
+    const int count = static_cast<int>(VisibleRows().size());
+    const int page = PageRows();
+    verticalScrollBar()->setPageStep(page);
+    verticalScrollBar()->setRange(0, std::max(0, count - page));
+    viewport()->update();
+}
+
+void SmartComboList::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    Relayout();
+}
+
+void SmartComboList::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void SmartComboList::paintEvent(QPaintEvent*)
+{
+    QPainter p(viewport());
+    const auto& vis = VisibleRows();
+    const int first = verticalScrollBar()->value();
+    const int w = viewport()->width();
+    p.fillRect(viewport()->rect(), FromBgr(m_base.back));
+    QFont normal = font();
+    QFont bold = font();
+    bold.setBold(true);
+    int y = 0;
+    for (int i = first; i < static_cast<int>(vis.size()) && y < viewport()->height(); ++i) {
+        const int row = vis[i];
+        const RowStyle s = StyleOf(row);
+        const QRect rowRect(0, y, w, RowHeightPixels);
+        const bool current = row == m_row;
+        p.fillRect(rowRect, current ? palette().color(QPalette::Highlight) : FromBgr(s.back));
+        p.setPen(current ? palette().color(QPalette::HighlightedText) : QColor(Qt::black));
+        p.setFont(s.bold ? bold : normal);
+        int x = 0;
+        for (int c = 0; c < m_cols; ++c) {
+            const int cw = m_colWidths[c] / 15;
+            if (cw <= 0)
+                continue;
+            p.drawText(QRect(x + 2, y, cw - 4, RowHeightPixels), Qt::AlignLeft | Qt::AlignVCenter,
+                       TextMatrix(row, c));
+            x += cw;
+        }
+        y += RowHeightPixels;
+    }
+}
+
+void SmartComboList::mousePressEvent(QMouseEvent* event)
+{
+    const auto& vis = VisibleRows();
+    const int idx = verticalScrollBar()->value() + static_cast<int>(event->position().y()) / RowHeightPixels;
+    if (idx >= 0 && idx < static_cast<int>(vis.size())) {
+        setRow(vis[idx]);
+        emit Click();
+    }
+}

@@ -1,0 +1,229 @@
+#include "SmartTextBox.h"
+
+#include "IPickList.h"
+#include "clsPickListEntry.h"
+#include "modEntryFunction.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr int NoLimit = 32767;
+
+bool IsPickList(EntryFamily family)
+{
+    return family == EntryFamily::DataCombo || family == EntryFamily::ComboBox ||
+           family == EntryFamily::DataCombo1 || family == EntryFamily::ComboBox1;
+}
+
+} // namespace
+
+SmartTextBox::SmartTextBox(QWidget* parent, EntryFamily family) : QLineEdit(parent), m_family(family)
+{
+    setBackColor(m_backColor);
+    // A pick-list box emptied while it has the focus opens its list.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (IsPickList(m_family) && m_list && text.isEmpty() && hasFocus()) {
+            m_list->ShowList();
+        }
+    });
+}
+
+void SmartTextBox::setList(IPickList* list)
+{
+    disconnect(m_listClick);
+    m_list = list;
+    if (!m_list)
+        return;
+    // Both list kinds raise Click(); the grid's is connected by name.
+    m_listClick = connect(m_list->ListWidget(), SIGNAL(Click()), this, SLOT(ListClicked()));
+}
+
+void SmartTextBox::ListClicked()
+{
+    if (!IsPickList(m_family) || !m_list || m_list->Row() < 0)
+        return;
+    setText(m_list->TextMatrix(m_list->Row(), 0).trimmed());
+    setSelStart(static_cast<int>(text().size()));
+}
+
+int SmartTextBox::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void SmartTextBox::setSelStart(int position)
+{
+    deselect();
+    setCursorPosition(position);
+}
+
+int SmartTextBox::MaxLength() const
+{
+    return maxLength() >= NoLimit ? 0 : maxLength();
+}
+
+void SmartTextBox::setMaxLength(int length)
+{
+    QLineEdit::setMaxLength(length <= 0 ? NoLimit : length);
+}
+
+int SmartTextBox::Alignment() const
+{
+    return (alignment() & Qt::AlignRight) ? 1 : 0;
+}
+
+void SmartTextBox::setAlignmentRight(bool right)
+{
+    setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void SmartTextBox::setBackColor(quint32 bgr)
+{
+    m_backColor = bgr;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+    setPalette(pal);
+}
+
+bool SmartTextBox::MoveFocus(bool next)
+{
+    focusNextPrevChild(next);
+    return !hasFocus();
+}
+
+bool SmartTextBox::RunValidate()
+{
+    bool cancel = false;
+    emit Validate(cancel);
+    if (!cancel && IsPickList(m_family) && m_list && modEntryFunction::Get(*this).toString().isEmpty())
+        cancel = true;
+    return !cancel;
+}
+
+bool SmartTextBox::focusNextPrevChild(bool next)
+{
+    if (!RunValidate())
+        return true;
+    m_validated = true;
+    const bool moved = QLineEdit::focusNextPrevChild(next);
+    m_validated = false;
+    return moved;
+}
+
+void SmartTextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (m_refocusing) {
+        m_refocusing = false;
+        return;
+    }
+    // Coming back from another window (a calculator, a master created from the field) goes
+    // on with the edit the field was in.
+    const Qt::FocusReason reason = event->reason();
+    if (m_entered && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason))
+        return;
+    m_entered = true;
+    modEntryFunction::GotFocus(*this);
+    emit GotFocus();
+}
+
+void SmartTextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    const bool leavesWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (leavesWindow)
+        return;
+    // A click on another control: the validation may keep the focus here.
+    if (!m_validated && reason == Qt::MouseFocusReason && !RunValidate()) {
+        m_refocusing = true;
+        QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+        return;
+    }
+    m_entered = false;
+    modEntryFunction::LostFocus(*this);
+    emit LostFocus();
+}
+
+int SmartTextBox::KeyCodeOf(const QKeyEvent* event)
+{
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return key;
+    return 0;
+}
+
+int SmartTextBox::ShiftOf(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers m = event->modifiers();
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+void SmartTextBox::keyPressEvent(QKeyEvent* event)
+{
+    const int shift = ShiftOf(event);
+    int keyCode = KeyCodeOf(event);
+    if (keyCode != 0) {
+        m_skipKeyDown = false;
+        emit KeyDown(keyCode, shift);
+        const bool skip = m_skipKeyDown;
+        m_skipKeyDown = false;
+        if (keyCode != 0 && !skip && m_family != EntryFamily::None)
+            modEntryFunction::KeyDown(*this, keyCode, shift);
+        if (keyCode == 0) {
+            event->accept();
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Escape) {
+        // Esc also belongs to the window (Esc pressed twice closes it).
+        event->ignore();
+        return;
+    }
+    int keyAscii = 0;
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Backspace)
+        keyAscii = 8;
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        keyAscii = 13;
+    else if (!text.isEmpty() && text.at(0).isPrint() && !(shift & 6))
+        keyAscii = text.at(0).unicode();
+    if (keyAscii == 0) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    emit KeyPress(keyAscii);
+    if (keyAscii != 0 && m_family != EntryFamily::None)
+        modEntryFunction::KeyPress(*this, keyAscii);
+    event->accept();
+    if (keyAscii == 0 || keyAscii == 13)
+        return;
+    if (keyAscii == 8) {
+        backspace();
+        return;
+    }
+    insert(QString(QChar(keyAscii)));
+}

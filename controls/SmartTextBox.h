@@ -1,0 +1,97 @@
+#pragma once
+#include <QLineEdit>
+
+class IPickList;
+
+// Which family of typed-entry operations serves a text box. The windowless and the standard
+// text boxes of the windows (control arrays txtSmartText and txtSmartText1) differ only in
+// month fields and in the names their failures are reported under; pick-list fields pair
+// the box with a drop-down list.
+enum class EntryFamily {
+    None,       // a plain box: no typed entry
+    TextBox,    // typed text field, windowless box
+    TextBox1,   // typed text field, standard box
+    DataCombo,  // master pick list, windowless box
+    ComboBox,   // fixed-item pick list, windowless box
+    DataCombo1, // master pick list, standard box
+    ComboBox1   // fixed-item pick list, standard box
+};
+
+// A single-line entry box with the members typed entry reads (Tag, SelStart, MaxLength with
+// 0 for no limit, Alignment, BackColor) and the events windows handle (GotFocus, KeyDown,
+// KeyPress, LostFocus, Validate). Its focus and key events go to the typed-entry operations
+// of its family after the window's own handlers have seen them:
+//  - KeyDown(KeyCode, Shift) with VB key codes (13 Enter, 27 Esc, 38 Up, 112 F1, ...); a window
+//    consumes a key by setting KeyCode to 0;
+//  - KeyPress(KeyAscii) with the character code; 0 drops the character;
+//  - Validate(Cancel) before the focus leaves for another control; Cancel keeps the focus.
+class SmartTextBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit SmartTextBox(QWidget* parent = nullptr, EntryFamily family = EntryFamily::TextBox);
+
+    EntryFamily Family() const { return m_family; }
+    void setFamily(EntryFamily family) { m_family = family; }
+    // The drop-down of a pick-list field.
+    IPickList* List() const { return m_list; }
+    // A click on a row of the list picks it: the box shows its text.
+    void setList(IPickList* list);
+
+    QString Tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+    QString Text() const { return text(); }
+    // Caret position counted from 0; setting it removes any selection.
+    int SelStart() const;
+    void setSelStart(int position);
+    // 0 means no limit.
+    int MaxLength() const;
+    void setMaxLength(int length);
+    // 0 left-aligned, 1 right-aligned.
+    int Alignment() const;
+    void setAlignmentRight(bool right);
+    // 0xBBGGRR.
+    quint32 BackColor() const { return m_backColor; }
+    void setBackColor(quint32 bgr);
+
+    // Called from a KeyDown handler: the key is not handed to the family's key-down
+    // operation, but still reaches the box (and its key-press operation).
+    void SkipKeyDown() { m_skipKeyDown = true; }
+
+    // Moves the focus to the next or previous control of the window's tab order, as a Tab or
+    // Shift+Tab would; the box's Validate may keep it here. True when the focus moved.
+    bool MoveFocus(bool next);
+
+    // VB key code and shift state of a key event.
+    static int KeyCodeOf(const QKeyEvent* event);
+    static int ShiftOf(const QKeyEvent* event);
+
+signals:
+    void GotFocus();
+    void LostFocus();
+    void KeyDown(int& KeyCode, int Shift);
+    void KeyPress(int& KeyAscii);
+    void Validate(bool& Cancel);
+
+private slots:
+    void ListClicked();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool RunValidate();
+
+    EntryFamily m_family;
+    IPickList* m_list = nullptr;
+    QMetaObject::Connection m_listClick;
+    QString m_tag;
+    quint32 m_backColor = 0xFFFFFF;
+    bool m_validated = false;
+    bool m_refocusing = false;
+    bool m_skipKeyDown = false;
+    bool m_entered = false;
+};

@@ -1,0 +1,94 @@
+#include "clsEntryNumber.h"
+
+#include "clsDataManager.h"
+#include "clsString.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+QString WithoutCommas(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(','));
+    return t.trimmed();
+}
+
+QString GroupDigits(const QString& digits, bool indian)
+{
+    if (digits.size() <= 3)
+        return digits;
+    QString head = digits.left(digits.size() - 3);
+    QString out = digits.right(3);
+    const int step = indian ? 2 : 3;
+    while (!head.isEmpty()) {
+        const int take = qMin(step, static_cast<int>(head.size()));
+        out.prepend(head.right(take) + QLatin1Char(','));
+        head.chop(take);
+    }
+    return out;
+}
+
+} // namespace
+
+double clsEntryNumber::Leading(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("^([+-]?)(\\d*)(\\.\\d*)?"));
+    const QString t = WithoutCommas(text);
+    const auto m = re.match(t);
+    if (!m.hasMatch())
+        return 0;
+    const QString whole = m.captured(2);
+    const QString frac = m.captured(3);
+    if (whole.isEmpty() && frac.size() <= 1)
+        return 0;
+    bool ok = false;
+    const QString digits = (whole.isEmpty() ? QStringLiteral("0") : whole) + (frac.size() > 1 ? frac : QString());
+    const double v = digits.toDouble(&ok);
+    if (!ok)
+        return 0;
+    return m.captured(1) == QLatin1String("-") ? -v : v;
+}
+
+bool clsEntryNumber::IsNumber(const QString& text)
+{
+    return clsString::ParseNumber(text, nullptr);
+}
+
+double clsEntryNumber::Round(double value, int decimals)
+{
+    return clsString::FormatFixed(value, decimals).toDouble();
+}
+
+QString clsEntryNumber::Fixed(double value, int decimals)
+{
+    return clsString::FormatFixed(value, decimals);
+}
+
+QString clsEntryNumber::Plain(double value)
+{
+    return clsString::PlainDecimal(value);
+}
+
+QString clsEntryNumber::Grouped(double value, int decimals, bool indian)
+{
+    const double r = Round(value, decimals);
+    QString s = QString::number(std::fabs(r), 'f', decimals);
+    const int point = s.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? s : s.left(point);
+    const QString frac = point < 0 ? QString() : s.mid(point);
+    QString out = GroupDigits(whole, indian) + frac;
+    if (r < 0)
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+QString clsEntryNumber::ChangeInThousand(const QString& text, int decimals, bool blank)
+{
+    const quint8 places = static_cast<quint8>(qBound(0, decimals, 255));
+    if (HasDataManager())
+        return DataManager().String1().ChangeInThousand(text, places, blank);
+    static const clsString formatter;
+    return formatter.ChangeInThousand(text, places, blank);
+}

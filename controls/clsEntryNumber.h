@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+// Numbers as typed entry reads and writes them: grouping commas accepted anywhere when
+// reading, halves rounded away from zero, the Indian grouping (12,34,567.50) and the
+// grouping in threes (1,234,567.50) when writing.
+class clsEntryNumber
+{
+public:
+    // The number the text starts with, grouping commas and surrounding blanks ignored;
+    // 0 when it starts with none.
+    static double Leading(const QString& text);
+    // True when the whole text (commas and surrounding blanks ignored) is a number.
+    static bool IsNumber(const QString& text);
+    // Rounded to `decimals` places, a half away from zero, after taking the value to the
+    // 15 significant digits a Double shows.
+    static double Round(double value, int decimals);
+    // Rounded and written with exactly `decimals` decimals ("#0.00" patterns).
+    static QString Fixed(double value, int decimals);
+    // The shortest plain text of the number: no grouping, no trailing zeros, no exponent.
+    static QString Plain(double value);
+    // Rounded, grouped (Indian or in threes), exactly `decimals` decimals, "-" in front of a
+    // negative number.
+    static QString Grouped(double value, int decimals, bool indian);
+    // The Indian grouping of a number given as text, by the common string service
+    // (clsString::ChangeInThousand).
+    static QString ChangeInThousand(const QString& text, int decimals, bool blank);
+};

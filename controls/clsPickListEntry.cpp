@@ -1,0 +1,397 @@
+#include "clsPickListEntry.h"
+
+#include "IPickList.h"
+#include "SmartTextBox.h"
+#include "clsEntrySettings.h"
+#include "clsEntryTag.h"
+#include "clsTextEntry.h"
+#include "modEntryFunction.h"
+#include "ui/VSFlexGridConstants.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool ColourMode()
+{
+    return clsEntrySettings::Current().DisplayColMaster();
+}
+
+void CaretToEnd(SmartTextBox& box)
+{
+    box.setSelStart(static_cast<int>(box.Text().size()));
+}
+
+bool BeginsWith(const IPickList& list, int row, const QString& text)
+{
+    return list.TextMatrix(row, 0).startsWith(text, Qt::CaseInsensitive);
+}
+
+void MakeCurrent(IPickList& list, int row)
+{
+    list.Select(row, 0);
+    list.ShowCell(row, 0);
+}
+
+} // namespace
+
+int clsPickListEntry::FindVisible(const IPickList& list, const QString& text, int from)
+{
+    int row = list.FindRow(text, from, 0, false, false);
+    while (row >= 0 && list.RowHidden(row))
+        row = list.FindRow(text, row + 1, 0, false, false);
+    return row;
+}
+
+int clsPickListEntry::FindExact(const IPickList& list, const QString& text)
+{
+    const QString wanted = text.trimmed();
+    for (int row = FindVisible(list, wanted, 0); row >= 0; row = FindVisible(list, wanted, row + 1))
+        if (list.TextMatrix(row, 0).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return row;
+    return -1;
+}
+
+void clsPickListEntry::PlainColouring(IPickList& list)
+{
+    if (list.Rows() == 0)
+        return;
+    const int lastRow = list.Rows() - 1;
+    const int lastCol = qMax(0, list.Cols() - 1);
+    list.setCell(flexcpFontBold, 0, 0, lastRow, lastCol, false);
+    list.setCell(flexcpBackColor, 0, 0, lastRow, lastCol, PlainColor);
+}
+
+void clsPickListEntry::Highlight(IPickList& list, int from, const QString& text, int* firstMarked,
+                                 int* lastMarked)
+{
+    PlainColouring(list);
+    *firstMarked = -1;
+    *lastMarked = 0;
+    const int lastCol = qMax(0, list.Cols() - 1);
+    for (int row = qMax(0, from); row < list.Rows(); ++row) {
+        if (list.RowHidden(row))
+            continue;
+        if (!BeginsWith(list, row, text))
+            break;
+        list.setCell(flexcpFontBold, row, 0, row, lastCol, true);
+        list.setCell(flexcpBackColor, row, 0, row, lastCol, MarkColor);
+        if (*firstMarked < 0)
+            *firstMarked = row;
+        *lastMarked = row;
+    }
+    if (*firstMarked < 0)
+        *firstMarked = 0;
+}
+
+int clsPickListEntry::VisibleAtOrAbove(const IPickList& list, int row)
+{
+    for (int r = qMin(row, list.Rows() - 1); r >= 0; --r)
+        if (!list.RowHidden(r))
+            return r;
+    return -1;
+}
+
+int clsPickListEntry::VisibleAtOrBelow(const IPickList& list, int row)
+{
+    for (int r = qMax(row, 0); r < list.Rows(); ++r)
+        if (!list.RowHidden(r))
+            return r;
+    return -1;
+}
+
+int clsPickListEntry::PageSize(const IPickList& list)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d+)"));
+    const auto m = re.match(list.Tag());
+    return m.hasMatch() ? m.captured(1).left(6).toInt() : 0;
+}
+
+void clsPickListEntry::GotFocus(SmartTextBox& box, IPickList& list)
+{
+    box.setBackColor(FocusColor);
+    modEntryFunction::EntryText = box.Text();
+    if (list.Rows() > 0 && list.Row() < 0) {
+        // A box that holds a text keeps the row of that text, or none: never another row.
+        if (box.Text().isEmpty())
+            list.setRow(0);
+        else
+            list.setRow(FindExact(list, box.Text()));
+    }
+    if (list.Rows() > 0 && !list.ListVisible())
+        PlainColouring(list);
+    if (box.Text().isEmpty()) {
+        if (list.Rows() > 0) {
+            const int first = VisibleAtOrBelow(list, 0);
+            if (first >= 0)
+                MakeCurrent(list, first);
+        }
+        list.ShowList();
+    }
+    if (clsEntryTag(box.Tag()).GridEditor()) {
+        modEntryFunction::TypeOver = false;
+        CaretToEnd(box);
+    } else {
+        modEntryFunction::TypeOver = true;
+        box.setSelStart(0);
+    }
+}
+
+void clsPickListEntry::PageUp(IPickList& list)
+{
+    const int current = list.Row();
+    const int top = list.TopRow();
+    const int page = PageSize(list);
+    int target;
+    if (current != top) {
+        target = top;
+    } else if (current - page > 0) {
+        target = current - page;
+        list.setTopRow(target);
+    } else {
+        list.setTopRow(0);
+        target = 0;
+    }
+    if (list.RowHidden(target)) {
+        const int visible = VisibleAtOrAbove(list, target);
+        target = visible >= 0 ? visible : list.TopRow();
+    }
+    list.setRow(target);
+}
+
+void clsPickListEntry::PageDown(IPickList& list)
+{
+    const int current = list.Row();
+    if (current == list.Rows() - 1)
+        return;
+    const int page = PageSize(list);
+    const int bottom = list.BottomRow();
+    int target;
+    if (current != bottom - 1) {
+        target = bottom - 1;
+    } else if (current + page >= list.Rows()) {
+        target = list.Rows() - 1;
+    } else {
+        list.setTopRow(current + 1);
+        target = current + page;
+    }
+    if (target < 0)
+        target = 0;
+    if (list.RowHidden(target)) {
+        const int visible = VisibleAtOrBelow(list, target);
+        target = visible >= 0 ? visible : list.BottomRow();
+    }
+    list.setRow(target);
+}
+
+void clsPickListEntry::KeyDown(SmartTextBox& box, IPickList& list, int& keyCode)
+{
+    if (list.ListVisible()) {
+        switch (keyCode) {
+        case 27:
+            box.setText(QString());
+            break;
+        case 13: {
+            list.HideList();
+            if (list.Row() >= 0) {
+                const int row = VisibleAtOrBelow(list, list.Row());
+                if (row >= 0) {
+                    list.setRow(row);
+                    box.setText(list.TextMatrix(row, 0));
+                }
+            }
+            keyCode = 0;
+            box.MoveFocus(true);
+            break;
+        }
+        case 38:
+            keyCode = 0;
+            if (list.Row() >= 0) {
+                const int row = VisibleAtOrAbove(list, list.Row() - 1);
+                if (row >= 0)
+                    list.setRow(row);
+            }
+            break;
+        case 40:
+            keyCode = 0;
+            if (list.Row() >= 0 && list.Row() < list.Rows() - 1) {
+                const int row = VisibleAtOrBelow(list, list.Row() + 1);
+                if (row >= 0)
+                    list.setRow(row);
+            }
+            break;
+        case 36:
+        case 35:
+        case 33:
+        case 34: {
+            const int key = keyCode;
+            keyCode = 0;
+            if (list.Row() < 0)
+                return;
+            if (key == 36) {
+                const int row = VisibleAtOrBelow(list, 0);
+                if (row >= 0)
+                    list.setRow(row);
+            } else if (key == 35) {
+                const int row = VisibleAtOrAbove(list, list.Rows() - 1);
+                if (row >= 0)
+                    list.setRow(row);
+            } else if (key == 33) {
+                PageUp(list);
+            } else {
+                PageDown(list);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        if (list.Row() >= 0)
+            MakeCurrent(list, list.Row());
+    } else {
+        switch (keyCode) {
+        case 40:
+        case 13:
+            keyCode = 0;
+            if (!box.Text().isEmpty()) {
+                box.MoveFocus(true);
+            } else {
+                list.ShowList();
+            }
+            break;
+        case 38:
+            keyCode = 0;
+            box.MoveFocus(false);
+            break;
+        case 8:
+            if (box.SelStart() != 0) {
+                list.ShowList();
+            }
+            break;
+        case 46:
+            list.ShowList();
+            break;
+        default:
+            break;
+        }
+    }
+    if (clsTextEntry::EndsTypeOver(keyCode))
+        modEntryFunction::TypeOver = false;
+}
+
+void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAscii, int startRow)
+{
+    if (keyAscii == 8) {
+        if (box.SelStart() == 0) {
+            if (!list.ListVisible()) {
+                if (list.Row() >= 0)
+                    box.setText(list.TextMatrix(list.Row(), 0));
+                keyAscii = 0;
+                box.MoveFocus(false);
+            }
+            return;
+        }
+        if (!box.Text().isEmpty()) {
+            QString text = box.Text();
+            text.chop(1);
+            box.setText(text);
+            keyAscii = 0;
+            CaretToEnd(box);
+        }
+        const QString text = box.Text();
+        if (text.isEmpty()) {
+            if (ColourMode()) {
+                PlainColouring(list);
+            } else {
+                const int first = VisibleAtOrBelow(list, 0);
+                if (first >= 0) {
+                    MakeCurrent(list, first);
+                    list.setTopRow(first);
+                }
+            }
+            return;
+        }
+        const int row = startRow != -1 ? startRow : FindVisible(list, text, 0);
+        if (row < 0) {
+            // The shortened text begins no entry: the field has no row until one is reached.
+            list.setRow(-1);
+            if (ColourMode())
+                PlainColouring(list);
+            return;
+        }
+        if (!ColourMode()) {
+            MakeCurrent(list, row);
+            list.setTopRow(row);
+            return;
+        }
+        int firstMarked = 0;
+        int lastMarked = 0;
+        Highlight(list, row, text, &firstMarked, &lastMarked);
+        if (list.TopRow() >= firstMarked) {
+            MakeCurrent(list, firstMarked);
+            list.setTopRow(firstMarked);
+        }
+        return;
+    }
+
+    if (modEntryFunction::TypeOver && keyAscii != 13) {
+        box.setText(QString());
+        modEntryFunction::TypeOver = false;
+    }
+    const QString search = box.Text() + QChar(keyAscii);
+    const int row = startRow != -1 ? startRow : FindVisible(list, search, 0);
+    if (row < 0 || keyAscii < 32) {
+        keyAscii = 0;
+        return;
+    }
+    MakeCurrent(list, row);
+    // The character joins the end of the text, which is what was searched.
+    CaretToEnd(box);
+    if (!ColourMode()) {
+        list.setTopRow(row);
+        return;
+    }
+    int firstMarked = 0;
+    int lastMarked = 0;
+    Highlight(list, row, search, &firstMarked, &lastMarked);
+    if (list.BottomRow() <= lastMarked)
+        list.setTopRow(row);
+}
+
+void clsPickListEntry::LostFocus(SmartTextBox& box, IPickList& list)
+{
+    box.setBackColor(NormalColor);
+    if (list.Row() >= 0)
+        box.setText(list.TextMatrix(list.Row(), 0).trimmed());
+    list.HideList();
+    PlainColouring(list);
+}
+
+QString clsPickListEntry::Get(IPickList& list)
+{
+    if (list.Row() < 0)
+        return {};
+    const QString text = list.TextMatrix(list.Row(), 0);
+    list.Select(list.Row(), 0);
+    return text;
+}
+
+void clsPickListEntry::Let(SmartTextBox& box, IPickList& list, const QString& value)
+{
+    box.setText(value);
+    const int row = FindExact(list, value);
+    list.setRow(row);
+    if (row >= 0)
+        MakeCurrent(list, row);
+    if (!ColourMode())
+        return;
+    if (row < 0) {
+        PlainColouring(list);
+        return;
+    }
+    int firstMarked = 0;
+    int lastMarked = 0;
+    Highlight(list, row, box.Text(), &firstMarked, &lastMarked);
+    if (list.BottomRow() <= lastMarked)
+        list.setTopRow(row);
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+class SmartTextBox;
+class IPickList;
+
+// The behaviour of a pick-list field: a box whose typing follows the list by prefix, a
+// drop-down whose current row is the field's value. Every family of pick list (master rows,
+// fixed items, on windowless or standard boxes) behaves alike.
+//
+// The field's value is always a row of the list whose text the box shows once the field is
+// left: a value shown by Let that matches no row exactly leaves the field without a row.
+class clsPickListEntry
+{
+public:
+    static constexpr quint32 FocusColor = 0xFFFFC0;
+    static constexpr quint32 NormalColor = 0xFFFFFF;
+    static constexpr quint32 PlainColor = 0xFBE3EA;
+    static constexpr quint32 MarkColor = 0xDFBFFF;
+
+    static void GotFocus(SmartTextBox& box, IPickList& list);
+    static void KeyDown(SmartTextBox& box, IPickList& list, int& keyCode);
+    static void KeyPress(SmartTextBox& box, IPickList& list, int& keyAscii, int startRow);
+    static void LostFocus(SmartTextBox& box, IPickList& list);
+    static QString Get(IPickList& list);
+    static void Let(SmartTextBox& box, IPickList& list, const QString& value);
+
+    // The first visible row at or after `from` that begins with `text` (case ignored); -1.
+    static int FindVisible(const IPickList& list, const QString& text, int from);
+    // The first visible row whose text equals `text` (case and surrounding blanks ignored).
+    static int FindExact(const IPickList& list, const QString& text);
+    // Every row normal and lavender, by one assignment.
+    static void PlainColouring(IPickList& list);
+
+private:
+    // Marks the run of visible rows from `from` that begin with `text`; returns the first
+    // and the last marked rows (0 when none).
+    static void Highlight(IPickList& list, int from, const QString& text, int* firstMarked, int* lastMarked);
+    static void PageUp(IPickList& list);
+    static void PageDown(IPickList& list);
+    static int VisibleAtOrAbove(const IPickList& list, int row);
+    static int VisibleAtOrBelow(const IPickList& list, int row);
+    static int PageSize(const IPickList& list);
+};

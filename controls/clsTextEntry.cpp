@@ -1,0 +1,341 @@
+#include "clsTextEntry.h"
+
+#include "SmartTextBox.h"
+#include "clsDateEntry.h"
+#include "clsEntryNumber.h"
+#include "clsEntrySettings.h"
+#include "clsEntryTag.h"
+#include "modEntryFunction.h"
+
+namespace {
+
+constexpr quint32 FocusColor = 0xFFFFC0;
+constexpr quint32 NormalColor = 0xFFFFFF;
+
+// Decimals of a numeric kind: amount n, quantity q, rate 3, whole number 0.
+int DecimalsOf(const clsEntryTag& tag)
+{
+    if (tag.Is('C'))
+        return clsTextEntry::CurrencyDecimals();
+    if (tag.Is('Q'))
+        return clsTextEntry::QtyDecimals();
+    if (tag.Is('R'))
+        return 3;
+    return 0;
+}
+
+void CaretToEnd(SmartTextBox& field)
+{
+    field.setSelStart(0);
+    field.setSelStart(static_cast<int>(field.Text().size()));
+}
+
+QString WordFor(const clsEntryTag& tag, bool truth)
+{
+    if (tag.Is('D'))
+        return truth ? QStringLiteral("Credit") : QStringLiteral("Debit");
+    if (tag.Is('Y'))
+        return truth ? QStringLiteral("Yes") : QStringLiteral("No");
+    return truth ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString CutToMaxLength(const SmartTextBox& field, const QString& text)
+{
+    return field.MaxLength() != 0 ? text.left(field.MaxLength()) : text;
+}
+
+} // namespace
+
+int clsTextEntry::CurrencyDecimals()
+{
+    return qBound(0, clsEntrySettings::Current().CurrencyDecimalPlace().trimmed().toInt(), 15);
+}
+
+int clsTextEntry::QtyDecimals()
+{
+    return qBound(0, clsEntrySettings::Current().QtyDecimalPlace(), 15);
+}
+
+bool clsTextEntry::EndsTypeOver(int keyCode)
+{
+    switch (keyCode) {
+    case 8: case 13: case 33: case 34: case 35: case 36: case 37: case 38: case 39: case 40: case 45: case 46:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void clsTextEntry::GotFocus(SmartTextBox& field, bool windowless)
+{
+    const clsEntryTag tag(field.Tag());
+    field.setBackColor(FocusColor);
+    modEntryFunction::EntryText = field.Text();
+    if (tag.IsNumeric()) {
+        if (tag.Is('N') || field.Text().size() > 1) {
+            const double v = clsEntryNumber::Round(clsEntryNumber::Leading(field.Text()), DecimalsOf(tag));
+            field.setText(v == 0 ? QString() : clsEntryNumber::Plain(v));
+        }
+        field.setAlignmentRight(false);
+        CaretToEnd(field);
+    } else if (tag.IsDate()) {
+        const bool month = windowless && tag.IsMonth();
+        field.setAlignmentRight(true);
+        field.setSelStart(0);
+        field.setMaxLength(month ? 7 : 10);
+        const QDate shown = clsDateEntry::Read(field.Text(), month);
+        if (shown.isValid()) {
+            modEntryFunction::EntryDay = shown.day();
+            modEntryFunction::EntryMonth = shown.month();
+            modEntryFunction::EntryYear = shown.year();
+        }
+    } else {
+        field.setSelStart(0);
+    }
+    if (tag.GridEditor()) {
+        modEntryFunction::TypeOver = false;
+        CaretToEnd(field);
+    } else {
+        modEntryFunction::TypeOver = true;
+    }
+}
+
+void clsTextEntry::KeyDown(SmartTextBox& field, int& keyCode)
+{
+    const clsEntryTag tag(field.Tag());
+    if (keyCode == 13 || keyCode == 40) {
+        field.MoveFocus(true);
+        keyCode = 0;
+    } else if (keyCode == 38) {
+        field.MoveFocus(false);
+        keyCode = 0;
+    } else if (keyCode == 8 && field.SelStart() == 0) {
+        field.MoveFocus(false);
+        keyCode = 0;
+    } else if (keyCode == 46 && tag.IsWord()) {
+        keyCode = 0;
+    } else if (keyCode == 27) {
+        field.setText(modEntryFunction::EntryText);
+        CaretToEnd(field);
+    }
+    if (EndsTypeOver(keyCode))
+        modEntryFunction::TypeOver = false;
+}
+
+void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
+{
+    const clsEntryTag tag(field.Tag());
+    if (keyAscii == 8 && tag.IsWord())
+        keyAscii = 0;
+    if (keyAscii == 8) {
+        modEntryFunction::TypeOver = false;
+        return;
+    }
+    if (!modEntryFunction::TypeOver && field.MaxLength() != 0 && field.Text().size() >= field.MaxLength()) {
+        keyAscii = 0;
+        return;
+    }
+    if (modEntryFunction::TypeOver && keyAscii != 13) {
+        modEntryFunction::TypeOver = false;
+        field.setText(QString());
+    }
+    const QChar ch(keyAscii);
+    if (tag.IsWord()) {
+        const QString off = tag.Is('D') ? QStringLiteral("Dd0") : QStringLiteral("NnFf0");
+        const QString on = tag.Is('D') ? QStringLiteral("Cc1") : QStringLiteral("YyTt1");
+        if (keyAscii != 0 && off.contains(ch))
+            field.setText(WordFor(tag, false));
+        else if (keyAscii != 0 && on.contains(ch))
+            field.setText(WordFor(tag, true));
+        keyAscii = 0;
+        if (field.Text().isEmpty())
+            field.setText(WordFor(tag, false));
+    } else if (tag.Is('C') || tag.Is('Q') || tag.Is('R')) {
+        const int decimals = DecimalsOf(tag);
+        if (!QStringLiteral("0123456789.").contains(ch)) {
+            keyAscii = 0;
+            return;
+        }
+        // The text as it would be with the key typed over the selection at the caret.
+        QString after = field.Text();
+        const int start = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
+        after.remove(start, field.selectedText().size());
+        after.insert(start, ch);
+        const int point = after.indexOf(QLatin1Char('.'));
+        if (point >= 0 && (after.indexOf(QLatin1Char('.'), point + 1) >= 0 || decimals == 0 ||
+                           after.size() - point - 1 > decimals))
+            keyAscii = 0;
+    } else if (tag.Is('N')) {
+        if (!QStringLiteral("0123456789").contains(ch))
+            keyAscii = 0;
+    } else if (tag.IsDate()) {
+        if (!QStringLiteral("0123456789./-").contains(ch))
+            keyAscii = 0;
+    } else if (tag.Is('P')) {
+    } else if (tag.Is('U')) {
+        keyAscii = ch.toUpper().unicode();
+    } else {
+        const QString text = field.Text();
+        const bool startOfWord = text.isEmpty() || text.endsWith(QLatin1Char(' '));
+        keyAscii = (startOfWord ? ch.toUpper() : ch.toLower()).unicode();
+    }
+}
+
+void clsTextEntry::LostFocus(SmartTextBox& field)
+{
+    const clsEntryTag tag(field.Tag());
+    modEntryFunction::TypeOver = true;
+    field.setBackColor(NormalColor);
+    field.setText(field.Text().trimmed());
+    if (tag.Is('C')) {
+        field.setText(ChangeInCurrencyFormat(field.Text()));
+        field.setAlignmentRight(true);
+    } else if (tag.Is('Q') || tag.Is('R')) {
+        field.setText(clsEntryNumber::ChangeInThousand(field.Text(), DecimalsOf(tag), false));
+        field.setAlignmentRight(true);
+    } else if (tag.Is('N')) {
+        if (!tag.IsDigitString()) {
+            const QString whole = clsEntryNumber::Fixed(clsEntryNumber::Leading(field.Text()), 0);
+            field.setText(clsEntryNumber::ChangeInThousand(whole, 0, false));
+        }
+        field.setAlignmentRight(true);
+    } else if (tag.IsDate()) {
+        field.setAlignmentRight(false);
+    }
+}
+
+QVariant clsTextEntry::Get(SmartTextBox& field, bool windowless)
+{
+    const clsEntryTag tag(field.Tag());
+    if (tag.IsDate()) {
+        const bool month = windowless && tag.IsMonth();
+        const QDate before = clsDateEntry::Read(field.Text(), month);
+        if (ValidateDate(field, windowless)) {
+            const QDate d = clsDateEntry::Remembered();
+            return month ? QDate(d.year(), d.month(), 1) : d;
+        }
+        if (before.isValid())
+            return before;
+        return field.Text();
+    }
+    if (tag.IsNumeric()) {
+        if (field.Text().isEmpty())
+            return 0.0;
+        return clsEntryNumber::Round(clsEntryNumber::Leading(field.Text()), DecimalsOf(tag));
+    }
+    if (tag.IsWord()) {
+        const QString t = field.Text();
+        return t == QLatin1String("Credit") || t == QLatin1String("Yes") || t == QLatin1String("True");
+    }
+    if (tag.Is('U'))
+        return field.Text().toUpper().trimmed();
+    return field.Text().trimmed();
+}
+
+void clsTextEntry::Let(SmartTextBox& field, const QVariant& value, bool windowless)
+{
+    const clsEntryTag tag(field.Tag());
+    if (tag.IsDate()) {
+        const bool month = windowless && tag.IsMonth();
+        const int type = value.typeId();
+        if (type == QMetaType::QDate || type == QMetaType::QDateTime) {
+            const QDate d = value.toDate();
+            if (d.isValid()) {
+                const QDate shown = month ? QDate(d.year(), d.month(), 1) : d;
+                const QString text = clsDateEntry::Show(shown, month);
+                if (!text.isEmpty())
+                    field.setText(text);
+                return;
+            }
+        }
+        field.setText(ValueText(value));
+        ValidateDate(field, windowless);
+    } else if (tag.Is('C')) {
+        field.setText(ChangeInCurrencyFormat(ValueText(value)));
+    } else if (tag.Is('Q') || tag.Is('R')) {
+        field.setText(clsEntryNumber::ChangeInThousand(ValueText(value), DecimalsOf(tag), false));
+    } else if (tag.Is('N')) {
+        const QString text = ValueText(value);
+        if (tag.IsDigitString())
+            field.setText(clsEntryNumber::Plain(clsEntryNumber::Leading(text)));
+        else
+            field.setText(clsEntryNumber::ChangeInThousand(text, 0, false));
+    } else if (tag.Is('U')) {
+        field.setText(CutToMaxLength(field, ValueText(value)).toUpper());
+    } else if (tag.IsWord()) {
+        field.setText(WordFor(tag, IsTrue(value)));
+    } else {
+        field.setText(CutToMaxLength(field, ValueText(value)));
+    }
+}
+
+bool clsTextEntry::ValidateDate(SmartTextBox& field, bool windowless)
+{
+    const bool month = windowless && clsEntryTag(field.Tag()).IsMonth();
+    QString text = field.Text();
+    if (!clsDateEntry::Validate(text, month))
+        return false;
+    field.setText(text);
+    return true;
+}
+
+void clsTextEntry::ShowDateFormat(SmartTextBox& field, bool windowless)
+{
+    const bool month = windowless && clsEntryTag(field.Tag()).IsMonth();
+    const QDate d = clsDateEntry::Remembered();
+    if (!d.isValid())
+        return;
+    const QString text = clsDateEntry::Show(d, month);
+    if (!text.isEmpty())
+        field.setText(text);
+}
+
+QString clsTextEntry::ChangeInCurrencyFormat(const QString& amount)
+{
+    const int n = CurrencyDecimals();
+    if (clsEntrySettings::Current().FormatDisplayNumber() == QLatin1String("9,99,999.00"))
+        return clsEntryNumber::ChangeInThousand(amount, n, false);
+    // Grouping in threes. The old "#0,0.00" pattern wrote 5 as 05.00; an amount is written
+    // with its own digits only.
+    const double v = clsEntryNumber::IsNumber(amount) ? clsEntryNumber::Round(clsEntryNumber::Leading(amount), n)
+                                                        : 0.0;
+    return clsEntryNumber::Grouped(v, n, false);
+}
+
+QString clsTextEntry::ValueText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return clsEntryNumber::Plain(value.toDouble());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return value.toString();
+    }
+}
+
+bool clsTextEntry::IsTrue(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    if (value.typeId() == QMetaType::QString) {
+        const QString t = value.toString().trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        return clsEntryNumber::IsNumber(t) && clsEntryNumber::Leading(t) == -1;
+    }
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok && v == -1;
+}

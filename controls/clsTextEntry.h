@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+class SmartTextBox;
+
+// The behaviour of typed text fields by their tag: entry, keys, leaving, reading and showing
+// values. `windowless` selects the windowless family, the only one that knows month fields.
+class clsTextEntry
+{
+public:
+    static void GotFocus(SmartTextBox& field, bool windowless);
+    static void KeyDown(SmartTextBox& field, int& keyCode);
+    static void KeyPress(SmartTextBox& field, int& keyAscii);
+    static void LostFocus(SmartTextBox& field);
+    static QVariant Get(SmartTextBox& field, bool windowless);
+    static void Let(SmartTextBox& field, const QVariant& value, bool windowless);
+
+    static bool ValidateDate(SmartTextBox& field, bool windowless);
+    static void ShowDateFormat(SmartTextBox& field, bool windowless);
+
+    static QString ChangeInCurrencyFormat(const QString& amount);
+    // The company's decimals of amounts and quantities.
+    static int CurrencyDecimals();
+    static int QtyDecimals();
+    // The text a value is written as when a field shows it.
+    static QString ValueText(const QVariant& value);
+    // True when the typed value counts as true: a truth value, or the number minus one.
+    static bool IsTrue(const QVariant& value);
+    // Keys whose arrival ends type-over (Backspace, Enter, paging, arrows, Insert, Delete).
+    static bool EndsTypeOver(int keyCode);
+};

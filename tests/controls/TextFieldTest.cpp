@@ -1,0 +1,346 @@
+#include "ControlsFixture.h"
+
+namespace {
+
+struct TypingCase
+{
+    const char* tag;
+    const char* initial;
+    const char* onEntry;  // text once the field has the focus
+    const char* keys;     // typed after entry
+    const char* typed;    // text after typing
+    const char* onLeave;  // text after Tab to the next field
+    int alignWhileEditing;
+    int alignAfterLeaving;
+};
+
+class Typing : public ControlsTest, public ::testing::WithParamInterface<TypingCase>
+{
+};
+
+TEST_P(Typing, EntryKeysAndLeavingFollowTheTag)
+{
+    const TypingCase& c = GetParam();
+    EntryWindow w;
+    SmartTextBox* field = w.AddField("txtSmartText_0", QString::fromLatin1(c.tag));
+    SmartTextBox* next = w.AddField("txtSmartText_1", "P");
+    field->setText(QString::fromLatin1(c.initial));
+    ASSERT_TRUE(w.ShowActive());
+    EntryWindow::Enter(field);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->Text(), QString::fromLatin1(c.onEntry));
+    EXPECT_EQ(field->BackColor(), 0xFFFFC0u);
+    EXPECT_EQ(field->Alignment(), c.alignWhileEditing);
+    QTest::keyClicks(field, QString::fromLatin1(c.keys));
+    EXPECT_EQ(field->Text(), QString::fromLatin1(c.typed));
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(field->Text(), QString::fromLatin1(c.onLeave));
+    EXPECT_EQ(field->BackColor(), 0xFFFFFFu);
+    EXPECT_EQ(field->Alignment(), c.alignAfterLeaving);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, Typing,
+    ::testing::Values(
+        TypingCase{"C", "1,23,456.50", "123456.5", "", "123456.5", "1,23,456.50", 0, 1},
+        TypingCase{"C", "0.00", "", "", "", "0.00", 0, 1},
+        TypingCase{"C", "5", "5", "7", "7", "7.00", 0, 1},
+        TypingCase{"C", "1,000.00", "1000", "12.345", "12.34", "12.34", 0, 1},
+        TypingCase{"C", "", "", "12..5", "12.5", "12.50", 0, 1},
+        TypingCase{"C00G", "12.00", "12", "3", "123", "123.00", 0, 1},
+        TypingCase{"Q", "1.00", "1", "a", "", "0.00", 0, 1},
+        TypingCase{"R", "", "", "1234.5", "1234.5", "1,234.500", 0, 1},
+        TypingCase{"N", "0", "", "1234", "1234", "1,234", 0, 1},
+        TypingCase{"N", "5", "5", "12a3", "123", "123", 0, 1},
+        TypingCase{"N0", "", "", "2.5", "25", "25", 0, 1},
+        TypingCase{"NN", "", "", "00123", "00123", "00123", 0, 1},
+        TypingCase{"A", "", "", "15/4x", "15/4", "15/4", 1, 0},
+        TypingCase{"D", "Credit", "Credit", "0", "Debit", "Debit", 0, 0},
+        TypingCase{"D", "Debit", "Debit", "1", "Credit", "Credit", 0, 0},
+        TypingCase{"D", "Debit", "Debit", "z", "Debit", "Debit", 0, 0},
+        TypingCase{"Y", "Yes", "Yes", "x", "No", "No", 0, 0},
+        TypingCase{"Y", "No", "No", "t", "Yes", "Yes", 0, 0},
+        TypingCase{"T", "False", "False", "y", "True", "True", 0, 0},
+        TypingCase{"U", "", "", "ram", "RAM", "RAM", 0, 0},
+        TypingCase{"P", "old", "old", "ram ", "ram ", "ram", 0, 0},
+        TypingCase{"", "", "", "ram kumar", "Ram Kumar", "Ram Kumar", 0, 0},
+        TypingCase{"", "", "", "RAM", "Ram", "Ram", 0, 0},
+        TypingCase{"a", "", "", "ram", "Ram", "Ram", 0, 0},
+        TypingCase{"G", "ab", "ab", "c", "C", "C", 0, 0},
+        TypingCase{"000G", "ab", "ab", "c", "abc", "abc", 0, 0}));
+
+class FieldKeys : public ControlsTest
+{
+protected:
+    void SetUp() override
+    {
+        ControlsTest::SetUp();
+        a = w.AddField("txtSmartText_0", "P");
+        b = w.AddField("txtSmartText_1", "C");
+        c = w.AddField("txtSmartText_2", "Y");
+        ASSERT_TRUE(w.ShowActive());
+    }
+    EntryWindow w;
+    SmartTextBox* a = nullptr;
+    SmartTextBox* b = nullptr;
+    SmartTextBox* c = nullptr;
+};
+
+TEST_F(FieldKeys, EnterAndDownMoveOnUpMovesBack)
+{
+    EntryWindow::Enter(a);
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_TRUE(b->hasFocus());
+    QTest::keyClick(b, Qt::Key_Down);
+    EXPECT_TRUE(c->hasFocus());
+    EXPECT_EQ(b->Text(), "0.00");
+    QTest::keyClick(c, Qt::Key_Up);
+    EXPECT_TRUE(b->hasFocus());
+}
+
+TEST_F(FieldKeys, BackspaceAtTheStartMovesBackElsewhereItDeletes)
+{
+    b->setText("125");
+    EntryWindow::Enter(b);
+    QTest::keyClick(b, Qt::Key_Backspace);
+    EXPECT_EQ(b->Text(), "12");
+    EXPECT_TRUE(b->hasFocus());
+    b->setSelStart(0);
+    QTest::keyClick(b, Qt::Key_Backspace);
+    EXPECT_TRUE(a->hasFocus());
+}
+
+TEST_F(FieldKeys, EscPutsBackTheTextTheFieldWasEnteredWith)
+{
+    b->setText("1,23,456.50");
+    EntryWindow::Enter(b);
+    QTest::keyClicks(b, "99");
+    EXPECT_EQ(b->Text(), "99");
+    QTest::keyClick(b, Qt::Key_Escape);
+    EXPECT_EQ(b->Text(), "1,23,456.50");
+    EXPECT_EQ(b->SelStart(), 11);
+}
+
+TEST_F(FieldKeys, WordFieldsIgnoreDeleteAndBackspace)
+{
+    c->setText("Yes");
+    EntryWindow::Enter(c);
+    c->setSelStart(1);
+    QTest::keyClick(c, Qt::Key_Delete);
+    QTest::keyClick(c, Qt::Key_Backspace);
+    EXPECT_EQ(c->Text(), "Yes");
+    EXPECT_TRUE(c->hasFocus());
+}
+
+TEST_F(FieldKeys, ACancellingValidationKeepsTheFocus)
+{
+    bool refuse = true;
+    QObject::connect(a, &SmartTextBox::Validate, [&refuse](bool& cancel) { cancel = refuse; });
+    EntryWindow::Enter(a);
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_TRUE(a->hasFocus());
+    QTest::keyClick(a, Qt::Key_Tab);
+    EXPECT_TRUE(a->hasFocus());
+    refuse = false;
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_TRUE(b->hasFocus());
+}
+
+TEST_F(FieldKeys, AClickElsewhereIsRefusedByACancellingValidation)
+{
+    QObject::connect(a, &SmartTextBox::Validate, [](bool& cancel) { cancel = true; });
+    EntryWindow::Enter(a);
+    QTest::mouseClick(c, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(a->hasFocus());
+    EXPECT_EQ(a->BackColor(), 0xFFFFC0u);
+}
+
+TEST_F(FieldKeys, AnEditGoesOnAfterAnotherWindowWasActive)
+{
+    EntryWindow::Enter(b);
+    QTest::keyClicks(b, "12");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(b->hasFocus());
+    QTest::keyClicks(b, "3");
+    EXPECT_EQ(b->Text(), "123");
+}
+
+TEST_F(FieldKeys, TheLengthLimitHoldsOnlyAfterTheFirstKey)
+{
+    a->setMaxLength(5);
+    a->setText("12345");
+    EntryWindow::Enter(a);
+    QTest::keyClicks(a, "6");
+    EXPECT_EQ(a->Text(), "6");
+    QTest::keyClicks(a, "789012");
+    EXPECT_EQ(a->Text(), "67890");
+}
+
+TEST_F(FieldKeys, AWindowConsumesAKeyBeforeTheField)
+{
+    int seen = 0;
+    QObject::connect(a, &SmartTextBox::KeyDown, [&seen](int& keyCode, int) {
+        if (keyCode == 113) {
+            ++seen;
+            keyCode = 0;
+        }
+    });
+    EntryWindow::Enter(a);
+    QTest::keyClick(a, Qt::Key_F2);
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(b->hasFocus());
+}
+
+TEST_F(ControlsTest, DateFieldMaximumLengthDependsOnTheFamily)
+{
+    EntryWindow w;
+    SmartTextBox* windowless = w.AddField("txtSmartText_0", "A1");
+    SmartTextBox* standard = w.AddField("txtSmartText1_0", "A1", EntryFamily::TextBox1);
+    ASSERT_TRUE(w.ShowActive());
+    EntryWindow::Enter(windowless);
+    EXPECT_EQ(windowless->MaxLength(), 7);
+    EntryWindow::Enter(standard);
+    EXPECT_EQ(standard->MaxLength(), 10);
+}
+
+TEST_F(ControlsTest, EnteringADateFieldRemembersItsDate)
+{
+    EntryWindow w;
+    SmartTextBox* date = w.AddField("txtSmartText_0", "A");
+    date->setText("05-06-2008");
+    ASSERT_TRUE(w.ShowActive());
+    EntryWindow::Enter(date);
+    EXPECT_EQ(modEntryFunction::EntryDay, 5);
+    EXPECT_EQ(modEntryFunction::EntryMonth, 6);
+    EXPECT_EQ(modEntryFunction::EntryYear, 2008);
+    QTest::keyClicks(date, "9");
+    EXPECT_TRUE(modEntryFunction::ValidateDate(*date));
+    EXPECT_EQ(date->Text(), "09-06-2008");
+}
+
+struct GetCase
+{
+    const char* tag;
+    const char* text;
+    QVariant value;
+};
+
+class FieldGet : public ControlsTest, public ::testing::WithParamInterface<GetCase>
+{
+};
+
+TEST_P(FieldGet, ReadsTheTypedValue)
+{
+    SmartTextBox field(nullptr);
+    field.setTag(QString::fromLatin1(GetParam().tag));
+    field.setText(QString::fromLatin1(GetParam().text));
+    const QVariant v = modEntryFunction::TextBox_Get(field);
+    EXPECT_EQ(v.typeId(), GetParam().value.typeId()) << GetParam().tag << " " << GetParam().text;
+    EXPECT_EQ(v, GetParam().value) << GetParam().tag << " " << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FieldGet,
+                         ::testing::Values(GetCase{"C", "", 0.0}, GetCase{"C", "12,34,567.50", 1234567.5},
+                                           GetCase{"C", "1,234,567.50", 1234567.5}, GetCase{"C", "1.005", 1.01},
+                                           GetCase{"N", "2.5", 3.0}, GetCase{"N", "-2.5", -3.0},
+                                           GetCase{"Q", "abc", 0.0}, GetCase{"R", "1.23456", 1.235},
+                                           GetCase{"D", "Yes", true}, GetCase{"D", "Debit", false},
+                                           GetCase{"Y", "", false}, GetCase{"T", "True", true},
+                                           GetCase{"U", "  ram kumar ", QString("RAM KUMAR")},
+                                           GetCase{"P", " as typed ", QString("as typed")},
+                                           GetCase{"", " Title ", QString("Title")}));
+
+struct LetCase
+{
+    const char* tag;
+    QVariant value;
+    int maxLength;
+    const char* shown;
+};
+
+class FieldLet : public ControlsTest, public ::testing::WithParamInterface<LetCase>
+{
+};
+
+TEST_P(FieldLet, ShowsTheValueInTheFormOfTheTag)
+{
+    Settings().setQtyDecimalPlace(2);
+    SmartTextBox field(nullptr);
+    field.setTag(QString::fromLatin1(GetParam().tag));
+    field.setMaxLength(GetParam().maxLength);
+    modEntryFunction::TextBox_Let(field, GetParam().value);
+    EXPECT_EQ(field.Text(), QString::fromLatin1(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldLet,
+    ::testing::Values(LetCase{"Y", true, 0, "Yes"}, LetCase{"Y", 0, 0, "No"}, LetCase{"Y", 1, 0, "No"},
+                      LetCase{"Y", -1, 0, "Yes"}, LetCase{"D", true, 0, "Credit"}, LetCase{"T", false, 0, "False"},
+                      LetCase{"C", QVariant(), 0, "0.00"}, LetCase{"C", 1234567.5, 0, "12,34,567.50"},
+                      LetCase{"NN", 1234.5, 0, "1234.5"}, LetCase{"NN", QVariant(), 0, "0"},
+                      LetCase{"N", 1234.5, 0, "1,235"}, LetCase{"Q", 1234567.5, 0, "12,34,567.50"},
+                      LetCase{"R", 1234.5, 0, "1,234.500"}, LetCase{"P", QString("abcdef"), 4, "abcd"},
+                      LetCase{"P", QString("abcdef"), 0, "abcdef"}, LetCase{"U", QString("abcdef"), 3, "ABC"}));
+
+TEST_F(ControlsTest, LetOfAnEmptyAmountWithoutDecimalsInThreesShowsZero)
+{
+    Settings().setCurrencyDecimalPlace("0");
+    Settings().setFormatDisplayNumber("999,999.00");
+    SmartTextBox field(nullptr);
+    field.setTag("C");
+    modEntryFunction::TextBox_Let(field, QVariant());
+    EXPECT_EQ(field.Text(), "0");
+}
+
+TEST_F(ControlsTest, QuantitiesKeepTheIndianGroupingInEveryDisplayForm)
+{
+    Settings().setFormatDisplayNumber("999,999.00");
+    SmartTextBox field(nullptr);
+    field.setTag("Q");
+    modEntryFunction::TextBox_Let(field, 1234567.5);
+    EXPECT_EQ(field.Text(), "12,34,567.50");
+}
+
+TEST_F(ControlsTest, DatesGoInAndComeOutInTheCompanyOrder)
+{
+    Settings().setDateFormat("MM/DD/YYYY");
+    SmartTextBox field(nullptr);
+    field.setTag("A");
+    modEntryFunction::TextBox_Let(field, QDate(2007, 4, 5));
+    EXPECT_EQ(field.Text(), "04-05-2007");
+    EXPECT_EQ(modEntryFunction::TextBox_Get(field), QVariant(QDate(2007, 4, 5)));
+    field.setTag("A1");
+    modEntryFunction::TextBox_Let(field, QDate(2007, 4, 5));
+    EXPECT_EQ(field.Text(), "04-2007");
+    EXPECT_EQ(modEntryFunction::TextBox_Get(field), QVariant(QDate(2007, 4, 1)));
+}
+
+TEST_F(ControlsTest, AnEmptyDateWithNothingRememberedReadsAsEmptyText)
+{
+    SmartTextBox field(nullptr);
+    field.setTag("A");
+    const QVariant v = modEntryFunction::TextBox_Get(field);
+    EXPECT_EQ(v, QVariant(QString()));
+    EXPECT_EQ(field.Text(), "");
+}
+
+TEST_F(ControlsTest, AnImpossibleDateIsNeverReadAsAnotherDay)
+{
+    Remember(10, 3, 2007);
+    SmartTextBox field(nullptr);
+    field.setTag("A");
+    field.setText("31/04/2007");
+    const QVariant v = modEntryFunction::TextBox_Get(field);
+    EXPECT_EQ(v, QVariant(QString("31/04/2007")));
+    EXPECT_EQ(field.Text(), "31/04/2007");
+}
+
+} // namespace
