@@ -1,13 +1,38 @@
+#include "clsDataManager.h"
+#include "clsInformation.h"
+#include "clsWindowOpener.h"
+#include "dvError.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+#include "modStartup.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Dovrane");
-    QMainWindow w;
-    w.setWindowTitle("Dovrane");
-    w.resize(1024, 700);
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Dovrane"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    {
+        frmSplash splash;
+        splash.exec();
+    }
+    std::unique_ptr<clsDataManager> hub;
+    try {
+        hub = modGloble::InitialiseApplication();
+    } catch (const dvError& failure) {
+        QMessageBox::critical(nullptr, clsInformation::ProgramTitle(),
+                              QStringLiteral("Dovrane cannot start:\n") + failure.Description());
+        return 1;
+    }
+    clsWindowOpener::Register(QStringLiteral("frmSplash"), [](QWidget* owner) { return new frmSplash(owner); });
+    int result = 0;
+    {
+        frmMain window;
+        window.showMaximized();
+        result = app.exec();
+    }
+    modGloble::CloseApplication(hub);
+    return result;
 }

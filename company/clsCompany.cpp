@@ -1,0 +1,761 @@
+#include "clsCompany.h"
+
+#include "clsCompanyDefaults.h"
+#include "clsConfigFeature.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureExise.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureSalesTax.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigInvLabel.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "clsSmartSQL.h"
+#include "daoUtils.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "db/dbRecordset.h"
+#include "dvError.h"
+#include "frmUserPassword.h"
+#include "adoUtils.h"
+#include "modPassword.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The open company's database wrapper.
+adoUtils& Ado()
+{
+    return DataManager().Ado();
+}
+
+const char* const kModule = "clsCompany";
+// A hash form that no typed password is compared with for real.
+const QString kTimingHash = QStringLiteral("$AAECAwQFBgcICQoL$KzX/ExN9sSJ79veu0rjvGg");
+
+QString text(const std::shared_ptr<dbRecordset>& rs, const QString& field)
+{
+    const QVariant value = rs->Value(field);
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
+// A stored date (a date value, or its text) or a day-first date text; invalid when none.
+QDate toDate(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    const QString stored = value.toString().trimmed();
+    const QDateTime iso = QDateTime::fromString(stored.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (iso.isValid())
+        return iso.date();
+    const QDate isoDay = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (isoDay.isValid())
+        return isoDay;
+    return clsCompanyDefaults::ParseDayFirst(stored);
+}
+
+QVariant dateValue(const QDate& date)
+{
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
+// Date text as the company object holds it.
+QString dayText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+// Date text as remembered values are stored (the system's short-date form).
+QString storedDayText(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// A remembered year key that must be a date.
+QDate requiredDate(const QString& value, const char* key)
+{
+    const QDate date = clsCompanyDefaults::ParseDayFirst(value);
+    if (!date.isValid())
+        throw dvError(clsError::TypeMismatch,
+                      QStringLiteral("Type mismatch: the remembered value %1 is not a date").arg(QLatin1String(key)),
+                      QString::fromLatin1(kModule));
+    return date;
+}
+
+QString auditTime()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss AP"));
+}
+
+const QStringList kRecordColumns{
+    QStringLiteral("COMPANY_CODE"),         QStringLiteral("COMPANY_NAME"),
+    QStringLiteral("COMPANY_PRINT_NAME"),   QStringLiteral("COMPANY_FY_BEGINNING"),
+    QStringLiteral("COMPANY_FY_ENDING"),    QStringLiteral("COMPANY_BOOKS_COMMING"),
+    QStringLiteral("COMPANY_ADDRESS_ADD1"), QStringLiteral("COMPANY_ADDRESS_ADD2"),
+    QStringLiteral("COMPANY_ADDRESS_ADD3"), QStringLiteral("COMPANY_ADDRESS_ADD4"),
+    QStringLiteral("COMPANY_TELEPHONE"),    QStringLiteral("COMPANY_FAX"),
+    QStringLiteral("COMPANY_EMAIL"),        QStringLiteral("COMPANY_IT_PAN"),
+    QStringLiteral("COMPANY_SHORT_NAME")};
+
+} // namespace
+
+// The company record as impMaster sees it.
+class clsCompany::RecordInterface : public impMaster
+{
+public:
+    explicit RecordInterface(clsCompany& company) : m_company(company) {}
+    bool Load1() override { return m_company.ReadRecord(); }
+    bool Load2() override { return false; }
+    bool Delete() override { return false; }
+    bool Save() override { return m_company.SaveRecord(); }
+
+private:
+    clsCompany& m_company;
+};
+
+clsCompany::clsCompany()
+    : m_record(std::make_unique<RecordInterface>(*this)),
+      m_configInvLabel(std::make_shared<clsConfigInvLabel>()),
+      m_configVoucherEntry(std::make_shared<clsConfigFeatureVoucherEntry>()),
+      m_configExcise(std::make_shared<clsConfigFeatureExise>()),
+      m_configSalesTax(std::make_shared<clsConfigFeatureSalesTax>()),
+      m_configInventory(std::make_shared<clsConfigFeatureInventory>()),
+      m_configAccount(std::make_shared<clsConfigFeatureAccount>()),
+      m_configGenral(std::make_shared<clsConfigFeature>())
+{
+}
+
+clsCompany::~clsCompany()
+{
+    if (clsConfigCompanyLink::Current() == this)
+        clsConfigCompanyLink::Install(nullptr);
+}
+
+bool clsCompany::ConfirmModifyPassword(QWidget* parent)
+{
+    return frmUserPassword::ConfirmModify(parent);
+}
+
+impMaster& clsCompany::Record()
+{
+    return *m_record;
+}
+
+void clsCompany::InstallHubHooks(clsDataManager& hub)
+{
+    hub.hooks().currentDate = [this] {
+        const QDate date = clsCompanyDefaults::ParseDayFirst(m_currentDate);
+        return date.isValid() ? storedDayText(date) : m_currentDate;
+    };
+    hub.hooks().forgetCompany = [this] { ForgetLogin(); };
+    hub.hooks().resetYearMenu = [this] {
+        m_yearMenu.Clear();
+        emit FinYearMenuChanged();
+    };
+    hub.hooks().autoBackupEnabled = [this] { return m_configGenral && m_configGenral->EnableAutoBackup(); };
+    clsConfigCompanyLink::Install(this);
+}
+
+QString clsCompany::LastVoucherDate() const
+{
+    if (m_lastVoucherDate == QLatin1String(NoVoucherEntered))
+        return dayText(m_finYearFrom);
+    return m_lastVoucherDate;
+}
+
+bool clsCompany::IsFrozen(const QDate& voucherDate) const
+{
+    return m_hasDataFreezeDate && voucherDate.isValid() && voucherDate <= m_dataFreezeDate;
+}
+
+// ---- the company record ------------------------------------------------------------------
+
+void clsCompany::ClearRecord()
+{
+    m_code = 0;
+    m_name.clear();
+    m_printName.clear();
+    m_finYearFrom = QDate();
+    m_finYearTo = QDate();
+    m_booksCommingsFrom = QDate();
+    m_address = CompanyAddress();
+    m_companyShortName.clear();
+}
+
+bool clsCompany::ReadRecord()
+{
+    try {
+        if (!Ado().Connect(2))
+            return false;
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.AddTable(QStringLiteral("COMPANY_MASTER"));
+        sql.AddFields(QVariant(kRecordColumns).toList());
+        const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+        if (Ado().EmptyRS(rs)) {
+            // No record: nothing of a previously opened company may show through.
+            ClearRecord();
+            return false;
+        }
+        m_code = long(rs->Value(QStringLiteral("COMPANY_CODE")).toLongLong());
+        m_name = text(rs, QStringLiteral("COMPANY_NAME"));
+        m_printName = text(rs, QStringLiteral("COMPANY_PRINT_NAME"));
+        m_finYearFrom = toDate(rs->Value(QStringLiteral("COMPANY_FY_BEGINNING")));
+        m_finYearTo = toDate(rs->Value(QStringLiteral("COMPANY_FY_ENDING")));
+        m_booksCommingsFrom = toDate(rs->Value(QStringLiteral("COMPANY_BOOKS_COMMING")));
+        m_address.Address1 = text(rs, QStringLiteral("COMPANY_ADDRESS_ADD1"));
+        m_address.Address2 = text(rs, QStringLiteral("COMPANY_ADDRESS_ADD2"));
+        m_address.Address3 = text(rs, QStringLiteral("COMPANY_ADDRESS_ADD3"));
+        m_address.Address4 = text(rs, QStringLiteral("COMPANY_ADDRESS_ADD4"));
+        m_address.Telephone = text(rs, QStringLiteral("COMPANY_TELEPHONE"));
+        m_address.Fax = text(rs, QStringLiteral("COMPANY_FAX"));
+        m_address.Email = text(rs, QStringLiteral("COMPANY_EMAIL"));
+        m_address.ITPAN = text(rs, QStringLiteral("COMPANY_IT_PAN"));
+        m_companyShortName = text(rs, QStringLiteral("COMPANY_SHORT_NAME"));
+        m_events.raiseClassToControl();
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("impMaster_Load1"));
+    }
+    return false;
+}
+
+bool clsCompany::SaveRecord()
+{
+    try {
+        return m_events.SaveRecord([this] { return SaveData(); });
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("impMaster_Save"));
+    }
+    return false;
+}
+
+bool clsCompany::SaveData()
+{
+    try {
+        if (m_operationMode != 1 && m_operationMode != 2)
+            return false;
+        if (!Ado().Connect(2))
+            return false;
+        long code = m_code;
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        if (m_operationMode == 1) {
+            code = Ado().GetMax(QStringLiteral("COMPANY_MASTER"), QStringLiteral("COMPANY_CODE")) + 1;
+            sql.setStatementType(clsSmartSQL::Insert);
+        } else {
+            sql.setStatementType(clsSmartSQL::Update);
+            sql.AddWhereClauseSimple(QStringLiteral("COMPANY_CODE"), qlonglong(m_code));
+        }
+        sql.AddTable(QStringLiteral("COMPANY_MASTER"));
+        sql.AddFields(QVariant(kRecordColumns).toList());
+        sql.AddValues({qlonglong(code), m_name, m_printName, dateValue(m_finYearFrom), dateValue(m_finYearTo),
+                       dateValue(m_booksCommingsFrom), m_address.Address1, m_address.Address2, m_address.Address3,
+                       m_address.Address4, m_address.Telephone, m_address.Fax, m_address.Email, m_address.ITPAN,
+                       m_companyShortName});
+        if (!Ado().Execute(Ado().MySQL()))
+            return false;
+        m_code = code;
+        if (m_operationMode == 1)
+            CrateFinYearDetail(m_finYearFrom.year(), m_finYearFrom, m_finYearTo);
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("SaveData"));
+    }
+    return false;
+}
+
+bool clsCompany::Load1()
+{
+    clsDataManager& hub = DataManager();
+    const QString none;
+    ReadRecord();
+
+    if (hub.GetEntryConfig(QStringLiteral("FinYearStarting"), none).isEmpty()) {
+        hub.SaveEntryConfig(QStringLiteral("FinYearStarting"), none, storedDayText(m_finYearFrom));
+        hub.SaveEntryConfig(QStringLiteral("FinYearEnding"), none, storedDayText(m_finYearTo));
+        hub.SaveEntryConfig(QStringLiteral("CurrentYear"), none, QString::number(m_finYearFrom.year()));
+        RefreshVoucherDates();
+    }
+    m_finYearFrom = requiredDate(hub.GetEntryConfig(QStringLiteral("FinYearStarting"), none), "FinYearStarting");
+    m_finYearTo = requiredDate(hub.GetEntryConfig(QStringLiteral("FinYearEnding"), none), "FinYearEnding");
+    m_currentDate = hub.GetEntryConfig(QStringLiteral("CurrentDate"), none);
+    m_currentYear = hub.GetEntryConfig(QStringLiteral("CurrentYear"), none);
+    RefreshVoucherDates();
+    if (CurrentYear().isEmpty())
+        m_currentYear = QString::number(m_finYearFrom.year());
+    ReadDataFreezeDate();
+
+    // Each settings window replaces its object whole, so every one is there to load.
+    for (impMaster* settings : std::initializer_list<impMaster*>{m_configGenral.get(), m_configAccount.get(),
+                                                                  m_configInventory.get(), m_configSalesTax.get(),
+                                                                  m_configExcise.get(), m_configVoucherEntry.get()})
+        if (settings)
+            settings->Load1();
+    if (m_configInvLabel) {
+        m_configInvLabel->setConfigType(QStringLiteral("InvLabel"));
+        m_configInvLabel->Load1();
+    }
+    EnsureBarCodeFormats();
+    if (m_operationMode != 2)
+        CreateFinYearMenu();
+    return false;
+}
+
+void clsCompany::EnsureBarCodeFormats()
+{
+    if (!Ado().Connect(2))
+        return;
+    const auto insertFormat = [this](bool itemSerial) {
+        const QString shade = m_configInvLabel ? m_configInvLabel->Label6() : QStringLiteral("Shade");
+        const QString size = m_configInvLabel ? m_configInvLabel->Label7() : QStringLiteral("Size");
+        const QString crlf = QStringLiteral("\r\n");
+        const QString label = QStringLiteral("<ITEM_NAME>(<") + shade + QStringLiteral(">)") + crlf
+            + QStringLiteral("MRP : <MRP>     Size : <") + size + QStringLiteral(">") + crlf
+            + QStringLiteral("<BARCODE_STRING>") + crlf + QStringLiteral("<COMPANY_NAME>");
+        const long code = Ado().GetMax(QStringLiteral("Master"), QStringLiteral("Code")) + 1;
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.setStatementType(clsSmartSQL::Insert);
+        sql.AddTable(QStringLiteral("Master"));
+        sql.AddFields({QStringLiteral("Code"), QStringLiteral("MasterType"), QStringLiteral("Name"),
+                       QStringLiteral("CM1"), QStringLiteral("CM2"), QStringLiteral("CM3"), QStringLiteral("CM4"),
+                       QStringLiteral("CM5"), QStringLiteral("PrintName"), QStringLiteral("C1"), QStringLiteral("B2"),
+                       QStringLiteral("CreatedBy"), QStringLiteral("CreationTime")});
+        if (itemSerial)
+            sql.AddValues({qlonglong(code), 61, QStringLiteral("ItemSerial"), 10, 0, 0, 0, 0,
+                           QStringLiteral("<ITEM_SERIAL>"), label, true, m_userMaster.Name1(), auditTime()});
+        else
+            sql.AddValues({qlonglong(code), 61, QStringLiteral("BarCode"), 14, 4, 3, 2, 5,
+                           QStringLiteral("<ITEM_NAME><") + shade + QStringLiteral("><") + size
+                               + QStringLiteral("><MRP>"),
+                           label, false, m_userMaster.Name1(), auditTime()});
+        Ado().Execute(Ado().MySQL());
+    };
+    if (Ado().GetCount(QStringLiteral("Master"), QStringLiteral("MasterType = 61 AND B2 = False")) == 0)
+        insertFormat(false);
+    if (m_configInventory && m_configInventory->ItemSerailNumber()
+        && Ado().GetCount(QStringLiteral("Master"), QStringLiteral("MasterType = 61 AND B2 = True")) == 0)
+        insertFormat(true);
+}
+
+QString clsCompany::GetCompanyName(const QString& strDataPath)
+{
+    try {
+        const QString file = QDir(strDataPath).filePath(QStringLiteral("Data.db"));
+        if (!QFileInfo(file).isFile())
+            return QString();
+        auto connection = dbConnection::create();
+        connection->open(file, dbKeyProvider::key(daoUtils::DataDirectoryOf(file)), false);
+        const auto rs = connection->query(QStringLiteral("Select COMPANY_NAME from COMPANY_MASTER "));
+        QString name;
+        if (!rs->isEOF())
+            name = text(rs, QStringLiteral("COMPANY_NAME"));
+        rs->Close();
+        connection->close();
+        return name;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("GetCompanyName"));
+    }
+    return QString();
+}
+
+QString clsCompany::GetCompanyName1(const QString& strDataPath)
+{
+    return GetCompanyName(strDataPath);
+}
+
+// ---- financial years ---------------------------------------------------------------------
+
+bool clsCompany::CrateFinYearDetail(long yearCode, const QDate& from, const QDate& to)
+{
+    try {
+        if (!Ado().Connect(2))
+            return false;
+        // A year is added once: the data-freeze date is kept per year code.
+        if (Ado().GetCount(QStringLiteral("FinYear"), QStringLiteral("YearCode = %1").arg(yearCode)) > 0)
+            return false;
+        const long code = Ado().GetMax(QStringLiteral("FinYear"), QStringLiteral("Code")) + 1;
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.setStatementType(clsSmartSQL::Insert);
+        sql.AddTable(QStringLiteral("FinYear"));
+        sql.AddFields({QStringLiteral("Code"), QStringLiteral("YearCode"), QStringLiteral("FinYearFrom"),
+                       QStringLiteral("FinYearTo")});
+        sql.AddValues({qlonglong(code), qlonglong(yearCode), dateValue(from), dateValue(to)});
+        return Ado().Execute(Ado().MySQL());
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("CrateFinYearDetail"));
+    }
+    return false;
+}
+
+void clsCompany::RefreshVoucherDates()
+{
+    clsDataManager& hub = DataManager();
+    QDate last;
+    if (Ado().Connect(2) && m_finYearFrom.isValid() && m_finYearTo.isValid()) {
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.AddTable(QStringLiteral("Trans1"));
+        sql.AddField(QStringLiteral("Max(VchDate)"));
+        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), m_finYearFrom, QString(), clsSmartSQL::OpGreaterEqual);
+        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), m_finYearTo.addDays(1), QString(), clsSmartSQL::OpLess);
+        const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+        if (!Ado().EmptyRS(rs))
+            last = toDate(rs->Value(0));
+    }
+    const QString lastText = last.isValid() ? dayText(last) : QString();
+    hub.SaveEntryConfig(QStringLiteral("LastVoucherDate"), QString(), storedDayText(last));
+    m_lastVoucherDate = last.isValid() ? lastText : QString::fromLatin1(NoVoucherEntered);
+
+    const QString fallback = last.isValid() ? lastText : dayText(m_finYearFrom);
+    QDate current = clsCompanyDefaults::ParseDayFirst(m_currentDate);
+    if (m_currentDate.trimmed().isEmpty() || !current.isValid()) {
+        m_currentDate = fallback;
+        hub.SaveEntryConfig(QStringLiteral("CurrentDate"), QString(), storedDayText(clsCompanyDefaults::ParseDayFirst(fallback)));
+        current = clsCompanyDefaults::ParseDayFirst(m_currentDate);
+    }
+    if (current < m_finYearFrom || current > m_finYearTo) {
+        m_currentDate = fallback;
+        current = clsCompanyDefaults::ParseDayFirst(m_currentDate);
+    }
+    if (last.isValid() && current > last) {
+        m_currentDate = lastText;
+        hub.SaveEntryConfig(QStringLiteral("CurrentDate"), QString(), storedDayText(last));
+    }
+}
+
+void clsCompany::ReadDataFreezeDate()
+{
+    QDate freeze;
+    if (Ado().Connect(2)) {
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.AddTable(QStringLiteral("FinYear"));
+        sql.AddField(QStringLiteral("DT1"));
+        sql.AddWhereClauseSimple(QStringLiteral("YearCode"), CurrentYear().toInt());
+        const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+        if (!Ado().EmptyRS(rs))
+            freeze = toDate(rs->Value(QStringLiteral("DT1")));
+    }
+    m_hasDataFreezeDate = freeze.isValid();
+    m_dataFreezeDate = m_hasDataFreezeDate ? freeze : m_finYearFrom;
+}
+
+void clsCompany::CreateFinYearMenu()
+{
+    try {
+        if (!Ado().Connect(2))
+            return;
+        if (Ado().GetCount(QStringLiteral("FinYear")) == 0) {
+            clsSmartSQL& sql = Ado().SmartSQL();
+            sql.Reset();
+            sql.AddTable(QStringLiteral("Trans1"));
+            sql.AddField(QStringLiteral("min(VchDate)"));
+            const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+            const QDate first = Ado().EmptyRS(rs) ? QDate() : toDate(rs->Value(0));
+            if (!first.isValid()) {
+                m_yearMenu.Clear();
+                emit FinYearMenuChanged();
+                return;
+            }
+            const int yearCode = first.month() >= 4 ? first.year() : first.year() - 1;
+            CrateFinYearDetail(yearCode, QDate(yearCode, 4, 1), QDate(yearCode + 1, 3, 31));
+        }
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.AddTable(QStringLiteral("FinYear"));
+        sql.AddFields({QStringLiteral("Code"), QStringLiteral("YearCode"), QStringLiteral("FinYearFrom"),
+                       QStringLiteral("FinYearTo")});
+        sql.AddOrderClause(QStringLiteral("Code"));
+        const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+        std::vector<clsFinYearMenu::Year> years;
+        if (!Ado().EmptyRS(rs))
+            for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext())
+                years.push_back({rs->Value(QStringLiteral("YearCode")).toInt(),
+                                 toDate(rs->Value(QStringLiteral("FinYearFrom"))),
+                                 toDate(rs->Value(QStringLiteral("FinYearTo")))});
+        m_yearMenu.Build(years, CurrentYear().toInt());
+        emit FinYearMenuChanged();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("CreateFinYearMenu"));
+    }
+}
+
+bool clsCompany::ChangeFinYearTo(long lngChangeYear)
+{
+    try {
+        if (!Ado().Connect(2))
+            return false;
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.AddTable(QStringLiteral("FinYear"));
+        sql.AddFields({QStringLiteral("FinYearFrom"), QStringLiteral("FinYearTo")});
+        sql.AddWhereClauseSimple(QStringLiteral("YearCode"), qlonglong(lngChangeYear));
+        const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+        if (Ado().EmptyRS(rs))
+            return false;
+        const QDate from = toDate(rs->Value(QStringLiteral("FinYearFrom")));
+        const QDate to = toDate(rs->Value(QStringLiteral("FinYearTo")));
+        if (!from.isValid() || !to.isValid())
+            return false;
+        m_finYearFrom = from;
+        m_finYearTo = to;
+        m_currentYear = QString::number(lngChangeYear);
+        clsDataManager& hub = DataManager();
+        hub.SaveEntryConfig(QStringLiteral("FinYearStarting"), QString(), storedDayText(from));
+        hub.SaveEntryConfig(QStringLiteral("FinYearEnding"), QString(), storedDayText(to));
+        hub.SaveEntryConfig(QStringLiteral("CurrentYear"), QString(), m_currentYear);
+        RefreshVoucherDates();
+        // The freeze date belongs to the year: the old year's date would freeze the wrong vouchers.
+        ReadDataFreezeDate();
+        m_yearMenu.ShowWorkingYear(int(lngChangeYear));
+        emit WorkingYearChanged();
+        emit FinYearMenuChanged();
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("ChangeFinYearTo"));
+    }
+    return false;
+}
+
+bool clsCompany::CreateNewFinYear(long lngChangeYear)
+{
+    try {
+        const int year = int(lngChangeYear);
+        if (!CrateFinYearDetail(year, QDate(year, 4, 1), QDate(year + 1, 3, 31)))
+            return false;
+        clsDataManager& hub = DataManager();
+        const int answer = hub.Information().Message(QStringLiteral("Closing Balance Carry Forward to Next Year ???"),
+                                                     clsInformation::IconQuestion, clsInformation::StyleYesNo);
+        hub.CreateNewYearBooks(year, answer == 0, true);
+        m_yearMenu.AddYear(year);
+        ChangeFinYearTo(year);
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("CreateNewFinYear"));
+    }
+    return false;
+}
+
+bool clsCompany::SaveDataFreezeDate(const QDate& date)
+{
+    if (!date.isValid())
+        return false;
+    const bool written = DataManager().Update(QStringLiteral("FinYear"), QStringLiteral("DT1"), date,
+                                              QStringLiteral("YearCode = %1").arg(CurrentYear().toInt()));
+    if (written) {
+        m_dataFreezeDate = date;
+        m_hasDataFreezeDate = true;
+    }
+    return written;
+}
+
+// ---- users and login ---------------------------------------------------------------------
+
+bool clsCompany::HasUsers()
+{
+    return Ado().Connect(2) && Ado().GetCount(QStringLiteral("USER_MASTER")) > 0;
+}
+
+bool clsCompany::EnterUserLogin(const QString& strUserName, const QString& strPassword)
+{
+    if (!Ado().Connect(2))
+        return false;
+    clsSmartSQL& sql = Ado().SmartSQL();
+    sql.Reset();
+    sql.AddTable(QStringLiteral("USER_MASTER"));
+    sql.AddFields({QStringLiteral("USER_NAME"), QStringLiteral("USER_PASSWORD"), QStringLiteral("USER_CODE"),
+                   QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("CM1")});
+    sql.AddOrderClause(QStringLiteral("USER_CODE"));
+    const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+    // Nobody logs in to a company without users: its super user is created first.
+    if (Ado().EmptyRS(rs))
+        return false;
+    QString adminPassword;
+    bool adminFound = false;
+    bool matched = false;
+    bool nameFound = false;
+    for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
+        const bool superUser = rs->Value(QStringLiteral("CM1")).toInt() == clsUserMaster::SuperUser;
+        if (superUser && !adminFound) {
+            adminFound = true;
+            adminPassword = text(rs, QStringLiteral("USER_PASSWORD"));
+        }
+        if (matched)
+            continue;
+        const QVariant name = rs->Value(QStringLiteral("USER_NAME"));
+        if (!name.isValid() || name.isNull() || name.toString() != strUserName)
+            continue;
+        nameFound = true;
+        const QString stored = text(rs, QStringLiteral("USER_PASSWORD"));
+        if (!PasswordMatches(strPassword, stored))
+            continue;
+        matched = true;
+        m_userMaster.setName1(name.toString());
+        m_userMaster.setPassword(stored);
+        m_userMaster.setCode(long(rs->Value(QStringLiteral("USER_CODE")).toLongLong()));
+        m_userMaster.setModifyPassword(text(rs, QStringLiteral("S1")));
+        m_userMaster.setDeletePassword(text(rs, QStringLiteral("S2")));
+        m_userMaster.setUserType(QString::number(rs->Value(QStringLiteral("CM1")).toInt()));
+    }
+    if (!nameFound) {
+        // As slow as a known name, so that a refusal does not tell which names exist.
+        PasswordMatches(strPassword, kTimingHash);
+    }
+    if (matched)
+        m_adminPassword = adminPassword;
+    return matched;
+}
+
+bool clsCompany::CreateNewUser(const QString& strUserName, const QString& strPassword)
+{
+    try {
+        if (strUserName.trimmed().isEmpty() || strPassword.isEmpty())
+            return false;
+        const long code = Ado().GetMax(QStringLiteral("USER_MASTER"), QStringLiteral("USER_CODE")) + 1;
+        if (!Ado().Connect(2))
+            return false;
+        // Only the company's first user is made here, and it is the super user.
+        if (Ado().GetCount(QStringLiteral("USER_MASTER")) > 0)
+            return false;
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.setStatementType(clsSmartSQL::Insert);
+        sql.AddTable(QStringLiteral("USER_MASTER"));
+        sql.AddFields({QStringLiteral("USER_CODE"), QStringLiteral("USER_NAME"), QStringLiteral("USER_PASSWORD"),
+                       QStringLiteral("CM1")});
+        sql.AddValues({qlonglong(code), strUserName, HashPassword(strPassword), clsUserMaster::SuperUser});
+        return Ado().Execute(Ado().MySQL());
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("CreateNewUser"));
+    }
+    return false;
+}
+
+bool clsCompany::UpdateUser(const QString& strOldUserName, const QString& strNewUserName,
+                            const QString& strPassword)
+{
+    Q_UNUSED(strOldUserName);
+    try {
+        if (!Ado().Connect(2))
+            return false;
+        const long code = m_userMaster.Code();
+        if (code <= 0 || strNewUserName.trimmed().isEmpty())
+            return false;
+        if (m_userMaster.ValidMasterName(strNewUserName, code) != 0)
+            return false;
+        const QString stored = HashPassword(strPassword);
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.setStatementType(clsSmartSQL::Update);
+        sql.AddTable(QStringLiteral("USER_MASTER"));
+        sql.AddFields({QStringLiteral("USER_NAME"), QStringLiteral("USER_PASSWORD")});
+        sql.AddValues({strNewUserName, stored});
+        sql.AddWhereClauseSimple(QStringLiteral("USER_CODE"), qlonglong(code));
+        return Ado().Execute(Ado().MySQL());
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("UpdateUser"));
+    }
+    return false;
+}
+
+bool clsCompany::UpdateUserLogIn(const QString& strFlag)
+{
+    try {
+        const QString flag = strFlag.toUpper();
+        if (!Ado().Connect(2))
+            return false;
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime stamp(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+        clsSmartSQL& sql = Ado().SmartSQL();
+        sql.Reset();
+        sql.AddTable(QStringLiteral("Login"));
+        if (flag == QLatin1String("LOGIN")) {
+            m_sessionID = Ado().GetMax(QStringLiteral("Login"), QStringLiteral("Code")) + 1;
+            sql.setStatementType(clsSmartSQL::Insert);
+            sql.AddFields({QStringLiteral("Code"), QStringLiteral("UserID"), QStringLiteral("S1"),
+                           QStringLiteral("S2"), QStringLiteral("DT1")});
+            sql.AddValues({qlonglong(m_sessionID), qlonglong(m_userMaster.Code()), m_userMaster.Name1(),
+                           m_currentYear, stamp});
+            return Ado().Execute(Ado().MySQL());
+        }
+        if (flag == QLatin1String("LOGOUT")) {
+            if (m_sessionID == 0) {
+                sql.Reset();
+                return false;
+            }
+            sql.setStatementType(clsSmartSQL::Update);
+            sql.AddField(QStringLiteral("DT2"));
+            sql.AddValue(stamp);
+            sql.AddWhereClauseSimple(QStringLiteral("Code"), qlonglong(m_sessionID));
+            const bool done = Ado().Execute(Ado().MySQL());
+            m_sessionID = 0;
+            return done;
+        }
+        sql.Reset();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("UpdateUserLogIn"));
+    }
+    return false;
+}
+
+void clsCompany::ForgetLogin()
+{
+    if (m_sessionID != 0)
+        UpdateUserLogIn(QStringLiteral("LOGOUT"));
+    m_userMaster.Clear();
+    m_adminPassword.clear();
+    m_name.clear();
+    m_operationMode = 0;
+}
+
+bool clsCompany::VerifyUserPassword(const QString& strTyped, PasswordKind kind) const
+{
+    if (strTyped.isEmpty())
+        return false;
+    switch (kind) {
+    case ModifyPasswordKind:
+        return PasswordMatches(strTyped, m_userMaster.ModifyPassword());
+    case DeletePasswordKind:
+        return PasswordMatches(strTyped, m_userMaster.DeletePassword());
+    case LoginPasswordKind:
+        return PasswordMatches(strTyped, m_userMaster.Password());
+    }
+    return false;
+}
+
+QString clsCompany::SuperUserStoredPassword()
+{
+    if (!Ado().Connect(2))
+        return QString();
+    clsSmartSQL& sql = Ado().SmartSQL();
+    sql.Reset();
+    sql.AddTable(QStringLiteral("USER_MASTER"));
+    sql.AddField(QStringLiteral("USER_PASSWORD"));
+    sql.AddWhereClauseSimple(QStringLiteral("CM1"), clsUserMaster::SuperUser);
+    sql.AddOrderClause(QStringLiteral("USER_CODE"));
+    const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+    return Ado().EmptyRS(rs) ? QString() : text(rs, QStringLiteral("USER_PASSWORD"));
+}
+
+bool clsCompany::VerifySuperUserPassword(const QString& strTyped)
+{
+    try {
+        if (strTyped.isEmpty())
+            return false;
+        const QString stored = SuperUserStoredPassword();
+        return !stored.isEmpty() && PasswordMatches(strTyped, stored);
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("VerifySuperUserPassword"));
+    }
+    return false;
+}

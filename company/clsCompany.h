@@ -1,0 +1,227 @@
+#pragma once
+#include "clsConfigCompanyLink.h"
+#include "clsFinYearMenu.h"
+#include "clsUserMaster.h"
+#include "impMaster.h"
+#include "modRecordEvents.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class clsDataManager;
+
+// The open company: its record (COMPANY_MASTER), the working financial year with its dates and
+// data-freeze date, the working date, the logged-in user and one loaded object of each
+// feature-settings class. One object serves the whole run; Load1 fills it for each company
+// opened.
+//
+// The company record is read and written through the record interface (Record()), whose
+// Load1 only reads the record; the company's own Load1 is the whole opening.
+//
+// It is also the settings windows' link to the open company (clsConfigCompanyLink): they read
+// its settings objects and put the ones they saved in their place.
+class clsCompany : public QObject, public clsConfigCompanyLink
+{
+    Q_OBJECT
+public:
+    // The company's address lines, telephone, fax, e-mail and income-tax PAN.
+    struct CompanyAddress
+    {
+        QString Address1;
+        QString Address2;
+        QString Address3;
+        QString Address4;
+        QString Telephone;
+        QString Fax;
+        QString Email;
+        QString ITPAN;
+    };
+
+
+    static constexpr const char* NoVoucherEntered = "No Voucher Entered";
+
+    clsCompany();
+    ~clsCompany() override;
+
+    // Gives the hub the company's part of closing a company (the working date to remember,
+    // forgetting the login with its logout record, the year menu, the dated-copy setting) and
+    // installs the company as the settings windows' link. The hub must hold this object while
+    // the hooks are installed.
+    void InstallHubHooks(clsDataManager& hub);
+
+    // ---- the record and the opening --------------------------------------------------
+    int OperationMode() const { return m_operationMode; }
+    void setOperationMode(int value) { m_operationMode = value; }
+    clsUserMaster& UserMaster() { return m_userMaster; }
+    const clsUserMaster& UserMaster() const { return m_userMaster; }
+
+    std::shared_ptr<clsConfigInvLabel> ConfigInvLabel() const override { return m_configInvLabel; }
+    void setConfigInvLabel(std::shared_ptr<clsConfigInvLabel> value) override { m_configInvLabel = std::move(value); }
+    std::shared_ptr<clsConfigFeatureVoucherEntry> ConfigVoucherEntry() const override { return m_configVoucherEntry; }
+    void setConfigVoucherEntry(std::shared_ptr<clsConfigFeatureVoucherEntry> value) override
+    {
+        m_configVoucherEntry = std::move(value);
+    }
+    std::shared_ptr<clsConfigFeatureExise> ConfigExcise() const override { return m_configExcise; }
+    void setConfigExcise(std::shared_ptr<clsConfigFeatureExise> value) override { m_configExcise = std::move(value); }
+    std::shared_ptr<clsConfigFeatureSalesTax> ConfigSalesTax() const override { return m_configSalesTax; }
+    void setConfigSalesTax(std::shared_ptr<clsConfigFeatureSalesTax> value) override { m_configSalesTax = std::move(value); }
+    std::shared_ptr<clsConfigFeatureInventory> ConfigInventory() const override { return m_configInventory; }
+    void setConfigInventory(std::shared_ptr<clsConfigFeatureInventory> value) override
+    {
+        m_configInventory = std::move(value);
+    }
+    std::shared_ptr<clsConfigFeatureAccount> ConfigAccount() const override { return m_configAccount; }
+    void setConfigAccount(std::shared_ptr<clsConfigFeatureAccount> value) override { m_configAccount = std::move(value); }
+    std::shared_ptr<clsConfigFeature> ConfigGenral() const override { return m_configGenral; }
+    void setConfigGenral(std::shared_ptr<clsConfigFeature> value) override { m_configGenral = std::move(value); }
+
+    // Vouchers dated on or before it may not be changed, once a freeze date is set for the
+    // working year; without one it is the year's first day and nothing is frozen.
+    QDate DataFreezeDate() const { return m_dataFreezeDate; }
+    void setDataFreezeDate(const QDate& value) { m_dataFreezeDate = value; }
+    // Whether the working year has a data-freeze date of its own.
+    bool HasDataFreezeDate() const { return m_hasDataFreezeDate; }
+    // Whether a voucher of this date lies in the frozen period.
+    bool IsFrozen(const QDate& voucherDate) const;
+
+    // The stored form of the super user's login password, read at login; empty otherwise.
+    const QString& AdminPassword() const { return m_adminPassword; }
+    void setAdminPassword(const QString& value) { m_adminPassword = value; }
+    long SessionID() const { return m_sessionID; }
+    void setSessionID(long value) { m_sessionID = value; }
+    // The year code of the working year as text ("2006"), without surrounding blanks.
+    QString CurrentYear() const { return m_currentYear.trimmed(); }
+    void setCurrentYear(const QString& value) { m_currentYear = value; }
+    // The latest voucher's date of the working year; the year's first day when it has none.
+    QString LastVoucherDate() const;
+    void setLastVoucherDate(const QString& value) { m_lastVoucherDate = value; }
+    // The working date (dd-mm-yyyy), the default date of new vouchers.
+    const QString& CurrentDate() const { return m_currentDate; }
+    void setCurrentDate(const QString& value) { m_currentDate = value; }
+    CompanyAddress& Address() { return m_address; }
+    const CompanyAddress& Address() const { return m_address; }
+    const QString& CompanyShortName() const { return m_companyShortName; }
+    void setCompanyShortName(const QString& value) { m_companyShortName = value; }
+    QDate BooksCommingsFrom() const { return m_booksCommingsFrom; }
+    void setBooksCommingsFrom(const QDate& value) { m_booksCommingsFrom = value; }
+    QDate FinYearTo() const { return m_finYearTo; }
+    void setFinYearTo(const QDate& value) { m_finYearTo = value; }
+    QDate FinYearFrom() const { return m_finYearFrom; }
+    void setFinYearFrom(const QDate& value) { m_finYearFrom = value; }
+    const QString& PrintName() const { return m_printName; }
+    void setPrintName(const QString& value) { m_printName = value; }
+    const QString& AliasName() const { return m_aliasName; }
+    void setAliasName(const QString& value) { m_aliasName = value; }
+    const QString& Name1() const { return m_name; }
+    void setName1(const QString& value) { m_name = value; }
+    long Code() const { return m_code; }
+    void setCode(long value) { m_code = value; }
+
+    // The record events of the company record (the new and modify company window).
+    RecordEvents& Events() { return m_events; }
+    // The company record through the record interface: Load1 reads it, Save writes it,
+    // Load2 and Delete do nothing.
+    impMaster& Record();
+
+    // Opening: the record, the working year and its dates, the data-freeze date, the
+    // settings, the default bar-code formats and (unless modifying) the year menu. A failure
+    // passes to the caller.
+    bool Load1();
+
+    // The company name stored in the database of a company folder, or empty text. Read on a
+    // connection of its own: the open company stays connected.
+    QString GetCompanyName(const QString& strDataPath);
+    QString GetCompanyName1(const QString& strDataPath);
+
+    // ---- financial years -------------------------------------------------------------
+    bool ChangeFinYearTo(long lngChangeYear);
+    bool CreateNewFinYear(long lngChangeYear);
+    // Stores the working year's data-freeze date; True when it was written.
+    bool SaveDataFreezeDate(const QDate& date);
+    const clsFinYearMenu& FinYearMenu() const { return m_yearMenu; }
+
+    // ---- users and login ----------------------------------------------------------------
+    // Whether the open company has any user (a company without one cannot be opened).
+    bool HasUsers();
+    // Checks a typed name (exactly) and password against the users; a match becomes the
+    // logged-in user. A company without users accepts nobody.
+    bool EnterUserLogin(const QString& strUserName, const QString& strPassword);
+    // Writes the company's first user, the super user; refused when users exist already.
+    bool CreateNewUser(const QString& strUserName, const QString& strPassword);
+    // Renames the logged-in user (its row, by code) and sets its login password. Refused when
+    // the new name is blank or another user has it (without regard to case).
+    bool UpdateUser(const QString& strOldUserName, const QString& strNewUserName, const QString& strPassword);
+    // "LOGIN" writes the login row, "LOGOUT" its logout time (any letter case).
+    bool UpdateUserLogIn(const QString& strFlag);
+    // The closing of the company: the logout time, then the user's name and password, the
+    // administrator password and the company name are forgotten; OperationMode 0.
+    void ForgetLogin();
+
+    enum PasswordKind { ModifyPasswordKind = 1, DeletePasswordKind = 2, LoginPasswordKind = 3 };
+    // The logged-in user's modify password, asked when the user has one.
+    bool ConfirmModifyPassword(QWidget* parent) override;
+
+    // Whether typed text is the logged-in user's modify, delete or login password. Empty text
+    // never matches.
+    bool VerifyUserPassword(const QString& strTyped, PasswordKind kind) const;
+    // Whether typed text is the login password of the connected company's super user (read
+    // afresh). Empty text, or a company without a super user or without its password, never
+    // matches.
+    bool VerifySuperUserPassword(const QString& strTyped);
+    // The stored login password of the connected company's super user ("" when none).
+    QString SuperUserStoredPassword();
+
+signals:
+    // The year menu's items changed (opening, a new year, a change of year, closing).
+    void FinYearMenuChanged();
+    // The working year changed: the main window shows its period, date and caption again.
+    void WorkingYearChanged();
+
+private:
+    class RecordInterface;
+    friend class RecordInterface;
+
+    bool ReadRecord();
+    bool SaveRecord();
+    bool SaveData();
+    bool CrateFinYearDetail(long yearCode, const QDate& from, const QDate& to);
+    void CreateFinYearMenu();
+    void RefreshVoucherDates();
+    void ReadDataFreezeDate();
+    void EnsureBarCodeFormats();
+    void ClearRecord();
+
+    RecordEvents m_events;
+    std::unique_ptr<RecordInterface> m_record;
+    clsFinYearMenu m_yearMenu;
+
+    int m_operationMode = 0;
+    clsUserMaster m_userMaster;
+    std::shared_ptr<clsConfigInvLabel> m_configInvLabel;
+    std::shared_ptr<clsConfigFeatureVoucherEntry> m_configVoucherEntry;
+    std::shared_ptr<clsConfigFeatureExise> m_configExcise;
+    std::shared_ptr<clsConfigFeatureSalesTax> m_configSalesTax;
+    std::shared_ptr<clsConfigFeatureInventory> m_configInventory;
+    std::shared_ptr<clsConfigFeatureAccount> m_configAccount;
+    std::shared_ptr<clsConfigFeature> m_configGenral;
+    QDate m_dataFreezeDate;
+    bool m_hasDataFreezeDate = false;
+    QString m_adminPassword;
+    long m_sessionID = 0;
+    QString m_currentYear;
+    QString m_lastVoucherDate;
+    QString m_currentDate;
+    CompanyAddress m_address;
+    QString m_companyShortName;
+    QDate m_booksCommingsFrom;
+    QDate m_finYearTo;
+    QDate m_finYearFrom;
+    QString m_printName;
+    QString m_aliasName;
+    QString m_name;
+    long m_code = 0;
+};

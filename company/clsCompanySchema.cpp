@@ -1,0 +1,199 @@
+#include "clsCompanySchema.h"
+
+namespace {
+
+using T = clsCompanySchema;
+
+// One entry of a column list: a single column, or a numbered run (prefix, first..last)
+// named by prefix and number without leading zeros.
+struct ColumnRun
+{
+    const char* name;
+    int type;
+    int size = 50;
+    int first = 0;
+    int last = 0;
+};
+
+constexpr int B = T::YesNo, I = T::Integer, L = T::Long, D = T::Double, DT = T::Date, S = T::Text,
+              M = T::Memo;
+
+struct TableColumns
+{
+    const char* name;
+    T::Group group;
+    std::vector<ColumnRun> runs;
+};
+
+const ColumnRun kAuditColumns[] = {{"CreatedBy", S, 255}, {"CreationTime", DT}, {"ModifiedBy", S, 255},
+                              {"ModificationTime", DT}};
+
+std::vector<TableColumns> tableDefinitions()
+{
+    const auto withAudit = [](std::vector<ColumnRun> runs) {
+        runs.insert(runs.end(), std::begin(kAuditColumns), std::end(kAuditColumns));
+        return runs;
+    };
+    return {
+        {"COMPANY_MASTER", T::Masters,
+         {{"COMPANY_CODE", L}, {"COMPANY_NAME", S, 100}, {"COMPANY_PRINT_NAME", S, 100},
+          {"COMPANY_FY_BEGINNING", DT}, {"COMPANY_FY_ENDING", DT}, {"COMPANY_BOOKS_COMMING", DT},
+          {"COMPANY_ADDRESS_ADD", S, 100, 1, 4}, {"COMPANY_TELEPHONE", S, 50}, {"COMPANY_FAX", S, 50},
+          {"COMPANY_EMAIL", S, 100}, {"COMPANY_WEB_SITE", S, 100}, {"COMPANY_IT_PAN", S, 50},
+          {"COMPANY_SHORT_NAME", S, 50}}},
+        {"USER_MASTER", T::Masters,
+         {{"USER_CODE", L}, {"USER_NAME", S, 50}, {"USER_PASSWORD", S, 50}, {"S1", S, 40}, {"S2", S, 40},
+          {"CM1", L}}},
+        {"VchMaster", T::Masters, {{"Code", L}, {"Name", S, 50}}},
+        {"Master", T::Masters,
+         withAudit({{"Code", L}, {"MasterType", I}, {"Name", S, 150}, {"Alias", S, 40}, {"PrintName", S, 150},
+                    {"ParentGrp", L}, {"CodeString", S, 50}, {"Stamp", L}, {"CM", L, 50, 1, 10},
+                    {"D", D, 50, 1, 15}, {"I", I, 50, 1, 10}, {"GrpPos", I}, {"SrNo", I}, {"B", B, 50, 1, 11},
+                    {"C1", S, 255}, {"S", S, 10, 1, 5}})},
+        {"MasterAddressInfo", T::Masters,
+         {{"MasterCode", L}, {"S", S, 30, 1, 10}, {"S", S, 50, 11, 20}, {"S", S, 80, 21, 30}}},
+        {"StdNarr", T::Masters,
+         withAudit({{"Code", L}, {"VchType", I}, {"VchType1", I}, {"Narration1", S, 255}, {"Narration2", S, 255}})},
+        {"FinYear", T::Masters,
+         {{"Code", L}, {"YearCode", I}, {"FinYearFrom", DT}, {"FinYearTo", DT}, {"CM", L, 50, 1, 3},
+          {"D", D, 50, 1, 3}, {"I", I, 50, 1, 3}, {"DT", DT, 50, 1, 3}}},
+
+        {"Excise", T::Transactions,
+         {{"RecType", I}, {"VchCode", L}, {"DocName", S, 15}, {"VchNo", S, 40}, {"SrNumber", I}, {"VchDate", DT},
+          {"Value1", D}, {"Balance1", D}, {"Value2", D}, {"Balance2", D}, {"ValueType", I}, {"Dummy", I}}},
+        {"Trans1", T::Transactions,
+         {{"VchCode", L}, {"VchType", I}, {"VchType1", I}, {"VchDate", DT}, {"StockUpdationDate", DT},
+          {"Status", I}, {"VchNo", S, 25}, {"VchSeriesCode", L}, {"RefNo", S, 25}, {"RefDate", DT},
+          {"MasterCode1", L}, {"MasterCode2", L}, {"Stamp", L}, {"AutoVchNo", L}, {"Narration1", S, 255},
+          {"Narration2", S, 255}, {"CM", L, 50, 1, 8}, {"D", D, 50, 101, 106}, {"B", B, 50, 1, 3},
+          {"FormRecAmt", D}, {"FormIssAmt", D}, {"CurConRate", D}, {"ExciseApplicable", B},
+          {"ExciseDocName", S, 25}, {"ExciseValue", D}, {"ExciseType", I}, {"ExcisableAmount", D},
+          {"ExciseRate", D}, {"ExcisableAmount1", D}, {"ExciseRate1", D}, {"FormRecStatus", I},
+          {"FormIssStatus", I}, {"ChallanStatus", I}, {"CreatedBy", S, 255}, {"CreationTime", DT},
+          {"AthourisedBy", S, 255}, {"AthourisationTime", DT}, {"ModifiedBy", S, 255},
+          {"ModificationTime", DT}}},
+        {"Trans2", T::Transactions,
+         {{"RecType", I}, {"VchCode", L}, {"MasterCode1", L}, {"MasterCode2", L}, {"SrNumber", I},
+          {"VchType", I}, {"VchType1", I}, {"VchDate", DT}, {"VchNo", S, 25}, {"VchSeriesCode", L},
+          {"Value", D, 50, 1, 3}, {"Balance", D, 50, 1, 3}, {"ItemBal", D, 50, 1, 3}, {"CashFlow", D},
+          {"ShortNarr", S, 50}, {"D", D, 50, 1, 14}, {"CM", L, 50, 1, 9}, {"I", I, 50, 1, 3},
+          {"B", B, 50, 1, 3}, {"ClearDate", DT}, {"Narration", M}, {"ShortNarr1", S, 30},
+          {"ShortNarr2", S, 30}}},
+        {"VchOtherInfo", T::Transactions,
+         {{"VchCode", L}, {"OF", S, 20, 1, 10}, {"Transport", S, 50}, {"Station", S, 30}, {"GrNo", S, 20},
+          {"VehicleNo", S, 20}, {"ItemDesc", S, 20}, {"Form31No", S, 20}, {"Form31IssuedOn", S, 20},
+          {"TotalQty", S, 20}, {"PurchaseBillNo", S, 25}, {"PurchaseBillDate", S, 20},
+          {"Narration1", S, 150}, {"Narration2", S, 150}, {"InvoicePrepTime", S, 25},
+          {"GoodsRemovalTime", S, 25}}},
+        {"Trans8", T::Transactions,
+         {{"VchCode", L}, {"VchType", I}, {"VchType1", I}, {"VchDate", DT}, {"FormRecDate", DT},
+          {"FormNo", S, 25}, {"PartyCode", L}, {"FormCode", L}, {"Stamp", L}, {"Nar1", S, 255},
+          {"AutoVchNo", L}, {"CreatedBy", S, 255}, {"CreationTime", DT}, {"AthourisedBy", S, 255},
+          {"AthourisationTime", DT}, {"ModifiedBy", S, 255}, {"ModificationTime", DT}}},
+        {"Trans9", T::Transactions,
+         {{"VchCode", L}, {"PartyCode", L}, {"FormCode", L}, {"SrNo", I}, {"VchType", I}, {"VchType1", I},
+          {"VchDate", DT}, {"FormNo", S, 25}, {"BillCode", L}, {"Amount", D}}},
+        {"BillingDet", T::Transactions,
+         {{"VchCode", L}, {"PartyName", S, 80}, {"Address", S, 80, 1, 4}, {"TIN", S, 50}, {"LST", S, 50},
+          {"CST", S, 50}, {"LSTCode", S, 10}}},
+        {"Trans3", T::Transactions,
+         {{"RefCode", L}, {"RecType", I}, {"Method", I}, {"VchCode", L}, {"VchType", I}, {"VchType1", I},
+          {"MasterCode1", L}, {"MasterCode2", L}, {"GridIndex", L}, {"SrNumber", I}, {"VchDate", DT},
+          {"VoucherDate", DT}, {"DueDate", DT}, {"RefNo", S, 40}, {"Status", I}, {"Type", I},
+          {"BrokerCode", L}, {"Value", D, 50, 1, 3}, {"Balance", D, 50, 1, 3}}},
+        {"Trans21", T::Transactions,
+         {{"MasterCode", L}, {"MasterType", I}, {"S", S, 10, 1, 5}, {"D", D, 50, 1, 20}}},
+        {"Trans22", T::Transactions,
+         {{"MasterCode", L}, {"CM", L, 50, 1, 5}, {"D", D, 50, 1, 7}, {"S1", S, 10}, {"S2", S, 20},
+          {"S3", S, 30}}},
+        {"Login", T::Transactions, {{"Code", L}, {"UserID", L}, {"S", S, 40, 1, 5}, {"DT", DT, 50, 1, 5}}},
+        {"DetailInfo", T::Transactions,
+         {{"DetailType", L}, {"Code", L}, {"CM", L, 50, 1, 5}, {"S", S, 80, 1, 10}}},
+        {"ItemSerialDetail", T::Transactions,
+         {{"VchCode", L}, {"VchType", I}, {"VchDate", DT}, {"CM", L, 50, 1, 6}, {"D", D, 50, 1, 4},
+          {"B1", B}}},
+        {"Temp", T::Transactions,
+         {{"S", S, 255, 1, 10}, {"L", L, 50, 1, 15}, {"D", D, 50, 1, 10}, {"DT", DT, 50, 1, 4},
+          {"B", B, 50, 1, 5}}},
+
+        {"ENTRY_CONFIG", T::Configuration,
+         {{"CONFIG_TYPE", S, 50}, {"CONFIG_ON", S, 50}, {"CONFIG_VALUE", S, 100}}},
+        {"Config", T::Configuration,
+         {{"RecType", I}, {"Type", I}, {"S", S, 20, 1, 6}, {"S", S, 40, 7, 10}, {"S", S, 20, 11, 12},
+          {"SL", S, 50, 1, 12}, {"DocName", S, 20}, {"InvVchName", S, 20}, {"FaVchName", S, 20},
+          {"I", I, 50, 1, 20}, {"NoOfFld", I}, {"B", B, 50, 1, 60}, {"L", L, 50, 1, 10}, {"CM1", L},
+          {"D1", D}}},
+        {"GridConfig", T::Configuration,
+         {{"Code", L}, {"SubCode", L}, {"CM", L, 50, 1, 5}, {"D", D, 50, 1, 5}}},
+        {"PrintConfig", T::Configuration,
+         {{"MasterCode", L}, {"MasterType", L}, {"S", S, 1, 1, 20}, {"S", S, 100, 21, 26},
+          {"S", S, 10, 51, 56}, {"D", D, 50, 1, 6}, {"I", I, 50, 1, 6}, {"B", B, 50, 1, 6}}},
+        {"DocFormat", T::Configuration,
+         {{"DocCode", L}, {"S", M, 50, 1, 13}, {"I", L, 50, 1, 5}, {"B", B, 50, 1, 5}}},
+        {"Config1", T::Configuration,
+         {{"ConfigType", S, 10}, {"S", S, 80, 1, 10}, {"D", D, 50, 1, 3}, {"I", L, 50, 1, 3},
+          {"B", B, 50, 1, 10}, {"B11", B}}},
+        {"KeyShortcut", T::Configuration,
+         {{"UserCode", L}, {"KeyName", S, 30}, {"KeyValue", L}, {"KeyFunction", S, 50}}},
+    };
+}
+
+std::vector<T::Table> buildTables()
+{
+    std::vector<T::Table> tables;
+    for (const TableColumns& definition : tableDefinitions()) {
+        T::Table table{QString::fromLatin1(definition.name), definition.group, {}};
+        for (const ColumnRun& column : definition.runs) {
+            const QString name = QString::fromLatin1(column.name);
+            if (column.first == 0) {
+                table.columns.push_back({name, column.type, column.size});
+                continue;
+            }
+            for (int n = column.first; n <= column.last; ++n)
+                table.columns.push_back({name + QString::number(n), column.type, column.size});
+        }
+        tables.push_back(std::move(table));
+    }
+    return tables;
+}
+
+} // namespace
+
+const std::vector<clsCompanySchema::Table>& clsCompanySchema::Tables()
+{
+    static const std::vector<Table> tables = buildTables();
+    return tables;
+}
+
+const std::vector<clsCompanySchema::Key>& clsCompanySchema::Keys()
+{
+    static const std::vector<Key> keys = {
+        {"Master", true, "Code", {"Code"}},
+        {"MasterAddressInfo", true, "MasterCode", {"MasterCode"}},
+        {"Trans1", true, "VchCode", {"VchCode"}},
+        {"VchOtherInfo", true, "VchCode", {"VchCode"}},
+        {"Trans21", true, "p_key", {"MasterCode", "S1", "S2"}},
+        {"BillingDet", true, "VchCode", {"VchCode"}},
+        {"DocFormat", true, "DocCode", {"DocCode"}},
+        {"Login", true, "Code", {"Code"}},
+        {"PrintConfig", true, "p_key", {"MasterCode", "MasterType"}},
+        {"StdNarr", true, "Code", {"Code"}},
+        {"Master", false, "INDEX_01", {"MasterType", "B11"}},
+        {"Master", false, "INDEX_02", {"CodeString"}},
+        {"Master", false, "INDEX_03", {"MasterType", "Name"}},
+        {"Master", false, "INDEX_04", {"MasterType", "B11", "Name", "Alias"}},
+        {"Trans1", false, "INDEX_01", {"VchType", "VchDate"}},
+        {"Trans2", false, "INDEX_01", {"MasterCode1", "RecType", "VchDate"}},
+        {"Trans2", false, "INDEX_02", {"VchCode", "RecType", "SrNumber"}},
+        {"Trans2", false, "INDEX_03", {"VchType", "VchDate", "SrNumber"}},
+    };
+    return keys;
+}
+
+QString clsCompanySchema::KeyStatement(const Key& key)
+{
+    const QString columns = key.columns.join(QStringLiteral(", "));
+    if (key.primary)
+        return QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)").arg(key.table, key.name, columns);
+    return QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(key.name, key.table, columns);
+}

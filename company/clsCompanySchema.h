@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The tables, primary keys and indexes of a company database, as data. Column kinds are
+// the engine's field-type numbers that daoUtils::AddField takes.
+class clsCompanySchema
+{
+public:
+    enum FieldType { YesNo = 1, Integer = 3, Long = 4, Double = 7, Date = 8, Text = 10, Memo = 12 };
+    enum Group { Masters, Transactions, Configuration };
+
+    struct Column
+    {
+        QString name;
+        int type;
+        int size; // Text only; 50 for the kinds that ignore it
+    };
+
+    struct Table
+    {
+        QString name;
+        Group group;
+        std::vector<Column> columns;
+    };
+
+    struct Key
+    {
+        QString table;
+        bool primary;
+        QString name;
+        QStringList columns;
+    };
+
+    // Every table of a company database, in the order of creation.
+    static const std::vector<Table>& Tables();
+    // Primary keys and indexes, in the order they are added.
+    static const std::vector<Key>& Keys();
+    // The Jet statement that adds a key or index.
+    static QString KeyStatement(const Key& key);
+};

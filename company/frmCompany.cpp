@@ -1,0 +1,328 @@
+#include "frmCompany.h"
+
+#include "SmartStatusBar.h"
+#include "ui/VSFlexGrid.h"
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "frmLogIn.h"
+#include "frmUserPassword.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modFeatureMenus.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+frmCompany::MainWindowLink* g_mainWindow = nullptr;
+
+constexpr int TwipsPerPixel = 15;
+
+QString ProgramVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("1.0.0") : version;
+}
+
+} // namespace
+
+frmCompany::MainWindowLink* frmCompany::MainWindowLink::Current()
+{
+    return g_mainWindow;
+}
+
+void frmCompany::MainWindowLink::Install(MainWindowLink* link)
+{
+    g_mainWindow = link;
+}
+
+QString frmCompany::CompanyCaption()
+{
+    const clsCompany& company = DataManager().Company();
+    return clsInformation::ProgramTitle() + QStringLiteral(" v") + ProgramVersion() + QStringLiteral(" :   Company - ") +
+           company.Name1() + QStringLiteral("    F.Y. (   From ") + company.FinYearFrom().toString(QStringLiteral("dd-MM-yyyy")) +
+           QStringLiteral(" to ") + company.FinYearTo().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("   )");
+}
+
+frmCompany::frmCompany(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCompany"));
+    setWindowTitle(QStringLiteral("Company"));
+    setStyleSheet(QStringLiteral("frmCompany { background: rgb(236, 233, 216); }"));
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+    auto* layout = new QVBoxLayout(this);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("lblLabel"));
+    m_label->setAlignment(Qt::AlignCenter);
+    QFont labelFont(QStringLiteral("Trebuchet MS"), 10);
+    labelFont.setBold(true);
+    m_label->setFont(labelFont);
+    m_grid = new VSFlexGrid(this);
+    m_grid->setObjectName(QStringLiteral("vsfCompany"));
+    m_grid->setCols(3);
+    m_grid->setRows(2);
+    m_grid->setFixedRows(1);
+    m_grid->setFixedCols(0);
+    m_grid->setTextMatrix(0, 0, QStringLiteral("Company Name"));
+    m_grid->setTextMatrix(0, 1, QStringLiteral("Code"));
+    m_grid->setColWidth(0, 4500);
+    m_grid->setColWidth(1, 1700);
+    m_grid->setColWidth(2, 4500);
+    m_display = new VSFlexGrid(this);
+    m_display->setObjectName(QStringLiteral("vsfDisplay"));
+    m_display->hide();
+    m_statusBar = new SmartStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("SmartStatusBar1"));
+    m_statusBar->setFixedHeight(24);
+    layout->addWidget(m_label);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_display, 1);
+    layout->addWidget(m_statusBar);
+    resize((4500 + 1700) / TwipsPerPixel + 60, 360);
+
+    connect(m_grid, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) { vsfCompany_KeyDown(keyCode, shift); });
+    connect(m_grid, &VSFlexGrid::KeyPress, this, [this](int& keyAscii) { vsfCompany_KeyPress(keyAscii); });
+    connect(m_grid, &VSFlexGrid::DblClick, this, [this]() {
+        if (!m_grid->TextMatrix(m_grid->Row(), 1).isEmpty())
+            ActOnRow();
+    });
+}
+
+frmCompany::~frmCompany() = default;
+
+void frmCompany::showEvent(QShowEvent* event)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    QDialog::showEvent(event);
+    m_grid->setFocus();
+}
+
+void frmCompany::Form_Load()
+{
+    try {
+        ShowBusy(QStringLiteral("Loading . . ."));
+        modGloble::setEscControlName(QString());
+        modGloble::setEscControlIndex(0);
+        StepBusyNoText();
+        CheckFormType();
+        StepBusyNoText();
+        GetDirectoryList(DataManager().DataDirectory());
+        DataManager().Company().UserMaster().setName1(QString());
+        m_statusBar->setMessage(QStringLiteral("Press < Enter > For Select Company"));
+        HideBusy();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("Form_Load"));
+    }
+}
+
+void frmCompany::CheckFormType()
+{
+    m_label->setText(QStringLiteral("( Data Directory : ") + DataManager().DataDirectory() + QStringLiteral(" )"));
+    m_grid->setColWidth(1, 1700);
+    static const char* const captions[] = {"Select Company For Operation", "Select Company For Deletion",
+                                           "Select Company For Backup", "Select Company For Rebuild Data",
+                                           "Select Company For Restore Data"};
+    if (m_formType >= 1 && m_formType <= 5)
+        setWindowTitle(QString::fromLatin1(captions[m_formType - 1]));
+    if (m_formType == 5 && m_display->Cols() > 1)
+        m_display->setColHidden(1, true);
+    m_grid->setColHidden(2, m_formType == 1 || m_formType == 3 || m_formType == 4 || m_formType == 5);
+}
+
+void frmCompany::GetDirectoryList(const QString& strPath)
+{
+    try {
+        const QDir folder(strPath);
+        m_grid->setRows(2);
+        for (int c = 0; c < 3; ++c)
+            m_grid->setTextMatrix(1, c, QString());
+        if (strPath.isEmpty() || !folder.exists()) {
+            modGloble::ShowMessage(QStringLiteral("Data Directory Path Not Exist\r\nPlease Specify Data Directory Correctly"),
+                                   clsInformation::IconStop, clsInformation::StyleOk);
+            return;
+        }
+        StepBusy(QStringLiteral("Get Company Name . . ."));
+        struct Row
+        {
+            QString name, code, path;
+        };
+        std::vector<Row> rows;
+        for (const QFileInfo& sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            StepBusyNoText();
+            const QString dataPath = sub.absoluteFilePath() + QStringLiteral("/Data.db");
+            if (!QFileInfo::exists(dataPath))
+                continue;
+            const QString name = DataManager().Company().GetCompanyName(dataPath);
+            if (name.isEmpty())
+                continue;
+            rows.push_back({name, sub.fileName(), dataPath});
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+            return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+        });
+        m_grid->setRows(std::max<int>(2, int(rows.size()) + 1));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            m_grid->setTextMatrix(int(i) + 1, 0, rows[i].name);
+            m_grid->setTextMatrix(int(i) + 1, 1, rows[i].code);
+            m_grid->setTextMatrix(int(i) + 1, 2, rows[i].path);
+        }
+        m_grid->setRow(1);
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("GetDirectoryList"));
+    }
+}
+
+void frmCompany::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_display->isVisible() && m_display->hasFocus()) {
+            m_display->hide();
+            m_grid->setFocus();
+            return;
+        }
+        reject();
+        return;
+    }
+    if (event->key() == Qt::Key_F10) {
+        int key = event->key();
+        modGloble::CommonFormKeyDown(this, key, 0);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmCompany::vsfCompany_KeyDown(int& keyCode, int)
+{
+    if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter || keyCode == Qt::Key_Space) {
+        keyCode = 0;
+        if (!m_grid->TextMatrix(m_grid->Row(), 1).isEmpty())
+            ActOnRow();
+    } else if (keyCode == Qt::Key_Escape) {
+        keyCode = 0;
+        reject();
+    }
+}
+
+void frmCompany::vsfCompany_KeyPress(int& keyAscii)
+{
+    if (keyAscii <= 32)
+        return;
+    const QString typed = QString(QChar(keyAscii));
+    for (int r = 1; r < m_grid->Rows(); ++r) {
+        if (m_grid->TextMatrix(r, 0).startsWith(typed, Qt::CaseInsensitive)) {
+            m_grid->setRow(r);
+            m_grid->ShowCell(r, 0);
+            break;
+        }
+    }
+    keyAscii = 0;
+}
+
+bool frmCompany::ConfirmSuperUser()
+{
+    clsDataManager& hub = DataManager();
+    if (!hub.ConnectCompanyDataBase(false))
+        return false;
+    const bool confirmed = frmUserPassword::ConfirmCompanySuperUser(this);
+    hub.closeCompanyConnection();
+    return confirmed;
+}
+
+void frmCompany::ActOnRow()
+{
+    const int row = m_grid->Row();
+    clsDataManager& hub = DataManager();
+    hub.setDataPath(m_grid->TextMatrix(row, 2));
+    hub.setCompanyCode(m_grid->TextMatrix(row, 1));
+    switch (m_formType) {
+    case 1:
+        OpenCompany();
+        return;
+    case 2:
+    case 4:
+    case 5:
+        // Deleting, rebuilding and restoring a company are for its super user only.
+        if (!ConfirmSuperUser())
+            return;
+        [[fallthrough]];
+    case 3:
+        modGloble::ShowMessage(QStringLiteral("\"%1\" is not available yet in this version of Dovrane.").arg(windowTitle()),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
+        return;
+    default:
+        modGloble::ShowMessage(QStringLiteral("Invalid Index Value"), clsInformation::IconWarning, clsInformation::StyleOk);
+        return;
+    }
+}
+
+void frmCompany::UndoOpening()
+{
+    clsDataManager& hub = DataManager();
+    if (MainWindowLink* main = MainWindowLink::Current()) {
+        main->ResetMainCaption();
+        main->setAutoBackupTimer(0);
+    }
+    hub.Company().UserMaster().Clear();
+    hub.Company().setName1(QString());
+    hub.closeCompanyConnection();
+}
+
+bool frmCompany::OpenCompany()
+{
+    clsDataManager& hub = DataManager();
+    clsCompany& company = hub.Company();
+    m_opened = false;
+    try {
+        if (!hub.ConnectCompanyDataBase(true))
+            return false;
+        const bool loggedIn = frmLogIn::LoginOpenCompany(m_grid->TextMatrix(m_grid->Row(), 0), this);
+        QCoreApplication::processEvents();
+        if (!loggedIn || company.UserMaster().Name1().isEmpty()) {
+            hub.closeCompanyConnection();
+            if (MainWindowLink* main = MainWindowLink::Current())
+                main->setAutoBackupTimer(0);
+            return false;
+        }
+        StepBusy(QStringLiteral("Opening Company Data . . ."));
+        MainWindowLink* main = MainWindowLink::Current();
+        if (main)
+            main->ApplyUserMenus();
+        company.Load1();
+        hub.Constants().RefreshConstants();
+        for (int group : {1, 2, 3, 6})
+            modGloble::BuildFeatureMenus(group);
+        if (main) {
+            main->ShowCompanyCaptions();
+            const auto general = company.ConfigGenral();
+            main->setAutoBackupTimer(general ? general->AutoBackupTime() : 0);
+        }
+        company.UpdateUserLogIn(QStringLiteral("LOGIN"));
+        if (main)
+            main->setUsersMenuVisible(company.UserMaster().UserTypeNumber() != 2);
+        m_opened = true;
+        accept();
+        HideBusy();
+        return true;
+    } catch (...) {
+        // A company that failed to open is closed again, so the program stays as it was.
+        UndoOpening();
+        hub.Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("vsfCompany_KeyDown"));
+        HideBusy();
+        return false;
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class SmartStatusBar;
+class VSFlexGrid;
+
+// The company list: every company folder of the data directory whose database opens and
+// names its company, sorted by name. One window serves five purposes chosen by FormType:
+// 1 open a company for work, 2 delete, 3 back up, 4 rebuild, 5 restore. Enter or Space on
+// a company row acts; a typed character moves to the first company beginning with it; Esc
+// closes.
+class frmCompany : public QDialog
+{
+    Q_OBJECT
+public:
+    // What opening a company needs of the main window, which sits in a higher layer. The main
+    // window installs one; with none installed those steps are skipped.
+    class MainWindowLink
+    {
+    public:
+        virtual ~MainWindowLink() = default;
+        // The open-company state of the menus (after a login).
+        virtual void ApplyUserMenus() = 0;
+        // The no-company state of the menus and caption.
+        virtual void ResetMainCaption() = 0;
+        // The working date, the current period, the last entry date and the main caption
+        // with the company name and financial year.
+        virtual void ShowCompanyCaptions() = 0;
+        // The Administration item "Users".
+        virtual void setUsersMenuVisible(bool visible) = 0;
+        // The auto-backup timer: a tick a minute while minutes is not 0, stopped at 0.
+        virtual void setAutoBackupTimer(int minutes) = 0;
+
+        static MainWindowLink* Current();
+        static void Install(MainWindowLink* link);
+    };
+
+    explicit frmCompany(QWidget* parent = nullptr);
+    ~frmCompany() override;
+
+    int FormType() const { return m_formType; }
+    void setFormType(int value) { m_formType = value; }
+
+    // Fills the grid from the company folders of a data directory.
+    void GetDirectoryList(const QString& strPath);
+    // Opens the company of the current row; true when it is open and the user logged in.
+    bool OpenCompany();
+
+    VSFlexGrid* vsfCompany() const { return m_grid; }
+    // Whether the last OpenCompany opened the company.
+    bool CompanyOpened() const { return m_opened; }
+
+    // The main window caption with the open company: title, version, company and year.
+    static QString CompanyCaption();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Form_Load();
+    void CheckFormType();
+    void vsfCompany_KeyDown(int& keyCode, int shift);
+    void vsfCompany_KeyPress(int& keyAscii);
+    void ActOnRow();
+    bool ConfirmSuperUser();
+    void UndoOpening();
+
+    int m_formType = 0;
+    bool m_loaded = false;
+    bool m_opened = false;
+    QLabel* m_label = nullptr;
+    VSFlexGrid* m_grid = nullptr;
+    VSFlexGrid* m_display = nullptr;
+    SmartStatusBar* m_statusBar = nullptr;
+};

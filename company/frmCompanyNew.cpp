@@ -1,0 +1,368 @@
+#include "frmCompanyNew.h"
+
+#include "SmartStatusBar.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
+#include "clsDataManager.h"
+#include "clsDateEntry.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "frmCompany.h"
+#include "frmLogIn.h"
+#include "frmUserPassword.h"
+#include "modBusy.h"
+#include "modCommon.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct FieldDesign
+{
+    const char* label;
+    const char* tag;
+    int maxLength;
+};
+
+const FieldDesign Design[frmCompanyNew::FieldCount] = {
+    {"Name", "P", 50},         {"Print Name", "P", 50},  {"F. Y. Beginning From", "A", 10},
+    {"Books Comming From", "A", 10}, {"Short Code", "P", 10}, {"Address", "P", 50},
+    {"", "P", 50},             {"", "P", 50},            {"", "P", 50},
+    {"Tel No.", "P", 50},      {"Fax", "P", 50},         {"e-mail", "P", 50},
+};
+
+int Message(const QString& text, int icon = clsInformation::IconStop)
+{
+    return modGloble::ShowMessage(text, icon, clsInformation::StyleOk);
+}
+
+} // namespace
+
+frmCompanyNew::frmCompanyNew(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCompanyNew"));
+    setWindowTitle(QStringLiteral("Company"));
+    setStyleSheet(QStringLiteral("frmCompanyNew { background: rgb(236, 233, 216); }"));
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+    auto* outer = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    QFont labelFont(QStringLiteral("Trebuchet MS"), 10);
+    labelFont.setBold(true);
+    const QFont fieldFont(QStringLiteral("Courier New"), 10);
+    for (int i = 0; i < FieldCount; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(Design[i].label), this);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(i));
+        label->setFont(labelFont);
+        auto* field = new SmartTextBox(this);
+        field->setObjectName(QStringLiteral("txtSmartText_%1").arg(i));
+        field->setTag(QString::fromLatin1(Design[i].tag));
+        field->setMaxLength(Design[i].maxLength);
+        field->setFont(fieldFont);
+        field->installEventFilter(this);
+        connect(field, &SmartTextBox::Validate, this, [this, i](bool& cancel) { FieldValidate(i, cancel); });
+        grid->addWidget(label, i, 0);
+        grid->addWidget(field, i, 1);
+        m_labels.push_back(label);
+        m_fields.push_back(field);
+    }
+    m_fields[FinYearFrom]->setMaximumWidth(120);
+    m_fields[BooksFrom]->setMaximumWidth(120);
+    m_fields[ShortCode]->setMaximumWidth(120);
+    outer->addLayout(grid);
+    m_button = new QPushButton(QStringLiteral("&Save"), this);
+    m_button->setObjectName(QStringLiteral("cmdSmartButton"));
+    m_button->setAutoDefault(false);
+    m_button->installEventFilter(this);
+    connect(m_button, &QPushButton::clicked, this, [this]() { cmdSmartButton_Click(); });
+    outer->addWidget(m_button, 0, Qt::AlignRight);
+    m_statusBar = new SmartStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("SmartStatusBar1"));
+    m_statusBar->setFixedHeight(24);
+    m_statusBar->setMessage(QStringLiteral("Enter=>Next  Esc=>Quit "));
+    outer->addWidget(m_statusBar);
+    modGloble::InstallCommonKeys(this, true);
+    resize(520, 460);
+}
+
+frmCompanyNew::~frmCompanyNew()
+{
+    if (m_company)
+        m_company->Events().clear();
+}
+
+void frmCompanyNew::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        Form_Activate();
+    }
+}
+
+void frmCompanyNew::Form_Activate()
+{
+    try {
+        clsDataManager& hub = DataManager();
+        m_changed = true;
+        m_company = std::make_unique<clsCompany>();
+        ConnectRecordEvents();
+        if (m_formType == AddMode) {
+            setWindowTitle(QStringLiteral("Add New Company"));
+            hub.Company().setOperationMode(1);
+            const QString first = clsDateEntry::Show(QDate(QDate::currentDate().year(), 4, 1), false);
+            m_fields[FinYearFrom]->setText(first);
+            m_fields[BooksFrom]->setText(first);
+        } else if (m_formType == ModifyMode) {
+            setWindowTitle(QStringLiteral("Modify Company"));
+            hub.Company().setOperationMode(2);
+            StepBusy(QStringLiteral("Load Detail . . . "));
+            m_company->Record().Load1();
+            m_fields[FinYearFrom]->setEnabled(false);
+            m_labels[FinYearFrom]->setEnabled(false);
+        }
+        m_company->setOperationMode(hub.Company().OperationMode());
+        HideBusy();
+        m_fields[Name]->setFocus();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("frmCompanyNew"), QStringLiteral("Form_Load"));
+    }
+}
+
+void frmCompanyNew::ConnectRecordEvents()
+{
+    RecordEvents& events = m_company->Events();
+    events.ValidateControl = [this](bool& cancel) { cancel = !ValidateControl(); };
+    events.ControlToClass = [this](bool&) { ControlToClass(); };
+    events.ClassToControl = [this]() { ClassToControl(); };
+    events.Saved = [this]() { Saved(); };
+}
+
+QDate frmCompanyNew::DateOf(int index) const
+{
+    return clsDateEntry::Read(m_fields[std::size_t(index)]->text().trimmed(), false);
+}
+
+void frmCompanyNew::Refuse(const QString& text, int focusField)
+{
+    Message(text);
+    m_fields[std::size_t(focusField)]->setFocus();
+}
+
+void frmCompanyNew::FieldValidate(int index, bool& cancel)
+{
+    switch (index) {
+    case Name:
+        if (m_fields[Name]->text().trimmed().isEmpty()) {
+            Message(QStringLiteral("Company Name Must Be Enter"));
+            cancel = true;
+        } else if (m_fields[PrintName]->text().isEmpty()) {
+            m_fields[PrintName]->setText(m_fields[Name]->text());
+        }
+        break;
+    case FinYearFrom: {
+        QString text = m_fields[FinYearFrom]->text();
+        if (!clsDateEntry::Validate(text, false)) {
+            cancel = true;
+            break;
+        }
+        m_fields[FinYearFrom]->setText(text);
+        const QDate date = DateOf(FinYearFrom);
+        if (date.day() != 1 || date.month() != 4) {
+            Message(QStringLiteral("Financial Year Must Be Starting from 1st April."));
+            cancel = true;
+            break;
+        }
+        m_fields[BooksFrom]->setText(text);
+        break;
+    }
+    case BooksFrom: {
+        QString text = m_fields[BooksFrom]->text();
+        if (!clsDateEntry::Validate(text, false))
+            cancel = true;
+        else
+            m_fields[BooksFrom]->setText(text);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool frmCompanyNew::ValidateControl()
+{
+    if (m_fields[Name]->text().trimmed().isEmpty()) {
+        Refuse(QStringLiteral("Company Name Bust Be Enter"), Name);
+        return false;
+    }
+    const QDate from = DateOf(FinYearFrom);
+    const QDate books = DateOf(BooksFrom);
+    if (!from.isValid() || from.day() != 1 || from.month() != 4) {
+        Refuse(QStringLiteral("Financial Year Must Be Starting from 1st April."), FinYearFrom);
+        return false;
+    }
+    if (!books.isValid() || books < from) {
+        Refuse(QStringLiteral("Books Comming Date Must Be Gretar Then Financial Year"), BooksFrom);
+        return false;
+    }
+    return true;
+}
+
+void frmCompanyNew::ControlToClass()
+{
+    clsCompany& c = *m_company;
+    c.setName1(m_fields[Name]->text());
+    c.setPrintName(m_fields[PrintName]->text());
+    const QDate from = DateOf(FinYearFrom);
+    c.setFinYearFrom(from);
+    c.setFinYearTo(from.addYears(1).addDays(-1));
+    c.setBooksCommingsFrom(DateOf(BooksFrom));
+    c.Address().Address1 = m_fields[Address1]->text();
+    c.Address().Address2 = m_fields[Address2]->text();
+    c.Address().Address3 = m_fields[Address3]->text();
+    c.Address().Address4 = m_fields[Address4]->text();
+    c.Address().Telephone = m_fields[Telephone]->text();
+    c.Address().Fax = m_fields[Fax]->text();
+    c.Address().Email = m_fields[Email]->text();
+    c.setCompanyShortName(m_fields[ShortCode]->text().trimmed());
+}
+
+void frmCompanyNew::ClassToControl()
+{
+    const clsCompany& c = *m_company;
+    m_fields[Name]->setText(c.Name1());
+    m_fields[PrintName]->setText(c.PrintName());
+    m_fields[FinYearFrom]->setText(clsDateEntry::Show(c.FinYearFrom(), false));
+    m_fields[BooksFrom]->setText(clsDateEntry::Show(c.BooksCommingsFrom(), false));
+    m_fields[ShortCode]->setText(c.CompanyShortName());
+    m_fields[Address1]->setText(c.Address().Address1);
+    m_fields[Address2]->setText(c.Address().Address2);
+    m_fields[Address3]->setText(c.Address().Address3);
+    m_fields[Address4]->setText(c.Address().Address4);
+    m_fields[Telephone]->setText(c.Address().Telephone);
+    m_fields[Fax]->setText(c.Address().Fax);
+    m_fields[Email]->setText(c.Address().Email);
+}
+
+void frmCompanyNew::Saved()
+{
+    m_changed = false;
+    m_saved = true;
+    HideBusy();
+    if (m_formType == AddMode) {
+        Message(QStringLiteral("New Company Successfully Created"), clsInformation::IconWarning);
+        return;
+    }
+    Message(QStringLiteral("Company Successfully Modified"), clsInformation::IconWarning);
+    clsCompany& open = DataManager().Company();
+    open.Load1();
+    if (frmCompany::MainWindowLink* main = frmCompany::MainWindowLink::Current()) {
+        main->ShowCompanyCaptions();
+        const auto general = open.ConfigGenral();
+        main->setAutoBackupTimer(general ? general->AutoBackupTime() : 0);
+    }
+}
+
+bool frmCompanyNew::cmdSmartButton_Click()
+{
+    try {
+        if (m_formType == AddMode)
+            return SaveAdd();
+        if (m_formType == ModifyMode)
+            return SaveModify();
+        m_changed = false;
+        close();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("frmCompanyNew"), QStringLiteral("cmdSmartButton_Click"));
+    }
+    return false;
+}
+
+bool frmCompanyNew::SaveAdd()
+{
+    // Every date is checked before anything is created, so a refused record never leaves a
+    // company database behind.
+    if (!ValidateControl())
+        return false;
+    clsDataManager& hub = DataManager();
+    ShowBusy(QStringLiteral("Create Data Base . . ."));
+    const QString from = DateOf(FinYearFrom).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString books = DateOf(BooksFrom).toString(QStringLiteral("dd/MM/yyyy"));
+    if (!hub.CreateNewCompany(from, books)) {
+        HideBusy();
+        Message(QStringLiteral("Unhandle Error Occred !!!\r\nPlease Create New Company Again"));
+        return false;
+    }
+    const QString folder = QFileInfo(hub.DataPath()).absolutePath();
+    bool written = false;
+    try {
+        written = m_company->Record().Save();
+    } catch (...) {
+        hub.Error().ErrorHandler(QStringLiteral("frmCompanyNew"), QStringLiteral("objCompany_Saved"));
+    }
+    if (!written) {
+        hub.closeCompanyConnection();
+        QDir(folder).removeRecursively();
+        HideBusy();
+        return false;
+    }
+    frmLogIn::EnterSuperUser(this);
+    hub.DisconnectCompanyDataBase();
+    hub.Company().setOperationMode(0);
+    close();
+    return true;
+}
+
+bool frmCompanyNew::SaveModify()
+{
+    if (!frmUserPassword::ConfirmModify(this))
+        return false;
+    const bool written = m_company->Record().Save();
+    DataManager().Company().setOperationMode(0);
+    close();
+    return written;
+}
+
+void frmCompanyNew::closeEvent(QCloseEvent* event)
+{
+    if (m_changed) {
+        const int answer = modGloble::ShowMessage(QStringLiteral("Do You Want Quit Now ???"),
+                                                  clsInformation::IconQuestion, clsInformation::StyleYesNo);
+        if (answer != 0) {
+            event->ignore();
+            return;
+        }
+    }
+    modGloble::setEscControlName(QString());
+    modGloble::setEscControlIndex(0);
+    if (DataManager().Company().OperationMode() == 1)
+        DataManager().Company().setOperationMode(0);
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+bool frmCompanyNew::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F12 && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            cmdSmartButton_Click();
+            return true;
+        }
+        if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_F10 && !modGloble::EscControlName().isEmpty()) {
+            modGloble::setEscControlName(QString());
+            modGloble::setEscControlIndex(0);
+            m_changed = true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

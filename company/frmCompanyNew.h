@@ -1,0 +1,66 @@
+#pragma once
+#include <QDate>
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class SmartStatusBar;
+class SmartTextBox;
+class clsCompany;
+
+// The new and modify company window: FormType 7 creates a company (its folder, database,
+// record, first financial year and super user), 8 edits the open company's record. Enter and
+// Down move to the next field, Up to the previous, F12 saves, Esc twice closes.
+class frmCompanyNew : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Field {
+        Name = 0, PrintName, FinYearFrom, BooksFrom, ShortCode,
+        Address1, Address2, Address3, Address4, Telephone, Fax, Email, FieldCount
+    };
+    static constexpr int AddMode = 7;
+    static constexpr int ModifyMode = 8;
+
+    explicit frmCompanyNew(QWidget* parent = nullptr);
+    ~frmCompanyNew() override;
+
+    int FormType() const { return m_formType; }
+    void setFormType(int value) { m_formType = value; }
+
+    SmartTextBox* txtSmartText(int index) const { return m_fields.at(std::size_t(index)); }
+    bool Changed() const { return m_changed; }
+
+    // The save of the button and F12. True when the company was created or modified.
+    bool cmdSmartButton_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Activate();
+    void FieldValidate(int index, bool& cancel);
+    bool SaveAdd();
+    bool SaveModify();
+    void ConnectRecordEvents();
+    void ControlToClass();
+    void ClassToControl();
+    void Saved();
+    bool ValidateControl();
+    QDate DateOf(int index) const;
+    void Refuse(const QString& text, int focusField);
+
+    int m_formType = 0;
+    bool m_activated = false;
+    bool m_changed = false;
+    bool m_saved = false;
+    std::unique_ptr<clsCompany> m_company;
+    std::vector<SmartTextBox*> m_fields;
+    std::vector<QLabel*> m_labels;
+    QPushButton* m_button = nullptr;
+    SmartStatusBar* m_statusBar = nullptr;
+};

@@ -1,0 +1,67 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class SmartTextBox;
+
+// The password prompt asked before a protected action. It only collects the text: Enter or
+// the Down arrow confirms (Password = the typed text), Esc twice abandons (Password stays
+// empty). The caller verifies what was typed; the static members below do the whole protected
+// step, verifying and then forgetting the typed text.
+class frmUserPassword : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Kind { ModifyPrompt = 1, DeletePrompt = 2, AdminPrompt = 3 };
+
+    explicit frmUserPassword(QWidget* parent = nullptr);
+    ~frmUserPassword() override;
+
+    // 1 "Modify Password", 2 "Delete Password", 3 "Admin Password"; others "User Password".
+    int FormType() const { return m_formType; }
+    void setFormType(int value);
+    const QString& Password() const { return m_password; }
+    // Forgets the typed text (the field and Password).
+    void ClearPassword();
+
+    // Shows a prompt of the kind (unless storedPassword is empty: then the action goes ahead
+    // without one) and tells whether the typed text matches the stored password. The typed
+    // text is forgotten before returning. A mismatch or an abandoned prompt gives False,
+    // without a message.
+    static bool AskPassword(int formType, const QString& storedPassword, QWidget* owner = nullptr);
+
+    // The protected actions of the open company's logged-in user.
+    // Modifying a record: the user's modify password.
+    static bool ConfirmModify(QWidget* owner = nullptr);
+    // Deleting a record: the user's delete password.
+    static bool ConfirmDelete(QWidget* owner = nullptr);
+    // An operator using the administration utilities or changing the working year: the
+    // operator's modify password; the super user goes ahead.
+    static bool ConfirmOperatorAction(QWidget* owner = nullptr);
+    // Administrator actions (a new financial year, the compact data restore): only the super
+    // user, with the super user's login password read afresh from the company; an operator is
+    // refused.
+    static bool ConfirmAdmin(QWidget* owner = nullptr);
+    // Deleting a list of vouchers at once: the user's own login password.
+    static bool ConfirmLoginPassword(QWidget* owner = nullptr);
+    // Restoring or deleting a backup from the company list: the super user's login password
+    // of the connected company.
+    static bool ConfirmCompanySuperUser(QWidget* owner = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void txtSmartText_KeyDown(int& KeyCode, int Shift);
+
+    int m_formType = 0;
+    QString m_password;
+    QFrame* m_formBorder = nullptr;
+    QLabel* m_heading = nullptr;
+    SmartTextBox* m_text = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "clsConfigFeatureSalesTax.h"
+
+#include "modConfigData.h"
+
+clsConfigFeatureSalesTax::clsConfigFeatureSalesTax() : clsConfigFeatureRow("clsConfigFeatureSalesTax", 5)
+{
+    ResetToDefaults();
+}
+
+std::vector<clsConfigColumn> clsConfigFeatureSalesTax::Columns()
+{
+    using namespace ConfigRange;
+    return {
+        {"S7", m_rSTRegNumber, QString()},
+        {"S8", m_cSTRegNumber, QString()},
+        {"B25", m_enableVAT, false},
+        {"S9", m_tinNumber, QString()},
+        {"S10", m_serviceTaxNumber, QString()},
+        {"B50", m_sepTaxColumn, false},
+        {"L1", m_taxAccountCode, 0, LongMin, LongMax},
+        {"B51", m_mRPIncludeTax, false},
+    };
+}
+
+void clsConfigFeatureSalesTax::AfterLoad()
+{
+    m_taxAccountName.clear();
+    if (m_taxAccountCode == 0)
+        return;
+    // The account master's kind is 2; a code without its master gives an empty name.
+    const QVariant name = modConfigData::FirstValue(
+        QStringLiteral("Select Name From Master Where MasterType = 2 And Code = %1").arg(m_taxAccountCode));
+    m_taxAccountName = name.isValid() && !name.isNull() ? name.toString() : QString();
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+class QWidget;
+class frmConfigWindow;
+
+// The settings windows as the main window opens them: by the index of their item under
+// Administration > Configuration (mnuAdminConf) or by the main window's function key. Each is
+// shown modally over the owner and released when it closes.
+namespace modConfigWindows {
+
+// 1 "General Features", 5 "Accounting Features", 15 "Excise Features", 30 "Voucher Entry",
+// 35 "Inventory Label Setup" (key "InvLabel"); null for any other index.
+std::unique_ptr<frmConfigWindow> Create(int mnuAdminConfIndex, QWidget* owner);
+// F8 voucher entry, F9 general, F11 accounting (Qt::Key_*); null for any other key.
+std::unique_ptr<frmConfigWindow> CreateForKey(int qtKey, QWidget* owner);
+// Creates the window of a menu item and shows it modally; false when the item has none.
+bool OpenModal(int mnuAdminConfIndex, QWidget* owner);
+
+} // namespace modConfigWindows

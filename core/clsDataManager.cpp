@@ -1,0 +1,436 @@
+#include "clsDataManager.h"
+
+#include "ProgramFolder.h"
+#include "adoUtils.h"
+#include "clsConstants.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "clsString.h"
+#include "daoUtils.h"
+#include "dvError.h"
+#include "modBusy.h"
+#include "clsSmartSQL.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "db/dbRecordset.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+
+namespace {
+
+clsDataManager* g_hub = nullptr;
+
+clsDataManager::CompanyCreator& companyCreator()
+{
+    static clsDataManager::CompanyCreator creator;
+    return creator;
+}
+
+const char* const kModule = "clsDataManager";
+
+bool isEmpty(const std::shared_ptr<dbRecordset>& rs)
+{
+    return !rs || rs->State() == 0 || rs->isEOF();
+}
+
+} // namespace
+
+clsDataManager::clsDataManager()
+{
+    m_ado = std::make_unique<adoUtils>();
+    m_error = std::make_unique<clsError>();
+    m_information = std::make_unique<clsInformation>();
+    m_ado->setServices(m_error.get(), m_information.get());
+    m_string = std::make_unique<clsString>();
+    m_constants = std::make_unique<clsConstants>();
+}
+
+clsDataManager::~clsDataManager()
+{
+    if (g_hub == this)
+        g_hub = nullptr;
+    // Released in the order of creation, as the services were made.
+    m_ado.reset();
+    m_error.reset();
+    m_information.reset();
+    m_string.reset();
+    m_constants.reset();
+    m_company.reset();
+    m_master.reset();
+    m_dao.reset();
+}
+
+void clsDataManager::SetDataDirectory(const QString& strDirectory)
+{
+    m_dataDirectory = strDirectory;
+    QSaveFile file(ProgramFolder::file(QStringLiteral("Path.vs")));
+    if (!file.open(QIODevice::WriteOnly))
+        throw dvError(dvErr::PathFileAccess, file.errorString(), QStringLiteral("SetDataDirectory"));
+    file.write(strDirectory.toUtf8());
+    file.write("\r\n");
+    if (!file.commit())
+        throw dvError(dvErr::PathFileAccess, file.errorString(), QStringLiteral("SetDataDirectory"));
+}
+
+void clsDataManager::RemoveTempFiles()
+{
+    QDir folder(ProgramFolder::path());
+    const QStringList files = folder.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden,
+                                               QDir::Name);
+    for (const QString& name : files)
+        folder.remove(name); // a file that cannot be removed stays until the next time
+}
+
+void clsDataManager::EnsurePrintScript()
+{
+    const QString path = ProgramFolder::file(QStringLiteral("Print.sh"));
+    if (QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return;
+    file.write("lp -o raw \"$1\"\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
+
+bool clsDataManager::ReBuildDatabase(const QString& strDataPath)
+{
+    ShowBusy(QStringLiteral("Compacting DataBase ..."));
+    const bool done = Dao().ReBuildDatabase(strDataPath);
+    HideBusy();
+    return done;
+}
+
+bool clsDataManager::CreateNewCompany(const QString& strFinYearFrom, const QString& strBooksConmmingFrom)
+{
+    const CompanyCreator& creator = companyCreator();
+    if (!creator) {
+        Error().ErrorHandler(kModule, QStringLiteral("CreateNewCompany"), dvErr::ObjectNotSet,
+                             QStringLiteral("Company creation is not available"));
+        return false;
+    }
+    return creator(*this, strFinYearFrom, strBooksConmmingFrom);
+}
+
+void clsDataManager::RewriteBooks()
+{
+    if (m_hooks.rewriteBooks)
+        m_hooks.rewriteBooks();
+}
+
+void clsDataManager::CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks)
+{
+    if (m_hooks.createNewYearBooks)
+        m_hooks.createNewYearBooks(lngYearCode, bBalanceForward, bCreateNewBooks);
+}
+
+daoUtils& clsDataManager::Dao()
+{
+    if (!m_dao)
+        m_dao = std::make_unique<daoUtils>(m_information.get());
+    return *m_dao;
+}
+
+void clsDataManager::releaseDao()
+{
+    m_dao.reset();
+}
+
+void clsDataManager::SetCompanyCreator(CompanyCreator creator)
+{
+    companyCreator() = std::move(creator);
+}
+
+bool clsDataManager::HasCompanyCreator()
+{
+    return static_cast<bool>(companyCreator());
+}
+
+namespace {
+
+// A remembered value that reads as a date (day first, or as stored from a date value).
+QDate entryConfigDate(const QString& value)
+{
+    static const QRegularExpression dayFirst(
+        QStringLiteral("^(\\d{1,2})[/\\-.](\\d{1,2})[/\\-.](\\d{2}|\\d{4})(?:\\s+\\d{1,2}:\\d{2}(?::\\d{2})?(?:\\s*[AaPp][Mm])?)?$"));
+    static const QRegularExpression isoDate(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T]\\d{2}:\\d{2}(?::\\d{2})?)?$"));
+    QRegularExpressionMatch match = dayFirst.match(value);
+    if (match.hasMatch()) {
+        int year = match.captured(3).toInt();
+        if (match.captured(3).size() == 2)
+            year += year < 30 ? 2000 : 1900;
+        return QDate(year, match.captured(2).toInt(), match.captured(1).toInt());
+    }
+    match = isoDate.match(value);
+    if (match.hasMatch())
+        return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    return QDate();
+}
+
+} // namespace
+
+void clsDataManager::closeCompanyConnection()
+{
+    dbCloseAll();
+    m_connectDB = false;
+}
+
+bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
+{
+    m_connectDB = false;
+    try {
+        RemoveTempFiles();
+        EnsurePrintScript();
+        // Never reuse a connection that belongs to another company.
+        dbCloseAll();
+        // A missing file is not created here: only company creation makes database files.
+        m_connectDB = !m_dataPath.isEmpty() && QFileInfo(m_dataPath).isFile() && dbOpen();
+        if (!m_connectDB) {
+            dbCloseAll();
+            Information().Message(QStringLiteral("Company Database not Connecting due to some Reason\n"
+                                                 "Please try to login again"),
+                                  clsInformation::IconStop, clsInformation::StyleOk);
+            return false;
+        }
+        if (bUpdateDB && m_hooks.updateDataBase)
+            m_hooks.updateDataBase();
+        HideBusy();
+        return true;
+    } catch (...) {
+        HideBusy();
+        Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"));
+    }
+    return false;
+}
+
+void clsDataManager::DisconnectCompanyDataBase()
+{
+    const auto step = [this](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (...) {
+            Error().ErrorHandler(kModule, QStringLiteral("DisconnectCompanyDataBase"));
+        }
+    };
+    if (m_connectDB && m_hooks.currentDate)
+        step([this] { SaveEntryConfig(QStringLiteral("CurrentDate"), QString(), m_hooks.currentDate()); });
+    if (m_hooks.forgetCompany)
+        step(m_hooks.forgetCompany);
+    // The dated copy is taken from the live connection, before it closes.
+    if (m_connectDB && m_hooks.autoBackupEnabled)
+        step([this] {
+            if (m_hooks.autoBackupEnabled())
+                MakeDatedBackup();
+        });
+    step([this] {
+        dbBuilder().Reset();
+        dbCloseAll();
+    });
+    m_connectDB = false;
+    if (m_hooks.resetYearMenu)
+        step(m_hooks.resetYearMenu);
+    RemoveTempFiles();
+}
+
+bool clsDataManager::MakeDatedBackup()
+{
+    dbConnection* connection = CompanyConnection();
+    if (!connection)
+        return false;
+    StepBusy(QStringLiteral("Create Backup File . . ."));
+    try {
+        const QDir company = QFileInfo(m_dataPath).absoluteDir();
+        const QString folder = company.filePath(QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")));
+        if (!QDir().mkpath(folder))
+            throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(folder), kModule);
+        daoUtils::BackupDatabase(connection->handle(), QDir(folder).filePath(QStringLiteral("Data.db")),
+                                 dbKeyProvider::key(daoUtils::DataDirectoryOf(m_dataPath)));
+    } catch (const dvError& failure) {
+        HideBusy();
+        // A file still in use elsewhere is left for the next close.
+        if (failure.Number() == dvErr::PermissionDenied)
+            return false;
+        throw;
+    }
+    HideBusy();
+    return true;
+}
+
+bool clsDataManager::Update(const QString& strTableName, const QString& strFieldName, const QVariant& UpdateValue,
+                            const QString& strWhereClause, const std::optional<QVariant>& Value)
+{
+    try {
+        // Without a condition the statement would change every row of the table.
+        if (strWhereClause.trimmed().isEmpty() || strTableName.isEmpty() || strFieldName.isEmpty())
+            return false;
+        if (!dbConnect())
+            return false;
+        clsSmartSQL& sql = dbBuilder();
+        sql.Reset();
+        sql.setStatementType(clsSmartSQL::Update);
+        sql.AddTable(strTableName);
+        sql.AddField(strFieldName);
+        sql.AddValue(UpdateValue);
+        if (Value)
+            sql.AddWhereClauseSimple(strWhereClause, *Value);
+        else
+            sql.AddWhereClauseComplex(strWhereClause);
+        return dbExecuteBuilt();
+    } catch (...) {
+        Error().ErrorHandler(kModule, QStringLiteral("Update"));
+    }
+    return false;
+}
+
+bool clsDataManager::Delete(const QString& strTableName, const QString& strFieldName, const QVariant& DeleteValue,
+                            const QString& strWhereClause)
+{
+    try {
+        if (strTableName.isEmpty() || strFieldName.isEmpty())
+            return false;
+        if (!dbConnect())
+            return false;
+        clsSmartSQL& sql = dbBuilder();
+        sql.Reset();
+        sql.setStatementType(clsSmartSQL::Delete);
+        sql.AddTable(strTableName);
+        sql.AddWhereClauseSimple(strFieldName, DeleteValue);
+        if (!strWhereClause.trimmed().isEmpty())
+            sql.AddWhereClauseComplex(strWhereClause);
+        return dbExecuteBuilt();
+    } catch (...) {
+        Error().ErrorHandler(kModule, QStringLiteral("Delete"));
+    }
+    return false;
+}
+
+bool clsDataManager::SaveEntryConfig(const QString& strConfigType, const QString& strConfigOn,
+                                     const QString& strConfigValue)
+{
+    try {
+        if (!dbConnect())
+            return false;
+        clsSmartSQL& sql = dbBuilder();
+        sql.Reset();
+        sql.AddTable(QStringLiteral("ENTRY_CONFIG"));
+        sql.AddField(QStringLiteral("CONFIG_VALUE"));
+        sql.AddWhereClauseSimple(QStringLiteral("CONFIG_TYPE"), strConfigType);
+        sql.AddWhereClauseSimple(QStringLiteral("CONFIG_ON"), strConfigOn);
+        const bool exists = !isEmpty(dbQueryBuilt());
+        sql.Reset();
+        sql.AddTable(QStringLiteral("ENTRY_CONFIG"));
+        if (exists) {
+            sql.setStatementType(clsSmartSQL::Update);
+            sql.AddField(QStringLiteral("CONFIG_VALUE"));
+            sql.AddValue(strConfigValue.trimmed());
+            sql.AddWhereClauseSimple(QStringLiteral("CONFIG_TYPE"), strConfigType);
+            sql.AddWhereClauseSimple(QStringLiteral("CONFIG_ON"), strConfigOn);
+        } else {
+            sql.setStatementType(clsSmartSQL::Insert);
+            sql.AddFields({QStringLiteral("CONFIG_TYPE"), QStringLiteral("CONFIG_ON"), QStringLiteral("CONFIG_VALUE")});
+            sql.AddValues({strConfigType, strConfigOn, strConfigValue.trimmed()});
+        }
+        return dbExecuteBuilt();
+    } catch (...) {
+        Error().ErrorHandler(kModule, QStringLiteral("Update"));
+    }
+    return false;
+}
+
+QString clsDataManager::GetEntryConfig(const QString& strConfigType, const QString& strConfigOn)
+{
+    try {
+        if (!dbConnect())
+            return QString();
+        clsSmartSQL& sql = dbBuilder();
+        sql.Reset();
+        sql.AddTable(QStringLiteral("ENTRY_CONFIG"));
+        sql.AddField(QStringLiteral("CONFIG_VALUE"));
+        sql.AddWhereClauseSimple(QStringLiteral("CONFIG_TYPE"), strConfigType);
+        sql.AddWhereClauseSimple(QStringLiteral("CONFIG_ON"), strConfigOn);
+        const auto rs = dbQueryBuilt();
+        if (isEmpty(rs)) {
+            sql.Reset();
+            sql.setStatementType(clsSmartSQL::Insert);
+            sql.AddTable(QStringLiteral("ENTRY_CONFIG"));
+            sql.AddFields({QStringLiteral("CONFIG_TYPE"), QStringLiteral("CONFIG_ON"), QStringLiteral("CONFIG_VALUE")});
+            sql.AddValues({strConfigType, strConfigOn, QString()});
+            dbExecuteBuilt();
+            return QString();
+        }
+        const QVariant stored = rs->Value(QStringLiteral("CONFIG_VALUE"));
+        if (!stored.isValid() || stored.isNull())
+            throw dvError(dvErr::InvalidUseOfNull, QStringLiteral("Invalid use of Null"), kModule);
+        const QString value = stored.toString().trimmed();
+        const QDate date = entryConfigDate(value);
+        return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : value;
+    } catch (...) {
+        Error().ErrorHandler(kModule, QStringLiteral("GetEntryConfig"));
+    }
+    return QString();
+}
+
+dbConnection* clsDataManager::CompanyConnection() const
+{
+    return m_connectDB ? m_ado->GetConnection(2).get() : nullptr;
+}
+
+bool clsDataManager::dbOpen()
+{
+    m_ado->setDataDirectory(daoUtils::DataDirectoryOf(m_dataPath));
+    m_ado->setConnectString(m_dataPath);
+    m_ado->SmartSQL().setSQLType(0);
+    return m_ado->Connect(2);
+}
+
+bool clsDataManager::dbConnect()
+{
+    return m_ado->Connect(2);
+}
+
+void clsDataManager::dbCloseAll()
+{
+    m_ado->CloseAll();
+    // A closed company is never opened again by a stray read or write.
+    m_ado->setConnectString(QString());
+}
+
+clsSmartSQL& clsDataManager::dbBuilder()
+{
+    return m_ado->SmartSQL();
+}
+
+bool clsDataManager::dbExecuteBuilt()
+{
+    return m_ado->Execute(m_ado->MySQL());
+}
+
+std::shared_ptr<dbRecordset> clsDataManager::dbQueryBuilt()
+{
+    return m_ado->GetRS(m_ado->MySQL());
+}
+
+clsDataManager& DataManager()
+{
+    if (!g_hub)
+        throw dvError(dvErr::ObjectNotSet, QStringLiteral("The data manager does not exist"), kModule);
+    return *g_hub;
+}
+
+bool HasDataManager()
+{
+    return g_hub != nullptr;
+}
+
+void SetDataManager(clsDataManager* hub)
+{
+    g_hub = hub;
+}

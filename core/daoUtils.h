@@ -1,0 +1,62 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class clsInformation;
+class dbConnection;
+struct sqlite3;
+
+// File-level services of the database engine that the company connection does not offer:
+// creating a new encrypted company database file, defining its tables column by column,
+// compacting a database file in place and taking a consistent copy of an open one.
+class daoUtils
+{
+public:
+    // The engine's field-type numbers AddField takes.
+    enum FieldType { dbBoolean = 1, dbInteger = 3, dbLong = 4, dbDouble = 7, dbDate = 8, dbText = 10, dbMemo = 12 };
+
+    // Failures are shown through `information` (none: not shown).
+    explicit daoUtils(clsInformation* information = nullptr);
+    ~daoUtils();
+    daoUtils(const daoUtils&) = delete;
+    daoUtils& operator=(const daoUtils&) = delete;
+
+    // Creates the database file with the installation's key (kept in the data directory,
+    // the folder above the company folder) and keeps it open for the table definitions.
+    // Null when this object already holds a database, the file exists, or creation failed.
+    dbConnection* CreateNewDataFile(const QString& FilePath);
+    // The database made by CreateNewDataFile (null when none).
+    dbConnection* Database() const { return m_database.get(); }
+
+    void AddTable(const QString& TableName);
+    void AddField(const QString& FieldName, int dtDataType, int iSize);
+    // Creates the pending table with the queued columns; True when it was created. Only
+    // success empties the queue.
+    bool ExecuteTableDef();
+
+    // Compacts the company database (Data.db) in the folder of strDataPath through
+    // Temp.db, keeping Data.bak until the new file is in place. True only on success; on
+    // failure a readable Data.db stays. A database still open elsewhere ends it silently.
+    bool ReBuildDatabase(const QString& strDataPath);
+
+    // A consistent copy of the open database `source` (SQLite's backup API) into the file
+    // `target`, encrypted with the same key. An existing target is replaced only once the
+    // new copy is complete.
+    static void BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key);
+
+    // The data directory of a company database file: the folder above its company folder.
+    static QString DataDirectoryOf(const QString& databaseFile);
+
+private:
+    void ClearTableDef();
+    void ReportError(const QString& strFunctionName, const QString& reason);
+
+    clsInformation* m_information;
+    std::shared_ptr<dbConnection> m_database;
+    QString m_tableName;
+    std::vector<QString> m_fieldNames;
+    std::vector<int> m_fieldTypes;
+    std::vector<int> m_fieldSizes;
+};

@@ -1,0 +1,64 @@
+#include "modRecordEvents.h"
+
+bool RecordEvents::SaveRecord(const std::function<bool()>& write, const std::function<void()>& prepare) const
+{
+    bool Cancel = false;
+    raiseValidateControl(Cancel);
+    if (Cancel)
+        return false;
+    if (prepare)
+        prepare();
+    raiseControlToClass(Cancel);
+    if (!write())
+        return false;
+    raiseSaved();
+    return true;
+}
+
+bool RecordEvents::SaveRows(const std::function<bool()>& writeRow) const
+{
+    bool lastRow = false;
+    for (;;) {
+        if (lastRow) {
+            raiseSaved();
+            return true;
+        }
+        raiseValidateControl(lastRow);
+        if (lastRow)
+            return false;
+        raiseControlToClass(lastRow);
+        if (!writeRow())
+            return false;
+    }
+}
+
+namespace {
+
+QString g_savedMasterName;
+int g_savedMasterMode = 0;
+
+} // namespace
+
+namespace modGloble {
+
+QString SavedMasterName()
+{
+    return g_savedMasterName;
+}
+
+void setSavedMasterName(const QString& name)
+{
+    g_savedMasterName = name;
+}
+
+int SavedMasterMode()
+{
+    return g_savedMasterMode;
+}
+
+void setSavedMasterMode(int mode)
+{
+    g_savedMasterMode = mode;
+}
+
+} // namespace modGloble

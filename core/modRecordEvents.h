@@ -1,0 +1,78 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// The events by which a record and the window that holds it talk. The window fills the
+// handlers it cares about; the record raises them, and each handler runs to its end inside
+// the record operation that raised it (a plain call, never a queued signal). A handler left
+// empty does nothing. ValidateControl and ControlToClass receive a Cancel flag by reference.
+//
+//     unit.Events().ValidateControl = [this](bool& Cancel) { if (name().isEmpty()) Cancel = true; };
+//     unit.Events().ControlToClass  = [this](bool&) { unit.setName1(name()); };
+//     unit.Events().Saved           = [this] { ... follow-up work ... };
+class RecordEvents
+{
+public:
+    using Handler = std::function<void()>;
+    using CancelHandler = std::function<void(bool& Cancel)>;
+
+    // In the order the records declare them; SavingData, DeletingData, LoadingData,
+    // BeforeOperation and AfterOperation are declared but not raised by the common operations.
+    Handler SavingData;
+    Handler Saved;
+    Handler DeletingData;
+    Handler Deleted;
+    Handler LoadingData;
+    Handler Loaded;
+    CancelHandler ValidateControl;
+    CancelHandler ControlToClass;
+    Handler ClassToControl;
+    Handler BeforeOperation;
+    Handler AfterOperation;
+
+    // Forgets every handler (the window is going away).
+    void clear() { *this = RecordEvents(); }
+
+    void raiseSaved() const { call(Saved); }
+    void raiseDeleted() const { call(Deleted); }
+    void raiseLoaded() const { call(Loaded); }
+    void raiseClassToControl() const { call(ClassToControl); }
+    void raiseValidateControl(bool& Cancel) const { call(ValidateControl, Cancel); }
+    void raiseControlToClass(bool& Cancel) const { call(ControlToClass, Cancel); }
+
+    // Save of a single-row record: ValidateControl (a Cancel stops it: nothing written, no
+    // further event), the kind's preparation, ControlToClass (its Cancel is not consulted),
+    // the write, and Saved when the write succeeded. True only when written and Saved raised.
+    // A failure thrown by a handler or the write passes to the caller.
+    bool SaveRecord(const std::function<bool()>& write, const std::function<void()>& prepare = {}) const;
+
+    // Save of a multi-row record (after the record cleared what it replaces): repeatedly
+    // ValidateControl with the flag (set: cancel), ControlToClass with the same flag (the
+    // window sets it while supplying its last row), write the row; Saved once the last row
+    // is written. A failed row write ends it with False.
+    bool SaveRows(const std::function<bool()>& writeRow) const;
+
+private:
+    static void call(const Handler& handler)
+    {
+        if (handler)
+            handler();
+    }
+    static void call(const CancelHandler& handler, bool& Cancel)
+    {
+        if (handler)
+            handler(Cancel);
+    }
+};
+
+// What a master window leaves for its opener after a save or a delete: the name and the
+// mode (1 created, 2 modified with a new name, 3 deleted). Shared by the whole program and
+// kept until the next save or delete in a master window.
+namespace modGloble {
+
+QString SavedMasterName();
+void setSavedMasterName(const QString& name);
+int SavedMasterMode();
+void setSavedMasterMode(int mode);
+
+} // namespace modGloble

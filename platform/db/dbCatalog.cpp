@@ -1,0 +1,563 @@
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
+#include "db/dbValue.h"
+#include "dvError.h"
+#include <QRegularExpression>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace {
+
+const QString kSource = QStringLiteral("dbCatalog");
+constexpr long kCommandFailed = -2147217900;
+constexpr long kNoSuchObject = -2147217865; // 0x80040E37: table or index not found
+
+struct StatementGuard
+{
+    sqlite3_stmt* stmt;
+    ~StatementGuard() { sqlite3_finalize(stmt); }
+};
+
+QString text(sqlite3_stmt* stmt, int column)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(stmt, column)) : QString();
+}
+
+QString unquote(QString name)
+{
+    return name.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+}
+
+// A quoted name inside a regular expression.
+QString namePattern(const QString& column)
+{
+    return QRegularExpression::escape(dbCatalog::quoteName(column));
+}
+
+[[noreturn]] void refuse(long number, const QString& message)
+{
+    throw dvError(number, message, kSource);
+}
+
+} // namespace
+
+dbCatalog::dbCatalog(dbConnection& connection) : m_connection(connection) {}
+
+QString dbCatalog::quoteName(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString dbCatalog::storedIndexName(const QString& table, const QString& indexName)
+{
+    return table + QStringLiteral("__") + indexName;
+}
+
+int dbCatalog::adoType(dbJetType type)
+{
+    switch (type) {
+    case dbJetType::Text: return adType::VarWChar;
+    case dbJetType::Memo: return adType::LongVarWChar;
+    case dbJetType::Byte: return adType::UnsignedTinyInt;
+    case dbJetType::Integer: return adType::SmallInt;
+    case dbJetType::Long:
+    case dbJetType::Counter: return adType::Integer;
+    case dbJetType::Single: return adType::Single;
+    case dbJetType::Double: return adType::Double;
+    case dbJetType::Currency: return adType::Currency;
+    case dbJetType::Date: return adType::Date;
+    case dbJetType::YesNo: return adType::Boolean;
+    case dbJetType::Unknown: break;
+    }
+    return adType::Variant;
+}
+
+QString dbCatalog::columnSql(const dbColumnDef& c)
+{
+    const QString q = quoteName(c.name);
+    QString sql = q + QLatin1Char(' ');
+    switch (c.type) {
+    case dbJetType::Text:
+    case dbJetType::Memo:
+        sql += QStringLiteral("TEXT COLLATE NOCASE");
+        break;
+    case dbJetType::Byte:
+    case dbJetType::Integer:
+    case dbJetType::Long:
+    case dbJetType::Counter:
+        sql += QStringLiteral("INTEGER");
+        break;
+    case dbJetType::Single:
+        sql += QStringLiteral("FLOAT");
+        break;
+    case dbJetType::Double:
+    case dbJetType::Currency:
+        sql += QStringLiteral("REAL");
+        break;
+    case dbJetType::Date:
+        sql += QStringLiteral("DATETIME");
+        break;
+    case dbJetType::YesNo:
+        sql += QStringLiteral("YESNO");
+        break;
+    case dbJetType::Unknown:
+        refuse(kCommandFailed, QStringLiteral("The field %1 has no type.").arg(c.name));
+    }
+    if (c.required)
+        sql += QStringLiteral(" NOT NULL");
+    if (!c.defaultValue.isEmpty())
+        sql += QStringLiteral(" DEFAULT ") + c.defaultValue;
+    if (c.type == dbJetType::Text) {
+        const int size = c.size > 0 ? c.size : 255;
+        sql += QStringLiteral(" CHECK (length(%1) <= %2)").arg(q).arg(size);
+    }
+    if ((c.type == dbJetType::Text || c.type == dbJetType::Memo) && !c.allowZeroLength)
+        sql += QStringLiteral(" CHECK (%1 <> '')").arg(q);
+    if (c.type == dbJetType::Byte)
+        sql += QStringLiteral(" CHECK (%1 BETWEEN 0 AND 255)").arg(q);
+    if (c.type == dbJetType::Integer)
+        sql += QStringLiteral(" CHECK (%1 BETWEEN -32768 AND 32767)").arg(q);
+    return sql;
+}
+
+QString dbCatalog::realTableName(const QString& table)
+{
+    sqlite3_stmt* stmt = m_connection.prepare(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    StatementGuard guard{stmt};
+    m_connection.bind(stmt, {table});
+    return sqlite3_step(stmt) == SQLITE_ROW ? text(stmt, 0) : QString();
+}
+
+bool dbCatalog::tableExists(const QString& table)
+{
+    return !realTableName(table).isEmpty();
+}
+
+QStringList dbCatalog::tables()
+{
+    sqlite3_stmt* stmt = m_connection.prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
+    StatementGuard guard{stmt};
+    QStringList names;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        names << text(stmt, 0);
+    return names;
+}
+
+dbCatalog::TableDef dbCatalog::readDefinition(const QString& table)
+{
+    const QString real = realTableName(table);
+    if (real.isEmpty())
+        refuse(kNoSuchObject, QStringLiteral("The table '%1' does not exist.").arg(table));
+    TableDef def;
+    QString createSql;
+    {
+        sqlite3_stmt* stmt = m_connection.prepare(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
+        StatementGuard guard{stmt};
+        m_connection.bind(stmt, {real});
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            createSql = text(stmt, 0);
+    }
+    std::vector<std::pair<int, QString>> keyColumns;
+    {
+        sqlite3_stmt* stmt = m_connection.prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(real)));
+        StatementGuard guard{stmt};
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            dbColumnDef c;
+            c.name = text(stmt, 1);
+            const QString declared = text(stmt, 2).toUpper();
+            c.required = sqlite3_column_int(stmt, 3) != 0;
+            c.defaultValue = text(stmt, 4);
+            const int pk = sqlite3_column_int(stmt, 5);
+            if (pk > 0)
+                keyColumns.emplace_back(pk, c.name);
+            const QString q = namePattern(c.name);
+            const QRegularExpression lengthCheck(QStringLiteral(R"re(CHECK\s*\(\s*length\(\s*%1\s*\)\s*<=\s*(\d+)\s*\))re").arg(q),
+                                                 QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression rangeCheck(
+                QStringLiteral(R"re(CHECK\s*\(\s*%1\s+BETWEEN\s+(-?\d+)\s+AND\s+(-?\d+)\s*\))re").arg(q),
+                QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression emptyCheck(QStringLiteral(R"re(CHECK\s*\(\s*%1\s*<>\s*''\s*\))re").arg(q),
+                                                QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression counter(QStringLiteral(R"re(%1\s+INTEGER\b[^,]*\bAUTOINCREMENT\b)re").arg(q),
+                                             QRegularExpression::CaseInsensitiveOption);
+            if (declared.contains(QLatin1String("YESNO")) || declared.contains(QLatin1String("BIT"))
+                || declared.contains(QLatin1String("BOOL"))) {
+                c.type = dbJetType::YesNo;
+            } else if (declared.contains(QLatin1String("DATE")) || declared.contains(QLatin1String("TIME"))) {
+                c.type = dbJetType::Date;
+            } else if (declared.contains(QLatin1String("INT"))) {
+                c.type = dbJetType::Long;
+                if (counter.match(createSql).hasMatch())
+                    c.type = dbJetType::Counter;
+                else if (auto m = rangeCheck.match(createSql); m.hasMatch())
+                    c.type = m.captured(1) == QLatin1String("0") ? dbJetType::Byte : dbJetType::Integer;
+            } else if (declared.contains(QLatin1String("CHAR")) || declared.contains(QLatin1String("TEXT"))
+                       || declared.contains(QLatin1String("CLOB")) || declared.isEmpty()) {
+                c.type = dbJetType::Memo;
+                c.size = 0;
+                if (auto m = lengthCheck.match(createSql); m.hasMatch()) {
+                    c.type = dbJetType::Text;
+                    c.size = m.captured(1).toInt();
+                }
+                c.allowZeroLength = !emptyCheck.match(createSql).hasMatch();
+            } else if (declared.contains(QLatin1String("FLOAT"))) {
+                c.type = dbJetType::Single;
+            } else if (declared.contains(QLatin1String("REAL")) || declared.contains(QLatin1String("DOUB"))
+                       || declared.contains(QLatin1String("NUM")) || declared.contains(QLatin1String("DEC"))) {
+                c.type = dbJetType::Double;
+            } else {
+                c.type = dbJetType::Unknown;
+            }
+            def.columns.push_back(c);
+        }
+    }
+    std::sort(keyColumns.begin(), keyColumns.end());
+    for (const auto& k : keyColumns)
+        def.primaryKey << k.second;
+    static const QRegularExpression keyName(QStringLiteral(R"re(CONSTRAINT\s+"((?:[^"]|"")+)"\s+PRIMARY\s+KEY)re"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (!def.primaryKey.isEmpty()) {
+        const auto m = keyName.match(createSql);
+        def.keyName = m.hasMatch() ? unquote(m.captured(1)) : QStringLiteral("PrimaryKey");
+    }
+    // Indexes made by CREATE INDEX; the key's own index is described by primaryKey.
+    std::vector<std::pair<QString, bool>> stored;
+    {
+        sqlite3_stmt* stmt = m_connection.prepare(QStringLiteral("PRAGMA index_list(%1)").arg(quoteName(real)));
+        StatementGuard guard{stmt};
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const QString name = text(stmt, 1);
+            if (name.startsWith(QLatin1String("sqlite_autoindex_")))
+                continue;
+            stored.emplace_back(name, sqlite3_column_int(stmt, 2) != 0);
+        }
+    }
+    const QString prefix = real + QStringLiteral("__");
+    for (const auto& [name, unique] : stored) {
+        Index index;
+        index.name = name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : name;
+        index.unique = unique;
+        sqlite3_stmt* stmt = m_connection.prepare(QStringLiteral("PRAGMA index_info(%1)").arg(quoteName(name)));
+        StatementGuard guard{stmt};
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            index.columns << text(stmt, 2);
+        def.indexes.push_back(index);
+    }
+    return def;
+}
+
+std::vector<dbCatalog::Column> dbCatalog::columns(const QString& table)
+{
+    std::vector<Column> result;
+    if (!tableExists(table))
+        return result;
+    for (const auto& c : readDefinition(table).columns) {
+        Column column;
+        column.name = c.name;
+        column.type = c.type;
+        column.required = c.required;
+        column.defaultValue = c.defaultValue;
+        switch (c.type) {
+        case dbJetType::Text: column.size = c.size; break;
+        case dbJetType::Memo: column.size = 0; break;
+        case dbJetType::Byte: column.size = 1; break;
+        case dbJetType::Integer: column.size = 2; break;
+        case dbJetType::Single:
+        case dbJetType::Long:
+        case dbJetType::Counter: column.size = 4; break;
+        default: column.size = 8; break;
+        }
+        if (c.type == dbJetType::YesNo)
+            column.size = 2;
+        result.push_back(column);
+    }
+    return result;
+}
+
+bool dbCatalog::columnExists(const QString& table, const QString& column)
+{
+    return columnType(table, column) != dbJetType::Unknown || [&] {
+        for (const auto& c : columns(table))
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }();
+}
+
+dbJetType dbCatalog::columnType(const QString& table, const QString& column)
+{
+    for (const auto& c : columns(table))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return c.type;
+    return dbJetType::Unknown;
+}
+
+int dbCatalog::definedSize(const QString& table, const QString& column)
+{
+    for (const auto& c : columns(table))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+            return c.size;
+    return 0;
+}
+
+std::vector<dbCatalog::Index> dbCatalog::indexes(const QString& table)
+{
+    if (!tableExists(table))
+        return {};
+    TableDef def = readDefinition(table);
+    std::vector<Index> result;
+    if (!def.primaryKey.isEmpty()) {
+        Index key;
+        key.name = def.keyName;
+        key.columns = def.primaryKey;
+        key.unique = true;
+        key.primaryKey = true;
+        result.push_back(key);
+    }
+    result.insert(result.end(), def.indexes.begin(), def.indexes.end());
+    return result;
+}
+
+bool dbCatalog::indexExists(const QString& table, const QString& indexName)
+{
+    for (const auto& index : indexes(table))
+        if (index.name.compare(indexName, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString dbCatalog::primaryKeyName(const QString& table)
+{
+    return tableExists(table) ? readDefinition(table).keyName : QString();
+}
+
+namespace {
+
+QString createTableSql(const QString& table, const std::vector<dbColumnDef>& columns, const QStringList& primaryKey,
+                       const QString& keyName)
+{
+    if (columns.empty())
+        refuse(kCommandFailed, QStringLiteral("The table '%1' needs at least one field.").arg(table));
+    QStringList parts;
+    const bool counterKey = primaryKey.size() == 1
+                            && std::any_of(columns.begin(), columns.end(), [&](const dbColumnDef& c) {
+                                   return c.type == dbJetType::Counter
+                                          && c.name.compare(primaryKey.first(), Qt::CaseInsensitive) == 0;
+                               });
+    bool counterDone = false;
+    for (const auto& c : columns) {
+        QString sql = dbCatalog::columnSql(c);
+        // An AutoNumber column counts on as Jet's did only as SQLite's rowid key.
+        if (c.type == dbJetType::Counter && !counterDone
+            && (primaryKey.isEmpty() || (counterKey && c.name.compare(primaryKey.first(), Qt::CaseInsensitive) == 0))) {
+            sql += QStringLiteral(" CONSTRAINT %1 PRIMARY KEY AUTOINCREMENT")
+                       .arg(dbCatalog::quoteName(primaryKey.isEmpty() ? QStringLiteral("PrimaryKey") : keyName));
+            counterDone = true;
+        }
+        parts << sql;
+    }
+    if (!primaryKey.isEmpty() && !counterKey) {
+        QStringList keys;
+        for (const auto& k : primaryKey)
+            keys << dbCatalog::quoteName(k);
+        parts << QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%2)")
+                     .arg(dbCatalog::quoteName(keyName.isEmpty() ? QStringLiteral("PrimaryKey") : keyName),
+                          keys.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(dbCatalog::quoteName(table), parts.join(QStringLiteral(", ")));
+}
+
+QString createIndexSql(const QString& table, const dbCatalog::Index& index)
+{
+    QStringList cols;
+    for (const auto& c : index.columns)
+        cols << dbCatalog::quoteName(c);
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(),
+             dbCatalog::quoteName(dbCatalog::storedIndexName(table, index.name)), dbCatalog::quoteName(table),
+             cols.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+void dbCatalog::createTable(const QString& table, const std::vector<dbColumnDef>& columns, const QStringList& primaryKey,
+                            const QString& keyName)
+{
+    if (tableExists(table))
+        refuse(kCommandFailed, QStringLiteral("Table '%1' already exists.").arg(table));
+    for (const auto& k : primaryKey)
+        if (std::none_of(columns.begin(), columns.end(),
+                         [&](const dbColumnDef& c) { return c.name.compare(k, Qt::CaseInsensitive) == 0; }))
+            refuse(kCommandFailed, QStringLiteral("The key field '%1' is not a field of '%2'.").arg(k, table));
+    m_connection.transaction([&] { m_connection.executeNative(createTableSql(table, columns, primaryKey, keyName)); });
+    m_connection.schemaChanged();
+}
+
+void dbCatalog::dropTable(const QString& table)
+{
+    const QString real = realTableName(table);
+    if (real.isEmpty())
+        refuse(kNoSuchObject, QStringLiteral("The table '%1' does not exist.").arg(table));
+    m_connection.transaction([&] { m_connection.executeNative(QStringLiteral("DROP TABLE %1").arg(quoteName(real))); });
+    m_connection.schemaChanged();
+}
+
+void dbCatalog::addColumn(const QString& table, const dbColumnDef& column)
+{
+    TableDef def = readDefinition(table);
+    for (const auto& c : def.columns)
+        if (c.name.compare(column.name, Qt::CaseInsensitive) == 0)
+            refuse(kCommandFailed, QStringLiteral("Field '%1' already exists in table '%2'.").arg(column.name, table));
+    // SQLite adds a column in place unless it must fill existing rows it cannot check.
+    if (!(column.required && column.defaultValue.isEmpty()) && column.type != dbJetType::Counter) {
+        m_connection.transaction([&] {
+            m_connection.executeNative(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteName(realTableName(table)), columnSql(column)));
+        });
+        m_connection.schemaChanged();
+        return;
+    }
+    def.columns.push_back(column);
+    rebuild(table, def);
+}
+
+void dbCatalog::alterColumn(const QString& table, const dbColumnDef& column)
+{
+    TableDef def = readDefinition(table);
+    bool found = false;
+    for (auto& c : def.columns)
+        if (c.name.compare(column.name, Qt::CaseInsensitive) == 0) {
+            const QString name = c.name;
+            c = column;
+            c.name = name;
+            found = true;
+        }
+    if (!found)
+        refuse(kNoSuchObject, QStringLiteral("The field '%1' is not in the table '%2'.").arg(column.name, table));
+    rebuild(table, def);
+}
+
+void dbCatalog::dropColumn(const QString& table, const QString& column)
+{
+    TableDef def = readDefinition(table);
+    const auto it = std::find_if(def.columns.begin(), def.columns.end(),
+                                 [&](const dbColumnDef& c) { return c.name.compare(column, Qt::CaseInsensitive) == 0; });
+    if (it == def.columns.end())
+        refuse(kNoSuchObject, QStringLiteral("The field '%1' is not in the table '%2'.").arg(column, table));
+    auto inList = [&](const QStringList& list) { return list.contains(column, Qt::CaseInsensitive); };
+    if (inList(def.primaryKey))
+        refuse(kCommandFailed, QStringLiteral("Cannot delete a field that is part of an index: '%1'.").arg(column));
+    for (const auto& index : def.indexes)
+        if (inList(index.columns))
+            refuse(kCommandFailed, QStringLiteral("Cannot delete a field that is part of an index: '%1'.").arg(column));
+    if (def.columns.size() == 1)
+        refuse(kCommandFailed, QStringLiteral("A table must keep at least one field."));
+    def.columns.erase(it);
+    rebuild(table, def);
+}
+
+void dbCatalog::createIndex(const QString& table, const QString& indexName, const QStringList& columns, bool unique)
+{
+    const QString real = realTableName(table);
+    if (real.isEmpty())
+        refuse(kNoSuchObject, QStringLiteral("The table '%1' does not exist.").arg(table));
+    if (indexExists(real, indexName))
+        refuse(kCommandFailed, QStringLiteral("Index '%1' already exists.").arg(indexName));
+    Index index;
+    index.name = indexName;
+    index.columns = columns;
+    index.unique = unique;
+    m_connection.transaction([&] { m_connection.executeNative(createIndexSql(real, index)); });
+}
+
+void dbCatalog::dropIndex(const QString& table, const QString& indexName)
+{
+    const QString real = realTableName(table);
+    TableDef def = readDefinition(table);
+    for (const auto& index : def.indexes)
+        if (index.name.compare(indexName, Qt::CaseInsensitive) == 0) {
+            m_connection.transaction([&] {
+                m_connection.executeNative(
+                    QStringLiteral("DROP INDEX %1").arg(quoteName(storedIndexName(real, index.name))));
+            });
+            return;
+        }
+    if (!def.primaryKey.isEmpty() && def.keyName.compare(indexName, Qt::CaseInsensitive) == 0) {
+        dropConstraint(table, indexName);
+        return;
+    }
+    refuse(kNoSuchObject, QStringLiteral("The index '%1' is not an index of '%2'.").arg(indexName, table));
+}
+
+void dbCatalog::addPrimaryKey(const QString& table, const QString& keyName, const QStringList& columns)
+{
+    TableDef def = readDefinition(table);
+    if (!def.primaryKey.isEmpty())
+        refuse(kCommandFailed, QStringLiteral("Table '%1' already has a primary key.").arg(table));
+    for (const auto& k : columns)
+        if (std::none_of(def.columns.begin(), def.columns.end(),
+                         [&](const dbColumnDef& c) { return c.name.compare(k, Qt::CaseInsensitive) == 0; }))
+            refuse(kNoSuchObject, QStringLiteral("The key field '%1' is not a field of '%2'.").arg(k, table));
+    def.primaryKey = columns;
+    def.keyName = keyName;
+    // Jet's key fields refuse Null.
+    for (auto& c : def.columns)
+        if (columns.contains(c.name, Qt::CaseInsensitive))
+            c.required = true;
+    rebuild(table, def);
+}
+
+void dbCatalog::dropConstraint(const QString& table, const QString& keyName)
+{
+    TableDef def = readDefinition(table);
+    if (def.primaryKey.isEmpty() || def.keyName.compare(keyName, Qt::CaseInsensitive) != 0) {
+        for (const auto& index : def.indexes)
+            if (index.name.compare(keyName, Qt::CaseInsensitive) == 0) {
+                dropIndex(table, keyName);
+                return;
+            }
+        refuse(kNoSuchObject, QStringLiteral("The constraint '%1' is not a constraint of '%2'.").arg(keyName, table));
+    }
+    def.primaryKey.clear();
+    def.keyName.clear();
+    for (auto& c : def.columns)
+        if (c.type == dbJetType::Counter)
+            c.type = dbJetType::Long;
+    rebuild(table, def);
+}
+
+void dbCatalog::rebuild(const QString& table, const TableDef& target, const QHash<QString, QString>&)
+{
+    const QString real = realTableName(table);
+    const QString scratch = QStringLiteral("dv_rebuild_") + real;
+    const TableDef current = readDefinition(real);
+    QStringList common;
+    for (const auto& c : target.columns)
+        for (const auto& old : current.columns)
+            if (old.name.compare(c.name, Qt::CaseInsensitive) == 0)
+                common << quoteName(old.name);
+    const QString cols = common.join(QStringLiteral(", "));
+    // Rows keep their rowids, unless the new key column is the rowid itself.
+    const bool integerKey = target.primaryKey.size() == 1
+                            && std::any_of(target.columns.begin(), target.columns.end(), [&](const dbColumnDef& c) {
+                                   return c.name.compare(target.primaryKey.first(), Qt::CaseInsensitive) == 0
+                                          && (c.type == dbJetType::Long || c.type == dbJetType::Counter
+                                              || c.type == dbJetType::Integer || c.type == dbJetType::Byte);
+                               });
+    const QString rowid = integerKey ? QString() : QStringLiteral("rowid, ");
+    m_connection.transaction([&] {
+        m_connection.executeNative(createTableSql(scratch, target.columns, target.primaryKey, target.keyName));
+        m_connection.executeNative(QStringLiteral("INSERT INTO %1 (%4%2) SELECT %4%2 FROM %3")
+                                       .arg(quoteName(scratch), cols, quoteName(real), rowid));
+        m_connection.executeNative(QStringLiteral("DROP TABLE %1").arg(quoteName(real)));
+        m_connection.executeNative(
+            QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(scratch), quoteName(real)));
+        for (const auto& index : target.indexes)
+            m_connection.executeNative(createIndexSql(real, index));
+    });
+    m_connection.schemaChanged();
+}

@@ -1,0 +1,78 @@
+#pragma once
+#include "db/dbTypes.h"
+#include <QString>
+#include <QHash>
+#include <QStringList>
+#include <vector>
+
+class dbConnection;
+
+// What the database holds (tables, columns, their Jet types and sizes, keys and indexes)
+// and the schema changes SQLite lacks, done as table rebuilds that keep every row.
+// Index and key names are stored as <table>__<name> (SQLite names are unique per file) and
+// reported under the name the caller gave.
+class dbCatalog
+{
+public:
+    struct Column
+    {
+        QString name;
+        dbJetType type = dbJetType::Unknown;
+        int size = 0; // Text: its largest length; otherwise the type's byte size
+        bool required = false;
+        QString defaultValue;
+    };
+    struct Index
+    {
+        QString name; // as the caller named it
+        QStringList columns;
+        bool unique = false;
+        bool primaryKey = false;
+    };
+
+    explicit dbCatalog(dbConnection& connection);
+
+    bool tableExists(const QString& table);
+    bool columnExists(const QString& table, const QString& column);
+    QStringList tables();
+    std::vector<Column> columns(const QString& table);
+    dbJetType columnType(const QString& table, const QString& column);
+    int definedSize(const QString& table, const QString& column);
+    std::vector<Index> indexes(const QString& table);
+    bool indexExists(const QString& table, const QString& indexName);
+    QString primaryKeyName(const QString& table);
+
+    // Creates a table; primaryKey names its key columns (empty: none), keyName the key.
+    void createTable(const QString& table, const std::vector<dbColumnDef>& columns,
+                     const QStringList& primaryKey = {}, const QString& keyName = "PrimaryKey");
+    void dropTable(const QString& table);
+    void addColumn(const QString& table, const dbColumnDef& column);
+    void alterColumn(const QString& table, const dbColumnDef& column);
+    void dropColumn(const QString& table, const QString& column);
+    void createIndex(const QString& table, const QString& indexName, const QStringList& columns,
+                     bool unique = false);
+    void dropIndex(const QString& table, const QString& indexName);
+    void addPrimaryKey(const QString& table, const QString& keyName, const QStringList& columns);
+    void dropConstraint(const QString& table, const QString& keyName);
+
+    // The SQLite column definition of a Jet column (type, collation, CHECKs, default).
+    static QString columnSql(const dbColumnDef& column);
+    static QString quoteName(const QString& name);
+    static QString storedIndexName(const QString& table, const QString& indexName);
+    // The ADO field type number of a Jet type.
+    static int adoType(dbJetType type);
+
+private:
+    struct TableDef
+    {
+        std::vector<dbColumnDef> columns;
+        QStringList primaryKey;
+        QString keyName;
+        std::vector<Index> indexes;
+    };
+    TableDef readDefinition(const QString& table);
+    void rebuild(const QString& table, const TableDef& target, const QHash<QString, QString>& renamedFrom = {});
+    QString realTableName(const QString& table);
+
+    dbConnection& m_connection;
+};

@@ -1,0 +1,118 @@
+#pragma once
+#include "db/dbTypes.h"
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class dbRecordset;
+class dbCatalog;
+
+
+// One open company database: SQLCipher opened by file path with the key of dbKeyProvider.
+// Every statement is written in the Jet dialect and translated before SQLite sees it.
+// Values written into Date and Yes/No columns are normalised to the stored forms
+// ('YYYY-MM-DD HH:MM:SS', -1/0) whatever way they arrive.
+//
+// Own it through std::shared_ptr (create()) so that record sets can write back through it.
+// Every failure is thrown as dvError: a database still busy after the busy timeout is
+// dvErr::LockConflict, a refused constraint or size dvErr::ConstraintFailed.
+class dbConnection : public std::enable_shared_from_this<dbConnection>
+{
+public:
+    static std::shared_ptr<dbConnection> create();
+    dbConnection();
+    ~dbConnection();
+    dbConnection(const dbConnection&) = delete;
+    dbConnection& operator=(const dbConnection&) = delete;
+
+    // Opens (and, with createIfMissing, creates) the database file. A wrong key or a file
+    // that is not a database fails here, never later.
+    void open(const QString& filePath, const QByteArray& key, bool createIfMissing = true);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString filePath() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+
+    // Runs one action statement (or Jet DDL) in a transaction of its own, or as a savepoint
+    // inside an open group transaction; returns the number of rows it changed.
+    // `params` bind to the statement's ? placeholders in order.
+    qint64 execute(const QString& jetSql, const QVariantList& params = {});
+    // Opens a record set on a select statement.
+    std::shared_ptr<dbRecordset> query(const QString& jetSql, const QVariantList& params = {},
+                                       dbCursor cursor = dbCursor::Static);
+    // The first field of the first row; an invalid QVariant when there is no row or it is null.
+    QVariant scalar(const QString& jetSql, const QVariantList& params = {});
+    qint64 lastInsertRowId() const;
+
+    // Runs SQLite text as it stands (no translation, no transaction of its own, writes
+    // normalised); for the layer's own statements.
+    void executeNative(const QString& sqliteSql, const QVariantList& params = {});
+    // Runs body in a transaction of its own (a savepoint inside a group transaction): all of
+    // it or nothing.
+    void transaction(const std::function<void()>& body);
+    // The SQLite text of a Jet statement, as this connection would run it.
+    static QString translate(const QString& jetSql);
+
+    // Group transactions (see dbGroupTransaction): BEGIN IMMEDIATE at the outermost level,
+    // savepoints below it.
+    void beginGroup();
+    void commitGroup();
+    void rollbackGroup();
+    int groupDepth() const { return m_groupDepth; }
+
+    int busyTimeoutMs() const { return m_busyTimeoutMs; }
+    void setBusyTimeoutMs(int ms);
+
+    dbCatalog& catalog();
+    // Forgets what the layer knows of the schema (after a change made elsewhere).
+    void schemaChanged();
+
+    // Used by record sets and the catalog.
+    sqlite3_stmt* prepare(const QString& sqliteSql, const QString& jetSqlForErrors = QString());
+    void bind(sqlite3_stmt* stmt, const QVariantList& params);
+    [[noreturn]] void fail(int rc, const QString& sqlForErrors = QString()) const;
+    // Runs a prepared action statement to its end with the write normalisation applied.
+    qint64 stepAction(sqlite3_stmt* stmt, const QString& sqlForErrors);
+    // Jet type and size of a column from the catalog (cached until the schema changes);
+    // Unknown when it is not a column.
+    dbJetType columnType(const QString& table, const QString& column);
+    int columnSize(const QString& table, const QString& column);
+
+private:
+    struct NormalisedTable
+    {
+        std::vector<QString> dateColumns;
+        std::vector<QString> yesNoColumns;
+    };
+    static void updateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
+    const NormalisedTable* normalisedTable(const QString& table);
+    void normalisePending(const QString& table, const NormalisedTable& columns);
+    qint64 runAction(const QString& sqliteSql, const QVariantList& params, const QString& jetSql);
+    sqlite3_stmt* prepareWithRowId(const QString& sql, QString& baseTable);
+    template <typename Body> qint64 inOwnTransaction(Body body);
+    void requireOpenConnection() const;
+    void exec(const QByteArray& sql);
+    void execQuietly(const QByteArray& sql) noexcept;
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    int m_groupDepth = 0;
+    int m_savepointSeq = 0;
+    int m_busyTimeoutMs = 2000;
+    std::unique_ptr<dbCatalog> m_catalog;
+    QHash<QString, std::shared_ptr<NormalisedTable>> m_normalised; // by lower-case table name
+    // Column type and size by lower-case "table\ncolumn".
+    QHash<QString, std::pair<dbJetType, int>> m_columnCache;
+    QHash<QString, bool> m_columnCacheTables;
+    // Rows an INSERT or UPDATE wrote into a table with Date or Yes/No columns.
+    std::vector<long long> m_pendingRows;
+    QByteArray m_collectTable;
+    bool m_collecting = false;
+};

@@ -1,0 +1,1152 @@
+#include "db/dbRecordset.h"
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
+#include "db/dbCriteria.h"
+#include "db/dbFields.h"
+#include "db/dbValue.h"
+#include "dvError.h"
+#include <QDateTime>
+#include <QHash>
+#include <algorithm>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace {
+
+const QString kSource = QStringLiteral("dbRecordset");
+constexpr long kNoCurrentRecord = 3021;
+constexpr long kNotUpdatable = 3251;
+constexpr long kClosed = 3704;
+constexpr long kRowNotFound = -2147217864;
+constexpr int kMemoSize = 536870910;
+
+[[noreturn]] void raise(long number, const QString& text)
+{
+    throw dvError(number, text, kSource);
+}
+
+// One stored value: compact raw storage, converted to QVariant only when read.
+struct Cell
+{
+    enum Kind : quint8 { Null, Int, Real, Text, Blob };
+    union {
+        qint64 i;
+        double d;
+        struct
+        {
+            quint32 block;
+            quint32 offset;
+        } s; // text and blobs: where TextPool keeps them
+    };
+    Kind kind = Null;
+    Cell() : i(0) {}
+};
+
+dbJetType jetTypeOfAdo(int type)
+{
+    switch (type) {
+    case adType::VarWChar:
+    case adType::WChar: return dbJetType::Text;
+    case adType::LongVarWChar: return dbJetType::Memo;
+    case adType::UnsignedTinyInt: return dbJetType::Byte;
+    case adType::SmallInt: return dbJetType::Integer;
+    case adType::Integer:
+    case adType::BigInt: return dbJetType::Long;
+    case adType::Single: return dbJetType::Single;
+    case adType::Double: return dbJetType::Double;
+    case adType::Currency: return dbJetType::Currency;
+    case adType::Date: return dbJetType::Date;
+    case adType::Boolean: return dbJetType::YesNo;
+    default: return dbJetType::Unknown;
+    }
+}
+
+int sizeOf(dbJetType type, int textSize)
+{
+    switch (type) {
+    case dbJetType::Text: return textSize > 0 ? textSize : 255;
+    case dbJetType::Memo: return kMemoSize;
+    case dbJetType::Byte: return 1;
+    case dbJetType::Integer:
+    case dbJetType::YesNo: return 2;
+    case dbJetType::Long:
+    case dbJetType::Counter:
+    case dbJetType::Single: return 4;
+    default: return 8;
+    }
+}
+
+// Cells in fixed blocks, the 8-byte payloads apart from the 1-byte kinds so that a snapshot
+// takes 9 bytes a value; a growing snapshot never copies what it already holds.
+class CellStore
+{
+public:
+    static constexpr size_t BlockBits = 15;
+    static constexpr size_t BlockSize = size_t(1) << BlockBits;
+
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    void clear()
+    {
+        m_payloads.clear();
+        m_kinds.clear();
+        m_size = 0;
+    }
+    void push_back(const Cell& c)
+    {
+        if ((m_size & (BlockSize - 1)) == 0 && (m_size >> BlockBits) == m_payloads.size()) {
+            m_payloads.push_back(std::make_unique_for_overwrite<qint64[]>(BlockSize));
+            m_kinds.push_back(std::make_unique_for_overwrite<quint8[]>(BlockSize));
+        }
+        set(m_size++, c);
+    }
+    Cell operator[](size_t i) const
+    {
+        Cell c;
+        c.i = m_payloads[i >> BlockBits][i & (BlockSize - 1)];
+        c.kind = static_cast<Cell::Kind>(m_kinds[i >> BlockBits][i & (BlockSize - 1)]);
+        return c;
+    }
+    void set(size_t i, const Cell& c)
+    {
+        m_payloads[i >> BlockBits][i & (BlockSize - 1)] = c.i;
+        m_kinds[i >> BlockBits][i & (BlockSize - 1)] = c.kind;
+    }
+
+private:
+    std::vector<std::unique_ptr<qint64[]>> m_payloads;
+    std::vector<std::unique_ptr<quint8[]>> m_kinds;
+    size_t m_size = 0;
+};
+
+// Text and blob bytes, each behind its 4-byte length, in blocks that are never moved.
+class TextPool
+{
+public:
+    static constexpr quint32 BlockSize = 256 * 1024;
+
+    void clear()
+    {
+        m_blocks.clear();
+        m_used = m_capacity = 0;
+    }
+    void add(const char* data, quint32 length, quint32& block, quint32& offset)
+    {
+        const quint32 need = length + 4;
+        if (m_blocks.empty() || m_capacity - m_used < need) {
+            m_capacity = std::max(BlockSize, need);
+            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_capacity));
+            m_used = 0;
+        }
+        char* at = m_blocks.back().get() + m_used;
+        std::memcpy(at, &length, 4);
+        if (length)
+            std::memcpy(at + 4, data, length);
+        block = static_cast<quint32>(m_blocks.size() - 1);
+        offset = m_used;
+        m_used += need;
+    }
+    const char* get(quint32 block, quint32 offset, quint32& length) const
+    {
+        const char* at = m_blocks[block].get() + offset;
+        std::memcpy(&length, at, 4);
+        return at + 4;
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    quint32 m_used = 0;
+    quint32 m_capacity = 0;
+};
+
+} // namespace
+
+struct dbRecordset::Data
+{
+    struct Field
+    {
+        QString name;
+        QString origin; // the base column written back to; empty for a computed value
+        dbJetType jet = dbJetType::Unknown;
+        int ado = adType::Variant;
+        int size = 0;
+    };
+    std::vector<Field> fields;
+    QHash<QString, int> byName; // lower-case name -> first field of that name
+    CellStore cells;            // row-major, fields.size() a row
+    std::vector<qint64> rowids;
+    std::vector<quint8> deleted;
+    int deletions = 0;
+    TextPool pool;
+    QString baseTable;
+    bool hasRowId = false;
+    bool forwardOnly = false;
+    sqlite3_stmt* stmt = nullptr; // forward-only: the statement being stepped
+    bool stepDone = false;
+
+    ~Data() { sqlite3_finalize(stmt); }
+    int width() const { return static_cast<int>(fields.size()); }
+    int rowCount() const { return width() ? static_cast<int>(cells.size() / width()) : static_cast<int>(rowids.size()); }
+
+    Cell store(const QVariant& v, dbJetType jet)
+    {
+        Cell c;
+        if (!v.isValid() || v.isNull())
+            return c;
+        if (jet == dbJetType::Date) {
+            if (auto text = dbValue::normaliseDate(v))
+                return storeText(text->toUtf8());
+            raise(dvErr::ConstraintFailed, QStringLiteral("Data type mismatch: '%1' is not a date.").arg(v.toString()));
+        }
+        if (jet == dbJetType::YesNo) {
+            if (auto flag = dbValue::normaliseYesNo(v)) {
+                c.kind = Cell::Int;
+                c.i = *flag;
+                return c;
+            }
+            raise(dvErr::ConstraintFailed, QStringLiteral("Data type mismatch: '%1' is not Yes or No.").arg(v.toString()));
+        }
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            c.kind = Cell::Int;
+            c.i = v.toBool() ? -1 : 0;
+            return c;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            c.kind = Cell::Int;
+            c.i = v.toLongLong();
+            return c;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            c.kind = Cell::Real;
+            c.d = v.toDouble();
+            return c;
+        case QMetaType::QDateTime:
+            return storeText(dbValue::dateText(v.toDateTime()).toUtf8());
+        case QMetaType::QDate:
+            return storeText(dbValue::dateText(v.toDate()).toUtf8());
+        case QMetaType::QByteArray: {
+            Cell b = storeText(v.toByteArray());
+            b.kind = Cell::Blob;
+            return b;
+        }
+        default:
+            return storeText(v.toString().toUtf8());
+        }
+    }
+    Cell storeText(const QByteArray& bytes) { return storeRaw(bytes.constData(), bytes.size(), Cell::Text); }
+    Cell storeRaw(const char* data, int size, Cell::Kind kind)
+    {
+        Cell c;
+        c.kind = kind;
+        pool.add(data, static_cast<quint32>(size), c.s.block, c.s.offset);
+        return c;
+    }
+    Cell storeColumn(sqlite3_stmt* st, int column)
+    {
+        Cell c;
+        switch (sqlite3_column_type(st, column)) {
+        case SQLITE_INTEGER:
+            c.kind = Cell::Int;
+            c.i = sqlite3_column_int64(st, column);
+            return c;
+        case SQLITE_FLOAT:
+            c.kind = Cell::Real;
+            c.d = sqlite3_column_double(st, column);
+            return c;
+        case SQLITE_TEXT: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+            return storeRaw(text, sqlite3_column_bytes(st, column), Cell::Text);
+        }
+        case SQLITE_BLOB: {
+            const char* blob = static_cast<const char*>(sqlite3_column_blob(st, column));
+            return storeRaw(blob, sqlite3_column_bytes(st, column), Cell::Blob);
+        }
+        default:
+            return c;
+        }
+    }
+
+    QVariant read(const Cell& c, const Field& f) const
+    {
+        switch (c.kind) {
+        case Cell::Null:
+            return QVariant();
+        case Cell::Int:
+            switch (f.jet) {
+            case dbJetType::YesNo: return QVariant(c.i != 0);
+            case dbJetType::Single:
+            case dbJetType::Double:
+            case dbJetType::Currency: return QVariant(static_cast<double>(c.i));
+            case dbJetType::Date: return dbValue::fromOleDate(static_cast<double>(c.i));
+            case dbJetType::Text:
+            case dbJetType::Memo: return QString::number(c.i);
+            default:
+                if (c.i >= std::numeric_limits<int>::min() && c.i <= std::numeric_limits<int>::max())
+                    return QVariant(static_cast<int>(c.i));
+                return QVariant(c.i);
+            }
+        case Cell::Real:
+            if (f.jet == dbJetType::Text || f.jet == dbJetType::Memo)
+                return QString::number(c.d, 'g', 15);
+            return QVariant(c.d);
+        case Cell::Text: {
+            quint32 length = 0;
+            const char* p = pool.get(c.s.block, c.s.offset, length);
+            if (f.jet == dbJetType::Date || (f.jet == dbJetType::Unknown && length == 19 && isStoredDate(p)))
+                if (auto dt = fastDate(p, length))
+                    return *dt;
+            return QString::fromUtf8(p, static_cast<int>(length));
+        }
+        case Cell::Blob: {
+            quint32 length = 0;
+            const char* p = pool.get(c.s.block, c.s.offset, length);
+            return QByteArray(p, static_cast<int>(length));
+        }
+        }
+        return QVariant();
+    }
+
+    static bool isStoredDate(const char* p)
+    {
+        static const char shape[] = "dddd-dd-dd dd:dd:dd";
+        for (int i = 0; i < 19; ++i) {
+            if (shape[i] == 'd' ? (p[i] < '0' || p[i] > '9') : p[i] != shape[i])
+                return false;
+        }
+        return true;
+    }
+    static std::optional<QDateTime> fastDate(const char* p, quint32 length)
+    {
+        if (length == 19 && isStoredDate(p)) {
+            auto n = [p](int at, int count) {
+                int v = 0;
+                for (int i = 0; i < count; ++i)
+                    v = v * 10 + (p[at + i] - '0');
+                return v;
+            };
+            const QDate d(n(0, 4), n(5, 2), n(8, 2));
+            const QTime t(n(11, 2), n(14, 2), n(17, 2));
+            if (d.isValid() && t.isValid())
+                return QDateTime(d, t);
+            return std::nullopt;
+        }
+        return dbValue::parseDate(QString::fromUtf8(p, static_cast<int>(length)));
+    }
+
+    void indexNames()
+    {
+        byName.clear();
+        for (int i = width() - 1; i >= 0; --i)
+            byName.insert(fields[i].name.toLower(), i);
+    }
+};
+
+dbRecordset::dbRecordset() = default;
+
+dbRecordset::~dbRecordset() = default;
+
+void dbRecordset::requireOpen(const char* what) const
+{
+    if (!m_open)
+        raise(kClosed, QStringLiteral("Operation is not allowed when the object is closed (%1).").arg(QLatin1String(what)));
+}
+
+void dbRecordset::requireRow(const char* what) const
+{
+    requireOpen(what);
+    if (m_editMode == EditAdd)
+        return;
+    if (m_data->forwardOnly) {
+        if (m_data->stepDone)
+            raise(kNoCurrentRecord, QStringLiteral("Either BOF or EOF is True (%1).").arg(QLatin1String(what)));
+        return;
+    }
+    if (m_afterDelete || m_pos < 0 || m_pos >= static_cast<int>(m_view.size()))
+        raise(kNoCurrentRecord,
+              QStringLiteral("Either BOF or EOF is True, or the current record has been deleted (%1).").arg(QLatin1String(what)));
+}
+
+void dbRecordset::requireStatic(const char* what) const
+{
+    requireOpen(what);
+    if (m_data->forwardOnly)
+        raise(kNotUpdatable - 2, QStringLiteral("The record set reads forward only (%1).").arg(QLatin1String(what)));
+}
+
+void dbRecordset::openStatement(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, dbCursor cursor,
+                                const QString& baseTable, bool hasRowId, const QString& source)
+{
+    Close();
+    auto data = std::make_shared<Data>();
+    data->baseTable = baseTable;
+    data->hasRowId = hasRowId;
+    data->forwardOnly = cursor == dbCursor::ForwardOnly;
+    const int first = hasRowId ? 1 : 0;
+    const int count = sqlite3_column_count(stmt);
+    // Names as Jet gives them: a name two tables share is qualified by its table.
+    QHash<QString, int> nameCount;
+    for (int i = first; i < count; ++i)
+        ++nameCount[QString::fromUtf8(sqlite3_column_name(stmt, i)).toLower()];
+    for (int i = first; i < count; ++i) {
+        Data::Field f;
+        f.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        if (nameCount.value(f.name.toLower()) > 1 && table && !f.name.contains(QLatin1Char('.')))
+            f.name = QString::fromUtf8(table) + QLatin1Char('.') + f.name;
+        if (table && origin && connection) {
+            f.jet = connection->columnType(QString::fromUtf8(table), QString::fromUtf8(origin));
+            f.size = sizeOf(f.jet, connection->columnSize(QString::fromUtf8(table), QString::fromUtf8(origin)));
+            if (hasRowId)
+                f.origin = QString::fromUtf8(origin);
+        }
+        if (f.jet == dbJetType::Unknown) {
+            const char* declared = sqlite3_column_decltype(stmt, i);
+            const QString d = declared ? QString::fromLatin1(declared).toUpper() : QString();
+            if (d.contains(QLatin1String("DATE")))
+                f.jet = dbJetType::Date;
+            else if (d.contains(QLatin1String("YESNO")))
+                f.jet = dbJetType::YesNo;
+        }
+        f.ado = f.jet == dbJetType::Unknown ? adType::Variant : dbCatalog::adoType(f.jet);
+        if (f.size == 0 && f.jet != dbJetType::Unknown)
+            f.size = sizeOf(f.jet, 0);
+        data->fields.push_back(f);
+    }
+    data->indexNames();
+    m_data = data;
+    m_source = source;
+    m_connection = std::move(connection);
+    m_open = true;
+    if (data->forwardOnly) {
+        data->stmt = stmt;
+        m_view.clear();
+        m_pos = 0;
+        stepForward();
+        settleComputedTypes();
+        return;
+    }
+    struct Guard
+    {
+        sqlite3_stmt* s;
+        ~Guard() { sqlite3_finalize(s); }
+    } guard{stmt};
+    const int width = data->width();
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (hasRowId)
+            data->rowids.push_back(sqlite3_column_int64(stmt, 0));
+        for (int i = 0; i < width; ++i)
+            data->cells.push_back(data->storeColumn(stmt, i + first));
+    }
+    if (rc != SQLITE_DONE) {
+        m_open = false;
+        m_data.reset();
+        if (m_connection)
+            m_connection->fail(rc, source);
+        raise(-2147217900, QString::fromUtf8(sqlite3_errstr(rc)));
+    }
+    data->deleted.assign(data->rowCount(), 0);
+    settleComputedTypes();
+    rebuildView();
+}
+
+// Computed columns have no declared type: take the type of their first value.
+void dbRecordset::settleComputedTypes()
+{
+    const int width = m_data->width();
+    const int rows = m_data->rowCount();
+    for (int f = 0; f < width; ++f) {
+        auto& field = m_data->fields[f];
+        if (field.ado != adType::Variant)
+            continue;
+        for (int r = 0; r < rows; ++r) {
+            const Cell c = m_data->cells[static_cast<size_t>(r) * width + f];
+            if (c.kind == Cell::Null)
+                continue;
+            if (c.kind == Cell::Int)
+                field.ado = adType::Integer, field.size = 4;
+            else if (c.kind == Cell::Real)
+                field.ado = adType::Double, field.size = 8;
+            else if (c.kind == Cell::Text)
+                field.ado = adType::VarWChar, field.size = 255;
+            break;
+        }
+    }
+}
+
+void dbRecordset::stepForward()
+{
+    Data& d = *m_data;
+    if (d.stepDone)
+        return;
+    const int rc = sqlite3_step(d.stmt);
+    d.cells.clear();
+    d.pool.clear();
+    if (rc == SQLITE_ROW) {
+        for (int i = 0; i < d.width(); ++i)
+            d.cells.push_back(d.storeColumn(d.stmt, i));
+        ++m_forwardRows;
+        return;
+    }
+    d.stepDone = true;
+    sqlite3_finalize(d.stmt);
+    d.stmt = nullptr;
+    if (rc != SQLITE_DONE) {
+        if (m_connection)
+            m_connection->fail(rc, m_source);
+        raise(-2147217900, QString::fromUtf8(sqlite3_errstr(rc)));
+    }
+}
+
+void dbRecordset::Open()
+{
+    if (m_open)
+        raise(dvErr::OperationNotAllowedWhenOpen, QStringLiteral("Operation is not allowed when the object is open."));
+    if (!m_data || m_data->fields.empty())
+        raise(kClosed, QStringLiteral("The record set has no fields to open with."));
+    m_open = true;
+    rebuildView();
+}
+
+void dbRecordset::Close()
+{
+    m_open = false;
+    m_data.reset();
+    m_view.clear();
+    m_pos = -1;
+    m_editMode = EditNone;
+    m_edit.clear();
+    m_editSet.clear();
+    m_sort.clear();
+    m_filter.clear();
+    m_afterDelete = false;
+    m_connection.reset();
+}
+
+void dbRecordset::Requery()
+{
+    requireOpen("Requery");
+    if (!m_connection || m_source.isEmpty())
+        raise(3709, QStringLiteral("The connection cannot be used to perform this operation. It is either closed or "
+                                   "invalid in this context."));
+    const auto fresh = m_connection->query(m_source, {}, m_data->forwardOnly ? dbCursor::ForwardOnly : dbCursor::Static);
+    const QString sort = m_sort, filter = m_filter;
+    m_data = fresh->m_data;
+    m_editMode = EditNone;
+    m_edit.clear();
+    m_editSet.clear();
+    m_forwardRows = fresh->m_forwardRows;
+    m_sort = sort;
+    m_filter = filter;
+    rebuildView();
+}
+
+dbFields dbRecordset::Fields()
+{
+    return dbFields(this);
+}
+
+int dbRecordset::FieldCount() const
+{
+    return m_data ? m_data->width() : 0;
+}
+
+void dbRecordset::appendField(const QString& name, int adoType, int definedSize)
+{
+    if (m_open)
+        raise(dvErr::OperationNotAllowedWhenOpen, QStringLiteral("Operation is not allowed when the object is open."));
+    if (!m_data)
+        m_data = std::make_shared<Data>();
+    Data::Field f;
+    f.name = name;
+    f.ado = adoType;
+    f.jet = jetTypeOfAdo(adoType);
+    f.size = definedSize > 0 ? definedSize : sizeOf(f.jet, 0);
+    m_data->fields.push_back(f);
+    m_data->indexNames();
+}
+
+int dbRecordset::fieldIndex(const QString& name) const
+{
+    if (!m_data)
+        return -1;
+    const QString key = name.toLower();
+    auto found = m_data->byName.constFind(key);
+    if (found != m_data->byName.constEnd())
+        return found.value();
+    // "X.Col" falls back to "Col", and "Col" to a single "X.Col", when that is unique.
+    const int dot = key.lastIndexOf(QLatin1Char('.'));
+    int match = -1;
+    for (int i = 0; i < m_data->width(); ++i) {
+        const QString field = m_data->fields[i].name.toLower();
+        const bool hit = dot >= 0 ? field == key.mid(dot + 1) : field.endsWith(QLatin1Char('.') + key);
+        if (!hit)
+            continue;
+        if (match >= 0)
+            return -1;
+        match = i;
+    }
+    return match;
+}
+
+QString dbRecordset::fieldName(int index) const
+{
+    return m_data && index >= 0 && index < m_data->width() ? m_data->fields[index].name : QString();
+}
+
+int dbRecordset::fieldType(int index) const
+{
+    return m_data && index >= 0 && index < m_data->width() ? m_data->fields[index].ado : adType::Empty;
+}
+
+int dbRecordset::fieldDefinedSize(int index) const
+{
+    return m_data && index >= 0 && index < m_data->width() ? m_data->fields[index].size : 0;
+}
+
+int dbRecordset::checkedIndex(const QString& field) const
+{
+    const int index = fieldIndex(field);
+    if (index < 0)
+        raise(dvErr::InvalidPropertyIndex,
+              QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: %1")
+                  .arg(field));
+    return index;
+}
+
+QVariant dbRecordset::Value(const QString& field) const
+{
+    return Value(checkedIndex(field));
+}
+
+QVariant dbRecordset::Value(int index) const
+{
+    requireRow("Value");
+    if (index < 0 || index >= m_data->width())
+        raise(dvErr::InvalidPropertyIndex, QStringLiteral("Item cannot be found in the collection corresponding to the "
+                                                          "requested name or ordinal."));
+    if (m_editMode != EditNone && m_editSet[index])
+        return m_edit[index];
+    if (m_editMode == EditAdd)
+        return QVariant();
+    return cellValue(rowIndex(), index);
+}
+
+QVariant dbRecordset::cellValue(int row, int field) const
+{
+    const int width = m_data->width();
+    return m_data->read(m_data->cells[static_cast<size_t>(row) * width + field], m_data->fields[field]);
+}
+
+void dbRecordset::setValue(const QString& field, const QVariant& value)
+{
+    setValue(checkedIndex(field), value);
+}
+
+void dbRecordset::setValue(int index, const QVariant& value)
+{
+    requireStatic("Value");
+    if (m_editMode != EditAdd)
+        requireRow("Value");
+    if (index < 0 || index >= m_data->width())
+        raise(dvErr::InvalidPropertyIndex, QStringLiteral("Item cannot be found in the collection corresponding to the "
+                                                          "requested name or ordinal."));
+    const auto& f = m_data->fields[index];
+    if (m_connection && !m_data->baseTable.isEmpty() && f.origin.isEmpty())
+        raise(kNotUpdatable, QStringLiteral("Field '%1' is not updatable.").arg(f.name));
+    if (m_connection && m_data->baseTable.isEmpty())
+        raise(kNotUpdatable, QStringLiteral("Current Recordset does not support updating."));
+    // Checked here, as Jet refused a wrong value when it was assigned.
+    m_data->store(value, f.jet);
+    if (f.jet == dbJetType::Text && value.isValid() && !value.isNull() && value.toString().size() > f.size)
+        raise(dvErr::ConstraintFailed, QStringLiteral("The field '%1' is too small to accept the amount of data you "
+                                                      "attempted to add.")
+                                           .arg(f.name));
+    if (m_editMode == EditNone) {
+        m_editMode = EditInProgress;
+        m_edit.assign(m_data->width(), QVariant());
+        m_editSet.assign(m_data->width(), false);
+    }
+    m_edit[index] = value;
+    m_editSet[index] = true;
+}
+
+int dbRecordset::rowIndex() const
+{
+    if (m_data->forwardOnly)
+        return 0;
+    return m_view[m_pos];
+}
+
+void dbRecordset::rebuildView()
+{
+    m_view.clear();
+    m_afterDelete = false;
+    if (!m_data || m_data->forwardOnly)
+        return;
+    m_seenDeletions = m_data->deletions;
+    const int rows = m_data->rowCount();
+    std::unique_ptr<dbCriteria> criteria;
+    if (!m_filter.isEmpty())
+        criteria = std::make_unique<dbCriteria>(m_filter, [this](const QString& n) { return fieldIndex(n); });
+    for (int r = 0; r < rows; ++r) {
+        if (m_data->deleted[r])
+            continue;
+        if (criteria && !criteria->matches([this, r](int f) { return cellValue(r, f); }))
+            continue;
+        m_view.push_back(r);
+    }
+    if (!m_sort.isEmpty()) {
+        std::vector<std::pair<int, bool>> keys;
+        for (const QString& part : m_sort.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            QStringList words = part.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.isEmpty())
+                continue;
+            bool descending = false;
+            if (words.size() > 1 && (words.last().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0
+                                     || words.last().compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0)) {
+                descending = words.takeLast().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+            }
+            QString name = words.join(QLatin1Char(' '));
+            if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+                name = name.mid(1, name.size() - 2);
+            keys.emplace_back(checkedIndex(name), descending);
+        }
+        std::stable_sort(m_view.begin(), m_view.end(), [&](int a, int b) {
+            for (const auto& [field, descending] : keys) {
+                const int c = dbCriteria::compare(cellValue(a, field), cellValue(b, field));
+                if (c != 0)
+                    return descending ? c > 0 : c < 0;
+            }
+            return false;
+        });
+    }
+    m_pos = 0;
+}
+
+void dbRecordset::syncDeletions()
+{
+    if (!m_data || m_data->forwardOnly || m_seenDeletions == m_data->deletions)
+        return;
+    m_seenDeletions = m_data->deletions;
+    const int current = m_pos >= 0 && m_pos < static_cast<int>(m_view.size()) ? m_view[m_pos] : -1;
+    std::vector<int> kept;
+    int newPos = -1;
+    for (int i = 0; i < static_cast<int>(m_view.size()); ++i) {
+        if (m_view[i] == current)
+            newPos = static_cast<int>(kept.size());
+        if (!m_data->deleted[m_view[i]])
+            kept.push_back(m_view[i]);
+    }
+    if (current >= 0 && m_data->deleted[current])
+        m_afterDelete = true;
+    m_view.swap(kept);
+    if (current >= 0)
+        m_pos = newPos;
+}
+
+bool dbRecordset::isBOF() const
+{
+    if (!m_open)
+        return true;
+    const_cast<dbRecordset*>(this)->syncDeletions();
+    if (m_data->forwardOnly)
+        return m_data->stepDone && m_forwardRows == 0;
+    return m_view.empty() || m_pos < 0;
+}
+
+bool dbRecordset::isEOF() const
+{
+    if (!m_open)
+        return true;
+    const_cast<dbRecordset*>(this)->syncDeletions();
+    if (m_data->forwardOnly)
+        return m_data->stepDone;
+    return m_view.empty() || m_pos >= static_cast<int>(m_view.size());
+}
+
+void dbRecordset::flushEdit()
+{
+    if (m_editMode != EditNone)
+        Update();
+}
+
+void dbRecordset::MoveFirst()
+{
+    requireOpen("MoveFirst");
+    if (m_data->forwardOnly) {
+        if (m_forwardRows > 1)
+            raise(kNotUpdatable - 2, QStringLiteral("The record set reads forward only (MoveFirst)."));
+        return;
+    }
+    flushEdit();
+    syncDeletions();
+    m_afterDelete = false;
+    m_pos = 0;
+}
+
+void dbRecordset::MoveLast()
+{
+    requireStatic("MoveLast");
+    flushEdit();
+    syncDeletions();
+    m_afterDelete = false;
+    m_pos = static_cast<int>(m_view.size()) - 1;
+    if (m_view.empty())
+        m_pos = 0;
+}
+
+void dbRecordset::MoveNext()
+{
+    requireOpen("MoveNext");
+    if (m_data->forwardOnly) {
+        if (m_data->stepDone)
+            raise(kNoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        stepForward();
+        return;
+    }
+    flushEdit();
+    syncDeletions();
+    if (m_afterDelete) {
+        m_afterDelete = false; // the row after the deleted one is already current
+        return;
+    }
+    if (m_pos >= static_cast<int>(m_view.size()))
+        raise(kNoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    ++m_pos;
+}
+
+void dbRecordset::MovePrevious()
+{
+    requireStatic("MovePrevious");
+    flushEdit();
+    syncDeletions();
+    m_afterDelete = false;
+    if (m_pos < 0)
+        raise(kNoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    --m_pos;
+}
+
+void dbRecordset::Move(int rows)
+{
+    requireStatic("Move");
+    flushEdit();
+    syncDeletions();
+    if (m_afterDelete && rows > 0)
+        --rows;
+    m_afterDelete = false;
+    const int size = static_cast<int>(m_view.size());
+    const long target = static_cast<long>(m_pos) + rows;
+    m_pos = static_cast<int>(std::clamp<long>(target, -1, size));
+}
+
+int dbRecordset::AbsolutePosition() const
+{
+    if (!m_open || m_data->forwardOnly)
+        return PosUnknown;
+    const_cast<dbRecordset*>(this)->syncDeletions();
+    if (m_view.empty())
+        return PosUnknown;
+    if (m_pos < 0)
+        return PosBOF;
+    if (m_pos >= static_cast<int>(m_view.size()))
+        return PosEOF;
+    return m_pos + 1;
+}
+
+void dbRecordset::setAbsolutePosition(int position)
+{
+    requireStatic("AbsolutePosition");
+    flushEdit();
+    syncDeletions();
+    if (position < 1 || position > static_cast<int>(m_view.size()))
+        raise(dvErr::InvalidPropertyValue, QStringLiteral("The position %1 is not a row of the record set.").arg(position));
+    m_afterDelete = false;
+    m_pos = position - 1;
+}
+
+int dbRecordset::RecordCount() const
+{
+    if (!m_open || m_data->forwardOnly)
+        return -1;
+    const_cast<dbRecordset*>(this)->syncDeletions();
+    return static_cast<int>(m_view.size());
+}
+
+int dbRecordset::EditMode() const
+{
+    return m_editMode;
+}
+
+bool dbRecordset::isUpdatable() const
+{
+    return m_open && !m_data->forwardOnly && (!m_connection || !m_data->baseTable.isEmpty());
+}
+
+bool dbRecordset::isForwardOnly() const
+{
+    return m_data && m_data->forwardOnly;
+}
+
+void dbRecordset::AddNew()
+{
+    requireStatic("AddNew");
+    flushEdit();
+    if (m_connection && m_data->baseTable.isEmpty())
+        raise(kNotUpdatable, QStringLiteral("Current Recordset does not support updating."));
+    m_editMode = EditAdd;
+    m_edit.assign(m_data->width(), QVariant());
+    m_editSet.assign(m_data->width(), false);
+}
+
+void dbRecordset::CancelUpdate()
+{
+    m_editMode = EditNone;
+    m_edit.clear();
+    m_editSet.clear();
+}
+
+// Reads a written row back from its table, so the set shows what was stored (defaults,
+// the AutoNumber, normalised dates).
+void dbRecordset::reloadRow(int row)
+{
+    Data& d = *m_data;
+    QStringList cols;
+    std::vector<int> fields;
+    for (int f = 0; f < d.width(); ++f)
+        if (!d.fields[f].origin.isEmpty()) {
+            cols << dbCatalog::quoteName(d.fields[f].origin);
+            fields.push_back(f);
+        }
+    if (fields.empty())
+        return;
+    sqlite3_stmt* stmt = m_connection->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                   .arg(cols.join(QStringLiteral(", ")), dbCatalog::quoteName(d.baseTable)));
+    struct Guard
+    {
+        sqlite3_stmt* s;
+        ~Guard() { sqlite3_finalize(s); }
+    } guard{stmt};
+    sqlite3_bind_int64(stmt, 1, d.rowids[row]);
+    if (sqlite3_step(stmt) != SQLITE_ROW)
+        return;
+    for (size_t i = 0; i < fields.size(); ++i)
+        d.cells.set(static_cast<size_t>(row) * d.width() + fields[i], d.storeColumn(stmt, static_cast<int>(i)));
+}
+
+void dbRecordset::Update()
+{
+    requireStatic("Update");
+    if (m_editMode == EditNone)
+        return;
+    Data& d = *m_data;
+    const int width = d.width();
+    const bool writeBack = m_connection && !d.baseTable.isEmpty();
+    if (m_editMode == EditAdd) {
+        qint64 rowid = 0;
+        if (writeBack) {
+            QStringList cols, marks;
+            QVariantList values;
+            for (int f = 0; f < width; ++f)
+                if (m_editSet[f]) {
+                    cols << dbCatalog::quoteName(d.fields[f].origin);
+                    marks << QStringLiteral("?");
+                    values << m_edit[f];
+                }
+            const QString sql = cols.isEmpty()
+                                    ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(dbCatalog::quoteName(d.baseTable))
+                                    : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(dbCatalog::quoteName(d.baseTable), cols.join(QStringLiteral(", ")),
+                                               marks.join(QStringLiteral(", ")));
+            m_connection->transaction([&] {
+                m_connection->executeNative(sql, values);
+                rowid = m_connection->lastInsertRowId();
+            });
+        }
+        const int row = d.rowCount();
+        for (int f = 0; f < width; ++f)
+            d.cells.push_back(m_editSet[f] ? d.store(m_edit[f], d.fields[f].jet) : Cell());
+        d.rowids.push_back(rowid);
+        d.deleted.push_back(0);
+        CancelUpdate();
+        if (writeBack)
+            reloadRow(row);
+        m_view.push_back(row);
+        m_pos = static_cast<int>(m_view.size()) - 1;
+        m_afterDelete = false;
+        return;
+    }
+    const int row = rowIndex();
+    if (std::none_of(m_editSet.begin(), m_editSet.end(), [](bool set) { return set; })) {
+        CancelUpdate();
+        return;
+    }
+    if (writeBack) {
+        QStringList sets;
+        QVariantList values;
+        for (int f = 0; f < width; ++f)
+            if (m_editSet[f]) {
+                sets << dbCatalog::quoteName(d.fields[f].origin) + QStringLiteral(" = ?");
+                values << m_edit[f];
+            }
+        values << d.rowids[row];
+        bool found = true;
+        m_connection->transaction([&] {
+            m_connection->executeNative(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                            .arg(dbCatalog::quoteName(d.baseTable), sets.join(QStringLiteral(", "))),
+                                        values);
+            found = sqlite3_changes(m_connection->handle()) > 0;
+        });
+        if (!found)
+            raise(kRowNotFound, QStringLiteral("Row cannot be located for updating. Some values may have been changed "
+                                               "since it was last read."));
+    }
+    for (int f = 0; f < width; ++f)
+        if (m_editSet[f])
+            d.cells.set(static_cast<size_t>(row) * width + f, d.store(m_edit[f], d.fields[f].jet));
+    CancelUpdate();
+    if (writeBack)
+        reloadRow(row);
+}
+
+void dbRecordset::Delete()
+{
+    requireStatic("Delete");
+    if (m_editMode == EditAdd) {
+        CancelUpdate();
+        return;
+    }
+    requireRow("Delete");
+    CancelUpdate();
+    Data& d = *m_data;
+    const int row = rowIndex();
+    if (m_connection && !d.baseTable.isEmpty()) {
+        m_connection->transaction([&] {
+            m_connection->executeNative(
+                QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbCatalog::quoteName(d.baseTable)), {d.rowids[row]});
+        });
+    } else if (m_connection) {
+        raise(kNotUpdatable, QStringLiteral("Current Recordset does not support updating."));
+    }
+    d.deleted[row] = 1;
+    ++d.deletions;
+    syncDeletions();
+}
+
+QString dbRecordset::Sort() const
+{
+    return m_sort;
+}
+
+void dbRecordset::setSort(const QString& sort)
+{
+    requireStatic("Sort");
+    flushEdit();
+    const QString previous = m_sort;
+    m_sort = sort.trimmed();
+    try {
+        rebuildView();
+    } catch (...) {
+        m_sort = previous;
+        rebuildView();
+        throw;
+    }
+}
+
+QString dbRecordset::Filter() const
+{
+    return m_filter;
+}
+
+void dbRecordset::setFilter(const QString& criteria)
+{
+    requireStatic("Filter");
+    flushEdit();
+    const QString previous = m_filter;
+    m_filter = criteria.trimmed();
+    if (m_filter == QLatin1String("0"))
+        m_filter.clear(); // adFilterNone
+    try {
+        rebuildView();
+    } catch (...) {
+        m_filter = previous;
+        rebuildView();
+        throw;
+    }
+}
+
+bool dbRecordset::Find(const QString& criterion, int skipRecords, int direction)
+{
+    requireStatic("Find");
+    flushEdit();
+    syncDeletions();
+    const dbCriteria criteria(criterion, [this](const QString& n) { return fieldIndex(n); });
+    const int size = static_cast<int>(m_view.size());
+    const int step = direction == SearchBackward ? -1 : 1;
+    int pos = m_afterDelete && step > 0 ? m_pos - 1 : m_pos;
+    m_afterDelete = false;
+    pos = std::clamp(pos, -1, size) + skipRecords * step;
+    if (pos < 0 && step > 0)
+        pos = 0;
+    if (pos >= size && step < 0)
+        pos = size - 1;
+    for (; pos >= 0 && pos < size; pos += step) {
+        const int row = m_view[pos];
+        if (criteria.matches([this, row](int f) { return cellValue(row, f); })) {
+            m_pos = pos;
+            return true;
+        }
+    }
+    m_pos = step > 0 ? size : -1;
+    return false;
+}
+
+qint64 dbRecordset::Bookmark() const
+{
+    requireRow("Bookmark");
+    return rowIndex();
+}
+
+void dbRecordset::setBookmark(qint64 bookmark)
+{
+    requireStatic("Bookmark");
+    flushEdit();
+    syncDeletions();
+    const auto it = std::find(m_view.begin(), m_view.end(), static_cast<int>(bookmark));
+    if (it == m_view.end())
+        raise(dvErr::InvalidPropertyValue, QStringLiteral("The bookmark is not a row of the record set."));
+    m_afterDelete = false;
+    m_pos = static_cast<int>(it - m_view.begin());
+}
+
+std::shared_ptr<dbRecordset> dbRecordset::Clone() const
+{
+    requireStatic("Clone");
+    auto copy = std::make_shared<dbRecordset>();
+    copy->m_data = m_data;
+    copy->m_open = true;
+    copy->m_source = m_source;
+    copy->m_connection = m_connection;
+    copy->rebuildView();
+    return copy;
+}
+
+std::shared_ptr<dbConnection> dbRecordset::ActiveConnection() const
+{
+    return m_connection;
+}
+
+void dbRecordset::setActiveConnection(std::shared_ptr<dbConnection> connection)
+{
+    if (m_open && m_data->forwardOnly && !connection)
+        raise(dvErr::OperationNotAllowedWhenOpen, QStringLiteral("Operation is not allowed when the object is open."));
+    m_connection = std::move(connection);
+}

@@ -1,0 +1,128 @@
+#pragma once
+#include "db/dbTypes.h"
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+class dbConnection;
+class dbFields;
+class dbField;
+struct sqlite3_stmt;
+
+// ADO record set stand-in. A static set is a snapshot: its rows are read once and kept
+// compactly as raw database values, converted to QVariant when read (null is an invalid
+// QVariant). Fields are found by name without regard to case, also as Table.Column or
+// Alias.Column. A set opened on one table writes AddNew/Update/Delete back to it by rowid.
+// A set built in memory: Fields().Append(...), Open(), then AddNew/setValue/Update.
+// A forward-only set steps its statement and allows MoveNext only.
+class dbRecordset
+{
+public:
+    // ADO's AbsolutePosition values off the rows.
+    static constexpr int PosUnknown = -1;
+    static constexpr int PosBOF = -2;
+    static constexpr int PosEOF = -3;
+    // Find directions.
+    static constexpr int SearchForward = 1;
+    static constexpr int SearchBackward = -1;
+    // EditMode values.
+    static constexpr int EditNone = 0;
+    static constexpr int EditInProgress = 1;
+    static constexpr int EditAdd = 2;
+
+    dbRecordset();
+    ~dbRecordset();
+    dbRecordset(const dbRecordset&) = delete;
+    dbRecordset& operator=(const dbRecordset&) = delete;
+
+    // Opens on a statement already prepared by the connection (used by dbConnection::query).
+    void openStatement(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, dbCursor cursor,
+                       const QString& baseTable, bool hasRowId, const QString& source);
+    // Opens a set built in memory from its appended fields.
+    void Open();
+    void Close();
+    // Reads the rows again from the set's statement through its connection.
+    void Requery();
+    int State() const { return m_open ? 1 : 0; }
+    QString Source() const { return m_source; }
+
+    dbFields Fields();
+    int FieldCount() const;
+    QVariant Value(const QString& field) const;
+    QVariant Value(int index) const;
+    void setValue(const QString& field, const QVariant& value);
+    void setValue(int index, const QVariant& value);
+    // Index of a field by name (case-insensitive, Table.Col, X.Col falling back to Col); -1.
+    int fieldIndex(const QString& name) const;
+    QString fieldName(int index) const;
+    int fieldType(int index) const;
+    int fieldDefinedSize(int index) const;
+    void appendField(const QString& name, int adoType, int definedSize = 0);
+
+    // ADO's BOF and EOF; EOF is a C macro, hence the names.
+    bool isBOF() const;
+    bool isEOF() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    void Move(int rows);
+    int AbsolutePosition() const;
+    void setAbsolutePosition(int position);
+    int RecordCount() const;
+
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    int EditMode() const;
+
+    QString Sort() const;
+    void setSort(const QString& sort);
+    QString Filter() const;
+    void setFilter(const QString& criteria); // empty text clears it
+    // Moves to the next row (skip rows on) meeting the criterion; EOF/BOF when none.
+    bool Find(const QString& criterion, int skipRecords = 0, int direction = SearchForward);
+    qint64 Bookmark() const;
+    void setBookmark(qint64 bookmark);
+    // A second cursor over the same rows; changes made through either are seen by both.
+    std::shared_ptr<dbRecordset> Clone() const;
+
+    // The connection writes go to; null when detached.
+    std::shared_ptr<dbConnection> ActiveConnection() const;
+    void setActiveConnection(std::shared_ptr<dbConnection> connection);
+    void detach() { setActiveConnection(nullptr); }
+    bool isUpdatable() const;
+    bool isForwardOnly() const;
+
+private:
+    struct Data;
+    void requireOpen(const char* what) const;
+    void requireRow(const char* what) const;
+    void requireStatic(const char* what) const;
+    void rebuildView();
+    void stepForward();
+    int rowIndex() const;
+    void flushEdit();
+    void syncDeletions();
+    void settleComputedTypes();
+    void reloadRow(int row);
+    int checkedIndex(const QString& field) const;
+    QVariant cellValue(int row, int field) const;
+
+    std::shared_ptr<Data> m_data;
+    std::vector<int> m_view;      // row indexes in the order and filter of this cursor
+    int m_pos = -1;               // index into m_view; -1 BOF side, m_view.size() EOF side
+    bool m_open = false;
+    QString m_source;
+    QString m_sort;
+    QString m_filter;
+    std::shared_ptr<dbConnection> m_connection;
+    int m_editMode = EditNone;
+    std::vector<QVariant> m_edit; // values being edited, invalid+flag when unchanged
+    std::vector<bool> m_editSet;
+    bool m_afterDelete = false;   // the current row was deleted; the next one is shown
+    int m_seenDeletions = 0;      // deletions through any clone already taken out of m_view
+    qint64 m_forwardRows = 0;     // rows a forward-only set has moved past
+};

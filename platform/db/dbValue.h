@@ -1,0 +1,33 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+struct sqlite3_stmt;
+
+// Conversions between QVariant and stored database values, and the stored forms of Date
+// and Yes/No columns.
+class dbValue
+{
+public:
+    // The stored form of a date: 'YYYY-MM-DD HH:MM:SS'.
+    static QString dateText(const QDateTime& value);
+    static QString dateText(const QDate& value);
+    // Reads the forms written into Date columns: the stored form (also without its time or
+    // with a 'T'), day-first text ("dd/mm/yyyy", "dd-mm-yyyy", with "hh:mm[:ss]" and
+    // optional AM/PM) and a Jet date number (days since 30 Dec 1899). A day that does not
+    // exist (31/04) gives nothing.
+    static std::optional<QDateTime> parseDate(const QString& text);
+    static QDateTime fromOleDate(double days);
+    // The stored form of a value bound for a Date column; nothing when it is no date.
+    static std::optional<QString> normaliseDate(const QVariant& value);
+    // -1 or 0 for a value bound for a Yes/No column; nothing when it is no truth value.
+    static std::optional<int> normaliseYesNo(const QVariant& value);
+
+    // Binds a QVariant to a statement parameter (1-based); returns SQLite's result code.
+    // Dates become the stored form, bool -1/0, an invalid or null QVariant NULL.
+    static int bind(sqlite3_stmt* stmt, int index, const QVariant& value);
+    // The value of a column of the current row as its storage class gives it.
+    static QVariant column(sqlite3_stmt* stmt, int index);
+};

@@ -1,0 +1,1514 @@
+#include "ui/VSFlexGrid.h"
+#include "dvError.h"
+#include "ui/VSFlexFormat.h"
+#include "ui/VSFlexFrozenView.h"
+#include "ui/VSFlexGridCells.h"
+#include "ui/VSFlexGridDelegate.h"
+#include "ui/VSFlexGridMerge.h"
+#include "ui/VSFlexGridModel.h"
+#include "ui/VSFlexGridSorter.h"
+#include "ui/VSFlexGridTotals.h"
+#include "ui/VSFlexGridXlsx.h"
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSet>
+
+namespace {
+constexpr const char* kSource = "VSFlexGrid";
+
+
+int buttonBits(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+
+// Keeps a flag set for the life of a scope (guards against our own re-entrant signals).
+struct FlagGuard
+{
+    bool& flag;
+    bool old;
+    explicit FlagGuard(bool& f) : flag(f), old(f) { flag = true; }
+    ~FlagGuard() { flag = old; }
+};
+} // namespace
+
+VSFlexGrid::VSFlexGrid(QWidget* parent) : QTableView(parent)
+{
+    m_model = new VSFlexGridModel(this);
+    m_delegate = new VSFlexGridDelegate(this);
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setMouseTracking(true);
+    setEditTriggers(NoEditTriggers);
+    setVerticalScrollMode(ScrollPerItem);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    // The heading is the grid's fixed row, not a column selector.
+    disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
+    disconnect(horizontalHeader(), &QHeaderView::sectionEntered, this, nullptr);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &VSFlexGrid::onHeaderClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int s, int o, int n) { onSectionResized(s, o, n, Qt::Horizontal); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &VSFlexGrid::scheduleSpans);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &VSFlexGrid::scheduleSpans);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &VSFlexGrid::scheduleSpans);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &VSFlexGrid::scheduleSpans);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &VSFlexGrid::scheduleSpans);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        const bool inside = now && (now == this || isAncestorOf(now));
+        if (inside && !m_hasFocus) {
+            m_hasFocus = true;
+            emit GotFocus();
+        } else if (!inside && m_hasFocus) {
+            m_hasFocus = false;
+            emit LostFocus();
+        }
+    });
+
+    m_frozen = new VSFlexFrozenView(this);
+    connect(horizontalHeader(), &QHeaderView::geometriesChanged, this, &VSFlexGrid::updateFrozen);
+
+    // The grid starts as a new grid control does: 50 rows, 10 columns, one fixed of each.
+    setCols(10);
+    setFixedRows(1);
+    setRows(50);
+    setFixedCols(1);
+    applySelectionMode();
+    moveCursor(1, 1, false);
+}
+
+VSFlexGrid::~VSFlexGrid()
+{
+    // Tearing down the widgets moves the focus; nobody may hear about it from a grid half gone.
+    disconnect(qApp, nullptr, this, nullptr);
+    m_dying = true;
+    blockSignals(true);
+}
+
+// ---- checks -------------------------------------------------------------
+
+bool VSFlexGrid::validCell(int row, int col) const
+{
+    return row >= 0 && row < Rows() && col >= 0 && col < Cols();
+}
+
+void VSFlexGrid::checkCell(int row, int col, const char* member) const
+{
+    if (!validCell(row, col))
+        throw dvError(dvErr::InvalidPropertyIndex,
+                      QStringLiteral("Subscript out of range: %1(%2, %3)").arg(QLatin1String(member)).arg(row).arg(col),
+                      QLatin1String(kSource));
+}
+
+static void checkIndex(bool ok, const char* member, int value)
+{
+    if (!ok)
+        throw dvError(dvErr::InvalidPropertyValue,
+                      QStringLiteral("Invalid %1 value: %2").arg(QLatin1String(member)).arg(value),
+                      QLatin1String(kSource));
+}
+
+QModelIndex VSFlexGrid::indexOf(int row, int col) const
+{
+    if (row < FixedRows() || !validCell(row, col))
+        return QModelIndex();
+    return m_model->index(row - FixedRows(), col);
+}
+
+void VSFlexGrid::normaliseRange(int& r1, int& c1, int& r2, int& c2) const
+{
+    if (r1 < 0 && c1 < 0 && r2 < 0 && c2 < 0) {
+        r1 = m_row;
+        c1 = m_col;
+        r2 = m_rowSel < 0 ? m_row : m_rowSel;
+        c2 = m_colSel < 0 ? m_col : m_colSel;
+    } else {
+        if (r1 < 0)
+            r1 = m_row;
+        if (c1 < 0)
+            c1 = m_col;
+        if (r2 < 0)
+            r2 = r1;
+        if (c2 < 0)
+            c2 = c1;
+    }
+    if (r1 > r2)
+        std::swap(r1, r2);
+    if (c1 > c2)
+        std::swap(c1, c2);
+    checkCell(r1, c1, "Cell");
+    checkCell(r2, c2, "Cell");
+}
+
+int VSFlexGrid::shiftState(Qt::KeyboardModifiers m) const
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier)
+        s |= vbShiftMask;
+    if (m & Qt::ControlModifier)
+        s |= vbCtrlMask;
+    if (m & Qt::AltModifier)
+        s |= vbAltMask;
+    return s;
+}
+
+// ---- layout -------------------------------------------------------------
+
+int VSFlexGrid::Rows() const { return m_model->rows(); }
+int VSFlexGrid::Cols() const { return m_model->cols(); }
+int VSFlexGrid::FixedRows() const { return m_model->fixedRows(); }
+int VSFlexGrid::FixedCols() const { return m_fixedCols; }
+int VSFlexGrid::FrozenCols() const { return m_frozenCols; }
+
+void VSFlexGrid::setRows(int n)
+{
+    checkIndex(n >= 0, "Rows", n);
+    {
+        FlagGuard g(m_inCursorMove);
+        m_model->setRows(n);
+    }
+    if (n <= FixedRows())
+        horizontalHeader()->setVisible(FixedRows() > 0);
+    if (m_row >= n)
+        m_row = n > FixedRows() ? n - 1 : -1;
+    if (m_rowSel >= n)
+        m_rowSel = m_row;
+    syncView();
+}
+
+void VSFlexGrid::setCols(int n)
+{
+    checkIndex(n >= 0, "Cols", n);
+    const int old = Cols();
+    {
+        FlagGuard g(m_inCursorMove);
+        m_model->setCols(n);
+    }
+    for (int c = old; c < n; ++c)
+        setColumnWidth(c, horizontalHeader()->defaultSectionSize());
+    if (m_fixedCols > n)
+        m_fixedCols = n;
+    if (m_frozenCols > n)
+        m_frozenCols = n;
+    if (m_col >= n)
+        m_col = n > 0 ? n - 1 : -1;
+    if (m_colSel >= n)
+        m_colSel = m_col;
+    syncView();
+    updateFrozen();
+}
+
+void VSFlexGrid::setFixedRows(int n)
+{
+    checkIndex(n >= 0, "FixedRows", n);
+    {
+        FlagGuard g(m_inCursorMove);
+        m_model->setFixedRows(n);
+    }
+    horizontalHeader()->setVisible(n > 0);
+    syncRowStates();
+    syncColumnStates();
+    updateFrozen();
+    if (m_row >= 0 && m_row < n)
+        m_row = Rows() > n ? n : -1;
+    syncView();
+}
+
+void VSFlexGrid::setFixedCols(int n)
+{
+    checkIndex(n >= 0 && n <= Cols(), "FixedCols", n);
+    m_fixedCols = n;
+    m_model->cellsChanged(FixedRows(), 0, Rows() - 1, std::max(0, Cols() - 1));
+    updateFrozen();
+}
+
+void VSFlexGrid::setFrozenCols(int n)
+{
+    checkIndex(n >= 0 && n <= Cols(), "FrozenCols", n);
+    m_frozenCols = n;
+    updateFrozen();
+}
+
+void VSFlexGrid::updateFrozen()
+{
+    if (m_frozen)
+        m_frozen->sync(std::max(m_fixedCols, m_frozenCols));
+}
+
+bool VSFlexGrid::frozenPress(const QModelIndex& index, QMouseEvent* e, const QPoint& gridPos)
+{
+    m_mouseRow = index.isValid() ? index.row() + FixedRows() : -1;
+    m_mouseCol = index.isValid() ? index.column() : -1;
+    const int button = buttonBits(e->button()), shift = shiftState(e->modifiers());
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        emit DblClick();
+        return false;
+    }
+    bool cancel = false;
+    emit BeforeMouseDown(button, shift, gridPos.x() * TwipsPerPixel, gridPos.y() * TwipsPerPixel, cancel);
+    if (cancel)
+        return true;
+    emit MouseDown(button, shift, gridPos.x() * TwipsPerPixel, gridPos.y() * TwipsPerPixel);
+    return false;
+}
+
+// Puts the view's current cell and selection back on Row/Col after the rows moved.
+void VSFlexGrid::syncView()
+{
+    flush();
+    FlagGuard g(m_inCursorMove);
+    const QModelIndex idx = indexOf(m_row, m_col);
+    if (!idx.isValid()) {
+        selectionModel()->clearCurrentIndex();
+        return;
+    }
+    if (selectionModel()->currentIndex() != idx)
+        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+}
+
+void VSFlexGrid::syncRowStates()
+{
+    FlagGuard g(m_programmaticResize);
+    const int fixed = FixedRows();
+    for (int r = fixed; r < Rows(); ++r) {
+        const VSFlexRow& row = m_model->row(r);
+        const int mr = r - fixed;
+        if (isRowHidden(mr) != row.hidden)
+            QTableView::setRowHidden(mr, row.hidden);
+        if (row.heightPx >= 0 && rowHeight(mr) != row.heightPx)
+            verticalHeader()->resizeSection(mr, row.heightPx);
+    }
+    m_frozen->syncRows();
+}
+
+void VSFlexGrid::syncColumnStates()
+{
+    FlagGuard g(m_programmaticResize);
+    for (int c = 0; c < Cols(); ++c) {
+        const VSFlexColumn& col = m_model->column(c);
+        if (col.widthPx >= 0 && !col.hidden && columnWidth(c) != col.widthPx)
+            setColumnWidth(c, col.widthPx);
+        if (isColumnHidden(c) != col.hidden)
+            setColumnHidden(c, col.hidden);
+    }
+}
+
+// Rows added while drawing was off reach the view here, with their hidden state and heights.
+void VSFlexGrid::flush()
+{
+    if (m_model->flushPending())
+        syncRowStates();
+}
+
+// ---- cursor -------------------------------------------------------------
+
+int VSFlexGrid::Row() const { return m_row; }
+int VSFlexGrid::Col() const { return m_col; }
+int VSFlexGrid::RowSel() const { return m_rowSel; }
+int VSFlexGrid::ColSel() const { return m_colSel; }
+
+void VSFlexGrid::setRow(int r)
+{
+    checkIndex(r >= -1 && r < Rows(), "Row", r);
+    moveCursor(r, m_col, false);
+}
+
+void VSFlexGrid::setCol(int c)
+{
+    checkIndex(c >= -1 && c < Cols(), "Col", c);
+    moveCursor(m_row, c, false);
+}
+
+void VSFlexGrid::setRowSel(int r)
+{
+    checkIndex(r >= -1 && r < Rows(), "RowSel", r);
+    Select(m_row, m_col, r, m_colSel);
+}
+
+void VSFlexGrid::setColSel(int c)
+{
+    checkIndex(c >= -1 && c < Cols(), "ColSel", c);
+    Select(m_row, m_col, m_rowSel, c);
+}
+
+void VSFlexGrid::moveCursor(int row, int col, bool scroll)
+{
+    flush();
+    const int oldRow = m_row, oldCol = m_col;
+    if (row != oldRow || col != oldCol) {
+        bool cancel = false;
+        emit BeforeRowColChange(oldRow, oldCol, row, col, cancel);
+        if (cancel)
+            return;
+    }
+    m_row = row;
+    m_col = col;
+    m_rowSel = row;
+    m_colSel = col;
+    const QModelIndex idx = indexOf(row, col);
+    {
+        FlagGuard g(m_inCursorMove);
+        if (!idx.isValid()) {
+            selectionModel()->clearCurrentIndex();
+        } else if (m_selectionMode == flexSelectionListBox) {
+            selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+        } else {
+            QItemSelectionModel::SelectionFlags f = QItemSelectionModel::ClearAndSelect;
+            if (m_selectionMode == flexSelectionByRow)
+                f |= QItemSelectionModel::Rows;
+            else if (m_selectionMode == flexSelectionByColumn)
+                f |= QItemSelectionModel::Columns;
+            selectionModel()->setCurrentIndex(idx, f);
+        }
+    }
+    if (scroll && idx.isValid())
+        scrollTo(idx);
+    viewport()->update();
+    if (row != oldRow || col != oldCol) {
+        emit RowColChange();
+        emit AfterRowColChange(oldRow, oldCol, row, col);
+    }
+}
+
+void VSFlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (m_inCursorMove) {
+        viewport()->update();
+        return;
+    }
+    const int newRow = current.isValid() ? current.row() + FixedRows() : -1;
+    const int newCol = current.isValid() ? current.column() : m_col;
+    if (newRow == m_row && newCol == m_col) {
+        QTableView::currentChanged(current, previous);
+        return;
+    }
+    bool cancel = false;
+    emit BeforeRowColChange(m_row, m_col, newRow, newCol, cancel);
+    if (cancel) {
+        FlagGuard g(m_inCursorMove);
+        selectionModel()->setCurrentIndex(indexOf(m_row, m_col), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const int oldRow = m_row, oldCol = m_col;
+    m_row = newRow;
+    m_col = newCol;
+    m_rowSel = newRow;
+    m_colSel = newCol;
+    QTableView::currentChanged(current, previous);
+    emit RowColChange();
+    emit AfterRowColChange(oldRow, oldCol, newRow, newCol);
+}
+
+void VSFlexGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    if (m_inCursorMove)
+        return;
+    const QItemSelection sel = selectionModel()->selection();
+    if (sel.size() == 1 && m_selectionMode != flexSelectionListBox) {
+        const QItemSelectionRange& range = sel.first();
+        const int fixed = FixedRows();
+        const int top = range.top() + fixed, bottom = range.bottom() + fixed;
+        m_rowSel = (m_row == top) ? bottom : top;
+        if (m_selectionMode == flexSelectionFree)
+            m_colSel = (m_col == range.left()) ? range.right() : range.left();
+    }
+    emit SelChange();
+}
+
+void VSFlexGrid::Select(int row, int col, int rowSel, int colSel)
+{
+    flush();
+    checkIndex(row >= -1 && row < Rows(), "Row", row);
+    checkIndex(col >= -1 && col < Cols(), "Col", col);
+    if (rowSel < 0)
+        rowSel = row;
+    if (colSel < 0)
+        colSel = col;
+    checkIndex(rowSel < Rows(), "RowSel", rowSel);
+    checkIndex(colSel < Cols(), "ColSel", colSel);
+    moveCursor(row, col, false);
+    if (m_row != row || m_col != col)
+        return;
+    m_rowSel = rowSel;
+    m_colSel = colSel;
+    if (row < FixedRows() || m_selectionMode == flexSelectionListBox)
+        return;
+    const int fixed = FixedRows();
+    const int r1 = std::max(std::min(row, rowSel), fixed), r2 = std::max(row, rowSel);
+    const int c1 = std::min(col, colSel), c2 = std::max(col, colSel);
+    QItemSelectionModel::SelectionFlags f = QItemSelectionModel::ClearAndSelect;
+    if (m_selectionMode == flexSelectionByRow)
+        f |= QItemSelectionModel::Rows;
+    FlagGuard g(m_inCursorMove);
+    selectionModel()->select(QItemSelection(m_model->index(r1 - fixed, c1), m_model->index(r2 - fixed, c2)), f);
+}
+
+void VSFlexGrid::ShowCell(int row, int col)
+{
+    flush();
+    checkCell(row, col, "ShowCell");
+    const int r = row < FixedRows() ? TopRow() : row;
+    const int c = col < m_fixedCols ? LeftCol() : col;
+    const QModelIndex idx = indexOf(r, c);
+    if (idx.isValid())
+        scrollTo(idx, EnsureVisible);
+}
+
+int VSFlexGrid::visibleTopRow() const
+{
+    const int r = rowAt(0);
+    return r < 0 ? FixedRows() : r + FixedRows();
+}
+
+int VSFlexGrid::visibleLeftCol() const
+{
+    const int c = columnAt(0);
+    return c < 0 ? 0 : c;
+}
+
+int VSFlexGrid::TopRow() const { return visibleTopRow(); }
+
+void VSFlexGrid::setTopRow(int r)
+{
+    flush();
+    checkIndex(r >= 0 && r < Rows(), "TopRow", r);
+    if (r < FixedRows() || Rows() == FixedRows()) {
+        verticalScrollBar()->setValue(0);
+        return;
+    }
+    if (horizontalHeader()->count() == 0)
+        return;
+    int visual = verticalHeader()->visualIndex(r - FixedRows());
+    // Per-item scrolling counts visible rows only.
+    int hiddenBefore = 0;
+    if (verticalHeader()->hiddenSectionCount() > 0)
+        for (int i = 0; i < visual; ++i)
+            if (verticalHeader()->isSectionHidden(verticalHeader()->logicalIndex(i)))
+                ++hiddenBefore;
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(visual - hiddenBefore);
+}
+
+int VSFlexGrid::BottomRow() const
+{
+    if (Rows() == FixedRows())
+        return FixedRows() - 1;
+    int r = rowAt(viewport()->height() - 1);
+    if (r < 0) {
+        r = Rows() - FixedRows() - 1;
+        while (r > 0 && isRowHidden(r))
+            --r;
+    }
+    return r + FixedRows();
+}
+
+int VSFlexGrid::LeftCol() const { return visibleLeftCol(); }
+
+void VSFlexGrid::setLeftCol(int c)
+{
+    checkIndex(c >= 0 && c < Cols(), "LeftCol", c);
+    horizontalScrollBar()->setValue(columnViewportPosition(c) + horizontalHeader()->offset());
+}
+
+int VSFlexGrid::MouseRow() const { return m_mouseRow; }
+int VSFlexGrid::MouseCol() const { return m_mouseCol; }
+
+// ---- cells --------------------------------------------------------------
+
+QString VSFlexGrid::TextMatrix(int row, int col) const
+{
+    checkCell(row, col, "TextMatrix");
+    return m_model->text(row, col);
+}
+
+void VSFlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    checkCell(row, col, "TextMatrix");
+    m_model->setText(row, col, text);
+    if (m_redraw)
+        m_model->cellsChanged(row, col, row, col);
+}
+
+QString VSFlexGrid::Text() const
+{
+    return validCell(m_row, m_col) ? m_model->text(m_row, m_col) : QString();
+}
+
+void VSFlexGrid::setText(const QString& text)
+{
+    setTextMatrix(m_row, m_col, text);
+}
+
+QVariant VSFlexGrid::RowData(int row) const
+{
+    checkCell(row, 0, "RowData");
+    return m_model->row(row).rowData;
+}
+
+void VSFlexGrid::setRowData(int row, const QVariant& v)
+{
+    checkCell(row, 0, "RowData");
+    m_model->row(row).rowData = v;
+}
+
+QVariant VSFlexGrid::Cell(int setting, int row1, int col1, int row2, int col2) const
+{
+    normaliseRange(row1, col1, row2, col2);
+    return VSFlexGridCells::get(*this, setting, row1, col1);
+}
+
+void VSFlexGrid::setCell(int setting, const QVariant& value)
+{
+    setCell(setting, -1, -1, -1, -1, value);
+}
+
+void VSFlexGrid::setCell(int setting, int row1, int col1, int row2, int col2, const QVariant& value)
+{
+    normaliseRange(row1, col1, row2, col2);
+    VSFlexGridCells::set(*this, setting, row1, col1, row2, col2, value);
+    m_model->cellsChanged(row1, col1, row2, col2);
+}
+
+void VSFlexGrid::Clear(int where, int what)
+{
+    int r1 = 0, c1 = 0, r2 = Rows() - 1, c2 = Cols() - 1;
+    if (where == flexClearScrollable) {
+        r1 = FixedRows();
+        c1 = m_fixedCols;
+    } else if (where == flexClearSelection) {
+        r1 = std::min(m_row, m_rowSel);
+        r2 = std::max(m_row, m_rowSel);
+        c1 = std::min(m_col, m_colSel);
+        c2 = std::max(m_col, m_colSel);
+        if (r1 < 0 || c1 < 0)
+            return;
+    }
+    if (r2 < r1 || c2 < c1)
+        return;
+    const bool text = what == flexClearEverything || what == flexClearText;
+    const bool format = what == flexClearEverything || what == flexClearFormatting;
+    const bool data = what == flexClearEverything || what == flexClearData;
+    for (int r = r1; r <= r2; ++r) {
+        VSFlexRow& row = m_model->row(r);
+        if (text) {
+            const int last = std::min(c2, int(row.text.size()) - 1);
+            for (int c = c1; c <= last; ++c)
+                row.text[size_t(c)].clear();
+        }
+        if (row.format) {
+            const int last = std::min(c2, int(row.format->size()) - 1);
+            for (int c = c1; c <= last; ++c) {
+                VSFlexCellFormat& f = (*row.format)[size_t(c)];
+                const QVariant keep = f.data;
+                if (format)
+                    f = VSFlexCellFormat();
+                f.data = data ? QVariant() : keep;
+            }
+        }
+        if (data && c1 == 0 && c2 == Cols() - 1)
+            row.rowData = QVariant();
+    }
+    m_model->cellsChanged(r1, c1, r2, c2);
+}
+
+void VSFlexGrid::AddItem(const QString& item, int index)
+{
+    if (index < 0)
+        index = Rows();
+    checkIndex(index >= FixedRows() && index <= Rows(), "AddItem index", index);
+    VSFlexRow row;
+    const int cols = Cols();
+    row.text.resize(size_t(cols));
+    qsizetype start = 0;
+    for (int c = 0; c < cols; ++c) {
+        const qsizetype bar = item.indexOf(QLatin1Char('|'), start);
+        row.text[size_t(c)] = item.mid(start, bar < 0 ? -1 : bar - start);
+        if (bar < 0)
+            break;
+        start = bar + 1;
+    }
+    if (!m_redraw && index == Rows()) {
+        m_model->appendRowQuietly(std::move(row));
+        return;
+    }
+    {
+        FlagGuard g(m_inCursorMove);
+        m_model->insertRow(index, std::move(row));
+    }
+    syncView();
+}
+
+void VSFlexGrid::RemoveItem(int index)
+{
+    checkIndex(index >= FixedRows() && index < Rows(), "RemoveItem index", index);
+    {
+        FlagGuard g(m_inCursorMove);
+        m_model->removeRow(index);
+    }
+    if (m_row >= Rows())
+        m_row = Rows() > FixedRows() ? Rows() - 1 : -1;
+    if (m_rowSel >= Rows())
+        m_rowSel = m_row;
+    syncView();
+}
+
+// ---- rows and columns ---------------------------------------------------
+
+int VSFlexGrid::ColWidth(int col) const
+{
+    checkCell(0 < Rows() ? 0 : -1, col, "ColWidth");
+    const VSFlexColumn& c = m_model->column(col);
+    if (c.hidden || isColumnHidden(col))
+        return (c.widthPx >= 0 ? c.widthPx : horizontalHeader()->defaultSectionSize()) * TwipsPerPixel;
+    return columnWidth(col) * TwipsPerPixel;
+}
+
+void VSFlexGrid::setColWidth(int col, int twips)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    const int px = twips < 0 ? horizontalHeader()->defaultSectionSize() : (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+    m_model->column(col).widthPx = twips < 0 ? -1 : px;
+    FlagGuard g(m_programmaticResize);
+    if (!isColumnHidden(col))
+        setColumnWidth(col, px);
+    scheduleSpans();
+    updateFrozen();
+}
+
+int VSFlexGrid::RowHeight(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    if (row < FixedRows()) {
+        const int h = m_model->row(row).heightPx;
+        return (h >= 0 ? h : verticalHeader()->defaultSectionSize()) * TwipsPerPixel;
+    }
+    const int mr = row - FixedRows();
+    if (isRowHidden(mr)) {
+        const int h = m_model->row(row).heightPx;
+        return (h >= 0 ? h : verticalHeader()->defaultSectionSize()) * TwipsPerPixel;
+    }
+    return rowHeight(mr) * TwipsPerPixel;
+}
+
+void VSFlexGrid::setRowHeight(int row, int twips)
+{
+    flush();
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    const int px = twips < 0 ? verticalHeader()->defaultSectionSize() : (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+    m_model->row(row).heightPx = twips < 0 ? -1 : px;
+    FlagGuard g(m_programmaticResize);
+    if (row < FixedRows()) {
+        int total = 0;
+        for (int r = 0; r < FixedRows(); ++r) {
+            const int h = m_model->row(r).heightPx;
+            total += h >= 0 ? h : verticalHeader()->defaultSectionSize();
+        }
+        horizontalHeader()->setFixedHeight(total);
+        updateFrozen();
+    } else if (!isRowHidden(row - FixedRows())) {
+        verticalHeader()->resizeSection(row - FixedRows(), px);
+        m_frozen->syncRows();
+    }
+}
+
+int VSFlexGrid::ColPos(int col) const
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    return (viewport()->geometry().left() + columnViewportPosition(col)) * TwipsPerPixel;
+}
+
+int VSFlexGrid::RowPos(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    const int top = viewport()->geometry().top();
+    if (row < FixedRows()) {
+        int y = horizontalHeader()->geometry().top();
+        for (int r = 0; r < row; ++r)
+            y += RowHeight(r) / TwipsPerPixel;
+        return y * TwipsPerPixel;
+    }
+    return (top + rowViewportPosition(row - FixedRows())) * TwipsPerPixel;
+}
+
+int VSFlexGrid::ColAlignment(int col) const
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    return m_model->column(col).alignment;
+}
+
+void VSFlexGrid::setColAlignment(int col, int alignment)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    checkIndex(alignment >= flexAlignLeftTop && alignment <= flexAlignGeneralBottom, "ColAlignment", alignment);
+    m_model->column(col).alignment = alignment;
+    m_model->cellsChanged(0, col, Rows() - 1, col);
+}
+
+int VSFlexGrid::FixedAlignment(int col) const
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    const VSFlexColumn& c = m_model->column(col);
+    return c.fixedAlignment >= 0 ? c.fixedAlignment : c.alignment;
+}
+
+void VSFlexGrid::setFixedAlignment(int col, int alignment)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    checkIndex(alignment >= flexAlignLeftTop && alignment <= flexAlignGeneralBottom, "FixedAlignment", alignment);
+    m_model->column(col).fixedAlignment = alignment;
+    m_model->headingChanged();
+}
+
+bool VSFlexGrid::ColHidden(int col) const
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    return m_model->column(col).hidden;
+}
+
+void VSFlexGrid::setColHidden(int col, bool hidden)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    VSFlexColumn& c = m_model->column(col);
+    if (hidden && !c.hidden && c.widthPx < 0)
+        c.widthPx = columnWidth(col);
+    c.hidden = hidden;
+    FlagGuard g(m_programmaticResize);
+    setColumnHidden(col, hidden);
+    if (!hidden && c.widthPx >= 0)
+        setColumnWidth(col, c.widthPx);
+    scheduleSpans();
+    updateFrozen();
+}
+
+bool VSFlexGrid::RowHidden(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    return m_model->row(row).hidden;
+}
+
+void VSFlexGrid::setRowHidden(int row, bool hidden)
+{
+    flush();
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    m_model->row(row).hidden = hidden;
+    if (row >= FixedRows()) {
+        FlagGuard g(m_programmaticResize);
+        QTableView::setRowHidden(row - FixedRows(), hidden);
+        m_frozen->syncRows();
+    }
+    scheduleSpans();
+}
+
+int VSFlexGrid::ColDataType(int col) const
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    return m_model->column(col).dataType;
+}
+
+void VSFlexGrid::setColDataType(int col, int type)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    m_model->column(col).dataType = type;
+    m_model->cellsChanged(FixedRows(), col, Rows() - 1, col);
+}
+
+QString VSFlexGrid::ColFormat(int col) const
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    return m_model->column(col).format;
+}
+
+void VSFlexGrid::setColFormat(int col, const QString& format)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    m_model->column(col).format = format;
+    m_model->cellsChanged(FixedRows(), col, Rows() - 1, col);
+}
+
+int VSFlexGrid::ColSort(int col) const
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    return m_model->column(col).sort;
+}
+
+void VSFlexGrid::setColSort(int col, int order)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    checkIndex(order >= flexSortNone && order <= flexSortCustom, "ColSort", order);
+    m_model->column(col).sort = order;
+}
+
+void VSFlexGrid::AutoSize(int col1, int col2, bool equal, int extraSpaceTwips)
+{
+    if (col2 < 0)
+        col2 = col1;
+    checkIndex(col1 >= 0 && col1 < Cols(), "Col", col1);
+    checkIndex(col2 >= col1 && col2 < Cols(), "Col", col2);
+    const int padding = 8 + extraSpaceTwips / TwipsPerPixel;
+    std::vector<int> widths;
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics plain(font()), heavy(bold);
+    const QFontMetrics heading(horizontalHeader()->font());
+    for (int c = col1; c <= col2; ++c) {
+        int w = 0;
+        for (int r = 0; r < Rows(); ++r) {
+            const QString t = m_model->displayText(r, c);
+            if (t.isEmpty())
+                continue;
+            const VSFlexCellFormat* f = m_model->row(r).formatIfAny(c);
+            if (r < FixedRows())
+                w = std::max(w, heading.horizontalAdvance(t) + 8);
+            else if (f && (f->bold > 0 || f->fontSize > 0)) {
+                QFont cellFont = f->bold > 0 ? bold : font();
+                if (f->fontSize > 0)
+                    cellFont.setPointSizeF(f->fontSize);
+                w = std::max(w, QFontMetrics(cellFont).horizontalAdvance(t));
+            } else {
+                w = std::max(w, plain.horizontalAdvance(t));
+            }
+        }
+        if (m_model->column(c).dataType == flexDTBoolean)
+            w = std::max(w, 20);
+        widths.push_back(w + padding);
+    }
+    if (equal) {
+        const int m = *std::max_element(widths.begin(), widths.end());
+        std::fill(widths.begin(), widths.end(), m);
+    }
+    for (int c = col1; c <= col2; ++c)
+        setColWidth(c, widths[size_t(c - col1)] * TwipsPerPixel);
+}
+
+bool VSFlexGrid::ExtendLastCol() const { return m_extendLastCol; }
+
+void VSFlexGrid::setExtendLastCol(bool on)
+{
+    m_extendLastCol = on;
+    FlagGuard g(m_programmaticResize);
+    horizontalHeader()->setStretchLastSection(on);
+}
+
+// ---- selection ----------------------------------------------------------
+
+int VSFlexGrid::SelectionMode() const { return m_selectionMode; }
+
+void VSFlexGrid::setSelectionMode(int mode)
+{
+    checkIndex(mode >= flexSelectionFree && mode <= flexSelectionListBox, "SelectionMode", mode);
+    m_selectionMode = mode;
+    applySelectionMode();
+}
+
+void VSFlexGrid::applySelectionMode()
+{
+    switch (m_selectionMode) {
+    case flexSelectionByRow:
+        QTableView::setSelectionMode(ContiguousSelection);
+        setSelectionBehavior(SelectRows);
+        break;
+    case flexSelectionByColumn:
+        QTableView::setSelectionMode(ContiguousSelection);
+        setSelectionBehavior(SelectColumns);
+        break;
+    case flexSelectionListBox:
+        QTableView::setSelectionMode(MultiSelection);
+        setSelectionBehavior(SelectRows);
+        break;
+    default:
+        QTableView::setSelectionMode(ContiguousSelection);
+        setSelectionBehavior(SelectItems);
+        break;
+    }
+    FlagGuard g(m_inCursorMove);
+    selectionModel()->clearSelection();
+    const QModelIndex idx = indexOf(m_row, m_col);
+    if (idx.isValid() && m_selectionMode != flexSelectionListBox)
+        selectionModel()->select(idx, QItemSelectionModel::ClearAndSelect |
+                                          (m_selectionMode == flexSelectionByRow ? QItemSelectionModel::Rows
+                                                                                 : QItemSelectionModel::NoUpdate));
+}
+
+bool VSFlexGrid::IsSelected(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    if (row < FixedRows())
+        return false;
+    return selectionModel()->isRowSelected(row - FixedRows(), QModelIndex());
+}
+
+void VSFlexGrid::setIsSelected(int row, bool selected)
+{
+    flush();
+    checkIndex(row >= FixedRows() && row < Rows(), "Row", row);
+    FlagGuard g(m_inCursorMove);
+    selectionModel()->select(m_model->index(row - FixedRows(), 0),
+                             (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                 QItemSelectionModel::Rows);
+}
+
+int VSFlexGrid::SelectedRows() const
+{
+    return int(selectionModel()->selectedRows().size());
+}
+
+int VSFlexGrid::SelectedRow(int index) const
+{
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    checkIndex(index >= 0 && index < rows.size(), "SelectedRow index", index);
+    return rows.at(index).row() + FixedRows();
+}
+
+// ---- finding and sorting ------------------------------------------------
+
+int VSFlexGrid::FindRow(const QVariant& item, int startRow, int col, bool caseSensitive, bool fullMatch) const
+{
+    if (startRow < 0)
+        startRow = FixedRows();
+    checkIndex(col >= -1 && col < Cols(), "Col", col);
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (col < 0) {
+        const QString wanted = item.toString();
+        for (int r = startRow; r < Rows(); ++r) {
+            const QVariant& d = m_model->row(r).rowData;
+            if (d.isValid() && d.toString().compare(wanted, cs) == 0)
+                return r;
+        }
+        return -1;
+    }
+    const QString wanted = item.toString();
+    for (int r = startRow; r < Rows(); ++r) {
+        const QString& t = m_model->text(r, col);
+        if (fullMatch ? t.compare(wanted, cs) == 0 : t.startsWith(wanted, cs))
+            return r;
+    }
+    return -1;
+}
+
+void VSFlexGrid::setSort(int order)
+{
+    int r1 = m_row, r2 = m_rowSel;
+    if (r1 == r2 || r1 < FixedRows() || r2 < FixedRows()) {
+        r1 = FixedRows();
+        r2 = Rows() - 1;
+    }
+    Sort(order, std::min(m_col, m_colSel), std::max(m_col, m_colSel), std::min(r1, r2), std::max(r1, r2));
+}
+
+void VSFlexGrid::Sort(int order, int col1, int col2, int row1, int row2)
+{
+    checkIndex(order >= flexSortNone && order <= flexSortUseColSort, "Sort", order);
+    if (col2 < 0)
+        col2 = col1;
+    if (row1 < 0)
+        row1 = FixedRows();
+    if (row2 < 0)
+        row2 = Rows() - 1;
+    checkIndex(col1 >= 0 && col1 < Cols() && col2 >= col1 && col2 < Cols(), "Col", col1);
+    checkIndex(row1 >= FixedRows() && row2 < Rows(), "Row", row1);
+    if (order == flexSortNone || row2 <= row1)
+        return;
+    {
+        FlagGuard g(m_inCursorMove);
+        VSFlexGridSorter::sort(*m_model, order, col1, col2, row1, row2);
+    }
+    syncRowStates();
+    syncView();
+}
+
+int VSFlexGrid::ExplorerBar() const { return m_explorerBar; }
+
+void VSFlexGrid::setExplorerBar(int setting)
+{
+    m_explorerBar = setting;
+    horizontalHeader()->setSortIndicatorShown((setting & flexExSortShow) == flexExSortShow);
+    if (!horizontalHeader()->isSortIndicatorShown())
+        horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void VSFlexGrid::onHeaderClicked(int section)
+{
+    if (!(m_explorerBar & flexExSort) || Rows() - FixedRows() < 2)
+        return;
+    int order = (m_headerSortCol == section && m_headerSortOrder == flexSortGenericAscending)
+                    ? flexSortGenericDescending
+                    : flexSortGenericAscending;
+    emit BeforeSort(section, order);
+    if (order == flexSortNone)
+        return;
+    Sort(order, section);
+    m_headerSortCol = section;
+    m_headerSortOrder = order;
+    if (horizontalHeader()->isSortIndicatorShown()) {
+        const bool descending = order == flexSortGenericDescending || order == flexSortNumericDescending ||
+                                order == flexSortStringDescending || order == flexSortStringNoCaseDescending;
+        horizontalHeader()->setSortIndicator(section, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+    emit AfterSort(section, order);
+}
+
+// ---- totals, outline, merging -------------------------------------------
+
+void VSFlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& format, const QColor& backColor,
+                          const QColor& foreColor, bool fontBold, const QString& caption)
+{
+    checkIndex(function >= flexSTNone && function <= flexSTMin, "Subtotal function", function);
+    checkIndex(groupOn >= -1 && groupOn < Cols(), "GroupOn", groupOn);
+    checkIndex(totalOn >= -1 && totalOn < Cols(), "TotalOn", totalOn);
+    {
+        FlagGuard g(m_inCursorMove);
+        VSFlexGridTotals totals(*m_model, m_fixedCols, m_subtotalPosition);
+        if (function == flexSTClear)
+            totals.clear();
+        else if (function != flexSTNone)
+            totals.add(function, groupOn, totalOn, format, backColor, foreColor, fontBold, caption);
+    }
+    if (m_row >= Rows())
+        m_row = Rows() > FixedRows() ? Rows() - 1 : -1;
+    syncRowStates();
+    syncColumnStates();
+    syncView();
+}
+
+bool VSFlexGrid::IsSubtotal(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    return m_model->row(row).subtotal;
+}
+
+void VSFlexGrid::setIsSubtotal(int row, bool on)
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    m_model->row(row).subtotal = on;
+    m_model->cellsChanged(row, 0, row, Cols() - 1);
+}
+
+int VSFlexGrid::RowOutlineLevel(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    return m_model->row(row).outlineLevel;
+}
+
+void VSFlexGrid::setRowOutlineLevel(int row, int level)
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    m_model->row(row).outlineLevel = short(level);
+}
+
+int VSFlexGrid::SubtotalPosition() const { return m_subtotalPosition; }
+void VSFlexGrid::setSubtotalPosition(int pos) { m_subtotalPosition = pos; }
+
+void VSFlexGrid::Outline(int level)
+{
+    for (int r = FixedRows(); r < Rows(); ++r) {
+        const VSFlexRow& row = m_model->row(r);
+        bool hide = false;
+        if (level >= 0)
+            hide = !row.subtotal || row.outlineLevel > level;
+        if (row.hidden != hide)
+            setRowHidden(r, hide);
+    }
+}
+
+int VSFlexGrid::MergeCells() const { return m_mergeCells; }
+
+void VSFlexGrid::setMergeCells(int setting)
+{
+    checkIndex(setting >= flexMergeNever && setting <= flexMergeOutline, "MergeCells", setting);
+    m_mergeCells = setting;
+    scheduleSpans();
+}
+
+bool VSFlexGrid::MergeCol(int col) const
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    return m_model->column(col).merge;
+}
+
+void VSFlexGrid::setMergeCol(int col, bool on)
+{
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    m_model->column(col).merge = on;
+    scheduleSpans();
+}
+
+void VSFlexGrid::GetMergedRange(int row, int col, int& row1, int& col1, int& row2, int& col2) const
+{
+    checkCell(row, col, "GetMergedRange");
+    VSFlexGridMerge::range(*this, row, col, row1, col1, row2, col2);
+}
+
+void VSFlexGrid::scheduleSpans()
+{
+    m_spansDirty = true;
+    viewport()->update();
+}
+
+// Spans are set for the rows on screen only, so a merged grid of any length stays cheap.
+void VSFlexGrid::refreshSpans()
+{
+    m_spansDirty = false;
+    clearSpans();
+    if (m_mergeCells == flexMergeNever || Rows() == FixedRows())
+        return;
+    const int top = TopRow();
+    const int bottom = BottomRow();
+    QSet<quint64> done;
+    for (int r = top; r <= bottom; ++r) {
+        if (m_model->row(r).hidden)
+            continue;
+        for (int c = 0; c < Cols(); ++c) {
+            int r1, c1, r2, c2;
+            GetMergedRange(r, c, r1, c1, r2, c2);
+            if (r1 == r2 && c1 == c2)
+                continue;
+            const quint64 key = (quint64(quint32(r1)) << 32) | quint32(c1);
+            if (done.contains(key))
+                continue;
+            done.insert(key);
+            setSpan(r1 - FixedRows(), c1, r2 - r1 + 1, c2 - c1 + 1);
+            c = c2;
+        }
+    }
+}
+
+// ---- editing ------------------------------------------------------------
+
+int VSFlexGrid::Editable() const { return m_editable; }
+
+void VSFlexGrid::setEditable(int setting)
+{
+    checkIndex(setting >= flexEDNone && setting <= flexEDKbdMouse, "Editable", setting);
+    m_editable = setting;
+    EditTriggers t = NoEditTriggers;
+    if (setting == flexEDKbd)
+        t = AnyKeyPressed | EditKeyPressed;
+    else if (setting == flexEDKbdMouse)
+        t = AnyKeyPressed | EditKeyPressed | DoubleClicked | SelectedClicked;
+    setEditTriggers(t);
+}
+
+QString VSFlexGrid::EditText() const
+{
+    QLineEdit* e = m_delegate->editor();
+    return e && state() == EditingState ? e->text() : Text();
+}
+
+void VSFlexGrid::setEditText(const QString& text)
+{
+    if (QLineEdit* e = m_delegate->editor(); e && state() == EditingState)
+        e->setText(text);
+}
+
+void VSFlexGrid::EditCell()
+{
+    const QModelIndex idx = indexOf(m_row, m_col);
+    if (idx.isValid() && m_editable != flexEDNone)
+        edit(idx, AllEditTriggers, nullptr);
+}
+
+bool VSFlexGrid::isEditing() const { return state() == EditingState; }
+
+bool VSFlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (m_editable == flexEDNone || state() == EditingState || !index.isValid() ||
+        !(m_model->flags(index) & Qt::ItemIsEditable) || m_model->column(index.column()).dataType == flexDTBoolean)
+        return QTableView::edit(index, trigger, event);
+    const bool opens = trigger == AllEditTriggers || (editTriggers() & trigger);
+    if (!opens)
+        return QTableView::edit(index, trigger, event);
+    bool cancel = false;
+    emit BeforeEdit(index.row() + FixedRows(), index.column(), cancel);
+    if (cancel)
+        return false;
+    emit StartEdit(index.row() + FixedRows(), index.column(), cancel);
+    if (cancel)
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+// ---- data and files -----------------------------------------------------
+
+void VSFlexGrid::setDataSource(const VSFlexDataSource* source)
+{
+    if (!source)
+        return;
+    const int fields = source->FieldCount();
+    const int records = source->RecordCount();
+    const bool redraw = m_redraw;
+    m_redraw = false;
+    setRows(FixedRows());
+    setCols(m_fixedCols + fields);
+    setRows(FixedRows() + records);
+    if (FixedRows() > 0)
+        for (int f = 0; f < fields; ++f)
+            m_model->setText(FixedRows() - 1, m_fixedCols + f, source->FieldName(f));
+    for (int r = 0; r < records; ++r) {
+        for (int f = 0; f < fields; ++f) {
+            const QVariant v = source->Value(r, f);
+            QString t;
+            switch (v.metaType().id()) {
+            case QMetaType::Double:
+            case QMetaType::Float:
+                t = VSFlexFormat::numberText(v.toDouble());
+                break;
+            case QMetaType::QDate:
+                t = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+                break;
+            case QMetaType::QDateTime: {
+                const QDateTime d = v.toDateTime();
+                t = d.time() == QTime(0, 0) ? d.toString(QStringLiteral("dd/MM/yyyy"))
+                                            : d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+                break;
+            }
+            case QMetaType::Bool:
+                t = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+                break;
+            default:
+                t = v.isValid() ? v.toString() : QString();
+            }
+            m_model->setText(FixedRows() + r, m_fixedCols + f, t);
+        }
+    }
+    m_redraw = redraw;
+    m_model->cellsChanged(0, 0, Rows() - 1, std::max(0, Cols() - 1));
+}
+
+void VSFlexGrid::SaveGrid(const QString& fileName, int saveWhat) const
+{
+    if (saveWhat != flexFileExcel)
+        throw dvError(dvErr::InvalidPropertyValue, QStringLiteral("Unsupported file kind: %1").arg(saveWhat),
+                      QLatin1String(kSource));
+    VSFlexGridXlsx::save(*this, fileName);
+}
+
+bool VSFlexGrid::Redraw() const { return m_redraw; }
+
+void VSFlexGrid::setRedraw(bool on)
+{
+    if (on == m_redraw)
+        return;
+    m_redraw = on;
+    setUpdatesEnabled(on);
+    if (on)
+        flush();
+    if (on && Rows() > 0 && Cols() > 0)
+        m_model->cellsChanged(0, 0, Rows() - 1, Cols() - 1);
+}
+
+int VSFlexGrid::AllowUserResizing() const { return m_allowUserResizing; }
+
+void VSFlexGrid::setAllowUserResizing(int setting)
+{
+    m_allowUserResizing = setting;
+    const bool cols = setting == flexResizeColumns || setting == flexResizeBoth;
+    horizontalHeader()->setSectionResizeMode(cols ? QHeaderView::Interactive : QHeaderView::Fixed);
+    if (m_extendLastCol)
+        horizontalHeader()->setStretchLastSection(true);
+}
+
+QColor VSFlexGrid::BackColorFixed() const { return m_backColorFixed; }
+
+void VSFlexGrid::setBackColorFixed(const QColor& c)
+{
+    m_backColorFixed = c;
+    QPalette p = horizontalHeader()->palette();
+    p.setColor(QPalette::Button, c);
+    horizontalHeader()->setPalette(p);
+    viewport()->update();
+}
+
+QColor VSFlexGrid::BackColorSel() const { return m_backColorSel; }
+void VSFlexGrid::setBackColorSel(const QColor& c) { m_backColorSel = c; viewport()->update(); }
+QColor VSFlexGrid::ForeColorSel() const { return m_foreColorSel; }
+void VSFlexGrid::setForeColorSel(const QColor& c) { m_foreColorSel = c; viewport()->update(); }
+int VSFlexGrid::FocusRect() const { return m_focusRect; }
+void VSFlexGrid::setFocusRect(int setting) { m_focusRect = setting; viewport()->update(); }
+int VSFlexGrid::HighLight() const { return m_highLight; }
+void VSFlexGrid::setHighLight(int setting) { m_highLight = setting; viewport()->update(); }
+
+// ---- events -------------------------------------------------------------
+
+void VSFlexGrid::keyPressEvent(QKeyEvent* e)
+{
+    int key = e->key();
+    emit KeyDown(key, shiftState(e->modifiers()));
+    if (key == 0) {
+        e->accept();
+        return;
+    }
+    if (!e->text().isEmpty()) {
+        int ascii = e->text().at(0).unicode();
+        emit KeyPress(ascii);
+        if (ascii == 0) {
+            e->accept();
+            return;
+        }
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_editable != flexEDNone && state() != EditingState) {
+        const QModelIndex idx = currentIndex();
+        if (idx.isValid() && edit(idx, EditKeyPressed, e))
+            return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void VSFlexGrid::keyReleaseEvent(QKeyEvent* e)
+{
+    int key = e->key();
+    emit KeyUp(key, shiftState(e->modifiers()));
+    if (key == 0) {
+        e->accept();
+        return;
+    }
+    QTableView::keyReleaseEvent(e);
+}
+
+
+void VSFlexGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    const int r = rowAt(p.y());
+    m_mouseRow = r < 0 ? -1 : r + FixedRows();
+    m_mouseCol = columnAt(p.x());
+    const QPoint g = viewport()->mapTo(this, p);
+    bool cancel = false;
+    const int button = buttonBits(e->button()), shift = shiftState(e->modifiers());
+    emit BeforeMouseDown(button, shift, g.x() * TwipsPerPixel, g.y() * TwipsPerPixel, cancel);
+    if (cancel) {
+        e->accept();
+        return;
+    }
+    emit MouseDown(button, shift, g.x() * TwipsPerPixel, g.y() * TwipsPerPixel);
+    QTableView::mousePressEvent(e);
+}
+
+void VSFlexGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTableView::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && indexAt(e->position().toPoint()).isValid())
+        emit Click();
+}
+
+void VSFlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QTableView::mouseDoubleClickEvent(e);
+    emit DblClick();
+}
+
+void VSFlexGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    const int r = rowAt(p.y());
+    m_mouseRow = r < 0 ? -1 : r + FixedRows();
+    m_mouseCol = columnAt(p.x());
+    QTableView::mouseMoveEvent(e);
+}
+
+void VSFlexGrid::scrollContentsBy(int dx, int dy)
+{
+    if (m_inScrollRestore) {
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
+    const int oldTop = m_lastTop < 0 ? visibleTopRow() : m_lastTop;
+    const int oldLeft = m_lastLeft < 0 ? visibleLeftCol() : m_lastLeft;
+    QTableView::scrollContentsBy(dx, dy);
+    const int newTop = visibleTopRow(), newLeft = visibleLeftCol();
+    if (newTop != oldTop || newLeft != oldLeft) {
+        bool cancel = false;
+        emit BeforeScroll(oldTop, oldLeft, newTop, newLeft, cancel);
+        if (cancel) {
+            FlagGuard g(m_inScrollRestore);
+            if (newTop != oldTop)
+                setTopRow(oldTop);
+            if (newLeft != oldLeft)
+                setLeftCol(oldLeft);
+            m_lastTop = visibleTopRow();
+            m_lastLeft = visibleLeftCol();
+            return;
+        }
+        m_lastTop = newTop;
+        m_lastLeft = newLeft;
+        scheduleSpans();
+        emit AfterScroll(oldTop, oldLeft, newTop, newLeft);
+    }
+}
+
+void VSFlexGrid::resizeEvent(QResizeEvent* e)
+{
+    QTableView::resizeEvent(e);
+    scheduleSpans();
+    m_frozen->place();
+}
+
+void VSFlexGrid::paintEvent(QPaintEvent* e)
+{
+    if (m_spansDirty)
+        refreshSpans();
+    QTableView::paintEvent(e);
+}
+
+void VSFlexGrid::onSectionResized(int section, int oldSize, int newSize, Qt::Orientation o)
+{
+    Q_UNUSED(oldSize);
+    if (o == Qt::Horizontal && m_frozen && section < m_frozen->frozenCount())
+        updateFrozen();
+    if (m_programmaticResize || !m_headerPressed)
+        return;
+    if (o == Qt::Horizontal && section < Cols()) {
+        m_model->column(section).widthPx = newSize;
+        m_userResized = section;
+    }
+}
+
+bool VSFlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            const QPoint p = me->position().toPoint();
+            const int rowHeightPx = std::max(1, horizontalHeader()->height() / std::max(1, FixedRows()));
+            m_mouseRow = std::min(FixedRows() - 1, p.y() / rowHeightPx);
+            m_mouseCol = horizontalHeader()->logicalIndexAt(p.x());
+            const QPoint g = horizontalHeader()->viewport()->mapTo(this, p);
+            const int button = buttonBits(me->button()), shift = shiftState(me->modifiers());
+            bool cancel = false;
+            emit BeforeMouseDown(button, shift, g.x() * TwipsPerPixel, g.y() * TwipsPerPixel, cancel);
+            if (cancel)
+                return true;
+            emit MouseDown(button, shift, g.x() * TwipsPerPixel, g.y() * TwipsPerPixel);
+            m_headerPressed = me->button() == Qt::LeftButton;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_headerPressed = false;
+            if (m_userResized >= 0) {
+                const int col = m_userResized;
+                m_userResized = -1;
+                emit AfterUserResize(-1, col);
+            }
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}

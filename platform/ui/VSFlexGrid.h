@@ -1,0 +1,272 @@
+#pragma once
+#include "ui/VSFlexDataSource.h"
+#include "ui/VSFlexGridConstants.h"
+#include <QColor>
+#include <QTableView>
+#include <QVariant>
+
+class VSFlexGridModel;
+class VSFlexGridDelegate;
+class VSFlexFrozenView;
+
+// The program's grid: rows and columns of texts with fixed (heading) rows and columns,
+// per-cell formatting, sorting, finding, subtotals, merging and in-cell editing.
+// Rows and columns are numbered as the window code numbers them: row 0 is the first
+// fixed row, the scrollable rows follow. Widths and heights are in twips (15 to a pixel).
+// Events are signals; those that can be cancelled pass the key or a cancel flag by
+// reference (connect them directly). Key codes are Qt::Key values, Shift the
+// ShiftSettings bits.
+class VSFlexGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit VSFlexGrid(QWidget* parent = nullptr);
+    ~VSFlexGrid() override;
+
+    static constexpr int TwipsPerPixel = 15;
+
+    // Layout
+    int Rows() const;
+    void setRows(int n);
+    int Cols() const;
+    void setCols(int n);
+    int FixedRows() const;
+    void setFixedRows(int n);
+    int FixedCols() const;
+    void setFixedCols(int n);
+    int FrozenCols() const;
+    void setFrozenCols(int n);
+
+    // Cursor and scrolling
+    int Row() const;
+    void setRow(int r);
+    int Col() const;
+    void setCol(int c);
+    int RowSel() const;
+    void setRowSel(int r);
+    int ColSel() const;
+    void setColSel(int c);
+    int TopRow() const;
+    void setTopRow(int r);
+    int BottomRow() const;
+    int LeftCol() const;
+    void setLeftCol(int c);
+    void Select(int row, int col, int rowSel = -1, int colSel = -1);
+    void ShowCell(int row, int col);
+    int MouseRow() const;
+    int MouseCol() const;
+
+    // Cells
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    QString Text() const;
+    void setText(const QString& text);
+    QVariant RowData(int row) const;
+    void setRowData(int row, const QVariant& v);
+    // Reads the property of the first cell of the range; a range of -1 is the current selection.
+    QVariant Cell(int setting, int row1 = -1, int col1 = -1, int row2 = -1, int col2 = -1) const;
+    void setCell(int setting, int row1, int col1, int row2, int col2, const QVariant& value);
+    void setCell(int setting, const QVariant& value);
+    void Clear(int where = flexClearEverywhere, int what = flexClearEverything);
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+
+    // Column and row settings
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    int ColPos(int col) const;
+    int RowPos(int row) const;
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    int FixedAlignment(int col) const;
+    void setFixedAlignment(int col, int alignment);
+    bool ColHidden(int col) const;
+    void setColHidden(int col, bool hidden);
+    bool RowHidden(int row) const;
+    void setRowHidden(int row, bool hidden);
+    int ColDataType(int col) const;
+    void setColDataType(int col, int type);
+    QString ColFormat(int col) const;
+    void setColFormat(int col, const QString& format);
+    int ColSort(int col) const;
+    void setColSort(int col, int order);
+    void AutoSize(int col1, int col2 = -1, bool equal = false, int extraSpaceTwips = 0);
+    bool ExtendLastCol() const;
+    void setExtendLastCol(bool on);
+
+    // Selection
+    int SelectionMode() const;
+    void setSelectionMode(int mode);
+    bool IsSelected(int row) const;
+    void setIsSelected(int row, bool selected);
+    int SelectedRows() const;
+    int SelectedRow(int index) const;
+
+    // Finding and sorting
+    int FindRow(const QVariant& item, int startRow = -1, int col = -1, bool caseSensitive = true,
+                bool fullMatch = true) const;
+    // Sorts rows Row..RowSel (all scrollable rows when they are equal) by columns Col..ColSel.
+    void setSort(int order);
+    void Sort(int order, int col1, int col2 = -1, int row1 = -1, int row2 = -1);
+    int ExplorerBar() const;
+    void setExplorerBar(int setting);
+
+    // Totals, outline and merging
+    void Subtotal(int function, int groupOn = -1, int totalOn = -1, const QString& format = QString(),
+                  const QColor& backColor = QColor(), const QColor& foreColor = QColor(), bool fontBold = false,
+                  const QString& caption = QString());
+    bool IsSubtotal(int row) const;
+    void setIsSubtotal(int row, bool on);
+    int RowOutlineLevel(int row) const;
+    void setRowOutlineLevel(int row, int level);
+    int SubtotalPosition() const;
+    void setSubtotalPosition(int pos);
+    void Outline(int level);
+    int MergeCells() const;
+    void setMergeCells(int setting);
+    bool MergeCol(int col) const;
+    void setMergeCol(int col, bool on);
+    // The block of cells merged with (row, col) as shown.
+    void GetMergedRange(int row, int col, int& row1, int& col1, int& row2, int& col2) const;
+
+    // Editing
+    int Editable() const;
+    void setEditable(int setting);
+    QString EditText() const;
+    void setEditText(const QString& text);
+    void EditCell();
+    bool isEditing() const;
+
+    // Data and files
+    void setDataSource(const VSFlexDataSource* source);
+    // Writes the cells as an .xlsx workbook; throws dvError when the file cannot be written.
+    void SaveGrid(const QString& fileName, int saveWhat = flexFileExcel) const;
+
+    bool Redraw() const;
+    void setRedraw(bool on);
+    int AllowUserResizing() const;
+    void setAllowUserResizing(int setting);
+    QColor BackColorFixed() const;
+    void setBackColorFixed(const QColor& c);
+    QColor BackColorSel() const;
+    void setBackColorSel(const QColor& c);
+    QColor ForeColorSel() const;
+    void setForeColorSel(const QColor& c);
+    int FocusRect() const;
+    void setFocusRect(int setting);
+    int HighLight() const;
+    void setHighLight(int setting);
+
+    VSFlexGridModel* gridModel() const { return m_model; }
+
+signals:
+    void Click();
+    void DblClick();
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
+    void KeyUp(int& keyCode, int shift);
+    void MouseDown(int button, int shift, int xTwips, int yTwips);
+    void BeforeMouseDown(int button, int shift, int xTwips, int yTwips, bool& cancel);
+    void RowColChange();
+    void BeforeRowColChange(int oldRow, int oldCol, int newRow, int newCol, bool& cancel);
+    void AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
+    void SelChange();
+    void BeforeScroll(int oldTopRow, int oldLeftCol, int newTopRow, int newLeftCol, bool& cancel);
+    void AfterScroll(int oldTopRow, int oldLeftCol, int newTopRow, int newLeftCol);
+    void BeforeSort(int col, int& order);
+    void AfterSort(int col, int& order);
+    void AfterUserResize(int row, int col);
+    void GotFocus();
+    void LostFocus();
+    void BeforeEdit(int row, int col, bool& cancel);
+    void StartEdit(int row, int col, bool& cancel);
+    void AfterEdit(int row, int col);
+    void ValidateEdit(int row, int col, bool& cancel);
+    void KeyDownEdit(int row, int col, int& keyCode, int shift);
+    void KeyPressEdit(int row, int col, int& keyAscii);
+    void ChangeEdit();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class VSFlexGridModel;
+    friend class VSFlexGridDelegate;
+    friend class VSFlexGridSorter;
+    friend class VSFlexGridTotals;
+    friend class VSFlexGridXlsx;
+    friend class VSFlexFrozenView;
+    friend class VSFlexGridMerge;
+    friend class VSFlexGridCells;
+
+    bool validCell(int row, int col) const;
+    void checkCell(int row, int col, const char* member) const;
+    void normaliseRange(int& r1, int& c1, int& r2, int& c2) const;
+    QModelIndex indexOf(int row, int col) const;
+    void moveCursor(int row, int col, bool scroll);
+    void syncView();
+    void updateFrozen();
+    bool frozenPress(const QModelIndex& index, QMouseEvent* e, const QPoint& gridPos);
+    void flush();
+    void syncRowStates();
+    void syncColumnStates();
+    void refreshSpans();
+    void scheduleSpans();
+    void applySelectionMode();
+    void onHeaderClicked(int section);
+    void onSectionResized(int section, int oldSize, int newSize, Qt::Orientation o);
+    int shiftState(Qt::KeyboardModifiers m) const;
+    int visibleTopRow() const;
+    int visibleLeftCol() const;
+
+    VSFlexGridModel* m_model = nullptr;
+    VSFlexGridDelegate* m_delegate = nullptr;
+    VSFlexFrozenView* m_frozen = nullptr;
+    int m_row = -1;
+    int m_col = 0;
+    int m_rowSel = -1;
+    int m_colSel = 0;
+    int m_fixedCols = 0;
+    int m_frozenCols = 0;
+    int m_editable = flexEDNone;
+    int m_selectionMode = flexSelectionFree;
+    int m_explorerBar = flexExNone;
+    int m_mergeCells = flexMergeNever;
+    int m_subtotalPosition = flexSTBelow;
+    int m_allowUserResizing = flexResizeNone;
+    int m_focusRect = flexFocusLight;
+    int m_highLight = flexHighlightAlways;
+    int m_headerSortCol = -1;
+    int m_headerSortOrder = flexSortNone;
+    int m_mouseRow = -1;
+    int m_mouseCol = -1;
+    int m_userResized = -1;
+    int m_lastTop = -1;
+    int m_lastLeft = -1;
+    bool m_redraw = true;
+    bool m_extendLastCol = false;
+    bool m_inCursorMove = false;
+    bool m_inScrollRestore = false;
+    bool m_programmaticResize = false;
+    bool m_spansDirty = false;
+    bool m_hasFocus = false;
+    bool m_headerPressed = false;
+    bool m_dying = false;
+    QColor m_backColorFixed;
+    QColor m_backColorSel;
+    QColor m_foreColorSel;
+};

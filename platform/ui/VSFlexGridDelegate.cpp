@@ -1,0 +1,128 @@
+#include "ui/VSFlexGridDelegate.h"
+#include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+VSFlexGridDelegate::VSFlexGridDelegate(VSFlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+QWidget* VSFlexGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                          const QModelIndex& index) const
+{
+    Q_UNUSED(option);
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("gridEditor"));
+    e->setFrame(false);
+    m_editor = e;
+    m_editRow = index.row() + m_grid->FixedRows();
+    m_editCol = index.column();
+    m_validated = false;
+    connect(e, &QLineEdit::textEdited, m_grid, &VSFlexGrid::ChangeEdit);
+    return e;
+}
+
+void VSFlexGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* e = qobject_cast<QLineEdit*>(editor))
+        e->setText(index.data(Qt::EditRole).toString());
+}
+
+void VSFlexGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (!e || m_grid->m_dying)
+        return;
+    const int row = index.row() + m_grid->FixedRows();
+    const int col = index.column();
+    if (!m_validated) {
+        bool cancel = false;
+        emit m_grid->ValidateEdit(row, col, cancel);
+        if (cancel)
+            return;
+    }
+    m_validated = false;
+    model->setData(index, e->text(), Qt::EditRole);
+    emit m_grid->AfterEdit(row, col);
+}
+
+bool VSFlexGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index)
+{
+    const Qt::ItemFlags f = model->flags(index);
+    if (!(f & Qt::ItemIsUserCheckable))
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const QVariant before = index.data(Qt::CheckStateRole);
+    const bool toggles = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyPress ||
+                         event->type() == QEvent::MouseButtonDblClick;
+    const int row = index.row() + m_grid->FixedRows();
+    if (toggles) {
+        bool cancel = false;
+        emit m_grid->BeforeEdit(row, index.column(), cancel);
+        if (cancel)
+            return true;
+    }
+    const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (handled && index.data(Qt::CheckStateRole) != before)
+        emit m_grid->AfterEdit(row, index.column());
+    return handled;
+}
+
+bool VSFlexGridDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* e = qobject_cast<QLineEdit*>(watched);
+    if (m_grid->m_dying)
+        return false;
+    if (e && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        int key = ke->key();
+        emit m_grid->KeyDownEdit(m_editRow, m_editCol, key, m_grid->shiftState(ke->modifiers()));
+        if (key == 0)
+            return true;
+        if (!ke->text().isEmpty()) {
+            int ascii = ke->text().at(0).unicode();
+            emit m_grid->KeyPressEdit(m_editRow, m_editCol, ascii);
+            if (ascii == 0)
+                return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            bool cancel = false;
+            emit m_grid->ValidateEdit(m_editRow, m_editCol, cancel);
+            if (cancel)
+                return true;
+            m_validated = true;
+            emit commitData(e);
+            emit closeEditor(e, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            // Leaving the cell up or down commits the text, as in a spreadsheet.
+            bool cancel = false;
+            emit m_grid->ValidateEdit(m_editRow, m_editCol, cancel);
+            if (cancel)
+                return true;
+            m_validated = true;
+            emit commitData(e);
+            emit closeEditor(e, QAbstractItemDelegate::NoHint);
+            QKeyEvent move(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_grid, &move);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+void VSFlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (m_grid->FocusRect() == flexFocusNone)
+        option->state &= ~QStyle::State_HasFocus;
+    const int hl = m_grid->HighLight();
+    if (hl == flexHighlightNever || (hl == flexHighlightWithFocus && !m_grid->hasFocus()))
+        option->state &= ~QStyle::State_Selected;
+    if (m_grid->BackColorSel().isValid())
+        option->palette.setColor(QPalette::Highlight, m_grid->BackColorSel());
+    if (m_grid->ForeColorSel().isValid())
+        option->palette.setColor(QPalette::HighlightedText, m_grid->ForeColorSel());
+}

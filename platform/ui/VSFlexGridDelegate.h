@@ -1,0 +1,35 @@
+#pragma once
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+class VSFlexGrid;
+
+// Draws the grid's cells and runs its in-cell editor: the editor's keys go to the
+// grid's edit events first, and a validation that cancels keeps the editor open.
+class VSFlexGridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit VSFlexGridDelegate(VSFlexGrid* grid);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+    QLineEdit* editor() const { return m_editor; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    VSFlexGrid* m_grid;
+    mutable QPointer<QLineEdit> m_editor;
+    mutable int m_editRow = -1;
+    mutable int m_editCol = -1;
+    mutable bool m_validated = false;
+};

@@ -1,0 +1,54 @@
+#include "ui/VSFlexGridMerge.h"
+#include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
+#include <QFontMetrics>
+
+void VSFlexGridMerge::range(const VSFlexGrid& g, int row, int col, int& row1, int& col1, int& row2, int& col2)
+{
+    const VSFlexGridModel& m = *g.gridModel();
+    row1 = row2 = row;
+    col1 = col2 = col;
+    const int fixed = g.FixedRows();
+    const QString& t = m.text(row, col);
+    if (g.m_mergeCells == flexMergeNever || t.isEmpty() || m.row(row).hidden || m.column(col).hidden)
+        return;
+    if (g.m_mergeCells == flexMergeSpill) {
+        if (row < fixed)
+            return;
+        QFont f = g.font();
+        if (const VSFlexCellFormat* cf = m.row(row).formatIfAny(col); cf && cf->bold > 0)
+            f.setBold(true);
+        const int need = QFontMetrics(f).horizontalAdvance(m.displayText(row, col)) + 6;
+        int have = g.columnWidth(col);
+        for (int c = col + 1; c < g.Cols() && have < need; ++c) {
+            if (g.isColumnHidden(c))
+                break;
+            if (!m.text(row, c).isEmpty())
+                break;
+            col2 = c;
+            have += g.columnWidth(c);
+        }
+        return;
+    }
+    const bool fixedCell = row < fixed || col < g.m_fixedCols;
+    if (g.m_mergeCells == flexMergeFixedOnly && !fixedCell)
+        return;
+    if (!m.column(col).merge || row < fixed)
+        return;
+    const bool restrict = g.m_mergeCells == flexMergeRestrictColumns || g.m_mergeCells == flexMergeRestrictAll;
+    auto sameGroup = [&](int a, int b) {
+        if (m.row(b).hidden || m.row(b).subtotal != m.row(a).subtotal)
+            return false;
+        if (m.text(a, col) != m.text(b, col))
+            return false;
+        if (restrict)
+            for (int c = 0; c < col; ++c)
+                if (m.column(c).merge && m.text(a, c) != m.text(b, c))
+                    return false;
+        return true;
+    };
+    while (row1 - 1 >= fixed && sameGroup(row, row1 - 1))
+        --row1;
+    while (row2 + 1 < g.Rows() && sameGroup(row, row2 + 1))
+        ++row2;
+}

@@ -1,0 +1,110 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+// Formatting of one cell; unset members fall back to the column and the grid.
+struct VSFlexCellFormat
+{
+    QColor backColor;
+    QColor foreColor;
+    signed char bold = -1;   // -1 unset, 0 no, 1 yes
+    signed char italic = -1;
+    double fontSize = 0;     // 0 unset
+    int alignment = -1;      // -1 unset, else an AlignmentSettings value
+    int checked = 0;         // CellCheckedSettings
+    QVariant data;
+    bool isDefault() const;
+};
+
+// One grid row: texts of all columns (fixed ones included) and the row's own state.
+// Formatting is allocated only for rows that have some, so plain rows stay small.
+struct VSFlexRow
+{
+    std::vector<QString> text;
+    std::unique_ptr<std::vector<VSFlexCellFormat>> format;
+    QVariant rowData;
+    int heightPx = -1;       // -1: the grid's default
+    short outlineLevel = 0;
+    bool hidden = false;
+    bool subtotal = false;
+
+    VSFlexRow() = default;
+    VSFlexRow(VSFlexRow&&) noexcept = default;
+    VSFlexRow& operator=(VSFlexRow&&) noexcept = default;
+    VSFlexRow clone() const;
+    VSFlexCellFormat& formatAt(int col, int cols);
+    const VSFlexCellFormat* formatIfAny(int col) const;
+};
+
+struct VSFlexColumn
+{
+    int widthPx = -1;        // -1: the grid's default
+    int alignment = 9;       // flexAlignGeneral
+    int fixedAlignment = -1; // -1: as the column
+    int dataType = 0;        // flexDTEmpty: generic
+    QString format;
+    int sort = 0;            // flexSortNone
+    bool hidden = false;
+    bool merge = false;
+    QVariant data;
+};
+
+class VSFlexGrid;
+
+// The grid's cells. Every row of the grid (fixed rows included) is stored here; the
+// item model shows the scrollable rows, and the fixed rows feed the heading.
+class VSFlexGridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit VSFlexGridModel(VSFlexGrid* grid);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Storage, in grid coordinates (row 0 is the first fixed row).
+    int rows() const { return int(m_rows.size()); }
+    int cols() const { return m_cols; }
+    int fixedRows() const { return m_fixedRows; }
+    void setRows(int n);
+    void setCols(int n);
+    void setFixedRows(int n);
+    void insertRow(int at, VSFlexRow&& row);
+    // Appends without telling the view yet; flushPending() announces all such rows at once.
+    void appendRowQuietly(VSFlexRow&& row);
+    bool flushPending();
+    // Puts new rows before the given rows (ascending positions, each in the row numbering
+    // before the insertion) in one model reset.
+    void insertRowsBulk(const std::vector<int>& before, std::vector<VSFlexRow>&& rows);
+    void removeRow(int at);
+    VSFlexRow& row(int r) { return m_rows[size_t(r)]; }
+    const VSFlexRow& row(int r) const { return m_rows[size_t(r)]; }
+    VSFlexColumn& column(int c) { return m_columns[size_t(c)]; }
+    const VSFlexColumn& column(int c) const { return m_columns[size_t(c)]; }
+    const QString& text(int r, int c) const;
+    void setText(int r, int c, const QString& s);
+    // Puts rows [first, first + order.size()) in the given order of their old offsets.
+    void permuteRows(int first, const std::vector<int>& order);
+    void cellsChanged(int r1, int c1, int r2, int c2);
+    void headingChanged();
+    void resetAll();
+
+    // The text the grid shows for a cell: the column's format applied.
+    QString displayText(int r, int c) const;
+
+private:
+    VSFlexGrid* m_grid;
+    std::vector<VSFlexRow> m_rows;
+    std::vector<VSFlexColumn> m_columns;
+    int m_cols = 0;
+    int m_fixedRows = 0;
+    int m_pending = 0;
+};

@@ -1,0 +1,59 @@
+#include "clsWindowOpener.h"
+
+#include "modCommon.h"
+#include "clsInformation.h"
+
+#include <QDialog>
+#include <memory>
+
+std::map<QString, clsWindowOpener::Maker>& clsWindowOpener::Makers()
+{
+    static std::map<QString, Maker> makers;
+    return makers;
+}
+
+void clsWindowOpener::Register(const QString& name, Maker maker)
+{
+    Makers()[name] = std::move(maker);
+}
+
+void clsWindowOpener::Unregister(const QString& name)
+{
+    Makers().erase(name);
+}
+
+bool clsWindowOpener::IsRegistered(const QString& name)
+{
+    return Makers().count(name) != 0;
+}
+
+QString clsWindowOpener::NotAvailableText(const QString& caption)
+{
+    return QStringLiteral("\"%1\" is not available yet in this version of Dovrane.").arg(caption);
+}
+
+bool clsWindowOpener::Open(const QString& name, QVariantMap& properties, QWidget* owner, const QString& caption)
+{
+    const auto found = Makers().find(name);
+    if (found == Makers().end() || !found->second) {
+        modGloble::ShowMessage(NotAvailableText(caption.isEmpty() ? name : caption), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
+        return false;
+    }
+    std::unique_ptr<QDialog> window(found->second(owner));
+    if (!window)
+        return false;
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        window->setProperty(it.key().toUtf8().constData(), it.value());
+    window->setWindowModality(Qt::ApplicationModal);
+    window->exec();
+    for (auto it = properties.begin(); it != properties.end(); ++it)
+        it.value() = window->property(it.key().toUtf8().constData());
+    return true;
+}
+
+bool clsWindowOpener::Open(const QString& name, QWidget* owner, const QString& caption)
+{
+    QVariantMap none;
+    return Open(name, none, owner, caption);
+}

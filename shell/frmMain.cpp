@@ -1,0 +1,1204 @@
+#include "frmMain.h"
+
+#include "Navigator.h"
+#include "SmartProgressBar.h"
+#include "SmartStatusBar.h"
+#include "clsBusyBar.h"
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
+#include "clsConfigInvLabel.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "clsString.h"
+#include "clsWindowOpener.h"
+#include "frmCompanyNew.h"
+#include "frmDate.h"
+#include "frmLogIn.h"
+#include "frmUserPassword.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modRegister.h"
+#include "modSetting.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+const char* const Gateway = "Gateway of Dovrane . . .";
+
+int px(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+
+struct Screen
+{
+    int index;
+    const char* title;
+    const char* heading; // lines joined by "\n"
+    int width;
+    int height;
+    const char* text;
+};
+
+const Screen Screens[] = {
+    {0, "Company Info.", "", 2775, 4095,
+     "||3-(S)elect Company||5-(C)reate Company||7-(B)ackup|8-(R)estore||10-(D)ata Directory|11-R(E)build Database||50-(Q)uit"},
+    {1, "Gateway of Dovrane", "", 3870, 5550,
+     "||=Masters|1-(A)cCount Info.|2-(I)nventory Info.|3-It(E)m Info.||=Transactions/Vouchers|11-Account (V)ouchers|"
+     "12-Inven(T)ory Invoice|13-(F)ind Stock|=Reports|21-(B)alance Sheet|22-(P)rofit & Loss A/c|23-(S)tock Summary|"
+     "24-(R)atio Analysis||31-(D)isplay|32-(M)ulti-Account Printing||50-(Q)uit"},
+    {2, "Account Info.", "Gateway of Dovrane . . .", 2550, 3510,
+     "||3-(G)roups||4-(L)edgers||11-(B)ill Sundry|12-(S)ales Type|13-(P)urchase Type||50-(Q)uit"},
+    {3, "Inventory Info.", "Gateway of Dovrane . . .", 2805, 4000,
+     "||3-Stock (G)roups|4-Stock (I)tems|5-(S)pecial Features||6-(U)nits of Measure|7-Unit Con(V)ersion||8-(M)at. Center|"
+     "9-Mat. (C)enter Group||50-(Q)uit"},
+    {4, "Account Groups", "Gateway of Dovrane . . .\nAccounts Info . . .", 2805, 4410,
+     "||=Single Group||2-(C)reate|3-(D)isplay|4-(A)lter||=Multiple Groups||12-C(R)eate|13-D(I)splay|14-Al(T)er||50-(Q)uit"},
+    {5, "Account Ledgers", "Gateway of Dovrane . . .\nAccounts Info . . .", 2805, 4410,
+     "||=Single Ledger||2-(C)reate|3-(D)isplay|4-(A)lter||=Multiple Ledgers||12-C(R)eate|13-D(I)splay|14-Al(T)er||50-(Q)uit"},
+    {6, "Stock Groups", "Gateway of Dovrane . . .\nInventory Info . . .", 2805, 4410,
+     "||=Single Stock Group||2-(C)reate|3-(D)isplay|4-(A)lter||=Multiple Stock Groups||12-C(R)eate|13-D(I)splay|"
+     "14-Al(T)er||50-(Q)uit"},
+    {7, "Stock Items", "Gateway of Dovrane . . .\nInventory Info . . .", 2805, 4410,
+     "||=Single Stock Item||2-(C)reate|3-(D)isplay|4-(A)lter||=Multiple Stock Item||12-C(R)eate|13-D(I)splay|"
+     "14-Al(T)er||50-(Q)uit"},
+    {8, "Units", "Gateway of Dovrane . . .\nInventory Info . . .", 2205, 3075, "||2-(C)reate||4-(D)isplay||6-(A)lter||50-(Q)uit"},
+    {9, "Display Menu", "Gateway of Dovrane . . .", 3255, 4935,
+     "||2-(T)rial Balance||4-(A)ccount Books|5-(S)tatments of Accounts||11-(I)nventory Books|12-Statm(E)nts of Inventory||"
+     "21-(C)ash/Funds Flow||23-(D)ay Book|24-(L)ist of Accounts||31-E(x)ception Reports||50-(Q)uit"},
+    {10, "Account Books", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2805, 4080,
+     "|||2-(C)ash/Bank Books||11-(L)edgers|12-(G)roup Summary|13-Group (V)ouchers||21-(S)ales Register|"
+     "22-(P)urchase Register||24-(J)ournal Register||50-(Q)uit"},
+    {11, "Accounts Statments", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2355, 3075,
+     "|||3-(O)utstandings||5-(M)aster Statistics|6-(V)oucher Statistics||50-(Q)uit"},
+    {12, "Inventory Books", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2730, 3900,
+     "|||2-(S)tock Item|3-(G)roup Summary||11-(M)ovement Analysis|12-(A)geing Analysis||21-S(T)ock Transfers|"
+     "22-(P)hysical Stock Register|||50-(Q)uit"},
+    {13, "Inventory Statments", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2805, 4500,
+     "|||2-(G)odowns|3-(C)ategories||11-S(T)ock Query|12-C(O)st Estimation||14-(R)eorder Status||"
+     "21-(P)urchase Bill Panding|22-Sales (B)ill Panding||24-(S)tatistics||50-(Q)uit"},
+    {14, "Cash/Funds Flow", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2055, 3075,
+     "|||3-(C)ash Flow||5-(F)unds Flow||50-(Q)uit"},
+    {15, "Exception Reports", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2745, 4050,
+     "||2-(N)egative Stock|3-Negative (L)edgers||11-Overdue (R)eceivables|12-Overdue (P)ayables||"
+     "21-(M)emorandum Vouchers|22-R(E)versing Journals|23-(O)ptional Vouchers|24-Po(S)t-Dated Vouchers||50-(Q)uit"},
+    {16, "Printing Menu", "Gateway of Dovrane . . .", 2805, 3825,
+     "||2-(A)ccount Books|3-(O)utstanding Statments||5-(I)nventory Books||7-(D)ay Book|8-(M)ulti-Voucher Printing||50-(Q)uit"},
+    {17, "Account Books", "Gateway of Dovrane . . .\nPrinting Menu . . .", 3105, 4200,
+     "|||2-(C)ash Book(s)|3-(B)ank Book(s)|4-(M)ulti-Column Cash/Bank||11-(L)edgers|13-(S)ales Register|"
+     "14-(P)urchase Register||16-(J)ournal Register||50-(Q)uit"},
+    {18, "Ledger", "Gateway of Dovrane . . .\nPrinting Menu . . .\nAccount Books . . .", 2505, 3225,
+     "|||2-(A)ll Accounts||4-(O)ne Account||7-(G)roup of Accounts||50-(Q)uit"},
+    {19, "Outstandings", "Gateway of Dovrane . . .\nPrinting Menu . . .", 2055, 3075,
+     "||2-(R)eceivables|3-(P)ayables||6-(L)edger|7-(G)roup||50-(Q)uit"},
+    {20, "Inventory Books", "Gateway of Dovrane . . .\nPrinting Menu . . .", 2505, 2775,
+     "||2-(S)tock Items||4-S(T)ock Transfers|5-(P)hysical Stock Register||50-(Q)uit"},
+    {23, "Item Info.", "Gateway of Dovrane . . .", 2325, 2610, "|||2-(S)hades|3-S(O)le Numbers|4-Si(Z)es||50-(Q)uit"},
+    {24, "Item Special Features", "Gateway of Dovrane . . .\nSpecial Features . . .", 3135, 3135,
+     "||2-(D)epartment||4-(P)roduct Brand||6-Product (T)ype||8-Product (S)tyle||50-(Q)uit"},
+};
+
+// The Administration > Masters entries the keyboard menus reach, with the window each opens.
+struct MasterEntry
+{
+    const char* caption;
+    const char* window;
+};
+const MasterEntry Masters[] = {
+    {"Account Group", "mnuAdminMasterAccountGroup"},
+    {"Account", "mnuAdminMasterAccount"},
+    {"Item Group", "mnuAdminMasterItemGroup"},
+    {"Item", "mnuAdminMasterItem"},
+    {"Unit", "mnuAdminMasterUnit"},
+    {"Unit Conversion", "mnuAdminMasterUnitConv"},
+    {"Matrieal Center", "mnuAdminMasterMatriealCenter"},
+    {"Matrieal Center Group", "mnuAdminMasterMatriealCenterGroup"},
+    {"Shade", "mnuAdminShade"},
+    {"Sole Number", "mnuAdminSoleNumber"},
+    {"Sizes", "mnuAdminSizes"},
+    {"Bill Sundry", "mnuAdminMasterBillSundry"},
+    {"Sale VAT Type", "mnuAdminSaleType"},
+    {"Purchase VAT Type", "mnuAdminPurcType"},
+    {"Departmet", "mnuAdminMasterDepartment"},
+    {"Product Company/ Brand", "mnuAdminMasterProductCompany"},
+    {"Product Type", "mnuAdminMasterProductType"},
+    {"Product Style", "mnuAdminMasterProductStyle"},
+};
+
+// Screen 8's key and the master entry it works on.
+const std::map<QString, QString>& Screen8Masters()
+{
+    static const std::map<QString, QString> map = {
+        {"Units", "Unit"},          {"UnitConv", "Unit Conversion"}, {"MCenter", "Matrieal Center"},
+        {"MCenterGrp", "Matrieal Center Group"}, {"Shade", "Shade"}, {"Sole", "Sole Number"},
+        {"Size", "Sizes"},          {"BillSundry", "Bill Sundry"},  {"SaleType", "Sale VAT Type"},
+        {"PurcType", "Purchase VAT Type"}, {"DEPT", "Departmet"},   {"BRAND", "Product Company/ Brand"},
+        {"PROD_TYPE", "Product Type"}, {"PROD_STYLE", "Product Style"},
+    };
+    return map;
+}
+
+QDate ReadDate(const QString& text)
+{
+    for (const char* format : {"dd-MM-yyyy", "dd/MM/yyyy", "d-M-yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
+        const QDate date = QDate::fromString(text.trimmed(), QString::fromLatin1(format));
+        if (date.isValid())
+            return date;
+    }
+    return QDate();
+}
+
+QString ProgramVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral("1.0.0") : version;
+}
+
+// A label a user typed stays one entry of a keyboard menu: "=" inside an entry line would make
+// it a heading, so it is kept literal.
+QString KeepTypedText(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('|'));
+    for (QString& line : lines) {
+        const int dash = line.indexOf(QLatin1Char('-'));
+        if (dash > 0 && !line.startsWith(QLatin1Char('=')) && line.mid(dash + 1).startsWith(QLatin1Char('('))) {
+            bool number = false;
+            line.left(dash).trimmed().toInt(&number);
+            if (number)
+                line = line.left(dash + 1) + Navigator::LiteralText(line.mid(dash + 1));
+        }
+    }
+    return lines.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setFocusPolicy(Qt::StrongFocus);
+    CreateMenus();
+    CreateStatusArea();
+    for (int i = 0; i < NavigatorCount; ++i) {
+        auto* nav = new Navigator(this);
+        nav->setObjectName(QStringLiteral("Navigator_%1").arg(i));
+        nav->hide();
+        connect(nav, &Navigator::SelectedIndex, this, [this, i](int key) { Navigator_SelectedIndex(i, key); });
+        connect(nav, &Navigator::EscapePressed, this, [this, i]() { Navigator_EscapePressed(i); });
+        m_navigators[std::size_t(i)] = nav;
+        auto* heading = new QLabel(this);
+        heading->setObjectName(QStringLiteral("lblNavigatorHeadder_%1").arg(i));
+        QFont font(QStringLiteral("Trebuchet MS"));
+        font.setPointSizeF(11.25);
+        font.setBold(true);
+        heading->setFont(font);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setStyleSheet(QStringLiteral("QLabel { color: #000080; background: transparent; }"));
+        heading->hide();
+        m_headings[std::size_t(i)] = heading;
+    }
+    m_autoBackup.setObjectName(QStringLiteral("AutoBackup"));
+    connect(&m_autoBackup, &QTimer::timeout, this, [this]() { AutoBackup_Timer(); });
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, [this]() { m_currentTime->setText(ClockText(QDateTime::currentDateTime())); });
+    m_busy = std::make_unique<clsBusyBar>(
+        m_progressBar, [this](const QString& text) { m_progressBar->setText(text); },
+        [this](int value) { m_progressBar->setValue(qint16(value)); });
+    SetBusyIndicator(m_busy.get());
+    clsFeatureMenuHost::Install(this);
+    frmCompany::MainWindowLink::Install(this);
+    if (HasDataManager()) {
+        clsCompany& company = DataManager().Company();
+        connect(&company, &clsCompany::FinYearMenuChanged, this, [this]() { RebuildFinYearMenu(); });
+        connect(&company, &clsCompany::WorkingYearChanged, this, [this]() {
+            if (CompanyOpen())
+                ShowCompanyCaptions();
+        });
+    }
+    Form_Load();
+    m_clock.start();
+    resize(1024, 720);
+}
+
+frmMain::~frmMain()
+{
+    m_autoBackup.stop();
+    m_clock.stop();
+    if (clsFeatureMenuHost::Current() == this)
+        clsFeatureMenuHost::Install(nullptr);
+    if (frmCompany::MainWindowLink::Current() == this)
+        frmCompany::MainWindowLink::Install(nullptr);
+    if (BusyIndicator() == m_busy.get())
+        SetBusyIndicator(nullptr);
+}
+
+QString frmMain::MainCaption()
+{
+    return clsInformation::ProgramTitle() + QStringLiteral(" v") + ProgramVersion();
+}
+
+QString frmMain::ClockText(const QDateTime& when)
+{
+    return QLocale(QLocale::English).toString(when, QStringLiteral("dd MMMM yyyy  hh:mm:ss AP"));
+}
+
+QString frmMain::LongDateCaption(const QDate& date)
+{
+    const int d = date.day();
+    const char* suffix = "th";
+    if (d == 1 || d == 21 || d == 31)
+        suffix = "st";
+    else if (d == 2 || d == 22)
+        suffix = "nd";
+    else if (d == 3 || d == 23)
+        suffix = "rd";
+    static const char* const weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const QString weekday = HasDataManager() ? DataManager().String1().GetWeekDay(date, QStringLiteral("F"))
+                                             : QString::fromLatin1(weekdays[date.dayOfWeek() % 7]);
+    return weekday + QStringLiteral(", ") + QString::number(d) + QString::fromLatin1(suffix) + QLatin1Char(' ') +
+           QLocale(QLocale::English).toString(date, QStringLiteral("MMM, yyyy"));
+}
+
+void frmMain::Form_Load()
+{
+    try {
+        setWindowTitle(MainCaption());
+        QString picture = modGloble::GetSetting1(QStringLiteral("BackImage"), QString());
+        if (!picture.isEmpty() && QFileInfo::exists(picture))
+            m_background.load(picture);
+        SetCompanyMenus(false);
+        for (QString name : {QStringLiteral("mnuAdministration"), QStringLiteral("mnuTrans"), QStringLiteral("mnuDisplay"),
+                             QStringLiteral("mnuHouseKeeping")})
+            m_topMenus[name]->menuAction()->setEnabled(false);
+        m_statusBar1->setMessage(QStringLiteral("Developed By : Dovrane Project          https://dovrane.example          "
+                                                "e-mail: support@dovrane.example"));
+        m_currentTime->setText(ClockText(QDateTime::currentDateTime()));
+        m_statusBar2->setMessage(QStringLiteral("Alt+C=>Create  F5=>List  F12=>Save/Ok  Alt+P=>Print  "
+                                                "Alt+V=>PrintPreview  Alt+E=>Export Report  Ctrl+S=>SelMultiRecord"));
+        for (int i = 0; i <= 5; ++i)
+            m_captions[std::size_t(i)]->hide();
+        BuildNavigatorMenus();
+    } catch (...) {
+        if (HasDataManager())
+            DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("Form_Load"));
+    }
+}
+
+QAction* frmMain::AddItem(QMenu* menu, const QString& array, int index, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    if (caption == QLatin1String("-"))
+        action->setSeparator(true);
+    action->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    m_items[array][index] = action;
+    return action;
+}
+
+QAction* frmMain::MenuItem(const QString& menuArray, int index) const
+{
+    const auto menu = m_items.find(menuArray);
+    if (menu == m_items.end())
+        return nullptr;
+    const auto item = menu->second.find(index);
+    return item == menu->second.end() ? nullptr : item->second;
+}
+
+QMenu* frmMain::TopMenu(const QString& name) const
+{
+    const auto found = m_topMenus.find(name);
+    return found == m_topMenus.end() ? nullptr : found->second;
+}
+
+void frmMain::CreateMenus()
+{
+    auto top = [this](const QString& name, const QString& caption) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(name);
+        m_topMenus[name] = menu;
+        return menu;
+    };
+    QMenu* company = top(QStringLiteral("mnuCompany"), QStringLiteral("&Company"));
+    const std::pair<int, const char*> companyItems[] = {
+        {1, "&New"}, {2, "&Open"}, {3, "&Close"}, {4, "-"}, {5, "&Edit"}, {6, "-"}, {7, "Delete"}, {8, "-"},
+        {9, "&Backup"}, {10, "&Restore"}, {11, "-"}, {12, "Rebuild &Database"}, {13, "-"}, {14, "Set Data Directory"},
+        {15, "-"}, {18, "Com&pact Backup"}, {21, "-"}, {50, "E&xit"}};
+    for (const auto& [index, caption] : companyItems) {
+        QAction* action = AddItem(company, QStringLiteral("mnuCompanySub"), index, QString::fromLatin1(caption));
+        const int i = index;
+        connect(action, &QAction::triggered, this, [this, i]() { mnuCompanySub_Click(i); });
+    }
+    MenuItem(QStringLiteral("mnuCompanySub"), 7)->setVisible(false);
+    MenuItem(QStringLiteral("mnuCompanySub"), 8)->setVisible(false);
+
+    QMenu* admin = top(QStringLiteral("mnuAdministration"), QStringLiteral("&Administration"));
+    QMenu* masters = admin->addMenu(QStringLiteral("&Masters"));
+    masters->setObjectName(QStringLiteral("mnuAdminMaster"));
+    for (const MasterEntry& entry : Masters) {
+        QMenu* sub = masters->addMenu(QString::fromLatin1(entry.caption));
+        const QString caption = QString::fromLatin1(entry.caption);
+        for (const auto& [index, text] : {std::pair<int, const char*>{1, "&Add"}, {2, "&Modify"}, {3, "&List"}}) {
+            const int i = index;
+            connect(sub->addAction(QString::fromLatin1(text)), &QAction::triggered, this,
+                    [this, caption, i]() { OpenMaster(caption, i); });
+        }
+    }
+    QMenu* configuration = admin->addMenu(QStringLiteral("&Configuration"));
+    configuration->setObjectName(QStringLiteral("mnuAdminConf"));
+    const std::pair<const char*, const char*> configItems[] = {
+        {"General Features", "frmConfigFeature"},
+        {"Accounting Features", "frmConfigFeatureAccount"},
+        {"Inventory Features", "frmConfigFeatureInventory"},
+        {"Voucher Entry Features", "frmConfigFeatureVoucherEntry"},
+        {"Inventory Labels", "frmConfigInvLabel"},
+    };
+    for (const auto& [caption, window] : configItems) {
+        const QString name = QString::fromLatin1(window), text = QString::fromLatin1(caption);
+        connect(configuration->addAction(text), &QAction::triggered, this, [this, name, text]() { OpenWindow(name, {}, text); });
+    }
+    QAction* excise = AddItem(configuration, QStringLiteral("mnuAdminConf"), 15, QStringLiteral("Excise Features"));
+    connect(excise, &QAction::triggered, this, [this]() { OpenWindow(QStringLiteral("frmConfigFeatureExise"), {}, QStringLiteral("Excise Features")); });
+    excise->setVisible(false);
+    QAction* users = AddItem(admin, QStringLiteral("mnuAdminSub"), 3, QStringLiteral("&Users"));
+    connect(users, &QAction::triggered, this, [this]() { OpenWindow(QStringLiteral("frmUserMaster"), {}, QStringLiteral("Users")); });
+    QAction* password = AddItem(admin, QStringLiteral("mnuAdminSub"), 4, QStringLiteral("User Name && &Password"));
+    connect(password, &QAction::triggered, this, [this]() { frmLogIn::ModifyUser(this); });
+    m_finYearMenu = admin->addMenu(QStringLiteral("Change &Financial Year"));
+    m_finYearMenu->setObjectName(QStringLiteral("mnuChangeFinYear"));
+
+    QMenu* trans = top(QStringLiteral("mnuTrans"), QStringLiteral("&Transaction"));
+    const std::tuple<int, const char*, const char*, int> transItems[] = {
+        {11, "Sales", "frmTransInvAdd", 9},       {12, "Purchase", "frmTransInvAdd", 2},
+        {21, "Payment", "frmTransVoucherAdd", 19}, {22, "Receipt", "frmTransVoucherAdd", 14},
+        {23, "Journal", "frmTransVoucherAdd", 16}, {24, "Contra", "frmTransVoucherAdd", 15},
+        {104, "Carrier", "frmTransCarrier", 34},
+    };
+    for (const auto& [index, caption, window, formType] : transItems) {
+        QAction* action = AddItem(trans, QStringLiteral("mnuTransSub"), index, QString::fromLatin1(caption));
+        const QString name = QString::fromLatin1(window), text = QString::fromLatin1(caption);
+        const int type = formType;
+        connect(action, &QAction::triggered, this,
+                [this, name, text, type]() { OpenWindow(name, {{QStringLiteral("FormType"), type}}, text); });
+    }
+
+    QMenu* display = top(QStringLiteral("mnuDisplay"), QStringLiteral("&Display"));
+    const std::tuple<int, const char*, const char*> displayItems[] = {
+        {1, "Trial Balance", "frmDisplayTrialBalance"},
+        {2, "Balance Sheet", "frmDisplayBalanceSheet"},
+        {3, "Day Book", "frmDisplayAccountBooks"},
+    };
+    for (const auto& [index, caption, window] : displayItems) {
+        QAction* action = AddItem(display, QStringLiteral("mnuDisplaySub"), index, QString::fromLatin1(caption));
+        const QString name = QString::fromLatin1(window), text = QString::fromLatin1(caption);
+        connect(action, &QAction::triggered, this, [this, name, text]() { OpenWindow(name, {}, text); });
+    }
+    QAction* exciseReports = AddItem(display, QStringLiteral("mnuDisplaySub"), 51, QStringLiteral("Excise Reports"));
+    connect(exciseReports, &QAction::triggered, this, [this]() { OpenMenuEntry(QStringLiteral("mnuDisplaySub"), 51, QStringLiteral("Excise Reports")); });
+    exciseReports->setVisible(false);
+    QAction* tds = AddItem(display, QStringLiteral("mnuDisplaySub"), 53, QStringLiteral("TDS Reports"));
+    // A report that is not there yet is said to be missing; the company stays open.
+    connect(tds, &QAction::triggered, this, [this]() { OpenMenuEntry(QStringLiteral("mnuDisplayTDSSub"), 1, QStringLiteral("TDS Reports")); });
+
+    QMenu* house = top(QStringLiteral("mnuHouseKeeping"), QStringLiteral("House-&Keeping"));
+    for (const auto& [index, caption] : {std::pair<int, const char*>{21, "Rewrite Books"}, {25, "Balance C/F to Next Year"}}) {
+        QAction* action = AddItem(house, QStringLiteral("mnuHouseKeepingSub"), index, QString::fromLatin1(caption));
+        const int i = index;
+        connect(action, &QAction::triggered, this, [this, i]() { HouseKeeping(i); });
+    }
+
+    QMenu* help = top(QStringLiteral("mnuHelp"), QStringLiteral("H&elp"));
+    QAction* keys = AddItem(help, QStringLiteral("mnuHelpSub"), 11, QStringLiteral("KeyBoard ShortCut"));
+    keys->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(keys, &QAction::triggered, this, [this]() { OpenWindow(QStringLiteral("frmHelp"), {}, QStringLiteral("KeyBoard ShortCut")); });
+    QAction* about = AddItem(help, QStringLiteral("mnuHelpSub"), 31, QStringLiteral("About Us"));
+    connect(about, &QAction::triggered, this, [this]() { OpenWindow(QStringLiteral("frmSplash"), {}, QStringLiteral("About Us")); });
+}
+
+void frmMain::CreateStatusArea()
+{
+    auto* surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    surface->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setCentralWidget(surface);
+    m_statusBar1 = new SmartStatusBar(this);
+    m_statusBar1->setObjectName(QStringLiteral("SmartStatusBar1"));
+    m_statusBar2 = new SmartStatusBar(this);
+    m_statusBar2->setObjectName(QStringLiteral("SmartStatusBar2"));
+    m_progressBar = new SmartProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("SmartProgressBar1"));
+    m_progressBar->setMaxValue(clsBusyBar::Maximum);
+    m_progressBar->hide();
+    m_currentTime = new QLabel(this);
+    m_currentTime->setObjectName(QStringLiteral("lblCurrentTime"));
+    QFont clock(QStringLiteral("Trebuchet MS"));
+    clock.setPointSizeF(9.75);
+    clock.setBold(true);
+    clock.setItalic(true);
+    clock.setUnderline(true);
+    m_currentTime->setFont(clock);
+    m_currentTime->setStyleSheet(QStringLiteral("QLabel { color: #0000C0; background: transparent; }"));
+    const char* const captions[] = {"Current Date", "", "Current Period", "", "Last Entry Date", "", ""};
+    for (int i = 0; i < 7; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(captions[i]), this);
+        label->setObjectName(QStringLiteral("lblCaptions_%1").arg(i));
+        QFont font(QStringLiteral("Trebuchet MS"), i % 2 == 0 ? 10 : 11);
+        font.setBold(true);
+        label->setFont(font);
+        label->setStyleSheet(i % 2 == 0 && i != 6 ? QStringLiteral("QLabel { color: #404040; background: transparent; }")
+                                                  : QStringLiteral("QLabel { color: #000080; background: transparent; }"));
+        m_captions[std::size_t(i)] = label;
+    }
+    QFont title(QStringLiteral("Trebuchet MS"), 20);
+    title.setBold(true);
+    title.setItalic(true);
+    m_captions[6]->setFont(title);
+    m_captions[6]->setText(clsInformation::ProgramTitle());
+}
+
+void frmMain::BuildNavigatorMenus()
+{
+    const quint32 caption = 0xFF8080, back = 0xFFFFFF, selected = 0xFFC0C0;
+    QFont captionFont(QStringLiteral("Trebuchet MS"), 12);
+    captionFont.setBold(true);
+    QFont headFont(QStringLiteral("Verdana"), 10);
+    headFont.setBold(true);
+    for (const Screen& screen : Screens) {
+        Navigator* nav = m_navigators[std::size_t(screen.index)];
+        nav->setBackColorCaption(caption);
+        nav->setBackColor(back);
+        nav->setBackColorSelected(selected);
+        nav->setNavigatorFont(captionFont);
+        const int i = screen.index;
+        const bool small = i == 1 || i == 9 || i == 10 || i == 12 || i == 13 || i == 15 || i == 17 || i == 24;
+        nav->setLinkFont(QFont(QStringLiteral("Verdana"), small ? 11 : 12));
+        nav->setHeadderFont(headFont);
+        const bool wide = i == 1 || (i >= 4 && i <= 7);
+        nav->setLinkLeft(wide ? 1024 : i == 8 ? 640 : i == 20 ? 256 : 512);
+        nav->setHeadderLeft(wide ? 512 : 0);
+        nav->resize(px(screen.width), px(screen.height));
+        nav->setNavigatorHead(QString::fromLatin1(screen.title));
+        nav->setNavigatorText(QString::fromLatin1(screen.text));
+        nav->ReFreshNavigator();
+        m_headings[std::size_t(i)]->setText(QString::fromLatin1(screen.heading));
+        m_headings[std::size_t(i)]->adjustSize();
+    }
+    m_current = 0;
+    m_navigators[0]->show();
+    m_headings[0]->show();
+    m_navigators[0]->setFocus();
+}
+
+void frmMain::PlaceNavigatorMenus()
+{
+    const int W = width(), H = height();
+    for (int i = 0; i < NavigatorCount; ++i) {
+        Navigator* nav = m_navigators[std::size_t(i)];
+        QLabel* heading = m_headings[std::size_t(i)];
+        nav->move(W * 3 / 4 - nav->width() / 2, H / 2 - nav->height() / 2 - px(512));
+        heading->adjustSize();
+        heading->move(W * 3 / 4 - heading->width() / 2, nav->y() - heading->height());
+    }
+}
+
+void frmMain::PlaceStatusArea()
+{
+    const int W = width(), H = height();
+    const int barHeight = 24;
+    m_statusBar2->setGeometry(0, H - barHeight, W, barHeight);
+    m_statusBar1->setGeometry(0, H - 2 * barHeight, W, barHeight);
+    m_progressBar->setGeometry(px(100), H - 2 * barHeight - 22 - px(600), std::min(W / 2, 480), 22);
+    m_currentTime->adjustSize();
+    m_currentTime->move(W - m_currentTime->width() - px(100), m_progressBar->y() - m_currentTime->height());
+    m_captions[6]->adjustSize();
+    m_captions[6]->move(W - px(2700) - m_captions[6]->width() / 2, px(800));
+    const int top = menuBar()->height() + 30;
+    for (int i = 0; i < 6; ++i) {
+        QLabel* label = m_captions[std::size_t(i)];
+        label->adjustSize();
+        label->move(i % 2 == 0 ? 30 : 200, top + (i / 2) * 34);
+    }
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    PlaceStatusArea();
+    PlaceNavigatorMenus();
+}
+
+void frmMain::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    if (!m_background.isNull())
+        p.drawPixmap(rect(), m_background);
+    else
+        p.fillRect(rect(), QColor(236, 233, 216));
+    QMainWindow::paintEvent(event);
+}
+
+void frmMain::ShowNavigatorMenu(int Target, int Source)
+{
+    m_navigators[std::size_t(Source)]->hide();
+    m_headings[std::size_t(Source)]->hide();
+    Navigator* target = m_navigators[std::size_t(Target)];
+    QLabel* heading = m_headings[std::size_t(Target)];
+    heading->adjustSize();
+    heading->move(width() * 3 / 4 - heading->width() / 2, target->y() - heading->height());
+    target->show();
+    heading->show();
+    target->setFocus();
+    m_current = Target;
+}
+
+QString frmMain::NavigatorTag(int index) const
+{
+    return m_navigators[std::size_t(index)]->property("Tag").toString();
+}
+
+void frmMain::Navigator_EscapePressed(int Index)
+{
+    int parent = -1;
+    switch (Index) {
+    case 2: case 3: case 9: case 16: case 23: parent = 1; break;
+    case 4: case 5: parent = 2; break;
+    case 6: case 7: case 24: parent = 3; break;
+    case 10: case 11: case 12: case 13: case 14: case 15: parent = 9; break;
+    case 17: case 19: case 20: parent = 16; break;
+    case 8: {
+        const QString tag = NavigatorTag(8);
+        if (tag == QLatin1String("Units") || tag == QLatin1String("UnitConv") || tag == QLatin1String("MCenter") ||
+            tag == QLatin1String("MCenterGrp"))
+            parent = 3;
+        else if (tag == QLatin1String("Shade") || tag == QLatin1String("Sole") || tag == QLatin1String("Size"))
+            parent = 23;
+        else if (tag == QLatin1String("BillSundry") || tag == QLatin1String("SaleType") || tag == QLatin1String("PurcType"))
+            parent = 2;
+        else if (tag == QLatin1String("DEPT") || tag == QLatin1String("BRAND") || tag == QLatin1String("PROD_TYPE") ||
+                 tag == QLatin1String("PROD_STYLE"))
+            parent = 24;
+        break;
+    }
+    case 18: {
+        const QString tag = NavigatorTag(18);
+        parent = tag == QLatin1String("AccountBooks") ? 17 : tag == QLatin1String("Outstanding") ? 19 : -1;
+        break;
+    }
+    default:
+        break;
+    }
+    if (parent >= 0)
+        ShowNavigatorMenu(parent, Index);
+    m_navigators[std::size_t(Index)]->ResetIndex();
+}
+
+void frmMain::OpenScreen8(const QString& heading, const QString& title, const QString& tag)
+{
+    m_headings[8]->setText(heading);
+    ShowNavigatorMenu(8, m_current);
+    m_navigators[8]->setNavigatorHead(title);
+    m_navigators[8]->setProperty("Tag", tag);
+}
+
+void frmMain::Navigator_SelectedIndex(int Index, int KeyIndex)
+{
+    try {
+        const QString gateway = QString::fromLatin1(Gateway);
+        clsCompany& company = DataManager().Company();
+        if (KeyIndex == 50 && Index != 0 && Index != 1) {
+            Navigator_EscapePressed(Index);
+            return;
+        }
+        switch (Index) {
+        case 0: {
+            const std::map<int, int> items = {{3, 2}, {5, 1}, {7, 9}, {8, 10}, {10, 14}, {11, 12}, {50, 50}};
+            const auto found = items.find(KeyIndex);
+            if (found != items.end())
+                mnuCompanySub_Click(found->second);
+            break;
+        }
+        case 1:
+            switch (KeyIndex) {
+            case 1: ShowNavigatorMenu(2, 1); break;
+            case 2: ShowNavigatorMenu(3, 1); break;
+            case 3: ShowNavigatorMenu(23, 1); break;
+            case 11: OpenWindow(QStringLiteral("frmTransVoucherAdd"), {}, QStringLiteral("Account Vouchers")); break;
+            case 12: OpenWindow(QStringLiteral("frmTransInvAdd"), {}, QStringLiteral("Inventory Invoice")); break;
+            case 13:
+                OpenWindow(QStringLiteral("frmOptionsStock"), {{QStringLiteral("FormType"), QStringLiteral("CURRENT_STOCK")}},
+                           QStringLiteral("Find Stock"));
+                break;
+            case 21:
+                OpenWindow(QStringLiteral("frmDisplayBalanceSheet"), {{QStringLiteral("FormType"), QStringLiteral("BALANCE_SHEET")}},
+                           QStringLiteral("Balance Sheet"));
+                break;
+            case 22:
+                OpenWindow(QStringLiteral("frmDisplayBalanceSheet"), {{QStringLiteral("FormType"), QStringLiteral("PROFIT_LOSS")}},
+                           QStringLiteral("Profit & Loss A/c"));
+                break;
+            case 31: ShowNavigatorMenu(9, 1); break;
+            case 32: ShowNavigatorMenu(16, 1); break;
+            case 50: CloseCompany(); break;
+            default: break;
+            }
+            break;
+        case 2: {
+            const QString heading = gateway + QStringLiteral("\nAccount Info . . .");
+            if (KeyIndex == 3) ShowNavigatorMenu(4, 2);
+            else if (KeyIndex == 4) ShowNavigatorMenu(5, 2);
+            else if (KeyIndex == 11) OpenScreen8(heading, QStringLiteral("Bill Sundry"), QStringLiteral("BillSundry"));
+            else if (KeyIndex == 12) OpenScreen8(heading, QStringLiteral("Sales Type"), QStringLiteral("SaleType"));
+            else if (KeyIndex == 13) OpenScreen8(heading, QStringLiteral("Purchase Type"), QStringLiteral("PurcType"));
+            break;
+        }
+        case 3: {
+            const QString heading = gateway + QStringLiteral("\nInventory Info . . .");
+            if (KeyIndex == 3) ShowNavigatorMenu(6, 3);
+            else if (KeyIndex == 4) ShowNavigatorMenu(7, 3);
+            else if (KeyIndex == 5) ShowNavigatorMenu(24, 3);
+            else if (KeyIndex == 6) OpenScreen8(heading, QStringLiteral("Units"), QStringLiteral("Units"));
+            else if (KeyIndex == 7) OpenScreen8(heading, QStringLiteral("Unit Conversions"), QStringLiteral("UnitConv"));
+            else if (KeyIndex == 8) OpenScreen8(heading, QStringLiteral("Material Center"), QStringLiteral("MCenter"));
+            else if (KeyIndex == 9) OpenScreen8(heading, QStringLiteral("Mat Center Group"), QStringLiteral("MCenterGrp"));
+            break;
+        }
+        case 4: case 5: case 6: case 7: {
+            static const char* const entries[] = {"Account Group", "Account", "Item Group", "Item"};
+            static const int pickTypes[] = {7, 7, 6, 6};
+            static const char* const pickStrings[] = {"GROUP_LIST", "MASTER_LIST", "GROUP_LIST", "GROUP_LIST"};
+            static const int listTypes[] = {1, 2, 5, 6};
+            const int k = Index - 4;
+            if (KeyIndex == 2) OpenMaster(QString::fromLatin1(entries[k]), 1);
+            else if (KeyIndex == 3) OpenMaster(QString::fromLatin1(entries[k]), 3);
+            else if (KeyIndex == 4) OpenMaster(QString::fromLatin1(entries[k]), 2);
+            else if (KeyIndex == 13 || KeyIndex == 14)
+                GroupList(pickTypes[k], QString::fromLatin1(pickStrings[k]), listTypes[k]);
+            break;
+        }
+        case 8: {
+            const auto found = Screen8Masters().find(NavigatorTag(8));
+            if (found == Screen8Masters().end())
+                break;
+            if (KeyIndex == 2) OpenMaster(found->second, 1);
+            else if (KeyIndex == 4) OpenMaster(found->second, 3);
+            else if (KeyIndex == 6) OpenMaster(found->second, 2);
+            break;
+        }
+        case 9:
+            switch (KeyIndex) {
+            case 2:
+                OpenWindow(QStringLiteral("frmDisplayTrialBalance"),
+                           {{QStringLiteral("FormType"), 5}, {QStringLiteral("AccountName"), QStringLiteral("-ALL-")},
+                            {QStringLiteral("EndingDate"), company.LastVoucherDate()}},
+                           QStringLiteral("Trial Balance"));
+                break;
+            case 4: ShowNavigatorMenu(10, 9); break;
+            case 5: ShowNavigatorMenu(11, 9); break;
+            case 11: ShowNavigatorMenu(12, 9); break;
+            case 12: ShowNavigatorMenu(13, 9); break;
+            case 21: ShowNavigatorMenu(14, 9); break;
+            case 31: ShowNavigatorMenu(15, 9); break;
+            case 23:
+                OpenWindow(QStringLiteral("frmDisplayAccountBooks"),
+                           {{QStringLiteral("FormType"), 1}, {QStringLiteral("StartingDate"), company.CurrentDate()},
+                            {QStringLiteral("EndingDate"), company.CurrentDate()}},
+                           QStringLiteral("Day Book"));
+                break;
+            default: break;
+            }
+            break;
+        case 10:
+            switch (KeyIndex) {
+            case 2:
+                OpenWindow(QStringLiteral("frmDisplayAccountSummary"), {{QStringLiteral("FormType"), 8}},
+                           QStringLiteral("Cash/Bank Books"));
+                break;
+            case 11:
+                OpenWindow(QStringLiteral("frmMasterModify"),
+                           {{QStringLiteral("ReportType"), QStringLiteral("LEDGER")}, {QStringLiteral("FormType"), 2}},
+                           QStringLiteral("Ledgers"));
+                break;
+            case 12: OpenMenuEntry(QStringLiteral("mnuDisplayAccSummary"), 81, QStringLiteral("Group Summary")); break;
+            case 21:
+                OpenWindow(QStringLiteral("frmDisplayAccountSummary"),
+                           {{QStringLiteral("FormType"), 8}, {QStringLiteral("AccountCode"), 22},
+                            {QStringLiteral("EndingDate"), company.LastVoucherDate()}},
+                           QStringLiteral("Sales Register"));
+                break;
+            case 22: OpenMenuEntry(QStringLiteral("mnuDisplayAccBook"), 51, QStringLiteral("Purchase Register")); break;
+            case 24: OpenMenuEntry(QStringLiteral("mnuDisplayAccBook"), 101, QStringLiteral("Journal Register")); break;
+            default: break;
+            }
+            break;
+        case 11:
+            if (KeyIndex == 5) OpenMenuEntry(QStringLiteral("mnuDisplayMIS"), 6, QStringLiteral("Master Statistics"));
+            else if (KeyIndex == 6) OpenMenuEntry(QStringLiteral("mnuDisplayMIS"), 7, QStringLiteral("Voucher Statistics"));
+            break;
+        case 16:
+            if (KeyIndex == 2) ShowNavigatorMenu(17, 16);
+            else if (KeyIndex == 3) ShowNavigatorMenu(19, 16);
+            else if (KeyIndex == 5) ShowNavigatorMenu(20, 16);
+            break;
+        case 17:
+            if (KeyIndex == 11) {
+                m_headings[18]->setText(gateway + QStringLiteral("\nPrinting Menu . . .\nAccount Books . . ."));
+                ShowNavigatorMenu(18, 17);
+                m_navigators[18]->setProperty("Tag", QStringLiteral("AccountBooks"));
+            }
+            break;
+        case 19:
+            if (KeyIndex == 6) {
+                m_headings[18]->setText(gateway + QStringLiteral("\nPrinting Menu . . .\nOutstandings . . ."));
+                ShowNavigatorMenu(18, 19);
+                m_navigators[18]->setProperty("Tag", QStringLiteral("Outstanding"));
+            }
+            break;
+        case 23: case 24: {
+            const auto labels = company.ConfigInvLabel();
+            auto label = [&labels](int n) -> QString {
+                if (!labels)
+                    return n == 6 ? QStringLiteral("Shade") : n == 7 ? QStringLiteral("Size") : QString();
+                switch (n) {
+                case 1: return labels->Label1();
+                case 2: return labels->Label2();
+                case 3: return labels->Label3();
+                case 4: return labels->Label4();
+                case 5: return labels->Label5();
+                case 6: return labels->Label6();
+                default: return labels->Label7();
+                }
+            };
+            if (Index == 23) {
+                const QString heading = gateway + QStringLiteral("\nItem Info . . .");
+                if (KeyIndex == 2) OpenScreen8(heading, label(6), QStringLiteral("Shade"));
+                else if (KeyIndex == 3) OpenScreen8(heading, label(5), QStringLiteral("Sole"));
+                else if (KeyIndex == 4) OpenScreen8(heading, label(7), QStringLiteral("Size"));
+            } else {
+                const std::map<int, std::pair<int, const char*>> items = {
+                    {2, {1, "DEPT"}}, {4, {2, "BRAND"}}, {6, {3, "PROD_TYPE"}}, {8, {4, "PROD_STYLE"}}};
+                const auto found = items.find(KeyIndex);
+                if (found != items.end()) {
+                    const QString name = label(found->second.first);
+                    OpenScreen8(gateway + QStringLiteral("\nItem Special Featurs . . .\n") + name + QStringLiteral(" . . ."),
+                                name, QString::fromLatin1(found->second.second));
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (...) {
+        if (clsError::PendingNumber(std::current_exception()) != 91)
+            DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("Navigator_SelectedIndex"));
+    }
+}
+
+void frmMain::GroupList(int formType, const QString& formString, int listFormType)
+{
+    if (!clsWindowOpener::IsRegistered(QStringLiteral("frmUtilVchType"))) {
+        OpenWindow(QStringLiteral("frmUtilVchType"), {}, QStringLiteral("Group List"));
+        return;
+    }
+    QVariantMap pick = {{QStringLiteral("FormType"), formType},
+                        {QStringLiteral("FormString"), formString},
+                        {QStringLiteral("MasterCode1"), 0},
+                        {QStringLiteral("MasterCodeString1"), QString()}};
+    clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), pick, this);
+    const long code = pick.value(QStringLiteral("MasterCode1")).toLongLong();
+    if (code == 0)
+        return;
+    OpenWindow(QStringLiteral("frmMasterList"),
+               {{QStringLiteral("FormType"), listFormType},
+                {QStringLiteral("ParentGrpCode"), qlonglong(code)},
+                {QStringLiteral("ParentGrpString"), pick.value(QStringLiteral("MasterCodeString1"))}},
+               QStringLiteral("Master List"));
+}
+
+bool frmMain::OpenWindow(const QString& name, QVariantMap properties, const QString& caption)
+{
+    return clsWindowOpener::Open(name, properties, this, caption);
+}
+
+void frmMain::OpenMenuEntry(const QString& menuArray, int index, const QString& caption)
+{
+    OpenWindow(menuArray, {{QStringLiteral("Index"), index}}, caption);
+}
+
+void frmMain::OpenMaster(const QString& entry, int index)
+{
+    for (const MasterEntry& master : Masters)
+        if (entry == QLatin1String(master.caption)) {
+            OpenWindow(QString::fromLatin1(master.window), {{QStringLiteral("Index"), index}}, entry);
+            return;
+        }
+}
+
+bool frmMain::CompanyOpen() const
+{
+    return HasDataManager() && !DataManager().Company().Name1().isEmpty();
+}
+
+void frmMain::SetCompanyMenus(bool open)
+{
+    for (QString name : {QStringLiteral("mnuAdministration"), QStringLiteral("mnuTrans"), QStringLiteral("mnuDisplay"),
+                         QStringLiteral("mnuHouseKeeping")})
+        m_topMenus[name]->menuAction()->setEnabled(open);
+    for (int i : {1, 2})
+        MenuItem(QStringLiteral("mnuCompanySub"), i)->setEnabled(!open);
+    for (int i : {3, 5})
+        MenuItem(QStringLiteral("mnuCompanySub"), i)->setEnabled(open);
+    for (int i : {7, 9, 10, 12, 14})
+        MenuItem(QStringLiteral("mnuCompanySub"), i)->setEnabled(!open);
+    MenuItem(QStringLiteral("mnuCompanySub"), 18)->setEnabled(open);
+    MenuItem(QStringLiteral("mnuCompanySub"), 50)->setEnabled(!open);
+}
+
+void frmMain::ApplyUserMenus()
+{
+    if (DataManager().Company().UserMaster().Name1().isEmpty())
+        return;
+    SetCompanyMenus(true);
+    for (int i = 0; i <= 5; ++i)
+        m_captions[std::size_t(i)]->show();
+}
+
+void frmMain::ResetMainCaption()
+{
+    SetCompanyMenus(false);
+    setWindowTitle(MainCaption());
+    for (int i = 0; i <= 5; ++i)
+        m_captions[std::size_t(i)]->hide();
+}
+
+void frmMain::LongDateWithSuffix(const QString& DateText)
+{
+    DataManager().Company().setCurrentDate(DateText);
+    const QDate date = ReadDate(DateText);
+    if (!date.isValid())
+        return;
+    m_captions[1]->setText(LongDateCaption(date));
+    m_captions[1]->adjustSize();
+}
+
+void frmMain::ShowCompanyCaptions()
+{
+    clsCompany& company = DataManager().Company();
+    LongDateWithSuffix(company.CurrentDate());
+    m_captions[3]->setText(company.FinYearFrom().toString(QStringLiteral("d-M-yyyy")) + QStringLiteral(" to ") +
+                           company.FinYearTo().toString(QStringLiteral("d-M-yyyy")));
+    const QDate last = ReadDate(company.LastVoucherDate());
+    m_captions[5]->setText(last.isValid() ? QLocale(QLocale::English).toString(last, QStringLiteral("d-MMM-yyyy")) : QString());
+    setWindowTitle(frmCompany::CompanyCaption());
+    PlaceStatusArea();
+}
+
+void frmMain::setUsersMenuVisible(bool visible)
+{
+    MenuItem(QStringLiteral("mnuAdminSub"), 3)->setVisible(visible);
+}
+
+void frmMain::setMenuVisible(const QString& menuArray, int index, bool visible)
+{
+    if (QAction* item = MenuItem(menuArray, index))
+        item->setVisible(visible);
+    else
+        m_hiddenUnknown[{menuArray, index}] = !visible;
+}
+
+bool frmMain::MenuVisible(const QString& menuArray, int index) const
+{
+    if (QAction* item = MenuItem(menuArray, index))
+        return item->isVisible();
+    const auto found = m_hiddenUnknown.find({menuArray, index});
+    return found == m_hiddenUnknown.end() || !found->second;
+}
+
+void frmMain::setMenuCaption(const QString& menuArray, int index, const QString& caption)
+{
+    if (QAction* item = MenuItem(menuArray, index))
+        item->setText(caption);
+}
+
+void frmMain::setNavigatorText(int index, const QString& text)
+{
+    if (index < 0 || index >= NavigatorCount)
+        return;
+    m_navigators[std::size_t(index)]->setNavigatorText(KeepTypedText(text));
+    m_navigators[std::size_t(index)]->ReFreshNavigator();
+}
+
+void frmMain::setAutoBackupTimer(int minutes)
+{
+    m_autoBackupCount = 0;
+    m_autoBackupMinutes = minutes;
+    if (minutes != 0) {
+        m_autoBackup.setInterval(60000);
+        m_autoBackup.start();
+    } else {
+        m_autoBackup.stop();
+        m_autoBackup.setInterval(0);
+    }
+}
+
+void frmMain::AutoBackup_Timer()
+{
+    ++m_autoBackupCount;
+    const auto general = CompanyOpen() ? DataManager().Company().ConfigGenral() : nullptr;
+    if (general && general->AutoBackupTime() != 0 && m_autoBackupCount >= general->AutoBackupTime()) {
+        CompactBackup(false);
+        m_autoBackupCount = 0;
+    }
+}
+
+void frmMain::CompactBackup(bool fromMenu)
+{
+    // The compact backup writer registers itself with the window opener when it exists.
+    const QString writer = QStringLiteral("ExportDataInCompact");
+    if (!clsWindowOpener::IsRegistered(writer)) {
+        if (fromMenu)
+            OpenWindow(writer, {}, QStringLiteral("Compact Backup"));
+        return;
+    }
+    ShowBusy(QStringLiteral("Compact Data Backup ..."));
+    OpenWindow(writer, {{QStringLiteral("FileName"), QString()}}, QStringLiteral("Compact Backup"));
+    HideBusy();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        m_autoBackupCount = 0;
+        if (isActiveWindow()) {
+            if (m_autoBackupMinutes != 0 && !m_autoBackup.isActive())
+                m_autoBackup.start();
+            if (!m_firstActivation) {
+                m_firstActivation = true;
+                modRegister::CheckDateFormat();
+            }
+        } else {
+            m_autoBackup.stop();
+        }
+    }
+}
+
+void frmMain::OpenCompanyList(int formType)
+{
+    frmCompany window(this);
+    window.setFormType(formType);
+    window.exec();
+}
+
+void frmMain::OpenCompanyNew(int formType)
+{
+    frmCompanyNew window(this);
+    window.setFormType(formType);
+    window.exec();
+}
+
+void frmMain::mnuCompanySub_Click(int index)
+{
+    try {
+        switch (index) {
+        case 1:
+            OpenCompanyNew(frmCompanyNew::AddMode);
+            break;
+        case 2:
+            OpenCompanyList(1);
+            if (m_topMenus[QStringLiteral("mnuTrans")]->menuAction()->isEnabled()) {
+                for (int i = 0; i < NavigatorCount; ++i) {
+                    m_navigators[std::size_t(i)]->hide();
+                    m_headings[std::size_t(i)]->hide();
+                    m_navigators[std::size_t(i)]->ResetIndex();
+                }
+                m_navigators[0]->show();
+                ShowNavigatorMenu(1, 0);
+            }
+            break;
+        case 3:
+            CloseCompany();
+            break;
+        case 5:
+            OpenCompanyNew(frmCompanyNew::ModifyMode);
+            break;
+        case 7: OpenCompanyList(2); break;
+        case 9: OpenCompanyList(3); break;
+        case 10: OpenCompanyList(5); break;
+        case 12: OpenCompanyList(4); break;
+        case 14:
+            OpenWindow(QStringLiteral("frmCompanyRestore"), {{QStringLiteral("FormType"), 6}}, QStringLiteral("Set Data Directory"));
+            break;
+        case 18:
+            CompactBackup(true);
+            break;
+        case 50:
+            if (!m_navigators[0]->isHidden())
+                close();
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("mnuCompanySub_Click"));
+    }
+}
+
+void frmMain::CloseCompany()
+{
+    if (!CompanyOpen())
+        return;
+    ResetMainCaption();
+    DataManager().DisconnectCompanyDataBase();
+    setAutoBackupTimer(0);
+    for (int i = 0; i < NavigatorCount; ++i) {
+        if (!m_navigators[std::size_t(i)]->isHidden()) {
+            m_navigators[std::size_t(i)]->hide();
+            m_headings[std::size_t(i)]->hide();
+            m_navigators[std::size_t(i)]->ResetIndex();
+        }
+    }
+    m_navigators[1]->show();
+    ShowNavigatorMenu(0, 1);
+}
+
+void frmMain::RebuildFinYearMenu()
+{
+    m_finYearMenu->clear();
+    if (!HasDataManager())
+        return;
+    for (const clsFinYearMenu::Item& item : DataManager().Company().FinYearMenu().Items()) {
+        if (item.isSeparator()) {
+            if (item.visible)
+                m_finYearMenu->addSeparator();
+            continue;
+        }
+        QAction* action = m_finYearMenu->addAction(item.caption);
+        action->setVisible(item.visible);
+        action->setData(item.tag);
+        const QString tag = item.tag;
+        connect(action, &QAction::triggered, this, [this, tag]() { mnuChangeFinYear_Click(tag); });
+    }
+}
+
+void frmMain::mnuChangeFinYear_Click(const QString& tag)
+{
+    try {
+        clsCompany& company = DataManager().Company();
+        if (tag.startsWith(QLatin1String("NEW_"))) {
+            // A new financial year and its carry-forward are for the super user only.
+            if (!frmUserPassword::ConfirmAdmin(this))
+                return;
+            company.CreateNewFinYear(tag.mid(4).toLong());
+        } else if (!tag.isEmpty()) {
+            if (!frmUserPassword::ConfirmOperatorAction(this))
+                return;
+            company.ChangeFinYearTo(tag.toLong());
+        } else {
+            return;
+        }
+        ShowCompanyCaptions();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("mnuChangeFinYear_Click"));
+    }
+}
+
+void frmMain::HouseKeeping(int index)
+{
+    try {
+        if (index == 21) {
+            DataManager().RewriteBooks();
+        } else if (index == 25) {
+            if (!frmUserPassword::ConfirmAdmin(this))
+                return;
+            DataManager().CreateNewYearBooks(DataManager().Company().CurrentYear().toLong() + 1, true, false);
+        }
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("mnuHouseKeepingSub_Click"));
+    }
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_F10) {
+        int code = key;
+        modGloble::CommonFormKeyDown(this, code, 0);
+        return;
+    }
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) || !CompanyOpen()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    clsCompany& company = DataManager().Company();
+    switch (key) {
+    case Qt::Key_F2: {
+        frmDate dialog(this);
+        dialog.setFormType(frmDate::SingleDate);
+        dialog.setStartingDate(ReadDate(company.CurrentDate()));
+        if (dialog.Show() == 0)
+            LongDateWithSuffix(dialog.StartingDate().toString(QStringLiteral("dd-MM-yyyy")));
+        break;
+    }
+    case Qt::Key_F3:
+        OpenWindow(QStringLiteral("frmUtilGrid"),
+                   {{QStringLiteral("FormCaption"), QStringLiteral("Select Company Name")}, {QStringLiteral("FormType"), 1}},
+                   QStringLiteral("Select Company Name"));
+        break;
+    case Qt::Key_F8: OpenWindow(QStringLiteral("frmConfigFeatureVoucherEntry"), {}, QStringLiteral("Voucher Entry Features")); break;
+    case Qt::Key_F9: OpenWindow(QStringLiteral("frmConfigFeature"), {}, QStringLiteral("General Features")); break;
+    case Qt::Key_F11: OpenWindow(QStringLiteral("frmConfigFeatureAccount"), {}, QStringLiteral("Accounting Features")); break;
+    case Qt::Key_F12: OpenWindow(QStringLiteral("frmConfigFeatureInventory"), {}, QStringLiteral("Inventory Features")); break;
+    default:
+        QMainWindow::keyPressEvent(event);
+        break;
+    }
+}
+
+void frmMain::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QString file = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      QStringLiteral("All Image File(*.JPG *.JPEG *.BMP *.GIF *.jpg *.jpeg *.bmp *.gif *.png)"));
+    if (!file.isEmpty() && m_background.load(file)) {
+        modGloble::UpdateSetting(QStringLiteral("BackImage"), QString(), file);
+        update();
+    }
+    QMainWindow::mouseDoubleClickEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    try {
+        if (MenuItem(QStringLiteral("mnuCompanySub"), 1)->isEnabled()) {
+            if (!m_exitWithoutQuestion &&
+                modGloble::ShowMessage(QStringLiteral("Do You Want Exit From Dovrane"), clsInformation::IconQuestion,
+                                       clsInformation::StyleYesNo) == 1) {
+                event->ignore();
+                return;
+            }
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != this && window->isVisible())
+                    window->close();
+            event->accept();
+            return;
+        }
+        modGloble::ShowMessage(QStringLiteral("Please Close Company Before Exit From Dovrane"), clsInformation::IconExclamation,
+                               clsInformation::StyleOk);
+        event->ignore();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("Form_QueryUnload"));
+        event->ignore();
+    }
+}

@@ -1,0 +1,131 @@
+#pragma once
+#include "clsFeatureMenuHost.h"
+#include "frmCompany.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+#include <QVariantMap>
+#include <array>
+#include <map>
+#include <memory>
+
+class Navigator;
+class QAction;
+class QLabel;
+class QMenu;
+class SmartProgressBar;
+class SmartStatusBar;
+class clsBusyBar;
+
+// The program's main window: the menu bar, the keyboard menus (Navigator 0 to 24, one shown
+// at a time), the status area (two status bars, the busy bar, the clock, the company
+// captions) and the optional background picture. Company commands, the working year, the
+// function keys and the keyboard-menu dispatch live here; every other window is opened by
+// name through the window opener.
+class frmMain : public QMainWindow, public clsFeatureMenuHost, public frmCompany::MainWindowLink
+{
+    Q_OBJECT
+public:
+    static constexpr int NavigatorCount = 25;
+
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Menu items by array name and index ("mnuCompanySub", 3); null when the item does not exist.
+    QAction* MenuItem(const QString& menuArray, int index) const;
+    QMenu* TopMenu(const QString& name) const;
+    Navigator* navigator(int index) const { return m_navigators.at(std::size_t(index)); }
+    QLabel* lblNavigatorHeadder(int index) const { return m_headings.at(std::size_t(index)); }
+    QLabel* lblCaptions(int index) const { return m_captions.at(std::size_t(index)); }
+    QLabel* lblCurrentTime() const { return m_currentTime; }
+    SmartStatusBar* SmartStatusBar1() const { return m_statusBar1; }
+    SmartStatusBar* SmartStatusBar2() const { return m_statusBar2; }
+    SmartProgressBar* SmartProgressBar1() const { return m_progressBar; }
+    QMenu* mnuChangeFinYear() const { return m_finYearMenu; }
+    const QTimer& AutoBackup() const { return m_autoBackup; }
+    // The keyboard menu on show.
+    int CurrentNavigator() const { return m_current; }
+    bool CompanyOpen() const;
+
+    // Commands.
+    void mnuCompanySub_Click(int index);
+    void mnuChangeFinYear_Click(const QString& tag);
+    void Navigator_SelectedIndex(int Index, int KeyIndex);
+    void Navigator_EscapePressed(int Index);
+    void ShowNavigatorMenu(int Target, int Source);
+    void LongDateWithSuffix(const QString& DateText);
+    // The caption "Sunday, 1st Apr, 2007" of a date.
+    static QString LongDateCaption(const QDate& date);
+    // The clock's text: "dd MMMM yyyy  hh:mm:ss AP".
+    static QString ClockText(const QDateTime& when);
+    // The caption with no company open.
+    static QString MainCaption();
+
+    // frmCompany::MainWindowLink
+    void ApplyUserMenus() override;
+    void ResetMainCaption() override;
+    void ShowCompanyCaptions() override;
+    void setUsersMenuVisible(bool visible) override;
+    // clsFeatureMenuHost
+    void setMenuVisible(const QString& menuArray, int index, bool visible) override;
+    bool MenuVisible(const QString& menuArray, int index) const override;
+    void setMenuCaption(const QString& menuArray, int index, const QString& caption) override;
+    void setNavigatorText(int index, const QString& text) override;
+    void setAutoBackupTimer(int minutes) override;
+
+    // Set by the commands that must leave the program without asking.
+    void setExitWithoutQuestion(bool value) { m_exitWithoutQuestion = value; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Form_Load();
+    void CreateMenus();
+    void CreateStatusArea();
+    void BuildNavigatorMenus();
+    void PlaceNavigatorMenus();
+    void PlaceStatusArea();
+    void RebuildFinYearMenu();
+    void CloseCompany();
+    void AutoBackup_Timer();
+    void CompactBackup(bool fromMenu);
+    void OpenMaster(const QString& entry, int index);
+    void OpenScreen8(const QString& heading, const QString& title, const QString& tag);
+    void GroupList(int formType, const QString& formString, int listFormType);
+    bool OpenWindow(const QString& name, QVariantMap properties, const QString& caption);
+    void OpenMenuEntry(const QString& menuArray, int index, const QString& caption);
+    void OpenCompanyList(int formType);
+    void OpenCompanyNew(int formType);
+    void HouseKeeping(int index);
+    void SetCompanyMenus(bool open);
+    QAction* AddItem(QMenu* menu, const QString& array, int index, const QString& caption);
+    QString NavigatorTag(int index) const;
+
+    std::array<Navigator*, NavigatorCount> m_navigators{};
+    std::array<QLabel*, NavigatorCount> m_headings{};
+    std::array<QLabel*, 7> m_captions{};
+    std::map<QString, std::map<int, QAction*>> m_items;
+    std::map<QString, QMenu*> m_topMenus;
+    std::map<std::pair<QString, int>, bool> m_hiddenUnknown;
+    QMenu* m_finYearMenu = nullptr;
+    SmartStatusBar* m_statusBar1 = nullptr;
+    SmartStatusBar* m_statusBar2 = nullptr;
+    SmartProgressBar* m_progressBar = nullptr;
+    QLabel* m_currentTime = nullptr;
+    std::unique_ptr<clsBusyBar> m_busy;
+    QTimer m_autoBackup;
+    QTimer m_clock;
+    int m_autoBackupCount = 0;
+    int m_autoBackupMinutes = 0;
+    int m_current = 0;
+    bool m_firstActivation = false;
+    bool m_exitWithoutQuestion = false;
+    QPixmap m_background;
+};

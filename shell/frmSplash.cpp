@@ -1,0 +1,68 @@
+#include "frmSplash.h"
+
+#include "clsInformation.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+QString frmSplash::VersionText()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return QStringLiteral("Version : ") + (version.isEmpty() ? QStringLiteral("1.0.0") : version) + QLatin1Char(' ');
+}
+
+frmSplash::frmSplash(QWidget* parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setStyleSheet(QStringLiteral("frmSplash { background: white; border: 1px solid #404040; }"));
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(clsInformation::ProgramTitle(), this);
+    title->setObjectName(QStringLiteral("Image1"));
+    QFont big(QStringLiteral("Trebuchet MS"), 28);
+    big.setBold(true);
+    big.setItalic(true);
+    title->setFont(big);
+    title->setStyleSheet(QStringLiteral("color: #3A6AB1;"));
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title, 1);
+    const char* const lines[] = {"Dovrane Project\r\nAccounting and Inventory for India", "Developed & Designed By : - ", "",
+                                 "https://dovrane.example"};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(i == 2 ? VersionText() : QString::fromLatin1(lines[i]), this);
+        label->setObjectName(QStringLiteral("lblDeveploper_%1").arg(i));
+        QFont font(QStringLiteral("Trebuchet MS"), 8);
+        font.setBold(true);
+        font.setItalic(i == 1 || i == 2);
+        font.setUnderline(i == 1);
+        label->setFont(font);
+        label->installEventFilter(this);
+        layout->addWidget(label);
+    }
+    title->installEventFilter(this);
+    resize(420, 4450 / 15);
+    m_timer.setInterval(1000);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this]() { accept(); });
+    m_timer.start();
+}
+
+void frmSplash::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_timer.stop();
+    accept();
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool picture = watched->objectName() == QLatin1String("Image1");
+    if ((picture && event->type() == QEvent::MouseButtonDblClick) ||
+        (!picture && event->type() == QEvent::MouseButtonPress)) {
+        m_timer.stop();
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

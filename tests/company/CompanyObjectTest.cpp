@@ -1,0 +1,231 @@
+#include "support/CompanyFixture.h"
+#include "support/MessageScript.h"
+
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigInvLabel.h"
+#include "clsDataManager.h"
+#include "db/dbConnection.h"
+#include "modPassword.h"
+
+#include <QDate>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fresh company (year from 1 April 2007, books from 15 June 2007) with the company object
+// installed in the hub.
+class CompanyObjectTest : public CompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        company = std::make_shared<clsCompany>();
+        hub().setCompanyObject(company);
+        company->InstallHubHooks(hub());
+    }
+
+    // Saves the company record as the new company window does.
+    void saveRecord(const QString& name = QStringLiteral("Shree Traders"))
+    {
+        company->setOperationMode(1);
+        company->Events().ControlToClass = [this, name](bool&) {
+            company->setName1(name);
+            company->setPrintName(name);
+            company->setFinYearFrom(QDate(2007, 4, 1));
+            company->setFinYearTo(QDate(2008, 3, 31));
+            company->setBooksCommingsFrom(QDate(2007, 6, 15));
+            company->Address().Address1 = QStringLiteral("12, M.G. Road");
+        };
+        ASSERT_TRUE(company->Record().Save());
+        company->Events().clear();
+        company->setOperationMode(0);
+    }
+    void addVoucher(long code, const QDate& date)
+    {
+        db().execute(QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate) VALUES (?, 9, ?)"),
+                     {qlonglong(code), date});
+    }
+    QString entry(const char* key) const
+    {
+        return db().scalar(QStringLiteral("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = ? AND CONFIG_ON = ''"),
+                           {QString::fromLatin1(key)})
+            .toString();
+    }
+    QStringList visibleCaptions() const
+    {
+        QStringList captions;
+        for (const auto& item : company->FinYearMenu().Items())
+            if (item.visible && !item.isSeparator())
+                captions << item.caption;
+        return captions;
+    }
+
+    std::shared_ptr<clsCompany> company;
+};
+
+TEST_F(CompanyObjectTest, FirstSaveGivesCodeOneAndTheFirstYearRow)
+{
+    saveRecord();
+    EXPECT_EQ(company->Code(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM FinYear WHERE YearCode = 2007 AND Code = 1")), 1);
+
+    clsCompany reader;
+    hub().setCompanyObject(std::shared_ptr<clsCompany>(&reader, [](clsCompany*) {}));
+    bool shown = false;
+    reader.Events().ClassToControl = [&] { shown = true; };
+    reader.Record().Load1();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(reader.Name1(), QStringLiteral("Shree Traders"));
+    EXPECT_EQ(reader.BooksCommingsFrom(), QDate(2007, 6, 15));
+    EXPECT_EQ(reader.Address().Address1, QStringLiteral("12, M.G. Road"));
+    EXPECT_EQ(reader.CompanyShortName(), QString());
+    hub().setCompanyObject(company);
+}
+
+TEST_F(CompanyObjectTest, OpeningLoadsTheWorkingYearAndDates)
+{
+    saveRecord();
+    QSignalSpy menuChanged(company.get(), &clsCompany::FinYearMenuChanged);
+    company->Load1();
+    EXPECT_EQ(company->Name1(), QStringLiteral("Shree Traders"));
+    EXPECT_EQ(company->FinYearFrom(), QDate(2007, 4, 1));
+    EXPECT_EQ(company->FinYearTo(), QDate(2008, 3, 31));
+    EXPECT_EQ(company->CurrentYear(), QStringLiteral("2007"));
+    EXPECT_EQ(company->CurrentDate(), QStringLiteral("15-06-2007"));
+    // No voucher yet: the year's first day stands in, and nothing is stored.
+    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("01-04-2007"));
+    EXPECT_EQ(entry("LastVoucherDate"), QString());
+    EXPECT_FALSE(company->HasDataFreezeDate());
+    EXPECT_EQ(company->DataFreezeDate(), QDate(2007, 4, 1));
+    EXPECT_FALSE(company->IsFrozen(QDate(2007, 4, 1)));
+    EXPECT_EQ(menuChanged.count(), 1);
+    EXPECT_EQ(visibleCaptions(), QStringList({"New Year From 01-04-2008"}));
+}
+
+TEST_F(CompanyObjectTest, EarliestVoucherGivesTheFirstYearOfACompanyWithoutYears)
+{
+    // 15-03-2007 lies in the year that began on 1 April 2006.
+    addVoucher(1, QDate(2007, 3, 15));
+    addVoucher(2, QDate(2007, 7, 20));
+    company->Load1();
+    EXPECT_EQ(count(QStringLiteral("SELECT YearCode FROM FinYear")), 2006);
+    const auto& items = company->FinYearMenu().Items();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_FALSE(items[0].visible);
+    EXPECT_EQ(items[1].caption, QStringLiteral("From 01-04-2006 to 31-03-2007"));
+    EXPECT_EQ(items[1].tag, QStringLiteral("2006"));
+    EXPECT_TRUE(items[2].isSeparator());
+    EXPECT_EQ(items[3].caption, QStringLiteral("New Year From 01-04-2007"));
+    EXPECT_EQ(items[3].tag, QStringLiteral("NEW_2007"));
+    // The working year 2007 has a voucher of 20-07-2007, after the working date 15-06-2007.
+    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("20-07-2007"));
+    EXPECT_EQ(company->CurrentDate(), QStringLiteral("15-06-2007"));
+}
+
+TEST_F(CompanyObjectTest, WorkingDateAfterTheLatestVoucherMovesBackToIt)
+{
+    saveRecord();
+    addVoucher(1, QDate(2007, 5, 10));
+    company->Load1();
+    EXPECT_EQ(company->CurrentDate(), QStringLiteral("10-05-2007"));
+    EXPECT_EQ(entry("CurrentDate"), QStringLiteral("10/05/2007"));
+    EXPECT_EQ(entry("LastVoucherDate"), QStringLiteral("10/05/2007"));
+}
+
+TEST_F(CompanyObjectTest, AMissingCompanyRecordLeavesNothingOfThePreviousCompany)
+{
+    company->setName1(QStringLiteral("Previous Company"));
+    company->Address().Address1 = QStringLiteral("old street");
+    company->Load1();
+    EXPECT_EQ(company->Name1(), QString());
+    EXPECT_EQ(company->Address().Address1, QString());
+    EXPECT_EQ(company->FinYearFrom(), QDate(2007, 4, 1)); // the year keys still load
+}
+
+TEST_F(CompanyObjectTest, NewYearChangeOfYearAndTheDataFreezeDateOfEachYear)
+{
+    saveRecord();
+    company->Load1();
+    ASSERT_TRUE(company->SaveDataFreezeDate(QDate(2007, 6, 30)));
+    EXPECT_TRUE(company->IsFrozen(QDate(2007, 6, 30)));
+    EXPECT_TRUE(company->IsFrozen(QDate(2007, 6, 29)));
+    EXPECT_FALSE(company->IsFrozen(QDate(2007, 7, 1)));
+
+    MessageScript answers({1}); // no carry forward
+    QSignalSpy yearChanged(company.get(), &clsCompany::WorkingYearChanged);
+    ASSERT_TRUE(company->CreateNewFinYear(2008));
+    EXPECT_EQ(answers.texts(), QStringList({"Closing Balance Carry Forward to Next Year ???"}));
+    EXPECT_EQ(yearChanged.count(), 1);
+    EXPECT_EQ(company->CurrentYear(), QStringLiteral("2008"));
+    EXPECT_EQ(company->FinYearFrom(), QDate(2008, 4, 1));
+    EXPECT_EQ(entry("CurrentYear"), QStringLiteral("2008"));
+    EXPECT_EQ(company->CurrentDate(), QStringLiteral("01-04-2008"));
+    // The new year has no freeze date of its own: the 2007 date must not follow it.
+    EXPECT_FALSE(company->HasDataFreezeDate());
+    EXPECT_EQ(company->DataFreezeDate(), QDate(2008, 4, 1));
+    EXPECT_FALSE(company->IsFrozen(QDate(2008, 4, 1)));
+    EXPECT_EQ(visibleCaptions(), QStringList({"From 01-04-2007 to 31-03-2008", "New Year From 01-04-2009"}));
+    EXPECT_FALSE(company->FinYearMenu().BalanceCarryForwardVisible());
+
+    ASSERT_TRUE(company->ChangeFinYearTo(2007));
+    EXPECT_EQ(company->DataFreezeDate(), QDate(2007, 6, 30));
+    EXPECT_TRUE(company->IsFrozen(QDate(2007, 6, 1)));
+    EXPECT_TRUE(company->FinYearMenu().BalanceCarryForwardVisible());
+    EXPECT_EQ(visibleCaptions(), QStringList({"From 01-04-2008 to 31-03-2009", "New Year From 01-04-2009"}));
+
+    // A year without a row changes nothing; a year is added only once.
+    EXPECT_FALSE(company->ChangeFinYearTo(1999));
+    EXPECT_EQ(company->CurrentYear(), QStringLiteral("2007"));
+    EXPECT_FALSE(company->CreateNewFinYear(2008));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM FinYear")), 2);
+}
+
+TEST_F(CompanyObjectTest, DefaultBarCodeFormatsAreMadeOnceWithTheLabelNamesAsData)
+{
+    db().execute(QStringLiteral("UPDATE Config1 SET S6 = 'Col''our' WHERE ConfigType = 'InvLabel'"));
+    company->Load1();
+    company->Load1();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 61")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PrintName FROM Master WHERE MasterType = 61")).toString(),
+              QStringLiteral("<ITEM_NAME><Col'our><Size><MRP>"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT C1 FROM Master WHERE MasterType = 61"))
+                    .toString()
+                    .startsWith(QStringLiteral("<ITEM_NAME>(<Col'our>)\r\nMRP : <MRP>     Size : <Size>\r\n")));
+
+    // Switching the item serial numbers on adds their format once.
+    db().execute(QStringLiteral("UPDATE Config SET B45 = True WHERE RecType = 5 AND Type = 0"));
+    company->Load1();
+    company->Load1();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 61 AND Name = 'ItemSerial' "
+                                   "AND B2 = True")),
+              1);
+}
+
+TEST_F(CompanyObjectTest, OpeningLoadsTheSettingsObjectsAndServesAsTheSettingsLink)
+{
+    const auto general = company->ConfigGenral();
+    ASSERT_NE(general, nullptr);
+    company->Load1();
+    EXPECT_TRUE(company->ConfigInventory()->RowFound());
+    EXPECT_EQ(company->ConfigInvLabel()->Label7(), QStringLiteral("Size"));
+    EXPECT_EQ(clsConfigCompanyLink::Current(), company.get());
+    // A settings window hands its saved object to the company in place of the old one.
+    auto replacement = std::make_shared<clsConfigFeature>();
+    clsConfigCompanyLink::Current()->setConfigGenral(replacement);
+    EXPECT_EQ(company->ConfigGenral(), replacement);
+}
+
+TEST_F(CompanyObjectTest, CompanyNameOfAFolderIsReadWithoutClosingTheOpenCompany)
+{
+    saveRecord(QStringLiteral("Mehta & Sons"));
+    EXPECT_EQ(company->GetCompanyName(companyFolder()), QStringLiteral("Mehta & Sons"));
+    EXPECT_EQ(company->GetCompanyName(programFile(QStringLiteral("Data/Comp9999"))), QString());
+    EXPECT_NE(hub().CompanyConnection(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPANY_MASTER")), 1);
+}
+
+} // namespace

@@ -1,0 +1,434 @@
+#include "support/CompanyFixture.h"
+#include "support/MessageScript.h"
+
+#include "clsCompany.h"
+#include "clsDataManager.h"
+#include "clsUserMaster.h"
+#include "frmUserPassword.h"
+#include "frmLogIn.h"
+#include "SmartTextBox.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+#include "modPassword.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Drives the modal windows that the code under test opens: each step runs on the modal window
+// shown at that moment, in turn. Should a window never come, every modal window is closed so
+// that the test ends (and fails) instead of waiting.
+class ModalDriver
+{
+public:
+    using Step = std::function<void(QWidget* window)>;
+
+    explicit ModalDriver(std::initializer_list<Step> steps) : m_steps(steps) { schedule(); }
+    ~ModalDriver() { EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps never ran"; }
+
+private:
+    void schedule()
+    {
+        QTimer::singleShot(5, &m_context, [this] { poll(); });
+    }
+    void poll()
+    {
+        if (m_steps.empty())
+            return;
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !window->isVisible()) {
+            if (++m_waits > 400) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isModal() && w->isVisible())
+                        w->close();
+                return;
+            }
+            schedule();
+            return;
+        }
+        if (!window->isActiveWindow()) {
+            // Window shortcuts need the window active.
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        }
+        m_waits = 0;
+        Step step = m_steps.front();
+        m_steps.pop_front();
+        step(window);
+        schedule();
+    }
+
+    QObject m_context; // ends the polling with the driver
+    std::deque<Step> m_steps;
+    int m_waits = 0;
+};
+
+SmartTextBox* field(QWidget* window, const QString& name)
+{
+    auto* box = window->findChild<SmartTextBox*>(name);
+    EXPECT_NE(box, nullptr) << name.toStdString();
+    return box;
+}
+
+// Types into a field of the window, replacing what it held.
+void type(QWidget* window, const char* name, const QString& text)
+{
+    SmartTextBox* box = field(window, QString::fromLatin1(name));
+    if (!box)
+        return;
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+void pressF12(QWidget* window)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, Qt::Key_F12);
+}
+
+void escTwice(QWidget* window)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, Qt::Key_Escape);
+    if (window->isVisible())
+        QTest::keyClick(target, Qt::Key_Escape);
+}
+
+
+class LoginTest : public CompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        modPassword::SetIterationsForTesting(1000);
+        company = std::make_shared<clsCompany>();
+        hub().setCompanyObject(company);
+        company->InstallHubHooks(hub());
+    }
+    void TearDown() override
+    {
+        modPassword::SetIterationsForTesting(0);
+        CompanyTest::TearDown();
+    }
+    void addUser(long code, const QString& name, const QString& storedPassword, int type,
+                 const QString& modify = QString())
+    {
+        db().execute(QStringLiteral("INSERT INTO USER_MASTER (USER_CODE, USER_NAME, USER_PASSWORD, S1, CM1) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {qlonglong(code), name, storedPassword, modify, type});
+    }
+    QString userName(long code) const
+    {
+        return db().scalar(QStringLiteral("SELECT USER_NAME FROM USER_MASTER WHERE USER_CODE = ?"), {qlonglong(code)})
+            .toString();
+    }
+
+    void addSuperUser()
+    {
+        ASSERT_TRUE(company->CreateNewUser(QStringLiteral("Admin"), QStringLiteral("adm@123")));
+    }
+
+    std::shared_ptr<clsCompany> company;
+};
+
+TEST_F(LoginTest, ACompanyWithoutUsersLetsNobodyIn)
+{
+    EXPECT_FALSE(company->HasUsers());
+    EXPECT_FALSE(company->EnterUserLogin(QString(), QString()));
+    EXPECT_FALSE(company->EnterUserLogin(QStringLiteral("*****"), QStringLiteral("x")));
+    EXPECT_EQ(company->UserMaster().Name1(), QString());
+}
+
+TEST_F(LoginTest, TheFirstUserIsTheSuperUserAndOnlyOneIsMadeThisWay)
+{
+    ASSERT_TRUE(company->CreateNewUser(QStringLiteral("Admin"), QStringLiteral("adm@123")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CM1 FROM USER_MASTER WHERE USER_CODE = 1")).toInt(), 1);
+    const QString stored = db().scalar(QStringLiteral("SELECT USER_PASSWORD FROM USER_MASTER")).toString();
+    EXPECT_TRUE(IsPasswordHash(stored));
+    EXPECT_FALSE(company->CreateNewUser(QStringLiteral("Second"), QStringLiteral("x")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM USER_MASTER")), 1);
+}
+
+TEST_F(LoginTest, LoginChecksNameExactlyAndThePassword)
+{
+    addUser(1, QStringLiteral("Admin"), HashPassword(QStringLiteral("adm@123")), 1);
+    addUser(2, QStringLiteral("Clerk"), QStringLiteral("clerk1"), 2, HashPassword(QStringLiteral("m")));
+    struct Case
+    {
+        const char* name;
+        const char* password;
+        bool accepted;
+    };
+    const Case cases[] = {{"Admin", "adm@123", true}, {"admin", "adm@123", false}, {"Admin ", "adm@123", false},
+                          {"Admin", "ADM@123", false}, {"Admin", "", false},       {"Clerk", "clerk1", true},
+                          {"Nobody", "", false}};
+    for (const Case& c : cases) {
+        company->UserMaster().Clear();
+        EXPECT_EQ(company->EnterUserLogin(QString::fromLatin1(c.name), QString::fromLatin1(c.password)), c.accepted)
+            << c.name << " / " << c.password;
+    }
+    // The last accepted login (Clerk, a clear password of an older database).
+    ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Clerk"), QStringLiteral("clerk1")));
+    const clsUserMaster& user = company->UserMaster();
+    EXPECT_EQ(user.Code(), 2);
+    EXPECT_EQ(user.Name1(), QStringLiteral("Clerk"));
+    EXPECT_TRUE(user.IsOperator());
+    EXPECT_TRUE(company->VerifyUserPassword(QStringLiteral("m"), clsCompany::ModifyPasswordKind));
+    EXPECT_FALSE(company->VerifyUserPassword(QString(), clsCompany::DeletePasswordKind));
+    EXPECT_TRUE(company->VerifyUserPassword(QStringLiteral("clerk1"), clsCompany::LoginPasswordKind));
+    EXPECT_TRUE(PasswordMatches(QStringLiteral("adm@123"), company->AdminPassword()));
+    EXPECT_TRUE(company->VerifySuperUserPassword(QStringLiteral("adm@123")));
+    EXPECT_FALSE(company->VerifySuperUserPassword(QStringLiteral("clerk1")));
+}
+
+TEST_F(LoginTest, TwoRowsOfOneNameAreToldApartByThePassword)
+{
+    addUser(1, QStringLiteral("Ravi"), HashPassword(QStringLiteral("one")), 1);
+    addUser(2, QStringLiteral("Ravi"), HashPassword(QStringLiteral("two")), 2);
+    ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Ravi"), QStringLiteral("two")));
+    EXPECT_EQ(company->UserMaster().Code(), 2);
+}
+
+TEST_F(LoginTest, LoginRowIsWrittenAtLoginAndCompletedAtClose)
+{
+    addUser(1, QStringLiteral("Admin"), HashPassword(QStringLiteral("pw")), 1);
+    company->setCurrentYear(QStringLiteral("2007"));
+    ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Admin"), QStringLiteral("pw")));
+    ASSERT_TRUE(company->UpdateUserLogIn(QStringLiteral("LOGIN")));
+    EXPECT_EQ(company->SessionID(), 1);
+    auto row = db().query(QStringLiteral("SELECT * FROM Login"));
+    ASSERT_FALSE(row->isEOF());
+    EXPECT_EQ(row->Value(QStringLiteral("UserID")).toInt(), 1);
+    EXPECT_EQ(row->Value(QStringLiteral("S1")).toString(), QStringLiteral("Admin"));
+    EXPECT_EQ(row->Value(QStringLiteral("S2")).toString(), QStringLiteral("2007"));
+    EXPECT_EQ(row->Value(QStringLiteral("DT1")).toDateTime().date(), QDate::currentDate());
+    EXPECT_FALSE(row->Value(QStringLiteral("DT2")).isValid());
+
+    hub().DisconnectCompanyDataBase();
+    EXPECT_EQ(company->SessionID(), 0);
+    EXPECT_EQ(company->UserMaster().Name1(), QString());
+    EXPECT_EQ(company->UserMaster().Password(), QString());
+    EXPECT_EQ(company->AdminPassword(), QString());
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Login WHERE DT2 IS NOT NULL")), 1);
+    // No login row is open any more: a second logout writes nothing.
+    EXPECT_FALSE(company->UpdateUserLogIn(QStringLiteral("logout")));
+}
+
+TEST_F(LoginTest, UpdateUserChangesOnlyTheLoggedInUsersRow)
+{
+    addUser(1, QStringLiteral("Ravi"), HashPassword(QStringLiteral("one")), 1);
+    addUser(2, QStringLiteral("Ravi"), HashPassword(QStringLiteral("two")), 2);
+    ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Ravi"), QStringLiteral("two")));
+    ASSERT_TRUE(company->UpdateUser(QStringLiteral("Ravi"), QStringLiteral("Mohan"), QStringLiteral("three")));
+    EXPECT_EQ(userName(1), QStringLiteral("Ravi"));
+    EXPECT_EQ(userName(2), QStringLiteral("Mohan"));
+    const QString stored =
+        db().scalar(QStringLiteral("SELECT USER_PASSWORD FROM USER_MASTER WHERE USER_CODE = 2")).toString();
+    EXPECT_TRUE(IsPasswordHash(stored));
+    EXPECT_TRUE(PasswordMatches(QStringLiteral("three"), stored));
+
+    // Another user's name, in any case, and a blank name are refused; the own name in
+    // another case is accepted.
+    EXPECT_FALSE(company->UpdateUser(QStringLiteral("Mohan"), QStringLiteral("rAVI"), stored));
+    EXPECT_FALSE(company->UpdateUser(QStringLiteral("Mohan"), QStringLiteral("  "), stored));
+    EXPECT_EQ(userName(2), QStringLiteral("Mohan"));
+    EXPECT_TRUE(company->UpdateUser(QStringLiteral("Mohan"), QStringLiteral("MOHAN"), stored));
+    EXPECT_EQ(userName(2), QStringLiteral("MOHAN"));
+}
+
+// ---- the login window ----------------------------------------------------------------------
+
+TEST_F(LoginTest, WrongPasswordIsRefusedWithTheMessageThenTheRightOneLogsIn)
+{
+    addSuperUser();
+    MessageScript answers({0});
+    QString caption;
+    QString passwordLeft = QStringLiteral("?");
+    ModalDriver driver({[&](QWidget* w) {
+                            caption = w->windowTitle();
+                            EXPECT_FALSE(field(w, QStringLiteral("txtSmartText1_2"))->isVisibleTo(w));
+                            type(w, "txtSmartText1_0", QStringLiteral("Admin"));
+                            type(w, "txtSmartText1_1", QStringLiteral("wrong"));
+                            pressF12(w);
+                        },
+                        [&](QWidget* w) {
+                            EXPECT_TRUE(w->isVisible());
+                            passwordLeft = field(w, QStringLiteral("txtSmartText1_1"))->text();
+                            EXPECT_EQ(field(w, QStringLiteral("txtSmartText1_0")), w->focusWidget());
+                            type(w, "txtSmartText1_1", QStringLiteral("adm@123"));
+                            pressF12(w);
+                        }});
+    EXPECT_TRUE(frmLogIn::LoginOpenCompany(QStringLiteral("Shree Traders"), nullptr));
+    EXPECT_EQ(caption, QStringLiteral("Login - Shree Traders"));
+    EXPECT_EQ(answers.texts(), QStringList({"User Name Or Password\nMay Be InCorrect"}));
+    EXPECT_EQ(passwordLeft, QString());
+    EXPECT_EQ(company->UserMaster().Name1(), QStringLiteral("Admin"));
+    EXPECT_TRUE(company->UserMaster().IsSuperUser());
+}
+
+TEST_F(LoginTest, EscapeLeavesTheCompanyUnopened)
+{
+    addSuperUser();
+    company->UserMaster().setName1(QStringLiteral("Left over"));
+    ModalDriver driver({[](QWidget* w) { escTwice(w); }});
+    EXPECT_FALSE(frmLogIn::LoginOpenCompany(QStringLiteral("Shree Traders"), nullptr));
+    EXPECT_EQ(company->UserMaster().Name1(), QString());
+}
+
+TEST_F(LoginTest, ACompanyWithoutUsersAsksForItsSuperUserFirst)
+{
+    MessageScript answers({0});
+    QString firstCaption;
+    ModalDriver driver({[&](QWidget* w) {
+                            firstCaption = w->windowTitle();
+                            type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                            type(w, "txtSmartText1_1", QStringLiteral("own#1"));
+                            type(w, "txtSmartText1_2", QStringLiteral("own#1"));
+                            pressF12(w);
+                        },
+                        [](QWidget* w) {
+                            EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Login - ")));
+                            type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                            type(w, "txtSmartText1_1", QStringLiteral("own#1"));
+                            pressF12(w);
+                        }});
+    EXPECT_TRUE(frmLogIn::LoginOpenCompany(QStringLiteral("New Co"), nullptr));
+    EXPECT_EQ(firstCaption, QStringLiteral("Super User Password Entry"));
+    EXPECT_EQ(answers.texts(), QStringList({"Super User Created"}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CM1 FROM USER_MASTER WHERE USER_CODE = 1")).toInt(), 1);
+    EXPECT_EQ(company->UserMaster().Name1(), QStringLiteral("Owner"));
+}
+
+TEST_F(LoginTest, ClosingTheSuperUserWindowLeavesTheCompanyClosedAndUnchanged)
+{
+    ModalDriver driver({[](QWidget* w) { escTwice(w); }});
+    EXPECT_FALSE(frmLogIn::LoginOpenCompany(QStringLiteral("New Co"), nullptr));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM USER_MASTER")), 0);
+    EXPECT_EQ(company->UserMaster().Name1(), QString());
+}
+
+TEST_F(LoginTest, SuperUserPasswordsThatDifferAreRefused)
+{
+    MessageScript answers({0});
+    ModalDriver driver({[](QWidget* w) {
+                            type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                            type(w, "txtSmartText1_1", QStringLiteral("abc"));
+                            type(w, "txtSmartText1_2", QStringLiteral("abd"));
+                            pressF12(w);
+                        },
+                        [](QWidget* w) {
+                            EXPECT_TRUE(w->isVisible());
+                            w->close();
+                        }});
+    EXPECT_FALSE(frmLogIn::EnterSuperUser(nullptr));
+    EXPECT_EQ(answers.texts(), QStringList({"Please ReCheck Password !!!"}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM USER_MASTER")), 0);
+}
+
+TEST_F(LoginTest, ModifyModeRenamesKeepingThePasswordWhenNotTyped)
+{
+    addSuperUser();
+    ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Admin"), QStringLiteral("adm@123")));
+    MessageScript answers({0});
+    ModalDriver driver({[](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("User Name & Password Modify"));
+        EXPECT_EQ(field(w, QStringLiteral("txtSmartText1_0"))->text(), QStringLiteral("Admin"));
+        EXPECT_EQ(field(w, QStringLiteral("txtSmartText1_1"))->text(), QString());
+        type(w, "txtSmartText1_0", QStringLiteral("Boss"));
+        pressF12(w);
+    }});
+    frmLogIn::ModifyUser(nullptr);
+    EXPECT_EQ(answers.texts(), QStringList({"Super User Modified"}));
+    EXPECT_EQ(company->UserMaster().Name1(), QStringLiteral("Boss"));
+    company->UserMaster().Clear();
+    EXPECT_TRUE(company->EnterUserLogin(QStringLiteral("Boss"), QStringLiteral("adm@123")));
+}
+
+// ---- the password prompt -------------------------------------------------------------------
+
+TEST_F(LoginTest, PromptHeadingFollowsItsKind)
+{
+    frmUserPassword prompt;
+    const std::pair<int, const char*> kinds[] = {
+        {1, "Modify Password"}, {2, "Delete Password"}, {3, "Admin Password"}, {7, "User Password"}};
+    for (const auto& [kind, heading] : kinds) {
+        prompt.setFormType(kind);
+        EXPECT_EQ(prompt.findChild<QLabel*>(QStringLiteral("lblLabel_3"))->text(), QString::fromLatin1(heading));
+    }
+}
+
+TEST_F(LoginTest, PromptDownArrowConfirmsAndEscapeAbandons)
+{
+    const QString stored = HashPassword(QStringLiteral("mod9"));
+    {
+        ModalDriver driver({[](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("mod9"));
+            QTest::keyClick(field(w, QStringLiteral("txtSmartText_0")), Qt::Key_Down);
+        }});
+        EXPECT_TRUE(frmUserPassword::AskPassword(frmUserPassword::ModifyPrompt, stored, nullptr));
+    }
+    {
+        ModalDriver driver({[](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("mod9"));
+            escTwice(w);
+        }});
+        EXPECT_FALSE(frmUserPassword::AskPassword(frmUserPassword::ModifyPrompt, stored, nullptr));
+    }
+    {
+        ModalDriver driver({[](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("MOD9"));
+            QTest::keyClick(field(w, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+        }});
+        EXPECT_FALSE(frmUserPassword::AskPassword(frmUserPassword::ModifyPrompt, stored, nullptr));
+    }
+    {
+        ModalDriver driver({[](QWidget* w) { QTest::keyClick(field(w, QStringLiteral("txtSmartText_0")), Qt::Key_Return); }});
+        EXPECT_FALSE(frmUserPassword::AskPassword(frmUserPassword::ModifyPrompt, stored, nullptr));
+    }
+    // Nothing stored: no prompt, the action goes ahead.
+    EXPECT_TRUE(frmUserPassword::AskPassword(frmUserPassword::ModifyPrompt, QString(), nullptr));
+    EXPECT_TRUE(clsInformation::RecordedMessages().empty());
+}
+
+TEST_F(LoginTest, AdministratorActionsNeedTheSuperUsersPasswordAndRefuseAnOperator)
+{
+    addSuperUser();
+    db().execute(QStringLiteral("INSERT INTO USER_MASTER (USER_CODE, USER_NAME, USER_PASSWORD, CM1) "
+                                "VALUES (2, 'Clerk', 'clerk1', 2)"));
+    ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Clerk"), QStringLiteral("clerk1")));
+    {
+        MessageScript answers({0});
+        EXPECT_FALSE(frmUserPassword::ConfirmAdmin(nullptr));
+        EXPECT_EQ(answers.shown().size(), 1u);
+    }
+    // The operator has no modify password: the utilities go ahead without a prompt.
+    EXPECT_TRUE(frmUserPassword::ConfirmOperatorAction(nullptr));
+
+    company->UserMaster().Clear();
+    ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Admin"), QStringLiteral("adm@123")));
+    {
+        ModalDriver driver({[](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("adm@123"));
+            QTest::keyClick(field(w, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+        }});
+        EXPECT_TRUE(frmUserPassword::ConfirmAdmin(nullptr));
+    }
+    {
+        ModalDriver driver({[](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("clerk1"));
+            QTest::keyClick(field(w, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+        }});
+        EXPECT_FALSE(frmUserPassword::ConfirmAdmin(nullptr));
+    }
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "support/CompanyFixture.h"
+
+#include "clsDataManager.h"
+#include "clsInformation.h"
+#include "daoUtils.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Rows of a table in a company file opened on a connection of its own.
+qint64 rowsIn(const QString& file, const QString& dataDirectory, const QString& sql)
+{
+    auto connection = dbConnection::create();
+    connection->open(file, dbKeyProvider::key(dataDirectory), false);
+    return connection->scalar(sql).toLongLong();
+}
+
+QString todaysBackup(const QString& companyFolder)
+{
+    return QDir(companyFolder).filePath(QDate::currentDate().toString("yyyy_MM_dd") + "/Data.db");
+}
+
+} // namespace
+
+using DataManagerCompany = CompanyTest;
+using DataManagerHub = DvTest;
+
+TEST_F(DataManagerHub, SetDataDirectoryWritesPathVs)
+{
+    hub().SetDataDirectory("/srv/books/Data");
+    EXPECT_EQ(hub().DataDirectory(), "/srv/books/Data");
+    EXPECT_EQ(readAll(programFile("Path.vs")), QByteArray("/srv/books/Data\r\n"));
+    hub().SetDataDirectory("/other");
+    EXPECT_EQ(readAll(programFile("Path.vs")), QByteArray("/other\r\n"));
+}
+
+TEST_F(DataManagerHub, AWrongDataPathIsRefusedWithOneMessage)
+{
+    bool upgraded = false;
+    hub().hooks().updateDataBase = [&] { upgraded = true; };
+    const QString missing = QDir(dataDirectory()).filePath("Comp0009/Data.db");
+    hub().setDataPath(missing);
+    EXPECT_FALSE(hub().ConnectCompanyDataBase(true));
+    EXPECT_FALSE(hub().ConnectDB());
+    EXPECT_FALSE(upgraded);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    ASSERT_EQ(clsInformation::RecordedMessages().size(), 1u);
+    EXPECT_EQ(clsInformation::RecordedMessages()[0].text,
+              "Company Database not Connecting due to some Reason\nPlease try to login again");
+
+    // A file that is not a database fails the same way.
+    QDir().mkpath(QFileInfo(missing).absolutePath());
+    writeFile(missing, "not a database at all, just some text");
+    EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(clsInformation::RecordedMessages().size(), 2u);
+}
+
+TEST_F(DataManagerCompany, ConnectRunsTheUpgradeOnlyWhenAsked)
+{
+    int upgrades = 0;
+    hub().hooks().updateDataBase = [&] { ++upgrades; };
+    EXPECT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(upgrades, 0);
+    EXPECT_TRUE(hub().ConnectCompanyDataBase(true));
+    EXPECT_TRUE(hub().ConnectDB());
+    EXPECT_EQ(upgrades, 1);
+}
+
+TEST_F(DataManagerCompany, ConnectNeverReusesAnotherCompanysConnection)
+{
+    const QString first = hub().DataPath();
+    hub().closeCompanyConnection();
+    ASSERT_TRUE(CreateTestCompany(hub()));
+    const QString second = hub().DataPath();
+    ASSERT_NE(first, second);
+    hub().setDataPath(first);
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(QFileInfo(db().filePath()).absoluteFilePath(), QFileInfo(first).absoluteFilePath());
+    db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (1, 'first only')");
+    EXPECT_EQ(rowsIn(second, dataDirectory(), "SELECT COUNT(*) FROM StdNarr"), 0);
+}
+
+TEST_F(DataManagerCompany, ConnectCreatesPrintShOnlyWhenMissingAndRemovesPrintFiles)
+{
+    const QString script = programFile("Print.sh");
+    QFile::remove(script);
+    writeFile(programFile("Inv.tmp"), "x");
+    writeFile(programFile("VchList.tmp"), "x");
+    writeFile(programFile("Keep.txt"), "x");
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(readAll(script), QByteArray("lp -o raw \"$1\"\n"));
+    EXPECT_FALSE(QFileInfo::exists(programFile("Inv.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(programFile("VchList.tmp")));
+    EXPECT_TRUE(QFileInfo::exists(programFile("Keep.txt")));
+
+    writeFile(script, "my own printing\n");
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(readAll(script), QByteArray("my own printing\n"));
+}
+
+TEST_F(DataManagerCompany, DisconnectRemembersTheDateAndClosesEverything)
+{
+    bool forgot = false, menu = false;
+    hub().hooks().currentDate = [] { return QStringLiteral("20/06/2007"); };
+    hub().hooks().forgetCompany = [&] { forgot = true; };
+    hub().hooks().resetYearMenu = [&] { menu = true; };
+    hub().hooks().autoBackupEnabled = [] { return false; };
+    writeFile(programFile("Trial.tmp"), "x");
+    hub().DisconnectCompanyDataBase();
+    EXPECT_TRUE(forgot);
+    EXPECT_TRUE(menu);
+    EXPECT_FALSE(hub().ConnectDB());
+    EXPECT_EQ(hub().CompanyConnection(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(programFile("Trial.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(todaysBackup(companyFolder())).absolutePath()));
+    auto connection = dbConnection::create();
+    connection->open(companyFile(), dbKeyProvider::key(dataDirectory()), false);
+    EXPECT_EQ(connection->scalar("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'CurrentDate'").toString(),
+              "20/06/2007");
+}
+
+TEST_F(DataManagerCompany, DatedBackupIsAConsistentCopyAndTheSecondOfADayReplacesTheFirst)
+{
+    hub().hooks().autoBackupEnabled = [] { return true; };
+    db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (1, 'before the first close')");
+    hub().DisconnectCompanyDataBase();
+    const QString copy = todaysBackup(companyFolder());
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM StdNarr"), 1);
+    EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM Master"), rowsIn(companyFile(), dataDirectory(),
+                                                                                    "SELECT COUNT(*) FROM Master"));
+
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (2, 'before the second close')");
+    hub().DisconnectCompanyDataBase();
+    EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM StdNarr"), 2);
+    const QStringList dated = QDir(companyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(dated.size(), 1);
+    EXPECT_EQ(QDir(QFileInfo(copy).absolutePath()).entryList(QDir::Files), QStringList{"Data.db"});
+}
+
+TEST_F(DataManagerCompany, CompactionKeepsTheCompanyAndLeavesOnlyDataDb)
+{
+    hub().closeCompanyConnection();
+    const QDir folder(companyFolder());
+    writeFile(folder.filePath("Temp.db"), "left by an interrupted run");
+    writeFile(folder.filePath("Data.bak"), "left by an interrupted run");
+    const qint64 masters = rowsIn(companyFile(), dataDirectory(), "SELECT COUNT(*) FROM Master");
+    EXPECT_TRUE(hub().ReBuildDatabase(companyFile()));
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"Data.db"});
+    EXPECT_EQ(rowsIn(companyFile(), dataDirectory(), "SELECT COUNT(*) FROM Master"), masters);
+    EXPECT_TRUE(clsInformation::RecordedMessages().empty());
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ENTRY_CONFIG"), 63);
+}
+
+TEST_F(DataManagerCompany, ACompactionThatFailsLeavesDataDbReadable)
+{
+    hub().closeCompanyConnection();
+    const QDir folder(companyFolder());
+    // Temp.db cannot be replaced: a folder with a file in it stands there.
+    ASSERT_TRUE(folder.mkpath("Temp.db/inside"));
+    EXPECT_FALSE(hub().ReBuildDatabase(companyFile()));
+    EXPECT_FALSE(clsInformation::RecordedMessages().empty());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("Data.bak")));
+    EXPECT_EQ(rowsIn(companyFile(), dataDirectory(), "SELECT COUNT(*) FROM Master WHERE MasterType = 2"), 45);
+}
+
+TEST_F(DataManagerCompany, AnOpenCompanyIsNotCompacted)
+{
+    EXPECT_FALSE(hub().ReBuildDatabase(companyFile()));
+    EXPECT_TRUE(clsInformation::RecordedMessages().empty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 1"), 30);
+    EXPECT_FALSE(QFileInfo::exists(QDir(companyFolder()).filePath("Temp.db")));
+}
+
+TEST_F(DataManagerCompany, NoCompactionWithoutDataDb)
+{
+    hub().closeCompanyConnection();
+    const QDir folder(companyFolder());
+    ASSERT_TRUE(QFile::rename(companyFile(), folder.filePath("Data.bak")));
+    EXPECT_FALSE(hub().ReBuildDatabase(companyFile()));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("Data.bak")));
+    EXPECT_FALSE(QFileInfo::exists(companyFile()));
+}

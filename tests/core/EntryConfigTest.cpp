@@ -1,0 +1,98 @@
+#include "support/CompanyFixture.h"
+
+#include "clsDataManager.h"
+#include "db/dbConnection.h"
+
+#include <gtest/gtest.h>
+
+using EntryConfig = CompanyTest;
+
+namespace {
+const char* const kPair = "CONFIG_TYPE = 'Test' AND CONFIG_ON = 'On'";
+}
+
+TEST_F(EntryConfig, AMissingRowIsCreatedEmptyOnFirstRead)
+{
+    EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE %1").arg(kPair)), 1);
+    EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE %1").arg(kPair)), 1);
+}
+
+TEST_F(EntryConfig, DatesComeBackDayMonthYearWithHyphens)
+{
+    struct Case { const char* stored; const char* read; };
+    const Case cases[] = {
+        {"28/05/2007", "28-05-2007"}, {"1/4/2007", "01-04-2007"},   {"15-06-2007", "15-06-2007"},
+        {"2007", "2007"},             {"1", "1"},                   {"  Sale  ", "Sale"},
+        {"31/04/2007", "31/04/2007"}, {"2007-06-15 00:00:00", "15-06-2007"}, {"12.5", "12.5"},
+    };
+    for (const Case& c : cases) {
+        db().execute("DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Test'");
+        db().execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Test', 'On', ?)",
+                     {QString::fromLatin1(c.stored)});
+        EXPECT_EQ(hub().GetEntryConfig("Test", "On"), QString::fromLatin1(c.read)) << c.stored;
+    }
+    EXPECT_EQ(hub().GetEntryConfig("CurrentDate", ""), "15-06-2007");
+    EXPECT_EQ(hub().GetEntryConfig("CurrentYear", ""), "2007");
+}
+
+TEST_F(EntryConfig, SaveTrimsAndInsertsAMissingPair)
+{
+    EXPECT_TRUE(hub().SaveEntryConfig("Test", "On", "  O'Brien & Sons  "));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE %1").arg(kPair)), 1);
+    EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "O'Brien & Sons");
+    EXPECT_TRUE(hub().SaveEntryConfig("Test", "On", "second"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE %1").arg(kPair)), 1);
+    EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "second");
+    // A key with a quote reaches the database as text, not as SQL.
+    EXPECT_TRUE(hub().SaveEntryConfig("Test' OR 'x' = 'x", "On", "evil"));
+    EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "second");
+}
+
+TEST_F(EntryConfig, TwoRowsOfOnePairReadTheFirstAndSaveBoth)
+{
+    db().execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Test', 'On', 'a')");
+    db().execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Test', 'On', 'b')");
+    EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "a");
+    EXPECT_TRUE(hub().SaveEntryConfig("Test", "On", "c"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE %1 AND CONFIG_VALUE = 'c'").arg(kPair)), 2);
+}
+
+TEST_F(EntryConfig, AValueTooLongIsRefusedAndTheOldOneStays)
+{
+    ASSERT_TRUE(hub().SaveEntryConfig("Test", "On", "kept"));
+    EXPECT_FALSE(hub().SaveEntryConfig("Test", "On", QString(101, 'x')));
+    EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "kept");
+}
+
+TEST_F(EntryConfig, UpdateAndDeleteRefuseAnEmptyCondition)
+{
+    EXPECT_FALSE(hub().Update("Master", "Alias", "all", ""));
+    EXPECT_FALSE(hub().Update("Master", "Alias", "all", "", QVariant(5)));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Alias = 'all'"), 0);
+    EXPECT_FALSE(hub().Delete("Master", "", QVariant(), ""));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 1"), 30);
+}
+
+TEST_F(EntryConfig, UpdateAndDeleteChangeTheChosenRows)
+{
+    EXPECT_TRUE(hub().Update("Master", "Alias", "Petty 'Cash'", "Code", QVariant(56)));
+    EXPECT_EQ(db().scalar("SELECT Alias FROM Master WHERE Code = 56").toString(), "Petty 'Cash'");
+    EXPECT_TRUE(hub().Update("Master", "Alias", "Two", "Code IN (57, 58)"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Alias = 'Two'"), 2);
+    EXPECT_TRUE(hub().Delete("Master", "MasterType", QVariant(2), "Code > 90"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 2"), 40);
+    EXPECT_TRUE(hub().Delete("Master", "Name", "O'Hara", ""));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 2"), 40);
+}
+
+TEST_F(EntryConfig, NothingHappensWithoutAConnection)
+{
+    hub().closeCompanyConnection();
+    hub().setDataPath(QString());
+    EXPECT_FALSE(hub().Update("Master", "Alias", "x", "Code", QVariant(56)));
+    EXPECT_FALSE(hub().Delete("Master", "Code", QVariant(56), ""));
+    EXPECT_EQ(hub().GetEntryConfig("CurrentDate", ""), "");
+    EXPECT_FALSE(hub().SaveEntryConfig("CurrentDate", "", "01/01/2008"));
+}

@@ -1,0 +1,279 @@
+#include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+void fill(VSFlexGrid& g, int cols, int rows)
+{
+    g.setFixedCols(0);
+    g.setCols(cols);
+    g.setRows(1);
+    for (int r = 1; r <= rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c)
+            cells << QString("r%1c%2").arg(r).arg(c);
+        g.AddItem(cells.join('|'));
+    }
+}
+
+// A shown window holding the grid and a second control to move the focus to.
+struct Window
+{
+    QWidget w;
+    VSFlexGrid* grid;
+    QLineEdit* other;
+    explicit Window(int rows = 5, int cols = 3)
+    {
+        auto* lay = new QVBoxLayout(&w);
+        grid = new VSFlexGrid(&w);
+        grid->setObjectName("vsfDisplay");
+        other = new QLineEdit(&w);
+        lay->addWidget(grid);
+        lay->addWidget(other);
+        fill(*grid, cols, rows);
+        w.resize(400, 300);
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        grid->setFocus();
+    }
+    QPoint cellCentre(int row, int col) const
+    {
+        return grid->visualRect(grid->gridModel()->index(row - grid->FixedRows(), col)).center();
+    }
+};
+
+} // namespace
+
+TEST(GridEvents, SettingRowAndColRaisesTheCellChangeEvents)
+{
+    VSFlexGrid g;
+    fill(g, 3, 4);
+    g.setRow(1);
+    g.setCol(0);
+    QStringList log;
+    QObject::connect(&g, &VSFlexGrid::BeforeRowColChange, [&](int orow, int ocol, int nrow, int ncol, bool&) {
+        log << QString("before %1,%2>%3,%4").arg(orow).arg(ocol).arg(nrow).arg(ncol);
+    });
+    QObject::connect(&g, &VSFlexGrid::RowColChange, [&] { log << "change"; });
+    QObject::connect(&g, &VSFlexGrid::AfterRowColChange, [&](int orow, int ocol, int nrow, int ncol) {
+        log << QString("after %1,%2>%3,%4").arg(orow).arg(ocol).arg(nrow).arg(ncol);
+    });
+    g.setRow(3);
+    g.setCol(2);
+    g.setCol(2); // no move, no events
+    EXPECT_EQ(log, QStringList({"before 1,0>3,0", "change", "after 1,0>3,0", "before 3,0>3,2", "change",
+                                "after 3,0>3,2"}));
+    EXPECT_EQ(g.currentIndex(), g.gridModel()->index(2, 2));
+}
+
+TEST(GridEvents, BeforeRowColChangeCancelsAMove)
+{
+    Window win;
+    VSFlexGrid& g = *win.grid;
+    g.setRow(2);
+    bool block = true;
+    QObject::connect(&g, &VSFlexGrid::BeforeRowColChange, [&](int, int, int, int, bool& cancel) { cancel = block; });
+    g.setRow(3);
+    EXPECT_EQ(g.Row(), 2);
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.currentIndex().row(), 1);
+    block = false;
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 3);
+}
+
+TEST(GridEvents, KeyDownAndKeyPressCanSwallowTheKey)
+{
+    Window win;
+    VSFlexGrid& g = *win.grid;
+    g.setRow(1);
+    QList<int> downs, presses;
+    QObject::connect(&g, &VSFlexGrid::KeyDown, [&](int& key, int shift) {
+        if (key != Qt::Key_Shift)
+            downs << key << shift;
+        if (key == Qt::Key_Down && shift == vbShiftMask)
+            key = 0;
+    });
+    QObject::connect(&g, &VSFlexGrid::KeyPress, [&](int& ascii) {
+        presses << ascii;
+        ascii = 0;
+    });
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.Row(), 2);
+    QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(g.Row(), 2);
+    QTest::keyClick(&g, Qt::Key_A);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(downs, QList<int>({Qt::Key_Down, 0, Qt::Key_Down, vbShiftMask, Qt::Key_A, 0, Qt::Key_Return, 0}));
+    EXPECT_EQ(presses, QList<int>({'a', 13}));
+}
+
+TEST(GridEvents, MouseClickDoubleClickAndMouseDown)
+{
+    Window win;
+    VSFlexGrid& g = *win.grid;
+    int clicks = 0, doubles = 0;
+    QList<int> down;
+    QObject::connect(&g, &VSFlexGrid::Click, [&] { ++clicks; });
+    QObject::connect(&g, &VSFlexGrid::DblClick, [&] { ++doubles; });
+    QObject::connect(&g, &VSFlexGrid::MouseDown, [&](int b, int s, int x, int y) { down = {b, s, x, y}; });
+    const QPoint p = win.cellCentre(3, 1);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ControlModifier, p);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.MouseRow(), 3);
+    EXPECT_EQ(g.MouseCol(), 1);
+    const QPoint inGrid = g.viewport()->mapTo(&g, p);
+    EXPECT_EQ(down, QList<int>({vbLeftButton, vbCtrlMask, inGrid.x() * 15, inGrid.y() * 15}));
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(doubles, 1);
+
+    // BeforeMouseDown may cancel the press, on a cell or on the heading.
+    QObject::connect(&g, &VSFlexGrid::BeforeMouseDown, [](int, int, int, int, bool& cancel) { cancel = true; });
+    QTest::mousePress(g.viewport(), Qt::LeftButton, {}, win.cellCentre(1, 0));
+    EXPECT_EQ(g.Row(), 3);
+    QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, win.cellCentre(1, 0));
+}
+
+TEST(GridEvents, HeadingPressReportsRowZero)
+{
+    Window win;
+    VSFlexGrid& g = *win.grid;
+    QList<int> down;
+    QObject::connect(&g, &VSFlexGrid::MouseDown, [&](int b, int, int, int) { down << b; });
+    QHeaderView* h = g.horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionPosition(2) + 3, 3));
+    EXPECT_EQ(down, QList<int>({vbLeftButton}));
+    EXPECT_EQ(g.MouseRow(), 0);
+    EXPECT_EQ(g.MouseCol(), 2);
+}
+
+TEST(GridEvents, GotFocusAndLostFocus)
+{
+    Window win;
+    VSFlexGrid& g = *win.grid;
+    int got = 0, lost = 0;
+    QObject::connect(&g, &VSFlexGrid::GotFocus, [&] { ++got; });
+    QObject::connect(&g, &VSFlexGrid::LostFocus, [&] { ++lost; });
+    win.other->setFocus();
+    EXPECT_EQ(lost, 1);
+    g.setFocus();
+    EXPECT_EQ(got, 1);
+    // The in-cell editor is part of the grid: no focus events while editing.
+    g.setEditable(flexEDKbd);
+    g.setRow(1);
+    QTest::keyClick(&g, Qt::Key_F2);
+    ASSERT_TRUE(g.isEditing());
+    EXPECT_EQ(lost, 1);
+    win.other->setFocus();
+    EXPECT_EQ(lost, 2);
+}
+
+TEST(GridEvents, ScrollingTopRowBottomRowAndShowCell)
+{
+    Window win(200, 3);
+    VSFlexGrid& g = *win.grid;
+    QList<int> after;
+    QObject::connect(&g, &VSFlexGrid::AfterScroll, [&](int oldTop, int, int newTop, int) { after << oldTop << newTop; });
+    EXPECT_EQ(g.TopRow(), 1);
+    const int visible = g.BottomRow() - g.TopRow();
+    EXPECT_GT(visible, 2);
+    EXPECT_LT(g.BottomRow(), 200);
+    g.setTopRow(50);
+    EXPECT_EQ(g.TopRow(), 50);
+    EXPECT_EQ(g.BottomRow() - g.TopRow(), visible);
+    EXPECT_EQ(after, QList<int>({1, 50}));
+    g.ShowCell(150, 0);
+    EXPECT_LE(g.TopRow(), 150);
+    EXPECT_GE(g.BottomRow(), 150);
+    g.setRowHidden(20, true);
+    g.setTopRow(19);
+    EXPECT_EQ(g.TopRow(), 19);
+    g.setTopRow(21);
+    EXPECT_EQ(g.TopRow(), 21);
+
+    // BeforeScroll can refuse a scroll.
+    QObject::connect(&g, &VSFlexGrid::BeforeScroll, [](int, int, int, int, bool& cancel) { cancel = true; });
+    g.verticalScrollBar()->setValue(g.verticalScrollBar()->value() + 10);
+    EXPECT_EQ(g.TopRow(), 21);
+    g.setRow(21);
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    EXPECT_EQ(g.TopRow(), 21);
+}
+
+TEST(GridEvents, AfterUserResizeFollowsADragOfAColumnBorder)
+{
+    Window win;
+    VSFlexGrid& g = *win.grid;
+    g.setAllowUserResizing(flexResizeColumns);
+    g.setColWidth(0, 1500);
+    QList<int> resized;
+    QObject::connect(&g, &VSFlexGrid::AfterUserResize, [&](int row, int col) { resized << row << col; });
+    QHeaderView* h = g.horizontalHeader();
+    QWidget* hv = h->viewport();
+    const int border = h->sectionPosition(0) + h->sectionSize(0) - 1;
+    QTest::mousePress(hv, Qt::LeftButton, {}, QPoint(border, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(border + 40, 5), hv->mapToGlobal(QPointF(border + 40, 5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(hv, &move);
+    QTest::mouseRelease(hv, Qt::LeftButton, {}, QPoint(border + 40, 5));
+    EXPECT_GT(g.ColWidth(0), 1500);
+    EXPECT_EQ(resized, QList<int>({-1, 0}));
+    g.setColWidth(1, 3000); // by code: no event
+    EXPECT_EQ(resized.size(), 2);
+}
+
+TEST(GridEvents, FrozenColumnsStayInViewAndTakeClicks)
+{
+    QWidget w;
+    auto* g = new VSFlexGrid(&w);
+    g->setFixedCols(0);
+    g->setCols(12);
+    g->setRows(1);
+    for (int r = 1; r <= 30; ++r)
+        g->AddItem(QString("name%1|1|2|3|4|5|6|7|8|9|10|11").arg(r));
+    g->setFrozenCols(1);
+    g->setColWidth(0, 1500);
+    g->resize(400, 200);
+    w.resize(400, 200);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* frozen = g->findChild<QTableView*>();
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_EQ(frozen->width(), 100);
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    EXPECT_TRUE(frozen->isColumnHidden(1));
+
+    g->setLeftCol(8);
+    EXPECT_GT(g->LeftCol(), 1);
+    EXPECT_TRUE(frozen->isVisible()); // column 0 is still shown
+    g->setTopRow(10);
+    EXPECT_EQ(frozen->rowAt(0), g->rowAt(0));
+
+    int clicks = 0;
+    QList<int> down;
+    QObject::connect(g, &VSFlexGrid::Click, [&] { ++clicks; });
+    QObject::connect(g, &VSFlexGrid::MouseDown, [&](int b, int, int, int) { down << b; });
+    const QPoint p = frozen->visualRect(frozen->model()->index(11, 0)).center();
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(g->Row(), 12);
+    EXPECT_EQ(g->Col(), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(down, QList<int>({vbLeftButton}));
+
+    g->setRowHidden(12, true);
+    EXPECT_TRUE(frozen->isRowHidden(11));
+    g->setFrozenCols(0);
+    EXPECT_FALSE(frozen->isVisible());
+}

@@ -1,0 +1,115 @@
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "dvError.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DbCatalogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        db = dbConnection::create();
+        db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+        db->execute("CREATE TABLE Master (Code Long NOT NULL, Name Text(40), Kind Byte, Flag YesNo DEFAULT 0, "
+                    "Opened Date, Amount Currency)");
+        for (int i = 1; i <= 50; ++i)
+            db->execute("INSERT INTO Master (Code, Name, Kind, Flag, Opened, Amount) VALUES (?, ?, ?, ?, ?, ?)",
+                        {i, QString("Name %1").arg(i), i % 3, i % 2, QDate(2026, 4, 1).addDays(i), i * 1.5});
+    }
+    void TearDown() override { dbKeyProvider::forget(); }
+    dbCatalog& cat() { return db->catalog(); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<dbConnection> db;
+};
+
+TEST_F(DbCatalogTest, ReportsTypesAndSizes)
+{
+    EXPECT_TRUE(cat().tableExists("MASTER"));
+    EXPECT_FALSE(cat().tableExists("Nope"));
+    EXPECT_TRUE(cat().columnExists("Master", "name"));
+    EXPECT_FALSE(cat().columnExists("Master", "Nope"));
+    struct Case
+    {
+        const char* column;
+        dbJetType type;
+    };
+    const Case cases[] = {{"Code", dbJetType::Long},   {"Name", dbJetType::Text},   {"Kind", dbJetType::Byte},
+                          {"Flag", dbJetType::YesNo},  {"Opened", dbJetType::Date}, {"Amount", dbJetType::Double}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cat().columnType("Master", c.column), c.type) << c.column;
+    EXPECT_EQ(cat().definedSize("Master", "Name"), 40);
+    EXPECT_THROW(db->execute("INSERT INTO Master (Code, Kind) VALUES (99, 256)"), dvError);
+}
+
+TEST_F(DbCatalogTest, SchemaChangesRebuildAndKeepEveryRow)
+{
+    db->execute("Create Index INDEX_01 On Master (Kind, Name)");
+    db->execute("ALTER TABLE Master ADD CONSTRAINT p_key PRIMARY KEY (Code)");
+    EXPECT_EQ(cat().primaryKeyName("Master"), "p_key");
+    EXPECT_TRUE(cat().indexExists("Master", "INDEX_01"));
+    EXPECT_TRUE(db->scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Master__INDEX_01'").toInt() == 1);
+    // The same index name on another table: names are per table, as in Jet.
+    db->execute("CREATE TABLE Other (Kind Byte)");
+    db->execute("Create Index INDEX_01 On Other (Kind)");
+
+    db->execute("Alter Table Master ALTER COLUMN Name Char(60)");
+    EXPECT_EQ(cat().definedSize("Master", "Name"), 60);
+    db->execute("ALTER TABLE Master ADD COLUMN Note Memo");
+    db->execute("ALTER TABLE Master DROP COLUMN Amount");
+    EXPECT_FALSE(cat().columnExists("Master", "Amount"));
+    EXPECT_TRUE(cat().indexExists("Master", "INDEX_01"));
+    EXPECT_EQ(cat().primaryKeyName("Master"), "p_key");
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Master").toInt(), 50);
+    EXPECT_EQ(db->scalar("SELECT Opened FROM Master WHERE Code = 7").toString(), "2026-04-08 00:00:00");
+    EXPECT_THROW(db->execute("INSERT INTO Master (Code) VALUES (7)"), dvError); // the key holds
+
+    db->execute("ALTER TABLE Master DROP CONSTRAINT p_key");
+    EXPECT_TRUE(cat().primaryKeyName("Master").isEmpty());
+    db->execute("INSERT INTO Master (Code) VALUES (7)");
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Master").toInt(), 51);
+}
+
+TEST_F(DbCatalogTest, FailedRebuildLeavesTableAsItWas)
+{
+    // Shrinking a column below its data is refused and rolled back whole.
+    EXPECT_THROW(db->execute("Alter Table Master ALTER COLUMN Name Char(3)"), dvError);
+    EXPECT_EQ(cat().definedSize("Master", "Name"), 40);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Master").toInt(), 50);
+    EXPECT_THROW(db->execute("ALTER TABLE Master DROP COLUMN Nope"), dvError);
+    db->execute("Create Index INDEX_02 On Master (Name)");
+    EXPECT_THROW(db->execute("ALTER TABLE Master DROP COLUMN Name"), dvError); // part of an index
+    EXPECT_TRUE(cat().columnExists("Master", "Name"));
+}
+
+TEST_F(DbCatalogTest, CreateTableFromDefinitions)
+{
+    std::vector<dbColumnDef> cols(3);
+    cols[0].name = "Id";
+    cols[0].type = dbJetType::Counter;
+    cols[1].name = "Label";
+    cols[1].type = dbJetType::Text;
+    cols[1].size = 5;
+    cols[1].allowZeroLength = false;
+    cols[2].name = "Small";
+    cols[2].type = dbJetType::Integer;
+    cols[2].required = true;
+    cols[2].defaultValue = "0";
+    cat().createTable("T1", cols, {"Id"}, "PrimaryKey");
+    EXPECT_EQ(cat().columnType("T1", "Id"), dbJetType::Counter);
+    EXPECT_EQ(cat().columnType("T1", "Small"), dbJetType::Integer);
+    db->execute("INSERT INTO T1 (Label) VALUES ('abc')");
+    db->execute("INSERT INTO T1 (Label) VALUES ('abd')");
+    EXPECT_EQ(db->lastInsertRowId(), 2);
+    EXPECT_THROW(db->execute("INSERT INTO T1 (Label) VALUES ('')"), dvError);
+    EXPECT_THROW(db->execute("INSERT INTO T1 (Label, Small) VALUES ('a', 32768)"), dvError);
+    EXPECT_THROW(cat().createTable("t1", cols), dvError);
+    EXPECT_THROW(db->execute("CREATE TABLE Bad (X Whatever)"), dvError);
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
+#include "db/dbKeyProvider.h"
+#include "db/dbRecordset.h"
+#include "dvError.h"
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+class DbConnectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        dbKeyProvider::forget();
+        db = open();
+        db->execute("CREATE TABLE Items (Code Long NOT NULL, Name Text(10), Made Date, Active YesNo, Qty Integer2, "
+                    "Rate Double, CONSTRAINT Code PRIMARY KEY (Code))");
+    }
+    void TearDown() override { dbKeyProvider::forget(); }
+
+    std::shared_ptr<dbConnection> open() const
+    {
+        auto c = dbConnection::create();
+        c->open(file(), dbKeyProvider::key(dir.path()));
+        return c;
+    }
+    QString file() const { return dir.filePath("Data.db"); }
+    qint64 count(const QString& sql = "SELECT COUNT(*) FROM Items") const { return db->scalar(sql).toLongLong(); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<dbConnection> db;
+};
+
+long errorNumber(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const dvError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(DbKeyProviderTest, CreatesOwnerOnlyKeyOfPrintableCharactersAndReusesIt)
+{
+    QTemporaryDir dir;
+    dbKeyProvider::forget();
+    const QString data = dir.filePath("Data");
+    const QByteArray key = dbKeyProvider::key(data);
+    ASSERT_EQ(key.size(), 14);
+    for (char c : key)
+        EXPECT_TRUE(c > 0x20 && c < 0x7f);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(dbKeyProvider::keyFile(data)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    dbKeyProvider::forget();
+    EXPECT_EQ(dbKeyProvider::key(data), key); // read back from the file
+    QTemporaryDir other;
+    EXPECT_NE(dbKeyProvider::key(other.path()), key);
+    dbKeyProvider::forget();
+}
+
+TEST(DbKeyProviderTest, DamagedKeyFileFailsClearly)
+{
+    QTemporaryDir dir;
+    dbKeyProvider::forget();
+    QFile f(dbKeyProvider::keyFile(dir.path()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("short");
+    f.close();
+    EXPECT_EQ(errorNumber([&] { dbKeyProvider::key(dir.path()); }), dvErr::PathFileAccess);
+    dbKeyProvider::forget();
+}
+
+TEST_F(DbConnectionTest, WrongKeyOrNotADatabaseFailsToOpen)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'A')");
+    db.reset();
+    auto other = dbConnection::create();
+    EXPECT_NE(errorNumber([&] { other->open(file(), "WrongKey123456"); }), 0);
+    EXPECT_FALSE(other->isOpen());
+    QFile text(dir.filePath("plain.db"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(8192, 'x'));
+    text.close();
+    EXPECT_NE(errorNumber([&] { other->open(text.fileName(), dbKeyProvider::key(dir.path())); }), 0);
+    EXPECT_EQ(errorNumber([&] { other->open(dir.filePath("missing.db"), "x", false); }), dvErr::FileNotFound);
+    db = open();
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(DbConnectionTest, FileIsEncryptedAndInWalMode)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'Secret')");
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("SQLite format 3"));
+    EXPECT_EQ(db->scalar("PRAGMA journal_mode").toString(), "wal");
+    EXPECT_EQ(db->scalar("PRAGMA synchronous").toInt(), 2);
+}
+
+TEST_F(DbConnectionTest, DateAndYesNoWritesAreNormalised)
+{
+    struct Case
+    {
+        QVariant made;
+        QVariant active;
+        QString storedDate;
+        qint64 storedFlag;
+    };
+    const Case cases[] = {
+        {QDate(2026, 4, 1), true, "2026-04-01 00:00:00", -1},
+        {QDateTime(QDate(2026, 12, 16), QTime(22, 5, 9)), 1, "2026-12-16 22:05:09", -1},
+        {"16/12/2026 10:05:00 PM", 5, "2026-12-16 22:05:00", -1},
+        {"05-04-2026", "True", "2026-04-05 00:00:00", -1},
+        {"2026-04-05", 0, "2026-04-05 00:00:00", 0},
+        {"01/01/2027 12:00:00 AM", false, "2027-01-01 00:00:00", 0},
+    };
+    int code = 1;
+    for (const auto& c : cases) {
+        db->execute("INSERT INTO Items (Code, Made, Active) VALUES (?, ?, ?)", {code, c.made, c.active});
+        EXPECT_EQ(db->scalar("SELECT Made FROM Items WHERE Code = ?", {code}).toString(), c.storedDate) << code;
+        EXPECT_EQ(db->scalar("SELECT Active FROM Items WHERE Code = ?", {code}).toLongLong(), c.storedFlag) << code;
+        ++code;
+    }
+    // Literals in the statement text and UPDATEs are normalised the same way.
+    db->execute("UPDATE Items SET Made = '31/03/2027', Active = 1 WHERE Code = 1");
+    EXPECT_EQ(db->scalar("SELECT Made FROM Items WHERE Code = 1").toString(), "2027-03-31 00:00:00");
+    EXPECT_EQ(db->scalar("SELECT Active FROM Items WHERE Code = 1").toLongLong(), -1);
+    // A day that does not exist is refused, never rolled over, and the row stays as it was.
+    EXPECT_EQ(errorNumber([&] { db->execute("UPDATE Items SET Made = '31/04/2027' WHERE Code = 1"); }),
+              dvErr::ConstraintFailed);
+    EXPECT_EQ(db->scalar("SELECT Made FROM Items WHERE Code = 1").toString(), "2027-03-31 00:00:00");
+    // The record set reads them back typed.
+    auto rs = db->query("SELECT Made, Active FROM Items WHERE Code = 1");
+    EXPECT_EQ(rs->Value("Made").toDateTime(), QDateTime(QDate(2027, 3, 31), QTime(0, 0)));
+    EXPECT_EQ(rs->Value("Active").typeId(), QMetaType::Bool);
+    EXPECT_TRUE(rs->Value("Active").toBool());
+}
+
+TEST_F(DbConnectionTest, JetLiteralsInStatementTextAreStoredNormalised)
+{
+    db->execute("INSERT INTO Items (Code, Made, Active) VALUES (9, #12/31/2026#, True)");
+    db->execute("INSERT INTO Items (Code, Made, Active) VALUES (10, #01/02/2027 13:05:00#, False)");
+    EXPECT_EQ(db->scalar("SELECT Made FROM Items WHERE Code = 9").toString(), "2026-12-31 00:00:00");
+    EXPECT_EQ(db->scalar("SELECT Active FROM Items WHERE Code = 9").toLongLong(), -1);
+    EXPECT_EQ(db->scalar("SELECT Made FROM Items WHERE Code = 10").toString(), "2027-01-02 13:05:00");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Made > #12/01/2026# AND Active = True"), 1);
+}
+
+TEST_F(DbConnectionTest, TextComparesWithoutCaseAndSizeLimitsHold)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'Apple')");
+    db->execute("INSERT INTO Items (Code, Name) VALUES (2, 'banana')");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Name = 'APPLE'"), 1);
+    auto rs = db->query("SELECT Name FROM Items ORDER BY Name DESC");
+    EXPECT_EQ(rs->Value("Name").toString(), "banana");
+    EXPECT_EQ(errorNumber([&] { db->execute("INSERT INTO Items (Code, Name) VALUES (3, 'Eleven chars')"); }),
+              dvErr::ConstraintFailed);
+    EXPECT_EQ(errorNumber([&] { db->execute("INSERT INTO Items (Code, Qty) VALUES (3, 40000)"); }),
+              dvErr::ConstraintFailed);
+    EXPECT_EQ(errorNumber([&] { db->execute("INSERT INTO Items (Code) VALUES (1)"); }), dvErr::ConstraintFailed);
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DbConnectionTest, GroupTransactionCommitsOnlyWhenTold)
+{
+    {
+        dbGroupTransaction group(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (1)");
+        db->execute("INSERT INTO Items (Code) VALUES (2)");
+        group.commit();
+    }
+    EXPECT_EQ(count(), 2);
+    try {
+        dbGroupTransaction group(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (3)");
+        {
+            dbGroupTransaction inner(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (4)");
+            inner.commit();
+        }
+        db->execute("INSERT INTO Items (Code) VALUES (1)"); // duplicate key half-way
+        group.commit();
+        FAIL() << "the duplicate was accepted";
+    } catch (const dvError& e) {
+        EXPECT_EQ(e.Number(), dvErr::ConstraintFailed);
+    }
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(db->groupDepth(), 0);
+    {
+        dbGroupTransaction group(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (5)");
+        // A failed statement inside the group takes back only itself.
+        EXPECT_THROW(db->execute("INSERT INTO Items (Code) VALUES (5)"), dvError);
+        group.commit();
+    }
+    EXPECT_EQ(count(), 3);
+    {
+        dbGroupTransaction group(*db); // an early return: no commit
+        db->execute("DELETE FROM Items");
+    }
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(DbConnectionTest, SecondConnectionHoldingWriteLockGivesLockConflictAfterTimeout)
+{
+    auto other = open();
+    other->beginGroup();
+    other->execute("INSERT INTO Items (Code) VALUES (1)");
+    db->setBusyTimeoutMs(300); // the 2 s of the program, shortened for the test
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(errorNumber([&] { db->execute("INSERT INTO Items (Code) VALUES (2)"); }), dvErr::LockConflict);
+    EXPECT_GE(timer.elapsed(), 250);
+    EXPECT_EQ(db->busyTimeoutMs(), 300);
+    other->rollbackGroup();
+    db->execute("INSERT INTO Items (Code) VALUES (2)");
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(DbConnectionTest, ProgramDefaultBusyTimeoutIsTwoSeconds)
+{
+    EXPECT_EQ(dbConnection().busyTimeoutMs(), 2000);
+}
+
+TEST_F(DbConnectionTest, BoundValuesAreNeverSql)
+{
+    const QString hostile = "x'); DROP TABLE Items; --";
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, ?)", {hostile.left(10)});
+    EXPECT_EQ(db->scalar("SELECT Name FROM Items WHERE Code = 1").toString(), hostile.left(10));
+    EXPECT_TRUE(db->catalog().tableExists("Items"));
+    EXPECT_EQ(errorNumber([&] { db->execute("INSERT INTO Items (Code) VALUES (?)", {}); }), dvErr::InvalidProcedureCall);
+}
+
+TEST_F(DbConnectionTest, LastInsertRowIdSurvivesNormalisation)
+{
+    db->execute("CREATE TABLE Log (Id Counter, At Date, Note Text(20))");
+    db->execute("INSERT INTO Log (At, Note) VALUES ('01/02/2026', 'a')");
+    db->execute("INSERT INTO Log (At, Note) VALUES ('02/02/2026', 'b')");
+    EXPECT_EQ(db->lastInsertRowId(), 2);
+    EXPECT_EQ(db->scalar("SELECT At FROM Log WHERE Id = 2").toString(), "2026-02-02 00:00:00");
+}
+
+} // namespace

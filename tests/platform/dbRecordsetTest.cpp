@@ -1,0 +1,241 @@
+#include "db/dbConnection.h"
+#include "db/dbFields.h"
+#include "db/dbKeyProvider.h"
+#include "db/dbRecordset.h"
+#include "dvError.h"
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DbRecordsetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        db = dbConnection::create();
+        db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+        db->execute("CREATE TABLE Dept (Code Long, Name Text(20), CONSTRAINT Code PRIMARY KEY (Code))");
+        db->execute("CREATE TABLE Emp (Code Long, Name Text(20), Dept Long, Pay Double, Joined Date, "
+                    "CONSTRAINT Code PRIMARY KEY (Code))");
+        db->execute("INSERT INTO Dept VALUES (1, 'Sales')");
+        db->execute("INSERT INTO Dept VALUES (2, 'Stores')");
+        const char* rows[] = {"(1, 'asha', 1, 500, '01/04/2026')", "(2, 'Bala', 2, 300, '15/05/2026')",
+                              "(3, 'Chitra', 1, 700, '20/06/2026')", "(4, 'dev', 2, 300, NULL)"};
+        for (const char* r : rows)
+            db->execute(QStringLiteral("INSERT INTO Emp VALUES ") + r);
+    }
+    void TearDown() override { dbKeyProvider::forget(); }
+
+    QStringList names(dbRecordset& rs, const char* field = "Name")
+    {
+        QStringList out;
+        if (rs.RecordCount() == 0)
+            return out;
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
+            out << rs.Value(field).toString();
+        return out;
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<dbConnection> db;
+};
+
+TEST_F(DbRecordsetTest, NavigationFollowsAdo)
+{
+    auto rs = db->query("SELECT * FROM Emp ORDER BY Code");
+    EXPECT_EQ(rs->State(), 1);
+    EXPECT_EQ(rs->RecordCount(), 4);
+    EXPECT_FALSE(rs->isBOF());
+    EXPECT_EQ(rs->AbsolutePosition(), 1);
+    rs->MoveLast();
+    EXPECT_EQ(rs->Value("code").toInt(), 4);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->isEOF());
+    EXPECT_EQ(rs->AbsolutePosition(), dbRecordset::PosEOF);
+    EXPECT_THROW(rs->Value("Name"), dvError);
+    EXPECT_THROW(rs->MoveNext(), dvError);
+    rs->MoveFirst();
+    rs->MovePrevious();
+    EXPECT_TRUE(rs->isBOF());
+    rs->Move(3);
+    EXPECT_EQ(rs->Value(0).toInt(), 3);
+    rs->setAbsolutePosition(2);
+    EXPECT_EQ(rs->Fields()["NAME"].Value().toString(), "Bala");
+    EXPECT_EQ(rs->Fields().Count(), 5);
+    EXPECT_EQ(rs->Fields()[4].Type(), adType::Date);
+    EXPECT_EQ(rs->Fields()["Name"].Type(), adType::VarWChar);
+    EXPECT_EQ(rs->Fields()["Name"].DefinedSize(), 20);
+    EXPECT_EQ(rs->Fields()["Pay"].Value().typeId(), QMetaType::Double);
+    rs->MoveLast();
+    EXPECT_FALSE(rs->Value("Joined").isValid()); // null
+    EXPECT_THROW(rs->Fields()["Nope"], dvError);
+    rs->Close();
+    EXPECT_EQ(rs->State(), 0);
+    EXPECT_TRUE(rs->isEOF() && rs->isBOF());
+
+    auto empty = db->query("SELECT * FROM Emp WHERE Code = 99");
+    EXPECT_TRUE(empty->isBOF() && empty->isEOF());
+    EXPECT_EQ(empty->RecordCount(), 0);
+}
+
+TEST_F(DbRecordsetTest, JoinedColumnsAreReachableByTableAndPlainName)
+{
+    auto rs = db->query("SELECT Emp.Name, Dept.Name, Emp.Pay FROM Emp INNER JOIN Dept ON Emp.Dept = Dept.Code "
+                        "WHERE Emp.Code = 2");
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Value("Emp.Name").toString(), "Bala");
+    EXPECT_EQ(rs->Value("Dept.Name").toString(), "Stores");
+    EXPECT_EQ(rs->Value("Pay").toDouble(), 300.0);     // unique plain name
+    EXPECT_EQ(rs->Value("Emp.Pay").toDouble(), 300.0); // prefixed name of a plain field
+    EXPECT_EQ(rs->fieldIndex("Name"), -1);             // two of them: ambiguous
+    EXPECT_FALSE(rs->isUpdatable());
+    EXPECT_THROW(rs->setValue("Emp.Name", "x"), dvError);
+}
+
+TEST_F(DbRecordsetTest, SortFilterAndFind)
+{
+    auto rs = db->query("SELECT * FROM Emp");
+    rs->setSort("Pay DESC, Name");
+    EXPECT_EQ(names(*rs), (QStringList{"Chitra", "asha", "Bala", "dev"}));
+    rs->setSort("Name");
+    EXPECT_EQ(names(*rs), (QStringList{"asha", "Bala", "Chitra", "dev"})); // case ignored
+
+    struct Case
+    {
+        const char* filter;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Pay = 300", {"Bala", "dev"}},
+        {"Name = 'ASHA'", {"asha"}},
+        {"Name LIKE 'c*'", {"Chitra"}},
+        {"Pay > 300 AND (Dept = 1 OR Dept = 5)", {"asha", "Chitra"}},
+        {"Joined = Null", {"dev"}},
+        {"Joined >= #05/15/2026#", {"Bala", "Chitra"}},
+        {"Name <> 'dev' AND Pay <= 500", {"asha", "Bala"}},
+    };
+    for (const auto& c : cases) {
+        rs->setFilter(c.filter);
+        EXPECT_EQ(names(*rs), c.expected) << c.filter;
+    }
+    EXPECT_THROW(rs->setFilter("Nope = 1"), dvError);
+    EXPECT_EQ(rs->Filter(), "Name <> 'dev' AND Pay <= 500"); // a bad filter keeps the last one
+    rs->setFilter("");
+    EXPECT_EQ(rs->RecordCount(), 4);
+
+    rs->MoveFirst();
+    EXPECT_TRUE(rs->Find("Pay = 300"));
+    EXPECT_EQ(rs->Value("Name").toString(), "Bala");
+    EXPECT_TRUE(rs->Find("Pay = 300", 1));
+    EXPECT_EQ(rs->Value("Name").toString(), "dev");
+    EXPECT_TRUE(rs->Find("Pay = 300", 1, dbRecordset::SearchBackward));
+    EXPECT_EQ(rs->Value("Name").toString(), "Bala");
+    EXPECT_FALSE(rs->Find("Name = 'zed'"));
+    EXPECT_TRUE(rs->isEOF());
+}
+
+TEST_F(DbRecordsetTest, WritesGoBackToTheTable)
+{
+    auto rs = db->query("SELECT Code, Name, Pay, Pay * 2 AS Twice, Joined FROM Emp ORDER BY Code");
+    ASSERT_TRUE(rs->isUpdatable());
+    rs->setValue("Name", "Asha K");
+    rs->setValue("Joined", QDate(2026, 4, 2));
+    rs->Update();
+    EXPECT_EQ(db->scalar("SELECT Name FROM Emp WHERE Code = 1").toString(), "Asha K");
+    EXPECT_EQ(db->scalar("SELECT Joined FROM Emp WHERE Code = 1").toString(), "2026-04-02 00:00:00");
+    EXPECT_THROW(rs->setValue("Twice", 1), dvError); // computed
+    EXPECT_THROW(rs->setValue("Name", QString(21, 'x')), dvError);
+
+    rs->AddNew();
+    rs->setValue("Code", 5);
+    rs->setValue("Name", "Esha");
+    rs->setValue("Joined", "01/07/2026");
+    rs->Update();
+    EXPECT_EQ(rs->RecordCount(), 5);
+    EXPECT_EQ(rs->Value("Joined").toDateTime(), QDateTime(QDate(2026, 7, 1), QTime(0, 0)));
+    EXPECT_EQ(db->scalar("SELECT Name FROM Emp WHERE Code = 5").toString(), "Esha");
+
+    rs->MoveFirst();
+    rs->MoveNext(); // Bala
+    rs->Delete();
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Emp WHERE Code = 2").toInt(), 0);
+    EXPECT_EQ(rs->RecordCount(), 4);
+    rs->MoveNext();
+    EXPECT_EQ(rs->Value("Code").toInt(), 3);
+
+    // A refused write changes neither the table nor the set.
+    rs->AddNew();
+    rs->setValue("Code", 3);
+    EXPECT_THROW(rs->Update(), dvError);
+    rs->CancelUpdate();
+    EXPECT_EQ(rs->RecordCount(), 4);
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Emp").toInt(), 4);
+
+    // Detached, a set keeps its changes to itself.
+    rs->detach();
+    rs->MoveFirst();
+    rs->setValue("Name", "Local");
+    rs->Update();
+    EXPECT_EQ(db->scalar("SELECT Name FROM Emp WHERE Code = 1").toString(), "Asha K");
+}
+
+TEST_F(DbRecordsetTest, CloneSharesRowsAndBookmarks)
+{
+    auto rs = db->query("SELECT * FROM Emp ORDER BY Code");
+    rs->Move(2);
+    const qint64 mark = rs->Bookmark();
+    auto clone = rs->Clone();
+    EXPECT_EQ(clone->AbsolutePosition(), 1);
+    clone->setBookmark(mark);
+    EXPECT_EQ(clone->Value("Name").toString(), "Chitra");
+    clone->Delete();
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_THROW(rs->Value("Name"), dvError); // its current row is gone
+}
+
+TEST_F(DbRecordsetTest, InMemorySetWithAppendedFields)
+{
+    dbRecordset rs;
+    rs.Fields().Append("Name", adType::VarWChar, 10);
+    rs.Fields().Append("Amount", adType::Double);
+    rs.Fields().Append("On", adType::Date);
+    rs.Open();
+    EXPECT_TRUE(rs.isBOF() && rs.isEOF());
+    const char* rows[] = {"b", "a", "c"};
+    double amount = 1;
+    for (const char* r : rows) {
+        rs.AddNew();
+        rs.Fields()["Name"].setValue(QString::fromLatin1(r));
+        rs.setValue("Amount", amount++);
+        rs.setValue("On", "02/03/2026");
+        rs.Update();
+    }
+    EXPECT_EQ(rs.RecordCount(), 3);
+    rs.setSort("Name");
+    EXPECT_EQ(names(rs), (QStringList{"a", "b", "c"}));
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Value("On").toDateTime().date(), QDate(2026, 3, 2));
+    EXPECT_THROW(rs.Fields().Append("Late", adType::Integer), dvError);
+}
+
+TEST_F(DbRecordsetTest, ForwardOnlyStepsOnce)
+{
+    auto rs = db->query("SELECT Name FROM Emp ORDER BY Code", {}, dbCursor::ForwardOnly);
+    EXPECT_TRUE(rs->isForwardOnly());
+    QStringList seen;
+    while (!rs->isEOF()) {
+        seen << rs->Value("Name").toString();
+        rs->MoveNext();
+    }
+    EXPECT_EQ(seen, (QStringList{"asha", "Bala", "Chitra", "dev"}));
+    EXPECT_FALSE(rs->isBOF());
+    EXPECT_EQ(rs->RecordCount(), -1);
+    EXPECT_THROW(rs->MovePrevious(), dvError);
+    auto none = db->query("SELECT Name FROM Emp WHERE 0", {}, dbCursor::ForwardOnly);
+    EXPECT_TRUE(none->isBOF() && none->isEOF());
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+#include "support/MessageScript.h"
+#include "support/TestEnvironment.h"
+
+#include "Navigator.h"
+#include "ShellDriver.h"
+#include "clsCompany.h"
+#include "clsConfigCompanyLink.h"
+#include "clsDataManager.h"
+#include "clsWindowOpener.h"
+#include "frmMain.h"
+#include "modCreateCompany.h"
+#include "modStartup.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+class MainWindowTest : public DvTest
+{
+protected:
+    void SetUp() override
+    {
+        DvTest::SetUp();
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+        company = std::make_shared<clsCompany>();
+        hub().setCompanyObject(company);
+        company->InstallHubHooks(hub());
+        clsConfigCompanyLink::Install(company.get());
+        modCreateCompany::Install();
+        modGloble::RegisterWindows();
+        main = std::make_unique<frmMain>();
+        main->show();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        hub().closeCompanyConnection();
+        clsConfigCompanyLink::Install(nullptr);
+        DvTest::TearDown();
+    }
+    Navigator* nav(int i) const { return main->navigator(i); }
+    void key(int screen, Qt::Key k) { QTest::keyClick(nav(screen), k); }
+    bool enabled(const char* top) const { return main->TopMenu(QString::fromLatin1(top))->menuAction()->isEnabled(); }
+    bool item(int index) const { return main->MenuItem(QStringLiteral("mnuCompanySub"), index)->isEnabled(); }
+
+    // New company "Shree Traders" (year from 1 April 2026) with its super user, from screen 0.
+    void createCompany()
+    {
+        ModalDriver driver({[](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
+                                type(w, "txtSmartText_0", QStringLiteral("Shree Traders"));
+                                type(w, "txtSmartText_2", QStringLiteral("01/04/2026"));
+                                type(w, "txtSmartText_3", QStringLiteral("01/04/2026"));
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Super User Password Entry"));
+                                type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                                type(w, "txtSmartText1_1", QStringLiteral("own#1"));
+                                type(w, "txtSmartText1_2", QStringLiteral("own#1"));
+                                pressKey(w, Qt::Key_F12);
+                            }});
+        key(0, Qt::Key_C);
+    }
+    // Opens the company from the list and logs the super user in.
+    void openCompany()
+    {
+        QString listed;
+        ModalDriver driver({[&listed](QWidget* w) {
+                                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+                                listed = grid->TextMatrix(1, 0);
+                                fprintf(stderr, "COLS %d FR %d FC %d ROW %d ROWS %d [%s] [%s]\n", grid->Cols(), grid->FixedRows(), grid->FixedCols(), grid->Row(), grid->Rows(), qPrintable(grid->TextMatrix(1, 1)), qPrintable(grid->TextMatrix(1, 2)));
+                                QTest::keyClick(grid, Qt::Key_Return);
+                            },
+                            [](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Login - Shree Traders"));
+                                type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                                type(w, "txtSmartText1_1", QStringLiteral("own#1"));
+                                pressKey(w, Qt::Key_F12);
+                            }});
+        key(0, Qt::Key_S);
+        EXPECT_EQ(listed, QStringLiteral("Shree Traders"));
+    }
+
+    std::shared_ptr<clsCompany> company;
+    std::unique_ptr<frmMain> main;
+};
+
+const QString Caption2026 =
+    QStringLiteral("Dovrane v1.0.0 :   Company - Shree Traders    F.Y. (   From 01-04-2026 to 31-03-2027   )");
+
+TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Dovrane v1.0.0"));
+    EXPECT_FALSE(nav(0)->isHidden());
+    EXPECT_FALSE(enabled("mnuTrans"));
+    EXPECT_TRUE(item(1));
+    EXPECT_FALSE(item(3));
+
+    createCompany();
+    EXPECT_EQ(answers.texts(), QStringList({"New Company Successfully Created", "Super User Created"}));
+    EXPECT_EQ(hub().CompanyConnection(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(dataDirectory() + QStringLiteral("/Comp0001/Data.db")));
+
+    openCompany();
+    EXPECT_EQ(main->windowTitle(), Caption2026);
+    EXPECT_TRUE(enabled("mnuTrans"));
+    EXPECT_TRUE(enabled("mnuAdministration"));
+    EXPECT_FALSE(item(1));
+    EXPECT_FALSE(item(2));
+    EXPECT_TRUE(item(3));
+    EXPECT_TRUE(item(18));
+    EXPECT_FALSE(item(50));
+    EXPECT_TRUE(nav(0)->isHidden());
+    EXPECT_FALSE(nav(1)->isHidden());
+    EXPECT_EQ(main->lblCaptions(1)->text(), frmMain::LongDateCaption(QDate(2026, 4, 1)));
+    EXPECT_EQ(main->lblCaptions(3)->text(), QStringLiteral("1-4-2026 to 31-3-2027"));
+
+    // Keyboard menus: hot key into a sub-menu, Esc back, Enter on the highlighted entry.
+    key(1, Qt::Key_A);
+    EXPECT_EQ(main->CurrentNavigator(), 2);
+    EXPECT_EQ(main->lblNavigatorHeadder(2)->text(), QStringLiteral("Gateway of Dovrane . . ."));
+    key(2, Qt::Key_B);
+    EXPECT_EQ(main->CurrentNavigator(), 8);
+    EXPECT_EQ(nav(8)->NavigatorHead(), QStringLiteral("Bill Sundry"));
+    key(8, Qt::Key_Escape);
+    EXPECT_EQ(main->CurrentNavigator(), 2);
+    key(2, Qt::Key_Escape);
+    EXPECT_EQ(main->CurrentNavigator(), 1);
+    key(1, Qt::Key_End);
+    key(1, Qt::Key_Up);
+    key(1, Qt::Key_Return); // 32 Multi-Account Printing
+    EXPECT_EQ(main->CurrentNavigator(), 16);
+    key(16, Qt::Key_Escape);
+
+    // A window that does not exist yet is said to be missing; the company stays open.
+    answers.answer({0});
+    key(1, Qt::Key_V);
+    EXPECT_TRUE(answers.texts().last().contains(QStringLiteral("not available yet")));
+    EXPECT_EQ(main->windowTitle(), Caption2026);
+
+    // A new working year needs the super user's password; then back to the first year.
+    answers.answer({1});
+    {
+        ModalDriver driver({[](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("own#1"));
+            pressKey(w, Qt::Key_Return);
+        }});
+        main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
+    }
+    EXPECT_EQ(answers.texts().last(), QStringLiteral("Closing Balance Carry Forward to Next Year ???"));
+    EXPECT_EQ(main->windowTitle(),
+              QStringLiteral("Dovrane v1.0.0 :   Company - Shree Traders    F.Y. (   From 01-04-2027 to 31-03-2028   )"));
+    main->mnuChangeFinYear_Click(QStringLiteral("2026"));
+    EXPECT_EQ(main->windowTitle(), Caption2026);
+
+    // Exit is refused while the company is open.
+    answers.answer({0});
+    main->close();
+    EXPECT_EQ(answers.texts().last(), QStringLiteral("Please Close Company Before Exit From Dovrane"));
+
+    key(1, Qt::Key_Q);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Dovrane v1.0.0"));
+    EXPECT_FALSE(enabled("mnuTrans"));
+    EXPECT_TRUE(item(1));
+    EXPECT_FALSE(item(3));
+    EXPECT_FALSE(nav(0)->isHidden());
+    EXPECT_TRUE(nav(1)->isHidden());
+    EXPECT_EQ(hub().CompanyConnection(), nullptr);
+
+    openCompany();
+    EXPECT_EQ(main->windowTitle(), Caption2026);
+    key(1, Qt::Key_Q);
+
+    // No company open: exit asks, and No keeps the program.
+    answers.answer({1});
+    key(0, Qt::Key_Q);
+    EXPECT_EQ(answers.texts().last(), QStringLiteral("Do You Want Exit From Dovrane"));
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, LongDateSuffixesAndClock)
+{
+    EXPECT_EQ(frmMain::LongDateCaption(QDate(2007, 4, 1)), QStringLiteral("Sunday, 1st Apr, 2007"));
+    EXPECT_EQ(frmMain::LongDateCaption(QDate(2007, 4, 22)), QStringLiteral("Sunday, 22nd Apr, 2007"));
+    EXPECT_EQ(frmMain::LongDateCaption(QDate(2007, 4, 12)), QStringLiteral("Thursday, 12th Apr, 2007"));
+    EXPECT_EQ(frmMain::LongDateCaption(QDate(2007, 4, 23)), QStringLiteral("Monday, 23rd Apr, 2007"));
+    EXPECT_EQ(frmMain::ClockText(QDateTime(QDate(2026, 12, 15), QTime(18, 21, 9))),
+              QStringLiteral("15 December 2026  06:21:09 PM"));
+}
+
+TEST_F(MainWindowTest, FeatureLabelsWithBarOrEqualsDoNotBreakTheMenus)
+{
+    main->setNavigatorText(24, QStringLiteral("||2-(D)ept=Main||4-(B)rand||50-(Q)uit"));
+    const Navigator* menu = nav(24);
+    ASSERT_EQ(menu->Lines().size(), 7);
+    EXPECT_EQ(menu->EntryNumbers()[2], 2);
+    EXPECT_EQ(menu->HotKeys(), QStringLiteral("  D B Q"));
+}
+
+TEST_F(MainWindowTest, UnregisteredWindowsAreNotFaked)
+{
+    MessageScript answers({0});
+    QVariantMap none;
+    EXPECT_FALSE(clsWindowOpener::Open(QStringLiteral("frmNoSuchWindow"), none, main.get(), QStringLiteral("Stock Query")));
+    EXPECT_EQ(answers.texts(), QStringList({clsWindowOpener::NotAvailableText(QStringLiteral("Stock Query"))}));
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#pragma once
+#include "SmartTextBox.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Drives the modal windows the code under test opens: each step runs on the modal window
+// shown at that moment, in turn. Should a window never come, every modal window is closed so
+// that the test ends (and fails) instead of waiting.
+class ModalDriver
+{
+public:
+    using Step = std::function<void(QWidget* window)>;
+
+    explicit ModalDriver(std::initializer_list<Step> steps) : m_steps(steps) { schedule(); }
+    ~ModalDriver() { EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps never ran"; }
+
+private:
+    void schedule() { QTimer::singleShot(5, &m_context, [this] { poll(); }); }
+    void poll()
+    {
+        if (m_steps.empty())
+            return;
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !window->isVisible() || window == m_last) {
+            if (++m_waits > 400) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isModal() && w->isVisible())
+                        w->close();
+                return;
+            }
+            if (window != m_last || m_waits > 20)
+                m_last = nullptr;
+            schedule();
+            return;
+        }
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        }
+        m_waits = 0;
+        Step step = m_steps.front();
+        m_steps.pop_front();
+        m_last = window;
+        // The step may open a nested modal window; the next poll must run inside its loop.
+        schedule();
+        step(window);
+    }
+
+    QObject m_context;
+    std::deque<Step> m_steps;
+    QWidget* m_last = nullptr;
+    int m_waits = 0;
+};
+
+inline SmartTextBox* field(QWidget* window, const QString& name)
+{
+    auto* box = window->findChild<SmartTextBox*>(name);
+    EXPECT_NE(box, nullptr) << name.toStdString();
+    return box;
+}
+
+// Types into a field of the window, replacing what it held.
+inline void type(QWidget* window, const char* name, const QString& text)
+{
+    SmartTextBox* box = field(window, QString::fromLatin1(name));
+    if (!box)
+        return;
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+inline void pressKey(QWidget* window, Qt::Key key)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key);
+}

@@ -1,0 +1,92 @@
+#include "CompanyFixture.h"
+
+#include "clsDataManager.h"
+#include "db/dbConnection.h"
+#include "modCreateCompany.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+// One company made by the real company creation per test program; each test gets a copy of
+// its file (and of the data directory's key), which is much faster than creating it again.
+struct CompanyTemplate
+{
+    QTemporaryDir folder;
+    QString dataFile;
+    QString keyFile;
+};
+
+const CompanyTemplate* companyTemplate(clsDataManager& hub)
+{
+    static std::unique_ptr<CompanyTemplate> made;
+    if (made)
+        return made.get();
+    auto candidate = std::make_unique<CompanyTemplate>();
+    const QString previous = hub.DataDirectory();
+    hub.setDataDirectory(candidate->folder.filePath("Data"));
+    const bool created = CreateTestCompany(hub);
+    candidate->dataFile = hub.DataPath();
+    candidate->keyFile = QDir(hub.DataDirectory()).filePath("Dovrane.key");
+    hub.closeCompanyConnection();
+    hub.setDataDirectory(previous);
+    hub.setDataPath(QString());
+    if (!created)
+        return nullptr;
+    made = std::move(candidate);
+    return made.get();
+}
+
+} // namespace
+
+bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom)
+{
+    modCreateCompany::Install();
+    return hub.CreateNewCompany(strFinYearFrom, strBooksConmmingFrom);
+}
+
+void CompanyTest::SetUp()
+{
+    DvTest::SetUp();
+    const CompanyTemplate* made = companyTemplate(hub());
+    ASSERT_NE(made, nullptr) << "the company creation failed";
+    const QDir data(dataDirectory());
+    ASSERT_TRUE(data.mkpath("Comp0001"));
+    ASSERT_TRUE(QFile::copy(made->dataFile, data.filePath("Comp0001/Data.db")));
+    ASSERT_TRUE(QFile::copy(made->keyFile, data.filePath("Dovrane.key")));
+    hub().setDataPath(data.filePath("Comp0001/Data.db"));
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    ASSERT_NE(hub().CompanyConnection(), nullptr);
+}
+
+void CompanyTest::TearDown()
+{
+    hub().closeCompanyConnection();
+    DvTest::TearDown();
+}
+
+QString CompanyTest::companyFolder() const
+{
+    return QFileInfo(hub().DataPath()).absolutePath();
+}
+
+QString CompanyTest::companyFile() const
+{
+    return hub().DataPath();
+}
+
+dbConnection& CompanyTest::db() const
+{
+    dbConnection* connection = hub().CompanyConnection();
+    if (!connection)
+        throw std::runtime_error("no company is connected");
+    return *connection;
+}
+
+qint64 CompanyTest::count(const QString& jetSql) const
+{
+    return db().scalar(jetSql).toLongLong();
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "TestEnvironment.h"
+
+#include <QString>
+
+class clsDataManager;
+class dbConnection;
+
+// Creates a company by the real company creation in the hub's data directory and leaves it
+// connected. False when the creation failed.
+bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom = QStringLiteral("01/04/2007"),
+                       const QString& strBooksConmmingFrom = QStringLiteral("15/06/2007"));
+
+// A test with a fresh, connected company (year from 1 April 2007, books from 15 June 2007)
+// as Comp0001 in its own temporary program folder. The company is made once per test program
+// by the real company creation and copied for each test.
+class CompanyTest : public DvTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The company's folder (CompNNNN) and its database file.
+    QString companyFolder() const;
+    QString companyFile() const;
+    // The open company's connection.
+    dbConnection& db() const;
+    // A single number from a statement (COUNT(*) and the like).
+    qint64 count(const QString& jetSql) const;
+};
