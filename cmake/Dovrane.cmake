@@ -9,8 +9,10 @@ function(dovrane_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${name}/*.cpp ${CMAKE_SOURCE_DIR}/${name}/*.h ${CMAKE_SOURCE_DIR}/${name}/*.qrc)
-  list(FILTER srcs INCLUDE REGEX "\\.(cpp|qrc)$")
-  if(srcs)
+  # Headers are listed too, so that moc re-runs when a header gains Q_OBJECT.
+  set(cpps ${srcs})
+  list(FILTER cpps INCLUDE REGEX "\\.(cpp|qrc)$")
+  if(cpps)
     add_library(${name} ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${name} ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
