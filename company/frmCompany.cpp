@@ -80,6 +80,7 @@ frmCompany::frmCompany(QWidget* parent)
     m_grid->setColWidth(0, 4500);
     m_grid->setColWidth(1, 1700);
     m_grid->setColWidth(2, 4500);
+    m_grid->setSelectionMode(1);
     m_display = new VSFlexGrid(this);
     m_display->setObjectName(QStringLiteral("vsfDisplay"));
     m_display->hide();
@@ -167,7 +168,7 @@ void frmCompany::GetDirectoryList(const QString& strPath)
             const QString dataPath = sub.absoluteFilePath() + QStringLiteral("/Data.db");
             if (!QFileInfo::exists(dataPath))
                 continue;
-            const QString name = DataManager().Company().GetCompanyName(dataPath);
+            const QString name = DataManager().Company().GetCompanyName(sub.absoluteFilePath());
             if (name.isEmpty())
                 continue;
             rows.push_back({name, sub.fileName(), dataPath});

@@ -23,6 +23,8 @@ public:
     static constexpr char16_t LiteralBar = 0xE07C;
     static constexpr char16_t LiteralEquals = 0xE03D;
     static QString LiteralText(const QString& typed);
+    // A line's text as drawn (the stand-ins back to "|" and "=").
+    static QString Shown(const QString& text);
 
     explicit Navigator(QWidget* parent = nullptr);
     ~Navigator() override;
@@ -96,7 +98,6 @@ private:
     void KeyUp();
     void HotKey(QChar key);
     void Choose(int line);
-    static QString Shown(const QString& text);
 
     QString m_text;
     int m_headderLeft = 0;

@@ -167,8 +167,9 @@ QString ProgramVersion()
     return version.isEmpty() ? QStringLiteral("1.0.0") : version;
 }
 
-// A label a user typed stays one entry of a keyboard menu: "=" inside an entry line would make
-// it a heading, so it is kept literal.
+// A label a user typed stays one entry of a keyboard menu and is shown as typed: "=" inside an
+// entry line would make it a heading, and the settings write a typed "|" as a broken bar so
+// that it does not split the line; both are kept literal.
 QString KeepTypedText(const QString& text)
 {
     QStringList lines = text.split(QLatin1Char('|'));
@@ -178,7 +179,8 @@ QString KeepTypedText(const QString& text)
             bool number = false;
             line.left(dash).trimmed().toInt(&number);
             if (number)
-                line = line.left(dash + 1) + Navigator::LiteralText(line.mid(dash + 1));
+                line = line.left(dash + 1) +
+                       Navigator::LiteralText(line.mid(dash + 1).replace(QChar(0x00A6), QLatin1Char('|')));
         }
     }
     return lines.join(QLatin1Char('|'));

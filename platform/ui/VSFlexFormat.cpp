@@ -135,7 +135,7 @@ QDateTime VSFlexFormat::toDate(const QString& text, bool* ok)
                 const QDate d(year, month, day);
                 QTime time;
                 if (year && d.isValid() && readTime(t, i, time))
-                    result = QDateTime(d, time);
+                    result = QDateTime(d, time, Qt::UTC); // no time zone: a local time costs a zone lookup per cell
             }
         }
     }

@@ -76,9 +76,7 @@ TEST_F(ConfigTest, ACancelledGridSaveKeepsTheOldSet)
     ASSERT_TRUE(window.Save(9, 1));
     GridWindow changed({5, 6, 7, 8});
     changed.cancelAt = 2;
-    bool saved = false;
     EXPECT_FALSE(changed.Save(9, 1));
-    EXPECT_FALSE(saved);
     const auto loaded = window.Load(9, 1);
     ASSERT_EQ(loaded.size(), 3u);
     EXPECT_EQ(loaded[0].second, 100);

@@ -8,19 +8,35 @@
 #include "clsDataManager.h"
 #include "clsWindowOpener.h"
 #include "frmMain.h"
+#include "clsConfigInvLabel.h"
 #include "modCreateCompany.h"
+#include "modFeatureMenus.h"
 #include "modStartup.h"
+#include "dvError.h"
+#include "frmCompany.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 namespace {
+
+// The messages shown, without the one-time warning about the system's date format.
+QStringList shown(const MessageScript& script)
+{
+    QStringList texts;
+    for (const QString& text : script.texts())
+        if (!text.startsWith(QLatin1String("Please Change Date")))
+            texts << text;
+    return texts;
+}
 
 class MainWindowTest : public DvTest
 {
@@ -36,7 +52,12 @@ protected:
         modCreateCompany::Install();
         modGloble::RegisterWindows();
         main = std::make_unique<frmMain>();
+        // The first activation checks the system's date format once; that warning is no part
+        // of these tests.
+        MessageScript firstActivation;
         main->show();
+        QApplication::setActiveWindow(main.get());
+        QCoreApplication::processEvents();
     }
     void TearDown() override
     {
@@ -51,11 +72,11 @@ protected:
     bool item(int index) const { return main->MenuItem(QStringLiteral("mnuCompanySub"), index)->isEnabled(); }
 
     // New company "Shree Traders" (year from 1 April 2026) with its super user, from screen 0.
-    void createCompany()
+    void createCompany(const QString& name = QStringLiteral("Shree Traders"))
     {
-        ModalDriver driver({[](QWidget* w) {
+        ModalDriver driver({[name](QWidget* w) {
                                 EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
-                                type(w, "txtSmartText_0", QStringLiteral("Shree Traders"));
+                                type(w, "txtSmartText_0", name);
                                 type(w, "txtSmartText_2", QStringLiteral("01/04/2026"));
                                 type(w, "txtSmartText_3", QStringLiteral("01/04/2026"));
                                 pressKey(w, Qt::Key_F12);
@@ -70,23 +91,30 @@ protected:
         key(0, Qt::Key_C);
     }
     // Opens the company from the list and logs the super user in.
-    void openCompany()
+    void openCompany(const QString& name = QStringLiteral("Shree Traders"), bool stays = false)
     {
         QString listed;
-        ModalDriver driver({[&listed](QWidget* w) {
+        ModalDriver driver({[&listed, name](QWidget* w) {
                                 auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
-                                listed = grid->TextMatrix(1, 0);
-                                fprintf(stderr, "COLS %d FR %d FC %d ROW %d ROWS %d [%s] [%s]\n", grid->Cols(), grid->FixedRows(), grid->FixedCols(), grid->Row(), grid->Rows(), qPrintable(grid->TextMatrix(1, 1)), qPrintable(grid->TextMatrix(1, 2)));
+                                if (const QString picture = qEnvironmentVariable("DOVRANE_SCREENSHOT"); !picture.isEmpty())
+                                    w->grab().save(picture + QStringLiteral(".list.png"));
+                                QTest::keyClick(grid, Qt::Key(name.at(0).toUpper().unicode()));
+                                listed = grid->TextMatrix(grid->Row(), 0);
                                 QTest::keyClick(grid, Qt::Key_Return);
                             },
-                            [](QWidget* w) {
-                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Login - Shree Traders"));
+                            [name, stays](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Login - ") + name);
                                 type(w, "txtSmartText1_0", QStringLiteral("Owner"));
                                 type(w, "txtSmartText1_1", QStringLiteral("own#1"));
                                 pressKey(w, Qt::Key_F12);
+                                if (stays)
+                                    QTimer::singleShot(50, [] {
+                                        if (QWidget* list = QApplication::activeModalWidget())
+                                            list->close();
+                                    });
                             }});
         key(0, Qt::Key_S);
-        EXPECT_EQ(listed, QStringLiteral("Shree Traders"));
+        EXPECT_EQ(listed, name);
     }
 
     std::shared_ptr<clsCompany> company;
@@ -107,7 +135,7 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     EXPECT_FALSE(item(3));
 
     createCompany();
-    EXPECT_EQ(answers.texts(), QStringList({"New Company Successfully Created", "Super User Created"}));
+    EXPECT_EQ(shown(answers).join(QLatin1Char('|')).toStdString(), "New Company Successfully Created|Super User Created");
     EXPECT_EQ(hub().CompanyConnection(), nullptr);
     EXPECT_TRUE(QFileInfo::exists(dataDirectory() + QStringLiteral("/Comp0001/Data.db")));
 
@@ -124,6 +152,12 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     EXPECT_FALSE(nav(1)->isHidden());
     EXPECT_EQ(main->lblCaptions(1)->text(), frmMain::LongDateCaption(QDate(2026, 4, 1)));
     EXPECT_EQ(main->lblCaptions(3)->text(), QStringLiteral("1-4-2026 to 31-3-2027"));
+    // DOVRANE_SCREENSHOT names a PNG file for a picture of the window with the company open.
+    if (const QString picture = qEnvironmentVariable("DOVRANE_SCREENSHOT"); !picture.isEmpty()) {
+        main->resize(1280, 800);
+        QTest::qWait(200);
+        EXPECT_TRUE(main->grab().save(picture));
+    }
 
     // Keyboard menus: hot key into a sub-menu, Esc back, Enter on the highlighted entry.
     key(1, Qt::Key_A);
@@ -145,7 +179,7 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     // A window that does not exist yet is said to be missing; the company stays open.
     answers.answer({0});
     key(1, Qt::Key_V);
-    EXPECT_TRUE(answers.texts().last().contains(QStringLiteral("not available yet")));
+    EXPECT_TRUE(shown(answers).last().contains(QStringLiteral("not available yet")));
     EXPECT_EQ(main->windowTitle(), Caption2026);
 
     // A new working year needs the super user's password; then back to the first year.
@@ -157,7 +191,7 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
         }});
         main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
     }
-    EXPECT_EQ(answers.texts().last(), QStringLiteral("Closing Balance Carry Forward to Next Year ???"));
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Closing Balance Carry Forward to Next Year ???"));
     EXPECT_EQ(main->windowTitle(),
               QStringLiteral("Dovrane v1.0.0 :   Company - Shree Traders    F.Y. (   From 01-04-2027 to 31-03-2028   )"));
     main->mnuChangeFinYear_Click(QStringLiteral("2026"));
@@ -166,7 +200,7 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     // Exit is refused while the company is open.
     answers.answer({0});
     main->close();
-    EXPECT_EQ(answers.texts().last(), QStringLiteral("Please Close Company Before Exit From Dovrane"));
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Please Close Company Before Exit From Dovrane"));
 
     key(1, Qt::Key_Q);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Dovrane v1.0.0"));
@@ -184,8 +218,42 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     // No company open: exit asks, and No keeps the program.
     answers.answer({1});
     key(0, Qt::Key_Q);
-    EXPECT_EQ(answers.texts().last(), QStringLiteral("Do You Want Exit From Dovrane"));
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Do You Want Exit From Dovrane"));
     EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, FailedOpeningLeavesNoCompanyAndTheNextChoiceOpensItsOwnDatabase)
+{
+    MessageScript answers;
+    answers.answer({0, 0, 0, 0});
+    createCompany(QStringLiteral("Alpha Stores"));
+    createCompany(QStringLiteral("Beta Mills"));
+    // The opening of Alpha fails half-way, after the login and the menus.
+    struct FailingLink : frmCompany::MainWindowLink
+    {
+        frmMain* main;
+        void ApplyUserMenus() override { main->ApplyUserMenus(); }
+        void ResetMainCaption() override { main->ResetMainCaption(); }
+        void ShowCompanyCaptions() override { throw dvError(3021, QStringLiteral("No current record")); }
+        void setUsersMenuVisible(bool visible) override { main->setUsersMenuVisible(visible); }
+        void setAutoBackupTimer(int minutes) override { main->setAutoBackupTimer(minutes); }
+    } failing;
+    failing.main = main.get();
+    frmCompany::MainWindowLink::Install(&failing);
+    openCompany(QStringLiteral("Alpha Stores"), true);
+    frmCompany::MainWindowLink::Install(main.get());
+    EXPECT_TRUE(shown(answers).last().contains(QStringLiteral("No current record")));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Dovrane v1.0.0"));
+    EXPECT_EQ(hub().CompanyConnection(), nullptr);
+    EXPECT_FALSE(enabled("mnuTrans"));
+    EXPECT_TRUE(item(1));
+    EXPECT_FALSE(nav(0)->isHidden());
+    EXPECT_TRUE(company->UserMaster().Name1().isEmpty());
+
+    openCompany(QStringLiteral("Beta Mills"));
+    EXPECT_TRUE(main->windowTitle().contains(QStringLiteral("Company - Beta Mills")));
+    EXPECT_TRUE(hub().DataPath().endsWith(QStringLiteral("Comp0002/Data.db")));
+    key(1, Qt::Key_Q);
 }
 
 TEST_F(MainWindowTest, LongDateSuffixesAndClock)
@@ -200,11 +268,33 @@ TEST_F(MainWindowTest, LongDateSuffixesAndClock)
 
 TEST_F(MainWindowTest, FeatureLabelsWithBarOrEqualsDoNotBreakTheMenus)
 {
-    main->setNavigatorText(24, QStringLiteral("||2-(D)ept=Main||4-(B)rand||50-(Q)uit"));
+    auto labels = company->ConfigInvLabel();
+    labels->setLabel1(QStringLiteral("Dept=Main"));
+    labels->setLabel2(QStringLiteral("Brand|Co"));
+    modGloble::BuildFeatureMenus(modGloble::InventoryLabels);
     const Navigator* menu = nav(24);
-    ASSERT_EQ(menu->Lines().size(), 7);
+    ASSERT_EQ(menu->Lines().size(), 11) << menu->NavigatorText().toStdString();
     EXPECT_EQ(menu->EntryNumbers()[2], 2);
-    EXPECT_EQ(menu->HotKeys(), QStringLiteral("  D B Q"));
+    EXPECT_EQ(menu->EntryNumbers()[4], 4);
+    EXPECT_EQ(menu->HotKeys().at(2), QLatin1Char('D'));
+    EXPECT_EQ(menu->HotKeys().at(4), QLatin1Char('B'));
+    EXPECT_EQ(menu->HotKeys().at(10), QLatin1Char('Q'));
+    EXPECT_EQ(Navigator::Shown(menu->Lines()[2]), QStringLiteral("(D)ept=Main"));
+    EXPECT_EQ(Navigator::Shown(menu->Lines()[4]), QStringLiteral("(B)rand|Co"));
+    QSignalSpy chosen(nav(24), &Navigator::SelectedIndex);
+    QTest::keyClick(nav(24), Qt::Key_B);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 4);
+}
+
+TEST_F(MainWindowTest, AutoBackupTicksEveryMinuteOnlyWithATime)
+{
+    main->setAutoBackupTimer(10);
+    EXPECT_TRUE(main->AutoBackup().isActive());
+    EXPECT_EQ(main->AutoBackup().interval(), 60000);
+    main->setAutoBackupTimer(0);
+    EXPECT_FALSE(main->AutoBackup().isActive());
+    EXPECT_EQ(main->AutoBackup().interval(), 0);
 }
 
 TEST_F(MainWindowTest, UnregisteredWindowsAreNotFaked)
