@@ -15,6 +15,7 @@
 #include "modFeatureMenus.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -254,10 +255,15 @@ void frmCompany::ActOnRow()
     case 1:
         OpenCompany();
         return;
-    case 2:
     case 4:
+        // Compacting a company is for its super user only.
+        if (!ConfirmSuperUser())
+            return;
+        CompactCompany();
+        return;
+    case 2:
     case 5:
-        // Deleting, rebuilding and restoring a company are for its super user only.
+        // Deleting and restoring a company are for its super user only.
         if (!ConfirmSuperUser())
             return;
         [[fallthrough]];
@@ -269,6 +275,20 @@ void frmCompany::ActOnRow()
         modGloble::ShowMessage(QStringLiteral("Invalid Index Value"), clsInformation::IconWarning, clsInformation::StyleOk);
         return;
     }
+}
+
+void frmCompany::CompactCompany()
+{
+    if (modGloble::ShowMessage(QStringLiteral("Do You Want Compact Your Data ?"), clsInformation::IconQuestion,
+                               clsInformation::StyleYesNo) != 0)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool compacted = DataManager().ReBuildDatabase(DataManager().DataPath());
+    QGuiApplication::restoreOverrideCursor();
+    // The compaction reports its own failures; success is told only after a real success.
+    if (compacted)
+        modGloble::ShowMessage(QStringLiteral("Data Compact Successfully Completed"), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
 }
 
 void frmCompany::UndoOpening()

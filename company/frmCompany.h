@@ -66,6 +66,7 @@ private:
     void vsfCompany_KeyPress(int& keyAscii);
     void ActOnRow();
     bool ConfirmSuperUser();
+    void CompactCompany();
     void UndoOpening();
 
     int m_formType = 0;

@@ -306,3 +306,37 @@ TEST_F(MainWindowTest, UnregisteredWindowsAreNotFaked)
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, RebuildDatabaseCompactsTheChosenCompanyForItsSuperUser)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    const QString folder = dataDirectory() + QStringLiteral("/Comp0001/");
+    answers.answer({0, 0}); // Yes to the question, OK to the notice
+    {
+        ModalDriver driver({[](QWidget* w) {
+                                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+                                QTest::keyClick(grid, Qt::Key_S);
+                                QTest::keyClick(grid, Qt::Key_Return);
+                            },
+                            [](QWidget* w) {
+                                type(w, "txtSmartText_0", QStringLiteral("own#1"));
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(12);
+    }
+    const QStringList texts = shown(answers);
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts.at(texts.size() - 2), QStringLiteral("Do You Want Compact Your Data ?"));
+    EXPECT_EQ(texts.last(), QStringLiteral("Data Compact Successfully Completed"));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Data.db")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Temp.db")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Data.bak")));
+
+    // The compacted company still opens.
+    openCompany();
+    EXPECT_EQ(main->windowTitle(), Caption2026);
+    key(1, Qt::Key_Q);
+}
