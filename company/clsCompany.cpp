@@ -1,6 +1,7 @@
 #include "clsCompany.h"
 
 #include "clsCompanyDefaults.h"
+#include "clsCompanyServices.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureExise.h"
@@ -134,6 +135,7 @@ clsCompany::clsCompany()
 
 clsCompany::~clsCompany()
 {
+    clsCompanyServices::Forget(*this);
     if (clsConfigCompanyLink::Current() == this)
         clsConfigCompanyLink::Install(nullptr);
 }

@@ -99,6 +99,8 @@ public:
     // The latest voucher's date of the working year; the year's first day when it has none.
     QString LastVoucherDate() const;
     void setLastVoucherDate(const QString& value) { m_lastVoucherDate = value; }
+    // The latest voucher's date as loaded, or "No Voucher Entered" (empty before a load).
+    const QString& LastVoucherDateText() const { return m_lastVoucherDate; }
     // The working date (dd-mm-yyyy), the default date of new vouchers.
     const QString& CurrentDate() const { return m_currentDate; }
     void setCurrentDate(const QString& value) { m_currentDate = value; }

@@ -2,6 +2,7 @@
 
 #include "ProgramFolder.h"
 #include "clsCompany.h"
+#include "clsCompanyServices.h"
 #include "clsConfigCompanyLink.h"
 #include "clsDataManager.h"
 #include "clsWindowOpener.h"
@@ -59,6 +60,7 @@ std::unique_ptr<clsDataManager> InitialiseApplication()
     auto company = std::make_shared<clsCompany>();
     hub->setCompanyObject(company);
     company->InstallHubHooks(*hub);
+    clsCompanyServices::Install(*hub, *company);
     SetDataManager(hub.get());
     clsConfigCompanyLink::Install(company.get());
     modCreateCompany::Install();
@@ -82,6 +84,7 @@ void CloseApplication(std::unique_ptr<clsDataManager>& hub)
         return;
     if (hub->CompanyConnection())
         hub->closeCompanyConnection();
+    clsCompanyServices::Remove(*hub);
     clsConfigCompanyLink::Install(nullptr);
     if (HasDataManager() && &DataManager() == hub.get())
         SetDataManager(nullptr);

@@ -16,7 +16,7 @@ QString ReadDataDirectory();
 void EnsureFolder(const QString& path);
 
 // Creates the hub and installs it as DataManager(), with its company object, the company
-// layer's hooks and the company creation; sets the data directory; makes sure the program
+// layer's hooks, the services that read the open company's settings and the company creation; sets the data directory; makes sure the program
 // folder holds Design/, Grid/ and Design/ItemLst.inf; registers the windows that exist.
 // A folder or file that cannot be created is thrown as a dvError.
 std::unique_ptr<clsDataManager> InitialiseApplication();
