@@ -1,5 +1,6 @@
 #include "support/CompanyFixture.h"
 #include "support/MessageScript.h"
+#include "support/ModalDriver.h"
 
 #include "clsCompany.h"
 #include "clsDataManager.h"
@@ -21,76 +22,9 @@
 
 namespace {
 
-// Drives the modal windows that the code under test opens: each step runs on the modal window
-// shown at that moment, in turn. Should a window never come, every modal window is closed so
-// that the test ends (and fails) instead of waiting.
-class ModalDriver
-{
-public:
-    using Step = std::function<void(QWidget* window)>;
-
-    explicit ModalDriver(std::initializer_list<Step> steps) : m_steps(steps) { schedule(); }
-    ~ModalDriver() { EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps never ran"; }
-
-private:
-    void schedule()
-    {
-        QTimer::singleShot(5, &m_context, [this] { poll(); });
-    }
-    void poll()
-    {
-        if (m_steps.empty())
-            return;
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window || !window->isVisible()) {
-            if (++m_waits > 400) {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->isModal() && w->isVisible())
-                        w->close();
-                return;
-            }
-            schedule();
-            return;
-        }
-        if (!window->isActiveWindow()) {
-            // Window shortcuts need the window active.
-            window->activateWindow();
-            QApplication::setActiveWindow(window);
-        }
-        m_waits = 0;
-        Step step = m_steps.front();
-        m_steps.pop_front();
-        step(window);
-        schedule();
-    }
-
-    QObject m_context; // ends the polling with the driver
-    std::deque<Step> m_steps;
-    int m_waits = 0;
-};
-
-SmartTextBox* field(QWidget* window, const QString& name)
-{
-    auto* box = window->findChild<SmartTextBox*>(name);
-    EXPECT_NE(box, nullptr) << name.toStdString();
-    return box;
-}
-
-// Types into a field of the window, replacing what it held.
-void type(QWidget* window, const char* name, const QString& text)
-{
-    SmartTextBox* box = field(window, QString::fromLatin1(name));
-    if (!box)
-        return;
-    box->setFocus();
-    box->clear();
-    QTest::keyClicks(box, text);
-}
-
 void pressF12(QWidget* window)
 {
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, Qt::Key_F12);
+    pressKey(window, Qt::Key_F12);
 }
 
 void escTwice(QWidget* window)

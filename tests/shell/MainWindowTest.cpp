@@ -2,7 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include "Navigator.h"
-#include "ShellDriver.h"
+#include "support/ModalDriver.h"
 #include "clsCompany.h"
 #include "clsConfigCompanyLink.h"
 #include "clsDataManager.h"
