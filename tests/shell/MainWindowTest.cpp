@@ -14,6 +14,7 @@
 #include "modStartup.h"
 #include "dvError.h"
 #include "frmCompany.h"
+#include "frmConfigFeature.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAction>
@@ -338,5 +339,36 @@ TEST_F(MainWindowTest, RebuildDatabaseCompactsTheChosenCompanyForItsSuperUser)
     // The compacted company still opens.
     openCompany();
     EXPECT_EQ(main->windowTitle(), Caption2026);
+    key(1, Qt::Key_Q);
+}
+
+TEST_F(MainWindowTest, GeneralFeaturesFromTheConfigurationMenuShowTheExciseMenuWhenSwitchedOn)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    QAction* excise = main->MenuItem(QStringLiteral("mnuAdminConf"), 15);
+    EXPECT_FALSE(excise->isVisible());
+
+    QAction* general = nullptr;
+    for (QAction* action : main->findChild<QMenu*>(QStringLiteral("mnuAdminConf"))->actions())
+        if (action->text() == QStringLiteral("General Features"))
+            general = action;
+    ASSERT_NE(general, nullptr);
+    answers.answer({0}); // the success notice
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* window = qobject_cast<frmConfigFeature*>(w);
+            ASSERT_NE(window, nullptr);
+            window->Text(7)->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClicks(window->Text(7), QStringLiteral("y"));
+            QTest::keyClick(window->Text(7), Qt::Key_F12);
+        }});
+        general->trigger();
+    }
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Configuration Successfully Changed"));
+    EXPECT_TRUE(excise->isVisible());
     key(1, Qt::Key_Q);
 }
