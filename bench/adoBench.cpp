@@ -1,3 +1,4 @@
+#include "BenchTrans2.h"
 #include "adoUtils.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
@@ -20,23 +21,12 @@ struct Company
         const QString file = dir.filePath("Comp0001/Data.db");
         auto db = dbConnection::create();
         db->open(file, dbKeyProvider::key(dir.path()));
-        db->execute("CREATE TABLE Trans2 (VchCode Long, SrNumber Integer2, MasterCode1 Long, VchDate Date, "
-                    "Amount Double, Narration Text(100), Cleared YesNo)");
+        CreateBenchTrans2(*db);
         db.reset();
         ado.setConnectString(file);
         ado.Connect(2);
     }
-    void fill(int rows)
-    {
-        auto db = ado.GetConnection(2);
-        dbGroupTransaction group(*db);
-        const QDate start(2026, 4, 1);
-        for (int i = 0; i < rows; ++i)
-            db->execute("INSERT INTO Trans2 VALUES (?, ?, ?, ?, ?, ?, ?)",
-                        {i / 4, i % 4, i % 97, start.addDays(i % 365), i * 1.25, QString("Narration of line %1").arg(i),
-                         i % 2 == 0});
-        group.commit();
-    }
+    void fill(int rows) { FillBenchTrans2(*ado.GetConnection(2), rows); }
 };
 
 void BM_GetRS(benchmark::State& state)
@@ -72,5 +62,3 @@ void BM_ExecutesInOneGroupTransaction(benchmark::State& state)
 BENCHMARK(BM_ExecutesInOneGroupTransaction)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,3 +1,4 @@
+#include "BenchTrans2.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
@@ -16,19 +17,9 @@ struct Database
     Database()
     {
         db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
-        db->execute("CREATE TABLE Trans2 (VchCode Long, SrNumber Integer2, MasterCode1 Long, VchDate Date, "
-                    "Amount Double, Narration Text(100), Cleared YesNo)");
+        CreateBenchTrans2(*db);
     }
-    void fill(int rows)
-    {
-        dbGroupTransaction group(*db);
-        const QDate start(2026, 4, 1);
-        for (int i = 0; i < rows; ++i)
-            db->execute("INSERT INTO Trans2 VALUES (?, ?, ?, ?, ?, ?, ?)",
-                        {i / 4, i % 4, i % 97, start.addDays(i % 365), i * 1.25, QString("Narration of line %1").arg(i),
-                         i % 2 == 0});
-        group.commit();
-    }
+    void fill(int rows) { FillBenchTrans2(*db, rows); }
 };
 
 void BM_QueryIntoRecordset(benchmark::State& state)
@@ -96,5 +87,3 @@ void BM_ExecutesInOneGroupTransaction(benchmark::State& state)
 BENCHMARK(BM_ExecutesInOneGroupTransaction)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,5 @@
 // The grid with 100,000 rows: filling, sorting and a grand total must each stay well under a second.
 #include "ui/VSFlexGrid.h"
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -146,14 +145,3 @@ void BM_FindRowLast(benchmark::State& state)
 BENCHMARK(BM_FindRowLast)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -67,5 +67,3 @@ void BM_FunctionsOverRows(benchmark::State& state)
 BENCHMARK(BM_FunctionsOverRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -77,5 +77,3 @@ void BM_SmartSqlRenderOnly(benchmark::State& state)
 BENCHMARK(BM_SmartSqlRenderOnly);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
 #include "dvError.h"
+#include "GridTestSupport.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
 #include <QDateTime>
@@ -6,24 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A grid with one heading row, no fixed column and the given data rows.
-void fill(VSFlexGrid& g, int cols, const QStringList& rows)
-{
-    g.setFixedCols(0);
-    g.setCols(cols);
-    g.setRows(1);
-    for (const QString& r : rows)
-        g.AddItem(r);
-}
-
-QStringList column(const VSFlexGrid& g, int col)
-{
-    QStringList out;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        out << g.TextMatrix(r, col);
-    return out;
-}
 
 QVariant role(const VSFlexGrid& g, int row, int col, int role)
 {

@@ -1,19 +1,11 @@
 #include "dvError.h"
+#include "GridTestSupport.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-void fill(VSFlexGrid& g, int cols, const QStringList& rows)
-{
-    g.setFixedCols(0);
-    g.setCols(cols);
-    g.setRows(1);
-    for (const QString& r : rows)
-        g.AddItem(r);
-}
 
 QStringList rowTexts(const VSFlexGrid& g)
 {
