@@ -9,17 +9,19 @@ bool RecordEvents::SaveRecord(const std::function<bool()>& write, const std::fun
     if (prepare)
         prepare();
     raiseControlToClass(Cancel);
-    if (!write())
+    if (Cancel || !write())
         return false;
     raiseSaved();
     return true;
 }
 
-bool RecordEvents::SaveRows(const std::function<bool()>& writeRow) const
+bool RecordEvents::SaveRows(const std::function<bool()>& writeRow, const std::function<bool()>& finish) const
 {
     bool lastRow = false;
     for (;;) {
         if (lastRow) {
+            if (finish && !finish())
+                return false;
             raiseSaved();
             return true;
         }

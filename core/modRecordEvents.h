@@ -41,16 +41,18 @@ public:
     void raiseControlToClass(bool& Cancel) const { call(ControlToClass, Cancel); }
 
     // Save of a single-row record: ValidateControl (a Cancel stops it: nothing written, no
-    // further event), the kind's preparation, ControlToClass (its Cancel is not consulted),
-    // the write, and Saved when the write succeeded. True only when written and Saved raised.
-    // A failure thrown by a handler or the write passes to the caller.
+    // further event), the kind's preparation, ControlToClass (a Cancel stops it too: a window
+    // that could not copy a field refuses the save), the write, and Saved when the write
+    // succeeded. True only when written and Saved raised. A failure thrown by a handler or the
+    // write passes to the caller.
     bool SaveRecord(const std::function<bool()>& write, const std::function<void()>& prepare = {}) const;
 
     // Save of a multi-row record (after the record cleared what it replaces): repeatedly
     // ValidateControl with the flag (set: cancel), ControlToClass with the same flag (the
-    // window sets it while supplying its last row), write the row; Saved once the last row
-    // is written. A failed row write ends it with False.
-    bool SaveRows(const std::function<bool()>& writeRow) const;
+    // window sets it while supplying its last row), write the row; once the last row is
+    // written, finish (the commit; False fails the save) and Saved. A failed row write ends
+    // it with False.
+    bool SaveRows(const std::function<bool()>& writeRow, const std::function<bool()>& finish = {}) const;
 
 private:
     static void call(const Handler& handler)

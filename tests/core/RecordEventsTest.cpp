@@ -11,7 +11,8 @@ struct Window
     QStringList seen;
     bool cancelValidate = false;
     bool cancelControlToClass = false;
-    int rowsToSupply = 1;
+    // Multi-row saves: the rows the window supplies; it sets the flag with the last one.
+    int rowsToSupply = 0;
 
     void attach(RecordEvents& events)
     {
@@ -22,7 +23,7 @@ struct Window
         };
         events.ControlToClass = [this](bool& Cancel) {
             seen << QStringLiteral("ControlToClass");
-            if (cancelControlToClass || --rowsToSupply == 0)
+            if (cancelControlToClass || (rowsToSupply > 0 && --rowsToSupply == 0))
                 Cancel = true;
         };
         events.Saved = [this] { seen << QStringLiteral("Saved"); };
@@ -54,16 +55,18 @@ TEST(RecordEvents, CancelInValidateControlStopsTheSave)
     EXPECT_EQ(window.seen, QStringList({"ValidateControl"}));
 }
 
-TEST(RecordEvents, CancelInControlToClassOfASingleRowIsNotConsulted)
+TEST(RecordEvents, CancelInControlToClassStopsTheSave)
 {
+    // A window that could not copy a field refuses the save: nothing is written.
     RecordEvents events;
     Window window;
     window.cancelControlToClass = true;
     window.attach(events);
     bool written = false;
-    EXPECT_TRUE(events.SaveRecord([&] { return written = true; }));
-    EXPECT_TRUE(written);
-    EXPECT_TRUE(window.seen.contains(QStringLiteral("Saved")));
+    EXPECT_FALSE(events.SaveRecord([&] { return written = true; }));
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(window.seen.contains(QStringLiteral("Saved")));
+    EXPECT_EQ(window.seen, QStringList({"ValidateControl", "ControlToClass"}));
 }
 
 TEST(RecordEvents, AFailedWriteRaisesNoSaved)

@@ -1,0 +1,378 @@
+#include "clsRecord.h"
+
+#include "adoUtils.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "clsSmartSQL.h"
+#include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
+#include "db/dbRecordset.h"
+
+#include <optional>
+
+namespace {
+
+adoUtils& Ado()
+{
+    return DataManager().Ado();
+}
+
+// The open company's connection, connected; null when no company is open.
+std::shared_ptr<dbConnection> Connection()
+{
+    if (!HasDataManager() || !Ado().Connect(2))
+        return nullptr;
+    return Ado().GetConnection(2);
+}
+
+clsSmartSQL& NewStatement(int statementType, const QString& table)
+{
+    clsSmartSQL& sql = Ado().SmartSQL();
+    sql.Reset();
+    sql.setStatementType(statementType);
+    sql.AddTable(table);
+    return sql;
+}
+
+void AddKeyCondition(clsSmartSQL& sql, const std::vector<clsRecordColumn>& keys)
+{
+    for (const clsRecordColumn& key : keys)
+        sql.AddWhereClauseSimple(key.Name(), key.Value());
+}
+
+void Refuse(const QString& message)
+{
+    DataManager().Information().Message(message, clsInformation::IconStop, clsInformation::StyleOk);
+}
+
+// Gives whole-number keys back the values they had before a write that did not commit.
+class CodeRestorer
+{
+public:
+    void Remember(const clsRecordColumn& column) { m_codes.emplace_back(&column, column.Number()); }
+    void Forget() { m_codes.clear(); }
+    ~CodeRestorer()
+    {
+        for (const auto& [column, value] : m_codes)
+            column->setNumber(value);
+    }
+
+private:
+    std::vector<std::pair<const clsRecordColumn*, qint64>> m_codes;
+};
+
+} // namespace
+
+clsRecord::clsRecord(const char* objectName, const char* table, RowKind kind)
+    : m_objectName(QString::fromLatin1(objectName)), m_table(QString::fromLatin1(table)), m_kind(kind)
+{
+    if (kind == RowKind::Settings)
+        m_operationMode = 1;
+}
+
+clsRecord::~clsRecord() = default;
+
+void clsRecord::ResetToDefaults()
+{
+    for (const clsRecordColumn& column : Columns())
+        column.Reset();
+}
+
+QStringList clsRecord::ColumnNames()
+{
+    QStringList names;
+    for (const clsRecordColumn& column : Columns())
+        names << column.Name();
+    return names;
+}
+
+QVariant clsRecord::ColumnValue(const QString& column)
+{
+    for (const auto& list : {Columns(), KeyColumns()})
+        for (const clsRecordColumn& c : list)
+            if (!c.IsFixed() && c.Name().compare(column, Qt::CaseInsensitive) == 0)
+                return c.Value();
+    return QVariant();
+}
+
+bool clsRecord::setColumnValue(const QString& column, const QVariant& value)
+{
+    for (const auto& list : {Columns(), KeyColumns()})
+        for (const clsRecordColumn& c : list)
+            if (!c.IsFixed() && c.Name().compare(column, Qt::CaseInsensitive) == 0)
+                return c.Assign(value);
+    return false;
+}
+
+bool clsRecord::Load1()
+{
+    return Read(false);
+}
+
+bool clsRecord::Load2()
+{
+    if (NameColumn().isEmpty())
+        return false;
+    return Read(true);
+}
+
+bool clsRecord::Read(bool byName)
+{
+    try {
+        if (!Connection())
+            return false;
+        const std::vector<clsRecordColumn> keys = KeyColumns();
+        const std::vector<clsRecordColumn> columns = Columns();
+        // What the load fills: the member keys (a load by name learns the code), then the rest.
+        std::vector<const clsRecordColumn*> read;
+        for (const clsRecordColumn& key : keys)
+            if (!key.IsFixed())
+                read.push_back(&key);
+        for (const clsRecordColumn& column : columns)
+            read.push_back(&column);
+
+        clsSmartSQL& sql = NewStatement(clsSmartSQL::Select, m_table);
+        for (const clsRecordColumn* column : read)
+            sql.AddField(column->Name());
+        const clsRecordColumn* name = nullptr;
+        if (byName) {
+            for (const clsRecordColumn& column : columns)
+                if (column.Name().compare(NameColumn(), Qt::CaseInsensitive) == 0)
+                    name = &column;
+            if (!name) {
+                sql.Reset();
+                return false;
+            }
+            for (const clsRecordColumn& key : keys)
+                if (key.IsFixed())
+                    sql.AddWhereClauseSimple(key.Name(), key.Value());
+            sql.AddWhereClauseSimple(name->Name(), name->Value());
+        } else {
+            AddKeyCondition(sql, keys);
+        }
+        if (m_kind == RowKind::RowSet && !OrderColumn().isEmpty())
+            sql.AddOrderClause(OrderColumn());
+        const std::shared_ptr<dbRecordset> rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+
+        if (m_kind == RowKind::RowSet) {
+            if (!Ado().EmptyRS(rs)) {
+                for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
+                    for (std::size_t i = 0; i < read.size(); ++i)
+                        read[i]->Read(rs->Value(int(i)));
+                    m_events.raiseClassToControl();
+                }
+            }
+            if (rs)
+                rs->Close();
+            return true;
+        }
+
+        const QVariant wantedName = name ? name->Value() : QVariant();
+        m_rowFound = false;
+        for (const clsRecordColumn& column : columns)
+            column.Reset();
+        if (name)
+            name->Assign(wantedName);
+        if (!Ado().EmptyRS(rs)) {
+            m_rowFound = true;
+            for (std::size_t i = 0; i < read.size(); ++i)
+                read[i]->Read(rs->Value(int(i)));
+        }
+        if (rs)
+            rs->Close();
+        if (m_kind == RowKind::Settings)
+            m_operationMode = m_rowFound ? 2 : 1;
+        AfterLoad();
+        if (m_rowFound || m_kind == RowKind::Settings)
+            m_events.raiseClassToControl();
+        return m_rowFound;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(m_objectName,
+                                           byName ? QStringLiteral("impMaster_Load2") : QStringLiteral("impMaster_Load1"));
+    }
+    return false;
+}
+
+bool clsRecord::Save()
+{
+    try {
+        return m_kind == RowKind::RowSet ? SaveRowSet() : SaveOne();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(m_objectName, QStringLiteral("impMaster_Save"));
+    }
+    return false;
+}
+
+bool clsRecord::Inserting() const
+{
+    if (m_kind == RowKind::Settings)
+        return !m_rowFound;
+    return m_operationMode == 1;
+}
+
+bool clsRecord::SaveOne()
+{
+    std::optional<dbGroupTransaction> group;
+    return m_events.SaveRecord(
+        [&] {
+            if (!group)
+                return false;
+            if (m_kind == RowKind::Entity && m_operationMode != 1 && m_operationMode != 2)
+                return false;
+            const std::vector<clsRecordColumn> keys = KeyColumns();
+            const std::vector<clsRecordColumn> columns = Columns();
+            const bool inserting = Inserting();
+            if (!Acceptable(keys, columns, *group))
+                return false;
+            CodeRestorer codes;
+            if (inserting) {
+                for (const clsRecordColumn& key : keys) {
+                    if (!key.AllocatesCode())
+                        continue;
+                    codes.Remember(key);
+                    key.setNumber(Ado().GetMax(m_table, key.Name(), key.NewCodeCondition()) + 1);
+                }
+            }
+            if (!Write(keys, columns, inserting))
+                return false;
+            group->commit();
+            codes.Forget();
+            for (const clsRecordColumn& column : columns)
+                column.TakeStoredForm();
+            m_rowFound = true;
+            if (m_kind == RowKind::Settings)
+                m_operationMode = 2;
+            AfterSave();
+            return true;
+        },
+        [&] {
+            if (const std::shared_ptr<dbConnection> connection = Connection())
+                group.emplace(*connection);
+            PrepareSave();
+        });
+}
+
+bool clsRecord::Acceptable(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns,
+                           dbGroupTransaction& group)
+{
+    QString refusal = CheckValues();
+    for (const auto* list : {&keys, &columns}) {
+        for (const clsRecordColumn& column : *list) {
+            if (refusal.isEmpty() && !column.IsFixed() && !column.Fits())
+                refusal = QStringLiteral("Value of %1 must be between %2 and %3")
+                              .arg(column.Name())
+                              .arg(column.Minimum())
+                              .arg(column.Maximum());
+        }
+    }
+    if (refusal.isEmpty())
+        return true;
+    // Nobody waits on this company's lock while the message is read.
+    group.rollback();
+    Refuse(refusal);
+    return false;
+}
+
+bool clsRecord::Write(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns, bool inserting)
+{
+    clsSmartSQL& sql = NewStatement(inserting ? clsSmartSQL::Insert : clsSmartSQL::Update, m_table);
+    if (inserting) {
+        for (const clsRecordColumn& key : keys) {
+            sql.AddField(key.Name());
+            sql.AddValue(key.Value());
+        }
+    } else {
+        AddKeyCondition(sql, keys);
+    }
+    for (const clsRecordColumn& column : columns) {
+        if (!column.IsWritten(inserting))
+            continue;
+        sql.AddField(column.Name());
+        sql.AddValue(column.StoredValue());
+    }
+    if (!Ado().Execute(Ado().MySQL()))
+        return false;
+    return WriteSideRows(inserting);
+}
+
+bool clsRecord::SaveRowSet()
+{
+    const std::shared_ptr<dbConnection> connection = Connection();
+    if (!connection)
+        return false;
+    const std::vector<clsRecordColumn> keys = KeyColumns();
+    // The old rows are replaced only by a complete new set.
+    dbGroupTransaction group(*connection);
+    clsSmartSQL& sql = NewStatement(clsSmartSQL::Delete, m_table);
+    AddKeyCondition(sql, keys);
+    if (!Ado().Execute(Ado().MySQL()))
+        return false;
+    int written = 0;
+    return m_events.SaveRows(
+        [&] {
+            if (written >= MaxRows)
+                return false;
+            ++written;
+            const std::vector<clsRecordColumn> rowKeys = KeyColumns();
+            const std::vector<clsRecordColumn> columns = Columns();
+            if (!Acceptable(rowKeys, columns, group))
+                return false;
+            return Write(rowKeys, columns, true);
+        },
+        [&] {
+            group.commit();
+            AfterSave();
+            return true;
+        });
+}
+
+bool clsRecord::Delete()
+{
+    // A company always has its settings rows.
+    if (m_kind == RowKind::Settings)
+        return false;
+    try {
+        const std::shared_ptr<dbConnection> connection = Connection();
+        if (!connection)
+            return false;
+        dbGroupTransaction group(*connection);
+        const QString refusal = DependantsRefusal();
+        if (!refusal.isEmpty()) {
+            group.rollback();
+            Refuse(refusal);
+            return false;
+        }
+        clsSmartSQL& sql = NewStatement(clsSmartSQL::Delete, m_table);
+        AddKeyCondition(sql, KeyColumns());
+        if (!Ado().Execute(Ado().MySQL()))
+            return false;
+        if (!DeleteSideRows())
+            return false;
+        group.commit();
+        m_rowFound = false;
+        m_events.raiseDeleted();
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(m_objectName, QStringLiteral("impMaster_Delete"));
+    }
+    return false;
+}
+
+QVariant clsRecord::StoredColumn(const QString& column)
+{
+    if (!Connection())
+        return QVariant();
+    clsSmartSQL& sql = NewStatement(clsSmartSQL::Select, m_table);
+    sql.AddField(column);
+    AddKeyCondition(sql, KeyColumns());
+    const std::shared_ptr<dbRecordset> rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+    if (Ado().EmptyRS(rs))
+        return QVariant();
+    return rs->Value(0);
+}
+
+qint64 clsRecord::CountRows(const QString& table, const QString& condition)
+{
+    return Ado().GetCount(table, condition);
+}

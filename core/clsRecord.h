@@ -1,0 +1,153 @@
+#pragma once
+#include "clsRecordColumn.h"
+#include "impMaster.h"
+#include "modRecordEvents.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class dbGroupTransaction;
+
+// The record base of every stored thing the user edits: a kind declares its table, its key
+// columns and its other columns (name, member, type, default, range); loading, the defaults
+// of a missing row or a Null, the save chain with its events, the write and the delete each
+// inside one group transaction and codes allocated inside the save all live here.
+//
+// A kind supplies:
+//  - KeyColumns(): the columns that find its row (fixed values such as the feature row's
+//    RecType, or members such as a master's Code, which may be allocated as max + 1);
+//  - Columns(): the other columns, in the order its statements name them;
+//  - NameColumn(): the column Load2 reads by, where the kind has one;
+//  - where needed: CheckValues (a refusal before writing), WriteSideRows and DeleteSideRows
+//    (further rows inside the same transaction), DependantsRefusal (why a delete is
+//    refused, read from the database), AfterLoad and AfterSave.
+//
+// A load resets every non-key column to its default before reading, so a record loaded for
+// a row that is missing never keeps what an earlier row left in it; a Null or out-of-range
+// value loads as its column's default, and the load never stops half-way.
+//
+// The save: ValidateControl (Cancel stops it), then, inside one group transaction, the
+// kind's preparation, ControlToClass (Cancel stops it: a window that could not copy a field
+// refuses the save), the kind's check of its values (a refusal is shown and nothing is
+// written), a new code where the kind allocates one, the row, the kind's side rows and the
+// commit; Saved follows the commit. Any failure rolls everything back: the row stays as it
+// was and the members that the write would have changed (the new code, the stored forms)
+// keep their values. A window that saves further records after this one (a voucher's lines)
+// opens a dbGroupTransaction of its own around them all; the record's transaction then
+// nests inside it.
+class clsRecord : public impMaster
+{
+public:
+    // How the record meets its rows.
+    enum class RowKind {
+        // A settings row that a company always has: a missing row is the defaults, shown
+        // like a found one (ClassToControl follows every load); the first save inserts the
+        // row, and every later save updates it. It is never deleted.
+        Settings,
+        // A row the window adds (OperationMode 1: the next save inserts) or modifies (2:
+        // the next save updates the row of the key). ClassToControl follows a load that
+        // found the row.
+        Entity,
+        // The rows of one key written together (the column widths of a grid): a load
+        // raises ClassToControl once per row in the order of OrderColumn(); a save replaces
+        // them all through the multi-row chain of the record events.
+        RowSet,
+    };
+
+    ~clsRecord() override;
+
+    // Reads the row of the key. True when the row was found.
+    bool Load1() override;
+    // Reads the row whose name column holds the name member (kinds without a name column:
+    // nothing, False). True when the row was found.
+    bool Load2() override;
+    // The kind's refusal (shown, nothing deleted), else the row and the side rows in one
+    // group transaction, then Deleted. True only when the rows are gone.
+    bool Delete() override;
+    // The save chain described above. True only when written and Saved raised.
+    bool Save() override;
+
+    RecordEvents& Events() { return m_events; }
+    // 1 add (the next save inserts), 2 modify (it updates). Settings records keep it
+    // themselves: 1 until their row exists, 2 after.
+    int OperationMode() const { return m_operationMode; }
+    void setOperationMode(int mode) { m_operationMode = mode; }
+    // Whether the last load found the row (or a save wrote it).
+    bool RowFound() const { return m_rowFound; }
+    // Puts every non-key column back to its default.
+    void ResetToDefaults();
+    // The non-key columns, in statement order.
+    QStringList ColumnNames();
+    // A column's value by its name, for windows that bind their fields to columns; invalid
+    // for a name the record does not have.
+    QVariant ColumnValue(const QString& column);
+    // Sets a column from a window field; False when the record has no such column or the
+    // value is not one of its kind (the member keeps its value).
+    bool setColumnValue(const QString& column, const QVariant& value);
+
+    // A multi-row save stops with a failure after this many rows, so that a window that
+    // never marks its last row cannot make it run for ever.
+    static constexpr int MaxRows = 1000;
+
+protected:
+    // objectName names the record in error reports ("clsConfigFeature").
+    clsRecord(const char* objectName, const char* table, RowKind kind);
+    clsRecord(const clsRecord&) = delete;
+    clsRecord& operator=(const clsRecord&) = delete;
+
+    virtual std::vector<clsRecordColumn> KeyColumns() = 0;
+    virtual std::vector<clsRecordColumn> Columns() = 0;
+    virtual QString NameColumn() const { return QString(); }
+    virtual QString OrderColumn() const { return QString(); }
+    // Empty when the values may be written; otherwise the message that refuses the save.
+    virtual QString CheckValues() { return QString(); }
+    // Work inside the save's transaction before ControlToClass (a modified voucher first
+    // takes its old rows out).
+    virtual void PrepareSave() {}
+    // Further rows of the save, after the record's own row, inside its transaction; False
+    // rolls the whole save back. inserted: the record's row was new.
+    virtual bool WriteSideRows(bool inserted)
+    {
+        Q_UNUSED(inserted);
+        return true;
+    }
+    // Inside the delete's transaction, before anything is deleted: empty to let it go on,
+    // otherwise the refusal shown to the user. Read what it needs from the database
+    // (StoredColumn, CountRows), never from members a caller may have set.
+    virtual QString DependantsRefusal() { return QString(); }
+    // Further rows of the delete, after the record's own row; False rolls it back.
+    virtual bool DeleteSideRows() { return true; }
+    // Work after a load that reached the database (row found or not), and after a
+    // successful write.
+    virtual void AfterLoad() {}
+    virtual void AfterSave() {}
+
+    const QString& ObjectName() const { return m_objectName; }
+    const QString& Table() const { return m_table; }
+    RowKind Kind() const { return m_kind; }
+
+    // The stored value of one column of the record's row, read afresh by the key (invalid
+    // when the row is missing).
+    QVariant StoredColumn(const QString& column);
+    // The number of rows of a table meeting a condition written by the program itself.
+    static qint64 CountRows(const QString& table, const QString& condition);
+
+private:
+    bool Read(bool byName);
+    bool SaveOne();
+    bool SaveRowSet();
+    bool Write(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns, bool inserting);
+    // The kind's check and the ranges; a refusal rolls the transaction back, then is shown.
+    bool Acceptable(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns,
+                    dbGroupTransaction& group);
+    bool Inserting() const;
+
+    QString m_objectName;
+    QString m_table;
+    RowKind m_kind;
+    RecordEvents m_events;
+    int m_operationMode = 0;
+    bool m_rowFound = false;
+};

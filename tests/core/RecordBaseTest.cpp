@@ -1,0 +1,430 @@
+#include "adoUtils.h"
+#include "clsDataManager.h"
+#include "clsRecord.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "support/MessageScript.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small kind of its own: fruits of kind 7 in table Fruit, with a log row written beside
+// each save and the baskets that hold a fruit as its dependants.
+class clsFruit : public clsRecord
+{
+public:
+    explicit clsFruit(RowKind kind = RowKind::Entity) : clsRecord("clsFruit", "Fruit", kind) { ResetToDefaults(); }
+
+    long code = 0;
+    QString name;
+    int qty = 0;
+    double price = 0;
+    bool fresh = false;
+    QDate picked;
+    bool system = false;
+    // What the kind's own hooks do.
+    QString refusal;
+    bool failSideRows = false;
+    bool failDeleteSideRows = false;
+
+protected:
+    std::vector<clsRecordColumn> KeyColumns() override
+    {
+        // A settings row keeps the code it is given; a new master takes the next one.
+        clsRecordColumn key("Code", code);
+        if (Kind() == RowKind::Entity)
+            key.NewCode();
+        return {key, clsRecordColumn::Fixed("Kind", 7)};
+    }
+    std::vector<clsRecordColumn> Columns() override
+    {
+        return {
+            {"Name", name, QStringLiteral("Apple")},
+            {"Qty", qty, 5, RecordRange::IntMin, RecordRange::IntMax},
+            {"Price", price, 1.5},
+            {"Fresh", fresh, true},
+            {"Picked", picked, QDate(2007, 4, 1)},
+            clsRecordColumn("Sys", system, false).WrittenOn(clsRecordColumn::Never),
+        };
+    }
+    QString NameColumn() const override { return QStringLiteral("Name"); }
+    QString CheckValues() override { return refusal; }
+    bool WriteSideRows(bool inserted) override
+    {
+        DataManager().Ado().Execute(QStringLiteral("Insert Into FruitLog (Code, Added) Values (%1, %2)")
+                                        .arg(code)
+                                        .arg(inserted ? -1 : 0));
+        return !failSideRows;
+    }
+    QString DependantsRefusal() override
+    {
+        if (StoredColumn(QStringLiteral("Sys")).toBool())
+            return QStringLiteral("This Master Can't Deleted\r\nThis Is System Master");
+        if (CountRows(QStringLiteral("Basket"), QStringLiteral("Fruit = %1").arg(code)) > 0)
+            return QStringLiteral("Fruit Can't Deleted\r\nFruit Is In A Basket");
+        return QString();
+    }
+    bool DeleteSideRows() override
+    {
+        DataManager().Ado().Execute(QStringLiteral("Delete From FruitLog Where Code = %1").arg(code));
+        return !failDeleteSideRows;
+    }
+};
+
+// The window side: counts the events and can cancel at either step.
+struct Handlers
+{
+    int shown = 0;
+    int saved = 0;
+    int deleted = 0;
+    bool cancelValidate = false;
+    bool cancelCopy = false;
+    std::function<void()> copy;
+
+    void attach(clsRecord& record)
+    {
+        RecordEvents& e = record.Events();
+        e.ClassToControl = [this] { ++shown; };
+        e.ValidateControl = [this](bool& Cancel) { Cancel = cancelValidate; };
+        e.ControlToClass = [this](bool& Cancel) {
+            if (copy)
+                copy();
+            Cancel = cancelCopy;
+        };
+        e.Saved = [this] { ++saved; };
+        e.Deleted = [this] { ++deleted; };
+    }
+};
+
+class RecordBaseTest : public DvTest
+{
+protected:
+    void SetUp() override
+    {
+        DvTest::SetUp();
+        const QString folder = dataDirectory() + QStringLiteral("/Comp0001");
+        QDir().mkpath(folder);
+        file = folder + QStringLiteral("/Data.db");
+        db = dbConnection::create();
+        db->open(file, dbKeyProvider::key(dataDirectory()));
+        db->execute("CREATE TABLE Fruit (Code Long NOT NULL, Kind Integer2, Name Text(10), Qty Integer2, "
+                    "Price Double, Fresh YesNo, Picked Date, Sys YesNo, CONSTRAINT Code PRIMARY KEY (Code))");
+        db->execute("CREATE TABLE FruitLog (Code Long, Added Integer2)");
+        db->execute("CREATE TABLE Basket (Fruit Long)");
+        hub().Ado().setConnectString(file);
+        ASSERT_TRUE(hub().Ado().Connect(2));
+    }
+    void TearDown() override
+    {
+        hub().Ado().CloseAll();
+        db.reset();
+        DvTest::TearDown();
+    }
+    QVariant value(const char* column, long code) const
+    {
+        return db->scalar(QStringLiteral("SELECT %1 FROM Fruit WHERE Code = %2").arg(QLatin1String(column)).arg(code));
+    }
+    qint64 count(const QString& sql) const { return db->scalar(sql).toLongLong(); }
+    qint64 fruits() const { return count(QStringLiteral("SELECT COUNT(*) FROM Fruit")); }
+    qint64 logRows() const { return count(QStringLiteral("SELECT COUNT(*) FROM FruitLog")); }
+    // A stored fruit of code 3: "Plum", 40 of them at 2.25, not fresh, picked 10 May 2007.
+    void storePlum() const
+    {
+        db->execute("INSERT INTO Fruit VALUES (3, 7, 'Plum', 40, 2.25, 0, '2007-05-10 00:00:00', 0)");
+    }
+    static void fillWithOtherValues(clsFruit& fruit)
+    {
+        fruit.name = QStringLiteral("Old");
+        fruit.qty = 99;
+        fruit.price = 9;
+        fruit.fresh = false;
+        fruit.picked = QDate(1999, 1, 1);
+        fruit.system = true;
+    }
+    static void expectDefaults(const clsFruit& fruit)
+    {
+        EXPECT_EQ(fruit.name, QStringLiteral("Apple"));
+        EXPECT_EQ(fruit.qty, 5);
+        EXPECT_EQ(fruit.price, 1.5);
+        EXPECT_TRUE(fruit.fresh);
+        EXPECT_EQ(fruit.picked, QDate(2007, 4, 1));
+        EXPECT_FALSE(fruit.system);
+    }
+
+    QString file;
+    std::shared_ptr<dbConnection> db;
+};
+
+} // namespace
+
+TEST_F(RecordBaseTest, ALoadReadsEveryColumnOfTheKeysRow)
+{
+    storePlum();
+    clsFruit fruit;
+    Handlers window;
+    window.attach(fruit);
+    fruit.code = 3;
+    EXPECT_TRUE(fruit.Load1());
+    EXPECT_TRUE(fruit.RowFound());
+    EXPECT_EQ(fruit.name, QStringLiteral("Plum"));
+    EXPECT_EQ(fruit.qty, 40);
+    EXPECT_EQ(fruit.price, 2.25);
+    EXPECT_FALSE(fruit.fresh);
+    EXPECT_EQ(fruit.picked, QDate(2007, 5, 10));
+    EXPECT_EQ(window.shown, 1);
+
+    // By name, in any letter case: the load learns the code.
+    clsFruit byName;
+    byName.name = QStringLiteral("PLUM");
+    EXPECT_TRUE(byName.Load2());
+    EXPECT_EQ(byName.code, 3);
+    EXPECT_EQ(byName.qty, 40);
+}
+
+TEST_F(RecordBaseTest, AMissingRowLoadsTheDefaultsAndKeepsTheKey)
+{
+    storePlum();
+    for (const auto kind : {clsRecord::RowKind::Entity, clsRecord::RowKind::Settings}) {
+        clsFruit fruit(kind);
+        Handlers window;
+        window.attach(fruit);
+        fruit.code = 3;
+        fruit.Load1();
+        fillWithOtherValues(fruit);
+        fruit.code = 8;
+        EXPECT_FALSE(fruit.Load1());
+        EXPECT_FALSE(fruit.RowFound());
+        expectDefaults(fruit);
+        EXPECT_EQ(fruit.code, 8);
+        // A settings record shows its defaults; a master shows nothing for a missing row.
+        EXPECT_EQ(window.shown, kind == clsRecord::RowKind::Settings ? 2 : 1);
+    }
+    clsFruit byName;
+    fillWithOtherValues(byName);
+    byName.name = QStringLiteral("Pear");
+    EXPECT_FALSE(byName.Load2());
+    EXPECT_EQ(byName.name, QStringLiteral("Pear"));
+    EXPECT_EQ(byName.qty, 5);
+}
+
+TEST_F(RecordBaseTest, NullValuesLoadAsTheirDefaultsAndTheLoadGoesOn)
+{
+    db->execute("INSERT INTO Fruit (Code, Kind, Name, Qty, Price, Fresh, Picked, Sys) "
+                "VALUES (4, 7, NULL, NULL, NULL, NULL, NULL, -1)");
+    clsFruit fruit;
+    fillWithOtherValues(fruit);
+    fruit.code = 4;
+    EXPECT_TRUE(fruit.Load1());
+    EXPECT_EQ(fruit.name, QStringLiteral("Apple"));
+    EXPECT_EQ(fruit.qty, 5);
+    EXPECT_EQ(fruit.price, 1.5);
+    EXPECT_TRUE(fruit.fresh);
+    EXPECT_EQ(fruit.picked, QDate(2007, 4, 1));
+    // The column after the Nulls was still read.
+    EXPECT_TRUE(fruit.system);
+}
+
+TEST_F(RecordBaseTest, AddAllocatesTheNextCodeOfTheWholeTableInsideTheSave)
+{
+    storePlum();
+    db->execute("INSERT INTO Fruit (Code, Kind, Name) VALUES (9, 3, 'Other kind')");
+    clsFruit fruit;
+    Handlers window;
+    window.attach(fruit);
+    // A row written while the window copies its fields (inside the chain) is seen by the
+    // allocation, which runs at the write.
+    window.copy = [&fruit] {
+        fruit.name = QStringLiteral("Mango");
+        DataManager().Ado().Execute(QStringLiteral("Insert Into Fruit (Code, Kind, Name) Values (10, 3, 'Late')"));
+    };
+    fruit.setOperationMode(1);
+    ASSERT_TRUE(fruit.Save());
+    EXPECT_EQ(fruit.code, 11);
+    EXPECT_EQ(value("Name", 11).toString(), QStringLiteral("Mango"));
+    EXPECT_EQ(value("Kind", 11).toInt(), 7);
+    EXPECT_EQ(window.saved, 1);
+    // A master window stays in add mode: the next save adds another master.
+    window.copy = [&fruit] { fruit.name = QStringLiteral("Guava"); };
+    ASSERT_TRUE(fruit.Save());
+    EXPECT_EQ(fruit.code, 12);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FruitLog WHERE Added = -1"), 2);
+}
+
+TEST_F(RecordBaseTest, ACancelledOrRefusedSaveWritesNothing)
+{
+    storePlum();
+    const struct
+    {
+        const char* what;
+        bool cancelValidate;
+        bool cancelCopy;
+        const char* refusal;
+        int qty;
+        std::size_t messages;
+    } cases[] = {
+        {"Cancel in ValidateControl", true, false, "", 1, 0},
+        {"Cancel in ControlToClass", false, true, "", 1, 0},
+        {"the kind's check", false, false, "Fruit Must Be Named", 1, 1},
+        {"a number outside its column's range", false, false, "", 40000, 1},
+    };
+    for (const auto& c : cases) {
+        for (const int mode : {1, 2}) {
+            clsFruit fruit;
+            Handlers window;
+            window.attach(fruit);
+            fruit.code = 3;
+            fruit.Load1();
+            window.cancelValidate = c.cancelValidate;
+            window.cancelCopy = c.cancelCopy;
+            window.copy = [&fruit, &c] {
+                fruit.name = QStringLiteral("Changed");
+                fruit.qty = c.qty;
+            };
+            fruit.refusal = QString::fromLatin1(c.refusal);
+            fruit.setOperationMode(mode);
+            MessageScript script;
+            EXPECT_FALSE(fruit.Save()) << c.what << " mode " << mode;
+            EXPECT_EQ(window.saved, 0) << c.what;
+            EXPECT_EQ(script.shown().size(), c.messages) << c.what;
+            EXPECT_EQ(fruits(), 1) << c.what;
+            EXPECT_EQ(value("Name", 3).toString(), QStringLiteral("Plum")) << c.what;
+            EXPECT_EQ(logRows(), 0) << c.what;
+            if (mode == 1) {
+                EXPECT_EQ(fruit.code, 3) << c.what << ": no code was given away";
+            }
+        }
+    }
+}
+
+TEST_F(RecordBaseTest, AFailedWriteLeavesTheRowAsItWas)
+{
+    storePlum();
+    // The row's own statement fails (a name longer than its column), or a side row fails
+    // after the row was written: either way the whole save is rolled back.
+    for (const bool sideRowsFail : {false, true}) {
+        for (const int mode : {1, 2}) {
+            clsFruit fruit;
+            Handlers window;
+            window.attach(fruit);
+            fruit.code = 3;
+            fruit.Load1();
+            window.copy = [&fruit, sideRowsFail] {
+                fruit.name = sideRowsFail ? QStringLiteral("Fig") : QStringLiteral("Much too long a name");
+                fruit.qty = 1;
+            };
+            fruit.failSideRows = sideRowsFail;
+            fruit.setOperationMode(mode);
+            MessageScript script;
+            EXPECT_FALSE(fruit.Save());
+            EXPECT_EQ(window.saved, 0);
+            EXPECT_EQ(fruits(), 1);
+            EXPECT_EQ(value("Name", 3).toString(), QStringLiteral("Plum"));
+            EXPECT_EQ(value("Qty", 3).toInt(), 40);
+            EXPECT_EQ(logRows(), 0);
+            EXPECT_EQ(fruit.code, 3);
+        }
+    }
+}
+
+TEST_F(RecordBaseTest, AfterTheFirstSaveASettingsRowIsUpdated)
+{
+    clsFruit settings(clsRecord::RowKind::Settings);
+    settings.code = 5;
+    settings.Load1();
+    EXPECT_EQ(settings.OperationMode(), 1);
+    settings.qty = 6;
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(settings.OperationMode(), 2);
+    settings.qty = 7;
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(fruits(), 1);
+    EXPECT_EQ(value("Qty", 5).toInt(), 7);
+    // The fixed key is written with the row, and the code it was given is kept.
+    EXPECT_EQ(value("Kind", 5).toInt(), 7);
+
+    // A master loaded for modifying updates its row.
+    clsFruit master;
+    master.code = 5;
+    master.Load1();
+    master.setOperationMode(2);
+    master.qty = 8;
+    ASSERT_TRUE(master.Save());
+    EXPECT_EQ(fruits(), 1);
+    EXPECT_EQ(value("Qty", 5).toInt(), 8);
+    // A column the record never writes keeps the stored value.
+    db->execute("UPDATE Fruit SET Sys = -1 WHERE Code = 5");
+    master.system = false;
+    ASSERT_TRUE(master.Save());
+    EXPECT_TRUE(value("Sys", 5).toBool());
+}
+
+TEST_F(RecordBaseTest, ADeleteRefusedByItsDependantsWritesNothing)
+{
+    storePlum();
+    db->execute("INSERT INTO FruitLog VALUES (3, 0)");
+    const struct
+    {
+        const char* what;
+        const char* setUp;
+        bool sideRowsFail;
+        const char* message;
+    } cases[] = {
+        {"in a basket", "INSERT INTO Basket VALUES (3)", false, "Fruit Can't Deleted\r\nFruit Is In A Basket"},
+        {"a system master", "UPDATE Fruit SET Sys = -1 WHERE Code = 3", false,
+         "This Master Can't Deleted\r\nThis Is System Master"},
+        {"its side rows fail", "", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        if (*c.setUp)
+            db->execute(QString::fromLatin1(c.setUp));
+        clsFruit fruit;
+        Handlers window;
+        window.attach(fruit);
+        fruit.code = 3;
+        fruit.Load1();
+        // The checks read the database, not what a caller set.
+        fruit.system = false;
+        fruit.failDeleteSideRows = c.sideRowsFail;
+        MessageScript script;
+        EXPECT_FALSE(fruit.Delete()) << c.what;
+        EXPECT_EQ(window.deleted, 0) << c.what;
+        EXPECT_EQ(fruits(), 1) << c.what;
+        EXPECT_EQ(logRows(), 1) << c.what;
+        if (c.message) {
+            ASSERT_EQ(script.shown().size(), 1u) << c.what;
+            EXPECT_EQ(script.shown()[0].text, QString::fromLatin1(c.message));
+            EXPECT_EQ(script.shown()[0].icon, 4);
+        }
+        db->execute("DELETE FROM Basket");
+        db->execute("UPDATE Fruit SET Sys = 0");
+    }
+
+    clsFruit fruit;
+    Handlers window;
+    window.attach(fruit);
+    fruit.code = 3;
+    ASSERT_TRUE(fruit.Delete());
+    EXPECT_EQ(window.deleted, 1);
+    EXPECT_EQ(fruits(), 0);
+    EXPECT_EQ(logRows(), 0);
+}
+
+TEST_F(RecordBaseTest, WindowsReachTheColumnsByName)
+{
+    clsFruit fruit;
+    EXPECT_EQ(fruit.ColumnNames(), QStringList({"Name", "Qty", "Price", "Fresh", "Picked", "Sys"}));
+    EXPECT_TRUE(fruit.setColumnValue(QStringLiteral("qty"), QStringLiteral(" 12 ")));
+    EXPECT_EQ(fruit.qty, 12);
+    EXPECT_EQ(fruit.ColumnValue(QStringLiteral("Qty")).toInt(), 12);
+    // Text that is no number leaves the member as it was.
+    EXPECT_FALSE(fruit.setColumnValue(QStringLiteral("Qty"), QStringLiteral("many")));
+    EXPECT_EQ(fruit.qty, 12);
+    EXPECT_TRUE(fruit.setColumnValue(QStringLiteral("Picked"), QStringLiteral("15/06/2007")));
+    EXPECT_EQ(fruit.picked, QDate(2007, 6, 15));
+    EXPECT_FALSE(fruit.setColumnValue(QStringLiteral("Picked"), QStringLiteral("31/04/2007")));
+    EXPECT_FALSE(fruit.setColumnValue(QStringLiteral("Colour"), QStringLiteral("red")));
+    EXPECT_FALSE(fruit.ColumnValue(QStringLiteral("Kind")).isValid());
+}
