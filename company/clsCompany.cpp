@@ -46,20 +46,7 @@ QString text(const std::shared_ptr<dbRecordset>& rs, const QString& field)
 // A stored date (a date value, or its text) or a day-first date text; invalid when none.
 QDate toDate(const QVariant& value)
 {
-    if (!value.isValid() || value.isNull())
-        return QDate();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().date();
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    const QString stored = value.toString().trimmed();
-    const QDateTime iso = QDateTime::fromString(stored.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (iso.isValid())
-        return iso.date();
-    const QDate isoDay = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (isoDay.isValid())
-        return isoDay;
-    return clsCompanyDefaults::ParseDayFirst(stored);
+    return clsRecordColumn::StoredDate(value);
 }
 
 QVariant dateValue(const QDate& date)
@@ -95,34 +82,69 @@ QString auditTime()
     return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss AP"));
 }
 
-const QStringList kRecordColumns{
-    QStringLiteral("COMPANY_CODE"),         QStringLiteral("COMPANY_NAME"),
-    QStringLiteral("COMPANY_PRINT_NAME"),   QStringLiteral("COMPANY_FY_BEGINNING"),
-    QStringLiteral("COMPANY_FY_ENDING"),    QStringLiteral("COMPANY_BOOKS_COMMING"),
-    QStringLiteral("COMPANY_ADDRESS_ADD1"), QStringLiteral("COMPANY_ADDRESS_ADD2"),
-    QStringLiteral("COMPANY_ADDRESS_ADD3"), QStringLiteral("COMPANY_ADDRESS_ADD4"),
-    QStringLiteral("COMPANY_TELEPHONE"),    QStringLiteral("COMPANY_FAX"),
-    QStringLiteral("COMPANY_EMAIL"),        QStringLiteral("COMPANY_IT_PAN"),
-    QStringLiteral("COMPANY_SHORT_NAME")};
-
 } // namespace
 
-// The company record as impMaster sees it.
-class clsCompany::RecordInterface : public impMaster
+// The company record: the one row of COMPANY_MASTER, bound to the company object's members.
+// A new company takes the largest code plus 1, and its first financial year is written in
+// the same transaction.
+class clsCompany::CompanyRecord : public clsRecord
 {
 public:
-    explicit RecordInterface(clsCompany& company) : m_company(company) {}
-    bool Load1() override { return m_company.ReadRecord(); }
-    bool Load2() override { return false; }
-    bool Delete() override { return false; }
-    bool Save() override { return m_company.SaveRecord(); }
+    explicit CompanyRecord(clsCompany& company) : clsRecord(kModule, "COMPANY_MASTER", RowKind::Entity), c(company) {}
+
+    // A company database holds one company: its row is read whatever code it has.
+    bool Load1() override
+    {
+        try {
+            c.m_code = Ado().Connect(2) ? long(Ado().GetMin(Table(), QStringLiteral("COMPANY_CODE"))) : 0;
+        } catch (...) {
+            DataManager().Error().ErrorHandler(kModule, QStringLiteral("impMaster_Load1"));
+            return false;
+        }
+        return clsRecord::Load1();
+    }
+
+protected:
+    std::vector<clsRecordColumn> KeyColumns() override
+    {
+        return {clsRecordColumn("COMPANY_CODE", c.m_code).NewCode()};
+    }
+    std::vector<clsRecordColumn> Columns() override
+    {
+        CompanyAddress& a = c.m_address;
+        return {
+            {"COMPANY_NAME", c.m_name},
+            {"COMPANY_PRINT_NAME", c.m_printName},
+            {"COMPANY_FY_BEGINNING", c.m_finYearFrom},
+            {"COMPANY_FY_ENDING", c.m_finYearTo},
+            {"COMPANY_BOOKS_COMMING", c.m_booksCommingsFrom},
+            {"COMPANY_ADDRESS_ADD1", a.Address1},
+            {"COMPANY_ADDRESS_ADD2", a.Address2},
+            {"COMPANY_ADDRESS_ADD3", a.Address3},
+            {"COMPANY_ADDRESS_ADD4", a.Address4},
+            {"COMPANY_TELEPHONE", a.Telephone},
+            {"COMPANY_FAX", a.Fax},
+            {"COMPANY_EMAIL", a.Email},
+            {"COMPANY_IT_PAN", a.ITPAN},
+            {"COMPANY_SHORT_NAME", c.m_companyShortName},
+        };
+    }
+    bool WriteSideRows(bool inserted) override
+    {
+        if (!inserted)
+            return true;
+        const int year = c.m_finYearFrom.year();
+        // A year is added once; a company whose year row exists already keeps it.
+        return Ado().GetCount(QStringLiteral("FinYear"), QStringLiteral("YearCode = %1").arg(year)) > 0
+            || c.CrateFinYearDetail(year, c.m_finYearFrom, c.m_finYearTo);
+    }
 
 private:
-    clsCompany& m_company;
+    clsCompany& c;
 };
 
 clsCompany::clsCompany()
-    : m_record(std::make_unique<RecordInterface>(*this)),
+    : m_record(std::make_unique<CompanyRecord>(*this)),
       m_configInvLabel(std::make_shared<clsConfigInvLabel>()),
       m_configVoucherEntry(std::make_shared<clsConfigFeatureVoucherEntry>()),
       m_configExcise(std::make_shared<clsConfigFeatureExise>()),
@@ -179,106 +201,26 @@ bool clsCompany::IsFrozen(const QDate& voucherDate) const
 
 // ---- the company record ------------------------------------------------------------------
 
-void clsCompany::ClearRecord()
+RecordEvents& clsCompany::Events()
 {
-    m_code = 0;
-    m_name.clear();
-    m_printName.clear();
-    m_finYearFrom = QDate();
-    m_finYearTo = QDate();
-    m_booksCommingsFrom = QDate();
-    m_address = CompanyAddress();
-    m_companyShortName.clear();
+    return m_record->Events();
 }
 
-bool clsCompany::ReadRecord()
+int clsCompany::OperationMode() const
 {
-    try {
-        if (!Ado().Connect(2))
-            return false;
-        clsSmartSQL& sql = Ado().SmartSQL();
-        sql.Reset();
-        sql.AddTable(QStringLiteral("COMPANY_MASTER"));
-        sql.AddFields(QVariant(kRecordColumns).toList());
-        const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
-        if (Ado().EmptyRS(rs)) {
-            // No record: nothing of a previously opened company may show through.
-            ClearRecord();
-            return false;
-        }
-        m_code = long(rs->Value(QStringLiteral("COMPANY_CODE")).toLongLong());
-        m_name = text(rs, QStringLiteral("COMPANY_NAME"));
-        m_printName = text(rs, QStringLiteral("COMPANY_PRINT_NAME"));
-        m_finYearFrom = toDate(rs->Value(QStringLiteral("COMPANY_FY_BEGINNING")));
-        m_finYearTo = toDate(rs->Value(QStringLiteral("COMPANY_FY_ENDING")));
-        m_booksCommingsFrom = toDate(rs->Value(QStringLiteral("COMPANY_BOOKS_COMMING")));
-        m_address.Address1 = text(rs, QStringLiteral("COMPANY_ADDRESS_ADD1"));
-        m_address.Address2 = text(rs, QStringLiteral("COMPANY_ADDRESS_ADD2"));
-        m_address.Address3 = text(rs, QStringLiteral("COMPANY_ADDRESS_ADD3"));
-        m_address.Address4 = text(rs, QStringLiteral("COMPANY_ADDRESS_ADD4"));
-        m_address.Telephone = text(rs, QStringLiteral("COMPANY_TELEPHONE"));
-        m_address.Fax = text(rs, QStringLiteral("COMPANY_FAX"));
-        m_address.Email = text(rs, QStringLiteral("COMPANY_EMAIL"));
-        m_address.ITPAN = text(rs, QStringLiteral("COMPANY_IT_PAN"));
-        m_companyShortName = text(rs, QStringLiteral("COMPANY_SHORT_NAME"));
-        m_events.raiseClassToControl();
-        return true;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kModule, QStringLiteral("impMaster_Load1"));
-    }
-    return false;
+    return m_record->OperationMode();
 }
 
-bool clsCompany::SaveRecord()
+void clsCompany::setOperationMode(int value)
 {
-    try {
-        return m_events.SaveRecord([this] { return SaveData(); });
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kModule, QStringLiteral("impMaster_Save"));
-    }
-    return false;
-}
-
-bool clsCompany::SaveData()
-{
-    try {
-        if (m_operationMode != 1 && m_operationMode != 2)
-            return false;
-        if (!Ado().Connect(2))
-            return false;
-        long code = m_code;
-        clsSmartSQL& sql = Ado().SmartSQL();
-        sql.Reset();
-        if (m_operationMode == 1) {
-            code = Ado().GetMax(QStringLiteral("COMPANY_MASTER"), QStringLiteral("COMPANY_CODE")) + 1;
-            sql.setStatementType(clsSmartSQL::Insert);
-        } else {
-            sql.setStatementType(clsSmartSQL::Update);
-            sql.AddWhereClauseSimple(QStringLiteral("COMPANY_CODE"), qlonglong(m_code));
-        }
-        sql.AddTable(QStringLiteral("COMPANY_MASTER"));
-        sql.AddFields(QVariant(kRecordColumns).toList());
-        sql.AddValues({qlonglong(code), m_name, m_printName, dateValue(m_finYearFrom), dateValue(m_finYearTo),
-                       dateValue(m_booksCommingsFrom), m_address.Address1, m_address.Address2, m_address.Address3,
-                       m_address.Address4, m_address.Telephone, m_address.Fax, m_address.Email, m_address.ITPAN,
-                       m_companyShortName});
-        if (!Ado().Execute(Ado().MySQL()))
-            return false;
-        m_code = code;
-        if (m_operationMode == 1)
-            CrateFinYearDetail(m_finYearFrom.year(), m_finYearFrom, m_finYearTo);
-        return true;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kModule, QStringLiteral("SaveData"));
-    }
-    return false;
+    m_record->setOperationMode(value);
 }
 
 bool clsCompany::Load1()
 {
     clsDataManager& hub = DataManager();
     const QString none;
-    ReadRecord();
+    m_record->Load1();
 
     if (hub.GetEntryConfig(QStringLiteral("FinYearStarting"), none).isEmpty()) {
         hub.SaveEntryConfig(QStringLiteral("FinYearStarting"), none, storedDayText(m_finYearFrom));
@@ -306,7 +248,7 @@ bool clsCompany::Load1()
         m_configInvLabel->Load1();
     }
     EnsureBarCodeFormats();
-    if (m_operationMode != 2)
+    if (OperationMode() != 2)
         CreateFinYearMenu();
     return false;
 }
@@ -717,7 +659,7 @@ void clsCompany::ForgetLogin()
     m_userMaster.Clear();
     m_adminPassword.clear();
     m_name.clear();
-    m_operationMode = 0;
+    setOperationMode(0);
 }
 
 bool clsCompany::VerifyUserPassword(const QString& strTyped, PasswordKind kind) const

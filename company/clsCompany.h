@@ -53,8 +53,8 @@ public:
     void InstallHubHooks(clsDataManager& hub);
 
     // ---- the record and the opening --------------------------------------------------
-    int OperationMode() const { return m_operationMode; }
-    void setOperationMode(int value) { m_operationMode = value; }
+    int OperationMode() const;
+    void setOperationMode(int value);
     clsUserMaster& UserMaster() { return m_userMaster; }
     const clsUserMaster& UserMaster() const { return m_userMaster; }
 
@@ -124,7 +124,7 @@ public:
     void setCode(long value) { m_code = value; }
 
     // The record events of the company record (the new and modify company window).
-    RecordEvents& Events() { return m_events; }
+    RecordEvents& Events();
     // The company record through the record interface: Load1 reads it, Save writes it,
     // Load2 and Delete do nothing.
     impMaster& Record();
@@ -184,24 +184,17 @@ signals:
     void WorkingYearChanged();
 
 private:
-    class RecordInterface;
-    friend class RecordInterface;
+    class CompanyRecord;
 
-    bool ReadRecord();
-    bool SaveRecord();
-    bool SaveData();
     bool CrateFinYearDetail(long yearCode, const QDate& from, const QDate& to);
     void CreateFinYearMenu();
     void RefreshVoucherDates();
     void ReadDataFreezeDate();
     void EnsureBarCodeFormats();
-    void ClearRecord();
 
-    RecordEvents m_events;
-    std::unique_ptr<RecordInterface> m_record;
+    std::unique_ptr<CompanyRecord> m_record;
     clsFinYearMenu m_yearMenu;
 
-    int m_operationMode = 0;
     clsUserMaster m_userMaster;
     std::shared_ptr<clsConfigInvLabel> m_configInvLabel;
     std::shared_ptr<clsConfigFeatureVoucherEntry> m_configVoucherEntry;

@@ -1,5 +1,7 @@
 #include "clsCompanyDefaults.h"
 
+#include "clsRecordColumn.h"
+
 #include "dvError.h"
 #include "modVoucherType.h"
 
@@ -195,12 +197,7 @@ QVariantList repeated(const QVariant& value, int count)
 
 QDate clsCompanyDefaults::ParseDayFirst(const QString& text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*(\\d{1,2})[/\\-. ](\\d{1,2})[/\\-. ](\\d{4})(?:\\s+.*)?$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return QDate();
-    return QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+    return clsRecordColumn::DayFirstDate(text);
 }
 
 clsCompanyDefaults::clsCompanyDefaults(const QString& strFinYearFrom, const QString& strBooksConmmingFrom,

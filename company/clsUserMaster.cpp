@@ -25,110 +25,31 @@ QString text(const std::shared_ptr<dbRecordset>& rs, const char* field)
 
 } // namespace
 
+clsUserMaster::clsUserMaster() : clsRecord(kModule, "USER_MASTER", RowKind::Entity) {}
+
+std::vector<clsRecordColumn> clsUserMaster::KeyColumns()
+{
+    return {clsRecordColumn("USER_CODE", m_code).NewCode()};
+}
+
+std::vector<clsRecordColumn> clsUserMaster::Columns()
+{
+    const auto hashed = [](const QString& password) { return QVariant(HashPassword(password)); };
+    return {
+        {"USER_NAME", m_name},
+        clsRecordColumn("USER_PASSWORD", m_password).StoredAs(hashed),
+        // The user type is held as text ("1", "2") and stored as a number.
+        clsRecordColumn("CM1", m_userType).StoredAs([](const QString& type) { return QVariant(type.trimmed().toInt()); }),
+        clsRecordColumn("S1", m_modifyPassword).StoredAs(hashed),
+        clsRecordColumn("S2", m_deletePassword).StoredAs(hashed),
+    };
+}
+
 void clsUserMaster::Clear()
 {
-    m_operationMode = 0;
-    m_deletePassword.clear();
-    m_modifyPassword.clear();
-    m_userType.clear();
-    m_password.clear();
-    m_name.clear();
+    setOperationMode(0);
     m_code = 0;
-}
-
-bool clsUserMaster::Load1()
-{
-    try {
-        if (!Ado().Connect(2))
-            return false;
-        clsSmartSQL& sql = Ado().SmartSQL();
-        sql.Reset();
-        sql.AddTable(QStringLiteral("USER_MASTER"));
-        sql.AddFields({QStringLiteral("USER_CODE"), QStringLiteral("USER_NAME"), QStringLiteral("USER_PASSWORD"),
-                       QStringLiteral("CM1"), QStringLiteral("S1"), QStringLiteral("S2")});
-        sql.AddWhereClauseSimple(QStringLiteral("USER_CODE"), qlonglong(m_code));
-        const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
-        if (Ado().EmptyRS(rs))
-            return false;
-        m_code = rs->Value(QStringLiteral("USER_CODE")).toLongLong();
-        m_name = text(rs, "USER_NAME");
-        m_password = text(rs, "USER_PASSWORD");
-        m_userType = QString::number(rs->Value(QStringLiteral("CM1")).toInt());
-        m_modifyPassword = text(rs, "S1");
-        m_deletePassword = text(rs, "S2");
-        m_events.raiseClassToControl();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kModule, QStringLiteral("impMaster_Load1"));
-    }
-    return false;
-}
-
-bool clsUserMaster::Load2()
-{
-    return false;
-}
-
-bool clsUserMaster::Delete()
-{
-    try {
-        if (!DataManager().Delete(QStringLiteral("USER_MASTER"), QStringLiteral("USER_CODE"), qlonglong(m_code),
-                                  QString()))
-            return false;
-        m_events.raiseDeleted();
-        return true;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kModule, QStringLiteral("impMaster_Delete"));
-    }
-    return false;
-}
-
-bool clsUserMaster::Save()
-{
-    try {
-        return m_events.SaveRecord([this] { return SaveData(); });
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kModule, QStringLiteral("impMaster_Save"));
-    }
-    return false;
-}
-
-bool clsUserMaster::SaveData()
-{
-    try {
-        if (m_operationMode != 1 && m_operationMode != 2)
-            return false;
-        if (!Ado().Connect(2))
-            return false;
-        // Hashed before anything is written, so a failure leaves the properties as they were.
-        const QString password = HashPassword(m_password);
-        const QString modifyPassword = HashPassword(m_modifyPassword);
-        const QString deletePassword = HashPassword(m_deletePassword);
-        long code = m_code;
-        clsSmartSQL& sql = Ado().SmartSQL();
-        sql.Reset();
-        if (m_operationMode == 1) {
-            code = Ado().GetMax(QStringLiteral("USER_MASTER"), QStringLiteral("USER_CODE")) + 1;
-            sql.setStatementType(clsSmartSQL::Insert);
-        } else {
-            sql.setStatementType(clsSmartSQL::Update);
-            sql.AddWhereClauseSimple(QStringLiteral("USER_CODE"), qlonglong(m_code));
-        }
-        sql.AddTable(QStringLiteral("USER_MASTER"));
-        sql.AddFields({QStringLiteral("USER_CODE"), QStringLiteral("USER_NAME"), QStringLiteral("USER_PASSWORD"),
-                       QStringLiteral("CM1"), QStringLiteral("S1"), QStringLiteral("S2")});
-        sql.AddValues({qlonglong(code), m_name, password, m_userType.trimmed().toInt(), modifyPassword,
-                       deletePassword});
-        if (!Ado().Execute(Ado().MySQL()))
-            return false;
-        m_code = code;
-        m_password = password;
-        m_modifyPassword = modifyPassword;
-        m_deletePassword = deletePassword;
-        return true;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kModule, QStringLiteral("SaveData"));
-    }
-    return false;
+    ResetToDefaults();
 }
 
 std::vector<std::shared_ptr<clsUserMaster>> clsUserMaster::GetState()

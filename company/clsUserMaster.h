@@ -1,6 +1,5 @@
 #pragma once
-#include "impMaster.h"
-#include "modRecordEvents.h"
+#include "clsRecord.h"
 
 #include <QString>
 #include <memory>
@@ -10,14 +9,15 @@
 // logged-in user; the user master window makes its own to add or modify the operator.
 // Passwords are held as stored (hash form, or a clear value left by an older database) or as
 // just typed; every write stores them through HashPassword, so nothing is written in clear.
-class clsUserMaster : public impMaster
+// A new user takes the largest code plus 1. A load of a code without a row leaves the code
+// and empties every other value.
+class clsUserMaster : public clsRecord
 {
 public:
     static constexpr int SuperUser = 1;
     static constexpr int Operator = 2;
 
-    int OperationMode() const { return m_operationMode; }
-    void setOperationMode(int value) { m_operationMode = value; }
+    clsUserMaster();
     const QString& DeletePassword() const { return m_deletePassword; }
     void setDeletePassword(const QString& value) { m_deletePassword = value; }
     const QString& ModifyPassword() const { return m_modifyPassword; }
@@ -47,18 +47,11 @@ public:
     // Forgets every value (the state of a fresh record).
     void Clear();
 
-    RecordEvents& Events() { return m_events; }
-
-    bool Load1() override;
-    bool Load2() override;
-    bool Delete() override;
-    bool Save() override;
+protected:
+    std::vector<clsRecordColumn> KeyColumns() override;
+    std::vector<clsRecordColumn> Columns() override;
 
 private:
-    bool SaveData();
-
-    RecordEvents m_events;
-    int m_operationMode = 0;
     QString m_deletePassword;
     QString m_modifyPassword;
     QString m_userType;

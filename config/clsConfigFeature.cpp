@@ -16,9 +16,9 @@ void clsConfigFeature::setCurrencyDecimalPlace(const QString& v)
     m_currencyDecimalPlace = number;
 }
 
-std::vector<clsConfigColumn> clsConfigFeature::Columns()
+std::vector<clsRecordColumn> clsConfigFeature::Columns()
 {
-    using namespace ConfigRange;
+    using namespace RecordRange;
     return {
         {"S1", m_currencySymbol, QStringLiteral("Rs.")},
         {"S2", m_currencyString, QStringLiteral("Rupees")},

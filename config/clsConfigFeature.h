@@ -48,7 +48,7 @@ public:
     void setCurrencySymbol(const QString& v) { m_currencySymbol = v; }
 
 protected:
-    std::vector<clsConfigColumn> Columns() override;
+    std::vector<clsRecordColumn> Columns() override;
     QString CheckValues() override;
 
 private:

@@ -5,7 +5,7 @@ clsConfigFeatureAccount::clsConfigFeatureAccount() : clsConfigFeatureRow("clsCon
     ResetToDefaults();
 }
 
-std::vector<clsConfigColumn> clsConfigFeatureAccount::Columns()
+std::vector<clsRecordColumn> clsConfigFeatureAccount::Columns()
 {
     return {
         {"B3", m_billByBill, false},
@@ -23,26 +23,4 @@ std::vector<clsConfigColumn> clsConfigFeatureAccount::Columns()
         {"B35", m_debitCreditNotes, false},
         {"B42", m_sundryAddressDetail, true},
     };
-}
-
-bool* clsConfigFeatureAccount::SwitchMember(int index)
-{
-    bool* members[] = {&m_billByBill,    &m_creditLimit,        &m_targets,
-                       &m_costCenters,   &m_budgets,            &m_brockerWiseReport,
-                       &m_royaltyCalculation, &m_companyActDeperation, &m_vchNoBySeries,
-                       &m_maintainVoucherSeries, &m_maintainSalesPurchType, &m_maintainSalesPurchVoucher,
-                       &m_debitCreditNotes, &m_sundryAddressDetail};
-    return index >= 1 && index <= 14 ? members[index - 1] : nullptr;
-}
-
-bool clsConfigFeatureAccount::Switch(int index) const
-{
-    const bool* member = const_cast<clsConfigFeatureAccount*>(this)->SwitchMember(index);
-    return member && *member;
-}
-
-void clsConfigFeatureAccount::setSwitch(int index, bool v)
-{
-    if (bool* member = SwitchMember(index))
-        *member = v;
 }

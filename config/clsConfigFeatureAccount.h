@@ -37,16 +37,10 @@ public:
     bool BillByBill() const { return m_billByBill; }
     void setBillByBill(bool v) { m_billByBill = v; }
 
-    // The switches by the index of the window field that shows them (1 to 14).
-    bool Switch(int index) const;
-    void setSwitch(int index, bool v);
-
 protected:
-    std::vector<clsConfigColumn> Columns() override;
+    std::vector<clsRecordColumn> Columns() override;
 
 private:
-    bool* SwitchMember(int index);
-
     bool m_billByBill = false;
     bool m_creditLimit = false;
     bool m_targets = false;

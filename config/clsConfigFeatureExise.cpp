@@ -5,9 +5,9 @@ clsConfigFeatureExise::clsConfigFeatureExise() : clsConfigFeatureRow("clsConfigF
     ResetToDefaults();
 }
 
-std::vector<clsConfigColumn> clsConfigFeatureExise::Columns()
+std::vector<clsRecordColumn> clsConfigFeatureExise::Columns()
 {
-    using namespace ConfigRange;
+    using namespace RecordRange;
     return {
         {"SL1", m_exiseRegNo, QString()},
         {"SL2", m_eccCode, QString()},

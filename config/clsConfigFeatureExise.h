@@ -32,7 +32,7 @@ public:
     void setExiseRegNo(const QString& v) { m_exiseRegNo = v; }
 
 protected:
-    std::vector<clsConfigColumn> Columns() override;
+    std::vector<clsRecordColumn> Columns() override;
 
 private:
     QString m_exiseRegNo;

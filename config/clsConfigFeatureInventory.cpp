@@ -49,9 +49,9 @@ int clsConfigFeatureInventory::StockValMethodCode(const QString& name)
     return 0;
 }
 
-std::vector<clsConfigColumn> clsConfigFeatureInventory::Columns()
+std::vector<clsRecordColumn> clsConfigFeatureInventory::Columns()
 {
-    using namespace ConfigRange;
+    using namespace RecordRange;
     return {
         {"I2", m_qtyDecimalPlace, 2, ByteMin, ByteMax},
         {"I3", m_stockValMethod, 1, IntMin, IntMax},

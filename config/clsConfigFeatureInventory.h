@@ -93,7 +93,7 @@ public:
     static int StockValMethodCode(const QString& name);
 
 protected:
-    std::vector<clsConfigColumn> Columns() override;
+    std::vector<clsRecordColumn> Columns() override;
     void AfterLoad() override;
     void AfterSave() override;
 

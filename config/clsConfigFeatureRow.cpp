@@ -1,20 +1,11 @@
 #include "clsConfigFeatureRow.h"
 
-#include "clsSmartSQL.h"
-
 clsConfigFeatureRow::clsConfigFeatureRow(const char* objectName, int recType, int type)
-    : clsConfigRecord(objectName, "Config"), m_recType(recType), m_type(type)
+    : clsRecord(objectName, "Config", RowKind::Settings), m_recType(recType), m_type(type)
 {
 }
 
-void clsConfigFeatureRow::AddKeyCondition(clsSmartSQL& sql) const
+std::vector<clsRecordColumn> clsConfigFeatureRow::KeyColumns()
 {
-    sql.AddWhereClauseSimple(QStringLiteral("RecType"), m_recType);
-    sql.AddWhereClauseSimple(QStringLiteral("Type"), m_type);
-}
-
-void clsConfigFeatureRow::AddKeyFields(QStringList& fields, QVariantList& values) const
-{
-    fields << QStringLiteral("RecType") << QStringLiteral("Type");
-    values << m_recType << m_type;
+    return {clsRecordColumn::Fixed("RecType", m_recType), clsRecordColumn::Fixed("Type", m_type)};
 }

@@ -7,9 +7,9 @@ clsConfigFeatureSalesTax::clsConfigFeatureSalesTax() : clsConfigFeatureRow("clsC
     ResetToDefaults();
 }
 
-std::vector<clsConfigColumn> clsConfigFeatureSalesTax::Columns()
+std::vector<clsRecordColumn> clsConfigFeatureSalesTax::Columns()
 {
-    using namespace ConfigRange;
+    using namespace RecordRange;
     return {
         {"S7", m_rSTRegNumber, QString()},
         {"S8", m_cSTRegNumber, QString()},

@@ -31,7 +31,7 @@ public:
     void setMRPIncludeTax(bool v) { m_mRPIncludeTax = v; }
 
 protected:
-    std::vector<clsConfigColumn> Columns() override;
+    std::vector<clsRecordColumn> Columns() override;
     void AfterLoad() override;
 
 private:

@@ -5,9 +5,9 @@ clsConfigFeatureVoucherEntry::clsConfigFeatureVoucherEntry() : clsConfigFeatureR
     ResetToDefaults();
 }
 
-std::vector<clsConfigColumn> clsConfigFeatureVoucherEntry::Columns()
+std::vector<clsRecordColumn> clsConfigFeatureVoucherEntry::Columns()
 {
-    using namespace ConfigRange;
+    using namespace RecordRange;
     return {
         {"B1", m_skipDate, false},
         {"B2", m_skipVchNo, false},

@@ -80,7 +80,7 @@ public:
     void setSkipDate(bool v) { m_skipDate = v; }
 
 protected:
-    std::vector<clsConfigColumn> Columns() override;
+    std::vector<clsRecordColumn> Columns() override;
 
 private:
     bool m_skipDate = false;

@@ -1,6 +1,5 @@
 #pragma once
-#include "impMaster.h"
-#include "modRecordEvents.h"
+#include "clsRecord.h"
 
 // The column widths of one grid of an entry window, per voucher type, in table GridConfig
 // (one row per column). The window sets Code and SubCode and handles the events:
@@ -10,10 +9,10 @@
 //    ControlToClass adds 1 to ColNumber, sets ColWidth and sets the flag at the last column;
 //    a ValidateControl that sets the flag cancels. The old rows are deleted and the new ones
 //    written in one group transaction: a cancelled or failed save keeps the old set.
-class clsConfigGridSetting : public impMaster
+class clsConfigGridSetting : public clsRecord
 {
 public:
-    clsConfigGridSetting() = default;
+    clsConfigGridSetting();
 
     long Code() const { return m_code; }
     void setCode(long v) { m_code = v; }
@@ -24,23 +23,18 @@ public:
     double ColWidth() const { return m_colWidth; }
     void setColWidth(double v) { m_colWidth = v; }
 
-    RecordEvents& Events() { return m_events; }
-
-    // Loads the widths of (Code, SubCode); reports no success (False).
-    bool Load1() override;
-    bool Load2() override { return false; }
-    bool Delete() override { return false; }
     // Replaces the stored widths of (Code, SubCode); True when the whole set was written.
     bool Save1() { return Save(); }
-    bool Save() override;
 
     // A window that never marks its last column cannot make the save run for ever.
-    static constexpr int MaxColumns = 1000;
+    static constexpr int MaxColumns = MaxRows;
+
+protected:
+    std::vector<clsRecordColumn> KeyColumns() override;
+    std::vector<clsRecordColumn> Columns() override;
+    QString OrderColumn() const override { return QStringLiteral("CM1"); }
 
 private:
-    bool SaveData();
-
-    RecordEvents m_events;
     long m_code = 0;
     long m_subCode = 0;
     long m_colNumber = 0;

@@ -1,15 +1,13 @@
 #include "clsConfigInvLabel.h"
 
-#include "clsSmartSQL.h"
-
-clsConfigInvLabel::clsConfigInvLabel() : clsConfigRecord("clsConfigInvLabel", "Config1")
+clsConfigInvLabel::clsConfigInvLabel() : clsRecord("clsConfigInvLabel", "Config1", RowKind::Settings)
 {
     ResetToDefaults();
 }
 
-std::vector<clsConfigColumn> clsConfigInvLabel::Columns()
+std::vector<clsRecordColumn> clsConfigInvLabel::Columns()
 {
-    using namespace ConfigRange;
+    using namespace RecordRange;
     return {
         {"S1", m_label1, QStringLiteral("Department")},
         {"S2", m_label2, QStringLiteral("Brand/Comp")},
@@ -35,43 +33,7 @@ std::vector<clsConfigColumn> clsConfigInvLabel::Columns()
     };
 }
 
-void clsConfigInvLabel::AddKeyCondition(clsSmartSQL& sql) const
+std::vector<clsRecordColumn> clsConfigInvLabel::KeyColumns()
 {
-    sql.AddWhereClauseSimple(QStringLiteral("ConfigType"), m_configType);
-}
-
-void clsConfigInvLabel::AddKeyFields(QStringList& fields, QVariantList& values) const
-{
-    fields << QStringLiteral("ConfigType");
-    values << m_configType;
-}
-
-QString clsConfigInvLabel::Label(int index) const
-{
-    const QString* labels[] = {&m_label1, &m_label2, &m_label3, &m_label4, &m_label5,
-                               &m_label6, &m_label7, &m_label8, &m_label9, &m_label10};
-    return index >= 1 && index <= 10 ? *labels[index - 1] : QString();
-}
-
-void clsConfigInvLabel::setLabel(int index, const QString& v)
-{
-    QString* labels[] = {&m_label1, &m_label2, &m_label3, &m_label4, &m_label5,
-                         &m_label6, &m_label7, &m_label8, &m_label9, &m_label10};
-    if (index >= 1 && index <= 10)
-        *labels[index - 1] = v;
-}
-
-bool clsConfigInvLabel::Apply(int index) const
-{
-    const bool* applies[] = {&m_apply1, &m_apply2, &m_apply3, &m_apply4, &m_apply5, &m_apply6,
-                             &m_apply7, &m_apply8, &m_apply9, &m_apply10, &m_apply11};
-    return index >= 1 && index <= 11 && *applies[index - 1];
-}
-
-void clsConfigInvLabel::setApply(int index, bool v)
-{
-    bool* applies[] = {&m_apply1, &m_apply2, &m_apply3, &m_apply4, &m_apply5, &m_apply6,
-                       &m_apply7, &m_apply8, &m_apply9, &m_apply10, &m_apply11};
-    if (index >= 1 && index <= 11)
-        *applies[index - 1] = v;
+    return {{"ConfigType", m_configType, QStringLiteral("InvLabel")}};
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "clsConfigRecord.h"
+#include "clsRecord.h"
 
 #include <QString>
 
 // The names of the inventory classification labels and their switches, kept in the row of
 // table Config1 whose ConfigType is the record's key ("InvLabel", which a new object holds).
 // A load that finds no row keeps the key and puts the names and switches of a new company.
-class clsConfigInvLabel : public clsConfigRecord
+class clsConfigInvLabel : public clsRecord
 {
 public:
     clsConfigInvLabel();
@@ -56,16 +56,9 @@ public:
     bool Apply11() const { return m_apply11; }
     void setApply11(bool v) { m_apply11 = v; }
 
-    // Labels and switches by number (1 to 10 and 1 to 11); other numbers read empty/False.
-    QString Label(int index) const;
-    void setLabel(int index, const QString& v);
-    bool Apply(int index) const;
-    void setApply(int index, bool v);
-
 protected:
-    std::vector<clsConfigColumn> Columns() override;
-    void AddKeyCondition(clsSmartSQL& sql) const override;
-    void AddKeyFields(QStringList& fields, QVariantList& values) const override;
+    std::vector<clsRecordColumn> Columns() override;
+    std::vector<clsRecordColumn> KeyColumns() override;
 
 private:
     QString m_configType = QStringLiteral("InvLabel");

@@ -38,7 +38,7 @@ frmConfigFeature::frmConfigFeature(QWidget* parent)
 
 frmConfigFeature::~frmConfigFeature() = default;
 
-clsConfigRecord* frmConfigFeature::Record()
+clsRecord* frmConfigFeature::Record()
 {
     return objConfigFeature.get();
 }

@@ -15,7 +15,7 @@ public:
     explicit frmConfigFeature(QWidget* parent = nullptr);
     ~frmConfigFeature() override;
 
-    clsConfigRecord* Record() override;
+    clsRecord* Record() override;
 
 protected:
     bool BeforeSave() override;

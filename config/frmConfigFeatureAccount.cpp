@@ -16,24 +16,25 @@ struct Field
     const char* caption;
     int column;
     int row;
+    const char* stored;
 };
 
 // In tab order; rows of two, left then right.
 const Field kFields[] = {
-    {1, "Bill-by-Bill Detail ?", 0, 0},
-    {2, "Credit Limit         ?", 0, 1},
-    {3, "Targets                ?", 0, 2},
-    {4, "Cost Centers       ?", 1, 0},
-    {5, "Budgets              ?", 1, 1},
-    {13, "Enable Credit/Debit Notes  ?", 0, 3},
-    {6, "Brocker Wise Reporting     ?", 0, 4},
-    {7, "Royalty Calculation            ?", 0, 5},
-    {8, "Company Act Depreciation ?", 0, 6},
-    {14, "Address Detail With Sundry", 1, 3},
-    {10, "Maintain Voucher Series    ?", 1, 4},
-    {11, "Maintain Sales/Purch Type?", 1, 5},
-    {12, "Enter Sales/Purch Voucher?", 1, 6},
-    {9, "Maintain VchNo by Series ?", 1, 7},
+    {1, "Bill-by-Bill Detail ?", 0, 0, "B3"},
+    {2, "Credit Limit         ?", 0, 1, "B4"},
+    {3, "Targets                ?", 0, 2, "B5"},
+    {4, "Cost Centers       ?", 1, 0, "B6"},
+    {5, "Budgets              ?", 1, 1, "B7"},
+    {13, "Enable Credit/Debit Notes  ?", 0, 3, "B35"},
+    {6, "Brocker Wise Reporting     ?", 0, 4, "B8"},
+    {7, "Royalty Calculation            ?", 0, 5, "B9"},
+    {8, "Company Act Depreciation ?", 0, 6, "B10"},
+    {14, "Address Detail With Sundry", 1, 3, "B42"},
+    {10, "Maintain Voucher Series    ?", 1, 4, "B31"},
+    {11, "Maintain Sales/Purch Type?", 1, 5, "B32"},
+    {12, "Enter Sales/Purch Voucher?", 1, 6, "B33"},
+    {9, "Maintain VchNo by Series ?", 1, 7, "B11"},
 };
 
 } // namespace
@@ -51,21 +52,21 @@ frmConfigFeatureAccount::frmConfigFeatureAccount(QWidget* parent)
 
 frmConfigFeatureAccount::~frmConfigFeatureAccount() = default;
 
-clsConfigRecord* frmConfigFeatureAccount::Record()
+clsRecord* frmConfigFeatureAccount::Record()
 {
     return objConfigAccount.get();
 }
 
 void frmConfigFeatureAccount::ClassToControl()
 {
-    for (int index = 1; index <= 14; ++index)
-        modEntryFunction::TextBox_Let(*Text(index), objConfigAccount->Switch(index));
+    for (const Field& f : kFields)
+        modEntryFunction::TextBox_Let(*Text(f.index), objConfigAccount->ColumnValue(QString::fromLatin1(f.stored)));
 }
 
 bool frmConfigFeatureAccount::ControlToClass()
 {
-    for (int index = 1; index <= 14; ++index)
-        objConfigAccount->setSwitch(index, modEntryFunction::TextBox_Get(*Text(index)).toBool());
+    for (const Field& f : kFields)
+        objConfigAccount->setColumnValue(QString::fromLatin1(f.stored), modEntryFunction::TextBox_Get(*Text(f.index)).toBool());
     return true;
 }
 

@@ -14,7 +14,7 @@ public:
     explicit frmConfigFeatureAccount(QWidget* parent = nullptr);
     ~frmConfigFeatureAccount() override;
 
-    clsConfigRecord* Record() override;
+    clsRecord* Record() override;
 
 protected:
     void ClassToControl() override;

@@ -29,7 +29,7 @@ frmConfigFeatureExise::frmConfigFeatureExise(QWidget* parent)
 
 frmConfigFeatureExise::~frmConfigFeatureExise() = default;
 
-clsConfigRecord* frmConfigFeatureExise::Record()
+clsRecord* frmConfigFeatureExise::Record()
 {
     return objConfigExise.get();
 }

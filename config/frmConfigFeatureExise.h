@@ -14,7 +14,7 @@ public:
     explicit frmConfigFeatureExise(QWidget* parent = nullptr);
     ~frmConfigFeatureExise() override;
 
-    clsConfigRecord* Record() override;
+    clsRecord* Record() override;
 
     // Fills the "Type of Duty" list with "AED" and "SED".
     void FillAedSedMethod();

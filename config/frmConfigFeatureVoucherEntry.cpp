@@ -148,7 +148,7 @@ frmConfigFeatureVoucherEntry::frmConfigFeatureVoucherEntry(QWidget* parent)
 
 frmConfigFeatureVoucherEntry::~frmConfigFeatureVoucherEntry() = default;
 
-clsConfigRecord* frmConfigFeatureVoucherEntry::Record()
+clsRecord* frmConfigFeatureVoucherEntry::Record()
 {
     return objConfigVoucherEntry.get();
 }

@@ -14,7 +14,7 @@ public:
     explicit frmConfigFeatureVoucherEntry(QWidget* parent = nullptr);
     ~frmConfigFeatureVoucherEntry() override;
 
-    clsConfigRecord* Record() override;
+    clsRecord* Record() override;
 
     // The rows of the "Addition Qty Calculation System" list (codes 0 to 3) built from the
     // current names of labels 7 and 6.

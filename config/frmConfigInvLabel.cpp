@@ -81,7 +81,7 @@ frmConfigInvLabel::frmConfigInvLabel(QWidget* parent, const QString& Name1)
 
 frmConfigInvLabel::~frmConfigInvLabel() = default;
 
-clsConfigRecord* frmConfigInvLabel::Record()
+clsRecord* frmConfigInvLabel::Record()
 {
     return objConfigInvLabel.get();
 }
@@ -96,11 +96,12 @@ void frmConfigInvLabel::ClassToControl()
     clsConfigInvLabel& r = *objConfigInvLabel;
     for (int label = 1; label <= 8; ++label) {
         const int box = kNameBox[label - 1];
-        Label(box)->setText(r.Label(label));
-        modEntryFunction::TextBox_Let(*Text(box), r.Label(label));
+        const QString name = r.ColumnValue(QStringLiteral("S%1").arg(label)).toString();
+        Label(box)->setText(name);
+        modEntryFunction::TextBox_Let(*Text(box), name);
     }
     for (int label = 1; label <= 7; ++label)
-        modEntryFunction::TextBox_Let(*Text(7 + label - 1), r.Apply(label));
+        modEntryFunction::TextBox_Let(*Text(7 + label - 1), r.ColumnValue(QStringLiteral("B%1").arg(label)));
     modEntryFunction::TextBox_Let(*Text(kFifthInUseBox), r.Apply11());
 }
 
@@ -108,9 +109,9 @@ bool frmConfigInvLabel::ControlToClass()
 {
     clsConfigInvLabel& r = *objConfigInvLabel;
     for (int label = 1; label <= 8; ++label)
-        r.setLabel(label, modEntryFunction::TextBox_Get(*Text(kNameBox[label - 1])).toString());
+        r.setColumnValue(QStringLiteral("S%1").arg(label), modEntryFunction::TextBox_Get(*Text(kNameBox[label - 1])));
     for (int label = 1; label <= 7; ++label)
-        r.setApply(label, modEntryFunction::TextBox_Get(*Text(7 + label - 1)).toBool());
+        r.setColumnValue(QStringLiteral("B%1").arg(label), modEntryFunction::TextBox_Get(*Text(7 + label - 1)));
     r.setApply11(modEntryFunction::TextBox_Get(*Text(kFifthInUseBox)).toBool());
     return true;
 }

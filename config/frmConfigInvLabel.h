@@ -17,7 +17,7 @@ public:
     explicit frmConfigInvLabel(QWidget* parent = nullptr, const QString& Name1 = QStringLiteral("InvLabel"));
     ~frmConfigInvLabel() override;
 
-    clsConfigRecord* Record() override;
+    clsRecord* Record() override;
     QString Name1() const { return m_name1; }
 
 protected:

@@ -4,7 +4,7 @@
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsConfigCompanyLink.h"
-#include "clsConfigRecord.h"
+#include "clsRecord.h"
 #include "clsInformation.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"

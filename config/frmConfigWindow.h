@@ -10,7 +10,7 @@ class QPushButton;
 class SmartComboList;
 class SmartStatusBar;
 class SmartTextBox;
-class clsConfigRecord;
+class clsRecord;
 
 // What every settings window shares: captions at the left of typed-entry fields in one or
 // two columns, a "&Save" button (also F12), a status bar, the common keys (Esc twice closes,
@@ -28,7 +28,7 @@ public:
     // Saves as the button does; true when the record was saved.
     bool SaveSettings();
     // The record the window edits (released to the company after a save).
-    virtual clsConfigRecord* Record() = 0;
+    virtual clsRecord* Record() = 0;
 
     SmartTextBox* Text(int index) const;
     SmartTextBox* Combo(int index) const;
@@ -97,7 +97,7 @@ private:
     QPushButton* m_save = nullptr;
     SmartStatusBar* m_status = nullptr;
     std::vector<NumberCheck> m_numbers;
-    clsConfigRecord* m_record = nullptr;
+    clsRecord* m_record = nullptr;
     int m_rows = 0;
     bool m_saved = false;
 };

@@ -82,6 +82,26 @@ TEST_F(UserMasterTest, LegacyClearPasswordIsRehashedOnTheNextWriteAndStillMatche
     EXPECT_EQ(stored("USER_PASSWORD", 4), login);
 }
 
+TEST_F(UserMasterTest, LoadingACodeWithoutARowForgetsTheEarlierUser)
+{
+    db().execute(QStringLiteral("INSERT INTO USER_MASTER (USER_CODE, USER_NAME, USER_PASSWORD, S1, CM1) "
+                                "VALUES (4, 'Old', 'pass', 'mod', 2)"));
+    clsUserMaster user;
+    int shown = 0;
+    user.Events().ClassToControl = [&] { ++shown; };
+    user.setCode(4);
+    user.Load1();
+    ASSERT_EQ(user.Name1(), QStringLiteral("Old"));
+    user.setCode(5);
+    user.Load1();
+    EXPECT_EQ(user.Code(), 5);
+    EXPECT_EQ(user.Name1(), QString());
+    EXPECT_EQ(user.Password(), QString());
+    EXPECT_EQ(user.ModifyPassword(), QString());
+    EXPECT_EQ(user.UserType(), QString());
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(UserMasterTest, CancelInValidateControlWritesNothing)
 {
     clsUserMaster user;

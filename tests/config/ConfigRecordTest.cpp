@@ -9,7 +9,7 @@ namespace {
 struct Kind
 {
     const char* name;
-    std::function<std::unique_ptr<clsConfigRecord>()> make;
+    std::function<std::unique_ptr<clsRecord>()> make;
     int recType;
 };
 
