@@ -359,6 +359,68 @@ bool clsRecord::Delete()
     return false;
 }
 
+bool clsRecord::Move(Step step)
+{
+    if (NameColumn().isEmpty() || m_kind == RowKind::RowSet)
+        return false;
+    try {
+        if (!Connection())
+            return false;
+        const std::vector<clsRecordColumn> columns = Columns();
+        const clsRecordColumn* name = nullptr;
+        for (const clsRecordColumn& column : columns)
+            if (column.Name().compare(NameColumn(), Qt::CaseInsensitive) == 0)
+                name = &column;
+        if (!name)
+            return false;
+        clsSmartSQL& sql = NewStatement(clsSmartSQL::Select, m_table);
+        sql.AddField(name->Name());
+        for (const clsRecordColumn& key : KeyColumns())
+            if (key.IsFixed())
+                sql.AddWhereClauseSimple(key.Name(), key.Value());
+        sql.AddOrderClause(name->Name());
+        const std::shared_ptr<dbRecordset> rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+        QStringList names;
+        if (!Ado().EmptyRS(rs))
+            for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext())
+                names << rs->Value(0).toString();
+        if (rs)
+            rs->Close();
+        if (names.isEmpty())
+            return false;
+        const QString current = name->Value().toString();
+        // Names compare as the table's text columns do, without regard to case.
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < names.size() && at < 0; ++i)
+            if (names[i].compare(current, Qt::CaseInsensitive) == 0)
+                at = i;
+        qsizetype target = -1;
+        switch (step) {
+        case First:
+            target = 0;
+            break;
+        case Last:
+            target = names.size() - 1;
+            break;
+        case Next:
+            target = at >= 0 && at + 1 < names.size() ? at + 1 : -1;
+            break;
+        case Previous:
+            target = at > 0 ? at - 1 : -1;
+            break;
+        }
+        if (target < 0 || (at >= 0 && names[target].compare(current, Qt::CaseInsensitive) == 0))
+            return false;
+        name->Assign(names[target]);
+        return Read(true);
+    } catch (...) {
+        static const char* const procedures[] = {"impNavigation_GetFirst", "impNavigation_GetLast",
+                                                 "impNavigation_GetNext", "impNavigation_GetPrevious"};
+        DataManager().Error().ErrorHandler(m_objectName, QString::fromLatin1(procedures[step]));
+    }
+    return false;
+}
+
 QVariant clsRecord::StoredColumn(const QString& column)
 {
     if (!Connection())

@@ -1,6 +1,7 @@
 #pragma once
 #include "clsRecordColumn.h"
 #include "impMaster.h"
+#include "impNavigation.h"
 #include "modRecordEvents.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ class dbGroupTransaction;
 //  - KeyColumns(): the columns that find its row (fixed values such as the feature row's
 //    RecType, or members such as a master's Code, which may be allocated as max + 1);
 //  - Columns(): the other columns, in the order its statements name them;
-//  - NameColumn(): the column Load2 reads by, where the kind has one;
+//  - NameColumn(): the column Load2 reads by and navigation moves along, where the kind has
+//    one;
 //  - where needed: CheckValues (a refusal before writing), WriteSideRows and DeleteSideRows
 //    (further rows inside the same transaction), DependantsRefusal (why a delete is
 //    refused, read from the database), AfterLoad and AfterSave.
@@ -37,7 +39,7 @@ class dbGroupTransaction;
 // keep their values. A window that saves further records after this one (a voucher's lines)
 // opens a dbGroupTransaction of its own around them all; the record's transaction then
 // nests inside it.
-class clsRecord : public impMaster
+class clsRecord : public impMaster, public impNavigation
 {
 public:
     // How the record meets its rows.
@@ -69,7 +71,17 @@ public:
     // The save chain described above. True only when written and Saved raised.
     bool Save() override;
 
+    // Moves to the first, last, next or previous row of the kind (the rows of its fixed key
+    // values) in the order of its name column, and loads it by name (Load2, which raises
+    // ClassToControl). At either end, for a name that is not stored, and for kinds without a
+    // name column, nothing is loaded and the result is False.
+    bool GetFirst() override { return Move(First); }
+    bool GetLast() override { return Move(Last); }
+    bool GetNext() override { return Move(Next); }
+    bool GetPrevious() override { return Move(Previous); }
+
     RecordEvents& Events() { return m_events; }
+    RowKind Kind() const { return m_kind; }
     // 1 add (the next save inserts), 2 modify (it updates). Settings records keep it
     // themselves: 1 until their row exists, 2 after.
     int OperationMode() const { return m_operationMode; }
@@ -126,7 +138,6 @@ protected:
 
     const QString& ObjectName() const { return m_objectName; }
     const QString& Table() const { return m_table; }
-    RowKind Kind() const { return m_kind; }
 
     // The stored value of one column of the record's row, read afresh by the key (invalid
     // when the row is missing).
@@ -135,6 +146,8 @@ protected:
     static qint64 CountRows(const QString& table, const QString& condition);
 
 private:
+    enum Step { First, Last, Next, Previous };
+    bool Move(Step step);
     bool Read(bool byName);
     bool SaveOne();
     bool SaveRowSet();

@@ -428,3 +428,36 @@ TEST_F(RecordBaseTest, WindowsReachTheColumnsByName)
     EXPECT_FALSE(fruit.setColumnValue(QStringLiteral("Colour"), QStringLiteral("red")));
     EXPECT_FALSE(fruit.ColumnValue(QStringLiteral("Kind")).isValid());
 }
+
+TEST_F(RecordBaseTest, NavigationMovesInNameOrderWithinTheKind)
+{
+    storePlum();
+    db->execute("INSERT INTO Fruit (Code, Kind, Name, Qty) VALUES (5, 7, 'fig', 50)");
+    db->execute("INSERT INTO Fruit (Code, Kind, Name, Qty) VALUES (6, 7, 'Kiwi', 60)");
+    db->execute("INSERT INTO Fruit (Code, Kind, Name, Qty) VALUES (8, 3, 'Banana', 80)");
+    clsFruit fruit;
+    Handlers window;
+    window.attach(fruit);
+    fruit.code = 6;
+    fruit.Load1();
+    const struct
+    {
+        bool (clsRecord::*step)();
+        bool moves;
+        const char* name;
+        long code;
+    } steps[] = {
+        {&clsRecord::GetNext, true, "Plum", 3},      {&clsRecord::GetNext, false, "Plum", 3},
+        {&clsRecord::GetFirst, true, "fig", 5},      {&clsRecord::GetPrevious, false, "fig", 5},
+        {&clsRecord::GetNext, true, "Kiwi", 6},      {&clsRecord::GetLast, true, "Plum", 3},
+        {&clsRecord::GetPrevious, true, "Kiwi", 6},
+    };
+    int shown = window.shown;
+    for (const auto& s : steps) {
+        EXPECT_EQ((fruit.*s.step)(), s.moves) << s.name;
+        EXPECT_EQ(fruit.name, QString::fromLatin1(s.name));
+        EXPECT_EQ(fruit.code, s.code);
+        EXPECT_EQ(window.shown, shown += s.moves ? 1 : 0) << s.name;
+    }
+    EXPECT_EQ(fruit.qty, 60);
+}
