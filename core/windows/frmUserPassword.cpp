@@ -164,6 +164,9 @@ bool frmUserPassword::ConfirmModify(QWidget* owner)
 
 bool frmUserPassword::ConfirmDelete(QWidget* owner)
 {
+    // No company object, no signed-in user: nothing to ask.
+    if (!HasDataManager() || !DataManager().hasCompanyObject())
+        return true;
     return AskPassword(DeletePrompt, DataManager().Company().UserMaster().DeletePassword(), owner);
 }
 
