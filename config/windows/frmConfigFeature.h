@@ -19,8 +19,6 @@ public:
 
 protected:
     bool BeforeSave() override;
-    void ClassToControl() override;
-    bool ControlToClass() override;
     void HandOver() override;
     void AfterSaved() override;
 

@@ -3,10 +3,7 @@
 #include "SmartTextBox.h"
 #include "clsConfigCompanyLink.h"
 #include "clsConfigFeatureAccount.h"
-#include "modEntryFunction.h"
 #include "modFeatureMenus.h"
-
-#include <QWidget>
 
 namespace {
 
@@ -19,7 +16,7 @@ struct Field
     const char* stored;
 };
 
-// In tab order; rows of two, left then right.
+// In tab order; rows of two, left then right; each with the column of the switch it shows.
 const Field kFields[] = {
     {1, "Bill-by-Bill Detail ?", 0, 0, "B3"},
     {2, "Credit Limit         ?", 0, 1, "B4"},
@@ -46,7 +43,7 @@ frmConfigFeatureAccount::frmConfigFeatureAccount(QWidget* parent)
 {
     AddHeading(QStringLiteral("Accounting Features"));
     for (const Field& f : kFields)
-        AddText(f.index, QString::fromLatin1(f.caption), QStringLiteral("Y"), f.column, f.row);
+        Bind(AddText(f.index, QString::fromLatin1(f.caption), QStringLiteral("Y"), f.column, f.row), f.stored);
     Finish();
 }
 
@@ -55,19 +52,6 @@ frmConfigFeatureAccount::~frmConfigFeatureAccount() = default;
 clsRecord* frmConfigFeatureAccount::Record()
 {
     return objConfigAccount.get();
-}
-
-void frmConfigFeatureAccount::ClassToControl()
-{
-    for (const Field& f : kFields)
-        modEntryFunction::TextBox_Let(*Text(f.index), objConfigAccount->ColumnValue(QString::fromLatin1(f.stored)));
-}
-
-bool frmConfigFeatureAccount::ControlToClass()
-{
-    for (const Field& f : kFields)
-        objConfigAccount->setColumnValue(QString::fromLatin1(f.stored), modEntryFunction::TextBox_Get(*Text(f.index)).toBool());
-    return true;
 }
 
 void frmConfigFeatureAccount::HandOver()

@@ -17,8 +17,6 @@ public:
     clsRecord* Record() override;
 
 protected:
-    void ClassToControl() override;
-    bool ControlToClass() override;
     void HandOver() override;
     void AfterSaved() override;
 

@@ -8,8 +8,14 @@
 
 namespace {
 
-const char* const kCaptions[] = {"Excise Regn/Code No.", "ECC Code", "PLA No.",          "Range",
-                                 "Range Address",        "Division", "Division Address", "Commissionerate"};
+// Texts 1 to 8 and their columns.
+const struct
+{
+    const char* caption;
+    const char* column;
+} kTexts[] = {{"Excise Regn/Code No.", "SL1"}, {"ECC Code", "SL2"},         {"PLA No.", "SL3"},
+              {"Range", "SL4"},                {"Range Address", "SL5"},    {"Division", "SL6"},
+              {"Division Address", "SL7"},     {"Commissionerate", "SL8"}};
 
 } // namespace
 
@@ -19,10 +25,12 @@ frmConfigFeatureExise::frmConfigFeatureExise(QWidget* parent)
       objConfigExise(std::make_shared<clsConfigFeatureExise>())
 {
     for (int index = 1; index <= 8; ++index)
-        AddText(index, QString::fromLatin1(kCaptions[index - 1]), QStringLiteral("P"), 0, index - 1, 50);
-    AddText(9, QStringLiteral("Enable Special/Additional Excise Duty Reporting"), QStringLiteral("Y"), 0, 8)
-        ->setText(QStringLiteral("Yes"));
-    AddPickList(10, QStringLiteral("Type of Duty"), {}, 0, 9);
+        Bind(AddText(index, QString::fromLatin1(kTexts[index - 1].caption), QStringLiteral("P"), 0, index - 1, 50),
+             kTexts[index - 1].column, Entry::Text);
+    SmartTextBox* aed = AddText(9, QStringLiteral("Enable Special/Additional Excise Duty Reporting"), QStringLiteral("Y"), 0, 8);
+    aed->setText(QStringLiteral("Yes"));
+    Bind(aed, "B24");
+    Bind(AddPickList(10, QStringLiteral("Type of Duty"), {}, 0, 9), "I4", Entry::Code);
     FillAedSedMethod();
     Finish();
 }
@@ -36,7 +44,7 @@ clsRecord* frmConfigFeatureExise::Record()
 
 void frmConfigFeatureExise::FillAedSedMethod()
 {
-    FillPickList(10, {QStringLiteral("AED"), QStringLiteral("SED")});
+    FillPickList(10, {QStringLiteral("AED|1"), QStringLiteral("SED|2")});
 }
 
 int frmConfigFeatureExise::GetAedSedMethod()
@@ -56,33 +64,6 @@ QString frmConfigFeatureExise::SetAedSedMethod(int code)
     if (code == 2)
         return QStringLiteral("SED");
     return QString();
-}
-
-void frmConfigFeatureExise::ClassToControl()
-{
-    clsConfigFeatureExise& r = *objConfigExise;
-    const QString texts[] = {r.ExiseRegNo(), r.EccCode(),   r.PLANo(),           r.Range(),
-                             r.RangeAddress(), r.Devision(), r.DevisionAddress(), r.Collectorate()};
-    for (int index = 1; index <= 8; ++index)
-        Text(index)->setText(texts[index - 1]);
-    modEntryFunction::TextBox_Let(*Text(9), r.EnableAED());
-    modEntryFunction::ComboBox_Let(*Combo(10), *List(10), SetAedSedMethod(r.AED_SEDCode()));
-}
-
-bool frmConfigFeatureExise::ControlToClass()
-{
-    clsConfigFeatureExise& r = *objConfigExise;
-    r.setExiseRegNo(Text(1)->Text());
-    r.setEccCode(Text(2)->Text());
-    r.setPLANo(Text(3)->Text());
-    r.setRange(Text(4)->Text());
-    r.setRangeAddress(Text(5)->Text());
-    r.setDevision(Text(6)->Text());
-    r.setDevisionAddress(Text(7)->Text());
-    r.setCollectorate(Text(8)->Text());
-    r.setEnableAED(modEntryFunction::TextBox_Get(*Text(9)).toBool());
-    r.setAED_SEDCode(GetAedSedMethod());
-    return true;
 }
 
 void frmConfigFeatureExise::HandOver()

@@ -16,7 +16,7 @@ public:
 
     clsRecord* Record() override;
 
-    // Fills the "Type of Duty" list with "AED" and "SED".
+    // Fills the "Type of Duty" list with "AED" (code 1) and "SED" (code 2).
     void FillAedSedMethod();
     // The code of the duty type in the field: 1 "AED", 2 "SED", else 0.
     int GetAedSedMethod();
@@ -24,8 +24,6 @@ public:
     static QString SetAedSedMethod(int code);
 
 protected:
-    void ClassToControl() override;
-    bool ControlToClass() override;
     void HandOver() override;
 
 private:

@@ -1,107 +1,66 @@
 #include "frmConfigFeatureVoucherEntry.h"
 
-#include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConfigCompanyLink.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
-#include "modEntryFunction.h"
 
 namespace {
 
-using Record = clsConfigFeatureVoucherEntry;
+enum Kind { YesNo, Whole, Pick };
 
-struct SwitchField
+struct Field
 {
     int index;
     const char* caption;
     int column;
     int row;
-    bool (Record::*get)() const;
-    void (Record::*set)(bool);
+    Kind kind;
+    const char* stored;
+    int maximum = 0;                    // Whole: the largest value accepted
+    const char* const* items = nullptr; // Pick: "text|code" rows, null-ended
 };
 
-struct NumberField
-{
-    int index;
-    const char* caption;
-    int column;
-    int row;
-    int (Record::*get)() const;
-    void (Record::*set)(int);
-    int maximum;
-};
+const char* const kPriceItems[] = {"Actual Price|1", "Last Price|2", nullptr};
+const char* const kDateItems[] = {"Last Entry|1", "Current Date|2", nullptr};
 
-// Fields in tab order: down the left column, then down the right one. Lists 8, 10 and 31
-// stand between them at rows 7, 9 (left) and 16 (right).
-const SwitchField kLeft[] = {
-    {1, "Skip Date In Create Mode (fast Entry) ?", 0, 0, &Record::SkipDate, &Record::setSkipDate},
-    {2, "Skip Vch No In Create Mode (fast Entry) ?", 0, 1, &Record::SkipVchNo, &Record::setSkipVchNo},
-    {3, "Show Account Balance as On Voucher Date", 0, 2, &Record::AccBalOnVchDate, &Record::setAccBalOnVchDate},
-    {6, "Show Stock Balance as On Voucher Date", 0, 3, &Record::InvBalOnVchDate, &Record::setInvBalOnVchDate},
-    {4, "Display Color in Master Selection", 0, 4, &Record::DisplayColMaster, &Record::setDisplayColMaster},
-    {5, "Include Rem Qty. of FULL Order && Approval ?", 0, 5, &Record::IncludeRemQtyOrderAppr,
-     &Record::setIncludeRemQtyOrderAppr},
-    {7, "Include Qty of Uncomplete Order && Approval ?", 0, 6, &Record::IncludeUnComOrderAppr,
-     &Record::setIncludeUnComOrderAppr},
+// The fields in tab order: down the left column, then down the right one; the list of the
+// addition quantity system (31, code I8) is built from the label names.
+const Field kFields[] = {
+    {1, "Skip Date In Create Mode (fast Entry) ?", 0, 0, YesNo, "B1"},
+    {2, "Skip Vch No In Create Mode (fast Entry) ?", 0, 1, YesNo, "B2"},
+    {3, "Show Account Balance as On Voucher Date", 0, 2, YesNo, "B3"},
+    {6, "Show Stock Balance as On Voucher Date", 0, 3, YesNo, "B6"},
+    {4, "Display Color in Master Selection", 0, 4, YesNo, "B4"},
+    {5, "Include Rem Qty. of FULL Order && Approval ?", 0, 5, YesNo, "B7"},
+    {7, "Include Qty of Uncomplete Order && Approval ?", 0, 6, YesNo, "B5"},
+    {8, "Default Price for Item In Invoice ?", 0, 7, Pick, "I1", 0, kPriceItems},
+    {9, "Display MRP IN (Purch, Pr Ret, Op Stock)", 0, 8, YesNo, "B8"},
+    {10, "Default Date for Voucher Entry", 0, 9, Pick, "I5", 0, kDateItems},
+    {11, "Display MRP IN Invoice (Sale, Sl Ret etc)", 0, 10, YesNo, "B9"},
+    {12, "Clear Narration for Invoice", 0, 11, YesNo, "B10"},
+    {13, "Show Narration List for Invoice/Voucher", 0, 12, YesNo, "B11"},
+    {27, "Allow Cash Accounts in Journals ?", 0, 13, YesNo, "B21"},
+    {29, "Allow Zero Price with Item Amount ?", 0, 14, YesNo, "B22"},
+    {30, "Allow Zero Quantity with Item Amount ?", 0, 15, YesNo, "B23"},
+    {33, "Allow Price in 3 Decimal Digit ?", 0, 16, YesNo, "B26"},
+    {14, "Display Bill Amount in Big Latters", 1, 0, YesNo, "B12"},
+    {15, "Display Last Bill Amount", 1, 1, YesNo, "B13"},
+    {16, "Display MRP IN Approval Issue/Receipt", 1, 2, YesNo, "B14"},
+    {17, "Display MRP IN Stock Shortage/Excess", 1, 3, YesNo, "B15"},
+    {18, "Hide Unit in Inventory Vouchers", 1, 4, YesNo, "B16"},
+    {19, "Add Size for Fast Purch/Pr Ret/Order", 1, 5, Whole, "I2", 32767},
+    {20, "Add Size for Fast Sale/Sale Ret/Order", 1, 6, Whole, "I3", 32767},
+    {21, "Add Size for Fast Approval Rcpt/Issue", 1, 7, Whole, "I4", 32767},
+    {22, "Add Size for Fast OPStk/Shortage/Excess", 1, 8, Whole, "I6", 32767},
+    {23, "Discount On MRP Purch/Pr Ret/Order", 1, 9, YesNo, "B17"},
+    {24, "Discount On MRP Sale/Sale Ret/Order", 1, 10, YesNo, "B18"},
+    {25, "Discount On MRP Approval Rcpt/Issue", 1, 11, YesNo, "B19"},
+    {26, "Discount ON MRP OPStk/Shortage/Excess", 1, 12, YesNo, "B20"},
+    {28, "Rounding for Item Amount in Invoice", 1, 14, Whole, "I7", 255},
+    {32, "Show Additional Qty Column in Invoice ?", 1, 15, YesNo, "B25"},
+    {31, "Addition Qty Calculation System", 1, 16, Pick, "I8"},
 };
-const SwitchField kLeftAfterLists[] = {
-    {11, "Display MRP IN Invoice (Sale, Sl Ret etc)", 0, 10, &Record::DisplaySaleMRP, &Record::setDisplaySaleMRP},
-    {12, "Clear Narration for Invoice", 0, 11, &Record::ClearNarrInv, &Record::setClearNarrInv},
-    {13, "Show Narration List for Invoice/Voucher", 0, 12, &Record::ShowNarrList, &Record::setShowNarrList},
-    {27, "Allow Cash Accounts in Journals ?", 0, 13, &Record::AllowCashInJournal, &Record::setAllowCashInJournal},
-    {29, "Allow Zero Price with Item Amount ?", 0, 14, &Record::AllowZeroPrice, &Record::setAllowZeroPrice},
-    {30, "Allow Zero Quantity with Item Amount ?", 0, 15, &Record::AllowZeroQuantity, &Record::setAllowZeroQuantity},
-    {33, "Allow Price in 3 Decimal Digit ?", 0, 16, &Record::Price3Digit, &Record::setPrice3Digit},
-};
-const SwitchField kRightTop[] = {
-    {14, "Display Bill Amount in Big Latters", 1, 0, &Record::DisplayAmtInBig, &Record::setDisplayAmtInBig},
-    {15, "Display Last Bill Amount", 1, 1, &Record::DisplayLastBillAmt, &Record::setDisplayLastBillAmt},
-    {16, "Display MRP IN Approval Issue/Receipt", 1, 2, &Record::DisplayApprovalMRP, &Record::setDisplayApprovalMRP},
-    {17, "Display MRP IN Stock Shortage/Excess", 1, 3, &Record::DisplayStockMRP, &Record::setDisplayStockMRP},
-    {18, "Hide Unit in Inventory Vouchers", 1, 4, &Record::HideUnitInvVch, &Record::setHideUnitInvVch},
-};
-const NumberField kSizes[] = {
-    {19, "Add Size for Fast Purch/Pr Ret/Order", 1, 5, &Record::AddSizePurch, &Record::setAddSizePurch, 32767},
-    {20, "Add Size for Fast Sale/Sale Ret/Order", 1, 6, &Record::AddSizeSale, &Record::setAddSizeSale, 32767},
-    {21, "Add Size for Fast Approval Rcpt/Issue", 1, 7, &Record::AddSizeApproval, &Record::setAddSizeApproval, 32767},
-    {22, "Add Size for Fast OPStk/Shortage/Excess", 1, 8, &Record::AddSizeStock, &Record::setAddSizeStock, 32767},
-};
-const SwitchField kDiscounts[] = {
-    {23, "Discount On MRP Purch/Pr Ret/Order", 1, 9, &Record::DiscountOnMRPPurch, &Record::setDiscountOnMRPPurch},
-    {24, "Discount On MRP Sale/Sale Ret/Order", 1, 10, &Record::DiscountOnMRPSale, &Record::setDiscountOnMRPSale},
-    {25, "Discount On MRP Approval Rcpt/Issue", 1, 11, &Record::DiscountOnMRPApp, &Record::setDiscountOnMRPApp},
-    {26, "Discount ON MRP OPStk/Shortage/Excess", 1, 12, &Record::DiscountOnMRPStock, &Record::setDiscountOnMRPStock},
-};
-const NumberField kRounding = {28, "Rounding for Item Amount in Invoice", 1, 14, &Record::RoundOffItemAmt,
-                          &Record::setRoundOffItemAmt, 255};
-const SwitchField kAddQtyCol = {32, "Show Additional Qty Column in Invoice ?", 1, 15, &Record::AddQtyCol,
-                           &Record::setAddQtyCol};
-const SwitchField kDisplayMRP = {9, "Display MRP IN (Purch, Pr Ret, Op Stock)", 0, 8, &Record::DisplayMRP,
-                            &Record::setDisplayMRP};
-
-template <class F>
-void EachSwitch(F f)
-{
-    for (const SwitchField& s : kLeft)
-        f(s);
-    f(kDisplayMRP);
-    for (const SwitchField& s : kLeftAfterLists)
-        f(s);
-    for (const SwitchField& s : kRightTop)
-        f(s);
-    for (const SwitchField& s : kDiscounts)
-        f(s);
-    f(kAddQtyCol);
-}
-
-template <class F>
-void EachNumber(F f)
-{
-    for (const NumberField& n : kSizes)
-        f(n);
-    f(kRounding);
-}
 
 } // namespace
 
@@ -111,38 +70,23 @@ frmConfigFeatureVoucherEntry::frmConfigFeatureVoucherEntry(QWidget* parent)
       objConfigVoucherEntry(std::make_shared<clsConfigFeatureVoucherEntry>())
 {
     AddHeading(QStringLiteral("Voucher Entry Features"));
-    const auto addSwitch = [this](const SwitchField& s) {
-        AddText(s.index, QString::fromLatin1(s.caption), QStringLiteral("Y"), s.column, s.row)
-            ->setText(QStringLiteral("No"));
-    };
-    const auto addNumber = [this](const NumberField& n) {
-        SmartTextBox* field = AddText(n.index, QString::fromLatin1(n.caption), QStringLiteral("N"), n.column, n.row);
-        field->setText(QStringLiteral("2"));
-        QString caption = QString::fromLatin1(n.caption);
-        RequireNumber(field, caption, 0, n.maximum);
-    };
-    for (const SwitchField& s : kLeft)
-        addSwitch(s);
-    AddPickList(8, QStringLiteral("Default Price for Item In Invoice ?"),
-                {QStringLiteral("Actual Price|1"), QStringLiteral("Last Price|2")}, 0, 7);
-    addSwitch(kDisplayMRP);
-    AddPickList(10, QStringLiteral("Default Date for Voucher Entry"),
-                {QStringLiteral("Last Entry|1"), QStringLiteral("Current Date|2")}, 0, 9);
-    for (const SwitchField& s : kLeftAfterLists)
-        addSwitch(s);
-    for (const SwitchField& s : kRightTop)
-        addSwitch(s);
-    for (const NumberField& n : kSizes)
-        addNumber(n);
-    for (const SwitchField& s : kDiscounts)
-        addSwitch(s);
-    addNumber(kRounding);
-    addSwitch(kAddQtyCol);
-    QStringList rows;
-    const QStringList texts = CurrentAddQtyTexts();
-    for (int code = 0; code < texts.size(); ++code)
-        rows << texts[code] + QLatin1Char('|') + QString::number(code);
-    AddPickList(31, QStringLiteral("Addition Qty Calculation System"), rows, 1, 16);
+    for (const Field& f : kFields) {
+        const QString caption = QString::fromLatin1(f.caption);
+        if (f.kind == Pick) {
+            QStringList items;
+            for (const char* const* item = f.items; item && *item; ++item)
+                items << QString::fromLatin1(*item);
+            Bind(AddPickList(f.index, caption, items.isEmpty() ? AddQtyRows() : items, f.column, f.row), f.stored,
+                 Entry::Code);
+            continue;
+        }
+        SmartTextBox* field = AddText(f.index, caption, f.kind == YesNo ? QStringLiteral("Y") : QStringLiteral("N"),
+                                      f.column, f.row);
+        field->setText(f.kind == YesNo ? QStringLiteral("No") : QStringLiteral("2"));
+        if (f.kind == Whole)
+            RequireNumber(field, caption, 0, f.maximum);
+        Bind(field, f.stored);
+    }
     Finish();
 }
 
@@ -173,52 +117,20 @@ QStringList frmConfigFeatureVoucherEntry::CurrentAddQtyTexts() const
     return AddQtySystemTexts(size, shade);
 }
 
-void frmConfigFeatureVoucherEntry::LetList(int index, int code)
+QStringList frmConfigFeatureVoucherEntry::AddQtyRows() const
 {
-    SmartComboList* list = List(index);
-    for (int row = 0; row < list->Rows(); ++row) {
-        if (list->TextMatrix(row, 1) == QString::number(code)) {
-            modEntryFunction::ComboBox_Let(*Combo(index), *list, list->TextMatrix(row, 0));
-            return;
-        }
-    }
-}
-
-int frmConfigFeatureVoucherEntry::ListCode(int index, int current) const
-{
-    SmartComboList* list = List(index);
-    const QString text = modEntryFunction::ComboBox_Get(*Combo(index), *list);
-    for (int row = 0; row < list->Rows(); ++row)
-        if (!text.isEmpty() && list->TextMatrix(row, 0) == text)
-            return list->TextMatrix(row, 1).toInt();
-    return current;
-}
-
-void frmConfigFeatureVoucherEntry::ClassToControl()
-{
-    clsConfigFeatureVoucherEntry& r = *objConfigVoucherEntry;
-    EachSwitch([&](const SwitchField& s) { modEntryFunction::TextBox_Let(*Text(s.index), (r.*s.get)()); });
-    EachNumber([&](const NumberField& n) { modEntryFunction::TextBox_Let(*Text(n.index), (r.*n.get)()); });
-    LetList(8, r.LastPrice());
-    LetList(10, r.DefaultDateVoucher());
-    // The label names may have changed since the window was built.
     QStringList rows;
     const QStringList texts = CurrentAddQtyTexts();
     for (int code = 0; code < texts.size(); ++code)
         rows << texts[code] + QLatin1Char('|') + QString::number(code);
-    FillPickList(31, rows);
-    LetList(31, r.AddQtySystem());
+    return rows;
 }
 
-bool frmConfigFeatureVoucherEntry::ControlToClass()
+void frmConfigFeatureVoucherEntry::ClassToControl()
 {
-    clsConfigFeatureVoucherEntry& r = *objConfigVoucherEntry;
-    EachSwitch([&](const SwitchField& s) { (r.*s.set)(modEntryFunction::TextBox_Get(*Text(s.index)).toBool()); });
-    EachNumber([&](const NumberField& n) { (r.*n.set)(Number(Text(n.index))); });
-    r.setLastPrice(ListCode(8, r.LastPrice()));
-    r.setDefaultDateVoucher(ListCode(10, r.DefaultDateVoucher()));
-    r.setAddQtySystem(ListCode(31, r.AddQtySystem()));
-    return true;
+    // The label names may have changed since the window was built.
+    FillPickList(31, AddQtyRows());
+    frmConfigWindow::ClassToControl();
 }
 
 void frmConfigFeatureVoucherEntry::HandOver()

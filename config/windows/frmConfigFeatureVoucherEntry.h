@@ -22,13 +22,12 @@ public:
 
 protected:
     void ClassToControl() override;
-    bool ControlToClass() override;
     void HandOver() override;
 
 private:
     QStringList CurrentAddQtyTexts() const;
-    void LetList(int index, int code);
-    int ListCode(int index, int current) const;
+    // The rows of the addition quantity list, "text|code".
+    QStringList AddQtyRows() const;
 
     std::shared_ptr<clsConfigFeatureVoucherEntry> objConfigVoucherEntry;
 };

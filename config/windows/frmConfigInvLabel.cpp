@@ -6,7 +6,6 @@
 #include "clsConfigInvLabel.h"
 #include "clsInformation.h"
 #include "modCommon.h"
-#include "modEntryFunction.h"
 #include "modFeatureMenus.h"
 
 #include <QLabel>
@@ -15,6 +14,8 @@ namespace {
 
 // Name boxes and their labels (1 to 8); the switch box of labels 1 to 7 is 7 + (label - 1).
 constexpr int kNameBox[] = {0, 1, 2, 3, 4, 5, 6, 14};
+const char* const kNameColumn[] = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8"};
+const char* const kApplyColumn[] = {"B1", "B2", "B3", "B4", "B5", "B6", "B7"};
 constexpr int kFifthInUseBox = 15;
 
 bool IsNameBox(int index)
@@ -33,17 +34,23 @@ frmConfigInvLabel::frmConfigInvLabel(QWidget* parent, const QString& Name1)
     AddCaption(103, QStringLiteral("Attach With Item Creation"), 0, 2);
     // Grid rows: 1 to 5 labels 1 to 5, 6 the fifth classification's switch, 7 and 8 labels 6
     // and 7, 9 label 8.
+    // Label n's name is column Sn, its switch Bn.
     const auto labelRow = [this](int label, int gridRow) {
         const int box = kNameBox[label - 1];
         AddCaption(box, QString(), gridRow, 0);
-        AddBox(box, QStringLiteral("P"), gridRow, 1, 80);
-        if (label <= 7)
-            AddBox(7 + label - 1, QStringLiteral("Y"), gridRow, 2)->setText(QStringLiteral("No"));
+        Bind(AddBox(box, QStringLiteral("P"), gridRow, 1, 80), kNameColumn[label - 1]);
+        if (label <= 7) {
+            SmartTextBox* applies = AddBox(7 + label - 1, QStringLiteral("Y"), gridRow, 2);
+            applies->setText(QStringLiteral("No"));
+            Bind(applies, kApplyColumn[label - 1]);
+        }
     };
     for (int label = 1; label <= 5; ++label)
         labelRow(label, label);
     AddCaption(104, QStringLiteral("Display for Working"), 6, 1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AddBox(kFifthInUseBox, QStringLiteral("Y"), 6, 2)->setText(QStringLiteral("No"));
+    SmartTextBox* fifthInUse = AddBox(kFifthInUseBox, QStringLiteral("Y"), 6, 2);
+    fifthInUse->setText(QStringLiteral("No"));
+    Bind(fifthInUse, "B11");
     labelRow(6, 7);
     labelRow(7, 8);
     labelRow(8, 9);
@@ -93,27 +100,10 @@ QString frmConfigInvLabel::SavedMessage() const
 
 void frmConfigInvLabel::ClassToControl()
 {
-    clsConfigInvLabel& r = *objConfigInvLabel;
-    for (int label = 1; label <= 8; ++label) {
-        const int box = kNameBox[label - 1];
-        const QString name = r.ColumnValue(QStringLiteral("S%1").arg(label)).toString();
-        Label(box)->setText(name);
-        modEntryFunction::TextBox_Let(*Text(box), name);
-    }
-    for (int label = 1; label <= 7; ++label)
-        modEntryFunction::TextBox_Let(*Text(7 + label - 1), r.ColumnValue(QStringLiteral("B%1").arg(label)));
-    modEntryFunction::TextBox_Let(*Text(kFifthInUseBox), r.Apply11());
-}
-
-bool frmConfigInvLabel::ControlToClass()
-{
-    clsConfigInvLabel& r = *objConfigInvLabel;
-    for (int label = 1; label <= 8; ++label)
-        r.setColumnValue(QStringLiteral("S%1").arg(label), modEntryFunction::TextBox_Get(*Text(kNameBox[label - 1])));
-    for (int label = 1; label <= 7; ++label)
-        r.setColumnValue(QStringLiteral("B%1").arg(label), modEntryFunction::TextBox_Get(*Text(7 + label - 1)));
-    r.setApply11(modEntryFunction::TextBox_Get(*Text(kFifthInUseBox)).toBool());
-    return true;
+    frmConfigWindow::ClassToControl();
+    // The current names stand beside the boxes where new ones are typed.
+    for (const int box : kNameBox)
+        Label(box)->setText(Text(box)->Text());
 }
 
 bool frmConfigInvLabel::ValidateFields()

@@ -22,7 +22,6 @@ public:
 
 protected:
     void ClassToControl() override;
-    bool ControlToClass() override;
     bool ValidateFields() override;
     void HandOver() override;
     void AfterSaved() override;

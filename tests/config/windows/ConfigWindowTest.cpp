@@ -19,7 +19,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/WindowKeys.h"
+
 namespace {
+
+using WindowKeys::Show;
+using WindowKeys::Type;
 
 // Closes every modify-password prompt that opens (the user gives no password) and counts them.
 class PasswordPrompts
@@ -50,19 +55,6 @@ protected:
     {
         ConfigTest::SetUp();
         company.LoadAll();
-    }
-    static bool Show(QWidget& window)
-    {
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
-    // Enters the field as a Tab would and types keys into it.
-    static void Type(SmartTextBox* field, const QString& keys)
-    {
-        field->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        QTest::keyClicks(field, keys);
     }
     static void Save(SmartTextBox* field) { QTest::keyClick(field, Qt::Key_F12); }
     // The signed-in user of the open company has a modify password.
@@ -129,7 +121,7 @@ TEST_F(ConfigWindowTest, EmptyPrintingModeIsRefusedBeforeThePassword)
     RequireModifyPassword();
     PasswordPrompts prompts;
     MessageScript script;
-    EXPECT_FALSE(window.SaveSettings());
+    EXPECT_FALSE(window.SaveRecord());
     EXPECT_EQ(script.texts(), QStringList{"Printing Mode Must Be Enter"});
     EXPECT_EQ(prompts.shown(), 0);
     EXPECT_TRUE(window.isVisible());
@@ -148,7 +140,7 @@ TEST_F(ConfigWindowTest, BadNumbersAreRefusedAndNothingIsWritten)
         window.Text(0)->setText("$");
         window.Text(c.field)->setText(QString::fromLatin1(c.text));
         MessageScript script;
-        EXPECT_FALSE(window.SaveSettings()) << c.field << c.text;
+        EXPECT_FALSE(window.SaveRecord()) << c.field << c.text;
         ASSERT_EQ(script.shown().size(), 1u);
         EXPECT_TRUE(script.texts()[0].contains("Must Be Between")) << qPrintable(script.texts()[0]);
         EXPECT_TRUE(window.Text(c.field)->hasFocus());
@@ -256,7 +248,7 @@ TEST_F(ConfigWindowTest, AnEmptyLabelNameIsRefused)
     ASSERT_TRUE(Show(window));
     window.Text(6)->setText("  ");
     MessageScript script;
-    EXPECT_FALSE(window.SaveSettings());
+    EXPECT_FALSE(window.SaveRecord());
     EXPECT_EQ(script.texts(), QStringList{"Label Name Must Be Enter"});
     EXPECT_TRUE(window.Text(6)->hasFocus());
     EXPECT_EQ(row("Select S7 From Config1 Where ConfigType = 'InvLabel'").value("S7").toString(), "Size");

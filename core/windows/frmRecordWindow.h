@@ -1,0 +1,170 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QGridLayout;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class SmartComboList;
+class SmartStatusBar;
+class SmartTextBox;
+class clsRecord;
+
+// The window of one record: typed-entry fields (txtSmartText, txtSmartCombo with its list
+// vsfSmartCombo, captions lblLabel, in one or two columns), "&Save" (cmdSmartButton 0, also
+// F12), where offered "&Delete" (cmdSmartButton 1), a status bar, the common keys (Esc twice
+// closes, F10 the calculator) and the record protocol.
+//
+// One binding table joins each field to a column of the record with the way the field shows
+// and takes the value (Bind); the record never knows the window's field numbers. On
+// ClassToControl the table fills the fields; on ValidateControl the number fields are
+// checked (a number that is missing or out of range is refused with a message and keeps the
+// focus) and then the kind's own checks run; on ControlToClass the table copies the fields
+// into the record, and a field that cannot be copied refuses the save.
+//
+// Modes: in add mode (1) the record's next save inserts, nothing is loaded and no password
+// is asked; in modify mode (2) the record is loaded, Save asks the user's modify password,
+// Delete is offered, and Ctrl+Home, Ctrl+End, Page Down and Page Up show the first, last,
+// next and previous record of the kind (not while an open pick list has the focus).
+//
+// What a kind adds: its fields and bindings in its constructor, then Finish(); where needed
+// BeforeSave (checks before the password), ValidateFields, ClassToControl/ControlToClass
+// (work beyond the table: call the base), Saved and Deleted (messages, hand-over, closing,
+// clearing for the next record) and WindowKey (keys of its own, such as F5 for a list).
+class frmRecordWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Mode { AddMode = 1, ModifyMode = 2 };
+    // How a bound field shows and takes its column's value.
+    enum class Entry {
+        Typed, // the typed-entry operations of the field's family and tag: Yes/No, numbers,
+               // trimmed text, and a pick list's text
+        Text,  // the field's text as it is
+        Code,  // a pick list whose rows carry a code ("text|code"): shows the row of the
+               // stored code, takes the code of the list's current row (no current row: the
+               // record keeps its value)
+    };
+
+    ~frmRecordWindow() override;
+
+    // Saves as the Save button and F12 do: the kind's checks before the password, the
+    // modify password in modify mode, then the record's save chain; after a save, Saved().
+    // True when the record was saved.
+    bool SaveRecord();
+    // Deletes as the Delete button does (modify mode only): the delete password, the
+    // question "Are You Want Delete" / "This Master ???", then the record's Delete; after a
+    // delete, Deleted(). True when the record was deleted.
+    bool DeleteRecord();
+
+    // The record the window edits (null once it has been handed over).
+    virtual clsRecord* Record() = 0;
+    Mode WindowMode() const { return m_mode; }
+
+    SmartTextBox* Text(int index) const;
+    SmartTextBox* Combo(int index) const;
+    SmartComboList* List(int index) const;
+    QLabel* Label(int index) const;
+
+protected:
+    // objectName and caption of the window; recordName names the record in error reports
+    // ("objConfigFeature").
+    frmRecordWindow(QWidget* parent, const char* objectName, const QString& caption, const char* recordName);
+
+    // ---- building the window (constructor) ------------------------------------------
+    // The heading label (lblLabel index 0) above the fields.
+    void AddHeading(const QString& caption);
+    // A caption (lblLabel index) and a text field box (txtSmartText index) at a cell of the
+    // field grid (row 0 is the first row below the heading).
+    QLabel* AddCaption(int index, const QString& caption, int gridRow, int gridColumn);
+    SmartTextBox* AddBox(int index, const QString& tag, int gridRow, int gridColumn, int maxLength = 0);
+    // A caption (lblLabel index) and a text field (txtSmartText index) at a row of a column.
+    SmartTextBox* AddText(int index, const QString& caption, const QString& tag, int column, int row,
+                          int maxLength = 0);
+    // A caption and a pick-list field (txtSmartCombo index with its list vsfSmartCombo index):
+    // each item "text" or "text|code". Leaving the field empty is refused.
+    SmartTextBox* AddPickList(int index, const QString& caption, const QStringList& items, int column, int row);
+    void FillPickList(int index, const QStringList& items);
+    // A whole-number field that must hold a number from minimum to maximum when saving.
+    void RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum);
+    // One row of the binding table: the field shows and fills the record's column.
+    void Bind(SmartTextBox* field, const char* column, Entry entry = Entry::Typed);
+    // Offers the Delete button (enabled in modify mode).
+    void OfferDelete() { m_offerDelete = true; }
+    // Sets the mode before Finish (a settings window is always in modify mode).
+    void setMode(Mode mode) { m_mode = mode; }
+    // Puts the buttons and the status bar below the fields, joins the record's events and,
+    // in modify mode, loads the record; the kind calls it at the end of its constructor.
+    void Finish();
+
+    // ---- the kind's parts -------------------------------------------------------------
+    virtual bool BeforeSave() { return true; }
+    // Fills the fields from the record through the binding table.
+    virtual void ClassToControl();
+    // Copies the fields into the record through the binding table; false refuses the save.
+    virtual bool ControlToClass();
+    // Checks beyond the number fields; false refuses (the kind has shown its message).
+    virtual bool ValidateFields() { return true; }
+    // After a successful save and delete.
+    virtual void Saved() {}
+    virtual void Deleted() {}
+    // The logged-in user's passwords (asked only when the user has one).
+    virtual bool ConfirmModifyPassword();
+    virtual bool ConfirmDeletePassword();
+    // A key the kind handles itself, seen before the field; true when it consumed it.
+    virtual bool WindowKey(QKeyEvent* event)
+    {
+        Q_UNUSED(event);
+        return false;
+    }
+
+    // Forgets the record: its events no longer reach this window. A record that outlives its
+    // window (handed over to the company) must be released first.
+    void ReleaseRecord();
+    QGridLayout* Grid() const { return m_grid; }
+    QPushButton* DeleteButton() const { return m_delete; }
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The value of a whole-number field (0 when it holds none).
+    static int Number(const SmartTextBox* field);
+
+private:
+    struct NumberCheck
+    {
+        SmartTextBox* field;
+        QString caption;
+        int minimum;
+        int maximum;
+    };
+    struct Binding
+    {
+        SmartTextBox* field;
+        QString column;
+        Entry entry;
+    };
+    QLabel* MakeLabel(int index, const QString& caption);
+    QPushButton* MakeButton(int index, const QString& caption);
+    void PlaceLists();
+    bool CheckNumbers();
+    bool NavigationKey(QKeyEvent* event);
+    bool OpenPickListHasFocus() const;
+
+    QString m_recordName;
+    QGridLayout* m_grid = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_delete = nullptr;
+    SmartStatusBar* m_status = nullptr;
+    std::vector<NumberCheck> m_numbers;
+    std::vector<Binding> m_bindings;
+    clsRecord* m_record = nullptr;
+    Mode m_mode = AddMode;
+    int m_rows = 0;
+    bool m_offerDelete = false;
+    bool m_saved = false;
+    bool m_deleted = false;
+};
