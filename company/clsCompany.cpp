@@ -1,5 +1,6 @@
 #include "clsCompany.h"
 
+#include "clsCompanyLocation.h"
 #include "clsCompanyDefaults.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
@@ -414,11 +415,12 @@ void clsCompany::EnsureBarCodeFormats()
 QString clsCompany::GetCompanyName(const QString& strDataPath)
 {
     try {
-        const QString file = QDir(strDataPath).filePath(QStringLiteral("Data.db"));
+        const clsCompanyLocation location = clsCompanyLocation::OfFolder(strDataPath);
+        const QString file = location.DatabaseFile();
         if (!QFileInfo(file).isFile())
             return QString();
         auto connection = dbConnection::create();
-        connection->open(file, dbKeyProvider::key(daoUtils::DataDirectoryOf(file)), false);
+        connection->open(file, location.Key(), false);
         const auto rs = connection->query(QStringLiteral("Select COMPANY_NAME from COMPANY_MASTER "));
         QString name;
         if (!rs->isEOF())

@@ -1,5 +1,6 @@
 #include "clsDataManager.h"
 
+#include "clsCompanyLocation.h"
 #include "IOpenCompany.h"
 #include "ProgramFolder.h"
 #include "adoUtils.h"
@@ -270,7 +271,7 @@ bool clsDataManager::MakeDatedBackup()
         if (!QDir().mkpath(folder))
             throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(folder), kModule);
         daoUtils::BackupDatabase(connection->handle(), QDir(folder).filePath(QStringLiteral("Data.db")),
-                                 dbKeyProvider::key(daoUtils::DataDirectoryOf(m_dataPath)));
+                                 clsCompanyLocation::OfFile(m_dataPath).Key());
     } catch (const dvError& failure) {
         HideBusy();
         // A file still in use elsewhere is left for the next close.
@@ -403,7 +404,7 @@ dbConnection* clsDataManager::CompanyConnection() const
 
 bool clsDataManager::dbOpen()
 {
-    m_ado->setDataDirectory(daoUtils::DataDirectoryOf(m_dataPath));
+    m_ado->setDataDirectory(clsCompanyLocation::OfFile(m_dataPath).DataDirectory());
     m_ado->setConnectString(m_dataPath);
     m_ado->SmartSQL().setSQLType(0);
     return m_ado->Connect(2);

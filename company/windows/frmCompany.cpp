@@ -1,5 +1,6 @@
 #include "frmCompany.h"
 
+#include "clsCompanyLocation.h"
 #include "IMainWindow.h"
 
 #include "SmartStatusBar.h"
@@ -165,7 +166,7 @@ void frmCompany::GetDirectoryList(const QString& strPath)
             const QString name = CompanyObject().GetCompanyName(sub.absoluteFilePath());
             if (name.isEmpty())
                 continue;
-            rows.push_back({name, sub.fileName(), dataPath});
+            rows.push_back({name, sub.fileName(), sub.absoluteFilePath()});
         }
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
             return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
@@ -242,8 +243,10 @@ void frmCompany::ActOnRow()
 {
     const int row = m_grid->Row();
     clsDataManager& hub = DataManager();
-    hub.setDataPath(m_grid->TextMatrix(row, 2));
-    hub.setCompanyCode(m_grid->TextMatrix(row, 1));
+    // The list hands the company on by its folder.
+    const clsCompanyLocation location = clsCompanyLocation::OfFolder(m_grid->TextMatrix(row, 2));
+    hub.setDataPath(location.DatabaseFile());
+    hub.setCompanyCode(location.Code());
     switch (m_formType) {
     case 1:
         OpenCompany();
