@@ -13,6 +13,7 @@
 #include "clsInformation.h"
 #include "clsString.h"
 #include "clsWindowOpener.h"
+#include "frmCompany.h"
 #include "frmCompanyNew.h"
 #include "frmDate.h"
 #include "frmLogIn.h"
@@ -221,11 +222,9 @@ frmMain::frmMain(QWidget* parent)
     m_busy = std::make_unique<clsBusyBar>(
         m_progressBar, [this](const QString& text) { m_progressBar->setText(text); },
         [this](int value) { m_progressBar->setValue(qint16(value)); });
-    SetBusyIndicator(m_busy.get());
-    clsFeatureMenuHost::Install(this);
-    frmCompany::MainWindowLink::Install(this);
-    if (HasDataManager()) {
-        clsCompany& company = DataManager().Company();
+    IMainWindow::Install(this);
+    if (OpenCompany()) {
+        clsCompany& company = CompanyObject();
         connect(&company, &clsCompany::FinYearMenuChanged, this, [this]() { RebuildFinYearMenu(); });
         connect(&company, &clsCompany::WorkingYearChanged, this, [this]() {
             if (CompanyOpen())
@@ -241,12 +240,28 @@ frmMain::~frmMain()
 {
     m_autoBackup.stop();
     m_clock.stop();
-    if (clsFeatureMenuHost::Current() == this)
-        clsFeatureMenuHost::Install(nullptr);
-    if (frmCompany::MainWindowLink::Current() == this)
-        frmCompany::MainWindowLink::Install(nullptr);
-    if (BusyIndicator() == m_busy.get())
-        SetBusyIndicator(nullptr);
+    if (IMainWindow::Current() == this)
+        IMainWindow::Install(nullptr);
+}
+
+void frmMain::ShowBusy(const QString& strText)
+{
+    m_busy->ShowBusy(strText);
+}
+
+void frmMain::StepBusy(const QString& strText)
+{
+    m_busy->StepBusy(strText);
+}
+
+void frmMain::StepBusyNoText()
+{
+    m_busy->StepBusyNoText();
+}
+
+void frmMain::HideBusy()
+{
+    m_busy->HideBusy();
 }
 
 QString frmMain::MainCaption()
@@ -619,7 +634,7 @@ void frmMain::Navigator_SelectedIndex(int Index, int KeyIndex)
 {
     try {
         const QString gateway = QString::fromLatin1(Gateway);
-        clsCompany& company = DataManager().Company();
+        clsCompany& company = CompanyObject();
         if (KeyIndex == 50 && Index != 0 && Index != 1) {
             Navigator_EscapePressed(Index);
             return;
@@ -851,7 +866,7 @@ void frmMain::OpenMaster(const QString& entry, int index)
 
 bool frmMain::CompanyOpen() const
 {
-    return HasDataManager() && !DataManager().Company().Name1().isEmpty();
+    return HasDataManager() && !CompanyObject().Name1().isEmpty();
 }
 
 void frmMain::SetCompanyMenus(bool open)
@@ -871,7 +886,7 @@ void frmMain::SetCompanyMenus(bool open)
 
 void frmMain::ApplyUserMenus()
 {
-    if (DataManager().Company().UserMaster().Name1().isEmpty())
+    if (CompanyObject().UserMaster().Name1().isEmpty())
         return;
     SetCompanyMenus(true);
     for (int i = 0; i <= 5; ++i)
@@ -888,7 +903,7 @@ void frmMain::ResetMainCaption()
 
 void frmMain::LongDateWithSuffix(const QString& DateText)
 {
-    DataManager().Company().setCurrentDate(DateText);
+    CompanyObject().setCurrentDate(DateText);
     const QDate date = ReadDate(DateText);
     if (!date.isValid())
         return;
@@ -898,7 +913,7 @@ void frmMain::LongDateWithSuffix(const QString& DateText)
 
 void frmMain::ShowCompanyCaptions()
 {
-    clsCompany& company = DataManager().Company();
+    clsCompany& company = CompanyObject();
     LongDateWithSuffix(company.CurrentDate());
     m_captions[3]->setText(company.FinYearFrom().toString(QStringLiteral("d-M-yyyy")) + QStringLiteral(" to ") +
                            company.FinYearTo().toString(QStringLiteral("d-M-yyyy")));
@@ -959,7 +974,7 @@ void frmMain::setAutoBackupTimer(int minutes)
 void frmMain::AutoBackup_Timer()
 {
     ++m_autoBackupCount;
-    const auto general = CompanyOpen() ? DataManager().Company().ConfigGenral() : nullptr;
+    const auto general = CompanyOpen() ? CompanyObject().ConfigGenral() : nullptr;
     if (general && general->AutoBackupTime() != 0 && m_autoBackupCount >= general->AutoBackupTime()) {
         CompactBackup(false);
         m_autoBackupCount = 0;
@@ -1082,7 +1097,7 @@ void frmMain::RebuildFinYearMenu()
     m_finYearMenu->clear();
     if (!HasDataManager())
         return;
-    for (const clsFinYearMenu::Item& item : DataManager().Company().FinYearMenu().Items()) {
+    for (const clsFinYearMenu::Item& item : CompanyObject().FinYearMenu().Items()) {
         if (item.isSeparator()) {
             if (item.visible)
                 m_finYearMenu->addSeparator();
@@ -1099,7 +1114,7 @@ void frmMain::RebuildFinYearMenu()
 void frmMain::mnuChangeFinYear_Click(const QString& tag)
 {
     try {
-        clsCompany& company = DataManager().Company();
+        clsCompany& company = CompanyObject();
         if (tag.startsWith(QLatin1String("NEW_"))) {
             // A new financial year and its carry-forward are for the super user only.
             if (!frmUserPassword::ConfirmAdmin(this))
@@ -1126,7 +1141,7 @@ void frmMain::HouseKeeping(int index)
         } else if (index == 25) {
             if (!frmUserPassword::ConfirmAdmin(this))
                 return;
-            DataManager().CreateNewYearBooks(DataManager().Company().CurrentYear().toLong() + 1, true, false);
+            DataManager().CreateNewYearBooks(CompanyObject().CurrentYear().toLong() + 1, true, false);
         }
     } catch (...) {
         DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("mnuHouseKeepingSub_Click"));
@@ -1145,7 +1160,7 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    clsCompany& company = DataManager().Company();
+    clsCompany& company = CompanyObject();
     switch (key) {
     case Qt::Key_F2: {
         frmDate dialog(this);

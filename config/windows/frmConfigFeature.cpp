@@ -1,12 +1,10 @@
 #include "frmConfigFeature.h"
 
 #include "SmartTextBox.h"
-#include "clsConfigCompanyLink.h"
+#include "clsCompany.h"
 #include "clsConfigFeature.h"
-#include "clsFeatureMenuHost.h"
 #include "clsInformation.h"
 #include "modCommon.h"
-#include "modFeatureMenus.h"
 
 frmConfigFeature::frmConfigFeature(QWidget* parent)
     : frmConfigWindow(parent, "frmConfigFeature", QStringLiteral("Company Features Modify"), "objConfigFeature"),
@@ -63,16 +61,8 @@ bool frmConfigFeature::BeforeSave()
 
 void frmConfigFeature::HandOver()
 {
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current())
+    if (clsCompany* company = OpenCompany())
         company->setConfigGenral(objConfigFeature);
     objConfigFeature.reset();
 }
 
-void frmConfigFeature::AfterSaved()
-{
-    clsConfigCompanyLink* company = clsConfigCompanyLink::Current();
-    clsFeatureMenuHost* menus = clsFeatureMenuHost::Current();
-    if (company && menus && company->ConfigGenral())
-        menus->setAutoBackupTimer(company->ConfigGenral()->AutoBackupTime());
-    modGloble::BuildFeatureMenus(modGloble::GeneralFeatures);
-}

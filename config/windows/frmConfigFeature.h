@@ -20,7 +20,6 @@ public:
 protected:
     bool BeforeSave() override;
     void HandOver() override;
-    void AfterSaved() override;
 
 private:
     std::shared_ptr<clsConfigFeature> objConfigFeature;

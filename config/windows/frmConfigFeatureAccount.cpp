@@ -1,9 +1,8 @@
 #include "frmConfigFeatureAccount.h"
 
 #include "SmartTextBox.h"
-#include "clsConfigCompanyLink.h"
+#include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
-#include "modFeatureMenus.h"
 
 namespace {
 
@@ -56,12 +55,8 @@ clsRecord* frmConfigFeatureAccount::Record()
 
 void frmConfigFeatureAccount::HandOver()
 {
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current())
+    if (clsCompany* company = OpenCompany())
         company->setConfigAccount(objConfigAccount);
     objConfigAccount.reset();
 }
 
-void frmConfigFeatureAccount::AfterSaved()
-{
-    modGloble::BuildFeatureMenus(modGloble::AccountingFeatures);
-}

@@ -18,7 +18,6 @@ public:
 
 protected:
     void HandOver() override;
-    void AfterSaved() override;
 
 private:
     std::shared_ptr<clsConfigFeatureAccount> objConfigAccount;

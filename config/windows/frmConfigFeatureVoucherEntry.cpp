@@ -1,7 +1,7 @@
 #include "frmConfigFeatureVoucherEntry.h"
 
 #include "SmartTextBox.h"
-#include "clsConfigCompanyLink.h"
+#include "clsCompany.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 
@@ -108,7 +108,7 @@ QStringList frmConfigFeatureVoucherEntry::CurrentAddQtyTexts() const
 {
     QString size = QStringLiteral("Size");
     QString shade = QStringLiteral("Shade");
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current()) {
+    if (clsCompany* company = OpenCompany()) {
         if (const auto labels = company->ConfigInvLabel()) {
             size = labels->Label7();
             shade = labels->Label6();
@@ -135,7 +135,7 @@ void frmConfigFeatureVoucherEntry::ClassToControl()
 
 void frmConfigFeatureVoucherEntry::HandOver()
 {
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current())
+    if (clsCompany* company = OpenCompany())
         company->setConfigVoucherEntry(objConfigVoucherEntry);
     objConfigVoucherEntry.reset();
 }

@@ -24,7 +24,6 @@ protected:
     void ClassToControl() override;
     bool ValidateFields() override;
     void HandOver() override;
-    void AfterSaved() override;
     QString SavedMessage() const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "frmConfigWindow.h"
 
 #include "clsInformation.h"
+#include "clsSettingsNotice.h"
 #include "modCommon.h"
 
 frmConfigWindow::frmConfigWindow(QWidget* parent, const char* objectName, const QString& caption,
@@ -23,6 +24,7 @@ void frmConfigWindow::Saved()
     ReleaseRecord();
     modGloble::ShowMessage(SavedMessage(), clsInformation::IconWarning, clsInformation::StyleOk);
     HandOver();
-    AfterSaved();
+    // Menus and timers that depend on the settings follow the notice.
+    clsSettingsNotice::Notify(RecordName());
     accept();
 }

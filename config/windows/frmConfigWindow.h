@@ -16,8 +16,6 @@ protected:
 
     // Hands the saved record to the company and drops the window's own reference.
     virtual void HandOver() = 0;
-    // Work after the hand-over (menus, timers).
-    virtual void AfterSaved() {}
     virtual QString SavedMessage() const;
 
     void Saved() override;

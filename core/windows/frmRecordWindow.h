@@ -124,6 +124,8 @@ protected:
     // Forgets the record: its events no longer reach this window. A record that outlives its
     // window (handed over to the company) must be released first.
     void ReleaseRecord();
+    // The record's name in error reports and notices ("objConfigFeature").
+    const QString& RecordName() const { return m_recordName; }
     QGridLayout* Grid() const { return m_grid; }
     QPushButton* DeleteButton() const { return m_delete; }
     void showEvent(QShowEvent* event) override;

@@ -1,8 +1,6 @@
 #include "config/ConfigFixture.h"
 
 #include "SmartTextBox.h"
-#include "clsCompany.h"
-#include "clsDataManager.h"
 #include "frmConfigFeatureVoucherEntry.h"
 
 #include <QApplication>
@@ -15,27 +13,16 @@ namespace {
 using WindowKeys::Show;
 using WindowKeys::Type;
 
-// The voucher-entry features window over the real company object: every kind of binding
-// (Yes/No and number fields through the typed entry, pick lists by code).
+// The voucher-entry features window over the company object opened on the hub: every kind of
+// binding (Yes/No and number fields through the typed entry, pick lists by code).
 class RecordWindowTest : public ConfigTest
 {
 protected:
     void SetUp() override
     {
         ConfigTest::SetUp();
-        real = std::make_shared<clsCompany>();
-        hub().setCompanyObject(real);
-        real->InstallHubHooks(hub());
-        real->Load1();
+        company.object->Load1();
     }
-    void TearDown() override
-    {
-        hub().setCompanyObject(nullptr);
-        real.reset();
-        ConfigTest::TearDown();
-    }
-
-    std::shared_ptr<clsCompany> real;
 };
 
 // Field, column, the value stored first and the field's text for it, the keys typed, the
@@ -97,11 +84,11 @@ TEST_F(RecordWindowTest, EveryBoundFieldShowsItsColumnAndSavesWhatWasTyped)
 
     // Stored, and handed to the open company.
     const QVariantMap stored = featureRow(6);
-    ASSERT_TRUE(real->ConfigVoucherEntry());
+    ASSERT_TRUE(company.voucherEntry());
     // A switch reads back as a Boolean.
     for (const Case& c : kCases) {
         EXPECT_EQ(stored.value(QString::fromLatin1(c.column)).toInt(), std::abs(c.after)) << c.column;
-        EXPECT_EQ(real->ConfigVoucherEntry()->ColumnValue(QString::fromLatin1(c.column)).toInt(), std::abs(c.after))
+        EXPECT_EQ(company.voucherEntry()->ColumnValue(QString::fromLatin1(c.column)).toInt(), std::abs(c.after))
             << c.column;
     }
     EXPECT_EQ(count("Select Count(*) From Config Where RecType = 6 And Type = 0"), 1);
