@@ -11,6 +11,7 @@
 #include "modCommonKeys.h"
 #include "modEntryFunction.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -403,6 +404,21 @@ void frmRecordWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmRecordWindow::closeEvent(QCloseEvent* event)
+{
+    // Two more Esc presses are needed after a cancelled close.
+    modGloble::setEscControlName(QString());
+    modGloble::setEscControlIndex(0);
+    if (m_confirmQuit
+        && modGloble::ShowMessage(QStringLiteral("Do You Want Quit Now ???"), clsInformation::IconQuestion,
+                                  clsInformation::StyleYesNo)
+               == 1) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 bool frmRecordWindow::OpenPickListHasFocus() const

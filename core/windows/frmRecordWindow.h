@@ -96,6 +96,9 @@ protected:
     void OfferDelete() { m_offerDelete = true; }
     // Sets the mode before Finish (a settings window is always in modify mode).
     void setMode(Mode mode) { m_mode = mode; }
+    // Whether closing by the user (Esc twice, the close box) first asks "Do You Want Quit Now
+    // ???"; a master window sets it after its set-up and clears it before closing itself.
+    void setConfirmQuit(bool ask) { m_confirmQuit = ask; }
     // Puts the buttons and the status bar below the fields, joins the record's events and,
     // in modify mode, loads the record; the kind calls it at the end of its constructor.
     void Finish();
@@ -131,6 +134,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     // The value of a whole-number field (0 when it holds none).
     static int Number(const SmartTextBox* field);
@@ -167,6 +171,7 @@ private:
     Mode m_mode = AddMode;
     int m_rows = 0;
     bool m_offerDelete = false;
+    bool m_confirmQuit = false;
     bool m_saved = false;
     bool m_deleted = false;
 };

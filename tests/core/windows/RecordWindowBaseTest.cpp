@@ -34,6 +34,7 @@ public:
     }
     clsRecord* Record() override { return &fruit; }
     QPushButton* Delete() const { return DeleteButton(); }
+    void AskBeforeClosing() { setConfirmQuit(true); }
 
     clsFruit fruit;
     int saved = 0;
@@ -149,4 +150,25 @@ TEST_F(RecordWindowBaseTest, DeleteAsksAndDeletesOnlyOnYesWhenNothingDependsOnTh
     EXPECT_EQ(window.deleted, 1);
     EXPECT_EQ(fruits(), 2);
     EXPECT_FALSE(value("Name", 3).isValid());
+}
+
+TEST_F(RecordWindowBaseTest, AWindowThatAsksBeforeClosingStaysOpenOnNo)
+{
+    frmFruit window(frmRecordWindow::ModifyMode, 3);
+    ASSERT_TRUE(Show(window));
+    {
+        // Without the question the window closes at once.
+        MessageScript none;
+        window.close();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(none.shown().empty());
+    }
+    ASSERT_TRUE(Show(window));
+    window.AskBeforeClosing();
+    MessageScript answers({1, 0});
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(answers.texts(), QStringList({"Do You Want Quit Now ???", "Do You Want Quit Now ???"}));
 }
