@@ -1,6 +1,7 @@
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
+#include "db/dbValue.h"
 #include "dvError.h"
 #include "frmMain.h"
 #include "frmSplash.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    dbValue::settleTimeZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dovrane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));

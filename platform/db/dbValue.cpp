@@ -1,6 +1,7 @@
 #include "db/dbValue.h"
 #include <QRegularExpression>
 #include <cmath>
+#include <ctime>
 #include <sqlite3.h>
 
 QString dbValue::dateText(const QDateTime& value)
@@ -293,6 +294,13 @@ bool dbValue::parseStored(const char* p, qsizetype length, QDate* date, QTime* t
     if (time)
         *time = QTime(h, mi, s);
     return true;
+}
+
+void dbValue::settleTimeZone()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+    tzset();
 }
 
 int dbValue::bind(sqlite3_stmt* stmt, int index, const QVariant& value)

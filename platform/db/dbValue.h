@@ -40,6 +40,11 @@ public:
     // work; false when the text is not in that form or names no real day and time.
     static bool parseStored(const char* text, qsizetype length, QDate* date, QTime* time = nullptr);
 
+    // Names the system's time zone once for the whole run when TZ is not set (the program
+    // calls it first thing): without it glibc looks at /etc/localtime again for every
+    // local date-time it builds.
+    static void settleTimeZone();
+
     // Binds a QVariant to a statement parameter (1-based); returns SQLite's result code.
     // Dates become the stored form, bool -1/0, an invalid or null QVariant NULL.
     static int bind(sqlite3_stmt* stmt, int index, const QVariant& value);
