@@ -1,5 +1,6 @@
 #include "modCreateCompany.h"
 
+#include "adoUtils.h"
 #include "clsCompanyDefaults.h"
 #include "clsCompanySchema.h"
 #include "clsConstants.h"
@@ -204,6 +205,8 @@ bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const 
             hub.raiseCreating(QStringLiteral("Create Configuration . . ."));
             defineTables(dao, clsCompanySchema::Configuration);
             tables.commit();
+            // The file stays open to become the company's connection.
+            hub.Ado().adoptConnection(dao.TakeDatabase());
         }
         hub.releaseDao();
 
