@@ -1,6 +1,7 @@
 #include "clsCompany.h"
 
 #include "clsCompanyDefaults.h"
+#include "clsCompanySchema.h"
 #include "clsCompanyServices.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
@@ -162,6 +163,10 @@ void clsCompany::InstallHubHooks(clsDataManager& hub)
         emit FinYearMenuChanged();
     };
     hub.hooks().autoBackupEnabled = [this] { return m_configGenral && m_configGenral->EnableAutoBackup(); };
+    hub.hooks().updateDataBase = [&hub] {
+        if (dbConnection* connection = hub.CompanyConnection())
+            clsCompanySchema::AddReportIndexes(*connection);
+    };
     clsConfigCompanyLink::Install(this);
 }
 

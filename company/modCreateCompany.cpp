@@ -94,6 +94,7 @@ void createPrimaryIndex(dbConnection& connection)
 {
     for (const clsCompanySchema::Key& key : clsCompanySchema::Keys())
         connection.execute(clsCompanySchema::KeyStatement(key));
+    clsCompanySchema::AddReportIndexes(connection);
 }
 
 void createDefaultData(clsDataManager& hub, dbConnection& connection, const clsCompanyDefaults& defaults)
