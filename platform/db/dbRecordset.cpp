@@ -800,6 +800,14 @@ QDateTime dbRecordset::dateTimeValue(int index) const
     }
 }
 
+QByteArrayView dbRecordset::storedText(int index) const
+{
+    dbRawValue r;
+    if (!currentRaw(index, r) || r.kind != Cell::Text)
+        return {};
+    return QByteArrayView(r.text, qsizetype(r.length));
+}
+
 void dbRecordset::setValue(QAnyStringView field, const QVariant& value)
 {
     setValue(checkedIndex(field), value);

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/dbTypes.h"
 #include <QAnyStringView>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -72,6 +73,9 @@ public:
     QString textValue(int index) const;
     QDate dateValue(int index) const;
     QDateTime dateTimeValue(int index) const;
+    // The stored bytes of a text value of the current row (a date's 'YYYY-MM-DD HH:MM:SS'),
+    // valid until the set moves or changes; an empty view for any other value.
+    QByteArrayView storedText(int index) const;
     QString fieldName(int index) const;
     int fieldType(int index) const;
     int fieldDefinedSize(int index) const;
