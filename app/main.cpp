@@ -3,6 +3,7 @@
 #include "clsWindowOpener.h"
 #include "dvError.h"
 #include "frmMain.h"
+#include "frmMessageBox.h"
 #include "frmSplash.h"
 #include "modStartup.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dovrane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    // The engine asks its questions through clsInformation; this is the window it shows.
+    frmMessageBox::InstallAsMessageWindow();
     {
         frmSplash splash;
         splash.exec();

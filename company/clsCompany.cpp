@@ -18,7 +18,6 @@
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
-#include "frmUserPassword.h"
 #include "adoUtils.h"
 #include "modPassword.h"
 
@@ -138,11 +137,6 @@ clsCompany::~clsCompany()
     clsCompanyServices::Forget(*this);
     if (clsConfigCompanyLink::Current() == this)
         clsConfigCompanyLink::Install(nullptr);
-}
-
-bool clsCompany::ConfirmModifyPassword(QWidget* parent)
-{
-    return frmUserPassword::ConfirmModify(parent);
 }
 
 impMaster& clsCompany::Record()

@@ -165,7 +165,6 @@ public:
 
     enum PasswordKind { ModifyPasswordKind = 1, DeletePasswordKind = 2, LoginPasswordKind = 3 };
     // The logged-in user's modify password, asked when the user has one.
-    bool ConfirmModifyPassword(QWidget* parent) override;
 
     // Whether typed text is the logged-in user's modify, delete or login password. Empty text
     // never matches.

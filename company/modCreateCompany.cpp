@@ -13,10 +13,8 @@
 #include "dvError.h"
 #include "modBusy.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace modCreateCompany {
 
@@ -34,27 +32,6 @@ bool nameTaken(const QString& path)
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
-
-// The hourglass while the tables are defined, restored on every way out.
-class WaitCursor
-{
-public:
-    WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            m_set = true;
-        }
-    }
-    ~WaitCursor()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool m_set = false;
-};
 
 QString insertStatement(const clsCompanyDefaults::Item& item)
 {
@@ -195,7 +172,6 @@ bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const 
             if (!file)
                 fail(QStringLiteral("The database file %1 could not be created.").arg(dataPath));
             hub.setDataPath(dataPath);
-            WaitCursor wait;
             dbGroupTransaction tables(*file);
             hub.raiseCreating(QStringLiteral("Create Masters . . ."));
             defineTables(dao, clsCompanySchema::Masters);

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-class QWidget;
 class clsConfigFeature;
 class clsConfigFeatureAccount;
 class clsConfigFeatureInventory;
@@ -11,8 +10,7 @@ class clsConfigFeatureVoucherEntry;
 class clsConfigInvLabel;
 
 // What the settings windows and the feature menus need of the open company, which sits in a
-// higher layer: its loaded settings objects (read, and replaced after a window saved), and
-// the logged-in user's modify password. The program installs one at start-up.
+// higher layer: its loaded settings objects (read, and replaced after a window saved). The program installs one at start-up.
 class clsConfigCompanyLink
 {
 public:
@@ -32,10 +30,6 @@ public:
     virtual void setConfigVoucherEntry(std::shared_ptr<clsConfigFeatureVoucherEntry> value) = 0;
     virtual std::shared_ptr<clsConfigInvLabel> ConfigInvLabel() const = 0;
     virtual void setConfigInvLabel(std::shared_ptr<clsConfigInvLabel> value) = 0;
-
-    // When the logged-in user has a modify password, asks for it (the password prompt, modal
-    // over parent). True when the action may go on: no password, or the right one typed.
-    virtual bool ConfirmModifyPassword(QWidget* parent) = 0;
 
     // The installed link, or null. The caller keeps ownership; null removes it.
     static clsConfigCompanyLink* Current();

@@ -4,6 +4,7 @@
 #include "clsDateEntry.h"
 #include "clsEntrySettings.h"
 #include "modCommon.h"
+#include "modCommonKeys.h"
 #include "modEntryFunction.h"
 
 #include <QKeyEvent>

@@ -1,9 +1,5 @@
 #include "clsInformation.h"
 
-#include "frmMessageBox.h"
-
-#include <QApplication>
-#include <QMessageBox>
 #include <exception>
 
 namespace {
@@ -22,19 +18,15 @@ std::vector<InformationMessage>& Recorded()
 
 constexpr std::size_t kRecordedLimit = 1000;
 
-bool CanShowWindows()
+clsInformation::Window*& TheWindow()
 {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    static clsInformation::Window* window = nullptr;
+    return window;
 }
 
-// Offscreen and minimal platforms have no user to answer, nor has a test run on a real
-// display: a modal window would wait forever.
 bool HasDisplay()
 {
-    if (!CanShowWindows() || qEnvironmentVariableIsSet("DOVRANE_TEST"))
-        return false;
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    return TheWindow() && TheWindow()->HasDisplay();
 }
 
 QStringList CustomCaptions(const QString& caption1, const QString& caption2, const QString& caption3)
@@ -89,6 +81,11 @@ QStringList clsInformation::StyleCaptions(int msgStyle)
 int clsInformation::SafeAnswer(int buttonCount)
 {
     return buttonCount > 1 ? 1 : 0;
+}
+
+void clsInformation::SetWindow(Window* window)
+{
+    TheWindow() = window;
 }
 
 void clsInformation::SetAnswerer(Answerer answerer)
@@ -148,14 +145,9 @@ int clsInformation::Ask(InformationMessage message, bool custom, const QString& 
         }
         if (answer != ShowWindow)
             return answer;
-        if (!CanShowWindows())
+        if (!TheWindow())
             return safeAnswer;
-
-        frmMessageBox box;
-        if (custom)
-            return box.ShowCustomMessage(message.text, message.icon, message.title, message.captions.value(0),
-                                         message.captions.value(1), message.captions.value(2));
-        return box.ShowMessage(message.text, message.icon, message.style, message.title);
+        return TheWindow()->Show(message, custom);
     } catch (const std::exception& e) {
         reason = QString::fromUtf8(e.what());
     } catch (...) {
@@ -168,6 +160,6 @@ int clsInformation::Ask(InformationMessage message, bool custom, const QString& 
                          + QStringLiteral("\r\nReason : - ") + reason;
     qWarning("%s", qPrintable(text));
     if (HasDisplay() && !HasAnswerer())
-        QMessageBox::critical(nullptr, QStringLiteral("Application Error !!!!!!"), text);
+        TheWindow()->ShowFailure(text);
     return safeAnswer;
 }

@@ -15,14 +15,15 @@ struct InformationMessage
     QStringList captions;
 };
 
-// The program's message box. Message and MessageCustom show a fresh frmMessageBox modally and
-// return the zero-based position of the button pressed: 0 for "&OK", "&Yes" or "&Ok", 1 for
-// "&Cancel" or "&No", 2 for "&Retry" or "&Ignore".
+// The program's message box. Message and MessageCustom show the installed message window
+// modally and return the zero-based position of the button pressed: 0 for "&OK", "&Yes" or
+// "&Ok", 1 for "&Cancel" or "&No", 2 for "&Retry" or "&Ignore".
 //
-// Tests and runs without a display never block: an installed answerer decides the button;
-// with none installed and no display the safe answer (button 1 when there is one, else 0)
-// is given and the message is recorded (RecordedMessages) and written to the diagnostic
-// output.
+// The engine asks its questions here and never sees a window: the program installs the
+// window at start (SetWindow). Tests and runs without a display never block: an installed
+// answerer decides the button; with none installed and no window or no display the safe
+// answer (button 1 when there is one, else 0) is given and the message is recorded
+// (RecordedMessages) and written to the diagnostic output.
 class clsInformation
 {
 public:
@@ -60,6 +61,21 @@ public:
     static void SetAnswerer(Answerer answerer);
     static bool HasAnswerer();
     static Answerer CurrentAnswerer();
+
+    // The window that puts a message before a person.
+    class Window
+    {
+    public:
+        virtual ~Window() = default;
+        // Whether a person can answer now (false offscreen, in tests, without an application).
+        virtual bool HasDisplay() const = 0;
+        // Shows the message modally; returns the position of the button pressed.
+        virtual int Show(const InformationMessage& message, bool custom) = 0;
+        // Reports that showing a message failed, without the message window.
+        virtual void ShowFailure(const QString& text) = 0;
+    };
+    // The caller keeps ownership; nullptr removes the window.
+    static void SetWindow(Window* window);
 
     // Messages answered with no display and no answerer, oldest first (the last 1000 kept).
     static const std::vector<InformationMessage>& RecordedMessages();

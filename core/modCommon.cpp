@@ -4,13 +4,8 @@
 #include "clsError.h"
 #include "clsInformation.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPointer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QWidget>
 
 namespace modGloble {
 
@@ -28,110 +23,12 @@ int& pendingIndex()
     return index;
 }
 
-// A control array element carries its index in its object name ("txtSmartText_3").
-void controlIdentity(const QWidget* control, QString* name, int* index, bool* inArray)
-{
-    static const QRegularExpression element(QStringLiteral("^(.+)_(\\d+)$"));
-    QString objectName = control->objectName();
-    if (objectName.isEmpty()) {
-        // An unnamed control still needs an identity of its own, never the empty "none".
-        objectName = QString::fromLatin1(control->metaObject()->className()) + u'@' +
-                     QString::number(quintptr(control), 16);
-    }
-    const QRegularExpressionMatch match = element.match(objectName);
-    *inArray = match.hasMatch();
-    *name = *inArray ? match.captured(1) : objectName;
-    *index = *inArray ? match.captured(2).toInt() : 0;
-}
-
-// Sees every key meant for one window before its controls do.
-class CommonKeyFilter : public QObject
-{
-public:
-    static constexpr const char* Name = "dvCommonKeyFilter";
-
-    CommonKeyFilter(QWidget* window, bool escCloses) : QObject(window), m_window(window), m_escCloses(escCloses)
-    {
-        setObjectName(QLatin1String(Name));
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress || !m_window || !watched->isWidgetType())
-            return false;
-        auto* receiver = static_cast<QWidget*>(watched);
-        if (receiver->window() != m_window)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        QWidget* focus = m_window->focusWidget() ? m_window->focusWidget() : m_window.data();
-        if (receiver != focus) {
-            // The key came back up from a control that did not take it: a dialog would close
-            // on a single Esc here.
-            return m_escCloses && receiver == m_window && key->key() == Qt::Key_Escape;
-        }
-        if (key->key() == Qt::Key_Escape && !m_escCloses)
-            return false;
-        int keyCode = key->key();
-        const QPointer<QWidget> window = m_window;
-        const bool closed = CommonFormKeyDown(window, keyCode, int(key->modifiers()));
-        if (closed || keyCode == 0)
-            return true;
-        return m_escCloses && receiver == m_window && key->key() == Qt::Key_Escape;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    bool m_escCloses;
-};
-
 } // namespace
 
 QString EscControlName() { return pendingName(); }
 void setEscControlName(const QString& name) { pendingName() = name; }
 int EscControlIndex() { return pendingIndex(); }
 void setEscControlIndex(int index) { pendingIndex() = index; }
-
-bool CommonFormKeyDown(QWidget* window, int& keyCode, int /*shift*/)
-{
-    if (!window)
-        return false;
-    if (keyCode == Qt::Key_Escape) {
-        const QWidget* control = window->focusWidget() ? window->focusWidget() : window;
-        QString name;
-        int index = 0;
-        bool inArray = false;
-        controlIdentity(control, &name, &index, &inArray);
-        if (name == pendingName() && (!inArray || index == pendingIndex())) {
-            // Forgotten before closing, so the next window starts disarmed.
-            pendingName().clear();
-            pendingIndex() = 0;
-            window->close();
-            return true;
-        }
-        pendingName() = name;
-        if (inArray)
-            pendingIndex() = index;
-        return false;
-    }
-    if (keyCode == Qt::Key_F10) {
-        keyCode = 0;
-        StartCalculator();
-        return false;
-    }
-    if (!pendingName().isEmpty()) {
-        pendingName().clear();
-        pendingIndex() = 0;
-    }
-    return false;
-}
-
-void InstallCommonKeys(QWidget* window, bool escCloses)
-{
-    // A second filter would count one Esc twice and close on the first press.
-    if (window && !window->findChild<QObject*>(QLatin1String(CommonKeyFilter::Name), Qt::FindDirectChildrenOnly))
-        new CommonKeyFilter(window, escCloses);
-}
 
 int ShowMessage(const QString& text, int icon, int style)
 {

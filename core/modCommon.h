@@ -2,10 +2,9 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
-// Keys every window shares: F10 starts a calculator; Esc pressed twice in the same
-// control closes the window.
+// What the keys every window shares need below the windows: the memory of the control at
+// which a further Esc closes the window, the calculator of F10, and the message box and
+// error handler of the hub.
 namespace modGloble {
 
 // The control at which a further Esc closes the current window (name and control-array
@@ -14,17 +13,6 @@ QString EscControlName();
 void setEscControlName(const QString& name);
 int EscControlIndex();
 void setEscControlIndex(int index);
-
-// Called from a window's key handler (which sees keys before its controls) with the key
-// (Qt::Key_*). Sets keyCode to 0 when it consumed the key. Returns true when it closed the
-// window. shift is not used.
-bool CommonFormKeyDown(QWidget* window, int& keyCode, int shift);
-
-// Gives a window the shared keys: every key pressed in it or its controls passes
-// CommonFormKeyDown before the control. With escCloses false only F10 is handled (report
-// windows close on a single Esc by themselves). The window stops the handling by its
-// destruction.
-void InstallCommonKeys(QWidget* window, bool escCloses = true);
 
 // The message box and the error handler of the hub (of their own when no hub is installed,
 // as in early start-up and in tests).

@@ -2,8 +2,6 @@
 
 #include "ProgramFolder.h"
 #include "dvError.h"
-#include "modCommon.h"
-#include "ui/VSFlexGrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,29 +46,6 @@ void checkKey(const QString& layoutKey)
         throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error"), Module);
 }
 
-void save(const QString& procedure, const QString& layoutKey, VSFlexGrid& grid)
-{
-    try {
-        QList<int> widths;
-        for (int col = 0; col < grid.Cols(); ++col)
-            widths.append(grid.ColWidth(col));
-        SaveWidths(layoutKey, widths);
-    } catch (...) {
-        modGloble::ReportError(Module, procedure);
-    }
-}
-
-void load(const QString& procedure, const QString& layoutKey, VSFlexGrid& grid)
-{
-    try {
-        const QList<int> widths = LoadWidths(layoutKey, grid.Cols());
-        for (int col = 0; col < widths.size(); ++col)
-            grid.setColWidth(col, widths[col]);
-    } catch (...) {
-        modGloble::ReportError(Module, procedure);
-    }
-}
-
 } // namespace
 
 QString WidthFile(const QString& layoutKey)
@@ -111,26 +86,6 @@ QList<int> LoadWidths(const QString& layoutKey, int maxColumns)
         widths.append(int(std::lround(width)));
     }
     return widths;
-}
-
-void col_resize(const QString& layoutKey, VSFlexGrid& grid)
-{
-    save(QStringLiteral("col_resize"), layoutKey, grid);
-}
-
-void col_ResizeData(const QString& layoutKey, VSFlexGrid& grid)
-{
-    save(QStringLiteral("col_ResizeData"), layoutKey, grid);
-}
-
-void frmLoad(const QString& layoutKey, VSFlexGrid& grid)
-{
-    load(QStringLiteral("frmLoad"), layoutKey, grid);
-}
-
-void frmLoadData(const QString& layoutKey, VSFlexGrid& grid)
-{
-    load(QStringLiteral("frmLoadData"), layoutKey, grid);
 }
 
 } // namespace modGridSetting

@@ -2,19 +2,9 @@
 #include <QList>
 #include <QString>
 
-class VSFlexGrid;
-
 // Column widths of report grids, remembered for the installation per layout key in
 // Grid/<key>.ini of the program folder: one line per column, the width in twips.
 namespace modGridSetting {
-
-// Writes the widths of all the grid's columns to the layout's file (after the user dragged
-// a column border). Reports its failures itself.
-void col_resize(const QString& layoutKey, VSFlexGrid& grid);
-void col_ResizeData(const QString& layoutKey, VSFlexGrid& grid);
-// Applies the saved widths, when the layout has a file, over the designed ones.
-void frmLoad(const QString& layoutKey, VSFlexGrid& grid);
-void frmLoadData(const QString& layoutKey, VSFlexGrid& grid);
 
 // The width file of a layout key (found without regard to letter case).
 QString WidthFile(const QString& layoutKey);

@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <functional>
 
-class VSFlexGrid;
-
 // The voucher kinds (stored in Trans1.VchType, the FormType of entry windows, the key of
 // print settings) with their names and four-letter codes, and the stock valuation methods.
 namespace modGloble {
@@ -31,19 +29,12 @@ quint8 VoucherTypeFromCode(const QString& code);
 
 // The rows of the voucher-kind pick list: name and number, in the list's order.
 QList<QPair<QString, int>> VoucherNameRows(const VoucherFeatures& features);
-// Fills a two-column pick list (name, number) with the kinds the open company uses; with
-// flag the grid is set up as the drop-down list of an entry field.
-void LoadVoucherName(VSFlexGrid& grid, bool flag);
-void LoadVoucherName(VSFlexGrid& grid, bool flag, const VoucherFeatures& features);
 // The open company's features; the company layer installs the reader when it loads.
 void SetVoucherFeatureSource(std::function<VoucherFeatures()> source);
 VoucherFeatures CurrentVoucherFeatures();
 
 // The valuation method names in the order of the pick list.
 QStringList ValuationMethodNames();
-void LoadValuationMethod(VSFlexGrid& grid);
-// The number of the method named in column 0 of the grid's current row; 0 for other texts.
-int GetValuationMethodCode(const VSFlexGrid& grid);
 // The number of a method name (exact), 0 for any other text.
 int ValuationMethodCode(const QString& name);
 // The name of a method number, empty outside 1 to 11.

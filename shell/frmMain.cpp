@@ -19,6 +19,7 @@
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modCommonKeys.h"
 #include "modMenuTable.h"
 #include "modRegister.h"
 #include "modSetting.h"

@@ -19,8 +19,7 @@
 #include <QPair>
 #include <QVariantMap>
 
-// The open company as the settings windows see it: its settings objects and the answer of
-// the modify-password prompt.
+// The open company as the settings windows see it: its settings objects.
 class FakeCompany : public clsConfigCompanyLink
 {
 public:
@@ -31,8 +30,6 @@ public:
     std::shared_ptr<clsConfigFeatureExise> excise = std::make_shared<clsConfigFeatureExise>();
     std::shared_ptr<clsConfigFeatureVoucherEntry> voucherEntry = std::make_shared<clsConfigFeatureVoucherEntry>();
     std::shared_ptr<clsConfigInvLabel> invLabel = std::make_shared<clsConfigInvLabel>();
-    bool passwordAccepted = true;
-    int passwordPrompts = 0;
 
     std::shared_ptr<clsConfigFeature> ConfigGenral() const override { return general; }
     void setConfigGenral(std::shared_ptr<clsConfigFeature> v) override { general = std::move(v); }
@@ -48,11 +45,6 @@ public:
     void setConfigVoucherEntry(std::shared_ptr<clsConfigFeatureVoucherEntry> v) override { voucherEntry = std::move(v); }
     std::shared_ptr<clsConfigInvLabel> ConfigInvLabel() const override { return invLabel; }
     void setConfigInvLabel(std::shared_ptr<clsConfigInvLabel> v) override { invLabel = std::move(v); }
-    bool ConfirmModifyPassword(QWidget*) override
-    {
-        ++passwordPrompts;
-        return passwordAccepted;
-    }
     void LoadAll()
     {
         general->Load1();

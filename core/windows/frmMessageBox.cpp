@@ -2,8 +2,10 @@
 
 #include "clsInformation.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -454,4 +456,48 @@ void frmMessageBox::closeEvent(QCloseEvent* event)
         m_result = clsInformation::SafeAnswer(m_buttonCount);
     }
     QDialog::closeEvent(event);
+}
+
+namespace {
+
+// The message window of the running program: a fresh frmMessageBox for each message.
+class MessageWindow : public clsInformation::Window
+{
+public:
+    // Offscreen and minimal platforms have no user to answer, nor has a test run on a real
+    // display: a modal window would wait forever.
+    bool HasDisplay() const override
+    {
+        if (!CanShowWindows() || qEnvironmentVariableIsSet("DOVRANE_TEST"))
+            return false;
+        const QString platform = QGuiApplication::platformName();
+        return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    }
+
+    int Show(const InformationMessage& message, bool custom) override
+    {
+        if (!CanShowWindows())
+            return clsInformation::SafeAnswer(int(message.captions.size()));
+        frmMessageBox box;
+        if (custom)
+            return box.ShowCustomMessage(message.text, message.icon, message.title, message.captions.value(0),
+                                         message.captions.value(1), message.captions.value(2));
+        return box.ShowMessage(message.text, message.icon, message.style, message.title);
+    }
+
+    void ShowFailure(const QString& text) override
+    {
+        QMessageBox::critical(nullptr, QStringLiteral("Application Error !!!!!!"), text);
+    }
+
+private:
+    static bool CanShowWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+};
+
+} // namespace
+
+void frmMessageBox::InstallAsMessageWindow()
+{
+    static MessageWindow window;
+    clsInformation::SetWindow(&window);
 }

@@ -4,9 +4,11 @@
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsConfigCompanyLink.h"
+#include "frmUserPassword.h"
 #include "clsConfigRecord.h"
 #include "clsInformation.h"
 #include "modCommon.h"
+#include "modCommonKeys.h"
 #include "modEntryFunction.h"
 
 #include <QGridLayout>
@@ -214,10 +216,8 @@ bool frmConfigWindow::SaveSettings()
 {
     if (!m_record || !BeforeSave())
         return false;
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current()) {
-        if (!company->ConfirmModifyPassword(this))
-            return false;
-    }
+    if (!frmUserPassword::ConfirmModify(this))
+        return false;
     m_saved = false;
     if (!m_record->Save() || !m_saved)
         return false;

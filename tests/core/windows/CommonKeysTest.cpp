@@ -3,6 +3,7 @@
 #include "clsBusyBar.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modCommonKeys.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,8 @@
-#include "ConfigFixture.h"
+#include "config/ConfigFixture.h"
+
+#include "clsCompany.h"
+#include "clsDataManager.h"
+#include "modPassword.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -13,8 +17,31 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace {
+
+// Closes every modify-password prompt that opens (the user gives no password) and counts them.
+class PasswordPrompts
+{
+public:
+    PasswordPrompts()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (window && window->isVisible() && window->objectName() == QLatin1String("frmUserPassword")) {
+                ++m_shown;
+                window->close();
+            }
+        });
+        m_timer.start(5);
+    }
+    int shown() const { return m_shown; }
+
+private:
+    QTimer m_timer;
+    int m_shown = 0;
+};
 
 class ConfigWindowTest : public ConfigTest
 {
@@ -38,6 +65,13 @@ protected:
         QTest::keyClicks(field, keys);
     }
     static void Save(SmartTextBox* field) { QTest::keyClick(field, Qt::Key_F12); }
+    // The signed-in user of the open company has a modify password.
+    void RequireModifyPassword()
+    {
+        auto signedIn = std::make_shared<clsCompany>();
+        signedIn->UserMaster().setModifyPassword(HashPassword(QStringLiteral("secret")));
+        hub().setCompanyObject(signedIn);
+    }
 };
 
 } // namespace
@@ -92,10 +126,12 @@ TEST_F(ConfigWindowTest, EmptyPrintingModeIsRefusedBeforeThePassword)
     frmConfigFeature window;
     ASSERT_TRUE(Show(window));
     window.Combo(12)->setText(QString());
+    RequireModifyPassword();
+    PasswordPrompts prompts;
     MessageScript script;
     EXPECT_FALSE(window.SaveSettings());
     EXPECT_EQ(script.texts(), QStringList{"Printing Mode Must Be Enter"});
-    EXPECT_EQ(company.passwordPrompts, 0);
+    EXPECT_EQ(prompts.shown(), 0);
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -123,14 +159,15 @@ TEST_F(ConfigWindowTest, BadNumbersAreRefusedAndNothingIsWritten)
 
 TEST_F(ConfigWindowTest, AWrongModifyPasswordSavesNothingAndSaysNothing)
 {
-    company.passwordAccepted = false;
+    RequireModifyPassword();
+    PasswordPrompts prompts;
     const auto before = company.account;
     frmConfigFeatureAccount window;
     ASSERT_TRUE(Show(window));
     Type(window.Text(10), "y");
     MessageScript script;
     Save(window.Text(10));
-    EXPECT_EQ(company.passwordPrompts, 1);
+    EXPECT_EQ(prompts.shown(), 1);
     EXPECT_TRUE(script.shown().empty());
     EXPECT_EQ(company.account, before);
     EXPECT_FALSE(cell("B31").toBool());

@@ -6,6 +6,7 @@
 #include "clsInformation.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modCommonKeys.h"
 #include "modPassword.h"
 
 #include <QGridLayout>

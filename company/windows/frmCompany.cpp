@@ -12,6 +12,7 @@
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modCommonKeys.h"
 #include "modFeatureMenus.h"
 
 #include <QCoreApplication>

@@ -43,6 +43,9 @@ public:
     int WindowWidthTwips() const { return m_windowWidth; }
     int WindowHeightTwips() const { return m_windowHeight; }
 
+    // Makes this window the one clsInformation shows its messages in (once, at start).
+    static void InstallAsMessageWindow();
+
     // Design lengths in twips (15 to a pixel).
     static constexpr int TwipsPerPixel = 15;
 

@@ -5,6 +5,7 @@
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "modCommon.h"
+#include "modCommonKeys.h"
 #include "modPassword.h"
 
 #include <QFrame>
@@ -155,6 +156,9 @@ bool frmUserPassword::AskPassword(int formType, const QString& storedPassword, Q
 
 bool frmUserPassword::ConfirmModify(QWidget* owner)
 {
+    // No company object, no signed-in user: nothing to ask.
+    if (!HasDataManager() || !DataManager().hasCompanyObject())
+        return true;
     return AskPassword(ModifyPrompt, DataManager().Company().UserMaster().ModifyPassword(), owner);
 }
 

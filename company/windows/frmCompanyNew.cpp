@@ -13,6 +13,7 @@
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modCommonKeys.h"
 
 #include <QCloseEvent>
 #include <QDir>

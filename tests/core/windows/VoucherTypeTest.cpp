@@ -1,6 +1,6 @@
 #include "support/MessageScript.h"
 #include "dvError.h"
-#include "modVoucherType.h"
+#include "modVoucherTypeLists.h"
 #include "ui/VSFlexGrid.h"
 
 #include <gtest/gtest.h>

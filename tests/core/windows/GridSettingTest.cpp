@@ -1,7 +1,7 @@
 #include "support/MessageScript.h"
 #include "support/TestEnvironment.h"
 #include "dvError.h"
-#include "modGridSetting.h"
+#include "modGridWidths.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QDir>

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// Keys every window shares: F10 starts a calculator; Esc pressed twice in the same
+// control closes the window.
+namespace modGloble {
+
+// Called from a window's key handler (which sees keys before its controls) with the key
+// (Qt::Key_*). Sets keyCode to 0 when it consumed the key. Returns true when it closed the
+// window. shift is not used.
+bool CommonFormKeyDown(QWidget* window, int& keyCode, int shift);
+
+// Gives a window the shared keys: every key pressed in it or its controls passes
+// CommonFormKeyDown before the control. With escCloses false only F10 is handled (report
+// windows close on a single Esc by themselves). The window stops the handling by its
+// destruction.
+void InstallCommonKeys(QWidget* window, bool escCloses = true);
+
+} // namespace modGloble

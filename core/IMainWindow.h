@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+// The main window seen from below: what the engine and the lower windows ask of it. The
+// program's main window installs itself at start-up; with none installed (early start-up,
+// tests, tools) every call does nothing and a menu counts as visible.
+//
+// Menu items are addressed by the name of their menu array and the item's index in it
+// ("mnuAdminConf", 15); keyboard menus by their index.
+class IMainWindow
+{
+public:
+    virtual ~IMainWindow() = default;
+
+    // Menus rebuilt after a settings change.
+    virtual void setMenuVisible(const QString& menuArray, int index, bool visible);
+    virtual bool MenuVisible(const QString& menuArray, int index) const;
+    // The caption is in the menu's own form: a "&" that is to be shown comes doubled.
+    virtual void setMenuCaption(const QString& menuArray, int index, const QString& caption);
+    // Sets the item text of keyboard menu `index` and redraws it.
+    virtual void setNavigatorText(int index, const QString& text);
+
+    // The open-company state of the menus (after a login).
+    virtual void ApplyUserMenus() {}
+    // The no-company state of the menus and caption.
+    virtual void ResetMainCaption() {}
+    // The working date, the current period, the last entry date and the main caption with
+    // the company name and financial year.
+    virtual void ShowCompanyCaptions() {}
+    // The Administration item "Users".
+    virtual void setUsersMenuVisible(bool /*visible*/) {}
+    // The auto-backup timer: a tick a minute while minutes is not 0, stopped at 0.
+    virtual void setAutoBackupTimer(int /*minutes*/) {}
+
+    // The busy bar of long operations: a text in the progress bar and the hourglass pointer.
+    virtual void ShowBusy(const QString& /*strText*/) {}
+    virtual void StepBusy(const QString& /*strText*/) {}
+    virtual void StepBusyNoText() {}
+    virtual void HideBusy() {}
+
+    // The installed main window, or null. The caller keeps ownership; null removes it.
+    static IMainWindow* Current();
+    static void Install(IMainWindow* window);
+};
