@@ -1,7 +1,7 @@
 #include "clsCompany.h"
 
+#include "clsCompanyLocation.h"
 #include "clsCompanyDefaults.h"
-#include "clsCompanyServices.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureExise.h"
@@ -10,6 +10,8 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
+#include "clsSettingsNotice.h"
+#include "modFeatureMenus.h"
 #include "clsError.h"
 #include "clsInformation.h"
 #include "clsSmartSQL.h"
@@ -22,9 +24,17 @@
 #include "modPassword.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 
 namespace {
+
+bool isPlainName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return plain.match(name).hasMatch();
+}
+
 
 // The open company's database wrapper.
 adoUtils& Ado()
@@ -130,33 +140,93 @@ clsCompany::clsCompany()
       m_configAccount(std::make_shared<clsConfigFeatureAccount>()),
       m_configGenral(std::make_shared<clsConfigFeature>())
 {
+    connect(&clsSettingsNotice::Instance(), &clsSettingsNotice::SettingsSaved, this, [this](const QString& recordName) {
+        // Only the company the program has open rebuilds the main window's menus.
+        if (OpenCompany() == this)
+            modGloble::ApplySavedSettings(recordName);
+    });
 }
 
-clsCompany::~clsCompany()
-{
-    clsCompanyServices::Forget(*this);
-    if (clsConfigCompanyLink::Current() == this)
-        clsConfigCompanyLink::Install(nullptr);
-}
+clsCompany::~clsCompany() = default;
 
 impMaster& clsCompany::Record()
 {
     return *m_record;
 }
 
-void clsCompany::InstallHubHooks(clsDataManager& hub)
+QString clsCompany::CurrentDateText() const
 {
-    hub.hooks().currentDate = [this] {
-        const QDate date = clsCompanyDefaults::ParseDayFirst(m_currentDate);
-        return date.isValid() ? storedDayText(date) : m_currentDate;
-    };
-    hub.hooks().forgetCompany = [this] { ForgetLogin(); };
-    hub.hooks().resetYearMenu = [this] {
-        m_yearMenu.Clear();
-        emit FinYearMenuChanged();
-    };
-    hub.hooks().autoBackupEnabled = [this] { return m_configGenral && m_configGenral->EnableAutoBackup(); };
-    clsConfigCompanyLink::Install(this);
+    const QDate date = clsCompanyDefaults::ParseDayFirst(m_currentDate);
+    return date.isValid() ? storedDayText(date) : m_currentDate;
+}
+
+void clsCompany::ResetYearMenu()
+{
+    m_yearMenu.Clear();
+    emit FinYearMenuChanged();
+}
+
+bool clsCompany::AutoBackupEnabled() const
+{
+    return m_configGenral && m_configGenral->EnableAutoBackup();
+}
+
+int clsCompany::QtyDecimalPlace() const
+{
+    return m_configInventory ? m_configInventory->QtyDecimalPlace() : 0;
+}
+
+modGloble::VoucherFeatures clsCompany::VoucherFeatures() const
+{
+    modGloble::VoucherFeatures features;
+    if (m_configInventory) {
+        features.OrderProcessing = m_configInventory->OrderProcessing();
+        features.EnableReturnGoods = m_configInventory->EnableReturnGoods();
+        features.MaintainMultiGodown = m_configInventory->MaintainMultiGodown();
+        features.EnableProduction = m_configInventory->EnableProduction();
+    }
+    if (m_configAccount) {
+        features.DebitCreditNotes = m_configAccount->DebitCreditNotes();
+        features.MaintainSalesPurchType = m_configAccount->MaintainSalesPurchType();
+    }
+    return features;
+}
+
+QVariant clsCompany::ReadField(const QString& table, const QString& field, const QString& criterion) const
+{
+    return ReadField(HasDataManager() ? DataManager().CompanyConnection() : nullptr, table, field, criterion);
+}
+
+QVariant clsCompany::ReadField(dbConnection* connection, const QString& table, const QString& field,
+                                       const QString& criterion)
+{
+    static const QRegularExpression comparison(
+        QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*(?:(-?\\d+)|'((?:[^']|'')*)')\\s*$"));
+    if (!connection || !isPlainName(table) || !isPlainName(field))
+        return QVariant();
+    const QRegularExpressionMatch m = comparison.match(criterion);
+    if (!m.hasMatch())
+        return QVariant();
+    const QVariant value = m.capturedLength(2) > 0 ? QVariant(m.captured(2).toLongLong())
+                                                   : QVariant(m.captured(3).replace(QStringLiteral("''"), QStringLiteral("'")));
+    return connection->scalar(QStringLiteral("Select ") + field + QStringLiteral(" From ") + table +
+                                  QStringLiteral(" Where ") + m.captured(1) + QStringLiteral(" = ?"),
+                              {value});
+}
+
+clsCompany* OpenCompany()
+{
+    if (!HasDataManager() || !DataManager().hasCompanyObject())
+        return nullptr;
+    return dynamic_cast<clsCompany*>(&DataManager().Company());
+}
+
+clsCompany& CompanyObject()
+{
+    clsCompany* company = OpenCompany();
+    if (!company)
+        throw dvError(dvErr::ObjectNotSet, QStringLiteral("No company object is set"), QStringLiteral("clsCompany"));
+    return *company;
 }
 
 QString clsCompany::LastVoucherDate() const
@@ -345,11 +415,12 @@ void clsCompany::EnsureBarCodeFormats()
 QString clsCompany::GetCompanyName(const QString& strDataPath)
 {
     try {
-        const QString file = QDir(strDataPath).filePath(QStringLiteral("Data.db"));
+        const clsCompanyLocation location = clsCompanyLocation::OfFolder(strDataPath);
+        const QString file = location.DatabaseFile();
         if (!QFileInfo(file).isFile())
             return QString();
         auto connection = dbConnection::create();
-        connection->open(file, dbKeyProvider::key(daoUtils::DataDirectoryOf(file)), false);
+        connection->open(file, location.Key(), false);
         const auto rs = connection->query(QStringLiteral("Select COMPANY_NAME from COMPANY_MASTER "));
         QString name;
         if (!rs->isEOF())

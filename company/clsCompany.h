@@ -1,5 +1,5 @@
 #pragma once
-#include "clsConfigCompanyLink.h"
+#include "IOpenCompany.h"
 #include "clsFinYearMenu.h"
 #include "clsUserMaster.h"
 #include "impMaster.h"
@@ -12,6 +12,14 @@
 #include <memory>
 
 class clsDataManager;
+class dbConnection;
+class clsConfigFeature;
+class clsConfigFeatureAccount;
+class clsConfigFeatureInventory;
+class clsConfigFeatureSalesTax;
+class clsConfigFeatureExise;
+class clsConfigFeatureVoucherEntry;
+class clsConfigInvLabel;
 
 // The open company: its record (COMPANY_MASTER), the working financial year with its dates and
 // data-freeze date, the working date, the logged-in user and one loaded object of each
@@ -21,9 +29,10 @@ class clsDataManager;
 // The company record is read and written through the record interface (Record()), whose
 // Load1 only reads the record; the company's own Load1 is the whole opening.
 //
-// It is also the settings windows' link to the open company (clsConfigCompanyLink): they read
-// its settings objects and put the ones they saved in their place.
-class clsCompany : public QObject, public clsConfigCompanyLink
+// Handed to the hub, it is the open company the engine sees from below (IOpenCompany). The
+// settings windows read its settings objects and put the ones they saved in their place; on
+// the notice that settings were saved it rebuilds the main window's feature menus.
+class clsCompany : public QObject, public IOpenCompany
 {
     Q_OBJECT
 public:
@@ -46,11 +55,22 @@ public:
     clsCompany();
     ~clsCompany() override;
 
-    // Gives the hub the company's part of closing a company (the working date to remember,
-    // forgetting the login with its logout record, the year menu, the dated-copy setting) and
-    // installs the company as the settings windows' link. The hub must hold this object while
-    // the hooks are installed.
-    void InstallHubHooks(clsDataManager& hub);
+    // ---- the open company seen from below (the hub's part of closing a company, the
+    // quantity decimals, the voucher kinds, the constants' look-ups) -------------------------
+    QString CurrentDateText() const override;
+    // The closing of the company: the logout time, then the user's name and password, the
+    // administrator password and the company name are forgotten; OperationMode 0.
+    void ForgetLogin() override;
+    void ResetYearMenu() override;
+    bool AutoBackupEnabled() const override;
+    int QtyDecimalPlace() const override;
+    modGloble::VoucherFeatures VoucherFeatures() const override;
+    QVariant ReadField(const QString& table, const QString& field, const QString& criterion) const override;
+    // The look-up on a given connection: only a plain table and field name and a criterion of
+    // the form "Column = 22" or "Column = 'text'" are read (the value bound); any other form
+    // reads nothing.
+    static QVariant ReadField(dbConnection* connection, const QString& table, const QString& field,
+                              const QString& criterion);
 
     // ---- the record and the opening --------------------------------------------------
     int OperationMode() const { return m_operationMode; }
@@ -58,26 +78,26 @@ public:
     clsUserMaster& UserMaster() { return m_userMaster; }
     const clsUserMaster& UserMaster() const { return m_userMaster; }
 
-    std::shared_ptr<clsConfigInvLabel> ConfigInvLabel() const override { return m_configInvLabel; }
-    void setConfigInvLabel(std::shared_ptr<clsConfigInvLabel> value) override { m_configInvLabel = std::move(value); }
-    std::shared_ptr<clsConfigFeatureVoucherEntry> ConfigVoucherEntry() const override { return m_configVoucherEntry; }
-    void setConfigVoucherEntry(std::shared_ptr<clsConfigFeatureVoucherEntry> value) override
+    std::shared_ptr<clsConfigInvLabel> ConfigInvLabel() const { return m_configInvLabel; }
+    void setConfigInvLabel(std::shared_ptr<clsConfigInvLabel> value) { m_configInvLabel = std::move(value); }
+    std::shared_ptr<clsConfigFeatureVoucherEntry> ConfigVoucherEntry() const { return m_configVoucherEntry; }
+    void setConfigVoucherEntry(std::shared_ptr<clsConfigFeatureVoucherEntry> value)
     {
         m_configVoucherEntry = std::move(value);
     }
-    std::shared_ptr<clsConfigFeatureExise> ConfigExcise() const override { return m_configExcise; }
-    void setConfigExcise(std::shared_ptr<clsConfigFeatureExise> value) override { m_configExcise = std::move(value); }
-    std::shared_ptr<clsConfigFeatureSalesTax> ConfigSalesTax() const override { return m_configSalesTax; }
-    void setConfigSalesTax(std::shared_ptr<clsConfigFeatureSalesTax> value) override { m_configSalesTax = std::move(value); }
-    std::shared_ptr<clsConfigFeatureInventory> ConfigInventory() const override { return m_configInventory; }
-    void setConfigInventory(std::shared_ptr<clsConfigFeatureInventory> value) override
+    std::shared_ptr<clsConfigFeatureExise> ConfigExcise() const { return m_configExcise; }
+    void setConfigExcise(std::shared_ptr<clsConfigFeatureExise> value) { m_configExcise = std::move(value); }
+    std::shared_ptr<clsConfigFeatureSalesTax> ConfigSalesTax() const { return m_configSalesTax; }
+    void setConfigSalesTax(std::shared_ptr<clsConfigFeatureSalesTax> value) { m_configSalesTax = std::move(value); }
+    std::shared_ptr<clsConfigFeatureInventory> ConfigInventory() const { return m_configInventory; }
+    void setConfigInventory(std::shared_ptr<clsConfigFeatureInventory> value)
     {
         m_configInventory = std::move(value);
     }
-    std::shared_ptr<clsConfigFeatureAccount> ConfigAccount() const override { return m_configAccount; }
-    void setConfigAccount(std::shared_ptr<clsConfigFeatureAccount> value) override { m_configAccount = std::move(value); }
-    std::shared_ptr<clsConfigFeature> ConfigGenral() const override { return m_configGenral; }
-    void setConfigGenral(std::shared_ptr<clsConfigFeature> value) override { m_configGenral = std::move(value); }
+    std::shared_ptr<clsConfigFeatureAccount> ConfigAccount() const { return m_configAccount; }
+    void setConfigAccount(std::shared_ptr<clsConfigFeatureAccount> value) { m_configAccount = std::move(value); }
+    std::shared_ptr<clsConfigFeature> ConfigGenral() const { return m_configGenral; }
+    void setConfigGenral(std::shared_ptr<clsConfigFeature> value) { m_configGenral = std::move(value); }
 
     // Vouchers dated on or before it may not be changed, once a freeze date is set for the
     // working year; without one it is the year's first day and nothing is frozen.
@@ -159,9 +179,6 @@ public:
     bool UpdateUser(const QString& strOldUserName, const QString& strNewUserName, const QString& strPassword);
     // "LOGIN" writes the login row, "LOGOUT" its logout time (any letter case).
     bool UpdateUserLogIn(const QString& strFlag);
-    // The closing of the company: the logout time, then the user's name and password, the
-    // administrator password and the company name are forgotten; OperationMode 0.
-    void ForgetLogin();
 
     enum PasswordKind { ModifyPasswordKind = 1, DeletePasswordKind = 2, LoginPasswordKind = 3 };
     // The logged-in user's modify password, asked when the user has one.
@@ -226,3 +243,9 @@ private:
     QString m_name;
     long m_code = 0;
 };
+
+// The company object the hub holds, or null when it holds none.
+clsCompany* OpenCompany();
+// The company object the hub holds; a dvError when it holds none (windows reach it only
+// while a company is open or being made).
+clsCompany& CompanyObject();

@@ -1,4 +1,5 @@
 #include "adoUtils.h"
+#include "clsCompanyLocation.h"
 #include "clsError.h"
 #include "clsInformation.h"
 #include "db/dbCatalog.h"
@@ -142,9 +143,7 @@ QString adoUtils::DataDirectory() const
 {
     if (!m_dataDirectory.isEmpty())
         return m_dataDirectory;
-    QDir folder = QFileInfo(m_connectString).absoluteDir();
-    folder.cdUp();
-    return folder.absolutePath();
+    return clsCompanyLocation::OfFile(m_connectString).DataDirectory();
 }
 
 void adoUtils::setLastError(const QString& text)

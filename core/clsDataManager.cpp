@@ -1,5 +1,7 @@
 #include "clsDataManager.h"
 
+#include "clsCompanyLocation.h"
+#include "IOpenCompany.h"
 #include "ProgramFolder.h"
 #include "adoUtils.h"
 #include "clsConstants.h"
@@ -41,6 +43,22 @@ bool isEmpty(const std::shared_ptr<dbRecordset>& rs)
 
 } // namespace
 
+void clsDataManager::setCompanyObject(std::shared_ptr<IOpenCompany> company)
+{
+    m_company = std::move(company);
+    // The hub's own services read the company it holds, for as long as it holds it.
+    const IOpenCompany* c = m_company.get();
+    if (!c) {
+        m_string->setQtyDecimalPlaceSource(nullptr);
+        m_constants->setFieldLookup(nullptr);
+        return;
+    }
+    m_string->setQtyDecimalPlaceSource([c] { return c->QtyDecimalPlace(); });
+    m_constants->setFieldLookup([c](const QString& table, const QString& field, const QString& criterion) {
+        return c->ReadField(table, field, criterion);
+    });
+}
+
 clsDataManager::clsDataManager()
 {
     m_ado = std::make_unique<adoUtils>();
@@ -62,7 +80,6 @@ clsDataManager::~clsDataManager()
     m_string.reset();
     m_constants.reset();
     m_company.reset();
-    m_master.reset();
     m_dao.reset();
 }
 
@@ -220,14 +237,16 @@ void clsDataManager::DisconnectCompanyDataBase()
             Error().ErrorHandler(kModule, QStringLiteral("DisconnectCompanyDataBase"));
         }
     };
-    if (m_connectDB && m_hooks.currentDate)
-        step([this] { SaveEntryConfig(QStringLiteral("CurrentDate"), QString(), m_hooks.currentDate()); });
-    if (m_hooks.forgetCompany)
-        step(m_hooks.forgetCompany);
+    // The company object may go while the steps run; the hub keeps it until they end.
+    const std::shared_ptr<IOpenCompany> company = m_company;
+    if (m_connectDB && company)
+        step([this, &company] { SaveEntryConfig(QStringLiteral("CurrentDate"), QString(), company->CurrentDateText()); });
+    if (company)
+        step([&company] { company->ForgetLogin(); });
     // The dated copy is taken from the live connection, before it closes.
-    if (m_connectDB && m_hooks.autoBackupEnabled)
-        step([this] {
-            if (m_hooks.autoBackupEnabled())
+    if (m_connectDB && company)
+        step([this, &company] {
+            if (company->AutoBackupEnabled())
                 MakeDatedBackup();
         });
     step([this] {
@@ -235,8 +254,8 @@ void clsDataManager::DisconnectCompanyDataBase()
         dbCloseAll();
     });
     m_connectDB = false;
-    if (m_hooks.resetYearMenu)
-        step(m_hooks.resetYearMenu);
+    if (company)
+        step([&company] { company->ResetYearMenu(); });
     RemoveTempFiles();
 }
 
@@ -252,7 +271,7 @@ bool clsDataManager::MakeDatedBackup()
         if (!QDir().mkpath(folder))
             throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(folder), kModule);
         daoUtils::BackupDatabase(connection->handle(), QDir(folder).filePath(QStringLiteral("Data.db")),
-                                 dbKeyProvider::key(daoUtils::DataDirectoryOf(m_dataPath)));
+                                 clsCompanyLocation::OfFile(m_dataPath).Key());
     } catch (const dvError& failure) {
         HideBusy();
         // A file still in use elsewhere is left for the next close.
@@ -385,7 +404,7 @@ dbConnection* clsDataManager::CompanyConnection() const
 
 bool clsDataManager::dbOpen()
 {
-    m_ado->setDataDirectory(daoUtils::DataDirectoryOf(m_dataPath));
+    m_ado->setDataDirectory(clsCompanyLocation::OfFile(m_dataPath).DataDirectory());
     m_ado->setConnectString(m_dataPath);
     m_ado->SmartSQL().setSQLType(0);
     return m_ado->Connect(2);

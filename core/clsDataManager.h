@@ -11,8 +11,7 @@ class clsError;
 class clsInformation;
 class clsString;
 class clsConstants;
-class clsCompany;
-class clsMaster;
+class IOpenCompany;
 class daoUtils;
 class dbConnection;
 class dbRecordset;
@@ -22,12 +21,11 @@ class clsSmartSQL;
 // company's database, the company object, the constants, formatting, messages and the
 // error handler through it.
 //
-// The hub lives in core, below the company and master layers; the objects of those
-// layers (the company object, the master look-ups) are handed to it at start-up, and
-// shared_ptr lets it release them without knowing their full types here. What the hub
-// needs from those layers (the working date, forgetting the signed-in user, the schema
-// upgrade, the balance rebuilds, building a new company) it asks through hooks that the
-// higher layers install; a hook that is not installed does nothing.
+// The hub lives in core, below the company layer. The company object is handed to it and
+// seen from here as the open company (IOpenCompany): the working date, forgetting the
+// signed-in user, the quantity decimals and the like. The steps that higher layers carry
+// out for the hub (the schema upgrade, the balance rebuilds, building a new company) are
+// registered by those layers; a step that is not registered does nothing.
 class clsDataManager : public QObject
 {
     Q_OBJECT
@@ -35,15 +33,6 @@ public:
     // Steps that live in higher layers. Every member may stay empty.
     struct Hooks
     {
-        // The company's working date as text ("CurrentDate" remembered at close).
-        std::function<QString()> currentDate;
-        // Forgets the signed-in user, the passwords and the company name, writes the
-        // log-out record and sets the operation mode back to 0.
-        std::function<void()> forgetCompany;
-        // Puts the main window's working-year menu back to its first item.
-        std::function<void()> resetYearMenu;
-        // Whether the general settings ask for the dated copy at close.
-        std::function<bool()> autoBackupEnabled;
         // Brings an opened database's schema up to the program's version.
         std::function<void()> updateDataBase;
         std::function<void()> rewriteBooks;
@@ -63,13 +52,10 @@ public:
     clsInformation& Information() const { return *m_information; }
     clsString& String1() const { return *m_string; }
     clsConstants& Constants() const { return *m_constants; }
-    clsCompany& Company() const { return *m_company; }
-    clsMaster& Master() const { return *m_master; }
-
-    void setCompanyObject(std::shared_ptr<clsCompany> company) { m_company = std::move(company); }
-    void setMasterObject(std::shared_ptr<clsMaster> master) { m_master = std::move(master); }
+    // The open company (the company layer's OpenCompany() gives it with its full type).
+    IOpenCompany& Company() const { return *m_company; }
+    void setCompanyObject(std::shared_ptr<IOpenCompany> company);
     bool hasCompanyObject() const { return m_company != nullptr; }
-    bool hasMasterObject() const { return m_master != nullptr; }
 
     bool ConnectDB() const { return m_connectDB; }
     void setConnectDB(bool value) { m_connectDB = value; }
@@ -156,8 +142,7 @@ private:
     std::unique_ptr<clsInformation> m_information;
     std::unique_ptr<clsString> m_string;
     std::unique_ptr<clsConstants> m_constants;
-    std::shared_ptr<clsCompany> m_company;
-    std::shared_ptr<clsMaster> m_master;
+    std::shared_ptr<IOpenCompany> m_company;
     std::unique_ptr<daoUtils> m_dao;
 
     bool m_connectDB = false;

@@ -1,5 +1,6 @@
 #include "daoUtils.h"
 
+#include "clsCompanyLocation.h"
 #include "clsInformation.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
@@ -183,13 +184,6 @@ daoUtils::daoUtils(clsInformation* information)
 
 daoUtils::~daoUtils() = default;
 
-QString daoUtils::DataDirectoryOf(const QString& databaseFile)
-{
-    QDir folder = QFileInfo(databaseFile).absoluteDir();
-    folder.cdUp();
-    return folder.absolutePath();
-}
-
 void daoUtils::ReportError(const QString& strFunctionName, const QString& reason)
 {
     if (!m_information)
@@ -209,7 +203,7 @@ dbConnection* daoUtils::CreateNewDataFile(const QString& FilePath)
             throw dvError(dvErr::PathFileAccess, QStringLiteral("Database '%1' already exists.").arg(FilePath),
                           QStringLiteral("daoUtils"));
         auto database = dbConnection::create();
-        database->open(FilePath, dbKeyProvider::key(DataDirectoryOf(FilePath)), true);
+        database->open(FilePath, clsCompanyLocation::OfFile(FilePath).Key(), true);
         m_database = std::move(database);
         return m_database.get();
     } catch (const dvError& failure) {
@@ -288,7 +282,7 @@ bool daoUtils::ReBuildDatabase(const QString& strDataPath)
             throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error"), QStringLiteral("daoUtils"));
         QCoreApplication::processEvents();
 
-        const QByteArray key = dbKeyProvider::key(DataDirectoryOf(dataFile));
+        const QByteArray key = clsCompanyLocation::OfFile(dataFile).Key();
         QHash<QString, QString> sourceCounts;
         {
             step = QStringLiteral("compact");

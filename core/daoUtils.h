@@ -46,8 +46,6 @@ public:
     // new copy is complete.
     static void BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key);
 
-    // The data directory of a company database file: the folder above its company folder.
-    static QString DataDirectoryOf(const QString& databaseFile);
 
 private:
     void ClearTableDef();

@@ -1,39 +1,27 @@
 #include "modBusy.h"
 
-namespace {
-IBusyIndicator* g_indicator = nullptr;
-}
-
-void SetBusyIndicator(IBusyIndicator* indicator)
-{
-    g_indicator = indicator;
-}
-
-IBusyIndicator* BusyIndicator()
-{
-    return g_indicator;
-}
+#include "IMainWindow.h"
 
 void ShowBusy(const QString& strText)
 {
-    if (g_indicator)
-        g_indicator->ShowBusy(strText);
+    if (IMainWindow* main = IMainWindow::Current())
+        main->ShowBusy(strText);
 }
 
 void StepBusy(const QString& strText)
 {
-    if (g_indicator)
-        g_indicator->StepBusy(strText);
+    if (IMainWindow* main = IMainWindow::Current())
+        main->StepBusy(strText);
 }
 
 void StepBusyNoText()
 {
-    if (g_indicator)
-        g_indicator->StepBusyNoText();
+    if (IMainWindow* main = IMainWindow::Current())
+        main->StepBusyNoText();
 }
 
 void HideBusy()
 {
-    if (g_indicator)
-        g_indicator->HideBusy();
+    if (IMainWindow* main = IMainWindow::Current())
+        main->HideBusy();
 }

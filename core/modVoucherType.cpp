@@ -1,5 +1,7 @@
 #include "modVoucherType.h"
 
+#include "IOpenCompany.h"
+#include "clsDataManager.h"
 #include "clsInformation.h"
 #include "dvError.h"
 #include "modCommon.h"
@@ -59,11 +61,6 @@ const QPair<int, const char*> ValuationMethods[] = {
     {11, "Invoice MRP"},   {9, "Item Sale Price"}, {8, "Item Purc. Price"},
 };
 
-std::function<VoucherFeatures()>& featureSource()
-{
-    static std::function<VoucherFeatures()> source;
-    return source;
-}
 
 const VoucherType& voucherType(int number)
 {
@@ -133,14 +130,12 @@ QList<QPair<QString, int>> VoucherNameRows(const VoucherFeatures& f)
     return rows;
 }
 
-void SetVoucherFeatureSource(std::function<VoucherFeatures()> source)
-{
-    featureSource() = std::move(source);
-}
 
 VoucherFeatures CurrentVoucherFeatures()
 {
-    return featureSource() ? featureSource()() : VoucherFeatures();
+    if (HasDataManager() && DataManager().hasCompanyObject())
+        return DataManager().Company().VoucherFeatures();
+    return VoucherFeatures();
 }
 
 QStringList ValuationMethodNames()

@@ -29,8 +29,7 @@ quint8 VoucherTypeFromCode(const QString& code);
 
 // The rows of the voucher-kind pick list: name and number, in the list's order.
 QList<QPair<QString, int>> VoucherNameRows(const VoucherFeatures& features);
-// The open company's features; the company layer installs the reader when it loads.
-void SetVoucherFeatureSource(std::function<VoucherFeatures()> source);
+// The open company's features (those of a company without settings when none is open).
 VoucherFeatures CurrentVoucherFeatures();
 
 // The valuation method names in the order of the pick list.

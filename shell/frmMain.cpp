@@ -13,6 +13,7 @@
 #include "clsInformation.h"
 #include "clsString.h"
 #include "clsWindowOpener.h"
+#include "frmCompany.h"
 #include "frmCompanyNew.h"
 #include "frmDate.h"
 #include "frmLogIn.h"
@@ -115,11 +116,9 @@ frmMain::frmMain(QWidget* parent)
     m_busy = std::make_unique<clsBusyBar>(
         m_progressBar, [this](const QString& text) { m_progressBar->setText(text); },
         [this](int value) { m_progressBar->setValue(qint16(value)); });
-    SetBusyIndicator(m_busy.get());
-    clsFeatureMenuHost::Install(this);
-    frmCompany::MainWindowLink::Install(this);
-    if (HasDataManager()) {
-        clsCompany& company = DataManager().Company();
+    IMainWindow::Install(this);
+    if (OpenCompany()) {
+        clsCompany& company = CompanyObject();
         connect(&company, &clsCompany::FinYearMenuChanged, this, [this]() { RebuildFinYearMenu(); });
         connect(&company, &clsCompany::WorkingYearChanged, this, [this]() {
             if (CompanyOpen())
@@ -135,12 +134,28 @@ frmMain::~frmMain()
 {
     m_autoBackup.stop();
     m_clock.stop();
-    if (clsFeatureMenuHost::Current() == this)
-        clsFeatureMenuHost::Install(nullptr);
-    if (frmCompany::MainWindowLink::Current() == this)
-        frmCompany::MainWindowLink::Install(nullptr);
-    if (BusyIndicator() == m_busy.get())
-        SetBusyIndicator(nullptr);
+    if (IMainWindow::Current() == this)
+        IMainWindow::Install(nullptr);
+}
+
+void frmMain::ShowBusy(const QString& strText)
+{
+    m_busy->ShowBusy(strText);
+}
+
+void frmMain::StepBusy(const QString& strText)
+{
+    m_busy->StepBusy(strText);
+}
+
+void frmMain::StepBusyNoText()
+{
+    m_busy->StepBusyNoText();
+}
+
+void frmMain::HideBusy()
+{
+    m_busy->HideBusy();
 }
 
 QString frmMain::MainCaption()
@@ -477,7 +492,7 @@ void frmMain::Navigator_EscapePressed(int Index)
 
 QString frmMain::InventoryLabel(int number) const
 {
-    const auto labels = DataManager().Company().ConfigInvLabel();
+    const auto labels = CompanyObject().ConfigInvLabel();
     if (!labels)
         return number == 6 ? QStringLiteral("Shade") : number == 7 ? QStringLiteral("Size") : QString();
     return labels->Label(number);
@@ -501,7 +516,7 @@ void frmMain::OpenMenuWindow(const modMenuTable::OpenWindow& open)
 {
     QVariantMap properties = open.window.properties;
     if (!open.fromCompany.empty()) {
-        const clsCompany& company = DataManager().Company();
+        const clsCompany& company = CompanyObject();
         for (const auto& [name, value] : open.fromCompany)
             properties[name] = value == modMenuTable::CompanyValue::LastVoucherDate
                                    ? company.LastVoucherDate()
@@ -575,7 +590,7 @@ void frmMain::OpenMenuEntry(const QString& menuArray, int index, const QString& 
 
 bool frmMain::CompanyOpen() const
 {
-    return HasDataManager() && !DataManager().Company().Name1().isEmpty();
+    return HasDataManager() && !CompanyObject().Name1().isEmpty();
 }
 
 void frmMain::SetCompanyMenus(bool open)
@@ -595,7 +610,7 @@ void frmMain::SetCompanyMenus(bool open)
 
 void frmMain::ApplyUserMenus()
 {
-    if (DataManager().Company().UserMaster().Name1().isEmpty())
+    if (CompanyObject().UserMaster().Name1().isEmpty())
         return;
     SetCompanyMenus(true);
     for (int i = 0; i <= 5; ++i)
@@ -612,7 +627,7 @@ void frmMain::ResetMainCaption()
 
 void frmMain::LongDateWithSuffix(const QString& DateText)
 {
-    DataManager().Company().setCurrentDate(DateText);
+    CompanyObject().setCurrentDate(DateText);
     const QDate date = ReadDate(DateText);
     if (!date.isValid())
         return;
@@ -622,7 +637,7 @@ void frmMain::LongDateWithSuffix(const QString& DateText)
 
 void frmMain::ShowCompanyCaptions()
 {
-    clsCompany& company = DataManager().Company();
+    clsCompany& company = CompanyObject();
     LongDateWithSuffix(company.CurrentDate());
     m_captions[3]->setText(company.FinYearFrom().toString(QStringLiteral("d-M-yyyy")) + QStringLiteral(" to ") +
                            company.FinYearTo().toString(QStringLiteral("d-M-yyyy")));
@@ -683,7 +698,7 @@ void frmMain::setAutoBackupTimer(int minutes)
 void frmMain::AutoBackup_Timer()
 {
     ++m_autoBackupCount;
-    const auto general = CompanyOpen() ? DataManager().Company().ConfigGenral() : nullptr;
+    const auto general = CompanyOpen() ? CompanyObject().ConfigGenral() : nullptr;
     if (general && general->AutoBackupTime() != 0 && m_autoBackupCount >= general->AutoBackupTime()) {
         CompactBackup(false);
         m_autoBackupCount = 0;
@@ -806,7 +821,7 @@ void frmMain::RebuildFinYearMenu()
     m_finYearMenu->clear();
     if (!HasDataManager())
         return;
-    for (const clsFinYearMenu::Item& item : DataManager().Company().FinYearMenu().Items()) {
+    for (const clsFinYearMenu::Item& item : CompanyObject().FinYearMenu().Items()) {
         if (item.isSeparator()) {
             if (item.visible)
                 m_finYearMenu->addSeparator();
@@ -823,7 +838,7 @@ void frmMain::RebuildFinYearMenu()
 void frmMain::mnuChangeFinYear_Click(const QString& tag)
 {
     try {
-        clsCompany& company = DataManager().Company();
+        clsCompany& company = CompanyObject();
         if (tag.startsWith(QLatin1String("NEW_"))) {
             // A new financial year and its carry-forward are for the super user only.
             if (!frmUserPassword::ConfirmAdmin(this))
@@ -850,7 +865,7 @@ void frmMain::HouseKeeping(int index)
         } else if (index == 25) {
             if (!frmUserPassword::ConfirmAdmin(this))
                 return;
-            DataManager().CreateNewYearBooks(DataManager().Company().CurrentYear().toLong() + 1, true, false);
+            DataManager().CreateNewYearBooks(CompanyObject().CurrentYear().toLong() + 1, true, false);
         }
     } catch (...) {
         DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("mnuHouseKeepingSub_Click"));
@@ -879,7 +894,7 @@ void frmMain::keyPressEvent(QKeyEvent* event)
     }
     frmDate dialog(this);
     dialog.setFormType(frmDate::SingleDate);
-    dialog.setStartingDate(ReadDate(DataManager().Company().CurrentDate()));
+    dialog.setStartingDate(ReadDate(CompanyObject().CurrentDate()));
     if (dialog.Show() == 0)
         LongDateWithSuffix(dialog.StartingDate().toString(QStringLiteral("dd-MM-yyyy")));
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include "clsFeatureMenuHost.h"
-#include "frmCompany.h"
+#include "IMainWindow.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -28,7 +27,7 @@ struct OpenWindow;
 // here; the keyboard menus and what their items do are declared in modMenuTable, the windows of
 // the function keys with the window opener, and every other window is opened by name through
 // the window opener.
-class frmMain : public QMainWindow, public clsFeatureMenuHost, public frmCompany::MainWindowLink
+class frmMain : public QMainWindow, public IMainWindow
 {
     Q_OBJECT
 public:
@@ -67,17 +66,20 @@ public:
     // The caption with no company open.
     static QString MainCaption();
 
-    // frmCompany::MainWindowLink
+    // The main window seen from below.
     void ApplyUserMenus() override;
     void ResetMainCaption() override;
     void ShowCompanyCaptions() override;
     void setUsersMenuVisible(bool visible) override;
-    // clsFeatureMenuHost
     void setMenuVisible(const QString& menuArray, int index, bool visible) override;
     bool MenuVisible(const QString& menuArray, int index) const override;
     void setMenuCaption(const QString& menuArray, int index, const QString& caption) override;
     void setNavigatorText(int index, const QString& text) override;
     void setAutoBackupTimer(int minutes) override;
+    void ShowBusy(const QString& strText) override;
+    void StepBusy(const QString& strText) override;
+    void StepBusyNoText() override;
+    void HideBusy() override;
 
     // Set by the commands that must leave the program without asking.
     void setExitWithoutQuestion(bool value) { m_exitWithoutQuestion = value; }

@@ -2,8 +2,6 @@
 
 #include "ProgramFolder.h"
 #include "clsCompany.h"
-#include "clsCompanyServices.h"
-#include "clsConfigCompanyLink.h"
 #include "clsDataManager.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
@@ -59,10 +57,7 @@ std::unique_ptr<clsDataManager> InitialiseApplication()
     auto hub = std::make_unique<clsDataManager>();
     auto company = std::make_shared<clsCompany>();
     hub->setCompanyObject(company);
-    company->InstallHubHooks(*hub);
-    clsCompanyServices::Install(*hub, *company);
     SetDataManager(hub.get());
-    clsConfigCompanyLink::Install(company.get());
     modCreateCompany::Install();
     hub->setDataDirectory(ReadDataDirectory());
     const QString folder = ProgramFolder::path();
@@ -84,8 +79,7 @@ void CloseApplication(std::unique_ptr<clsDataManager>& hub)
         return;
     if (hub->CompanyConnection())
         hub->closeCompanyConnection();
-    clsCompanyServices::Remove(*hub);
-    clsConfigCompanyLink::Install(nullptr);
+    hub->setCompanyObject(nullptr);
     if (HasDataManager() && &DataManager() == hub.get())
         SetDataManager(nullptr);
     hub.reset();

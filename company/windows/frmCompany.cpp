@@ -1,5 +1,8 @@
 #include "frmCompany.h"
 
+#include "clsCompanyLocation.h"
+#include "IMainWindow.h"
+
 #include "SmartStatusBar.h"
 #include "ui/VSFlexGrid.h"
 #include "clsCompany.h"
@@ -26,7 +29,6 @@
 
 namespace {
 
-frmCompany::MainWindowLink* g_mainWindow = nullptr;
 
 constexpr int TwipsPerPixel = 15;
 
@@ -38,19 +40,10 @@ QString ProgramVersion()
 
 } // namespace
 
-frmCompany::MainWindowLink* frmCompany::MainWindowLink::Current()
-{
-    return g_mainWindow;
-}
-
-void frmCompany::MainWindowLink::Install(MainWindowLink* link)
-{
-    g_mainWindow = link;
-}
 
 QString frmCompany::CompanyCaption()
 {
-    const clsCompany& company = DataManager().Company();
+    const clsCompany& company = CompanyObject();
     return clsInformation::ProgramTitle() + QStringLiteral(" v") + ProgramVersion() + QStringLiteral(" :   Company - ") +
            company.Name1() + QStringLiteral("    F.Y. (   From ") + company.FinYearFrom().toString(QStringLiteral("dd-MM-yyyy")) +
            QStringLiteral(" to ") + company.FinYearTo().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("   )");
@@ -125,7 +118,7 @@ void frmCompany::Form_Load()
         CheckFormType();
         StepBusyNoText();
         GetDirectoryList(DataManager().DataDirectory());
-        DataManager().Company().UserMaster().setName1(QString());
+        CompanyObject().UserMaster().setName1(QString());
         m_statusBar->setMessage(QStringLiteral("Press < Enter > For Select Company"));
         HideBusy();
     } catch (...) {
@@ -170,10 +163,10 @@ void frmCompany::GetDirectoryList(const QString& strPath)
             const QString dataPath = sub.absoluteFilePath() + QStringLiteral("/Data.db");
             if (!QFileInfo::exists(dataPath))
                 continue;
-            const QString name = DataManager().Company().GetCompanyName(sub.absoluteFilePath());
+            const QString name = CompanyObject().GetCompanyName(sub.absoluteFilePath());
             if (name.isEmpty())
                 continue;
-            rows.push_back({name, sub.fileName(), dataPath});
+            rows.push_back({name, sub.fileName(), sub.absoluteFilePath()});
         }
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
             return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
@@ -250,8 +243,10 @@ void frmCompany::ActOnRow()
 {
     const int row = m_grid->Row();
     clsDataManager& hub = DataManager();
-    hub.setDataPath(m_grid->TextMatrix(row, 2));
-    hub.setCompanyCode(m_grid->TextMatrix(row, 1));
+    // The list hands the company on by its folder.
+    const clsCompanyLocation location = clsCompanyLocation::OfFolder(m_grid->TextMatrix(row, 2));
+    hub.setDataPath(location.DatabaseFile());
+    hub.setCompanyCode(location.Code());
     switch (m_formType) {
     case 1:
         OpenCompany();
@@ -295,19 +290,19 @@ void frmCompany::CompactCompany()
 void frmCompany::UndoOpening()
 {
     clsDataManager& hub = DataManager();
-    if (MainWindowLink* main = MainWindowLink::Current()) {
+    if (IMainWindow* main = IMainWindow::Current()) {
         main->ResetMainCaption();
         main->setAutoBackupTimer(0);
     }
-    hub.Company().UserMaster().Clear();
-    hub.Company().setName1(QString());
+    CompanyObject().UserMaster().Clear();
+    CompanyObject().setName1(QString());
     hub.closeCompanyConnection();
 }
 
 bool frmCompany::OpenCompany()
 {
     clsDataManager& hub = DataManager();
-    clsCompany& company = hub.Company();
+    clsCompany& company = CompanyObject();
     m_opened = false;
     try {
         if (!hub.ConnectCompanyDataBase(true))
@@ -316,12 +311,12 @@ bool frmCompany::OpenCompany()
         QCoreApplication::processEvents();
         if (!loggedIn || company.UserMaster().Name1().isEmpty()) {
             hub.closeCompanyConnection();
-            if (MainWindowLink* main = MainWindowLink::Current())
+            if (IMainWindow* main = IMainWindow::Current())
                 main->setAutoBackupTimer(0);
             return false;
         }
         StepBusy(QStringLiteral("Opening Company Data . . ."));
-        MainWindowLink* main = MainWindowLink::Current();
+        IMainWindow* main = IMainWindow::Current();
         if (main)
             main->ApplyUserMenus();
         company.Load1();

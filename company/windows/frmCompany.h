@@ -15,28 +15,6 @@ class frmCompany : public QDialog
 {
     Q_OBJECT
 public:
-    // What opening a company needs of the main window, which sits in a higher layer. The main
-    // window installs one; with none installed those steps are skipped.
-    class MainWindowLink
-    {
-    public:
-        virtual ~MainWindowLink() = default;
-        // The open-company state of the menus (after a login).
-        virtual void ApplyUserMenus() = 0;
-        // The no-company state of the menus and caption.
-        virtual void ResetMainCaption() = 0;
-        // The working date, the current period, the last entry date and the main caption
-        // with the company name and financial year.
-        virtual void ShowCompanyCaptions() = 0;
-        // The Administration item "Users".
-        virtual void setUsersMenuVisible(bool visible) = 0;
-        // The auto-backup timer: a tick a minute while minutes is not 0, stopped at 0.
-        virtual void setAutoBackupTimer(int minutes) = 0;
-
-        static MainWindowLink* Current();
-        static void Install(MainWindowLink* link);
-    };
-
     explicit frmCompany(QWidget* parent = nullptr);
     ~frmCompany() override;
 

@@ -1,5 +1,7 @@
 #include "frmCompanyNew.h"
 
+#include "IMainWindow.h"
+
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -119,19 +121,19 @@ void frmCompanyNew::Form_Activate()
         ConnectRecordEvents();
         if (m_formType == AddMode) {
             setWindowTitle(QStringLiteral("Add New Company"));
-            hub.Company().setOperationMode(1);
+            CompanyObject().setOperationMode(1);
             const QString first = clsDateEntry::Show(QDate(QDate::currentDate().year(), 4, 1), false);
             m_fields[FinYearFrom]->setText(first);
             m_fields[BooksFrom]->setText(first);
         } else if (m_formType == ModifyMode) {
             setWindowTitle(QStringLiteral("Modify Company"));
-            hub.Company().setOperationMode(2);
+            CompanyObject().setOperationMode(2);
             StepBusy(QStringLiteral("Load Detail . . . "));
             m_company->Record().Load1();
             m_fields[FinYearFrom]->setEnabled(false);
             m_labels[FinYearFrom]->setEnabled(false);
         }
-        m_company->setOperationMode(hub.Company().OperationMode());
+        m_company->setOperationMode(CompanyObject().OperationMode());
         HideBusy();
         m_fields[Name]->setFocus();
     } catch (...) {
@@ -264,9 +266,9 @@ void frmCompanyNew::Saved()
         return;
     }
     Message(QStringLiteral("Company Successfully Modified"), clsInformation::IconWarning);
-    clsCompany& open = DataManager().Company();
+    clsCompany& open = CompanyObject();
     open.Load1();
-    if (frmCompany::MainWindowLink* main = frmCompany::MainWindowLink::Current()) {
+    if (IMainWindow* main = IMainWindow::Current()) {
         main->ShowCompanyCaptions();
         const auto general = open.ConfigGenral();
         main->setAutoBackupTimer(general ? general->AutoBackupTime() : 0);
@@ -318,7 +320,7 @@ bool frmCompanyNew::SaveAdd()
     }
     frmLogIn::EnterSuperUser(this);
     hub.DisconnectCompanyDataBase();
-    hub.Company().setOperationMode(0);
+    CompanyObject().setOperationMode(0);
     close();
     return true;
 }
@@ -328,7 +330,7 @@ bool frmCompanyNew::SaveModify()
     if (!frmUserPassword::ConfirmModify(this))
         return false;
     const bool written = m_company->Record().Save();
-    DataManager().Company().setOperationMode(0);
+    CompanyObject().setOperationMode(0);
     close();
     return written;
 }
@@ -345,8 +347,8 @@ void frmCompanyNew::closeEvent(QCloseEvent* event)
     }
     modGloble::setEscControlName(QString());
     modGloble::setEscControlIndex(0);
-    if (DataManager().Company().OperationMode() == 1)
-        DataManager().Company().setOperationMode(0);
+    if (CompanyObject().OperationMode() == 1)
+        CompanyObject().setOperationMode(0);
     event->accept();
     QDialog::closeEvent(event);
 }

@@ -115,7 +115,7 @@ void frmLogIn::CheckFormType()
             break;
         case 3:
             setWindowTitle(QStringLiteral("User Name & Password Modify"));
-            m_fields[0]->setText(DataManager().Company().UserMaster().Name1());
+            m_fields[0]->setText(CompanyObject().UserMaster().Name1());
             clearPasswords();
             m_passwordChanged = false;
             m_button->setText(QStringLiteral("&Save"));
@@ -144,7 +144,7 @@ void frmLogIn::txtSmartText1_Validate(int index, bool& Cancel)
 void frmLogIn::cmdSmartButton_Click()
 {
     try {
-        clsCompany& company = DataManager().Company();
+        clsCompany& company = CompanyObject();
         const QString name = m_fields[0]->text();
         const QString password = m_fields[1]->text();
         if ((m_formType == 2 || m_formType == 3) && m_fields[2]->text() != password) {
@@ -218,7 +218,7 @@ void frmLogIn::cmdSmartButton_Click()
 
 bool frmLogIn::EnterSuperUser(QWidget* owner)
 {
-    clsCompany& company = DataManager().Company();
+    clsCompany& company = CompanyObject();
     if (company.HasUsers())
         return true;
     frmLogIn window(owner);
@@ -229,7 +229,7 @@ bool frmLogIn::EnterSuperUser(QWidget* owner)
 
 bool frmLogIn::LoginOpenCompany(const QString& companyName, QWidget* owner)
 {
-    clsCompany& company = DataManager().Company();
+    clsCompany& company = CompanyObject();
     // Nobody from an earlier company may still count as logged in.
     company.UserMaster().Clear();
     company.setAdminPassword(QString());

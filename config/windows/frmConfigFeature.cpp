@@ -2,13 +2,11 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
-#include "clsConfigCompanyLink.h"
+#include "clsCompany.h"
 #include "clsConfigFeature.h"
-#include "clsFeatureMenuHost.h"
 #include "clsInformation.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
-#include "modFeatureMenus.h"
 
 frmConfigFeature::frmConfigFeature(QWidget* parent)
     : frmConfigWindow(parent, "frmConfigFeature", QStringLiteral("Company Features Modify"), "objConfigFeature"),
@@ -95,16 +93,8 @@ bool frmConfigFeature::ControlToClass()
 
 void frmConfigFeature::HandOver()
 {
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current())
+    if (clsCompany* company = OpenCompany())
         company->setConfigGenral(objConfigFeature);
     objConfigFeature.reset();
 }
 
-void frmConfigFeature::AfterSaved()
-{
-    clsConfigCompanyLink* company = clsConfigCompanyLink::Current();
-    clsFeatureMenuHost* menus = clsFeatureMenuHost::Current();
-    if (company && menus && company->ConfigGenral())
-        menus->setAutoBackupTimer(company->ConfigGenral()->AutoBackupTime());
-    modGloble::BuildFeatureMenus(modGloble::GeneralFeatures);
-}

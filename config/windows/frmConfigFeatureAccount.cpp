@@ -1,10 +1,9 @@
 #include "frmConfigFeatureAccount.h"
 
 #include "SmartTextBox.h"
-#include "clsConfigCompanyLink.h"
+#include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
 #include "modEntryFunction.h"
-#include "modFeatureMenus.h"
 
 #include <QWidget>
 
@@ -71,12 +70,8 @@ bool frmConfigFeatureAccount::ControlToClass()
 
 void frmConfigFeatureAccount::HandOver()
 {
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current())
+    if (clsCompany* company = OpenCompany())
         company->setConfigAccount(objConfigAccount);
     objConfigAccount.reset();
 }
 
-void frmConfigFeatureAccount::AfterSaved()
-{
-    modGloble::BuildFeatureMenus(modGloble::AccountingFeatures);
-}

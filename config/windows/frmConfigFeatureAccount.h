@@ -20,7 +20,6 @@ protected:
     void ClassToControl() override;
     bool ControlToClass() override;
     void HandOver() override;
-    void AfterSaved() override;
 
 private:
     std::shared_ptr<clsConfigFeatureAccount> objConfigAccount;

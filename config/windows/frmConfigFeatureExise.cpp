@@ -2,7 +2,7 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
-#include "clsConfigCompanyLink.h"
+#include "clsCompany.h"
 #include "clsConfigFeatureExise.h"
 #include "modEntryFunction.h"
 
@@ -87,7 +87,7 @@ bool frmConfigFeatureExise::ControlToClass()
 
 void frmConfigFeatureExise::HandOver()
 {
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current())
+    if (clsCompany* company = OpenCompany())
         company->setConfigExcise(objConfigExise);
     objConfigExise.reset();
 }

@@ -2,7 +2,7 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
-#include "clsConfigCompanyLink.h"
+#include "clsCompany.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "modEntryFunction.h"
@@ -164,7 +164,7 @@ QStringList frmConfigFeatureVoucherEntry::CurrentAddQtyTexts() const
 {
     QString size = QStringLiteral("Size");
     QString shade = QStringLiteral("Shade");
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current()) {
+    if (clsCompany* company = OpenCompany()) {
         if (const auto labels = company->ConfigInvLabel()) {
             size = labels->Label7();
             shade = labels->Label6();
@@ -223,7 +223,7 @@ bool frmConfigFeatureVoucherEntry::ControlToClass()
 
 void frmConfigFeatureVoucherEntry::HandOver()
 {
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current())
+    if (clsCompany* company = OpenCompany())
         company->setConfigVoucherEntry(objConfigVoucherEntry);
     objConfigVoucherEntry.reset();
 }

@@ -1,13 +1,12 @@
 #include "frmConfigInvLabel.h"
 
 #include "SmartTextBox.h"
-#include "clsConfigCompanyLink.h"
+#include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigInvLabel.h"
 #include "clsInformation.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
-#include "modFeatureMenus.h"
 
 #include <QLabel>
 
@@ -49,7 +48,7 @@ frmConfigInvLabel::frmConfigInvLabel(QWidget* parent, const QString& Name1)
     labelRow(8, 9);
 
     std::shared_ptr<clsConfigFeatureInventory> inventory;
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current())
+    if (clsCompany* company = OpenCompany())
         inventory = company->ConfigInventory();
     if (inventory && !inventory->MaintainItemSplFeature()) {
         for (int label = 1; label <= 4; ++label) {
@@ -136,12 +135,8 @@ bool frmConfigInvLabel::ValidateFields()
 
 void frmConfigInvLabel::HandOver()
 {
-    if (clsConfigCompanyLink* company = clsConfigCompanyLink::Current())
+    if (clsCompany* company = OpenCompany())
         company->setConfigInvLabel(objConfigInvLabel);
     objConfigInvLabel.reset();
 }
 
-void frmConfigInvLabel::AfterSaved()
-{
-    modGloble::BuildFeatureMenus(modGloble::InventoryLabels);
-}

@@ -25,7 +25,6 @@ protected:
     bool ControlToClass() override;
     bool ValidateFields() override;
     void HandOver() override;
-    void AfterSaved() override;
     QString SavedMessage() const override;
 
 private:

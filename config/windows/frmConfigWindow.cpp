@@ -3,7 +3,8 @@
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
-#include "clsConfigCompanyLink.h"
+#include "clsCompany.h"
+#include "clsSettingsNotice.h"
 #include "frmUserPassword.h"
 #include "clsConfigRecord.h"
 #include "clsInformation.h"
@@ -226,7 +227,8 @@ bool frmConfigWindow::SaveSettings()
     m_record = nullptr;
     modGloble::ShowMessage(SavedMessage(), clsInformation::IconWarning, clsInformation::StyleOk);
     HandOver();
-    AfterSaved();
+    // Menus and timers that depend on the settings follow the notice.
+    clsSettingsNotice::Notify(m_recordName);
     accept();
     return true;
 }

@@ -68,8 +68,6 @@ protected:
     virtual bool ValidateFields() { return true; }
     // Hands the saved record to the company and drops the window's own reference.
     virtual void HandOver() = 0;
-    // Work after the hand-over (menus, timers).
-    virtual void AfterSaved() {}
     virtual QString SavedMessage() const;
 
     QGridLayout* Grid() const { return m_grid; }

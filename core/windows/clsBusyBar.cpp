@@ -51,8 +51,6 @@ clsBusyBar::clsBusyBar(QWidget* bar, std::function<void(const QString&)> setText
 
 clsBusyBar::~clsBusyBar()
 {
-    if (BusyIndicator() == this)
-        SetBusyIndicator(nullptr);
     if (m_cursorSet)
         QApplication::restoreOverrideCursor();
 }

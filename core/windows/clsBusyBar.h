@@ -1,6 +1,4 @@
 #pragma once
-#include "modBusy.h"
-
 #include <QPointer>
 #include <QProgressBar>
 #include <QString>
@@ -8,9 +6,9 @@
 
 // The main window's side of the busy indicator: a text in the status area's progress bar
 // (range 0 to 350, text left-aligned inside it) and the wait cursor. Each step adds 10; a
-// value past the range falls back to 0. The main window installs it with SetBusyIndicator;
-// it removes itself when destroyed.
-class clsBusyBar : public IBusyIndicator
+// value past the range falls back to 0. The main window drives it for the busy calls of the
+// engine (modBusy); destroyed busy, it gives the pointer back.
+class clsBusyBar
 {
 public:
     static constexpr int Maximum = 350;
@@ -20,14 +18,14 @@ public:
     // Any bar widget (the main window's own progress bar control): the indicator shows and
     // hides the widget and hands text and value (0 to Maximum) to the two setters.
     clsBusyBar(QWidget* bar, std::function<void(const QString&)> setText, std::function<void(int)> setValue);
-    ~clsBusyBar() override;
+    ~clsBusyBar();
     clsBusyBar(const clsBusyBar&) = delete;
     clsBusyBar& operator=(const clsBusyBar&) = delete;
 
-    void ShowBusy(const QString& strText) override;
-    void StepBusy(const QString& strText) override;
-    void StepBusyNoText() override;
-    void HideBusy() override;
+    void ShowBusy(const QString& strText);
+    void StepBusy(const QString& strText);
+    void StepBusyNoText();
+    void HideBusy();
 
     int value() const { return m_value; }
     QString text() const { return m_text; }

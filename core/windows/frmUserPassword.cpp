@@ -159,17 +159,17 @@ bool frmUserPassword::ConfirmModify(QWidget* owner)
     // No company object, no signed-in user: nothing to ask.
     if (!HasDataManager() || !DataManager().hasCompanyObject())
         return true;
-    return AskPassword(ModifyPrompt, DataManager().Company().UserMaster().ModifyPassword(), owner);
+    return AskPassword(ModifyPrompt, CompanyObject().UserMaster().ModifyPassword(), owner);
 }
 
 bool frmUserPassword::ConfirmDelete(QWidget* owner)
 {
-    return AskPassword(DeletePrompt, DataManager().Company().UserMaster().DeletePassword(), owner);
+    return AskPassword(DeletePrompt, CompanyObject().UserMaster().DeletePassword(), owner);
 }
 
 bool frmUserPassword::ConfirmOperatorAction(QWidget* owner)
 {
-    const clsUserMaster& user = DataManager().Company().UserMaster();
+    const clsUserMaster& user = CompanyObject().UserMaster();
     if (!user.IsOperator())
         return true;
     return AskPassword(ModifyPrompt, user.ModifyPassword(), owner);
@@ -178,7 +178,7 @@ bool frmUserPassword::ConfirmOperatorAction(QWidget* owner)
 bool frmUserPassword::ConfirmAdmin(QWidget* owner)
 {
     try {
-        clsCompany& company = DataManager().Company();
+        clsCompany& company = CompanyObject();
         if (!company.UserMaster().IsSuperUser()) {
             DataManager().Information().Message(QStringLiteral("Only the Super User can do this"),
                                                 clsInformation::IconStop, clsInformation::StyleOk);
@@ -193,13 +193,13 @@ bool frmUserPassword::ConfirmAdmin(QWidget* owner)
 
 bool frmUserPassword::ConfirmLoginPassword(QWidget* owner)
 {
-    return AskPassword(AdminPrompt, DataManager().Company().UserMaster().Password(), owner);
+    return AskPassword(AdminPrompt, CompanyObject().UserMaster().Password(), owner);
 }
 
 bool frmUserPassword::ConfirmCompanySuperUser(QWidget* owner)
 {
     try {
-        return AskPassword(AdminPrompt, DataManager().Company().SuperUserStoredPassword(), owner);
+        return AskPassword(AdminPrompt, CompanyObject().SuperUserStoredPassword(), owner);
     } catch (...) {
         modGloble::ReportError(kModule, QStringLiteral("ConfirmCompanySuperUser"));
     }

@@ -8,14 +8,8 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
-#if __has_include("db/JetDialect.h")
 #include "db/JetDialect.h"
-#define DV_HAS_JET_DIALECT 1
-#endif
-#if __has_include("db/JetFunctions.h")
 #include "db/JetFunctions.h"
-#define DV_HAS_JET_FUNCTIONS 1
-#endif
 
 namespace {
 
@@ -104,9 +98,7 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         }
         executeNative(QStringLiteral("PRAGMA journal_mode = WAL"));
         executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
-#ifdef DV_HAS_JET_FUNCTIONS
         JetFunctions::Register(m_db);
-#endif
         sqlite3_update_hook(m_db, &dbConnection::updateHook, this);
     } catch (...) {
         close();
@@ -129,11 +121,7 @@ void dbConnection::close()
 
 QString dbConnection::translate(const QString& jetSql)
 {
-#ifdef DV_HAS_JET_DIALECT
     return JetDialect::Translate(jetSql);
-#else
-    return jetSql;
-#endif
 }
 
 void dbConnection::fail(int rc, const QString& sqlForErrors) const

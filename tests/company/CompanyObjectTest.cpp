@@ -25,7 +25,6 @@ protected:
         CompanyTest::SetUp();
         company = std::make_shared<clsCompany>();
         hub().setCompanyObject(company);
-        company->InstallHubHooks(hub());
     }
 
     // Saves the company record as the new company window does.
@@ -212,10 +211,10 @@ TEST_F(CompanyObjectTest, OpeningLoadsTheSettingsObjectsAndServesAsTheSettingsLi
     company->Load1();
     EXPECT_TRUE(company->ConfigInventory()->RowFound());
     EXPECT_EQ(company->ConfigInvLabel()->Label7(), QStringLiteral("Size"));
-    EXPECT_EQ(clsConfigCompanyLink::Current(), company.get());
+    EXPECT_EQ(OpenCompany(), company.get());
     // A settings window hands its saved object to the company in place of the old one.
     auto replacement = std::make_shared<clsConfigFeature>();
-    clsConfigCompanyLink::Current()->setConfigGenral(replacement);
+    OpenCompany()->setConfigGenral(replacement);
     EXPECT_EQ(company->ConfigGenral(), replacement);
 }
 

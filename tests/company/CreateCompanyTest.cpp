@@ -8,6 +8,7 @@
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
+#include "IMainWindow.h"
 #include "modBusy.h"
 #include "modCreateCompany.h"
 
@@ -35,7 +36,7 @@ QString entry(dbConnection& db, const QString& type, const QString& on)
         .toString();
 }
 
-class CountingBusy : public IBusyIndicator
+class CountingBusy : public IMainWindow
 {
 public:
     void ShowBusy(const QString& text) override { shown << text; }
@@ -293,11 +294,11 @@ TEST_F(CreateCompanyFresh, TakesTheFirstFreeFolderNumber)
 TEST_F(CreateCompanyFresh, RaisesEveryStageAndStepsTheBusyIndicator)
 {
     CountingBusy busy;
-    SetBusyIndicator(&busy);
+    IMainWindow::Install(&busy);
     QStringList stages;
     QObject::connect(&hub(), &clsDataManager::Creating, [&](const QString& text) { stages << text; });
     ASSERT_TRUE(CreateTestCompany(hub()));
-    SetBusyIndicator(nullptr);
+    IMainWindow::Install(nullptr);
     EXPECT_EQ(stages, (QStringList{"Check Data Directory . . .", "Create New Data Files . . .", "Create Masters . . .",
                                    "Create Transactions . . .", "Create Configuration . . .",
                                    "Create Default Account Group . . .", "Create Default Accounts . . .",

@@ -1,5 +1,6 @@
 #include "support/CompanyFixture.h"
 
+#include "IOpenCompany.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "daoUtils.h"
@@ -14,6 +15,24 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The open company as the hub sees it, recording what the hub asks of it when closing.
+class OpenCompanyProbe : public IOpenCompany
+{
+public:
+    QString currentDate;
+    bool autoBackup = false;
+    bool forgot = false;
+    bool menuReset = false;
+
+    QString CurrentDateText() const override { return currentDate; }
+    void ForgetLogin() override { forgot = true; }
+    void ResetYearMenu() override { menuReset = true; }
+    bool AutoBackupEnabled() const override { return autoBackup; }
+    int QtyDecimalPlace() const override { return 0; }
+    modGloble::VoucherFeatures VoucherFeatures() const override { return {}; }
+    QVariant ReadField(const QString&, const QString&, const QString&) const override { return {}; }
+};
 
 QByteArray readAll(const QString& path)
 {
@@ -121,15 +140,13 @@ TEST_F(DataManagerCompany, ConnectCreatesPrintShOnlyWhenMissingAndRemovesPrintFi
 
 TEST_F(DataManagerCompany, DisconnectRemembersTheDateAndClosesEverything)
 {
-    bool forgot = false, menu = false;
-    hub().hooks().currentDate = [] { return QStringLiteral("20/06/2007"); };
-    hub().hooks().forgetCompany = [&] { forgot = true; };
-    hub().hooks().resetYearMenu = [&] { menu = true; };
-    hub().hooks().autoBackupEnabled = [] { return false; };
+    auto company = std::make_shared<OpenCompanyProbe>();
+    company->currentDate = QStringLiteral("20/06/2007");
+    hub().setCompanyObject(company);
     writeFile(programFile("Trial.tmp"), "x");
     hub().DisconnectCompanyDataBase();
-    EXPECT_TRUE(forgot);
-    EXPECT_TRUE(menu);
+    EXPECT_TRUE(company->forgot);
+    EXPECT_TRUE(company->menuReset);
     EXPECT_FALSE(hub().ConnectDB());
     EXPECT_EQ(hub().CompanyConnection(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(programFile("Trial.tmp")));
@@ -142,7 +159,9 @@ TEST_F(DataManagerCompany, DisconnectRemembersTheDateAndClosesEverything)
 
 TEST_F(DataManagerCompany, DatedBackupIsAConsistentCopyAndTheSecondOfADayReplacesTheFirst)
 {
-    hub().hooks().autoBackupEnabled = [] { return true; };
+    auto company = std::make_shared<OpenCompanyProbe>();
+    company->autoBackup = true;
+    hub().setCompanyObject(company);
     db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (1, 'before the first close')");
     hub().DisconnectCompanyDataBase();
     const QString copy = todaysBackup(companyFolder());

@@ -2,7 +2,9 @@
 #include "support/CompanyFixture.h"
 #include "support/MessageScript.h"
 
-#include "clsConfigCompanyLink.h"
+#include "IMainWindow.h"
+#include "clsCompany.h"
+#include "clsDataManager.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureExise.h"
@@ -10,7 +12,6 @@
 #include "clsConfigFeatureSalesTax.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
-#include "clsFeatureMenuHost.h"
 
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
@@ -19,46 +20,34 @@
 #include <QPair>
 #include <QVariantMap>
 
-// The open company as the settings windows see it: its settings objects.
-class FakeCompany : public clsConfigCompanyLink
+// The open company as the settings windows see it: the hub's company object, with its
+// settings objects by short names.
+class FakeCompany
 {
 public:
-    std::shared_ptr<clsConfigFeature> general = std::make_shared<clsConfigFeature>();
-    std::shared_ptr<clsConfigFeatureAccount> account = std::make_shared<clsConfigFeatureAccount>();
-    std::shared_ptr<clsConfigFeatureInventory> inventory = std::make_shared<clsConfigFeatureInventory>();
-    std::shared_ptr<clsConfigFeatureSalesTax> salesTax = std::make_shared<clsConfigFeatureSalesTax>();
-    std::shared_ptr<clsConfigFeatureExise> excise = std::make_shared<clsConfigFeatureExise>();
-    std::shared_ptr<clsConfigFeatureVoucherEntry> voucherEntry = std::make_shared<clsConfigFeatureVoucherEntry>();
-    std::shared_ptr<clsConfigInvLabel> invLabel = std::make_shared<clsConfigInvLabel>();
+    std::shared_ptr<clsCompany> object = std::make_shared<clsCompany>();
 
-    std::shared_ptr<clsConfigFeature> ConfigGenral() const override { return general; }
-    void setConfigGenral(std::shared_ptr<clsConfigFeature> v) override { general = std::move(v); }
-    std::shared_ptr<clsConfigFeatureAccount> ConfigAccount() const override { return account; }
-    void setConfigAccount(std::shared_ptr<clsConfigFeatureAccount> v) override { account = std::move(v); }
-    std::shared_ptr<clsConfigFeatureInventory> ConfigInventory() const override { return inventory; }
-    void setConfigInventory(std::shared_ptr<clsConfigFeatureInventory> v) override { inventory = std::move(v); }
-    std::shared_ptr<clsConfigFeatureSalesTax> ConfigSalesTax() const override { return salesTax; }
-    void setConfigSalesTax(std::shared_ptr<clsConfigFeatureSalesTax> v) override { salesTax = std::move(v); }
-    std::shared_ptr<clsConfigFeatureExise> ConfigExcise() const override { return excise; }
-    void setConfigExcise(std::shared_ptr<clsConfigFeatureExise> v) override { excise = std::move(v); }
-    std::shared_ptr<clsConfigFeatureVoucherEntry> ConfigVoucherEntry() const override { return voucherEntry; }
-    void setConfigVoucherEntry(std::shared_ptr<clsConfigFeatureVoucherEntry> v) override { voucherEntry = std::move(v); }
-    std::shared_ptr<clsConfigInvLabel> ConfigInvLabel() const override { return invLabel; }
-    void setConfigInvLabel(std::shared_ptr<clsConfigInvLabel> v) override { invLabel = std::move(v); }
+    std::shared_ptr<clsConfigFeature> general() const { return object->ConfigGenral(); }
+    std::shared_ptr<clsConfigFeatureAccount> account() const { return object->ConfigAccount(); }
+    std::shared_ptr<clsConfigFeatureInventory> inventory() const { return object->ConfigInventory(); }
+    std::shared_ptr<clsConfigFeatureSalesTax> salesTax() const { return object->ConfigSalesTax(); }
+    std::shared_ptr<clsConfigFeatureExise> excise() const { return object->ConfigExcise(); }
+    std::shared_ptr<clsConfigFeatureVoucherEntry> voucherEntry() const { return object->ConfigVoucherEntry(); }
+    std::shared_ptr<clsConfigInvLabel> invLabel() const { return object->ConfigInvLabel(); }
     void LoadAll()
     {
-        general->Load1();
-        account->Load1();
-        inventory->Load1();
-        salesTax->Load1();
-        excise->Load1();
-        voucherEntry->Load1();
-        invLabel->Load1();
+        general()->Load1();
+        account()->Load1();
+        inventory()->Load1();
+        salesTax()->Load1();
+        excise()->Load1();
+        voucherEntry()->Load1();
+        invLabel()->Load1();
     }
 };
 
 // The main window's menus as a map: every item starts visible with an empty caption.
-class FakeMenus : public clsFeatureMenuHost
+class FakeMenus : public IMainWindow
 {
 public:
     QMap<QPair<QString, int>, bool> visible;
@@ -88,20 +77,20 @@ public:
     QString caption(const char* menu, int index) const { return captions.value({QString::fromLatin1(menu), index}); }
 };
 
-// A new company, connected, with the fake company link and main window installed.
+// A new company, connected, with its company object on the hub and a fake main window.
 class ConfigTest : public CompanyTest
 {
 protected:
     void SetUp() override
     {
         CompanyTest::SetUp();
-        clsConfigCompanyLink::Install(&company);
-        clsFeatureMenuHost::Install(&menus);
+        hub().setCompanyObject(company.object);
+        IMainWindow::Install(&menus);
     }
     void TearDown() override
     {
-        clsConfigCompanyLink::Install(nullptr);
-        clsFeatureMenuHost::Install(nullptr);
+        hub().setCompanyObject(nullptr);
+        IMainWindow::Install(nullptr);
         CompanyTest::TearDown();
     }
     // Every column of the first row a select gives, by upper-case name.

@@ -1,4 +1,4 @@
-#include "ConfigFixture.h"
+#include "config/ConfigFixture.h"
 
 #include "dvError.h"
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Config, FeatureRowKinds, ::testing::ValuesIn(kKinds),
 TEST_F(ConfigTest, NewCompanyLoadsTheDefaultsOfEveryRecord)
 {
     company.LoadAll();
-    const clsConfigFeature& g = *company.general;
+    const clsConfigFeature& g = *company.general();
     EXPECT_EQ(g.CurrencySymbol(), "Rs.");
     EXPECT_EQ(g.CurrencyString(), "Rupees");
     EXPECT_EQ(g.CurrencySubString(), "Paisa");
@@ -125,11 +125,11 @@ TEST_F(ConfigTest, NewCompanyLoadsTheDefaultsOfEveryRecord)
     EXPECT_FALSE(g.EnableExcise());
     EXPECT_EQ(g.AutoBackupTime(), 0);
 
-    EXPECT_TRUE(company.account->MaintainSalesPurchType());
-    EXPECT_TRUE(company.account->SundryAddressDetail());
-    EXPECT_FALSE(company.account->MaintainVoucherSeries());
+    EXPECT_TRUE(company.account()->MaintainSalesPurchType());
+    EXPECT_TRUE(company.account()->SundryAddressDetail());
+    EXPECT_FALSE(company.account()->MaintainVoucherSeries());
 
-    const clsConfigFeatureInventory& i = *company.inventory;
+    const clsConfigFeatureInventory& i = *company.inventory();
     EXPECT_EQ(i.QtyDecimalPlace(), 2);
     EXPECT_EQ(i.QtyFormatString(), "#0.00");
     EXPECT_EQ(i.StockValMethod(), 1);
@@ -138,20 +138,20 @@ TEST_F(ConfigTest, NewCompanyLoadsTheDefaultsOfEveryRecord)
     EXPECT_TRUE(i.MaintainSalesMan());
     EXPECT_FALSE(i.MaintainItemSplFeature());
 
-    EXPECT_TRUE(company.excise->ExiseRegNo().isEmpty());
-    EXPECT_EQ(company.excise->AED_SEDCode(), 0);
-    EXPECT_FALSE(company.salesTax->EnableVAT());
-    EXPECT_EQ(company.salesTax->TaxAccountCode(), 0);
-    EXPECT_TRUE(company.salesTax->TaxAccountName().isEmpty());
+    EXPECT_TRUE(company.excise()->ExiseRegNo().isEmpty());
+    EXPECT_EQ(company.excise()->AED_SEDCode(), 0);
+    EXPECT_FALSE(company.salesTax()->EnableVAT());
+    EXPECT_EQ(company.salesTax()->TaxAccountCode(), 0);
+    EXPECT_TRUE(company.salesTax()->TaxAccountName().isEmpty());
 
-    const clsConfigFeatureVoucherEntry& v = *company.voucherEntry;
+    const clsConfigFeatureVoucherEntry& v = *company.voucherEntry();
     EXPECT_EQ(v.LastPrice(), 1);
     EXPECT_EQ(v.DefaultDateVoucher(), 2);
     EXPECT_EQ(v.RoundOffItemAmt(), 2);
     EXPECT_TRUE(v.ClearNarrInv());
     EXPECT_FALSE(v.SkipDate());
 
-    const clsConfigInvLabel& l = *company.invLabel;
+    const clsConfigInvLabel& l = *company.invLabel();
     EXPECT_TRUE(l.RowFound());
     EXPECT_EQ(l.Label1(), "Department");
     EXPECT_EQ(l.Label5(), "Tax Category");
@@ -186,17 +186,17 @@ TEST_F(ConfigTest, NullAndOutOfRangeValuesLoadAsTheirDefaultsAndTheLoadGoesOn)
     exec("Update Config Set I4 = 999, SL8 = 'Jaipur' Where RecType = 5 And Type = 0");
     exec("Update Config Set I8 = 256, B26 = -1 Where RecType = 6 And Type = 0");
     company.LoadAll();
-    EXPECT_EQ(company.general->CurrencySymbol(), "Rs.");
-    EXPECT_EQ(company.general->LinePerPage(), 67);
-    EXPECT_EQ(company.general->CurrencyDecimalPlace(), "2");
-    EXPECT_EQ(company.general->DateSeperator(), ".");
-    EXPECT_EQ(company.inventory->QtyDecimalPlace(), 2);
-    EXPECT_TRUE(company.inventory->ItemNarrForInv());
-    EXPECT_EQ(company.inventory->ItemTaxType(), "Taxable");
-    EXPECT_EQ(company.excise->AED_SEDCode(), 0);
-    EXPECT_EQ(company.excise->Collectorate(), "Jaipur");
-    EXPECT_EQ(company.voucherEntry->AddQtySystem(), 0);
-    EXPECT_TRUE(company.voucherEntry->Price3Digit());
+    EXPECT_EQ(company.general()->CurrencySymbol(), "Rs.");
+    EXPECT_EQ(company.general()->LinePerPage(), 67);
+    EXPECT_EQ(company.general()->CurrencyDecimalPlace(), "2");
+    EXPECT_EQ(company.general()->DateSeperator(), ".");
+    EXPECT_EQ(company.inventory()->QtyDecimalPlace(), 2);
+    EXPECT_TRUE(company.inventory()->ItemNarrForInv());
+    EXPECT_EQ(company.inventory()->ItemTaxType(), "Taxable");
+    EXPECT_EQ(company.excise()->AED_SEDCode(), 0);
+    EXPECT_EQ(company.excise()->Collectorate(), "Jaipur");
+    EXPECT_EQ(company.voucherEntry()->AddQtySystem(), 0);
+    EXPECT_TRUE(company.voucherEntry()->Price3Digit());
 }
 
 TEST_F(ConfigTest, LinesPerPageBelowTwoIsRefusedWithAMessageAndNothingIsWritten)

@@ -1,4 +1,4 @@
-#include "ConfigFixture.h"
+#include "config/ConfigFixture.h"
 
 #include "clsConfigGridSetting.h"
 

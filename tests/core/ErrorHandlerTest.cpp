@@ -2,6 +2,7 @@
 #include "support/TestEnvironment.h"
 #include "clsError.h"
 #include "dvError.h"
+#include "IMainWindow.h"
 #include "modBusy.h"
 
 #include <QDate>
@@ -13,7 +14,7 @@
 
 namespace {
 
-class BusyRecorder : public IBusyIndicator
+class BusyRecorder : public IMainWindow
 {
 public:
     void ShowBusy(const QString& text) override { calls << "Show:" + text; }
@@ -29,12 +30,12 @@ protected:
     void SetUp() override
     {
         DvTest::SetUp();
-        SetBusyIndicator(&busy);
+        IMainWindow::Install(&busy);
         busy.ShowBusy("Saving Invoice . . .");
     }
     void TearDown() override
     {
-        SetBusyIndicator(nullptr);
+        IMainWindow::Install(nullptr);
         DvTest::TearDown();
     }
 
@@ -233,7 +234,7 @@ TEST_F(ErrorHandlerTest, BusyCallsReachTheInstalledIndicatorOnly)
     HideBusy();
     EXPECT_EQ(busy.calls, QStringList({"Show:Loading . . .", "Step:Load Detail . . .", "StepNoText", "Hide"}));
 
-    SetBusyIndicator(nullptr);
+    IMainWindow::Install(nullptr);
     ShowBusy("Loading . . .");
     HideBusy();
     EXPECT_EQ(busy.calls.size(), 4);

@@ -1,9 +1,9 @@
 #include "support/MessageScript.h"
 #include "support/TestEnvironment.h"
 
+#include "IMainWindow.h"
 #include "Navigator.h"
 #include "clsCompany.h"
-#include "clsConfigCompanyLink.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsWindowOpener.h"
@@ -51,8 +51,6 @@ protected:
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
         company = std::make_shared<clsCompany>();
         hub().setCompanyObject(company);
-        company->InstallHubHooks(hub());
-        clsConfigCompanyLink::Install(company.get());
         modCreateCompany::Install();
         modGloble::RegisterWindows();
         main = std::make_unique<frmMain>();
@@ -67,7 +65,6 @@ protected:
     {
         main.reset();
         hub().closeCompanyConnection();
-        clsConfigCompanyLink::Install(nullptr);
         DvTest::TearDown();
     }
     Navigator* nav(int i) const { return main->navigator(i); }
@@ -233,9 +230,23 @@ TEST_F(MainWindowTest, FailedOpeningLeavesNoCompanyAndTheNextChoiceOpensItsOwnDa
     createCompany(QStringLiteral("Alpha Stores"));
     createCompany(QStringLiteral("Beta Mills"));
     // The opening of Alpha fails half-way, after the login and the menus.
-    struct FailingLink : frmCompany::MainWindowLink
+    struct FailingLink : IMainWindow
     {
         frmMain* main;
+        void setMenuVisible(const QString& menu, int index, bool visible) override
+        {
+            main->setMenuVisible(menu, index, visible);
+        }
+        bool MenuVisible(const QString& menu, int index) const override { return main->MenuVisible(menu, index); }
+        void setMenuCaption(const QString& menu, int index, const QString& caption) override
+        {
+            main->setMenuCaption(menu, index, caption);
+        }
+        void setNavigatorText(int index, const QString& text) override { main->setNavigatorText(index, text); }
+        void ShowBusy(const QString& text) override { main->ShowBusy(text); }
+        void StepBusy(const QString& text) override { main->StepBusy(text); }
+        void StepBusyNoText() override { main->StepBusyNoText(); }
+        void HideBusy() override { main->HideBusy(); }
         void ApplyUserMenus() override { main->ApplyUserMenus(); }
         void ResetMainCaption() override { main->ResetMainCaption(); }
         void ShowCompanyCaptions() override { throw dvError(3021, QStringLiteral("No current record")); }
@@ -243,9 +254,9 @@ TEST_F(MainWindowTest, FailedOpeningLeavesNoCompanyAndTheNextChoiceOpensItsOwnDa
         void setAutoBackupTimer(int minutes) override { main->setAutoBackupTimer(minutes); }
     } failing;
     failing.main = main.get();
-    frmCompany::MainWindowLink::Install(&failing);
+    IMainWindow::Install(&failing);
     openCompany(QStringLiteral("Alpha Stores"), true);
-    frmCompany::MainWindowLink::Install(main.get());
+    IMainWindow::Install(main.get());
     EXPECT_TRUE(shown(answers).last().contains(QStringLiteral("No current record")));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Dovrane v1.0.0"));
     EXPECT_EQ(hub().CompanyConnection(), nullptr);

@@ -2,7 +2,7 @@
 
 #include "clsDataManager.h"
 #include "clsInformation.h"
-#include "modBusy.h"
+#include "IMainWindow.h"
 
 #include <QDir>
 
@@ -39,7 +39,7 @@ void DvTest::SetUp()
 {
     m_folder = std::make_unique<TemporaryProgramFolder>();
     clsInformation::ClearRecordedMessages();
-    SetBusyIndicator(nullptr);
+    IMainWindow::Install(nullptr);
     QDir().mkpath(m_folder->file(QStringLiteral("Data")));
     m_hub = std::make_unique<clsDataManager>();
     m_hub->setDataDirectory(m_folder->file(QStringLiteral("Data")));
@@ -51,7 +51,7 @@ void DvTest::TearDown()
     if (HasDataManager() && &DataManager() == m_hub.get())
         SetDataManager(nullptr);
     m_hub.reset();
-    SetBusyIndicator(nullptr);
+    IMainWindow::Install(nullptr);
     m_folder.reset();
 }
 

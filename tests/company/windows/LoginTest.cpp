@@ -45,7 +45,6 @@ protected:
         modPassword::SetIterationsForTesting(1000);
         company = std::make_shared<clsCompany>();
         hub().setCompanyObject(company);
-        company->InstallHubHooks(hub());
     }
     void TearDown() override
     {

@@ -3,7 +3,6 @@
 
 #include "SmartTextBox.h"
 #include "clsCompany.h"
-#include "clsConfigCompanyLink.h"
 #include "clsDataManager.h"
 #include "frmCompanyNew.h"
 #include "modCreateCompany.h"
@@ -22,14 +21,11 @@ protected:
         DvTest::SetUp();
         company = std::make_shared<clsCompany>();
         hub().setCompanyObject(company);
-        company->InstallHubHooks(hub());
-        clsConfigCompanyLink::Install(company.get());
         modCreateCompany::Install();
     }
     void TearDown() override
     {
         hub().closeCompanyConnection();
-        clsConfigCompanyLink::Install(nullptr);
         DvTest::TearDown();
     }
     QStringList companyFolders() const

@@ -68,9 +68,7 @@ protected:
     // The signed-in user of the open company has a modify password.
     void RequireModifyPassword()
     {
-        auto signedIn = std::make_shared<clsCompany>();
-        signedIn->UserMaster().setModifyPassword(HashPassword(QStringLiteral("secret")));
-        hub().setCompanyObject(signedIn);
+        company.object->UserMaster().setModifyPassword(HashPassword(QStringLiteral("secret")));
     }
 };
 
@@ -107,8 +105,8 @@ TEST_F(ConfigWindowTest, SwitchingExciseOnAndSavingShowsItsMenuItem)
     EXPECT_TRUE(menus.shown("mnuAdminConf", 15));
     EXPECT_TRUE(menus.shown("mnuDisplaySub", 51));
     EXPECT_EQ(menus.timerMinutes, 5);
-    EXPECT_TRUE(company.general->EnableExcise());
-    EXPECT_EQ(company.general->AutoBackupTime(), 5);
+    EXPECT_TRUE(company.general()->EnableExcise());
+    EXPECT_EQ(company.general()->AutoBackupTime(), 5);
     EXPECT_TRUE(cell("B1").toBool());
     EXPECT_FALSE(window.isVisible());
 
@@ -161,7 +159,7 @@ TEST_F(ConfigWindowTest, AWrongModifyPasswordSavesNothingAndSaysNothing)
 {
     RequireModifyPassword();
     PasswordPrompts prompts;
-    const auto before = company.account;
+    const auto before = company.account();
     frmConfigFeatureAccount window;
     ASSERT_TRUE(Show(window));
     Type(window.Text(10), "y");
@@ -169,7 +167,7 @@ TEST_F(ConfigWindowTest, AWrongModifyPasswordSavesNothingAndSaysNothing)
     Save(window.Text(10));
     EXPECT_EQ(prompts.shown(), 1);
     EXPECT_TRUE(script.shown().empty());
-    EXPECT_EQ(company.account, before);
+    EXPECT_EQ(company.account(), before);
     EXPECT_FALSE(cell("B31").toBool());
     EXPECT_TRUE(window.isVisible());
 }
@@ -186,7 +184,7 @@ TEST_F(ConfigWindowTest, AccountingSwitchShowsTheSeriesMaster)
     Save(window.Text(10));
     EXPECT_EQ(script.texts(), QStringList{"Configuration Successfully Changed"});
     EXPECT_TRUE(menus.shown("mnuAdminMaster", 13));
-    EXPECT_TRUE(company.account->MaintainVoucherSeries());
+    EXPECT_TRUE(company.account()->MaintainVoucherSeries());
     EXPECT_TRUE(cell("B31").toBool());
 }
 
@@ -204,13 +202,13 @@ TEST_F(ConfigWindowTest, ExciseDutyTypeIsShownAndStoredByItsCode)
     EXPECT_EQ(script.texts(), QStringList{"Configuration Successfully Changed"});
     EXPECT_EQ(cell("I4").toInt(), 1);
     EXPECT_EQ(cell("SL1").toString(), "REG/1");
-    EXPECT_EQ(company.excise->ExiseRegNo(), "REG/1");
+    EXPECT_EQ(company.excise()->ExiseRegNo(), "REG/1");
 }
 
 TEST_F(ConfigWindowTest, VoucherEntryListsFollowTheLabelsAndSaveTheirCodes)
 {
-    company.invLabel->setLabel7("Width");
-    company.invLabel->setLabel6("Length");
+    company.invLabel()->setLabel7("Width");
+    company.invLabel()->setLabel6("Length");
     exec("Update Config Set I8 = 3 Where RecType = 6 And Type = 0");
     frmConfigFeatureVoucherEntry window;
     EXPECT_EQ(window.Combo(31)->Text(), "Width*Length*Qty");
@@ -228,7 +226,7 @@ TEST_F(ConfigWindowTest, VoucherEntryListsFollowTheLabelsAndSaveTheirCodes)
     EXPECT_EQ(cell("I8", 6).toInt(), 2);
     EXPECT_TRUE(cell("B1", 6).toBool());
     EXPECT_TRUE(cell("B10", 6).toBool());
-    EXPECT_TRUE(company.voucherEntry->SkipDate());
+    EXPECT_TRUE(company.voucherEntry()->SkipDate());
 }
 
 TEST_F(ConfigWindowTest, RenamedLabelsRenameTheMenus)
@@ -246,7 +244,7 @@ TEST_F(ConfigWindowTest, RenamedLabelsRenameTheMenus)
     EXPECT_EQ(script.texts(), QStringList{"Label Setup Successfully Changed"});
     EXPECT_EQ(menus.caption("mnuAdminMaster", 51), "Colour");
     EXPECT_TRUE(menus.shown("mnuAdminMaster", 51));
-    EXPECT_EQ(company.invLabel->Label6(), "Colour");
+    EXPECT_EQ(company.invLabel()->Label6(), "Colour");
     EXPECT_EQ(row("Select S6 From Config1 Where ConfigType = 'InvLabel'").value("S6").toString(), "Colour");
 }
 

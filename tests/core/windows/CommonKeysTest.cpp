@@ -1,5 +1,6 @@
 #include "support/MessageScript.h"
 #include "support/TestEnvironment.h"
+#include "IMainWindow.h"
 #include "clsBusyBar.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -165,12 +166,31 @@ TEST_F(CommonKeys, F10StartsTheFirstCalculatorOnThePath)
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// A main window that hands the engine's busy calls to its busy bar.
+class BusyBarWindow : public IMainWindow
+{
+public:
+    explicit BusyBarWindow(clsBusyBar& bar) : m_bar(bar) { IMainWindow::Install(this); }
+    ~BusyBarWindow() override
+    {
+        if (IMainWindow::Current() == this)
+            IMainWindow::Install(nullptr);
+    }
+    void ShowBusy(const QString& text) override { m_bar.ShowBusy(text); }
+    void StepBusy(const QString& text) override { m_bar.StepBusy(text); }
+    void StepBusyNoText() override { m_bar.StepBusyNoText(); }
+    void HideBusy() override { m_bar.HideBusy(); }
+
+private:
+    clsBusyBar& m_bar;
+};
+
 TEST(BusyBar, ShowsStepsAndHides)
 {
     QProgressBar bar;
     bar.show();
     clsBusyBar busy(&bar);
-    SetBusyIndicator(&busy);
+    BusyBarWindow main(busy);
     EXPECT_TRUE(bar.isHidden());
     EXPECT_EQ(bar.maximum(), 350);
 
@@ -211,7 +231,6 @@ TEST(BusyBar, ShowsStepsAndHides)
     HideBusy();
     HideBusy();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    SetBusyIndicator(nullptr);
 }
 
 TEST(BusyBar, DrivesAnyBarWidget)
@@ -239,10 +258,10 @@ TEST(BusyBar, RemovesItselfWhenDestroyed)
     QProgressBar bar;
     {
         clsBusyBar busy(&bar);
-        SetBusyIndicator(&busy);
+        BusyBarWindow main(busy);
         ShowBusy("Saving Invoice . . .");
     }
-    EXPECT_EQ(BusyIndicator(), nullptr);
+    EXPECT_EQ(IMainWindow::Current(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

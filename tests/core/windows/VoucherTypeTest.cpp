@@ -1,4 +1,7 @@
 #include "support/MessageScript.h"
+#include "support/TestEnvironment.h"
+#include "IOpenCompany.h"
+#include "clsDataManager.h"
 #include "dvError.h"
 #include "modVoucherTypeLists.h"
 #include "ui/VSFlexGrid.h"
@@ -111,15 +114,36 @@ TEST(VoucherTypeList, FollowsTheCompanyFeatures)
     }
 }
 
-TEST(VoucherTypeList, ReadsTheInstalledFeatures)
+// The hub's open company, holding only the voucher features.
+class FeatureCompany : public IOpenCompany
 {
-    SetVoucherFeatureSource([] { return VoucherFeatures{false, false, false, false, true, false}; });
+public:
+    explicit FeatureCompany(modGloble::VoucherFeatures features) : m_features(features) {}
+    QString CurrentDateText() const override { return {}; }
+    void ForgetLogin() override {}
+    void ResetYearMenu() override {}
+    bool AutoBackupEnabled() const override { return false; }
+    int QtyDecimalPlace() const override { return 0; }
+    modGloble::VoucherFeatures VoucherFeatures() const override { return m_features; }
+    QVariant ReadField(const QString&, const QString&, const QString&) const override { return {}; }
+
+private:
+    modGloble::VoucherFeatures m_features;
+};
+
+class VoucherTypeHub : public DvTest
+{
+};
+
+TEST_F(VoucherTypeHub, ReadsTheOpenCompanysFeatures)
+{
+    hub().setCompanyObject(std::make_shared<FeatureCompany>(VoucherFeatures{false, false, false, false, true, false}));
     EXPECT_TRUE(CurrentVoucherFeatures().EnableProduction);
-    SetVoucherFeatureSource({});
+    hub().setCompanyObject(nullptr);
     EXPECT_FALSE(CurrentVoucherFeatures().EnableProduction);
 }
 
-TEST(VoucherTypeList, FillsThePickListGrid)
+TEST_F(VoucherTypeHub, FillsThePickListGrid)
 {
     VSFlexGrid grid;
     grid.setRows(5);
@@ -135,9 +159,9 @@ TEST(VoucherTypeList, FillsThePickListGrid)
     EXPECT_EQ(grid.TextMatrix(12, 0), "Carrier");
     EXPECT_EQ(grid.TextMatrix(12, 1), "34");
 
-    SetVoucherFeatureSource([] { return VoucherFeatures{true, true, true, true, true, true}; });
+    hub().setCompanyObject(std::make_shared<FeatureCompany>(VoucherFeatures{true, true, true, true, true, true}));
     LoadVoucherName(grid, true);
-    SetVoucherFeatureSource({});
+    hub().setCompanyObject(nullptr);
     EXPECT_EQ(grid.Rows(), 22);
     EXPECT_EQ(grid.TextMatrix(0, 0), "Sales Order");
     EXPECT_EQ(grid.SelectionMode(), flexSelectionByRow);

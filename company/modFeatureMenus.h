@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-class clsConfigCompanyLink;
-class clsFeatureMenuHost;
+class clsCompany;
+class IMainWindow;
 
 // The main window's menu items that depend on the company's settings.
 namespace modGloble {
@@ -11,10 +11,14 @@ enum FeatureGroup { GeneralFeatures = 1, AccountingFeatures = 2, InventoryFeatur
 
 // Shows or hides the menu items of one group of settings, sets the captions that carry the
 // inventory label names and rewrites the keyboard menus that depend on them. Any other group
-// number changes nothing. Uses the installed company link and main window; does nothing when
-// either is missing. A failure passes to the caller.
+// number changes nothing. Uses the hub's company object and the installed main window; does
+// nothing when either is missing. A failure passes to the caller.
 void BuildFeatureMenus(int FeatureGroup);
-void BuildFeatureMenus(int FeatureGroup, const clsConfigCompanyLink& company, clsFeatureMenuHost& menus);
+void BuildFeatureMenus(int FeatureGroup, const clsCompany& company, IMainWindow& menus);
+
+// What follows a saved settings record (named as its window names it, "objConfigFeature"): the
+// menus of its group rebuilt and, for the general features, the auto-backup timer set anew.
+void ApplySavedSettings(const QString& recordName);
 
 // A keyboard-menu entry built from a label: "2-(D)epartment" for 2 and "Department". A "|"
 // in the label, which would split the entry, is shown as a broken bar.

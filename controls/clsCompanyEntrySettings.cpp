@@ -5,35 +5,44 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureVoucherEntry.h"
 
-clsCompanyEntrySettings::clsCompanyEntrySettings(const clsCompany& company) : m_company(company) {}
+namespace {
+
+template <typename Getter>
+auto fromCompany(Getter get) -> decltype(get(std::declval<const clsCompany&>()))
+{
+    const clsCompany* company = OpenCompany();
+    return company ? get(*company) : nullptr;
+}
+
+} // namespace
 
 QString clsCompanyEntrySettings::CurrencyDecimalPlace() const
 {
-    const auto general = m_company.ConfigGenral();
+    const auto general = fromCompany([](const clsCompany& c) { return c.ConfigGenral(); });
     return general ? general->CurrencyDecimalPlace() : clsEntrySettings::CurrencyDecimalPlace();
 }
 
 int clsCompanyEntrySettings::QtyDecimalPlace() const
 {
-    const auto inventory = m_company.ConfigInventory();
+    const auto inventory = fromCompany([](const clsCompany& c) { return c.ConfigInventory(); });
     return inventory ? inventory->QtyDecimalPlace() : clsEntrySettings::QtyDecimalPlace();
 }
 
 QString clsCompanyEntrySettings::FormatDisplayNumber() const
 {
-    const auto general = m_company.ConfigGenral();
+    const auto general = fromCompany([](const clsCompany& c) { return c.ConfigGenral(); });
     return general ? general->FormatDisplayNumber() : clsEntrySettings::FormatDisplayNumber();
 }
 
 QString clsCompanyEntrySettings::DateFormat() const
 {
-    const auto general = m_company.ConfigGenral();
+    const auto general = fromCompany([](const clsCompany& c) { return c.ConfigGenral(); });
     return general ? general->DateFormat() : clsEntrySettings::DateFormat();
 }
 
 void clsCompanyEntrySettings::setDateFormat(const QString& v)
 {
-    if (const auto general = m_company.ConfigGenral())
+    if (const auto general = fromCompany([](const clsCompany& c) { return c.ConfigGenral(); }))
         general->setDateFormat(v);
     else
         clsEntrySettings::setDateFormat(v);
@@ -41,13 +50,13 @@ void clsCompanyEntrySettings::setDateFormat(const QString& v)
 
 QString clsCompanyEntrySettings::DateSeperator() const
 {
-    const auto general = m_company.ConfigGenral();
+    const auto general = fromCompany([](const clsCompany& c) { return c.ConfigGenral(); });
     return general ? general->DateSeperator() : clsEntrySettings::DateSeperator();
 }
 
 void clsCompanyEntrySettings::setDateSeperator(const QString& v)
 {
-    if (const auto general = m_company.ConfigGenral())
+    if (const auto general = fromCompany([](const clsCompany& c) { return c.ConfigGenral(); }))
         general->setDateSeperator(v);
     else
         clsEntrySettings::setDateSeperator(v);
@@ -55,22 +64,27 @@ void clsCompanyEntrySettings::setDateSeperator(const QString& v)
 
 bool clsCompanyEntrySettings::DisplayColMaster() const
 {
-    const auto entry = m_company.ConfigVoucherEntry();
+    const auto entry = fromCompany([](const clsCompany& c) { return c.ConfigVoucherEntry(); });
     return entry ? entry->DisplayColMaster() : clsEntrySettings::DisplayColMaster();
 }
 
 QDate clsCompanyEntrySettings::FinYearFrom() const
 {
-    return m_company.FinYearFrom();
+    const clsCompany* company = OpenCompany();
+    return company ? company->FinYearFrom() : clsEntrySettings::FinYearFrom();
 }
 
 QDate clsCompanyEntrySettings::FinYearTo() const
 {
-    return m_company.FinYearTo();
+    const clsCompany* company = OpenCompany();
+    return company ? company->FinYearTo() : clsEntrySettings::FinYearTo();
 }
 
 QString clsCompanyEntrySettings::LastVoucherDate() const
 {
-    const QString& text = m_company.LastVoucherDateText();
+    const clsCompany* company = OpenCompany();
+    if (!company)
+        return clsEntrySettings::LastVoucherDate();
+    const QString& text = company->LastVoucherDateText();
     return text.isEmpty() ? QString::fromLatin1(clsCompany::NoVoucherEntered) : text;
 }

@@ -2,7 +2,6 @@
 #include "support/MessageScript.h"
 
 #include "clsCompany.h"
-#include "clsCompanyServices.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
@@ -20,7 +19,7 @@
 namespace {
 
 // A company made by the real company creation, wired and opened as start-up and the company
-// window do it: the company object in the hub, its hooks and services, then its opening.
+// window do it: the company object in the hub, then its opening.
 class WiringTest : public CompanyTest
 {
 protected:
@@ -29,15 +28,13 @@ protected:
         CompanyTest::SetUp();
         company = std::make_shared<clsCompany>();
         hub().setCompanyObject(company);
-        company->InstallHubHooks(hub());
-        clsCompanyServices::Install(hub(), *company);
         company->Load1();
         hub().Constants().RefreshConstants();
     }
 
     void TearDown() override
     {
-        clsCompanyServices::Remove(hub());
+        hub().setCompanyObject(nullptr);
         CompanyTest::TearDown();
     }
 
@@ -119,9 +116,10 @@ TEST_F(WiringTest, EntrySettingsAndVoucherKindsReadTheCompany)
 
 TEST_F(WiringTest, ACompanyThatGoesAwayIsNoLongerRead)
 {
-    auto other = std::make_unique<clsCompany>();
-    clsCompanyServices::Install(hub(), *other);
+    auto other = std::make_shared<clsCompany>();
+    hub().setCompanyObject(other);
     ASSERT_NE(&clsEntrySettings::Current(), &clsEntrySettings::Default());
+    hub().setCompanyObject(nullptr);
     other.reset();
     EXPECT_EQ(&clsEntrySettings::Current(), &clsEntrySettings::Default());
     EXPECT_FALSE(modGloble::CurrentVoucherFeatures().OrderProcessing);
@@ -130,9 +128,9 @@ TEST_F(WiringTest, ACompanyThatGoesAwayIsNoLongerRead)
     hub().Constants().RefreshConstants();
     EXPECT_EQ(hub().Constants().GROUP_STRING_SALES(), "");
 
-    clsCompanyServices::Install(hub(), *company);
+    hub().setCompanyObject(company);
     EXPECT_DOUBLE_EQ(hub().String1().ChangeInNormalQty("1.6"), 1.6);
-    clsCompanyServices::Remove(hub());
+    hub().setCompanyObject(nullptr);
     EXPECT_EQ(&clsEntrySettings::Current(), &clsEntrySettings::Default());
     EXPECT_DOUBLE_EQ(hub().String1().ChangeInNormalQty("1.6"), 2);
 }
@@ -156,13 +154,13 @@ TEST_F(WiringTest, TheLookUpBindsItsValueAndRefusesOtherForms)
         {"Master", "CodeString From Master --", "Code = 22", QVariant()},
     };
     for (const Case& c : cases) {
-        const QVariant v = clsCompanyServices::ReadField(&db(), c.table, c.field, c.criterion);
+        const QVariant v = clsCompany::ReadField(&db(), c.table, c.field, c.criterion);
         EXPECT_EQ(v.isValid(), c.expected.isValid()) << c.criterion;
         if (c.expected.isValid()) {
             EXPECT_EQ(v.toString(), c.expected.toString()) << c.criterion;
         }
     }
-    EXPECT_FALSE(clsCompanyServices::ReadField(nullptr, "Master", "CodeString", "Code = 22").isValid());
+    EXPECT_FALSE(clsCompany::ReadField(nullptr, "Master", "CodeString", "Code = 22").isValid());
     EXPECT_EQ(count("Select Count(*) From Master Where Code = 22"), 1);
 }
 

@@ -1,4 +1,4 @@
-#include "ConfigFixture.h"
+#include "config/ConfigFixture.h"
 
 #include "modFeatureMenus.h"
 
@@ -12,8 +12,8 @@ TEST_F(ConfigTest, OtherGroupsChangeNothing)
 
 TEST_F(ConfigTest, GeneralFeaturesShowExciseAndTdsItems)
 {
-    company.general->setEnableExcise(true);
-    company.general->setEnableTDS(false);
+    company.general()->setEnableExcise(true);
+    company.general()->setEnableTDS(false);
     modGloble::BuildFeatureMenus(1);
     EXPECT_TRUE(menus.shown("mnuAdminConf", 15));
     EXPECT_TRUE(menus.shown("mnuDisplaySub", 51));
@@ -22,19 +22,19 @@ TEST_F(ConfigTest, GeneralFeaturesShowExciseAndTdsItems)
 
 TEST_F(ConfigTest, SalesVouchersWithoutReturnsShowTheVouchersButNotTheReturnVouchers)
 {
-    company.account->setMaintainSalesPurchVoucher(true);
-    company.inventory->setEnableReturnGoods(false);
+    company.account()->setMaintainSalesPurchVoucher(true);
+    company.inventory()->setEnableReturnGoods(false);
     modGloble::BuildFeatureMenus(2);
     EXPECT_TRUE(menus.shown("mnuTransSub", 16));
     EXPECT_TRUE(menus.shown("mnuTransSub", 17));
     EXPECT_FALSE(menus.shown("mnuTransSub", 18));
     EXPECT_FALSE(menus.shown("mnuAdminConfDocAdvanced", 96));
     EXPECT_TRUE(menus.shown("mnuTransSub", 20));
-    company.account->setMaintainSalesPurchVoucher(false);
+    company.account()->setMaintainSalesPurchVoucher(false);
     modGloble::BuildFeatureMenus(2);
     EXPECT_FALSE(menus.shown("mnuTransSub", 20));
-    company.inventory->setEnableReturnGoods(true);
-    company.account->setMaintainSalesPurchVoucher(true);
+    company.inventory()->setEnableReturnGoods(true);
+    company.account()->setMaintainSalesPurchVoucher(true);
     modGloble::BuildFeatureMenus(3);
     EXPECT_TRUE(menus.shown("mnuTransSub", 18));
 }
@@ -54,12 +54,12 @@ TEST_F(ConfigTest, SalesPaymentDueFollowsTheInvoiceFeatureRow)
 
 TEST_F(ConfigTest, InventoryMenuKeepsItsEntryNumbersWithoutSpecialFeatures)
 {
-    company.inventory->setMaintainItemSplFeature(false);
+    company.inventory()->setMaintainItemSplFeature(false);
     modGloble::BuildFeatureMenus(3);
     EXPECT_EQ(menus.navigators.value(3), "||3-Stock (G)roups|4-Stock (I)tems|||6-(U)nits of Measure|7-Unit "
                                          "Con(V)ersion||8-(M)at. Center|9-Mat. (C)enter Group||50-(Q)uit");
     EXPECT_FALSE(menus.shown("mnuAdminMaster", 115));
-    company.inventory->setMaintainItemSplFeature(true);
+    company.inventory()->setMaintainItemSplFeature(true);
     modGloble::BuildFeatureMenus(3);
     EXPECT_TRUE(menus.navigators.value(3).contains("|5-(S)pecial Features|"));
     EXPECT_TRUE(menus.shown("mnuAdminMaster", 115));
@@ -67,13 +67,13 @@ TEST_F(ConfigTest, InventoryMenuKeepsItsEntryNumbersWithoutSpecialFeatures)
 
 TEST_F(ConfigTest, LabelsNameTheMenusAndTheirSwitchesShowTheEntries)
 {
-    company.invLabel->setLabel1("Department");
-    company.invLabel->setLabel5("Sole");
-    company.invLabel->setLabel6("Shade");
-    company.invLabel->setLabel7("Size");
-    company.invLabel->setApply6(true);
-    company.invLabel->setApply7(true);
-    company.invLabel->setApply11(false);
+    company.invLabel()->setLabel1("Department");
+    company.invLabel()->setLabel5("Sole");
+    company.invLabel()->setLabel6("Shade");
+    company.invLabel()->setLabel7("Size");
+    company.invLabel()->setApply6(true);
+    company.invLabel()->setApply7(true);
+    company.invLabel()->setApply11(false);
     modGloble::BuildFeatureMenus(6);
     EXPECT_EQ(menus.caption("mnuAdminMaster", 115), "Department");
     EXPECT_EQ(menus.caption("mnuAdminMasterItemError", 3), "No Sole");
@@ -85,8 +85,8 @@ TEST_F(ConfigTest, LabelsNameTheMenusAndTheirSwitchesShowTheEntries)
     EXPECT_FALSE(menus.shown("mnuAdminMaster", 52));
     EXPECT_TRUE(menus.navigators.value(1).contains("2-(I)nventory Info.|3-It(E)m Info.||"));
 
-    company.invLabel->setApply6(false);
-    company.invLabel->setApply7(false);
+    company.invLabel()->setApply6(false);
+    company.invLabel()->setApply7(false);
     modGloble::BuildFeatureMenus(6);
     EXPECT_EQ(menus.navigators.value(23), "||||50-(Q)uit");
     EXPECT_FALSE(menus.shown("mnuAdminMaster", 50));
@@ -95,8 +95,8 @@ TEST_F(ConfigTest, LabelsNameTheMenusAndTheirSwitchesShowTheEntries)
 
 TEST_F(ConfigTest, TypedLabelsNeverBreakAMenuText)
 {
-    company.invLabel->setLabel1("R&D|Lab");
-    company.invLabel->setLabel2("");
+    company.invLabel()->setLabel1("R&D|Lab");
+    company.invLabel()->setLabel2("");
     modGloble::BuildFeatureMenus(6);
     EXPECT_EQ(menus.caption("mnuAdminMaster", 115), "R&&D|Lab");
     const QString text = menus.navigators.value(24);

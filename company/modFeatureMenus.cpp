@@ -1,11 +1,11 @@
 #include "modFeatureMenus.h"
 
-#include "clsConfigCompanyLink.h"
+#include "clsCompany.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigInvLabel.h"
-#include "clsFeatureMenuHost.h"
+#include "IMainWindow.h"
 #include "modConfigData.h"
 
 #include <initializer_list>
@@ -18,7 +18,7 @@ struct Items
     std::initializer_list<int> indexes;
 };
 
-void show(clsFeatureMenuHost& menus, bool visible, std::initializer_list<Items> items)
+void show(IMainWindow& menus, bool visible, std::initializer_list<Items> items)
 {
     for (const Items& group : items)
         for (int index : group.indexes)
@@ -34,7 +34,7 @@ bool SaleDueDate()
     return value.isValid() && !value.isNull() && value.toDouble() != 0;
 }
 
-void ReturnVouchers(const clsConfigCompanyLink& company, clsFeatureMenuHost& menus)
+void ReturnVouchers(const clsCompany& company, IMainWindow& menus)
 {
     const auto account = company.ConfigAccount();
     const auto inventory = company.ConfigInventory();
@@ -42,7 +42,7 @@ void ReturnVouchers(const clsConfigCompanyLink& company, clsFeatureMenuHost& men
     show(menus, returns, {{"mnuTransSub", {18, 19}}, {"mnuAdminConfDocAdvanced", {91, 94, 96}}});
 }
 
-void General(const clsConfigCompanyLink& company, clsFeatureMenuHost& menus)
+void General(const clsCompany& company, IMainWindow& menus)
 {
     const auto general = company.ConfigGenral();
     if (!general)
@@ -51,7 +51,7 @@ void General(const clsConfigCompanyLink& company, clsFeatureMenuHost& menus)
     show(menus, general->EnableTDS(), {{"mnuDisplaySub", {53}}});
 }
 
-void Accounting(const clsConfigCompanyLink& company, clsFeatureMenuHost& menus)
+void Accounting(const clsCompany& company, IMainWindow& menus)
 {
     const auto account = company.ConfigAccount();
     if (!account)
@@ -69,7 +69,7 @@ void Accounting(const clsConfigCompanyLink& company, clsFeatureMenuHost& menus)
     show(menus, SaleDueDate(), {{"mnuDisplayOutstanding", {41, 45}}});
 }
 
-void Inventory(const clsConfigCompanyLink& company, clsFeatureMenuHost& menus)
+void Inventory(const clsCompany& company, IMainWindow& menus)
 {
     const auto inv = company.ConfigInventory();
     if (!inv)
@@ -113,7 +113,7 @@ void Inventory(const clsConfigCompanyLink& company, clsFeatureMenuHost& menus)
                                                    "Con(V)ersion||8-(M)at. Center|9-Mat. (C)enter Group||50-(Q)uit"));
 }
 
-void Labels(const clsConfigCompanyLink& company, clsFeatureMenuHost& menus)
+void Labels(const clsCompany& company, IMainWindow& menus)
 {
     const auto labels = company.ConfigInvLabel();
     if (!labels)
@@ -188,7 +188,7 @@ QString MenuCaption(const QString& text)
     return caption;
 }
 
-void BuildFeatureMenus(int FeatureGroup, const clsConfigCompanyLink& company, clsFeatureMenuHost& menus)
+void BuildFeatureMenus(int FeatureGroup, const clsCompany& company, IMainWindow& menus)
 {
     switch (FeatureGroup) {
     case GeneralFeatures:
@@ -210,10 +210,27 @@ void BuildFeatureMenus(int FeatureGroup, const clsConfigCompanyLink& company, cl
 
 void BuildFeatureMenus(int FeatureGroup)
 {
-    clsConfigCompanyLink* company = clsConfigCompanyLink::Current();
-    clsFeatureMenuHost* menus = clsFeatureMenuHost::Current();
+    clsCompany* company = OpenCompany();
+    IMainWindow* menus = IMainWindow::Current();
     if (company && menus)
         BuildFeatureMenus(FeatureGroup, *company, *menus);
+}
+
+void ApplySavedSettings(const QString& recordName)
+{
+    if (recordName == QLatin1String("objConfigFeature")) {
+        clsCompany* company = OpenCompany();
+        IMainWindow* main = IMainWindow::Current();
+        if (company && main && company->ConfigGenral())
+            main->setAutoBackupTimer(company->ConfigGenral()->AutoBackupTime());
+        BuildFeatureMenus(GeneralFeatures);
+    } else if (recordName == QLatin1String("objConfigAccount")) {
+        BuildFeatureMenus(AccountingFeatures);
+    } else if (recordName == QLatin1String("objConfigInventory")) {
+        BuildFeatureMenus(InventoryFeatures);
+    } else if (recordName == QLatin1String("objConfigInvLabel")) {
+        BuildFeatureMenus(InventoryLabels);
+    }
 }
 
 } // namespace modGloble

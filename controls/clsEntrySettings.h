@@ -5,9 +5,9 @@
 // The company settings that typed entry reads on every use: decimals, the amount display
 // form, the date order and separator, the pick-list colouring and the financial year.
 //
-// Typed entry sits below the company layer, so it cannot read the company's settings
-// objects itself. The company layer installs a subclass whose getters read the open
-// company's loaded settings at each call; without one, the values of a new company stand.
+// With a company open (the hub's company object) the settings are read from its loaded
+// settings objects at each call; without one the values of a new company stand. A test may
+// install an object of its own in their place.
 class clsEntrySettings
 {
 public:
@@ -38,7 +38,8 @@ public:
     void setFinYearTo(const QDate& v) { m_finYearTo = v; }
     void setLastVoucherDate(const QString& v) { m_lastVoucherDate = v; }
 
-    // The settings in force: the installed object, else a default one of a new company.
+    // The settings in force: an installed object, else the open company's, else a default
+    // one of a new company.
     static clsEntrySettings& Current();
     // The caller keeps ownership; nullptr goes back to the default object.
     static void Install(clsEntrySettings* settings);

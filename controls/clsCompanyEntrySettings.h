@@ -1,9 +1,7 @@
 #pragma once
 #include "clsEntrySettings.h"
 
-class clsCompany;
-
-// Typed entry's settings read from the open company at each call: decimals, number and date
+// Typed entry's settings read from the hub's company object at each call: decimals, number and date
 // formats from the general and inventory features, the pick-list colouring from the voucher
 // entry features, the financial year and the last voucher date from the company itself. The
 // settings windows replace the feature objects whole, so none of them is kept here. A
@@ -11,8 +9,6 @@ class clsCompany;
 class clsCompanyEntrySettings : public clsEntrySettings
 {
 public:
-    explicit clsCompanyEntrySettings(const clsCompany& company);
-
     QString CurrencyDecimalPlace() const override;
     int QtyDecimalPlace() const override;
     QString FormatDisplayNumber() const override;
@@ -26,7 +22,4 @@ public:
     QDate FinYearFrom() const override;
     QDate FinYearTo() const override;
     QString LastVoucherDate() const override;
-
-private:
-    const clsCompany& m_company;
 };

@@ -1,5 +1,8 @@
 #include "clsEntrySettings.h"
 
+#include "clsCompany.h"
+#include "clsCompanyEntrySettings.h"
+
 namespace {
 clsEntrySettings* g_installed = nullptr;
 }
@@ -12,7 +15,11 @@ clsEntrySettings& clsEntrySettings::Default()
 
 clsEntrySettings& clsEntrySettings::Current()
 {
-    return g_installed ? *g_installed : Default();
+    if (g_installed)
+        return *g_installed;
+    // With a company open, typed entry reads its settings; otherwise a new company's.
+    static clsCompanyEntrySettings company;
+    return OpenCompany() ? company : Default();
 }
 
 void clsEntrySettings::Install(clsEntrySettings* settings)

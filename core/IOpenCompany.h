@@ -1,0 +1,32 @@
+#pragma once
+#include "modVoucherType.h"
+
+#include <QString>
+#include <QVariant>
+
+// The open company seen from below: what the hub, formatting, the constants and the voucher
+// kinds need of the company object, which sits in a higher layer. The company object is
+// handed to the hub (clsDataManager::setCompanyObject) and answers through this; with none
+// the hub and its services use the values of a company without settings.
+class IOpenCompany
+{
+public:
+    virtual ~IOpenCompany() = default;
+
+    // The company's working date as text ("CurrentDate" remembered at close).
+    virtual QString CurrentDateText() const = 0;
+    // Forgets the signed-in user, the passwords and the company name, writes the log-out
+    // record and sets the operation mode back to 0.
+    virtual void ForgetLogin() = 0;
+    // Puts the working-year menu back to its first item.
+    virtual void ResetYearMenu() = 0;
+    // Whether the general settings ask for the dated copy at close.
+    virtual bool AutoBackupEnabled() const = 0;
+    // The number of decimals of quantities.
+    virtual int QtyDecimalPlace() const = 0;
+    // The settings that decide which voucher kinds the company uses.
+    virtual modGloble::VoucherFeatures VoucherFeatures() const = 0;
+    // One field of the company's database: `field` of the first row of `table` where
+    // `criterion` ("Code = 22", "Name = 'Sales'") holds; an invalid value when there is none.
+    virtual QVariant ReadField(const QString& table, const QString& field, const QString& criterion) const = 0;
+};

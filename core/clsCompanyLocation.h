@@ -1,0 +1,31 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Where one company lives: its folder (CompNNNN) inside the data directory, the database file
+// in it, and the data directory whose key file opens it. The company list hands a company on
+// as its folder; everything that opens a company file finds the data directory and the key
+// here, and nowhere else.
+class clsCompanyLocation
+{
+public:
+    static constexpr const char* DatabaseName = "Data.db";
+
+    // A company folder ("/data/Comp0001").
+    static clsCompanyLocation OfFolder(const QString& companyFolder);
+    // A file inside a company folder: its database, or a scratch copy beside it.
+    static clsCompanyLocation OfFile(const QString& file);
+
+    const QString& Folder() const { return m_folder; }
+    // The folder's name ("Comp0001"), the company's code.
+    QString Code() const;
+    QString DatabaseFile() const;
+    // The folder holding every company folder, and the key file.
+    QString DataDirectory() const;
+    // The key of the data directory (see dbKeyProvider).
+    QByteArray Key() const;
+
+private:
+    explicit clsCompanyLocation(QString folder) : m_folder(std::move(folder)) {}
+    QString m_folder;
+};
