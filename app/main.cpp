@@ -1,6 +1,7 @@
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
+#include "db/dbValue.h"
 #include "dvError.h"
 #include "frmMain.h"
 #include "frmMessageBox.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    dbValue::settleTimeZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dovrane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));

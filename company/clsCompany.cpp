@@ -2,6 +2,7 @@
 
 #include "clsCompanyLocation.h"
 #include "clsCompanyDefaults.h"
+#include "clsCompanySchema.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureExise.h"
@@ -186,6 +187,13 @@ void clsCompany::ResetYearMenu()
 {
     m_yearMenu.Clear();
     emit FinYearMenuChanged();
+}
+
+void clsCompany::UpdateDataBase()
+{
+    if (HasDataManager())
+        if (dbConnection* connection = DataManager().CompanyConnection())
+            clsCompanySchema::AddReportIndexes(*connection);
 }
 
 bool clsCompany::AutoBackupEnabled() const

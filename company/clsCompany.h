@@ -62,6 +62,8 @@ public:
     // administrator password and the company name are forgotten; OperationMode 0.
     void ForgetLogin() override;
     void ResetYearMenu() override;
+    // Adds what an older company file lacks (the report indexes).
+    void UpdateDataBase() override;
     bool AutoBackupEnabled() const override;
     int QtyDecimalPlace() const override;
     modGloble::VoucherFeatures VoucherFeatures() const override;

@@ -1,5 +1,8 @@
 #include "clsCompanySchema.h"
 
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
+
 namespace {
 
 using T = clsCompanySchema;
@@ -188,6 +191,24 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::Keys()
         {"Trans2", false, "INDEX_03", {"VchType", "VchDate", "SrNumber"}},
     };
     return keys;
+}
+
+const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
+{
+    // Balances by account, period and record type (trial balance, ledgers, groups) and the
+    // opening balances of a year.
+    static const std::vector<Key> indexes = {
+        {"Trans2", false, "REPORT_01", {"MasterCode1", "RecType", "VchDate", "Value1"}},
+        {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
+    };
+    return indexes;
+}
+
+void clsCompanySchema::AddReportIndexes(dbConnection& connection)
+{
+    for (const Key& index : ReportIndexes())
+        if (!connection.catalog().indexExists(index.table, index.name))
+            connection.execute(KeyStatement(index));
 }
 
 QString clsCompanySchema::KeyStatement(const Key& key)

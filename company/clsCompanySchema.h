@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <vector>
 
+class dbConnection;
+
 // The tables, primary keys and indexes of a company database, as data. Column kinds are
 // the engine's field-type numbers that daoUtils::AddField takes.
 class clsCompanySchema
@@ -37,6 +39,12 @@ public:
     static const std::vector<Table>& Tables();
     // Primary keys and indexes, in the order they are added.
     static const std::vector<Key>& Keys();
+    // Indexes of our own for the reports: each holds every column the report statements
+    // read from its table, so a statement over most of the table reads the index alone
+    // instead of fetching its rows one by one.
+    static const std::vector<Key>& ReportIndexes();
     // The Jet statement that adds a key or index.
     static QString KeyStatement(const Key& key);
+    // Adds the report indexes a company database lacks (a file made before they existed).
+    static void AddReportIndexes(dbConnection& connection);
 };

@@ -1,5 +1,6 @@
 #include "modCreateCompany.h"
 
+#include "adoUtils.h"
 #include "clsCompanyDefaults.h"
 #include "clsCompanySchema.h"
 #include "clsConstants.h"
@@ -70,6 +71,7 @@ void createPrimaryIndex(dbConnection& connection)
 {
     for (const clsCompanySchema::Key& key : clsCompanySchema::Keys())
         connection.execute(clsCompanySchema::KeyStatement(key));
+    clsCompanySchema::AddReportIndexes(connection);
 }
 
 void createDefaultData(clsDataManager& hub, dbConnection& connection, const clsCompanyDefaults& defaults)
@@ -180,6 +182,8 @@ bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const 
             hub.raiseCreating(QStringLiteral("Create Configuration . . ."));
             defineTables(dao, clsCompanySchema::Configuration);
             tables.commit();
+            // The file stays open to become the company's connection.
+            hub.Ado().adoptConnection(dao.TakeDatabase());
         }
         hub.releaseDao();
 

@@ -37,3 +37,22 @@ std::vector<clsRecordColumn> clsConfigInvLabel::KeyColumns()
 {
     return {{"ConfigType", m_configType, QStringLiteral("InvLabel")}};
 }
+
+QString* clsConfigInvLabel::LabelMember(int number)
+{
+    QString* labels[] = {&m_label1, &m_label2, &m_label3, &m_label4, &m_label5,
+                         &m_label6, &m_label7, &m_label8, &m_label9, &m_label10};
+    return number >= 1 && number <= 10 ? labels[number - 1] : nullptr;
+}
+
+QString clsConfigInvLabel::Label(int number) const
+{
+    const QString* label = const_cast<clsConfigInvLabel*>(this)->LabelMember(number);
+    return label ? *label : QString();
+}
+
+void clsConfigInvLabel::setLabel(int number, const QString& v)
+{
+    if (QString* label = LabelMember(number))
+        *label = v;
+}

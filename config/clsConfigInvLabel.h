@@ -56,11 +56,17 @@ public:
     bool Apply11() const { return m_apply11; }
     void setApply11(bool v) { m_apply11 = v; }
 
+    // Label names by their number (1 to 10); other numbers read empty and set nothing.
+    QString Label(int number) const;
+    void setLabel(int number, const QString& v);
+
 protected:
     std::vector<clsRecordColumn> Columns() override;
     std::vector<clsRecordColumn> KeyColumns() override;
 
 private:
+    QString* LabelMember(int number);
+
     QString m_configType = QStringLiteral("InvLabel");
     QString m_label1;
     QString m_label2;

@@ -20,6 +20,8 @@ public:
     virtual void ForgetLogin() = 0;
     // Puts the working-year menu back to its first item.
     virtual void ResetYearMenu() = 0;
+    // Brings the opened database's schema up to the program's version.
+    virtual void UpdateDataBase() {}
     // Whether the general settings ask for the dated copy at close.
     virtual bool AutoBackupEnabled() const = 0;
     // The number of decimals of quantities.

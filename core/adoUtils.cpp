@@ -183,6 +183,10 @@ bool adoUtils::Connect(int ConnectType, qint32)
         return false;
     try {
         m_kindCreated[ConnectType] = true;
+        std::shared_ptr<dbConnection> adopted = std::move(m_adopted);
+        if ((!m_connection || !m_connection->isOpen()) && adopted && adopted->isOpen()
+            && adopted->filePath() == m_connectString)
+            m_connection = std::move(adopted);
         if (!m_connection || !m_connection->isOpen()) {
             auto connection = dbConnection::create();
             connection->open(m_connectString, dbKeyProvider::key(DataDirectory()), false);

@@ -49,6 +49,9 @@ public:
     void setWinHandle(qint32 handle) { m_winHandle = handle; }
 
     bool Connect(int ConnectType, qint32 wHandle = 0);
+    // An open connection to the file of the next Connect: company creation hands over the
+    // file it has just made, so that it is not opened a second time.
+    void adoptConnection(std::shared_ptr<dbConnection> connection) { m_adopted = std::move(connection); }
     bool CloseAll();
     // The kind's connection as it stands (it may be closed); null when never connected, the
     // connection string is empty or the kind is not 0, 1 or 2.
@@ -121,6 +124,7 @@ private:
 
     clsSmartSQL m_smartSQL;
     std::shared_ptr<dbConnection> m_connection;
+    std::shared_ptr<dbConnection> m_adopted;
     bool m_kindCreated[3] = {false, false, false};
     QString m_connectString;
     QString m_dataDirectory;

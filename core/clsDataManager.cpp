@@ -217,6 +217,8 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
                                   clsInformation::IconStop, clsInformation::StyleOk);
             return false;
         }
+        if (bUpdateDB && m_company)
+            m_company->UpdateDataBase();
         if (bUpdateDB && m_hooks.updateDataBase)
             m_hooks.updateDataBase();
         HideBusy();

@@ -29,6 +29,8 @@ public:
     dbConnection* CreateNewDataFile(const QString& FilePath);
     // The database made by CreateNewDataFile (null when none).
     dbConnection* Database() const { return m_database.get(); }
+    // Gives up the database made by CreateNewDataFile, still open, to a new owner.
+    std::shared_ptr<dbConnection> TakeDatabase() { return std::move(m_database); }
 
     void AddTable(const QString& TableName);
     void AddField(const QString& FieldName, int dtDataType, int iSize);

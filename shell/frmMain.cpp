@@ -21,6 +21,7 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
+#include "modMenuTable.h"
 #include "modRegister.h"
 #include "modSetting.h"
 
@@ -34,123 +35,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <variant>
 
 namespace {
 
 constexpr int TwipsPerPixel = 15;
-const char* const Gateway = "Gateway of Dovrane . . .";
+static_assert(frmMain::NavigatorCount == modMenuTable::ScreenCount);
 
 int px(int twips)
 {
     return twips / TwipsPerPixel;
-}
-
-struct Screen
-{
-    int index;
-    const char* title;
-    const char* heading; // lines joined by "\n"
-    int width;
-    int height;
-    const char* text;
-};
-
-const Screen Screens[] = {
-    {0, "Company Info.", "", 2775, 4095,
-     "||3-(S)elect Company||5-(C)reate Company||7-(B)ackup|8-(R)estore||10-(D)ata Directory|11-R(E)build Database||50-(Q)uit"},
-    {1, "Gateway of Dovrane", "", 3870, 5550,
-     "||=Masters|1-(A)cCount Info.|2-(I)nventory Info.|3-It(E)m Info.||=Transactions/Vouchers|11-Account (V)ouchers|"
-     "12-Inven(T)ory Invoice|13-(F)ind Stock|=Reports|21-(B)alance Sheet|22-(P)rofit & Loss A/c|23-(S)tock Summary|"
-     "24-(R)atio Analysis||31-(D)isplay|32-(M)ulti-Account Printing||50-(Q)uit"},
-    {2, "Account Info.", "Gateway of Dovrane . . .", 2550, 3510,
-     "||3-(G)roups||4-(L)edgers||11-(B)ill Sundry|12-(S)ales Type|13-(P)urchase Type||50-(Q)uit"},
-    {3, "Inventory Info.", "Gateway of Dovrane . . .", 2805, 4000,
-     "||3-Stock (G)roups|4-Stock (I)tems|5-(S)pecial Features||6-(U)nits of Measure|7-Unit Con(V)ersion||8-(M)at. Center|"
-     "9-Mat. (C)enter Group||50-(Q)uit"},
-    {4, "Account Groups", "Gateway of Dovrane . . .\nAccounts Info . . .", 2805, 4410,
-     "||=Single Group||2-(C)reate|3-(D)isplay|4-(A)lter||=Multiple Groups||12-C(R)eate|13-D(I)splay|14-Al(T)er||50-(Q)uit"},
-    {5, "Account Ledgers", "Gateway of Dovrane . . .\nAccounts Info . . .", 2805, 4410,
-     "||=Single Ledger||2-(C)reate|3-(D)isplay|4-(A)lter||=Multiple Ledgers||12-C(R)eate|13-D(I)splay|14-Al(T)er||50-(Q)uit"},
-    {6, "Stock Groups", "Gateway of Dovrane . . .\nInventory Info . . .", 2805, 4410,
-     "||=Single Stock Group||2-(C)reate|3-(D)isplay|4-(A)lter||=Multiple Stock Groups||12-C(R)eate|13-D(I)splay|"
-     "14-Al(T)er||50-(Q)uit"},
-    {7, "Stock Items", "Gateway of Dovrane . . .\nInventory Info . . .", 2805, 4410,
-     "||=Single Stock Item||2-(C)reate|3-(D)isplay|4-(A)lter||=Multiple Stock Item||12-C(R)eate|13-D(I)splay|"
-     "14-Al(T)er||50-(Q)uit"},
-    {8, "Units", "Gateway of Dovrane . . .\nInventory Info . . .", 2205, 3075, "||2-(C)reate||4-(D)isplay||6-(A)lter||50-(Q)uit"},
-    {9, "Display Menu", "Gateway of Dovrane . . .", 3255, 4935,
-     "||2-(T)rial Balance||4-(A)ccount Books|5-(S)tatments of Accounts||11-(I)nventory Books|12-Statm(E)nts of Inventory||"
-     "21-(C)ash/Funds Flow||23-(D)ay Book|24-(L)ist of Accounts||31-E(x)ception Reports||50-(Q)uit"},
-    {10, "Account Books", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2805, 4080,
-     "|||2-(C)ash/Bank Books||11-(L)edgers|12-(G)roup Summary|13-Group (V)ouchers||21-(S)ales Register|"
-     "22-(P)urchase Register||24-(J)ournal Register||50-(Q)uit"},
-    {11, "Accounts Statments", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2355, 3075,
-     "|||3-(O)utstandings||5-(M)aster Statistics|6-(V)oucher Statistics||50-(Q)uit"},
-    {12, "Inventory Books", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2730, 3900,
-     "|||2-(S)tock Item|3-(G)roup Summary||11-(M)ovement Analysis|12-(A)geing Analysis||21-S(T)ock Transfers|"
-     "22-(P)hysical Stock Register|||50-(Q)uit"},
-    {13, "Inventory Statments", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2805, 4500,
-     "|||2-(G)odowns|3-(C)ategories||11-S(T)ock Query|12-C(O)st Estimation||14-(R)eorder Status||"
-     "21-(P)urchase Bill Panding|22-Sales (B)ill Panding||24-(S)tatistics||50-(Q)uit"},
-    {14, "Cash/Funds Flow", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2055, 3075,
-     "|||3-(C)ash Flow||5-(F)unds Flow||50-(Q)uit"},
-    {15, "Exception Reports", "Gateway of Dovrane . . .\nDisplay Menu . . .", 2745, 4050,
-     "||2-(N)egative Stock|3-Negative (L)edgers||11-Overdue (R)eceivables|12-Overdue (P)ayables||"
-     "21-(M)emorandum Vouchers|22-R(E)versing Journals|23-(O)ptional Vouchers|24-Po(S)t-Dated Vouchers||50-(Q)uit"},
-    {16, "Printing Menu", "Gateway of Dovrane . . .", 2805, 3825,
-     "||2-(A)ccount Books|3-(O)utstanding Statments||5-(I)nventory Books||7-(D)ay Book|8-(M)ulti-Voucher Printing||50-(Q)uit"},
-    {17, "Account Books", "Gateway of Dovrane . . .\nPrinting Menu . . .", 3105, 4200,
-     "|||2-(C)ash Book(s)|3-(B)ank Book(s)|4-(M)ulti-Column Cash/Bank||11-(L)edgers|13-(S)ales Register|"
-     "14-(P)urchase Register||16-(J)ournal Register||50-(Q)uit"},
-    {18, "Ledger", "Gateway of Dovrane . . .\nPrinting Menu . . .\nAccount Books . . .", 2505, 3225,
-     "|||2-(A)ll Accounts||4-(O)ne Account||7-(G)roup of Accounts||50-(Q)uit"},
-    {19, "Outstandings", "Gateway of Dovrane . . .\nPrinting Menu . . .", 2055, 3075,
-     "||2-(R)eceivables|3-(P)ayables||6-(L)edger|7-(G)roup||50-(Q)uit"},
-    {20, "Inventory Books", "Gateway of Dovrane . . .\nPrinting Menu . . .", 2505, 2775,
-     "||2-(S)tock Items||4-S(T)ock Transfers|5-(P)hysical Stock Register||50-(Q)uit"},
-    {23, "Item Info.", "Gateway of Dovrane . . .", 2325, 2610, "|||2-(S)hades|3-S(O)le Numbers|4-Si(Z)es||50-(Q)uit"},
-    {24, "Item Special Features", "Gateway of Dovrane . . .\nSpecial Features . . .", 3135, 3135,
-     "||2-(D)epartment||4-(P)roduct Brand||6-Product (T)ype||8-Product (S)tyle||50-(Q)uit"},
-};
-
-// The Administration > Masters entries the keyboard menus reach, with the window each opens.
-struct MasterEntry
-{
-    const char* caption;
-    const char* window;
-};
-const MasterEntry Masters[] = {
-    {"Account Group", "mnuAdminMasterAccountGroup"},
-    {"Account", "mnuAdminMasterAccount"},
-    {"Item Group", "mnuAdminMasterItemGroup"},
-    {"Item", "mnuAdminMasterItem"},
-    {"Unit", "mnuAdminMasterUnit"},
-    {"Unit Conversion", "mnuAdminMasterUnitConv"},
-    {"Matrieal Center", "mnuAdminMasterMatriealCenter"},
-    {"Matrieal Center Group", "mnuAdminMasterMatriealCenterGroup"},
-    {"Shade", "mnuAdminShade"},
-    {"Sole Number", "mnuAdminSoleNumber"},
-    {"Sizes", "mnuAdminSizes"},
-    {"Bill Sundry", "mnuAdminMasterBillSundry"},
-    {"Sale VAT Type", "mnuAdminSaleType"},
-    {"Purchase VAT Type", "mnuAdminPurcType"},
-    {"Departmet", "mnuAdminMasterDepartment"},
-    {"Product Company/ Brand", "mnuAdminMasterProductCompany"},
-    {"Product Type", "mnuAdminMasterProductType"},
-    {"Product Style", "mnuAdminMasterProductStyle"},
-};
-
-// Screen 8's key and the master entry it works on.
-const std::map<QString, QString>& Screen8Masters()
-{
-    static const std::map<QString, QString> map = {
-        {"Units", "Unit"},          {"UnitConv", "Unit Conversion"}, {"MCenter", "Matrieal Center"},
-        {"MCenterGrp", "Matrieal Center Group"}, {"Shade", "Shade"}, {"Sole", "Sole Number"},
-        {"Size", "Sizes"},          {"BillSundry", "Bill Sundry"},  {"SaleType", "Sale VAT Type"},
-        {"PurcType", "Purchase VAT Type"}, {"DEPT", "Departmet"},   {"BRAND", "Product Company/ Brand"},
-        {"PROD_TYPE", "Product Type"}, {"PROD_STYLE", "Product Style"},
-    };
-    return map;
 }
 
 QDate ReadDate(const QString& text)
@@ -365,13 +259,15 @@ void frmMain::CreateMenus()
     QMenu* admin = top(QStringLiteral("mnuAdministration"), QStringLiteral("&Administration"));
     QMenu* masters = admin->addMenu(QStringLiteral("&Masters"));
     masters->setObjectName(QStringLiteral("mnuAdminMaster"));
-    for (const MasterEntry& entry : Masters) {
+    for (const modMenuTable::Master& entry : modMenuTable::Masters()) {
         QMenu* sub = masters->addMenu(QString::fromLatin1(entry.caption));
         const QString caption = QString::fromLatin1(entry.caption);
         for (const auto& [index, text] : {std::pair<int, const char*>{1, "&Add"}, {2, "&Modify"}, {3, "&List"}}) {
             const int i = index;
             connect(sub->addAction(QString::fromLatin1(text)), &QAction::triggered, this,
-                    [this, caption, i]() { OpenMaster(caption, i); });
+                    [this, caption, i]() {
+                        clsWindowOpener::Open(modMenuTable::MasterWindow(caption, i), this);
+                    });
         }
     }
     QMenu* configuration = admin->addMenu(QStringLiteral("&Configuration"));
@@ -493,19 +389,17 @@ void frmMain::BuildNavigatorMenus()
     captionFont.setBold(true);
     QFont headFont(QStringLiteral("Verdana"), 10);
     headFont.setBold(true);
-    for (const Screen& screen : Screens) {
-        Navigator* nav = m_navigators[std::size_t(screen.index)];
+    for (const modMenuTable::Screen& screen : modMenuTable::Screens()) {
+        const int i = screen.index;
+        Navigator* nav = m_navigators[std::size_t(i)];
         nav->setBackColorCaption(caption);
         nav->setBackColor(back);
         nav->setBackColorSelected(selected);
         nav->setNavigatorFont(captionFont);
-        const int i = screen.index;
-        const bool small = i == 1 || i == 9 || i == 10 || i == 12 || i == 13 || i == 15 || i == 17 || i == 24;
-        nav->setLinkFont(QFont(QStringLiteral("Verdana"), small ? 11 : 12));
+        nav->setLinkFont(QFont(QStringLiteral("Verdana"), screen.linkPoints));
         nav->setHeadderFont(headFont);
-        const bool wide = i == 1 || (i >= 4 && i <= 7);
-        nav->setLinkLeft(wide ? 1024 : i == 8 ? 640 : i == 20 ? 256 : 512);
-        nav->setHeadderLeft(wide ? 512 : 0);
+        nav->setLinkLeft(screen.linkLeft);
+        nav->setHeadderLeft(screen.headderLeft);
         nav->resize(px(screen.width), px(screen.height));
         nav->setNavigatorHead(QString::fromLatin1(screen.title));
         nav->setNavigatorText(QString::fromLatin1(screen.text));
@@ -588,236 +482,75 @@ QString frmMain::NavigatorTag(int index) const
 
 void frmMain::Navigator_EscapePressed(int Index)
 {
-    int parent = -1;
-    switch (Index) {
-    case 2: case 3: case 9: case 16: case 23: parent = 1; break;
-    case 4: case 5: parent = 2; break;
-    case 6: case 7: case 24: parent = 3; break;
-    case 10: case 11: case 12: case 13: case 14: case 15: parent = 9; break;
-    case 17: case 19: case 20: parent = 16; break;
-    case 8: {
-        const QString tag = NavigatorTag(8);
-        if (tag == QLatin1String("Units") || tag == QLatin1String("UnitConv") || tag == QLatin1String("MCenter") ||
-            tag == QLatin1String("MCenterGrp"))
-            parent = 3;
-        else if (tag == QLatin1String("Shade") || tag == QLatin1String("Sole") || tag == QLatin1String("Size"))
-            parent = 23;
-        else if (tag == QLatin1String("BillSundry") || tag == QLatin1String("SaleType") || tag == QLatin1String("PurcType"))
-            parent = 2;
-        else if (tag == QLatin1String("DEPT") || tag == QLatin1String("BRAND") || tag == QLatin1String("PROD_TYPE") ||
-                 tag == QLatin1String("PROD_STYLE"))
-            parent = 24;
-        break;
-    }
-    case 18: {
-        const QString tag = NavigatorTag(18);
-        parent = tag == QLatin1String("AccountBooks") ? 17 : tag == QLatin1String("Outstanding") ? 19 : -1;
-        break;
-    }
-    default:
-        break;
-    }
+    if (Index < 0 || Index >= NavigatorCount)
+        return;
+    const int parent = modMenuTable::Parent(Index, NavigatorTag(Index));
     if (parent >= 0)
         ShowNavigatorMenu(parent, Index);
     m_navigators[std::size_t(Index)]->ResetIndex();
 }
 
-void frmMain::OpenScreen8(const QString& heading, const QString& title, const QString& tag)
+QString frmMain::InventoryLabel(int number) const
 {
-    m_headings[8]->setText(heading);
-    ShowNavigatorMenu(8, m_current);
-    m_navigators[8]->setNavigatorHead(title);
-    m_navigators[8]->setProperty("Tag", tag);
+    const auto labels = CompanyObject().ConfigInvLabel();
+    if (!labels)
+        return number == 6 ? QStringLiteral("Shade") : number == 7 ? QStringLiteral("Size") : QString();
+    return labels->Label(number);
+}
+
+void frmMain::OpenMenuScreen(const modMenuTable::OpenScreen& open, int source)
+{
+    const QString title = open.titleLabel != 0 ? InventoryLabel(open.titleLabel) : open.title;
+    if (!open.heading.isEmpty())
+        m_headings[std::size_t(open.screen)]->setText(
+            open.titleInHeading ? open.heading + QLatin1Char('\n') + title + QStringLiteral(" . . .")
+                                : open.heading);
+    ShowNavigatorMenu(open.screen, source);
+    if (open.titleLabel != 0 || !open.title.isEmpty())
+        m_navigators[std::size_t(open.screen)]->setNavigatorHead(title);
+    if (!open.tag.isEmpty())
+        m_navigators[std::size_t(open.screen)]->setProperty("Tag", open.tag);
+}
+
+void frmMain::OpenMenuWindow(const modMenuTable::OpenWindow& open)
+{
+    QVariantMap properties = open.window.properties;
+    if (!open.fromCompany.empty()) {
+        const clsCompany& company = CompanyObject();
+        for (const auto& [name, value] : open.fromCompany)
+            properties[name] = value == modMenuTable::CompanyValue::LastVoucherDate
+                                   ? company.LastVoucherDate()
+                                   : company.CurrentDate();
+    }
+    OpenWindow(open.window.name, properties, open.window.caption);
 }
 
 void frmMain::Navigator_SelectedIndex(int Index, int KeyIndex)
 {
     try {
-        const QString gateway = QString::fromLatin1(Gateway);
-        clsCompany& company = CompanyObject();
-        if (KeyIndex == 50 && Index != 0 && Index != 1) {
-            Navigator_EscapePressed(Index);
+        if (Index < 0 || Index >= NavigatorCount)
             return;
-        }
-        switch (Index) {
-        case 0: {
-            const std::map<int, int> items = {{3, 2}, {5, 1}, {7, 9}, {8, 10}, {10, 14}, {11, 12}, {50, 50}};
-            const auto found = items.find(KeyIndex);
-            if (found != items.end())
-                mnuCompanySub_Click(found->second);
-            break;
-        }
-        case 1:
-            switch (KeyIndex) {
-            case 1: ShowNavigatorMenu(2, 1); break;
-            case 2: ShowNavigatorMenu(3, 1); break;
-            case 3: ShowNavigatorMenu(23, 1); break;
-            case 11: OpenWindow(QStringLiteral("frmTransVoucherAdd"), {}, QStringLiteral("Account Vouchers")); break;
-            case 12: OpenWindow(QStringLiteral("frmTransInvAdd"), {}, QStringLiteral("Inventory Invoice")); break;
-            case 13:
-                OpenWindow(QStringLiteral("frmOptionsStock"), {{QStringLiteral("FormType"), QStringLiteral("CURRENT_STOCK")}},
-                           QStringLiteral("Find Stock"));
-                break;
-            case 21:
-                OpenWindow(QStringLiteral("frmDisplayBalanceSheet"), {{QStringLiteral("FormType"), QStringLiteral("BALANCE_SHEET")}},
-                           QStringLiteral("Balance Sheet"));
-                break;
-            case 22:
-                OpenWindow(QStringLiteral("frmDisplayBalanceSheet"), {{QStringLiteral("FormType"), QStringLiteral("PROFIT_LOSS")}},
-                           QStringLiteral("Profit & Loss A/c"));
-                break;
-            case 31: ShowNavigatorMenu(9, 1); break;
-            case 32: ShowNavigatorMenu(16, 1); break;
-            case 50: CloseCompany(); break;
-            default: break;
+        const modMenuTable::Item* item = modMenuTable::Find(Index, NavigatorTag(Index), KeyIndex);
+        if (!item)
+            return;
+        struct Dispatch
+        {
+            frmMain& main;
+            int screen;
+            void operator()(const modMenuTable::OpenWindow& open) const { main.OpenMenuWindow(open); }
+            void operator()(const modMenuTable::OpenScreen& open) const { main.OpenMenuScreen(open, screen); }
+            void operator()(const modMenuTable::CompanyCommand& command) const
+            {
+                main.mnuCompanySub_Click(command.index);
             }
-            break;
-        case 2: {
-            const QString heading = gateway + QStringLiteral("\nAccount Info . . .");
-            if (KeyIndex == 3) ShowNavigatorMenu(4, 2);
-            else if (KeyIndex == 4) ShowNavigatorMenu(5, 2);
-            else if (KeyIndex == 11) OpenScreen8(heading, QStringLiteral("Bill Sundry"), QStringLiteral("BillSundry"));
-            else if (KeyIndex == 12) OpenScreen8(heading, QStringLiteral("Sales Type"), QStringLiteral("SaleType"));
-            else if (KeyIndex == 13) OpenScreen8(heading, QStringLiteral("Purchase Type"), QStringLiteral("PurcType"));
-            break;
-        }
-        case 3: {
-            const QString heading = gateway + QStringLiteral("\nInventory Info . . .");
-            if (KeyIndex == 3) ShowNavigatorMenu(6, 3);
-            else if (KeyIndex == 4) ShowNavigatorMenu(7, 3);
-            else if (KeyIndex == 5) ShowNavigatorMenu(24, 3);
-            else if (KeyIndex == 6) OpenScreen8(heading, QStringLiteral("Units"), QStringLiteral("Units"));
-            else if (KeyIndex == 7) OpenScreen8(heading, QStringLiteral("Unit Conversions"), QStringLiteral("UnitConv"));
-            else if (KeyIndex == 8) OpenScreen8(heading, QStringLiteral("Material Center"), QStringLiteral("MCenter"));
-            else if (KeyIndex == 9) OpenScreen8(heading, QStringLiteral("Mat Center Group"), QStringLiteral("MCenterGrp"));
-            break;
-        }
-        case 4: case 5: case 6: case 7: {
-            static const char* const entries[] = {"Account Group", "Account", "Item Group", "Item"};
-            static const int pickTypes[] = {7, 7, 6, 6};
-            static const char* const pickStrings[] = {"GROUP_LIST", "MASTER_LIST", "GROUP_LIST", "GROUP_LIST"};
-            static const int listTypes[] = {1, 2, 5, 6};
-            const int k = Index - 4;
-            if (KeyIndex == 2) OpenMaster(QString::fromLatin1(entries[k]), 1);
-            else if (KeyIndex == 3) OpenMaster(QString::fromLatin1(entries[k]), 3);
-            else if (KeyIndex == 4) OpenMaster(QString::fromLatin1(entries[k]), 2);
-            else if (KeyIndex == 13 || KeyIndex == 14)
-                GroupList(pickTypes[k], QString::fromLatin1(pickStrings[k]), listTypes[k]);
-            break;
-        }
-        case 8: {
-            const auto found = Screen8Masters().find(NavigatorTag(8));
-            if (found == Screen8Masters().end())
-                break;
-            if (KeyIndex == 2) OpenMaster(found->second, 1);
-            else if (KeyIndex == 4) OpenMaster(found->second, 3);
-            else if (KeyIndex == 6) OpenMaster(found->second, 2);
-            break;
-        }
-        case 9:
-            switch (KeyIndex) {
-            case 2:
-                OpenWindow(QStringLiteral("frmDisplayTrialBalance"),
-                           {{QStringLiteral("FormType"), 5}, {QStringLiteral("AccountName"), QStringLiteral("-ALL-")},
-                            {QStringLiteral("EndingDate"), company.LastVoucherDate()}},
-                           QStringLiteral("Trial Balance"));
-                break;
-            case 4: ShowNavigatorMenu(10, 9); break;
-            case 5: ShowNavigatorMenu(11, 9); break;
-            case 11: ShowNavigatorMenu(12, 9); break;
-            case 12: ShowNavigatorMenu(13, 9); break;
-            case 21: ShowNavigatorMenu(14, 9); break;
-            case 31: ShowNavigatorMenu(15, 9); break;
-            case 23:
-                OpenWindow(QStringLiteral("frmDisplayAccountBooks"),
-                           {{QStringLiteral("FormType"), 1}, {QStringLiteral("StartingDate"), company.CurrentDate()},
-                            {QStringLiteral("EndingDate"), company.CurrentDate()}},
-                           QStringLiteral("Day Book"));
-                break;
-            default: break;
+            void operator()(const modMenuTable::CloseCompany&) const { main.CloseCompany(); }
+            void operator()(const modMenuTable::GoBack&) const { main.Navigator_EscapePressed(screen); }
+            void operator()(const modMenuTable::GroupList& list) const
+            {
+                main.GroupList(list.pickFormType, list.pickFormString, list.listFormType);
             }
-            break;
-        case 10:
-            switch (KeyIndex) {
-            case 2:
-                OpenWindow(QStringLiteral("frmDisplayAccountSummary"), {{QStringLiteral("FormType"), 8}},
-                           QStringLiteral("Cash/Bank Books"));
-                break;
-            case 11:
-                OpenWindow(QStringLiteral("frmMasterModify"),
-                           {{QStringLiteral("ReportType"), QStringLiteral("LEDGER")}, {QStringLiteral("FormType"), 2}},
-                           QStringLiteral("Ledgers"));
-                break;
-            case 12: OpenMenuEntry(QStringLiteral("mnuDisplayAccSummary"), 81, QStringLiteral("Group Summary")); break;
-            case 21:
-                OpenWindow(QStringLiteral("frmDisplayAccountSummary"),
-                           {{QStringLiteral("FormType"), 8}, {QStringLiteral("AccountCode"), 22},
-                            {QStringLiteral("EndingDate"), company.LastVoucherDate()}},
-                           QStringLiteral("Sales Register"));
-                break;
-            case 22: OpenMenuEntry(QStringLiteral("mnuDisplayAccBook"), 51, QStringLiteral("Purchase Register")); break;
-            case 24: OpenMenuEntry(QStringLiteral("mnuDisplayAccBook"), 101, QStringLiteral("Journal Register")); break;
-            default: break;
-            }
-            break;
-        case 11:
-            if (KeyIndex == 5) OpenMenuEntry(QStringLiteral("mnuDisplayMIS"), 6, QStringLiteral("Master Statistics"));
-            else if (KeyIndex == 6) OpenMenuEntry(QStringLiteral("mnuDisplayMIS"), 7, QStringLiteral("Voucher Statistics"));
-            break;
-        case 16:
-            if (KeyIndex == 2) ShowNavigatorMenu(17, 16);
-            else if (KeyIndex == 3) ShowNavigatorMenu(19, 16);
-            else if (KeyIndex == 5) ShowNavigatorMenu(20, 16);
-            break;
-        case 17:
-            if (KeyIndex == 11) {
-                m_headings[18]->setText(gateway + QStringLiteral("\nPrinting Menu . . .\nAccount Books . . ."));
-                ShowNavigatorMenu(18, 17);
-                m_navigators[18]->setProperty("Tag", QStringLiteral("AccountBooks"));
-            }
-            break;
-        case 19:
-            if (KeyIndex == 6) {
-                m_headings[18]->setText(gateway + QStringLiteral("\nPrinting Menu . . .\nOutstandings . . ."));
-                ShowNavigatorMenu(18, 19);
-                m_navigators[18]->setProperty("Tag", QStringLiteral("Outstanding"));
-            }
-            break;
-        case 23: case 24: {
-            const auto labels = company.ConfigInvLabel();
-            auto label = [&labels](int n) -> QString {
-                if (!labels)
-                    return n == 6 ? QStringLiteral("Shade") : n == 7 ? QStringLiteral("Size") : QString();
-                switch (n) {
-                case 1: return labels->Label1();
-                case 2: return labels->Label2();
-                case 3: return labels->Label3();
-                case 4: return labels->Label4();
-                case 5: return labels->Label5();
-                case 6: return labels->Label6();
-                default: return labels->Label7();
-                }
-            };
-            if (Index == 23) {
-                const QString heading = gateway + QStringLiteral("\nItem Info . . .");
-                if (KeyIndex == 2) OpenScreen8(heading, label(6), QStringLiteral("Shade"));
-                else if (KeyIndex == 3) OpenScreen8(heading, label(5), QStringLiteral("Sole"));
-                else if (KeyIndex == 4) OpenScreen8(heading, label(7), QStringLiteral("Size"));
-            } else {
-                const std::map<int, std::pair<int, const char*>> items = {
-                    {2, {1, "DEPT"}}, {4, {2, "BRAND"}}, {6, {3, "PROD_TYPE"}}, {8, {4, "PROD_STYLE"}}};
-                const auto found = items.find(KeyIndex);
-                if (found != items.end()) {
-                    const QString name = label(found->second.first);
-                    OpenScreen8(gateway + QStringLiteral("\nItem Special Featurs . . .\n") + name + QStringLiteral(" . . ."),
-                                name, QString::fromLatin1(found->second.second));
-                }
-            }
-            break;
-        }
-        default:
-            break;
-        }
+        };
+        std::visit(Dispatch{*this, Index}, item->action);
     } catch (...) {
         if (clsError::PendingNumber(std::current_exception()) != 91)
             DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("Navigator_SelectedIndex"));
@@ -853,15 +586,6 @@ bool frmMain::OpenWindow(const QString& name, QVariantMap properties, const QStr
 void frmMain::OpenMenuEntry(const QString& menuArray, int index, const QString& caption)
 {
     OpenWindow(menuArray, {{QStringLiteral("Index"), index}}, caption);
-}
-
-void frmMain::OpenMaster(const QString& entry, int index)
-{
-    for (const MasterEntry& master : Masters)
-        if (entry == QLatin1String(master.caption)) {
-            OpenWindow(QString::fromLatin1(master.window), {{QStringLiteral("Index"), index}}, entry);
-            return;
-        }
 }
 
 bool frmMain::CompanyOpen() const
@@ -1160,29 +884,19 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    clsCompany& company = CompanyObject();
-    switch (key) {
-    case Qt::Key_F2: {
-        frmDate dialog(this);
-        dialog.setFormType(frmDate::SingleDate);
-        dialog.setStartingDate(ReadDate(company.CurrentDate()));
-        if (dialog.Show() == 0)
-            LongDateWithSuffix(dialog.StartingDate().toString(QStringLiteral("dd-MM-yyyy")));
-        break;
+    if (const clsWindowOpener::Window* window = clsWindowOpener::ForKey(key)) {
+        clsWindowOpener::Open(*window, this);
+        return;
     }
-    case Qt::Key_F3:
-        OpenWindow(QStringLiteral("frmUtilGrid"),
-                   {{QStringLiteral("FormCaption"), QStringLiteral("Select Company Name")}, {QStringLiteral("FormType"), 1}},
-                   QStringLiteral("Select Company Name"));
-        break;
-    case Qt::Key_F8: OpenWindow(QStringLiteral("frmConfigFeatureVoucherEntry"), {}, QStringLiteral("Voucher Entry Features")); break;
-    case Qt::Key_F9: OpenWindow(QStringLiteral("frmConfigFeature"), {}, QStringLiteral("General Features")); break;
-    case Qt::Key_F11: OpenWindow(QStringLiteral("frmConfigFeatureAccount"), {}, QStringLiteral("Accounting Features")); break;
-    case Qt::Key_F12: OpenWindow(QStringLiteral("frmConfigFeatureInventory"), {}, QStringLiteral("Inventory Features")); break;
-    default:
+    if (key != Qt::Key_F2) {
         QMainWindow::keyPressEvent(event);
-        break;
+        return;
     }
+    frmDate dialog(this);
+    dialog.setFormType(frmDate::SingleDate);
+    dialog.setStartingDate(ReadDate(CompanyObject().CurrentDate()));
+    if (dialog.Show() == 0)
+        LongDateWithSuffix(dialog.StartingDate().toString(QStringLiteral("dd-MM-yyyy")));
 }
 
 void frmMain::mouseDoubleClickEvent(QMouseEvent* event)

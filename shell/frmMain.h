@@ -16,12 +16,17 @@ class QMenu;
 class SmartProgressBar;
 class SmartStatusBar;
 class clsBusyBar;
+namespace modMenuTable {
+struct OpenScreen;
+struct OpenWindow;
+} // namespace modMenuTable
 
 // The program's main window: the menu bar, the keyboard menus (Navigator 0 to 24, one shown
 // at a time), the status area (two status bars, the busy bar, the clock, the company
-// captions) and the optional background picture. Company commands, the working year, the
-// function keys and the keyboard-menu dispatch live here; every other window is opened by
-// name through the window opener.
+// captions) and the optional background picture. Company commands and the working year live
+// here; the keyboard menus and what their items do are declared in modMenuTable, the windows of
+// the function keys with the window opener, and every other window is opened by name through
+// the window opener.
 class frmMain : public QMainWindow, public IMainWindow
 {
     Q_OBJECT
@@ -98,8 +103,9 @@ private:
     void CloseCompany();
     void AutoBackup_Timer();
     void CompactBackup(bool fromMenu);
-    void OpenMaster(const QString& entry, int index);
-    void OpenScreen8(const QString& heading, const QString& title, const QString& tag);
+    void OpenMenuScreen(const modMenuTable::OpenScreen& open, int source);
+    void OpenMenuWindow(const modMenuTable::OpenWindow& open);
+    QString InventoryLabel(int number) const;
     void GroupList(int formType, const QString& formString, int listFormType);
     bool OpenWindow(const QString& name, QVariantMap properties, const QString& caption);
     void OpenMenuEntry(const QString& menuArray, int index, const QString& caption);

@@ -115,7 +115,6 @@ void frmCompanyNew::showEvent(QShowEvent* event)
 void frmCompanyNew::Form_Activate()
 {
     try {
-        clsDataManager& hub = DataManager();
         m_changed = true;
         m_company = std::make_unique<clsCompany>();
         ConnectRecordEvents();

@@ -1,5 +1,6 @@
 #include "modConfigWindows.h"
 
+#include "clsWindowOpener.h"
 #include "frmConfigFeature.h"
 #include "frmConfigFeatureAccount.h"
 #include "frmConfigFeatureExise.h"
@@ -8,36 +9,54 @@
 
 namespace modConfigWindows {
 
+namespace {
+
+template <class Window> std::unique_ptr<frmConfigWindow> Make(QWidget* owner)
+{
+    return std::make_unique<Window>(owner);
+}
+
+std::unique_ptr<frmConfigWindow> MakeInvLabel(QWidget* owner)
+{
+    return std::make_unique<frmConfigInvLabel>(owner, QStringLiteral("InvLabel"));
+}
+
+// The settings windows by their Administration > Configuration item and their window name.
+struct ConfigWindow
+{
+    int item;
+    const char* name;
+    std::unique_ptr<frmConfigWindow> (*make)(QWidget* owner);
+};
+
+const ConfigWindow Windows[] = {
+    {1, "frmConfigFeature", Make<frmConfigFeature>},
+    {5, "frmConfigFeatureAccount", Make<frmConfigFeatureAccount>},
+    {15, "frmConfigFeatureExise", Make<frmConfigFeatureExise>},
+    {30, "frmConfigFeatureVoucherEntry", Make<frmConfigFeatureVoucherEntry>},
+    {35, "frmConfigInvLabel", MakeInvLabel},
+};
+
+} // namespace
+
 std::unique_ptr<frmConfigWindow> Create(int mnuAdminConfIndex, QWidget* owner)
 {
-    switch (mnuAdminConfIndex) {
-    case 1:
-        return std::make_unique<frmConfigFeature>(owner);
-    case 5:
-        return std::make_unique<frmConfigFeatureAccount>(owner);
-    case 15:
-        return std::make_unique<frmConfigFeatureExise>(owner);
-    case 30:
-        return std::make_unique<frmConfigFeatureVoucherEntry>(owner);
-    case 35:
-        return std::make_unique<frmConfigInvLabel>(owner, QStringLiteral("InvLabel"));
-    default:
-        return nullptr;
-    }
+    for (const ConfigWindow& window : Windows)
+        if (window.item == mnuAdminConfIndex)
+            return window.make(owner);
+    return nullptr;
 }
 
 std::unique_ptr<frmConfigWindow> CreateForKey(int qtKey, QWidget* owner)
 {
-    switch (qtKey) {
-    case Qt::Key_F8:
-        return Create(30, owner);
-    case Qt::Key_F9:
-        return Create(1, owner);
-    case Qt::Key_F11:
-        return Create(5, owner);
-    default:
+    // The keys are the main window's; which window each opens is declared with them.
+    const clsWindowOpener::Window* keyWindow = clsWindowOpener::ForKey(qtKey);
+    if (!keyWindow)
         return nullptr;
-    }
+    for (const ConfigWindow& window : Windows)
+        if (keyWindow->name == QLatin1String(window.name))
+            return window.make(owner);
+    return nullptr;
 }
 
 bool OpenModal(int mnuAdminConfIndex, QWidget* owner)

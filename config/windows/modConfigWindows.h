@@ -12,7 +12,8 @@ namespace modConfigWindows {
 // 1 "General Features", 5 "Accounting Features", 15 "Excise Features", 30 "Voucher Entry",
 // 35 "Inventory Label Setup" (key "InvLabel"); null for any other index.
 std::unique_ptr<frmConfigWindow> Create(int mnuAdminConfIndex, QWidget* owner);
-// F8 voucher entry, F9 general, F11 accounting (Qt::Key_*); null for any other key.
+// The settings window of one of the main window's function keys (Qt::Key_*), as the window
+// opener declares them: F8 voucher entry, F9 general, F11 accounting; null for any other key.
 std::unique_ptr<frmConfigWindow> CreateForKey(int qtKey, QWidget* owner);
 // Creates the window of a menu item and shows it modally; false when the item has none.
 bool OpenModal(int mnuAdminConfIndex, QWidget* owner);

@@ -57,3 +57,35 @@ bool clsWindowOpener::Open(const QString& name, QWidget* owner, const QString& c
     QVariantMap none;
     return Open(name, none, owner, caption);
 }
+
+bool clsWindowOpener::Open(const Window& window, QWidget* owner)
+{
+    QVariantMap properties = window.properties;
+    return Open(window.name, properties, owner, window.caption);
+}
+
+const std::vector<clsWindowOpener::KeyWindow>& clsWindowOpener::KeyWindows()
+{
+    static const std::vector<KeyWindow> keys = {
+        {Qt::Key_F3,
+         {QStringLiteral("frmUtilGrid"),
+          QStringLiteral("Select Company Name"),
+          {{QStringLiteral("FormCaption"), QStringLiteral("Select Company Name")},
+           {QStringLiteral("FormType"), 1}}}},
+        {Qt::Key_F8,
+         {QStringLiteral("frmConfigFeatureVoucherEntry"), QStringLiteral("Voucher Entry Features"), {}}},
+        {Qt::Key_F9, {QStringLiteral("frmConfigFeature"), QStringLiteral("General Features"), {}}},
+        {Qt::Key_F11, {QStringLiteral("frmConfigFeatureAccount"), QStringLiteral("Accounting Features"), {}}},
+        {Qt::Key_F12,
+         {QStringLiteral("frmConfigFeatureInventory"), QStringLiteral("Inventory Features"), {}}},
+    };
+    return keys;
+}
+
+const clsWindowOpener::Window* clsWindowOpener::ForKey(int qtKey)
+{
+    for (const KeyWindow& key : KeyWindows())
+        if (key.key == qtKey)
+            return &key.window;
+    return nullptr;
+}

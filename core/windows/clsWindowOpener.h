@@ -3,6 +3,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -18,6 +19,21 @@ class clsWindowOpener
 public:
     using Maker = std::function<QDialog*(QWidget* owner)>;
 
+    // A window as a menu item or a key names it: the name it is registered under, the caption
+    // the user knows it by (told when it is not available yet) and the properties it opens with.
+    struct Window
+    {
+        QString name;
+        QString caption;
+        QVariantMap properties;
+    };
+    // A function key of the main window (a Qt::Key) and the window it opens.
+    struct KeyWindow
+    {
+        int key;
+        Window window;
+    };
+
     static void Register(const QString& name, Maker maker);
     static void Unregister(const QString& name);
     static bool IsRegistered(const QString& name);
@@ -26,6 +42,14 @@ public:
     // read back after it closed. False when the window is not available.
     static bool Open(const QString& name, QVariantMap& properties, QWidget* owner, const QString& caption = QString());
     static bool Open(const QString& name, QWidget* owner, const QString& caption = QString());
+    static bool Open(const Window& window, QWidget* owner);
+
+    // The main window's function keys that open a window while a company is open. They are
+    // declared here, below every window, because the settings windows offer the same keys'
+    // windows (F8, F9, F11) and must not keep a second list.
+    static const std::vector<KeyWindow>& KeyWindows();
+    // The window a key opens; null for a key that opens none.
+    static const Window* ForKey(int qtKey);
 
     // The text shown for a window that is not available yet.
     static QString NotAvailableText(const QString& caption);

@@ -3,6 +3,7 @@
 #include "db/dbValue.h"
 #include "dvError.h"
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -29,10 +30,14 @@ QString unquote(QString name)
     return name.replace(QStringLiteral("\"\""), QStringLiteral("\""));
 }
 
-// A quoted name inside a regular expression.
-QString namePattern(const QString& column)
+// Names as SQLite compares them (ASCII letters without regard to case).
+QString asciiLower(const QString& name)
 {
-    return QRegularExpression::escape(dbCatalog::quoteName(column));
+    QString lower = name;
+    for (QChar& c : lower)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return lower;
 }
 
 [[noreturn]] void refuse(long number, const QString& message)
@@ -121,13 +126,49 @@ QString dbCatalog::columnSql(const dbColumnDef& c)
     return sql;
 }
 
+dbCatalog::~dbCatalog()
+{
+    sqlite3_finalize(m_versionStatement);
+}
+
+void dbCatalog::refresh()
+{
+    // The schema cookie moves with every change of the schema, made here or by another
+    // program: what was read stays valid while it stands still.
+    if (!m_versionStatement)
+        m_versionStatement = m_connection.prepare(QStringLiteral("PRAGMA schema_version"));
+    sqlite3_reset(m_versionStatement);
+    const int rc = sqlite3_step(m_versionStatement);
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(m_versionStatement);
+        m_connection.fail(rc);
+    }
+    const qint64 version = sqlite3_column_int64(m_versionStatement, 0);
+    sqlite3_reset(m_versionStatement);
+    if (version == m_schemaVersion)
+        return;
+    m_definitions.clear();
+    m_realNames.clear();
+    m_tableNames.clear();
+    sqlite3_stmt* stmt =
+        m_connection.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    StatementGuard guard{stmt};
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const QString name = text(stmt, 0);
+        // SQLite compares names without regard to ASCII case only.
+        const QString key = asciiLower(name);
+        if (!m_realNames.contains(key))
+            m_realNames.insert(key, name);
+        if (!name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            m_tableNames << name;
+    }
+    m_schemaVersion = version;
+}
+
 QString dbCatalog::realTableName(const QString& table)
 {
-    sqlite3_stmt* stmt = m_connection.prepare(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
-    StatementGuard guard{stmt};
-    m_connection.bind(stmt, {table});
-    return sqlite3_step(stmt) == SQLITE_ROW ? text(stmt, 0) : QString();
+    refresh();
+    return m_realNames.value(asciiLower(table));
 }
 
 bool dbCatalog::tableExists(const QString& table)
@@ -137,20 +178,74 @@ bool dbCatalog::tableExists(const QString& table)
 
 QStringList dbCatalog::tables()
 {
-    sqlite3_stmt* stmt = m_connection.prepare(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
-    StatementGuard guard{stmt};
-    QStringList names;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        names << text(stmt, 0);
-    return names;
+    refresh();
+    return m_tableNames;
 }
 
-dbCatalog::TableDef dbCatalog::readDefinition(const QString& table)
+namespace {
+
+// What the CHECKs and AUTOINCREMENT of a CREATE TABLE say about its columns, by lower-case name.
+struct ColumnChecks
+{
+    QHash<QString, int> maxLength;
+    QHash<QString, QString> rangeLow;
+    QSet<QString> nonEmpty;
+    QSet<QString> counters;
+
+    explicit ColumnChecks(const QString& createSql)
+    {
+        static const QString quoted = QStringLiteral(R"re("((?:[^"]|"")+)")re");
+        static const QRegularExpression lengthCheck(
+            QStringLiteral(R"re(CHECK\s*\(\s*length\(\s*%1\s*\)\s*<=\s*(\d+)\s*\))re").arg(quoted),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression rangeCheck(
+            QStringLiteral(R"re(CHECK\s*\(\s*%1\s+BETWEEN\s+(-?\d+)\s+AND\s+(-?\d+)\s*\))re").arg(quoted),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression emptyCheck(QStringLiteral(R"re(CHECK\s*\(\s*%1\s*<>\s*''\s*\))re").arg(quoted),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression counter(
+            QStringLiteral(R"re(%1\s+INTEGER\b[^,]*\bAUTOINCREMENT\b)re").arg(quoted),
+            QRegularExpression::CaseInsensitiveOption);
+        for (auto it = lengthCheck.globalMatch(createSql); it.hasNext();) {
+            const auto m = it.next();
+            const QString key = unquote(m.captured(1)).toLower();
+            if (!maxLength.contains(key))
+                maxLength.insert(key, m.captured(2).toInt());
+        }
+        for (auto it = rangeCheck.globalMatch(createSql); it.hasNext();) {
+            const auto m = it.next();
+            const QString key = unquote(m.captured(1)).toLower();
+            if (!rangeLow.contains(key))
+                rangeLow.insert(key, m.captured(2));
+        }
+        for (auto it = emptyCheck.globalMatch(createSql); it.hasNext();)
+            nonEmpty.insert(unquote(it.next().captured(1)).toLower());
+        for (auto it = counter.globalMatch(createSql); it.hasNext();)
+            counters.insert(unquote(it.next().captured(1)).toLower());
+    }
+};
+
+} // namespace
+
+const dbCatalog::TableDef& dbCatalog::definition(const QString& table)
 {
     const QString real = realTableName(table);
     if (real.isEmpty())
         refuse(kNoSuchObject, QStringLiteral("The table '%1' does not exist.").arg(table));
+    const QString key = asciiLower(real);
+    auto found = m_definitions.constFind(key);
+    if (found != m_definitions.constEnd())
+        return found.value();
+    return m_definitions.insert(key, parseDefinition(real)).value();
+}
+
+dbCatalog::TableDef dbCatalog::readDefinition(const QString& table)
+{
+    return definition(table);
+}
+
+dbCatalog::TableDef dbCatalog::parseDefinition(const QString& real)
+{
     TableDef def;
     QString createSql;
     {
@@ -161,6 +256,7 @@ dbCatalog::TableDef dbCatalog::readDefinition(const QString& table)
         if (sqlite3_step(stmt) == SQLITE_ROW)
             createSql = text(stmt, 0);
     }
+    const ColumnChecks checks(createSql);
     std::vector<std::pair<int, QString>> keyColumns;
     {
         sqlite3_stmt* stmt = m_connection.prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(real)));
@@ -174,16 +270,7 @@ dbCatalog::TableDef dbCatalog::readDefinition(const QString& table)
             const int pk = sqlite3_column_int(stmt, 5);
             if (pk > 0)
                 keyColumns.emplace_back(pk, c.name);
-            const QString q = namePattern(c.name);
-            const QRegularExpression lengthCheck(QStringLiteral(R"re(CHECK\s*\(\s*length\(\s*%1\s*\)\s*<=\s*(\d+)\s*\))re").arg(q),
-                                                 QRegularExpression::CaseInsensitiveOption);
-            const QRegularExpression rangeCheck(
-                QStringLiteral(R"re(CHECK\s*\(\s*%1\s+BETWEEN\s+(-?\d+)\s+AND\s+(-?\d+)\s*\))re").arg(q),
-                QRegularExpression::CaseInsensitiveOption);
-            const QRegularExpression emptyCheck(QStringLiteral(R"re(CHECK\s*\(\s*%1\s*<>\s*''\s*\))re").arg(q),
-                                                QRegularExpression::CaseInsensitiveOption);
-            const QRegularExpression counter(QStringLiteral(R"re(%1\s+INTEGER\b[^,]*\bAUTOINCREMENT\b)re").arg(q),
-                                             QRegularExpression::CaseInsensitiveOption);
+            const QString key = c.name.toLower();
             if (declared.contains(QLatin1String("YESNO")) || declared.contains(QLatin1String("BIT"))
                 || declared.contains(QLatin1String("BOOL"))) {
                 c.type = dbJetType::YesNo;
@@ -191,19 +278,19 @@ dbCatalog::TableDef dbCatalog::readDefinition(const QString& table)
                 c.type = dbJetType::Date;
             } else if (declared.contains(QLatin1String("INT"))) {
                 c.type = dbJetType::Long;
-                if (counter.match(createSql).hasMatch())
+                if (checks.counters.contains(key))
                     c.type = dbJetType::Counter;
-                else if (auto m = rangeCheck.match(createSql); m.hasMatch())
-                    c.type = m.captured(1) == QLatin1String("0") ? dbJetType::Byte : dbJetType::Integer;
+                else if (auto low = checks.rangeLow.constFind(key); low != checks.rangeLow.constEnd())
+                    c.type = low.value() == QLatin1String("0") ? dbJetType::Byte : dbJetType::Integer;
             } else if (declared.contains(QLatin1String("CHAR")) || declared.contains(QLatin1String("TEXT"))
                        || declared.contains(QLatin1String("CLOB")) || declared.isEmpty()) {
                 c.type = dbJetType::Memo;
                 c.size = 0;
-                if (auto m = lengthCheck.match(createSql); m.hasMatch()) {
+                if (auto size = checks.maxLength.constFind(key); size != checks.maxLength.constEnd()) {
                     c.type = dbJetType::Text;
-                    c.size = m.captured(1).toInt();
+                    c.size = size.value();
                 }
-                c.allowZeroLength = !emptyCheck.match(createSql).hasMatch();
+                c.allowZeroLength = !checks.nonEmpty.contains(key);
             } else if (declared.contains(QLatin1String("FLOAT"))) {
                 c.type = dbJetType::Single;
             } else if (declared.contains(QLatin1String("REAL")) || declared.contains(QLatin1String("DOUB"))
@@ -255,7 +342,7 @@ std::vector<dbCatalog::Column> dbCatalog::columns(const QString& table)
     std::vector<Column> result;
     if (!tableExists(table))
         return result;
-    for (const auto& c : readDefinition(table).columns) {
+    for (const auto& c : definition(table).columns) {
         Column column;
         column.name = c.name;
         column.type = c.type;
@@ -308,7 +395,7 @@ std::vector<dbCatalog::Index> dbCatalog::indexes(const QString& table)
 {
     if (!tableExists(table))
         return {};
-    TableDef def = readDefinition(table);
+    const TableDef& def = definition(table);
     std::vector<Index> result;
     if (!def.primaryKey.isEmpty()) {
         Index key;
@@ -332,7 +419,7 @@ bool dbCatalog::indexExists(const QString& table, const QString& indexName)
 
 QString dbCatalog::primaryKeyName(const QString& table)
 {
-    return tableExists(table) ? readDefinition(table).keyName : QString();
+    return tableExists(table) ? definition(table).keyName : QString();
 }
 
 namespace {

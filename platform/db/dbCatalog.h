@@ -6,6 +6,7 @@
 #include <vector>
 
 class dbConnection;
+struct sqlite3_stmt;
 
 // What the database holds (tables, columns, their Jet types and sizes, keys and indexes)
 // and the schema changes SQLite lacks, done as table rebuilds that keep every row.
@@ -31,6 +32,9 @@ public:
     };
 
     explicit dbCatalog(dbConnection& connection);
+    ~dbCatalog();
+    dbCatalog(const dbCatalog&) = delete;
+    dbCatalog& operator=(const dbCatalog&) = delete;
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
@@ -70,9 +74,18 @@ private:
         QString keyName;
         std::vector<Index> indexes;
     };
+    // Each table's definition is read once and kept while the schema stays as it is.
+    void refresh();
+    const TableDef& definition(const QString& table);
     TableDef readDefinition(const QString& table);
+    TableDef parseDefinition(const QString& realName);
     void rebuild(const QString& table, const TableDef& target, const QHash<QString, QString>& renamedFrom = {});
     QString realTableName(const QString& table);
 
     dbConnection& m_connection;
+    sqlite3_stmt* m_versionStatement = nullptr;
+    qint64 m_schemaVersion = -1;
+    QHash<QString, TableDef> m_definitions; // by lower-case table name
+    QHash<QString, QString> m_realNames;    // lower-case table name -> stored name
+    QStringList m_tableNames;
 };

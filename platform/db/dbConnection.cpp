@@ -1,12 +1,15 @@
 #include "db/dbConnection.h"
 #include "db/dbCatalog.h"
 #include "db/dbJetDdl.h"
+#include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 #include "db/dbValue.h"
+#include "db/dbWritePlan.h"
 #include "dvError.h"
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#include <unordered_map>
 
 #include "db/JetDialect.h"
 #include "db/JetFunctions.h"
@@ -19,43 +22,163 @@ constexpr long kNotADatabase = -2147217843; // wrong key or a file that is not a
 constexpr long kCommandFailed = -2147217900; // the statement itself is wrong
 constexpr long kInternal = -2147418113;      // the program's own pending statement locks
 
+// Statements kept per kind; the least recently used one goes when a new one comes.
+constexpr size_t kCachedStatements = 200;
+constexpr int kCachedTranslations = 1000;
+
 struct StatementGuard
 {
     sqlite3_stmt* stmt;
     ~StatementGuard() { sqlite3_finalize(stmt); }
 };
 
-// The table an INSERT, REPLACE or UPDATE writes to.
-QString writeTarget(const QString& sql)
+// Whether a statement starts with one of the words (ASCII, any case).
+bool startsWithWord(const QString& sql, std::initializer_list<const char*> words)
 {
-    static const QRegularExpression re(
-        QStringLiteral(R"re(^\s*(?:INSERT(?:\s+OR\s+\w+)?\s+INTO|REPLACE\s+INTO|UPDATE(?:\s+OR\s+\w+)?)\s+)re"
-                       R"re((?:"((?:[^"]|"")+)"|\[([^\]]+)\]|`([^`]+)`|([\w$]+)))re"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(sql);
-    if (!m.hasMatch())
-        return QString();
-    for (int i = 1; i <= 4; ++i)
-        if (m.capturedLength(i) > 0)
-            return i == 1 ? m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\"")) : m.captured(i);
-    return QString();
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace())
+        ++i;
+    for (const char* w : words) {
+        qsizetype j = 0;
+        while (w[j] && i + j < sql.size() && sql[i + j].toUpper() == QLatin1Char(w[j]))
+            ++j;
+        if (!w[j] && (i + j == sql.size() || !(sql[i + j].isLetterOrNumber() || sql[i + j] == QLatin1Char('_'))))
+            return true;
+    }
+    return false;
 }
 
 bool isDdl(const QString& sql)
 {
-    static const QRegularExpression re(QStringLiteral(R"re(^\s*(CREATE|ALTER|DROP)\b)re"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re.match(sql).hasMatch();
+    return startsWithWord(sql, {"CREATE", "ALTER", "DROP"});
+}
+
+bool isWrite(const QString& sql)
+{
+    return startsWithWord(sql, {"INSERT", "REPLACE", "UPDATE"});
+}
+
+const char* controlText(int which)
+{
+    static const char* const texts[] = {"BEGIN IMMEDIATE", "COMMIT",          "ROLLBACK",
+                                        "SAVEPOINT dv_stmt", "RELEASE dv_stmt", "ROLLBACK TO dv_stmt"};
+    return texts[which];
 }
 
 } // namespace
+
+// A prepared statement kept for reuse, with what was worked out for it.
+struct dbConnection::Cached
+{
+    sqlite3_stmt* stmt = nullptr;
+    std::shared_ptr<const dbWritePlan> plan;
+    std::shared_ptr<const dbQueryLayout> layout;
+    QString sql; // the SQLite text prepared
+    quint64 used = 0;
+    bool busy = false;     // lent out right now
+    bool orphaned = false; // dropped from the cache while lent out: finalized when it comes back
+    ~Cached() { sqlite3_finalize(stmt); }
+};
+
+class dbConnection::StatementCache
+{
+public:
+    Cached* find(const QString& key)
+    {
+        const auto it = m_entries.find(key);
+        if (it == m_entries.end())
+            return nullptr;
+        it->second->used = ++m_clock;
+        return it->second.get();
+    }
+    Cached* insert(const QString& key, std::unique_ptr<Cached> entry)
+    {
+        if (m_entries.size() >= kCachedStatements) {
+            auto oldest = m_entries.end();
+            for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+                if (!it->second->busy && (oldest == m_entries.end() || it->second->used < oldest->second->used))
+                    oldest = it;
+            if (oldest != m_entries.end())
+                m_entries.erase(oldest);
+        }
+        entry->used = ++m_clock;
+        Cached* raw = entry.get();
+        m_entries[key] = std::move(entry);
+        return raw;
+    }
+    void clear()
+    {
+        for (auto& [key, entry] : m_entries)
+            if (entry->busy) {
+                entry->orphaned = true;
+                entry.release(); // the lease that holds it deletes it
+            }
+        m_entries.clear();
+    }
+
+private:
+    std::unordered_map<QString, std::unique_ptr<Cached>> m_entries;
+    quint64 m_clock = 0;
+};
+
+// A statement lent for one call: a cached one is reset and given back, a one-off (the
+// cached one being in use further up the stack) is finalized.
+class dbConnection::Lease
+{
+public:
+    explicit Lease(Cached* entry)
+    {
+        if (entry->busy) {
+            m_own = std::make_unique<Cached>();
+            m_own->plan = entry->plan;
+            m_own->layout = entry->layout;
+            m_own->sql = entry->sql;
+            m_entry = m_own.get();
+            return;
+        }
+        m_entry = entry;
+        m_entry->busy = true;
+    }
+    ~Lease()
+    {
+        if (m_own)
+            return;
+        if (m_entry->stmt) {
+            sqlite3_reset(m_entry->stmt);
+            sqlite3_clear_bindings(m_entry->stmt);
+        }
+        m_entry->busy = false;
+        if (m_entry->orphaned)
+            delete m_entry;
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    Cached& entry() { return *m_entry; }
+    // Prepares the one-off copy on first use.
+    sqlite3_stmt* statement(dbConnection& connection, const QString& sqlForErrors)
+    {
+        if (!m_entry->stmt)
+            m_entry->stmt = connection.prepare(m_entry->sql, sqlForErrors);
+        return m_entry->stmt;
+    }
+
+private:
+    Cached* m_entry = nullptr;
+    std::unique_ptr<Cached> m_own;
+};
 
 std::shared_ptr<dbConnection> dbConnection::create()
 {
     return std::make_shared<dbConnection>();
 }
 
-dbConnection::dbConnection() = default;
+dbConnection::dbConnection()
+    : m_actions(std::make_unique<StatementCache>()), m_natives(std::make_unique<StatementCache>()),
+      m_snapshots(std::make_unique<StatementCache>()), m_scalars(std::make_unique<StatementCache>()),
+      m_layouts(std::make_unique<StatementCache>())
+{
+}
 
 dbConnection::~dbConnection()
 {
@@ -83,35 +206,52 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         if (rc != SQLITE_OK)
             fail(rc);
         sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
-        executeNative(QStringLiteral("PRAGMA cipher_page_size = 4096"));
+        exec("PRAGMA cipher_page_size = 4096");
         // Reading the schema is the first access that needs the key: a wrong key or a file
         // that is not a database stops here.
         rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             const int primary = rc & 0xff;
-            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
-                throw dvError(kNotADatabase,
-                              QStringLiteral("'%1' is not a database of this program or its key does not match.")
-                                  .arg(filePath),
-                              kSource);
+            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+                QString message = dbKeyProvider::mismatchText(filePath);
+                if (message.isEmpty())
+                    message = QStringLiteral("'%1' is not a database of this program or its key does not match.")
+                                  .arg(filePath);
+                throw dvError(kNotADatabase, message, kSource);
+            }
             fail(rc);
         }
-        executeNative(QStringLiteral("PRAGMA journal_mode = WAL"));
-        executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
+        exec("PRAGMA journal_mode = WAL");
+        exec("PRAGMA synchronous = FULL");
+        exec("PRAGMA cache_size = -" + QByteArray::number(PageCacheKiB));
+        exec("PRAGMA temp_store = MEMORY");
         JetFunctions::Register(m_db);
-        sqlite3_update_hook(m_db, &dbConnection::updateHook, this);
+        dbWritePlan::registerFunctions(m_db);
     } catch (...) {
         close();
         throw;
     }
 }
 
+void dbConnection::clearStatements()
+{
+    for (StatementCache* cache : {m_actions.get(), m_natives.get(), m_snapshots.get(), m_scalars.get(), m_layouts.get()})
+        cache->clear();
+}
+
 void dbConnection::close()
 {
     if (!m_db)
         return;
-    m_normalised.clear();
+    clearStatements();
+    for (sqlite3_stmt*& stmt : m_control) {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+    m_translations.clear();
     m_catalog.reset();
+    m_columnCache.clear();
+    m_columnCacheTables.clear();
     // Statements still open in forward-only sets would keep the file open; v2 closes once
     // they are finalized.
     sqlite3_close_v2(m_db);
@@ -122,6 +262,16 @@ void dbConnection::close()
 QString dbConnection::translate(const QString& jetSql)
 {
     return JetDialect::Translate(jetSql);
+}
+
+const QString& dbConnection::translated(const QString& jetSql)
+{
+    auto found = m_translations.constFind(jetSql);
+    if (found != m_translations.constEnd())
+        return found.value();
+    if (m_translations.size() >= kCachedTranslations)
+        m_translations.clear();
+    return m_translations.insert(jetSql, translate(jetSql)).value();
 }
 
 void dbConnection::fail(int rc, const QString& sqlForErrors) const
@@ -179,159 +329,94 @@ sqlite3_stmt* dbConnection::prepare(const QString& sqliteSql, const QString& jet
 
 void dbConnection::bind(sqlite3_stmt* stmt, const QVariantList& params)
 {
+    bindNormalised(stmt, params, nullptr);
+}
+
+void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan)
+{
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != params.size())
         throw dvError(dvErr::InvalidProcedureCall,
                       QStringLiteral("The statement takes %1 values, %2 were given.").arg(expected).arg(params.size()),
                       kSource);
-    for (int i = 0; i < params.size(); ++i) {
-        const int rc = dbValue::bind(stmt, i + 1, params.at(i));
+    const qsizetype planned = plan ? qsizetype(plan->parameters().size()) : 0;
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const QVariant& value = params.at(i);
+        const dbJetType type = i < planned ? plan->parameters()[size_t(i)].type : dbJetType::Unknown;
+        int rc;
+        if (type == dbJetType::Date && value.isValid() && !value.isNull()) {
+            const auto stored = dbValue::storedDate(value);
+            if (!stored)
+                throw dvError(dvErr::ConstraintFailed,
+                              QStringLiteral("Data type mismatch: '%1' is not a date for the field %2.")
+                                  .arg(value.toString(), plan->parameters()[size_t(i)].name),
+                              kSource);
+            const QByteArray text = stored->toUtf8();
+            rc = sqlite3_bind_text(stmt, int(i + 1), text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        } else if (type == dbJetType::YesNo && value.isValid() && !value.isNull()) {
+            const auto stored = dbValue::storedYesNo(value);
+            if (!stored)
+                throw dvError(dvErr::ConstraintFailed,
+                              QStringLiteral("Data type mismatch: '%1' is not Yes or No for the field %2.")
+                                  .arg(value.toString(), plan->parameters()[size_t(i)].name),
+                              kSource);
+            rc = sqlite3_bind_int(stmt, int(i + 1), *stored);
+        } else {
+            rc = dbValue::bind(stmt, int(i + 1), value);
+        }
         if (rc != SQLITE_OK)
             fail(rc);
     }
 }
 
-void dbConnection::executeNative(const QString& sqliteSql, const QVariantList& params)
+dbConnection::Cached* dbConnection::actionStatement(const QString& key, const QString& sqliteSql, StatementCache& cache)
 {
-    sqlite3_stmt* stmt = prepare(sqliteSql);
-    StatementGuard guard{stmt};
-    bind(stmt, params);
-    stepAction(stmt, sqliteSql);
-}
-
-void dbConnection::updateHook(void* self, int op, const char*, const char* table, long long rowid)
-{
-    auto* conn = static_cast<dbConnection*>(self);
-    if (!conn->m_collecting || op == SQLITE_DELETE)
-        return;
-    if (qstricmp(table, conn->m_collectTable.constData()) != 0)
-        return;
-    conn->m_pendingRows.push_back(rowid);
-}
-
-const dbConnection::NormalisedTable* dbConnection::normalisedTable(const QString& table)
-{
-    const QString key = table.toLower();
-    auto found = m_normalised.constFind(key);
-    if (found != m_normalised.constEnd())
-        return found.value().get();
-    auto entry = std::make_shared<NormalisedTable>();
-    for (const auto& column : catalog().columns(table)) {
-        if (column.type == dbJetType::Date)
-            entry->dateColumns.push_back(column.name);
-        else if (column.type == dbJetType::YesNo)
-            entry->yesNoColumns.push_back(column.name);
+    if (Cached* found = cache.find(key))
+        return found;
+    auto entry = std::make_unique<Cached>();
+    if (isWrite(sqliteSql)) {
+        auto plan = std::make_shared<dbWritePlan>(dbWritePlan::make(sqliteSql, [this](const QString& table) {
+            std::vector<dbWritePlan::Column> columns;
+            for (const auto& c : catalog().columns(table))
+                columns.push_back({c.name, c.type});
+            return columns;
+        }));
+        entry->sql = plan->sql();
+        entry->plan = std::move(plan);
+    } else {
+        entry->sql = sqliteSql;
     }
-    m_normalised.insert(key, entry);
-    return entry.get();
+    entry->stmt = prepare(entry->sql, key);
+    return cache.insert(key, std::move(entry));
 }
 
-void dbConnection::normalisePending(const QString& table, const NormalisedTable& columns)
+qint64 dbConnection::runAction(Lease& lease, const QVariantList& params, const QString& sqlForErrors)
 {
-    std::vector<long long> rows;
-    rows.swap(m_pendingRows);
-    if (rows.empty())
-        return;
-    QStringList names;
-    for (const auto& c : columns.dateColumns)
-        names << dbCatalog::quoteName(c);
-    for (const auto& c : columns.yesNoColumns)
-        names << dbCatalog::quoteName(c);
-    const QString quotedTable = dbCatalog::quoteName(table);
-    sqlite3_stmt* select =
-        prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(QStringLiteral(", ")), quotedTable));
-    StatementGuard selectGuard{select};
-    QStringList sets;
-    for (const auto& n : names)
-        sets << n + QStringLiteral(" = ?");
-    sqlite3_stmt* update = prepare(
-        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quotedTable, sets.join(QStringLiteral(", "))));
-    StatementGuard updateGuard{update};
-    const int dateCount = static_cast<int>(columns.dateColumns.size());
-    const int count = names.size();
-    QVariantList values(count);
-    for (long long rowid : rows) {
-        sqlite3_reset(select);
-        sqlite3_bind_int64(select, 1, rowid);
-        int rc = sqlite3_step(select);
-        if (rc == SQLITE_DONE)
-            continue; // written and deleted again by the same statement
-        if (rc != SQLITE_ROW)
-            fail(rc);
-        bool changed = false;
-        for (int i = 0; i < count; ++i) {
-            const QVariant raw = dbValue::column(select, i);
-            values[i] = raw;
-            if (!raw.isValid())
-                continue;
-            if (i < dateCount) {
-                const auto stored = dbValue::normaliseDate(raw);
-                if (!stored)
-                    throw dvError(dvErr::ConstraintFailed,
-                                  QStringLiteral("Data type mismatch: '%1' is not a date for the field %2.")
-                                      .arg(raw.toString(), names.at(i)),
-                                  kSource);
-                if (raw.typeId() != QMetaType::QString || *stored != raw.toString()) {
-                    values[i] = *stored;
-                    changed = true;
-                }
-            } else {
-                const auto stored = dbValue::normaliseYesNo(raw);
-                if (!stored)
-                    throw dvError(dvErr::ConstraintFailed,
-                                  QStringLiteral("Data type mismatch: '%1' is not Yes or No for the field %2.")
-                                      .arg(raw.toString(), names.at(i)),
-                                  kSource);
-                if (raw.typeId() != QMetaType::LongLong || raw.toLongLong() != *stored) {
-                    values[i] = *stored;
-                    changed = true;
-                }
-            }
-        }
-        if (!changed)
-            continue;
-        sqlite3_reset(update);
-        for (int i = 0; i < count; ++i)
-            dbValue::bind(update, i + 1, values.at(i));
-        sqlite3_bind_int64(update, count + 1, rowid);
-        rc = sqlite3_step(update);
-        if (rc != SQLITE_DONE)
-            fail(rc);
-    }
-}
-
-qint64 dbConnection::stepAction(sqlite3_stmt* stmt, const QString& sqlForErrors)
-{
-    const QString target = sqlite3_stmt_readonly(stmt) ? QString() : writeTarget(QString::fromUtf8(sqlite3_sql(stmt)));
-    const NormalisedTable* columns = nullptr;
-    if (!target.isEmpty()) {
-        columns = normalisedTable(target);
-        if (columns->dateColumns.empty() && columns->yesNoColumns.empty())
-            columns = nullptr;
-    }
-    m_pendingRows.clear();
-    m_collectTable = target.toUtf8();
-    m_collecting = columns != nullptr;
+    sqlite3_stmt* stmt = lease.statement(*this, sqlForErrors);
+    bindNormalised(stmt, params, lease.entry().plan.get());
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    m_collecting = false;
-    if (rc != SQLITE_DONE) {
-        m_pendingRows.clear();
+    if (rc != SQLITE_DONE)
         fail(rc, sqlForErrors);
-    }
-    const qint64 changed = sqlite3_changes(m_db);
-    if (columns)
-        normalisePending(target, *columns);
-    return changed;
+    return sqlite3_changes(m_db);
 }
 
-qint64 dbConnection::runAction(const QString& sqliteSql, const QVariantList& params, const QString& jetSql)
+void dbConnection::executeNative(const QString& sqliteSql, const QVariantList& params)
 {
-    sqlite3_stmt* stmt = prepare(sqliteSql, jetSql);
-    StatementGuard guard{stmt};
-    bind(stmt, params);
-    return stepAction(stmt, jetSql);
+    requireOpenConnection();
+    if (isDdl(sqliteSql)) {
+        // Schema statements run once; they are not kept.
+        sqlite3_stmt* stmt = prepare(sqliteSql);
+        StatementGuard guard{stmt};
+        bind(stmt, params);
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            fail(rc, sqliteSql);
+        return;
+    }
+    Lease lease(actionStatement(sqliteSql, sqliteSql, *m_natives));
+    runAction(lease, params, sqliteSql);
 }
 
 template <typename Body>
@@ -339,26 +424,45 @@ qint64 dbConnection::inOwnTransaction(Body body)
 {
     requireOpenConnection();
     if (!sqlite3_get_autocommit(m_db)) {
-        const QByteArray name = "dv_stmt_" + QByteArray::number(++m_savepointSeq);
-        exec("SAVEPOINT " + name);
+        // Savepoints of one name nest: each RELEASE or ROLLBACK TO takes the innermost.
+        control(Control::Savepoint);
         try {
             const qint64 changed = body();
-            exec("RELEASE " + name);
+            control(Control::Release);
             return changed;
         } catch (...) {
-            execQuietly("ROLLBACK TO " + name);
-            execQuietly("RELEASE " + name);
+            controlQuietly(Control::RollbackTo);
+            controlQuietly(Control::Release);
             throw;
         }
     }
-    exec("BEGIN IMMEDIATE");
+    control(Control::Begin);
     try {
         const qint64 changed = body();
-        exec("COMMIT");
+        control(Control::Commit);
         return changed;
     } catch (...) {
-        execQuietly("ROLLBACK");
+        controlQuietly(Control::Rollback);
         throw;
+    }
+}
+
+void dbConnection::control(Control which)
+{
+    sqlite3_stmt*& stmt = m_control[int(which)];
+    if (!stmt)
+        stmt = prepare(QString::fromLatin1(controlText(int(which))));
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE)
+        fail(rc);
+}
+
+void dbConnection::controlQuietly(Control which) noexcept
+{
+    try {
+        control(which);
+    } catch (...) {
     }
 }
 
@@ -383,13 +487,28 @@ qint64 dbConnection::execute(const QString& jetSql, const QVariantList& params)
             schemaChanged();
             return 0;
         }
-    }
-    const QString sql = translate(jetSql);
-    const bool ddl = isDdl(sql);
-    const qint64 changed = inOwnTransaction([&] { return runAction(sql, params, jetSql); });
-    if (ddl)
+        const QString sql = translate(jetSql);
+        const qint64 changed = inOwnTransaction([&] {
+            sqlite3_stmt* stmt = prepare(sql, jetSql);
+            StatementGuard guard{stmt};
+            bind(stmt, params);
+            int rc;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            }
+            if (rc != SQLITE_DONE)
+                fail(rc, jetSql);
+            return qint64(sqlite3_changes(m_db));
+        });
         schemaChanged();
-    return changed;
+        return changed;
+    }
+    Cached* entry = m_actions->find(jetSql);
+    if (!entry)
+        entry = actionStatement(jetSql, translated(jetSql), *m_actions);
+    return inOwnTransaction([&] {
+        Lease lease(entry);
+        return runAction(lease, params, jetSql);
+    });
 }
 
 void dbConnection::transaction(const std::function<void()>& body)
@@ -400,28 +519,90 @@ void dbConnection::transaction(const std::function<void()>& body)
     });
 }
 
+std::shared_ptr<const dbQueryLayout> dbConnection::layoutOf(sqlite3_stmt* stmt, const QString& baseTable)
+{
+    auto layout = std::make_shared<dbQueryLayout>();
+    layout->baseTable = baseTable;
+    layout->hasRowId = !baseTable.isEmpty();
+    const int first = layout->hasRowId ? 1 : 0;
+    const int count = sqlite3_column_count(stmt);
+    // Names as Jet gives them: a name two tables share is qualified by its table.
+    QHash<QString, int> nameCount;
+    for (int i = first; i < count; ++i)
+        ++nameCount[QString::fromUtf8(sqlite3_column_name(stmt, i)).toLower()];
+    for (int i = first; i < count; ++i) {
+        dbFieldInfo f;
+        f.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        if (nameCount.value(f.name.toLower()) > 1 && table && !f.name.contains(QLatin1Char('.')))
+            f.name = QString::fromUtf8(table) + QLatin1Char('.') + f.name;
+        if (table && origin) {
+            const QString t = QString::fromUtf8(table), o = QString::fromUtf8(origin);
+            f.jet = columnType(t, o);
+            f.size = columnSize(t, o);
+            if (layout->hasRowId)
+                f.origin = o;
+        }
+        if (f.jet == dbJetType::Unknown) {
+            const char* declared = sqlite3_column_decltype(stmt, i);
+            const QString d = declared ? QString::fromLatin1(declared).toUpper() : QString();
+            if (d.contains(QLatin1String("DATE")))
+                f.jet = dbJetType::Date;
+            else if (d.contains(QLatin1String("YESNO")))
+                f.jet = dbJetType::YesNo;
+        }
+        layout->fields.push_back(f);
+    }
+    return layout;
+}
+
 std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QVariantList& params, dbCursor cursor)
 {
     requireOpenConnection();
-    const QString sql = translate(jetSql);
-    sqlite3_stmt* stmt = nullptr;
-    QString baseTable;
-    if (cursor == dbCursor::Static)
-        stmt = prepareWithRowId(sql, baseTable);
-    if (!stmt)
-        stmt = prepare(sql, jetSql);
-    try {
-        bind(stmt, params);
-    } catch (...) {
-        sqlite3_finalize(stmt);
-        throw;
-    }
     auto rs = std::make_shared<dbRecordset>();
-    rs->openStatement(weak_from_this().lock(), stmt, cursor, baseTable, !baseTable.isEmpty(), jetSql);
+    if (cursor == dbCursor::ForwardOnly) {
+        // The set steps its own statement for as long as it lives; only the layout is kept.
+        const QString& sql = translated(jetSql);
+        sqlite3_stmt* stmt = prepare(sql, jetSql);
+        std::shared_ptr<const dbQueryLayout> layout;
+        try {
+            bind(stmt, params);
+            Cached* known = m_layouts->find(jetSql);
+            if (!known) {
+                auto entry = std::make_unique<Cached>();
+                entry->layout = layoutOf(stmt, QString());
+                known = m_layouts->insert(jetSql, std::move(entry));
+            }
+            layout = known->layout;
+        } catch (...) {
+            sqlite3_finalize(stmt);
+            throw;
+        }
+        rs->openForwardOnly(weak_from_this().lock(), stmt, *layout, jetSql);
+        return rs;
+    }
+    Cached* entry = m_snapshots->find(jetSql);
+    if (!entry) {
+        const QString& sql = translated(jetSql);
+        auto fresh = std::make_unique<Cached>();
+        QString baseTable;
+        fresh->stmt = prepareWithRowId(sql, baseTable, fresh->sql);
+        if (!fresh->stmt) {
+            fresh->sql = sql;
+            fresh->stmt = prepare(sql, jetSql);
+        }
+        fresh->layout = layoutOf(fresh->stmt, baseTable);
+        entry = m_snapshots->insert(jetSql, std::move(fresh));
+    }
+    Lease lease(entry);
+    sqlite3_stmt* stmt = lease.statement(*this, jetSql);
+    bind(stmt, params);
+    rs->openSnapshot(weak_from_this().lock(), stmt, *lease.entry().layout, jetSql);
     return rs;
 }
 
-sqlite3_stmt* dbConnection::prepareWithRowId(const QString& sql, QString& baseTable)
+sqlite3_stmt* dbConnection::prepareWithRowId(const QString& sql, QString& baseTable, QString& preparedSql)
 {
     // A set over one table writes back by rowid, asked for as a hidden first column. When
     // the statement reads several tables (rowid is then ambiguous), a subquery, groups or
@@ -432,8 +613,8 @@ sqlite3_stmt* dbConnection::prepareWithRowId(const QString& sql, QString& baseTa
     const auto m = lead.match(sql);
     if (!m.hasMatch() || grouped.match(sql).hasMatch())
         return nullptr;
-    const QByteArray text =
-        (sql.left(m.capturedEnd()) + QStringLiteral("rowid AS \"dv__rowid\", ") + sql.mid(m.capturedEnd())).toUtf8();
+    const QString withRowId = sql.left(m.capturedEnd()) + QStringLiteral("rowid AS \"dv__rowid\", ") + sql.mid(m.capturedEnd());
+    const QByteArray text = withRowId.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &stmt, nullptr) != SQLITE_OK || !stmt) {
         sqlite3_finalize(stmt);
@@ -459,14 +640,22 @@ sqlite3_stmt* dbConnection::prepareWithRowId(const QString& sql, QString& baseTa
         return nullptr;
     }
     baseTable = table;
+    preparedSql = withRowId;
     return stmt;
 }
 
 QVariant dbConnection::scalar(const QString& jetSql, const QVariantList& params)
 {
     requireOpenConnection();
-    sqlite3_stmt* stmt = prepare(translate(jetSql), jetSql);
-    StatementGuard guard{stmt};
+    Cached* entry = m_scalars->find(jetSql);
+    if (!entry) {
+        auto fresh = std::make_unique<Cached>();
+        fresh->sql = translated(jetSql);
+        fresh->stmt = prepare(fresh->sql, jetSql);
+        entry = m_scalars->insert(jetSql, std::move(fresh));
+    }
+    Lease lease(entry);
+    sqlite3_stmt* stmt = lease.statement(*this, jetSql);
     bind(stmt, params);
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW)
@@ -485,7 +674,7 @@ void dbConnection::beginGroup()
 {
     requireOpenConnection();
     if (m_groupDepth == 0)
-        exec("BEGIN IMMEDIATE");
+        control(Control::Begin);
     else
         exec("SAVEPOINT dv_group_" + QByteArray::number(m_groupDepth));
     ++m_groupDepth;
@@ -501,9 +690,9 @@ void dbConnection::commitGroup()
         return;
     }
     try {
-        exec("COMMIT");
+        control(Control::Commit);
     } catch (...) {
-        execQuietly("ROLLBACK");
+        controlQuietly(Control::Rollback);
         throw;
     }
 }
@@ -518,7 +707,7 @@ void dbConnection::rollbackGroup()
         execQuietly("ROLLBACK TO " + name);
         execQuietly("RELEASE " + name);
     } else {
-        execQuietly("ROLLBACK");
+        controlQuietly(Control::Rollback);
     }
 }
 
@@ -538,9 +727,10 @@ dbCatalog& dbConnection::catalog()
 
 void dbConnection::schemaChanged()
 {
-    m_normalised.clear();
     m_columnCache.clear();
     m_columnCacheTables.clear();
+    // Write plans and field layouts follow the column types; statements are prepared again.
+    clearStatements();
 }
 
 dbJetType dbConnection::columnType(const QString& table, const QString& column)

@@ -13,12 +13,17 @@ struct sqlite3;
 struct sqlite3_stmt;
 class dbRecordset;
 class dbCatalog;
+class dbWritePlan;
 
 
 // One open company database: SQLCipher opened by file path with the key of dbKeyProvider.
 // Every statement is written in the Jet dialect and translated before SQLite sees it.
 // Values written into Date and Yes/No columns are normalised to the stored forms
-// ('YYYY-MM-DD HH:MM:SS', -1/0) whatever way they arrive.
+// ('YYYY-MM-DD HH:MM:SS', -1/0) whatever way they arrive, as they are written (see
+// dbWritePlan); nothing is read back.
+//
+// Statements are prepared once and kept (with their translation, write plan and the field
+// layout a record set shows) for the statements the program runs again and again.
 //
 // Own it through std::shared_ptr (create()) so that record sets can write back through it.
 // Every failure is thrown as dvError: a database still busy after the busy timeout is
@@ -26,6 +31,9 @@ class dbCatalog;
 class dbConnection : public std::enable_shared_from_this<dbConnection>
 {
 public:
+    // The page cache every connection gets, in KiB: reports read millions of rows.
+    static constexpr int PageCacheKiB = 64 * 1024;
+
     static std::shared_ptr<dbConnection> create();
     dbConnection();
     ~dbConnection();
@@ -74,45 +82,50 @@ public:
     // Forgets what the layer knows of the schema (after a change made elsewhere).
     void schemaChanged();
 
-    // Used by record sets and the catalog.
+    // Used by record sets and the catalog: a statement of their own, finalized by them.
     sqlite3_stmt* prepare(const QString& sqliteSql, const QString& jetSqlForErrors = QString());
     void bind(sqlite3_stmt* stmt, const QVariantList& params);
     [[noreturn]] void fail(int rc, const QString& sqlForErrors = QString()) const;
-    // Runs a prepared action statement to its end with the write normalisation applied.
-    qint64 stepAction(sqlite3_stmt* stmt, const QString& sqlForErrors);
     // Jet type and size of a column from the catalog (cached until the schema changes);
     // Unknown when it is not a column.
     dbJetType columnType(const QString& table, const QString& column);
     int columnSize(const QString& table, const QString& column);
 
 private:
-    struct NormalisedTable
-    {
-        std::vector<QString> dateColumns;
-        std::vector<QString> yesNoColumns;
-    };
-    static void updateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
-    const NormalisedTable* normalisedTable(const QString& table);
-    void normalisePending(const QString& table, const NormalisedTable& columns);
-    qint64 runAction(const QString& sqliteSql, const QVariantList& params, const QString& jetSql);
-    sqlite3_stmt* prepareWithRowId(const QString& sql, QString& baseTable);
+    struct Cached;
+    class StatementCache;
+    class Lease;
+    enum class Control { Begin, Commit, Rollback, Savepoint, Release, RollbackTo, Count };
+
+    Cached* actionStatement(const QString& key, const QString& sqliteSql, StatementCache& cache);
+    qint64 runAction(Lease& lease, const QVariantList& params, const QString& sqlForErrors);
+    void bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan);
+    const QString& translated(const QString& jetSql);
+    std::shared_ptr<const dbQueryLayout> layoutOf(sqlite3_stmt* stmt, const QString& baseTable);
+    sqlite3_stmt* prepareWithRowId(const QString& sql, QString& baseTable, QString& preparedSql);
     template <typename Body> qint64 inOwnTransaction(Body body);
     void requireOpenConnection() const;
     void exec(const QByteArray& sql);
     void execQuietly(const QByteArray& sql) noexcept;
+    void control(Control which);
+    void controlQuietly(Control which) noexcept;
+    void clearStatements();
 
     sqlite3* m_db = nullptr;
     QString m_path;
     int m_groupDepth = 0;
-    int m_savepointSeq = 0;
     int m_busyTimeoutMs = 2000;
     std::unique_ptr<dbCatalog> m_catalog;
-    QHash<QString, std::shared_ptr<NormalisedTable>> m_normalised; // by lower-case table name
     // Column type and size by lower-case "table\ncolumn".
     QHash<QString, std::pair<dbJetType, int>> m_columnCache;
     QHash<QString, bool> m_columnCacheTables;
-    // Rows an INSERT or UPDATE wrote into a table with Date or Yes/No columns.
-    std::vector<long long> m_pendingRows;
-    QByteArray m_collectTable;
-    bool m_collecting = false;
+    // Jet text -> SQLite text.
+    QHash<QString, QString> m_translations;
+    // Prepared statements kept for reuse, by the text they were asked with.
+    std::unique_ptr<StatementCache> m_actions;   // Jet action statements
+    std::unique_ptr<StatementCache> m_natives;   // the layer's own SQLite statements
+    std::unique_ptr<StatementCache> m_snapshots; // select statements for static record sets
+    std::unique_ptr<StatementCache> m_scalars;   // select statements for scalar()
+    std::unique_ptr<StatementCache> m_layouts;   // field layouts of forward-only sets
+    sqlite3_stmt* m_control[int(Control::Count)] = {};
 };

@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,38 +24,42 @@ QHash<QString, QByteArray>& cache()
     return keys;
 }
 
-// Letters and digits only, so the key survives any text it is written through.
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int kAlphabetSize = sizeof(kAlphabet) - 1;
-
-bool isValidKey(const QByteArray& key)
+// The form a key file is read in: 64 hex digits (a raw key) or, from older data
+// directories, 14 printable characters (a passphrase SQLCipher derives its key from).
+bool isRawKeyText(const QByteArray& text)
 {
-    if (key.size() != dbKeyProvider::KeyLength)
+    if (text.size() != dbKeyProvider::RawKeyHexDigits)
         return false;
-    for (char c : key)
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+bool isPassphrase(const QByteArray& text)
+{
+    if (text.size() != dbKeyProvider::PassphraseLength)
+        return false;
+    for (char c : text)
         if (c < 0x21 || c > 0x7e)
             return false;
     return true;
 }
 
-QByteArray generateKey()
+QByteArray sqlcipherKey(const QByteArray& fileText)
 {
-    QByteArray key;
-    while (key.size() < dbKeyProvider::KeyLength) {
-        unsigned char buffer[32];
-        if (RAND_bytes(buffer, sizeof buffer) != 1)
-            throw dvError(dvErr::PathFileAccess, QStringLiteral("The random number source failed."),
-                          QStringLiteral("dbKeyProvider"));
-        // Rejection sampling keeps every character equally likely.
-        for (unsigned char b : buffer) {
-            if (b >= 256 - 256 % kAlphabetSize)
-                continue;
-            key.append(kAlphabet[b % kAlphabetSize]);
-            if (key.size() == dbKeyProvider::KeyLength)
-                break;
-        }
-    }
-    return key;
+    return isRawKeyText(fileText) ? "x'" + fileText + "'" : fileText;
+}
+
+QByteArray generateKeyText()
+{
+    unsigned char bytes[dbKeyProvider::RawKeyHexDigits / 2];
+    if (RAND_bytes(bytes, sizeof bytes) != 1)
+        throw dvError(dvErr::PathFileAccess, QStringLiteral("The random number source failed."),
+                      QStringLiteral("dbKeyProvider"));
+    const QByteArray text = QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes).toHex();
+    OPENSSL_cleanse(bytes, sizeof bytes);
+    return text;
 }
 
 [[noreturn]] void fileFailure(const QString& file, const QString& what)
@@ -66,15 +73,15 @@ QByteArray readKeyFile(const QString& file)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         fileFailure(file, QStringLiteral("cannot be read"));
-    const QByteArray key = f.read(dbKeyProvider::KeyLength + 2).trimmed();
-    if (!isValidKey(key))
+    const QByteArray text = f.read(dbKeyProvider::RawKeyHexDigits + 8).trimmed();
+    if (!isRawKeyText(text) && !isPassphrase(text))
         fileFailure(file, QStringLiteral("does not hold a valid key"));
-    return key;
+    return sqlcipherKey(text);
 }
 
 QByteArray createKeyFile(const QString& file)
 {
-    const QByteArray key = generateKey();
+    const QByteArray text = generateKeyText();
     const QByteArray native = QFile::encodeName(file);
     // O_EXCL: when another program creates the file at the same moment, its key wins.
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -83,13 +90,13 @@ QByteArray createKeyFile(const QString& file)
             return readKeyFile(file);
         fileFailure(file, QStringLiteral("cannot be created"));
     }
-    const bool written = ::write(fd, key.constData(), key.size()) == key.size() && ::fsync(fd) == 0;
+    const bool written = ::write(fd, text.constData(), text.size()) == text.size() && ::fsync(fd) == 0;
     ::close(fd);
     if (!written) {
         ::unlink(native.constData());
         fileFailure(file, QStringLiteral("cannot be written"));
     }
-    return key;
+    return sqlcipherKey(text);
 }
 
 } // namespace
@@ -109,9 +116,54 @@ QByteArray dbKeyProvider::key(const QString& dataDirectory)
     if (!QDir().mkpath(dir))
         fileFailure(keyFile(dir), QStringLiteral("cannot be created: the data directory cannot be made"));
     const QString file = keyFile(dir);
+    if (!QFileInfo::exists(file) && holdsCompanies(dir))
+        throw dvError(dvErr::FileNotFound,
+                      QStringLiteral("The database key file %1 is missing. The data folder %2 holds company databases "
+                                     "that only their own key opens, so no new key was made and nothing was changed. "
+                                     "Put back the %3 kept with the backup of this data folder.")
+                          .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(dir),
+                               QString::fromLatin1(KeyFileName)),
+                      QStringLiteral("dbKeyProvider"));
     const QByteArray key = QFileInfo::exists(file) ? readKeyFile(file) : createKeyFile(file);
     cache().insert(dir, key);
     return key;
+}
+
+QString dbKeyProvider::dataDirectoryOf(const QString& databaseFile)
+{
+    QDir folder = QFileInfo(databaseFile).absoluteDir();
+    folder.cdUp();
+    return folder.absolutePath();
+}
+
+bool dbKeyProvider::holdsCompanies(const QString& dataDirectory)
+{
+    static const QRegularExpression companyFolder(QStringLiteral("^comp\\d+$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(dataDirectory);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!companyFolder.match(name).hasMatch())
+            continue;
+        const QDir company(dir.filePath(name));
+        // Data.bak alone is a company caught half-way through a compaction.
+        if (QFileInfo::exists(company.filePath(QStringLiteral("Data.db")))
+            || QFileInfo::exists(company.filePath(QStringLiteral("Data.bak"))))
+            return true;
+    }
+    return false;
+}
+
+QString dbKeyProvider::mismatchText(const QString& databaseFile)
+{
+    const QString dir = dataDirectoryOf(databaseFile);
+    const QString file = keyFile(dir);
+    if (!QFileInfo::exists(file))
+        return QString();
+    return QStringLiteral("The database key file %1 does not match the company database %2 in the data folder %3 "
+                          "(or the database is damaged). Nothing was changed. Put back the %4 kept with the backup "
+                          "of this data folder.")
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(QFileInfo(databaseFile).absoluteFilePath()),
+             QDir::toNativeSeparators(dir), QString::fromLatin1(KeyFileName));
 }
 
 void dbKeyProvider::forget()

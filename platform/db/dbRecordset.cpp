@@ -42,6 +42,23 @@ struct Cell
     Cell() : i(0) {}
 };
 
+} // namespace
+
+// A stored value as the set holds it, or the statement of a forward-only set gives it:
+// text and blobs point into the set's storage (or the statement's current row).
+struct dbRawValue
+{
+    Cell::Kind kind = Cell::Null;
+    union {
+        qint64 i = 0;
+        double d;
+    };
+    const char* text = nullptr;
+    quint32 length = 0;
+};
+
+namespace {
+
 dbJetType jetTypeOfAdo(int type)
 {
     switch (type) {
@@ -163,16 +180,8 @@ private:
 
 struct dbRecordset::Data
 {
-    struct Field
-    {
-        QString name;
-        QString origin; // the base column written back to; empty for a computed value
-        dbJetType jet = dbJetType::Unknown;
-        int ado = adType::Variant;
-        int size = 0;
-    };
+    using Field = dbFieldInfo;
     std::vector<Field> fields;
-    QHash<QString, int> byName; // lower-case name -> first field of that name
     CellStore cells;            // row-major, fields.size() a row
     std::vector<qint64> rowids;
     std::vector<quint8> deleted;
@@ -181,8 +190,11 @@ struct dbRecordset::Data
     QString baseTable;
     bool hasRowId = false;
     bool forwardOnly = false;
-    sqlite3_stmt* stmt = nullptr; // forward-only: the statement being stepped
+    sqlite3_stmt* stmt = nullptr; // forward-only: the statement being stepped, its row the current one
     bool stepDone = false;
+    // Date-times of the stored texts read so far: a local date-time costs a time-zone
+    // look-up to build, and a report reads few distinct dates many times.
+    mutable QHash<quint64, QDateTime> dateTimes;
 
     ~Data() { sqlite3_finalize(stmt); }
     int width() const { return static_cast<int>(fields.size()); }
@@ -273,7 +285,47 @@ struct dbRecordset::Data
         }
     }
 
-    QVariant read(const Cell& c, const Field& f) const
+    dbRawValue raw(const Cell& c) const
+    {
+        dbRawValue r;
+        r.kind = c.kind;
+        if (c.kind == Cell::Text || c.kind == Cell::Blob)
+            r.text = pool.get(c.s.block, c.s.offset, r.length);
+        else
+            r.i = c.i;
+        return r;
+    }
+    dbRawValue rawCell(int row, int field) const { return raw(cells[static_cast<size_t>(row) * width() + field]); }
+    // Forward-only: a field of the row the statement stands on.
+    dbRawValue rawColumn(int field) const
+    {
+        dbRawValue r;
+        switch (sqlite3_column_type(stmt, field)) {
+        case SQLITE_INTEGER:
+            r.kind = Cell::Int;
+            r.i = sqlite3_column_int64(stmt, field);
+            break;
+        case SQLITE_FLOAT:
+            r.kind = Cell::Real;
+            r.d = sqlite3_column_double(stmt, field);
+            break;
+        case SQLITE_TEXT:
+            r.kind = Cell::Text;
+            r.text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, field));
+            r.length = static_cast<quint32>(sqlite3_column_bytes(stmt, field));
+            break;
+        case SQLITE_BLOB:
+            r.kind = Cell::Blob;
+            r.text = static_cast<const char*>(sqlite3_column_blob(stmt, field));
+            r.length = static_cast<quint32>(sqlite3_column_bytes(stmt, field));
+            break;
+        default:
+            break;
+        }
+        return r;
+    }
+
+    QVariant read(const dbRawValue& c, const Field& f) const
     {
         switch (c.kind) {
         case Cell::Null:
@@ -296,19 +348,13 @@ struct dbRecordset::Data
             if (f.jet == dbJetType::Text || f.jet == dbJetType::Memo)
                 return QString::number(c.d, 'g', 15);
             return QVariant(c.d);
-        case Cell::Text: {
-            quint32 length = 0;
-            const char* p = pool.get(c.s.block, c.s.offset, length);
-            if (f.jet == dbJetType::Date || (f.jet == dbJetType::Unknown && length == 19 && isStoredDate(p)))
-                if (auto dt = fastDate(p, length))
+        case Cell::Text:
+            if (f.jet == dbJetType::Date || (f.jet == dbJetType::Unknown && c.length == 19 && isStoredDate(c.text)))
+                if (auto dt = dateTime(c.text, c.length))
                     return *dt;
-            return QString::fromUtf8(p, static_cast<int>(length));
-        }
-        case Cell::Blob: {
-            quint32 length = 0;
-            const char* p = pool.get(c.s.block, c.s.offset, length);
-            return QByteArray(p, static_cast<int>(length));
-        }
+            return QString::fromUtf8(c.text, static_cast<int>(c.length));
+        case Cell::Blob:
+            return QByteArray(c.text, static_cast<int>(c.length));
         }
         return QVariant();
     }
@@ -322,30 +368,28 @@ struct dbRecordset::Data
         }
         return true;
     }
-    static std::optional<QDateTime> fastDate(const char* p, quint32 length)
+    // The stored form through the cache of distinct texts; other text parsed as written.
+    std::optional<QDateTime> dateTime(const char* p, quint32 length) const
     {
         if (length == 19 && isStoredDate(p)) {
-            auto n = [p](int at, int count) {
-                int v = 0;
-                for (int i = 0; i < count; ++i)
-                    v = v * 10 + (p[at + i] - '0');
-                return v;
-            };
-            const QDate d(n(0, 4), n(5, 2), n(8, 2));
-            const QTime t(n(11, 2), n(14, 2), n(17, 2));
-            if (d.isValid() && t.isValid())
-                return QDateTime(d, t);
-            return std::nullopt;
+            quint64 key = 0;
+            for (int i = 0; i < 19; ++i)
+                if (p[i] >= '0' && p[i] <= '9')
+                    key = key * 10 + quint64(p[i] - '0');
+            const auto found = dateTimes.constFind(key);
+            if (found != dateTimes.constEnd())
+                return found.value();
+            QDate d;
+            QTime t;
+            if (!dbValue::parseStored(p, 19, &d, &t))
+                return std::nullopt;
+            if (dateTimes.size() >= 4096)
+                dateTimes.clear();
+            return dateTimes.insert(key, QDateTime(d, t)).value();
         }
         return dbValue::parseDate(QString::fromUtf8(p, static_cast<int>(length)));
     }
 
-    void indexNames()
-    {
-        byName.clear();
-        for (int i = width() - 1; i >= 0; --i)
-            byName.insert(fields[i].name.toLower(), i);
-    }
 };
 
 dbRecordset::dbRecordset() = default;
@@ -380,65 +424,28 @@ void dbRecordset::requireStatic(const char* what) const
         raise(kNotUpdatable - 2, QStringLiteral("The record set reads forward only (%1).").arg(QLatin1String(what)));
 }
 
-void dbRecordset::openStatement(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, dbCursor cursor,
-                                const QString& baseTable, bool hasRowId, const QString& source)
+void dbRecordset::adoptLayout(const dbQueryLayout& layout)
+{
+    Data& d = *m_data;
+    d.baseTable = layout.baseTable;
+    d.hasRowId = layout.hasRowId;
+    d.fields = layout.fields;
+    for (Data::Field& f : d.fields) {
+        f.size = f.jet == dbJetType::Unknown && f.size == 0 ? 0 : sizeOf(f.jet, f.size);
+        f.ado = f.jet == dbJetType::Unknown ? adType::Variant : dbCatalog::adoType(f.jet);
+    }
+}
+
+void dbRecordset::openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt,
+                               const dbQueryLayout& layout, const QString& source)
 {
     Close();
     auto data = std::make_shared<Data>();
-    data->baseTable = baseTable;
-    data->hasRowId = hasRowId;
-    data->forwardOnly = cursor == dbCursor::ForwardOnly;
-    const int first = hasRowId ? 1 : 0;
-    const int count = sqlite3_column_count(stmt);
-    // Names as Jet gives them: a name two tables share is qualified by its table.
-    QHash<QString, int> nameCount;
-    for (int i = first; i < count; ++i)
-        ++nameCount[QString::fromUtf8(sqlite3_column_name(stmt, i)).toLower()];
-    for (int i = first; i < count; ++i) {
-        Data::Field f;
-        f.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
-        const char* table = sqlite3_column_table_name(stmt, i);
-        const char* origin = sqlite3_column_origin_name(stmt, i);
-        if (nameCount.value(f.name.toLower()) > 1 && table && !f.name.contains(QLatin1Char('.')))
-            f.name = QString::fromUtf8(table) + QLatin1Char('.') + f.name;
-        if (table && origin && connection) {
-            f.jet = connection->columnType(QString::fromUtf8(table), QString::fromUtf8(origin));
-            f.size = sizeOf(f.jet, connection->columnSize(QString::fromUtf8(table), QString::fromUtf8(origin)));
-            if (hasRowId)
-                f.origin = QString::fromUtf8(origin);
-        }
-        if (f.jet == dbJetType::Unknown) {
-            const char* declared = sqlite3_column_decltype(stmt, i);
-            const QString d = declared ? QString::fromLatin1(declared).toUpper() : QString();
-            if (d.contains(QLatin1String("DATE")))
-                f.jet = dbJetType::Date;
-            else if (d.contains(QLatin1String("YESNO")))
-                f.jet = dbJetType::YesNo;
-        }
-        f.ado = f.jet == dbJetType::Unknown ? adType::Variant : dbCatalog::adoType(f.jet);
-        if (f.size == 0 && f.jet != dbJetType::Unknown)
-            f.size = sizeOf(f.jet, 0);
-        data->fields.push_back(f);
-    }
-    data->indexNames();
     m_data = data;
-    m_source = source;
-    m_connection = std::move(connection);
-    m_open = true;
-    if (data->forwardOnly) {
-        data->stmt = stmt;
-        m_view.clear();
-        m_pos = 0;
-        stepForward();
-        settleComputedTypes();
-        return;
-    }
-    struct Guard
-    {
-        sqlite3_stmt* s;
-        ~Guard() { sqlite3_finalize(s); }
-    } guard{stmt};
+    adoptLayout(layout);
+    const int first = layout.hasRowId ? 1 : 0;
     const int width = data->width();
+    const bool hasRowId = layout.hasRowId;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         if (hasRowId)
@@ -447,28 +454,48 @@ void dbRecordset::openStatement(std::shared_ptr<dbConnection> connection, sqlite
             data->cells.push_back(data->storeColumn(stmt, i + first));
     }
     if (rc != SQLITE_DONE) {
-        m_open = false;
         m_data.reset();
-        if (m_connection)
-            m_connection->fail(rc, source);
+        if (connection)
+            connection->fail(rc, source);
         raise(-2147217900, QString::fromUtf8(sqlite3_errstr(rc)));
     }
+    m_source = source;
+    m_connection = std::move(connection);
+    m_open = true;
     data->deleted.assign(data->rowCount(), 0);
     settleComputedTypes();
     rebuildView();
+}
+
+void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt,
+                                  const dbQueryLayout& layout, const QString& source)
+{
+    Close();
+    auto data = std::make_shared<Data>();
+    data->stmt = stmt; // finalized with the set's rows
+    data->forwardOnly = true;
+    m_data = data;
+    adoptLayout(layout);
+    m_source = source;
+    m_connection = std::move(connection);
+    m_open = true;
+    m_view.clear();
+    m_pos = 0;
+    stepForward();
+    settleComputedTypes();
 }
 
 // Computed columns have no declared type: take the type of their first value.
 void dbRecordset::settleComputedTypes()
 {
     const int width = m_data->width();
-    const int rows = m_data->rowCount();
+    const int rows = m_data->forwardOnly ? (m_data->stepDone ? 0 : 1) : m_data->rowCount();
     for (int f = 0; f < width; ++f) {
         auto& field = m_data->fields[f];
         if (field.ado != adType::Variant)
             continue;
         for (int r = 0; r < rows; ++r) {
-            const Cell c = m_data->cells[static_cast<size_t>(r) * width + f];
+            const dbRawValue c = m_data->forwardOnly ? m_data->rawColumn(f) : m_data->rawCell(r, f);
             if (c.kind == Cell::Null)
                 continue;
             if (c.kind == Cell::Int)
@@ -482,17 +509,14 @@ void dbRecordset::settleComputedTypes()
     }
 }
 
+// A forward-only set keeps no copy of its row: the statement's current row is read.
 void dbRecordset::stepForward()
 {
     Data& d = *m_data;
     if (d.stepDone)
         return;
     const int rc = sqlite3_step(d.stmt);
-    d.cells.clear();
-    d.pool.clear();
     if (rc == SQLITE_ROW) {
-        for (int i = 0; i < d.width(); ++i)
-            d.cells.push_back(d.storeColumn(d.stmt, i));
         ++m_forwardRows;
         return;
     }
@@ -571,23 +595,35 @@ void dbRecordset::appendField(const QString& name, int adoType, int definedSize)
     f.jet = jetTypeOfAdo(adoType);
     f.size = definedSize > 0 ? definedSize : sizeOf(f.jet, 0);
     m_data->fields.push_back(f);
-    m_data->indexNames();
 }
 
-int dbRecordset::fieldIndex(const QString& name) const
+int dbRecordset::fieldIndex(QAnyStringView name) const
 {
     if (!m_data)
         return -1;
-    const QString key = name.toLower();
-    auto found = m_data->byName.constFind(key);
-    if (found != m_data->byName.constEnd())
-        return found.value();
+    const int width = m_data->width();
+    const qsizetype size = name.size();
+    for (int i = 0; i < width; ++i) {
+        const QString& field = m_data->fields[size_t(i)].name;
+        // Equal names have near lengths (UTF-8 takes one to three bytes a UTF-16 unit).
+        if (size < field.size() || size > 3 * field.size())
+            continue;
+        if (QAnyStringView::compare(name, field, Qt::CaseInsensitive) == 0)
+            return i;
+    }
     // "X.Col" falls back to "Col", and "Col" to a single "X.Col", when that is unique.
-    const int dot = key.lastIndexOf(QLatin1Char('.'));
+    const QString key = name.toString();
+    const int dot = int(key.lastIndexOf(QLatin1Char('.')));
+    const QStringView tail = QStringView(key).mid(dot + 1);
     int match = -1;
-    for (int i = 0; i < m_data->width(); ++i) {
-        const QString field = m_data->fields[i].name.toLower();
-        const bool hit = dot >= 0 ? field == key.mid(dot + 1) : field.endsWith(QLatin1Char('.') + key);
+    for (int i = 0; i < width; ++i) {
+        const QString& field = m_data->fields[size_t(i)].name;
+        bool hit;
+        if (dot >= 0)
+            hit = field.compare(tail, Qt::CaseInsensitive) == 0;
+        else
+            hit = field.size() > key.size() && field[field.size() - key.size() - 1] == QLatin1Char('.')
+                  && QStringView(field).right(key.size()).compare(key, Qt::CaseInsensitive) == 0;
         if (!hit)
             continue;
         if (match >= 0)
@@ -612,17 +648,17 @@ int dbRecordset::fieldDefinedSize(int index) const
     return m_data && index >= 0 && index < m_data->width() ? m_data->fields[index].size : 0;
 }
 
-int dbRecordset::checkedIndex(const QString& field) const
+int dbRecordset::checkedIndex(QAnyStringView field) const
 {
     const int index = fieldIndex(field);
     if (index < 0)
         raise(dvErr::InvalidPropertyIndex,
               QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: %1")
-                  .arg(field));
+                  .arg(field.toString()));
     return index;
 }
 
-QVariant dbRecordset::Value(const QString& field) const
+QVariant dbRecordset::Value(QAnyStringView field) const
 {
     return Value(checkedIndex(field));
 }
@@ -642,11 +678,137 @@ QVariant dbRecordset::Value(int index) const
 
 QVariant dbRecordset::cellValue(int row, int field) const
 {
-    const int width = m_data->width();
-    return m_data->read(m_data->cells[static_cast<size_t>(row) * width + field], m_data->fields[field]);
+    const Data& d = *m_data;
+    return d.read(d.forwardOnly ? d.rawColumn(field) : d.rawCell(row, field), d.fields[size_t(field)]);
 }
 
-void dbRecordset::setValue(const QString& field, const QVariant& value)
+bool dbRecordset::currentRaw(int index, dbRawValue& raw) const
+{
+    if (!m_open || m_editMode != EditNone || index < 0 || index >= m_data->width())
+        return false;
+    if (m_data->forwardOnly) {
+        if (m_data->stepDone)
+            return false;
+        raw = m_data->rawColumn(index);
+        return true;
+    }
+    if (m_afterDelete || m_pos < 0 || m_pos >= static_cast<int>(m_view.size()))
+        return false;
+    raw = m_data->rawCell(m_view[size_t(m_pos)], index);
+    return true;
+}
+
+bool dbRecordset::isNull(int index) const
+{
+    dbRawValue r;
+    if (currentRaw(index, r))
+        return r.kind == Cell::Null;
+    const QVariant v = Value(index);
+    return !v.isValid() || v.isNull();
+}
+
+qint64 dbRecordset::intValue(int index) const
+{
+    dbRawValue r;
+    if (!currentRaw(index, r))
+        return qRound64(Value(index).toDouble());
+    switch (r.kind) {
+    case Cell::Int:
+        return r.i;
+    case Cell::Real:
+        return qRound64(r.d);
+    case Cell::Text: {
+        const QByteArray text = QByteArray::fromRawData(r.text, qsizetype(r.length)).trimmed();
+        bool ok = false;
+        const qint64 whole = text.toLongLong(&ok);
+        return ok ? whole : qRound64(text.toDouble());
+    }
+    default:
+        return 0;
+    }
+}
+
+double dbRecordset::doubleValue(int index) const
+{
+    dbRawValue r;
+    if (!currentRaw(index, r))
+        return Value(index).toDouble();
+    switch (r.kind) {
+    case Cell::Int:
+        return static_cast<double>(r.i);
+    case Cell::Real:
+        return r.d;
+    case Cell::Text:
+        return QByteArray::fromRawData(r.text, qsizetype(r.length)).trimmed().toDouble();
+    default:
+        return 0;
+    }
+}
+
+QString dbRecordset::textValue(int index) const
+{
+    dbRawValue r;
+    if (!currentRaw(index, r))
+        return Value(index).toString();
+    switch (r.kind) {
+    case Cell::Null:
+        return QString();
+    case Cell::Text:
+    case Cell::Blob:
+        return QString::fromUtf8(r.text, qsizetype(r.length));
+    default:
+        return m_data->read(r, m_data->fields[size_t(index)]).toString();
+    }
+}
+
+QDate dbRecordset::dateValue(int index) const
+{
+    dbRawValue r;
+    if (!currentRaw(index, r))
+        return Value(index).toDate();
+    switch (r.kind) {
+    case Cell::Int:
+        return dbValue::fromOleDate(static_cast<double>(r.i)).date();
+    case Cell::Real:
+        return dbValue::fromOleDate(r.d).date();
+    case Cell::Text: {
+        QDate date;
+        if (dbValue::parseStored(r.text, r.length, &date))
+            return date;
+        const auto parsed = dbValue::parseDate(QString::fromUtf8(r.text, qsizetype(r.length)));
+        return parsed ? parsed->date() : QDate();
+    }
+    default:
+        return QDate();
+    }
+}
+
+QDateTime dbRecordset::dateTimeValue(int index) const
+{
+    dbRawValue r;
+    if (!currentRaw(index, r))
+        return Value(index).toDateTime();
+    switch (r.kind) {
+    case Cell::Int:
+        return dbValue::fromOleDate(static_cast<double>(r.i));
+    case Cell::Real:
+        return dbValue::fromOleDate(r.d);
+    case Cell::Text:
+        return m_data->dateTime(r.text, r.length).value_or(QDateTime());
+    default:
+        return QDateTime();
+    }
+}
+
+QByteArrayView dbRecordset::storedText(int index) const
+{
+    dbRawValue r;
+    if (!currentRaw(index, r) || r.kind != Cell::Text)
+        return {};
+    return QByteArrayView(r.text, qsizetype(r.length));
+}
+
+void dbRecordset::setValue(QAnyStringView field, const QVariant& value)
 {
     setValue(checkedIndex(field), value);
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include "db/dbTypes.h"
+#include <QAnyStringView>
+#include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -9,6 +12,7 @@ class dbConnection;
 class dbFields;
 class dbField;
 struct sqlite3_stmt;
+struct dbRawValue;
 
 // ADO record set stand-in. A static set is a snapshot: its rows are read once and kept
 // compactly as raw database values, converted to QVariant when read (null is an invalid
@@ -36,9 +40,12 @@ public:
     dbRecordset(const dbRecordset&) = delete;
     dbRecordset& operator=(const dbRecordset&) = delete;
 
-    // Opens on a statement already prepared by the connection (used by dbConnection::query).
-    void openStatement(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, dbCursor cursor,
-                       const QString& baseTable, bool hasRowId, const QString& source);
+    // Used by dbConnection::query. A snapshot reads every row of the statement now and
+    // leaves it to the connection; a forward-only set owns the statement and steps it.
+    void openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
+                      const QString& source);
+    void openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
+                         const QString& source);
     // Opens a set built in memory from its appended fields.
     void Open();
     void Close();
@@ -49,12 +56,26 @@ public:
 
     dbFields Fields();
     int FieldCount() const;
-    QVariant Value(const QString& field) const;
+    QVariant Value(QAnyStringView field) const;
     QVariant Value(int index) const;
-    void setValue(const QString& field, const QVariant& value);
+    void setValue(QAnyStringView field, const QVariant& value);
     void setValue(int index, const QVariant& value);
     // Index of a field by name (case-insensitive, Table.Col, X.Col falling back to Col); -1.
-    int fieldIndex(const QString& name) const;
+    // Allocates nothing, so a loop may look its fields up by name.
+    int fieldIndex(QAnyStringView name) const;
+
+    // Typed readers of the current row for report loops: no QVariant, and a date read
+    // straight from its stored text. A Null reads as 0, empty text or an invalid date; a
+    // value of another kind is converted as Value() would.
+    bool isNull(int index) const;
+    qint64 intValue(int index) const;
+    double doubleValue(int index) const;
+    QString textValue(int index) const;
+    QDate dateValue(int index) const;
+    QDateTime dateTimeValue(int index) const;
+    // The stored bytes of a text value of the current row (a date's 'YYYY-MM-DD HH:MM:SS'),
+    // valid until the set moves or changes; an empty view for any other value.
+    QByteArrayView storedText(int index) const;
     QString fieldName(int index) const;
     int fieldType(int index) const;
     int fieldDefinedSize(int index) const;
@@ -103,12 +124,16 @@ private:
     void requireStatic(const char* what) const;
     void rebuildView();
     void stepForward();
+    void adoptLayout(const dbQueryLayout& layout);
     int rowIndex() const;
+    // The stored value of a field of the current row without conversion; false when the
+    // row is being edited or there is none (Value() then gives the answer or the error).
+    bool currentRaw(int index, dbRawValue& raw) const;
     void flushEdit();
     void syncDeletions();
     void settleComputedTypes();
     void reloadRow(int row);
-    int checkedIndex(const QString& field) const;
+    int checkedIndex(QAnyStringView field) const;
     QVariant cellValue(int row, int field) const;
 
     std::shared_ptr<Data> m_data;

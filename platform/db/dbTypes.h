@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 // Jet column types as the schema and the catalog name them.
 enum class dbJetType {
@@ -50,4 +51,23 @@ struct dbColumnDef
 enum class dbCursor {
     Static,      // a snapshot of every row (ADO's static cursor)
     ForwardOnly, // steps the statement row by row, for loaders that read once
+};
+
+// One field of a select statement's result as a record set shows it.
+struct dbFieldInfo
+{
+    QString name;
+    QString origin; // the base column written back to; empty for a computed value
+    dbJetType jet = dbJetType::Unknown;
+    int ado = adType::Variant;
+    int size = 0;
+};
+
+// What a select statement gives, worked out once per statement: its fields and, for a set
+// over one table, that table (written back to by rowid, read as a hidden first column).
+struct dbQueryLayout
+{
+    std::vector<dbFieldInfo> fields;
+    QString baseTable;
+    bool hasRowId = false;
 };

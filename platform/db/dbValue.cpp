@@ -1,6 +1,7 @@
 #include "db/dbValue.h"
 #include <QRegularExpression>
 #include <cmath>
+#include <ctime>
 #include <sqlite3.h>
 
 QString dbValue::dateText(const QDateTime& value)
@@ -170,6 +171,136 @@ std::optional<int> dbValue::normaliseYesNo(const QVariant& value)
     default:
         return std::nullopt;
     }
+}
+
+bool dbValue::isSqliteNumber(QStringView text, double* value)
+{
+    // SQLite's own reading: optional sign, digits with an optional point, an optional
+    // exponent; surrounding spaces are ignored.
+    text = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && text[i].unicode() >= u'0' && text[i].unicode() <= u'9')
+        ++i, ++digits;
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (i < n && text[i].unicode() >= u'0' && text[i].unicode() <= u'9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        qsizetype exponent = 0;
+        while (i < n && text[i].unicode() >= u'0' && text[i].unicode() <= u'9')
+            ++i, ++exponent;
+        if (exponent == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    if (value) {
+        bool ok = false;
+        *value = text.toDouble(&ok);
+        return ok;
+    }
+    return true;
+}
+
+QVariant dbValue::boundForm(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return QVariant(qint64(value.toBool() ? -1 : 0));
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return QVariant(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QVariant(value.toDouble());
+    case QMetaType::QDate:
+        return dateText(value.toDate());
+    case QMetaType::QDateTime:
+        return dateText(value.toDateTime());
+    case QMetaType::QByteArray:
+        return value;
+    default:
+        return value.toString();
+    }
+}
+
+namespace {
+
+// A bound value as a Date or Yes/No column's numeric affinity stores it.
+QVariant withNumericAffinity(const QVariant& value)
+{
+    QVariant stored = dbValue::boundForm(value);
+    if (stored.typeId() == QMetaType::QString) {
+        double number = 0;
+        if (dbValue::isSqliteNumber(stored.toString(), &number))
+            return QVariant(number);
+    }
+    return stored;
+}
+
+} // namespace
+
+std::optional<QString> dbValue::storedDate(const QVariant& value)
+{
+    return normaliseDate(withNumericAffinity(value));
+}
+
+std::optional<int> dbValue::storedYesNo(const QVariant& value)
+{
+    return normaliseYesNo(withNumericAffinity(value));
+}
+
+bool dbValue::parseStored(const char* p, qsizetype length, QDate* date, QTime* time)
+{
+    if (length != 19)
+        return false;
+    static const char shape[] = "dddd-dd-dd dd:dd:dd";
+    for (int i = 0; i < 19; ++i)
+        if (shape[i] == 'd' ? (p[i] < '0' || p[i] > '9') : p[i] != shape[i])
+            return false;
+    auto n = [p](int at, int count) {
+        int v = 0;
+        for (int i = 0; i < count; ++i)
+            v = v * 10 + (p[at + i] - '0');
+        return v;
+    };
+    const QDate d(n(0, 4), n(5, 2), n(8, 2));
+    const int h = n(11, 2), mi = n(14, 2), s = n(17, 2);
+    if (!d.isValid() || h > 23 || mi > 59 || s > 59)
+        return false;
+    if (date)
+        *date = d;
+    if (time)
+        *time = QTime(h, mi, s);
+    return true;
+}
+
+void dbValue::settleTimeZone()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+    tzset();
 }
 
 int dbValue::bind(sqlite3_stmt* stmt, int index, const QVariant& value)

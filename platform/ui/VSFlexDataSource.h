@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -12,4 +13,12 @@ public:
     virtual QString FieldName(int field) const = 0;
     virtual int RecordCount() const = 0;
     virtual QVariant Value(int record, int field) const = 0;
+    // A date value as its stored text 'YYYY-MM-DD HH:MM:SS', when the source keeps dates so
+    // (an empty view otherwise): the grid then shows it without building a date-time.
+    virtual QByteArrayView StoredDate(int record, int field) const
+    {
+        Q_UNUSED(record);
+        Q_UNUSED(field);
+        return {};
+    }
 };

@@ -162,6 +162,23 @@ QString VSFlexFormat::numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
+QString VSFlexFormat::storedDateText(QByteArrayView stored)
+{
+    const char* p = stored.data();
+    const bool midnight = stored.sliced(11) == QByteArrayView("00:00:00");
+    QString text(midnight ? 10 : 19, Qt::Uninitialized);
+    QChar* out = text.data();
+    const int order[] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
+    for (int i = 0; i < 10; ++i)
+        out[i] = order[i] < 0 ? QLatin1Char('/') : QLatin1Char(p[order[i]]);
+    if (!midnight) {
+        out[10] = QLatin1Char(' ');
+        for (int i = 11; i < 19; ++i)
+            out[i] = QLatin1Char(p[i]);
+    }
+    return text;
+}
+
 bool VSFlexFormat::isDateFormat(const QString& format)
 {
     const QString f = format.toLower();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -18,4 +19,7 @@ public:
     static bool isDateFormat(const QString& format);
     // A double as the grid writes it: up to 15 significant digits.
     static QString numberText(double value);
+    // A stored date 'YYYY-MM-DD HH:MM:SS' as the grid writes a date: "dd/mm/yyyy", with
+    // " hh:mm:ss" when the time is not midnight.
+    static QString storedDateText(QByteArrayView stored);
 };

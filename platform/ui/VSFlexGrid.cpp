@@ -1267,6 +1267,11 @@ void VSFlexGrid::setDataSource(const VSFlexDataSource* source)
             m_model->setText(FixedRows() - 1, m_fixedCols + f, source->FieldName(f));
     for (int r = 0; r < records; ++r) {
         for (int f = 0; f < fields; ++f) {
+            const QByteArrayView stored = source->StoredDate(r, f);
+            if (stored.size() == 19) {
+                m_model->setText(FixedRows() + r, m_fixedCols + f, VSFlexFormat::storedDateText(stored));
+                continue;
+            }
             const QVariant v = source->Value(r, f);
             QString t;
             switch (v.metaType().id()) {

@@ -2,6 +2,7 @@
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
 #include <QFont>
+#include <algorithm>
 #include <QPalette>
 
 bool VSFlexCellFormat::isDefault() const
@@ -307,6 +308,19 @@ void VSFlexGridModel::removeRow(int at)
     beginRemoveRows(QModelIndex(), modelRow, modelRow);
     m_rows.erase(m_rows.begin() + at);
     endRemoveRows();
+}
+
+bool VSFlexGridModel::removeSubtotalRows()
+{
+    flushPending();
+    const auto first = m_rows.begin() + std::min<qsizetype>(m_fixedRows, qsizetype(m_rows.size()));
+    const auto isSubtotal = [](const VSFlexRow& r) { return r.subtotal; };
+    if (std::none_of(first, m_rows.end(), isSubtotal))
+        return false;
+    beginResetModel();
+    m_rows.erase(std::remove_if(first, m_rows.end(), isSubtotal), m_rows.end());
+    endResetModel();
+    return true;
 }
 
 void VSFlexGridModel::permuteRows(int first, const std::vector<int>& order)

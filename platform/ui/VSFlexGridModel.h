@@ -85,6 +85,9 @@ public:
     // before the insertion) in one model reset.
     void insertRowsBulk(const std::vector<int>& before, std::vector<VSFlexRow>&& rows);
     void removeRow(int at);
+    // Removes every subtotal row below the fixed rows in one pass and one model reset;
+    // false (and no reset) when there was none.
+    bool removeSubtotalRows();
     VSFlexRow& row(int r) { return m_rows[size_t(r)]; }
     const VSFlexRow& row(int r) const { return m_rows[size_t(r)]; }
     VSFlexColumn& column(int c) { return m_columns[size_t(c)]; }

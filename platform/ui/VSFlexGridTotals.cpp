@@ -13,9 +13,7 @@ VSFlexGridTotals::VSFlexGridTotals(VSFlexGridModel& model, int fixedCols, int po
 
 void VSFlexGridTotals::clear()
 {
-    for (int r = m_model.rows() - 1; r >= m_model.fixedRows(); --r)
-        if (m_model.row(r).subtotal)
-            m_model.removeRow(r);
+    m_reset = m_model.removeSubtotalRows();
 }
 
 double VSFlexGridTotals::aggregate(int function, int totalOn, int first, int last, double grand) const

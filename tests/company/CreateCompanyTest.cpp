@@ -260,7 +260,8 @@ TEST_F(CreateCompany, OpensInTheSqlcipherShellWithTheKey)
     QProcess process;
     process.start(shell, {companyFile()});
     ASSERT_TRUE(process.waitForStarted());
-    process.write("PRAGMA key = '" + key + "';\nPRAGMA cipher_page_size = 4096;\n"
+    // The shell takes the raw key in the same x'...' form, given as a quoted name.
+    process.write("PRAGMA key = \"" + key + "\";\nPRAGMA cipher_page_size = 4096;\n"
                   "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';\n"
                   "SELECT Name FROM Master WHERE Code = 56;\n.quit\n");
     process.closeWriteChannel();

@@ -1,30 +1,33 @@
 #include "support/MessageScript.h"
 #include "support/TestEnvironment.h"
 
-#include "Navigator.h"
-#include "support/ModalDriver.h"
 #include "IMainWindow.h"
+#include "Navigator.h"
 #include "clsCompany.h"
+#include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsWindowOpener.h"
-#include "frmMain.h"
-#include "clsConfigInvLabel.h"
-#include "modCreateCompany.h"
-#include "modFeatureMenus.h"
-#include "modStartup.h"
 #include "dvError.h"
 #include "frmCompany.h"
 #include "frmConfigFeature.h"
+#include "frmMain.h"
+#include "modCreateCompany.h"
+#include "modFeatureMenus.h"
+#include "modMenuTable.h"
+#include "modStartup.h"
+#include "support/ModalDriver.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -381,5 +384,274 @@ TEST_F(MainWindowTest, GeneralFeaturesFromTheConfigurationMenuShowTheExciseMenuW
     }
     EXPECT_EQ(shown(answers).last(), QStringLiteral("Configuration Successfully Changed"));
     EXPECT_TRUE(excise->isVisible());
+    key(1, Qt::Key_Q);
+}
+
+namespace {
+
+// A stand-in registered under a window's name: it notes the properties it was opened with and
+// closes at once. A group pick list answers with the group code 7, path "1.7".
+struct OpenedWindow
+{
+    QString name;
+    QVariantMap properties;
+};
+
+class RecordingWindow : public QDialog
+{
+public:
+    RecordingWindow(QWidget* owner, QString name, std::vector<OpenedWindow>& opened)
+        : QDialog(owner), m_name(std::move(name)), m_opened(opened)
+    {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        QVariantMap properties;
+        for (const QByteArray& name : dynamicPropertyNames())
+            properties.insert(QString::fromLatin1(name), property(name));
+        m_opened.push_back({m_name, properties});
+        if (m_name == QLatin1String("frmUtilVchType")) {
+            setProperty("MasterCode1", 7);
+            setProperty("MasterCodeString1", QStringLiteral("1.7"));
+        }
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+
+private:
+    QString m_name;
+    std::vector<OpenedWindow>& m_opened;
+};
+
+// Registers stand-ins for some window names for its lifetime.
+class RecordingWindows
+{
+public:
+    explicit RecordingWindows(QStringList names) : m_names(std::move(names))
+    {
+        for (const QString& name : m_names)
+            clsWindowOpener::Register(
+                name, [this, name](QWidget* owner) { return new RecordingWindow(owner, name, opened); });
+    }
+    ~RecordingWindows()
+    {
+        for (const QString& name : m_names)
+            clsWindowOpener::Unregister(name);
+    }
+    std::vector<OpenedWindow> opened;
+
+private:
+    QStringList m_names;
+};
+
+// Properties as "name=value (type)", so that a difference shows and a changed type counts.
+std::string text(const QVariantMap& properties)
+{
+    QStringList parts;
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        parts << QStringLiteral("%1=%2 (%3)")
+                     .arg(it.key(), it.value().toString(), QString::fromLatin1(it.value().typeName()));
+    return parts.join(QStringLiteral(", ")).toStdString();
+}
+
+QString where(const modMenuTable::Item& item)
+{
+    return QStringLiteral("screen %1 %2 item %3").arg(item.screen).arg(item.tag).arg(item.number);
+}
+
+} // namespace
+
+class MenuDispatchTest : public MainWindowTest
+{
+protected:
+    // Shows the screen of an item with the key it holds, through the items that lead there
+    // from the Gateway.
+    void reach(int screen, const QString& tag)
+    {
+        std::vector<const modMenuTable::Item*> path;
+        for (const modMenuTable::Item* opener = modMenuTable::Opener(screen, tag); opener;
+             opener = modMenuTable::Opener(opener->screen, opener->tag))
+            path.insert(path.begin(), opener);
+        main->ShowNavigatorMenu(1, main->CurrentNavigator());
+        for (const modMenuTable::Item* step : path) {
+            ASSERT_EQ(main->CurrentNavigator(), step->screen);
+            main->Navigator_SelectedIndex(step->screen, step->number);
+        }
+        ASSERT_EQ(main->CurrentNavigator(), screen);
+        ASSERT_EQ(nav(screen)->property("Tag").toString(), tag);
+    }
+    // The properties a window of the table is given, with the open company's values.
+    QVariantMap expectedProperties(const modMenuTable::OpenWindow& open) const
+    {
+        QVariantMap properties = open.window.properties;
+        for (const auto& [name, value] : open.fromCompany)
+            properties[name] = value == modMenuTable::CompanyValue::CurrentDate ? company->CurrentDate()
+                                                                                : company->LastVoucherDate();
+        return properties;
+    }
+};
+
+TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    main->LongDateWithSuffix(QStringLiteral("15-06-2026"));
+    for (int n = 1; n <= 7; ++n)
+        company->ConfigInvLabel()->setLabel(n, QStringLiteral("Label %1").arg(n));
+
+    int windows = 0, screens = 0, groupLists = 0;
+    for (const modMenuTable::Item& item : modMenuTable::Items()) {
+        if (item.screen == 0 || std::holds_alternative<modMenuTable::CloseCompany>(item.action))
+            continue; // the company commands; see the test of the company's life above
+        SCOPED_TRACE(where(item).toStdString());
+        reach(item.screen, item.tag);
+        if (const auto* open = std::get_if<modMenuTable::OpenWindow>(&item.action)) {
+            ++windows;
+            // A window that does not exist yet is said to be missing, by its caption.
+            const std::size_t before = answers.shown().size();
+            main->Navigator_SelectedIndex(item.screen, item.number);
+            ASSERT_EQ(answers.shown().size(), before + 1);
+            EXPECT_EQ(answers.shown().back().text, clsWindowOpener::NotAvailableText(open->window.caption));
+            // Once it exists it opens with the declared properties.
+            RecordingWindows window({open->window.name});
+            main->Navigator_SelectedIndex(item.screen, item.number);
+            ASSERT_EQ(window.opened.size(), 1u);
+            EXPECT_EQ(text(window.opened[0].properties), text(expectedProperties(*open)));
+            EXPECT_EQ(answers.shown().size(), before + 1);
+            EXPECT_EQ(main->CurrentNavigator(), item.screen);
+        } else if (const auto* open = std::get_if<modMenuTable::OpenScreen>(&item.action)) {
+            ++screens;
+            const QString heading = main->lblNavigatorHeadder(open->screen)->text();
+            const QString title = nav(open->screen)->NavigatorHead();
+            main->Navigator_SelectedIndex(item.screen, item.number);
+            EXPECT_EQ(main->CurrentNavigator(), open->screen);
+            EXPECT_FALSE(nav(open->screen)->isHidden());
+            EXPECT_TRUE(nav(item.screen)->isHidden());
+            const QString label = QStringLiteral("Label %1").arg(open->titleLabel);
+            const QString wantTitle = open->titleLabel ? label : open->title.isEmpty() ? title : open->title;
+            EXPECT_EQ(nav(open->screen)->NavigatorHead(), wantTitle);
+            EXPECT_EQ(main->lblNavigatorHeadder(open->screen)->text(),
+                      open->heading.isEmpty() ? heading
+                      : open->titleInHeading
+                          ? open->heading + QStringLiteral("\n") + label + QStringLiteral(" . . .")
+                          : open->heading);
+            EXPECT_EQ(nav(open->screen)->property("Tag").toString(), open->tag);
+            // Esc and Quit both go back.
+            QTest::keyClick(nav(open->screen), Qt::Key_Escape);
+            EXPECT_EQ(main->CurrentNavigator(), item.screen);
+            main->Navigator_SelectedIndex(item.screen, item.number);
+            main->Navigator_SelectedIndex(open->screen, modMenuTable::QuitItem);
+            EXPECT_EQ(main->CurrentNavigator(), item.screen);
+        } else if (const auto* list = std::get_if<modMenuTable::GroupList>(&item.action)) {
+            ++groupLists;
+            main->Navigator_SelectedIndex(item.screen, item.number);
+            EXPECT_EQ(answers.shown().back().text,
+                      clsWindowOpener::NotAvailableText(QStringLiteral("Group List")));
+            RecordingWindows pick({QStringLiteral("frmUtilVchType"), QStringLiteral("frmMasterList")});
+            main->Navigator_SelectedIndex(item.screen, item.number);
+            ASSERT_EQ(pick.opened.size(), 2u);
+            EXPECT_EQ(pick.opened[0].name, QStringLiteral("frmUtilVchType"));
+            EXPECT_EQ(pick.opened[0].properties.value(QStringLiteral("FormType")), list->pickFormType);
+            EXPECT_EQ(pick.opened[0].properties.value(QStringLiteral("FormString")), list->pickFormString);
+            EXPECT_EQ(pick.opened[1].name, QStringLiteral("frmMasterList"));
+            EXPECT_EQ(text(pick.opened[1].properties),
+                      text((QVariantMap{{QStringLiteral("FormType"), list->listFormType},
+                                        {QStringLiteral("ParentGrpCode"), qlonglong(7)},
+                                        {QStringLiteral("ParentGrpString"), QStringLiteral("1.7")}})));
+        } else {
+            ADD_FAILURE() << "an item this test does not know";
+        }
+    }
+    EXPECT_EQ(windows, 69);
+    EXPECT_EQ(screens, 35);
+    EXPECT_EQ(groupLists, 8);
+    key(main->CurrentNavigator(), Qt::Key_Escape);
+    main->ShowNavigatorMenu(1, main->CurrentNavigator());
+    key(1, Qt::Key_Q);
+}
+
+TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
+{
+    MessageScript answers;
+    // Data Directory on the first screen is the Company menu's Set Data Directory.
+    main->Navigator_SelectedIndex(0, 10);
+    EXPECT_EQ(shown(answers),
+              QStringList{clsWindowOpener::NotAvailableText(QStringLiteral("Set Data Directory"))});
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    main->LongDateWithSuffix(QStringLiteral("15-06-2026"));
+    RecordingWindows windows({QStringLiteral("frmDisplayAccountBooks"),
+                              QStringLiteral("frmDisplayTrialBalance"), QStringLiteral("mnuAdminSizes"),
+                              QStringLiteral("mnuDisplayAccBook")});
+    key(1, Qt::Key_D);
+    key(9, Qt::Key_D); // 23 Day Book
+    key(9, Qt::Key_T); // 2 Trial Balance
+    key(9, Qt::Key_A);
+    key(10, Qt::Key_J); // 24 Journal Register
+    key(10, Qt::Key_Escape);
+    key(9, Qt::Key_Escape);
+    main->Navigator_SelectedIndex(1, 3);
+    main->Navigator_SelectedIndex(23, 4); // Sizes
+    EXPECT_EQ(nav(8)->NavigatorHead(), company->ConfigInvLabel()->Label7());
+    key(8, Qt::Key_D); // 4 Display: the list of sizes
+    ASSERT_EQ(windows.opened.size(), 4u);
+    EXPECT_EQ(windows.opened[0].name, QStringLiteral("frmDisplayAccountBooks"));
+    EXPECT_EQ(text(windows.opened[0].properties),
+              text((QVariantMap{{QStringLiteral("FormType"), 1},
+                                {QStringLiteral("StartingDate"), QStringLiteral("15-06-2026")},
+                                {QStringLiteral("EndingDate"), QStringLiteral("15-06-2026")}})));
+    EXPECT_EQ(windows.opened[1].name, QStringLiteral("frmDisplayTrialBalance"));
+    EXPECT_EQ(text(windows.opened[1].properties),
+              text((QVariantMap{{QStringLiteral("FormType"), 5},
+                                {QStringLiteral("AccountName"), QStringLiteral("-ALL-")},
+                                {QStringLiteral("EndingDate"), QStringLiteral("01-04-2026")}})));
+    EXPECT_EQ(windows.opened[2].name, QStringLiteral("mnuDisplayAccBook"));
+    EXPECT_EQ(text(windows.opened[2].properties), text((QVariantMap{{QStringLiteral("Index"), 101}})));
+    EXPECT_EQ(windows.opened[3].name, QStringLiteral("mnuAdminSizes"));
+    EXPECT_EQ(text(windows.opened[3].properties), text((QVariantMap{{QStringLiteral("Index"), 3}})));
+    key(8, Qt::Key_Q);
+    EXPECT_EQ(main->CurrentNavigator(), 23);
+    key(23, Qt::Key_Q);
+    key(1, Qt::Key_Q);
+}
+
+TEST_F(MenuDispatchTest, FunctionKeysOpenTheSettingsWindowsOnlyWithACompanyOpen)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    const auto press = [this](Qt::Key k) {
+        QString opened;
+        ModalDriver driver({[&opened](QWidget* w) {
+            opened = w->objectName();
+            w->close();
+        }});
+        QTest::keyClick(main.get(), k);
+        return opened;
+    };
+    // No company open: nothing.
+    {
+        MessageScript none;
+        QTest::keyClick(main.get(), Qt::Key_F8);
+        QTest::keyClick(main.get(), Qt::Key_F12);
+        EXPECT_TRUE(shown(none).isEmpty());
+    }
+    openCompany();
+    EXPECT_EQ(press(Qt::Key_F8), QStringLiteral("frmConfigFeatureVoucherEntry"));
+    EXPECT_EQ(press(Qt::Key_F9), QStringLiteral("frmConfigFeature"));
+    EXPECT_EQ(press(Qt::Key_F11), QStringLiteral("frmConfigFeatureAccount"));
+    {
+        MessageScript missing;
+        QTest::keyClick(main.get(), Qt::Key_F12);
+        QTest::keyClick(main.get(), Qt::Key_F3);
+        QTest::keyClick(main.get(), Qt::Key_F8, Qt::ShiftModifier);
+        EXPECT_EQ(shown(missing),
+                  QStringList({clsWindowOpener::NotAvailableText(QStringLiteral("Inventory Features")),
+                               clsWindowOpener::NotAvailableText(QStringLiteral("Select Company Name"))}));
+    }
     key(1, Qt::Key_Q);
 }

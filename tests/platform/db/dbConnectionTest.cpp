@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -49,15 +50,18 @@ long errorNumber(const std::function<void()>& body)
     return 0;
 }
 
-TEST(DbKeyProviderTest, CreatesOwnerOnlyKeyOfPrintableCharactersAndReusesIt)
+TEST(DbKeyProviderTest, CreatesOwnerOnlyRawKeyOfHexDigitsAndReusesIt)
 {
     QTemporaryDir dir;
     dbKeyProvider::forget();
     const QString data = dir.filePath("Data");
     const QByteArray key = dbKeyProvider::key(data);
-    ASSERT_EQ(key.size(), 14);
-    for (char c : key)
-        EXPECT_TRUE(c > 0x20 && c < 0x7f);
+    QFile file(dbKeyProvider::keyFile(data));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{64}$").match(QString::fromLatin1(stored)).hasMatch()) << stored.size();
+    // Handed to SQLCipher as its raw key, so no key derivation runs.
+    EXPECT_EQ(key, "x'" + stored + "'");
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(dbKeyProvider::keyFile(data)).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

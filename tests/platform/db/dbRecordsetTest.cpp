@@ -1,9 +1,11 @@
 #include "db/dbConnection.h"
 #include "db/dbFields.h"
+#include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include <QDateTime>
+#include <ctime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -236,6 +238,110 @@ TEST_F(DbRecordsetTest, ForwardOnlyStepsOnce)
     EXPECT_THROW(rs->MovePrevious(), dvError);
     auto none = db->query("SELECT Name FROM Emp WHERE 0", {}, dbCursor::ForwardOnly);
     EXPECT_TRUE(none->isBOF() && none->isEOF());
+}
+
+// The typed readers and Value() agree on every kind of column, in both cursors, and a
+// field looked up by a name of another case or as Table.Column is the same field.
+TEST_F(DbRecordsetTest, TypedReadersAgreeWithValueInBothCursors)
+{
+    for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly}) {
+        auto rs = db->query("SELECT Emp.Code, Emp.Name, Pay, Joined, Dept.Name FROM Emp, Dept WHERE Emp.Dept = Dept.Code "
+                            "ORDER BY Emp.Code",
+                            {}, cursor);
+        const int code = rs->fieldIndex("CODE"), name = rs->fieldIndex("emp.name"), pay = rs->fieldIndex("Pay"),
+                  joined = rs->fieldIndex(u"Joined"), dept = rs->fieldIndex(QStringLiteral("Dept.Name"));
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(name, 1);
+        EXPECT_EQ(pay, 2);
+        EXPECT_EQ(joined, 3);
+        EXPECT_EQ(dept, 4);
+        EXPECT_EQ(rs->fieldIndex("Nothing"), -1);
+        int rows = 0;
+        for (; !rs->isEOF(); rs->MoveNext(), ++rows) {
+            EXPECT_EQ(rs->intValue(code), rs->Value("Code").toLongLong());
+            EXPECT_EQ(rs->textValue(name), rs->Value("Emp.Name").toString());
+            EXPECT_EQ(rs->doubleValue(pay), rs->Value("Pay").toDouble());
+            EXPECT_EQ(rs->intValue(pay), qRound64(rs->Value("Pay").toDouble()));
+            EXPECT_EQ(rs->isNull(joined), !rs->Value("Joined").isValid());
+            EXPECT_EQ(rs->dateTimeValue(joined), rs->Value("Joined").toDateTime());
+            EXPECT_EQ(rs->dateValue(joined), rs->Value("Joined").toDateTime().date());
+            EXPECT_EQ(rs->textValue(dept), rs->Value("Dept.Name").toString());
+        }
+        EXPECT_EQ(rows, 4);
+    }
+    auto rs = db->query("SELECT Joined FROM Emp WHERE Code = 4");
+    EXPECT_TRUE(rs->isNull(0));
+    EXPECT_EQ(rs->intValue(0), 0);
+    EXPECT_FALSE(rs->dateValue(0).isValid());
+    EXPECT_TRUE(rs->textValue(0).isEmpty());
+    // A value being edited is read as edited.
+    rs->setValue(0, QDate(2026, 7, 1));
+    EXPECT_EQ(rs->dateValue(0), QDate(2026, 7, 1));
+    rs->CancelUpdate();
+    rs->MoveNext();
+    EXPECT_THROW(rs->intValue(0), dvError);
+}
+
+// Dates are read from their stored text: the same day and time in any time zone, also
+// around midnight and the ends of months.
+TEST_F(DbRecordsetTest, DatesReadTheSameInEveryTimeZone)
+{
+    const char* texts[] = {"2026-03-31 23:59:59", "2026-04-01 00:00:00", "2024-02-29 00:00:00", "2025-12-31 23:59:59",
+                           "2026-01-01 00:00:00", "2026-04-30 18:30:00", "2026-05-31 05:30:00", "2027-02-28 12:00:00",
+                           "1999-12-31 18:29:59"};
+    db->execute("CREATE TABLE Days (Id Long, Day Date)");
+    int id = 0;
+    for (const char* t : texts)
+        db->execute("INSERT INTO Days VALUES (?, ?)", {++id, QString::fromLatin1(t)});
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    for (const char* zone : {"", "UTC", "Asia/Kolkata"}) {
+        if (*zone)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+        for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly}) {
+            auto rs = db->query("SELECT Day FROM Days ORDER BY Id", {}, cursor);
+            for (const char* t : texts) {
+                ASSERT_FALSE(rs->isEOF());
+                const QDateTime expected = QDateTime::fromString(QString::fromLatin1(t), "yyyy-MM-dd HH:mm:ss");
+                const QDateTime value = rs->Value("Day").toDateTime();
+                EXPECT_EQ(value.date(), expected.date()) << zone << " " << t;
+                EXPECT_EQ(value.time(), expected.time()) << zone << " " << t;
+                EXPECT_EQ(rs->dateTimeValue(0).date(), expected.date()) << zone << " " << t;
+                EXPECT_EQ(rs->dateTimeValue(0).time(), expected.time()) << zone << " " << t;
+                EXPECT_EQ(rs->dateValue(0), expected.date()) << zone << " " << t;
+                rs->MoveNext();
+            }
+        }
+    }
+    if (hadZone)
+        qputenv("TZ", saved);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
+// A forward-only set keeps no rows: a later row read after the earlier ones gives its own
+// values, and the set reads as many rows as a snapshot of the same statement.
+TEST_F(DbRecordsetTest, ForwardOnlySetReadsEachRowFromTheStatement)
+{
+    dbGroupTransaction group(*db);
+    for (int i = 5; i < 2005; ++i)
+        db->execute("INSERT INTO Emp (Code, Name, Pay) VALUES (?, ?, ?)", {i, QString("E%1").arg(i), i * 0.5});
+    group.commit();
+    auto forward = db->query("SELECT Code, Name, Pay FROM Emp ORDER BY Code", {}, dbCursor::ForwardOnly);
+    auto snapshot = db->query("SELECT Code, Name, Pay FROM Emp ORDER BY Code");
+    int rows = 0;
+    for (; !forward->isEOF(); forward->MoveNext(), snapshot->MoveNext(), ++rows) {
+        ASSERT_FALSE(snapshot->isEOF());
+        EXPECT_EQ(forward->intValue(0), snapshot->intValue(0));
+        EXPECT_EQ(forward->Value("Name"), snapshot->Value("Name"));
+        EXPECT_EQ(forward->doubleValue(2), snapshot->doubleValue(2));
+    }
+    EXPECT_EQ(rows, 2004);
+    EXPECT_TRUE(snapshot->isEOF());
 }
 
 } // namespace

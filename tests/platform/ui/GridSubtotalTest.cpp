@@ -240,3 +240,56 @@ TEST(GridSubtotal, RowsAddedWhileDrawingIsOffReachTheView)
     g.setRow(4);
     EXPECT_EQ(g.currentIndex().row(), 3);
 }
+
+namespace {
+
+// What a user sees of the grid: texts, subtotal marks, hidden rows and heights in the model
+// and in the view, cell colours, the current cell, and the rows the view shows.
+QStringList gridState(const VSFlexGrid& g)
+{
+    QStringList out;
+    out << QString("rows %1 view %2 current %3,%4 view %5,%6")
+               .arg(g.Rows())
+               .arg(g.gridModel()->rowCount())
+               .arg(g.Row())
+               .arg(g.Col())
+               .arg(g.currentIndex().row())
+               .arg(g.currentIndex().column());
+    for (int r = 0; r < g.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g.Cols(); ++c)
+            cells << g.TextMatrix(r, c) + "/" + g.Cell(flexcpBackColor, r, c).toString();
+        const int viewRow = r - g.FixedRows();
+        cells << QString("sub %1 hidden %2 height %3").arg(g.IsSubtotal(r)).arg(g.RowHidden(r)).arg(g.RowHeight(r));
+        if (viewRow >= 0)
+            cells << QString("view hidden %1 height %2").arg(g.isRowHidden(viewRow)).arg(g.rowHeight(viewRow));
+        out << cells.join('|');
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(GridSubtotal, AddedAndClearedTwiceLeavesTheGridAsItWas)
+{
+    VSFlexGrid g;
+    fill(g, 4, kSales);
+    g.Sort(flexSortGenericAscending, 0);
+    g.setRowHidden(2, true);
+    g.setRowHeight(3, 600);
+    g.setCell(flexcpBackColor, 4, 1, 4, 2, QColor(Qt::yellow));
+    g.setRow(4);
+    g.setCol(2);
+    const QStringList before = gridState(g);
+    for (int round = 0; round < 2; ++round) {
+        g.Subtotal(flexSTSum, 0, 2, "#,##0.00", QColor(Qt::gray), QColor(), true);
+        g.Subtotal(flexSTCount, 1, 3);
+        g.Subtotal(flexSTSum, -1, 2);
+        ASSERT_EQ(g.Rows(), 1 + 5 + 3 + 4 + 1);
+        g.Subtotal(flexSTClear);
+        EXPECT_EQ(gridState(g), before) << "round " << round;
+    }
+    // Clearing a grid without subtotal rows changes nothing either.
+    g.Subtotal(flexSTClear);
+    EXPECT_EQ(gridState(g), before);
+}

@@ -1,0 +1,62 @@
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "db/dbRecordset.h"
+#include "ui/VSFlexGrid.h"
+#include "ui/VSFlexRecordsetSource.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The source as the grid saw it before dates came as stored text: values only.
+class ValuesOnly : public VSFlexDataSource
+{
+public:
+    explicit ValuesOnly(const VSFlexDataSource& source) : m_source(source) {}
+    int FieldCount() const override { return m_source.FieldCount(); }
+    QString FieldName(int f) const override { return m_source.FieldName(f); }
+    int RecordCount() const override { return m_source.RecordCount(); }
+    QVariant Value(int r, int f) const override { return m_source.Value(r, f); }
+
+private:
+    const VSFlexDataSource& m_source;
+};
+
+QStringList texts(const VSFlexGrid& g)
+{
+    QStringList out;
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            out << g.TextMatrix(r, c);
+    return out;
+}
+
+TEST(GridRecordsetSource, ShowsARecordSetAsItsValuesWouldShowIt)
+{
+    QTemporaryDir dir;
+    dbKeyProvider::forget();
+    auto db = dbConnection::create();
+    db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+    db->execute("CREATE TABLE Lines (Code Long, Name Text(20), Made Date, Amount Double, Paid YesNo)");
+    db->execute("INSERT INTO Lines VALUES (1, 'Ram & Co', '2024-04-01', 1234.5, True)");
+    db->execute("INSERT INTO Lines VALUES (2, NULL, '31/12/2024 11:59:59 PM', 0.1, False)");
+    db->execute("INSERT INTO Lines VALUES (3, 'x', NULL, NULL, NULL)");
+    db->execute("INSERT INTO Lines VALUES (4, 'y', '2024-02-29 00:00:01', -2, 0)");
+    auto rs = db->query("SELECT Code, Name, Made, Amount, Paid, Made AS Again FROM Lines ORDER BY Code");
+    VSFlexRecordsetSource source(*rs);
+    VSFlexGrid fromRecordset;
+    fromRecordset.setDataSource(&source);
+    ASSERT_EQ(fromRecordset.Rows(), 5);
+    EXPECT_EQ(fromRecordset.TextMatrix(1, 3), "01/04/2024");
+    EXPECT_EQ(fromRecordset.TextMatrix(2, 3), "31/12/2024 23:59:59");
+    EXPECT_EQ(fromRecordset.TextMatrix(4, 3), "29/02/2024 00:00:01");
+    EXPECT_EQ(fromRecordset.TextMatrix(3, 3), "");
+
+    ValuesOnly values(source);
+    VSFlexGrid fromValues;
+    fromValues.setDataSource(&values);
+    EXPECT_EQ(texts(fromRecordset), texts(fromValues));
+    dbKeyProvider::forget();
+}
+
+} // namespace
