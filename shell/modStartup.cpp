@@ -1,6 +1,7 @@
 #include "modStartup.h"
 
 #include "ProgramFolder.h"
+#include "clsBalanceBooks.h"
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "clsWindowOpener.h"
@@ -57,6 +58,7 @@ std::unique_ptr<clsDataManager> InitialiseApplication()
     auto hub = std::make_unique<clsDataManager>();
     auto company = std::make_shared<clsCompany>();
     hub->setCompanyObject(company);
+    InstallMasters(*hub);
     SetDataManager(hub.get());
     modCreateCompany::Install();
     hub->setDataDirectory(ReadDataDirectory());
