@@ -40,6 +40,18 @@ void addConditions(clsSmartSQL& sql, const clsMaster::Conditions& where)
     }
 }
 
+// The code of the master of the type named so, else of the one with that alias. Two
+// look-ups, so that each can use its index (an OR of the two columns cannot).
+qint32 codeByNameOrAlias(dbConnection& db, qint32 type, const QString& name)
+{
+    const QVariant byName =
+        firstValue(db, QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?"), {type, name});
+    if (byName.isValid())
+        return byName.toInt();
+    return firstValue(db, QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND Alias = ?"), {type, name})
+        .toInt();
+}
+
 QString openingKind() { return hub().Constants().BALANCE_OPENING(); }
 
 QDate yearStart()
@@ -70,6 +82,13 @@ clsMaster& MasterObject()
     return master;
 }
 
+QString clsMaster::PathEnd(const QString& path)
+{
+    // Code paths are digits: ':' follows '9', so [path, path + ':') holds every path that
+    // begins with it, and the index on CodeString serves the range.
+    return path + QLatin1Char(':');
+}
+
 bool clsMaster::IsPlainName(const QString& name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
@@ -93,9 +112,7 @@ qint32 clsMaster::GetMasterCode(qint32 Master, const QString& strName)
     dbConnection* db = CompanyDb();
     if (!db)
         return 0;
-    return firstValue(*db, QStringLiteral("SELECT Code FROM Master WHERE (Name = ? OR Alias = ?) AND MasterType = ?"),
-                      {strName, strName, Master})
-        .toInt();
+    return codeByNameOrAlias(*db, Master, strName);
 }
 
 QString clsMaster::GetMasterName(qint32 Master, qint32 lngCode)
@@ -201,11 +218,9 @@ qint32 clsMaster::ValidMasterName(qint32 tMasterType, const QString& strName)
         dbConnection* db = CompanyDb();
         if (!db)
             return 0;
-        return firstValue(*db,
-                          QStringLiteral("SELECT Code FROM Master WHERE (UCase(Name) = ? OR UCase(Alias) = ?) "
-                                         "AND MasterType = ?"),
-                          {name, name, tMasterType})
-            .toInt();
+        // Names compare without regard to case (their columns are NOCASE), so the index on
+        // type and name serves the look-up.
+        return codeByNameOrAlias(*db, tMasterType, strName.trimmed());
     } catch (...) {
         report(QStringLiteral("ValidMasterName"));
     }
@@ -374,20 +389,20 @@ double clsMaster::GetClosingGroup2(int RecType, qint32 GroupCode, const QDate& E
         if (path.isEmpty())
             return 0;
         const QDate from = StartingDate.isValid() ? StartingDate : yearStart();
-        const QString under = path + QLatin1Char('%');
         const double movement =
             firstValue(*db,
-                       QStringLiteral("SELECT Sum(Trans2.Value1) FROM Trans2 INNER JOIN Master "
-                                      "ON Trans2.MasterCode1 = Master.Code WHERE Master.CodeString LIKE ? "
-                                      "AND Trans2.RecType = ? AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?"),
-                       {under, RecType, from, EndingDate})
+                       QStringLiteral("SELECT Sum(Trans2.Value1) FROM Master INNER JOIN Trans2 "
+                                      "ON Trans2.MasterCode1 = Master.Code WHERE Master.CodeString >= ? "
+                                      "AND Master.CodeString < ? AND Trans2.RecType = ? AND Trans2.VchDate >= ? "
+                                      "AND Trans2.VchDate <= ?"),
+                       {path, PathEnd(path), RecType, from, EndingDate})
                 .toDouble();
         const double opening =
             firstValue(*db,
-                       QStringLiteral("SELECT Sum(Trans21.D1) FROM Trans21 INNER JOIN Master "
-                                      "ON Trans21.MasterCode = Master.Code WHERE Master.CodeString LIKE ? "
-                                      "AND Trans21.S1 = ? AND Trans21.S2 = ?"),
-                       {under, currentYear(), openingKind()})
+                       QStringLiteral("SELECT Sum(Trans21.D1) FROM Master INNER JOIN Trans21 "
+                                      "ON Trans21.MasterCode = Master.Code WHERE Master.CodeString >= ? "
+                                      "AND Master.CodeString < ? AND Trans21.S1 = ? AND Trans21.S2 = ?"),
+                       {path, PathEnd(path), currentYear(), openingKind()})
                 .toDouble();
         return opening + movement;
     } catch (...) {

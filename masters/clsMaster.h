@@ -124,6 +124,8 @@ public:
 
     // Whether text is a plain table or column name (letters, digits, underscores, one dot).
     static bool IsPlainName(const QString& name);
+    // The end of the range of code paths that begin with a path (the path itself included).
+    static QString PathEnd(const QString& path);
     // The open company's connection, or null when no company is open.
     static dbConnection* CompanyDb();
 
