@@ -1,6 +1,7 @@
 #include "modStartup.h"
 
 #include "ProgramFolder.h"
+#include "clsBalanceBooks.h"
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "clsWindowOpener.h"
@@ -10,6 +11,7 @@
 #include "frmConfigFeatureExise.h"
 #include "frmConfigFeatureVoucherEntry.h"
 #include "frmConfigInvLabel.h"
+#include "frmUserPassword.h"
 #include "modCreateCompany.h"
 
 #include <QDir>
@@ -57,6 +59,12 @@ std::unique_ptr<clsDataManager> InitialiseApplication()
     auto hub = std::make_unique<clsDataManager>();
     auto company = std::make_shared<clsCompany>();
     hub->setCompanyObject(company);
+    InstallMasters(*hub);
+    // Rewriting the books replaces every balance row of the year: the super user's task.
+    hub->hooks().rewriteBooks = [rewrite = hub->hooks().rewriteBooks] {
+        if (frmUserPassword::ConfirmAdmin())
+            rewrite();
+    };
     SetDataManager(hub.get());
     modCreateCompany::Install();
     hub->setDataDirectory(ReadDataDirectory());

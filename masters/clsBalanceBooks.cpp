@@ -1,0 +1,385 @@
+#include "clsBalanceBooks.h"
+
+#include "clsCompany.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "clsMaster.h"
+#include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
+#include "db/dbRecordset.h"
+#include "dvError.h"
+#include "modBusy.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kModule = QStringLiteral("clsDataManager");
+const QString kOpening = QStringLiteral("OPBAL");
+const QString kWorkingOpening = QStringLiteral("_OPBAL");
+constexpr int kAccount = 2;
+constexpr int kItem = 6;
+constexpr int kMaterialCentre = 11;
+constexpr int kLedger = 1;
+constexpr int kStock = 2;
+constexpr int kApprovalAdjustment = 5;
+constexpr int kGroupRevenue = 21;
+constexpr int kGroupStockInHand = 25;
+constexpr int kProfitAndLossAccount = 77;
+
+clsBalanceBooks::ProfitProvider& profitProvider()
+{
+    static clsBalanceBooks::ProfitProvider provider;
+    return provider;
+}
+
+// A LIKE pattern for the masters under a default group. A group the company lacks holds
+// nothing: its pattern matches no code path.
+QString underGroup(int groupCode)
+{
+    const QString path = MasterObject().GetMasterCodeString(1, groupCode);
+    return path.isEmpty() ? QString(QChar(1)) : path + QLatin1Char('%');
+}
+
+// "D2, D3, ... D13" with a prefix and suffix around each column.
+QString monthColumns(const QString& before = QString(), const QString& after = QString())
+{
+    QStringList columns;
+    for (int d = 2; d <= 13; ++d)
+        columns << before + QStringLiteral("D") + QString::number(d) + after;
+    return columns.join(QStringLiteral(", "));
+}
+
+// The month sums of the joined ledger rows, April (D2) to March (D13).
+QString monthSums()
+{
+    QStringList sums;
+    for (int d = 2; d <= 13; ++d) {
+        const int month = d <= 10 ? d + 2 : d - 10;
+        sums << QStringLiteral("COALESCE(SUM(CASE WHEN CAST(substr(T.VchDate, 6, 2) AS INTEGER) = %1 "
+                               "THEN T.Value1 ELSE 0 END), 0)")
+                    .arg(month);
+    }
+    return sums.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void clsBalanceBooks::setProfitProvider(ProfitProvider provider) { profitProvider() = std::move(provider); }
+
+double clsBalanceBooks::LedgerProfit(const QDate& EndingDate)
+{
+    dbConnection* db = clsMaster::CompanyDb();
+    const clsCompany* company = OpenCompany();
+    if (!db || !company)
+        return 0;
+    const double revenue =
+        db->scalar(QStringLiteral("SELECT Sum(Trans2.Value1) FROM Trans2 INNER JOIN Master "
+                                  "ON Trans2.MasterCode1 = Master.Code WHERE Master.CodeString LIKE ? "
+                                  "AND Trans2.RecType = ? AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?"),
+                   {underGroup(kGroupRevenue), kLedger, company->FinYearFrom(), EndingDate})
+            .toDouble();
+    const double stock = db->scalar(QStringLiteral("SELECT Sum(Trans21.D1) - Sum(Trans21.D13) FROM Trans21 "
+                                                   "INNER JOIN Master ON Trans21.MasterCode = Master.Code "
+                                                   "WHERE Master.CodeString LIKE ? AND Trans21.S1 = ? "
+                                                   "AND Trans21.S2 = ?"),
+                                    {underGroup(kGroupStockInHand), company->CurrentYear(), kOpening})
+                             .toDouble();
+    return revenue + stock +
+           MasterObject().GetClosingBalance2(kLedger, kProfitAndLossAccount, company->FinYearTo());
+}
+
+// ---- the rewrite -------------------------------------------------------------------------
+
+void clsBalanceBooks::addMissingRows(dbConnection& db, const QString& label, int masterType)
+{
+    db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) "
+                                    "SELECT M.Code, M.MasterType, ?1, ?2 FROM Master M WHERE M.MasterType = ?3 "
+                                    "AND NOT EXISTS (SELECT 1 FROM Trans21 t WHERE t.MasterCode = M.Code "
+                                    "AND t.S1 = ?1 AND t.S2 = ?2)"),
+                     {label, kOpening, masterType});
+}
+
+void clsBalanceBooks::rebuild(dbConnection& db, const Year& year, const QString& kind, int masterType, int recType,
+                              const QString& signCondition, bool carryOpening, bool excludeStock)
+{
+    const QString working = QLatin1Char('_') + kind;
+    const QString selection = QStringLiteral("M.MasterType = ?4") +
+                              (excludeStock ? QStringLiteral(" AND M.CodeString NOT LIKE ?5") : QString());
+    // ?1 year, ?2 kind, ?3 working kind, ?4 master type, ?5 stock-in-hand pattern,
+    // ?6 record type, ?7 first day, ?8 last day.
+    const QVariantList params{year.label, kind, working, masterType, underGroup(kGroupStockInHand), recType,
+                              year.from, year.to};
+    const auto carried = [carryOpening](const char* column) {
+        return carryOpening ? QStringLiteral("COALESCE((SELECT SUM(o.%1) FROM Trans21 o WHERE o.MasterCode = M.Code "
+                                             "AND o.S1 = ?1 AND o.S2 = ?2), 0)")
+                                  .arg(QLatin1String(column))
+                            : QStringLiteral("0");
+    };
+    db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 = ?"), {working});
+    StepBusyNoText();
+    db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, %1, D14, D15) "
+                                    "SELECT M.Code, M.MasterType, ?1, ?3, %2, %3, COALESCE(SUM(T.Value1), 0), %4 "
+                                    "FROM Master M LEFT JOIN Trans2 T ON T.MasterCode1 = M.Code AND T.RecType = ?6 "
+                                    "AND T.VchDate >= ?7 AND T.VchDate <= ?8 %5 WHERE %6 GROUP BY M.Code")
+                         .arg(monthColumns(), carried("D1"), monthSums(), carried("D15"), signCondition, selection),
+                     params);
+    StepBusyNoText();
+    // Numbered parameters bind up to the highest number the statement names.
+    db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S1 = ?1 AND S2 = ?2 AND MasterCode IN "
+                                    "(SELECT M.Code FROM Master M WHERE %1)")
+                         .arg(selection),
+                     params.mid(0, excludeStock ? 5 : 4));
+    StepBusyNoText();
+    db.executeNative(QStringLiteral("UPDATE Trans21 SET S2 = ?2, D14 = COALESCE(D14, 0) + COALESCE(D1, 0) "
+                                    "WHERE S2 = ?1"),
+                     {working, kind});
+    StepBusyNoText();
+    if (kind == kOpening) {
+        addMissingRows(db, year.label, masterType);
+    } else {
+        db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) "
+                                        "SELECT M.Code, M.MasterType, ?1, ?2 FROM Master M WHERE M.MasterType = ?3 "
+                                        "AND M.CodeString NOT LIKE ?4 AND NOT EXISTS (SELECT 1 FROM Trans21 t "
+                                        "WHERE t.MasterCode = M.Code AND t.S1 = ?1 AND t.S2 = ?2)"),
+                         {year.label, kind, masterType, underGroup(kGroupStockInHand)});
+    }
+    StepBusyNoText();
+}
+
+bool clsBalanceBooks::RewriteBooks()
+{
+    ShowBusy(QStringLiteral("Rewrite Books . . ."));
+    bool done = false;
+    try {
+        dbConnection* db = clsMaster::CompanyDb();
+        const clsCompany* company = OpenCompany();
+        if (!db || !company)
+            throw dvError(dvErr::ObjectNotSet, QStringLiteral("No company is open"), kModule);
+        const Year year{company->CurrentYear(), company->FinYearFrom(), company->FinYearTo()};
+        const clsConstants& k = DataManager().Constants();
+        dbGroupTransaction group(*db);
+        // Rows that postings created carry no master kind; they take their master's kind
+        // so that the rebuild keeps their openings. Rows without a kind are of no use.
+        db->executeNative(QStringLiteral("UPDATE Trans21 SET MasterType = COALESCE((SELECT M.MasterType FROM "
+                                         "Master M WHERE M.Code = Trans21.MasterCode), 0) "
+                                         "WHERE S1 = ? AND (MasterType = 0 OR MasterType IS NULL)"),
+                          {year.label});
+        db->executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 IS NULL OR S2 = '' OR "
+                                         "(S1 = ? AND (MasterType = 0 OR MasterType IS NULL))"),
+                          {year.label});
+        rebuild(*db, year, k.BALANCE_OPENING(), kAccount, kLedger, QString(), true, true);
+        rebuild(*db, year, k.BALANCE_DR_BALANCE(), kAccount, kLedger, QStringLiteral("AND T.Value1 < 0"), false,
+                true);
+        rebuild(*db, year, k.BALANCE_CR_BALANCE(), kAccount, kLedger, QStringLiteral("AND T.Value1 > 0"), false,
+                true);
+        rebuild(*db, year, k.BALANCE_OPENING(), kItem, kStock, QString(), true, false);
+        db->executeNative(QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S11, S12, "
+                                         "S13, S14, S1, S2, S3, S4, S5) SELECT Code, '', '', '', '', '', '', '', '', "
+                                         "'', '', '', '', '' FROM Master WHERE MasterType IN (?, ?) AND Code NOT IN "
+                                         "(SELECT MasterCode FROM MasterAddressInfo WHERE MasterCode IS NOT NULL)"),
+                          {kAccount, kMaterialCentre});
+        group.commit();
+        done = true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("RewriteBooks"));
+    }
+    HideBusy();
+    return done;
+}
+
+// ---- the new year ---------------------------------------------------------------------------
+
+void clsBalanceBooks::carryAccounts(dbConnection& db, const QString& newYear, const QString& oldYear)
+{
+    const QVariantList params{newYear, oldYear, kOpening, kWorkingOpening, kAccount, underGroup(kGroupRevenue)};
+    db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, %1) "
+                                    "SELECT M.Code, M.MasterType, ?1, ?4, COALESCE((SELECT SUM(o.D14) FROM Trans21 o "
+                                    "WHERE o.MasterCode = M.Code AND o.S1 = ?2 AND o.S2 = ?3), 0), %2 "
+                                    "FROM Master M LEFT JOIN Trans21 N ON N.MasterCode = M.Code AND N.S1 = ?1 "
+                                    "AND N.S2 = ?3 WHERE M.MasterType = ?5 AND M.CodeString NOT LIKE ?6")
+                         .arg(monthColumns(), monthColumns(QStringLiteral("COALESCE(N."), QStringLiteral(", 0)"))),
+                     params);
+    StepBusyNoText();
+    db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S1 = ?1 AND S2 = ?3 AND MasterCode IN (SELECT M.Code "
+                                    "FROM Master M WHERE M.MasterType = ?5 AND M.CodeString NOT LIKE ?6)"),
+                     params);
+    StepBusyNoText();
+}
+
+void clsBalanceBooks::transferStockDetail(dbConnection& db, const QString& newYear, const QString& oldYear)
+{
+    const QVariantList params{newYear, oldYear, kOpening, kWorkingOpening, kItem};
+    db.executeNative(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, %1, D14, D15) "
+                                    "SELECT M.Code, M.MasterType, ?1, ?4, COALESCE((SELECT SUM(o.D14) FROM Trans21 o "
+                                    "WHERE o.MasterCode = M.Code AND o.S1 = ?2 AND o.S2 = ?3), 0), %2, "
+                                    "COALESCE(N.D14, 0), COALESCE(N.D15, 0) FROM Master M LEFT JOIN Trans21 N "
+                                    "ON N.MasterCode = M.Code AND N.S1 = ?1 AND N.S2 = ?3 WHERE M.MasterType = ?5")
+                         .arg(monthColumns(), monthColumns(QStringLiteral("COALESCE(N."), QStringLiteral(", 0)"))),
+                     params);
+    db.executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S1 = ?1 AND S2 = ?3 AND MasterCode IN (SELECT Code "
+                                    "FROM Master WHERE MasterType = ?5)"),
+                     params);
+    db.executeNative(QStringLiteral("UPDATE Trans21 SET S2 = ?, D14 = D1 + %1 WHERE S2 = ?")
+                         .arg(monthColumns().replace(QStringLiteral(", "), QStringLiteral(" + "))),
+                     {kOpening, kWorkingOpening});
+    addMissingRows(db, newYear, kItem);
+}
+
+void clsBalanceBooks::transferShadeSizeDetail(dbConnection& db, const QString& newYear, const QString& oldYear,
+                                              const Year& year)
+{
+    db.executeNative(QStringLiteral("DELETE FROM Trans22 WHERE S1 = ?"), {newYear});
+    auto rs = db.query(
+        QStringLiteral("SELECT MasterCode AS Item, CM1 AS Shade, CM2 AS Size, CM4 AS Centre, D7 AS MRP, "
+                       "Sum(D1) AS Qty, Sum(D6) AS Amt FROM Trans22 WHERE S1 = ? "
+                       "GROUP BY CM4, MasterCode, CM1, CM2, D7 HAVING Sum(D1) <> 0 "
+                       "UNION ALL SELECT MasterCode1, CM6, CM7, MasterCode2, D8, Sum(Value1), 0 FROM Trans2 "
+                       "WHERE VchDate >= ? AND VchDate <= ? AND RecType IN (?, ?) "
+                       "GROUP BY MasterCode2, MasterCode1, CM6, CM7, D8 HAVING Sum(Value1) <> 0 "
+                       "ORDER BY 1, 2, 3, 4, 5"),
+        {oldYear, year.from, year.to, kStock, kApprovalAdjustment});
+    struct Line
+    {
+        qint64 item = 0, shade = 0, size = 0, centre = 0;
+        double mrp = 0, qty = 0, amount = 0;
+        bool sameKey(const Line& o) const
+        {
+            return item == o.item && shade == o.shade && size == o.size && centre == o.centre && mrp == o.mrp;
+        }
+    };
+    auto readLine = [&rs]() {
+        Line l;
+        l.item = rs->Value(0).toLongLong();
+        l.shade = rs->Value(1).toLongLong();
+        l.size = rs->Value(2).toLongLong();
+        l.centre = rs->Value(3).toLongLong();
+        l.mrp = rs->Value(4).toDouble();
+        l.qty = rs->Value(5).toDouble();
+        l.amount = rs->Value(6).toDouble();
+        return l;
+    };
+    qint64 lastItem = -1;
+    int lineNo = 0;
+    auto write = [&](const Line& l) {
+        lineNo = l.item == lastItem ? lineNo + 1 : 1;
+        lastItem = l.item;
+        db.executeNative(QStringLiteral("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1, D6, D7) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {l.item, l.shade, l.size, lineNo, l.centre, l.qty, newYear, l.amount, l.mrp});
+    };
+    if (rs->isEOF())
+        return;
+    Line running = readLine();
+    for (rs->MoveNext(); !rs->isEOF(); rs->MoveNext()) {
+        const Line row = readLine();
+        if (row.sameKey(running)) {
+            running.qty += row.qty;
+            running.amount += row.amount;
+        } else {
+            write(running);
+            running = row;
+        }
+    }
+    write(running);
+}
+
+bool clsBalanceBooks::CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks)
+{
+    const QString busyText = QStringLiteral("Balance C/F to Next Year");
+    ShowBusy(busyText);
+    dbConnection* db = clsMaster::CompanyDb();
+    const clsCompany* company = OpenCompany();
+    const QString newYear = QString::number(lngYearCode);
+    const QString oldYear = QString::number(lngYearCode - 1);
+    try {
+        if (!db || !company)
+            throw dvError(dvErr::ObjectNotSet, QStringLiteral("No company is open"), kModule);
+        // The balances carried are the working year's; any other year would mix two years.
+        if (company->CurrentYear() != oldYear)
+            throw dvError(dvErr::InvalidProcedureCall,
+                          QStringLiteral("The new year must follow the working year"), kModule);
+        {
+            dbGroupTransaction group(*db);
+            db->executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 = ?"), {kWorkingOpening});
+            addMissingRows(*db, newYear, kAccount);
+            addMissingRows(*db, newYear, kItem);
+            group.commit();
+        }
+        StepBusyNoText();
+        if (!bBalanceForward) {
+            HideBusy();
+            return true;
+        }
+        {
+            dbGroupTransaction group(*db);
+            carryAccounts(*db, newYear, oldYear);
+            db->executeNative(QStringLiteral("UPDATE Trans21 SET S2 = ?, D14 = D1 + %1 WHERE S2 = ?")
+                                  .arg(monthColumns().replace(QStringLiteral(", "), QStringLiteral(" + "))),
+                              {kOpening, kWorkingOpening});
+            addMissingRows(*db, newYear, kAccount);
+            const QDate yearEnd = company->FinYearTo();
+            const double profit = profitProvider() ? profitProvider()(yearEnd) : LedgerProfit(yearEnd);
+            db->executeNative(QStringLiteral("UPDATE Trans21 SET D14 = COALESCE(D14, 0) - COALESCE(D1, 0) + ?1, "
+                                             "D1 = ?1 WHERE MasterCode = ?2 AND S1 = ?3 AND S2 = ?4"),
+                              {profit, kProfitAndLossAccount, newYear, kOpening});
+            group.commit();
+        }
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("CreateNewYearBooks"));
+        HideBusy();
+        return false;
+    }
+    HideBusy();
+    const int answer = DataManager().Information().Message(QStringLiteral("Stock Transfer to Next Year ???"),
+                                                           clsInformation::IconQuestion, clsInformation::StyleYesNo);
+    if (answer == 0) {
+        const Year year{company->CurrentYear(), company->FinYearFrom(), company->FinYearTo()};
+        try {
+            dbGroupTransaction group(*db);
+            rebuild(*db, year, kOpening, kItem, kStock, QString(), true, false);
+            transferStockDetail(*db, newYear, oldYear);
+            group.commit();
+        } catch (...) {
+            DataManager().Error().ErrorHandler(kModule, QStringLiteral("TransferStockDetail"));
+        }
+        try {
+            dbGroupTransaction group(*db);
+            transferShadeSizeDetail(*db, newYear, oldYear, year);
+            group.commit();
+        } catch (...) {
+            DataManager().Error().ErrorHandler(kModule, QStringLiteral("TransferShadeSizeDetail"));
+        }
+    }
+    ShowBusy(busyText);
+    bool done = true;
+    if (bCreateNewBooks) {
+        try {
+            const QString path = MasterObject().GetMasterCodeString(1, kGroupStockInHand);
+            if (!path.isEmpty()) {
+                db->executeNative(QStringLiteral("UPDATE Trans21 SET %1, D14 = D1 WHERE S1 = ? AND S2 = ? AND "
+                                                 "MasterCode IN (SELECT Code FROM Master WHERE CodeString LIKE ?)")
+                                      .arg(monthColumns(QString(), QStringLiteral(" = D1"))),
+                                  {newYear, kOpening, path + QLatin1Char('%')});
+            }
+        } catch (...) {
+            DataManager().Error().ErrorHandler(kModule, QStringLiteral("CreateNewYearBooks"));
+            done = false;
+        }
+    }
+    HideBusy();
+    return done;
+}
+
+// ---- installation -------------------------------------------------------------------------
+
+void InstallMasters(clsDataManager& hub)
+{
+    MasterObject();
+    hub.hooks().rewriteBooks = [] { clsBalanceBooks().RewriteBooks(); };
+    hub.hooks().createNewYearBooks = [](long lngYearCode, bool bBalanceForward, bool bCreateNewBooks) {
+        clsBalanceBooks().CreateNewYearBooks(lngYearCode, bBalanceForward, bCreateNewBooks);
+    };
+}

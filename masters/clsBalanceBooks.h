@@ -1,0 +1,53 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class clsDataManager;
+class dbConnection;
+
+// The balance books of the open company's working year: the rewrite of the monthly balance
+// rows from the ledger and stock rows, and the carry-forward into a new year. The hub's
+// RewriteBooks and CreateNewYearBooks run these (see InstallMasters).
+//
+// Each rewrite and each step of the carry-forward is one group transaction: all of its rows
+// or none, so a failure never loses the old rows or the openings.
+class clsBalanceBooks
+{
+public:
+    // The profit (positive) or loss of the working year up to a date. Until the final
+    // accounts provide theirs, the books use their own reading of the ledger.
+    using ProfitProvider = std::function<double(const QDate& EndingDate)>;
+
+    // Rebuilds the working year's opening-and-month, debit and credit rows of accounts and
+    // the item rows, and adds the missing blank address rows. True when it was all written.
+    bool RewriteBooks();
+    // Creates the new year's empty rows and, with bBalanceForward, carries the closing
+    // balances (and, on the user's answer, the stock) of the working year into year
+    // lngYearCode, which must follow the working year.
+    bool CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks);
+
+    // The year's profit as the final accounts define it: the revenue accounts' ledger
+    // balance, plus opening less closing stock of the stock-in-hand accounts, plus the
+    // Profit & Loss account's own balance at the year's end.
+    static double LedgerProfit(const QDate& EndingDate);
+    static void setProfitProvider(ProfitProvider provider);
+
+private:
+    struct Year
+    {
+        QString label;
+        QDate from;
+        QDate to;
+    };
+    void rebuild(dbConnection& db, const Year& year, const QString& kind, int masterType, int recType,
+                 const QString& signCondition, bool carryOpening, bool excludeStock);
+    void transferStockDetail(dbConnection& db, const QString& newYear, const QString& oldYear);
+    void transferShadeSizeDetail(dbConnection& db, const QString& newYear, const QString& oldYear, const Year& year);
+    void carryAccounts(dbConnection& db, const QString& newYear, const QString& oldYear);
+    void addMissingRows(dbConnection& db, const QString& label, int masterType);
+};
+
+// Creates the master look-ups' objects for the hub and installs the rebuild steps in its
+// hooks (rewriteBooks, createNewYearBooks).
+void InstallMasters(clsDataManager& hub);

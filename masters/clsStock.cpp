@@ -1,0 +1,182 @@
+#include "clsStock.h"
+
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsMaster.h"
+#include "db/JetFormat.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kModule = QStringLiteral("clsStock");
+constexpr int kStock = 2;
+constexpr int kApprovalAdjustment = 5;
+
+double rate2(double amount, double qty)
+{
+    return qty == 0 ? 0.0 : JetFormat::Round(amount / qty, 2, false);
+}
+
+} // namespace
+
+double clsStock::GetOpeningStockValue(const QDate&, const QDate&)
+{
+    try {
+        dbConnection* db = clsMaster::CompanyDb();
+        if (!db)
+            return 0;
+        return db->scalar(QStringLiteral("SELECT Sum(D2) FROM Master WHERE MasterType = 6")).toDouble();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("GetOpeningStockValue"));
+    }
+    return 0;
+}
+
+double clsStock::GetClosingStockValue(const QDate& StartingDate, const QDate& EndingDate)
+{
+    try {
+        dbConnection* db = clsMaster::CompanyDb();
+        const clsCompany* company = OpenCompany();
+        if (!db || !company)
+            return 0;
+        const auto inventory = company->ConfigInventory();
+        const int companyMethod = inventory ? inventory->StockValMethod() : 0;
+        const bool ownMethods = inventory && inventory->SepStkValMethod();
+        auto rs = db->query(QStringLiteral("SELECT MasterCode1, Sum(Value1) AS STOCK_QTY FROM Trans2 WHERE RecType = ? "
+                                           "AND VchDate >= ? AND VchDate <= ? GROUP BY MasterCode1 "
+                                           "HAVING Sum(Value1) <> 0"),
+                            {kStock, StartingDate, EndingDate});
+        double total = 0;
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const qint32 item = rs->Value(0).toInt();
+            int method = companyMethod;
+            if (ownMethods) {
+                const int own = db->scalar(QStringLiteral("SELECT CM2 FROM Master WHERE Code = ?"), {item}).toInt();
+                if (own != 0)
+                    method = own;
+            }
+            total += ItemValue(item, StartingDate, EndingDate, method, rs->Value(1).toDouble());
+        }
+        return total;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("GetClosingStockValue"));
+    }
+    return 0;
+}
+
+double clsStock::ItemValue(qint32 item, const QDate& from, const QDate& to, int method, double q)
+{
+    try {
+        dbConnection* db = clsMaster::CompanyDb();
+        if (!db)
+            return 0;
+        auto masterPrice = [&](const char* column) {
+            return db->scalar(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)), {item})
+                .toDouble();
+        };
+        switch (method) {
+        case Fifo:
+            return layersValue(*db, item, from, to, true, q);
+        case Lifo:
+            return layersValue(*db, item, from, to, false, q);
+        case LastPurchase:
+            return q * lastRate(*db, item, from, to, QStringLiteral("2"));
+        case LastQtyIn:
+            return q * lastRate(*db, item, from, to, QStringLiteral("2, 4, 3"));
+        case LastSale:
+            return q * lastRate(*db, item, from, to, QStringLiteral("9"));
+        case SelfEvaluation:
+            return q * masterPrice("D7");
+        case WeightedAverage: {
+            // The quantity of a purchase row is Value1; D6 may hold the free quantity.
+            auto rs = db->query(QStringLiteral("SELECT Sum(D5), Sum(Value1) FROM Trans2 WHERE RecType = ? "
+                                               "AND VchDate >= ? AND VchDate <= ? AND MasterCode1 = ? AND VchType = 2"),
+                                {kStock, from, to, item});
+            if (rs->isEOF())
+                return 0;
+            return q * rate2(rs->Value(0).toDouble(), rs->Value(1).toDouble());
+        }
+        case ItemPurchasePrice:
+            return q * masterPrice("D4");
+        case ItemSalePrice:
+            return q * masterPrice("D3");
+        case ItemMrp:
+            return q * masterPrice("D5");
+        case InvoiceMrp:
+            return q * StockValue_MRP(*db, item, from, to);
+        default:
+            return 0;
+        }
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kModule, QStringLiteral("GetItemPrice"));
+    }
+    return 0;
+}
+
+double clsStock::layersValue(dbConnection& db, qint32 item, const QDate& from, const QDate& to, bool newestFirst,
+                             double q)
+{
+    // Stock in hand is made of inward rows only: outward rows take layers away, they are
+    // none themselves. FIFO leaves the newest layers in hand, LIFO the oldest.
+    auto rs = db.query(QStringLiteral("SELECT Value1, D2 FROM Trans2 WHERE RecType = ? AND VchDate >= ? "
+                                      "AND VchDate <= ? AND MasterCode1 = ? AND Value1 > 0 "
+                                      "ORDER BY VchDate, VchNo, VchCode"),
+                       {kStock, from, to, item});
+    if (rs->isEOF())
+        return 0;
+    const bool negative = q < 0;
+    double left = std::fabs(q);
+    double value = 0;
+    if (newestFirst)
+        rs->MoveLast();
+    while (left > 0 && !rs->isEOF() && !rs->isBOF()) {
+        const double qty = rs->Value(0).toDouble();
+        const double rate = rs->Value(1).toDouble();
+        const double taken = std::min(left, qty);
+        value += taken * rate;
+        left -= taken;
+        if (newestFirst)
+            rs->MovePrevious();
+        else
+            rs->MoveNext();
+    }
+    return negative ? -value : value;
+}
+
+double clsStock::lastRate(dbConnection& db, qint32 item, const QDate& from, const QDate& to, const QString& vchTypes)
+{
+    auto rs = db.query(QStringLiteral("SELECT D2 FROM Trans2 WHERE RecType = ? AND VchDate >= ? AND VchDate <= ? "
+                                      "AND MasterCode1 = ? AND VchType IN (%1) ORDER BY VchDate, VchNo, VchCode")
+                           .arg(vchTypes),
+                       {kStock, from, to, item});
+    if (rs->isEOF())
+        return 0;
+    rs->MoveLast();
+    return rs->Value(0).toDouble();
+}
+
+double clsStock::StockValue_MRP(dbConnection& db, qint32 item, const QDate& from, const QDate& to)
+{
+    const clsCompany* company = OpenCompany();
+    const QString year = company ? company->CurrentYear() : QString();
+    // Two equal rows are two amounts, so the parts are kept apart (UNION ALL).
+    auto rs = db.query(QStringLiteral("SELECT Trans21.D1 AS Qty, Trans21.D1 * Master.D5 AS StkValue FROM Trans21 "
+                                      "INNER JOIN Master ON Trans21.MasterCode = Master.Code WHERE Master.Code = ? "
+                                      "AND Trans21.S1 = ? AND Trans21.S2 = 'OPBAL' "
+                                      "UNION ALL SELECT Sum(Value1), Sum(Value1 * D8) FROM Trans2 "
+                                      "WHERE MasterCode1 = ? AND Value1 <> 0 AND VchDate >= ? AND VchDate <= ? "
+                                      "AND RecType IN (?, ?) GROUP BY MasterCode1"),
+                       {item, year, item, from, to, kStock, kApprovalAdjustment});
+    double qty = 0;
+    double value = 0;
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        qty += rs->Value(0).toDouble();
+        value += rs->Value(1).toDouble();
+    }
+    return rate2(value, qty);
+}

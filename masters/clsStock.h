@@ -1,0 +1,41 @@
+#pragma once
+#include <QDate>
+
+class dbConnection;
+
+// Money values of stock for the account reports: the opening stock value of the item
+// masters and the value of the net stock movement of a period, item by item, by the
+// company's valuation method (or each item's own, when the company asks for that; an item
+// whose own method is not set takes the company's).
+class clsStock
+{
+public:
+    enum Method
+    {
+        Fifo = 1,
+        Lifo = 2,
+        LastPurchase = 3,
+        LastQtyIn = 4,
+        LastSale = 5,
+        SelfEvaluation = 6,
+        WeightedAverage = 7,
+        ItemPurchasePrice = 8,
+        ItemSalePrice = 9,
+        ItemMrp = 10,
+        InvoiceMrp = 11
+    };
+
+    // The value of the net stock movement between the dates (both included), over all items.
+    double GetClosingStockValue(const QDate& StartingDate, const QDate& EndingDate);
+    // The sum of the opening stock values of all item masters.
+    double GetOpeningStockValue(const QDate& StartingDate = QDate(), const QDate& EndingDate = QDate());
+
+    // The value of q units of one item by a method, over the period's rows.
+    double ItemValue(qint32 item, const QDate& StartingDate, const QDate& EndingDate, int method, double q);
+
+private:
+    double layersValue(dbConnection& db, qint32 item, const QDate& from, const QDate& to, bool newestFirst,
+                       double q);
+    double lastRate(dbConnection& db, qint32 item, const QDate& from, const QDate& to, const QString& vchTypes);
+    double StockValue_MRP(dbConnection& db, qint32 item, const QDate& from, const QDate& to);
+};

@@ -1,0 +1,211 @@
+#include "MastersFixture.h"
+
+#include "MessageScript.h"
+#include "clsBalanceBooks.h"
+#include "db/dbRecordset.h"
+
+namespace {
+
+constexpr qint32 kStockInHand = 25;
+
+class BooksTest : public MastersTest
+{
+protected:
+    void SetUp() override
+    {
+        MastersTest::SetUp();
+        addMaster(5001, 2, "Ram Lal", kSundryDebtors);
+        addMaster(5002, 2, "Credit Only", kSundryDebtors);
+        addMaster(5003, 2, "Closing Stock", kStockInHand);
+        addMaster(5101, 6, "Shirt", 0);
+        addMaster(5102, 6, "Trouser", 0);
+        addMaster(5201, 11, "Godown", 0);
+        opening(5001, 2, "2007", -500, 7);
+        db().execute("UPDATE Trans21 SET D5 = 123 WHERE MasterCode = 5001"); // a stale month
+        opening(5003, 2, "2007", 1000);
+        db().execute("UPDATE Trans21 SET D13 = 1500 WHERE MasterCode = 5003");
+        opening(5101, 6, "2007", 10, 900);
+        ledger(1, 5001, QDate(2007, 4, 10), -200);
+        ledger(2, 5001, QDate(2008, 1, 5), 50);
+        ledger(3, 5001, QDate(2008, 4, 1), -9);     // next year
+        ledger(4, 5001, QDate(2007, 4, 10), -13, 101); // cancelled
+        ledger(5, 5002, QDate(2007, 6, 1), 40);
+        ledger(6, 5101, QDate(2007, 5, 1), 4, 2);
+        ledger(7, 5101, QDate(2007, 5, 2), -1, 5); // approval adjustment: not a stock-ledger row
+        // Rows that postings made: one of this year with an opening typed in since, one of
+        // another year.
+        master.UpdateMonthlyBalance(5002, QDate(2007, 6, 1), 40);
+        db().execute("UPDATE Trans21 SET D1 = 60, D14 = D14 + 60 WHERE MasterCode = 5002 AND S1 = '2007'");
+        master.UpdateMonthlyBalance(5002, QDate(2008, 4, 2), 5);
+    }
+
+    // Every balance row, as text, in key order.
+    QStringList rows() const
+    {
+        QStringList out;
+        auto rs = db().query("SELECT * FROM Trans21 ORDER BY MasterCode, S1, S2");
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                cells << rs->Value(i).toString();
+            out << cells.join('|');
+        }
+        return out;
+    }
+    double value(qint32 code, const char* year, const char* kind, const char* column) const
+    {
+        return balance(code, year, kind, column).toDouble();
+    }
+};
+
+TEST_F(BooksTest, RewriteRebuildsTheWorkingYearFromTheLedger)
+{
+    clsBalanceBooks books;
+    ASSERT_TRUE(books.RewriteBooks());
+    struct Case
+    {
+        qint32 code;
+        const char* year;
+        const char* kind;
+        const char* column;
+        double value;
+    } cases[] = {
+        {5001, "2007", "OPBAL", "D1", -500},  {5001, "2007", "OPBAL", "D2", -200},
+        {5001, "2007", "OPBAL", "D5", 0},     {5001, "2007", "OPBAL", "D11", 50},
+        {5001, "2007", "OPBAL", "D14", -650}, {5001, "2007", "OPBAL", "D15", 7},
+        {5001, "2007", "DRBAL", "D2", -200},  {5001, "2007", "DRBAL", "D14", -200},
+        {5001, "2007", "CRBAL", "D11", 50},   {5001, "2007", "CRBAL", "D1", 0},
+        {5002, "2007", "OPBAL", "D1", 60},    {5002, "2007", "OPBAL", "D4", 40},
+        {5002, "2007", "OPBAL", "D14", 100},  {5002, "2007", "OPBAL", "MasterType", 2},
+        {5002, "2007", "DRBAL", "D14", 0},    {5002, "2007", "CRBAL", "D4", 40},
+        {5002, "2008", "OPBAL", "D2", 5},     // another year's posting stays
+        {5003, "2007", "OPBAL", "D13", 1500}, // stock-in-hand months untouched
+        {5101, "2007", "OPBAL", "D1", 10},    {5101, "2007", "OPBAL", "D3", 4},
+        {5101, "2007", "OPBAL", "D14", 14},   {5101, "2007", "OPBAL", "D15", 900},
+        {5102, "2007", "OPBAL", "D14", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(value(c.code, c.year, c.kind, c.column), c.value)
+            << c.code << " " << c.year << " " << c.kind << " " << c.column;
+    // Credits only: an all-zero debit row.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans21 WHERE MasterCode = 5002 AND S2 = 'DRBAL' AND "
+                    "D1 = 0 AND D2 = 0 AND D4 = 0 AND D13 = 0 AND D14 = 0"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans21 WHERE MasterCode = 5003 AND S2 <> 'OPBAL'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans21 WHERE S2 LIKE '\\_%' ESCAPE '\\'"), 0);
+    // Blank address rows for accounts and material centres, never twice.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterAddressInfo WHERE MasterCode IN (5001, 5201)"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterAddressInfo WHERE MasterCode = 5101"), 0);
+
+    const QStringList once = rows();
+    const qint64 addresses = count("SELECT COUNT(*) FROM MasterAddressInfo");
+    ASSERT_TRUE(books.RewriteBooks());
+    EXPECT_EQ(rows(), once);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterAddressInfo"), addresses);
+}
+
+TEST_F(BooksTest, AFailedRewriteKeepsTheOldRows)
+{
+    const QStringList before = rows();
+    db().executeNative("CREATE TRIGGER refuse BEFORE INSERT ON MasterAddressInfo "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    clsBalanceBooks books;
+    EXPECT_FALSE(books.RewriteBooks());
+    EXPECT_EQ(rows(), before);
+}
+
+TEST_F(BooksTest, RewriteThroughTheHubHook)
+{
+    InstallMasters(hub());
+    hub().RewriteBooks();
+    EXPECT_DOUBLE_EQ(value(5001, "2007", "OPBAL", "D14"), -650);
+}
+
+TEST_F(BooksTest, NewYearCarriesClosingBalancesAndTheProfit)
+{
+    clsBalanceBooks::setProfitProvider([](const QDate& end) {
+        EXPECT_EQ(end, QDate(2008, 3, 31));
+        return 4321.0;
+    });
+    clsBalanceBooks books;
+    ASSERT_TRUE(books.RewriteBooks());
+    master.UpdateMonthlyBalance(5001, QDate(2008, 4, 1), -9);
+    MessageScript answers({1}); // no stock transfer
+    ASSERT_TRUE(books.CreateNewYearBooks(2008, true, true));
+    clsBalanceBooks::setProfitProvider(nullptr);
+    EXPECT_EQ(answers.texts(), QStringList{"Stock Transfer to Next Year ???"});
+    EXPECT_DOUBLE_EQ(value(5001, "2008", "OPBAL", "D1"), -650);
+    EXPECT_DOUBLE_EQ(value(5001, "2008", "OPBAL", "D2"), -9); // a posting of the new year stays
+    EXPECT_DOUBLE_EQ(value(5001, "2008", "OPBAL", "D14"), -659);
+    EXPECT_DOUBLE_EQ(value(5002, "2008", "OPBAL", "D1"), 100);
+    EXPECT_DOUBLE_EQ(value(kProfitAndLoss, "2008", "OPBAL", "D1"), 4321);
+    EXPECT_DOUBLE_EQ(value(kProfitAndLoss, "2008", "OPBAL", "D14"), 4321);
+    // Stock-in-hand months of the new year are its opening.
+    EXPECT_DOUBLE_EQ(value(5003, "2008", "OPBAL", "D7"), value(5003, "2008", "OPBAL", "D1"));
+    // Items without the transfer: an empty row.
+    EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans21 WHERE S1 = '2008' AND S2 = 'OPBAL' AND MasterCode IN "
+                    "(SELECT Code FROM Master WHERE MasterType IN (2, 6))"),
+              count("SELECT COUNT(*) FROM Master WHERE MasterType IN (2, 6)"));
+
+    const QStringList once = rows();
+    MessageScript again({1});
+    clsBalanceBooks::setProfitProvider([](const QDate&) { return 4321.0; });
+    ASSERT_TRUE(books.CreateNewYearBooks(2008, true, true));
+    clsBalanceBooks::setProfitProvider(nullptr);
+    EXPECT_EQ(rows(), once);
+}
+
+TEST_F(BooksTest, NewYearWithoutCarryOnlyAddsMissingRows)
+{
+    MessageScript none;
+    clsBalanceBooks books;
+    ASSERT_TRUE(books.CreateNewYearBooks(2008, false, true));
+    EXPECT_TRUE(none.shown().empty());
+    EXPECT_DOUBLE_EQ(value(5002, "2008", "OPBAL", "D2"), 5);
+    EXPECT_DOUBLE_EQ(value(5001, "2008", "OPBAL", "D1"), 0);
+    EXPECT_FALSE(books.CreateNewYearBooks(2010, false, true)); // not the year after the working year
+}
+
+TEST_F(BooksTest, StockTransferCarriesQuantitiesAndShadeSizeLines)
+{
+    auto line = [&](qint32 item, qint32 shade, qint32 size, qint32 centre, double qty, double amount, double mrp) {
+        db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM4, D1, D6, D7, S1) VALUES (?, ?, ?, ?, ?, ?, ?, '2007')",
+                     {item, shade, size, centre, qty, amount, mrp});
+    };
+    line(5101, 1, 1, 5201, 6, 600, 100);
+    line(5101, 2, 1, 5201, 4, 300, 100);
+    line(5102, 1, 1, 5201, 2, 50, 30);
+    db().execute("UPDATE Trans2 SET MasterCode2 = 5201, CM6 = 1, CM7 = 1, D8 = 100 WHERE VchCode IN (6, 7)");
+    MessageScript answers({0});
+    clsBalanceBooks::setProfitProvider([](const QDate&) { return 0.0; });
+    ASSERT_TRUE(clsBalanceBooks().CreateNewYearBooks(2008, true, false));
+    clsBalanceBooks::setProfitProvider(nullptr);
+    EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D1"), 14);
+    EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D14"), 14);
+    EXPECT_DOUBLE_EQ(value(5101, "2008", "OPBAL", "D15"), 0);
+    auto rs = db().query("SELECT MasterCode, CM1, CM3, D1, D6 FROM Trans22 WHERE S1 = '2008' ORDER BY MasterCode, CM3");
+    QStringList got;
+    for (; !rs->isEOF(); rs->MoveNext())
+        got << QString("%1 shade %2 line %3: %4 / %5")
+                   .arg(rs->Value(0).toInt())
+                   .arg(rs->Value(1).toInt())
+                   .arg(rs->Value(2).toInt())
+                   .arg(rs->Value(3).toDouble())
+                   .arg(rs->Value(4).toDouble());
+    // Shade 1 adds the year's +4 and the approval's -1 to its 6.
+    EXPECT_EQ(got, (QStringList{"5101 shade 1 line 1: 9 / 600", "5101 shade 2 line 2: 4 / 300",
+                                "5102 shade 1 line 1: 2 / 50"}));
+}
+
+TEST_F(BooksTest, LedgerProfitReadsRevenueStockAndTheProfitAndLossAccount)
+{
+    ASSERT_FALSE(pathOf(21).isEmpty());
+    addMaster(5301, 2, "Sales A/c", 21);
+    ledger(20, 5301, QDate(2007, 8, 1), 700);
+    ledger(21, kProfitAndLoss, QDate(2007, 8, 1), 30);
+    // Revenue 700, stock 1000 - 1500, Profit & Loss 30.
+    EXPECT_DOUBLE_EQ(clsBalanceBooks::LedgerProfit(QDate(2008, 3, 31)), 700 + 1000 - 1500 + 30);
+}
+
+} // namespace

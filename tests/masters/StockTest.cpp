@@ -1,0 +1,102 @@
+#include "MastersFixture.h"
+
+#include "clsConfigFeatureInventory.h"
+#include "clsStock.h"
+
+namespace {
+
+const QDate kFrom(2007, 4, 1);
+const QDate kTo(2008, 3, 31);
+
+class StockTest : public MastersTest
+{
+protected:
+    void SetUp() override
+    {
+        MastersTest::SetUp();
+        addMaster(5101, 6, "Shirt", 0);
+        db().execute("UPDATE Master SET D2 = 900, D3 = 25, D4 = 18, D5 = 30, D7 = 20 WHERE Code = 5101");
+        addMaster(5102, 6, "Trouser", 0);
+        db().execute("UPDATE Master SET D2 = 100, D4 = 40 WHERE Code = 5102");
+        // Shirt: purchases of 10 at 10 and 10 at 13 (with 2 free in D6), a sale of 8 at 20.
+        stock(1, 5101, QDate(2007, 4, 10), 2, 10, 10, 100, 10, 28);
+        stock(2, 5101, QDate(2007, 5, 10), 2, 10, 13, 130, 12, 32);
+        stock(3, 5101, QDate(2007, 6, 10), 9, -8, 20, 160, 8, 35);
+        // Trouser: a purchase of 3 at 40, all sold.
+        stock(4, 5102, QDate(2007, 4, 10), 2, 3, 40, 120, 3, 50);
+        stock(5, 5102, QDate(2007, 4, 11), 9, -3, 45, 135, 3, 50);
+    }
+    void stock(qint32 vch, qint32 item, const QDate& date, int vchType, double qty, double rate, double amount,
+               double d6, double mrp)
+    {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchNo, MasterCode1, VchDate, VchType, Value1, D2, D5, D6, D8) "
+                     "VALUES (2, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     {vch, QString::number(vch), item, date, vchType, qty, rate, amount, d6, mrp});
+    }
+    void useMethod(int method, bool own = false)
+    {
+        company->ConfigInventory()->setStockValMethod(method);
+        company->ConfigInventory()->setSepStkValMethod(own);
+    }
+    clsStock stockValues;
+};
+
+TEST_F(StockTest, NetMovementValuedByTheCompanysMethod)
+{
+    // Shirt's net quantity is 12; Trouser's is 0 and is not valued.
+    struct Case
+    {
+        int method;
+        double value;
+    } cases[] = {
+        {clsStock::Fifo, 10 * 13 + 2 * 10},     // newest inward layers first; the sale is no layer
+        {clsStock::Lifo, 10 * 10 + 2 * 13},
+        {clsStock::LastPurchase, 12 * 13},
+        {clsStock::LastQtyIn, 12 * 13},
+        {clsStock::LastSale, 12 * 20},
+        {clsStock::SelfEvaluation, 12 * 20},
+        {clsStock::WeightedAverage, 12 * 11.5}, // 230 over the 20 bought, free pieces aside
+        {clsStock::ItemPurchasePrice, 12 * 18},
+        {clsStock::ItemSalePrice, 12 * 25},
+        {clsStock::ItemMrp, 12 * 30},
+        {12, 0},
+    };
+    for (const Case& c : cases) {
+        useMethod(c.method);
+        EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), c.value) << "method " << c.method;
+    }
+}
+
+TEST_F(StockTest, InvoiceMrpWeighsOpeningAndMovements)
+{
+    opening(5101, 6, "2007", 4);
+    useMethod(clsStock::InvoiceMrp);
+    // Opening 4 at the item's 30, then +10 at 28, +10 at 32, -8 at 35: 440 over 16 pieces.
+    EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), 12 * 27.5);
+}
+
+TEST_F(StockTest, NegativeAndOverlargeQuantities)
+{
+    EXPECT_DOUBLE_EQ(stockValues.ItemValue(5101, kFrom, kTo, clsStock::Fifo, -5), -5 * 13);
+    // More than every inward layer: the rest adds nothing.
+    EXPECT_DOUBLE_EQ(stockValues.ItemValue(5101, kFrom, kTo, clsStock::Lifo, 25), 100 + 130);
+    EXPECT_DOUBLE_EQ(stockValues.ItemValue(5101, QDate(2007, 6, 1), kTo, clsStock::WeightedAverage, 1), 0);
+    EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(QDate(2006, 4, 1), QDate(2007, 3, 31)), 0);
+}
+
+TEST_F(StockTest, ItemsOwnMethodWithTheCompanysAsDefault)
+{
+    db().execute("UPDATE Master SET CM2 = 0 WHERE Code = 5101");
+    useMethod(clsStock::LastPurchase, true);
+    EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), 12 * 13);
+    db().execute("UPDATE Master SET CM2 = ? WHERE Code = 5101", {int(clsStock::ItemMrp)});
+    EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), 12 * 30);
+}
+
+TEST_F(StockTest, OpeningValueOfTheItemMasters)
+{
+    EXPECT_DOUBLE_EQ(stockValues.GetOpeningStockValue(), 1000 + count("SELECT COALESCE(SUM(D2), 0) FROM Master "
+                                                                        "WHERE MasterType = 6 AND Code < 5000"));
+}
+
+} // namespace
