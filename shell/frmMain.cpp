@@ -861,6 +861,9 @@ void frmMain::HouseKeeping(int index)
 {
     try {
         if (index == 21) {
+            // Rewriting the books replaces every balance row of the year: the super user's task.
+            if (!frmUserPassword::ConfirmAdmin(this))
+                return;
             DataManager().RewriteBooks();
         } else if (index == 25) {
             if (!frmUserPassword::ConfirmAdmin(this))

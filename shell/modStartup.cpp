@@ -11,7 +11,6 @@
 #include "frmConfigFeatureExise.h"
 #include "frmConfigFeatureVoucherEntry.h"
 #include "frmConfigInvLabel.h"
-#include "frmUserPassword.h"
 #include "modCreateCompany.h"
 
 #include <QDir>
@@ -60,11 +59,6 @@ std::unique_ptr<clsDataManager> InitialiseApplication()
     auto company = std::make_shared<clsCompany>();
     hub->setCompanyObject(company);
     InstallMasters(*hub);
-    // Rewriting the books replaces every balance row of the year: the super user's task.
-    hub->hooks().rewriteBooks = [rewrite = hub->hooks().rewriteBooks] {
-        if (frmUserPassword::ConfirmAdmin())
-            rewrite();
-    };
     SetDataManager(hub.get());
     modCreateCompany::Install();
     hub->setDataDirectory(ReadDataDirectory());
