@@ -13,6 +13,7 @@
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modCreateCompany.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -255,6 +256,11 @@ void frmCompanyNew::ClassToControl()
 
 void frmCompanyNew::Saved()
 {
+    // The new company gets its company folder only now that its record is written too.
+    if (m_formType == AddMode && !modCreateCompany::PublishNewCompany(DataManager())) {
+        HideBusy();
+        return;
+    }
     m_changed = false;
     m_saved = true;
     HideBusy();
@@ -302,16 +308,16 @@ bool frmCompanyNew::SaveAdd()
         Message(QStringLiteral("Unhandle Error Occred !!!\r\nPlease Create New Company Again"));
         return false;
     }
-    const QString folder = QFileInfo(hub.DataPath()).absolutePath();
     bool written = false;
+    m_saved = false;
     try {
         written = m_company->Record().Save();
     } catch (...) {
         hub.Error().ErrorHandler(QStringLiteral("frmCompanyNew"), QStringLiteral("objCompany_Saved"));
     }
-    if (!written) {
+    if (!written || !m_saved) {
+        modCreateCompany::DiscardNewCompany(hub);
         hub.closeCompanyConnection();
-        QDir(folder).removeRecursively();
         HideBusy();
         return false;
     }
