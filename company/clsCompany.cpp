@@ -355,7 +355,7 @@ QString clsCompany::GetCompanyName(const QString& strDataPath)
         if (!QFileInfo(file).isFile())
             return QString();
         auto connection = dbConnection::create();
-        connection->open(file, dbKeyProvider::key(daoUtils::DataDirectoryOf(file)), false);
+        connection->openReadOnly(file, dbKeyProvider::key(daoUtils::DataDirectoryOf(file)));
         const auto rs = connection->query(QStringLiteral("Select COMPANY_NAME from COMPANY_MASTER "));
         QString name;
         if (!rs->isEOF())

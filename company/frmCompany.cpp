@@ -3,6 +3,7 @@
 #include "SmartStatusBar.h"
 #include "ui/VSFlexGrid.h"
 #include "clsCompany.h"
+#include "clsCompanyFolder.h"
 #include "clsConfigFeature.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
@@ -164,19 +165,26 @@ void frmCompany::GetDirectoryList(const QString& strPath)
             QString name, code, path;
         };
         std::vector<Row> rows;
+        std::vector<Row> unusable;
+        m_unusable.clear();
         for (const QFileInfo& sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             StepBusyNoText();
-            const QString dataPath = sub.absoluteFilePath() + QStringLiteral("/Data.db");
-            if (!QFileInfo::exists(dataPath))
-                continue;
-            const QString name = DataManager().Company().GetCompanyName(sub.absoluteFilePath());
-            if (name.isEmpty())
-                continue;
-            rows.push_back({name, sub.fileName(), dataPath});
+            const clsCompanyFolder company = clsCompanyFolder::Read(sub.absoluteFilePath());
+            if (company.state() == clsCompanyFolder::Company) {
+                rows.push_back({company.name(), sub.fileName(), company.file()});
+            } else if (company.state() != clsCompanyFolder::NoCompany) {
+                // Listed, so the user sees that the folder is there and what is wrong with it.
+                unusable.push_back({company.state() == clsCompanyFolder::Damaged ? DamagedCaption() : UnreadableCaption(),
+                                    sub.fileName(), company.file()});
+                m_unusable.insert(sub.fileName(), company.state() == clsCompanyFolder::Damaged
+                                                      ? company.reason() + QStringLiteral("\r\n") + RestoreAdvice()
+                                                      : company.reason());
+            }
         }
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
             return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
         });
+        rows.insert(rows.end(), unusable.begin(), unusable.end());
         m_grid->setRows(std::max<int>(2, int(rows.size()) + 1));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             m_grid->setTextMatrix(int(i) + 1, 0, rows[i].name);
@@ -245,10 +253,29 @@ bool frmCompany::ConfirmSuperUser()
     return confirmed;
 }
 
+QString frmCompany::DamagedCaption()
+{
+    return QStringLiteral("** Damaged company database **");
+}
+
+QString frmCompany::UnreadableCaption()
+{
+    return QStringLiteral("** Company database cannot be read **");
+}
+
+QString frmCompany::RestoreAdvice()
+{
+    return QStringLiteral("Restore the company from a backup (Company > Restore).");
+}
+
 void frmCompany::ActOnRow()
 {
     const int row = m_grid->Row();
     clsDataManager& hub = DataManager();
+    if (const auto found = m_unusable.constFind(m_grid->TextMatrix(row, 1)); found != m_unusable.constEnd()) {
+        modGloble::ShowMessage(*found, clsInformation::IconStop, clsInformation::StyleOk);
+        return;
+    }
     hub.setDataPath(m_grid->TextMatrix(row, 2));
     hub.setCompanyCode(m_grid->TextMatrix(row, 1));
     switch (m_formType) {

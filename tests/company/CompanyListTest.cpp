@@ -1,0 +1,142 @@
+#include "support/CompanyFixture.h"
+#include "support/MessageScript.h"
+
+#include "clsCompany.h"
+#include "clsDataManager.h"
+#include "db/dbConnection.h"
+#include "frmCompany.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file under a folder with its bytes and time of change.
+QMap<QString, QPair<QByteArray, QDateTime>> snapshot(const QString& folder)
+{
+    QMap<QString, QPair<QByteArray, QDateTime>> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, {readFile(path), QFileInfo(path).lastModified()});
+    }
+    return files;
+}
+
+// A data directory holding a whole company, the debris interrupted creations and damage leave,
+// and a folder that is no company at all.
+class CompanyList : public CompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        hub().setCompanyObject(std::make_shared<clsCompany>());
+        const QDir data(dataDirectory());
+        hub().closeCompanyConnection();
+        const QByteArray noRecord = readFile(companyFile());
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        db().execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME) VALUES (1, 'Shree Traders')");
+        hub().closeCompanyConnection();
+        hub().setDataPath(QString());
+        const QByteArray whole = readFile(data.filePath("Comp0001/Data.db"));
+        QByteArray plain("SQLite format 3\0", 16);
+        plain += QByteArray(4096 - 16, '\0');
+        writeFile(data.filePath("Comp0002/Data.db"), QByteArray());
+        writeFile(data.filePath("Comp0003/Data.db"), noRecord);
+        writeFile(data.filePath("Comp0004/Data.db"), whole.left(whole.size() - 100));
+        writeFile(data.filePath("Comp0005/Data.db"), plain);
+        writeFile(data.filePath("Comp0006/Data.db"), QByteArray(3 * 4096, '\x33'));
+        writeFile(data.filePath(".NewCompany-5-ab/Data.db"), whole);
+        ASSERT_TRUE(data.mkpath("Design"));
+    }
+
+    int rowOf(VSFlexGrid* grid, const QString& code) const
+    {
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (grid->TextMatrix(r, 1) == code)
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(CompanyList, ListsDamagedFoldersWithoutAMessageAndChangesNoFile)
+{
+    const auto before = snapshot(dataDirectory());
+    MessageScript script;
+    frmCompany list;
+    list.setFormType(1);
+    list.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+
+    VSFlexGrid* grid = list.vsfCompany();
+    ASSERT_EQ(grid->Rows(), 7);
+    EXPECT_EQ(grid->TextMatrix(1, 0), "Shree Traders");
+    EXPECT_EQ(grid->TextMatrix(1, 1), "Comp0001");
+    for (const char* code : {"Comp0002", "Comp0003", "Comp0004", "Comp0005"})
+        EXPECT_EQ(grid->TextMatrix(rowOf(grid, code), 0), frmCompany::DamagedCaption()) << code;
+    EXPECT_EQ(grid->TextMatrix(rowOf(grid, "Comp0006"), 0), frmCompany::UnreadableCaption());
+    EXPECT_EQ(rowOf(grid, ".NewCompany-5-ab"), -1);
+    EXPECT_EQ(rowOf(grid, "Design"), -1);
+
+    // Nothing was created or changed: no log beside a company, no header in the empty file.
+    EXPECT_EQ(snapshot(dataDirectory()), before);
+}
+
+TEST_F(CompanyList, EnterOnADamagedFolderSaysWhyAndOpensNothing)
+{
+    MessageScript script;
+    frmCompany list;
+    list.setFormType(1);
+    list.show();
+    QCoreApplication::processEvents();
+    VSFlexGrid* grid = list.vsfCompany();
+    struct Case
+    {
+        const char* code;
+        const char* says;
+    };
+    for (const Case c : {Case{"Comp0002", "is empty"}, Case{"Comp0003", "holds no company record"},
+                         Case{"Comp0004", "is cut short"}, Case{"Comp0005", "plain SQLite"},
+                         Case{"Comp0006", "key does not match"}}) {
+        SCOPED_TRACE(c.code);
+        grid->setRow(rowOf(grid, c.code));
+        QTest::keyClick(grid, Qt::Key_Return);
+        ASSERT_FALSE(script.shown().empty());
+        const QString text = script.shown().back().text;
+        EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir(dataDirectory()).filePath(QString::fromLatin1(c.code) + "/Data.db")))
+            << text.toStdString();
+        if (QByteArray(c.code) != "Comp0006")
+            EXPECT_TRUE(text.contains("damaged") && text.contains("Restore")) << text.toStdString();
+        EXPECT_FALSE(hub().ConnectDB());
+        EXPECT_TRUE(list.isVisible());
+    }
+    EXPECT_EQ(script.shown().size(), 5u);
+}
+
+} // namespace
