@@ -162,6 +162,7 @@ void clsCompany::InstallHubHooks(clsDataManager& hub)
         emit FinYearMenuChanged();
     };
     hub.hooks().autoBackupEnabled = [this] { return m_configGenral && m_configGenral->EnableAutoBackup(); };
+    hub.hooks().companyName = [this] { return m_name; };
     clsConfigCompanyLink::Install(this);
 }
 

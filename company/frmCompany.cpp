@@ -336,11 +336,16 @@ bool frmCompany::OpenCompany()
     clsCompany& company = hub.Company();
     m_opened = false;
     try {
-        if (!hub.ConnectCompanyDataBase(true))
+        // Named from the list until its record is read, so a failure on the way names it.
+        company.setName1(m_grid->TextMatrix(m_grid->Row(), 0));
+        if (!hub.ConnectCompanyDataBase(true)) {
+            company.setName1(QString());
             return false;
+        }
         const bool loggedIn = frmLogIn::LoginOpenCompany(m_grid->TextMatrix(m_grid->Row(), 0), this);
         QCoreApplication::processEvents();
         if (!loggedIn || company.UserMaster().Name1().isEmpty()) {
+            company.setName1(QString());
             hub.closeCompanyConnection();
             if (MainWindowLink* main = MainWindowLink::Current())
                 main->setAutoBackupTimer(0);

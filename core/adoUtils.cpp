@@ -192,6 +192,8 @@ bool adoUtils::Connect(int ConnectType, qint32)
         return true;
     } catch (...) {
         setLastError(failureText(std::current_exception()));
+        m_connectErrorNumber = clsError::PendingNumber(std::current_exception());
+        m_connectErrorText = clsError::PendingDescription(std::current_exception());
         return false;
     }
 }

@@ -49,6 +49,9 @@ public:
     void setWinHandle(qint32 handle) { m_winHandle = handle; }
 
     bool Connect(int ConnectType, qint32 wHandle = 0);
+    // The number and text of the failure of the last Connect that failed.
+    long ConnectErrorNumber() const { return m_connectErrorNumber; }
+    const QString& ConnectErrorText() const { return m_connectErrorText; }
     bool CloseAll();
     // The kind's connection as it stands (it may be closed); null when never connected, the
     // connection string is empty or the kind is not 0, 1 or 2.
@@ -125,6 +128,8 @@ private:
     QString m_connectString;
     QString m_dataDirectory;
     QString m_lastError;
+    long m_connectErrorNumber = 0;
+    QString m_connectErrorText;
     QString m_lastSQL;
     qint32 m_winHandle = 0;
     QString m_dbLocation;

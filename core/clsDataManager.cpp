@@ -191,10 +191,16 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         EnsurePrintScript();
         // Never reuse a connection that belongs to another company.
         dbCloseAll();
+        Error().ForgetToldFailures();
         // A missing file is not created here: only company creation makes database files.
         m_connectDB = !m_dataPath.isEmpty() && QFileInfo(m_dataPath).isFile() && dbOpen();
         if (!m_connectDB) {
             dbCloseAll();
+            if (m_ado->ConnectErrorNumber() == dvErr::DamagedDatabase) {
+                Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::DamagedDatabase,
+                                     m_ado->ConnectErrorText());
+                return false;
+            }
             Information().Message(QStringLiteral("Company Database not Connecting due to some Reason\n"
                                                  "Please try to login again"),
                                   clsInformation::IconStop, clsInformation::StyleOk);

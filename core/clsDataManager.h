@@ -48,6 +48,8 @@ public:
         std::function<void()> updateDataBase;
         std::function<void()> rewriteBooks;
         std::function<void(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks)> createNewYearBooks;
+        // The name of the company open or being opened, for messages that must name it.
+        std::function<QString()> companyName;
     };
 
     // Builds a new company's folder, database, keys and default rows (the company layer

@@ -99,7 +99,7 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             const int primary = rc & 0xff;
-            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+            if (primary == SQLITE_NOTADB) {
                 refuseDamagedFile(filePath);
                 throw dvError(kNotADatabase,
                               QStringLiteral("'%1' is not a database of this program or its key does not match.")
@@ -625,7 +625,7 @@ void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
         sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
         executeNative(QStringLiteral("PRAGMA cipher_page_size = 4096"));
         const int read = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        if ((read & 0xff) == SQLITE_NOTADB || (read & 0xff) == SQLITE_CORRUPT)
+        if ((read & 0xff) == SQLITE_NOTADB)
             throw dvError(kNotADatabase,
                           QStringLiteral("'%1' is not a database of this program or its key does not match.").arg(filePath),
                           kSource);

@@ -139,4 +139,36 @@ TEST_F(CompanyList, EnterOnADamagedFolderSaysWhyAndOpensNothing)
     EXPECT_EQ(script.shown().size(), 5u);
 }
 
+TEST_F(CompanyList, ACompanyFoundDamagedWhenOpenedIsNamedWithAdviceToRestore)
+{
+    auto company = std::make_shared<clsCompany>();
+    hub().setCompanyObject(company);
+    company->InstallHubHooks(hub());
+    MessageScript script;
+    frmCompany list;
+    list.setFormType(1);
+    list.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list.vsfCompany()->TextMatrix(1, 0), "Shree Traders");
+
+    // Damaged after it was listed: the key still opens the first page, the rest is unreadable.
+    const QString file = QDir(dataDirectory()).filePath("Comp0001/Data.db");
+    QByteArray bytes = readFile(file);
+    for (qsizetype page = 4096; page < bytes.size(); page += 4096)
+        for (int i = 200; i < 264; ++i)
+            bytes[page + i] = char(bytes[page + i] ^ 0x5a);
+    writeFile(file, bytes);
+
+    list.vsfCompany()->setRow(1);
+    QTest::keyClick(list.vsfCompany(), Qt::Key_Return);
+    ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
+    const QString text = script.texts().front();
+    EXPECT_TRUE(text.startsWith("The company \"Shree Traders\" cannot be read.")) << text.toStdString();
+    EXPECT_TRUE(text.contains(file) && text.contains("malformed")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("Restore the company from a backup (Company > Restore).")) << text.toStdString();
+    EXPECT_FALSE(hub().ConnectDB());
+    EXPECT_FALSE(list.CompanyOpened());
+    EXPECT_EQ(company->Name1(), QString());
+}
+
 } // namespace
