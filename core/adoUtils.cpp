@@ -3,6 +3,7 @@
 #include "clsInformation.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
+#include "db/dbFileCheck.h"
 #include "db/dbFields.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
@@ -186,7 +187,11 @@ bool adoUtils::Connect(int ConnectType, qint32)
         m_kindCreated[ConnectType] = true;
         if (!m_connection || !m_connection->isOpen()) {
             auto connection = dbConnection::create();
-            connection->open(m_connectString, dbKeyProvider::key(DataDirectory()), false);
+            // A company on a read-only folder or file is read without trying to write anything.
+            if (dbFileCheck::Writable(m_connectString))
+                connection->open(m_connectString, dbKeyProvider::key(DataDirectory()), false);
+            else
+                connection->openReadOnly(m_connectString, dbKeyProvider::key(DataDirectory()));
             m_connection = std::move(connection);
         }
         return true;

@@ -11,6 +11,7 @@
 #include "modBusy.h"
 #include "clsSmartSQL.h"
 #include "db/dbConnection.h"
+#include "db/dbFileCheck.h"
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 
@@ -206,6 +207,10 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
                                   clsInformation::IconStop, clsInformation::StyleOk);
             return false;
         }
+        // Said once here: the writes of the login, the settings and the closing would each fail.
+        if (!dbFileCheck::Writable(m_dataPath))
+            Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::ReadOnlyDatabase,
+                                 dbFileCheck::ReadOnlyNotice(m_dataPath));
         if (bUpdateDB && m_hooks.updateDataBase)
             m_hooks.updateDataBase();
         HideBusy();
@@ -249,7 +254,8 @@ void clsDataManager::DisconnectCompanyDataBase()
 bool clsDataManager::MakeDatedBackup()
 {
     dbConnection* connection = CompanyConnection();
-    if (!connection)
+    // No dated copy can be made beside a company that can only be read.
+    if (!connection || !dbFileCheck::Writable(m_dataPath))
         return false;
     StepBusy(QStringLiteral("Create Backup File . . ."));
     try {

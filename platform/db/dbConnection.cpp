@@ -165,7 +165,7 @@ void dbConnection::fail(int rc, const QString& sqlForErrors) const
         throw dvError(dvErr::DamagedDatabase,
                       QStringLiteral("The company database '%1' is damaged (%2).").arg(m_path, message), kSource);
     case SQLITE_READONLY:
-        throw dvError(dvErr::ReadOnlyDatabase, readOnlyText(m_path), kSource);
+        throw dvError(dvErr::ReadOnlyDatabase, dbFileCheck::ReadOnlyNotice(m_path), kSource);
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
     case SQLITE_FULL:
@@ -587,14 +587,6 @@ void dbConnection::refuseDamagedFile(const QString& filePath)
     if (!damage.isEmpty())
         throw dvError(dvErr::DamagedDatabase,
                       QStringLiteral("The company database '%1' is damaged: it %2.").arg(filePath, damage), kSource);
-}
-
-QString dbConnection::readOnlyText(const QString& filePath)
-{
-    const QFileInfo file(filePath);
-    const QString folder = file.absolutePath();
-    const QString locked = QFileInfo(folder).isWritable() ? file.absoluteFilePath() : folder;
-    return QStringLiteral("The company can be read but not changed: %1 is read-only.").arg(locked);
 }
 
 void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)

@@ -105,7 +105,6 @@ private:
     void execQuietly(const QByteArray& sql) noexcept;
     // Throws the damage a file shows by its bytes alone (dbFileCheck).
     static void refuseDamagedFile(const QString& filePath);
-    static QString readOnlyText(const QString& filePath);
 
     sqlite3* m_db = nullptr;
     QString m_path;

@@ -23,4 +23,18 @@ QString Damage(const QString& filePath)
     return QString();
 }
 
+bool Writable(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
+QString ReadOnlyNotice(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    const QString folder = file.absolutePath();
+    const QString locked = QFileInfo(folder).isWritable() ? file.absoluteFilePath() : folder;
+    return QStringLiteral("The company can be read but not changed: %1 is read-only.").arg(locked);
+}
+
 } // namespace dbFileCheck

@@ -14,4 +14,10 @@ constexpr int PageSize = 4096;
 // database, as the end of a sentence about the file ("is empty", ...).
 QString Damage(const QString& filePath);
 
+// Whether the file and its folder can be written (the write-ahead log lives beside the file).
+bool Writable(const QString& filePath);
+// What the user is told of a database that can be read but not written: names the folder, or
+// the file when only the file is read-only.
+QString ReadOnlyNotice(const QString& filePath);
+
 } // namespace dbFileCheck

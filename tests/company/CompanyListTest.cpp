@@ -5,15 +5,18 @@
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
 #include "frmCompany.h"
+#include "modPassword.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -169,6 +172,90 @@ TEST_F(CompanyList, ACompanyFoundDamagedWhenOpenedIsNamedWithAdviceToRestore)
     EXPECT_FALSE(hub().ConnectDB());
     EXPECT_FALSE(list.CompanyOpened());
     EXPECT_EQ(company->Name1(), QString());
+}
+
+// Makes folders and their files read-only for the life of the object: by their permissions,
+// and for a user whom permissions do not stop (root) by the immutable attribute.
+class ReadOnlyFolders
+{
+public:
+    explicit ReadOnlyFolders(const QStringList& folders)
+    {
+        for (const QString& folder : folders) {
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                m_paths << QDir(folder).filePath(name);
+            m_paths << folder;
+        }
+        for (const QString& path : m_paths)
+            QFile::setPermissions(path, QFileInfo(path).isDir() ? kFolderReadOnly : kFileReadOnly);
+        if (!works())
+            m_immutable = QProcess::execute(QStringLiteral("chattr"), QStringList{QStringLiteral("+i")} + m_paths) == 0;
+    }
+    ~ReadOnlyFolders()
+    {
+        if (m_immutable)
+            QProcess::execute(QStringLiteral("chattr"), QStringList{QStringLiteral("-i")} + m_paths);
+        for (const QString& path : m_paths)
+            QFile::setPermissions(path, QFileInfo(path).isDir() ? kFolderReadOnly | QFile::WriteOwner
+                                                                : kFileReadOnly | QFile::WriteOwner);
+    }
+    bool works() const
+    {
+        for (const QString& path : m_paths)
+            if (QFileInfo(path).isWritable())
+                return false;
+        return true;
+    }
+
+private:
+    static constexpr QFile::Permissions kFileReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    static constexpr QFile::Permissions kFolderReadOnly =
+        kFileReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QStringList m_paths;
+    bool m_immutable = false;
+};
+
+class ReadOnlyCompany : public CompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        modPassword::SetIterationsForTesting(1000);
+        company = std::make_shared<clsCompany>();
+        hub().setCompanyObject(company);
+        company->InstallHubHooks(hub());
+        db().execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME) VALUES (1, 'Shree Traders')");
+        ASSERT_TRUE(company->CreateNewUser(QStringLiteral("Admin"), QStringLiteral("adm@123")));
+        hub().closeCompanyConnection();
+    }
+    void TearDown() override
+    {
+        modPassword::SetIterationsForTesting(0);
+        CompanyTest::TearDown();
+    }
+    std::shared_ptr<clsCompany> company;
+};
+
+TEST_F(ReadOnlyCompany, OpensForReadingAndSaysOnceThatItCannotBeChanged)
+{
+    ReadOnlyFolders locked({dataDirectory(), companyFolder()});
+    if (!locked.works())
+        GTEST_SKIP() << "no folder can be made read-only here";
+    const auto before = snapshot(dataDirectory());
+    MessageScript script;
+    // Opening, login, a remembered value and the closing: each would write.
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+    company->Load1();
+    EXPECT_EQ(company->Name1(), "Shree Traders");
+    EXPECT_EQ(company->FinYearFrom(), QDate(2007, 4, 1));
+    ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Admin"), QStringLiteral("adm@123")));
+    company->UpdateUserLogIn(QStringLiteral("LOGIN"));
+    hub().SaveEntryConfig(QStringLiteral("CurrentDate"), QString(), QStringLiteral("20/06/2007"));
+    hub().DisconnectCompanyDataBase();
+    EXPECT_EQ(script.texts(),
+              QStringList{"The company can be read but not changed: " + companyFolder() + " is read-only."});
+    EXPECT_EQ(snapshot(dataDirectory()), before);
 }
 
 } // namespace
