@@ -155,7 +155,9 @@ void frmCompany::GetDirectoryList(const QString& strPath)
         for (int c = 0; c < 3; ++c)
             m_grid->setTextMatrix(1, c, QString());
         if (strPath.isEmpty() || !folder.exists()) {
-            modGloble::ShowMessage(QStringLiteral("Data Directory Path Not Exist\r\nPlease Specify Data Directory Correctly"),
+            modGloble::ShowMessage(QStringLiteral("Data Directory Path Not Exist\r\n") +
+                                       clsDataManager::DataDirectoryNamed(strPath) +
+                                       QStringLiteral("\r\nPlease Specify Data Directory Correctly"),
                                    clsInformation::IconStop, clsInformation::StyleOk);
             return;
         }

@@ -5,6 +5,7 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsInformation.h"
 #include "clsString.h"
 #include "daoUtils.h"
 #include "db/dbConnection.h"
@@ -326,8 +327,13 @@ bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const 
                                           hub.Constants().ACCOUNT_MASTER_SALES(),
                                           hub.Constants().ACCOUNT_MASTER_PURCHASE());
         const QString dataDirectory = hub.DataDirectory();
-        if (dataDirectory.isEmpty() || !QDir().mkpath(dataDirectory))
-            throw dvError(dvErr::PathNotFound, QStringLiteral("Path not found: %1").arg(dataDirectory), kModule);
+        if (dataDirectory.isEmpty() || !QDir().mkpath(dataDirectory)) {
+            hub.Information().Message(QStringLiteral("The data directory cannot be made:\r\n") +
+                                          clsDataManager::DataDirectoryNamed(dataDirectory) +
+                                          QStringLiteral("\r\nPlease Specify Data Directory Correctly"),
+                                      clsInformation::IconStop, clsInformation::StyleOk);
+            return false;
+        }
         const QDir dir(dataDirectory);
         removeLeftovers(dir);
         makeTemporaryFolder(dir);

@@ -67,9 +67,15 @@ clsDataManager::~clsDataManager()
     m_dao.reset();
 }
 
+QString clsDataManager::DataDirectoryNamed(const QString& path)
+{
+    return (path.isEmpty() ? QStringLiteral("(no path)") : path) +
+           QStringLiteral("\r\n(the data directory named in %1)").arg(ProgramFolder::file(QStringLiteral("Path.vs")));
+}
+
 void clsDataManager::SetDataDirectory(const QString& strDirectory)
 {
-    m_dataDirectory = strDirectory;
+    m_dataDirectory = ProgramFolder::resolvePath(strDirectory);
     QSaveFile file(ProgramFolder::file(QStringLiteral("Path.vs")));
     if (!file.open(QIODevice::WriteOnly))
         throw dvError(dvErr::PathFileAccess, file.errorString(), QStringLiteral("SetDataDirectory"));

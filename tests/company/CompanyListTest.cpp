@@ -176,6 +176,20 @@ TEST_F(CompanyList, ACompanyFoundDamagedWhenOpenedIsNamedWithAdviceToRestore)
 
 // Makes folders and their files read-only for the life of the object: by their permissions,
 // and for a user whom permissions do not stop (root) by the immutable attribute.
+TEST_F(CompanyList, AMissingDataDirectoryIsNamedWithTheFileItComesFrom)
+{
+    hub().setDataDirectory(programFile("Gone/Data"));
+    MessageScript script;
+    frmCompany list;
+    list.setFormType(1);
+    list.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(script.texts()[0], "Data Directory Path Not Exist\r\n" + programFile("Gone/Data") +
+                                     "\r\n(the data directory named in " + programFile("Path.vs") +
+                                     ")\r\nPlease Specify Data Directory Correctly");
+}
+
 class ReadOnlyFolders
 {
 public:

@@ -1,4 +1,5 @@
 #include "support/CompanyFixture.h"
+#include "support/MessageScript.h"
 
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
@@ -107,6 +108,22 @@ TEST_F(InterruptedCreation, ACreationKilledAtAStepLeavesNoCompanyAndTheNextOneCl
     EXPECT_EQ(hub().DataPath(), QDir(dataDirectory()).filePath("Comp0001/Data.db"));
     hub().closeCompanyConnection();
     EXPECT_EQ(leftovers(), QStringList{"Comp0001"});
+}
+
+TEST_F(InterruptedCreation, ADataDirectoryThatCannotBeMadeIsRefusedNamingItAndPathVs)
+{
+    QFile file(programFile("Taken"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString impossible = programFile("Taken/Data");
+    hub().setDataDirectory(impossible);
+    MessageScript script;
+    EXPECT_FALSE(CreateTestCompany(hub()));
+    ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
+    const QString text = script.texts().front();
+    EXPECT_TRUE(text.startsWith("The data directory cannot be made:")) << text.toStdString();
+    EXPECT_TRUE(text.contains(impossible) && text.contains(programFile("Path.vs"))) << text.toStdString();
+    EXPECT_TRUE(QFileInfo(programFile("Taken")).isFile());
 }
 
 TEST_F(InterruptedCreation, TheNextCreationRemovesOnlyFoldersWhoseCreatorIsGone)
