@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"R", "", "", "1234.5", "1234.5", "1,234.500", 0, 1},
         TypingCase{"N", "0", "", "1234", "1234", "1,234", 0, 1},
         TypingCase{"N", "5", "5", "12a3", "123", "123", 0, 1},
-        TypingCase{"N0", "", "", "2.5", "25", "25", 0, 1},
+        TypingCase{"N0", "", "", "2.5", "2", "2", 0, 1},
+        TypingCase{"N", "", "", "12.345", "12", "12", 0, 1},
         TypingCase{"NN", "", "", "00123", "00123", "00123", 0, 1},
         TypingCase{"A", "", "", "15/4x", "15/4", "15/4", 1, 0},
         TypingCase{"D", "Credit", "Credit", "0", "Debit", "Debit", 0, 0},
@@ -289,6 +290,34 @@ INSTANTIATE_TEST_SUITE_P(
                       LetCase{"N", 1234.5, 0, "1,235"}, LetCase{"Q", 1234567.5, 0, "12,34,567.50"},
                       LetCase{"R", 1234.5, 0, "1,234.500"}, LetCase{"P", QString("abcdef"), 4, "abcd"},
                       LetCase{"P", QString("abcdef"), 0, "abcdef"}, LetCase{"U", QString("abcdef"), 3, "ABC"}));
+
+TEST_F(ControlsTest, AWholeNumberAmountNeverTakesTheDigitsAfterARefusedPoint)
+{
+    Settings().setCurrencyDecimalPlace("0");
+    Settings().setQtyDecimalPlace(0);
+    for (const char* tag : {"C", "Q"}) {
+        SCOPED_TRACE(tag);
+        EntryWindow w;
+        SmartTextBox* field = w.AddField("txtSmartText_0", tag);
+        SmartTextBox* next = w.AddField("txtSmartText_1", "P");
+        ASSERT_TRUE(w.ShowActive());
+        EntryWindow::Enter(field);
+        QTest::keyClicks(field, "12.345");
+        EXPECT_EQ(field->Text(), "12");
+        EXPECT_DOUBLE_EQ(modEntryFunction::Get(*field).toDouble(), 12.0);
+        // Moving the caret ends the refusal: digits go where the caret is.
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClicks(field, "5");
+        EXPECT_EQ(field->Text(), "152");
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_TRUE(next->hasFocus());
+        EXPECT_DOUBLE_EQ(modEntryFunction::Get(*field).toDouble(), 152.0);
+        // A new entry into the field starts without it.
+        EntryWindow::Enter(field);
+        QTest::keyClicks(field, "7");
+        EXPECT_EQ(field->Text(), "7");
+    }
+}
 
 TEST_F(ControlsTest, LetOfAnEmptyAmountWithoutDecimalsInThreesShowsZero)
 {
