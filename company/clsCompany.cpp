@@ -168,14 +168,17 @@ void clsCompany::InstallHubHooks(clsDataManager& hub)
 
 QString clsCompany::LastVoucherDate() const
 {
+    // "No Voucher Entered" is never a date: the end of the year stands in, so a report's "as on"
+    // date covers the whole year.
     if (m_lastVoucherDate == QLatin1String(NoVoucherEntered))
-        return dayText(m_finYearFrom);
+        return dayText(m_finYearTo);
     return m_lastVoucherDate;
 }
 
 bool clsCompany::IsFrozen(const QDate& voucherDate) const
 {
-    return m_hasDataFreezeDate && voucherDate.isValid() && voucherDate <= m_dataFreezeDate;
+    // Frozen before the freeze date; a voucher dated on it can still be changed.
+    return m_hasDataFreezeDate && voucherDate.isValid() && voucherDate < m_dataFreezeDate;
 }
 
 // ---- the company record ------------------------------------------------------------------

@@ -71,6 +71,8 @@ QDate clsCompanyEntrySettings::FinYearTo() const
 
 QString clsCompanyEntrySettings::LastVoucherDate() const
 {
-    const QString& text = m_company.LastVoucherDateText();
-    return text.isEmpty() ? QString::fromLatin1(clsCompany::NoVoucherEntered) : text;
+    // Typed entry needs a date: a year without vouchers gives its last day.
+    if (m_company.LastVoucherDateText().isEmpty())
+        return clsEntrySettings::LastVoucherDate();
+    return m_company.LastVoucherDate();
 }

@@ -901,8 +901,12 @@ void frmMain::ShowCompanyCaptions()
     LongDateWithSuffix(company.CurrentDate());
     m_captions[3]->setText(company.FinYearFrom().toString(QStringLiteral("d-M-yyyy")) + QStringLiteral(" to ") +
                            company.FinYearTo().toString(QStringLiteral("d-M-yyyy")));
+    // A year without vouchers says so; the year's end stands in for it only where a date is needed.
     const QDate last = ReadDate(company.LastVoucherDate());
-    m_captions[5]->setText(last.isValid() ? QLocale(QLocale::English).toString(last, QStringLiteral("d-MMM-yyyy")) : QString());
+    if (company.LastVoucherDateText() == QLatin1String(clsCompany::NoVoucherEntered))
+        m_captions[5]->setText(QString::fromLatin1(clsCompany::NoVoucherEntered));
+    else
+        m_captions[5]->setText(last.isValid() ? QLocale(QLocale::English).toString(last, QStringLiteral("d-MMM-yyyy")) : QString());
     setWindowTitle(frmCompany::CompanyCaption());
     PlaceStatusArea();
 }

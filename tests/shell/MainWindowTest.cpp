@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -254,6 +255,26 @@ TEST_F(MainWindowTest, FailedOpeningLeavesNoCompanyAndTheNextChoiceOpensItsOwnDa
     openCompany(QStringLiteral("Beta Mills"));
     EXPECT_TRUE(main->windowTitle().contains(QStringLiteral("Company - Beta Mills")));
     EXPECT_TRUE(hub().DataPath().endsWith(QStringLiteral("Comp0002/Data.db")));
+    key(1, Qt::Key_Q);
+}
+
+TEST_F(MainWindowTest, AYearWithoutVouchersSaysSoAndReportsRunToTheYearsEnd)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    EXPECT_EQ(main->lblCaptions(5)->text(), QStringLiteral("No Voucher Entered"));
+    QVariant asOn;
+    clsWindowOpener::Register(QStringLiteral("frmDisplayTrialBalance"), [&asOn](QWidget* owner) {
+        auto* report = new QDialog(owner);
+        QObject::connect(report, &QDialog::finished, [report, &asOn] { asOn = report->property("EndingDate"); });
+        QTimer::singleShot(0, report, &QDialog::accept);
+        return report;
+    });
+    main->Navigator_SelectedIndex(9, 2); // Trial Balance
+    clsWindowOpener::Unregister(QStringLiteral("frmDisplayTrialBalance"));
+    EXPECT_EQ(asOn.toString(), QStringLiteral("31-03-2027"));
     key(1, Qt::Key_Q);
 }
 
