@@ -147,7 +147,10 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
         modEntryFunction::TypeOver = false;
         return;
     }
-    if (!modEntryFunction::TypeOver && field.MaxLength() != 0 && field.Text().size() >= field.MaxLength()) {
+    // A selection is replaced by the key, so it makes room for it (a refused date is retyped
+    // after Ctrl+A).
+    const qsizetype kept = field.Text().size() - field.selectedText().size();
+    if (!modEntryFunction::TypeOver && field.MaxLength() != 0 && kept >= field.MaxLength()) {
         keyAscii = 0;
         return;
     }
@@ -192,7 +195,8 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
     } else if (tag.Is('U')) {
         keyAscii = ch.toUpper().unicode();
     } else {
-        const QString text = field.Text();
+        // The text before the key, which replaces any selection.
+        const QString text = field.Text().left(field.hasSelectedText() ? field.selectionStart() : field.cursorPosition());
         const bool startOfWord = text.isEmpty() || text.endsWith(QLatin1Char(' '));
         keyAscii = (startOfWord ? ch.toUpper() : ch.toLower()).unicode();
     }

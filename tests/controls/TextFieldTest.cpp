@@ -319,6 +319,48 @@ TEST_F(ControlsTest, AWholeNumberAmountNeverTakesTheDigitsAfterARefusedPoint)
     }
 }
 
+TEST_F(ControlsTest, SelectedTextIsReplacedByTheKeyInEveryTypedField)
+{
+    EntryWindow w;
+    SmartTextBox* date = w.AddField("txtSmartText_0", "A");
+    SmartTextBox* name = w.AddField("txtSmartText_1", "P");
+    SmartTextBox* amount = w.AddField("txtSmartText_2", "C");
+    SmartTextBox* last = w.AddField("txtSmartText_3", "P");
+    name->setMaxLength(5);
+    QObject::connect(date, &SmartTextBox::Validate, [date](bool& cancel) { cancel = !modEntryFunction::ValidateDate(*date); });
+    ASSERT_TRUE(w.ShowActive());
+
+    // A refused date, then Ctrl+A and the right one typed over it.
+    EntryWindow::Enter(date);
+    QTest::keyClicks(date, "31/04/2025");
+    QTest::keyClick(date, Qt::Key_Tab);
+    ASSERT_TRUE(date->hasFocus());
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(date, "15/04/2025");
+    EXPECT_EQ(date->Text(), "15/04/2025");
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_EQ(date->Text(), "15-04-2025");
+
+    // A full field: a selection made with the keys is replaced too.
+    QTest::keyClicks(name, "Abcde");
+    QTest::keyClick(name, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(name, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(name, "xy");
+    EXPECT_EQ(name->Text(), "Abcxy");
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "Z");
+    EXPECT_EQ(name->Text(), "Z");
+
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTest::keyClicks(amount, "12.5");
+    QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(amount, "7");
+    EXPECT_EQ(amount->Text(), "7");
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_TRUE(last->hasFocus());
+}
+
 TEST_F(ControlsTest, LetOfAnEmptyAmountWithoutDecimalsInThreesShowsZero)
 {
     Settings().setCurrencyDecimalPlace("0");
