@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
@@ -118,6 +119,15 @@ bool CommonFormKeyDown(QWidget* window, int& keyCode, int /*shift*/)
         keyCode = 0;
         StartCalculator();
         return false;
+    }
+    // Enter presses a focused button, as Space does, whether or not it is a dialog's default.
+    if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(window->focusWidget()); button && button->isEnabled()) {
+            keyCode = 0;
+            const QPointer<QWidget> alive = window;
+            button->click();
+            return !alive || !alive->isVisible();
+        }
     }
     if (!pendingName().isEmpty()) {
         pendingName().clear();

@@ -5,7 +5,7 @@
 class QWidget;
 
 // Keys every window shares: F10 starts a calculator; Esc pressed twice in the same
-// control closes the window.
+// control closes the window; Enter presses a focused button.
 namespace modGloble {
 
 // The control at which a further Esc closes the current window (name and control-array
