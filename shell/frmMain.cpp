@@ -303,8 +303,11 @@ void frmMain::Form_Load()
 QAction* frmMain::AddItem(QMenu* menu, const QString& array, int index, const QString& caption)
 {
     QAction* action = menu->addAction(caption);
-    if (caption == QLatin1String("-"))
+    // A separator keeps no text: styles draw a separator's text as a section title ("-").
+    if (caption == QLatin1String("-")) {
+        action->setText(QString());
         action->setSeparator(true);
+    }
     action->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
     m_items[array][index] = action;
     return action;

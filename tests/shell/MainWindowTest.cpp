@@ -278,6 +278,20 @@ TEST_F(MainWindowTest, AYearWithoutVouchersSaysSoAndReportsRunToTheYearsEnd)
     key(1, Qt::Key_Q);
 }
 
+// A style draws a separator's text at its left, as a section title.
+TEST_F(MainWindowTest, MenuSeparatorsShowNoText)
+{
+    int separators = 0;
+    for (QMenu* menu : main->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->isSeparator()) {
+                ++separators;
+                EXPECT_TRUE(action->text().isEmpty()) << menu->objectName().toStdString() << " "
+                                                      << action->objectName().toStdString();
+            }
+    EXPECT_EQ(separators, 7); // the Company menu's
+}
+
 TEST_F(MainWindowTest, LongDateSuffixesAndClock)
 {
     EXPECT_EQ(frmMain::LongDateCaption(QDate(2007, 4, 1)), QStringLiteral("Sunday, 1st Apr, 2007"));
