@@ -16,12 +16,14 @@ clsCompanyFolder clsCompanyFolder::Read(const QString& folderPath)
 {
     clsCompanyFolder folder;
     folder.m_file = QDir(folderPath).filePath(QStringLiteral("Data.db"));
-    if (modCreateCompany::IsTemporaryFolder(QFileInfo(folderPath).fileName()) || !QFileInfo(folder.m_file).isFile())
+    if (modCreateCompany::IsTemporaryFolder(QFileInfo(folderPath).fileName()) ||
+        !QFileInfo(folder.m_file).isFile())
         return folder;
     const QString damage = dbFileCheck::Damage(folder.m_file);
     if (!damage.isEmpty()) {
         folder.m_state = Damaged;
-        folder.m_reason = QStringLiteral("The company database %1 is damaged: it %2.").arg(folder.m_file, damage);
+        folder.m_reason =
+            QStringLiteral("The company database %1 is damaged: it %2.").arg(folder.m_file, damage);
         return folder;
     }
     try {
@@ -29,15 +31,19 @@ clsCompanyFolder clsCompanyFolder::Read(const QString& folderPath)
         connection->openReadOnly(folder.m_file, dbKeyProvider::key(daoUtils::DataDirectoryOf(folder.m_file)));
         if (!connection->catalog().tableExists(QStringLiteral("COMPANY_MASTER"))) {
             folder.m_state = Damaged;
-            folder.m_reason = QStringLiteral("The database %1 is damaged: it is no company database.").arg(folder.m_file);
+            folder.m_reason =
+                QStringLiteral("The database %1 is damaged: it is no company database.").arg(folder.m_file);
             return folder;
         }
-        folder.m_name = connection->scalar(QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString().trimmed();
+        folder.m_name = connection->scalar(QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER"))
+                            .toString()
+                            .trimmed();
         folder.m_state = Company;
         if (folder.m_name.isEmpty()) {
             folder.m_state = Damaged;
-            folder.m_reason = QStringLiteral("The company database %1 is damaged: it holds no company record.")
-                                  .arg(folder.m_file);
+            folder.m_reason =
+                QStringLiteral("The company database %1 is damaged: it holds no company record.")
+                    .arg(folder.m_file);
         }
     } catch (const dvError& failure) {
         folder.m_state = failure.Number() == dvErr::DamagedDatabase ? Damaged : Unreadable;

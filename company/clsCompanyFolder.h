@@ -6,11 +6,12 @@
 class clsCompanyFolder
 {
 public:
-    enum State {
-        NoCompany,  // no Data.db, or a company still being built
-        Company,    // a company database with its company record
-        Damaged,    // the file shows damage, or is no company database
-        Unreadable  // the file could not be read (a key that does not match, a failure)
+    enum State
+    {
+        NoCompany, // no Data.db, or a company still being built
+        Company,   // a company database with its company record
+        Damaged,   // the file shows damage, or is no company database
+        Unreadable // the file could not be read (a key that does not match, a failure)
     };
 
     static clsCompanyFolder Read(const QString& folderPath);

@@ -168,7 +168,8 @@ TEST_F(CompanyList, ACompanyFoundDamagedWhenOpenedIsNamedWithAdviceToRestore)
     const QString text = script.texts().front();
     EXPECT_TRUE(text.startsWith("The company \"Shree Traders\" cannot be read.")) << text.toStdString();
     EXPECT_TRUE(text.contains(file) && text.contains("malformed")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("Restore the company from a backup (Company > Restore).")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("Restore the company from a backup (Company > Restore)."))
+        << text.toStdString();
     EXPECT_FALSE(hub().ConnectDB());
     EXPECT_FALSE(list.CompanyOpened());
     EXPECT_EQ(company->Name1(), QString());
@@ -203,7 +204,8 @@ public:
         for (const QString& path : m_paths)
             QFile::setPermissions(path, QFileInfo(path).isDir() ? kFolderReadOnly : kFileReadOnly);
         if (!works())
-            m_immutable = QProcess::execute(QStringLiteral("chattr"), QStringList{QStringLiteral("+i")} + m_paths) == 0;
+            m_immutable =
+                QProcess::execute(QStringLiteral("chattr"), QStringList{QStringLiteral("+i")} + m_paths) == 0;
     }
     ~ReadOnlyFolders()
     {
@@ -222,7 +224,8 @@ public:
     }
 
 private:
-    static constexpr QFile::Permissions kFileReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    static constexpr QFile::Permissions kFileReadOnly =
+        QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     static constexpr QFile::Permissions kFolderReadOnly =
         kFileReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     QStringList m_paths;

@@ -41,8 +41,9 @@ protected:
     // The data directory's entries besides the key file, hidden ones included.
     QStringList leftovers() const
     {
-        QStringList names = QDir(dataDirectory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                                             QDir::Name);
+        QStringList names =
+            QDir(dataDirectory())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         names.removeAll(QStringLiteral("Dovrane.key"));
         return names;
     }
@@ -52,9 +53,9 @@ TEST_F(InterruptedCreation, AFailureAtAnyStepLeavesNoFolderOrOnlyTheWholeCompany
 {
     const QStringList steps = allSteps(hub());
     // The stages the user sees and the creation's own steps, publishing included.
-    for (const char* expected : {"Check Data Directory . . .", "Lock Taken", "Folder Made", "File Created",
-                                 "Tables Defined", "Create Default Accounts . . .", "Rows Written", "Closed",
-                                 "Renamed", "Connected"})
+    for (const char* expected :
+         {"Check Data Directory . . .", "Lock Taken", "Folder Made", "File Created", "Tables Defined",
+          "Create Default Accounts . . .", "Rows Written", "Closed", "Renamed", "Connected"})
         EXPECT_TRUE(steps.contains(QString::fromLatin1(expected))) << expected;
     ASSERT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
 

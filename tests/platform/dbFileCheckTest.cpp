@@ -1,5 +1,5 @@
-#include "db/dbConnection.h"
 #include "db/dbFileCheck.h"
+#include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
@@ -48,7 +48,8 @@ protected:
         db->execute("CREATE TABLE Items (Code Long NOT NULL, Name Text(200))");
         db->transaction([&] {
             for (int i = 0; i < 400; ++i)
-                db->execute("INSERT INTO Items (Code, Name) VALUES (?, ?)", {i, QString(150, QChar('a' + i % 26))});
+                db->execute("INSERT INTO Items (Code, Name) VALUES (?, ?)",
+                            {i, QString(150, QChar('a' + i % 26))});
         });
         db->close();
         good = bytesOf(file());
@@ -86,7 +87,8 @@ TEST_F(DbFileCheckTest, DamageTheBytesShowIsToldApartFromAWrongKey)
         EXPECT_EQ(dbFileCheck::Damage(file()).isEmpty(), QByteArray(c.reason).isEmpty());
         for (bool readOnly : {false, true}) {
             auto db = dbConnection::create();
-            const dvError e = failureOf([&] { readOnly ? db->openReadOnly(file(), key()) : db->open(file(), key(), false); });
+            const dvError e = failureOf(
+                [&] { readOnly ? db->openReadOnly(file(), key()) : db->open(file(), key(), false); });
             EXPECT_FALSE(db->isOpen());
             if (QByteArray(c.reason).isEmpty()) {
                 EXPECT_NE(e.Number(), dvErr::DamagedDatabase);
@@ -114,7 +116,8 @@ TEST_F(DbFileCheckTest, APageDamagedInsideTheFileIsReportedAsDamage)
 {
     QByteArray bytes = good;
     for (int i = 0; i < 64; ++i)
-        bytes[10 * dbFileCheck::PageSize + 100 + i] = char(bytes[10 * dbFileCheck::PageSize + 100 + i] ^ 0x5a);
+        bytes[10 * dbFileCheck::PageSize + 100 + i] =
+            char(bytes[10 * dbFileCheck::PageSize + 100 + i] ^ 0x5a);
     writeBytes(file(), bytes);
     auto db = dbConnection::create();
     db->open(file(), key(), false);
@@ -135,14 +138,16 @@ TEST_F(DbFileCheckTest, ReadingOnlyCreatesAndChangesNothing)
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items").toInt(), 400);
     const dvError write = failureOf([&] { db->execute("DELETE FROM Items"); });
     EXPECT_EQ(write.Number(), dvErr::ReadOnlyDatabase);
-    EXPECT_TRUE(write.Description().startsWith("The company can be read but not changed")) << write.Description().toStdString();
+    EXPECT_TRUE(write.Description().startsWith("The company can be read but not changed"))
+        << write.Description().toStdString();
     db->close();
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(bytesOf(file()), good);
     EXPECT_EQ(QFileInfo(file()).lastModified(), changed);
 
     // A file that is missing is not made.
-    EXPECT_EQ(failureOf([&] { db->openReadOnly(dir.filePath("Other.db"), key()); }).Number(), dvErr::FileNotFound);
+    EXPECT_EQ(failureOf([&] { db->openReadOnly(dir.filePath("Other.db"), key()); }).Number(),
+              dvErr::FileNotFound);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("Other.db")));
 }
 
