@@ -257,9 +257,9 @@ QString NextCompanyFolder(const QString& dataDirectory)
 
 bool IsTemporaryFolder(const QString& name)
 {
-    static const QRegularExpression pattern(QRegularExpression::escape(kTemporaryPrefix) +
-                                            QStringLiteral("\\d+-[0-9a-f]+"));
-    return pattern.match(name).capturedLength() == name.size() && name.startsWith(kTemporaryPrefix);
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(kTemporaryPrefix) + QStringLiteral("\\d+-[0-9a-f]+")));
+    return pattern.match(name).hasMatch();
 }
 
 void SetStepProbe(std::function<void(const QString& step)> probe)

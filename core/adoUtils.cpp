@@ -186,6 +186,8 @@ bool adoUtils::Connect(int ConnectType, qint32)
     try {
         m_kindCreated[ConnectType] = true;
         if (!m_connection || !m_connection->isOpen()) {
+            m_connectErrorNumber = 0;
+            m_connectErrorText.clear();
             auto connection = dbConnection::create();
             // A company on a read-only folder or file is read without trying to write anything.
             if (dbFileCheck::Writable(m_connectString))

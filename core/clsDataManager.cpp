@@ -200,10 +200,11 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         dbCloseAll();
         Error().ForgetToldFailures();
         // A missing file is not created here: only company creation makes database files.
-        m_connectDB = !m_dataPath.isEmpty() && QFileInfo(m_dataPath).isFile() && dbOpen();
+        const bool present = !m_dataPath.isEmpty() && QFileInfo(m_dataPath).isFile();
+        m_connectDB = present && dbOpen();
         if (!m_connectDB) {
             dbCloseAll();
-            if (m_ado->ConnectErrorNumber() == dvErr::DamagedDatabase) {
+            if (present && m_ado->ConnectErrorNumber() == dvErr::DamagedDatabase) {
                 Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::DamagedDatabase,
                                      m_ado->ConnectErrorText());
                 return false;

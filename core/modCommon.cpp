@@ -120,6 +120,10 @@ bool CommonFormKeyDown(QWidget* window, int& keyCode, int /*shift*/)
         StartCalculator();
         return false;
     }
+    if (!pendingName().isEmpty()) {
+        pendingName().clear();
+        pendingIndex() = 0;
+    }
     // Enter presses a focused button, as Space does, whether or not it is a dialog's default.
     if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
         if (auto* button = qobject_cast<QPushButton*>(window->focusWidget()); button && button->isEnabled()) {
@@ -128,10 +132,6 @@ bool CommonFormKeyDown(QWidget* window, int& keyCode, int /*shift*/)
             button->click();
             return !alive || !alive->isVisible();
         }
-    }
-    if (!pendingName().isEmpty()) {
-        pendingName().clear();
-        pendingIndex() = 0;
     }
     return false;
 }
