@@ -142,6 +142,25 @@ TEST_F(CompanyList, EnterOnADamagedFolderSaysWhyAndOpensNothing)
     EXPECT_EQ(script.shown().size(), 5u);
 }
 
+TEST_F(CompanyList, ConnectingADamagedFileSaysSoOnceAndWritesNothingIntoIt)
+{
+    const QDir data(dataDirectory());
+    for (const char* code : {"Comp0002", "Comp0004"}) {
+        SCOPED_TRACE(code);
+        const QString file = data.filePath(QString::fromLatin1(code) + "/Data.db");
+        const QByteArray before = readFile(file);
+        MessageScript script;
+        hub().setDataPath(file);
+        EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].contains(file) && script.texts()[0].contains("is damaged"))
+            << script.texts()[0].toStdString();
+        EXPECT_TRUE(script.texts()[0].endsWith("Restore the company from a backup (Company > Restore)."));
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_FALSE(QFileInfo::exists(file + "-wal"));
+    }
+}
+
 TEST_F(CompanyList, ACompanyFoundDamagedWhenOpenedIsNamedWithAdviceToRestore)
 {
     auto company = std::make_shared<clsCompany>();
