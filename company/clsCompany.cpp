@@ -183,6 +183,11 @@ QString clsCompany::CurrentDateText() const
     return date.isValid() ? storedDayText(date) : m_currentDate;
 }
 
+QString clsCompany::CompanyName() const
+{
+    return m_name;
+}
+
 void clsCompany::ResetYearMenu()
 {
     m_yearMenu.Clear();
@@ -261,14 +266,17 @@ clsCompany& CompanyObject()
 
 QString clsCompany::LastVoucherDate() const
 {
+    // "No Voucher Entered" is never a date: the end of the year stands in, so a report's "as on"
+    // date covers the whole year.
     if (m_lastVoucherDate == QLatin1String(NoVoucherEntered))
-        return dayText(m_finYearFrom);
+        return dayText(m_finYearTo);
     return m_lastVoucherDate;
 }
 
 bool clsCompany::IsFrozen(const QDate& voucherDate) const
 {
-    return m_hasDataFreezeDate && voucherDate.isValid() && voucherDate <= m_dataFreezeDate;
+    // Frozen before the freeze date; a voucher dated on it can still be changed.
+    return m_hasDataFreezeDate && voucherDate.isValid() && voucherDate < m_dataFreezeDate;
 }
 
 // ---- the company record ------------------------------------------------------------------
@@ -370,7 +378,7 @@ QString clsCompany::GetCompanyName(const QString& strDataPath)
         if (!QFileInfo(file).isFile())
             return QString();
         auto connection = dbConnection::create();
-        connection->open(file, location.Key(), false);
+        connection->openReadOnly(file, location.Key());
         const auto rs = connection->query(QStringLiteral("Select COMPANY_NAME from COMPANY_MASTER "));
         QString name;
         if (!rs->isEOF())

@@ -62,6 +62,7 @@ public:
     // administrator password and the company name are forgotten; OperationMode 0.
     void ForgetLogin() override;
     void ResetYearMenu() override;
+    QString CompanyName() const override;
     // Adds what an older company file lacks (the report indexes).
     void UpdateDataBase() override;
     bool AutoBackupEnabled() const override;
@@ -101,8 +102,8 @@ public:
     std::shared_ptr<clsConfigFeature> ConfigGenral() const { return m_configGenral; }
     void setConfigGenral(std::shared_ptr<clsConfigFeature> value) { m_configGenral = std::move(value); }
 
-    // Vouchers dated on or before it may not be changed, once a freeze date is set for the
-    // working year; without one it is the year's first day and nothing is frozen.
+    // Vouchers dated before it may not be changed, once a freeze date is set for the working
+    // year (one dated on it may); without one it is the year's first day and nothing is frozen.
     QDate DataFreezeDate() const { return m_dataFreezeDate; }
     void setDataFreezeDate(const QDate& value) { m_dataFreezeDate = value; }
     // Whether the working year has a data-freeze date of its own.
@@ -118,7 +119,7 @@ public:
     // The year code of the working year as text ("2006"), without surrounding blanks.
     QString CurrentYear() const { return m_currentYear.trimmed(); }
     void setCurrentYear(const QString& value) { m_currentYear = value; }
-    // The latest voucher's date of the working year; the year's first day when it has none.
+    // The latest voucher's date of the working year; the year's last day when it has none.
     QString LastVoucherDate() const;
     void setLastVoucherDate(const QString& value) { m_lastVoucherDate = value; }
     // The latest voucher's date as loaded, or "No Voucher Entered" (empty before a load).

@@ -6,6 +6,7 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsInformation.h"
 #include "clsString.h"
 #include "daoUtils.h"
 #include "db/dbConnection.h"
@@ -16,6 +17,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <memory>
 
 namespace modCreateCompany {
 
@@ -32,6 +38,93 @@ bool nameTaken(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+const QString kTemporaryPrefix = QStringLiteral(".NewCompany-");
+const QString kLockSuffix = QStringLiteral(".lock");
+
+std::function<void(const QString&)>& stepProbe()
+{
+    static std::function<void(const QString&)> probe;
+    return probe;
+}
+
+void step(const QString& name)
+{
+    if (stepProbe())
+        stepProbe()(name);
+}
+
+// Raises the hub's Creating event with a stage of the creation.
+void stage(clsDataManager& hub, const QString& text)
+{
+    hub.raiseCreating(text);
+    step(text);
+}
+
+// The company being built: its temporary folder and the lock beside it, which tells the
+// creations of other programs that the folder is still in use. The lock is taken before the
+// folder is made and given up only after the folder got its company name.
+struct Pending
+{
+    QString folder;
+    std::unique_ptr<QLockFile> lock;
+};
+
+Pending& pending()
+{
+    static Pending current;
+    return current;
+}
+
+void releasePending()
+{
+    Pending& p = pending();
+    if (!p.folder.isEmpty())
+        QDir(p.folder).removeRecursively();
+    p.folder.clear();
+    p.lock.reset();
+}
+
+// Removes the temporary folders (and locks) of creations whose program is gone.
+void removeLeftovers(const QDir& data)
+{
+    QStringList names;
+    for (const QString& entry : data.entryList({kTemporaryPrefix + QLatin1Char('*')},
+                                               QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString name = entry.endsWith(kLockSuffix) ? entry.chopped(kLockSuffix.size()) : entry;
+        if (IsTemporaryFolder(name) && !names.contains(name))
+            names << name;
+    }
+    for (const QString& name : names) {
+        QLockFile lock(data.filePath(name + kLockSuffix));
+        lock.setStaleLockTime(0); // only a creator that is no longer running gives its folder up
+        if (!lock.tryLock(0))
+            continue;
+        QDir(data.filePath(name)).removeRecursively();
+    }
+}
+
+// Takes a lock and makes the temporary folder of a new company.
+void makeTemporaryFolder(const QDir& data)
+{
+    Pending& p = pending();
+    for (int attempt = 0; attempt < 100 && p.folder.isEmpty(); ++attempt) {
+        const QString name = kTemporaryPrefix + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+                             QString::number(QRandomGenerator::global()->generate(), 16);
+        auto lock = std::make_unique<QLockFile>(data.filePath(name + kLockSuffix));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0))
+            continue;
+        step(QStringLiteral("Lock Taken"));
+        if (nameTaken(data.filePath(name)) || !data.mkdir(name))
+            continue;
+        p.lock = std::move(lock);
+        p.folder = data.filePath(name);
+    }
+    if (p.folder.isEmpty())
+        fail(QStringLiteral("No folder for the new company could be created in %1.").arg(data.absolutePath()));
+    step(QStringLiteral("Folder Made"));
 }
 
 QString insertStatement(const clsCompanyDefaults::Item& item)
@@ -80,7 +173,7 @@ void createDefaultData(clsDataManager& hub, dbConnection& connection, const clsC
     for (const clsCompanyDefaults::Item& item : defaults.Items()) {
         switch (item.kind) {
         case clsCompanyDefaults::Item::Stage:
-            hub.raiseCreating(item.text);
+            stage(hub, item.text);
             StepBusyNoText();
             break;
         case clsCompanyDefaults::Item::Step:
@@ -111,14 +204,13 @@ void createDefaultData(clsDataManager& hub, dbConnection& connection, const clsC
 }
 
 // Removes what a failed creation made: the connection, the open file and the folder.
-void undo(clsDataManager& hub, const QString& folder)
+void undo(clsDataManager& hub)
 {
     hub.releaseDao();
     hub.closeCompanyConnection();
     hub.setConnectDB(false);
     hub.setDataPath(QString());
-    if (!folder.isEmpty())
-        QDir(folder).removeRecursively();
+    releasePending();
 }
 
 struct Registrar
@@ -143,49 +235,112 @@ QString NextCompanyFolder(const QString& dataDirectory)
     }
 }
 
+bool IsTemporaryFolder(const QString& name)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(kTemporaryPrefix) + QStringLiteral("\\d+-[0-9a-f]+")));
+    return pattern.match(name).hasMatch();
+}
+
+void SetStepProbe(std::function<void(const QString& step)> probe)
+{
+    stepProbe() = std::move(probe);
+}
+
+void DiscardNewCompany(clsDataManager& hub)
+{
+    if (pending().folder.isEmpty())
+        return;
+    undo(hub);
+}
+
+bool PublishNewCompany(clsDataManager& hub)
+{
+    Pending& p = pending();
+    bool named = false;
+    try {
+        if (p.folder.isEmpty())
+            fail(QStringLiteral("No new company is waiting for its folder."));
+        // Closed first, so the file is complete in itself (the log folded in) when renamed.
+        hub.releaseDao();
+        hub.closeCompanyConnection();
+        step(QStringLiteral("Closed"));
+        QDir data = QFileInfo(p.folder).absoluteDir();
+        QString folder;
+        // The rename never replaces a folder: when another program took the name meanwhile,
+        // the next one is tried.
+        for (int n = 1; folder.isEmpty(); ++n) {
+            const QString name = QStringLiteral("Comp") + QString::number(n).rightJustified(4, QLatin1Char('0'));
+            if (!nameTaken(data.filePath(name)) && data.rename(QFileInfo(p.folder).fileName(), name))
+                folder = data.filePath(name);
+            else if (n > 100000)
+                fail(QStringLiteral("No company folder could be named in %1.").arg(data.absolutePath()));
+        }
+        named = true;
+        p.folder.clear();
+        p.lock.reset();
+        step(QStringLiteral("Renamed"));
+        hub.setDataPath(QDir(folder).filePath(QStringLiteral("Data.db")));
+        if (!hub.ConnectCompanyDataBase(false))
+            return false;
+        step(QStringLiteral("Connected"));
+        return true;
+    } catch (...) {
+        if (named) {
+            hub.closeCompanyConnection();
+        } else {
+            undo(hub);
+        }
+        hub.Error().ErrorHandler(kModule, QStringLiteral("PublishNewCompany"));
+    }
+    return false;
+}
+
 bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom)
 {
-    QString folder;
+    // A company made before and never published or discarded is given up.
+    DiscardNewCompany(hub);
     try {
-        hub.raiseCreating(QStringLiteral("Check Data Directory . . ."));
+        stage(hub, QStringLiteral("Check Data Directory . . ."));
         // The rows are prepared first: a year start that is no date fails before anything exists.
         const clsCompanyDefaults defaults(strFinYearFrom, strBooksConmmingFrom,
                                           hub.Constants().ACCOUNT_MASTER_SALES(),
                                           hub.Constants().ACCOUNT_MASTER_PURCHASE());
         const QString dataDirectory = hub.DataDirectory();
-        if (dataDirectory.isEmpty() || !QDir().mkpath(dataDirectory))
-            throw dvError(dvErr::PathNotFound, QStringLiteral("Path not found: %1").arg(dataDirectory), kModule);
-        const QDir dir(dataDirectory);
-        // mkdir fails when another program took the name in the meantime: try the next one.
-        for (int n = 1; folder.isEmpty(); ++n) {
-            const QString path =
-                dir.filePath(QStringLiteral("Comp") + hub.String1().LPad(QString::number(n), 4, QStringLiteral("0"), false));
-            if (!nameTaken(path) && dir.mkdir(path))
-                folder = path;
-            else if (n > 100000)
-                fail(QStringLiteral("No company folder could be created in %1.").arg(dataDirectory));
+        if (dataDirectory.isEmpty() || !QDir().mkpath(dataDirectory)) {
+            hub.Information().Message(QStringLiteral("The data directory cannot be made:\r\n") +
+                                          clsDataManager::DataDirectoryNamed(dataDirectory) +
+                                          QStringLiteral("\r\nPlease Specify Data Directory Correctly"),
+                                      clsInformation::IconStop, clsInformation::StyleOk);
+            return false;
         }
+        const QDir dir(dataDirectory);
+        removeLeftovers(dir);
+        makeTemporaryFolder(dir);
 
-        hub.raiseCreating(QStringLiteral("Create New Data Files . . ."));
-        const QString dataPath = QDir(folder).filePath(QStringLiteral("Data.db"));
+        stage(hub, QStringLiteral("Create New Data Files . . ."));
+        const QString dataPath = QDir(pending().folder).filePath(QStringLiteral("Data.db"));
         {
             daoUtils& dao = hub.Dao();
             dbConnection* file = dao.CreateNewDataFile(dataPath);
             if (!file)
                 fail(QStringLiteral("The database file %1 could not be created.").arg(dataPath));
             hub.setDataPath(dataPath);
+            step(QStringLiteral("File Created"));
             dbGroupTransaction tables(*file);
-            hub.raiseCreating(QStringLiteral("Create Masters . . ."));
+            stage(hub, QStringLiteral("Create Masters . . ."));
             defineTables(dao, clsCompanySchema::Masters);
-            hub.raiseCreating(QStringLiteral("Create Transactions . . ."));
+            stage(hub, QStringLiteral("Create Transactions . . ."));
             defineTables(dao, clsCompanySchema::Transactions);
-            hub.raiseCreating(QStringLiteral("Create Configuration . . ."));
+            stage(hub, QStringLiteral("Create Configuration . . ."));
             defineTables(dao, clsCompanySchema::Configuration);
+            step(QStringLiteral("Tables Defined"));
             tables.commit();
             // The file stays open to become the company's connection.
             hub.Ado().adoptConnection(dao.TakeDatabase());
         }
         hub.releaseDao();
+        step(QStringLiteral("Tables Written"));
 
         if (!hub.ConnectCompanyDataBase(false))
             fail(QStringLiteral("The new company database could not be connected."));
@@ -194,11 +349,14 @@ bool CreateNewCompany(clsDataManager& hub, const QString& strFinYearFrom, const 
             fail(QStringLiteral("The new company database could not be connected."));
         dbGroupTransaction rows(*connection);
         createPrimaryIndex(*connection);
+        step(QStringLiteral("Keys Made"));
         createDefaultData(hub, *connection, defaults);
+        step(QStringLiteral("Rows Made"));
         rows.commit();
+        step(QStringLiteral("Rows Written"));
         return true;
     } catch (...) {
-        undo(hub, folder);
+        undo(hub);
         hub.Error().ErrorHandler(kModule, QStringLiteral("CreateNewCompany"));
     }
     return false;

@@ -83,8 +83,8 @@ QDate clsCompanyEntrySettings::FinYearTo() const
 QString clsCompanyEntrySettings::LastVoucherDate() const
 {
     const clsCompany* company = OpenCompany();
-    if (!company)
+    // Typed entry needs a date: a year without vouchers gives its last day.
+    if (!company || company->LastVoucherDateText().isEmpty())
         return clsEntrySettings::LastVoucherDate();
-    const QString& text = company->LastVoucherDateText();
-    return text.isEmpty() ? QString::fromLatin1(clsCompany::NoVoucherEntered) : text;
+    return company->LastVoucherDate();
 }

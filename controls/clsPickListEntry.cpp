@@ -338,12 +338,18 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
         box.setText(QString());
         modEntryFunction::TypeOver = false;
     }
-    const QString search = box.Text() + QChar(keyAscii);
+    // A selection is replaced by the key: the text searched is the text without it.
+    QString kept = box.Text();
+    if (box.hasSelectedText())
+        kept.remove(box.selectionStart(), box.selectedText().size());
+    const QString search = kept + QChar(keyAscii);
     const int row = startRow != -1 ? startRow : FindVisible(list, search, 0);
     if (row < 0 || keyAscii < 32) {
         keyAscii = 0;
         return;
     }
+    if (kept.size() != box.Text().size())
+        box.setText(kept);
     MakeCurrent(list, row);
     // The character joins the end of the text, which is what was searched.
     CaretToEnd(box);

@@ -12,6 +12,19 @@ namespace {
 constexpr quint32 FocusColor = 0xFFFFC0;
 constexpr quint32 NormalColor = 0xFFFFFF;
 
+// A point refused by a whole-number field: the digits typed after it are a fraction the field
+// cannot hold, and taking them would make the number ten, a hundred, a thousand times larger.
+// They are refused until the caret moves, a character is deleted or the field is left.
+bool g_afterRefusedPoint = false;
+
+// Whether a key typed into a whole-number field is refused for a point refused before it.
+bool RefusedAfterPoint(QChar ch)
+{
+    if (ch == QLatin1Char('.'))
+        g_afterRefusedPoint = true;
+    return g_afterRefusedPoint && ch.isDigit();
+}
+
 // Decimals of a numeric kind: amount n, quantity q, rate 3, whole number 0.
 int DecimalsOf(const clsEntryTag& tag)
 {
@@ -69,6 +82,7 @@ bool clsTextEntry::EndsTypeOver(int keyCode)
 void clsTextEntry::GotFocus(SmartTextBox& field, bool windowless)
 {
     const clsEntryTag tag(field.Tag());
+    g_afterRefusedPoint = false;
     field.setBackColor(FocusColor);
     modEntryFunction::EntryText = field.Text();
     if (tag.IsNumeric()) {
@@ -103,6 +117,8 @@ void clsTextEntry::GotFocus(SmartTextBox& field, bool windowless)
 void clsTextEntry::KeyDown(SmartTextBox& field, int& keyCode)
 {
     const clsEntryTag tag(field.Tag());
+    if (EndsTypeOver(keyCode))
+        g_afterRefusedPoint = false;
     if (keyCode == 13 || keyCode == 40) {
         field.MoveFocus(true);
         keyCode = 0;
@@ -131,7 +147,10 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
         modEntryFunction::TypeOver = false;
         return;
     }
-    if (!modEntryFunction::TypeOver && field.MaxLength() != 0 && field.Text().size() >= field.MaxLength()) {
+    // A selection is replaced by the key, so it makes room for it (a refused date is retyped
+    // after Ctrl+A).
+    const qsizetype kept = field.Text().size() - field.selectedText().size();
+    if (!modEntryFunction::TypeOver && field.MaxLength() != 0 && kept >= field.MaxLength()) {
         keyAscii = 0;
         return;
     }
@@ -152,7 +171,7 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
             field.setText(WordFor(tag, false));
     } else if (tag.Is('C') || tag.Is('Q') || tag.Is('R')) {
         const int decimals = DecimalsOf(tag);
-        if (!QStringLiteral("0123456789.").contains(ch)) {
+        if (!QStringLiteral("0123456789.").contains(ch) || (decimals == 0 && RefusedAfterPoint(ch))) {
             keyAscii = 0;
             return;
         }
@@ -166,7 +185,8 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
                            after.size() - point - 1 > decimals))
             keyAscii = 0;
     } else if (tag.Is('N')) {
-        if (!QStringLiteral("0123456789").contains(ch))
+        const bool afterPoint = !tag.IsDigitString() && RefusedAfterPoint(ch);
+        if (afterPoint || !QStringLiteral("0123456789").contains(ch))
             keyAscii = 0;
     } else if (tag.IsDate()) {
         if (!QStringLiteral("0123456789./-").contains(ch))
@@ -175,7 +195,8 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
     } else if (tag.Is('U')) {
         keyAscii = ch.toUpper().unicode();
     } else {
-        const QString text = field.Text();
+        // The text before the key, which replaces any selection.
+        const QString text = field.Text().left(field.hasSelectedText() ? field.selectionStart() : field.cursorPosition());
         const bool startOfWord = text.isEmpty() || text.endsWith(QLatin1Char(' '));
         keyAscii = (startOfWord ? ch.toUpper() : ch.toLower()).unicode();
     }
@@ -184,6 +205,7 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
 void clsTextEntry::LostFocus(SmartTextBox& field)
 {
     const clsEntryTag tag(field.Tag());
+    g_afterRefusedPoint = false;
     modEntryFunction::TypeOver = true;
     field.setBackColor(NormalColor);
     field.setText(field.Text().trimmed());

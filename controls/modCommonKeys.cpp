@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -101,6 +102,15 @@ bool CommonFormKeyDown(QWidget* window, int& keyCode, int /*shift*/)
     if (!EscControlName().isEmpty()) {
         setEscControlName(QString());
         setEscControlIndex(0);
+    }
+    // Enter presses a focused button, as Space does, whether or not it is a dialog's default.
+    if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(window->focusWidget()); button && button->isEnabled()) {
+            keyCode = 0;
+            const QPointer<QWidget> alive = window;
+            button->click();
+            return !alive || !alive->isVisible();
+        }
     }
     return false;
 }

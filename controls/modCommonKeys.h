@@ -4,7 +4,7 @@
 class QWidget;
 
 // Keys every window shares: F10 starts a calculator; Esc pressed twice in the same
-// control closes the window.
+// control closes the window; Enter presses a focused button.
 namespace modGloble {
 
 // Called from a window's key handler (which sees keys before its controls) with the key

@@ -18,6 +18,8 @@ public:
     // Forgets the signed-in user, the passwords and the company name, writes the log-out
     // record and sets the operation mode back to 0.
     virtual void ForgetLogin() = 0;
+    // The company's name, to say which company a failure concerns ("" while none is open).
+    virtual QString CompanyName() const { return QString(); }
     // Puts the working-year menu back to its first item.
     virtual void ResetYearMenu() = 0;
     // Brings the opened database's schema up to the program's version.

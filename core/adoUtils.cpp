@@ -4,6 +4,7 @@
 #include "clsInformation.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
+#include "db/dbFileCheck.h"
 #include "db/dbFields.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
@@ -188,13 +189,21 @@ bool adoUtils::Connect(int ConnectType, qint32)
             && adopted->filePath() == m_connectString)
             m_connection = std::move(adopted);
         if (!m_connection || !m_connection->isOpen()) {
+            m_connectErrorNumber = 0;
+            m_connectErrorText.clear();
             auto connection = dbConnection::create();
-            connection->open(m_connectString, dbKeyProvider::key(DataDirectory()), false);
+            // A company on a read-only folder or file is read without trying to write anything.
+            if (dbFileCheck::Writable(m_connectString))
+                connection->open(m_connectString, dbKeyProvider::key(DataDirectory()), false);
+            else
+                connection->openReadOnly(m_connectString, dbKeyProvider::key(DataDirectory()));
             m_connection = std::move(connection);
         }
         return true;
     } catch (...) {
         setLastError(failureText(std::current_exception()));
+        m_connectErrorNumber = clsError::PendingNumber(std::current_exception());
+        m_connectErrorText = clsError::PendingDescription(std::current_exception());
         return false;
     }
 }

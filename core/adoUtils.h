@@ -52,6 +52,9 @@ public:
     // An open connection to the file of the next Connect: company creation hands over the
     // file it has just made, so that it is not opened a second time.
     void adoptConnection(std::shared_ptr<dbConnection> connection) { m_adopted = std::move(connection); }
+    // The number and text of the failure of the last Connect that failed.
+    long ConnectErrorNumber() const { return m_connectErrorNumber; }
+    const QString& ConnectErrorText() const { return m_connectErrorText; }
     bool CloseAll();
     // The kind's connection as it stands (it may be closed); null when never connected, the
     // connection string is empty or the kind is not 0, 1 or 2.
@@ -129,6 +132,8 @@ private:
     QString m_connectString;
     QString m_dataDirectory;
     QString m_lastError;
+    long m_connectErrorNumber = 0;
+    QString m_connectErrorText;
     QString m_lastSQL;
     qint32 m_winHandle = 0;
     QString m_dbLocation;

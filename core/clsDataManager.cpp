@@ -13,6 +13,7 @@
 #include "modBusy.h"
 #include "clsSmartSQL.h"
 #include "db/dbConnection.h"
+#include "db/dbFileCheck.h"
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 
@@ -83,9 +84,15 @@ clsDataManager::~clsDataManager()
     m_dao.reset();
 }
 
+QString clsDataManager::DataDirectoryNamed(const QString& path)
+{
+    return (path.isEmpty() ? QStringLiteral("(no path)") : path) +
+           QStringLiteral("\r\n(the data directory named in %1)").arg(ProgramFolder::file(QStringLiteral("Path.vs")));
+}
+
 void clsDataManager::SetDataDirectory(const QString& strDirectory)
 {
-    m_dataDirectory = strDirectory;
+    m_dataDirectory = ProgramFolder::resolvePath(strDirectory);
     QSaveFile file(ProgramFolder::file(QStringLiteral("Path.vs")));
     if (!file.open(QIODevice::WriteOnly))
         throw dvError(dvErr::PathFileAccess, file.errorString(), QStringLiteral("SetDataDirectory"));
@@ -208,10 +215,17 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         EnsurePrintScript();
         // Never reuse a connection that belongs to another company.
         dbCloseAll();
+        Error().ForgetToldFailures();
         // A missing file is not created here: only company creation makes database files.
-        m_connectDB = !m_dataPath.isEmpty() && QFileInfo(m_dataPath).isFile() && dbOpen();
+        const bool present = !m_dataPath.isEmpty() && QFileInfo(m_dataPath).isFile();
+        m_connectDB = present && dbOpen();
         if (!m_connectDB) {
             dbCloseAll();
+            if (present && m_ado->ConnectErrorNumber() == dvErr::DamagedDatabase) {
+                Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::DamagedDatabase,
+                                     m_ado->ConnectErrorText());
+                return false;
+            }
             Information().Message(QStringLiteral("Company Database not Connecting due to some Reason\n"
                                                  "Please try to login again"),
                                   clsInformation::IconStop, clsInformation::StyleOk);
@@ -219,6 +233,10 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
         }
         if (bUpdateDB && m_company)
             m_company->UpdateDataBase();
+        // Said once here: the writes of the login, the settings and the closing would each fail.
+        if (!dbFileCheck::Writable(m_dataPath))
+            Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::ReadOnlyDatabase,
+                                 dbFileCheck::ReadOnlyNotice(m_dataPath));
         if (bUpdateDB && m_hooks.updateDataBase)
             m_hooks.updateDataBase();
         HideBusy();
@@ -264,7 +282,8 @@ void clsDataManager::DisconnectCompanyDataBase()
 bool clsDataManager::MakeDatedBackup()
 {
     dbConnection* connection = CompanyConnection();
-    if (!connection)
+    // No dated copy can be made beside a company that can only be read.
+    if (!connection || !dbFileCheck::Writable(m_dataPath))
         return false;
     StepBusy(QStringLiteral("Create Backup File . . ."));
     try {

@@ -70,9 +70,13 @@ public:
 
     Hooks& hooks() { return m_hooks; }
 
-    // Sets DataDirectory and writes it as the one line of Path.vs in the program folder.
-    // A failure to write the file is thrown to the caller.
+    // Sets DataDirectory and writes it as the one line of Path.vs in the program folder (a
+    // relative path is taken from the program folder). A failure to write the file is thrown
+    // to the caller.
     void SetDataDirectory(const QString& strDirectory);
+    // The data directory as messages about it name it: the path and the file Path.vs it is
+    // read from, on two lines.
+    static QString DataDirectoryNamed(const QString& path);
 
     // Connects DataPath as the open company database. Any connection left open before is
     // closed first, so one company's connection is never reused for another.

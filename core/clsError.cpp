@@ -1,6 +1,8 @@
 #include "clsError.h"
 
 #include "ProgramFolder.h"
+#include "IOpenCompany.h"
+#include "clsDataManager.h"
 #include "clsInformation.h"
 #include "dvError.h"
 #include "modBusy.h"
@@ -110,6 +112,19 @@ long clsError::ErrorHandler(const QString& strModuleName, const QString& strFunc
         case AutomationError:
         case dvErr::Disconnected:
             break;
+        case dvErr::DamagedDatabase:
+        case dvErr::ReadOnlyDatabase: {
+            const QString text = DatabaseNotice(number, description);
+            if (!m_told.contains(text)) {
+                m_told << text;
+                information.Message(text, number == dvErr::DamagedDatabase ? clsInformation::IconStop
+                                                                            : clsInformation::IconWarning,
+                                    clsInformation::StyleOk);
+            }
+            if (number == dvErr::DamagedDatabase)
+                WriteErrorLog(strModuleName, strFunctionName, number, description);
+            break;
+        }
         case dvErr::LockConflict:
             HideBusy();
             information.Message(NetworkMessage(), clsInformation::IconStop, clsInformation::StyleOk,
@@ -129,6 +144,18 @@ long clsError::ErrorHandler(const QString& strModuleName, const QString& strFunc
         qWarning("clsError::ErrorHandler: a failure while reporting a failure was dropped");
     }
     return 0;
+}
+
+QString clsError::DatabaseNotice(long number, const QString& description)
+{
+    if (number != dvErr::DamagedDatabase)
+        return description;
+    QString company;
+    if (HasDataManager() && DataManager().hasCompanyObject())
+        company = DataManager().Company().CompanyName().trimmed();
+    const QString opening =
+        company.isEmpty() ? QString() : QStringLiteral("The company \"%1\" cannot be read.").arg(company) + kCrLf;
+    return opening + description + kCrLf + QStringLiteral("Restore the company from a backup (Company > Restore).");
 }
 
 QString clsError::EscapeControls(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 class dvError;
@@ -52,9 +53,16 @@ public:
     // Control characters written as \r, \n, \t or \xNN.
     static QString EscapeControls(const QString& text);
 
+    // A damaged company database, or one that can only be read, is told once (one message,
+    // never the unhandled-error pair) until the hub connects a company again and calls this.
+    void ForgetToldFailures() { m_told.clear(); }
+    // What the user is told of a damaged database or one that can only be read.
+    static QString DatabaseNotice(long number, const QString& description);
+
 private:
     void WriteErrorLog(const QString& strModuleName, const QString& strFunctionName, long number,
                        const QString& description);
 
     int m_answer = 0;
+    QStringList m_told;
 };

@@ -27,12 +27,19 @@ bool IsDayMonthYear(const QString& shortDateFormat)
            (year == QLatin1String("YYYY") || year == QLatin1String("YY"));
 }
 
+QString DateFormatNotice()
+{
+    return QStringLiteral("Please Change Date format \r\nto DD/MM/YYYY\r\n\r\n"
+                          "Choose a day-first short date (such as 31/12/2025) in the regional settings of your "
+                          "desktop (Region & Language > Formats), or start Dovrane with LC_TIME set to a "
+                          "day-first locale, for example LC_TIME=en_IN.UTF-8 or LC_TIME=en_GB.UTF-8.");
+}
+
 bool CheckDateFormat(const QString& shortDateFormat)
 {
     if (IsDayMonthYear(shortDateFormat))
         return true;
-    const QString text = QStringLiteral("Please Change Date format \r\nto DD/MM/YYYY\r\n\r\n"
-                                        "Control Panel > Regional Settings > Date");
+    const QString text = DateFormatNotice();
     modGloble::ShowMessage(text, clsInformation::IconStop, clsInformation::StyleOk);
     return false;
 }

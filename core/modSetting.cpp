@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace modGloble {
 
@@ -24,12 +26,19 @@ QString settingsFile()
     return ProgramFolder::file(QStringLiteral("Dovrane.ini"));
 }
 
+// A file that cannot be used, named so the user can find it.
+dvError accessError(const QString& path, const QString& reason)
+{
+    const QString why = QFileInfo(path).isDir() ? QStringLiteral("it is a folder, not a file") : reason;
+    return dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: %1 (%2)").arg(path, why), Module);
+}
+
 // The lines of the settings file, without their line ends.
 QStringList readLines(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw dvError(dvErr::PathFileAccess, file.errorString(), Module);
+        throw accessError(path, file.errorString());
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -55,7 +64,7 @@ bool IsFileExist(QString& path, bool create)
         if (file.open(QIODevice::ReadOnly))
             return true;
         if (QFileInfo::exists(path))
-            throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error"), Module);
+            throw accessError(path, file.errorString());
         if (create) {
             QFile created(path);
             if (!created.open(QIODevice::WriteOnly))
@@ -103,15 +112,15 @@ void UpdateSetting(const QString& key, const QString& subKey, const QString& val
         temporary = QFileInfo(path).absolutePath() + QStringLiteral("/Dovrane1.ini");
         QFile out(temporary);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw dvError(dvErr::PathFileAccess, out.errorString(), Module);
+            throw accessError(temporary, out.errorString());
         QByteArray bytes;
         for (const QString& line : lines)
             bytes += line.toUtf8() + "\r\n";
         if (out.write(bytes) != bytes.size() || !out.flush())
-            throw dvError(dvErr::PathFileAccess, out.errorString(), Module);
+            throw accessError(temporary, out.errorString());
         out.close();
         if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
-            throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error"), Module);
+            throw accessError(path, QString::fromLocal8Bit(std::strerror(errno)));
     } catch (...) {
         if (!temporary.isEmpty())
             QFile::remove(temporary);

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and configures the build.
+# fonts-lohit-deva gives the windows a Devanagari font, so Hindi and Marathi names of parties
+# and items show as letters, not boxes.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -10,6 +12,7 @@ packages=(
   libssl-dev libxlsxwriter-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  fonts-lohit-deva
 )
 missing=()
 for p in "${packages[@]}"; do

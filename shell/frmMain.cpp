@@ -213,8 +213,11 @@ void frmMain::Form_Load()
 QAction* frmMain::AddItem(QMenu* menu, const QString& array, int index, const QString& caption)
 {
     QAction* action = menu->addAction(caption);
-    if (caption == QLatin1String("-"))
+    // A separator keeps no text: styles draw a separator's text as a section title ("-").
+    if (caption == QLatin1String("-")) {
+        action->setText(QString());
         action->setSeparator(true);
+    }
     action->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
     m_items[array][index] = action;
     return action;
@@ -641,8 +644,12 @@ void frmMain::ShowCompanyCaptions()
     LongDateWithSuffix(company.CurrentDate());
     m_captions[3]->setText(company.FinYearFrom().toString(QStringLiteral("d-M-yyyy")) + QStringLiteral(" to ") +
                            company.FinYearTo().toString(QStringLiteral("d-M-yyyy")));
+    // A year without vouchers says so; the year's end stands in for it only where a date is needed.
     const QDate last = ReadDate(company.LastVoucherDate());
-    m_captions[5]->setText(last.isValid() ? QLocale(QLocale::English).toString(last, QStringLiteral("d-MMM-yyyy")) : QString());
+    if (company.LastVoucherDateText() == QLatin1String(clsCompany::NoVoucherEntered))
+        m_captions[5]->setText(QString::fromLatin1(clsCompany::NoVoucherEntered));
+    else
+        m_captions[5]->setText(last.isValid() ? QLocale(QLocale::English).toString(last, QStringLiteral("d-MMM-yyyy")) : QString());
     setWindowTitle(frmCompany::CompanyCaption());
     PlaceStatusArea();
 }

@@ -4,6 +4,7 @@
 #include "clsBalanceBooks.h"
 #include "clsCompany.h"
 #include "clsDataManager.h"
+#include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
 #include "frmConfigFeature.h"
@@ -28,29 +29,47 @@ void EnsureFolder(const QString& path)
         throw dvError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("modGloble.EnsureFolder"));
 }
 
+namespace {
+
+// Makes the program folder's Data folder the data directory and writes it into Path.vs.
+QString WriteDefaultDataDirectory(const QString& pathFile)
+{
+    const QString data = ProgramFolder::path() + QStringLiteral("/Data");
+    EnsureFolder(data);
+    QFile file(pathFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw dvError(75, QStringLiteral("Path/File access error: ") + pathFile, QStringLiteral("modGloble.ReadDataDirectory"));
+    file.write((data + QStringLiteral("\r\n")).toUtf8());
+    file.close();
+    return data.trimmed();
+}
+
+} // namespace
+
 QString ReadDataDirectory()
 {
     const QString pathFile = ProgramFolder::file(QStringLiteral("Path.vs"));
     QFile file(pathFile);
-    if (!file.exists()) {
-        const QString data = ProgramFolder::path() + QStringLiteral("/Data");
-        EnsureFolder(data);
-        if (!file.open(QIODevice::WriteOnly))
-            throw dvError(75, QStringLiteral("Path/File access error: ") + pathFile, QStringLiteral("modGloble.ReadDataDirectory"));
-        file.write((data + QStringLiteral("\r\n")).toUtf8());
-        file.close();
-        return data.trimmed();
-    }
+    if (!file.exists())
+        return WriteDefaultDataDirectory(pathFile);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    const QByteArray content = file.readAll();
-    if (content.isEmpty())
-        return QString();
-    QString first = QString::fromUtf8(content);
+    QString first = QString::fromUtf8(file.readAll());
+    file.close();
     const int end = first.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (end >= 0)
         first = first.left(end);
-    return first.trimmed();
+    first = first.trimmed();
+    if (first.isEmpty()) {
+        // A data directory of no name would make every company list and creation fail.
+        const QString data = WriteDefaultDataDirectory(pathFile);
+        clsInformation().Message(QStringLiteral("%1 names no data directory.\r\nThe default data directory %2 is used "
+                                                "and written into it.")
+                                     .arg(pathFile, data),
+                                 clsInformation::IconWarning, clsInformation::StyleOk);
+        return data;
+    }
+    return ProgramFolder::resolvePath(first);
 }
 
 std::unique_ptr<clsDataManager> InitialiseApplication()

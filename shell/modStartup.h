@@ -8,9 +8,10 @@ class clsDataManager;
 // company object and the company creation installed, and the windows registered by name.
 namespace modGloble {
 
-// The data directory: the first line of Path.vs in the program folder, trimmed. A missing
-// Path.vs is written with the program folder's "Data" subfolder (created); an unreadable or
-// empty one gives an empty data directory.
+// The data directory: the first line of Path.vs in the program folder, trimmed; a relative
+// path is taken from the program folder. A missing Path.vs is written with the program
+// folder's "Data" subfolder (created); an empty one too, with a notice; an unreadable one
+// gives an empty data directory.
 QString ReadDataDirectory();
 // Creates the folder when nothing of that name exists (only the last level).
 void EnsureFolder(const QString& path);

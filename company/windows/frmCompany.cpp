@@ -6,6 +6,7 @@
 #include "SmartStatusBar.h"
 #include "ui/VSFlexGrid.h"
 #include "clsCompany.h"
+#include "clsCompanyFolder.h"
 #include "clsConfigFeature.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
@@ -148,7 +149,9 @@ void frmCompany::GetDirectoryList(const QString& strPath)
         for (int c = 0; c < 3; ++c)
             m_grid->setTextMatrix(1, c, QString());
         if (strPath.isEmpty() || !folder.exists()) {
-            modGloble::ShowMessage(QStringLiteral("Data Directory Path Not Exist\r\nPlease Specify Data Directory Correctly"),
+            modGloble::ShowMessage(QStringLiteral("Data Directory Path Not Exist\r\n") +
+                                       clsDataManager::DataDirectoryNamed(strPath) +
+                                       QStringLiteral("\r\nPlease Specify Data Directory Correctly"),
                                    clsInformation::IconStop, clsInformation::StyleOk);
             return;
         }
@@ -158,19 +161,26 @@ void frmCompany::GetDirectoryList(const QString& strPath)
             QString name, code, path;
         };
         std::vector<Row> rows;
+        std::vector<Row> unusable;
+        m_unusable.clear();
         for (const QFileInfo& sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             StepBusyNoText();
-            const QString dataPath = sub.absoluteFilePath() + QStringLiteral("/Data.db");
-            if (!QFileInfo::exists(dataPath))
-                continue;
-            const QString name = CompanyObject().GetCompanyName(sub.absoluteFilePath());
-            if (name.isEmpty())
-                continue;
-            rows.push_back({name, sub.fileName(), sub.absoluteFilePath()});
+            const clsCompanyFolder company = clsCompanyFolder::Read(sub.absoluteFilePath());
+            if (company.state() == clsCompanyFolder::Company) {
+                rows.push_back({company.name(), sub.fileName(), sub.absoluteFilePath()});
+            } else if (company.state() != clsCompanyFolder::NoCompany) {
+                // Listed, so the user sees that the folder is there and what is wrong with it.
+                unusable.push_back({company.state() == clsCompanyFolder::Damaged ? DamagedCaption() : UnreadableCaption(),
+                                    sub.fileName(), sub.absoluteFilePath()});
+                m_unusable.insert(sub.fileName(), company.state() == clsCompanyFolder::Damaged
+                                                      ? company.reason() + QStringLiteral("\r\n") + RestoreAdvice()
+                                                      : company.reason());
+            }
         }
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
             return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
         });
+        rows.insert(rows.end(), unusable.begin(), unusable.end());
         m_grid->setRows(std::max<int>(2, int(rows.size()) + 1));
         for (std::size_t i = 0; i < rows.size(); ++i) {
             m_grid->setTextMatrix(int(i) + 1, 0, rows[i].name);
@@ -239,10 +249,29 @@ bool frmCompany::ConfirmSuperUser()
     return confirmed;
 }
 
+QString frmCompany::DamagedCaption()
+{
+    return QStringLiteral("** Damaged company database **");
+}
+
+QString frmCompany::UnreadableCaption()
+{
+    return QStringLiteral("** Company database cannot be read **");
+}
+
+QString frmCompany::RestoreAdvice()
+{
+    return QStringLiteral("Restore the company from a backup (Company > Restore).");
+}
+
 void frmCompany::ActOnRow()
 {
     const int row = m_grid->Row();
     clsDataManager& hub = DataManager();
+    if (const auto found = m_unusable.constFind(m_grid->TextMatrix(row, 1)); found != m_unusable.constEnd()) {
+        modGloble::ShowMessage(*found, clsInformation::IconStop, clsInformation::StyleOk);
+        return;
+    }
     // The list hands the company on by its folder.
     const clsCompanyLocation location = clsCompanyLocation::OfFolder(m_grid->TextMatrix(row, 2));
     hub.setDataPath(location.DatabaseFile());
@@ -305,11 +334,16 @@ bool frmCompany::OpenCompany()
     clsCompany& company = CompanyObject();
     m_opened = false;
     try {
-        if (!hub.ConnectCompanyDataBase(true))
+        // Named from the list until its record is read, so a failure on the way names it.
+        company.setName1(m_grid->TextMatrix(m_grid->Row(), 0));
+        if (!hub.ConnectCompanyDataBase(true)) {
+            company.setName1(QString());
             return false;
+        }
         const bool loggedIn = frmLogIn::LoginOpenCompany(m_grid->TextMatrix(m_grid->Row(), 0), this);
         QCoreApplication::processEvents();
         if (!loggedIn || company.UserMaster().Name1().isEmpty()) {
+            company.setName1(QString());
             hub.closeCompanyConnection();
             if (IMainWindow* main = IMainWindow::Current())
                 main->setAutoBackupTimer(0);

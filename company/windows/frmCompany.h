@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QHash>
 #include <QString>
 
 class QLabel;
@@ -7,10 +8,11 @@ class SmartStatusBar;
 class VSFlexGrid;
 
 // The company list: every company folder of the data directory whose database opens and
-// names its company, sorted by name. One window serves five purposes chosen by FormType:
-// 1 open a company for work, 2 delete, 3 back up, 4 rebuild, 5 restore. Enter or Space on
-// a company row acts; a typed character moves to the first company beginning with it; Esc
-// closes.
+// names its company, sorted by name, then the folders whose database is damaged or cannot be
+// read, so the user sees them (Enter tells why). Listing opens files for reading only.
+// One window serves five purposes chosen by FormType: 1 open a company for work, 2 delete,
+// 3 back up, 4 rebuild, 5 restore. Enter or Space on a company row acts; a typed character
+// moves to the first company beginning with it; Esc closes.
 class frmCompany : public QDialog
 {
     Q_OBJECT
@@ -32,6 +34,11 @@ public:
 
     // The main window caption with the open company: title, version, company and year.
     static QString CompanyCaption();
+    // The name shown for a company folder whose database is damaged, or cannot be read.
+    static QString DamagedCaption();
+    static QString UnreadableCaption();
+    // What to do about a damaged company database.
+    static QString RestoreAdvice();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,4 +61,6 @@ private:
     VSFlexGrid* m_grid = nullptr;
     VSFlexGrid* m_display = nullptr;
     SmartStatusBar* m_statusBar = nullptr;
+    // Why each listed folder that is no usable company cannot be opened, by folder name.
+    QHash<QString, QString> m_unusable;
 };

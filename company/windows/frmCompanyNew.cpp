@@ -16,6 +16,7 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
+#include "modCreateCompany.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +47,17 @@ const FieldDesign Design[frmCompanyNew::FieldCount] = {
 int Message(const QString& text, int icon = clsInformation::IconStop)
 {
     return modGloble::ShowMessage(text, icon, clsInformation::StyleOk);
+}
+
+QDate FirstYearEnd(const QDate& from)
+{
+    return from.addYears(1).addDays(-1);
+}
+
+QString BooksAfterFirstYearText(const QDate& from)
+{
+    return QStringLiteral("Books Comming Date Must Be Within The First Financial Year (%1 to %2)")
+        .arg(from.toString(QStringLiteral("dd-MM-yyyy")), FirstYearEnd(from).toString(QStringLiteral("dd-MM-yyyy")));
 }
 
 } // namespace
@@ -189,15 +202,33 @@ void frmCompanyNew::FieldValidate(int index, bool& cancel)
     }
     case BooksFrom: {
         QString text = m_fields[BooksFrom]->text();
-        if (!clsDateEntry::Validate(text, false))
+        if (!clsDateEntry::Validate(text, false)) {
             cancel = true;
-        else
-            m_fields[BooksFrom]->setText(text);
+            break;
+        }
+        m_fields[BooksFrom]->setText(text);
+        const QDate from = DateOf(FinYearFrom);
+        if (from.isValid() && DateOf(BooksFrom) > FirstYearEnd(from)) {
+            Message(BooksAfterFirstYearText(from));
+            cancel = true;
+        }
         break;
     }
     default:
         break;
     }
+}
+
+bool frmCompanyNew::LeaveCheckPasses()
+{
+    // F12 saves from inside a field: the field is checked (and completes others, as a name
+    // does an empty print name) as if it were left.
+    const auto found = std::find(m_fields.begin(), m_fields.end(), focusWidget());
+    if (found == m_fields.end())
+        return true;
+    bool cancel = false;
+    FieldValidate(int(found - m_fields.begin()), cancel);
+    return !cancel;
 }
 
 bool frmCompanyNew::ValidateControl()
@@ -214,6 +245,11 @@ bool frmCompanyNew::ValidateControl()
     }
     if (!books.isValid() || books < from) {
         Refuse(QStringLiteral("Books Comming Date Must Be Gretar Then Financial Year"), BooksFrom);
+        return false;
+    }
+    // Books that begin after the first year would never begin: that year holds them.
+    if (books > FirstYearEnd(from)) {
+        Refuse(BooksAfterFirstYearText(from), BooksFrom);
         return false;
     }
     return true;
@@ -257,6 +293,11 @@ void frmCompanyNew::ClassToControl()
 
 void frmCompanyNew::Saved()
 {
+    // The new company gets its company folder only now that its record is written too.
+    if (m_formType == AddMode && !modCreateCompany::PublishNewCompany(DataManager())) {
+        HideBusy();
+        return;
+    }
     m_changed = false;
     m_saved = true;
     HideBusy();
@@ -304,16 +345,16 @@ bool frmCompanyNew::SaveAdd()
         Message(QStringLiteral("Unhandle Error Occred !!!\r\nPlease Create New Company Again"));
         return false;
     }
-    const QString folder = QFileInfo(hub.DataPath()).absolutePath();
     bool written = false;
+    m_saved = false;
     try {
         written = m_company->Record().Save();
     } catch (...) {
         hub.Error().ErrorHandler(QStringLiteral("frmCompanyNew"), QStringLiteral("objCompany_Saved"));
     }
-    if (!written) {
+    if (!written || !m_saved) {
+        modCreateCompany::DiscardNewCompany(hub);
         hub.closeCompanyConnection();
-        QDir(folder).removeRecursively();
         HideBusy();
         return false;
     }
@@ -357,7 +398,8 @@ bool frmCompanyNew::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F12 && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-            cmdSmartButton_Click();
+            if (LeaveCheckPasses())
+                cmdSmartButton_Click();
             return true;
         }
         if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_F10 && !modGloble::EscControlName().isEmpty()) {

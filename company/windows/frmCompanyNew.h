@@ -44,6 +44,8 @@ protected:
 private:
     void Form_Activate();
     void FieldValidate(int index, bool& cancel);
+    // The leave check of the field with the focus; False when it refused.
+    bool LeaveCheckPasses();
     bool SaveAdd();
     bool SaveModify();
     void ConnectRecordEvents();

@@ -4,6 +4,7 @@
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
+#include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
@@ -244,6 +245,12 @@ bool frmLogIn::LoginOpenCompany(const QString& companyName, QWidget* owner)
 
 void frmLogIn::ModifyUser(QWidget* owner)
 {
+    // Whoever sits at an open company may change its user's name and password only by
+    // knowing the password in force.
+    if (!frmUserPassword::AskPassword(0, CompanyObject().UserMaster().Password(), owner)) {
+        message(QStringLiteral("Password May Be InCorrect"), clsInformation::IconWarning);
+        return;
+    }
     frmLogIn window(owner);
     window.setFormType(3);
     window.exec();

@@ -30,7 +30,7 @@ public:
     // The super user of a company that has none (mode 2). True when the company has its
     // super user afterwards.
     static bool EnterSuperUser(QWidget* owner = nullptr);
-    // Mode 3 for the logged-in user.
+    // Mode 3 for the logged-in user, after the user's current password was typed.
     static void ModifyUser(QWidget* owner = nullptr);
 
 protected:

@@ -36,4 +36,11 @@ QString file(const QString& relativeName)
     return folder;
 }
 
+QString resolvePath(const QString& userPath)
+{
+    if (userPath.isEmpty() || QDir::isAbsolutePath(userPath))
+        return userPath;
+    return QDir::cleanPath(path() + '/' + userPath);
+}
+
 } // namespace ProgramFolder

@@ -12,4 +12,7 @@ QString path();
 QString file(const QString& relativeName);
 // Looks a name up in a folder without regard to case (see file()).
 QString resolveCaseInsensitive(const QString& folder, const QString& name);
+// A path the user gave (Path.vs): a relative one is taken from the program folder, never from
+// the folder the program happened to be started in.
+QString resolvePath(const QString& userPath);
 } // namespace ProgramFolder

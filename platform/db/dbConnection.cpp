@@ -2,12 +2,14 @@
 #include "db/dbCatalog.h"
 #include "db/dbJetDdl.h"
 #include "db/dbKeyProvider.h"
+#include "db/dbFileCheck.h"
 #include "db/dbRecordset.h"
 #include "db/dbValue.h"
 #include "db/dbWritePlan.h"
 #include "dvError.h"
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <sqlite3.h>
 #include <unordered_map>
 
@@ -190,6 +192,8 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
     close();
     if (!createIfMissing && !QFileInfo::exists(filePath))
         throw dvError(dvErr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(filePath), kSource);
+    if (!createIfMissing)
+        refuseDamagedFile(filePath);
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (createIfMissing ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(QFile::encodeName(filePath).constData(), &db, flags, nullptr);
@@ -212,7 +216,8 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             const int primary = rc & 0xff;
-            if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+            if (primary == SQLITE_NOTADB) {
+                refuseDamagedFile(filePath);
                 QString message = dbKeyProvider::mismatchText(filePath);
                 if (message.isEmpty())
                     message = QStringLiteral("'%1' is not a database of this program or its key does not match.")
@@ -292,11 +297,14 @@ void dbConnection::fail(int rc, const QString& sqlForErrors) const
     case SQLITE_MISMATCH:
         throw dvError(dvErr::ConstraintFailed, message, kSource);
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
         throw dvError(kNotADatabase, message, kSource);
+    case SQLITE_CORRUPT:
+        throw dvError(dvErr::DamagedDatabase,
+                      QStringLiteral("The company database '%1' is damaged (%2).").arg(m_path, message), kSource);
+    case SQLITE_READONLY:
+        throw dvError(dvErr::ReadOnlyDatabase, dbFileCheck::ReadOnlyNotice(m_path), kSource);
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-    case SQLITE_READONLY:
     case SQLITE_FULL:
     case SQLITE_PERM:
         throw dvError(dvErr::PathFileAccess, message, kSource);
@@ -748,4 +756,55 @@ int dbConnection::columnSize(const QString& table, const QString& column)
 {
     columnType(table, column);
     return m_columnCache.value(table.toLower() + QLatin1Char('\n') + column.toLower(), {dbJetType::Unknown, 0}).second;
+}
+
+void dbConnection::refuseDamagedFile(const QString& filePath)
+{
+    const QString damage = dbFileCheck::Damage(filePath);
+    if (!damage.isEmpty())
+        throw dvError(dvErr::DamagedDatabase,
+                      QStringLiteral("The company database '%1' is damaged: it %2.").arg(filePath, damage), kSource);
+}
+
+void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
+{
+    close();
+    if (!QFileInfo::exists(filePath))
+        throw dvError(dvErr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(filePath), kSource);
+    refuseDamagedFile(filePath);
+    // Without a log beside it the file holds every committed change, and "immutable" reads it
+    // without making the log's side files; a log present belongs to a program using the file.
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
+    if (!QFileInfo::exists(filePath + QStringLiteral("-wal")))
+        uri.setQuery(QStringLiteral("immutable=1"));
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(uri.toEncoded().constData(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw dvError(dvErr::PathFileAccess, QStringLiteral("The database '%1' cannot be opened: %2").arg(filePath, message),
+                      kSource);
+    }
+    m_db = db;
+    m_path = filePath;
+    try {
+        if (sqlite3_key(m_db, key.constData(), key.size()) != SQLITE_OK)
+            fail(sqlite3_errcode(m_db));
+        sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+        executeNative(QStringLiteral("PRAGMA cipher_page_size = 4096"));
+        const int read = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if ((read & 0xff) == SQLITE_NOTADB)
+            throw dvError(kNotADatabase,
+                          QStringLiteral("'%1' is not a database of this program or its key does not match.").arg(filePath),
+                          kSource);
+        if (read != SQLITE_OK)
+            fail(read);
+#ifdef DV_HAS_JET_FUNCTIONS
+        JetFunctions::Register(m_db);
+#endif
+    } catch (...) {
+        close();
+        throw;
+    }
 }

@@ -43,6 +43,9 @@ public:
     // Opens (and, with createIfMissing, creates) the database file. A wrong key or a file
     // that is not a database fails here, never later.
     void open(const QString& filePath, const QByteArray& key, bool createIfMissing = true);
+    // Opens an existing database file for reading only: nothing is created or written, not
+    // even the write-ahead log's side files of a file that has none (a closed company).
+    void openReadOnly(const QString& filePath, const QByteArray& key);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString filePath() const { return m_path; }
@@ -110,6 +113,8 @@ private:
     void control(Control which);
     void controlQuietly(Control which) noexcept;
     void clearStatements();
+    // Throws the damage a file shows by its bytes alone (dbFileCheck).
+    static void refuseDamagedFile(const QString& filePath);
 
     sqlite3* m_db = nullptr;
     QString m_path;

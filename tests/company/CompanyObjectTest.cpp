@@ -95,8 +95,9 @@ TEST_F(CompanyObjectTest, OpeningLoadsTheWorkingYearAndDates)
     EXPECT_EQ(company->FinYearTo(), QDate(2008, 3, 31));
     EXPECT_EQ(company->CurrentYear(), QStringLiteral("2007"));
     EXPECT_EQ(company->CurrentDate(), QStringLiteral("15-06-2007"));
-    // No voucher yet: the year's first day stands in, and nothing is stored.
-    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("01-04-2007"));
+    // No voucher yet: the year's last day stands in (never its first), and nothing is stored.
+    EXPECT_EQ(company->LastVoucherDateText(), QString::fromLatin1(clsCompany::NoVoucherEntered));
+    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("31-03-2008"));
     EXPECT_EQ(entry("LastVoucherDate"), QString());
     EXPECT_FALSE(company->HasDataFreezeDate());
     EXPECT_EQ(company->DataFreezeDate(), QDate(2007, 4, 1));
@@ -150,7 +151,8 @@ TEST_F(CompanyObjectTest, NewYearChangeOfYearAndTheDataFreezeDateOfEachYear)
     saveRecord();
     company->Load1();
     ASSERT_TRUE(company->SaveDataFreezeDate(QDate(2007, 6, 30)));
-    EXPECT_TRUE(company->IsFrozen(QDate(2007, 6, 30)));
+    // Frozen before the freeze date; a voucher dated on it can still be changed.
+    EXPECT_FALSE(company->IsFrozen(QDate(2007, 6, 30)));
     EXPECT_TRUE(company->IsFrozen(QDate(2007, 6, 29)));
     EXPECT_FALSE(company->IsFrozen(QDate(2007, 7, 1)));
 

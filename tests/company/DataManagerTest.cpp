@@ -72,6 +72,10 @@ TEST_F(DataManagerHub, SetDataDirectoryWritesPathVs)
     EXPECT_EQ(readAll(programFile("Path.vs")), QByteArray("/srv/books/Data\r\n"));
     hub().SetDataDirectory("/other");
     EXPECT_EQ(readAll(programFile("Path.vs")), QByteArray("/other\r\n"));
+    // A relative path is the program folder's, whatever folder the program started in.
+    hub().SetDataDirectory("Books");
+    EXPECT_EQ(hub().DataDirectory(), programFile("Books"));
+    EXPECT_EQ(readAll(programFile("Path.vs")), QByteArray("Books\r\n"));
 }
 
 TEST_F(DataManagerHub, AWrongDataPathIsRefusedWithOneMessage)

@@ -136,6 +136,25 @@ TEST_P(PickList, TheFirstKeyReplacesAFilledBox)
     EXPECT_EQ(Get(), "Kiwi");
 }
 
+TEST_P(PickList, ASelectionIsReplacedByTheKey)
+{
+    EntryWindow::Enter(box);
+    Type("bl");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(box->selectedText(), "bl");
+    Type("c");
+    EXPECT_EQ(box->Text(), "c");
+    EXPECT_EQ(Get(), "Cherry");
+    // A key that begins no entry leaves the selection as it was.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    Type("z");
+    EXPECT_EQ(box->Text(), "c");
+    EXPECT_EQ(box->selectedText(), "c");
+    Type("m");
+    EXPECT_EQ(box->Text(), "m");
+    EXPECT_EQ(Get(), "Mango");
+}
+
 TEST_P(PickList, AGridEditorBoxExtendsItsText)
 {
     box->setTag("000G");

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"R", "", "", "1234.5", "1234.5", "1,234.500", 0, 1},
         TypingCase{"N", "0", "", "1234", "1234", "1,234", 0, 1},
         TypingCase{"N", "5", "5", "12a3", "123", "123", 0, 1},
-        TypingCase{"N0", "", "", "2.5", "25", "25", 0, 1},
+        TypingCase{"N0", "", "", "2.5", "2", "2", 0, 1},
+        TypingCase{"N", "", "", "12.345", "12", "12", 0, 1},
         TypingCase{"NN", "", "", "00123", "00123", "00123", 0, 1},
         TypingCase{"A", "", "", "15/4x", "15/4", "15/4", 1, 0},
         TypingCase{"D", "Credit", "Credit", "0", "Debit", "Debit", 0, 0},
@@ -289,6 +290,76 @@ INSTANTIATE_TEST_SUITE_P(
                       LetCase{"N", 1234.5, 0, "1,235"}, LetCase{"Q", 1234567.5, 0, "12,34,567.50"},
                       LetCase{"R", 1234.5, 0, "1,234.500"}, LetCase{"P", QString("abcdef"), 4, "abcd"},
                       LetCase{"P", QString("abcdef"), 0, "abcdef"}, LetCase{"U", QString("abcdef"), 3, "ABC"}));
+
+TEST_F(ControlsTest, AWholeNumberAmountNeverTakesTheDigitsAfterARefusedPoint)
+{
+    Settings().setCurrencyDecimalPlace("0");
+    Settings().setQtyDecimalPlace(0);
+    for (const char* tag : {"C", "Q"}) {
+        SCOPED_TRACE(tag);
+        EntryWindow w;
+        SmartTextBox* field = w.AddField("txtSmartText_0", tag);
+        SmartTextBox* next = w.AddField("txtSmartText_1", "P");
+        ASSERT_TRUE(w.ShowActive());
+        EntryWindow::Enter(field);
+        QTest::keyClicks(field, "12.345");
+        EXPECT_EQ(field->Text(), "12");
+        EXPECT_DOUBLE_EQ(modEntryFunction::Get(*field).toDouble(), 12.0);
+        // Moving the caret ends the refusal: digits go where the caret is.
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClicks(field, "5");
+        EXPECT_EQ(field->Text(), "152");
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_TRUE(next->hasFocus());
+        EXPECT_DOUBLE_EQ(modEntryFunction::Get(*field).toDouble(), 152.0);
+        // A new entry into the field starts without it.
+        EntryWindow::Enter(field);
+        QTest::keyClicks(field, "7");
+        EXPECT_EQ(field->Text(), "7");
+    }
+}
+
+TEST_F(ControlsTest, SelectedTextIsReplacedByTheKeyInEveryTypedField)
+{
+    EntryWindow w;
+    SmartTextBox* date = w.AddField("txtSmartText_0", "A");
+    SmartTextBox* name = w.AddField("txtSmartText_1", "P");
+    SmartTextBox* amount = w.AddField("txtSmartText_2", "C");
+    SmartTextBox* last = w.AddField("txtSmartText_3", "P");
+    name->setMaxLength(5);
+    QObject::connect(date, &SmartTextBox::Validate, [date](bool& cancel) { cancel = !modEntryFunction::ValidateDate(*date); });
+    ASSERT_TRUE(w.ShowActive());
+
+    // A refused date, then Ctrl+A and the right one typed over it.
+    EntryWindow::Enter(date);
+    QTest::keyClicks(date, "31/04/2025");
+    QTest::keyClick(date, Qt::Key_Tab);
+    ASSERT_TRUE(date->hasFocus());
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(date, "15/04/2025");
+    EXPECT_EQ(date->Text(), "15/04/2025");
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_EQ(date->Text(), "15-04-2025");
+
+    // A full field: a selection made with the keys is replaced too.
+    QTest::keyClicks(name, "Abcde");
+    QTest::keyClick(name, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(name, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(name, "xy");
+    EXPECT_EQ(name->Text(), "Abcxy");
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "Z");
+    EXPECT_EQ(name->Text(), "Z");
+
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTest::keyClicks(amount, "12.5");
+    QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(amount, "7");
+    EXPECT_EQ(amount->Text(), "7");
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_TRUE(last->hasFocus());
+}
 
 TEST_F(ControlsTest, LetOfAnEmptyAmountWithoutDecimalsInThreesShowsZero)
 {

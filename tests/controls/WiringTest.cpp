@@ -90,7 +90,8 @@ TEST_F(WiringTest, EntrySettingsAndVoucherKindsReadTheCompany)
     ASSERT_NE(&e, &clsEntrySettings::Default());
     EXPECT_EQ(e.FinYearFrom(), QDate(2007, 4, 1));
     EXPECT_EQ(e.FinYearTo(), QDate(2008, 3, 31));
-    EXPECT_EQ(e.LastVoucherDate(), "No Voucher Entered");
+    // A year without vouchers gives typed entry the year's end, never "No Voucher Entered".
+    EXPECT_EQ(e.LastVoucherDate(), "31-03-2008");
 
     company->ConfigGenral()->setDateFormat("YYYY/MM/DD");
     company->ConfigGenral()->setDateSeperator(".");

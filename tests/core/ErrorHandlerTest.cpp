@@ -1,8 +1,10 @@
 #include "support/MessageScript.h"
 #include "support/TestEnvironment.h"
+#include "clsDataManager.h"
 #include "clsError.h"
 #include "dvError.h"
 #include "IMainWindow.h"
+#include "IOpenCompany.h"
 #include "modBusy.h"
 
 #include <QDate>
@@ -109,6 +111,41 @@ TEST_F(ErrorHandlerTest, EachNumberShowsLogsAndHidesAsItsTableRowSays)
         ASSERT_FALSE(busy.calls.isEmpty());
         EXPECT_EQ(busy.calls.first(), "Hide");
     }
+}
+
+TEST_F(ErrorHandlerTest, ADamagedOrReadOnlyDatabaseIsToldOnceInOneMessage)
+{
+    const QString damaged = "The company database '/data/Comp0003/Data.db' is damaged (database disk image is malformed).";
+    const QString readOnly = "The company can be read but not changed: /data/Comp0003 is read-only.";
+    MessageScript script;
+    for (int i = 0; i < 3; ++i) {
+        fail(dvErr::DamagedDatabase, damaged);
+        fail(dvErr::ReadOnlyDatabase, readOnly);
+    }
+    ASSERT_EQ(script.texts(), QStringList({damaged + "\r\nRestore the company from a backup (Company > Restore).",
+                                           readOnly}));
+    EXPECT_EQ(script.shown()[0].icon, 4);
+    EXPECT_EQ(script.shown()[0].style, 0);
+    // The damage is in the log for whoever repairs the file.
+    EXPECT_TRUE(log().contains(",3049,The company database"));
+
+    // A company connected again is told again, by its name when the company layer gives it.
+    struct NamedCompany : IOpenCompany
+    {
+        QString CurrentDateText() const override { return {}; }
+        QString CompanyName() const override { return QStringLiteral("Shree Traders"); }
+        void ForgetLogin() override {}
+        void ResetYearMenu() override {}
+        bool AutoBackupEnabled() const override { return false; }
+        int QtyDecimalPlace() const override { return 0; }
+        modGloble::VoucherFeatures VoucherFeatures() const override { return {}; }
+        QVariant ReadField(const QString&, const QString&, const QString&) const override { return {}; }
+    };
+    hub().setCompanyObject(std::make_shared<NamedCompany>());
+    error.ForgetToldFailures();
+    fail(dvErr::DamagedDatabase, damaged);
+    ASSERT_EQ(script.texts().size(), 3);
+    EXPECT_TRUE(script.texts().back().startsWith("The company \"Shree Traders\" cannot be read.\r\n" + damaged));
 }
 
 TEST_F(ErrorHandlerTest, EitherAnswerToTheFirstMessageLeadsOnToTheDetailAndTheLog)

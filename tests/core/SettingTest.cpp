@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -91,6 +92,24 @@ TEST_F(SettingFile, AFailedUpdateKeepsTheOldFile)
     EXPECT_EQ(bytes(), before);
     EXPECT_EQ(GetSetting1("BackColor", "Sale"), "1");
     EXPECT_FALSE(messages.shown().empty());
+}
+
+TEST_F(SettingFile, ASettingsFileThatIsAFolderIsNamedInTheMessage)
+{
+    ASSERT_TRUE(QDir(home.path()).mkdir("Dovrane.ini"));
+    EXPECT_EQ(GetSetting1("BackColor", "Sale"), "");
+    UpdateSetting("BackColor", "Sale", "1");
+    EXPECT_TRUE(QFileInfo(home.file("Dovrane.ini")).isDir());
+    ASSERT_FALSE(messages.shown().empty());
+    const QString expected = home.file("Dovrane.ini") + " (it is a folder, not a file)";
+    int details = 0;
+    for (const auto& shown : messages.shown()) {
+        if (!shown.text.contains("Reason : - "))
+            continue;
+        ++details;
+        EXPECT_TRUE(shown.text.contains(expected)) << shown.text.toStdString();
+    }
+    EXPECT_GE(details, 2); // the read and the update
 }
 
 TEST_F(SettingFile, ALineBreakInAValueIsRefused)

@@ -271,6 +271,40 @@ TEST_F(MainWindowTest, FailedOpeningLeavesNoCompanyAndTheNextChoiceOpensItsOwnDa
     key(1, Qt::Key_Q);
 }
 
+TEST_F(MainWindowTest, AYearWithoutVouchersSaysSoAndReportsRunToTheYearsEnd)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    EXPECT_EQ(main->lblCaptions(5)->text(), QStringLiteral("No Voucher Entered"));
+    QVariant asOn;
+    clsWindowOpener::Register(QStringLiteral("frmDisplayTrialBalance"), [&asOn](QWidget* owner) {
+        auto* report = new QDialog(owner);
+        QObject::connect(report, &QDialog::finished, [report, &asOn] { asOn = report->property("EndingDate"); });
+        QTimer::singleShot(0, report, &QDialog::accept);
+        return report;
+    });
+    main->Navigator_SelectedIndex(9, 2); // Trial Balance
+    clsWindowOpener::Unregister(QStringLiteral("frmDisplayTrialBalance"));
+    EXPECT_EQ(asOn.toString(), QStringLiteral("31-03-2027"));
+    key(1, Qt::Key_Q);
+}
+
+// A style draws a separator's text at its left, as a section title.
+TEST_F(MainWindowTest, MenuSeparatorsShowNoText)
+{
+    int separators = 0;
+    for (QMenu* menu : main->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->isSeparator()) {
+                ++separators;
+                EXPECT_TRUE(action->text().isEmpty()) << menu->objectName().toStdString() << " "
+                                                      << action->objectName().toStdString();
+            }
+    EXPECT_EQ(separators, 7); // the Company menu's
+}
+
 TEST_F(MainWindowTest, LongDateSuffixesAndClock)
 {
     EXPECT_EQ(frmMain::LongDateCaption(QDate(2007, 4, 1)), QStringLiteral("Sunday, 1st Apr, 2007"));
@@ -608,7 +642,8 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
     EXPECT_EQ(text(windows.opened[1].properties),
               text((QVariantMap{{QStringLiteral("FormType"), 5},
                                 {QStringLiteral("AccountName"), QStringLiteral("-ALL-")},
-                                {QStringLiteral("EndingDate"), QStringLiteral("01-04-2026")}})));
+                                // A year without vouchers is shown as on its last day.
+                                {QStringLiteral("EndingDate"), QStringLiteral("31-03-2027")}})));
     EXPECT_EQ(windows.opened[2].name, QStringLiteral("mnuDisplayAccBook"));
     EXPECT_EQ(text(windows.opened[2].properties), text((QVariantMap{{QStringLiteral("Index"), 101}})));
     EXPECT_EQ(windows.opened[3].name, QStringLiteral("mnuAdminSizes"));

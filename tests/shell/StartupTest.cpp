@@ -1,3 +1,4 @@
+#include "support/MessageScript.h"
 #include "support/TestEnvironment.h"
 
 #include "clsDataManager.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,7 +44,6 @@ TEST(StartupTest, PathFileFirstLineIsTrimmedAndNeverRewritten)
     const Case cases[] = {
         {"   /srv/books  \r\n/other\r\n", QStringLiteral("/srv/books")},
         {"/no/such/folder\n", QStringLiteral("/no/such/folder")},
-        {"", QString()},
     };
     for (const Case& c : cases) {
         TemporaryProgramFolder folder;
@@ -51,6 +52,39 @@ TEST(StartupTest, PathFileFirstLineIsTrimmedAndNeverRewritten)
         EXPECT_EQ(read(folder.file(QStringLiteral("Path.vs"))), c.content);
         EXPECT_FALSE(QFileInfo::exists(c.expected)) << "no folder is created";
     }
+}
+
+TEST(StartupTest, EmptyPathFileFallsBackToTheDataFolderWithANotice)
+{
+    for (const QByteArray& content : {QByteArray(), QByteArray("   \r\n/second/line\r\n")}) {
+        TemporaryProgramFolder folder;
+        const QString pathFile = folder.file(QStringLiteral("Path.vs"));
+        write(pathFile, content);
+        MessageScript script;
+        const QString data = folder.file(QStringLiteral("Data"));
+        EXPECT_EQ(modGloble::ReadDataDirectory(), data);
+        EXPECT_TRUE(QFileInfo(data).isDir());
+        EXPECT_EQ(read(pathFile), (data + QStringLiteral("\r\n")).toUtf8());
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].contains(pathFile) && script.texts()[0].contains(data))
+            << script.texts()[0].toStdString();
+        EXPECT_FALSE(script.texts()[0].contains("Path not found"));
+    }
+}
+
+TEST(StartupTest, RelativePathIsTakenFromTheProgramFolderNotTheStartingFolder)
+{
+    TemporaryProgramFolder folder;
+    QTemporaryDir started;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(started.path()));
+    write(folder.file(QStringLiteral("Path.vs")), "Books/Data\r\n");
+    EXPECT_EQ(modGloble::ReadDataDirectory(), folder.file(QStringLiteral("Books/Data")));
+    auto hub = modGloble::InitialiseApplication();
+    EXPECT_EQ(hub->DataDirectory(), folder.file(QStringLiteral("Books/Data")));
+    modGloble::CloseApplication(hub);
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(QDir(started.path()).isEmpty()) << "nothing is made in the folder the program started from";
 }
 
 TEST(StartupTest, InitialiseMakesTheFoldersKeepsItemListAndToleratesAFileNamedGrid)

@@ -45,7 +45,7 @@ const CompanyTemplate* companyTemplate(clsDataManager& hub)
 bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom, const QString& strBooksConmmingFrom)
 {
     modCreateCompany::Install();
-    return hub.CreateNewCompany(strFinYearFrom, strBooksConmmingFrom);
+    return hub.CreateNewCompany(strFinYearFrom, strBooksConmmingFrom) && modCreateCompany::PublishNewCompany(hub);
 }
 
 void CompanyTest::SetUp()

@@ -6,8 +6,8 @@
 class clsDataManager;
 class dbConnection;
 
-// Creates a company by the real company creation in the hub's data directory and leaves it
-// connected. False when the creation failed.
+// Creates a company by the real company creation in the hub's data directory, gives it its
+// company folder and leaves it connected. False when the creation failed.
 bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom = QStringLiteral("01/04/2007"),
                        const QString& strBooksConmmingFrom = QStringLiteral("15/06/2007"));
 

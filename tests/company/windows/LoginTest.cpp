@@ -273,6 +273,10 @@ TEST_F(LoginTest, ModifyModeRenamesKeepingThePasswordWhenNotTyped)
     ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Admin"), QStringLiteral("adm@123")));
     MessageScript answers({0});
     ModalDriver driver({[](QWidget* w) {
+                            type(w, "txtSmartText_0", QStringLiteral("adm@123"));
+                            QTest::keyClick(field(w, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+                        },
+                        [](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("User Name & Password Modify"));
         EXPECT_EQ(field(w, QStringLiteral("txtSmartText1_0"))->text(), QStringLiteral("Admin"));
         EXPECT_EQ(field(w, QStringLiteral("txtSmartText1_1"))->text(), QString());
@@ -284,6 +288,24 @@ TEST_F(LoginTest, ModifyModeRenamesKeepingThePasswordWhenNotTyped)
     EXPECT_EQ(company->UserMaster().Name1(), QStringLiteral("Boss"));
     company->UserMaster().Clear();
     EXPECT_TRUE(company->EnterUserLogin(QStringLiteral("Boss"), QStringLiteral("adm@123")));
+}
+
+TEST_F(LoginTest, ChangingOnesOwnNameOrPasswordAsksTheCurrentPasswordFirst)
+{
+    addSuperUser();
+    ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Admin"), QStringLiteral("adm@123")));
+    MessageScript answers({0});
+    QString heading;
+    ModalDriver driver({[&heading](QWidget* w) {
+        heading = w->findChild<QLabel*>(QStringLiteral("lblLabel_3"))->text();
+        type(w, "txtSmartText_0", QStringLiteral("guess"));
+        QTest::keyClick(field(w, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+    }});
+    frmLogIn::ModifyUser(nullptr);
+    EXPECT_EQ(heading, QStringLiteral("User Password"));
+    EXPECT_EQ(answers.texts(), QStringList({"Password May Be InCorrect"}));
+    EXPECT_EQ(userName(1), QStringLiteral("Admin"));
+    EXPECT_EQ(company->UserMaster().Name1(), QStringLiteral("Admin"));
 }
 
 // ---- the password prompt -------------------------------------------------------------------

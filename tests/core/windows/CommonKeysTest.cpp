@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -103,6 +104,27 @@ TEST_F(CommonKeys, EscTwiceInTheSameControlClosesTheWindow)
         }
     }
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(CommonKeys, EnterPressesTheFocusedButton)
+{
+    EntryWindow window;
+    auto* button = new QPushButton(QStringLiteral("&Save"), &window);
+    button->setAutoDefault(false);
+    window.layout()->addWidget(button);
+    button->show();
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter);
+    EXPECT_EQ(pressed, 2);
+    // Enter in a field is the field's, and a disabled button is not pressed.
+    window.press("txtName", Qt::Key_Return);
+    button->setEnabled(false);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(pressed, 2);
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(CommonKeys, InstallingTwiceStillNeedsTwoEsc)

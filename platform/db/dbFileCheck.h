@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// What the bytes of a company database file show before any key is tried. An encrypted file
+// is whole pages of bytes that look random from its first byte on, so a file that is empty,
+// ends inside a page or starts with a plain SQLite header is damaged (or not one of this
+// program's files) whatever the key: telling it apart keeps a wrong key from being blamed.
+namespace dbFileCheck {
+
+// The page size every company file is written with.
+constexpr int PageSize = 4096;
+
+// Empty text for a file that looks whole; otherwise the reason it cannot be a company
+// database, as the end of a sentence about the file ("is empty", ...).
+QString Damage(const QString& filePath);
+
+// Whether the file and its folder can be written (the write-ahead log lives beside the file).
+bool Writable(const QString& filePath);
+// What the user is told of a database that can be read but not written: names the folder, or
+// the file when only the file is read-only.
+QString ReadOnlyNotice(const QString& filePath);
+
+} // namespace dbFileCheck
