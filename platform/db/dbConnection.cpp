@@ -359,6 +359,8 @@ namespace {
 // as a copy when there is no buffer.
 int bindText(sqlite3_stmt* stmt, int index, QStringView text, QByteArray* buffer)
 {
+    if (text.isEmpty())
+        return sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC); // empty text, never NULL
     if (!buffer) {
         const QByteArray utf8 = text.toUtf8();
         return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
@@ -455,8 +457,8 @@ void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params
         const int id = value.typeId();
         int rc;
         if (type == dbJetType::Unknown && id == QMetaType::QString) {
-            const QString& text = *static_cast<const QString*>(value.constData());
-            rc = text.isNull() ? sqlite3_bind_null(stmt, index) : bindText(stmt, index, text, buffer);
+            // A null QString inside a QVariant is text (empty), as Qt 6 counts it.
+            rc = bindText(stmt, index, *static_cast<const QString*>(value.constData()), buffer);
         } else if (type == dbJetType::Unknown && id == QMetaType::Int) {
             rc = sqlite3_bind_int64(stmt, index, *static_cast<const int*>(value.constData()));
         } else if (type == dbJetType::Unknown && id == QMetaType::LongLong) {

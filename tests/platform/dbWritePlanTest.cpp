@@ -240,4 +240,34 @@ TEST_F(WriteNormalisation, AnUpdateThatMatchesNoRowRefusesNothingItDoesNotWrite)
     EXPECT_EQ(select("SELECT Made FROM Items"), (Stored{SQLITE_TEXT, "2026-04-01 00:00:00"}));
 }
 
+// Other values are bound as they always were: a null QString inside a QVariant is empty text
+// (Qt 6 does not count it as null), an invalid QVariant is NULL, text keeps every character.
+TEST_F(WriteNormalisation, OtherValuesAreBoundAsGiven)
+{
+    struct Case
+    {
+        QVariant value;
+        Stored stored;
+    };
+    const Case cases[] = {
+        {QString(), {SQLITE_TEXT, ""}},
+        {QString(""), {SQLITE_TEXT, ""}},
+        {QVariant(), {}},
+        {QString("Ram's Traders"), {SQLITE_TEXT, "Ram's Traders"}},
+        {QString::fromUtf8("Gr\xc3\xbc\xc3\x9fe \xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae"),
+         {SQLITE_TEXT, QString::fromUtf8("Gr\xc3\xbc\xc3\x9fe \xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae")}},
+        {42, {SQLITE_TEXT, "42"}},
+        {2.5, {SQLITE_TEXT, "2.5"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(written("Name", "INSERT INTO Items (Code, Name) VALUES (1, ?)", {c.value}), c.stored)
+            << c.value.toString().toStdString();
+        // Twice through the kept statement, a longer text first.
+        db->execute("DELETE FROM Items");
+        db->execute("INSERT INTO Items (Code, Name) VALUES (1, ?)", {QString(40, 'x')});
+        db->execute("UPDATE Items SET Name = ? WHERE Code = ?", {c.value, 1});
+        EXPECT_EQ(select("SELECT Name FROM Items"), c.stored) << c.value.toString().toStdString();
+    }
+}
+
 } // namespace
