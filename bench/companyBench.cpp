@@ -1,37 +1,31 @@
-#include "clsDataManager.h"
+#include "BenchWorkspace.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
-#include "modCreateCompany.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 namespace {
 
-// A fresh program folder and hub for one benchmark.
-struct Workspace
+using Workspace = BenchWorkspace;
+
+// A workspace with its company made (and connected), for the benchmarks that open it; null when
+// the creation failed (the benchmark is skipped).
+std::unique_ptr<Workspace> withCompany(benchmark::State& state)
 {
-    Workspace()
-    {
-        qputenv("DOVRANE_HOME", QFile::encodeName(folder.path()));
-        QDir().mkpath(folder.filePath("Data"));
-        hub.setDataDirectory(folder.filePath("Data"));
-        SetDataManager(&hub);
-        modCreateCompany::Install();
+    auto work = std::make_unique<Workspace>();
+    if (!work->createCompany()) {
+        state.SkipWithError("company creation failed");
+        return nullptr;
     }
-    ~Workspace() { SetDataManager(nullptr); }
-    QTemporaryDir folder;
-    clsDataManager hub;
-};
+    return work;
+}
 
 void CreateNewCompany(benchmark::State& state)
 {
     Workspace work;
     for (auto _ : state) {
-        if (!work.hub.CreateNewCompany("01/04/2007", "15/06/2007"))
+        if (!work.createCompany())
             state.SkipWithError("company creation failed");
         state.PauseTiming();
         work.hub.closeCompanyConnection();
@@ -43,11 +37,10 @@ BENCHMARK(CreateNewCompany)->Unit(benchmark::kMillisecond);
 
 void ConnectAndDisconnect(benchmark::State& state)
 {
-    Workspace work;
-    if (!work.hub.CreateNewCompany("01/04/2007", "15/06/2007")) {
-        state.SkipWithError("company creation failed");
+    const auto made = withCompany(state);
+    if (!made)
         return;
-    }
+    Workspace& work = *made;
     const QString path = work.hub.DataPath();
     work.hub.DisconnectCompanyDataBase();
     for (auto _ : state) {
@@ -63,11 +56,10 @@ BENCHMARK(ConnectAndDisconnect)->Unit(benchmark::kMillisecond);
 // connection and the first read of the schema.
 void OpenCompanyDatabase(benchmark::State& state)
 {
-    Workspace work;
-    if (!work.hub.CreateNewCompany("01/04/2007", "15/06/2007")) {
-        state.SkipWithError("company creation failed");
+    const auto made = withCompany(state);
+    if (!made)
         return;
-    }
+    Workspace& work = *made;
     const QString path = work.hub.DataPath();
     work.hub.DisconnectCompanyDataBase();
     const QByteArray key = dbKeyProvider::key(work.hub.DataDirectory());
@@ -82,14 +74,13 @@ BENCHMARK(OpenCompanyDatabase)->Unit(benchmark::kMillisecond);
 // The floor: the same schema as a plain SQLite file, opened and its schema read.
 void OpenPlainSqliteForComparison(benchmark::State& state)
 {
-    Workspace work;
-    if (!work.hub.CreateNewCompany("01/04/2007", "15/06/2007")) {
-        state.SkipWithError("company creation failed");
+    const auto made = withCompany(state);
+    if (!made)
         return;
-    }
+    Workspace& work = *made;
     const QByteArray plain = QFile::encodeName(work.folder.filePath("Plain.db"));
-    work.hub.CompanyConnection()->executeNative(
-        QStringLiteral("ATTACH DATABASE '%1' AS plain KEY ''").arg(QString::fromUtf8(plain)));
+    work.hub.CompanyConnection()->executeNative(QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"),
+                                                {QString::fromUtf8(plain)});
     sqlite3_exec(work.hub.CompanyConnection()->handle(), "SELECT sqlcipher_export('plain')", nullptr, nullptr, nullptr);
     work.hub.CompanyConnection()->executeNative(QStringLiteral("DETACH DATABASE plain"));
     work.hub.DisconnectCompanyDataBase();

@@ -2,14 +2,11 @@
 // printed (EXPLAIN QUERY PLAN) before it is timed: over Trans2 and Trans21 a statement that
 // reads most of the table scans it or reads a covering index, never an index that fetches
 // the table's rows one at a time; a plan that breaks the rule fails its benchmark.
-#include "clsDataManager.h"
+#include "BenchWorkspace.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
-#include "modCreateCompany.h"
 
-#include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -50,20 +47,14 @@ const Statement kStatements[] = {
 // thousand accounts, made once for every benchmark here.
 struct Company
 {
-    QTemporaryDir folder;
-    clsDataManager hub;
+    BenchWorkspace work;
     dbConnection* db = nullptr;
 
     Company()
     {
-        qputenv("DOVRANE_HOME", QFile::encodeName(folder.path()));
-        QDir().mkpath(folder.filePath("Data"));
-        hub.setDataDirectory(folder.filePath("Data"));
-        SetDataManager(&hub);
-        modCreateCompany::Install();
-        if (!hub.CreateNewCompany("01/04/2026", "01/04/2026"))
+        if (!work.createCompany("01/04/2026", "01/04/2026"))
             return;
-        db = hub.CompanyConnection();
+        db = work.hub.CompanyConnection();
         db->executeNative(QStringLiteral(
                               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                               "INSERT INTO Master (Code, MasterType, Name, ParentGrp) "
@@ -82,7 +73,6 @@ struct Company
                               .arg(kLines - 1)
                               .arg(kAccounts));
     }
-    ~Company() { SetDataManager(nullptr); }
 };
 
 Company& company()

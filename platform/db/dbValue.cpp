@@ -305,42 +305,22 @@ void dbValue::settleTimeZone()
 
 int dbValue::bind(sqlite3_stmt* stmt, int index, const QVariant& value)
 {
-    if (!value.isValid() || value.isNull())
-        return sqlite3_bind_null(stmt, index);
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
+    const QVariant bound = boundForm(value);
+    switch (bound.typeId()) {
     case QMetaType::LongLong:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+        return sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(bound.constData()));
     case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(stmt, index, value.toDouble());
-    case QMetaType::QDate: {
-        const QByteArray text = dateText(value.toDate()).toUtf8();
-        return sqlite3_bind_text(stmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
-    }
-    case QMetaType::QDateTime: {
-        const QByteArray text = dateText(value.toDateTime()).toUtf8();
-        return sqlite3_bind_text(stmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
-    }
+        return sqlite3_bind_double(stmt, index, *static_cast<const double*>(bound.constData()));
     case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        return sqlite3_bind_blob(stmt, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        const QByteArray& bytes = *static_cast<const QByteArray*>(bound.constData());
+        return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
     }
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text(stmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+    case QMetaType::QString: {
+        const QByteArray text = static_cast<const QString*>(bound.constData())->toUtf8();
+        return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
+    default:
+        return sqlite3_bind_null(stmt, index);
     }
 }
 
