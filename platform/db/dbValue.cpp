@@ -16,13 +16,15 @@ QString dbValue::dateText(const QDate& value)
 
 QDateTime dbValue::fromOleDate(double days)
 {
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    const double whole = std::floor(days);
-    // Jet counts the time of a negative date forward from its day as well.
+    // Worked out on the calendar and the clock, never in local time: a day number names a
+    // day and a time of day, whatever the zone's clock changes on that day.
     const double fraction = std::fabs(days - std::trunc(days));
-    const qint64 seconds = std::llround(fraction * 86400.0);
-    const qint64 dayCount = days < 0 ? static_cast<qint64>(std::ceil(days)) : static_cast<qint64>(whole);
-    return epoch.addDays(dayCount).addSecs(seconds);
+    qint64 seconds = std::llround(fraction * 86400.0);
+    // Jet counts the time of a negative date forward from its day as well.
+    qint64 dayCount = days < 0 ? static_cast<qint64>(std::ceil(days)) : static_cast<qint64>(std::floor(days));
+    dayCount += seconds / 86400;
+    seconds %= 86400;
+    return QDateTime(QDate(1899, 12, 30).addDays(dayCount), QTime(0, 0).addSecs(int(seconds)));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "dvError.h"
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -268,6 +269,30 @@ TEST_F(WriteNormalisation, OtherValuesAreBoundAsGiven)
         db->execute("UPDATE Items SET Name = ? WHERE Code = ?", {c.value, 1});
         EXPECT_EQ(select("SELECT Name FROM Items"), c.stored) << c.value.toString().toStdString();
     }
+}
+
+// A Jet day number names a day and a time of day: the same stored text in any zone, also on
+// the days a zone moves its clocks (8 March 2026 in New York, 25 October 2026 in London).
+TEST_F(WriteNormalisation, DayNumbersAreStoredAsTheirDayAndTimeInAnyZone)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    for (const char* zone : {"UTC", "America/New_York", "Europe/London", "Asia/Kolkata"}) {
+        qputenv("TZ", zone);
+        tzset();
+        EXPECT_EQ(written("Made", "INSERT INTO Items (Code, Made) VALUES (1, ?)", {46089.5}),
+                  (Stored{SQLITE_TEXT, "2026-03-08 12:00:00"}))
+            << zone;
+        EXPECT_EQ(written("Made", "INSERT INTO Items (Code, Made) VALUES (1, 46320.75)"),
+                  (Stored{SQLITE_TEXT, "2026-10-25 18:00:00"}))
+            << zone;
+        EXPECT_EQ(dbValue::fromOleDate(46089.125).time(), QTime(3, 0)) << zone;
+    }
+    if (hadZone)
+        qputenv("TZ", saved);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 } // namespace
