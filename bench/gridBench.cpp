@@ -1,5 +1,11 @@
 // The grid with 100,000 rows: filling, sorting and a grand total must each stay well under a second.
+#include "BenchTrans2.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "db/dbRecordset.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/VSFlexRecordsetSource.h"
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -131,6 +137,53 @@ void BM_GroupSubtotals(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GroupSubtotals)->Unit(benchmark::kMillisecond);
+
+// Subtotal rows taken out of a grid of 100,000 data rows: one subtotal per ten rows, and one
+// per row (the most rows a clear can meet).
+void BM_ClearSubtotals(benchmark::State& state)
+{
+    QStringList rows;
+    for (int i = 0; i < kRows; ++i)
+        rows << QStringLiteral("G%1|%2|x").arg(i / state.range(0), 6, 10, QLatin1Char('0')).arg(i);
+    VSFlexGrid g;
+    g.setFixedCols(0);
+    g.setCols(3);
+    g.setRows(1);
+    g.resize(800, 600);
+    g.show();
+    fillByAddItem(g, rows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.Subtotal(flexSTSum, 0, 1, "#,##0.00");
+        state.ResumeTiming();
+        g.Subtotal(flexSTClear);
+        benchmark::DoNotOptimize(g.Rows());
+    }
+}
+BENCHMARK(BM_ClearSubtotals)->ArgName("rowsPerGroup")->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 100,000 voucher lines from a record set into the grid (the set already read).
+void BM_RecordsetIntoGrid(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto db = dbConnection::create();
+    db->open(dir.filePath("Data.db"), dbKeyProvider::key(dir.path()));
+    CreateBenchTrans2(*db);
+    FillBenchTrans2(*db, kRows);
+    auto rs = db->query("SELECT * FROM Trans2");
+    for (auto _ : state) {
+        VSFlexGrid g;
+        g.resize(800, 600);
+        g.show();
+        VSFlexRecordsetSource source(*rs);
+        g.setDataSource(&source);
+        benchmark::DoNotOptimize(g.Rows());
+        state.PauseTiming();
+        g.setRows(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecordsetIntoGrid)->Unit(benchmark::kMillisecond);
 
 void BM_FindRowLast(benchmark::State& state)
 {

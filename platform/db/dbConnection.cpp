@@ -8,6 +8,7 @@
 #include "db/dbWritePlan.h"
 #include "dvError.h"
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QRegularExpression>
 #include <QUrl>
 #include <sqlite3.h>
@@ -52,7 +53,13 @@ bool startsWithWord(const QString& sql, std::initializer_list<const char*> words
 
 bool isDdl(const QString& sql)
 {
-    return startsWithWord(sql, {"CREATE", "ALTER", "DROP"});
+    for (QChar c : sql) {
+        if (c.isSpace())
+            continue;
+        const char16_t u = c.toUpper().unicode();
+        return (u == u'C' || u == u'A' || u == u'D') && startsWithWord(sql, {"CREATE", "ALTER", "DROP"});
+    }
+    return false;
 }
 
 bool isWrite(const QString& sql)
@@ -76,6 +83,7 @@ struct dbConnection::Cached
     std::shared_ptr<const dbWritePlan> plan;
     std::shared_ptr<const dbQueryLayout> layout;
     QString sql; // the SQLite text prepared
+    std::vector<QByteArray> texts; // UTF-8 of the texts bound, kept until the statement has run
     quint64 used = 0;
     bool busy = false;     // lent out right now
     bool orphaned = false; // dropped from the cache while lent out: finalized when it comes back
@@ -145,10 +153,9 @@ public:
     {
         if (m_own)
             return;
-        if (m_entry->stmt) {
+        // Every use binds all of the statement's values again, so the old ones may stay.
+        if (m_entry->stmt)
             sqlite3_reset(m_entry->stmt);
-            sqlite3_clear_bindings(m_entry->stmt);
-        }
         m_entry->busy = false;
         if (m_entry->orphaned)
             delete m_entry;
@@ -240,6 +247,8 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
 
 void dbConnection::clearStatements()
 {
+    m_lastAction = nullptr;
+    m_lastActionSql.clear();
     for (StatementCache* cache : {m_actions.get(), m_natives.get(), m_snapshots.get(), m_scalars.get(), m_layouts.get()})
         cache->clear();
 }
@@ -337,40 +346,154 @@ sqlite3_stmt* dbConnection::prepare(const QString& sqliteSql, const QString& jet
 
 void dbConnection::bind(sqlite3_stmt* stmt, const QVariantList& params)
 {
-    bindNormalised(stmt, params, nullptr);
+    bindNormalised(stmt, params, nullptr, nullptr);
 }
 
-void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan)
+namespace {
+
+// Binds text from a buffer that lives until the statement has run (no copy by SQLite), or
+// as a copy when there is no buffer.
+int bindText(sqlite3_stmt* stmt, int index, QStringView text, QByteArray* buffer)
+{
+    if (text.isEmpty())
+        return sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC); // empty text, never NULL
+    if (!buffer) {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    // Most texts are ASCII: copied over directly; others go through the UTF-8 encoder.
+    buffer->resize(text.size());
+    char* out = buffer->data();
+    const char* end = out;
+    for (qsizetype i = 0;; ++i) {
+        if (i == text.size()) {
+            end = out + i;
+            break;
+        }
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+            buffer->resize(encoder.requiredSpace(text.size()));
+            end = encoder.appendToBuffer(buffer->data(), text);
+            break;
+        }
+        out[i] = char(c);
+    }
+    return sqlite3_bind_text(stmt, index, buffer->constData(), int(end - buffer->constData()), SQLITE_STATIC);
+}
+
+// The stored form of the date values a program binds most (a date, a date-time, text
+// already in the stored form) written straight into out; false for any other value.
+bool storedDateDirect(const QVariant& value, QByteArray& out)
+{
+    QDate date;
+    QTime time(0, 0);
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        date = *static_cast<const QDate*>(value.constData());
+        break;
+    case QMetaType::QDateTime: {
+        const QDateTime& dt = *static_cast<const QDateTime*>(value.constData());
+        date = dt.date();
+        time = dt.time();
+        break;
+    }
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        if (text.size() != 19)
+            return false;
+        char ascii[19];
+        for (int i = 0; i < 19; ++i) {
+            if (text[i].unicode() > 127)
+                return false;
+            ascii[i] = char(text[i].unicode());
+        }
+        if (!dbValue::parseStored(ascii, 19, nullptr))
+            return false;
+        out = QByteArray(ascii, 19);
+        return true;
+    }
+    default:
+        return false;
+    }
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || !time.isValid() || year < 1 || year > 9999)
+        return false;
+    out.resize(19);
+    char* p = out.data();
+    auto put = [&p](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            p[i] = char('0' + value % 10);
+        p += digits;
+    };
+    put(year, 4), *p++ = '-', put(month, 2), *p++ = '-', put(day, 2), *p++ = ' ';
+    put(time.hour(), 2), *p++ = ':', put(time.minute(), 2), *p++ = ':', put(time.second(), 2);
+    return true;
+}
+
+} // namespace
+
+void dbConnection::bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan,
+                                  std::vector<QByteArray>* texts)
 {
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != params.size())
         throw dvError(dvErr::InvalidProcedureCall,
                       QStringLiteral("The statement takes %1 values, %2 were given.").arg(expected).arg(params.size()),
                       kSource);
+    if (texts && texts->size() < size_t(params.size()))
+        texts->resize(size_t(params.size()));
     const qsizetype planned = plan ? qsizetype(plan->parameters().size()) : 0;
     for (qsizetype i = 0; i < params.size(); ++i) {
         const QVariant& value = params.at(i);
+        const int index = int(i + 1);
+        QByteArray* buffer = texts ? &(*texts)[size_t(i)] : nullptr;
         const dbJetType type = i < planned ? plan->parameters()[size_t(i)].type : dbJetType::Unknown;
+        const int id = value.typeId();
         int rc;
-        if (type == dbJetType::Date && value.isValid() && !value.isNull()) {
-            const auto stored = dbValue::storedDate(value);
-            if (!stored)
-                throw dvError(dvErr::ConstraintFailed,
-                              QStringLiteral("Data type mismatch: '%1' is not a date for the field %2.")
-                                  .arg(value.toString(), plan->parameters()[size_t(i)].name),
-                              kSource);
-            const QByteArray text = stored->toUtf8();
-            rc = sqlite3_bind_text(stmt, int(i + 1), text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        } else if (type == dbJetType::YesNo && value.isValid() && !value.isNull()) {
-            const auto stored = dbValue::storedYesNo(value);
+        if (type == dbJetType::Unknown && id == QMetaType::QString) {
+            // A null QString inside a QVariant is text (empty), as Qt 6 counts it.
+            rc = bindText(stmt, index, *static_cast<const QString*>(value.constData()), buffer);
+        } else if (type == dbJetType::Unknown && id == QMetaType::Int) {
+            rc = sqlite3_bind_int64(stmt, index, *static_cast<const int*>(value.constData()));
+        } else if (type == dbJetType::Unknown && id == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(value.constData()));
+        } else if (type == dbJetType::Unknown && id == QMetaType::Double) {
+            rc = sqlite3_bind_double(stmt, index, *static_cast<const double*>(value.constData()));
+        } else if (!value.isValid() || value.isNull()) {
+            rc = sqlite3_bind_null(stmt, index);
+        } else if (type == dbJetType::Date) {
+            QByteArray direct;
+            QByteArray& out = buffer ? *buffer : direct;
+            if (!storedDateDirect(value, out)) {
+                const auto stored = dbValue::storedDate(value);
+                if (!stored)
+                    throw dvError(dvErr::ConstraintFailed,
+                                  QStringLiteral("Data type mismatch: '%1' is not a date for the field %2.")
+                                      .arg(value.toString(), plan->parameters()[size_t(i)].name),
+                                  kSource);
+                out = stored->toUtf8();
+            }
+            rc = sqlite3_bind_text(stmt, index, out.constData(), int(out.size()), buffer ? SQLITE_STATIC : SQLITE_TRANSIENT);
+        } else if (type == dbJetType::YesNo) {
+            std::optional<int> stored;
+            switch (id) {
+            case QMetaType::Bool: stored = *static_cast<const bool*>(value.constData()) ? -1 : 0; break;
+            case QMetaType::Int: stored = *static_cast<const int*>(value.constData()) != 0 ? -1 : 0; break;
+            case QMetaType::LongLong: stored = *static_cast<const qlonglong*>(value.constData()) != 0 ? -1 : 0; break;
+            default: stored = dbValue::storedYesNo(value); break;
+            }
             if (!stored)
                 throw dvError(dvErr::ConstraintFailed,
                               QStringLiteral("Data type mismatch: '%1' is not Yes or No for the field %2.")
                                   .arg(value.toString(), plan->parameters()[size_t(i)].name),
                               kSource);
-            rc = sqlite3_bind_int(stmt, int(i + 1), *stored);
+            rc = sqlite3_bind_int(stmt, index, *stored);
+        } else if (id == QMetaType::QString) {
+            rc = bindText(stmt, index, *static_cast<const QString*>(value.constData()), buffer);
         } else {
-            rc = dbValue::bind(stmt, int(i + 1), value);
+            rc = dbValue::bind(stmt, index, value);
         }
         if (rc != SQLITE_OK)
             fail(rc);
@@ -401,7 +524,7 @@ dbConnection::Cached* dbConnection::actionStatement(const QString& key, const QS
 qint64 dbConnection::runAction(Lease& lease, const QVariantList& params, const QString& sqlForErrors)
 {
     sqlite3_stmt* stmt = lease.statement(*this, sqlForErrors);
-    bindNormalised(stmt, params, lease.entry().plan.get());
+    bindNormalised(stmt, params, lease.entry().plan.get(), &lease.entry().texts);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
@@ -490,7 +613,13 @@ void dbConnection::execQuietly(const QByteArray& sql) noexcept
 qint64 dbConnection::execute(const QString& jetSql, const QVariantList& params)
 {
     requireOpenConnection();
-    if (isDdl(jetSql)) {
+    // A loop runs one statement text again and again: it is checked first (schema
+    // statements are never kept).
+    Cached* entry = m_lastAction && m_lastActionSql.size() == jetSql.size()
+                            && (m_lastActionSql.constData() == jetSql.constData() || m_lastActionSql == jetSql)
+                        ? m_lastAction
+                        : nullptr;
+    if (!entry && isDdl(jetSql)) {
         if (dbJetDdl::apply(*this, jetSql)) {
             schemaChanged();
             return 0;
@@ -510,9 +639,19 @@ qint64 dbConnection::execute(const QString& jetSql, const QVariantList& params)
         schemaChanged();
         return changed;
     }
-    Cached* entry = m_actions->find(jetSql);
-    if (!entry)
-        entry = actionStatement(jetSql, translated(jetSql), *m_actions);
+    if (!entry) {
+        entry = m_actions->find(jetSql);
+        if (!entry)
+            entry = actionStatement(jetSql, translated(jetSql), *m_actions);
+        m_lastAction = entry;
+        m_lastActionSql = jetSql;
+    }
+    if (entry->plan && entry->plan->writesOneRow() && !sqlite3_get_autocommit(m_db)) {
+        // Inside a transaction a savepoint would copy every page the row touches into the
+        // statement journal, encrypted, for nothing: one row is written whole or not at all.
+        Lease lease(entry);
+        return runAction(lease, params, jetSql);
+    }
     return inOwnTransaction([&] {
         Lease lease(entry);
         return runAction(lease, params, jetSql);
@@ -605,7 +744,7 @@ std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QV
     }
     Lease lease(entry);
     sqlite3_stmt* stmt = lease.statement(*this, jetSql);
-    bind(stmt, params);
+    bindNormalised(stmt, params, nullptr, &lease.entry().texts);
     rs->openSnapshot(weak_from_this().lock(), stmt, *lease.entry().layout, jetSql);
     return rs;
 }
@@ -664,7 +803,7 @@ QVariant dbConnection::scalar(const QString& jetSql, const QVariantList& params)
     }
     Lease lease(entry);
     sqlite3_stmt* stmt = lease.statement(*this, jetSql);
-    bind(stmt, params);
+    bindNormalised(stmt, params, nullptr, &lease.entry().texts);
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW)
         return sqlite3_column_count(stmt) > 0 ? dbValue::column(stmt, 0) : QVariant();

@@ -102,7 +102,8 @@ private:
 
     Cached* actionStatement(const QString& key, const QString& sqliteSql, StatementCache& cache);
     qint64 runAction(Lease& lease, const QVariantList& params, const QString& sqlForErrors);
-    void bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan);
+    void bindNormalised(sqlite3_stmt* stmt, const QVariantList& params, const dbWritePlan* plan,
+                        std::vector<QByteArray>* texts);
     const QString& translated(const QString& jetSql);
     std::shared_ptr<const dbQueryLayout> layoutOf(sqlite3_stmt* stmt, const QString& baseTable);
     sqlite3_stmt* prepareWithRowId(const QString& sql, QString& baseTable, QString& preparedSql);
@@ -133,4 +134,6 @@ private:
     std::unique_ptr<StatementCache> m_scalars;   // select statements for scalar()
     std::unique_ptr<StatementCache> m_layouts;   // field layouts of forward-only sets
     sqlite3_stmt* m_control[int(Control::Count)] = {};
+    Cached* m_lastAction = nullptr; // the action statement run last, and its Jet text
+    QString m_lastActionSql;
 };

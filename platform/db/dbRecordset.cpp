@@ -9,6 +9,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace {
@@ -93,69 +94,151 @@ int sizeOf(dbJetType type, int textSize)
     }
 }
 
-// Cells in fixed blocks, the 8-byte payloads apart from the 1-byte kinds so that a snapshot
-// takes 9 bytes a value; a growing snapshot never copies what it already holds.
+// Memory blocks of snapshots, kept for the next snapshot up to a limit: a report run again
+// reuses pages the process already holds. Each first touch of a fresh page costs a fault
+// in the kernel, and for a large snapshot those faults cost more than reading the rows.
+class BlockPool
+{
+public:
+    static constexpr size_t BlockBytes = 256 * 1024;
+    static constexpr size_t KeptBytes = size_t(256) * 1024 * 1024;
+
+    static char* take()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            auto& kept = blocks();
+            if (!kept.empty()) {
+                char* block = kept.back();
+                kept.pop_back();
+                return block;
+            }
+        }
+        return new char[BlockBytes];
+    }
+    static void give(char* block)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            auto& kept = blocks();
+            if ((kept.size() + 1) * BlockBytes <= KeptBytes) {
+                kept.push_back(block);
+                return;
+            }
+        }
+        delete[] block;
+    }
+
+private:
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<char*>& blocks()
+    {
+        static std::vector<char*> kept;
+        return kept;
+    }
+};
+
+struct PooledBlock
+{
+    void operator()(char* block) const { BlockPool::give(block); }
+};
+
+// A growing array in pooled blocks: what it holds is never copied as it grows.
+template <typename T>
+class BlockArray
+{
+public:
+    static constexpr size_t PerBlock = BlockPool::BlockBytes / sizeof(T);
+
+    size_t size() const { return m_size; }
+    void clear()
+    {
+        m_blocks.clear();
+        m_size = 0;
+    }
+    void push_back(T value)
+    {
+        if (m_size == m_blocks.size() * PerBlock)
+            m_blocks.emplace_back(BlockPool::take());
+        at(m_size++) = value;
+    }
+    T& at(size_t i) { return reinterpret_cast<T*>(m_blocks[i / PerBlock].get())[i % PerBlock]; }
+    const T& at(size_t i) const { return reinterpret_cast<const T*>(m_blocks[i / PerBlock].get())[i % PerBlock]; }
+
+private:
+    std::vector<std::unique_ptr<char[], PooledBlock>> m_blocks;
+    size_t m_size = 0;
+};
+
+// Cells with the 8-byte payloads apart from the 1-byte kinds, so that a snapshot takes 9
+// bytes a value.
 class CellStore
 {
 public:
-    static constexpr size_t BlockBits = 15;
-    static constexpr size_t BlockSize = size_t(1) << BlockBits;
-
-    size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
+    size_t size() const { return m_payloads.size(); }
+    bool empty() const { return size() == 0; }
     void clear()
     {
         m_payloads.clear();
         m_kinds.clear();
-        m_size = 0;
     }
     void push_back(const Cell& c)
     {
-        if ((m_size & (BlockSize - 1)) == 0 && (m_size >> BlockBits) == m_payloads.size()) {
-            m_payloads.push_back(std::make_unique_for_overwrite<qint64[]>(BlockSize));
-            m_kinds.push_back(std::make_unique_for_overwrite<quint8[]>(BlockSize));
-        }
-        set(m_size++, c);
+        m_payloads.push_back(c.i);
+        m_kinds.push_back(c.kind);
     }
     Cell operator[](size_t i) const
     {
         Cell c;
-        c.i = m_payloads[i >> BlockBits][i & (BlockSize - 1)];
-        c.kind = static_cast<Cell::Kind>(m_kinds[i >> BlockBits][i & (BlockSize - 1)]);
+        c.i = m_payloads.at(i);
+        c.kind = static_cast<Cell::Kind>(m_kinds.at(i));
         return c;
     }
     void set(size_t i, const Cell& c)
     {
-        m_payloads[i >> BlockBits][i & (BlockSize - 1)] = c.i;
-        m_kinds[i >> BlockBits][i & (BlockSize - 1)] = c.kind;
+        m_payloads.at(i) = c.i;
+        m_kinds.at(i) = c.kind;
     }
 
 private:
-    std::vector<std::unique_ptr<qint64[]>> m_payloads;
-    std::vector<std::unique_ptr<quint8[]>> m_kinds;
-    size_t m_size = 0;
+    BlockArray<qint64> m_payloads;
+    BlockArray<quint8> m_kinds;
 };
 
 // Text and blob bytes, each behind its 4-byte length, in blocks that are never moved.
 class TextPool
 {
 public:
-    static constexpr quint32 BlockSize = 256 * 1024;
+    static constexpr quint32 BlockSize = BlockPool::BlockBytes;
 
     void clear()
     {
         m_blocks.clear();
+        m_large.clear();
+        m_blockData.clear();
         m_used = m_capacity = 0;
     }
     void add(const char* data, quint32 length, quint32& block, quint32& offset)
     {
         const quint32 need = length + 4;
         if (m_blocks.empty() || m_capacity - m_used < need) {
+            if (need <= BlockSize) {
+                m_blocks.emplace_back(BlockPool::take());
+                m_blockData.push_back(m_blocks.back().get());
+            } else {
+                // A text larger than a block gets one of its own size.
+                m_large.push_back(std::make_unique_for_overwrite<char[]>(need));
+                m_blocks.emplace_back(nullptr);
+                m_blockData.push_back(m_large.back().get());
+            }
             m_capacity = std::max(BlockSize, need);
-            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_capacity));
             m_used = 0;
         }
-        char* at = m_blocks.back().get() + m_used;
+        char* at = m_blockData.back() + m_used;
         std::memcpy(at, &length, 4);
         if (length)
             std::memcpy(at + 4, data, length);
@@ -165,13 +248,15 @@ public:
     }
     const char* get(quint32 block, quint32 offset, quint32& length) const
     {
-        const char* at = m_blocks[block].get() + offset;
+        const char* at = m_blockData[block] + offset;
         std::memcpy(&length, at, 4);
         return at + 4;
     }
 
 private:
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<std::unique_ptr<char[], PooledBlock>> m_blocks;
+    std::vector<std::unique_ptr<char[]>> m_large;
+    std::vector<char*> m_blockData; // where each block's bytes are
     quint32 m_used = 0;
     quint32 m_capacity = 0;
 };
@@ -183,7 +268,7 @@ struct dbRecordset::Data
     using Field = dbFieldInfo;
     std::vector<Field> fields;
     CellStore cells;            // row-major, fields.size() a row
-    std::vector<qint64> rowids;
+    BlockArray<qint64> rowids;
     std::vector<quint8> deleted;
     int deletions = 0;
     TextPool pool;
@@ -296,8 +381,17 @@ struct dbRecordset::Data
         return r;
     }
     dbRawValue rawCell(int row, int field) const { return raw(cells[static_cast<size_t>(row) * width() + field]); }
-    // Forward-only: a field of the row the statement stands on.
-    dbRawValue rawColumn(int field) const
+    // Forward-only: the row the statement stands on, read once per step into storage that
+    // every row reuses (texts stay in the statement until the next step).
+    std::vector<dbRawValue> row;
+    void readRow()
+    {
+        row.resize(fields.size());
+        for (size_t f = 0; f < row.size(); ++f)
+            row[f] = columnOfStatement(int(f));
+    }
+    const dbRawValue& rawColumn(int field) const { return row[size_t(field)]; }
+    dbRawValue columnOfStatement(int field) const
     {
         dbRawValue r;
         switch (sqlite3_column_type(stmt, field)) {
@@ -517,6 +611,7 @@ void dbRecordset::stepForward()
         return;
     const int rc = sqlite3_step(d.stmt);
     if (rc == SQLITE_ROW) {
+        d.readRow();
         ++m_forwardRows;
         return;
     }
@@ -856,6 +951,7 @@ void dbRecordset::rebuildView()
         return;
     m_seenDeletions = m_data->deletions;
     const int rows = m_data->rowCount();
+    m_view.reserve(size_t(rows));
     std::unique_ptr<dbCriteria> criteria;
     if (!m_filter.isEmpty())
         criteria = std::make_unique<dbCriteria>(m_filter, [this](const QString& n) { return fieldIndex(n); });
@@ -1097,7 +1193,7 @@ void dbRecordset::reloadRow(int row)
         sqlite3_stmt* s;
         ~Guard() { sqlite3_finalize(s); }
     } guard{stmt};
-    sqlite3_bind_int64(stmt, 1, d.rowids[row]);
+    sqlite3_bind_int64(stmt, 1, d.rowids.at(row));
     if (sqlite3_step(stmt) != SQLITE_ROW)
         return;
     for (size_t i = 0; i < fields.size(); ++i)
@@ -1159,7 +1255,7 @@ void dbRecordset::Update()
                 sets << dbCatalog::quoteName(d.fields[f].origin) + QStringLiteral(" = ?");
                 values << m_edit[f];
             }
-        values << d.rowids[row];
+        values << d.rowids.at(row);
         bool found = true;
         m_connection->transaction([&] {
             m_connection->executeNative(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
@@ -1193,7 +1289,7 @@ void dbRecordset::Delete()
     if (m_connection && !d.baseTable.isEmpty()) {
         m_connection->transaction([&] {
             m_connection->executeNative(
-                QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbCatalog::quoteName(d.baseTable)), {d.rowids[row]});
+                QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbCatalog::quoteName(d.baseTable)), {d.rowids.at(row)});
         });
     } else if (m_connection) {
         raise(kNotUpdatable, QStringLiteral("Current Recordset does not support updating."));

@@ -65,8 +65,9 @@ public:
     int fieldIndex(QAnyStringView name) const;
 
     // Typed readers of the current row for report loops: no QVariant, and a date read
-    // straight from its stored text. A Null reads as 0, empty text or an invalid date; a
-    // value of another kind is converted as Value() would.
+    // straight from its stored text. A Null reads as 0, empty text or an invalid date;
+    // textValue gives stored text as it is (a date as 'YYYY-MM-DD HH:MM:SS') and other
+    // values as Value() converts them.
     bool isNull(int index) const;
     qint64 intValue(int index) const;
     double doubleValue(int index) const;

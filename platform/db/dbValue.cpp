@@ -16,13 +16,15 @@ QString dbValue::dateText(const QDate& value)
 
 QDateTime dbValue::fromOleDate(double days)
 {
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    const double whole = std::floor(days);
-    // Jet counts the time of a negative date forward from its day as well.
+    // Worked out on the calendar and the clock, never in local time: a day number names a
+    // day and a time of day, whatever the zone's clock changes on that day.
     const double fraction = std::fabs(days - std::trunc(days));
-    const qint64 seconds = std::llround(fraction * 86400.0);
-    const qint64 dayCount = days < 0 ? static_cast<qint64>(std::ceil(days)) : static_cast<qint64>(whole);
-    return epoch.addDays(dayCount).addSecs(seconds);
+    qint64 seconds = std::llround(fraction * 86400.0);
+    // Jet counts the time of a negative date forward from its day as well.
+    qint64 dayCount = days < 0 ? static_cast<qint64>(std::ceil(days)) : static_cast<qint64>(std::floor(days));
+    dayCount += seconds / 86400;
+    seconds %= 86400;
+    return QDateTime(QDate(1899, 12, 30).addDays(dayCount), QTime(0, 0).addSecs(int(seconds)));
 }
 
 namespace {
@@ -305,42 +307,22 @@ void dbValue::settleTimeZone()
 
 int dbValue::bind(sqlite3_stmt* stmt, int index, const QVariant& value)
 {
-    if (!value.isValid() || value.isNull())
-        return sqlite3_bind_null(stmt, index);
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return sqlite3_bind_int(stmt, index, value.toBool() ? -1 : 0);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
+    const QVariant bound = boundForm(value);
+    switch (bound.typeId()) {
     case QMetaType::LongLong:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+        return sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(bound.constData()));
     case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(stmt, index, value.toDouble());
-    case QMetaType::QDate: {
-        const QByteArray text = dateText(value.toDate()).toUtf8();
-        return sqlite3_bind_text(stmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
-    }
-    case QMetaType::QDateTime: {
-        const QByteArray text = dateText(value.toDateTime()).toUtf8();
-        return sqlite3_bind_text(stmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
-    }
+        return sqlite3_bind_double(stmt, index, *static_cast<const double*>(bound.constData()));
     case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        return sqlite3_bind_blob(stmt, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        const QByteArray& bytes = *static_cast<const QByteArray*>(bound.constData());
+        return sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
     }
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        return sqlite3_bind_text(stmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+    case QMetaType::QString: {
+        const QByteArray text = static_cast<const QString*>(bound.constData())->toUtf8();
+        return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
+    default:
+        return sqlite3_bind_null(stmt, index);
     }
 }
 

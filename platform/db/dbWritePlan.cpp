@@ -78,6 +78,7 @@ public:
     }
 
     const QString& rewrittenWhole() const { return m_whole; }
+    bool oneRow() const { return m_oneRow; }
 
 private:
     struct Edit
@@ -194,6 +195,8 @@ private:
             }
             i = close + 1;
         }
+        if (i < m_n && m_t[size_t(i)].kw == Kw::Values && i + 1 < m_n && m_t[size_t(i + 1)].kind == Kind::LParen)
+            m_oneRow = m_t[size_t(i + 1)].match == m_n - 1;
         const std::vector<dbWritePlan::Column> columns = targetColumns(table, names);
         if (std::none_of(columns.begin(), columns.end(), [](const auto& c) { return isNormalised(c.type); }))
             return;
@@ -327,6 +330,7 @@ private:
     std::vector<dbWritePlan::Column> m_parameters;
     std::vector<Edit> m_edits;
     QString m_whole; // the whole statement rewritten (INSERT ... SELECT)
+    bool m_oneRow = false;
 };
 
 void refuse(sqlite3_context* ctx, sqlite3_value* value, sqlite3_value* column, const char* what)
@@ -412,6 +416,7 @@ dbWritePlan dbWritePlan::make(const QString& sqliteSql, const ColumnsOf& columns
     Planner planner(sqliteSql, columnsOf);
     planner.run();
     dbWritePlan plan;
+    plan.m_oneRow = planner.oneRow();
     if (!planner.rewrittenWhole().isEmpty()) {
         plan.m_sql = planner.rewrittenWhole();
         return plan;

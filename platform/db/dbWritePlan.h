@@ -33,6 +33,9 @@ public:
     // For each ? parameter in order: the column it is written to when that column is a
     // Date or Yes/No column (type Unknown otherwise). Empty when no parameter needs it.
     const std::vector<Column>& parameters() const { return m_parameters; }
+    // An INSERT of one row of values: it writes the row or, failing, nothing at all, so it
+    // needs no savepoint of its own inside a transaction.
+    bool writesOneRow() const { return m_oneRow; }
 
     // Registers dv_date and dv_yesno on a connection.
     static void registerFunctions(sqlite3* db);
@@ -40,4 +43,5 @@ public:
 private:
     QString m_sql;
     std::vector<Column> m_parameters;
+    bool m_oneRow = false;
 };

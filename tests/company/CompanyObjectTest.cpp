@@ -2,10 +2,12 @@
 #include "support/MessageScript.h"
 
 #include "clsCompany.h"
+#include "clsCompanySchema.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
+#include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "modPassword.h"
 
@@ -227,6 +229,28 @@ TEST_F(CompanyObjectTest, CompanyNameOfAFolderIsReadWithoutClosingTheOpenCompany
     EXPECT_EQ(company->GetCompanyName(programFile(QStringLiteral("Data/Comp9999"))), QString());
     EXPECT_NE(hub().CompanyConnection(), nullptr);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPANY_MASTER")), 1);
+}
+
+// The report indexes come with a new company, and a file made before them gets them through
+// the hub's upgrade step when it is opened.
+TEST_F(CompanyObjectTest, ReportIndexesAreAddedToAnOlderFileWhenItIsOpened)
+{
+    for (const clsCompanySchema::Key& index : clsCompanySchema::ReportIndexes()) {
+        EXPECT_TRUE(db().catalog().indexExists(index.table, index.name)) << index.table.toStdString();
+        db().execute(QStringLiteral("DROP INDEX %1 ON %2").arg(index.name, index.table));
+    }
+    hub().closeCompanyConnection();
+    hub().setDataPath(dataDirectory() + "/Comp0001/Data.db");
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+    for (const clsCompanySchema::Key& index : clsCompanySchema::ReportIndexes()) {
+        bool found = false;
+        for (const dbCatalog::Index& existing : db().catalog().indexes(index.table))
+            if (existing.name == index.name) {
+                found = true;
+                EXPECT_EQ(existing.columns, index.columns) << index.table.toStdString();
+            }
+        EXPECT_TRUE(found) << index.table.toStdString();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "dvError.h"
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -238,6 +239,60 @@ TEST_F(WriteNormalisation, AnUpdateThatMatchesNoRowRefusesNothingItDoesNotWrite)
     db->execute("INSERT INTO Items (Code, Made) VALUES (1, '2026-04-01')");
     EXPECT_EQ(db->execute("UPDATE Items SET Made = 'not a date' WHERE Code = 2"), 0);
     EXPECT_EQ(select("SELECT Made FROM Items"), (Stored{SQLITE_TEXT, "2026-04-01 00:00:00"}));
+}
+
+// Other values are bound as they always were: a null QString inside a QVariant is empty text
+// (Qt 6 does not count it as null), an invalid QVariant is NULL, text keeps every character.
+TEST_F(WriteNormalisation, OtherValuesAreBoundAsGiven)
+{
+    struct Case
+    {
+        QVariant value;
+        Stored stored;
+    };
+    const Case cases[] = {
+        {QString(), {SQLITE_TEXT, ""}},
+        {QString(""), {SQLITE_TEXT, ""}},
+        {QVariant(), {}},
+        {QString("Ram's Traders"), {SQLITE_TEXT, "Ram's Traders"}},
+        {QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e \xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae"),
+         {SQLITE_TEXT, QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e \xe0\xa4\xb0\xe0\xa4\xbe\xe0\xa4\xae")}},
+        {42, {SQLITE_TEXT, "42"}},
+        {2.5, {SQLITE_TEXT, "2.5"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(written("Name", "INSERT INTO Items (Code, Name) VALUES (1, ?)", {c.value}), c.stored)
+            << c.value.toString().toStdString();
+        // Twice through the kept statement, a longer text first.
+        db->execute("DELETE FROM Items");
+        db->execute("INSERT INTO Items (Code, Name) VALUES (1, ?)", {QString(40, 'x')});
+        db->execute("UPDATE Items SET Name = ? WHERE Code = ?", {c.value, 1});
+        EXPECT_EQ(select("SELECT Name FROM Items"), c.stored) << c.value.toString().toStdString();
+    }
+}
+
+// A Jet day number names a day and a time of day: the same stored text in any zone, also on
+// the days a zone moves its clocks (8 March 2026 in New York, 25 October 2026 in London).
+TEST_F(WriteNormalisation, DayNumbersAreStoredAsTheirDayAndTimeInAnyZone)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    for (const char* zone : {"UTC", "America/New_York", "Europe/London", "Asia/Kolkata"}) {
+        qputenv("TZ", zone);
+        tzset();
+        EXPECT_EQ(written("Made", "INSERT INTO Items (Code, Made) VALUES (1, ?)", {46089.5}),
+                  (Stored{SQLITE_TEXT, "2026-03-08 12:00:00"}))
+            << zone;
+        EXPECT_EQ(written("Made", "INSERT INTO Items (Code, Made) VALUES (1, 46320.75)"),
+                  (Stored{SQLITE_TEXT, "2026-10-25 18:00:00"}))
+            << zone;
+        EXPECT_EQ(dbValue::fromOleDate(46089.125).time(), QTime(3, 0)) << zone;
+    }
+    if (hadZone)
+        qputenv("TZ", saved);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 } // namespace
