@@ -777,7 +777,7 @@ QVariant dbRecordset::cellValue(int row, int field) const
     return d.read(d.forwardOnly ? d.rawColumn(field) : d.rawCell(row, field), d.fields[size_t(field)]);
 }
 
-bool dbRecordset::currentRaw(int index, dbRawValue& raw) const
+Q_ALWAYS_INLINE bool dbRecordset::currentRaw(int index, dbRawValue& raw) const
 {
     if (!m_open || m_editMode != EditNone || index < 0 || index >= m_data->width())
         return false;
