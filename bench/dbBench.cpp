@@ -76,7 +76,7 @@ void BM_RecordsetBuildAndReadEveryValue(benchmark::State& state)
         qint64 chars = 0;
         for (; !rs->isEOF(); rs->MoveNext()) {
             sum += double(rs->intValue(vch) + rs->intValue(sr) + rs->intValue(master) + rs->intValue(cleared));
-            sum += rs->doubleValue(amount) + rs->dateValue(date).day();
+            sum += rs->doubleValue(amount) + rs->dateValue(date).toJulianDay();
             chars += rs->textValue(narration).size() + rs->textValue(vchNo).size();
         }
         benchmark::DoNotOptimize(sum);

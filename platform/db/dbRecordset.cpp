@@ -347,27 +347,49 @@ struct dbRecordset::Data
     }
     Cell storeColumn(sqlite3_stmt* st, int column)
     {
+        const dbRawValue r = valueOf(sqlite3_column_value(st, column));
         Cell c;
-        switch (sqlite3_column_type(st, column)) {
-        case SQLITE_INTEGER:
-            c.kind = Cell::Int;
-            c.i = sqlite3_column_int64(st, column);
+        switch (r.kind) {
+        case Cell::Int:
+        case Cell::Real:
+            c.kind = r.kind;
+            c.i = r.i;
             return c;
-        case SQLITE_FLOAT:
-            c.kind = Cell::Real;
-            c.d = sqlite3_column_double(st, column);
-            return c;
-        case SQLITE_TEXT: {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-            return storeRaw(text, sqlite3_column_bytes(st, column), Cell::Text);
-        }
-        case SQLITE_BLOB: {
-            const char* blob = static_cast<const char*>(sqlite3_column_blob(st, column));
-            return storeRaw(blob, sqlite3_column_bytes(st, column), Cell::Blob);
-        }
+        case Cell::Text:
+        case Cell::Blob:
+            return storeRaw(r.text, int(r.length), r.kind);
         default:
             return c;
         }
+    }
+    // A column's value as SQLite holds it (one look-up of the column, then the value's own
+    // accessors); texts point into the statement's row.
+    static dbRawValue valueOf(sqlite3_value* v)
+    {
+        dbRawValue r;
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            r.kind = Cell::Int;
+            r.i = sqlite3_value_int64(v);
+            break;
+        case SQLITE_FLOAT:
+            r.kind = Cell::Real;
+            r.d = sqlite3_value_double(v);
+            break;
+        case SQLITE_TEXT:
+            r.kind = Cell::Text;
+            r.text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            r.length = static_cast<quint32>(sqlite3_value_bytes(v));
+            break;
+        case SQLITE_BLOB:
+            r.kind = Cell::Blob;
+            r.text = static_cast<const char*>(sqlite3_value_blob(v));
+            r.length = static_cast<quint32>(sqlite3_value_bytes(v));
+            break;
+        default:
+            break;
+        }
+        return r;
     }
 
     dbRawValue raw(const Cell& c) const
@@ -388,37 +410,9 @@ struct dbRecordset::Data
     {
         row.resize(fields.size());
         for (size_t f = 0; f < row.size(); ++f)
-            row[f] = columnOfStatement(int(f));
+            row[f] = valueOf(sqlite3_column_value(stmt, int(f)));
     }
     const dbRawValue& rawColumn(int field) const { return row[size_t(field)]; }
-    dbRawValue columnOfStatement(int field) const
-    {
-        dbRawValue r;
-        switch (sqlite3_column_type(stmt, field)) {
-        case SQLITE_INTEGER:
-            r.kind = Cell::Int;
-            r.i = sqlite3_column_int64(stmt, field);
-            break;
-        case SQLITE_FLOAT:
-            r.kind = Cell::Real;
-            r.d = sqlite3_column_double(stmt, field);
-            break;
-        case SQLITE_TEXT:
-            r.kind = Cell::Text;
-            r.text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, field));
-            r.length = static_cast<quint32>(sqlite3_column_bytes(stmt, field));
-            break;
-        case SQLITE_BLOB:
-            r.kind = Cell::Blob;
-            r.text = static_cast<const char*>(sqlite3_column_blob(stmt, field));
-            r.length = static_cast<quint32>(sqlite3_column_bytes(stmt, field));
-            break;
-        default:
-            break;
-        }
-        return r;
-    }
-
     QVariant read(const dbRawValue& c, const Field& f) const
     {
         switch (c.kind) {
@@ -777,7 +771,7 @@ QVariant dbRecordset::cellValue(int row, int field) const
     return d.read(d.forwardOnly ? d.rawColumn(field) : d.rawCell(row, field), d.fields[size_t(field)]);
 }
 
-bool dbRecordset::currentRaw(int index, dbRawValue& raw) const
+Q_ALWAYS_INLINE bool dbRecordset::currentRaw(int index, dbRawValue& raw) const
 {
     if (!m_open || m_editMode != EditNone || index < 0 || index >= m_data->width())
         return false;

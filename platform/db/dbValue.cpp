@@ -287,12 +287,19 @@ bool dbValue::parseStored(const char* p, qsizetype length, QDate* date, QTime* t
             v = v * 10 + (p[at + i] - '0');
         return v;
     };
-    const QDate d(n(0, 4), n(5, 2), n(8, 2));
+    const int y = n(0, 4), mo = n(5, 2), day = n(8, 2);
     const int h = n(11, 2), mi = n(14, 2), s = n(17, 2);
-    if (!d.isValid() || h > 23 || mi > 59 || s > 59)
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y == 0 || mo < 1 || mo > 12 || day < 1 || day > monthDays[mo - 1] + (mo == 2 && leap) || h > 23 || mi > 59
+        || s > 59)
         return false;
-    if (date)
-        *date = d;
+    if (date) {
+        // The Julian day straight from the Gregorian date: no calendar object per value.
+        const int a = (14 - mo) / 12;
+        const qint64 yy = y + 4800 - a, mm = mo + 12 * a - 3;
+        *date = QDate::fromJulianDay(day + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045);
+    }
     if (time)
         *time = QTime(h, mi, s);
     return true;
