@@ -544,6 +544,7 @@ void dbConnection::executeNative(const QString& sqliteSql, const QVariantList& p
         const int rc = sqlite3_step(stmt);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
             fail(rc, sqliteSql);
+        schemaChanged();
         return;
     }
     Lease lease(actionStatement(sqliteSql, sqliteSql, *m_natives));

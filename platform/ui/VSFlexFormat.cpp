@@ -155,10 +155,48 @@ bool VSFlexFormat::isTrue(const QString& text)
     return ok && v != 0;
 }
 
+namespace {
+
+// The text of a double with few decimals (amounts, quantities), written from its integer
+// digits: the same text as QString::number(value, 'g', 15), which is costly for these.
+// False when the value is not such a number.
+bool shortDecimalText(double value, QString& text)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e15))
+        return false;
+    static const double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    for (int decimals = 0; decimals <= 8; ++decimals) {
+        const double scaled = magnitude * powers[decimals];
+        if (scaled >= 1e15)
+            return false;
+        const qint64 digits = std::llround(scaled);
+        // The decimal digits/10^decimals must be the very number the double holds.
+        if (double(digits) / powers[decimals] != magnitude)
+            continue;
+        if (digits % 10 == 0 && decimals > 0)
+            continue;
+        QString whole = QString::number(digits);
+        if (decimals > 0) {
+            if (whole.size() <= decimals)
+                whole.prepend(QString(decimals - whole.size() + 1, QLatin1Char('0')));
+            whole.insert(whole.size() - decimals, QLatin1Char('.'));
+        }
+        text = value < 0 ? QLatin1Char('-') + whole : whole;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString VSFlexFormat::numberText(double value)
 {
     if (value == 0)
         return QStringLiteral("0");
+    QString text;
+    if (shortDecimalText(value, text))
+        return text;
     return QString::number(value, 'g', 15);
 }
 
