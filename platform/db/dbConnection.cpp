@@ -201,17 +201,9 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         throw dvError(dvErr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(filePath), kSource);
     if (!createIfMissing)
         refuseDamagedFile(filePath);
-    sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (createIfMissing ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(QFile::encodeName(filePath).constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        sqlite3_close(db);
-        throw dvError(dvErr::PathFileAccess, QStringLiteral("The database '%1' cannot be opened: %2").arg(filePath, message),
-                      kSource);
-    }
-    m_db = db;
-    m_path = filePath;
+    openHandle(QFile::encodeName(filePath), flags, filePath);
+    int rc = SQLITE_OK;
     try {
         rc = sqlite3_key(m_db, key.constData(), key.size());
         if (rc != SQLITE_OK)
@@ -917,17 +909,7 @@ void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
     QUrl uri = QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath());
     if (!QFileInfo::exists(filePath + QStringLiteral("-wal")))
         uri.setQuery(QStringLiteral("immutable=1"));
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(uri.toEncoded().constData(), &db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-        sqlite3_close(db);
-        throw dvError(dvErr::PathFileAccess, QStringLiteral("The database '%1' cannot be opened: %2").arg(filePath, message),
-                      kSource);
-    }
-    m_db = db;
-    m_path = filePath;
+    openHandle(uri.toEncoded(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, filePath);
     try {
         if (sqlite3_key(m_db, key.constData(), key.size()) != SQLITE_OK)
             fail(sqlite3_errcode(m_db));
@@ -947,4 +929,17 @@ void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
         close();
         throw;
     }
+}
+
+void dbConnection::openHandle(const QByteArray& name, int flags, const QString& filePath)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        throw dvError(dvErr::PathFileAccess, QStringLiteral("The database '%1' cannot be opened: %2").arg(filePath, message),
+                      kSource);
+    }
+    m_db = db;
+    m_path = filePath;
 }

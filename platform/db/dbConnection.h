@@ -114,6 +114,8 @@ private:
     void control(Control which);
     void controlQuietly(Control which) noexcept;
     void clearStatements();
+    // Opens the SQLite handle of filePath (name as SQLite takes it) or throws the failure.
+    void openHandle(const QByteArray& name, int flags, const QString& filePath);
     // Throws the damage a file shows by its bytes alone (dbFileCheck).
     static void refuseDamagedFile(const QString& filePath);
 
