@@ -4,6 +4,8 @@
 #include "clsMaster.h"
 #include "clsMasterPickList.h"
 #include "clsStock.h"
+#include "SmartComboList.h"
+#include "modPickListFill.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "modCreateCompany.h"
@@ -137,11 +139,18 @@ BENCHMARK(ClosingBalanceOfSundryDebtors)->Apply(sizes)->Unit(benchmark::kMillise
 
 void PostAVoucherOf20Lines(benchmark::State& state)
 {
-    if (!books(state).ready)
+    Books& b = books(state);
+    if (!b.ready)
         return state.SkipWithError("no books");
     clsMaster master;
-    for (auto _ : state)
+    dbConnection& db = *b.hub.CompanyConnection();
+    // A posting runs inside its voucher's save; the save's commit (a disk flush) is not the
+    // posting's cost, so each turn is rolled back.
+    for (auto _ : state) {
+        dbGroupTransaction save(db);
         master.UpdateMonthlyBalance1(1, true);
+        save.rollback();
+    }
 }
 BENCHMARK(PostAVoucherOf20Lines)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
@@ -154,6 +163,18 @@ void LoadAccountsList(benchmark::State& state)
         benchmark::DoNotOptimize(lists.Load(2, 2));
 }
 BENCHMARK(LoadAccountsList)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// The loader's rows put into the drop-down a pick-list field shows.
+void LoadAccountsIntoPickList(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    clsMasterPickList lists;
+    SmartComboList list;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(modPickListFill::Fill(list, lists.Load(2, 2)));
+}
+BENCHMARK(LoadAccountsIntoPickList)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 void RewriteBooks(benchmark::State& state)
 {

@@ -299,6 +299,16 @@ void SmartComboList::Clear()
     Relayout();
 }
 
+void SmartComboList::LoadRows(std::vector<QStringList>&& rows)
+{
+    m_cells = std::move(rows);
+    m_hidden.assign(m_cells.size(), false);
+    m_marks.clear();
+    m_row = -1;
+    m_visibleDirty = true;
+    Relayout();
+}
+
 void SmartComboList::Relayout()
 {
     const int count = static_cast<int>(VisibleRows().size());

@@ -62,6 +62,9 @@ public:
     void RemoveItem(int index);
     // Removes every row.
     void Clear();
+    // Replaces every row at once (cells beyond the column count are kept but not shown); the
+    // current row and marks go. Quicker than adding many rows one by one.
+    void LoadRows(std::vector<QStringList>&& rows);
     // The number of rows the list shows at once.
     int PageRows() const;
 

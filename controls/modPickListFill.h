@@ -1,0 +1,26 @@
+#pragma once
+#include <QList>
+#include <QStringList>
+#include <memory>
+
+class dbRecordset;
+class SmartComboList;
+class VSFlexPickList;
+
+// Puts the rows of a master pick-list loader into the drop-down of a pick-list field. Every
+// column of the loader becomes a column of the list (column 0 the text shown, column 1 the
+// master's code); the list's former rows, current row and marks go. The record set is read
+// from its first row whatever its position, and left where it ends.
+namespace modPickListFill {
+
+// Returns the number of rows the list now holds; a null record set empties the list.
+int Fill(SmartComboList& list, dbRecordset* rows);
+int Fill(VSFlexPickList& list, dbRecordset* rows);
+inline int Fill(SmartComboList& list, const std::shared_ptr<dbRecordset>& rows) { return Fill(list, rows.get()); }
+inline int Fill(VSFlexPickList& list, const std::shared_ptr<dbRecordset>& rows) { return Fill(list, rows.get()); }
+
+// The rows of the item loader, already sorted as the list shows them.
+int Fill(SmartComboList& list, const QList<QStringList>& rows);
+int Fill(VSFlexPickList& list, const QList<QStringList>& rows);
+
+} // namespace modPickListFill
