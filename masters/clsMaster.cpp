@@ -1,5 +1,6 @@
 #include "clsMaster.h"
 
+#include "CodeString.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConstants.h"
@@ -84,9 +85,7 @@ clsMaster& MasterObject()
 
 QString clsMaster::PathEnd(const QString& path)
 {
-    // Code paths are digits: ':' follows '9', so [path, path + ':') holds every path that
-    // begins with it, and the index on CodeString serves the range.
-    return path + QLatin1Char(':');
+    return CodeString::RangeEnd(path);
 }
 
 bool clsMaster::IsPlainName(const QString& name)
@@ -312,9 +311,7 @@ bool clsMaster::MasterInGroup(qint32 lngGroupCode, qint32 lngMasterCode)
     const QString groupPath = GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("CodeString"), group).toString();
     const QString masterPath =
         GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("CodeString"), master).toString();
-    // Code paths are whole six-digit segments from the root, so a prefix test is a test of
-    // ancestry; a substring search would match a segment boundary in the middle.
-    return !groupPath.isEmpty() && masterPath.startsWith(groupPath);
+    return CodeString::Within(masterPath, groupPath);
 }
 
 // ---- closing balances ------------------------------------------------------------------
@@ -426,11 +423,13 @@ double clsMaster::GetVoucherAccBalance(qint32 lngVchCode, const QString& strGrou
         dbConnection* db = CompanyDb();
         if (!db || strGroupString.isEmpty())
             return 0;
+        // The caller's path compared as it is written: its "%" or "_" is no wildcard.
+        const CodeString::Condition under = CodeString::WithinCondition(QStringLiteral("Master.CodeString"), strGroupString);
         return firstValue(*db,
                           QStringLiteral("SELECT Sum(Trans2.Value1) FROM Trans2 INNER JOIN Master "
                                          "ON Trans2.MasterCode1 = Master.Code WHERE Trans2.RecType = ? "
-                                         "AND Trans2.VchCode = ? AND Master.CodeString LIKE ?"),
-                          {kLedger, lngVchCode, strGroupString + QLatin1Char('%')})
+                                         "AND Trans2.VchCode = ? AND ") + under.text,
+                          QVariantList{kLedger, lngVchCode} + under.values)
             .toDouble();
     } catch (...) {
         report(QStringLiteral("GetVoucherAccBalance"));
