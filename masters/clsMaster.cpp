@@ -61,12 +61,6 @@ QDate yearStart()
     return company ? company->FinYearFrom() : QDate();
 }
 
-QString currentYear()
-{
-    const clsCompany* company = OpenCompany();
-    return company ? company->CurrentYear() : QString();
-}
-
 std::optional<QDate> dayFirstDate(const QString& text)
 {
     const auto parsed = JetFormat::ParseDate(text.trimmed());
@@ -92,6 +86,12 @@ bool clsMaster::IsPlainName(const QString& name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     return plain.match(name).hasMatch();
+}
+
+QString clsMaster::CurrentYear()
+{
+    const clsCompany* company = OpenCompany();
+    return company ? company->CurrentYear() : QString();
 }
 
 dbConnection* clsMaster::CompanyDb()
@@ -333,7 +333,7 @@ double clsMaster::closingBalance(int RecType, qint32 MasterCode, const QDate& En
             .toDouble();
     const double opening = firstValue(*db,
                                       QStringLiteral("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
-                                      {MasterCode, currentYear(), openingKind()})
+                                      {MasterCode, CurrentYear(), openingKind()})
                                .toDouble();
     return opening + movement;
 }
@@ -399,7 +399,7 @@ double clsMaster::GetClosingGroup2(int RecType, qint32 GroupCode, const QDate& E
                        QStringLiteral("SELECT Sum(Trans21.D1) FROM Master INNER JOIN Trans21 "
                                       "ON Trans21.MasterCode = Master.Code WHERE Master.CodeString >= ? "
                                       "AND Master.CodeString < ? AND Trans21.S1 = ? AND Trans21.S2 = ?"),
-                       {path, PathEnd(path), currentYear(), openingKind()})
+                       {path, PathEnd(path), CurrentYear(), openingKind()})
                 .toDouble();
         return opening + movement;
     } catch (...) {

@@ -7,6 +7,9 @@
 #include "clsMaster.h"
 #include "clsSmartSQL.h"
 #include "adoUtils.h"
+#include "clsError.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ std::vector<clsRecordColumn> clsMasterRecord::Columns()
         columns.emplace_back("ParentGrp", m_parentGrpCode);
         // The path is formed as the row is written, once the code is known.
         columns.push_back(clsRecordColumn("CodeString", m_codeString).StoredAs([this](const QString&) {
-            return QVariant(CodeString::Path(m_parentPath, m_code));
+            return QVariant(WrittenPath());
         }));
     }
     for (clsRecordColumn& column : KindColumns())
@@ -55,6 +58,11 @@ std::vector<clsRecordColumn> clsMasterRecord::Columns()
     columns.push_back(clsRecordColumn("ModifiedBy", m_modifiedBy).WrittenOn(clsRecordColumn::OnUpdate));
     columns.push_back(clsRecordColumn("ModificationTime", m_modificationTime).WrittenOn(clsRecordColumn::OnUpdate));
     return columns;
+}
+
+QString clsMasterRecord::WrittenPath() const
+{
+    return CodeString::Path(m_parentPath, m_code);
 }
 
 void clsMasterRecord::PrepareSave()
@@ -102,7 +110,7 @@ QString clsMasterRecord::PlaceInTree()
 bool clsMasterRecord::WriteSideRows(bool inserted)
 {
     if (ParentKind() != 0 && !inserted && CodeString::IsPath(m_storedPath)) {
-        const QString newPath = CodeString::Path(m_parentPath, m_code);
+        const QString newPath = WrittenPath();
         if (newPath != m_storedPath) {
             // Every row below takes the new path in place of the old one and keeps its parent.
             adoUtils& ado = DataManager().Ado();
@@ -156,4 +164,32 @@ void clsMasterRecord::AfterLoad()
         m_parentGrpName =
             m_parentGrpCode == 0 ? QString() : MasterObject().GetMasterName(ParentKind(), qint32(m_parentGrpCode));
     AfterKindLoad();
+}
+
+bool clsMasterRecord::ReadList(const QString& object, const QString& select, QVariantList values,
+                               const QString& parentPath, const std::function<void(const dbRecordset&)>& take)
+{
+    try {
+        dbConnection* db = clsMaster::CompanyDb();
+        if (!db)
+            return false;
+        QString sql = select;
+        if (!parentPath.isEmpty()) {
+            const CodeString::Condition under = CodeString::WithinCondition(QStringLiteral("M.CodeString"), parentPath);
+            sql += QStringLiteral(" AND ") + under.text;
+            values += under.values;
+        }
+        sql += QStringLiteral(" ORDER BY M.Name");
+        for (auto rs = db->query(sql, values, dbCursor::ForwardOnly); !rs->isEOF(); rs->MoveNext())
+            take(*rs);
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(object, QStringLiteral("GetState"));
+    }
+    return false;
+}
+
+QString clsMasterRecord::Text(const QVariant& value)
+{
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
 }

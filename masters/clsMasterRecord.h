@@ -3,7 +3,10 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <vector>
+
+class dbRecordset;
 
 // The record base of every master kind: one row of table Master, told apart by MasterType.
 // It adds to the record base (clsRecord) what all masters share:
@@ -66,6 +69,15 @@ public:
     // The message of every kind that refuses to delete a system master.
     static QString SystemMasterRefusal();
 
+    // A list of masters (a kind's GetState): runs select (the masters as M, ending in its
+    // WHERE conditions, values bound in order), narrowed to the subtree of parentPath when it
+    // is not empty, in name order, and hands each row to take. False, reported as object's
+    // "GetState", when it failed; false without a report when no company is open.
+    static bool ReadList(const QString& object, const QString& select, QVariantList values,
+                         const QString& parentPath, const std::function<void(const dbRecordset&)>& take);
+    // A text read from a row: empty for Null.
+    static QString Text(const QVariant& value);
+
 protected:
     clsMasterRecord(const char* objectName, int masterType);
     // For a class that serves several kinds (the four group kinds).
@@ -97,8 +109,10 @@ protected:
     clsRecordColumn AliasColumn() { return {"Alias", m_alias}; }
     clsRecordColumn PrintNameColumn() { return {"PrintName", m_printName}; }
 
-    // Inside a save: the master's own path as stored before it (empty when new).
+    // Inside a save, from the tree's checks on: the master's own path as stored before it
+    // (empty when new), and the path it is being written with.
     const QString& StoredPath() const { return m_storedPath; }
+    QString WrittenPath() const;
 
 private:
     std::vector<clsRecordColumn> KeyColumns() final;
