@@ -244,12 +244,13 @@ int adoUtils::askRetry(const QString& text)
 
 bool adoUtils::Execute(const QString& SQL)
 {
+    m_recordsAffected = 0;
     if (!Connect(2))
         return false;
     setLastSQL(SQL);
     while (true) {
         try {
-            m_connection->execute(SQL);
+            m_recordsAffected = m_connection->execute(SQL);
             return true;
         } catch (...) {
             const auto failure = std::current_exception();

@@ -61,6 +61,9 @@ public:
     std::shared_ptr<dbConnection> GetConnection(int ConnectType) const;
 
     bool Execute(const QString& SQL);
+    // The rows the last action statement of Execute changed (as ADO's RecordsAffected); 0
+    // after a failure.
+    qint64 RecordsAffected() const { return m_recordsAffected; }
     qint32 ExecuteID(const QString& SQL);
     // Never null; a set that failed to open is not open.
     std::shared_ptr<dbRecordset> GetRS(const QString& SQL, int LockType = 1, int CursorType = 3,
@@ -135,6 +138,7 @@ private:
     long m_connectErrorNumber = 0;
     QString m_connectErrorText;
     QString m_lastSQL;
+    qint64 m_recordsAffected = 0;
     qint32 m_winHandle = 0;
     QString m_dbLocation;
     clsError* m_error = nullptr;

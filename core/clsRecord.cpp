@@ -41,11 +41,6 @@ void AddKeyCondition(clsSmartSQL& sql, const std::vector<clsRecordColumn>& keys)
         sql.AddWhereClauseSimple(key.Name(), key.Value());
 }
 
-void Refuse(const QString& message)
-{
-    DataManager().Information().Message(message, clsInformation::IconStop, clsInformation::StyleOk);
-}
-
 // Gives whole-number keys back the values they had before a write that did not commit.
 class CodeRestorer
 {
@@ -234,8 +229,13 @@ bool clsRecord::SaveOne()
                     key.setNumber(Ado().GetMax(m_table, key.Name(), key.NewCodeCondition()) + 1);
                 }
             }
-            if (!Write(keys, columns, inserting))
+            if (!Write(keys, columns, inserting)) {
+                // The lock goes before anyone reads about the failure.
+                group.reset();
+                if (!m_failureMessage.isEmpty())
+                    DataManager().Information().Message(m_failureMessage, m_failureIcon, clsInformation::StyleOk);
                 return false;
+            }
             group->commit();
             codes.Forget();
             for (const clsRecordColumn& column : columns)
@@ -247,23 +247,38 @@ bool clsRecord::SaveOne()
             return true;
         },
         [&] {
+            m_failureMessage.clear();
             if (const std::shared_ptr<dbConnection> connection = Connection())
                 group.emplace(*connection);
             PrepareSave();
         });
 }
 
+void clsRecord::ReportAfterRollback(const QString& message, int icon)
+{
+    m_failureMessage = message;
+    m_failureIcon = icon;
+}
+
+void clsRecord::Refuse(const QString& message)
+{
+    DataManager().Information().Message(message, m_refusalIcon, clsInformation::StyleOk);
+}
+
 bool clsRecord::Acceptable(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns,
                            dbGroupTransaction& group)
 {
+    m_refusalIcon = clsInformation::IconStop;
     QString refusal = CheckValues();
     for (const auto* list : {&keys, &columns}) {
         for (const clsRecordColumn& column : *list) {
-            if (refusal.isEmpty() && !column.IsFixed() && !column.Fits())
+            if (refusal.isEmpty() && !column.IsFixed() && !column.Fits()) {
                 refusal = QStringLiteral("Value of %1 must be between %2 and %3")
                               .arg(column.Name())
                               .arg(column.Minimum())
                               .arg(column.Maximum());
+                m_refusalIcon = clsInformation::IconStop;
+            }
         }
     }
     if (refusal.isEmpty())
@@ -292,6 +307,9 @@ bool clsRecord::Write(const std::vector<clsRecordColumn>& keys, const std::vecto
         sql.AddValue(column.StoredValue());
     }
     if (!Ado().Execute(Ado().MySQL()))
+        return false;
+    // The row was deleted since it was read: nothing was written.
+    if (!inserting && Ado().RecordsAffected() == 0)
         return false;
     return WriteSideRows(inserting);
 }
@@ -337,17 +355,14 @@ bool clsRecord::Delete()
         if (!connection)
             return false;
         dbGroupTransaction group(*connection);
+        m_refusalIcon = clsInformation::IconStop;
         const QString refusal = DependantsRefusal();
         if (!refusal.isEmpty()) {
             group.rollback();
             Refuse(refusal);
             return false;
         }
-        clsSmartSQL& sql = NewStatement(clsSmartSQL::Delete, m_table);
-        AddKeyCondition(sql, KeyColumns());
-        if (!Ado().Execute(Ado().MySQL()))
-            return false;
-        if (!DeleteSideRows())
+        if (!DeleteRows() || !DeleteSideRows())
             return false;
         group.commit();
         m_rowFound = false;
@@ -359,12 +374,39 @@ bool clsRecord::Delete()
     return false;
 }
 
+bool clsRecord::DeleteRows()
+{
+    return DeleteWhere(m_table, KeyColumns(), true);
+}
+
+bool clsRecord::DeleteWhere(const QString& table, const std::vector<clsRecordColumn>& columns, bool mustFind)
+{
+    clsSmartSQL& sql = NewStatement(clsSmartSQL::Delete, table);
+    AddKeyCondition(sql, columns);
+    if (!Ado().Execute(Ado().MySQL()))
+        return false;
+    return !mustFind || Ado().RecordsAffected() > 0;
+}
+
+QVariantList clsRecord::FixedKeyValues(QString& condition)
+{
+    QVariantList values;
+    for (const clsRecordColumn& key : KeyColumns()) {
+        if (!key.IsFixed())
+            continue;
+        condition += key.Name() + QStringLiteral(" = ? AND ");
+        values << key.Value();
+    }
+    return values;
+}
+
 bool clsRecord::Move(Step step)
 {
     if (NameColumn().isEmpty() || m_kind == RowKind::RowSet)
         return false;
     try {
-        if (!Connection())
+        const std::shared_ptr<dbConnection> connection = Connection();
+        if (!connection)
             return false;
         const std::vector<clsRecordColumn> columns = Columns();
         const clsRecordColumn* name = nullptr;
@@ -373,45 +415,41 @@ bool clsRecord::Move(Step step)
                 name = &column;
         if (!name)
             return false;
-        clsSmartSQL& sql = NewStatement(clsSmartSQL::Select, m_table);
-        sql.AddField(name->Name());
-        for (const clsRecordColumn& key : KeyColumns())
-            if (key.IsFixed())
-                sql.AddWhereClauseSimple(key.Name(), key.Value());
-        sql.AddOrderClause(name->Name());
-        const std::shared_ptr<dbRecordset> rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
-        QStringList names;
-        if (!Ado().EmptyRS(rs))
-            for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext())
-                names << rs->Value(0).toString();
-        if (rs)
-            rs->Close();
-        if (names.isEmpty())
-            return false;
+        // One name by the index on the kind's key and name: the statement names only the
+        // program's own table and columns; the values are bound.
+        QString kindCondition;
+        const QVariantList kindValues = FixedKeyValues(kindCondition);
+        const QString column = name->Name();
         const QString current = name->Value().toString();
-        // Names compare as the table's text columns do, without regard to case.
-        qsizetype at = -1;
-        for (qsizetype i = 0; i < names.size() && at < 0; ++i)
-            if (names[i].compare(current, Qt::CaseInsensitive) == 0)
-                at = i;
-        qsizetype target = -1;
+        const auto oneName = [&](const QString& comparison, bool descending) {
+            QVariantList values = kindValues;
+            QString sql = QStringLiteral("SELECT TOP 1 %1 FROM %2 WHERE %3%1 IS NOT NULL").arg(column, m_table, kindCondition);
+            if (!comparison.isEmpty()) {
+                sql += QStringLiteral(" AND %1 %2 ?").arg(column, comparison);
+                values << current;
+            }
+            sql += QStringLiteral(" ORDER BY %1%2").arg(column, descending ? QStringLiteral(" DESC") : QString());
+            return connection->scalar(sql, values);
+        };
+        QVariant target;
         switch (step) {
         case First:
-            target = 0;
+            target = oneName(QString(), false);
             break;
         case Last:
-            target = names.size() - 1;
+            target = oneName(QString(), true);
             break;
         case Next:
-            target = at >= 0 && at + 1 < names.size() ? at + 1 : -1;
-            break;
         case Previous:
-            target = at > 0 ? at - 1 : -1;
+            // Names compare as the table's text columns do, without regard to case.
+            if (!oneName(QStringLiteral("="), false).isValid())
+                return false;
+            target = step == Next ? oneName(QStringLiteral(">"), false) : oneName(QStringLiteral("<"), true);
             break;
         }
-        if (target < 0 || (at >= 0 && names[target].compare(current, Qt::CaseInsensitive) == 0))
+        if (!target.isValid() || target.toString().compare(current, Qt::CaseInsensitive) == 0)
             return false;
-        name->Assign(names[target]);
+        name->Assign(target);
         return Read(true);
     } catch (...) {
         static const char* const procedures[] = {"impNavigation_GetFirst", "impNavigation_GetLast",

@@ -24,7 +24,11 @@ class dbGroupTransaction;
 //    one;
 //  - where needed: CheckValues (a refusal before writing), WriteSideRows and DeleteSideRows
 //    (further rows inside the same transaction), DependantsRefusal (why a delete is
-//    refused, read from the database), AfterLoad and AfterSave.
+//    refused, read from the database), DeleteRows (rows other than the row of the key),
+//    AfterLoad and AfterSave.
+//
+// Masters extend this base once more (clsMasterRecord in masters): the Master table, codes,
+// names, the tree, audit stamps and the shared refusals; a master kind derives from that.
 //
 // A load resets every non-key column to its default before reading, so a record loaded for
 // a row that is missing never keeps what an earlier row left in it; a Null or out-of-range
@@ -34,9 +38,9 @@ class dbGroupTransaction;
 // kind's preparation, ControlToClass (Cancel stops it: a window that could not copy a field
 // refuses the save), the kind's check of its values (a refusal is shown and nothing is
 // written), a new code where the kind allocates one, the row, the kind's side rows and the
-// commit; Saved follows the commit. Any failure rolls everything back: the row stays as it
-// was and the members that the write would have changed (the new code, the stored forms)
-// keep their values. A window that saves further records after this one (a voucher's lines)
+// commit; Saved follows the commit. An update that finds no row (deleted meanwhile) fails.
+// Any failure rolls everything back: the row stays as it was and the members that the write
+// would have changed (the new code, the stored forms) keep their values. A window that saves further records after this one (a voucher's lines)
 // opens a dbGroupTransaction of its own around them all; the record's transaction then
 // nests inside it.
 class clsRecord : public impMaster, public impNavigation
@@ -66,7 +70,8 @@ public:
     // nothing, False). True when the row was found.
     bool Load2() override;
     // The kind's refusal (shown, nothing deleted), else the row and the side rows in one
-    // group transaction, then Deleted. True only when the rows are gone.
+    // group transaction, then Deleted. True only when the rows are gone: a row that is not
+    // stored (deleted meanwhile) deletes nothing, side rows included, and gives False.
     bool Delete() override;
     // The save chain described above. True only when written and Saved raised.
     bool Save() override;
@@ -74,7 +79,9 @@ public:
     // Moves to the first, last, next or previous row of the kind (the rows of its fixed key
     // values) in the order of its name column, and loads it by name (Load2, which raises
     // ClassToControl). At either end, for a name that is not stored, and for kinds without a
-    // name column, nothing is loaded and the result is False.
+    // name column, nothing is loaded and the result is False. Each step reads one name by
+    // the name index, however many rows the kind has; names equal but for letter case count
+    // as one name.
     bool GetFirst() override { return Move(First); }
     bool GetLast() override { return Move(Last); }
     bool GetNext() override { return Move(Next); }
@@ -113,7 +120,9 @@ protected:
     virtual std::vector<clsRecordColumn> Columns() = 0;
     virtual QString NameColumn() const { return QString(); }
     virtual QString OrderColumn() const { return QString(); }
-    // Empty when the values may be written; otherwise the message that refuses the save.
+    // Empty when the values may be written; otherwise the message that refuses the save
+    // (shown with the stop icon unless setRefusalIcon names another). Runs inside the save's
+    // transaction, after ControlToClass, so it may read the database.
     virtual QString CheckValues() { return QString(); }
     // Work inside the save's transaction before ControlToClass (a modified voucher first
     // takes its old rows out).
@@ -129,7 +138,10 @@ protected:
     // otherwise the refusal shown to the user. Read what it needs from the database
     // (StoredColumn, CountRows), never from members a caller may have set.
     virtual QString DependantsRefusal() { return QString(); }
-    // Further rows of the delete, after the record's own row; False rolls it back.
+    // The rows the delete removes, inside its transaction: the row of the key by default.
+    // False when nothing was there to delete (or a statement failed): the delete rolls back.
+    virtual bool DeleteRows();
+    // Further rows of the delete, after the record's own rows; False rolls it back.
     virtual bool DeleteSideRows() { return true; }
     // Work after a load that reached the database (row found or not), and after a
     // successful write.
@@ -144,6 +156,15 @@ protected:
     QVariant StoredColumn(const QString& column);
     // The number of rows of a table meeting a condition written by the program itself.
     static qint64 CountRows(const QString& table, const QString& condition);
+    // Deletes the rows of a table whose columns hold the given values (each column's
+    // Value()); False when the statement failed or, with mustFind, removed no row.
+    static bool DeleteWhere(const QString& table, const std::vector<clsRecordColumn>& columns, bool mustFind);
+    // The icon of the refusal CheckValues or DependantsRefusal is about to return
+    // (clsInformation's icon codes); each check starts from the stop icon.
+    void setRefusalIcon(int icon) { m_refusalIcon = icon; }
+    // A message shown once the failed save has been rolled back (its lock released), for a
+    // failure met while writing (a side row, a statement that failed).
+    void ReportAfterRollback(const QString& message, int icon);
 
 private:
     enum Step { First, Last, Next, Previous };
@@ -156,6 +177,8 @@ private:
     bool Acceptable(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns,
                     dbGroupTransaction& group);
     bool Inserting() const;
+    void Refuse(const QString& message);
+    QVariantList FixedKeyValues(QString& condition);
 
     QString m_objectName;
     QString m_table;
@@ -163,4 +186,7 @@ private:
     RecordEvents m_events;
     int m_operationMode = 0;
     bool m_rowFound = false;
+    int m_refusalIcon = 0;
+    QString m_failureMessage;
+    int m_failureIcon = 0;
 };

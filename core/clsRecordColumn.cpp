@@ -51,6 +51,11 @@ clsRecordColumn::clsRecordColumn(const char* name, QDate& member, const QDate& d
 {
 }
 
+clsRecordColumn::clsRecordColumn(const char* name, QDateTime& member)
+    : m_name(QString::fromLatin1(name)), m_member(&member), m_default(QDateTime())
+{
+}
+
 clsRecordColumn clsRecordColumn::Fixed(const char* name, const QVariant& value)
 {
     clsRecordColumn column;
@@ -149,6 +154,12 @@ void clsRecordColumn::Read(const QVariant& stored) const
             **date = value;
         else
             Reset();
+    } else if (QDateTime* const* stamp = std::get_if<QDateTime*>(&m_member)) {
+        const QDateTime value = StoredDateTime(stored);
+        if (value.isValid())
+            **stamp = value;
+        else
+            Reset();
     }
 }
 
@@ -160,6 +171,8 @@ QVariant clsRecordColumn::Value() const
         return qlonglong(**code);
     if (QDate* const* date = std::get_if<QDate*>(&m_member))
         return (*date)->isValid() ? QVariant(**date) : QVariant();
+    if (QDateTime* const* stamp = std::get_if<QDateTime*>(&m_member))
+        return (*stamp)->isValid() ? QVariant(**stamp) : QVariant();
     return std::visit(
         [](auto member) -> QVariant {
             if constexpr (std::is_same_v<decltype(member), std::monostate>)
@@ -229,6 +242,13 @@ bool clsRecordColumn::Assign(const QVariant& value) const
         **date = converted;
         return true;
     }
+    if (QDateTime* const* stamp = std::get_if<QDateTime*>(&m_member)) {
+        const QDateTime converted = StoredDateTime(value);
+        if (!converted.isValid() && !value.toString().trimmed().isEmpty())
+            return false;
+        **stamp = converted;
+        return true;
+    }
     return false;
 }
 
@@ -272,6 +292,41 @@ QDate clsRecordColumn::StoredDate(const QVariant& value)
     if (isoDay.isValid())
         return isoDay;
     return DayFirstDate(stored);
+}
+
+QDateTime clsRecordColumn::StoredDateTime(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QDateTime();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay();
+    const QString stored = value.toString().trimmed();
+    const QDateTime iso = QDateTime::fromString(stored.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (iso.isValid())
+        return iso;
+    // A day-first stamp as the program writes it: "15/06/2007 10:30:05 PM".
+    static const QRegularExpression stamp(QStringLiteral(
+        "^\\s*(\\d{1,2})[/\\-. ](\\d{1,2})[/\\-. ](\\d{4})\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*([AaPp][Mm])?\\s*$"));
+    const QRegularExpressionMatch match = stamp.match(stored);
+    if (match.hasMatch()) {
+        const QDate day(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+        int hour = match.captured(4).toInt();
+        const QString half = match.captured(7).toUpper();
+        if (!half.isEmpty() && (hour < 1 || hour > 12))
+            return QDateTime();
+        if (half == QLatin1String("PM") && hour != 12)
+            hour += 12;
+        else if (half == QLatin1String("AM") && hour == 12)
+            hour = 0;
+        const QTime time(hour, match.captured(5).toInt(), match.captured(6).toInt());
+        if (!day.isValid() || !time.isValid())
+            return QDateTime();
+        return QDateTime(day, time);
+    }
+    const QDate day = StoredDate(value);
+    return day.isValid() ? day.startOfDay() : QDateTime();
 }
 
 QDate clsRecordColumn::DayFirstDate(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -26,6 +27,8 @@ public:
     clsRecordColumn(const char* name, double& member, double defaultValue = 0.0);
     // A date; an invalid date is written as Null.
     clsRecordColumn(const char* name, QDate& member, const QDate& defaultValue = QDate());
+    // A date with its time (an audit stamp); an invalid value is written as Null.
+    clsRecordColumn(const char* name, QDateTime& member);
     // A key column whose value the kind fixes (the feature row's RecType 5, a master's kind).
     static clsRecordColumn Fixed(const char* name, const QVariant& value);
 
@@ -68,6 +71,8 @@ public:
 
     // A stored date (a date value, or its text, ISO or day first); invalid when none.
     static QDate StoredDate(const QVariant& value);
+    // The same with its time (midnight when the value holds none).
+    static QDateTime StoredDateTime(const QVariant& value);
     // A day-first date text ("15/06/2007", "15-06-2007 10:30:00 AM"); invalid when the text
     // is not one or the day does not exist.
     static QDate DayFirstDate(const QString& text);
@@ -76,7 +81,7 @@ private:
     clsRecordColumn() = default;
 
     QString m_name;
-    std::variant<std::monostate, QString*, bool*, int*, long*, double*, QDate*> m_member;
+    std::variant<std::monostate, QString*, bool*, int*, long*, double*, QDate*, QDateTime*> m_member;
     QVariant m_default;
     qint64 m_minimum = 0;
     qint64 m_maximum = 0;

@@ -1,5 +1,6 @@
 #include "clsMaster.h"
 
+#include "CodeString.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConstants.h"
@@ -60,12 +61,6 @@ QDate yearStart()
     return company ? company->FinYearFrom() : QDate();
 }
 
-QString currentYear()
-{
-    const clsCompany* company = OpenCompany();
-    return company ? company->CurrentYear() : QString();
-}
-
 std::optional<QDate> dayFirstDate(const QString& text)
 {
     const auto parsed = JetFormat::ParseDate(text.trimmed());
@@ -84,15 +79,19 @@ clsMaster& MasterObject()
 
 QString clsMaster::PathEnd(const QString& path)
 {
-    // Code paths are digits: ':' follows '9', so [path, path + ':') holds every path that
-    // begins with it, and the index on CodeString serves the range.
-    return path + QLatin1Char(':');
+    return CodeString::RangeEnd(path);
 }
 
 bool clsMaster::IsPlainName(const QString& name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     return plain.match(name).hasMatch();
+}
+
+QString clsMaster::CurrentYear()
+{
+    const clsCompany* company = OpenCompany();
+    return company ? company->CurrentYear() : QString();
 }
 
 dbConnection* clsMaster::CompanyDb()
@@ -312,9 +311,7 @@ bool clsMaster::MasterInGroup(qint32 lngGroupCode, qint32 lngMasterCode)
     const QString groupPath = GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("CodeString"), group).toString();
     const QString masterPath =
         GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("CodeString"), master).toString();
-    // Code paths are whole six-digit segments from the root, so a prefix test is a test of
-    // ancestry; a substring search would match a segment boundary in the middle.
-    return !groupPath.isEmpty() && masterPath.startsWith(groupPath);
+    return CodeString::Within(masterPath, groupPath);
 }
 
 // ---- closing balances ------------------------------------------------------------------
@@ -336,7 +333,7 @@ double clsMaster::closingBalance(int RecType, qint32 MasterCode, const QDate& En
             .toDouble();
     const double opening = firstValue(*db,
                                       QStringLiteral("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
-                                      {MasterCode, currentYear(), openingKind()})
+                                      {MasterCode, CurrentYear(), openingKind()})
                                .toDouble();
     return opening + movement;
 }
@@ -402,7 +399,7 @@ double clsMaster::GetClosingGroup2(int RecType, qint32 GroupCode, const QDate& E
                        QStringLiteral("SELECT Sum(Trans21.D1) FROM Master INNER JOIN Trans21 "
                                       "ON Trans21.MasterCode = Master.Code WHERE Master.CodeString >= ? "
                                       "AND Master.CodeString < ? AND Trans21.S1 = ? AND Trans21.S2 = ?"),
-                       {path, PathEnd(path), currentYear(), openingKind()})
+                       {path, PathEnd(path), CurrentYear(), openingKind()})
                 .toDouble();
         return opening + movement;
     } catch (...) {
@@ -426,11 +423,13 @@ double clsMaster::GetVoucherAccBalance(qint32 lngVchCode, const QString& strGrou
         dbConnection* db = CompanyDb();
         if (!db || strGroupString.isEmpty())
             return 0;
+        // The caller's path compared as it is written: its "%" or "_" is no wildcard.
+        const CodeString::Condition under = CodeString::WithinCondition(QStringLiteral("Master.CodeString"), strGroupString);
         return firstValue(*db,
                           QStringLiteral("SELECT Sum(Trans2.Value1) FROM Trans2 INNER JOIN Master "
                                          "ON Trans2.MasterCode1 = Master.Code WHERE Trans2.RecType = ? "
-                                         "AND Trans2.VchCode = ? AND Master.CodeString LIKE ?"),
-                          {kLedger, lngVchCode, strGroupString + QLatin1Char('%')})
+                                         "AND Trans2.VchCode = ? AND ") + under.text,
+                          QVariantList{kLedger, lngVchCode} + under.values)
             .toDouble();
     } catch (...) {
         report(QStringLiteral("GetVoucherAccBalance"));

@@ -128,6 +128,9 @@ public:
     static QString PathEnd(const QString& path);
     // The open company's connection, or null when no company is open.
     static dbConnection* CompanyDb();
+    // The open company's working financial year as its balance rows name it ("2007"); empty
+    // when no company is open.
+    static QString CurrentYear();
 
 private:
     double closingBalance(int RecType, qint32 MasterCode, const QDate& EndingDate, QDate StartingDate);

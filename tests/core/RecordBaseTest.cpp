@@ -286,6 +286,26 @@ TEST_F(RecordBaseTest, ADeleteRefusedByItsDependantsWritesNothing)
     EXPECT_EQ(logRows(), 0);
 }
 
+TEST_F(RecordBaseTest, ARowGoneMeanwhileIsNeitherUpdatedNorDeleted)
+{
+    storePlum();
+    clsFruit fruit;
+    Handlers window;
+    window.attach(fruit);
+    fruit.code = 3;
+    fruit.Load1();
+    fruit.setOperationMode(2);
+    db->execute("DELETE FROM Fruit");
+    db->execute("INSERT INTO FruitLog VALUES (3, 0)");
+    EXPECT_FALSE(fruit.Save());
+    EXPECT_EQ(window.saved, 0);
+    EXPECT_EQ(fruits(), 0);
+    // Nothing was deleted, so neither are the rows that go with it.
+    EXPECT_FALSE(fruit.Delete());
+    EXPECT_EQ(window.deleted, 0);
+    EXPECT_EQ(logRows(), 1);
+}
+
 TEST_F(RecordBaseTest, WindowsReachTheColumnsByName)
 {
     clsFruit fruit;

@@ -61,6 +61,25 @@ protected:
     clsMaster master;
 };
 
+// The window side of a record: holds it and counts the events it raises.
+template <class Record>
+struct RecordWindow
+{
+    Record record;
+    int shown = 0;
+    int saved = 0;
+    int deleted = 0;
+    template <class... Args>
+    explicit RecordWindow(Args&&... args) : record(std::forward<Args>(args)...)
+    {
+        record.Events().ClassToControl = [this] { ++shown; };
+        record.Events().Saved = [this] { ++saved; };
+        record.Events().Deleted = [this] { ++deleted; };
+    }
+    RecordWindow(const RecordWindow&) = delete;
+    RecordWindow& operator=(const RecordWindow&) = delete;
+};
+
 // Codes used by the tests: the company's default groups and accounts stay below 1000.
 constexpr qint32 kSundryDebtors = 27;
 constexpr qint32 kProfitAndLoss = 77;

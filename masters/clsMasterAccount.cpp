@@ -1,0 +1,171 @@
+#include "clsMasterAccount.h"
+
+#include "CodeString.h"
+#include "adoUtils.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsMaster.h"
+#include "clsSmartSQL.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+
+namespace {
+
+const char* const kObject = "clsMasterAccount";
+constexpr int kAccount = 2;
+constexpr int kBillSundry = 9;
+constexpr int kItem = 6;
+
+QString openingKind()
+{
+    return DataManager().Constants().BALANCE_OPENING();
+}
+
+} // namespace
+
+clsMasterAccount::clsMasterAccount() : clsMasterRecord(kObject, kAccount) {}
+
+std::vector<clsRecordColumn> clsMasterAccount::KindColumns()
+{
+    return {
+        AliasColumn(),
+        PrintNameColumn(),
+        // A copy of the opening balance; a load takes it from the year's balance row.
+        {"D1", m_openingBalance},
+        {"B2", m_billByBill},
+        {"B11", m_discontinueMaster},
+        {"B3", m_includeInVAT},
+        {"CM1", m_creditSaleDay, 0, RecordRange::IntMin, RecordRange::IntMax},
+        {"CM2", m_creditPurcDay, 0, RecordRange::IntMin, RecordRange::IntMax},
+        {"D2", m_creditLimit},
+        {"D3", m_chequeDeposit},
+        {"D4", m_chequeIssued},
+    };
+}
+
+void clsMasterAccount::AfterKindLoad()
+{
+    if (!RowFound())
+        return;
+    m_openingBalance = MasterObject()
+                           .GetCustomFieldValue(QStringLiteral("Trans21"), QStringLiteral("D1"),
+                                                clsMaster::Conditions{{QStringLiteral("MasterCode"), qlonglong(Code())},
+                                                                      {QStringLiteral("S1"), clsMaster::CurrentYear()},
+                                                                      {QStringLiteral("S2"), openingKind()}})
+                           .toDouble();
+}
+
+bool clsMasterAccount::WriteKindSideRows(bool inserted)
+{
+    Q_UNUSED(inserted);
+    // Only a convenience for the next new account: its failure does not stop the save.
+    DataManager().SaveEntryConfig(QStringLiteral("LastEntry"), QStringLiteral("AccAddGrpName"),
+                                  QString::number(ParentGrpCode()));
+    return PostOpeningBalance();
+}
+
+bool clsMasterAccount::PostOpeningBalance()
+{
+    dbConnection* db = clsMaster::CompanyDb();
+    const QString year = clsMaster::CurrentYear();
+    if (!db || year.isEmpty())
+        return false;
+    const QVariantList key{qlonglong(Code()), year, openingKind()};
+    auto rs = db->query(QStringLiteral("SELECT D1, D14 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"), key,
+                        dbCursor::ForwardOnly);
+    const bool exists = !rs->isEOF();
+    const double oldOpening = exists ? rs->Value(0).toDouble() : 0.0;
+    const double oldTotal = exists ? rs->Value(1).toDouble() : 0.0;
+    rs.reset();
+
+    // The year's total of a stock-in-hand account is its closing stock, without the opening.
+    const QString stockInHand = MasterObject().GetMasterCodeString(
+        1, DataManager().Constants().ACCOUNT_GROUP_STOCK_IN_HAND());
+    const bool underStock = CodeString::Within(WrittenPath(), stockInHand);
+
+    adoUtils& ado = DataManager().Ado();
+    clsSmartSQL& sql = ado.SmartSQL();
+    sql.Reset();
+    sql.AddTable(QStringLiteral("Trans21"));
+    if (!exists) {
+        sql.setStatementType(clsSmartSQL::Insert);
+        sql.AddFields({QStringLiteral("MasterCode"), QStringLiteral("MasterType"), QStringLiteral("S1"),
+                       QStringLiteral("S2"), QStringLiteral("D1"), QStringLiteral("D14")});
+        sql.AddValues({qlonglong(Code()), kAccount, year, openingKind(), m_openingBalance,
+                       underStock ? 0.0 : m_openingBalance});
+    } else {
+        sql.setStatementType(clsSmartSQL::Update);
+        sql.AddField(QStringLiteral("D1"));
+        sql.AddValue(m_openingBalance);
+        if (!underStock) {
+            sql.AddField(QStringLiteral("D14"));
+            sql.AddValue(oldTotal + (m_openingBalance - oldOpening));
+        }
+        sql.AddWhereClauseSimple(QStringLiteral("MasterCode"), qlonglong(Code()));
+        sql.AddWhereClauseSimple(QStringLiteral("S1"), year);
+        sql.AddWhereClauseSimple(QStringLiteral("S2"), openingKind());
+    }
+    return ado.Execute(ado.MySQL());
+}
+
+QString clsMasterAccount::KindDependantsRefusal()
+{
+    const QString code = QString::number(Code());
+    const struct
+    {
+        QString table;
+        QString condition;
+        const char* reason;
+    } uses[] = {
+        {QStringLiteral("Master"),
+         QStringLiteral("MasterType = %1 AND (CM3 = %2 OR CM4 = %2)").arg(kBillSundry).arg(code),
+         "Master Use In Bill Sundry Master."},
+        {QStringLiteral("Master"), QStringLiteral("MasterType = %1 AND (CM3 = %2 OR CM4 = %2)").arg(kItem).arg(code),
+         "Master Use In Item Master."},
+        {QStringLiteral("Trans1"), QStringLiteral("MasterCode1 = ") + code, "Master Have Some Transaction"},
+        {QStringLiteral("Trans2"), QStringLiteral("MasterCode1 = ") + code, "Master Have Some Transaction"},
+    };
+    for (const auto& use : uses)
+        if (CountRows(use.table, use.condition) > 0)
+            return QStringLiteral("Account Master Can't Deleted\r\n") + QString::fromLatin1(use.reason);
+    return QString();
+}
+
+bool clsMasterAccount::DeleteKindSideRows()
+{
+    // The opening bill-by-bill references of every year carry minus the year as voucher code.
+    adoUtils& ado = DataManager().Ado();
+    clsSmartSQL& sql = ado.SmartSQL();
+    sql.Reset();
+    sql.setStatementType(clsSmartSQL::Delete);
+    sql.AddTable(QStringLiteral("Trans3"));
+    sql.AddWhereClauseSimple(QStringLiteral("MasterCode1"), qlonglong(Code()));
+    sql.AddWhereClauseSimple(QStringLiteral("VchCode"), 0, QString(), clsSmartSQL::OpLess);
+    return ado.Execute(ado.MySQL());
+}
+
+std::vector<std::shared_ptr<clsMasterAccount>> clsMasterAccount::GetState(const QString& strParentCodeStr)
+{
+    std::vector<std::shared_ptr<clsMasterAccount>> accounts;
+    const bool read = ReadList(
+        ObjectName(),
+        QStringLiteral("SELECT M.Code, M.Name, M.Alias, M.B1, M.CodeString, G.Code, G.Name, T.D1 "
+                       "FROM (Master AS M LEFT JOIN Master AS G ON M.ParentGrp = G.Code) "
+                       "LEFT JOIN Trans21 AS T ON (T.MasterCode = M.Code AND T.S1 = ? AND T.S2 = ?) "
+                       "WHERE M.MasterType = ?"),
+        {clsMaster::CurrentYear(), openingKind(), kAccount}, strParentCodeStr, [&](const dbRecordset& row) {
+            auto account = std::make_shared<clsMasterAccount>();
+            account->setCode(long(row.Value(0).toLongLong()));
+            account->setName1(Text(row.Value(1)));
+            account->setAliasName(Text(row.Value(2)));
+            account->setSystem(row.Value(3).toBool());
+            account->setCodeString(Text(row.Value(4)));
+            account->setParentGrpCode(long(row.Value(5).toLongLong()));
+            account->setParentGrpName(Text(row.Value(6)));
+            account->setOpeningBalance(row.Value(7).toDouble());
+            accounts.push_back(std::move(account));
+        });
+    if (!read)
+        accounts.clear();
+    return accounts;
+}

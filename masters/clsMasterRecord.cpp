@@ -1,0 +1,195 @@
+#include "clsMasterRecord.h"
+
+#include "CodeString.h"
+#include "clsCompany.h"
+#include "clsDataManager.h"
+#include "clsInformation.h"
+#include "clsMaster.h"
+#include "clsSmartSQL.h"
+#include "adoUtils.h"
+#include "clsError.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+
+namespace {
+
+const QString kMaster = QStringLiteral("Master");
+
+QString loggedInUser()
+{
+    const clsCompany* company = OpenCompany();
+    return company ? company->UserMaster().Name1() : QString();
+}
+
+} // namespace
+
+clsMasterRecord::clsMasterRecord(const char* objectName, int masterType)
+    : clsRecord(objectName, "Master", RowKind::Entity), m_masterType(masterType)
+{
+}
+
+QString clsMasterRecord::SystemMasterRefusal()
+{
+    return QStringLiteral("This Master Can't Deleted\r\nThis Is System Master");
+}
+
+std::vector<clsRecordColumn> clsMasterRecord::KeyColumns()
+{
+    return {clsRecordColumn("Code", m_code).NewCode(), clsRecordColumn::Fixed("MasterType", m_masterType)};
+}
+
+std::vector<clsRecordColumn> clsMasterRecord::Columns()
+{
+    std::vector<clsRecordColumn> columns{
+        {"Name", m_name},
+        clsRecordColumn("B1", m_system, false).WrittenOn(clsRecordColumn::Never),
+    };
+    if (ParentKind() != 0) {
+        columns.emplace_back("ParentGrp", m_parentGrpCode);
+        // The path is formed as the row is written, once the code is known.
+        columns.push_back(clsRecordColumn("CodeString", m_codeString).StoredAs([this](const QString&) {
+            return QVariant(WrittenPath());
+        }));
+    }
+    for (clsRecordColumn& column : KindColumns())
+        columns.push_back(std::move(column));
+    columns.push_back(clsRecordColumn("CreatedBy", m_createdBy).WrittenOn(clsRecordColumn::OnInsert));
+    columns.push_back(clsRecordColumn("CreationTime", m_creationTime).WrittenOn(clsRecordColumn::OnInsert));
+    columns.push_back(clsRecordColumn("ModifiedBy", m_modifiedBy).WrittenOn(clsRecordColumn::OnUpdate));
+    columns.push_back(clsRecordColumn("ModificationTime", m_modificationTime).WrittenOn(clsRecordColumn::OnUpdate));
+    return columns;
+}
+
+QString clsMasterRecord::WrittenPath() const
+{
+    return CodeString::Path(m_parentPath, m_code);
+}
+
+void clsMasterRecord::PrepareSave()
+{
+    QDateTime now = QDateTime::currentDateTime();
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    m_createdBy = m_modifiedBy = loggedInUser();
+    m_creationTime = m_modificationTime = now;
+}
+
+QString clsMasterRecord::CheckValues()
+{
+    m_parentPath.clear();
+    m_storedPath.clear();
+    const QString refusal = CheckKindValues();
+    if (!refusal.isEmpty() || ParentKind() == 0)
+        return refusal;
+    return PlaceInTree();
+}
+
+QString clsMasterRecord::PlaceInTree()
+{
+    if (m_parentGrpCode != 0) {
+        const QVariant parentPath = MasterObject().GetCustomFieldValue(
+            kMaster, QStringLiteral("CodeString"),
+            clsMaster::Conditions{{QStringLiteral("Code"), qlonglong(m_parentGrpCode)},
+                                  {QStringLiteral("MasterType"), ParentKind()}});
+        if (!parentPath.isValid()) {
+            setRefusalIcon(clsInformation::IconWarning);
+            return QStringLiteral("Parent Group Not Found");
+        }
+        m_parentPath = parentPath.toString();
+    }
+    if (OperationMode() == 2) {
+        m_storedPath = StoredColumn(QStringLiteral("CodeString")).toString();
+        // The parent may be neither the master itself nor a row of its subtree.
+        if (m_parentGrpCode != 0 && CodeString::Within(m_parentPath, m_storedPath)) {
+            setRefusalIcon(clsInformation::IconWarning);
+            return QStringLiteral("Master Not Comes Under Sub Master");
+        }
+    }
+    return QString();
+}
+
+bool clsMasterRecord::WriteSideRows(bool inserted)
+{
+    if (ParentKind() != 0 && !inserted && CodeString::IsPath(m_storedPath)) {
+        const QString newPath = WrittenPath();
+        if (newPath != m_storedPath) {
+            // Every row below takes the new path in place of the old one and keeps its parent.
+            adoUtils& ado = DataManager().Ado();
+            clsSmartSQL& sql = ado.SmartSQL();
+            sql.Reset();
+            sql.setStatementType(clsSmartSQL::Update);
+            sql.AddTable(kMaster);
+            sql.AddField(QStringLiteral("CodeString"));
+            sql.AddValueRaw(adoUtils::sqlEncode(newPath, true) + QStringLiteral(" & Mid(CodeString, %1)")
+                                                                     .arg(m_storedPath.size() + 1));
+            CodeString::AddWithin(sql, m_storedPath);
+            if (!ado.Execute(ado.MySQL())) {
+                MoveFailed();
+                return false;
+            }
+        }
+    }
+    return WriteKindSideRows(inserted);
+}
+
+QString clsMasterRecord::DependantsRefusal()
+{
+    m_rowStored = StoredColumn(QStringLiteral("Code")).isValid();
+    // Nothing to refuse: the delete finds no row.
+    if (!m_rowStored)
+        return QString();
+    if (StoredColumn(QStringLiteral("B1")).toBool())
+        return SystemMasterRefusal();
+    return KindDependantsRefusal();
+}
+
+bool clsMasterRecord::DeleteRows()
+{
+    return m_rowStored && clsRecord::DeleteRows();
+}
+
+bool clsMasterRecord::DeleteSideRows()
+{
+    // The rows that belong to a master by its code, whatever its kind.
+    for (const char* table : {"Trans21", "MasterAddressInfo"}) {
+        const QString name = QString::fromLatin1(table);
+        if (!DeleteWhere(name, {clsRecordColumn::Fixed("MasterCode", qlonglong(m_code))}, false))
+            return false;
+    }
+    return DeleteKindSideRows();
+}
+
+void clsMasterRecord::AfterLoad()
+{
+    if (ParentKind() != 0)
+        m_parentGrpName =
+            m_parentGrpCode == 0 ? QString() : MasterObject().GetMasterName(ParentKind(), qint32(m_parentGrpCode));
+    AfterKindLoad();
+}
+
+bool clsMasterRecord::ReadList(const QString& object, const QString& select, QVariantList values,
+                               const QString& parentPath, const std::function<void(const dbRecordset&)>& take)
+{
+    try {
+        dbConnection* db = clsMaster::CompanyDb();
+        if (!db)
+            return false;
+        QString sql = select;
+        if (!parentPath.isEmpty()) {
+            const CodeString::Condition under = CodeString::WithinCondition(QStringLiteral("M.CodeString"), parentPath);
+            sql += QStringLiteral(" AND ") + under.text;
+            values += under.values;
+        }
+        sql += QStringLiteral(" ORDER BY M.Name");
+        for (auto rs = db->query(sql, values, dbCursor::ForwardOnly); !rs->isEOF(); rs->MoveNext())
+            take(*rs);
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(object, QStringLiteral("GetState"));
+    }
+    return false;
+}
+
+QString clsMasterRecord::Text(const QVariant& value)
+{
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
+}

@@ -1,0 +1,149 @@
+#pragma once
+#include "clsRecord.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class dbRecordset;
+
+// The record base of every master kind: one row of table Master, told apart by MasterType.
+// It adds to the record base (clsRecord) what all masters share:
+//
+//  - the key: Code, unique over the whole table (all kinds together); a new master takes the
+//    largest code of the table plus 1, inside its save; MasterType is the kind's fixed value;
+//  - Name (Load2 and navigation: found and moved along in name order, letter case ignored,
+//    one name read per step), B1 the system flag (filled by loads, never written), and the
+//    audit stamps: CreatedBy/CreationTime on an insert, ModifiedBy/ModificationTime on an
+//    update, the logged-in user's name and the time, written as dates;
+//  - the tree, for kinds whose masters belong to groups (ParentKind() not 0): ParentGrp and
+//    CodeString. The parent is named by ParentGrpCode alone: its path is read from its row
+//    inside the save (a group of ParentKind(), else the save is refused), the master's path is
+//    that path followed by its own level (CodeString helpers), a group may not be placed in
+//    its own subtree ("Master Not Comes Under Sub Master"), and when a master's path changes
+//    the rows below it are re-coded in the same transaction. CodeString set by a caller
+//    before a save is not read; after a load or a save it holds the master's own path;
+//  - the delete: inside one transaction it reads the system flag from the row of Code
+//    ("This Master Can't Deleted" / "This Is System Master"), then the kind's refusals, then
+//    removes the row, the master's balance rows (Trans21) and address row
+//    (MasterAddressInfo), then the kind's side rows; Deleted follows only once they are gone.
+//    A code that has no row of the kind deletes nothing.
+//
+// A kind derives from this class and supplies KindColumns() (AliasColumn() and
+// PrintNameColumn() where it keeps those columns), ParentKind() when its masters sit in the
+// tree, and where needed its refusals (CheckKindValues, KindDependantsRefusal), side rows
+// (WriteKindSideRows, DeleteKindSideRows), AfterKindLoad and MoveFailed. Messages go through
+// the program's message box (setRefusalIcon for an icon other than the stop sign).
+class clsMasterRecord : public clsRecord
+{
+public:
+    long Code() const { return m_code; }
+    void setCode(long value) { m_code = value; }
+    // The kind (Master.MasterType).
+    int MasterType() const { return m_masterType; }
+    const QString& Name1() const { return m_name; }
+    void setName1(const QString& value) { m_name = value; }
+    const QString& AliasName() const { return m_alias; }
+    void setAliasName(const QString& value) { m_alias = value; }
+    const QString& PrintName() const { return m_printName; }
+    void setPrintName(const QString& value) { m_printName = value; }
+    // System master (B1): filled by loads; never written; a delete reads it from the row.
+    bool System() const { return m_system; }
+    void setSystem(bool value) { m_system = value; }
+
+    // The tree (kinds with a ParentKind()).
+    long ParentGrpCode() const { return m_parentGrpCode; }
+    void setParentGrpCode(long value) { m_parentGrpCode = value; }
+    // The parent's name, looked up by a load; not saved.
+    const QString& ParentGrpName() const { return m_parentGrpName; }
+    void setParentGrpName(const QString& value) { m_parentGrpName = value; }
+    const QString& CodeString() const { return m_codeString; }
+    void setCodeString(const QString& value) { m_codeString = value; }
+
+    const QString& CreatedBy() const { return m_createdBy; }
+    const QDateTime& CreationTime() const { return m_creationTime; }
+    const QString& ModifiedBy() const { return m_modifiedBy; }
+    const QDateTime& ModificationTime() const { return m_modificationTime; }
+
+    // The message of every kind that refuses to delete a system master.
+    static QString SystemMasterRefusal();
+
+    // A list of masters (a kind's GetState): runs select (the masters as M, ending in its
+    // WHERE conditions, values bound in order), narrowed to the subtree of parentPath when it
+    // is not empty, in name order, and hands each row to take. False, reported as object's
+    // "GetState", when it failed; false without a report when no company is open.
+    static bool ReadList(const QString& object, const QString& select, QVariantList values,
+                         const QString& parentPath, const std::function<void(const dbRecordset&)>& take);
+    // A text read from a row: empty for Null.
+    static QString Text(const QVariant& value);
+
+protected:
+    clsMasterRecord(const char* objectName, int masterType);
+    // For a class that serves several kinds (the four group kinds).
+    void setMasterKind(int masterType) { m_masterType = masterType; }
+
+    // ---- what a kind supplies -----------------------------------------------------------
+    // Its columns beyond Code, MasterType, Name, B1, the audit stamps and the tree.
+    virtual std::vector<clsRecordColumn> KindColumns() = 0;
+    // The MasterType of the groups its masters belong to; 0 for a kind outside the tree.
+    virtual int ParentKind() const { return 0; }
+    // A refusal of the save (see clsRecord::CheckValues), before the tree's checks.
+    virtual QString CheckKindValues() { return QString(); }
+    // A refusal of the delete, after the system flag; read what it needs from the database.
+    virtual QString KindDependantsRefusal() { return QString(); }
+    // Further rows of the save and of the delete, inside their transaction; False rolls back.
+    virtual bool WriteKindSideRows(bool inserted)
+    {
+        Q_UNUSED(inserted);
+        return true;
+    }
+    virtual bool DeleteKindSideRows() { return true; }
+    // After a load that reached the database (the base has filled ParentGrpName).
+    virtual void AfterKindLoad() {}
+    // The re-coding of the rows below a moved master failed (the save is rolled back); a
+    // kind may ReportAfterRollback its message.
+    virtual void MoveFailed() {}
+
+    // Columns a kind may list in KindColumns().
+    clsRecordColumn AliasColumn() { return {"Alias", m_alias}; }
+    clsRecordColumn PrintNameColumn() { return {"PrintName", m_printName}; }
+
+    // Inside a save, from the tree's checks on: the master's own path as stored before it
+    // (empty when new), and the path it is being written with.
+    const QString& StoredPath() const { return m_storedPath; }
+    QString WrittenPath() const;
+
+private:
+    std::vector<clsRecordColumn> KeyColumns() final;
+    std::vector<clsRecordColumn> Columns() final;
+    QString NameColumn() const final { return QStringLiteral("Name"); }
+    QString CheckValues() final;
+    void PrepareSave() final;
+    bool WriteSideRows(bool inserted) final;
+    QString DependantsRefusal() final;
+    bool DeleteRows() final;
+    bool DeleteSideRows() final;
+    void AfterLoad() final;
+
+    QString PlaceInTree();
+
+    long m_code = 0;
+    int m_masterType = 0;
+    QString m_name;
+    QString m_alias;
+    QString m_printName;
+    bool m_system = false;
+    long m_parentGrpCode = 0;
+    QString m_parentGrpName;
+    QString m_codeString;
+    QString m_createdBy;
+    QDateTime m_creationTime;
+    QString m_modifiedBy;
+    QDateTime m_modificationTime;
+
+    // Worked out inside a save or a delete.
+    QString m_parentPath;
+    QString m_storedPath;
+    bool m_rowStored = false;
+};
