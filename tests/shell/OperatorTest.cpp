@@ -15,24 +15,14 @@
 
 namespace {
 
-// A company whose super user has logged in, with the program's windows registered.
-class OperatorTest : public CompanyTest
+// The super user's company, with the program's windows registered.
+class OperatorTest : public SuperUserTest
 {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
-        modPassword::SetIterationsForTesting(1000);
-        company = std::make_shared<clsCompany>();
-        hub().setCompanyObject(company);
+        SuperUserTest::SetUp();
         modGloble::RegisterWindows();
-        ASSERT_TRUE(company->CreateNewUser(QStringLiteral("Admin"), QStringLiteral("adm@123")));
-        ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Admin"), QStringLiteral("adm@123")));
-    }
-    void TearDown() override
-    {
-        modPassword::SetIterationsForTesting(0);
-        CompanyTest::TearDown();
     }
     // What Administration > Users > Operator does: the operator's code (0 for none), then the
     // user master window by name.
@@ -45,8 +35,6 @@ protected:
                                {QStringLiteral("Code"), code}};
         return clsWindowOpener::Open(QStringLiteral("frmUserMaster"), properties, nullptr, QStringLiteral("Operator"));
     }
-
-    std::shared_ptr<clsCompany> company;
 };
 
 } // namespace

@@ -19,24 +19,9 @@ namespace {
 using WindowKeys::Show;
 using WindowKeys::Type;
 
-// A company whose super user "Admin" is logged in.
-class UserMasterWindowTest : public CompanyTest
+class UserMasterWindowTest : public SuperUserTest
 {
 protected:
-    void SetUp() override
-    {
-        CompanyTest::SetUp();
-        modPassword::SetIterationsForTesting(1000);
-        company = std::make_shared<clsCompany>();
-        hub().setCompanyObject(company);
-        ASSERT_TRUE(company->CreateNewUser(QStringLiteral("Admin"), QStringLiteral("adm@123")));
-        ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Admin"), QStringLiteral("adm@123")));
-    }
-    void TearDown() override
-    {
-        modPassword::SetIterationsForTesting(0);
-        CompanyTest::TearDown();
-    }
     // The operator stored as an older database left it: passwords in clear.
     void addLegacyOperator()
     {
@@ -69,8 +54,6 @@ protected:
         QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_F12);
         QApplication::processEvents();
     }
-
-    std::shared_ptr<clsCompany> company;
 };
 
 } // namespace
