@@ -322,10 +322,12 @@ bool clsRecord::SaveRowSet()
     const std::vector<clsRecordColumn> keys = KeyColumns();
     // The old rows are replaced only by a complete new set.
     dbGroupTransaction group(*connection);
-    clsSmartSQL& sql = NewStatement(clsSmartSQL::Delete, m_table);
-    AddKeyCondition(sql, keys);
-    if (!Ado().Execute(Ado().MySQL()))
-        return false;
+    if (!SaveKeepsRows()) {
+        clsSmartSQL& sql = NewStatement(clsSmartSQL::Delete, m_table);
+        AddKeyCondition(sql, keys);
+        if (!Ado().Execute(Ado().MySQL()))
+            return false;
+    }
     int written = 0;
     return m_events.SaveRows(
         [&] {

@@ -58,7 +58,8 @@ public:
         Entity,
         // The rows of one key written together (the column widths of a grid): a load
         // raises ClassToControl once per row in the order of OrderColumn(); a save replaces
-        // them all through the multi-row chain of the record events.
+        // them all through the multi-row chain of the record events (or, for a kind whose
+        // SaveKeepsRows(), adds its rows to those stored); a delete removes them all.
         RowSet,
     };
 
@@ -120,6 +121,8 @@ protected:
     virtual std::vector<clsRecordColumn> Columns() = 0;
     virtual QString NameColumn() const { return QString(); }
     virtual QString OrderColumn() const { return QString(); }
+    // A row-set kind whose save adds rows to those of its key instead of replacing them.
+    virtual bool SaveKeepsRows() const { return false; }
     // Empty when the values may be written; otherwise the message that refuses the save
     // (shown with the stop icon unless setRefusalIcon names another). Runs inside the save's
     // transaction, after ControlToClass, so it may read the database.

@@ -29,6 +29,9 @@ bool RecordEvents::SaveRows(const std::function<bool()>& writeRow, const std::fu
         if (lastRow)
             return false;
         raiseControlToClass(lastRow);
+        // Nobody supplies rows: the record's values as they stand are the one row.
+        if (!ControlToClass)
+            lastRow = true;
         if (!writeRow())
             return false;
     }

@@ -51,7 +51,7 @@ public:
     // ValidateControl with the flag (set: cancel), ControlToClass with the same flag (the
     // window sets it while supplying its last row), write the row; once the last row is
     // written, finish (the commit; False fails the save) and Saved. A failed row write ends
-    // it with False.
+    // it with False. Without a ControlToClass handler the record's values are the one row.
     bool SaveRows(const std::function<bool()>& writeRow, const std::function<bool()>& finish = {}) const;
 
 private:

@@ -12,6 +12,9 @@
 #include "frmConfigFeatureExise.h"
 #include "frmConfigFeatureVoucherEntry.h"
 #include "frmConfigInvLabel.h"
+#include "frmHouseKeyShortcut.h"
+#include "frmUserMaster.h"
+#include "frmUtilitySaveFile.h"
 #include "modCreateCompany.h"
 
 #include <QDir>
@@ -116,6 +119,12 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmConfigFeatureVoucherEntry"),
                               [](QWidget* owner) { return new frmConfigFeatureVoucherEntry(owner); });
     clsWindowOpener::Register(QStringLiteral("frmConfigInvLabel"), [](QWidget* owner) { return new frmConfigInvLabel(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmUserMaster"), &frmUserMaster::Create);
+    // No menu entry opens the keyboard shortcuts; they are reached by name.
+    clsWindowOpener::Register(QStringLiteral("frmHouseKeyShortcut"),
+                              [](QWidget* owner) { return new frmHouseKeyShortcut(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
+                              [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
 }
 
 } // namespace modGloble

@@ -12,14 +12,26 @@ std::map<QString, clsWindowOpener::Maker>& clsWindowOpener::Makers()
     return makers;
 }
 
+std::map<QString, clsWindowOpener::Action>& clsWindowOpener::Actions()
+{
+    static std::map<QString, Action> actions;
+    return actions;
+}
+
 void clsWindowOpener::Register(const QString& name, Maker maker)
 {
     Makers()[name] = std::move(maker);
 }
 
+void clsWindowOpener::RegisterAction(const QString& name, Action action)
+{
+    Actions()[name] = std::move(action);
+}
+
 void clsWindowOpener::Unregister(const QString& name)
 {
     Makers().erase(name);
+    Actions().erase(name);
 }
 
 bool clsWindowOpener::IsRegistered(const QString& name)
@@ -36,8 +48,7 @@ bool clsWindowOpener::Open(const QString& name, QVariantMap& properties, QWidget
 {
     const auto found = Makers().find(name);
     if (found == Makers().end() || !found->second) {
-        modGloble::ShowMessage(NotAvailableText(caption.isEmpty() ? name : caption), clsInformation::IconWarning,
-                               clsInformation::StyleOk);
+        TellNotAvailable(name, caption);
         return false;
     }
     std::unique_ptr<QDialog> window(found->second(owner));
@@ -50,6 +61,22 @@ bool clsWindowOpener::Open(const QString& name, QVariantMap& properties, QWidget
     for (auto it = properties.begin(); it != properties.end(); ++it)
         it.value() = window->property(it.key().toUtf8().constData());
     return true;
+}
+
+void clsWindowOpener::TellNotAvailable(const QString& name, const QString& caption)
+{
+    modGloble::ShowMessage(NotAvailableText(caption.isEmpty() ? name : caption), clsInformation::IconWarning,
+                           clsInformation::StyleOk);
+}
+
+bool clsWindowOpener::Run(const QString& name, QVariantMap& properties, QWidget* owner, const QString& caption)
+{
+    const auto found = Actions().find(name);
+    if (found == Actions().end() || !found->second) {
+        TellNotAvailable(name, caption);
+        return false;
+    }
+    return found->second(properties, owner);
 }
 
 bool clsWindowOpener::Open(const QString& name, QWidget* owner, const QString& caption)

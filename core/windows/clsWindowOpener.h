@@ -34,7 +34,14 @@ public:
         Window window;
     };
 
+    // A step of the program run by name as a window is opened (sending a print file to the
+    // printer): it reads the properties and may answer through them; its result tells whether
+    // it was done.
+    using Action = std::function<bool(QVariantMap& properties, QWidget* owner)>;
+
     static void Register(const QString& name, Maker maker);
+    static void RegisterAction(const QString& name, Action action);
+    // Forgets the window or the action of the name.
     static void Unregister(const QString& name);
     static bool IsRegistered(const QString& name);
 
@@ -43,6 +50,9 @@ public:
     static bool Open(const QString& name, QVariantMap& properties, QWidget* owner, const QString& caption = QString());
     static bool Open(const QString& name, QWidget* owner, const QString& caption = QString());
     static bool Open(const Window& window, QWidget* owner);
+    // Runs the action; one nobody registered is told as not available yet. False when it is
+    // not available or was not done.
+    static bool Run(const QString& name, QVariantMap& properties, QWidget* owner, const QString& caption = QString());
 
     // The main window's function keys that open a window while a company is open. They are
     // declared here, below every window, because the settings windows offer the same keys'
@@ -56,4 +66,6 @@ public:
 
 private:
     static std::map<QString, Maker>& Makers();
+    static std::map<QString, Action>& Actions();
+    static void TellNotAvailable(const QString& name, const QString& caption);
 };

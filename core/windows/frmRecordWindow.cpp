@@ -10,6 +10,7 @@
 #include "modCommon.h"
 #include "modCommonKeys.h"
 #include "modEntryFunction.h"
+#include "modPickListField.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -102,26 +103,9 @@ SmartTextBox* frmRecordWindow::AddText(int index, const QString& caption, const 
 SmartTextBox* frmRecordWindow::AddPickList(int index, const QString& caption, const QStringList& items, int column,
                                            int row)
 {
-    auto* field = new SmartTextBox(this, EntryFamily::ComboBox);
-    field->setObjectName(Indexed("txtSmartCombo", index));
-    field->setFixedWidth(1590 / Twips);
+    SmartTextBox* field = modPickListField::Make(this, index, 1590);
     field->installEventFilter(this);
-    auto* list = new SmartComboList(this);
-    list->setObjectName(Indexed("vsfSmartCombo", index));
-    list->setFixedSize(1590 / Twips, 900 / Twips);
-    list->setTag(QStringLiteral("3"));
-    list->hide();
-    field->setList(list);
     FillPickList(index, items);
-    connect(field, &SmartTextBox::Validate, this, [field, list](bool& Cancel) {
-        if (modEntryFunction::ComboBox_Get(*field, *list).isEmpty())
-            Cancel = true;
-    });
-    // Emptying the field while it has the focus shows its list again.
-    connect(field, &QLineEdit::textChanged, this, [field, list](const QString& text) {
-        if (text.isEmpty() && field->hasFocus())
-            list->show();
-    });
     m_grid->addWidget(MakeLabel(index, caption), m_rows + row, column * 2);
     m_grid->addWidget(field, m_rows + row, column * 2 + 1, Qt::AlignLeft);
     return field;
@@ -129,15 +113,7 @@ SmartTextBox* frmRecordWindow::AddPickList(int index, const QString& caption, co
 
 void frmRecordWindow::FillPickList(int index, const QStringList& items)
 {
-    SmartComboList* list = List(index);
-    if (!list)
-        return;
-    list->Clear();
-    list->setCols(2);
-    list->setColWidth(0, 1590);
-    list->setColWidth(1, 0);
-    for (const QString& item : items)
-        list->AddItem(item);
+    modPickListField::Fill(List(index), items, 1590);
 }
 
 void frmRecordWindow::RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum)
@@ -382,18 +358,7 @@ QLabel* frmRecordWindow::Label(int index) const
 void frmRecordWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    PlaceLists();
-}
-
-void frmRecordWindow::PlaceLists()
-{
-    // Each drop-down lies under its field, above the other controls.
-    for (SmartTextBox* field : findChildren<SmartTextBox*>()) {
-        if (QWidget* list = field->List() ? field->List()->ListWidget() : nullptr) {
-            list->move(field->mapTo(this, QPoint(0, field->height())));
-            list->raise();
-        }
-    }
+    modPickListField::PlaceLists(this);
 }
 
 void frmRecordWindow::keyPressEvent(QKeyEvent* event)

@@ -155,7 +155,6 @@ private:
     };
     QLabel* MakeLabel(int index, const QString& caption);
     QPushButton* MakeButton(int index, const QString& caption);
-    void PlaceLists();
     bool CheckNumbers();
     bool NavigationKey(QKeyEvent* event);
     bool OpenPickListHasFocus() const;

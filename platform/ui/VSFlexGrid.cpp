@@ -1154,6 +1154,19 @@ void VSFlexGrid::setMergeCol(int col, bool on)
     scheduleSpans();
 }
 
+bool VSFlexGrid::MergeRow(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    return m_model->row(row).merge;
+}
+
+void VSFlexGrid::setMergeRow(int row, bool on)
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    m_model->row(row).merge = on;
+    scheduleSpans();
+}
+
 void VSFlexGrid::GetMergedRange(int row, int col, int& row1, int& col1, int& row2, int& col2) const
 {
     checkCell(row, col, "GetMergedRange");

@@ -128,6 +128,10 @@ public:
     void setMergeCells(int setting);
     bool MergeCol(int col) const;
     void setMergeCol(int col, bool on);
+    // Rows chosen for merging show equal neighbouring texts as one cell across the row;
+    // where the merged columns below hold the same block, it also spans down.
+    bool MergeRow(int row) const;
+    void setMergeRow(int row, bool on);
     // The block of cells merged with (row, col) as shown.
     void GetMergedRange(int row, int col, int& row1, int& col1, int& row2, int& col2) const;
 

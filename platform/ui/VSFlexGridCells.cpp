@@ -57,7 +57,9 @@ QVariant VSFlexGridCells::get(const VSFlexGrid& g, int setting, int row1, int co
     case flexcpFontSize:
         return f && f->fontSize > 0 ? f->fontSize : font.pointSizeF();
     case flexcpFontName:
-        return font.family();
+        return f && !f->fontName.isEmpty() ? f->fontName : font.family();
+    case flexcpFontUnderline:
+        return f && f->underline >= 0 ? f->underline > 0 : font.underline();
     case flexcpChecked:
         if (m.column(col1).dataType == flexDTBoolean && row1 >= g.FixedRows())
             return VSFlexFormat::isTrue(m.text(row1, col1)) ? int(flexChecked) : int(flexUnchecked);
@@ -107,6 +109,12 @@ void VSFlexGridCells::set(VSFlexGrid& g, int setting, int row1, int col1, int ro
                 break;
             case flexcpFontSize:
                 row.formatAt(c, cols).fontSize = value.toDouble();
+                break;
+            case flexcpFontUnderline:
+                row.formatAt(c, cols).underline = value.toBool() ? 1 : 0;
+                break;
+            case flexcpFontName:
+                row.formatAt(c, cols).fontName = value.toString();
                 break;
             case flexcpChecked:
                 if (m.column(c).dataType == flexDTBoolean)

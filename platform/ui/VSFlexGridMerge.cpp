@@ -33,16 +33,25 @@ void VSFlexGridMerge::range(const VSFlexGrid& g, int row, int col, int& row1, in
     const bool fixedCell = row < fixed || col < g.m_fixedCols;
     if (g.m_mergeCells == flexMergeFixedOnly && !fixedCell)
         return;
-    if (!m.column(col).merge || row < fixed)
+    across(g, row, col, col1, col2);
+    if (row < fixed)
         return;
+    const int blockLeft = col1, blockRight = col2;
+    for (int c = blockLeft; c <= blockRight; ++c)
+        if (!m.column(c).merge)
+            return;
     const bool restrict = g.m_mergeCells == flexMergeRestrictColumns || g.m_mergeCells == flexMergeRestrictAll;
     auto sameGroup = [&](int a, int b) {
         if (m.row(b).hidden || m.row(b).subtotal != m.row(a).subtotal)
             return false;
         if (m.text(a, col) != m.text(b, col))
             return false;
+        int left = col, right = col;
+        across(g, b, col, left, right);
+        if (left != blockLeft || right != blockRight)
+            return false;
         if (restrict)
-            for (int c = 0; c < col; ++c)
+            for (int c = 0; c < blockLeft; ++c)
                 if (m.column(c).merge && m.text(a, c) != m.text(b, c))
                     return false;
         return true;
@@ -51,4 +60,26 @@ void VSFlexGridMerge::range(const VSFlexGrid& g, int row, int col, int& row1, in
         --row1;
     while (row2 + 1 < g.Rows() && sameGroup(row, row2 + 1))
         ++row2;
+}
+
+void VSFlexGridMerge::across(const VSFlexGrid& g, int row, int col, int& col1, int& col2)
+{
+    const VSFlexGridModel& m = *g.gridModel();
+    col1 = col2 = col;
+    if (!m.row(row).merge)
+        return;
+    const bool restrict = g.m_mergeCells == flexMergeRestrictRows || g.m_mergeCells == flexMergeRestrictAll;
+    auto joins = [&](int a, int b) {
+        if (m.column(b).hidden || m.text(row, a) != m.text(row, b))
+            return false;
+        if (restrict)
+            for (int r = 0; r < row; ++r)
+                if (m.row(r).merge && m.text(r, a) != m.text(r, b))
+                    return false;
+        return true;
+    };
+    while (col1 - 1 >= 0 && joins(col, col1 - 1))
+        --col1;
+    while (col2 + 1 < g.Cols() && joins(col, col2 + 1))
+        ++col2;
 }

@@ -8,7 +8,7 @@
 bool VSFlexCellFormat::isDefault() const
 {
     return !backColor.isValid() && !foreColor.isValid() && bold < 0 && italic < 0 && fontSize == 0 &&
-           alignment < 0 && checked == 0 && !data.isValid();
+           underline < 0 && fontName.isEmpty() && alignment < 0 && checked == 0 && !data.isValid();
 }
 
 VSFlexRow VSFlexRow::clone() const
@@ -22,6 +22,7 @@ VSFlexRow VSFlexRow::clone() const
     r.outlineLevel = outlineLevel;
     r.hidden = hidden;
     r.subtotal = subtotal;
+    r.merge = merge;
     return r;
 }
 
@@ -139,17 +140,7 @@ QVariant VSFlexGridModel::data(const QModelIndex& index, int role) const
             return f->foreColor;
         return QVariant();
     case Qt::FontRole:
-        if (f && (f->bold >= 0 || f->italic >= 0 || f->fontSize > 0)) {
-            QFont font = m_grid->font();
-            if (f->bold >= 0)
-                font.setBold(f->bold > 0);
-            if (f->italic >= 0)
-                font.setItalic(f->italic > 0);
-            if (f->fontSize > 0)
-                font.setPointSizeF(f->fontSize);
-            return font;
-        }
-        return QVariant();
+        return cellFont(f);
     case Qt::CheckStateRole:
         if (col.dataType == flexDTBoolean && r >= m_fixedRows && !row.subtotal)
             return VSFlexFormat::isTrue(text(r, c)) ? Qt::Checked : Qt::Unchecked;
@@ -197,18 +188,33 @@ QVariant VSFlexGridModel::headerData(int section, Qt::Orientation orientation, i
         const int a = col.fixedAlignment >= 0 ? col.fixedAlignment : col.alignment;
         return QVariant::fromValue(toQtAlignment(a, false));
     }
-    if (role == Qt::FontRole) {
-        const VSFlexCellFormat* f = m_rows[size_t(m_fixedRows - 1)].formatIfAny(section);
-        if (f && (f->bold >= 0 || f->fontSize > 0)) {
-            QFont font = m_grid->font();
-            if (f->bold >= 0)
-                font.setBold(f->bold > 0);
-            if (f->fontSize > 0)
-                font.setPointSizeF(f->fontSize);
-            return font;
-        }
-    }
+    // The heading shows the formatting of its last fixed row.
+    const VSFlexCellFormat* f = m_rows[size_t(m_fixedRows - 1)].formatIfAny(section);
+    if (role == Qt::FontRole)
+        return cellFont(f);
+    if (role == Qt::BackgroundRole && f && f->backColor.isValid())
+        return f->backColor;
+    if (role == Qt::ForegroundRole && f && f->foreColor.isValid())
+        return f->foreColor;
     return QVariant();
+}
+
+QVariant VSFlexGridModel::cellFont(const VSFlexCellFormat* f) const
+{
+    if (!f || (f->bold < 0 && f->italic < 0 && f->fontSize <= 0 && f->underline < 0 && f->fontName.isEmpty()))
+        return QVariant();
+    QFont font = m_grid->font();
+    if (!f->fontName.isEmpty())
+        font.setFamily(f->fontName);
+    if (f->bold >= 0)
+        font.setBold(f->bold > 0);
+    if (f->italic >= 0)
+        font.setItalic(f->italic > 0);
+    if (f->underline >= 0)
+        font.setUnderline(f->underline > 0);
+    if (f->fontSize > 0)
+        font.setPointSizeF(f->fontSize);
+    return font;
 }
 
 Qt::ItemFlags VSFlexGridModel::flags(const QModelIndex& index) const

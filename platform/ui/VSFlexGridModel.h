@@ -14,6 +14,8 @@ struct VSFlexCellFormat
     signed char bold = -1;   // -1 unset, 0 no, 1 yes
     signed char italic = -1;
     double fontSize = 0;     // 0 unset
+    signed char underline = -1;
+    QString fontName;        // empty: the grid's font
     int alignment = -1;      // -1 unset, else an AlignmentSettings value
     int checked = 0;         // CellCheckedSettings
     QVariant data;
@@ -31,6 +33,7 @@ struct VSFlexRow
     short outlineLevel = 0;
     bool hidden = false;
     bool subtotal = false;
+    bool merge = false;      // MergeRow: equal neighbouring texts of the row show as one
 
     VSFlexRow() = default;
     VSFlexRow(VSFlexRow&&) noexcept = default;
@@ -104,6 +107,9 @@ public:
     QString displayText(int r, int c) const;
 
 private:
+    // The font of a cell with formatting of its own; invalid for the grid's font.
+    QVariant cellFont(const VSFlexCellFormat* f) const;
+
     VSFlexGrid* m_grid;
     std::vector<VSFlexRow> m_rows;
     std::vector<VSFlexColumn> m_columns;

@@ -109,6 +109,20 @@ TEST(RecordEvents, MultiRowSaveWritesUntilTheLastRowFlag)
     }
 }
 
+TEST(RecordEvents, MultiRowSaveWithoutAWindowWritesTheRecordAsOneRow)
+{
+    RecordEvents events;
+    bool saved = false;
+    events.Saved = [&] { saved = true; };
+    int written = 0;
+    EXPECT_TRUE(events.SaveRows([&] {
+        ++written;
+        return true;
+    }));
+    EXPECT_EQ(written, 1);
+    EXPECT_TRUE(saved);
+}
+
 TEST(RecordEvents, MultiRowSaveStopsOnCancelOrAFailedRow)
 {
     RecordEvents events;

@@ -1,8 +1,10 @@
 #include "CompanyFixture.h"
 
+#include "clsCompany.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
 #include "modCreateCompany.h"
+#include "modPassword.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,4 +91,20 @@ dbConnection& CompanyTest::db() const
 qint64 CompanyTest::count(const QString& jetSql) const
 {
     return db().scalar(jetSql).toLongLong();
+}
+
+void SuperUserTest::SetUp()
+{
+    CompanyTest::SetUp();
+    modPassword::SetIterationsForTesting(1000);
+    company = std::make_shared<clsCompany>();
+    hub().setCompanyObject(company);
+    ASSERT_TRUE(company->CreateNewUser(QStringLiteral("Admin"), QStringLiteral("adm@123")));
+    ASSERT_TRUE(company->EnterUserLogin(QStringLiteral("Admin"), QStringLiteral("adm@123")));
+}
+
+void SuperUserTest::TearDown()
+{
+    modPassword::SetIterationsForTesting(0);
+    CompanyTest::TearDown();
 }

@@ -2,7 +2,9 @@
 #include "TestEnvironment.h"
 
 #include <QString>
+#include <memory>
 
+class clsCompany;
 class clsDataManager;
 class dbConnection;
 
@@ -27,4 +29,15 @@ protected:
     dbConnection& db() const;
     // A single number from a statement (COUNT(*) and the like).
     qint64 count(const QString& jetSql) const;
+};
+
+// A company whose super user "Admin" (password "adm@123") has logged in, on the hub's company
+// object; passwords hash with a short count, for speed.
+class SuperUserTest : public CompanyTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::shared_ptr<clsCompany> company;
 };

@@ -130,6 +130,28 @@ TEST(GridCells, CellPropertiesOverARange)
     EXPECT_THROW(g.Cell(flexcpText, 9, 0), dvError);
 }
 
+TEST(GridCells, FontNameAndUnderlineOfACellAndColoursOfTheHeading)
+{
+    VSFlexGrid g;
+    fill(g, 2, {"a|b"});
+    const QString gridFont = g.font().family();
+    g.setCell(flexcpFontName, 1, 1, 1, 1, QString("Arial"));
+    g.setCell(flexcpFontUnderline, 1, 1, 1, 1, true);
+    EXPECT_EQ(g.Cell(flexcpFontName, 1, 1).toString(), "Arial");
+    EXPECT_EQ(g.Cell(flexcpFontName, 1, 0).toString(), gridFont);
+    EXPECT_TRUE(g.Cell(flexcpFontUnderline, 1, 1).toBool());
+    EXPECT_FALSE(g.Cell(flexcpFontUnderline, 1, 0).toBool());
+    const QFont shown = role(g, 1, 1, Qt::FontRole).value<QFont>();
+    EXPECT_EQ(shown.family(), "Arial");
+    EXPECT_TRUE(shown.underline());
+    EXPECT_FALSE(role(g, 1, 0, Qt::FontRole).isValid());
+
+    // A heading cell's own colours reach the heading.
+    g.setCell(flexcpBackColor, 0, 1, 0, 1, QColor(Qt::red));
+    EXPECT_EQ(g.gridModel()->headerData(1, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(g.gridModel()->headerData(0, Qt::Horizontal, Qt::BackgroundRole).isValid());
+}
+
 TEST(GridCells, WidthsAndHeightsInTwips)
 {
     VSFlexGrid g;

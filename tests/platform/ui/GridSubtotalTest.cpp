@@ -162,6 +162,59 @@ TEST(GridMerge, EqualCellsMergeInChosenColumnsOnly)
     EXPECT_EQ(merged(g, 1, 0), (Range{1, 0, 1, 0}));
 }
 
+TEST(GridMerge, RowsChosenForMergingJoinAcrossAndAWholeBlockSpansDown)
+{
+    VSFlexGrid g;
+    fill(g, 5, {"X|X|X|y|y", "X|X|X|z|y", "p|X|X|z|z"});
+    g.setMergeCells(flexMergeFree);
+    EXPECT_FALSE(g.MergeRow(1));
+    g.setMergeRow(1, true);
+    g.setMergeRow(2, true);
+    EXPECT_EQ(merged(g, 1, 1), (Range{1, 0, 1, 2})); // no column chosen: across only
+    EXPECT_EQ(merged(g, 1, 4), (Range{1, 3, 1, 4}));
+    EXPECT_EQ(merged(g, 3, 1), (Range{3, 1, 3, 1})); // row 3 was not chosen
+    g.setMergeRow(3, true);
+    for (int c = 0; c < 5; ++c)
+        g.setMergeCol(c, true);
+    // Two rows and three columns as one cell, seen from any of its cells; row 3 merges
+    // other columns across, so the block does not reach it.
+    EXPECT_EQ(merged(g, 1, 0), (Range{1, 0, 2, 2}));
+    EXPECT_EQ(merged(g, 2, 2), (Range{1, 0, 2, 2}));
+    EXPECT_EQ(merged(g, 3, 1), (Range{3, 1, 3, 2}));
+    EXPECT_EQ(merged(g, 2, 3), (Range{2, 3, 2, 3}));
+    EXPECT_EQ(merged(g, 1, 3), (Range{1, 3, 1, 4}));
+    // A hidden column breaks a run across.
+    g.setColHidden(1, true);
+    EXPECT_EQ(merged(g, 1, 0), (Range{1, 0, 2, 0}));
+    g.setColHidden(1, false);
+    // Restricted rows: a pair joins only where the rows chosen above join it too.
+    const QStringList headings{"H", "H", "H", "a", "b"};
+    for (int c = 0; c < 5; ++c)
+        g.setTextMatrix(0, c, headings[c]);
+    g.setMergeRow(0, true);
+    g.setMergeCells(flexMergeRestrictRows);
+    EXPECT_EQ(merged(g, 1, 3), (Range{1, 3, 1, 3}));
+    EXPECT_EQ(merged(g, 1, 1), (Range{1, 0, 2, 2}));
+}
+
+TEST(GridMerge, ABlockMergedOverRowsAndColumnsIsOneSpanOfTheView)
+{
+    VSFlexGrid g;
+    fill(g, 4, {"A|A|A|1", "A|A|A|2", "b|c|d|3"});
+    g.setMergeCells(flexMergeFree);
+    for (int r = 1; r <= 3; ++r)
+        g.setMergeRow(r, true);
+    for (int c = 0; c < 3; ++c)
+        g.setMergeCol(c, true);
+    g.resize(400, 300);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    g.viewport()->repaint();
+    EXPECT_EQ(g.rowSpan(0, 0), 2);
+    EXPECT_EQ(g.columnSpan(0, 0), 3);
+    EXPECT_EQ(g.columnSpan(2, 0), 1);
+}
+
 TEST(GridMerge, LongTextSpillsIntoEmptyNeighbours)
 {
     VSFlexGrid g;

@@ -1,0 +1,67 @@
+#include "modCodePage.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <array>
+
+namespace {
+
+struct CodePage
+{
+    std::array<char32_t, 256> toUnicode{};
+    QHash<char32_t, uchar> fromUnicode;
+};
+
+const CodePage& Windows1252()
+{
+    static const CodePage table = [] {
+        CodePage page;
+        QByteArray all(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        QStringDecoder decoder("windows-1252");
+        const QString decoded = decoder.isValid() ? decoder.decode(all) : QString::fromLatin1(all);
+        const QList<uint> points = decoded.toUcs4();
+        for (int b = 0; b < 256 && b < points.size(); ++b) {
+            page.toUnicode[size_t(b)] = char32_t(points[b]);
+            page.fromUnicode.insert(char32_t(points[b]), uchar(b));
+        }
+        return page;
+    }();
+    return table;
+}
+
+} // namespace
+
+namespace modCodePage {
+
+bool InWindows1252(char32_t ch)
+{
+    return Windows1252().fromUnicode.contains(ch);
+}
+
+QByteArray ToWindows1252(const QString& text)
+{
+    const CodePage& page = Windows1252();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const uint point : text.toUcs4()) {
+        const auto found = page.fromUnicode.constFind(char32_t(point));
+        bytes.append(found == page.fromUnicode.cend() ? '?' : char(found.value()));
+    }
+    return bytes;
+}
+
+QString FromWindows1252(const QByteArray& bytes)
+{
+    const CodePage& page = Windows1252();
+    QString text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) {
+        const char32_t point = page.toUnicode[uchar(b)];
+        text.append(QString::fromUcs4(&point, 1));
+    }
+    return text;
+}
+
+} // namespace modCodePage

@@ -1,0 +1,18 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// The Windows-1252 code page of the files exchanged with other programs (print files, web
+// pages, exchange files). The table of the code page comes from the system's converter
+// (ICU through Qt), never from the Latin-1 shortcut, which gets the 0x80 to 0x9F range wrong.
+namespace modCodePage {
+
+// Whether the character (a code point) has a byte of its own in Windows-1252.
+bool InWindows1252(char32_t ch);
+// The text as Windows-1252 bytes, one byte per character; a character the code page lacks
+// becomes "?". NUL and the control characters of printer codes pass unchanged.
+QByteArray ToWindows1252(const QString& text);
+// Windows-1252 bytes as text.
+QString FromWindows1252(const QByteArray& bytes);
+
+} // namespace modCodePage

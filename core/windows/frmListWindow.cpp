@@ -1,0 +1,269 @@
+#include "frmListWindow.h"
+
+#include "SmartStatusBar.h"
+#include "clsInformation.h"
+#include "clsWindowOpener.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modCommonKeys.h"
+#include "modRecordEvents.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QString MoreText(int count)
+{
+    return count > 0 ? QStringLiteral("%1 more . . .").arg(count) : QString();
+}
+
+} // namespace
+
+frmListWindow::frmListWindow(QWidget* parent, const char* objectName) : QDialog(parent)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setModal(true);
+    for (int i = 0; i < 6; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(i));
+        label->setTextFormat(Qt::PlainText);
+        m_labels.push_back(label);
+    }
+    QFont bold = m_labels[0]->font();
+    bold.setBold(true);
+    m_labels[0]->setFont(bold);
+    m_labels[0]->setAlignment(Qt::AlignCenter);
+    for (int i : {2, 3, 4})
+        m_labels[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_grid = new VSFlexGrid(this);
+    m_grid->setObjectName(QStringLiteral("vsfDisplay"));
+    m_grid->setSelectionMode(flexSelectionByRow);
+    m_grid->setBackColorFixed(FixedRowColour());
+    m_grid->setBackColorSel(QColor(251, 227, 251));
+    m_grid->setForeColorSel(QColor(0, 0, 0));
+    m_grid->installEventFilter(this);
+    connect(m_grid, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) {
+        if (keyCode != Qt::Key_F12 || shift != 0)
+            return;
+        keyCode = 0;
+        try {
+            SortByCurrentColumn();
+        } catch (...) {
+            modGloble::ReportError(this->objectName(), QStringLiteral("vsfDisplay_KeyDown"));
+        }
+    });
+    connect(m_grid, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { UpdateMoreRows(); });
+    connect(m_grid, &VSFlexGrid::AfterRowColChange, this, [this](int, int oldCol, int, int newCol) {
+        try {
+            MarkCurrentColumn(oldCol, newCol);
+        } catch (...) {
+            modGloble::ReportError(this->objectName(), QStringLiteral("vsfDisplay_AfterRowColChange"));
+        }
+    });
+
+    m_status = new SmartStatusBar(this);
+    m_status->setObjectName(QStringLiteral("SmartStatusBar1"));
+    m_status->setMinimumHeight(22);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_labels[0]);
+    auto* above = new QHBoxLayout;
+    above->addWidget(m_labels[1]);
+    above->addStretch();
+    above->addWidget(m_labels[2]);
+    layout->addLayout(above);
+    layout->addWidget(m_labels[3]);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_labels[4]);
+    layout->addWidget(m_labels[5]);
+    layout->addWidget(m_status);
+    modGloble::InstallCommonKeys(this, false);
+}
+
+frmListWindow::~frmListWindow() = default;
+
+QLabel* frmListWindow::Label(int index) const
+{
+    return index >= 0 && index < int(m_labels.size()) ? m_labels[size_t(index)] : nullptr;
+}
+
+void frmListWindow::ShowFirstRow()
+{
+    const int first = m_grid->Rows() > m_grid->FixedRows() ? m_grid->FixedRows() : 0;
+    if (m_grid->Rows() > first) {
+        m_grid->setRow(first);
+        if (m_grid->Cols() > 0)
+            m_grid->ShowCell(first, m_grid->Col() >= 0 ? m_grid->Col() : 0);
+    }
+    UpdateMoreRows();
+}
+
+void frmListWindow::UpdateMoreRows()
+{
+    const VSFlexGrid& g = *m_grid;
+    const auto shown = [&g](int from, int to) {
+        int count = 0;
+        for (int r = from; r <= to; ++r)
+            if (!g.RowHidden(r))
+                ++count;
+        return count;
+    };
+    const int top = g.TopRow();
+    m_labels[3]->setText(top <= g.FixedRows() ? QString() : MoreText(shown(g.FixedRows(), top - 1)));
+    const int bottom = g.BottomRow();
+    m_labels[4]->setText(bottom >= g.Rows() - 1 ? QString() : MoreText(shown(bottom, g.Rows() - 1)));
+}
+
+void frmListWindow::SortByCurrentColumn()
+{
+    const int col = m_grid->Col();
+    if (col < 0 || col >= m_grid->Cols())
+        return;
+    const int order = m_grid->ColSort(col) == flexSortGenericAscending ? flexSortGenericDescending
+                                                                        : flexSortGenericAscending;
+    m_grid->setColSort(col, order);
+    m_grid->Sort(order, col);
+}
+
+void frmListWindow::MarkCurrentColumn(int oldCol, int newCol)
+{
+    if (m_grid->Rows() == 0 || m_grid->FixedRows() == 0)
+        return;
+    const int heading = m_grid->FixedRows() - 1;
+    if (oldCol >= 0 && oldCol < m_grid->Cols())
+        m_grid->setCell(flexcpBackColor, heading, oldCol, heading, oldCol, FixedRowColour());
+    if (newCol >= 0 && newCol < m_grid->Cols())
+        m_grid->setCell(flexcpBackColor, heading, newCol, heading, newCol, CurrentColumnColour());
+}
+
+void frmListWindow::ExportGrid()
+{
+    modGloble::setSavedMasterName(QString());
+    QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("EXPORT_FILE_AS")}};
+    if (!clsWindowOpener::Open(QStringLiteral("frmUtilitySaveFile"), properties, this, QStringLiteral("Export File As")))
+        return;
+    const QString name = modGloble::SavedMasterName();
+    if (name.isEmpty())
+        return;
+    switch (modGloble::SavedMasterMode()) {
+    case 2:
+        m_exporter.ExportToExcelFile(name, *m_grid);
+        break;
+    case 3:
+        StepBusy(QStringLiteral("Exporting Report In HTML . . ."));
+        QApplication::processEvents();
+        m_exporter.ExportToHTMLFile(name, *m_grid);
+        HideBusy();
+        break;
+    default:
+        modGloble::ShowMessage(QStringLiteral("\"Text File Format\" is not available for this list."),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
+        break;
+    }
+}
+
+PrintOptions frmListWindow::OptionsFromAnswers() const
+{
+    PrintOptions options;
+    options.ReportTitle = m_printAnswers.value(QStringLiteral("ReportTitle")).toString();
+    options.SubTitle = m_printAnswers.value(QStringLiteral("SubTitle")).toString();
+    options.PrintCompanyName = m_printAnswers.value(QStringLiteral("PrintCompanyName")).toBool();
+    options.PrintAddress = m_printAnswers.value(QStringLiteral("PrintAddress")).toBool();
+    options.PrintPageNumber = m_printAnswers.value(QStringLiteral("PrintPageNumber")).toBool();
+    options.PrintDateRange = m_printAnswers.value(QStringLiteral("PrintDateRange")).toBool();
+    bool numbered = false;
+    const int from = m_printAnswers.value(QStringLiteral("PageNumberingFrom")).toInt(&numbered);
+    options.PageNumberingFrom = numbered && from > 0 ? from : 1;
+    return options;
+}
+
+bool frmListWindow::PrintStep()
+{
+    modGloble::setSavedMasterName(QString());
+    if (m_printAnswers.isEmpty())
+        m_printAnswers = {{QStringLiteral("PrintCompanyName"), true},
+                          {QStringLiteral("PrintPageNumber"), true},
+                          {QStringLiteral("PrintDateRange"), true},
+                          {QStringLiteral("PrintAddress"), false},
+                          {QStringLiteral("SubTitle"), QString()},
+                          {QStringLiteral("PageNumberingFrom"), 1}};
+    m_printAnswers[QStringLiteral("ReportTitle")] = m_labels[0]->text();
+    if (!clsWindowOpener::Open(QStringLiteral("frmPrintOptions"), m_printAnswers, this, QStringLiteral("Print Options")))
+        return false;
+    if (modGloble::SavedMasterName() == QLatin1String("ESC"))
+        return false;
+    WritePrintFile(OptionsFromAnswers());
+    return true;
+}
+
+void frmListWindow::PreviewList()
+{
+    if (!PrintStep())
+        return;
+    QVariantMap properties{{QStringLiteral("WindowCaption"), m_labels[0]->text()},
+                           {QStringLiteral("NoOfCopies"), 1},
+                           {QStringLiteral("FileName"), PrintFileName()}};
+    clsWindowOpener::Open(QStringLiteral("frmPrintPreview"), properties, this, QStringLiteral("Print Preview"));
+}
+
+void frmListWindow::PrintList()
+{
+    if (!PrintStep())
+        return;
+    QVariantMap properties{{QStringLiteral("File"), PrintFileName()}, {QStringLiteral("Copies"), 1}};
+    clsWindowOpener::Run(QStringLiteral("PrintFileToPrinter"), properties, this, QStringLiteral("Print"));
+}
+
+bool frmListWindow::WindowKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && shift == Qt::NoModifier) {
+        close();
+        return true;
+    }
+    if (shift != Qt::AltModifier)
+        return false;
+    try {
+        switch (event->key()) {
+        case Qt::Key_E:
+            ExportGrid();
+            return true;
+        case Qt::Key_V:
+            PreviewList();
+            return true;
+        case Qt::Key_P:
+            PrintList();
+            return true;
+        default:
+            return false;
+        }
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("Form_KeyDown"));
+    }
+    return true;
+}
+
+bool frmListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && WindowKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    // A grid of another height shows other rows.
+    if (watched == m_grid && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        QTimer::singleShot(0, this, [this] { UpdateMoreRows(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmListWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (WindowKey(event))
+        return;
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include "clsExportToExcel.h"
+#include "clsPrintFile.h"
+
+#include <QDialog>
+#include <QString>
+#include <QVariantMap>
+#include <vector>
+
+class QLabel;
+class SmartStatusBar;
+class VSFlexGrid;
+
+// A list window: the grid vsfDisplay with the labels lblLabel 0 to 5 around it (0 the heading,
+// centred; 1 the sub-heading on the left and 2 on the right above the grid; 3 and 4 the counts
+// of rows above and below the view; 5 the footer) and a status bar. What every list and
+// report window shares lives here:
+//  - Esc closes at once, F10 starts the calculator;
+//  - F12 in the grid sorts by the current column, ascending, then descending at the next F12;
+//  - the heading cell of the current column is red, the others keep the fixed-row colour;
+//  - Alt+E asks the file name and format (the save dialog, by name) and exports the grid as
+//    a workbook or a web page; the text format is told as not available for a list;
+//  - Alt+V and Alt+P ask the print options (the options dialog, by name; the answers carry
+//    over from one print to the next while the window is open), let the kind write its print
+//    file, then preview it or send it to the printer. Nothing is previewed or printed after a
+//    cancelled or failed print.
+// A failure of a key's work is reported under the window's name and "Form_KeyDown"; the
+// window stays open.
+class frmListWindow : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(int FormType READ FormType WRITE setFormType)
+public:
+    ~frmListWindow() override;
+
+    int FormType() const { return m_formType; }
+    void setFormType(int value) { m_formType = value; }
+
+    VSFlexGrid* Grid() const { return m_grid; }
+    QLabel* Label(int index) const;
+
+    // The window keys' work.
+    void ExportGrid();
+    void PreviewList();
+    void PrintList();
+    // Asks the print options and writes the print file; true when it was written.
+    bool PrintStep();
+
+    // The colours of the heading row and of its current column.
+    static QColor FixedRowColour() { return QColor(190, 170, 244); }
+    static QColor CurrentColumnColour() { return QColor(255, 0, 0); }
+
+protected:
+    frmListWindow(QWidget* parent, const char* objectName);
+
+    // The kind's print file, written from the options; a failure throws.
+    virtual void WritePrintFile(const PrintOptions& options) = 0;
+    virtual QString PrintFileName() const { return QStringLiteral("VchList.tmp"); }
+
+    // After the kind filled the grid: the first data row current and in view, the more-rows
+    // labels counted.
+    void ShowFirstRow();
+    // Labels 3 and 4: "12 more . . ." rows above and below the view, hidden rows not counted.
+    void UpdateMoreRows();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool WindowKey(QKeyEvent* event);
+    void SortByCurrentColumn();
+    void MarkCurrentColumn(int oldCol, int newCol);
+    PrintOptions OptionsFromAnswers() const;
+
+    VSFlexGrid* m_grid = nullptr;
+    std::vector<QLabel*> m_labels;
+    SmartStatusBar* m_status = nullptr;
+    clsExportToExcel m_exporter;
+    // The print options dialog's answers, kept from the first print until the window closes.
+    QVariantMap m_printAnswers;
+    int m_formType = 0;
+};

@@ -1,0 +1,62 @@
+#include "modPickListField.h"
+
+#include "IPickList.h"
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "modEntryFunction.h"
+
+#include <QWidget>
+
+namespace modPickListField {
+
+namespace {
+
+constexpr int Twips = 15;
+
+} // namespace
+
+SmartTextBox* Make(QWidget* window, int index, int widthTwips)
+{
+    auto* field = new SmartTextBox(window, EntryFamily::ComboBox);
+    field->setObjectName(QStringLiteral("txtSmartCombo_%1").arg(index));
+    field->setFixedWidth(widthTwips / Twips);
+    auto* list = new SmartComboList(window);
+    list->setObjectName(QStringLiteral("vsfSmartCombo_%1").arg(index));
+    list->setFixedSize(widthTwips / Twips, 900 / Twips);
+    list->setTag(QStringLiteral("3"));
+    list->hide();
+    field->setList(list);
+    QObject::connect(field, &SmartTextBox::Validate, window, [field, list](bool& Cancel) {
+        if (modEntryFunction::ComboBox_Get(*field, *list).isEmpty())
+            Cancel = true;
+    });
+    QObject::connect(field, &QLineEdit::textChanged, window, [field, list](const QString& text) {
+        if (text.isEmpty() && field->hasFocus())
+            list->show();
+    });
+    return field;
+}
+
+void Fill(SmartComboList* list, const QStringList& items, int widthTwips)
+{
+    if (!list)
+        return;
+    list->Clear();
+    list->setCols(2);
+    list->setColWidth(0, widthTwips);
+    list->setColWidth(1, 0);
+    for (const QString& item : items)
+        list->AddItem(item);
+}
+
+void PlaceLists(QWidget* window)
+{
+    for (SmartTextBox* field : window->findChildren<SmartTextBox*>()) {
+        if (QWidget* list = field->List() ? field->List()->ListWidget() : nullptr) {
+            list->move(field->mapTo(window, QPoint(0, field->height())));
+            list->raise();
+        }
+    }
+}
+
+} // namespace modPickListField

@@ -1,0 +1,142 @@
+#include "clsPrintFile.h"
+
+#include "ProgramFolder.h"
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsString.h"
+#include "dvError.h"
+#include "modCodePage.h"
+
+namespace {
+
+QString Blank()
+{
+    return QStringLiteral(" ");
+}
+
+[[noreturn]] void Fail(const QString& path, const QString& reason)
+{
+    throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: %1 (%2)").arg(path, reason),
+                  QStringLiteral("clsPrintFile"));
+}
+
+} // namespace
+
+clsPrintFile::clsPrintFile(const QString& fileName) : m_path(PathOf(fileName)), m_file(m_path) {}
+
+clsPrintFile::~clsPrintFile()
+{
+    // Never committed: the partial file goes, an older file of the name stays.
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+}
+
+QString clsPrintFile::PathOf(const QString& fileName)
+{
+    return ProgramFolder::file(fileName);
+}
+
+QString clsPrintFile::Code(const QByteArray& code)
+{
+    return QString::fromLatin1(code);
+}
+
+QString clsPrintFile::CompanyName()
+{
+    const clsCompany& company = CompanyObject();
+    return company.PrintName().isEmpty() ? company.Name1() : company.PrintName();
+}
+
+int clsPrintFile::LinePerPage()
+{
+    const auto general = CompanyObject().ConfigGenral();
+    return general ? general->LinePerPage() : 0;
+}
+
+QString clsPrintFile::CPad(const QString& text, int width)
+{
+    return DataManager().String1().CPad(text, width, Blank(), Blank(), false);
+}
+
+QString clsPrintFile::LPad(const QString& text, int width)
+{
+    return DataManager().String1().LPad(text, width, Blank(), false);
+}
+
+QString clsPrintFile::RPad(const QString& text, int width)
+{
+    return DataManager().String1().RPad(text, width, Blank(), false);
+}
+
+void clsPrintFile::OpenFile(const PrintOptions& options)
+{
+    if (!m_file.open(QIODevice::WriteOnly))
+        Fail(m_path, m_file.errorString());
+    const clsConstants& codes = DataManager().Constants();
+    LineCount = 0;
+    PageNo = options.PageNumberingFrom;
+    if (options.PrintCompanyName) {
+        WriteLine(Code(codes.P_NEW_PAGE_STRING()) + Code(codes.P_DRAW_WIDE_ON()) + CPad(CompanyName(), 40)
+                  + Code(codes.P_DRAW_WIDE_OFF()));
+        // A double-width line takes the room of two.
+        LineCount = 2;
+    } else {
+        WriteLine(Code(codes.P_NEW_PAGE_STRING()));
+        LineCount = 1;
+    }
+    if (options.PrintAddress) {
+        const clsCompany::CompanyAddress& address = CompanyObject().Address();
+        if (!address.Address1.isEmpty() || !address.Address2.isEmpty()) {
+            WriteLine(CPad(address.Address1 + Blank() + address.Address2, 80));
+            ++LineCount;
+        }
+        if (!address.Address3.isEmpty() || !address.Address4.isEmpty()) {
+            WriteLine(CPad(address.Address3 + Blank() + address.Address4, 80));
+            ++LineCount;
+        }
+    }
+    if (options.PrintCompanyName || options.PrintAddress) {
+        WriteLine(QString());
+        ++LineCount;
+    }
+}
+
+void clsPrintFile::WriteLine(const QString& line)
+{
+    if (!m_file.isOpen())
+        Fail(m_path, QStringLiteral("the file is not open"));
+    QByteArray bytes = modCodePage::ToWindows1252(line);
+    bytes.append("\r\n", 2);
+    if (m_file.write(bytes) != bytes.size())
+        Fail(m_path, m_file.errorString());
+}
+
+void clsPrintFile::Close()
+{
+    if (!m_file.isOpen())
+        Fail(m_path, QStringLiteral("the file is not open"));
+    if (!m_file.commit())
+        Fail(m_path, m_file.errorString());
+}
+
+void clsPrintFile::WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff)
+{
+    const QString formFeed = Code(DataManager().Constants().P_FORM_FEED());
+    ++PageNo;
+    LineCount = 0;
+    const QString page = QString::number(PageNo);
+    if (options.PrintPageNumber) {
+        WriteLine(LPad(QStringLiteral("contd. on page ") + page + QStringLiteral(" ..."), width) + pitchOff + formFeed);
+        WriteLine(RPad(options.PrintCompanyName ? CompanyName() : QString(), 70)
+                  + RPad(QStringLiteral("Page : ") + page, 10));
+        ++LineCount;
+    } else {
+        WriteLine(LPad(QStringLiteral("contd. on next page ..."), width) + pitchOff + formFeed);
+        if (options.PrintCompanyName) {
+            WriteLine(RPad(CompanyName(), 70));
+            ++LineCount;
+        }
+    }
+}
