@@ -7,11 +7,7 @@
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
-#include "frmConfigFeature.h"
-#include "frmConfigFeatureAccount.h"
-#include "frmConfigFeatureExise.h"
-#include "frmConfigFeatureVoucherEntry.h"
-#include "frmConfigInvLabel.h"
+#include "modConfigWindows.h"
 #include "modCreateCompany.h"
 
 #include <QDir>
@@ -108,14 +104,7 @@ void CloseApplication(std::unique_ptr<clsDataManager>& hub)
 
 void RegisterWindows()
 {
-    clsWindowOpener::Register(QStringLiteral("frmConfigFeature"), [](QWidget* owner) { return new frmConfigFeature(owner); });
-    clsWindowOpener::Register(QStringLiteral("frmConfigFeatureAccount"),
-                              [](QWidget* owner) { return new frmConfigFeatureAccount(owner); });
-    clsWindowOpener::Register(QStringLiteral("frmConfigFeatureExise"),
-                              [](QWidget* owner) { return new frmConfigFeatureExise(owner); });
-    clsWindowOpener::Register(QStringLiteral("frmConfigFeatureVoucherEntry"),
-                              [](QWidget* owner) { return new frmConfigFeatureVoucherEntry(owner); });
-    clsWindowOpener::Register(QStringLiteral("frmConfigInvLabel"), [](QWidget* owner) { return new frmConfigInvLabel(owner); });
+    modConfigWindows::Register();
 }
 
 } // namespace modGloble

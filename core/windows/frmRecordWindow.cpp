@@ -5,11 +5,15 @@
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsInformation.h"
+#include "clsMasterPickList.h"
 #include "clsRecord.h"
+#include "clsWindowOpener.h"
+#include "db/dbRecordset.h"
 #include "frmUserPassword.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
 #include "modEntryFunction.h"
+#include "modRecordEvents.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -18,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -82,8 +88,14 @@ QLabel* frmRecordWindow::AddCaption(int index, const QString& caption, int gridR
 
 SmartTextBox* frmRecordWindow::AddBox(int index, const QString& tag, int gridRow, int gridColumn, int maxLength)
 {
-    auto* field = new SmartTextBox(this, EntryFamily::TextBox);
-    field->setObjectName(Indexed("txtSmartText", index));
+    return MakeBox("txtSmartText", EntryFamily::TextBox, index, tag, gridRow, gridColumn, maxLength);
+}
+
+SmartTextBox* frmRecordWindow::MakeBox(const char* array, EntryFamily family, int index, const QString& tag,
+                                       int gridRow, int gridColumn, int maxLength)
+{
+    auto* field = new SmartTextBox(this, family);
+    field->setObjectName(Indexed(array, index));
     field->setTag(tag);
     field->setMaxLength(maxLength);
     field->setFixedWidth((tag == QLatin1String("P") ? 2970 : 690) / Twips);
@@ -97,6 +109,13 @@ SmartTextBox* frmRecordWindow::AddText(int index, const QString& caption, const 
 {
     AddCaption(index, caption, row, column * 2);
     return AddBox(index, tag, row, column * 2 + 1, maxLength);
+}
+
+SmartTextBox* frmRecordWindow::AddText1(int index, const QString& caption, const QString& tag, int column, int row,
+                                        int maxLength)
+{
+    AddCaption(index, caption, row, column * 2);
+    return MakeBox("txtSmartText1", EntryFamily::TextBox1, index, tag, row, column * 2 + 1, maxLength);
 }
 
 SmartTextBox* frmRecordWindow::AddPickList(int index, const QString& caption, const QStringList& items, int column,
@@ -138,6 +157,95 @@ void frmRecordWindow::FillPickList(int index, const QStringList& items)
     list->setColWidth(1, 0);
     for (const QString& item : items)
         list->AddItem(item);
+}
+
+void frmRecordWindow::FillPickRows(int index, const QList<QStringList>& rows)
+{
+    SmartComboList* list = List(index);
+    if (!list)
+        return;
+    int cols = 2;
+    for (const QStringList& cells : rows)
+        cols = std::max(cols, int(cells.size()));
+    list->Clear();
+    list->setCols(cols);
+    list->setRows(int(rows.size()));
+    list->setColWidth(0, list->width() * Twips);
+    for (int col = 1; col < cols; ++col)
+        list->setColWidth(col, 0);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < rows[row].size(); ++col)
+            list->setTextMatrix(row, col, rows[row][col]);
+}
+
+SmartTextBox* frmRecordWindow::AddMasterPickList(int index, const QString& caption, int masterType,
+                                                 const QString& addWindow, int column, int row,
+                                                 const QStringList& firstRow)
+{
+    SmartTextBox* field = AddPickList(index, caption, {}, column, row);
+    m_masterPicks[index] = {masterType, addWindow, firstRow};
+    RefillMasterPickList(index);
+    connect(field, &SmartTextBox::KeyDown, this,
+            [this, index](int& KeyCode, int Shift) { MasterPickKeyDown(index, KeyCode, Shift); });
+    // A master picked by its alias is shown by its name.
+    connect(field, &SmartTextBox::LostFocus, this, [this, field, index] {
+        try {
+            const SmartComboList* list = List(index);
+            if (list && list->Row() >= 0 && !list->TextMatrix(list->Row(), 2).isEmpty())
+                modEntryFunction::Let(*field, list->TextMatrix(list->Row(), 2));
+        } catch (...) {
+            modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_LostFocus"));
+        }
+    });
+    return field;
+}
+
+void frmRecordWindow::RefillMasterPickList(int index)
+{
+    const auto found = m_masterPicks.find(index);
+    if (found == m_masterPicks.end())
+        return;
+    QList<QStringList> rows;
+    if (!found->second.firstRow.isEmpty())
+        rows << found->second.firstRow;
+    const std::shared_ptr<dbRecordset> rs = clsMasterPickList().Load(3, found->second.masterType);
+    if (rs) {
+        // Columns: the text shown, the code, the name.
+        for (; !rs->isEOF(); rs->MoveNext())
+            rows << QStringList{rs->Value(0).toString(), rs->Value(1).toString(), rs->Value(2).toString()};
+        rs->Close();
+    }
+    FillPickRows(index, rows);
+}
+
+void frmRecordWindow::MasterPickKeyDown(int index, int& KeyCode, int Shift)
+{
+    constexpr int KeyF3 = 114, KeyC = 67, AltShift = 4;
+    if (KeyCode != KeyF3 && !(KeyCode == KeyC && Shift == AltShift))
+        return;
+    // Consumed: Alt+C types no "c" into the field.
+    KeyCode = 0;
+    SmartTextBox* field = Combo(index);
+    const QString addWindow = m_masterPicks.at(index).addWindow;
+    modGloble::setSavedMasterName(QString());
+    QVariantMap properties{{QStringLiteral("SubForm"), true}};
+    clsWindowOpener::Open(addWindow, properties, this);
+    RefillMasterPickList(index);
+    const QString saved = modGloble::SavedMasterName().trimmed();
+    if (!saved.isEmpty()) {
+        modEntryFunction::Let(*field, saved);
+        modGloble::setSavedMasterName(QString());
+    } else {
+        modEntryFunction::Let(*field, field->Text());
+    }
+}
+
+qint64 frmRecordWindow::PickedCode(int index) const
+{
+    const SmartComboList* list = List(index);
+    if (!list || list->Row() < 0)
+        return 0;
+    return qint64(std::llround(list->TextMatrix(list->Row(), 1).toDouble()));
 }
 
 void frmRecordWindow::RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum)
@@ -188,6 +296,8 @@ void frmRecordWindow::Finish()
         return;
     RecordEvents& events = m_record->Events();
     events.ClassToControl = [this] {
+        if (m_keepDesignWithoutRow && m_record->Kind() == clsRecord::RowKind::Settings && !m_record->RowFound())
+            return;
         try {
             ClassToControl();
         } catch (...) {
@@ -362,6 +472,11 @@ bool frmRecordWindow::DeleteRecord()
 SmartTextBox* frmRecordWindow::Text(int index) const
 {
     return findChild<SmartTextBox*>(Indexed("txtSmartText", index));
+}
+
+SmartTextBox* frmRecordWindow::Text1(int index) const
+{
+    return findChild<SmartTextBox*>(Indexed("txtSmartText1", index));
 }
 
 SmartTextBox* frmRecordWindow::Combo(int index) const

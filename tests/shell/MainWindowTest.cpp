@@ -679,14 +679,13 @@ TEST_F(MenuDispatchTest, FunctionKeysOpenTheSettingsWindowsOnlyWithACompanyOpen)
     EXPECT_EQ(press(Qt::Key_F8), QStringLiteral("frmConfigFeatureVoucherEntry"));
     EXPECT_EQ(press(Qt::Key_F9), QStringLiteral("frmConfigFeature"));
     EXPECT_EQ(press(Qt::Key_F11), QStringLiteral("frmConfigFeatureAccount"));
+    EXPECT_EQ(press(Qt::Key_F12), QStringLiteral("frmConfigFeatureInventory"));
     {
         MessageScript missing;
-        QTest::keyClick(main.get(), Qt::Key_F12);
         QTest::keyClick(main.get(), Qt::Key_F3);
         QTest::keyClick(main.get(), Qt::Key_F8, Qt::ShiftModifier);
         EXPECT_EQ(shown(missing),
-                  QStringList({clsWindowOpener::NotAvailableText(QStringLiteral("Inventory Features")),
-                               clsWindowOpener::NotAvailableText(QStringLiteral("Select Company Name"))}));
+                  QStringList({clsWindowOpener::NotAvailableText(QStringLiteral("Select Company Name"))}));
     }
     key(1, Qt::Key_Q);
 }
