@@ -177,12 +177,11 @@ void frmDate::Load()
         m_fields[0]->setGeometry(r);
     }
     QLabel* head = m_labels[3];
-    if (m_formType != OpenerHeadedDate) {
-        if (!m_formHeadder.isEmpty())
-            head->setText(m_formHeadder);
-        else if (!heading.isEmpty())
-            head->setText(heading);
-    }
+    // The opener's heading serves every mode; the mode's own heading all but the opener-headed.
+    if (!m_formHeadder.isEmpty())
+        head->setText(m_formHeadder);
+    else if (m_formType != OpenerHeadedDate && !heading.isEmpty())
+        head->setText(heading);
     QFont f = head->font();
     f.setUnderline(underline);
     head->setFont(f);
