@@ -7,6 +7,7 @@
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
+#include "frmHelp.h"
 #include "modConfigWindows.h"
 #include "modCreateCompany.h"
 
@@ -105,6 +106,7 @@ void CloseApplication(std::unique_ptr<clsDataManager>& hub)
 void RegisterWindows()
 {
     modConfigWindows::Register();
+    clsWindowOpener::Register(QStringLiteral("frmHelp"), [](QWidget* owner) { return new frmHelp(owner); });
 }
 
 } // namespace modGloble
