@@ -8,10 +8,7 @@
 
 Link::Link(QWidget* parent) : QWidget(parent)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, clsOleColor::ToColor(m_backColor));
-    setPalette(pal);
+    clsOleColor::setBackColor(this, m_backColor);
 }
 
 void Link::Changed()
@@ -42,9 +39,7 @@ void Link::setForeColor(quint32 color)
 void Link::setBackColor(quint32 color)
 {
     m_backColor = color;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, clsOleColor::ToColor(color));
-    setPalette(pal);
+    clsOleColor::setBackColor(this, color);
     Changed();
     PaintText(m_text);
 }
@@ -155,9 +150,7 @@ void Link::ReadProperties(const QVariantMap& stored)
     m_foreColor = stored.value(QStringLiteral("ForeColor"), 0u).toUInt();
     m_foreColorKey = stored.value(QStringLiteral("ForeColorKey"), DefaultForeColorKey).toUInt();
     m_backColor = stored.value(QStringLiteral("BackColor"), DefaultBackColor).toUInt();
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, clsOleColor::ToColor(m_backColor));
-    setPalette(pal);
+    clsOleColor::setBackColor(this, m_backColor);
     const QFont container = parentWidget() ? parentWidget()->font() : QFont();
     QWidget::setFont(stored.contains(QStringLiteral("Font")) ? stored.value(QStringLiteral("Font")).value<QFont>()
                                                              : container);

@@ -1,6 +1,7 @@
 #include "frmHelp.h"
 
 #include "SmartStatusBar.h"
+#include "clsOleColor.h"
 #include "modFormAppearance.h"
 #include "ui/VSFlexGrid.h"
 
@@ -41,10 +42,7 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Dovrane - Help"));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(236, 233, 216));
-    setPalette(background);
-    setAutoFillBackground(true);
+    clsOleColor::setBackColor(this);
 
     auto* layout = new QVBoxLayout(this);
     m_grid = new VSFlexGrid(this);

@@ -28,11 +28,7 @@ enum Kind { YesNo, Whole, Quantity };
 
 struct Field
 {
-    int index;
-    const char* caption;
-    int column;
-    int row;
-    const char* stored;
+    frmRecordWindow::BoundField bound;
     Kind kind = YesNo;
     const char* initial = "Yes";
 };
@@ -40,38 +36,38 @@ struct Field
 // The Yes/No, whole-number and quantity options in tab order (the decimals and the two pick
 // lists stand in their places below); column 0 left, 1 right.
 const Field kFields[] = {
-    {3, "Mfg && Exp Date for Shade", 0, 2, "B12"},
-    {4, "Update Sales Price in Master", 0, 3, "B13"},
-    {15, "Use Diff. Actual && Billed Qty", 0, 4, "B26"},
-    {9, "MRP for Shade", 0, 5, "B18"},
-    {5, "Enable Order Processing", 1, 0, "B14"},
-    {6, "Enable Production", 1, 1, "B15"},
-    {7, "Update Purc Price in Master", 1, 2, "B16"},
-    {8, "Allocate Expenses/Purc. to Items", 1, 3, "B17"},
-    {16, "Separate Disc. Column On Invoice", 1, 4, "B27"},
-    {10, "Separate Sales/Purchase Account with Items", 0, 6, "B19"},
-    {11, "Separate Stock Valuation Method for Items", 0, 7, "B20"},
-    {12, "Show Part's Last Price in Sales/Purchase Vouchers", 0, 8, "B21"},
-    {17, "Party Detl. in Cash Invoice", 1, 5, "B28"},
-    {18, "Get Transport Detail", 1, 6, "B29"},
-    {19, "Maintain Multi Godowns", 1, 7, "B30"},
-    {20, "Enable Return Goods", 1, 8, "B34"},
-    {21, "Enable Material Issue/Receipt", 0, 9, "B36"},
-    {22, "Separate Sales/Purchase Account With Vouchers", 1, 9, "B37"},
-    {27, "(Link with Items Sales/Purchase Account)", 1, 10, "B44"},
-    {30, "Maintain Sales man Sale", 0, 10, "B47"},
-    {13, "Item Bar Coding", 0, 11, "B22"},
-    {26, "Auto Genrate Bar Codes", 1, 11, "B43"},
-    {23, "Group With Item In Invoice", 0, 12, "B38"},
-    {14, "Description with Item Master", 1, 12, "B23"},
-    {25, "Set Item Critical Levels", 0, 13, "B40"},
-    {24, "Separate Item Price Detail With Item", 1, 13, "B39"},
-    {29, "Maintain Item Special feature", 0, 14, "B46"},
-    {28, "Maintain Item Serial Number for Inventory", 1, 14, "B45"},
-    {31, "Update MRP in Master", 0, 15, "B48"},
-    {32, "Add Size for Fast Purchase", 1, 15, "I7", Whole, "2"},
-    {33, "Default Qty for Item in Invoice", 0, 16, "D1", Quantity, "1.00"},
-    {34, "Short Narration for Item in Invoice", 1, 16, "B49", YesNo, "No"},
+    {{3, "Mfg && Exp Date for Shade", 0, 2, "B12"}},
+    {{4, "Update Sales Price in Master", 0, 3, "B13"}},
+    {{15, "Use Diff. Actual && Billed Qty", 0, 4, "B26"}},
+    {{9, "MRP for Shade", 0, 5, "B18"}},
+    {{5, "Enable Order Processing", 1, 0, "B14"}},
+    {{6, "Enable Production", 1, 1, "B15"}},
+    {{7, "Update Purc Price in Master", 1, 2, "B16"}},
+    {{8, "Allocate Expenses/Purc. to Items", 1, 3, "B17"}},
+    {{16, "Separate Disc. Column On Invoice", 1, 4, "B27"}},
+    {{10, "Separate Sales/Purchase Account with Items", 0, 6, "B19"}},
+    {{11, "Separate Stock Valuation Method for Items", 0, 7, "B20"}},
+    {{12, "Show Part's Last Price in Sales/Purchase Vouchers", 0, 8, "B21"}},
+    {{17, "Party Detl. in Cash Invoice", 1, 5, "B28"}},
+    {{18, "Get Transport Detail", 1, 6, "B29"}},
+    {{19, "Maintain Multi Godowns", 1, 7, "B30"}},
+    {{20, "Enable Return Goods", 1, 8, "B34"}},
+    {{21, "Enable Material Issue/Receipt", 0, 9, "B36"}},
+    {{22, "Separate Sales/Purchase Account With Vouchers", 1, 9, "B37"}},
+    {{27, "(Link with Items Sales/Purchase Account)", 1, 10, "B44"}},
+    {{30, "Maintain Sales man Sale", 0, 10, "B47"}},
+    {{13, "Item Bar Coding", 0, 11, "B22"}},
+    {{26, "Auto Genrate Bar Codes", 1, 11, "B43"}},
+    {{23, "Group With Item In Invoice", 0, 12, "B38"}},
+    {{14, "Description with Item Master", 1, 12, "B23"}},
+    {{25, "Set Item Critical Levels", 0, 13, "B40"}},
+    {{24, "Separate Item Price Detail With Item", 1, 13, "B39"}},
+    {{29, "Maintain Item Special feature", 0, 14, "B46"}},
+    {{28, "Maintain Item Serial Number for Inventory", 1, 14, "B45"}},
+    {{31, "Update MRP in Master", 0, 15, "B48"}},
+    {{32, "Add Size for Fast Purchase", 1, 15, "I7"}, Whole, "2"},
+    {{33, "Default Qty for Item in Invoice", 0, 16, "D1"}, Quantity, "1.00"},
+    {{34, "Short Narration for Item in Invoice", 1, 16, "B49"}, YesNo, "No"},
 };
 
 QString Tag(Kind kind)
@@ -107,10 +103,8 @@ frmConfigFeatureInventory::frmConfigFeatureInventory(QWidget* parent)
     List(ValuationField)->setColWidth(0, 2295);
     List(ValuationField)->setTag(QStringLiteral("5"));
     for (const Field& f : kFields) {
-        SmartTextBox* field = AddText(f.index, QString::fromLatin1(f.caption), Tag(f.kind), f.column, f.row);
-        field->setText(QString::fromLatin1(f.initial));
-        Bind(field, f.stored);
-        if (f.index == 33) {
+        AddBound(f.bound, Tag(f.kind), QString::fromLatin1(f.initial));
+        if (f.bound.index == 33) {
             SmartTextBox* taxType = AddPickList(TaxTypeField, QStringLiteral("Default Item TaxType"),
                                                 {QStringLiteral("Tax Paid"), QStringLiteral("Taxable"),
                                                  QStringLiteral("Tax Free")},
@@ -141,9 +135,6 @@ frmConfigFeatureInventory::frmConfigFeatureInventory(QWidget* parent)
     Label(9)->setText(QStringLiteral("MRP Show as Sales Price for ") + shade);
     RequireNumber(Text(AddSizeField), Label(AddSizeField)->text(), 0, 32767);
 
-    // Every change of a Yes/No field brings the link option up to date.
-    for (const Field& f : kFields)
-        connect(Text(f.index), &QLineEdit::textChanged, this, [this] { FollowVoucherAccounts(); });
     const auto refuseBoth = [this](int index, const char* message) {
         connect(Text(index), &SmartTextBox::Validate, this, [this, message](bool& Cancel) {
             if (!BothAccountSwitches())
@@ -156,7 +147,8 @@ frmConfigFeatureInventory::frmConfigFeatureInventory(QWidget* parent)
                                   "If Sales/Purchase Account With Voucher Is Enabled");
     refuseBoth(VoucherAccountsField, "Sales/Purchase Account With Voucher Must Be Disabled\r\n"
                                      "If Sales/Purchase Account With Item Is Enabled");
-    FollowVoucherAccounts();
+    // The link with the items' accounts is set only while vouchers keep their own accounts.
+    EnableWhileYes(Text(VoucherAccountsField), {Text(LinkField), Label(LinkField)});
     setKeepDesignWithoutRow(true);
     Finish();
 }
@@ -172,13 +164,6 @@ bool frmConfigFeatureInventory::BothAccountSwitches() const
 {
     return modEntryFunction::TextBox_Get(*Text(ItemAccountsField)).toBool() &&
            modEntryFunction::TextBox_Get(*Text(VoucherAccountsField)).toBool();
-}
-
-void frmConfigFeatureInventory::FollowVoucherAccounts()
-{
-    const bool on = modEntryFunction::TextBox_Get(*Text(VoucherAccountsField)).toBool();
-    Text(LinkField)->setEnabled(on);
-    Label(LinkField)->setEnabled(on);
 }
 
 bool frmConfigFeatureInventory::BeforeSave()

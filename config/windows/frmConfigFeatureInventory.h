@@ -27,7 +27,6 @@ protected:
 
 private:
     bool BothAccountSwitches() const;
-    void FollowVoucherAccounts();
 
     std::shared_ptr<clsConfigFeatureInventory> objConfigInventory;
 };

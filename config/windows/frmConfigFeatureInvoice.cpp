@@ -6,9 +6,7 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigInvLabel.h"
-#include "clsInformation.h"
 #include "frmMasterOpField.h"
-#include "modCommon.h"
 #include "modEntryFunction.h"
 
 #include <QLabel>
@@ -22,18 +20,9 @@ constexpr int DiscountColumnField = 0;
 constexpr int ItemWiseDescField = 11;
 constexpr int KeyReturn = 13, KeyDown = 40;
 
-struct Field
-{
-    int index;
-    const char* caption;
-    int column;
-    int row;
-    const char* stored;
-};
-
 // The switches in tab order, down the left column, then down the right one; the account
 // field (1) stands in the left column's second row.
-const Field kFields[] = {
+const frmRecordWindow::BoundField kFields[] = {
     {0, "Additional Discount Column in Invoice", 0, 0, "B1"},
     {2, "Required Order Number && Date for Invoice", 0, 2, "B2"},
     {3, "Required Challan Number && Date for Invoice", 0, 3, "B3"},
@@ -69,10 +58,8 @@ frmConfigFeatureInvoice::frmConfigFeatureInvoice(QWidget* parent)
                       "objConfigFeatureInvoice"),
       objConfigFeatureInvoice(std::make_shared<clsConfigFeatureInvoice>())
 {
-    for (const Field& f : kFields) {
-        SmartTextBox* field = AddText(f.index, QString::fromLatin1(f.caption), QStringLiteral("Y"), f.column, f.row);
-        field->setText(QStringLiteral("No"));
-        Bind(field, f.stored);
+    for (const BoundField& f : kFields) {
+        AddBound(f, QStringLiteral("Y"), QStringLiteral("No"));
         if (f.index == DiscountColumnField) {
             SmartTextBox* account =
                 AddMasterPickList(AccountField, QStringLiteral("Ad. Disc. Account"), 2, QStringLiteral("frmMasterAccountAdd"),
@@ -110,13 +97,12 @@ frmConfigFeatureInvoice::frmConfigFeatureInvoice(QWidget* parent)
         Text(15)->hide();
     }
 
-    connect(Text(DiscountColumnField), &QLineEdit::textChanged, this, [this] { FollowDiscountColumn(); });
     connect(Text(ItemWiseDescField), &SmartTextBox::KeyDown, this, [this](int& KeyCode, int) {
         if ((KeyCode == KeyReturn || KeyCode == KeyDown) &&
             modEntryFunction::TextBox_Get(*Text(ItemWiseDescField)).toBool())
             m_opField->exec();
     });
-    FollowDiscountColumn();
+    EnableWhileYes(Text(DiscountColumnField), {Label(AccountField), Combo(AccountField)});
     setKeepDesignWithoutRow(true);
     Finish();
 }
@@ -126,13 +112,6 @@ frmConfigFeatureInvoice::~frmConfigFeatureInvoice() = default;
 clsRecord* frmConfigFeatureInvoice::Record()
 {
     return objConfigFeatureInvoice.get();
-}
-
-void frmConfigFeatureInvoice::FollowDiscountColumn()
-{
-    const bool on = modEntryFunction::TextBox_Get(*Text(DiscountColumnField)).toBool();
-    Label(AccountField)->setEnabled(on);
-    Combo(AccountField)->setEnabled(on);
 }
 
 void frmConfigFeatureInvoice::ClassToControl()
@@ -152,14 +131,7 @@ void frmConfigFeatureInvoice::ClassToControl()
 
 bool frmConfigFeatureInvoice::ValidateFields()
 {
-    SmartTextBox* account = Combo(AccountField);
-    if (account->isEnabled() && (account->Text().isEmpty() || List(AccountField)->Row() < 0)) {
-        modGloble::ShowMessage(QStringLiteral("Tax Account Must Be Enter"), clsInformation::IconWarning,
-                               clsInformation::StyleOk);
-        account->setFocus();
-        return false;
-    }
-    return true;
+    return RequirePicked(AccountField, QStringLiteral("Tax Account Must Be Enter"));
 }
 
 bool frmConfigFeatureInvoice::ControlToClass()

@@ -30,8 +30,6 @@ protected:
     void HandOver() override;
 
 private:
-    void FollowDiscountColumn();
-
     std::shared_ptr<clsConfigFeatureInvoice> objConfigFeatureInvoice;
     frmMasterOpField* m_opField = nullptr;
 };

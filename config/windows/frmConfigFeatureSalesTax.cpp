@@ -4,8 +4,6 @@
 #include "SmartTextBox.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureSalesTax.h"
-#include "clsInformation.h"
-#include "modCommon.h"
 #include "modEntryFunction.h"
 
 #include <QLabel>
@@ -51,8 +49,7 @@ frmConfigFeatureSalesTax::frmConfigFeatureSalesTax(QWidget* parent)
     // Taken only while the tax has a column of its own (ControlToClass).
     yesNo(MrpField, "MRP Including TAX Amount", 7, "No");
 
-    connect(Text(TaxColumnField), &QLineEdit::textChanged, this, [this] { FollowTaxColumn(); });
-    FollowTaxColumn();
+    EnableWhileYes(Text(TaxColumnField), {Label(AccountField), Combo(AccountField), Label(MrpField), Text(MrpField)});
     setKeepDesignWithoutRow(true);
     Finish();
 }
@@ -64,15 +61,6 @@ clsRecord* frmConfigFeatureSalesTax::Record()
     return objConfigSalesTax.get();
 }
 
-void frmConfigFeatureSalesTax::FollowTaxColumn()
-{
-    const bool on = modEntryFunction::TextBox_Get(*Text(TaxColumnField)).toBool();
-    Label(AccountField)->setEnabled(on);
-    Combo(AccountField)->setEnabled(on);
-    Label(MrpField)->setEnabled(on);
-    Text(MrpField)->setEnabled(on);
-}
-
 void frmConfigFeatureSalesTax::ClassToControl()
 {
     frmConfigWindow::ClassToControl();
@@ -82,14 +70,7 @@ void frmConfigFeatureSalesTax::ClassToControl()
 
 bool frmConfigFeatureSalesTax::ValidateFields()
 {
-    SmartTextBox* account = Combo(AccountField);
-    if (account->isEnabled() && (account->Text().isEmpty() || List(AccountField)->Row() < 0)) {
-        modGloble::ShowMessage(QStringLiteral("Tax Account Must Be Enter"), clsInformation::IconWarning,
-                               clsInformation::StyleOk);
-        account->setFocus();
-        return false;
-    }
-    return true;
+    return RequirePicked(AccountField, QStringLiteral("Tax Account Must Be Enter"));
 }
 
 bool frmConfigFeatureSalesTax::ControlToClass()

@@ -24,7 +24,5 @@ protected:
     void HandOver() override;
 
 private:
-    void FollowTaxColumn();
-
     std::shared_ptr<clsConfigFeatureSalesTax> objConfigSalesTax;
 };

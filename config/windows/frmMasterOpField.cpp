@@ -3,6 +3,7 @@
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureInvoice.h"
+#include "clsOleColor.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
 #include "modEntryFunction.h"
@@ -42,10 +43,7 @@ frmMasterOpField::frmMasterOpField(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMasterOpField"));
     setWindowTitle(QStringLiteral("Master Optional Fields"));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(236, 233, 216));
-    setPalette(background);
-    setAutoFillBackground(true);
+    clsOleColor::setBackColor(this);
 
     auto* outer = new QVBoxLayout(this);
     auto* top = new QGridLayout;

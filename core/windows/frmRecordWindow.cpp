@@ -6,6 +6,7 @@
 #include "SmartTextBox.h"
 #include "clsInformation.h"
 #include "clsMasterPickList.h"
+#include "clsOleColor.h"
 #include "clsRecord.h"
 #include "clsWindowOpener.h"
 #include "db/dbRecordset.h"
@@ -42,10 +43,7 @@ frmRecordWindow::frmRecordWindow(QWidget* parent, const char* objectName, const 
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(236, 233, 216));
-    setPalette(background);
-    setAutoFillBackground(true);
+    clsOleColor::setBackColor(this);
     auto* outer = new QVBoxLayout(this);
     m_grid = new QGridLayout;
     m_grid->setHorizontalSpacing(12);
@@ -256,6 +254,37 @@ void frmRecordWindow::RequireNumber(SmartTextBox* field, const QString& caption,
 void frmRecordWindow::Bind(SmartTextBox* field, const char* column, Entry entry)
 {
     m_bindings.push_back({field, QString::fromLatin1(column), entry});
+}
+
+SmartTextBox* frmRecordWindow::AddBound(const BoundField& field, const QString& tag, const QString& initial)
+{
+    SmartTextBox* box = AddText(field.index, QString::fromLatin1(field.caption), tag, field.column, field.row);
+    if (!initial.isEmpty())
+        box->setText(initial);
+    Bind(box, field.stored);
+    return box;
+}
+
+void frmRecordWindow::EnableWhileYes(SmartTextBox* yesNo, const QList<QWidget*>& widgets)
+{
+    const auto follow = [yesNo, widgets] {
+        const bool yes = modEntryFunction::Get(*yesNo).toBool();
+        for (QWidget* widget : widgets)
+            widget->setEnabled(yes);
+    };
+    connect(yesNo, &QLineEdit::textChanged, this, follow);
+    follow();
+}
+
+bool frmRecordWindow::RequirePicked(int index, const QString& message)
+{
+    SmartTextBox* field = Combo(index);
+    const SmartComboList* list = List(index);
+    if (!field || !field->isEnabled() || (!field->Text().isEmpty() && list && list->Row() >= 0))
+        return true;
+    modGloble::ShowMessage(message, clsInformation::IconWarning, clsInformation::StyleOk);
+    field->setFocus();
+    return false;
 }
 
 QPushButton* frmRecordWindow::MakeButton(int index, const QString& caption)

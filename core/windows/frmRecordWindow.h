@@ -53,6 +53,17 @@ public:
 
     ~frmRecordWindow() override;
 
+    // A field of a kind's table of fields: index, caption, place (column and row) and the
+    // record's column it is bound to.
+    struct BoundField
+    {
+        int index;
+        const char* caption;
+        int column;
+        int row;
+        const char* stored;
+    };
+
     // Saves as the Save button and F12 do: the kind's checks before the password, the
     // modify password in modify mode, then the record's save chain; after a save, Saved().
     // True when the record was saved.
@@ -112,6 +123,13 @@ protected:
     void RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum);
     // One row of the binding table: the field shows and fills the record's column.
     void Bind(SmartTextBox* field, const char* column, Entry entry = Entry::Typed);
+    // Adds the field with its caption, its tag and its first text, bound to its column.
+    SmartTextBox* AddBound(const BoundField& field, const QString& tag, const QString& initial = QString());
+    // The widgets are enabled exactly while the Yes/No field reads "Yes", from now on.
+    void EnableWhileYes(SmartTextBox* yesNo, const QList<QWidget*>& widgets);
+    // Whether an enabled pick field has a chosen row; otherwise the message is shown, the
+    // field takes the focus and the answer is False. A disabled field passes.
+    bool RequirePicked(int index, const QString& message);
     // Offers the Delete button (enabled in modify mode).
     void OfferDelete() { m_offerDelete = true; }
     // Sets the mode before Finish (a settings window is always in modify mode).

@@ -212,6 +212,8 @@ TEST_F(FeatureWindowTest, InvoiceCaptionsFollowTheLabelsAndHiddenOptionsKeepThei
 TEST_F(FeatureWindowTest, InvoiceWindowOfACompanyWithoutTheRowShowsEveryOptionNoAndNoAccount)
 {
     exec("Delete From Config Where RecType = 8");
+    menus.visible[{"mnuDisplayOutstanding", 41}] = false;
+    menus.visible[{"mnuDisplayOutstanding", 45}] = false;
     frmConfigFeatureInvoice window;
     for (int i : {0, 2, 9, 17, 21})
         EXPECT_EQ(window.Text(i)->Text(), "No") << i;
@@ -222,6 +224,9 @@ TEST_F(FeatureWindowTest, InvoiceWindowOfACompanyWithoutTheRowShowsEveryOptionNo
     EXPECT_TRUE(window.SaveRecord());
     EXPECT_EQ(count("Select Count(*) From Config Where RecType = 8 And Type = 0"), 1);
     EXPECT_TRUE(cell("B6", 8).toBool());
+    // Sales payment due dates are kept now: their Display items show.
+    EXPECT_TRUE(menus.shown("mnuDisplayOutstanding", 41));
+    EXPECT_TRUE(menus.shown("mnuDisplayOutstanding", 45));
 }
 
 TEST_F(FeatureWindowTest, InvoiceF3OpensTheAccountWindowAndChoosesTheAccountSavedThere)
