@@ -6,6 +6,7 @@
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureExise.h"
+#include "clsConfigFeatureInvoice.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureSalesTax.h"
 #include "clsConfigFeatureVoucherEntry.h"
@@ -161,7 +162,8 @@ clsCompany::clsCompany()
       m_configSalesTax(std::make_shared<clsConfigFeatureSalesTax>()),
       m_configInventory(std::make_shared<clsConfigFeatureInventory>()),
       m_configAccount(std::make_shared<clsConfigFeatureAccount>()),
-      m_configGenral(std::make_shared<clsConfigFeature>())
+      m_configGenral(std::make_shared<clsConfigFeature>()),
+      m_configInvoice(std::make_shared<clsConfigFeatureInvoice>())
 {
     connect(&clsSettingsNotice::Instance(), &clsSettingsNotice::SettingsSaved, this, [this](const QString& recordName) {
         // Only the company the program has open rebuilds the main window's menus.
@@ -320,7 +322,8 @@ bool clsCompany::Load1()
     // Each settings window replaces its object whole, so every one is there to load.
     for (impMaster* settings : std::initializer_list<impMaster*>{m_configGenral.get(), m_configAccount.get(),
                                                                   m_configInventory.get(), m_configSalesTax.get(),
-                                                                  m_configExcise.get(), m_configVoucherEntry.get()})
+                                                                  m_configExcise.get(), m_configVoucherEntry.get(),
+                                                                  m_configInvoice.get()})
         if (settings)
             settings->Load1();
     if (m_configInvLabel) {

@@ -15,6 +15,7 @@ class clsDataManager;
 class dbConnection;
 class clsConfigFeature;
 class clsConfigFeatureAccount;
+class clsConfigFeatureInvoice;
 class clsConfigFeatureInventory;
 class clsConfigFeatureSalesTax;
 class clsConfigFeatureExise;
@@ -101,6 +102,10 @@ public:
     void setConfigAccount(std::shared_ptr<clsConfigFeatureAccount> value) { m_configAccount = std::move(value); }
     std::shared_ptr<clsConfigFeature> ConfigGenral() const { return m_configGenral; }
     void setConfigGenral(std::shared_ptr<clsConfigFeature> value) { m_configGenral = std::move(value); }
+    // The advanced invoice options as last loaded or saved; entry windows load their own copy
+    // when they open, so a change reaches the windows opened after it.
+    std::shared_ptr<clsConfigFeatureInvoice> ConfigInvoice() const { return m_configInvoice; }
+    void setConfigInvoice(std::shared_ptr<clsConfigFeatureInvoice> value) { m_configInvoice = std::move(value); }
 
     // Vouchers dated before it may not be changed, once a freeze date is set for the working
     // year (one dated on it may); without one it is the year's first day and nothing is frozen.
@@ -222,6 +227,7 @@ private:
     std::shared_ptr<clsConfigFeatureInventory> m_configInventory;
     std::shared_ptr<clsConfigFeatureAccount> m_configAccount;
     std::shared_ptr<clsConfigFeature> m_configGenral;
+    std::shared_ptr<clsConfigFeatureInvoice> m_configInvoice;
     QDate m_dataFreezeDate;
     bool m_hasDataFreezeDate = false;
     QString m_adminPassword;

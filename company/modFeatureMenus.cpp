@@ -230,6 +230,10 @@ void ApplySavedSettings(const QString& recordName)
         BuildFeatureMenus(InventoryFeatures);
     } else if (recordName == QLatin1String("objConfigInvLabel")) {
         BuildFeatureMenus(InventoryLabels);
+    } else if (recordName == QLatin1String("objConfigFeatureInvoice")) {
+        // Only the items of the sales payment due date follow the invoice options.
+        if (IMainWindow* main = IMainWindow::Current())
+            show(*main, SaleDueDate(), {{"mnuDisplayOutstanding", {41, 45}}});
     }
 }
 

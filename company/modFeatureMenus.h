@@ -17,7 +17,8 @@ void BuildFeatureMenus(int FeatureGroup);
 void BuildFeatureMenus(int FeatureGroup, const clsCompany& company, IMainWindow& menus);
 
 // What follows a saved settings record (named as its window names it, "objConfigFeature"): the
-// menus of its group rebuilt and, for the general features, the auto-backup timer set anew.
+// menus of its group rebuilt and, for the general features, the auto-backup timer set anew;
+// after the invoice options only the items of the sales payment due date.
 void ApplySavedSettings(const QString& recordName);
 
 // A keyboard-menu entry built from a label: "2-(D)epartment" for 2 and "Department". A "|"

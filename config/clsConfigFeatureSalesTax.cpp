@@ -24,11 +24,5 @@ std::vector<clsRecordColumn> clsConfigFeatureSalesTax::Columns()
 
 void clsConfigFeatureSalesTax::AfterLoad()
 {
-    m_taxAccountName.clear();
-    if (m_taxAccountCode == 0)
-        return;
-    // The account master's kind is 2; a code without its master gives an empty name.
-    const QVariant name = modConfigData::FirstValue(
-        QStringLiteral("Select Name From Master Where MasterType = 2 And Code = %1").arg(m_taxAccountCode));
-    m_taxAccountName = name.isValid() && !name.isNull() ? name.toString() : QString();
+    m_taxAccountName = modConfigData::AccountName(m_taxAccountCode);
 }

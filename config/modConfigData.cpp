@@ -20,4 +20,13 @@ QVariant FirstValue(const QString& sql)
     return rs->Value(0);
 }
 
+QString AccountName(int code)
+{
+    if (code == 0)
+        return QString();
+    const QVariant name =
+        FirstValue(QStringLiteral("Select Name From Master Where MasterType = 2 And Code = %1").arg(code));
+    return name.isValid() && !name.isNull() ? name.toString() : QString();
+}
+
 } // namespace modConfigData

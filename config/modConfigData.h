@@ -12,4 +12,7 @@ bool Connect();
 // invalid QVariant when there is no row).
 QVariant FirstValue(const QString& sql);
 
+// The name of the account (master type 2) of a code; empty when the code names none.
+QString AccountName(int code);
+
 } // namespace modConfigData

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 QColor clsOleColor::ToColor(quint32 value)
 {
@@ -24,4 +25,12 @@ quint32 clsOleColor::FromColor(const QColor& color)
 {
     return static_cast<quint32>(color.red()) | (static_cast<quint32>(color.green()) << 8) |
            (static_cast<quint32>(color.blue()) << 16);
+}
+
+void clsOleColor::setBackColor(QWidget* widget, quint32 value)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, ToColor(value));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
 }

@@ -3,6 +3,7 @@
 #include "SmartTextBox.h"
 #include "clsDateEntry.h"
 #include "clsEntrySettings.h"
+#include "clsOleColor.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
 #include "modEntryFunction.h"
@@ -65,10 +66,7 @@ frmDate::frmDate(QWidget* parent) : QDialog(parent)
     });
     setTabOrder(m_fields[0], m_fields[4]);
     setTabOrder(m_fields[4], m_fields[1]);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xEC, 0xE9, 0xD8));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    clsOleColor::setBackColor(this);
     Load();
 }
 
@@ -177,12 +175,11 @@ void frmDate::Load()
         m_fields[0]->setGeometry(r);
     }
     QLabel* head = m_labels[3];
-    if (m_formType != OpenerHeadedDate) {
-        if (!m_formHeadder.isEmpty())
-            head->setText(m_formHeadder);
-        else if (!heading.isEmpty())
-            head->setText(heading);
-    }
+    // The opener's heading serves every mode; the mode's own heading all but the opener-headed.
+    if (!m_formHeadder.isEmpty())
+        head->setText(m_formHeadder);
+    else if (m_formType != OpenerHeadedDate && !heading.isEmpty())
+        head->setText(heading);
     QFont f = head->font();
     f.setUnderline(underline);
     head->setFont(f);

@@ -16,11 +16,11 @@
 #include "frmCompany.h"
 #include "frmCompanyNew.h"
 #include "frmDate.h"
-#include "frmLogIn.h"
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
+#include "modMenuAdministration.h"
 #include "modMenuTable.h"
 #include "modRegister.h"
 #include "modSetting.h"
@@ -223,6 +223,32 @@ QAction* frmMain::AddItem(QMenu* menu, const QString& array, int index, const QS
     return action;
 }
 
+void frmMain::AddMenuArray(QMenu* menu, const QString& array)
+{
+    for (const modMenuAdministration::Row* row : modMenuAdministration::RowsOf(array)) {
+        QAction* action = nullptr;
+        if (row->command == modMenuAdministration::Command::Submenu) {
+            QMenu* sub = menu->addMenu(row->caption);
+            sub->setObjectName(row->submenu);
+            action = sub->menuAction();
+            action->setObjectName(QStringLiteral("%1_%2").arg(array).arg(row->index));
+            m_items[array][row->index] = action;
+            if (row->submenu == QLatin1String("mnuChangeFinYear"))
+                m_finYearMenu = sub;
+            AddMenuArray(sub, row->submenu);
+        } else {
+            action = AddItem(menu, array, row->index, row->caption);
+            if (!row->IsSeparator()) {
+                const int index = row->index;
+                connect(action, &QAction::triggered, this,
+                        [this, array, index]() { modMenuAdministration::Click(array, index, this); });
+            }
+        }
+        action->setEnabled(row->enabled);
+        action->setVisible(row->visible);
+    }
+}
+
 QAction* frmMain::MenuItem(const QString& menuArray, int index) const
 {
     const auto menu = m_items.find(menuArray);
@@ -260,41 +286,7 @@ void frmMain::CreateMenus()
     MenuItem(QStringLiteral("mnuCompanySub"), 8)->setVisible(false);
 
     QMenu* admin = top(QStringLiteral("mnuAdministration"), QStringLiteral("&Administration"));
-    QMenu* masters = admin->addMenu(QStringLiteral("&Masters"));
-    masters->setObjectName(QStringLiteral("mnuAdminMaster"));
-    for (const modMenuTable::Master& entry : modMenuTable::Masters()) {
-        QMenu* sub = masters->addMenu(QString::fromLatin1(entry.caption));
-        const QString caption = QString::fromLatin1(entry.caption);
-        for (const auto& [index, text] : {std::pair<int, const char*>{1, "&Add"}, {2, "&Modify"}, {3, "&List"}}) {
-            const int i = index;
-            connect(sub->addAction(QString::fromLatin1(text)), &QAction::triggered, this,
-                    [this, caption, i]() {
-                        clsWindowOpener::Open(modMenuTable::MasterWindow(caption, i), this);
-                    });
-        }
-    }
-    QMenu* configuration = admin->addMenu(QStringLiteral("&Configuration"));
-    configuration->setObjectName(QStringLiteral("mnuAdminConf"));
-    const std::pair<const char*, const char*> configItems[] = {
-        {"General Features", "frmConfigFeature"},
-        {"Accounting Features", "frmConfigFeatureAccount"},
-        {"Inventory Features", "frmConfigFeatureInventory"},
-        {"Voucher Entry Features", "frmConfigFeatureVoucherEntry"},
-        {"Inventory Labels", "frmConfigInvLabel"},
-    };
-    for (const auto& [caption, window] : configItems) {
-        const QString name = QString::fromLatin1(window), text = QString::fromLatin1(caption);
-        connect(configuration->addAction(text), &QAction::triggered, this, [this, name, text]() { OpenWindow(name, {}, text); });
-    }
-    QAction* excise = AddItem(configuration, QStringLiteral("mnuAdminConf"), 15, QStringLiteral("Excise Features"));
-    connect(excise, &QAction::triggered, this, [this]() { OpenWindow(QStringLiteral("frmConfigFeatureExise"), {}, QStringLiteral("Excise Features")); });
-    excise->setVisible(false);
-    QAction* users = AddItem(admin, QStringLiteral("mnuAdminSub"), 3, QStringLiteral("&Users"));
-    connect(users, &QAction::triggered, this, [this]() { OpenWindow(QStringLiteral("frmUserMaster"), {}, QStringLiteral("Users")); });
-    QAction* password = AddItem(admin, QStringLiteral("mnuAdminSub"), 4, QStringLiteral("User Name && &Password"));
-    connect(password, &QAction::triggered, this, [this]() { frmLogIn::ModifyUser(this); });
-    m_finYearMenu = admin->addMenu(QStringLiteral("Change &Financial Year"));
-    m_finYearMenu->setObjectName(QStringLiteral("mnuChangeFinYear"));
+    AddMenuArray(admin, modMenuAdministration::TopArray);
 
     QMenu* trans = top(QStringLiteral("mnuTrans"), QStringLiteral("&Transaction"));
     const std::tuple<int, const char*, const char*, int> transItems[] = {

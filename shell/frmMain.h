@@ -114,6 +114,8 @@ private:
     void HouseKeeping(int index);
     void SetCompanyMenus(bool open);
     QAction* AddItem(QMenu* menu, const QString& array, int index, const QString& caption);
+    // The items of a menu array of the Administration menu, with the arrays under them.
+    void AddMenuArray(QMenu* menu, const QString& array);
     QString NavigatorTag(int index) const;
 
     std::array<Navigator*, NavigatorCount> m_navigators{};

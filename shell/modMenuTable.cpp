@@ -1,5 +1,7 @@
 #include "modMenuTable.h"
 
+#include "modMenuAdministration.h"
+
 namespace modMenuTable {
 
 namespace {
@@ -62,35 +64,43 @@ constexpr int AddIndex = 1, ModifyIndex = 2, ListIndex = 3;
 struct MasterScreen
 {
     int screen;
-    const char* master;
+    const char* masterArray; // the Administration > Masters array of the kind
     int pickFormType;
     const char* pickFormString;
     int listFormType;
 };
 const MasterScreen MasterScreens[] = {
-    {4, "Account Group", 7, "GROUP_LIST", 1},
-    {5, "Account", 7, "MASTER_LIST", 2},
-    {6, "Item Group", 6, "GROUP_LIST", 5},
-    {7, "Item", 6, "GROUP_LIST", 6},
+    {4, "mnuAdminMasterAccountGroup", 7, "GROUP_LIST", 1},
+    {5, "mnuAdminMasterAccount", 7, "MASTER_LIST", 2},
+    {6, "mnuAdminMasterItemGroup", 6, "GROUP_LIST", 5},
+    {7, "mnuAdminMasterItem", 6, "GROUP_LIST", 6},
 };
 
-// The keys screen 8 is opened with and the master kind its items then work on.
+// The keys screen 8 is opened with and the Administration > Masters array of the kind its
+// items then work on.
 const std::pair<const char*, const char*> Screen8Masters[] = {
-    {"Units", "Unit"},
-    {"UnitConv", "Unit Conversion"},
-    {"MCenter", "Matrieal Center"},
-    {"MCenterGrp", "Matrieal Center Group"},
-    {"Shade", "Shade"},
-    {"Sole", "Sole Number"},
-    {"Size", "Sizes"},
-    {"BillSundry", "Bill Sundry"},
-    {"SaleType", "Sale VAT Type"},
-    {"PurcType", "Purchase VAT Type"},
-    {"DEPT", "Departmet"},
-    {"BRAND", "Product Company/ Brand"},
-    {"PROD_TYPE", "Product Type"},
-    {"PROD_STYLE", "Product Style"},
+    {"Units", "mnuAdminMasterUnit"},
+    {"UnitConv", "mnuAdminMasterUnitConv"},
+    {"MCenter", "mnuAdminMasterMatriealCenter"},
+    {"MCenterGrp", "mnuAdminMasterMatriealCenterGroup"},
+    {"Shade", "mnuAdminShade"},
+    {"Sole", "mnuAdminSoleNumber"},
+    {"Size", "mnuAdminSizes"},
+    {"BillSundry", "mnuAdminMasterBillSundry"},
+    {"SaleType", "mnuAdminSaleType"},
+    {"PurcType", "mnuAdminPurcType"},
+    {"DEPT", "mnuAdminMasterDepartment"},
+    {"BRAND", "mnuAdminMasterProductCompany"},
+    {"PROD_TYPE", "mnuAdminMasterProductType"},
+    {"PROD_STYLE", "mnuAdminMasterProductStyle"},
 };
+
+// An item that runs the Administration command of a master kind with 1 (Add), 2 (Modify) or
+// 3 (List), as the menu bar does.
+OpenWindow Master(const char* array, int index)
+{
+    return {modMenuAdministration::Window(QString::fromLatin1(array), index), {}};
+}
 
 std::vector<Item> BuildItems()
 {
@@ -192,21 +202,20 @@ std::vector<Item> BuildItems()
     // 4 to 7: Create, Display and Alter one master; Display and Alter by group (Create of
     // several does nothing).
     for (const MasterScreen& screen : MasterScreens) {
-        const QString master = QString::fromLatin1(screen.master);
         const GroupList groupList{screen.pickFormType, QString::fromLatin1(screen.pickFormString),
                                   screen.listFormType};
-        items.push_back({screen.screen, {}, 2, OpenWindow{MasterWindow(master, AddIndex), {}}});
-        items.push_back({screen.screen, {}, 3, OpenWindow{MasterWindow(master, ListIndex), {}}});
-        items.push_back({screen.screen, {}, 4, OpenWindow{MasterWindow(master, ModifyIndex), {}}});
+        items.push_back({screen.screen, {}, 2, Master(screen.masterArray, AddIndex)});
+        items.push_back({screen.screen, {}, 3, Master(screen.masterArray, ListIndex)});
+        items.push_back({screen.screen, {}, 4, Master(screen.masterArray, ModifyIndex)});
         items.push_back({screen.screen, {}, 13, groupList});
         items.push_back({screen.screen, {}, 14, groupList});
     }
     // 8: Create, Display and Alter of the master kind its key names.
-    for (const auto& [tag, master] : Screen8Masters) {
-        const QString key = QString::fromLatin1(tag), caption = QString::fromLatin1(master);
-        items.push_back({8, key, 2, OpenWindow{MasterWindow(caption, AddIndex), {}}});
-        items.push_back({8, key, 4, OpenWindow{MasterWindow(caption, ListIndex), {}}});
-        items.push_back({8, key, 6, OpenWindow{MasterWindow(caption, ModifyIndex), {}}});
+    for (const auto& [tag, array] : Screen8Masters) {
+        const QString key = QString::fromLatin1(tag);
+        items.push_back({8, key, 2, Master(array, AddIndex)});
+        items.push_back({8, key, 4, Master(array, ListIndex)});
+        items.push_back({8, key, 6, Master(array, ModifyIndex)});
     }
     return items;
 }
@@ -312,39 +321,6 @@ int Parent(int screen, const QString& tag)
 {
     const Item* opener = Opener(screen, tag);
     return opener ? opener->screen : -1;
-}
-
-const std::vector<Master>& Masters()
-{
-    static const std::vector<Master> masters = {
-        {"Account Group", "mnuAdminMasterAccountGroup"},
-        {"Account", "mnuAdminMasterAccount"},
-        {"Item Group", "mnuAdminMasterItemGroup"},
-        {"Item", "mnuAdminMasterItem"},
-        {"Unit", "mnuAdminMasterUnit"},
-        {"Unit Conversion", "mnuAdminMasterUnitConv"},
-        {"Matrieal Center", "mnuAdminMasterMatriealCenter"},
-        {"Matrieal Center Group", "mnuAdminMasterMatriealCenterGroup"},
-        {"Shade", "mnuAdminShade"},
-        {"Sole Number", "mnuAdminSoleNumber"},
-        {"Sizes", "mnuAdminSizes"},
-        {"Bill Sundry", "mnuAdminMasterBillSundry"},
-        {"Sale VAT Type", "mnuAdminSaleType"},
-        {"Purchase VAT Type", "mnuAdminPurcType"},
-        {"Departmet", "mnuAdminMasterDepartment"},
-        {"Product Company/ Brand", "mnuAdminMasterProductCompany"},
-        {"Product Type", "mnuAdminMasterProductType"},
-        {"Product Style", "mnuAdminMasterProductStyle"},
-    };
-    return masters;
-}
-
-clsWindowOpener::Window MasterWindow(const QString& caption, int index)
-{
-    for (const Master& master : Masters())
-        if (caption == QLatin1String(master.caption))
-            return {QString::fromLatin1(master.window), caption, {{QStringLiteral("Index"), index}}};
-    return {};
 }
 
 } // namespace modMenuTable

@@ -100,15 +100,4 @@ const Item* Opener(int screen, const QString& tag);
 // The screen Esc goes back to from `screen` holding `tag`; -1 when there is none.
 int Parent(int screen, const QString& tag);
 
-// The Administration > Masters entries: the caption and the name of the window each opens,
-// with the property Index 1 (Add), 2 (Modify) or 3 (List).
-struct Master
-{
-    const char* caption;
-    const char* window;
-};
-const std::vector<Master>& Masters();
-// The window of a master entry for an index; an unknown caption gives an empty name.
-clsWindowOpener::Window MasterWindow(const QString& caption, int index);
-
 } // namespace modMenuTable

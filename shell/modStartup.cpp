@@ -7,14 +7,11 @@
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
-#include "frmConfigFeature.h"
-#include "frmConfigFeatureAccount.h"
-#include "frmConfigFeatureExise.h"
-#include "frmConfigFeatureVoucherEntry.h"
-#include "frmConfigInvLabel.h"
+#include "frmHelp.h"
 #include "frmHouseKeyShortcut.h"
 #include "frmUserMaster.h"
 #include "frmUtilitySaveFile.h"
+#include "modConfigWindows.h"
 #include "modCreateCompany.h"
 
 #include <QDir>
@@ -111,14 +108,8 @@ void CloseApplication(std::unique_ptr<clsDataManager>& hub)
 
 void RegisterWindows()
 {
-    clsWindowOpener::Register(QStringLiteral("frmConfigFeature"), [](QWidget* owner) { return new frmConfigFeature(owner); });
-    clsWindowOpener::Register(QStringLiteral("frmConfigFeatureAccount"),
-                              [](QWidget* owner) { return new frmConfigFeatureAccount(owner); });
-    clsWindowOpener::Register(QStringLiteral("frmConfigFeatureExise"),
-                              [](QWidget* owner) { return new frmConfigFeatureExise(owner); });
-    clsWindowOpener::Register(QStringLiteral("frmConfigFeatureVoucherEntry"),
-                              [](QWidget* owner) { return new frmConfigFeatureVoucherEntry(owner); });
-    clsWindowOpener::Register(QStringLiteral("frmConfigInvLabel"), [](QWidget* owner) { return new frmConfigInvLabel(owner); });
+    modConfigWindows::Register();
+    clsWindowOpener::Register(QStringLiteral("frmHelp"), [](QWidget* owner) { return new frmHelp(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUserMaster"), &frmUserMaster::Create);
     // No menu entry opens the keyboard shortcuts; they are reached by name.
     clsWindowOpener::Register(QStringLiteral("frmHouseKeyShortcut"),

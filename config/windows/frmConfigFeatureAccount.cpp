@@ -6,17 +6,8 @@
 
 namespace {
 
-struct Field
-{
-    int index;
-    const char* caption;
-    int column;
-    int row;
-    const char* stored;
-};
-
 // In tab order; rows of two, left then right; each with the column of the switch it shows.
-const Field kFields[] = {
+const frmRecordWindow::BoundField kFields[] = {
     {1, "Bill-by-Bill Detail ?", 0, 0, "B3"},
     {2, "Credit Limit         ?", 0, 1, "B4"},
     {3, "Targets                ?", 0, 2, "B5"},
@@ -41,8 +32,8 @@ frmConfigFeatureAccount::frmConfigFeatureAccount(QWidget* parent)
       objConfigAccount(std::make_shared<clsConfigFeatureAccount>())
 {
     AddHeading(QStringLiteral("Accounting Features"));
-    for (const Field& f : kFields)
-        Bind(AddText(f.index, QString::fromLatin1(f.caption), QStringLiteral("Y"), f.column, f.row), f.stored);
+    for (const BoundField& f : kFields)
+        AddBound(f, QStringLiteral("Y"));
     Finish();
 }
 

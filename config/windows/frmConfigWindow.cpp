@@ -2,6 +2,7 @@
 
 #include "clsInformation.h"
 #include "clsSettingsNotice.h"
+#include "frmUserPassword.h"
 #include "modCommon.h"
 
 frmConfigWindow::frmConfigWindow(QWidget* parent, const char* objectName, const QString& caption,
@@ -27,4 +28,9 @@ void frmConfigWindow::Saved()
     // Menus and timers that depend on the settings follow the notice.
     clsSettingsNotice::Notify(RecordName());
     accept();
+}
+
+bool frmConfigWindow::ConfirmModifyPassword()
+{
+    return frmUserPassword::ConfirmCompanyAction(this, true);
 }

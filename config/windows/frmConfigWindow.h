@@ -2,9 +2,10 @@
 #include "frmRecordWindow.h"
 
 // A settings window: a record window that edits one settings row of the open company, always
-// in modify mode (the user's modify password is asked before saving). After a save it shows
-// its confirmation, hands its record to the company (which keeps the loaded settings) and
-// closes.
+// in modify mode. Settings are the whole company's: before saving, an operator must give the
+// super user's password (every time), a super user his own modify password when he has one.
+// After a save it shows its confirmation, hands its record to the company (which keeps the
+// loaded settings) and closes.
 class frmConfigWindow : public frmRecordWindow
 {
     Q_OBJECT
@@ -19,4 +20,5 @@ protected:
     virtual QString SavedMessage() const;
 
     void Saved() override;
+    bool ConfirmModifyPassword() override;
 };

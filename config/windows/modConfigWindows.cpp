@@ -4,6 +4,9 @@
 #include "frmConfigFeature.h"
 #include "frmConfigFeatureAccount.h"
 #include "frmConfigFeatureExise.h"
+#include "frmConfigFeatureInventory.h"
+#include "frmConfigFeatureInvoice.h"
+#include "frmConfigFeatureSalesTax.h"
 #include "frmConfigFeatureVoucherEntry.h"
 #include "frmConfigInvLabel.h"
 
@@ -32,8 +35,11 @@ struct ConfigWindow
 const ConfigWindow Windows[] = {
     {1, "frmConfigFeature", Make<frmConfigFeature>},
     {5, "frmConfigFeatureAccount", Make<frmConfigFeatureAccount>},
+    {10, "frmConfigFeatureInventory", Make<frmConfigFeatureInventory>},
     {15, "frmConfigFeatureExise", Make<frmConfigFeatureExise>},
+    {20, "frmConfigFeatureSalesTax", Make<frmConfigFeatureSalesTax>},
     {30, "frmConfigFeatureVoucherEntry", Make<frmConfigFeatureVoucherEntry>},
+    {32, "frmConfigFeatureInvoice", Make<frmConfigFeatureInvoice>},
     {35, "frmConfigInvLabel", MakeInvLabel},
 };
 
@@ -57,6 +63,15 @@ std::unique_ptr<frmConfigWindow> CreateForKey(int qtKey, QWidget* owner)
         if (keyWindow->name == QLatin1String(window.name))
             return window.make(owner);
     return nullptr;
+}
+
+void Register()
+{
+    for (const ConfigWindow& window : Windows) {
+        const auto make = window.make;
+        clsWindowOpener::Register(QString::fromLatin1(window.name),
+                                  [make](QWidget* owner) -> QDialog* { return make(owner).release(); });
+    }
 }
 
 bool OpenModal(int mnuAdminConfIndex, QWidget* owner)

@@ -5,12 +5,17 @@
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsInformation.h"
+#include "clsMasterPickList.h"
+#include "clsOleColor.h"
 #include "clsRecord.h"
+#include "clsWindowOpener.h"
+#include "db/dbRecordset.h"
 #include "frmUserPassword.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
 #include "modEntryFunction.h"
 #include "modPickListField.h"
+#include "modRecordEvents.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -19,6 +24,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,10 +44,7 @@ frmRecordWindow::frmRecordWindow(QWidget* parent, const char* objectName, const 
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(236, 233, 216));
-    setPalette(background);
-    setAutoFillBackground(true);
+    clsOleColor::setBackColor(this);
     auto* outer = new QVBoxLayout(this);
     m_grid = new QGridLayout;
     m_grid->setHorizontalSpacing(12);
@@ -83,8 +87,14 @@ QLabel* frmRecordWindow::AddCaption(int index, const QString& caption, int gridR
 
 SmartTextBox* frmRecordWindow::AddBox(int index, const QString& tag, int gridRow, int gridColumn, int maxLength)
 {
-    auto* field = new SmartTextBox(this, EntryFamily::TextBox);
-    field->setObjectName(Indexed("txtSmartText", index));
+    return MakeBox("txtSmartText", EntryFamily::TextBox, index, tag, gridRow, gridColumn, maxLength);
+}
+
+SmartTextBox* frmRecordWindow::MakeBox(const char* array, EntryFamily family, int index, const QString& tag,
+                                       int gridRow, int gridColumn, int maxLength)
+{
+    auto* field = new SmartTextBox(this, family);
+    field->setObjectName(Indexed(array, index));
     field->setTag(tag);
     field->setMaxLength(maxLength);
     field->setFixedWidth((tag == QLatin1String("P") ? 2970 : 690) / Twips);
@@ -98,6 +108,13 @@ SmartTextBox* frmRecordWindow::AddText(int index, const QString& caption, const 
 {
     AddCaption(index, caption, row, column * 2);
     return AddBox(index, tag, row, column * 2 + 1, maxLength);
+}
+
+SmartTextBox* frmRecordWindow::AddText1(int index, const QString& caption, const QString& tag, int column, int row,
+                                        int maxLength)
+{
+    AddCaption(index, caption, row, column * 2);
+    return MakeBox("txtSmartText1", EntryFamily::TextBox1, index, tag, row, column * 2 + 1, maxLength);
 }
 
 SmartTextBox* frmRecordWindow::AddPickList(int index, const QString& caption, const QStringList& items, int column,
@@ -116,6 +133,95 @@ void frmRecordWindow::FillPickList(int index, const QStringList& items)
     modPickListField::Fill(List(index), items, 1590);
 }
 
+void frmRecordWindow::FillPickRows(int index, const QList<QStringList>& rows)
+{
+    SmartComboList* list = List(index);
+    if (!list)
+        return;
+    int cols = 2;
+    for (const QStringList& cells : rows)
+        cols = std::max(cols, int(cells.size()));
+    list->Clear();
+    list->setCols(cols);
+    list->setRows(int(rows.size()));
+    list->setColWidth(0, list->width() * Twips);
+    for (int col = 1; col < cols; ++col)
+        list->setColWidth(col, 0);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < rows[row].size(); ++col)
+            list->setTextMatrix(row, col, rows[row][col]);
+}
+
+SmartTextBox* frmRecordWindow::AddMasterPickList(int index, const QString& caption, int masterType,
+                                                 const QString& addWindow, int column, int row,
+                                                 const QStringList& firstRow)
+{
+    SmartTextBox* field = AddPickList(index, caption, {}, column, row);
+    m_masterPicks[index] = {masterType, addWindow, firstRow};
+    RefillMasterPickList(index);
+    connect(field, &SmartTextBox::KeyDown, this,
+            [this, index](int& KeyCode, int Shift) { MasterPickKeyDown(index, KeyCode, Shift); });
+    // A master picked by its alias is shown by its name.
+    connect(field, &SmartTextBox::LostFocus, this, [this, field, index] {
+        try {
+            const SmartComboList* list = List(index);
+            if (list && list->Row() >= 0 && !list->TextMatrix(list->Row(), 2).isEmpty())
+                modEntryFunction::Let(*field, list->TextMatrix(list->Row(), 2));
+        } catch (...) {
+            modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_LostFocus"));
+        }
+    });
+    return field;
+}
+
+void frmRecordWindow::RefillMasterPickList(int index)
+{
+    const auto found = m_masterPicks.find(index);
+    if (found == m_masterPicks.end())
+        return;
+    QList<QStringList> rows;
+    if (!found->second.firstRow.isEmpty())
+        rows << found->second.firstRow;
+    const std::shared_ptr<dbRecordset> rs = clsMasterPickList().Load(3, found->second.masterType);
+    if (rs) {
+        // Columns: the text shown, the code, the name.
+        for (; !rs->isEOF(); rs->MoveNext())
+            rows << QStringList{rs->Value(0).toString(), rs->Value(1).toString(), rs->Value(2).toString()};
+        rs->Close();
+    }
+    FillPickRows(index, rows);
+}
+
+void frmRecordWindow::MasterPickKeyDown(int index, int& KeyCode, int Shift)
+{
+    constexpr int KeyF3 = 114, KeyC = 67, AltShift = 4;
+    if (KeyCode != KeyF3 && !(KeyCode == KeyC && Shift == AltShift))
+        return;
+    // Consumed: Alt+C types no "c" into the field.
+    KeyCode = 0;
+    SmartTextBox* field = Combo(index);
+    const QString addWindow = m_masterPicks.at(index).addWindow;
+    modGloble::setSavedMasterName(QString());
+    QVariantMap properties{{QStringLiteral("SubForm"), true}};
+    clsWindowOpener::Open(addWindow, properties, this);
+    RefillMasterPickList(index);
+    const QString saved = modGloble::SavedMasterName().trimmed();
+    if (!saved.isEmpty()) {
+        modEntryFunction::Let(*field, saved);
+        modGloble::setSavedMasterName(QString());
+    } else {
+        modEntryFunction::Let(*field, field->Text());
+    }
+}
+
+qint64 frmRecordWindow::PickedCode(int index) const
+{
+    const SmartComboList* list = List(index);
+    if (!list || list->Row() < 0)
+        return 0;
+    return qint64(std::llround(list->TextMatrix(list->Row(), 1).toDouble()));
+}
+
 void frmRecordWindow::RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum)
 {
     m_numbers.push_back({field, caption, minimum, maximum});
@@ -124,6 +230,37 @@ void frmRecordWindow::RequireNumber(SmartTextBox* field, const QString& caption,
 void frmRecordWindow::Bind(SmartTextBox* field, const char* column, Entry entry)
 {
     m_bindings.push_back({field, QString::fromLatin1(column), entry});
+}
+
+SmartTextBox* frmRecordWindow::AddBound(const BoundField& field, const QString& tag, const QString& initial)
+{
+    SmartTextBox* box = AddText(field.index, QString::fromLatin1(field.caption), tag, field.column, field.row);
+    if (!initial.isEmpty())
+        box->setText(initial);
+    Bind(box, field.stored);
+    return box;
+}
+
+void frmRecordWindow::EnableWhileYes(SmartTextBox* yesNo, const QList<QWidget*>& widgets)
+{
+    const auto follow = [yesNo, widgets] {
+        const bool yes = modEntryFunction::Get(*yesNo).toBool();
+        for (QWidget* widget : widgets)
+            widget->setEnabled(yes);
+    };
+    connect(yesNo, &QLineEdit::textChanged, this, follow);
+    follow();
+}
+
+bool frmRecordWindow::RequirePicked(int index, const QString& message)
+{
+    SmartTextBox* field = Combo(index);
+    const SmartComboList* list = List(index);
+    if (!field || !field->isEnabled() || (!field->Text().isEmpty() && list && list->Row() >= 0))
+        return true;
+    modGloble::ShowMessage(message, clsInformation::IconWarning, clsInformation::StyleOk);
+    field->setFocus();
+    return false;
 }
 
 QPushButton* frmRecordWindow::MakeButton(int index, const QString& caption)
@@ -164,6 +301,8 @@ void frmRecordWindow::Finish()
         return;
     RecordEvents& events = m_record->Events();
     events.ClassToControl = [this] {
+        if (m_keepDesignWithoutRow && m_record->Kind() == clsRecord::RowKind::Settings && !m_record->RowFound())
+            return;
         try {
             ClassToControl();
         } catch (...) {
@@ -338,6 +477,11 @@ bool frmRecordWindow::DeleteRecord()
 SmartTextBox* frmRecordWindow::Text(int index) const
 {
     return findChild<SmartTextBox*>(Indexed("txtSmartText", index));
+}
+
+SmartTextBox* frmRecordWindow::Text1(int index) const
+{
+    return findChild<SmartTextBox*>(Indexed("txtSmartText1", index));
 }
 
 SmartTextBox* frmRecordWindow::Combo(int index) const

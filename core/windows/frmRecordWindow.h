@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 class QGridLayout;
@@ -11,6 +12,7 @@ class QPushButton;
 class SmartComboList;
 class SmartStatusBar;
 class SmartTextBox;
+enum class EntryFamily;
 class clsRecord;
 
 // The window of one record: typed-entry fields (txtSmartText, txtSmartCombo with its list
@@ -51,6 +53,17 @@ public:
 
     ~frmRecordWindow() override;
 
+    // A field of a kind's table of fields: index, caption, place (column and row) and the
+    // record's column it is bound to.
+    struct BoundField
+    {
+        int index;
+        const char* caption;
+        int column;
+        int row;
+        const char* stored;
+    };
+
     // Saves as the Save button and F12 do: the kind's checks before the password, the
     // modify password in modify mode, then the record's save chain; after a save, Saved().
     // True when the record was saved.
@@ -65,6 +78,7 @@ public:
     Mode WindowMode() const { return m_mode; }
 
     SmartTextBox* Text(int index) const;
+    SmartTextBox* Text1(int index) const;
     SmartTextBox* Combo(int index) const;
     SmartComboList* List(int index) const;
     QLabel* Label(int index) const;
@@ -84,14 +98,38 @@ protected:
     // A caption (lblLabel index) and a text field (txtSmartText index) at a row of a column.
     SmartTextBox* AddText(int index, const QString& caption, const QString& tag, int column, int row,
                           int maxLength = 0);
+    // The same with a standard text box (txtSmartText1 index).
+    SmartTextBox* AddText1(int index, const QString& caption, const QString& tag, int column, int row,
+                           int maxLength = 0);
     // A caption and a pick-list field (txtSmartCombo index with its list vsfSmartCombo index):
     // each item "text" or "text|code". Leaving the field empty is refused.
     SmartTextBox* AddPickList(int index, const QString& caption, const QStringList& items, int column, int row);
     void FillPickList(int index, const QStringList& items);
+    // Fills the list with rows of cells as given (a "|" in a text stays in its cell): column 0
+    // is shown, the others are kept for the window (a code, a name).
+    void FillPickRows(int index, const QList<QStringList>& rows);
+    // A pick field of the company's masters of one type that are not discontinued, each by its
+    // name and again by its alias (cells: the text shown, the code, the name), after firstRow
+    // when one is given. Leaving the field shows the chosen master by its name. F3 or Alt+C
+    // opens the window addWindow as a sub-window to create a master on the spot; the list is
+    // then read again and the master saved there, if any, is chosen.
+    SmartTextBox* AddMasterPickList(int index, const QString& caption, int masterType, const QString& addWindow,
+                                    int column, int row, const QStringList& firstRow = {});
+    // Reads the masters of a master pick field again.
+    void RefillMasterPickList(int index);
+    // The code (column 1) of the chosen row of a pick field; 0 when no row is chosen.
+    qint64 PickedCode(int index) const;
     // A whole-number field that must hold a number from minimum to maximum when saving.
     void RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum);
     // One row of the binding table: the field shows and fills the record's column.
     void Bind(SmartTextBox* field, const char* column, Entry entry = Entry::Typed);
+    // Adds the field with its caption, its tag and its first text, bound to its column.
+    SmartTextBox* AddBound(const BoundField& field, const QString& tag, const QString& initial = QString());
+    // The widgets are enabled exactly while the Yes/No field reads "Yes", from now on.
+    void EnableWhileYes(SmartTextBox* yesNo, const QList<QWidget*>& widgets);
+    // Whether an enabled pick field has a chosen row; otherwise the message is shown, the
+    // field takes the focus and the answer is False. A disabled field passes.
+    bool RequirePicked(int index, const QString& message);
     // Offers the Delete button (enabled in modify mode).
     void OfferDelete() { m_offerDelete = true; }
     // Sets the mode before Finish (a settings window is always in modify mode).
@@ -99,6 +137,9 @@ protected:
     // Whether closing by the user (Esc twice, the close box) first asks "Do You Want Quit Now
     // ???"; a master window sets it after its set-up and clears it before closing itself.
     void setConfirmQuit(bool ask) { m_confirmQuit = ask; }
+    // A settings window whose row the company lacks keeps the texts its fields were built
+    // with instead of showing the record's defaults (the loaded record is not shown).
+    void setKeepDesignWithoutRow(bool keep) { m_keepDesignWithoutRow = keep; }
     // Puts the buttons and the status bar below the fields, joins the record's events and,
     // in modify mode, loads the record; the kind calls it at the end of its constructor.
     void Finish();
@@ -147,6 +188,12 @@ private:
         int minimum;
         int maximum;
     };
+    struct MasterPick
+    {
+        int masterType;
+        QString addWindow;
+        QStringList firstRow;
+    };
     struct Binding
     {
         SmartTextBox* field;
@@ -154,7 +201,10 @@ private:
         Entry entry;
     };
     QLabel* MakeLabel(int index, const QString& caption);
+    SmartTextBox* MakeBox(const char* array, EntryFamily family, int index, const QString& tag, int gridRow,
+                          int gridColumn, int maxLength);
     QPushButton* MakeButton(int index, const QString& caption);
+    void MasterPickKeyDown(int index, int& KeyCode, int Shift);
     bool CheckNumbers();
     bool NavigationKey(QKeyEvent* event);
     bool OpenPickListHasFocus() const;
@@ -166,11 +216,13 @@ private:
     SmartStatusBar* m_status = nullptr;
     std::vector<NumberCheck> m_numbers;
     std::vector<Binding> m_bindings;
+    std::map<int, MasterPick> m_masterPicks;
     clsRecord* m_record = nullptr;
     Mode m_mode = AddMode;
     int m_rows = 0;
     bool m_offerDelete = false;
     bool m_confirmQuit = false;
+    bool m_keepDesignWithoutRow = false;
     bool m_saved = false;
     bool m_deleted = false;
 };

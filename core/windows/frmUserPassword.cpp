@@ -178,6 +178,34 @@ bool frmUserPassword::ConfirmOperatorAction(QWidget* owner)
     return AskPassword(ModifyPrompt, user.ModifyPassword(), owner);
 }
 
+bool frmUserPassword::ConfirmCompanyAction(QWidget* owner, bool askSuperUsersModifyPassword)
+{
+    try {
+        clsCompany& company = CompanyObject();
+        const clsUserMaster& user = company.UserMaster();
+        if (user.IsSuperUser())
+            return !askSuperUsersModifyPassword || AskPassword(ModifyPrompt, user.ModifyPassword(), owner);
+        if (!user.IsOperator()) {
+            DataManager().Information().Message(QStringLiteral("Only the Super User can do this"),
+                                                clsInformation::IconStop, clsInformation::StyleOk);
+            return false;
+        }
+        // The prompt is shown even when the super user has no password: an operator is never
+        // let through unasked.
+        frmUserPassword prompt(owner);
+        prompt.setFormType(AdminPrompt);
+        prompt.exec();
+        QString typed = prompt.Password();
+        prompt.ClearPassword();
+        const bool matches = company.VerifySuperUserPassword(typed);
+        wipe(typed);
+        return matches;
+    } catch (...) {
+        modGloble::ReportError(kModule, QStringLiteral("ConfirmCompanyAction"));
+    }
+    return false;
+}
+
 bool frmUserPassword::ConfirmAdmin(QWidget* owner)
 {
     try {

@@ -41,6 +41,12 @@ public:
     // An operator using the administration utilities or changing the working year: the
     // operator's modify password; the super user goes ahead.
     static bool ConfirmOperatorAction(QWidget* owner = nullptr);
+    // An action on the whole company (its settings windows, the Utilities): an operator goes
+    // ahead only with the super user's login password, read afresh and asked every time; a
+    // super user goes ahead, asked for the modify password first when
+    // askSuperUsersModifyPassword and the user has one; nobody else (no user logged in, an
+    // unknown user type) goes ahead. A wrong or abandoned password refuses without a message.
+    static bool ConfirmCompanyAction(QWidget* owner, bool askSuperUsersModifyPassword);
     // Administrator actions (a new financial year, the compact data restore): only the super
     // user, with the super user's login password read afresh from the company; an operator is
     // refused.

@@ -9,6 +9,7 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureExise.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
 #include "clsConfigFeatureSalesTax.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
@@ -86,6 +87,9 @@ protected:
         CompanyTest::SetUp();
         hub().setCompanyObject(company.object);
         IMainWindow::Install(&menus);
+        // The company's super user is logged in, as when the program opens a company.
+        company.object->UserMaster().setName1(QStringLiteral("Owner"));
+        company.object->UserMaster().setUserType(QStringLiteral("1"));
     }
     void TearDown() override
     {

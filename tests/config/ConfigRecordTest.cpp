@@ -23,6 +23,7 @@ const Kind kKinds[] = {
     kind<clsConfigFeature>("General", 5),         kind<clsConfigFeatureAccount>("Accounting", 5),
     kind<clsConfigFeatureInventory>("Inventory", 5), kind<clsConfigFeatureExise>("Excise", 5),
     kind<clsConfigFeatureSalesTax>("SalesTax", 5), kind<clsConfigFeatureVoucherEntry>("VoucherEntry", 6),
+    kind<clsConfigFeatureInvoice>("Invoice", 8),
 };
 
 void PrintTo(const Kind& k, std::ostream* os)
@@ -301,4 +302,47 @@ TEST_F(ConfigTest, InventoryLabelsSaveTheirRowAndInsertAMissingKeyOnce)
     ASSERT_TRUE(other.Save());
     ASSERT_TRUE(other.Save());
     EXPECT_EQ(count("Select Count(*) From Config1 Where ConfigType = 'Other'"), 1);
+}
+
+TEST_F(ConfigTest, InvoiceOptionsOfACompanyWithoutTheirRowAreOffAndTheFirstSaveInsertsIt)
+{
+    exec("Update Config Set B1 = -1, B21 = -1, L1 = 5, I1 = 3, S1 = 'Colour', S10 = 'Batch' Where RecType = 8 And Type = 0");
+    clsConfigFeatureInvoice invoice;
+    invoice.Load1();
+    ASSERT_TRUE(invoice.AddDiscountColumn());
+    exec("Delete From Config Where RecType = 8");
+    invoice.Load1();
+    EXPECT_FALSE(invoice.RowFound());
+    EXPECT_FALSE(invoice.AddDiscountColumn());
+    EXPECT_FALSE(invoice.FreeQtyCol());
+    EXPECT_FALSE(invoice.SaleDueDate());
+    EXPECT_EQ(invoice.DiscAccountCode(), 0);
+    EXPECT_EQ(invoice.NoOfOpField(), 0);
+    for (int n = 1; n <= clsConfigFeatureInvoice::OpFieldCount; ++n)
+        EXPECT_TRUE(invoice.OpField(n).isEmpty()) << n;
+
+    invoice.setSaleDueDate(true);
+    invoice.setOpField(7, QString(40, 'x'));
+    ASSERT_TRUE(invoice.Save());
+    ASSERT_TRUE(invoice.Save());
+    EXPECT_EQ(count("Select Count(*) From Config Where RecType = 8 And Type = 0"), 1);
+    EXPECT_TRUE(cell("B6", 8).toBool());
+    EXPECT_EQ(cell("S7", 8).toString(), QString(40, 'x'));
+}
+
+TEST_F(ConfigTest, InvoiceDiscountAccountIsShownByNameAndACodeWithoutItsAccountKeepsTheCode)
+{
+    const qint64 code = db().scalar("Select Min(Code) From Master Where MasterType = 2").toLongLong();
+    const QString name = db().scalar(QString("Select Name From Master Where Code = %1").arg(code)).toString();
+    ASSERT_GT(code, 0);
+    exec(QString("Update Config Set L1 = %1 Where RecType = 8 And Type = 0").arg(code));
+    clsConfigFeatureInvoice invoice;
+    invoice.Load1();
+    EXPECT_EQ(invoice.DiscAccountName(), name);
+    for (const int missing : {99999, 0}) {
+        exec(QString("Update Config Set L1 = %1 Where RecType = 8 And Type = 0").arg(missing));
+        invoice.Load1();
+        EXPECT_EQ(invoice.DiscAccountCode(), missing);
+        EXPECT_TRUE(invoice.DiscAccountName().isEmpty()) << missing;
+    }
 }

@@ -178,6 +178,16 @@ TEST_F(DateDialog, AHeadingIsUsedOnce)
     EXPECT_EQ(dlg.lblLabel(3)->text(), "Change ");
 }
 
+TEST_F(DateDialog, TheOpenerHeadsTheOpenerHeadedDateOnce)
+{
+    dlg.setFormHeadder("Data Freeze Before");
+    Open(frmDate::OpenerHeadedDate);
+    EXPECT_EQ(dlg.lblLabel(3)->text(), "Data Freeze Before");
+    dlg.reject();
+    Open(frmDate::OpenerHeadedDate);
+    EXPECT_EQ(dlg.lblLabel(3)->text(), "Change ");
+}
+
 TEST_F(DateDialog, EscTwiceOnOneFieldCloses)
 {
     dlg.setStartingDate(QDate(2006, 4, 1));

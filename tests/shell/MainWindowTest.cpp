@@ -1,4 +1,6 @@
+#include "MainWindowFixture.h"
 #include "support/MessageScript.h"
+#include "support/RecordingWindows.h"
 #include "support/TestEnvironment.h"
 
 #include "IMainWindow.h"
@@ -13,6 +15,7 @@
 #include "frmMain.h"
 #include "modCreateCompany.h"
 #include "modFeatureMenus.h"
+#include "modMenuAdministration.h"
 #include "modMenuTable.h"
 #include "modStartup.h"
 #include "support/ModalDriver.h"
@@ -31,96 +34,6 @@
 #include <memory>
 
 namespace {
-
-// The messages shown, without the one-time warning about the system's date format.
-QStringList shown(const MessageScript& script)
-{
-    QStringList texts;
-    for (const QString& text : script.texts())
-        if (!text.startsWith(QLatin1String("Please Change Date")))
-            texts << text;
-    return texts;
-}
-
-class MainWindowTest : public DvTest
-{
-protected:
-    void SetUp() override
-    {
-        DvTest::SetUp();
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-        company = std::make_shared<clsCompany>();
-        hub().setCompanyObject(company);
-        modCreateCompany::Install();
-        modGloble::RegisterWindows();
-        main = std::make_unique<frmMain>();
-        // The first activation checks the system's date format once; that warning is no part
-        // of these tests.
-        MessageScript firstActivation;
-        main->show();
-        QApplication::setActiveWindow(main.get());
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        hub().closeCompanyConnection();
-        DvTest::TearDown();
-    }
-    Navigator* nav(int i) const { return main->navigator(i); }
-    void key(int screen, Qt::Key k) { QTest::keyClick(nav(screen), k); }
-    bool enabled(const char* top) const { return main->TopMenu(QString::fromLatin1(top))->menuAction()->isEnabled(); }
-    bool item(int index) const { return main->MenuItem(QStringLiteral("mnuCompanySub"), index)->isEnabled(); }
-
-    // New company "Shree Traders" (year from 1 April 2026) with its super user, from screen 0.
-    void createCompany(const QString& name = QStringLiteral("Shree Traders"))
-    {
-        ModalDriver driver({[name](QWidget* w) {
-                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
-                                type(w, "txtSmartText_0", name);
-                                type(w, "txtSmartText_2", QStringLiteral("01/04/2026"));
-                                type(w, "txtSmartText_3", QStringLiteral("01/04/2026"));
-                                pressKey(w, Qt::Key_F12);
-                            },
-                            [](QWidget* w) {
-                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Super User Password Entry"));
-                                type(w, "txtSmartText1_0", QStringLiteral("Owner"));
-                                type(w, "txtSmartText1_1", QStringLiteral("own#1"));
-                                type(w, "txtSmartText1_2", QStringLiteral("own#1"));
-                                pressKey(w, Qt::Key_F12);
-                            }});
-        key(0, Qt::Key_C);
-    }
-    // Opens the company from the list and logs the super user in.
-    void openCompany(const QString& name = QStringLiteral("Shree Traders"), bool stays = false)
-    {
-        QString listed;
-        ModalDriver driver({[&listed, name](QWidget* w) {
-                                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
-                                if (const QString picture = qEnvironmentVariable("DOVRANE_SCREENSHOT"); !picture.isEmpty())
-                                    w->grab().save(picture + QStringLiteral(".list.png"));
-                                QTest::keyClick(grid, Qt::Key(name.at(0).toUpper().unicode()));
-                                listed = grid->TextMatrix(grid->Row(), 0);
-                                QTest::keyClick(grid, Qt::Key_Return);
-                            },
-                            [name, stays](QWidget* w) {
-                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Login - ") + name);
-                                type(w, "txtSmartText1_0", QStringLiteral("Owner"));
-                                type(w, "txtSmartText1_1", QStringLiteral("own#1"));
-                                pressKey(w, Qt::Key_F12);
-                                if (stays)
-                                    QTimer::singleShot(50, [] {
-                                        if (QWidget* list = QApplication::activeModalWidget())
-                                            list->close();
-                                    });
-                            }});
-        key(0, Qt::Key_S);
-        EXPECT_EQ(listed, name);
-    }
-
-    std::shared_ptr<clsCompany> company;
-    std::unique_ptr<frmMain> main;
-};
 
 const QString Caption2026 =
     QStringLiteral("Dovrane v1.0.0 :   Company - Shree Traders    F.Y. (   From 01-04-2026 to 31-03-2027   )");
@@ -302,7 +215,12 @@ TEST_F(MainWindowTest, MenuSeparatorsShowNoText)
                 EXPECT_TRUE(action->text().isEmpty()) << menu->objectName().toStdString() << " "
                                                       << action->objectName().toStdString();
             }
-    EXPECT_EQ(separators, 7); // the Company menu's
+    // The Company menu's and the Administration menu's.
+    const auto& admin = modMenuAdministration::Rows();
+    const auto adminSeparators =
+        std::count_if(admin.begin(), admin.end(), [](const modMenuAdministration::Row& row) { return row.IsSeparator(); });
+    EXPECT_GT(adminSeparators, 0);
+    EXPECT_EQ(separators, 7 + adminSeparators);
 }
 
 TEST_F(MainWindowTest, LongDateSuffixesAndClock)
@@ -422,72 +340,6 @@ TEST_F(MainWindowTest, GeneralFeaturesFromTheConfigurationMenuShowTheExciseMenuW
 }
 
 namespace {
-
-// A stand-in registered under a window's name: it notes the properties it was opened with and
-// closes at once. A group pick list answers with the group code 7, path "1.7".
-struct OpenedWindow
-{
-    QString name;
-    QVariantMap properties;
-};
-
-class RecordingWindow : public QDialog
-{
-public:
-    RecordingWindow(QWidget* owner, QString name, std::vector<OpenedWindow>& opened)
-        : QDialog(owner), m_name(std::move(name)), m_opened(opened)
-    {}
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        QVariantMap properties;
-        for (const QByteArray& name : dynamicPropertyNames())
-            properties.insert(QString::fromLatin1(name), property(name));
-        m_opened.push_back({m_name, properties});
-        if (m_name == QLatin1String("frmUtilVchType")) {
-            setProperty("MasterCode1", 7);
-            setProperty("MasterCodeString1", QStringLiteral("1.7"));
-        }
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
-
-private:
-    QString m_name;
-    std::vector<OpenedWindow>& m_opened;
-};
-
-// Registers stand-ins for some window names for its lifetime.
-class RecordingWindows
-{
-public:
-    explicit RecordingWindows(QStringList names) : m_names(std::move(names))
-    {
-        for (const QString& name : m_names)
-            clsWindowOpener::Register(
-                name, [this, name](QWidget* owner) { return new RecordingWindow(owner, name, opened); });
-    }
-    ~RecordingWindows()
-    {
-        for (const QString& name : m_names)
-            clsWindowOpener::Unregister(name);
-    }
-    std::vector<OpenedWindow> opened;
-
-private:
-    QStringList m_names;
-};
-
-// Properties as "name=value (type)", so that a difference shows and a changed type counts.
-std::string text(const QVariantMap& properties)
-{
-    QStringList parts;
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-        parts << QStringLiteral("%1=%2 (%3)")
-                     .arg(it.key(), it.value().toString(), QString::fromLatin1(it.value().typeName()));
-    return parts.join(QStringLiteral(", ")).toStdString();
-}
 
 QString where(const modMenuTable::Item& item)
 {
@@ -619,7 +471,7 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
     openCompany();
     main->LongDateWithSuffix(QStringLiteral("15-06-2026"));
     RecordingWindows windows({QStringLiteral("frmDisplayAccountBooks"),
-                              QStringLiteral("frmDisplayTrialBalance"), QStringLiteral("mnuAdminSizes"),
+                              QStringLiteral("frmDisplayTrialBalance"), QStringLiteral("frmMasterList"),
                               QStringLiteral("mnuDisplayAccBook")});
     key(1, Qt::Key_D);
     key(9, Qt::Key_D); // 23 Day Book
@@ -646,8 +498,9 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
                                 {QStringLiteral("EndingDate"), QStringLiteral("31-03-2027")}})));
     EXPECT_EQ(windows.opened[2].name, QStringLiteral("mnuDisplayAccBook"));
     EXPECT_EQ(text(windows.opened[2].properties), text((QVariantMap{{QStringLiteral("Index"), 101}})));
-    EXPECT_EQ(windows.opened[3].name, QStringLiteral("mnuAdminSizes"));
-    EXPECT_EQ(text(windows.opened[3].properties), text((QVariantMap{{QStringLiteral("Index"), 3}})));
+    // The list of the Administration menu's Sizes, with the size master type.
+    EXPECT_EQ(windows.opened[3].name, QStringLiteral("frmMasterList"));
+    EXPECT_EQ(text(windows.opened[3].properties), text((QVariantMap{{QStringLiteral("FormType"), 51}})));
     key(8, Qt::Key_Q);
     EXPECT_EQ(main->CurrentNavigator(), 23);
     key(23, Qt::Key_Q);
@@ -679,14 +532,13 @@ TEST_F(MenuDispatchTest, FunctionKeysOpenTheSettingsWindowsOnlyWithACompanyOpen)
     EXPECT_EQ(press(Qt::Key_F8), QStringLiteral("frmConfigFeatureVoucherEntry"));
     EXPECT_EQ(press(Qt::Key_F9), QStringLiteral("frmConfigFeature"));
     EXPECT_EQ(press(Qt::Key_F11), QStringLiteral("frmConfigFeatureAccount"));
+    EXPECT_EQ(press(Qt::Key_F12), QStringLiteral("frmConfigFeatureInventory"));
     {
         MessageScript missing;
-        QTest::keyClick(main.get(), Qt::Key_F12);
         QTest::keyClick(main.get(), Qt::Key_F3);
         QTest::keyClick(main.get(), Qt::Key_F8, Qt::ShiftModifier);
         EXPECT_EQ(shown(missing),
-                  QStringList({clsWindowOpener::NotAvailableText(QStringLiteral("Inventory Features")),
-                               clsWindowOpener::NotAvailableText(QStringLiteral("Select Company Name"))}));
+                  QStringList({clsWindowOpener::NotAvailableText(QStringLiteral("Select Company Name"))}));
     }
     key(1, Qt::Key_Q);
 }

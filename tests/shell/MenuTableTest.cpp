@@ -116,8 +116,10 @@ TEST(MenuTableTest, EachScreenIsOpenedFromOnePlaceAndQuitGoesBackEverywhereButTh
     EXPECT_EQ(Find(1, QString(), 23), nullptr);
     EXPECT_EQ(Find(8, QString(), 2), nullptr);
     ASSERT_NE(Find(8, QStringLiteral("Size"), 2), nullptr);
-    EXPECT_EQ(std::get<OpenWindow>(Find(8, QStringLiteral("Size"), 2)->action).window.name,
-              QStringLiteral("mnuAdminSizes"));
+    // Create of sizes is the Administration menu's Sizes > Add.
+    const clsWindowOpener::Window sizes = std::get<OpenWindow>(Find(8, QStringLiteral("Size"), 2)->action).window;
+    EXPECT_EQ(sizes.name, QStringLiteral("frmShoeProperty"));
+    EXPECT_EQ(sizes.properties, (QVariantMap{{QStringLiteral("FormType"), 51}}));
 }
 
 TEST(MenuTableTest, FunctionKeysNameTheirWindowsOnce)

@@ -260,8 +260,11 @@ TEST_F(ConfigWindowTest, EveryConfigurationItemAndKeyOpensItsWindow)
         const char* name;
     } items[] = {{1, "frmConfigFeature"},
                  {5, "frmConfigFeatureAccount"},
+                 {10, "frmConfigFeatureInventory"},
                  {15, "frmConfigFeatureExise"},
+                 {20, "frmConfigFeatureSalesTax"},
                  {30, "frmConfigFeatureVoucherEntry"},
+                 {32, "frmConfigFeatureInvoice"},
                  {35, "frmConfigInvLabel"}};
     for (const auto& i : items) {
         const auto window = modConfigWindows::Create(i.item, nullptr);
@@ -272,7 +275,8 @@ TEST_F(ConfigWindowTest, EveryConfigurationItemAndKeyOpensItsWindow)
     EXPECT_EQ(modConfigWindows::CreateForKey(Qt::Key_F8, nullptr)->objectName(), "frmConfigFeatureVoucherEntry");
     EXPECT_EQ(modConfigWindows::CreateForKey(Qt::Key_F9, nullptr)->objectName(), "frmConfigFeature");
     EXPECT_EQ(modConfigWindows::CreateForKey(Qt::Key_F11, nullptr)->objectName(), "frmConfigFeatureAccount");
-    EXPECT_FALSE(modConfigWindows::CreateForKey(Qt::Key_F12, nullptr));
+    EXPECT_EQ(modConfigWindows::CreateForKey(Qt::Key_F12, nullptr)->objectName(), "frmConfigFeatureInventory");
+    EXPECT_FALSE(modConfigWindows::CreateForKey(Qt::Key_F1, nullptr));
 }
 
 TEST_F(ConfigWindowTest, EscPressedTwiceClosesWithoutSaving)

@@ -1,0 +1,96 @@
+#include "frmHelp.h"
+
+#include "SmartStatusBar.h"
+#include "clsOleColor.h"
+#include "modFormAppearance.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int Twips = 15;
+
+const char* const kKeys[][2] = {
+    {"Help", "F1"},
+    {"Add New Master", "F3"},
+    {"Add Transaction At Show List", "F3"},
+    {"Last Entry", "F4"},
+    {"Show Transaction List At Addition", "F5"},
+    {"Delete Detail Row From Sheet", "F9"},
+    {"System Calculator", "F10"},
+    {"Option Key", "F11"},
+    {"Save Voucher / Sort Report", "F12"},
+    {"Move Previous Entry Place", "Up Arrow , {Shift + Tab}"},
+    {"Move Next Entry Place", "Down Arrow , Enter"},
+    {"Show Item List In Add Detail", "SpaceBar, Q"},
+    {"Exit From Window", "Esc , {Alt + F4}"},
+    {"Show Detail", "Enter , Mouse Double Click"},
+    {"Show Account Ledger/Item Ledger", "{Ctrl + L}"},
+    {"Delete Master/Voucher/Invoice", "{Ctrl + D}"},
+    {"Repeat Last Voucher/Invoice Narration", "{Ctrl + R}"},
+    {"Add (V)oucher On Enter Invoice", "{Ctrl + V}"},
+    {"Add (I)nvoice On Enter Voucher", "{Ctrl + I}"},
+    {"(E)xport Display Report in Text/Excel/Web Page format", "{Alt + E}"},
+    {"Print Pre(V)ew of Display Report", "{Alt + V}"},
+};
+
+} // namespace
+
+frmHelp::frmHelp(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Dovrane - Help"));
+    clsOleColor::setBackColor(this);
+
+    auto* layout = new QVBoxLayout(this);
+    m_grid = new VSFlexGrid(this);
+    m_grid->setObjectName(QStringLiteral("vsfDisplay"));
+    m_grid->setCols(2);
+    m_grid->setRows(GridRows);
+    m_grid->setFixedRows(1);
+    m_grid->setColWidth(0, 4845);
+    m_grid->setColWidth(1, 3855);
+    m_grid->setTextMatrix(0, 0, QStringLiteral("Operation Name"));
+    m_grid->setTextMatrix(0, 1, QStringLiteral("Key"));
+    m_grid->installEventFilter(this);
+    layout->addWidget(m_grid);
+    m_status = new SmartStatusBar(this);
+    m_status->setObjectName(QStringLiteral("SmartStatusBar1"));
+    m_status->setMinimumHeight(22);
+    layout->addWidget(m_status);
+    resize((4845 + 3855) / Twips + 60, 6000 / Twips);
+
+    modGloble::ApplyFormAppearance(this);
+    FillKeyList();
+}
+
+void frmHelp::FillKeyList()
+{
+    int row = 0;
+    for (const auto& line : kKeys) {
+        ++row;
+        m_grid->setTextMatrix(row, 0, QString::fromLatin1(line[0]));
+        m_grid->setTextMatrix(row, 1, QString::fromLatin1(line[1]));
+    }
+}
+
+bool frmHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    event->ignore();
+}

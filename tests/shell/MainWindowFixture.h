@@ -1,0 +1,109 @@
+#pragma once
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+#include "support/TestEnvironment.h"
+
+#include "Navigator.h"
+#include "clsCompany.h"
+#include "clsDataManager.h"
+#include "frmMain.h"
+#include "modCreateCompany.h"
+#include "modStartup.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+// The messages shown, without the one-time warning about the system's date format.
+inline QStringList shown(const MessageScript& script)
+{
+    QStringList texts;
+    for (const QString& text : script.texts())
+        if (!text.startsWith(QLatin1String("Please Change Date")))
+            texts << text;
+    return texts;
+}
+
+class MainWindowTest : public DvTest
+{
+protected:
+    void SetUp() override
+    {
+        DvTest::SetUp();
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+        company = std::make_shared<clsCompany>();
+        hub().setCompanyObject(company);
+        modCreateCompany::Install();
+        modGloble::RegisterWindows();
+        main = std::make_unique<frmMain>();
+        // The first activation checks the system's date format once; that warning is no part
+        // of these tests.
+        MessageScript firstActivation;
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        hub().closeCompanyConnection();
+        DvTest::TearDown();
+    }
+    Navigator* nav(int i) const { return main->navigator(i); }
+    void key(int screen, Qt::Key k) { QTest::keyClick(nav(screen), k); }
+    bool enabled(const char* top) const { return main->TopMenu(QString::fromLatin1(top))->menuAction()->isEnabled(); }
+    bool item(int index) const { return main->MenuItem(QStringLiteral("mnuCompanySub"), index)->isEnabled(); }
+
+    // New company "Shree Traders" (year from 1 April 2026) with its super user, from screen 0.
+    void createCompany(const QString& name = QStringLiteral("Shree Traders"))
+    {
+        ModalDriver driver({[name](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
+                                type(w, "txtSmartText_0", name);
+                                type(w, "txtSmartText_2", QStringLiteral("01/04/2026"));
+                                type(w, "txtSmartText_3", QStringLiteral("01/04/2026"));
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Super User Password Entry"));
+                                type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                                type(w, "txtSmartText1_1", QStringLiteral("own#1"));
+                                type(w, "txtSmartText1_2", QStringLiteral("own#1"));
+                                pressKey(w, Qt::Key_F12);
+                            }});
+        key(0, Qt::Key_C);
+    }
+    // Opens the company from the list and logs the super user in.
+    void openCompany(const QString& name = QStringLiteral("Shree Traders"), bool stays = false)
+    {
+        QString listed;
+        ModalDriver driver({[&listed, name](QWidget* w) {
+                                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+                                if (const QString picture = qEnvironmentVariable("DOVRANE_SCREENSHOT"); !picture.isEmpty())
+                                    w->grab().save(picture + QStringLiteral(".list.png"));
+                                QTest::keyClick(grid, Qt::Key(name.at(0).toUpper().unicode()));
+                                listed = grid->TextMatrix(grid->Row(), 0);
+                                QTest::keyClick(grid, Qt::Key_Return);
+                            },
+                            [name, stays](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), QStringLiteral("Login - ") + name);
+                                type(w, "txtSmartText1_0", QStringLiteral("Owner"));
+                                type(w, "txtSmartText1_1", QStringLiteral("own#1"));
+                                pressKey(w, Qt::Key_F12);
+                                if (stays)
+                                    QTimer::singleShot(50, [] {
+                                        if (QWidget* list = QApplication::activeModalWidget())
+                                            list->close();
+                                    });
+                            }});
+        key(0, Qt::Key_S);
+        EXPECT_EQ(listed, name);
+    }
+
+    std::shared_ptr<clsCompany> company;
+    std::unique_ptr<frmMain> main;
+};
