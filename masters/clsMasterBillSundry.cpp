@@ -1,20 +1,16 @@
 #include "clsMasterBillSundry.h"
 
+#include "MasterKind.h"
 #include "clsMaster.h"
 #include "db/dbRecordset.h"
 
 namespace {
 
 const char* const kObject = "clsMasterBillSundry";
-constexpr int kBillSundry = 9;
-constexpr int kAccountGroup = 1;
-constexpr int kAccount = 2;
-constexpr int kSaleType = 13;
-constexpr int kPurchaseType = 14;
 
 } // namespace
 
-clsMasterBillSundry::clsMasterBillSundry() : clsMasterRecord(kObject, kBillSundry) {}
+clsMasterBillSundry::clsMasterBillSundry() : clsMasterRecord(kObject, MasterKind::BillSundry) {}
 
 std::vector<clsRecordColumn> clsMasterBillSundry::KindColumns()
 {
@@ -47,39 +43,44 @@ std::vector<clsRecordColumn> clsMasterBillSundry::KindColumns()
 void clsMasterBillSundry::AfterKindLoad()
 {
     clsMaster& master = MasterObject();
-    const int percentKind = m_percentOn == QLatin1String("A")   ? kAccount
-                            : m_percentOn == QLatin1String("G") ? kAccountGroup
-                                                                : kBillSundry;
+    const int percentKind = m_percentOn == QLatin1String("A")   ? MasterKind::Account
+                            : m_percentOn == QLatin1String("G") ? MasterKind::AccountGroup
+                                                                : MasterKind::BillSundry;
     m_percentOnName = master.GetMasterName(percentKind, qint32(m_percentCode));
-    m_accountName = master.GetMasterName(kAccount, qint32(m_accountCode));
-    m_saleAccName = master.GetMasterName(kAccount, qint32(m_saleAccCode));
-    m_purcAccName = master.GetMasterName(kAccount, qint32(m_purcAccCode));
+    m_accountName = master.GetMasterName(MasterKind::Account, qint32(m_accountCode));
+    m_saleAccName = master.GetMasterName(MasterKind::Account, qint32(m_saleAccCode));
+    m_purcAccName = master.GetMasterName(MasterKind::Account, qint32(m_purcAccCode));
 }
 
 QString clsMasterBillSundry::KindDependantsRefusal()
 {
     const QString code = QString::number(Code());
     const QString master = QStringLiteral("Master");
-    return FirstUse("Bill Sundry Master Can't Deleted",
-                    {
-                        {master, QStringLiteral("MasterType = %1 AND CM3 = %2").arg(kSaleType).arg(code),
-                         "Sundry Exist In Sales Type"},
-                        {master, QStringLiteral("MasterType = %1 AND CM3 = %2").arg(kPurchaseType).arg(code),
-                         "Sundry Exist In Purchase Type"},
-                        // A sundry taken as a percentage of itself does not keep itself.
-                        {master, QStringLiteral("MasterType = %1 AND CM2 = %2 AND Code <> %2").arg(kBillSundry).arg(code),
-                         "Sundry Exist In Sundry Master Refrence"},
-                        {QStringLiteral("Trans2"), QStringLiteral("MasterCode1 = ") + code,
-                         "Sundry Exist In Some Transaction"},
-                    });
+    return FirstUse(
+        "Bill Sundry Master Can't Deleted",
+        {
+            {master, QStringLiteral("MasterType = %1 AND CM3 = %2").arg(MasterKind::SaleType).arg(code),
+             "Sundry Exist In Sales Type"},
+            {master, QStringLiteral("MasterType = %1 AND CM3 = %2").arg(MasterKind::PurchaseType).arg(code),
+             "Sundry Exist In Purchase Type"},
+            // A sundry taken as a percentage of itself does not keep itself.
+            {master,
+             QStringLiteral("MasterType = %1 AND CM2 = %2 AND Code <> %2")
+                 .arg(MasterKind::BillSundry)
+                 .arg(code),
+             "Sundry Exist In Sundry Master Refrence"},
+            {QStringLiteral("Trans2"), QStringLiteral("MasterCode1 = ") + code,
+             "Sundry Exist In Some Transaction"},
+        });
 }
 
 std::vector<std::shared_ptr<clsMasterBillSundry>> clsMasterBillSundry::GetState()
 {
     std::vector<std::shared_ptr<clsMasterBillSundry>> sundries;
     const bool read = ReadList(
-        ObjectName(), QStringLiteral("SELECT M.Code, M.Name, M.Alias, M.PrintName FROM Master AS M WHERE M.MasterType = ?"),
-        {kBillSundry}, QString(), [&](const dbRecordset& row) {
+        ObjectName(),
+        QStringLiteral("SELECT M.Code, M.Name, M.Alias, M.PrintName FROM Master AS M WHERE M.MasterType = ?"),
+        {MasterKind::BillSundry}, QString(), [&](const dbRecordset& row) {
             auto sundry = std::make_shared<clsMasterBillSundry>();
             sundry->setCode(long(row.Value(0).toLongLong()));
             sundry->setName1(Text(row.Value(1)));

@@ -1,17 +1,15 @@
 #include "clsMasterForms.h"
 
+#include "MasterKind.h"
 #include "db/dbRecordset.h"
 
 namespace {
 
 const char* const kObject = "clsMasterForms";
-constexpr int kSalesTaxForm = 12;
-constexpr int kSaleType = 13;
-constexpr int kPurchaseType = 14;
 
 } // namespace
 
-clsMasterForms::clsMasterForms() : clsMasterRecord(kObject, kSalesTaxForm) {}
+clsMasterForms::clsMasterForms() : clsMasterRecord(kObject, MasterKind::SalesTaxForm) {}
 
 std::vector<clsRecordColumn> clsMasterForms::KindColumns()
 {
@@ -27,7 +25,10 @@ QString clsMasterForms::KindDependantsRefusal()
             // Only the types keep forms in CM1 and CM2: other kinds hold numbers of their own
             // there (an account its credit days), which may equal a form's code.
             {QStringLiteral("Master"),
-             QStringLiteral("MasterType IN (%1, %2) AND (CM1 = %3 OR CM2 = %3)").arg(kSaleType).arg(kPurchaseType).arg(code),
+             QStringLiteral("MasterType IN (%1, %2) AND (CM1 = %3 OR CM2 = %3)")
+                 .arg(MasterKind::SaleType)
+                 .arg(MasterKind::PurchaseType)
+                 .arg(code),
              "Form Used In Sales/Purchase Type"},
             {QStringLiteral("Trans8"), QStringLiteral("FormCode = ") + code, "Form Used In Transactions"},
         });
@@ -37,8 +38,9 @@ std::vector<std::shared_ptr<clsMasterForms>> clsMasterForms::GetState()
 {
     std::vector<std::shared_ptr<clsMasterForms>> forms;
     const bool read = ReadList(
-        ObjectName(), QStringLiteral("SELECT M.Code, M.Name, M.PrintName, M.B1 FROM Master AS M WHERE M.MasterType = ?"),
-        {kSalesTaxForm}, QString(), [&](const dbRecordset& row) {
+        ObjectName(),
+        QStringLiteral("SELECT M.Code, M.Name, M.PrintName, M.B1 FROM Master AS M WHERE M.MasterType = ?"),
+        {MasterKind::SalesTaxForm}, QString(), [&](const dbRecordset& row) {
             auto form = std::make_shared<clsMasterForms>();
             form->setCode(long(row.Value(0).toLongLong()));
             form->setName1(Text(row.Value(1)));

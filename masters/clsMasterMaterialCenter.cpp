@@ -1,16 +1,16 @@
 #include "clsMasterMaterialCenter.h"
 
+#include "MasterKind.h"
 #include "clsDataManager.h"
 #include "db/dbRecordset.h"
 
 namespace {
 
 const char* const kObject = "clsMasterMaterialCenter";
-constexpr int kMaterialCenter = 11;
 
 } // namespace
 
-clsMasterMaterialCenter::clsMasterMaterialCenter() : clsMasterRecord(kObject, kMaterialCenter) {}
+clsMasterMaterialCenter::clsMasterMaterialCenter() : clsMasterRecord(kObject, MasterKind::MaterialCenter) {}
 
 std::vector<clsRecordColumn> clsMasterMaterialCenter::KindColumns()
 {
@@ -33,24 +33,26 @@ bool clsMasterMaterialCenter::WriteKindSideRows(bool inserted)
     return true;
 }
 
-std::vector<std::shared_ptr<clsMasterMaterialCenter>> clsMasterMaterialCenter::GetState(const QString& strParentCodeStr)
+std::vector<std::shared_ptr<clsMasterMaterialCenter>>
+clsMasterMaterialCenter::GetState(const QString& strParentCodeStr)
 {
     std::vector<std::shared_ptr<clsMasterMaterialCenter>> centres;
-    const bool read = ReadList(ObjectName(),
-                               QStringLiteral("SELECT M.Code, M.Name, M.Alias, M.D1, G.Code, G.Name, M.CodeString "
-                                              "FROM Master AS M LEFT JOIN Master AS G ON M.ParentGrp = G.Code "
-                                              "WHERE M.MasterType = ?"),
-                               {kMaterialCenter}, strParentCodeStr, [&](const dbRecordset& row) {
-                                   auto centre = std::make_shared<clsMasterMaterialCenter>();
-                                   centre->setCode(long(row.Value(0).toLongLong()));
-                                   centre->setName1(Text(row.Value(1)));
-                                   centre->setAliasName(Text(row.Value(2)));
-                                   centre->m_openingBalance = row.Value(3).toDouble();
-                                   centre->setParentGrpCode(long(row.Value(4).toLongLong()));
-                                   centre->setParentGrpName(Text(row.Value(5)));
-                                   centre->setCodeString(Text(row.Value(6)));
-                                   centres.push_back(std::move(centre));
-                               });
+    const bool read =
+        ReadList(ObjectName(),
+                 QStringLiteral("SELECT M.Code, M.Name, M.Alias, M.D1, G.Code, G.Name, M.CodeString "
+                                "FROM Master AS M LEFT JOIN Master AS G ON M.ParentGrp = G.Code "
+                                "WHERE M.MasterType = ?"),
+                 {MasterKind::MaterialCenter}, strParentCodeStr, [&](const dbRecordset& row) {
+                     auto centre = std::make_shared<clsMasterMaterialCenter>();
+                     centre->setCode(long(row.Value(0).toLongLong()));
+                     centre->setName1(Text(row.Value(1)));
+                     centre->setAliasName(Text(row.Value(2)));
+                     centre->m_openingBalance = row.Value(3).toDouble();
+                     centre->setParentGrpCode(long(row.Value(4).toLongLong()));
+                     centre->setParentGrpName(Text(row.Value(5)));
+                     centre->setCodeString(Text(row.Value(6)));
+                     centres.push_back(std::move(centre));
+                 });
     if (!read)
         centres.clear();
     return centres;

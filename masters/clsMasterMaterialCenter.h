@@ -1,4 +1,5 @@
 #pragma once
+#include "MasterKind.h"
 #include "clsMasterRecord.h"
 
 #include <memory>
@@ -29,7 +30,7 @@ public:
 
 protected:
     std::vector<clsRecordColumn> KindColumns() override;
-    int ParentKind() const override { return 10; }
+    int ParentKind() const override { return MasterKind::MaterialCenterGroup; }
     QString KindDependantsRefusal() override;
     bool WriteKindSideRows(bool inserted) override;
 

@@ -1,5 +1,6 @@
 #include "clsMasterUnitConversion.h"
 
+#include "MasterKind.h"
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsMaster.h"
@@ -9,12 +10,10 @@
 namespace {
 
 const char* const kObject = "clsMasterUnitConversion";
-constexpr int kUnitConversion = 16;
-constexpr int kUnit = 8;
 
 } // namespace
 
-clsMasterUnitConversion::clsMasterUnitConversion() : clsMasterRecord(kObject, kUnitConversion) {}
+clsMasterUnitConversion::clsMasterUnitConversion() : clsMasterRecord(kObject, MasterKind::UnitConversion) {}
 
 std::vector<clsRecordColumn> clsMasterUnitConversion::KindColumns()
 {
@@ -23,8 +22,8 @@ std::vector<clsRecordColumn> clsMasterUnitConversion::KindColumns()
 
 void clsMasterUnitConversion::AfterKindLoad()
 {
-    m_mainUnitName = MasterObject().GetMasterName(kUnit, qint32(m_mainUnitCode));
-    m_subUnitName = MasterObject().GetMasterName(kUnit, qint32(m_subUnitCode));
+    m_mainUnitName = MasterObject().GetMasterName(MasterKind::Unit, qint32(m_mainUnitCode));
+    m_subUnitName = MasterObject().GetMasterName(MasterKind::Unit, qint32(m_subUnitCode));
 }
 
 std::vector<std::shared_ptr<clsMasterUnitConversion>> clsMasterUnitConversion::GetState()
@@ -36,7 +35,7 @@ std::vector<std::shared_ptr<clsMasterUnitConversion>> clsMasterUnitConversion::G
                        "FROM (Master AS M LEFT JOIN Master AS U1 ON (M.CM1 = U1.Code AND U1.MasterType = ?)) "
                        "LEFT JOIN Master AS U2 ON (M.CM2 = U2.Code AND U2.MasterType = ?) "
                        "WHERE M.MasterType = ?"),
-        {kUnit, kUnit, kUnitConversion}, QString(),
+        {MasterKind::Unit, MasterKind::Unit, MasterKind::UnitConversion}, QString(),
         [&](const dbRecordset& row) {
             auto conversion = std::make_shared<clsMasterUnitConversion>();
             conversion->setCode(long(row.Value(0).toLongLong()));
@@ -54,17 +53,19 @@ std::vector<std::shared_ptr<clsMasterUnitConversion>> clsMasterUnitConversion::G
     return conversions;
 }
 
-bool clsMasterUnitConversion::ValidUnitConversion(const QString& strMainUnitName, const QString& strSubUnitName)
+bool clsMasterUnitConversion::ValidUnitConversion(const QString& strMainUnitName,
+                                                  const QString& strSubUnitName)
 {
     try {
-        const qint32 mainUnit = MasterObject().GetMasterCode(kUnit, strMainUnitName);
-        const qint32 subUnit = MasterObject().GetMasterCode(kUnit, strSubUnitName);
+        const qint32 mainUnit = MasterObject().GetMasterCode(MasterKind::Unit, strMainUnitName);
+        const qint32 subUnit = MasterObject().GetMasterCode(MasterKind::Unit, strSubUnitName);
         dbConnection* db = clsMaster::CompanyDb();
         if (!db)
             return false;
         const QVariant linked = db->scalar(
-            QStringLiteral("SELECT TOP 1 Code FROM Master WHERE MasterType = ? AND CM1 IN (?, ?) AND CM2 IN (?, ?)"),
-            {kUnitConversion, mainUnit, subUnit, mainUnit, subUnit});
+            QStringLiteral(
+                "SELECT TOP 1 Code FROM Master WHERE MasterType = ? AND CM1 IN (?, ?) AND CM2 IN (?, ?)"),
+            {MasterKind::UnitConversion, mainUnit, subUnit, mainUnit, subUnit});
         return !linked.isValid();
     } catch (...) {
         DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("ValidUnitConversion"));

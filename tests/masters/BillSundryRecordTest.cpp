@@ -92,9 +92,9 @@ TEST_F(BillSundryRecordTest, EveryColumnRoundTripsWithoutStampsAndTheCodesNamesA
     EXPECT_EQ(s.PercentCode(), kCashInHandGroup);
     EXPECT_EQ(s.PercentOnName(), "Cash-in-hand");
     EXPECT_EQ(s.RoundOffIn(), "Rupees");
-    EXPECT_TRUE(s.SundryForTaxableItem() && s.AffectCostOfSale() && s.AdjustInSale() && s.AffectCostOfPurc() &&
-                s.AdjustInPurc() && s.SundryForTax() && s.LedgerPostInSale() && s.LedgerPostInPurc() &&
-                s.CanChangeAtInvoicing() && s.DiscontinueMaster());
+    EXPECT_TRUE(s.SundryForTaxableItem() && s.AffectCostOfSale() && s.AdjustInSale() &&
+                s.AffectCostOfPurc() && s.AdjustInPurc() && s.SundryForTax() && s.LedgerPostInSale() &&
+                s.LedgerPostInPurc() && s.CanChangeAtInvoicing() && s.DiscontinueMaster());
     EXPECT_EQ(s.SaleAccName(), "Cash");
     EXPECT_EQ(s.PurcAccName(), "Cash");
     EXPECT_EQ(s.Description(), "Paid to the dealer");
@@ -134,11 +134,15 @@ TEST_F(BillSundryRecordTest, OnlyTheFirstUseOfASundryIsGiven)
         const char* reason;
     } cases[] = {
         {"a sale type's tax sundry",
-         {"UPDATE Master SET CM3 = " + code + " WHERE Code = 501", "UPDATE Master SET CM3 = " + code + " WHERE Code = 531",
+         {"UPDATE Master SET CM3 = " + code + " WHERE Code = 501",
+          "UPDATE Master SET CM3 = " + code + " WHERE Code = 531",
           "UPDATE Master SET CM2 = " + code + " WHERE Code = 453"},
          "Sundry Exist In Sales Type"},
-        {"a purchase type's", {"UPDATE Master SET CM3 = 451 WHERE Code = 501"}, "Sundry Exist In Purchase Type"},
-        {"another sundry's percentage", {"UPDATE Master SET CM3 = 451 WHERE Code = 531"},
+        {"a purchase type's",
+         {"UPDATE Master SET CM3 = 451 WHERE Code = 501"},
+         "Sundry Exist In Purchase Type"},
+        {"another sundry's percentage",
+         {"UPDATE Master SET CM3 = 451 WHERE Code = 531"},
          "Sundry Exist In Sundry Master Refrence"},
         {"a voucher row", {"UPDATE Master SET CM2 = 0 WHERE Code = 453"}, "Sundry Exist In Some Transaction"},
     };
@@ -150,7 +154,8 @@ TEST_F(BillSundryRecordTest, OnlyTheFirstUseOfASundryIsGiven)
         MessageScript script;
         EXPECT_FALSE(w.record.Delete()) << c.what;
         EXPECT_EQ(w.deleted, 0);
-        EXPECT_EQ(script.texts(), QStringList{QString("Bill Sundry Master Can't Deleted\r\n") + c.reason}) << c.what;
+        EXPECT_EQ(script.texts(), QStringList{QString("Bill Sundry Master Can't Deleted\r\n") + c.reason})
+            << c.what;
         EXPECT_EQ(column("Code", sundry).toLongLong(), sundry);
     }
 

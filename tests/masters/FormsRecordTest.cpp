@@ -23,7 +23,10 @@ protected:
         EXPECT_EQ(w.deleted, deleted ? 1 : 0);
         return deleted;
     }
-    bool stored(long code) const { return count(QString("SELECT Count(*) FROM Master WHERE Code = %1").arg(code)) == 1; }
+    bool stored(long code) const
+    {
+        return count(QString("SELECT Count(*) FROM Master WHERE Code = %1").arg(code)) == 1;
+    }
 };
 
 TEST_F(FormsRecordTest, AFormRoundTripsWithoutStampsAndIsListedWithItsSystemFlag)
@@ -37,8 +40,8 @@ TEST_F(FormsRecordTest, AFormRoundTripsWithoutStampsAndIsListedWithItsSystemFlag
     ASSERT_TRUE(w.record.Save());
     const long code = w.record.Code();
     EXPECT_EQ(code, largest + 1);
-    const auto row = db().query("SELECT MasterType, S1, B1, CreatedBy, CreationTime FROM Master WHERE Code = ?",
-                                {qlonglong(code)});
+    const auto row = db().query(
+        "SELECT MasterType, S1, B1, CreatedBy, CreationTime FROM Master WHERE Code = ?", {qlonglong(code)});
     EXPECT_EQ(row->Value(0).toInt(), 12);
     EXPECT_TRUE(row->Value(1).toString().isEmpty());
     EXPECT_FALSE(row->Value(2).toBool());
@@ -57,7 +60,8 @@ TEST_F(FormsRecordTest, AFormRoundTripsWithoutStampsAndIsListedWithItsSystemFlag
     loaded.record.setFormType("Local");
     ASSERT_TRUE(loaded.record.Save());
     EXPECT_EQ(db().scalar("SELECT S1 FROM Master WHERE Code = ?", {qlonglong(code)}).toString(), "Local");
-    EXPECT_TRUE(db().scalar("SELECT ModifiedBy FROM Master WHERE Code = ?", {qlonglong(code)}).toString().isEmpty());
+    EXPECT_TRUE(
+        db().scalar("SELECT ModifiedBy FROM Master WHERE Code = ?", {qlonglong(code)}).toString().isEmpty());
     db().execute("UPDATE Master SET B1 = -1 WHERE Code = ?", {qlonglong(code)});
 
     clsMasterForms form;

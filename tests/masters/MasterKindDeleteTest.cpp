@@ -39,8 +39,10 @@ const Kind kKinds[] = {
      "INSERT INTO Trans2 (RecType, VchCode, MasterCode2) VALUES (2, 1, %1)"},
     {"bill sundry", 9, [] { return std::make_unique<clsMasterBillSundry>(); },
      "INSERT INTO Trans2 (RecType, VchCode, MasterCode1) VALUES (10, 1, %1)"},
-    {"sale type", 13, [] { return transType(1); }, "INSERT INTO Trans1 (VchCode, VchType, CM1) VALUES (1, 9, %1)"},
-    {"purchase type", 14, [] { return transType(2); }, "INSERT INTO Trans1 (VchCode, VchType, CM1) VALUES (2, 2, %1)"},
+    {"sale type", 13, [] { return transType(1); },
+     "INSERT INTO Trans1 (VchCode, VchType, CM1) VALUES (1, 9, %1)"},
+    {"purchase type", 14, [] { return transType(2); },
+     "INSERT INTO Trans1 (VchCode, VchType, CM1) VALUES (2, 2, %1)"},
     {"sales-tax form", 12, [] { return std::make_unique<clsMasterForms>(); },
      "INSERT INTO Trans8 (VchCode, FormCode) VALUES (1, %1)"},
 };
@@ -52,8 +54,10 @@ protected:
     qint32 addUnused(const Kind& kind)
     {
         const qint32 code = qint32(count("SELECT Max(Code) FROM Master") + 1);
-        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString) VALUES (?, ?, ?, 301, ?)",
-                     {code, kind.masterType, QString("Spare %1").arg(code), "000301" + QString::number(code).rightJustified(6, '0')});
+        db().execute(
+            "INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString) VALUES (?, ?, ?, 301, ?)",
+            {code, kind.masterType, QString("Spare %1").arg(code),
+             "000301" + QString::number(code).rightJustified(6, '0')});
         db().execute("INSERT INTO MasterAddressInfo (MasterCode, S21) VALUES (?, 'Gate 2')", {code});
         return code;
     }
@@ -77,8 +81,9 @@ TEST_F(MasterKindDeleteTest, ADeleteWhoseStatementFailsReportsItAndKeepsEveryRow
 {
     for (const char* table : {"Master", "MasterAddressInfo"}) {
         const QString trigger = QString("refuse_%1").arg(table);
-        db().executeNative(QString("CREATE TRIGGER %1 BEFORE DELETE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                               .arg(trigger, table));
+        db().executeNative(
+            QString("CREATE TRIGGER %1 BEFORE DELETE ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(trigger, table));
         for (const Kind& kind : kKinds) {
             const qint32 code = addUnused(kind);
             MessageScript script;
@@ -100,7 +105,8 @@ TEST_F(MasterKindDeleteTest, EveryKindDeletesOnlyItsOwnMastersAndRaisesDeletedOn
         for (const Kind& other : kKinds) {
             if (other.masterType == kind.masterType)
                 continue;
-            EXPECT_EQ(remove(other, code), std::make_pair(false, 0)) << other.name << " deleting a " << kind.name;
+            EXPECT_EQ(remove(other, code), std::make_pair(false, 0))
+                << other.name << " deleting a " << kind.name;
         }
         EXPECT_EQ(rowsOf(code), 2);
         EXPECT_EQ(remove(kind, code), std::make_pair(true, 1)) << kind.name;

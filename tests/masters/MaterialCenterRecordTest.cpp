@@ -32,7 +32,8 @@ protected:
     }
     void addAddress(long code)
     {
-        db().execute("INSERT INTO MasterAddressInfo (MasterCode, S21) VALUES (?, 'Gate 2')", {qlonglong(code)});
+        db().execute("INSERT INTO MasterAddressInfo (MasterCode, S21) VALUES (?, 'Gate 2')",
+                     {qlonglong(code)});
     }
 };
 
@@ -104,7 +105,8 @@ TEST_F(MaterialCenterRecordTest, ACentreWithVouchersOrASystemCentreIsKeptWithIts
         const char* message;
     } cases[] = {
         // The system flag refuses before any voucher row is counted.
-        {"the system centre with vouchers", kMainGodown, "This Master Can't Deleted\r\nThis Is System Master"},
+        {"the system centre with vouchers", kMainGodown,
+         "This Master Can't Deleted\r\nThis Is System Master"},
         {"a cancelled voucher's row", used, "Material Center Can't Deleted\r\nCenter Have Some Transaction"},
     };
     for (const qint32 code : {kMainGodown, qint32(used)})

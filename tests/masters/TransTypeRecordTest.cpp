@@ -155,7 +155,8 @@ TEST_F(TransTypeRecordTest, TheListHoldsTheTypesOfOneKindWithTheirRegions)
         listed << t->Name1() + "/" + t->Region();
         EXPECT_EQ(t->TransType(), 2);
     }
-    EXPECT_EQ(listed, (QStringList{"C/10%/C", "C/c-form/C", "Import/L", "VAT/12.5%/L", "VAT/4%/L", "VAT/Exempt/L"}));
+    EXPECT_EQ(listed,
+              (QStringList{"C/10%/C", "C/c-form/C", "Import/L", "VAT/12.5%/L", "VAT/4%/L", "VAT/Exempt/L"}));
 }
 
 } // namespace

@@ -86,9 +86,13 @@ TEST_F(UnitRecordTest, AUnitInUseIsRefusedWithWhereItIsUsed)
         const char* setUp;
         const char* reason;
     } cases[] = {
-        {"a discontinued item", "INSERT INTO Master (Code, MasterType, Name, CM1, B11) SELECT Max(Code) + 1, 6, 'Shoe', %1, -1 FROM Master",
+        {"a discontinued item",
+         "INSERT INTO Master (Code, MasterType, Name, CM1, B11) SELECT Max(Code) + 1, 6, 'Shoe', %1, -1 FROM "
+         "Master",
          "Unit Name Use In Masters"},
-        {"a conversion's sub unit", "INSERT INTO Master (Code, MasterType, CM1, CM2, D1) SELECT Max(Code) + 1, 16, 405, %1, 12 FROM Master",
+        {"a conversion's sub unit",
+         "INSERT INTO Master (Code, MasterType, CM1, CM2, D1) SELECT Max(Code) + 1, 16, 405, %1, 12 FROM "
+         "Master",
          "Unit Name Use In Unit Conversion."},
         {"a cancelled voucher's stock line", "INSERT INTO Trans2 (RecType, VchCode, CM2) VALUES (102, 7, %1)",
          "Unit Use In Transactions"},
@@ -191,7 +195,8 @@ TEST_F(UnitConversionRecordTest, AConversionRowHasNoNameNoStampsAndLoadsByCodeWi
     w.record.setConvFactor(2.5);
     ASSERT_TRUE(w.record.Save());
     EXPECT_EQ(db().scalar("SELECT D1 FROM Master WHERE Code = ?", {qlonglong(code)}).toDouble(), 2.5);
-    EXPECT_TRUE(db().scalar("SELECT ModifiedBy FROM Master WHERE Code = ?", {qlonglong(code)}).toString().isEmpty());
+    EXPECT_TRUE(
+        db().scalar("SELECT ModifiedBy FROM Master WHERE Code = ?", {qlonglong(code)}).toString().isEmpty());
 }
 
 TEST_F(UnitConversionRecordTest, TwoUnitsAreValidOnlyWhileNoConversionJoinsThem)
