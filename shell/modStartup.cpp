@@ -11,6 +11,7 @@
 #include "frmConfigFeatureAccount.h"
 #include "frmConfigFeatureExise.h"
 #include "frmConfigFeatureVoucherEntry.h"
+#include "frmCompanyRestore.h"
 #include "frmConfigInvLabel.h"
 #include "modCreateCompany.h"
 
@@ -116,6 +117,7 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmConfigFeatureVoucherEntry"),
                               [](QWidget* owner) { return new frmConfigFeatureVoucherEntry(owner); });
     clsWindowOpener::Register(QStringLiteral("frmConfigInvLabel"), [](QWidget* owner) { return new frmConfigInvLabel(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmCompanyRestore"), [](QWidget* owner) { return new frmCompanyRestore(owner); });
 }
 
 } // namespace modGloble
