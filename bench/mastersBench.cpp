@@ -1,82 +1,12 @@
+#include "BenchBooks.h"
 #include "clsBalanceBooks.h"
-#include "clsCompany.h"
-#include "clsDataManager.h"
 #include "clsMaster.h"
 #include "clsMasterPickList.h"
 #include "clsStock.h"
-#include "db/dbConnection.h"
-#include "db/dbGroupTransaction.h"
-#include "modCreateCompany.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
-
-constexpr qint32 kFirstGroup = 10000;
-constexpr qint32 kFirstAccount = 100000;
-constexpr qint32 kFirstItem = 300000;
-
-// The books to measure on: the real company creation plus `accounts` accounts in `groups`
-// groups under Sundry Debtors, `items` items and `rows` ledger and stock rows in the
-// company's first year (half of each kind), `linesPerVoucher` rows to a voucher.
-struct Books
-{
-    Books(int accounts, int groups, int items, int rows, int linesPerVoucher = 20)
-    {
-        qputenv("DOVRANE_HOME", QFile::encodeName(folder.path()));
-        QDir().mkpath(folder.filePath("Data"));
-        hub.setDataDirectory(folder.filePath("Data"));
-        SetDataManager(&hub);
-        modCreateCompany::Install();
-        InstallMasters(hub);
-        if (!hub.CreateNewCompany("01/04/2007", "01/04/2007"))
-            return;
-        company = std::make_shared<clsCompany>();
-        hub.setCompanyObject(company);
-        company->Load1();
-        dbConnection& db = *hub.CompanyConnection();
-        dbGroupTransaction group(db);
-        const QString debtors = db.scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
-        auto code6 = [](qint32 code) { return QString::number(code).rightJustified(6, '0'); };
-        for (int g = 0; g < groups; ++g)
-            db.executeNative("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 1, ?, 27, ?, 0)",
-                             {kFirstGroup + g, QString("Group %1").arg(g), debtors + code6(kFirstGroup + g)});
-        for (int a = 0; a < accounts; ++a) {
-            const qint32 parent = kFirstGroup + a % groups;
-            db.executeNative("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 2, ?, ?, ?, 0)",
-                             {kFirstAccount + a, QString("Account %1").arg(a), parent,
-                              debtors + code6(parent) + code6(kFirstAccount + a)});
-        }
-        for (int i = 0; i < items; ++i)
-            db.executeNative("INSERT INTO Master (Code, MasterType, Name, CodeString, B11) VALUES (?, 6, ?, ?, 0)",
-                             {kFirstItem + i, QString("Item %1").arg(i), code6(kFirstItem + i)});
-        for (int r = 0; r < rows; ++r) {
-            const bool ledger = r % 2 == 0;
-            const QDate date = QDate(2007, 4, 1).addDays(r % 365);
-            const qint32 master = ledger ? kFirstAccount + (r / 2) % accounts : kFirstItem + (r / 2) % items;
-            const double value = (r % 3 == 0 ? -1 : 1) * (1 + r % 97);
-            db.executeNative("INSERT INTO Trans2 (RecType, VchCode, MasterCode1, VchDate, VchType, Value1, D2, D5) "
-                             "VALUES (?, ?, ?, ?, 2, ?, 10, ?)",
-                             {ledger ? 1 : 2, r / linesPerVoucher + 1, master, date, value, value * 10});
-        }
-        group.commit();
-        ready = true;
-    }
-    ~Books()
-    {
-        hub.closeCompanyConnection();
-        hub.setCompanyObject(nullptr);
-        SetDataManager(nullptr);
-    }
-    QTemporaryDir folder;
-    clsDataManager hub;
-    std::shared_ptr<clsCompany> company;
-    bool ready = false;
-};
 
 // Sizes: accounts, groups, items, rows (the full size is 100000, 200, 100000, 1000000).
 void sizes(benchmark::internal::Benchmark* b) { b->Args({100000, 200, 100000, 1000000}); }

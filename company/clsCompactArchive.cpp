@@ -126,7 +126,10 @@ void clsCompactArchive::Write(const QString& path, const QByteArray& password, c
         zip_source_free(source);
         fail(QString::fromUtf8(zip_strerror(archive)));
     }
-    if (zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_256, password.constData()) < 0)
+    // The fastest deflate: the text is highly repetitive and the archive is written while the
+    // user waits.
+    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0 ||
+        zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_256, password.constData()) < 0)
         fail(QString::fromUtf8(zip_strerror(archive)));
     // libzip writes a scratch file beside the archive and renames it into place when it closes.
     if (zip_close(archive) < 0)

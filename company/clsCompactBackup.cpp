@@ -110,7 +110,8 @@ public:
 
     bool Next(QByteArray& piece)
     {
-        piece.clear();
+        piece.resize(0); // keeps its room for the next piece
+        piece.reserve(kPieceSize + 64 * 1024);
         while (piece.size() < kPieceSize) {
             if (!m_select.get()) {
                 if (m_next == m_tables.size())
@@ -216,6 +217,21 @@ public:
         if (!m_write)
             return;
         m_db.executeNative(QStringLiteral("DELETE FROM %1").arg(quoted(m_table)));
+        // An index is built far faster over all the rows at once than row by row; dropped and
+        // made again inside the same transaction, it comes back as it was whatever happens.
+        m_indexes.clear();
+        {
+            Statement indexes;
+            indexes.prepare(m_db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                                 "AND sql IS NOT NULL"));
+            const QByteArray table = m_table.toUtf8();
+            sqlite3_bind_text(indexes.get(), 1, table.constData(), int(table.size()), SQLITE_STATIC);
+            while (sqlite3_step(indexes.get()) == SQLITE_ROW)
+                m_indexes.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(indexes.get(), 0))),
+                                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(indexes.get(), 1)))});
+        }
+        for (const auto& [name, sql] : m_indexes)
+            m_db.executeNative(QStringLiteral("DROP INDEX %1").arg(quoted(name)));
         QStringList marks;
         for (qsizetype i = 0; i < names.size(); ++i)
             marks << QStringLiteral("?");
@@ -259,7 +275,13 @@ public:
             StepBusyNoText();
     }
 
-    void EndTable() override { m_insert.reset(); }
+    void EndTable() override
+    {
+        m_insert.reset();
+        for (const auto& [name, sql] : m_indexes)
+            m_db.executeNative(sql);
+        m_indexes.clear();
+    }
 
 private:
     static QString Shown(QByteArrayView written)
@@ -308,6 +330,7 @@ private:
     std::vector<clsCompactText::Value> m_values;
     qint64 m_row = 0;
     Statement m_insert;
+    std::vector<std::pair<QString, QString>> m_indexes; // name and statement of the table's indexes
 };
 
 void readArchive(const QString& archive, const QByteArray& password, Replay& replay)

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTime>
 
+#include <charconv>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace {
@@ -57,12 +59,38 @@ void appendDate(QByteArray& out, const QDate& date, const QTime& time)
     out += '#';
 }
 
+void appendInteger(QByteArray& out, qint64 value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
+}
+
+// The plain text of a number: a whole one in its digits, any other in the fewest digits that
+// read back as the same double.
 void appendNumber(QByteArray& out, sqlite3_stmt* stmt, int column)
 {
-    if (sqlite3_column_type(stmt, column) == SQLITE_INTEGER)
-        out += QByteArray::number(sqlite3_column_int64(stmt, column));
-    else
-        out += QByteArray::number(sqlite3_column_double(stmt, column), 'g', QLocale::FloatingPointShortest);
+    if (sqlite3_column_type(stmt, column) == SQLITE_INTEGER) {
+        appendInteger(out, sqlite3_column_int64(stmt, column));
+        return;
+    }
+    const double value = sqlite3_column_double(stmt, column);
+    // Doubles below 2^53 hold whole numbers exactly.
+    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
+        appendInteger(out, qint64(value));
+        return;
+    }
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general).ptr;
+    out.append(text, end - text);
+}
+
+// A number written whole: the text must be the number and nothing else.
+template <typename Number>
+bool readNumber(QByteArrayView text, Number& number)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
 }
 
 QByteArray columnBytes(sqlite3_stmt* stmt, int column)
@@ -88,24 +116,41 @@ int digits(const char* p, int count)
     return n;
 }
 
-// "#mm/dd/yyyy#" or "#mm/dd/yyyy hh:mm:ss#" as the stored form; empty when it is no date.
-QByteArray storedDate(QByteArrayView written)
+// "#mm/dd/yyyy#" or "#mm/dd/yyyy hh:mm:ss#" as the stored form 'yyyy-mm-dd hh:mm:ss' in
+// `stored`; false when it is no date.
+bool readDate(QByteArrayView written, QByteArray& stored)
 {
     if ((written.size() != 12 && written.size() != 21) || written.front() != '#' || written.back() != '#')
-        return {};
+        return false;
     const char* p = written.data() + 1;
     if (p[2] != '/' || p[5] != '/')
-        return {};
-    const QDate date(digits(p + 6, 4), digits(p, 2), digits(p + 3, 2));
-    QTime time(0, 0);
+        return false;
+    const int year = digits(p + 6, 4), month = digits(p, 2), day = digits(p + 3, 2);
+    int hour = 0, minute = 0, second = 0;
     if (written.size() == 21) {
         if (p[10] != ' ' || p[13] != ':' || p[16] != ':')
-            return {};
-        time = QTime(digits(p + 11, 2), digits(p + 14, 2), digits(p + 17, 2));
+            return false;
+        hour = digits(p + 11, 2);
+        minute = digits(p + 14, 2);
+        second = digits(p + 17, 2);
     }
-    if (!date.isValid() || !time.isValid())
-        return {};
-    return dbValue::dateText(QDateTime(date, time)).toLatin1();
+    // digits() gives -1 for a character that is no digit.
+    if (year < 0 || hour < 0 || minute < 0 || second < 0 || !QDate::isValid(year, month, day) ||
+        !QTime::isValid(hour, minute, second))
+        return false;
+    stored.resize(0);
+    stored.append(p + 6, 4);
+    stored += '-';
+    appendTwoDigits(stored, month);
+    stored += '-';
+    appendTwoDigits(stored, day);
+    stored += ' ';
+    appendTwoDigits(stored, hour);
+    stored += ':';
+    appendTwoDigits(stored, minute);
+    stored += ':';
+    appendTwoDigits(stored, second);
+    return true;
 }
 
 // The characters of UTF-8 text (bytes that do not continue a character).
@@ -272,7 +317,7 @@ void clsCompactText::AppendValue(QByteArray& out, Kind kind, sqlite3_stmt* stmt,
 void clsCompactText::ReadValue(QByteArrayView written, dbJetType type, int size, Value& value)
 {
     value.type = Value::Null;
-    value.text.clear();
+    value.text.resize(0); // keeps its room for the next value
     if (written == QByteArrayView("NULL"))
         return;
     switch (type) {
@@ -282,16 +327,20 @@ void clsCompactText::ReadValue(QByteArrayView written, dbJetType type, int size,
         if (written.size() < 2 || written.front() != TextMark || written.back() != TextMark)
             notOfKind(QStringLiteral("is no text"));
         QByteArray& text = value.text;
-        text.reserve(written.size() - 2);
         const char* p = written.data() + 1;
         const char* end = written.data() + written.size() - 1;
+        const char* run = p;
         for (; p != end; ++p) {
             const char c = *p;
-            if ((c == '"' || c == '\'') && p + 1 != end && p[1] == c) {
-                text += c;
-                ++p;
-            } else if (c == Escape && p + 1 != end) {
-                ++p;
+            if (c != '"' && c != '\'' && c != Escape)
+                continue;
+            if (c != Escape && (p + 1 == end || p[1] != c))
+                continue; // a lone quote stands for itself
+            text.append(run, p - run + (c == Escape ? 0 : 1));
+            ++p;
+            if (c == Escape) {
+                if (p == end)
+                    notOfKind(QStringLiteral("holds an unknown escape"));
                 switch (*p) {
                 case '1': text += Escape; break;
                 case '2': text += TextMark; break;
@@ -299,18 +348,17 @@ void clsCompactText::ReadValue(QByteArrayView written, dbJetType type, int size,
                 case 'L': text += '<'; break;
                 default: notOfKind(QStringLiteral("holds an unknown escape"));
                 }
-            } else {
-                text += c;
             }
+            run = p + 1;
         }
+        text.append(run, end - run);
         if (type == dbJetType::Text && size > 0 && characterCount(text) > size)
             notOfKind(QStringLiteral("is longer than the field's %1 characters").arg(size));
         value.type = Value::Text;
         return;
     }
     case dbJetType::Date:
-        value.text = storedDate(written);
-        if (value.text.isEmpty())
+        if (!readDate(written, value.text))
             notOfKind(QStringLiteral("is no date"));
         value.type = Value::Text;
         return;
@@ -334,16 +382,12 @@ void clsCompactText::ReadValue(QByteArrayView written, dbJetType type, int size,
     case dbJetType::Currency: {
         if (written.isEmpty())
             return;
-        const QByteArray number = QByteArray::fromRawData(written.data(), written.size());
-        bool ok = false;
         double magnitude = 0;
-        value.integer = number.toLongLong(&ok);
-        if (ok) {
+        if (readNumber(written, value.integer)) {
             value.type = Value::Integer;
             magnitude = double(value.integer);
         } else {
-            value.real = number.toDouble(&ok);
-            if (!ok)
+            if (!readNumber(written, value.real))
                 notOfKind(QStringLiteral("is no number"));
             value.type = Value::Real;
             magnitude = value.real;

@@ -40,6 +40,19 @@ QStringList everyRow(dbConnection& db)
     return rows;
 }
 
+// The schema: every table and index with its statement.
+QStringList schemaOf(dbConnection& db)
+{
+    QStringList entries;
+    sqlite3_stmt* stmt = db.prepare(u"SELECT type, name, sql FROM sqlite_master ORDER BY name"_s);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        entries << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) + u' ' +
+                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))) + u' ' +
+                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+    sqlite3_finalize(stmt);
+    return entries;
+}
+
 // The rows one list has and the other lacks, for a readable failure.
 std::string difference(const QStringList& a, const QStringList& b)
 {
@@ -173,6 +186,7 @@ TEST_F(CompactBackup, ARoundTripGivesIdenticalRows)
     db().execute(u"INSERT INTO Login (Code, UserID, S1, DT1) VALUES (1, 1, 'Owner', ?)"_s,
                  {QDateTime(QDate(2026, 4, 1), QTime(9, 5, 0))});
     const QStringList before = everyRow(db());
+    const QStringList schema = schemaOf(db());
 
     ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(u"round"_s, kDay));
     db().execute(u"DELETE FROM Kinds WHERE Code = 2"_s);
@@ -186,6 +200,8 @@ TEST_F(CompactBackup, ARoundTripGivesIdenticalRows)
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
     const QStringList after = everyRow(db());
     EXPECT_TRUE(after == before) << difference(before, after);
+    EXPECT_EQ(schemaOf(db()), schema);
+    EXPECT_EQ(db().scalar(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
 }
 
 TEST_F(CompactBackup, AnAlteredArchiveAnotherKeysOrNoArchiveAtAllIsRefusedAndChangesNothing)
@@ -260,6 +276,7 @@ TEST_F(CompactBackup, TheWholeArchiveIsCheckedBeforeAnyTableIsEmptied)
         {block("NoSuchTable", "Code", "1"), "names the table NoSuchTable, which this company does not have"},
         {block("VchMaster", "Code,Colour", "1\x03\x02red\x02"), "names the field Colour, which the table VchMaster does not have"},
         {block("Kinds", "Code,Day", "2\x03#02/30/2007#"), "the value of Day, \"#02/30/2007#\", is no date"},
+        {block("Kinds", "Code,Day", "2\x03#02/03/2x07#"), "the value of Day, \"#02/03/2x07#\", is no date"},
         {block("Kinds", "Code,Name", "2\x03\x02" "123456789012345678901\x02"), "is longer than the field's 20 characters"},
         {block("Kinds", "Code,Flag", "2\x03Maybe"), "is not Yes or No"},
         {block("Kinds", "Code,Small", "2\x03" "256"), "is out of the field's range"},
@@ -285,6 +302,7 @@ TEST_F(CompactBackup, TheWholeArchiveIsCheckedBeforeAnyTableIsEmptied)
 TEST_F(CompactBackup, ARowTheDatabaseRefusesUndoesEveryTableReplacedBeforeIt)
 {
     const QStringList before = everyRow(db());
+    const QStringList schema = schemaOf(db());
     const QByteArray text = "<EXPORT_TABLE>\r\n<EXP_TABLE_NAME>ENTRY_CONFIG</EXP_TABLE_NAME>\r\n"
                             "<EXP_FIELD_NAMES>CONFIG_TYPE</EXP_FIELD_NAMES>\r\n</EXPORT_TABLE>\r\n"
                             "<EXPORT_TABLE>\r\n<EXP_TABLE_NAME>VchMaster</EXP_TABLE_NAME>\r\n"
@@ -299,6 +317,7 @@ TEST_F(CompactBackup, ARowTheDatabaseRefusesUndoesEveryTableReplacedBeforeIt)
     EXPECT_TRUE(script.texts()[0].contains(u"row 2 of the table Master is refused by the database"_s))
         << script.texts()[0].toStdString();
     EXPECT_EQ(everyRow(db()), before);
+    EXPECT_EQ(schemaOf(db()), schema);
 }
 
 TEST_F(CompactBackup, TheOlderFormRestoresBlockByBlockAndItsLevelIsGrpPos)
