@@ -348,6 +348,21 @@ TEST_F(CompactBackup, TheOlderFormRestoresBlockByBlockAndItsLevelIsGrpPos)
     EXPECT_GT(count(u"SELECT COUNT(*) FROM ENTRY_CONFIG"_s), 0);
 }
 
+TEST_F(CompactBackup, AValueThatCannotBeWrittenStopsTheBackupAndKeepsTheOlderArchive)
+{
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kDay));
+    const QString archive = QDir(companyFolder()).filePath(u"31_12.zip"_s);
+    const QByteArray older = textOf(archive);
+    // Written past the layer, as the sqlcipher shell could.
+    db().executeNative(u"UPDATE Master SET D1 = 'abc' WHERE Code = 56"_s);
+    MessageScript script;
+    EXPECT_FALSE(clsCompactBackup::ExportDataInCompact(QString(), kDay));
+    EXPECT_TRUE(script.texts().join('|').contains(u"The field D1 of the table Master holds \"abc\", which is no number"_s))
+        << script.texts().join('|').toStdString();
+    EXPECT_EQ(textOf(archive), older);
+    EXPECT_EQ(QDir(companyFolder()).entryList(QDir::Files | QDir::Hidden).filter(u"31_12"_s), QStringList{u"31_12.zip"_s});
+}
+
 TEST_F(CompactBackup, NoBackupIsTakenInTheMiddleOfAChange)
 {
     db().beginGroup();

@@ -732,9 +732,19 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
 {
     MessageScript answers;
     // Data Directory on the first screen is the Company menu's Set Data Directory.
-    main->Navigator_SelectedIndex(0, 10);
-    EXPECT_EQ(shown(answers),
-              QStringList{clsWindowOpener::NotAvailableText(QStringLiteral("Set Data Directory"))});
+    {
+        QString opened;
+        int formType = 0;
+        ModalDriver driver({[&opened, &formType](QWidget* w) {
+            opened = w->objectName();
+            formType = w->property("FormType").toInt();
+            w->close();
+        }});
+        main->Navigator_SelectedIndex(0, 10);
+        EXPECT_EQ(opened, QStringLiteral("frmCompanyRestore"));
+        EXPECT_EQ(formType, 6);
+    }
+    EXPECT_TRUE(shown(answers).isEmpty());
     answers.answer({0, 0});
     createCompany();
     openCompany();
