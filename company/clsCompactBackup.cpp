@@ -254,9 +254,13 @@ public:
             try {
                 clsCompactText::ReadValue(written, column.type, column.size, m_values[index]);
             } catch (const dvError& failure) {
-                refuse(QStringLiteral("in row %1 of the table %2 the value of %3, \"%4\", %5")
+                // A text is not repeated: it may be a password's hash.
+                const bool text = clsCompactText::KindOf(column.type) == clsCompactText::Kind::Text;
+                refuse(QStringLiteral("in row %1 of the table %2 the value of %3%4 %5")
                            .arg(m_row)
-                           .arg(m_table, column.name, Shown(written), failure.Description()));
+                           .arg(m_table, column.name,
+                                text ? QString() : QStringLiteral(", \"%1\",").arg(Shown(written)),
+                                failure.Description()));
             }
             ++index;
             if (end < 0)
@@ -287,7 +291,7 @@ private:
     static QString Shown(QByteArrayView written)
     {
         QString text = QString::fromUtf8(written.first(std::min<qsizetype>(written.size(), 40)));
-        text.replace(QChar(clsCompactText::TextMark), QString());
+        text.remove(QChar(clsCompactText::TextMark));
         return written.size() > 40 ? text + QStringLiteral("...") : text;
     }
 
