@@ -19,12 +19,6 @@ using namespace Qt::StringLiterals;
 
 const QDate kDay(2006, 4, 1);
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A closed company with one voucher kind of its own, "First", taken apart from the tests' connection.
 class CompanyFiles : public CompanyTest
 {
@@ -89,7 +83,7 @@ TEST_F(CompanyFiles, AFailedRestoreLeavesTheCompanyDatabaseAsItWas)
 {
     const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
     const QString copy = QDir(folder).filePath(u"Data.db"_s);
-    const QByteArray whole = bytesOf(copy);
+    const QByteArray whole = fileBytes(copy);
     struct Case
     {
         const char* name;
@@ -106,7 +100,7 @@ TEST_F(CompanyFiles, AFailedRestoreLeavesTheCompanyDatabaseAsItWas)
         {"another key", QByteArray(whole.size(), '\x33'), 0},
     };
     addVoucherKind(2);
-    const QByteArray before = bytesOf(companyFile());
+    const QByteArray before = fileBytes(companyFile());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(copy);
@@ -123,7 +117,7 @@ TEST_F(CompanyFiles, AFailedRestoreLeavesTheCompanyDatabaseAsItWas)
                 EXPECT_EQ(failure.Number(), c.number) << failure.Description().toStdString();
             }
         }
-        EXPECT_EQ(bytesOf(companyFile()), before);
+        EXPECT_EQ(fileBytes(companyFile()), before);
         EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
     }
 }

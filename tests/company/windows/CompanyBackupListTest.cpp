@@ -24,12 +24,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The company "Shree Traders" with its super user (password "adm@123"), closed, in the list.
 class CompanyBackupList : public CompanyTest
 {
@@ -147,7 +141,7 @@ TEST_F(CompanyBackupList, AWrongOrEmptyPasswordOrNoneSetChangesNothing)
             db().execute(u"UPDATE USER_MASTER SET USER_PASSWORD = ''"_s);
             hub().closeCompanyConnection();
         }
-        const QByteArray start = bytesOf(companyFile());
+        const QByteArray start = fileBytes(companyFile());
         for (bool deleting : {false, true}) {
             QTest::keyClick(list->vsfCompany(), Qt::Key_Return);
             ASSERT_TRUE(backups()->isVisible());
@@ -166,7 +160,7 @@ TEST_F(CompanyBackupList, AWrongOrEmptyPasswordOrNoneSetChangesNothing)
             }
             // The questions only: no notice, no failure told.
             EXPECT_EQ(script.texts().size(), deleting ? 2 : 1) << script.texts().join('|').toStdString();
-            EXPECT_EQ(bytesOf(companyFile()), start);
+            EXPECT_EQ(fileBytes(companyFile()), start);
             EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(u"Data.db"_s)));
             EXPECT_EQ(hub().CompanyConnection(), nullptr);
             QTest::keyClick(backups(), Qt::Key_Escape);

@@ -23,12 +23,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The data directory window over a data directory holding the company "Shree Traders".
 class DataDirectoryWindow : public CompanyTest
 {
@@ -107,7 +101,7 @@ TEST_F(DataDirectoryWindow, AFolderBecomesTheDataDirectoryAndTheListReadsIt)
     EXPECT_EQ(script.texts(), QStringList{u"Change Data Directory"_s});
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(hub().DataDirectory(), other);
-    EXPECT_EQ(bytesOf(programFile(u"Path.vs"_s)), other.toUtf8() + "\r\n");
+    EXPECT_EQ(fileBytes(programFile(u"Path.vs"_s)), other.toUtf8() + "\r\n");
     EXPECT_EQ(hub().CompanyConnection(), nullptr);
 
     frmCompany list;
