@@ -6,10 +6,13 @@
 #include "db/dbGroupTransaction.h"
 #include "modCreateCompany.h"
 
+#include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <memory>
 
+// Codes of the masters the bench company is given.
 inline constexpr qint32 kFirstGroup = 10000;
 inline constexpr qint32 kFirstAccount = 100000;
 inline constexpr qint32 kFirstItem = 300000;
@@ -71,4 +74,3 @@ struct Books
     std::shared_ptr<clsCompany> company;
     bool ready = false;
 };
-

@@ -8,7 +8,6 @@
 #include "db/dbConnection.h"
 
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 

@@ -14,6 +14,10 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <sqlite3.h>
 
 namespace {
@@ -345,7 +349,7 @@ void daoUtils::BackupDatabase(sqlite3* source, const QString& target, const QByt
     const QString partFile = target + QStringLiteral(".part");
     removeSideFiles(partFile);
     QFile::remove(partFile);
-    {
+    try {
         RawDatabase copy;
         copy.open(partFile, key, true);
         sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source, "main");
@@ -355,12 +359,71 @@ void daoUtils::BackupDatabase(sqlite3* source, const QString& target, const QByt
         sqlite3_backup_finish(backup);
         if (rc != SQLITE_DONE)
             copy.fail(rc, target);
+    } catch (...) {
+        removeSideFiles(partFile);
+        QFile::remove(partFile);
+        throw;
     }
+    // The complete copy replaces the old one in one step: a failure leaves the old one whole.
     removeSideFiles(target);
-    if (QFileInfo::exists(target) && !QFile::remove(target))
-        throw dvError(dvErr::PermissionDenied, QStringLiteral("Permission denied: %1").arg(target),
+    if (::rename(QFile::encodeName(partFile).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int error = errno;
+        QFile::remove(partFile);
+        throw dvError(error == EACCES || error == EPERM || error == EBUSY ? dvErr::PermissionDenied
+                                                                         : dvErr::PathFileAccess,
+                      QStringLiteral("Cannot replace %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(error))),
                       QStringLiteral("daoUtils"));
-    if (!QFile::rename(partFile, target))
-        throw dvError(dvErr::PathFileAccess, QStringLiteral("Cannot rename %1").arg(partFile),
+    }
+}
+
+void daoUtils::CopyDatabaseFile(const QString& source, const QString& target, const QByteArray& key)
+{
+    dbConnection from;
+    from.openReadOnly(source, key);
+    BackupDatabase(from.handle(), target, key);
+}
+
+void daoUtils::CheckDatabaseFile(const QString& file, const QByteArray& key)
+{
+    dbConnection database;
+    database.openReadOnly(file, key);
+    sqlite3_stmt* check = database.prepare(QStringLiteral("PRAGMA quick_check"));
+    const int rc = sqlite3_step(check);
+    const QString verdict =
+        rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) : QString();
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW)
+        database.fail(rc, file);
+    if (verdict != QLatin1String("ok"))
+        throw dvError(dvErr::DamagedDatabase, QStringLiteral("The database %1 is damaged: %2").arg(file, verdict),
                       QStringLiteral("daoUtils"));
+}
+
+void daoUtils::TakeSoleUse(const QString& file, const QByteArray& key)
+{
+    if (!QFileInfo::exists(file))
+        return;
+    RawDatabase database;
+    try {
+        database.open(file, key, false);
+        database.column(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const dvError&) {
+        // Damaged or not this key's: nobody works in it, and its side files are no use.
+        database.close();
+        removeSideFiles(file);
+        return;
+    }
+    sqlite3_busy_timeout(database.handle(), 200);
+    // Leaving write-ahead logging needs the only connection to the file.
+    QString mode;
+    try {
+        mode = database.column(QStringLiteral("PRAGMA journal_mode = DELETE")).value(0);
+    } catch (const dvError&) {
+    }
+    if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+        throw dvError(dvErr::PermissionDenied,
+                      QStringLiteral("The company database %1 is open in another program.").arg(file),
+                      QStringLiteral("daoUtils"));
+    database.close();
+    removeSideFiles(file);
 }

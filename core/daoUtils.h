@@ -47,6 +47,16 @@ public:
     // `target`, encrypted with the same key. An existing target is replaced only once the
     // new copy is complete.
     static void BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key);
+    // The same copy of a database file that no connection of this program holds (a closed
+    // company, a dated copy), read without changing it.
+    static void CopyDatabaseFile(const QString& source, const QString& target, const QByteArray& key);
+    // Opens the file read-only with the key and runs SQLite's quick check: throws when the
+    // file does not open or shows damage.
+    static void CheckDatabaseFile(const QString& file, const QByteArray& key);
+    // Makes this program the file's only user and folds its write-ahead log into it, so that
+    // no side file is left beside it. Throws PermissionDenied when another program has the
+    // file open; a file that is missing or does not open with the key is left as it is.
+    static void TakeSoleUse(const QString& file, const QByteArray& key);
 
 
 private:

@@ -4,6 +4,7 @@
 #include "SmartProgressBar.h"
 #include "SmartStatusBar.h"
 #include "clsBusyBar.h"
+#include "clsCompactBackup.h"
 #include "clsCompany.h"
 #include "clsConfigFeature.h"
 #include "clsConfigInvLabel.h"
@@ -20,6 +21,7 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
+#include "modCompactRestore.h"
 #include "modMenuAdministration.h"
 #include "modMenuTable.h"
 #include "modRegister.h"
@@ -322,7 +324,8 @@ void frmMain::CreateMenus()
     connect(tds, &QAction::triggered, this, [this]() { OpenMenuEntry(QStringLiteral("mnuDisplayTDSSub"), 1, QStringLiteral("TDS Reports")); });
 
     QMenu* house = top(QStringLiteral("mnuHouseKeeping"), QStringLiteral("House-&Keeping"));
-    for (const auto& [index, caption] : {std::pair<int, const char*>{21, "Rewrite Books"}, {25, "Balance C/F to Next Year"}}) {
+    for (const auto& [index, caption] : {std::pair<int, const char*>{21, "Rewrite Books"}, {25, "Balance C/F to Next Year"},
+                                       {50, "Compact Data Restore"}}) {
         QAction* action = AddItem(house, QStringLiteral("mnuHouseKeepingSub"), index, QString::fromLatin1(caption));
         const int i = index;
         connect(action, &QAction::triggered, this, [this, i]() { HouseKeeping(i); });
@@ -699,22 +702,15 @@ void frmMain::AutoBackup_Timer()
     ++m_autoBackupCount;
     const auto general = CompanyOpen() ? CompanyObject().ConfigGenral() : nullptr;
     if (general && general->AutoBackupTime() != 0 && m_autoBackupCount >= general->AutoBackupTime()) {
-        CompactBackup(false);
+        CompactBackup();
         m_autoBackupCount = 0;
     }
 }
 
-void frmMain::CompactBackup(bool fromMenu)
+void frmMain::CompactBackup()
 {
-    // The compact backup writer registers itself with the window opener when it exists.
-    const QString writer = QStringLiteral("ExportDataInCompact");
-    if (!clsWindowOpener::IsRegistered(writer)) {
-        if (fromMenu)
-            OpenWindow(writer, {}, QStringLiteral("Compact Backup"));
-        return;
-    }
     ShowBusy(QStringLiteral("Compact Data Backup ..."));
-    OpenWindow(writer, {{QStringLiteral("FileName"), QString()}}, QStringLiteral("Compact Backup"));
+    clsCompactBackup::ExportDataInCompact(QString());
     HideBusy();
 }
 
@@ -783,7 +779,7 @@ void frmMain::mnuCompanySub_Click(int index)
             OpenWindow(QStringLiteral("frmCompanyRestore"), {{QStringLiteral("FormType"), 6}}, QStringLiteral("Set Data Directory"));
             break;
         case 18:
-            CompactBackup(true);
+            CompactBackup();
             break;
         case 50:
             if (!m_navigators[0]->isHidden())
@@ -868,6 +864,8 @@ void frmMain::HouseKeeping(int index)
             if (!frmUserPassword::ConfirmAdmin(this))
                 return;
             DataManager().CreateNewYearBooks(CompanyObject().CurrentYear().toLong() + 1, true, false);
+        } else if (index == 50) {
+            modCompactRestore::CompactDataRestore(this);
         }
     } catch (...) {
         DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("mnuHouseKeepingSub_Click"));

@@ -102,7 +102,7 @@ private:
     void RebuildFinYearMenu();
     void CloseCompany();
     void AutoBackup_Timer();
-    void CompactBackup(bool fromMenu);
+    void CompactBackup();
     void OpenMenuScreen(const modMenuTable::OpenScreen& open, int source);
     void OpenMenuWindow(const modMenuTable::OpenWindow& open);
     QString InventoryLabel(int number) const;

@@ -7,6 +7,7 @@
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
+#include "frmCompanyRestore.h"
 #include "frmHelp.h"
 #include "frmHouseKeyShortcut.h"
 #include "frmUserMaster.h"
@@ -116,6 +117,7 @@ void RegisterWindows()
                               [](QWidget* owner) { return new frmHouseKeyShortcut(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
                               [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmCompanyRestore"), [](QWidget* owner) { return new frmCompanyRestore(owner); });
 }
 
 } // namespace modGloble

@@ -13,8 +13,11 @@
 #include "clsError.h"
 #include "clsInformation.h"
 #include "frmLogIn.h"
+#include "clsCompanyFiles.h"
+#include "dvError.h"
 #include "frmUserPassword.h"
 #include "modBusy.h"
+#include "ui/VSFlexGridConstants.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
 #include "modFeatureMenus.h"
@@ -79,6 +82,14 @@ frmCompany::frmCompany(QWidget* parent)
     m_grid->setSelectionMode(1);
     m_display = new VSFlexGrid(this);
     m_display->setObjectName(QStringLiteral("vsfDisplay"));
+    m_display->setCols(2);
+    m_display->setRows(1);
+    m_display->setFixedRows(1);
+    m_display->setFixedCols(0);
+    m_display->setTextMatrix(0, 1, QStringLiteral("Code"));
+    m_display->setColWidth(0, 4500);
+    m_display->setColWidth(1, 4500);
+    m_display->setSelectionMode(1);
     m_display->hide();
     m_statusBar = new SmartStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("SmartStatusBar1"));
@@ -91,6 +102,7 @@ frmCompany::frmCompany(QWidget* parent)
 
     connect(m_grid, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) { vsfCompany_KeyDown(keyCode, shift); });
     connect(m_grid, &VSFlexGrid::KeyPress, this, [this](int& keyAscii) { vsfCompany_KeyPress(keyAscii); });
+    connect(m_display, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) { vsfDisplay_KeyDown(keyCode, shift); });
     connect(m_grid, &VSFlexGrid::DblClick, this, [this]() {
         if (!m_grid->TextMatrix(m_grid->Row(), 1).isEmpty())
             ActOnRow();
@@ -197,8 +209,7 @@ void frmCompany::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (m_display->isVisible() && m_display->hasFocus()) {
-            m_display->hide();
-            m_grid->setFocus();
+            HideBackupList();
             return;
         }
         reject();
@@ -239,12 +250,27 @@ void frmCompany::vsfCompany_KeyPress(int& keyAscii)
     keyAscii = 0;
 }
 
-bool frmCompany::ConfirmSuperUser()
+bool frmCompany::ConfirmSuperUser(bool passwordRequired, const QString& backupFolder)
 {
     clsDataManager& hub = DataManager();
+    if (!backupFolder.isEmpty() && m_unusable.contains(hub.CompanyCode())) {
+        // The company's own database cannot tell its password: the backup that is to replace
+        // it must, so that only its super user can bring it back.
+        QString stored;
+        try {
+            stored = clsCompanyFiles::SuperUserStoredPassword(QDir(backupFolder).filePath(QStringLiteral("Data.db")),
+                                                              clsCompanyLocation::OfFile(hub.DataPath()).Key());
+        } catch (const dvError& failure) {
+            TellFailure(QStringLiteral("The backup cannot be read"), failure.Description());
+            return false;
+        }
+        return !stored.isEmpty() && frmUserPassword::AskPassword(frmUserPassword::AdminPrompt, stored, this);
+    }
     if (!hub.ConnectCompanyDataBase(false))
         return false;
-    const bool confirmed = frmUserPassword::ConfirmCompanySuperUser(this);
+    bool confirmed = false;
+    if (!passwordRequired || !CompanyObject().SuperUserStoredPassword().isEmpty())
+        confirmed = frmUserPassword::ConfirmCompanySuperUser(this);
     hub.closeCompanyConnection();
     return confirmed;
 }
@@ -268,7 +294,9 @@ void frmCompany::ActOnRow()
 {
     const int row = m_grid->Row();
     clsDataManager& hub = DataManager();
-    if (const auto found = m_unusable.constFind(m_grid->TextMatrix(row, 1)); found != m_unusable.constEnd()) {
+    // A damaged company can still have a backup put in its place.
+    if (const auto found = m_unusable.constFind(m_grid->TextMatrix(row, 1));
+        found != m_unusable.constEnd() && m_formType != 5) {
         modGloble::ShowMessage(*found, clsInformation::IconStop, clsInformation::StyleOk);
         return;
     }
@@ -280,26 +308,178 @@ void frmCompany::ActOnRow()
     case 1:
         OpenCompany();
         return;
+    case 2:
+        DeleteCompany();
+        return;
+    case 3:
+        BackUpCompany();
+        return;
     case 4:
         // Compacting a company is for its super user only.
         if (!ConfirmSuperUser())
             return;
         CompactCompany();
         return;
-    case 2:
     case 5:
-        // Deleting and restoring a company are for its super user only.
-        if (!ConfirmSuperUser())
-            return;
-        [[fallthrough]];
-    case 3:
-        modGloble::ShowMessage(QStringLiteral("\"%1\" is not available yet in this version of Dovrane.").arg(windowTitle()),
-                               clsInformation::IconWarning, clsInformation::StyleOk);
+        ShowBackupList();
         return;
     default:
         modGloble::ShowMessage(QStringLiteral("Invalid Index Value"), clsInformation::IconWarning, clsInformation::StyleOk);
         return;
     }
+}
+
+void frmCompany::TellFailure(const QString& what, const QString& why)
+{
+    HideBusy();
+    modGloble::ShowMessage(what + QStringLiteral(":\r\n") + why, clsInformation::IconStop, clsInformation::StyleOk);
+}
+
+void frmCompany::BackUpCompany()
+{
+    if (modGloble::ShowMessage(QStringLiteral("Do You Want BackUp\r\nThis Company Data ????"), clsInformation::IconQuestion,
+                               clsInformation::StyleYesNo) != 0)
+        return;
+    try {
+        StepBusy(QStringLiteral("Create Backup File . . ."));
+        clsCompanyFiles::BackUpCompany(DataManager().DataPath());
+        HideBusy();
+        modGloble::ShowMessage(QStringLiteral("Data Backup Successfully\r\nCompleted In Your Data Directory"),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
+    } catch (const dvError& failure) {
+        TellFailure(QStringLiteral("No backup was made"), failure.Description());
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("BackUpCompany"));
+    }
+}
+
+void frmCompany::DeleteCompany()
+{
+    if (modGloble::ShowMessage(QStringLiteral("Do You Want Delete This Company Data ????"), clsInformation::IconQuestion,
+                               clsInformation::StyleYesNo) != 0)
+        return;
+    if (modGloble::ShowMessage(QStringLiteral("Are You Sure Delete This Company Data ????\r\n"
+                                              "If You Delete This Company Then You Never Recover This Company Data"),
+                               clsInformation::IconQuestion, clsInformation::StyleYesNo) != 0)
+        return;
+    if (!ConfirmSuperUser(true))
+        return;
+    clsDataManager& hub = DataManager();
+    try {
+        StepBusy(QStringLiteral("Removing Data File . . ."));
+        StepBusy(QStringLiteral("Removing Data Directory . . ."));
+        const QStringList left = clsCompanyFiles::DeleteCompany(clsCompanyLocation::OfFile(hub.DataPath()).Folder());
+        for (int r = 1; r < m_grid->Rows(); ++r)
+            for (int c = 0; c < m_grid->Cols(); ++c)
+                m_grid->setTextMatrix(r, c, QString());
+        HideBusy();
+        if (left.isEmpty())
+            modGloble::ShowMessage(QStringLiteral("Company Successfully Deleted"), clsInformation::IconWarning,
+                                   clsInformation::StyleOk);
+        else
+            TellFailure(QStringLiteral("The company was not deleted completely; these could not be removed"),
+                        left.join(QStringLiteral("\r\n")));
+    } catch (const dvError& failure) {
+        TellFailure(QStringLiteral("The company was not deleted"), failure.Description());
+    }
+    GetDirectoryList(hub.DataDirectory());
+    HideBusy();
+}
+
+void frmCompany::ShowBackupList()
+{
+    m_display->show();
+    m_display->setRows(1);
+    m_display->setTextMatrix(0, 0, QStringLiteral("From - ") + m_grid->TextMatrix(m_grid->Row(), 0));
+    m_display->setFocus();
+    const QStringList folders = clsCompanyFiles::BackupFolders(clsCompanyLocation::OfFile(DataManager().DataPath()).Folder());
+    m_display->setRows(int(folders.size()) + 1);
+    for (int i = 0; i < folders.size(); ++i) {
+        m_display->setTextMatrix(i + 1, 0, QFileInfo(folders[i]).fileName());
+        m_display->setTextMatrix(i + 1, 1, folders[i]);
+    }
+    if (m_display->Rows() > 1)
+        m_display->setRow(1);
+}
+
+void frmCompany::HideBackupList()
+{
+    m_display->hide();
+    m_grid->setFocus();
+}
+
+void frmCompany::vsfDisplay_KeyDown(int& keyCode, int shift)
+{
+    if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter || keyCode == Qt::Key_Space) {
+        keyCode = 0;
+        RestoreBackup();
+    } else if (keyCode == Qt::Key_D && shift == vbAltMask) {
+        keyCode = 0;
+        DeleteBackup();
+    } else if (keyCode == Qt::Key_Escape) {
+        keyCode = 0;
+        HideBackupList();
+    }
+}
+
+void frmCompany::RestoreBackup()
+{
+    const int row = m_display->Row();
+    if (row < 1 || m_display->TextMatrix(row, 0).isEmpty())
+        return;
+    if (modGloble::ShowMessage(QStringLiteral("Do You Want Restore\r\nThis Company Data ????"), clsInformation::IconQuestion,
+                               clsInformation::StyleYesNo) != 0)
+        return;
+    const QString folder = m_display->TextMatrix(row, 1);
+    if (!ConfirmSuperUser(true, folder))
+        return;
+    clsDataManager& hub = DataManager();
+    try {
+        StepBusy(QStringLiteral("Restore Backup File . . ."));
+        clsCompanyFiles::RestoreBackup(hub.DataPath(), folder);
+        HideBusy();
+        modGloble::ShowMessage(QStringLiteral("Data Restoration Successfully Completed"), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
+        // A company that was damaged is listed by its name again.
+        const QString code = hub.CompanyCode();
+        GetDirectoryList(hub.DataDirectory());
+        HideBusy();
+        for (int r = 1; r < m_grid->Rows(); ++r)
+            if (m_grid->TextMatrix(r, 1) == code)
+                m_grid->setRow(r);
+    } catch (const dvError& failure) {
+        TellFailure(QStringLiteral("The backup was not restored and the company is as it was"), failure.Description());
+    } catch (...) {
+        hub.Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("vsfDisplay_KeyDown"));
+    }
+    HideBackupList();
+}
+
+void frmCompany::DeleteBackup()
+{
+    const int row = m_display->Row();
+    if (row < 1 || m_display->TextMatrix(row, 0).isEmpty())
+        return;
+    if (modGloble::ShowMessage(QStringLiteral("Do You Want Delete \r\nThis Backup Data ????"), clsInformation::IconQuestion,
+                               clsInformation::StyleYesNo) != 0)
+        return;
+    if (modGloble::ShowMessage(QStringLiteral("Are You Sure Delete This Backup Data ????\r\nIf You Delete This Backup Then\r\n"
+                                              "You Never Recover This Backup Data"),
+                               clsInformation::IconQuestion, clsInformation::StyleYesNo) != 0)
+        return;
+    const QString folder = m_display->TextMatrix(row, 1);
+    if (!ConfirmSuperUser(true, folder))
+        return;
+    StepBusy(QStringLiteral("Removing Data File . . ."));
+    StepBusy(QStringLiteral("Removing Data Directory . . ."));
+    const QStringList left = clsCompanyFiles::DeleteBackup(folder);
+    HideBusy();
+    if (left.isEmpty())
+        modGloble::ShowMessage(QStringLiteral("Backup Successfully Deleted"), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
+    else
+        TellFailure(QStringLiteral("The backup was not deleted; these could not be removed"), left.join(QStringLiteral("\r\n")));
+    HideBackupList();
 }
 
 void frmCompany::CompactCompany()

@@ -12,7 +12,10 @@ class VSFlexGrid;
 // read, so the user sees them (Enter tells why). Listing opens files for reading only.
 // One window serves five purposes chosen by FormType: 1 open a company for work, 2 delete,
 // 3 back up, 4 rebuild, 5 restore. Enter or Space on a company row acts; a typed character
-// moves to the first company beginning with it; Esc closes.
+// moves to the first company beginning with it; Esc closes. For a restore the company's
+// backups are listed in a second grid: Enter or Space restores the backup of its row, Alt+D
+// deletes it, Esc hides the grid again. Restoring or deleting a backup and deleting a company
+// need the super user's password; a super user without one cannot do them.
 class frmCompany : public QDialog
 {
     Q_OBJECT
@@ -29,6 +32,7 @@ public:
     bool OpenCompany();
 
     VSFlexGrid* vsfCompany() const { return m_grid; }
+    VSFlexGrid* vsfDisplay() const { return m_display; }
     // Whether the last OpenCompany opened the company.
     bool CompanyOpened() const { return m_opened; }
 
@@ -49,9 +53,21 @@ private:
     void CheckFormType();
     void vsfCompany_KeyDown(int& keyCode, int shift);
     void vsfCompany_KeyPress(int& keyAscii);
+    void vsfDisplay_KeyDown(int& keyCode, int shift);
     void ActOnRow();
-    bool ConfirmSuperUser();
+    // The super user's password of the chosen company. With passwordRequired, a super user
+    // without a password is refused. A company whose database cannot be read is checked
+    // against the backup that is to replace it, when one is named.
+    bool ConfirmSuperUser(bool passwordRequired = false, const QString& backupFolder = QString());
     void CompactCompany();
+    void BackUpCompany();
+    void DeleteCompany();
+    void ShowBackupList();
+    void RestoreBackup();
+    void DeleteBackup();
+    void HideBackupList();
+    // A failure of a file operation, told in one message that says nothing was done.
+    void TellFailure(const QString& what, const QString& why);
     void UndoOpening();
 
     int m_formType = 0;

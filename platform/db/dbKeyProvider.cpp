@@ -129,6 +129,14 @@ QByteArray dbKeyProvider::key(const QString& dataDirectory)
     return key;
 }
 
+QByteArray dbKeyProvider::keyText(const QString& dataDirectory)
+{
+    const QByteArray sqlcipher = key(dataDirectory);
+    if (sqlcipher.startsWith("x'") && sqlcipher.endsWith('\''))
+        return sqlcipher.mid(2, sqlcipher.size() - 3);
+    return sqlcipher;
+}
+
 QString dbKeyProvider::dataDirectoryOf(const QString& databaseFile)
 {
     QDir folder = QFileInfo(databaseFile).absoluteDir();

@@ -25,6 +25,9 @@ public:
     // written, holds no valid key, or is missing beside existing companies.
     static QByteArray key(const QString& dataDirectory);
     static QString keyFile(const QString& dataDirectory);
+    // The key as its file holds it (64 hex digits, or the older passphrase): the password of
+    // the archives that carry company data outside the encrypted databases.
+    static QByteArray keyText(const QString& dataDirectory);
     // The data directory of a company database file (the folder above its company folder).
     static QString dataDirectoryOf(const QString& databaseFile);
     // Whether the data directory holds a company database (CompNNNN/Data.db or Data.bak).

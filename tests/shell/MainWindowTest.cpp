@@ -5,10 +5,14 @@
 
 #include "IMainWindow.h"
 #include "Navigator.h"
+#include "SmartProgressBar.h"
+#include "clsCompactBackup.h"
 #include "clsCompany.h"
+#include "clsConfigFeature.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsWindowOpener.h"
+#include "db/dbConnection.h"
 #include "dvError.h"
 #include "frmCompany.h"
 #include "frmConfigFeature.h"
@@ -26,6 +30,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -308,6 +315,120 @@ TEST_F(MainWindowTest, RebuildDatabaseCompactsTheChosenCompanyForItsSuperUser)
     key(1, Qt::Key_Q);
 }
 
+// Voucher kinds added after a backup (codes above 900).
+qint64 laterVoucherKinds(clsDataManager& hub)
+{
+    return hub.CompanyConnection()->scalar(QStringLiteral("SELECT COUNT(*) FROM VchMaster WHERE Code > 900")).toLongLong();
+}
+
+TEST_F(MainWindowTest, CompanyBackupThenCompanyRestoreBringBackTheEarlierData)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    const QString company = dataDirectory() + QStringLiteral("/Comp0001/Data.db");
+    const auto chooseCompany = [](QWidget* w) {
+        auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+        QTest::keyClick(grid, Qt::Key_S);
+        QTest::keyClick(grid, Qt::Key_Return);
+    };
+    answers.answer({0, 0}); // Yes to the question, OK to the notice
+    {
+        ModalDriver driver({chooseCompany, [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(9);
+    }
+    EXPECT_EQ(shown(answers).mid(shown(answers).size() - 2),
+              (QStringList{QStringLiteral("Do You Want BackUp\r\nThis Company Data ????"),
+                           QStringLiteral("Data Backup Successfully\r\nCompleted In Your Data Directory")}));
+
+    hub().setDataPath(company);
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    hub().CompanyConnection()->execute(QStringLiteral("INSERT INTO VchMaster (Code, Name) VALUES (901, 'After the backup')"));
+    hub().closeCompanyConnection();
+
+    answers.answer({0, 0}); // Yes to the question, OK to the notice
+    {
+        ModalDriver driver({[chooseCompany](QWidget* w) {
+                                chooseCompany(w);
+                                auto* backups = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+                                ASSERT_TRUE(backups->isVisible());
+                                EXPECT_EQ(backups->TextMatrix(0, 0), QStringLiteral("From - Shree Traders"));
+                                QTest::keyClick(backups, Qt::Key_Return);
+                            },
+                            [](QWidget* w) {
+                                type(w, "txtSmartText_0", QStringLiteral("own#1"));
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(10);
+    }
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Data Restoration Successfully Completed"));
+    hub().setDataPath(company);
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(laterVoucherKinds(hub()), 0);
+    hub().closeCompanyConnection();
+}
+
+TEST_F(MainWindowTest, CompactBackupsFromTheMenuAndTheTimer)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    const qsizetype told = shown(answers).size();
+    const QString archive = QDir(dataDirectory()).filePath(
+        QStringLiteral("Comp0001/") + clsCompactBackup::DayArchiveName(QDate::currentDate()) + QStringLiteral(".zip"));
+    main->MenuItem(QStringLiteral("mnuCompanySub"), 18)->trigger();
+    EXPECT_TRUE(QFileInfo::exists(archive));
+    EXPECT_FALSE(main->SmartProgressBar1()->isVisible());
+
+    ASSERT_TRUE(QFile::remove(archive));
+    company->ConfigGenral()->setAutoBackupTime(1);
+    main->setAutoBackupTimer(1);
+    // A minute's tick, sooner.
+    const_cast<QTimer&>(main->AutoBackup()).start(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(archive); }, 5000));
+    main->setAutoBackupTimer(0);
+    // Written without a word, as a backup in the background should be.
+    EXPECT_EQ(shown(answers).size(), told);
+    key(1, Qt::Key_Q);
+}
+
+TEST_F(MainWindowTest, CompactDataRestoreFromHouseKeeping)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    QAction* restore = main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 50);
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(restore->text(), QStringLiteral("Compact Data Restore"));
+    answers.answer({0});
+    restore->trigger();
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("No Compact Data Backup Found !!!!"));
+
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QStringLiteral("kept")));
+    ASSERT_TRUE(QFile::copy(QDir(dataDirectory()).filePath(QStringLiteral("Comp0001/kept.zip")), programFile(QStringLiteral("Comp.bak"))));
+    hub().CompanyConnection()->execute(QStringLiteral("INSERT INTO VchMaster (Code, Name) VALUES (901, 'After the backup')"));
+    const qsizetype before = shown(answers).size();
+    answers.answer({0, 1}); // Yes, restore; No current backup
+    {
+        ModalDriver driver({[](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("own#1"));
+            pressKey(w, Qt::Key_Return);
+        }});
+        restore->trigger();
+    }
+    EXPECT_EQ(shown(answers).mid(before),
+              (QStringList{QStringLiteral("Please Take Backup Before Any Working !!!!\r\nDo You Want Restore Data Backup ???"),
+                           QStringLiteral("Do You Have Current Backup ???")}));
+    EXPECT_EQ(laterVoucherKinds(hub()), 0);
+    // The data as it was before the restore, kept first.
+    EXPECT_TRUE(QFileInfo::exists(QDir(dataDirectory()).filePath(QStringLiteral("Comp0001/restore.zip"))));
+    EXPECT_EQ(main->windowTitle(), Caption2026);
+    key(1, Qt::Key_Q);
+}
+
 TEST_F(MainWindowTest, GeneralFeaturesFromTheConfigurationMenuShowTheExciseMenuWhenSwitchedOn)
 {
     MessageScript answers;
@@ -463,9 +584,19 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
 {
     MessageScript answers;
     // Data Directory on the first screen is the Company menu's Set Data Directory.
-    main->Navigator_SelectedIndex(0, 10);
-    EXPECT_EQ(shown(answers),
-              QStringList{clsWindowOpener::NotAvailableText(QStringLiteral("Set Data Directory"))});
+    {
+        QString opened;
+        int formType = 0;
+        ModalDriver driver({[&opened, &formType](QWidget* w) {
+            opened = w->objectName();
+            formType = w->property("FormType").toInt();
+            w->close();
+        }});
+        main->Navigator_SelectedIndex(0, 10);
+        EXPECT_EQ(opened, QStringLiteral("frmCompanyRestore"));
+        EXPECT_EQ(formType, 6);
+    }
+    EXPECT_TRUE(shown(answers).isEmpty());
     answers.answer({0, 0});
     createCompany();
     openCompany();

@@ -5,6 +5,7 @@
 #include "IMainWindow.h"
 
 #include <QDir>
+#include <QFile>
 
 TemporaryProgramFolder::TemporaryProgramFolder()
     : m_previous(qgetenv("DOVRANE_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("DOVRANE_HOME"))
@@ -73,4 +74,10 @@ QString DvTest::dataDirectory() const
 clsDataManager& DvTest::hub() const
 {
     return *m_hub;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -7,6 +7,9 @@
 
 class clsDataManager;
 
+// The bytes of a file (empty when it cannot be read).
+QByteArray fileBytes(const QString& path);
+
 // A fresh, empty program folder for as long as the object lives: DOVRANE_HOME points at a
 // temporary folder and is restored (and the folder removed) afterwards.
 class TemporaryProgramFolder

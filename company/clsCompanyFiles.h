@@ -1,0 +1,41 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The files of the companies in the data directory: the dated copies of a company database
+// (CompNNNN/YYYY_MM_DD/Data.db), their restore and deletion, and the removal of a whole
+// company, for the company list. They work on companies that no connection of this program
+// holds. A database is copied through SQLite's backup API into a scratch file that is renamed
+// into place only once it is complete, and a company that another program has open is never
+// replaced or removed. Failures are thrown as dvError.
+class clsCompanyFiles
+{
+public:
+    // The dated folder's name of a day: "2006_04_01".
+    static QString DatedFolderName(const QDate& day);
+
+    // Takes the dated copy of a company database (Data.db of a company folder) for the day, in
+    // place of a copy of the same day. Returns the dated folder.
+    static QString BackUpCompany(const QString& dataFile, const QDate& day = QDate::currentDate());
+    // The immediate subfolders of a company folder by name, so dated copies come in date order.
+    static QStringList BackupFolders(const QString& companyFolder);
+    // Puts the copy of a backup folder in place of the company database once the copy has
+    // opened with the key and passed SQLite's quick check; no side file of the old database
+    // stays. A failure leaves the company database as it was.
+    static void RestoreBackup(const QString& dataFile, const QString& backupFolder);
+    // Deletes the database and Data.bak of a backup folder, and the folder when nothing else is
+    // left in it. Returns the paths that could not be removed.
+    static QStringList DeleteBackup(const QString& backupFolder);
+    // Removes a company folder with everything in it, its backups included. Returns the paths
+    // that could not be removed (empty when the folder is gone).
+    static QStringList DeleteCompany(const QString& companyFolder);
+
+    // The stored password of the super user of a database file (a company or one of its
+    // copies), read without changing the file; empty when there is none.
+    static QString SuperUserStoredPassword(const QString& databaseFile, const QByteArray& key);
+
+    // Whether a folder can hold the companies: it exists and this program can write in it.
+    static bool UsableDataDirectory(const QString& path);
+};

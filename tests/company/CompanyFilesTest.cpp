@@ -1,0 +1,195 @@
+#include "support/CompanyFixture.h"
+
+#include "clsCompanyFiles.h"
+#include "clsCompanyLocation.h"
+#include "clsDataManager.h"
+#include "db/dbConnection.h"
+#include "dvError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QDate kDay(2006, 4, 1);
+
+// A closed company with one voucher kind of its own, "First", taken apart from the tests' connection.
+class CompanyFiles : public CompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        db().execute(u"INSERT INTO VchMaster (Code, Name) VALUES (901, 'First')"_s);
+        hub().closeCompanyConnection();
+    }
+
+    qint64 rowsIn(const QString& databaseFile) const
+    {
+        dbConnection copy;
+        copy.openReadOnly(databaseFile, clsCompanyLocation::OfFile(companyFile()).Key());
+        return copy.scalar(u"SELECT COUNT(*) FROM VchMaster WHERE Code > 900"_s).toLongLong();
+    }
+
+    void addVoucherKind(int code)
+    {
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        db().execute(u"INSERT INTO VchMaster (Code, Name) VALUES (?, 'Later')"_s, {900 + code});
+        hub().closeCompanyConnection();
+    }
+
+    QStringList sideFiles() const
+    {
+        return QDir(companyFolder()).entryList({u"*-wal"_s, u"*-shm"_s, u"*.part"_s, u"Restore.db*"_s}, QDir::Files);
+    }
+};
+
+TEST_F(CompanyFiles, TwoBackupsInADayLeaveOneDatedFolderWithTheLaterCopy)
+{
+    EXPECT_EQ(clsCompanyFiles::DatedFolderName(kDay), u"2006_04_01"_s);
+    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    EXPECT_EQ(folder, QDir(companyFolder()).filePath(u"2006_04_01"_s));
+    EXPECT_EQ(rowsIn(QDir(folder).filePath(u"Data.db"_s)), 1);
+
+    addVoucherKind(2);
+    clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    EXPECT_EQ(clsCompanyFiles::BackupFolders(companyFolder()), QStringList{folder});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"Data.db"_s});
+    EXPECT_EQ(rowsIn(QDir(folder).filePath(u"Data.db"_s)), 2);
+    EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
+}
+
+TEST_F(CompanyFiles, ARestoreBringsBackTheEarlierRowsAndLeavesNoSideFiles)
+{
+    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    addVoucherKind(2);
+    ASSERT_EQ(rowsIn(companyFile()), 2);
+
+    clsCompanyFiles::RestoreBackup(companyFile(), folder);
+    EXPECT_EQ(rowsIn(companyFile()), 1);
+    EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
+    EXPECT_EQ(rowsIn(QDir(folder).filePath(u"Data.db"_s)), 1);
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM VchMaster WHERE Code > 900"_s), 1);
+}
+
+TEST_F(CompanyFiles, AFailedRestoreLeavesTheCompanyDatabaseAsItWas)
+{
+    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    const QString copy = QDir(folder).filePath(u"Data.db"_s);
+    const QByteArray whole = fileBytes(copy);
+    struct Case
+    {
+        const char* name;
+        QByteArray copyBytes; // empty: no copy in the folder
+        long number;
+    };
+    QByteArray damaged = whole;
+    for (qsizetype i = 4096 + 100; i < 4096 + 400; ++i)
+        damaged[i] = char(damaged[i] ^ 0x5a);
+    const Case cases[] = {
+        {"no copy", QByteArray(), dvErr::FileNotFound},
+        {"cut short", whole.left(whole.size() - 100), dvErr::DamagedDatabase},
+        {"damaged page", damaged, 0},
+        {"another key", QByteArray(whole.size(), '\x33'), 0},
+    };
+    addVoucherKind(2);
+    const QByteArray before = fileBytes(companyFile());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(copy);
+        if (!c.copyBytes.isEmpty()) {
+            QFile file(copy);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.copyBytes);
+        }
+        try {
+            clsCompanyFiles::RestoreBackup(companyFile(), folder);
+            ADD_FAILURE() << "restored";
+        } catch (const dvError& failure) {
+            if (c.number != 0) {
+                EXPECT_EQ(failure.Number(), c.number) << failure.Description().toStdString();
+            }
+        }
+        EXPECT_EQ(fileBytes(companyFile()), before);
+        EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
+    }
+}
+
+TEST_F(CompanyFiles, ACompanyOpenInAnotherProgramIsNeitherReplacedNorRemoved)
+{
+    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    addVoucherKind(2);
+    dbConnection elsewhere;
+    elsewhere.open(companyFile(), clsCompanyLocation::OfFile(companyFile()).Key(), false);
+    elsewhere.scalar(u"SELECT COUNT(*) FROM VchMaster WHERE Code > 900"_s);
+    for (const auto& operation : std::vector<std::function<void()>>{
+             [&] { clsCompanyFiles::RestoreBackup(companyFile(), folder); },
+             [&] { clsCompanyFiles::DeleteCompany(companyFolder()); }}) {
+        try {
+            operation();
+            ADD_FAILURE() << "went ahead";
+        } catch (const dvError& failure) {
+            EXPECT_EQ(failure.Number(), dvErr::PermissionDenied);
+            EXPECT_TRUE(failure.Description().contains(u"open in another program"_s));
+        }
+        EXPECT_EQ(elsewhere.scalar(u"SELECT COUNT(*) FROM VchMaster WHERE Code > 900"_s).toLongLong(), 2);
+        EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(u"Data.db"_s)));
+    }
+    elsewhere.close();
+    EXPECT_EQ(rowsIn(companyFile()), 2);
+}
+
+TEST_F(CompanyFiles, DeletingABackupRemovesItsFilesAndTheFolderWhenNothingElseIsLeft)
+{
+    const QString dated = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    QFile(QDir(dated).filePath(u"Data.bak"_s)).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(clsCompanyFiles::DeleteBackup(dated).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dated));
+
+    const QString other = clsCompanyFiles::BackUpCompany(companyFile(), kDay.addDays(1));
+    QFile(QDir(other).filePath(u"notes.txt"_s)).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(clsCompanyFiles::DeleteBackup(other).isEmpty());
+    EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{u"notes.txt"_s});
+}
+
+TEST_F(CompanyFiles, DeletingACompanyRemovesItsWholeFolderBackupsIncluded)
+{
+    clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    QFile(QDir(companyFolder()).filePath(u"Data.bak"_s)).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(clsCompanyFiles::DeleteCompany(companyFolder()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(companyFolder()));
+    EXPECT_TRUE(QFileInfo::exists(QDir(dataDirectory()).filePath(u"Dovrane.key"_s)));
+}
+
+TEST_F(CompanyFiles, WhatCannotBeRemovedIsNamed)
+{
+    const QString dated = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    const QString stuck = QDir(dated).filePath(u"Data.db"_s);
+    // A file nobody may remove: for a user whom permissions do not stop, the immutable mark.
+    if (QProcess::execute(u"chattr"_s, {u"+i"_s, stuck}) != 0)
+        GTEST_SKIP() << "no file can be made immutable here";
+    const QStringList left = clsCompanyFiles::DeleteCompany(companyFolder());
+    QProcess::execute(u"chattr"_s, {u"-i"_s, stuck});
+    EXPECT_EQ(left, QStringList{stuck});
+    EXPECT_FALSE(QFileInfo::exists(companyFile()));
+    EXPECT_TRUE(QFileInfo::exists(stuck));
+}
+
+TEST_F(CompanyFiles, ADataDirectoryIsAnExistingFolderThatCanBeWritten)
+{
+    QFile(programFile(u"plain.txt"_s)).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(clsCompanyFiles::UsableDataDirectory(dataDirectory()));
+    EXPECT_FALSE(clsCompanyFiles::UsableDataDirectory(programFile(u"plain.txt"_s)));
+    EXPECT_FALSE(clsCompanyFiles::UsableDataDirectory(programFile(u"Missing"_s)));
+    EXPECT_FALSE(clsCompanyFiles::UsableDataDirectory(QString()));
+    EXPECT_TRUE(QDir(dataDirectory()).entryList(QDir::Hidden | QDir::Files).filter(u".dovrane"_s).isEmpty());
+}
+
+} // namespace
