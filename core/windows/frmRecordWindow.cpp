@@ -15,6 +15,7 @@
 #include "modCommonKeys.h"
 #include "modEntryFunction.h"
 #include "modPickListField.h"
+#include "modPickListFill.h"
 #include "modRecordEvents.h"
 
 #include <QCloseEvent>
@@ -138,18 +139,12 @@ void frmRecordWindow::FillPickRows(int index, const QList<QStringList>& rows)
     SmartComboList* list = List(index);
     if (!list)
         return;
-    int cols = 2;
-    for (const QStringList& cells : rows)
-        cols = std::max(cols, int(cells.size()));
-    list->Clear();
-    list->setCols(cols);
-    list->setRows(int(rows.size()));
+    modPickListFill::Fill(*list, rows);
+    // Only the shown text takes room; the code and name columns stay hidden.
+    list->setCols(std::max(2, list->Cols()));
     list->setColWidth(0, list->width() * Twips);
-    for (int col = 1; col < cols; ++col)
+    for (int col = 1; col < list->Cols(); ++col)
         list->setColWidth(col, 0);
-    for (int row = 0; row < rows.size(); ++row)
-        for (int col = 0; col < rows[row].size(); ++col)
-            list->setTextMatrix(row, col, rows[row][col]);
 }
 
 SmartTextBox* frmRecordWindow::AddMasterPickList(int index, const QString& caption, int masterType,
