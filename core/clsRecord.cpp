@@ -402,26 +402,29 @@ QVariantList clsRecord::FixedKeyValues(QString& condition)
 
 bool clsRecord::Move(Step step)
 {
-    if (NameColumn().isEmpty() || m_kind == RowKind::RowSet)
+    if (MoveColumn().isEmpty() || m_kind == RowKind::RowSet)
         return false;
     try {
         const std::shared_ptr<dbConnection> connection = Connection();
         if (!connection)
             return false;
+        const std::vector<clsRecordColumn> keys = KeyColumns();
         const std::vector<clsRecordColumn> columns = Columns();
-        const clsRecordColumn* name = nullptr;
-        for (const clsRecordColumn& column : columns)
-            if (column.Name().compare(NameColumn(), Qt::CaseInsensitive) == 0)
-                name = &column;
-        if (!name)
+        const bool byName = MoveColumn().compare(NameColumn(), Qt::CaseInsensitive) == 0;
+        const clsRecordColumn* along = nullptr;
+        for (const auto* list : {&keys, &columns})
+            for (const clsRecordColumn& column : *list)
+                if (!column.IsFixed() && column.Name().compare(MoveColumn(), Qt::CaseInsensitive) == 0)
+                    along = &column;
+        if (!along)
             return false;
-        // One name by the index on the kind's key and name: the statement names only the
-        // program's own table and columns; the values are bound.
+        // One value by the index on the kind's key and the column: the statement names only
+        // the program's own table and columns; the values are bound.
         QString kindCondition;
         const QVariantList kindValues = FixedKeyValues(kindCondition);
-        const QString column = name->Name();
-        const QString current = name->Value().toString();
-        const auto oneName = [&](const QString& comparison, bool descending) {
+        const QString column = along->Name();
+        const QVariant current = along->Value();
+        const auto oneValue = [&](const QString& comparison, bool descending) {
             QVariantList values = kindValues;
             QString sql = QStringLiteral("SELECT TOP 1 %1 FROM %2 WHERE %3%1 IS NOT NULL").arg(column, m_table, kindCondition);
             if (!comparison.isEmpty()) {
@@ -434,23 +437,23 @@ bool clsRecord::Move(Step step)
         QVariant target;
         switch (step) {
         case First:
-            target = oneName(QString(), false);
+            target = oneValue(QString(), false);
             break;
         case Last:
-            target = oneName(QString(), true);
+            target = oneValue(QString(), true);
             break;
         case Next:
         case Previous:
             // Names compare as the table's text columns do, without regard to case.
-            if (!oneName(QStringLiteral("="), false).isValid())
+            if (byName && !oneValue(QStringLiteral("="), false).isValid())
                 return false;
-            target = step == Next ? oneName(QStringLiteral(">"), false) : oneName(QStringLiteral("<"), true);
+            target = step == Next ? oneValue(QStringLiteral(">"), false) : oneValue(QStringLiteral("<"), true);
             break;
         }
-        if (!target.isValid() || target.toString().compare(current, Qt::CaseInsensitive) == 0)
+        if (!target.isValid() || target.toString().compare(current.toString(), Qt::CaseInsensitive) == 0)
             return false;
-        name->Assign(target);
-        return Read(true);
+        along->Assign(target);
+        return Read(byName);
     } catch (...) {
         static const char* const procedures[] = {"impNavigation_GetFirst", "impNavigation_GetLast",
                                                  "impNavigation_GetNext", "impNavigation_GetPrevious"};

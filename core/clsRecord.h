@@ -81,7 +81,8 @@ public:
     // ClassToControl). At either end, for a name that is not stored, and for kinds without a
     // name column, nothing is loaded and the result is False. Each step reads one name by
     // the name index, however many rows the kind has; names equal but for letter case count
-    // as one name.
+    // as one name. A kind that moves along a key column instead (MoveColumn) steps to the
+    // nearest stored key above or below its own, and loads it by key (Load1).
     bool GetFirst() override { return Move(First); }
     bool GetLast() override { return Move(Last); }
     bool GetNext() override { return Move(Next); }
@@ -119,6 +120,8 @@ protected:
     virtual std::vector<clsRecordColumn> KeyColumns() = 0;
     virtual std::vector<clsRecordColumn> Columns() = 0;
     virtual QString NameColumn() const { return QString(); }
+    // The column navigation moves along: the name column, or a key column of the kind's.
+    virtual QString MoveColumn() const { return NameColumn(); }
     virtual QString OrderColumn() const { return QString(); }
     // Empty when the values may be written; otherwise the message that refuses the save
     // (shown with the stop icon unless setRefusalIcon names another). Runs inside the save's

@@ -53,6 +53,8 @@ std::vector<clsRecordColumn> clsMasterRecord::Columns()
     }
     for (clsRecordColumn& column : KindColumns())
         columns.push_back(std::move(column));
+    if (!KeepsAuditStamps())
+        return columns;
     columns.push_back(clsRecordColumn("CreatedBy", m_createdBy).WrittenOn(clsRecordColumn::OnInsert));
     columns.push_back(clsRecordColumn("CreationTime", m_creationTime).WrittenOn(clsRecordColumn::OnInsert));
     columns.push_back(clsRecordColumn("ModifiedBy", m_modifiedBy).WrittenOn(clsRecordColumn::OnUpdate));
@@ -167,7 +169,8 @@ void clsMasterRecord::AfterLoad()
 }
 
 bool clsMasterRecord::ReadList(const QString& object, const QString& select, QVariantList values,
-                               const QString& parentPath, const std::function<void(const dbRecordset&)>& take)
+                               const QString& parentPath, const std::function<void(const dbRecordset&)>& take,
+                               const QString& orderBy)
 {
     try {
         dbConnection* db = clsMaster::CompanyDb();
@@ -179,7 +182,7 @@ bool clsMasterRecord::ReadList(const QString& object, const QString& select, QVa
             sql += QStringLiteral(" AND ") + under.text;
             values += under.values;
         }
-        sql += QStringLiteral(" ORDER BY M.Name");
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
         for (auto rs = db->query(sql, values, dbCursor::ForwardOnly); !rs->isEOF(); rs->MoveNext())
             take(*rs);
         return true;
@@ -192,4 +195,12 @@ bool clsMasterRecord::ReadList(const QString& object, const QString& select, QVa
 QString clsMasterRecord::Text(const QVariant& value)
 {
     return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
+QString clsMasterRecord::FirstUse(const char* heading, const std::vector<Use>& uses)
+{
+    for (const Use& use : uses)
+        if (CountRows(use.table, use.condition) > 0)
+            return QString::fromLatin1(heading) + QStringLiteral("\r\n") + QString::fromLatin1(use.reason);
+    return QString();
 }

@@ -14,9 +14,11 @@ class dbRecordset;
 //  - the key: Code, unique over the whole table (all kinds together); a new master takes the
 //    largest code of the table plus 1, inside its save; MasterType is the kind's fixed value;
 //  - Name (Load2 and navigation: found and moved along in name order, letter case ignored,
-//    one name read per step), B1 the system flag (filled by loads, never written), and the
+//    one name read per step; a kind whose rows have no names moves along Code instead by
+//    MoveColumn), B1 the system flag (filled by loads, never written), and the
 //    audit stamps: CreatedBy/CreationTime on an insert, ModifiedBy/ModificationTime on an
-//    update, the logged-in user's name and the time, written as dates;
+//    update, the logged-in user's name and the time, written as dates (kinds that keep no
+//    stamps say so with KeepsAuditStamps);
 //  - the tree, for kinds whose masters belong to groups (ParentKind() not 0): ParentGrp and
 //    CodeString. The parent is named by ParentGrpCode alone: its path is read from its row
 //    inside the save (a group of ParentKind(), else the save is refused), the master's path is
@@ -71,10 +73,12 @@ public:
 
     // A list of masters (a kind's GetState): runs select (the masters as M, ending in its
     // WHERE conditions, values bound in order), narrowed to the subtree of parentPath when it
-    // is not empty, in name order, and hands each row to take. False, reported as object's
-    // "GetState", when it failed; false without a report when no company is open.
+    // is not empty, in the order of orderBy (name order unless told), and hands each row to
+    // take. False, reported as object's "GetState", when it failed; false without a report
+    // when no company is open.
     static bool ReadList(const QString& object, const QString& select, QVariantList values,
-                         const QString& parentPath, const std::function<void(const dbRecordset&)>& take);
+                         const QString& parentPath, const std::function<void(const dbRecordset&)>& take,
+                         const QString& orderBy = QStringLiteral("M.Name"));
     // A text read from a row: empty for Null.
     static QString Text(const QVariant& value);
 
@@ -88,6 +92,8 @@ protected:
     virtual std::vector<clsRecordColumn> KindColumns() = 0;
     // The MasterType of the groups its masters belong to; 0 for a kind outside the tree.
     virtual int ParentKind() const { return 0; }
+    // Whether its rows carry the audit stamps; a kind that keeps none never writes them.
+    virtual bool KeepsAuditStamps() const { return true; }
     // A refusal of the save (see clsRecord::CheckValues), before the tree's checks.
     virtual QString CheckKindValues() { return QString(); }
     // A refusal of the delete, after the system flag; read what it needs from the database.
@@ -104,6 +110,18 @@ protected:
     // The re-coding of the rows below a moved master failed (the save is rolled back); a
     // kind may ReportAfterRollback its message.
     virtual void MoveFailed() {}
+
+    // One place where a master may be in use: the rows of table that meet condition (text
+    // of the program's own, the master's code written in as a number).
+    struct Use
+    {
+        QString table;
+        QString condition;
+        const char* reason;
+    };
+    // The refusal of a delete for the first use that has a row: heading and that use's
+    // reason on two lines; empty when the master is used nowhere.
+    static QString FirstUse(const char* heading, const std::vector<Use>& uses);
 
     // Columns a kind may list in KindColumns().
     clsRecordColumn AliasColumn() { return {"Alias", m_alias}; }

@@ -1,0 +1,18 @@
+#pragma once
+
+// What a row of Master is (its MasterType), for the program's own conditions and look-ups.
+namespace MasterKind {
+constexpr int AccountGroup = 1;
+constexpr int Account = 2;
+constexpr int ItemGroup = 5;
+constexpr int Item = 6;
+constexpr int Unit = 8;
+constexpr int BillSundry = 9;
+constexpr int MaterialCenterGroup = 10;
+constexpr int MaterialCenter = 11;
+constexpr int SalesTaxForm = 12;
+constexpr int SaleType = 13;
+constexpr int PurchaseType = 14;
+constexpr int UnitConversion = 16;
+constexpr int VoucherSeries = 21;
+} // namespace MasterKind
