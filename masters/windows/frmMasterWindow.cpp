@@ -115,6 +115,9 @@ void frmMasterWindow::ReloadMasterList(int index)
     list->setColWidth(0, list->width() * 15);
     for (int col = 1; col < list->Cols(); ++col)
         list->setColWidth(col, 0);
+    // The field keeps what it had chosen.
+    if (SmartTextBox* field = Combo(index); field && !field->Text().isEmpty())
+        modEntryFunction::DataCombo_Let(*field, *list, field->Text());
 }
 
 void frmMasterWindow::OfferMaster(int index, const QString& window, const QVariantMap& properties)
@@ -124,8 +127,11 @@ void frmMasterWindow::OfferMaster(int index, const QString& window, const QVaria
         return;
     m_offers[index] = {window, properties};
     connect(field, &SmartTextBox::KeyDown, this, [this, index](int& KeyCode, int Shift) {
-        if (KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltShift))
+        if (KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltShift)) {
             OpenOfferedMaster(index);
+            // The key is spent: the field must not take the C as typing.
+            KeyCode = 0;
+        }
     });
 }
 
@@ -143,7 +149,11 @@ void frmMasterWindow::OpenOfferedMaster(int index)
         modGloble::setSubMasterOpen(true);
         clsWindowOpener::Open(offer->second.window, properties, this);
         modGloble::setSubMasterOpen(false);
-        ReloadMasterList(index);
+        // Every list of that kind offers the new master (the unit conversion's two unit lists).
+        const ListSource source = m_lists.count(index) ? m_lists.at(index) : ListSource{0, 0};
+        for (const auto& [other, kind] : m_lists)
+            if (kind.masterType == source.masterType && kind.loader == source.loader)
+                ReloadMasterList(other);
         const QString created = modGloble::SavedMasterName().trimmed();
         if (!created.isEmpty()) {
             modEntryFunction::DataCombo_Let(*field, *list, created);
@@ -199,10 +209,10 @@ void frmMasterWindow::CheckFormType()
 {
     try {
         const bool modify = m_kind.nameIsCode ? m_name1.trimmed().toLongLong() != 0 : !m_name1.isEmpty();
-        setWindowTitle(modify && !m_kind.modifyCaption.isEmpty() ? m_kind.modifyCaption : m_kind.addCaption);
         const Mode mode = modify ? ModifyMode : AddMode;
         setMode(mode);
         PrepareWindow();
+        setWindowTitle(modify && !m_kind.modifyCaption.isEmpty() ? m_kind.modifyCaption : m_kind.addCaption);
         if (modify) {
             clsMasterRecord* record = MasterRecord();
             record->setCode(m_kind.nameIsCode ? long(m_name1.trimmed().toLongLong()) : long(m_code));

@@ -110,7 +110,8 @@ protected:
     // store the code of the row chosen.
     SmartTextBox* AddMasterList(int index, const QString& caption, int masterType, int loader, int column, int row,
                                 int widthTwips = 2400);
-    // Fills a master list again (after a master was created from its field).
+    // Fills a master list again (after a master was created from its field); the field keeps
+    // its choice.
     void ReloadMasterList(int index);
     // F3 or Alt+C in the pick field opens the master window of that name with SubForm (and
     // these properties) to create a master, then selects it in the field.
@@ -123,9 +124,11 @@ protected:
     void ClearForNext(SmartTextBox* field);
 
     // ---- the kind's parts ---------------------------------------------------------------
-    // Preparation once the mode is known, before a modify mode's load (proposals, fields
-    // fixed in modify mode, lists that depend on a property).
+    // Preparation once the mode is known, before the caption is set and a modify mode's load
+    // (proposals, fields fixed in modify mode, lists that depend on a property). A window
+    // serving several kinds by a FormType property fits its Kind here (EditKind).
     virtual void PrepareWindow() {}
+    Kind& EditKind() { return m_kind; }
     // Checks of the save beyond the name and alias; false refuses (the kind has shown its
     // message and put the focus on the field).
     virtual bool ValidateKind() { return true; }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 // Stand-ins registered with the window opener under window names for their lifetime: each
@@ -25,7 +26,7 @@ public:
     explicit WindowStandIns(QStringList names) : m_names(std::move(names))
     {
         for (const QString& name : m_names)
-            clsWindowOpener::Register(name, [this, name](QWidget* owner) { return new StandIn(owner, name, opened); });
+            clsWindowOpener::Register(name, [this, name](QWidget* owner) { return new StandIn(owner, name, *this); });
     }
     ~WindowStandIns()
     {
@@ -36,13 +37,15 @@ public:
     WindowStandIns& operator=(const WindowStandIns&) = delete;
 
     std::vector<Opened> opened;
+    // Runs as each stand-in shows, before it closes (to leave what the real window would).
+    std::function<void(const Opened&)> whenShown;
 
 private:
     class StandIn : public QDialog
     {
     public:
-        StandIn(QWidget* owner, QString name, std::vector<Opened>& opened)
-            : QDialog(owner), m_name(std::move(name)), m_opened(opened)
+        StandIn(QWidget* owner, QString name, WindowStandIns& standIns)
+            : QDialog(owner), m_name(std::move(name)), m_standIns(standIns)
         {
         }
 
@@ -53,13 +56,15 @@ private:
             QVariantMap properties;
             for (const QByteArray& name : dynamicPropertyNames())
                 properties.insert(QString::fromLatin1(name), property(name));
-            m_opened.push_back({m_name, properties});
+            m_standIns.opened.push_back({m_name, properties});
+            if (m_standIns.whenShown)
+                m_standIns.whenShown(m_standIns.opened.back());
             QTimer::singleShot(0, this, &QDialog::reject);
         }
 
     private:
         QString m_name;
-        std::vector<Opened>& m_opened;
+        WindowStandIns& m_standIns;
     };
 
     QStringList m_names;
