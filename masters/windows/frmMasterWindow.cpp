@@ -264,9 +264,9 @@ void frmMasterWindow::ClassToControl()
     frmRecordWindow::ClassToControl();
 }
 
-bool frmMasterWindow::Taken(const QString& text) const
+bool frmMasterWindow::Taken(const QString& text)
 {
-    clsMasterRecord* record = const_cast<frmMasterWindow*>(this)->MasterRecord();
+    clsMasterRecord* record = MasterRecord();
     const qint32 code = MasterObject().ValidMasterName(m_kind.masterType, text);
     // The master being altered may take its own alias as its name.
     return code != 0 && !(WindowMode() == ModifyMode && code == record->Code());
@@ -352,9 +352,9 @@ void frmMasterWindow::AliasFieldCheck(bool& Cancel)
     }
 }
 
-bool frmMasterWindow::NameChanged() const
+bool frmMasterWindow::NameChanged()
 {
-    clsMasterRecord* record = const_cast<frmMasterWindow*>(this)->MasterRecord();
+    clsMasterRecord* record = MasterRecord();
     switch (m_kind.renamed) {
     case Renamed::Always:
         return true;

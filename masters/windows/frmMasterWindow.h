@@ -10,8 +10,10 @@ class clsMasterRecord;
 // The window of one master of one kind, on the record window: opened empty to create masters
 // one after another (add mode), or with a master's Code and Name1 to alter, page through and
 // delete masters of the kind (modify mode). A kind supplies only its fields and bindings, its
-// checks (ValidateKind, field checks of its own) and its texts (Kind); everything else is
-// here:
+// checks (ValidateKind, field checks of its own) and its texts (Kind); where needed its
+// preparation (PrepareWindow), further records saved in the same transaction (HasSideRecords,
+// SaveSideRecords) and what it clears for the next master (ClearForNext, ClearControls).
+// Everything else is here:
 //
 //  - the opener's properties Code, Name1, SubForm and DisableDelete, set after the window is
 //    made and read when it is shown: the caption by mode, the record loaded by Code in modify
@@ -34,8 +36,8 @@ class clsMasterRecord;
 //    master; after a delete the kind's message, mode 3 and the name " ", and it closes. Both
 //    follow only a write or a delete that really happened.
 //
-//     frmMasterUnitAdd::frmMasterUnitAdd(QWidget* parent)
-//         : frmMasterWindow(parent, "frmMasterUnitAdd", kUnit, "objMasterUnit")
+//     frmMasterUnitAdd::frmMasterUnitAdd(QWidget* parent)   // UnitKind(): type 8, captions, texts
+//         : frmMasterWindow(parent, "frmMasterUnitAdd", UnitKind(), "objMasterUnit")
 //     {
 //         AddName(0, "Name", 0, 0);
 //         AddPrintName(1, "Print Name", 0, 1);
@@ -166,9 +168,9 @@ private:
     void FormLoad();
     void CheckFormType();
     void CloseItself();
-    bool NameChanged() const;
+    bool NameChanged();
     // Whether another master of the kind already has the text as its name or alias.
-    bool Taken(const QString& text) const;
+    bool Taken(const QString& text);
     // The checks of the name and alias fields; quiet false only for a name or alias check.
     bool NameAcceptable(int emptyIcon);
     bool AliasAcceptable();
