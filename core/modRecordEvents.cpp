@@ -41,6 +41,7 @@ namespace {
 
 QString g_savedMasterName;
 int g_savedMasterMode = 0;
+bool g_subMasterOpen = false;
 
 } // namespace
 
@@ -64,6 +65,16 @@ int SavedMasterMode()
 void setSavedMasterMode(int mode)
 {
     g_savedMasterMode = mode;
+}
+
+bool SubMasterOpen()
+{
+    return g_subMasterOpen;
+}
+
+void setSubMasterOpen(bool open)
+{
+    g_subMasterOpen = open;
 }
 
 } // namespace modGloble

@@ -77,4 +77,9 @@ void setSavedMasterName(const QString& name);
 int SavedMasterMode();
 void setSavedMasterMode(int mode);
 
+// True while a master window opened from a pick field of another window to create a master
+// is shown (set and reset by that other window).
+bool SubMasterOpen();
+void setSubMasterOpen(bool open);
+
 } // namespace modGloble

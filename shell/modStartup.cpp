@@ -14,6 +14,7 @@
 #include "frmUtilitySaveFile.h"
 #include "modConfigWindows.h"
 #include "modCreateCompany.h"
+#include "modMasterWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,7 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
                               [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
     clsWindowOpener::Register(QStringLiteral("frmCompanyRestore"), [](QWidget* owner) { return new frmCompanyRestore(owner); });
+    modMasterWindows::Register();
 }
 
 } // namespace modGloble

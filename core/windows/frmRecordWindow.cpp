@@ -4,11 +4,15 @@
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
+#include "adoUtils.h"
+#include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsMasterPickList.h"
 #include "clsOleColor.h"
 #include "clsRecord.h"
 #include "clsWindowOpener.h"
+#include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
 #include "frmUserPassword.h"
 #include "modCommon.h"
@@ -121,9 +125,16 @@ SmartTextBox* frmRecordWindow::AddText1(int index, const QString& caption, const
 SmartTextBox* frmRecordWindow::AddPickList(int index, const QString& caption, const QStringList& items, int column,
                                            int row)
 {
-    SmartTextBox* field = modPickListField::Make(this, index, 1590);
-    field->installEventFilter(this);
+    SmartTextBox* field = AddListField(index, caption, EntryFamily::ComboBox, column, row);
     FillPickList(index, items);
+    return field;
+}
+
+SmartTextBox* frmRecordWindow::AddListField(int index, const QString& caption, EntryFamily family, int column, int row,
+                                            int widthTwips)
+{
+    SmartTextBox* field = modPickListField::Make(this, index, widthTwips, family);
+    field->installEventFilter(this);
     m_grid->addWidget(MakeLabel(index, caption), m_rows + row, column * 2);
     m_grid->addWidget(field, m_rows + row, column * 2 + 1, Qt::AlignLeft);
     return field;
@@ -131,7 +142,8 @@ SmartTextBox* frmRecordWindow::AddPickList(int index, const QString& caption, co
 
 void frmRecordWindow::FillPickList(int index, const QStringList& items)
 {
-    modPickListField::Fill(List(index), items, 1590);
+    SmartComboList* list = List(index);
+    modPickListField::Fill(list, items, list ? list->width() * Twips : 1590);
 }
 
 void frmRecordWindow::FillPickRows(int index, const QList<QStringList>& rows)
@@ -279,7 +291,7 @@ void frmRecordWindow::Finish()
     buttons->addWidget(m_save);
     if (m_offerDelete) {
         m_delete = MakeButton(1, QStringLiteral("&Delete"));
-        m_delete->setEnabled(m_mode == ModifyMode);
+        m_delete->setEnabled(false);
         connect(m_delete, &QPushButton::clicked, this, [this] { DeleteRecord(); });
         buttons->addWidget(m_delete);
     }
@@ -308,6 +320,8 @@ void frmRecordWindow::Finish()
         try {
             if (!CheckNumbers() || !ValidateFields())
                 Cancel = true;
+            else if (HasSideRecords())
+                BeginSideGroup();
         } catch (...) {
             modGloble::ReportError(objectName(), m_recordName + QStringLiteral("_ValidateControl"));
             Cancel = true;
@@ -324,10 +338,21 @@ void frmRecordWindow::Finish()
     };
     events.Saved = [this] { m_saved = true; };
     events.Deleted = [this] { m_deleted = true; };
+    if (!m_deferredOpening)
+        OpenInMode(m_mode);
+}
+
+void frmRecordWindow::OpenInMode(Mode mode)
+{
+    m_mode = mode;
+    if (m_delete)
+        m_delete->setEnabled(mode == ModifyMode);
+    if (!m_record)
+        return;
     // A settings record keeps its own mode (it knows whether its row exists).
     if (m_record->Kind() != clsRecord::RowKind::Settings)
-        m_record->setOperationMode(m_mode);
-    if (m_mode == ModifyMode)
+        m_record->setOperationMode(mode);
+    if (mode == ModifyMode)
         m_record->Load1();
 }
 
@@ -437,20 +462,42 @@ bool frmRecordWindow::SaveRecord()
         if (m_mode == ModifyMode && !ConfirmModifyPassword())
             return false;
         m_saved = false;
-        if (!m_record->Save() || !m_saved)
+        m_sideGroup.reset();
+        const bool written = m_record->Save() && m_saved;
+        if (m_sideGroup) {
+            // The record's write is held in the window's transaction until its side records
+            // are written too; a failure of either rolls both back.
+            if (!written || !SaveSideRecords()) {
+                m_sideGroup.reset();
+                return false;
+            }
+            m_sideGroup->commit();
+            m_sideGroup.reset();
+        } else if (!written) {
             return false;
+        }
         Saved();
         return true;
     } catch (...) {
+        m_sideGroup.reset();
         modGloble::ReportError(objectName(), QStringLiteral("cmdSmartButton_Click"));
     }
     return false;
 }
 
+void frmRecordWindow::BeginSideGroup()
+{
+    adoUtils& ado = DataManager().Ado();
+    if (!ado.Connect(2))
+        return;
+    if (const std::shared_ptr<dbConnection> connection = ado.GetConnection(2))
+        m_sideGroup = std::make_unique<dbGroupTransaction>(*connection);
+}
+
 bool frmRecordWindow::DeleteRecord()
 {
     try {
-        if (!m_record || m_mode != ModifyMode || !ConfirmDeletePassword())
+        if (!m_record || m_mode != ModifyMode || (m_delete && !m_delete->isEnabled()) || !ConfirmDeletePassword())
             return false;
         if (modGloble::ShowMessage(QStringLiteral("Are You Want Delete\r\nThis Master ???"),
                                    clsInformation::IconQuestion, clsInformation::StyleYesNo)

@@ -3,16 +3,18 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "SmartTextBox.h"
+
 class QGridLayout;
+class dbGroupTransaction;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
 class SmartComboList;
 class SmartStatusBar;
-class SmartTextBox;
-enum class EntryFamily;
 class clsRecord;
 
 // The window of one record: typed-entry fields (txtSmartText, txtSmartCombo with its list
@@ -34,8 +36,13 @@ class clsRecord;
 //
 // What a kind adds: its fields and bindings in its constructor, then Finish(); where needed
 // BeforeSave (checks before the password), ValidateFields, ClassToControl/ControlToClass
-// (work beyond the table: call the base), Saved and Deleted (messages, hand-over, closing,
-// clearing for the next record) and WindowKey (keys of its own, such as F5 for a list).
+// (work beyond the table: call the base), SaveSideRecords (further records written in the
+// same transaction), Saved and Deleted (messages, hand-over, closing, clearing for the next
+// record) and WindowKey (keys of its own, such as F5 for a list).
+//
+// A window that learns its mode only when it is shown (a master window, from the properties
+// its opener sets after making it) defers the opening (setDeferredOpening) and calls
+// OpenInMode itself.
 class frmRecordWindow : public QDialog
 {
     Q_OBJECT
@@ -68,9 +75,9 @@ public:
     // modify password in modify mode, then the record's save chain; after a save, Saved().
     // True when the record was saved.
     bool SaveRecord();
-    // Deletes as the Delete button does (modify mode only): the delete password, the
-    // question "Are You Want Delete" / "This Master ???", then the record's Delete; after a
-    // delete, Deleted(). True when the record was deleted.
+    // Deletes as the Delete button does (modify mode only, and not while the button is
+    // disabled): the delete password, the question "Are You Want Delete" / "This Master ???",
+    // then the record's Delete; after a delete, Deleted(). True when the record was deleted.
     bool DeleteRecord();
 
     // The record the window edits (null once it has been handed over).
@@ -119,6 +126,10 @@ protected:
     void RefillMasterPickList(int index);
     // The code (column 1) of the chosen row of a pick field; 0 when no row is chosen.
     qint64 PickedCode(int index) const;
+    // The same field with an empty list, served by the operations of its family (fixed items
+    // or master rows); widthTwips is the width of the field and of its list.
+    SmartTextBox* AddListField(int index, const QString& caption, EntryFamily family, int column, int row,
+                               int widthTwips = 1590);
     // A whole-number field that must hold a number from minimum to maximum when saving.
     void RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum);
     // One row of the binding table: the field shows and fills the record's column.
@@ -134,6 +145,11 @@ protected:
     void OfferDelete() { m_offerDelete = true; }
     // Sets the mode before Finish (a settings window is always in modify mode).
     void setMode(Mode mode) { m_mode = mode; }
+    // Finish leaves the opening to the window, which calls OpenInMode once it knows its mode.
+    void setDeferredOpening(bool deferred) { m_deferredOpening = deferred; }
+    // Puts the window in its mode: the record's OperationMode and, in modify mode, the load
+    // (ClassToControl fills the fields) and the Delete button enabled.
+    void OpenInMode(Mode mode);
     // Whether closing by the user (Esc twice, the close box) first asks "Do You Want Quit Now
     // ???"; a master window sets it after its set-up and clears it before closing itself.
     void setConfirmQuit(bool ask) { m_confirmQuit = ask; }
@@ -152,6 +168,12 @@ protected:
     virtual bool ControlToClass();
     // Checks beyond the number fields; false refuses (the kind has shown its message).
     virtual bool ValidateFields() { return true; }
+    // Further records saved with the window's record (an address, prices): the window's save
+    // then holds one group transaction around the record's write and these, opened once the
+    // checks have passed, so that all are written or none. Runs after the record's own write;
+    // false rolls everything back and the save fails (no Saved()).
+    virtual bool HasSideRecords() const { return false; }
+    virtual bool SaveSideRecords() { return true; }
     // After a successful save and delete.
     virtual void Saved() {}
     virtual void Deleted() {}
@@ -207,6 +229,7 @@ private:
     void MasterPickKeyDown(int index, int& KeyCode, int Shift);
     bool CheckNumbers();
     bool NavigationKey(QKeyEvent* event);
+    void BeginSideGroup();
     bool OpenPickListHasFocus() const;
 
     QString m_recordName;
@@ -225,4 +248,7 @@ private:
     bool m_keepDesignWithoutRow = false;
     bool m_saved = false;
     bool m_deleted = false;
+    bool m_deferredOpening = false;
+    // The transaction around a save with side records, open from the checks to the commit.
+    std::unique_ptr<dbGroupTransaction> m_sideGroup;
 };

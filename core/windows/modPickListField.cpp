@@ -17,7 +17,12 @@ constexpr int Twips = 15;
 
 SmartTextBox* Make(QWidget* window, int index, int widthTwips)
 {
-    auto* field = new SmartTextBox(window, EntryFamily::ComboBox);
+    return Make(window, index, widthTwips, EntryFamily::ComboBox);
+}
+
+SmartTextBox* Make(QWidget* window, int index, int widthTwips, EntryFamily family)
+{
+    auto* field = new SmartTextBox(window, family);
     field->setObjectName(QStringLiteral("txtSmartCombo_%1").arg(index));
     field->setFixedWidth(widthTwips / Twips);
     auto* list = new SmartComboList(window);

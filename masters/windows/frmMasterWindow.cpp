@@ -1,0 +1,415 @@
+#include "frmMasterWindow.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsDataManager.h"
+#include "clsInformation.h"
+#include "clsMaster.h"
+#include "clsMasterPickList.h"
+#include "clsMasterRecord.h"
+#include "clsWindowOpener.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modPickListFill.h"
+#include "modRecordEvents.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr int NameLength = 150;
+constexpr int AliasLength = 40;
+constexpr int KeyF3 = 114;
+constexpr int KeyC = 67;
+constexpr int AltShift = 4;
+
+bool IsPickList(const SmartTextBox* field)
+{
+    return field->Family() != EntryFamily::TextBox && field->Family() != EntryFamily::TextBox1 &&
+           field->Family() != EntryFamily::None;
+}
+
+bool SameIgnoringCase(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+frmMasterWindow::frmMasterWindow(QWidget* parent, const char* objectName, Kind kind, const char* recordName)
+    : frmRecordWindow(parent, objectName, kind.addCaption, recordName), m_kind(std::move(kind))
+{
+    OfferDelete();
+    // The mode comes from the opener's properties, set after the window is made.
+    setDeferredOpening(true);
+}
+
+frmMasterWindow::~frmMasterWindow() = default;
+
+clsRecord* frmMasterWindow::Record()
+{
+    return MasterRecord();
+}
+
+void frmMasterWindow::Tell(const QString& text, int icon)
+{
+    modGloble::ShowMessage(text, icon, clsInformation::StyleOk);
+}
+
+// ---- fields ---------------------------------------------------------------------------------
+
+SmartTextBox* frmMasterWindow::AddName(int index, const QString& caption, int column, int row)
+{
+    m_nameField = AddText(index, caption, QStringLiteral("P"), column, row, NameLength);
+    Bind(m_nameField, "Name");
+    ClearForNext(m_nameField);
+    connect(m_nameField, &SmartTextBox::Validate, this, &frmMasterWindow::NameFieldCheck);
+    return m_nameField;
+}
+
+SmartTextBox* frmMasterWindow::AddAlias(int index, const QString& caption, int column, int row)
+{
+    m_aliasField = AddText(index, caption, QStringLiteral("P"), column, row, AliasLength);
+    Bind(m_aliasField, "Alias");
+    ClearForNext(m_aliasField);
+    connect(m_aliasField, &SmartTextBox::Validate, this, &frmMasterWindow::AliasFieldCheck);
+    return m_aliasField;
+}
+
+SmartTextBox* frmMasterWindow::AddPrintName(int index, const QString& caption, int column, int row)
+{
+    m_printNameField = AddText(index, caption, QStringLiteral("P"), column, row, NameLength);
+    Bind(m_printNameField, "PrintName");
+    ClearForNext(m_printNameField);
+    return m_printNameField;
+}
+
+SmartTextBox* frmMasterWindow::AddDiscontinue(int index, const QString& caption, int column, int row)
+{
+    SmartTextBox* field = AddText(index, caption, QStringLiteral("Y"), column, row);
+    modEntryFunction::Let(*field, false);
+    Bind(field, "B11");
+    return field;
+}
+
+SmartTextBox* frmMasterWindow::AddMasterList(int index, const QString& caption, int masterType, int loader, int column,
+                                             int row, int widthTwips)
+{
+    SmartTextBox* field = AddListField(index, caption, EntryFamily::DataCombo, column, row, widthTwips);
+    m_lists[index] = {masterType, loader};
+    ReloadMasterList(index);
+    return field;
+}
+
+void frmMasterWindow::ReloadMasterList(int index)
+{
+    const auto found = m_lists.find(index);
+    SmartComboList* list = List(index);
+    if (found == m_lists.end() || !list)
+        return;
+    clsMasterPickList loaders;
+    modPickListFill::Fill(*list, loaders.Load(found->second.loader, found->second.masterType));
+    // Only the text shown; the code and the rest ride along unseen.
+    list->setColWidth(0, list->width() * 15);
+    for (int col = 1; col < list->Cols(); ++col)
+        list->setColWidth(col, 0);
+    // The field keeps what it had chosen.
+    if (SmartTextBox* field = Combo(index); field && !field->Text().isEmpty())
+        modEntryFunction::DataCombo_Let(*field, *list, field->Text());
+}
+
+void frmMasterWindow::OfferMaster(int index, const QString& window, const QVariantMap& properties)
+{
+    SmartTextBox* field = Combo(index);
+    if (!field)
+        return;
+    m_offers[index] = {window, properties};
+    connect(field, &SmartTextBox::KeyDown, this, [this, index](int& KeyCode, int Shift) {
+        if (KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltShift)) {
+            OpenOfferedMaster(index);
+            // The key is spent: the field must not take the C as typing.
+            KeyCode = 0;
+        }
+    });
+}
+
+void frmMasterWindow::OpenOfferedMaster(int index)
+{
+    const auto offer = m_offers.find(index);
+    SmartTextBox* field = Combo(index);
+    SmartComboList* list = List(index);
+    if (offer == m_offers.end() || !field || !list)
+        return;
+    try {
+        QVariantMap properties = offer->second.properties;
+        properties.insert(QStringLiteral("SubForm"), true);
+        modGloble::setSavedMasterName(QString());
+        modGloble::setSubMasterOpen(true);
+        clsWindowOpener::Open(offer->second.window, properties, this);
+        modGloble::setSubMasterOpen(false);
+        // Every list of that kind offers the new master (the unit conversion's two unit lists).
+        const ListSource source = m_lists.count(index) ? m_lists.at(index) : ListSource{0, 0};
+        for (const auto& [other, kind] : m_lists)
+            if (kind.masterType == source.masterType && kind.loader == source.loader)
+                ReloadMasterList(other);
+        const QString created = modGloble::SavedMasterName().trimmed();
+        if (!created.isEmpty()) {
+            modEntryFunction::DataCombo_Let(*field, *list, created);
+            modGloble::setSavedMasterName(QString());
+        } else {
+            modEntryFunction::DataCombo_Let(*field, *list, field->Text());
+        }
+    } catch (...) {
+        modGloble::setSubMasterOpen(false);
+        modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_KeyDown"));
+    }
+}
+
+void frmMasterWindow::ProposeLastEntry(int index, const QString& entryOn, int masterType)
+{
+    SmartTextBox* field = Combo(index);
+    SmartComboList* list = List(index);
+    if (!field || !list)
+        return;
+    const qint32 code = DataManager().GetEntryConfig(QStringLiteral("LastEntry"), entryOn).trimmed().toInt();
+    if (code == 0)
+        return;
+    const QString name = MasterObject().GetMasterName(masterType, code);
+    if (!name.isEmpty())
+        modEntryFunction::DataCombo_Let(*field, *list, name);
+}
+
+void frmMasterWindow::ClearForNext(SmartTextBox* field)
+{
+    m_clearFields.push_back(field);
+}
+
+// ---- opening --------------------------------------------------------------------------------
+
+void frmMasterWindow::showEvent(QShowEvent* event)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        FormLoad();
+    }
+    frmRecordWindow::showEvent(event);
+}
+
+void frmMasterWindow::FormLoad()
+{
+    ShowBusy(QStringLiteral("Loading . . ."));
+    CheckFormType();
+    modGloble::setSavedMasterMode(0);
+    HideBusy();
+}
+
+void frmMasterWindow::CheckFormType()
+{
+    try {
+        const bool modify = m_kind.nameIsCode ? m_name1.trimmed().toLongLong() != 0 : !m_name1.isEmpty();
+        const Mode mode = modify ? ModifyMode : AddMode;
+        setMode(mode);
+        PrepareWindow();
+        setWindowTitle(modify && !m_kind.modifyCaption.isEmpty() ? m_kind.modifyCaption : m_kind.addCaption);
+        if (modify) {
+            clsMasterRecord* record = MasterRecord();
+            record->setCode(m_kind.nameIsCode ? long(m_name1.trimmed().toLongLong()) : long(m_code));
+            if (!m_kind.nameIsCode)
+                record->setName1(m_name1);
+            StepBusy(QStringLiteral("Load Detail . . ."));
+        }
+        OpenInMode(mode);
+        if (QPushButton* remove = DeleteButton())
+            remove->setEnabled(modify && !m_disableDelete);
+        setConfirmQuit(true);
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("CheckFormType"));
+    }
+}
+
+// ---- the record's events --------------------------------------------------------------------
+
+bool frmMasterWindow::ShowsMaster() const
+{
+    return m_nameField && !m_nameField->Text().trimmed().isEmpty();
+}
+
+QString frmMasterWindow::NameForOpener() const
+{
+    return m_nameField ? m_nameField->Text().trimmed() : QString();
+}
+
+void frmMasterWindow::ClearControls()
+{
+    for (SmartTextBox* field : m_clearFields) {
+        if (IsPickList(field))
+            modEntryFunction::Let(*field, QString());
+        else
+            field->clear();
+    }
+    if (m_nameField)
+        m_nameField->setFocus();
+}
+
+void frmMasterWindow::ClassToControl()
+{
+    clsMasterRecord* record = MasterRecord();
+    // Paging: the master shown before goes, and the one loaded is what the checks compare with.
+    if (ShowsMaster())
+        ClearControls();
+    m_name1 = m_kind.nameIsCode ? QString::number(record->Code()) : record->Name1();
+    m_loadedAlias = record->AliasName();
+    frmRecordWindow::ClassToControl();
+}
+
+bool frmMasterWindow::Taken(const QString& text)
+{
+    clsMasterRecord* record = MasterRecord();
+    const qint32 code = MasterObject().ValidMasterName(m_kind.masterType, text);
+    // The master being altered may take its own alias as its name.
+    return code != 0 && !(WindowMode() == ModifyMode && code == record->Code());
+}
+
+bool frmMasterWindow::NameAcceptable(int emptyIcon)
+{
+    const QString name = modEntryFunction::TextBox_Get(*m_nameField).toString();
+    if (name.isEmpty()) {
+        Tell(m_kind.emptyNameMessage, emptyIcon);
+        m_nameField->setFocus();
+        return false;
+    }
+    if (!SameIgnoringCase(name, m_name1) && Taken(name)) {
+        Tell(QStringLiteral("Master Name Already Exists"), clsInformation::IconStop);
+        m_nameField->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool frmMasterWindow::AliasAcceptable()
+{
+    const QString alias = modEntryFunction::TextBox_Get(*m_aliasField).toString();
+    if (alias.isEmpty())
+        return true;
+    QString refusal;
+    if (m_nameField && SameIgnoringCase(alias, modEntryFunction::TextBox_Get(*m_nameField).toString()))
+        refusal = QStringLiteral("Alias Name && Master Name Not Same");
+    else if (!SameIgnoringCase(alias, m_loadedAlias) && Taken(alias))
+        refusal = QStringLiteral("Alias Name Already Exists");
+    if (refusal.isEmpty())
+        return true;
+    Tell(refusal, clsInformation::IconStop);
+    m_aliasField->setFocus();
+    return false;
+}
+
+bool frmMasterWindow::ValidateFields()
+{
+    if (m_nameField && !NameAcceptable(clsInformation::IconWarning))
+        return false;
+    if (m_aliasField && !AliasAcceptable())
+        return false;
+    return ValidateKind();
+}
+
+void frmMasterWindow::NameFieldCheck(bool& Cancel)
+{
+    try {
+        const QString name = modEntryFunction::TextBox_Get(*m_nameField).toString();
+        if (name.isEmpty()) {
+            Tell(m_kind.emptyNameMessage, clsInformation::IconStop);
+            Cancel = true;
+            return;
+        }
+        if (m_aliasField && SameIgnoringCase(name, modEntryFunction::TextBox_Get(*m_aliasField).toString())) {
+            Tell(QStringLiteral("Alias Name && Master Name Not Same"), clsInformation::IconStop);
+            Cancel = true;
+            return;
+        }
+        if (SameIgnoringCase(name, m_name1))
+            return;
+        if (Taken(name)) {
+            Tell(QStringLiteral("Master Name Already Exists"), clsInformation::IconStop);
+            Cancel = true;
+            return;
+        }
+        if (m_printNameField)
+            m_printNameField->setText(name);
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("txtSmartText_Validate"));
+    }
+}
+
+void frmMasterWindow::AliasFieldCheck(bool& Cancel)
+{
+    try {
+        if (!AliasAcceptable())
+            Cancel = true;
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("txtSmartText_Validate"));
+    }
+}
+
+bool frmMasterWindow::NameChanged()
+{
+    clsMasterRecord* record = MasterRecord();
+    switch (m_kind.renamed) {
+    case Renamed::Always:
+        return true;
+    case Renamed::NameOrAlias:
+        if (record->AliasName() != m_loadedAlias)
+            return true;
+        [[fallthrough]];
+    case Renamed::Name:
+        break;
+    }
+    return record->Name1() != m_name1;
+}
+
+void frmMasterWindow::Saved()
+{
+    if (WindowMode() == AddMode) {
+        Tell(m_kind.createdMessage, clsInformation::IconWarning);
+        modGloble::setSavedMasterMode(1);
+    } else {
+        Tell(m_kind.modifiedMessage, clsInformation::IconWarning);
+        if (NameChanged())
+            modGloble::setSavedMasterMode(2);
+    }
+    modGloble::setSavedMasterName(NameForOpener());
+    if (m_subForm || WindowMode() == ModifyMode) {
+        CloseItself();
+        return;
+    }
+    ClearControls();
+}
+
+void frmMasterWindow::Deleted()
+{
+    Tell(m_kind.deletedMessage, clsInformation::IconWarning);
+    modGloble::setSavedMasterMode(3);
+    modGloble::setSavedMasterName(QStringLiteral(" "));
+    CloseItself();
+}
+
+void frmMasterWindow::CloseItself()
+{
+    setConfirmQuit(false);
+    close();
+}
+
+// ---- keys -----------------------------------------------------------------------------------
+
+bool frmMasterWindow::WindowKey(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F5)
+        return false;
+    if (!m_subForm) {
+        QVariantMap properties = m_kind.listProperties;
+        properties.insert(QStringLiteral("FormType"), m_kind.masterType);
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, this, QStringLiteral("Master List"));
+    }
+    return true;
+}

@@ -1,0 +1,195 @@
+#pragma once
+#include "frmRecordWindow.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <map>
+
+class clsMasterRecord;
+
+// The window of one master of one kind, on the record window: opened empty to create masters
+// one after another (add mode), or with a master's Code and Name1 to alter, page through and
+// delete masters of the kind (modify mode). A kind supplies only its fields and bindings, its
+// checks (ValidateKind, field checks of its own) and its texts (Kind); where needed its
+// preparation (PrepareWindow), further records saved in the same transaction (HasSideRecords,
+// SaveSideRecords) and what it clears for the next master (ClearForNext, ClearControls).
+// Everything else is here:
+//
+//  - the opener's properties Code, Name1, SubForm and DisableDelete, set after the window is
+//    made and read when it is shown: the caption by mode, the record loaded by Code in modify
+//    mode, the Delete button enabled only in modify mode and unless DisableDelete, the quit
+//    question armed, SavedMasterMode 0;
+//  - the name field (AddName): leaving it empty is refused with the kind's message, a name
+//    that another master of the kind has as name or alias with "Master Name Already Exists",
+//    and a new free name is copied into the print name field (AddPrintName); the same checks
+//    again at the save. The alias field (AddAlias) may not equal the name ("Alias Name && Master
+//    Name Not Same") nor be another master's name or alias ("Alias Name Already Exists"). A
+//    name or alias that differs from the loaded one only in letter case is not looked up;
+//  - the keys: F12 saves; F5 opens the master list of the kind (frmMasterList, by name) unless
+//    SubForm; in modify mode Ctrl+Home, Ctrl+End, Page Down and Page Up page through the kind
+//    (the loaded master then becomes the one the checks compare with); Esc twice in one field
+//    asks "Do You Want Quit Now ???"; F3 or Alt+C in a pick field over a master list
+//    (OfferMaster) opens that master's window by name to create one and selects it;
+//  - after a save the kind's message, SavedMasterMode (1 created; 2 modified with a new name,
+//    or by the Kind's rule) and SavedMasterName (the name for the opener), then the window
+//    closes (SubForm or modify mode, without the question) or clears itself for the next
+//    master; after a delete the kind's message, mode 3 and the name " ", and it closes. Both
+//    follow only a write or a delete that really happened.
+//
+//     frmMasterUnitAdd::frmMasterUnitAdd(QWidget* parent)   // UnitKind(): type 8, captions, texts
+//         : frmMasterWindow(parent, "frmMasterUnitAdd", UnitKind(), "objMasterUnit")
+//     {
+//         AddName(0, "Name", 0, 0);
+//         AddPrintName(1, "Print Name", 0, 1);
+//         AddDiscontinue(2, "Discontinue Master", 0, 2);
+//         Finish();
+//     }
+class frmMasterWindow : public frmRecordWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(int Code READ Code WRITE setCode)
+    Q_PROPERTY(QString Name1 READ Name1 WRITE setName1)
+    Q_PROPERTY(bool SubForm READ SubForm WRITE setSubForm)
+    Q_PROPERTY(bool DisableDelete READ DisableDelete WRITE setDisableDelete)
+public:
+    // When saving a modified master hands back SavedMasterMode 2.
+    enum class Renamed {
+        Name,        // the record's name differs from the loaded name
+        NameOrAlias, // the name or the alias differs from the loaded one
+        Always,      // every modification (a kind without a name)
+    };
+    // What tells a kind's window from another's beyond its fields: codes, captions, texts.
+    struct Kind
+    {
+        // Master.MasterType: the master list of F5 and the name checks.
+        int masterType = 0;
+        QString addCaption;
+        // Empty: the add caption in both modes.
+        QString modifyCaption;
+        QString emptyNameMessage = QStringLiteral("Master Name Must Be Enter");
+        QString createdMessage = QStringLiteral("Master Successfully Created");
+        QString modifiedMessage = QStringLiteral("Master Successfully Modified");
+        QString deletedMessage = QStringLiteral("Master Successfully Deleted");
+        Renamed renamed = Renamed::Name;
+        // Name1 carries the code of the master to alter (a kind without a name of its own).
+        bool nameIsCode = false;
+        // Further properties of the master list F5 opens (FormType is the master type).
+        QVariantMap listProperties;
+    };
+
+    ~frmMasterWindow() override;
+
+    int Code() const { return m_code; }
+    void setCode(int code) { m_code = code; }
+    // The name of the master to alter (empty: add mode), later the master on show: the name
+    // checks and the rename test compare with it.
+    QString Name1() const { return m_name1; }
+    void setName1(const QString& name) { m_name1 = name; }
+    bool SubForm() const { return m_subForm; }
+    void setSubForm(bool subForm) { m_subForm = subForm; }
+    bool DisableDelete() const { return m_disableDelete; }
+    void setDisableDelete(bool disable) { m_disableDelete = disable; }
+
+    clsRecord* Record() final;
+    virtual clsMasterRecord* MasterRecord() = 0;
+    const Kind& MasterKind() const { return m_kind; }
+
+    // The field of the name (null for a kind without one).
+    SmartTextBox* NameField() const { return m_nameField; }
+
+protected:
+    frmMasterWindow(QWidget* parent, const char* objectName, Kind kind, const char* recordName);
+
+    // ---- fields (constructor) ---------------------------------------------------------
+    // The name ("P", bound to Name), alias (Alias) and print name (PrintName) fields with the
+    // checks above, and the discontinued switch ("Y", B11, "No" at first).
+    SmartTextBox* AddName(int index, const QString& caption, int column, int row);
+    SmartTextBox* AddAlias(int index, const QString& caption, int column, int row);
+    SmartTextBox* AddPrintName(int index, const QString& caption, int column, int row);
+    SmartTextBox* AddDiscontinue(int index, const QString& caption, int column, int row);
+    // A pick field over the masters of a type that are not discontinued, filled by the master
+    // pick-list loader (1: name, code, code path; 2: name, code). Bind it with Entry::Code to
+    // store the code of the row chosen.
+    SmartTextBox* AddMasterList(int index, const QString& caption, int masterType, int loader, int column, int row,
+                                int widthTwips = 2400);
+    // Fills a master list again (after a master was created from its field); the field keeps
+    // its choice.
+    void ReloadMasterList(int index);
+    // F3 or Alt+C in the pick field opens the master window of that name with SubForm (and
+    // these properties) to create a master, then selects it in the field.
+    void OfferMaster(int index, const QString& window, const QVariantMap& properties = {});
+    // Selects in a master list the master whose code the entry memory ("LastEntry", entryOn)
+    // keeps; nothing when it keeps none or a code no master of the type has.
+    void ProposeLastEntry(int index, const QString& entryOn, int masterType);
+    // A further field the next master must not inherit (the name, alias and print name
+    // fields are cleared anyway).
+    void ClearForNext(SmartTextBox* field);
+
+    // ---- the kind's parts ---------------------------------------------------------------
+    // Preparation once the mode is known, before the caption is set and a modify mode's load
+    // (proposals, fields fixed in modify mode, lists that depend on a property). A window
+    // serving several kinds by a FormType property fits its Kind here (EditKind).
+    virtual void PrepareWindow() {}
+    Kind& EditKind() { return m_kind; }
+    // Checks of the save beyond the name and alias; false refuses (the kind has shown its
+    // message and put the focus on the field).
+    virtual bool ValidateKind() { return true; }
+    // Empties the fields for the next master and puts the focus on the name field.
+    virtual void ClearControls();
+    // Whether the window shows a master already (a load is then a step of the paging).
+    virtual bool ShowsMaster() const;
+    // The name handed back to the opener after a save.
+    virtual QString NameForOpener() const;
+
+    // The master list of a pick field and its field.
+    SmartComboList* MasterList(int index) const { return List(index); }
+    // Shows a refusal (or a notice) with the program's title.
+    static void Tell(const QString& text, int icon);
+
+    void ClassToControl() override;
+    bool ValidateFields() final;
+    void Saved() override;
+    void Deleted() override;
+    bool WindowKey(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct ListSource
+    {
+        int masterType;
+        int loader;
+    };
+    struct MasterOffer
+    {
+        QString window;
+        QVariantMap properties;
+    };
+    // The opening: the mode from the properties, the caption, the load.
+    void FormLoad();
+    void CheckFormType();
+    void CloseItself();
+    bool NameChanged();
+    // Whether another master of the kind already has the text as its name or alias.
+    bool Taken(const QString& text);
+    // The checks of the name and alias fields; quiet false only for a name or alias check.
+    bool NameAcceptable(int emptyIcon);
+    bool AliasAcceptable();
+    void NameFieldCheck(bool& Cancel);
+    void AliasFieldCheck(bool& Cancel);
+    void OpenOfferedMaster(int index);
+
+    Kind m_kind;
+    int m_code = 0;
+    QString m_name1;
+    bool m_subForm = false;
+    bool m_disableDelete = false;
+    bool m_loaded = false;
+    // The alias of the master on show as it was loaded.
+    QString m_loadedAlias;
+    SmartTextBox* m_nameField = nullptr;
+    SmartTextBox* m_aliasField = nullptr;
+    SmartTextBox* m_printNameField = nullptr;
+    std::vector<SmartTextBox*> m_clearFields;
+    std::map<int, ListSource> m_lists;
+    std::map<int, MasterOffer> m_offers;
+};

@@ -1,0 +1,105 @@
+#include "MasterWindowsFixture.h"
+
+#include "MasterKind.h"
+
+namespace {
+
+using Step = ModalDriver::Step;
+
+// A step on the window shown: it is the window named, and the step's keys are typed into it.
+Step On(const char* window, std::function<void(QWidget*)> keys)
+{
+    return [window, keys = std::move(keys)](QWidget* shown) {
+        ASSERT_EQ(shown->objectName(), QString::fromLatin1(window));
+        keys(shown);
+    };
+}
+
+void ChooseIn(QWidget* window, int index, const QString& text)
+{
+    auto* box = window->findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo_%1").arg(index));
+    auto* list = window->findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_%1").arg(index));
+    ASSERT_TRUE(box && list);
+    box->setFocus();
+    modEntryFunction::DataCombo_Let(*box, *list, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void EscTwice(QWidget* window)
+{
+    pressKey(window, Qt::Key_Escape);
+    pressKey(window, Qt::Key_Escape);
+}
+
+using MasterWindowsByNameTest = MasterWindowsTest;
+
+} // namespace
+
+TEST_F(MasterWindowsByNameTest, EveryWindowIsRegisteredUnderItsName)
+{
+    for (const char* name : {"frmMasterUnitAdd", "frmMasterUnitConvAdd", "frmMasterSTFormAdd",
+                             "frmMasterMaterialCenterAdd"})
+        EXPECT_TRUE(clsWindowOpener::IsRegistered(QString::fromLatin1(name))) << name;
+}
+
+// As the Administration menu's Unit and Unit Conversion entries open them: two units, one
+// conversion between them, and the conversion reopened to page through.
+TEST_F(MasterWindowsByNameTest, UnitsAndAConversionEnteredThroughTheWindowsOpenedByName)
+{
+    // Each notice and each "Yes" to the quit question.
+    MessageScript script(std::vector<int>(7, 0));
+    {
+        ModalDriver driver({On("frmMasterUnitAdd", [](QWidget* w) {
+            for (const char* name : {"Box", "Pcs"}) {
+                type(w, "txtSmartText_0", QString::fromLatin1(name));
+                pressKey(w, Qt::Key_F12);
+            }
+            EscTwice(w);
+        })});
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterUnitAdd"), nullptr));
+    }
+    EXPECT_EQ(script.texts(), QStringList({"Unit Successfully Created", "Unit Successfully Created",
+                                           "Do You Want Quit Now ???"}));
+    const qint32 box = codeOf(MasterKind::Unit, "Box");
+    const qint32 pcs = codeOf(MasterKind::Unit, "Pcs");
+    ASSERT_TRUE(box && pcs);
+
+    {
+        ModalDriver driver({On("frmMasterUnitConvAdd", [](QWidget* w) {
+            ChooseIn(w, 0, "Box");
+            ChooseIn(w, 1, "Pcs");
+            type(w, "txtSmartText_2", QStringLiteral("12"));
+            pressKey(w, Qt::Key_F12);
+            ChooseIn(w, 0, "Pair");
+            ChooseIn(w, 1, "Pcs");
+            type(w, "txtSmartText_2", QStringLiteral("2"));
+            pressKey(w, Qt::Key_F12);
+            EscTwice(w);
+        })});
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterUnitConvAdd"), nullptr));
+    }
+    const qint32 conversion =
+        db().scalar("SELECT Code FROM Master WHERE MasterType = 16 AND CM1 = ? AND CM2 = ?", {box, pcs}).toInt();
+    ASSERT_NE(conversion, 0);
+    EXPECT_EQ(column(conversion, "D1").toDouble(), 12.0);
+    EXPECT_EQ(masters(MasterKind::UnitConversion), 2);
+
+    QString shownFirst, shownNext;
+    QVariantMap properties{{QStringLiteral("Name1"), conversion}, {QStringLiteral("SubForm"), true}};
+    {
+        ModalDriver driver({On("frmMasterUnitConvAdd", [&](QWidget* w) {
+            shownFirst = field(w, "txtSmartCombo_0")->Text();
+            field(w, "txtSmartText_2")->setFocus();
+            pressKey(w, Qt::Key_PageDown);
+            shownNext = field(w, "txtSmartCombo_0")->Text();
+            pressKey(w, Qt::Key_F12);
+        })});
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterUnitConvAdd"), properties, nullptr));
+    }
+    EXPECT_EQ(shownFirst, "Box");
+    EXPECT_EQ(shownNext, "Pair");
+    EXPECT_EQ(properties.value("Name1").toString(), QString::number(conversion + 1));
+    EXPECT_EQ(modGloble::SavedMasterMode(), 2);
+    EXPECT_EQ(modGloble::SavedMasterName(), "Pair");
+    EXPECT_EQ(script.texts().last(), "Unit Conversion Successfully Modified");
+}
