@@ -217,9 +217,10 @@ bool clsRecord::SaveOne()
                 return false;
             const std::vector<clsRecordColumn> keys = KeyColumns();
             const std::vector<clsRecordColumn> columns = Columns();
-            const bool inserting = Inserting();
             if (!Acceptable(keys, columns, *group))
                 return false;
+            // After the kind's check, which may settle it from the rows it read.
+            const bool inserting = Inserting();
             CodeRestorer codes;
             if (inserting) {
                 for (const clsRecordColumn& key : keys) {

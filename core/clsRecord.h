@@ -122,7 +122,8 @@ protected:
     virtual QString OrderColumn() const { return QString(); }
     // Empty when the values may be written; otherwise the message that refuses the save
     // (shown with the stop icon unless setRefusalIcon names another). Runs inside the save's
-    // transaction, after ControlToClass, so it may read the database.
+    // transaction, after ControlToClass, so it may read the database; it may also settle
+    // OperationMode (whether the save inserts) from the rows it finds.
     virtual QString CheckValues() { return QString(); }
     // Work inside the save's transaction before ControlToClass (a modified voucher first
     // takes its old rows out).
