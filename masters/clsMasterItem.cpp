@@ -6,7 +6,6 @@
 #include "clsError.h"
 #include "clsMaster.h"
 #include "db/dbConnection.h"
-#include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
 #include "modBusy.h"
 
@@ -31,6 +30,16 @@ QString itemLinesCondition(long itemCode)
         .arg(constants.REC_TYPE_STOCK_LEDGER())
         .arg(constants.REC_TYPE_APPROVAL_ADJUSTMENT())
         .arg(constants.REC_TYPE_ITEM_ORDERS());
+}
+
+// The part a classification gives an item's new name, for the item row of the statement:
+// its alias, or its name when the alias is empty.
+QString classificationPart(const char* column, int masterType)
+{
+    return QStringLiteral("(SELECT IIf(Nz(C.Alias, '') = '', Nz(C.Name, ''), C.Alias) FROM Master AS C "
+                          "WHERE C.Code = Master.%1 AND C.MasterType = %2)")
+        .arg(QLatin1String(column))
+        .arg(masterType);
 }
 
 QString nameOf(int masterType, long code)
@@ -140,43 +149,22 @@ long clsMasterItem::UpdateItemNames()
     long duplicates = 0;
     try {
         if (dbConnection* db = clsMaster::CompanyDb()) {
-            struct Renamed
-            {
-                qlonglong code;
-                QString name;
-            };
-            std::vector<Renamed> renamed;
-            // Each part is the classification's alias, or its name when it has none.
-            const auto part = [](const dbRecordset& rs, int name) {
-                const QString alias = Text(rs.Value(name + 1));
-                return alias.isEmpty() ? Text(rs.Value(name)) : alias;
-            };
-            {
-                // Read whole before the first name changes: the updates touch the rows read.
-                auto rs = db->query(
-                    QStringLiteral("SELECT M.Code, B.Name, B.Alias, T.Name, T.Alias, S.Name, S.Alias "
-                                   "FROM Master AS M, Master AS B, Master AS T, Master AS S "
-                                   "WHERE M.MasterType = ? AND M.CM7 = B.Code AND B.MasterType = ? "
-                                   "AND M.CM8 = T.Code AND T.MasterType = ? AND M.CM9 = S.Code AND S.MasterType = ? "
-                                   "ORDER BY M.Code"),
-                    {kItem, kBrand, kProductType, kProductStyle});
-                renamed.reserve(std::size_t(rs->RecordCount()));
-                for (; !rs->isEOF(); rs->MoveNext())
-                    renamed.push_back({rs->Value(0).toLongLong(), part(*rs, 1) + QLatin1Char(' ') + part(*rs, 3) +
-                                                                      QLatin1Char(' ') + part(*rs, 5)});
-            }
+            // One statement renames them all: a statement per item pays for its own statement
+            // journal of encrypted pages, ten times the time.
+            const QString name = QStringLiteral("%1 & ' ' & %2 & ' ' & %3")
+                                     .arg(classificationPart("CM7", kBrand), classificationPart("CM8", kProductType),
+                                          classificationPart("CM9", kProductStyle));
+            QString sql = QStringLiteral("UPDATE Master SET Name = %1, PrintName = %1 WHERE MasterType = %2").arg(name).arg(kItem);
+            for (const auto& [column, type] : {std::pair{"CM7", kBrand}, {"CM8", kProductType}, {"CM9", kProductStyle}})
+                sql += QStringLiteral(" AND %1 IN (SELECT Code FROM Master WHERE MasterType = %2)")
+                           .arg(QLatin1String(column))
+                           .arg(type);
+            // A name too long for its column is left as it was.
             const int longest = db->columnSize(QStringLiteral("Master"), QStringLiteral("Name"));
-            // One transaction: a company's items are renamed together or not at all.
-            dbGroupTransaction group(*db);
-            long count = 0;
-            for (const Renamed& item : renamed) {
-                StepBusy(busy + QString::number(++count));
-                if (longest > 0 && item.name.size() > longest)
-                    continue;
-                db->execute(QStringLiteral("UPDATE Master SET Name = ?, PrintName = ? WHERE Code = ?"),
-                            {item.name, item.name, item.code});
-            }
-            group.commit();
+            if (longest > 0)
+                sql += QStringLiteral(" AND Len(%1) <= %2").arg(name).arg(longest);
+            const qint64 renamed = db->execute(sql);
+            StepBusy(busy + QString::number(renamed));
             const qint64 items = db->scalar(QStringLiteral("SELECT Count(*) FROM Master WHERE MasterType = ?"), {kItem})
                                      .toLongLong();
             const qint64 names =

@@ -74,8 +74,9 @@ public:
 
     // Renames every item whose brand, product type and product style are all there to their
     // three parts (each its alias, or its name when the alias is empty) joined by spaces, in
-    // Name and PrintName, all of them or none; a name too long for the column is left as it
-    // was. The number of items whose names are duplicates afterwards.
+    // Name and PrintName, in one statement (all of them or none); an item whose new name is
+    // too long for the column keeps its own. The number of items whose names are duplicates
+    // afterwards.
     long UpdateItemNames();
     // Puts the unit into the item's stock, approval adjustment and order lines of every
     // voucher (quantities unchanged). True when the statement ran.

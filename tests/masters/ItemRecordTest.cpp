@@ -309,6 +309,7 @@ TEST_F(ItemRecordTest, NamesAreRebuiltFromBrandTypeAndStyleAndDuplicatesCounted)
     addMaster(905, 103, "Strap", 0, "X");
     addMaster(906, 103, "Sling \"Back\"", 0);
     addMaster(907, 103, "Buckle", 0, "Y");
+    addMaster(908, 103, QString(150, 'L'), 0);
     const auto classify = [&](long item, qint32 style) {
         db().execute("UPDATE Master SET CM7 = 903, CM8 = 904, CM9 = ? WHERE Code = ?", {style, qlonglong(item)});
     };
@@ -317,10 +318,12 @@ TEST_F(ItemRecordTest, NamesAreRebuiltFromBrandTypeAndStyleAndDuplicatesCounted)
     const long third = addItem("Third");
     const long plain = addItem("Without Style");
     const long quoted = addItem("Quoted");
+    const long tooLong = addItem("Too Long");
     classify(first, 905);
     classify(second, 905);
     classify(third, 907);
     classify(quoted, 906);
+    classify(tooLong, 908);
     db().execute("UPDATE Master SET CM7 = 903, CM8 = 904, CM9 = 0 WHERE Code = ?", {qlonglong(plain)});
 
     struct Busy : IMainWindow
@@ -333,7 +336,7 @@ TEST_F(ItemRecordTest, NamesAreRebuiltFromBrandTypeAndStyleAndDuplicatesCounted)
     } busy;
     IMainWindow::Install(&busy);
     clsMasterItem items;
-    // Two of the five items share "AB Sandal X".
+    // Two of the six items share "AB Sandal X".
     EXPECT_EQ(items.UpdateItemNames(), 1);
     IMainWindow::Install(nullptr);
     EXPECT_EQ(busy.shown.first(), "Updating Items ... ");
@@ -347,6 +350,8 @@ TEST_F(ItemRecordTest, NamesAreRebuiltFromBrandTypeAndStyleAndDuplicatesCounted)
     EXPECT_EQ(column("Name", quoted).toString(), "AB Sandal Sling \"Back\"");
     EXPECT_EQ(column("Name", plain).toString(), "Without Style");
     EXPECT_EQ(column("PrintName", plain).toString(), "Without Style");
+    // A name longer than the column holds is never cut: the item keeps its own.
+    EXPECT_EQ(column("Name", tooLong).toString(), "Too Long");
 
     classify(third, 905);
     EXPECT_EQ(items.UpdateItemNames(), 2);
