@@ -2,6 +2,8 @@
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "clsMaster.h"
+#include "clsMasterItem.h"
+#include "clsMasterItemInfo.h"
 #include "clsMasterPickList.h"
 #include "clsStock.h"
 #include "db/dbConnection.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr qint32 kFirstGroup = 10000;
 constexpr qint32 kFirstAccount = 100000;
 constexpr qint32 kFirstItem = 300000;
+constexpr qint32 kFirstClass = 5000;
 
 // The books to measure on: the real company creation plus `accounts` accounts in `groups`
 // groups under Sundry Debtors, `items` items and `rows` ledger and stock rows in the
@@ -51,9 +54,20 @@ struct Books
                              {kFirstAccount + a, QString("Account %1").arg(a), parent,
                               debtors + code6(parent) + code6(kFirstAccount + a)});
         }
+        // Items under the company's item group, each with a brand, product type and style of
+        // ten of each, an M.R.P. and tax rates.
+        for (int c = 0; c < 10; ++c)
+            for (const int type : {101, 102, 103})
+                db.executeNative("INSERT INTO Master (Code, MasterType, Name, Alias, B11) VALUES (?, ?, ?, ?, 0)",
+                                 {kFirstClass + type * 10 + c, type, QString("Class %1-%2").arg(type).arg(c),
+                                  c % 2 ? QVariant(QString("C%1").arg(c)) : QVariant(QString())});
         for (int i = 0; i < items; ++i)
-            db.executeNative("INSERT INTO Master (Code, MasterType, Name, CodeString, B11) VALUES (?, 6, ?, ?, 0)",
-                             {kFirstItem + i, QString("Item %1").arg(i), code6(kFirstItem + i)});
+            db.executeNative("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11, CM1, CM7, CM8, CM9, "
+                             "D5, D1, D2) VALUES (?, 6, ?, 201, ?, 0, 405, ?, ?, ?, ?, ?, ?)",
+                             {kFirstItem + i, QString("Item %1").arg(i), QString("000201") + code6(kFirstItem + i),
+                              kFirstClass + 1010 + i % 10, kFirstClass + 1020 + (i / 10) % 10,
+                              kFirstClass + 1030 + (i / 100) % 10, 100 + i % 900 + 0.25, double(i % 4 * 4),
+                              double(i % 3 * 5)});
         for (int r = 0; r < rows; ++r) {
             const bool ledger = r % 2 == 0;
             const QDate date = QDate(2007, 4, 1).addDays(r % 365);
@@ -173,5 +187,74 @@ void ClosingStockValue(benchmark::State& state)
         benchmark::DoNotOptimize(stock.GetClosingStockValue(QDate(2007, 4, 1), QDate(2008, 3, 31)));
 }
 BENCHMARK(ClosingStockValue)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void SaveANewItem(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    int n = 0;
+    for (auto _ : state) {
+        clsMasterItem item;
+        item.setOperationMode(1);
+        item.setName1(QString("New Item %1").arg(n++));
+        item.setParentGrpCode(201);
+        item.setUnitCode(405);
+        item.setOpeningBalance(10);
+        item.setOpeningValue(500);
+        if (!item.Save())
+            return state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(SaveANewItem)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void SaveAChangedItem(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    clsMasterItem item;
+    item.setCode(kFirstItem + 4242);
+    item.Load1();
+    item.setOperationMode(2);
+    int n = 0;
+    for (auto _ : state) {
+        item.setOpeningBalance(++n);
+        if (!item.Save())
+            return state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(SaveAChangedItem)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void ItemPriceList(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    clsMasterItemInfo info;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(info.GetState(QString(), -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+}
+BENCHMARK(ItemPriceList)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void UpdateItemPrice(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    clsMasterItemInfo info;
+    long method = 0;
+    // The two rounded formulas, one after the other.
+    for (auto _ : state)
+        if (!info.UpdateItemPrice(method++ % 2 ? 5 : 1))
+            return state.SkipWithError("update failed");
+}
+BENCHMARK(UpdateItemPrice)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void UpdateItemNames(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    clsMasterItem items;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(items.UpdateItemNames());
+}
+BENCHMARK(UpdateItemNames)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
