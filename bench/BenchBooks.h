@@ -16,6 +16,7 @@
 inline constexpr qint32 kFirstGroup = 10000;
 inline constexpr qint32 kFirstAccount = 100000;
 inline constexpr qint32 kFirstItem = 300000;
+inline constexpr qint32 kFirstClass = 5000;
 
 // The books to measure on: the real company creation plus `accounts` accounts in `groups`
 // groups under Sundry Debtors, `items` items and `rows` ledger and stock rows in the
@@ -48,9 +49,20 @@ struct Books
                              {kFirstAccount + a, QString("Account %1").arg(a), parent,
                               debtors + code6(parent) + code6(kFirstAccount + a)});
         }
+        // Items under the company's item group, each with a brand, product type and style of
+        // ten of each, an M.R.P. and tax rates.
+        for (int c = 0; c < 10; ++c)
+            for (const int type : {101, 102, 103})
+                db.executeNative("INSERT INTO Master (Code, MasterType, Name, Alias, B11) VALUES (?, ?, ?, ?, 0)",
+                                 {kFirstClass + type * 10 + c, type, QString("Class %1-%2").arg(type).arg(c),
+                                  c % 2 ? QVariant(QString("C%1").arg(c)) : QVariant(QString())});
         for (int i = 0; i < items; ++i)
-            db.executeNative("INSERT INTO Master (Code, MasterType, Name, CodeString, B11) VALUES (?, 6, ?, ?, 0)",
-                             {kFirstItem + i, QString("Item %1").arg(i), code6(kFirstItem + i)});
+            db.executeNative("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11, CM1, CM7, CM8, CM9, "
+                             "D5, D1, D2) VALUES (?, 6, ?, 201, ?, 0, 405, ?, ?, ?, ?, ?, ?)",
+                             {kFirstItem + i, QString("Item %1").arg(i), QString("000201") + code6(kFirstItem + i),
+                              kFirstClass + 1010 + i % 10, kFirstClass + 1020 + (i / 10) % 10,
+                              kFirstClass + 1030 + (i / 100) % 10, 100 + i % 900 + 0.25, double(i % 4 * 4),
+                              double(i % 3 * 5)});
         for (int r = 0; r < rows; ++r) {
             const bool ledger = r % 2 == 0;
             const QDate date = QDate(2007, 4, 1).addDays(r % 365);

@@ -1,6 +1,8 @@
 #include "BenchBooks.h"
 #include "clsBalanceBooks.h"
 #include "clsMaster.h"
+#include "clsMasterItem.h"
+#include "clsMasterItemInfo.h"
 #include "clsMasterPickList.h"
 #include "clsStock.h"
 #include "SmartComboList.h"
@@ -125,5 +127,74 @@ void ClosingStockValue(benchmark::State& state)
         benchmark::DoNotOptimize(stock.GetClosingStockValue(QDate(2007, 4, 1), QDate(2008, 3, 31)));
 }
 BENCHMARK(ClosingStockValue)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void SaveANewItem(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    int n = 0;
+    for (auto _ : state) {
+        clsMasterItem item;
+        item.setOperationMode(1);
+        item.setName1(QString("New Item %1").arg(n++));
+        item.setParentGrpCode(201);
+        item.setUnitCode(405);
+        item.setOpeningBalance(10);
+        item.setOpeningValue(500);
+        if (!item.Save())
+            return state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(SaveANewItem)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void SaveAChangedItem(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    clsMasterItem item;
+    item.setCode(kFirstItem + 4242);
+    item.Load1();
+    item.setOperationMode(2);
+    int n = 0;
+    for (auto _ : state) {
+        item.setOpeningBalance(++n);
+        if (!item.Save())
+            return state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(SaveAChangedItem)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void ItemPriceList(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    clsMasterItemInfo info;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(info.GetState(QString(), -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+}
+BENCHMARK(ItemPriceList)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void UpdateItemPrice(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    clsMasterItemInfo info;
+    long method = 0;
+    // The two rounded formulas, one after the other.
+    for (auto _ : state)
+        if (!info.UpdateItemPrice(method++ % 2 ? 5 : 1))
+            return state.SkipWithError("update failed");
+}
+BENCHMARK(UpdateItemPrice)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void UpdateItemNames(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    clsMasterItem items;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(items.UpdateItemNames());
+}
+BENCHMARK(UpdateItemNames)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "clsSmartSQL.h"
 #include "daoUtils.h"
 #include "db/dbConnection.h"
+#include "db/dbFileCheck.h"
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
@@ -198,9 +199,14 @@ void clsCompany::ResetYearMenu()
 
 void clsCompany::UpdateDataBase()
 {
-    if (HasDataManager())
-        if (dbConnection* connection = DataManager().CompanyConnection())
-            clsCompanySchema::AddReportIndexes(*connection);
+    if (!HasDataManager())
+        return;
+    dbConnection* connection = DataManager().CompanyConnection();
+    // An older file that can only be read is read as it is.
+    if (!connection || !dbFileCheck::Writable(connection->filePath()))
+        return;
+    clsCompanySchema::UpdateColumnTypes(*connection);
+    clsCompanySchema::AddReportIndexes(*connection);
 }
 
 bool clsCompany::AutoBackupEnabled() const

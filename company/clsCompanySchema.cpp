@@ -1,5 +1,6 @@
 #include "clsCompanySchema.h"
 
+#include "daoUtils.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 
@@ -51,7 +52,9 @@ std::vector<TableColumns> tableDefinitions()
         {"Master", T::Masters,
          withAudit({{"Code", L}, {"MasterType", I}, {"Name", S, 150}, {"Alias", S, 40}, {"PrintName", S, 150},
                     {"ParentGrp", L}, {"CodeString", S, 50}, {"Stamp", L}, {"CM", L, 50, 1, 10},
-                    {"D", D, 50, 1, 15}, {"I", I, 50, 1, 10}, {"GrpPos", I}, {"SrNo", I}, {"B", B, 50, 1, 11},
+                    {"D", D, 50, 1, 15}, {"I", I, 50, 1, 4},
+                    // An item's bar code: 32-bit, so automatic numbering goes past 32,767.
+                    {"I5", L}, {"I", I, 50, 6, 10}, {"GrpPos", I}, {"SrNo", I}, {"B", B, 50, 1, 11},
                     {"C1", S, 255}, {"S", S, 10, 1, 5}})},
         {"MasterAddressInfo", T::Masters,
          {{"MasterCode", L}, {"S", S, 30, 1, 10}, {"S", S, 50, 11, 20}, {"S", S, 80, 21, 30}}},
@@ -209,6 +212,32 @@ void clsCompanySchema::AddReportIndexes(dbConnection& connection)
     for (const Key& index : ReportIndexes())
         if (!connection.catalog().indexExists(index.table, index.name))
             connection.execute(KeyStatement(index));
+}
+
+const std::vector<std::pair<QString, QString>>& clsCompanySchema::ChangedColumns()
+{
+    static const std::vector<std::pair<QString, QString>> columns = {
+        {"Master", "I5"},
+    };
+    return columns;
+}
+
+void clsCompanySchema::UpdateColumnTypes(dbConnection& connection)
+{
+    for (const auto& [table, column] : ChangedColumns()) {
+        for (const Table& definition : Tables()) {
+            if (definition.name != table)
+                continue;
+            for (const Column& present : definition.columns) {
+                if (present.name != column)
+                    continue;
+                const dbColumnDef wanted = daoUtils::FieldDefinition(present.name, present.type, present.size);
+                dbCatalog& catalog = connection.catalog();
+                if (catalog.columnExists(table, column) && catalog.columnType(table, column) != wanted.type)
+                    catalog.alterColumn(table, wanted);
+            }
+        }
+    }
 }
 
 QString clsCompanySchema::KeyStatement(const Key& key)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class dbConnection;
@@ -43,6 +44,10 @@ public:
     // read from its table, so a statement over most of the table reads the index alone
     // instead of fetching its rows one by one.
     static const std::vector<Key>& ReportIndexes();
+    // Columns whose type changed after company files were first made (table, column).
+    static const std::vector<std::pair<QString, QString>>& ChangedColumns();
+    // Rebuilds each changed column of an older file to its present type, keeping the rows.
+    static void UpdateColumnTypes(dbConnection& connection);
     // The Jet statement that adds a key or index.
     static QString KeyStatement(const Key& key);
     // Adds the report indexes a company database lacks (a file made before they existed).

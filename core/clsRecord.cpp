@@ -60,13 +60,26 @@ private:
 } // namespace
 
 clsRecord::clsRecord(const char* objectName, const char* table, RowKind kind)
-    : m_objectName(QString::fromLatin1(objectName)), m_table(QString::fromLatin1(table)), m_kind(kind)
+    : m_objectName(objectName), m_table(table), m_kind(kind)
 {
     if (kind == RowKind::Settings)
         m_operationMode = 1;
 }
 
 clsRecord::~clsRecord() = default;
+
+RecordEvents& clsRecord::Events()
+{
+    if (!m_events)
+        m_events = std::make_unique<RecordEvents>();
+    return *m_events;
+}
+
+const RecordEvents& clsRecord::events() const
+{
+    static const RecordEvents none;
+    return m_events ? *m_events : none;
+}
 
 void clsRecord::ResetToDefaults()
 {
@@ -127,7 +140,7 @@ bool clsRecord::Read(bool byName)
         for (const clsRecordColumn& column : columns)
             read.push_back(&column);
 
-        clsSmartSQL& sql = NewStatement(clsSmartSQL::Select, m_table);
+        clsSmartSQL& sql = NewStatement(clsSmartSQL::Select, Table());
         for (const clsRecordColumn* column : read)
             sql.AddField(column->Name());
         const clsRecordColumn* name = nullptr;
@@ -155,7 +168,7 @@ bool clsRecord::Read(bool byName)
                 for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
                     for (std::size_t i = 0; i < read.size(); ++i)
                         read[i]->Read(rs->Value(int(i)));
-                    m_events.raiseClassToControl();
+                    events().raiseClassToControl();
                 }
             }
             if (rs)
@@ -180,10 +193,10 @@ bool clsRecord::Read(bool byName)
             m_operationMode = m_rowFound ? 2 : 1;
         AfterLoad();
         if (m_rowFound || m_kind == RowKind::Settings)
-            m_events.raiseClassToControl();
+            events().raiseClassToControl();
         return m_rowFound;
     } catch (...) {
-        DataManager().Error().ErrorHandler(m_objectName,
+        DataManager().Error().ErrorHandler(ObjectName(),
                                            byName ? QStringLiteral("impMaster_Load2") : QStringLiteral("impMaster_Load1"));
     }
     return false;
@@ -194,7 +207,7 @@ bool clsRecord::Save()
     try {
         return m_kind == RowKind::RowSet ? SaveRowSet() : SaveOne();
     } catch (...) {
-        DataManager().Error().ErrorHandler(m_objectName, QStringLiteral("impMaster_Save"));
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impMaster_Save"));
     }
     return false;
 }
@@ -209,7 +222,7 @@ bool clsRecord::Inserting() const
 bool clsRecord::SaveOne()
 {
     std::optional<dbGroupTransaction> group;
-    return m_events.SaveRecord(
+    return events().SaveRecord(
         [&] {
             if (!group)
                 return false;
@@ -217,16 +230,17 @@ bool clsRecord::SaveOne()
                 return false;
             const std::vector<clsRecordColumn> keys = KeyColumns();
             const std::vector<clsRecordColumn> columns = Columns();
-            const bool inserting = Inserting();
             if (!Acceptable(keys, columns, *group))
                 return false;
+            // After the kind's check, which may settle it from the rows it read.
+            const bool inserting = Inserting();
             CodeRestorer codes;
             if (inserting) {
                 for (const clsRecordColumn& key : keys) {
                     if (!key.AllocatesCode())
                         continue;
                     codes.Remember(key);
-                    key.setNumber(Ado().GetMax(m_table, key.Name(), key.NewCodeCondition()) + 1);
+                    key.setNumber(Ado().GetMax(Table(), key.Name(), key.NewCodeCondition()) + 1);
                 }
             }
             if (!Write(keys, columns, inserting)) {
@@ -291,7 +305,7 @@ bool clsRecord::Acceptable(const std::vector<clsRecordColumn>& keys, const std::
 
 bool clsRecord::Write(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns, bool inserting)
 {
-    clsSmartSQL& sql = NewStatement(inserting ? clsSmartSQL::Insert : clsSmartSQL::Update, m_table);
+    clsSmartSQL& sql = NewStatement(inserting ? clsSmartSQL::Insert : clsSmartSQL::Update, Table());
     if (inserting) {
         for (const clsRecordColumn& key : keys) {
             sql.AddField(key.Name());
@@ -323,13 +337,13 @@ bool clsRecord::SaveRowSet()
     // The old rows are replaced only by a complete new set.
     dbGroupTransaction group(*connection);
     if (!SaveKeepsRows()) {
-        clsSmartSQL& sql = NewStatement(clsSmartSQL::Delete, m_table);
+        clsSmartSQL& sql = NewStatement(clsSmartSQL::Delete, Table());
         AddKeyCondition(sql, keys);
         if (!Ado().Execute(Ado().MySQL()))
             return false;
     }
     int written = 0;
-    return m_events.SaveRows(
+    return events().SaveRows(
         [&] {
             if (written >= MaxRows)
                 return false;
@@ -368,17 +382,17 @@ bool clsRecord::Delete()
             return false;
         group.commit();
         m_rowFound = false;
-        m_events.raiseDeleted();
+        events().raiseDeleted();
         return true;
     } catch (...) {
-        DataManager().Error().ErrorHandler(m_objectName, QStringLiteral("impMaster_Delete"));
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impMaster_Delete"));
     }
     return false;
 }
 
 bool clsRecord::DeleteRows()
 {
-    return DeleteWhere(m_table, KeyColumns(), true);
+    return DeleteWhere(Table(), KeyColumns(), true);
 }
 
 bool clsRecord::DeleteWhere(const QString& table, const std::vector<clsRecordColumn>& columns, bool mustFind)
@@ -428,7 +442,7 @@ bool clsRecord::Move(Step step)
         const QVariant current = along->Value();
         const auto oneValue = [&](const QString& comparison, bool descending) {
             QVariantList values = kindValues;
-            QString sql = QStringLiteral("SELECT TOP 1 %1 FROM %2 WHERE %3%1 IS NOT NULL").arg(column, m_table, kindCondition);
+            QString sql = QStringLiteral("SELECT TOP 1 %1 FROM %2 WHERE %3%1 IS NOT NULL").arg(column, Table(), kindCondition);
             if (!comparison.isEmpty()) {
                 sql += QStringLiteral(" AND %1 %2 ?").arg(column, comparison);
                 values << current;
@@ -459,7 +473,7 @@ bool clsRecord::Move(Step step)
     } catch (...) {
         static const char* const procedures[] = {"impNavigation_GetFirst", "impNavigation_GetLast",
                                                  "impNavigation_GetNext", "impNavigation_GetPrevious"};
-        DataManager().Error().ErrorHandler(m_objectName, QString::fromLatin1(procedures[step]));
+        DataManager().Error().ErrorHandler(ObjectName(), QString::fromLatin1(procedures[step]));
     }
     return false;
 }
@@ -468,7 +482,7 @@ QVariant clsRecord::StoredColumn(const QString& column)
 {
     if (!Connection())
         return QVariant();
-    clsSmartSQL& sql = NewStatement(clsSmartSQL::Select, m_table);
+    clsSmartSQL& sql = NewStatement(clsSmartSQL::Select, Table());
     sql.AddField(column);
     AddKeyCondition(sql, KeyColumns());
     const std::shared_ptr<dbRecordset> rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);

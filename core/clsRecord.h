@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 class dbGroupTransaction;
@@ -89,7 +90,8 @@ public:
     bool GetNext() override { return Move(Next); }
     bool GetPrevious() override { return Move(Previous); }
 
-    RecordEvents& Events() { return m_events; }
+    // The record's events; a record nobody listens to (one of a list) holds none.
+    RecordEvents& Events();
     RowKind Kind() const { return m_kind; }
     // 1 add (the next save inserts), 2 modify (it updates). Settings records keep it
     // themselves: 1 until their row exists, 2 after.
@@ -113,7 +115,8 @@ public:
     static constexpr int MaxRows = 1000;
 
 protected:
-    // objectName names the record in error reports ("clsConfigFeature").
+    // objectName names the record in error reports ("clsConfigFeature"); both texts are
+    // literals of the program.
     clsRecord(const char* objectName, const char* table, RowKind kind);
     clsRecord(const clsRecord&) = delete;
     clsRecord& operator=(const clsRecord&) = delete;
@@ -128,7 +131,8 @@ protected:
     virtual bool SaveKeepsRows() const { return false; }
     // Empty when the values may be written; otherwise the message that refuses the save
     // (shown with the stop icon unless setRefusalIcon names another). Runs inside the save's
-    // transaction, after ControlToClass, so it may read the database.
+    // transaction, after ControlToClass, so it may read the database; it may also settle
+    // OperationMode (whether the save inserts) from the rows it finds.
     virtual QString CheckValues() { return QString(); }
     // Work inside the save's transaction before ControlToClass (a modified voucher first
     // takes its old rows out).
@@ -154,8 +158,8 @@ protected:
     virtual void AfterLoad() {}
     virtual void AfterSave() {}
 
-    const QString& ObjectName() const { return m_objectName; }
-    const QString& Table() const { return m_table; }
+    QString ObjectName() const { return QString::fromLatin1(m_objectName); }
+    QString Table() const { return QString::fromLatin1(m_table); }
 
     // The stored value of one column of the record's row, read afresh by the key (invalid
     // when the row is missing).
@@ -174,6 +178,8 @@ protected:
 
 private:
     enum Step { First, Last, Next, Previous };
+    // The events to raise: none listens when the window never asked for them.
+    const RecordEvents& events() const;
     bool Move(Step step);
     bool Read(bool byName);
     bool SaveOne();
@@ -186,10 +192,12 @@ private:
     void Refuse(const QString& message);
     QVariantList FixedKeyValues(QString& condition);
 
-    QString m_objectName;
-    QString m_table;
+    // Texts of the program's own that live as long as it does: a record of a list of many
+    // thousands keeps no copies of them.
+    const char* m_objectName;
+    const char* m_table;
     RowKind m_kind;
-    RecordEvents m_events;
+    std::unique_ptr<RecordEvents> m_events;
     int m_operationMode = 0;
     bool m_rowFound = false;
     int m_refusalIcon = 0;

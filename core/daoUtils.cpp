@@ -216,6 +216,12 @@ dbConnection* daoUtils::CreateNewDataFile(const QString& FilePath)
     return nullptr;
 }
 
+dbColumnDef daoUtils::FieldDefinition(const QString& FieldName, int dtDataType, int iSize)
+{
+    bool known = true;
+    return columnDefinition(FieldName, dtDataType, iSize, &known);
+}
+
 void daoUtils::AddTable(const QString& TableName)
 {
     if (!TableName.isEmpty())

@@ -1,4 +1,6 @@
 #pragma once
+#include "db/dbTypes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -31,6 +33,9 @@ public:
     dbConnection* Database() const { return m_database.get(); }
     // Gives up the database made by CreateNewDataFile, still open, to a new owner.
     std::shared_ptr<dbConnection> TakeDatabase() { return std::move(m_database); }
+
+    // The column AddField defines for a field type (an unknown type as the engine would).
+    static dbColumnDef FieldDefinition(const QString& FieldName, int dtDataType, int iSize);
 
     void AddTable(const QString& TableName);
     void AddField(const QString& FieldName, int dtDataType, int iSize);

@@ -16,11 +16,6 @@ constexpr int kAccount = 2;
 constexpr int kBillSundry = 9;
 constexpr int kItem = 6;
 
-QString openingKind()
-{
-    return DataManager().Constants().BALANCE_OPENING();
-}
-
 } // namespace
 
 clsMasterAccount::clsMasterAccount() : clsMasterRecord(kObject, kAccount) {}
@@ -47,12 +42,7 @@ void clsMasterAccount::AfterKindLoad()
 {
     if (!RowFound())
         return;
-    m_openingBalance = MasterObject()
-                           .GetCustomFieldValue(QStringLiteral("Trans21"), QStringLiteral("D1"),
-                                                clsMaster::Conditions{{QStringLiteral("MasterCode"), qlonglong(Code())},
-                                                                      {QStringLiteral("S1"), clsMaster::CurrentYear()},
-                                                                      {QStringLiteral("S2"), openingKind()}})
-                           .toDouble();
+    m_openingBalance = OpeningRowColumn(QStringLiteral("D1")).toDouble();
 }
 
 bool clsMasterAccount::WriteKindSideRows(bool inserted)
@@ -66,46 +56,10 @@ bool clsMasterAccount::WriteKindSideRows(bool inserted)
 
 bool clsMasterAccount::PostOpeningBalance()
 {
-    dbConnection* db = clsMaster::CompanyDb();
-    const QString year = clsMaster::CurrentYear();
-    if (!db || year.isEmpty())
-        return false;
-    const QVariantList key{qlonglong(Code()), year, openingKind()};
-    auto rs = db->query(QStringLiteral("SELECT D1, D14 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"), key,
-                        dbCursor::ForwardOnly);
-    const bool exists = !rs->isEOF();
-    const double oldOpening = exists ? rs->Value(0).toDouble() : 0.0;
-    const double oldTotal = exists ? rs->Value(1).toDouble() : 0.0;
-    rs.reset();
-
     // The year's total of a stock-in-hand account is its closing stock, without the opening.
     const QString stockInHand = MasterObject().GetMasterCodeString(
         1, DataManager().Constants().ACCOUNT_GROUP_STOCK_IN_HAND());
-    const bool underStock = CodeString::Within(WrittenPath(), stockInHand);
-
-    adoUtils& ado = DataManager().Ado();
-    clsSmartSQL& sql = ado.SmartSQL();
-    sql.Reset();
-    sql.AddTable(QStringLiteral("Trans21"));
-    if (!exists) {
-        sql.setStatementType(clsSmartSQL::Insert);
-        sql.AddFields({QStringLiteral("MasterCode"), QStringLiteral("MasterType"), QStringLiteral("S1"),
-                       QStringLiteral("S2"), QStringLiteral("D1"), QStringLiteral("D14")});
-        sql.AddValues({qlonglong(Code()), kAccount, year, openingKind(), m_openingBalance,
-                       underStock ? 0.0 : m_openingBalance});
-    } else {
-        sql.setStatementType(clsSmartSQL::Update);
-        sql.AddField(QStringLiteral("D1"));
-        sql.AddValue(m_openingBalance);
-        if (!underStock) {
-            sql.AddField(QStringLiteral("D14"));
-            sql.AddValue(oldTotal + (m_openingBalance - oldOpening));
-        }
-        sql.AddWhereClauseSimple(QStringLiteral("MasterCode"), qlonglong(Code()));
-        sql.AddWhereClauseSimple(QStringLiteral("S1"), year);
-        sql.AddWhereClauseSimple(QStringLiteral("S2"), openingKind());
-    }
-    return ado.Execute(ado.MySQL());
+    return PostOpeningRow(m_openingBalance, !CodeString::Within(WrittenPath(), stockInHand));
 }
 
 QString clsMasterAccount::KindDependantsRefusal()
@@ -153,7 +107,7 @@ std::vector<std::shared_ptr<clsMasterAccount>> clsMasterAccount::GetState(const 
                        "FROM (Master AS M LEFT JOIN Master AS G ON M.ParentGrp = G.Code) "
                        "LEFT JOIN Trans21 AS T ON (T.MasterCode = M.Code AND T.S1 = ? AND T.S2 = ?) "
                        "WHERE M.MasterType = ?"),
-        {clsMaster::CurrentYear(), openingKind(), kAccount}, strParentCodeStr, [&](const dbRecordset& row) {
+        {clsMaster::CurrentYear(), OpeningKind(), kAccount}, strParentCodeStr, [&](const dbRecordset& row) {
             auto account = std::make_shared<clsMasterAccount>();
             account->setCode(long(row.Value(0).toLongLong()));
             account->setName1(Text(row.Value(1)));

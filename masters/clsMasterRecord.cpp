@@ -2,6 +2,7 @@
 
 #include "CodeString.h"
 #include "clsCompany.h"
+#include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsMaster.h"
@@ -14,6 +15,7 @@
 namespace {
 
 const QString kMaster = QStringLiteral("Master");
+const QString kBalances = QStringLiteral("Trans21");
 
 QString loggedInUser()
 {
@@ -31,6 +33,11 @@ clsMasterRecord::clsMasterRecord(const char* objectName, int masterType)
 QString clsMasterRecord::SystemMasterRefusal()
 {
     return QStringLiteral("This Master Can't Deleted\r\nThis Is System Master");
+}
+
+QString clsMasterRecord::OpeningKind()
+{
+    return DataManager().Constants().BALANCE_OPENING();
 }
 
 std::vector<clsRecordColumn> clsMasterRecord::KeyColumns()
@@ -158,6 +165,59 @@ bool clsMasterRecord::DeleteSideRows()
             return false;
     }
     return DeleteKindSideRows();
+}
+
+QVariant clsMasterRecord::OpeningRowColumn(const QString& column) const
+{
+    const QString year = clsMaster::CurrentYear();
+    if (year.isEmpty())
+        return QVariant();
+    return MasterObject().GetCustomFieldValue(kBalances, column,
+                                              clsMaster::Conditions{{QStringLiteral("MasterCode"), qlonglong(m_code)},
+                                                                    {QStringLiteral("S1"), year},
+                                                                    {QStringLiteral("S2"), OpeningKind()}});
+}
+
+bool clsMasterRecord::PostOpeningRow(double opening, bool carryToTotal,
+                                     const std::vector<std::pair<QString, QVariant>>& more)
+{
+    dbConnection* db = clsMaster::CompanyDb();
+    const QString year = clsMaster::CurrentYear();
+    if (!db || year.isEmpty())
+        return false;
+    auto rs = db->query(QStringLiteral("SELECT D1, D14 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
+                        {qlonglong(m_code), year, OpeningKind()}, dbCursor::ForwardOnly);
+    const bool exists = !rs->isEOF();
+    const double oldOpening = exists ? rs->Value(0).toDouble() : 0.0;
+    const double oldTotal = exists ? rs->Value(1).toDouble() : 0.0;
+    rs.reset();
+
+    adoUtils& ado = DataManager().Ado();
+    clsSmartSQL& sql = ado.SmartSQL();
+    sql.Reset();
+    sql.AddTable(kBalances);
+    if (!exists) {
+        sql.setStatementType(clsSmartSQL::Insert);
+        sql.AddFields({QStringLiteral("MasterCode"), QStringLiteral("MasterType"), QStringLiteral("S1"),
+                       QStringLiteral("S2"), QStringLiteral("D1"), QStringLiteral("D14")});
+        sql.AddValues({qlonglong(m_code), m_masterType, year, OpeningKind(), opening, carryToTotal ? opening : 0.0});
+    } else {
+        sql.setStatementType(clsSmartSQL::Update);
+        sql.AddField(QStringLiteral("D1"));
+        sql.AddValue(opening);
+        if (carryToTotal) {
+            sql.AddField(QStringLiteral("D14"));
+            sql.AddValue(oldTotal + (opening - oldOpening));
+        }
+        sql.AddWhereClauseSimple(QStringLiteral("MasterCode"), qlonglong(m_code));
+        sql.AddWhereClauseSimple(QStringLiteral("S1"), year);
+        sql.AddWhereClauseSimple(QStringLiteral("S2"), OpeningKind());
+    }
+    for (const auto& [column, value] : more) {
+        sql.AddField(column);
+        sql.AddValue(value);
+    }
+    return ado.Execute(ado.MySQL());
 }
 
 void clsMasterRecord::AfterLoad()

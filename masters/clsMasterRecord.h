@@ -70,6 +70,8 @@ public:
 
     // The message of every kind that refuses to delete a system master.
     static QString SystemMasterRefusal();
+    // The kind of a master's opening balance row in Trans21 ("OPBAL").
+    static QString OpeningKind();
 
     // A list of masters (a kind's GetState): runs select (the masters as M, ending in its
     // WHERE conditions, values bound in order), narrowed to the subtree of parentPath when it
@@ -126,6 +128,15 @@ protected:
     // Columns a kind may list in KindColumns().
     clsRecordColumn AliasColumn() { return {"Alias", m_alias}; }
     clsRecordColumn PrintNameColumn() { return {"PrintName", m_printName}; }
+
+    // The master's opening balance row ("OPBAL") of the working financial year in Trans21.
+    // OpeningRowColumn: a column of it (invalid when the row or the year is missing).
+    // PostOpeningRow, inside a save (WriteKindSideRows): a missing row is inserted with D1 =
+    // opening, D14 = opening (0 without carryToTotal) and the further columns; an existing
+    // row takes D1 = opening, with carryToTotal D14 moved by the change of D1 (its months
+    // stay), and the further columns. False when no year is open or a statement failed.
+    QVariant OpeningRowColumn(const QString& column) const;
+    bool PostOpeningRow(double opening, bool carryToTotal, const std::vector<std::pair<QString, QVariant>>& more = {});
 
     // Inside a save, from the tree's checks on: the master's own path as stored before it
     // (empty when new), and the path it is being written with.

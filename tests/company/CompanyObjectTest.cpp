@@ -9,6 +9,7 @@
 #include "clsDataManager.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
+#include "dvError.h"
 #include "modPassword.h"
 
 #include <QDate>
@@ -251,6 +252,31 @@ TEST_F(CompanyObjectTest, ReportIndexesAreAddedToAnOlderFileWhenItIsOpened)
             }
         EXPECT_TRUE(found) << index.table.toStdString();
     }
+}
+
+// An item's bar code is a 32-bit column in a new company, and a file made when it was 16-bit
+// is rebuilt to 32 bits when it is opened, keeping its rows and the table's key and indexes.
+TEST_F(CompanyObjectTest, TheBarCodeColumnIsWidenedInAnOlderFileWhenItIsOpened)
+{
+    dbCatalog& catalog = db().catalog();
+    EXPECT_EQ(catalog.columnType(QStringLiteral("Master"), QStringLiteral("I5")), dbJetType::Long);
+    const std::size_t indexes = catalog.indexes(QStringLiteral("Master")).size();
+    db().execute(QStringLiteral("ALTER TABLE Master ALTER COLUMN I5 SHORT"));
+    ASSERT_EQ(db().catalog().columnType(QStringLiteral("Master"), QStringLiteral("I5")), dbJetType::Integer);
+    db().execute(QStringLiteral("INSERT INTO Master (Code, MasterType, Name, I5) VALUES (9001, 6, 'Derby Shoe', 32767)"));
+    EXPECT_THROW(db().execute(QStringLiteral("UPDATE Master SET I5 = 40000 WHERE Code = 9001")), dvError);
+    const qint64 masters = count(QStringLiteral("SELECT Count(*) FROM Master"));
+
+    hub().closeCompanyConnection();
+    hub().setDataPath(dataDirectory() + "/Comp0001/Data.db");
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+    EXPECT_EQ(db().catalog().columnType(QStringLiteral("Master"), QStringLiteral("I5")), dbJetType::Long);
+    EXPECT_EQ(db().catalog().primaryKeyName(QStringLiteral("Master")), QStringLiteral("Code"));
+    EXPECT_EQ(db().catalog().indexes(QStringLiteral("Master")).size(), indexes);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Master")), masters);
+    EXPECT_EQ(count(QStringLiteral("SELECT I5 FROM Master WHERE Code = 9001")), 32767);
+    db().execute(QStringLiteral("UPDATE Master SET I5 = 40000 WHERE Code = 9001"));
+    EXPECT_EQ(count(QStringLiteral("SELECT I5 FROM Master WHERE Code = 9001")), 40000);
 }
 
 } // namespace
