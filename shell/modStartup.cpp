@@ -9,6 +9,7 @@
 #include "dvError.h"
 #include "frmHelp.h"
 #include "frmHouseKeyShortcut.h"
+#include "frmTransBillByBill.h"
 #include "frmUserMaster.h"
 #include "frmUtilitySaveFile.h"
 #include "modConfigWindows.h"
@@ -116,6 +117,7 @@ void RegisterWindows()
                               [](QWidget* owner) { return new frmHouseKeyShortcut(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
                               [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+    frmTransBillByBill::Register();
 }
 
 } // namespace modGloble
