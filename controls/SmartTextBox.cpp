@@ -98,7 +98,7 @@ bool SmartTextBox::RunValidate()
 {
     bool cancel = false;
     emit Validate(cancel);
-    if (!cancel && IsPickList(m_family) && m_list && modEntryFunction::Get(*this).toString().isEmpty())
+    if (!cancel && m_pickRequired && IsPickList(m_family) && m_list && modEntryFunction::Get(*this).toString().isEmpty())
         cancel = true;
     return !cancel;
 }

@@ -37,6 +37,9 @@ public:
     IPickList* List() const { return m_list; }
     // A click on a row of the list picks it: the box shows its text.
     void setList(IPickList* list);
+    // A pick-list box is left only with a row chosen, unless told that none may do.
+    bool PickRequired() const { return m_pickRequired; }
+    void setPickRequired(bool required) { m_pickRequired = required; }
 
     QString Tag() const { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
@@ -94,4 +97,5 @@ private:
     bool m_refocusing = false;
     bool m_skipKeyDown = false;
     bool m_entered = false;
+    bool m_pickRequired = true;
 };

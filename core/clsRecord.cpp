@@ -168,6 +168,7 @@ bool clsRecord::Read(bool byName)
                 for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
                     for (std::size_t i = 0; i < read.size(); ++i)
                         read[i]->Read(rs->Value(int(i)));
+                    AfterReadRow();
                     events().raiseClassToControl();
                 }
             }
@@ -342,12 +343,14 @@ bool clsRecord::SaveRowSet()
         if (!Ado().Execute(Ado().MySQL()))
             return false;
     }
+    PrepareSave();
     int written = 0;
-    return events().SaveRows(
+    const bool saved = events().SaveRows(
         [&] {
             if (written >= MaxRows)
                 return false;
             ++written;
+            PrepareRow();
             const std::vector<clsRecordColumn> rowKeys = KeyColumns();
             const std::vector<clsRecordColumn> columns = Columns();
             if (!Acceptable(rowKeys, columns, group))
@@ -359,6 +362,10 @@ bool clsRecord::SaveRowSet()
             AfterSave();
             return true;
         });
+    // No row came at all: the window asked for none to be kept.
+    if (!saved && written == 0 && EmptySaveClears() && !SaveKeepsRows())
+        group.commit();
+    return saved;
 }
 
 bool clsRecord::Delete()

@@ -129,13 +129,20 @@ protected:
     virtual QString OrderColumn() const { return QString(); }
     // A row-set kind whose save adds rows to those of its key instead of replacing them.
     virtual bool SaveKeepsRows() const { return false; }
+    // A row-set kind whose save, when the window supplies no row at all, still removes the
+    // stored rows (and fails, raising no Saved); otherwise such a save keeps them.
+    virtual bool EmptySaveClears() const { return false; }
+    // Row sets: work on the members after each row is read, before ClassToControl (values
+    // stored in another form), and before each row is written, after ControlToClass.
+    virtual void AfterReadRow() {}
+    virtual void PrepareRow() {}
     // Empty when the values may be written; otherwise the message that refuses the save
     // (shown with the stop icon unless setRefusalIcon names another). Runs inside the save's
     // transaction, after ControlToClass, so it may read the database; it may also settle
     // OperationMode (whether the save inserts) from the rows it finds.
     virtual QString CheckValues() { return QString(); }
     // Work inside the save's transaction before ControlToClass (a modified voucher first
-    // takes its old rows out).
+    // takes its old rows out; a row set, once its old rows are out, before its first row).
     virtual void PrepareSave() {}
     // Further rows of the save, after the record's own row, inside its transaction; False
     // rolls the whole save back. inserted: the record's row was new.

@@ -10,6 +10,7 @@
 #include "frmCompanyRestore.h"
 #include "frmHelp.h"
 #include "frmHouseKeyShortcut.h"
+#include "frmTransBillByBill.h"
 #include "frmUserMaster.h"
 #include "frmUtilitySaveFile.h"
 #include "modConfigWindows.h"
@@ -120,6 +121,7 @@ void RegisterWindows()
                               [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
     clsWindowOpener::Register(QStringLiteral("frmCompanyRestore"), [](QWidget* owner) { return new frmCompanyRestore(owner); });
     modMasterWindows::Register();
+    frmTransBillByBill::Register();
 }
 
 } // namespace modGloble
