@@ -10,6 +10,7 @@
 #include "frmHelp.h"
 #include "frmHouseKeyShortcut.h"
 #include "frmUserMaster.h"
+#include "frmUtilityMargeMaster.h"
 #include "frmUtilitySaveFile.h"
 #include "modConfigWindows.h"
 #include "modCreateCompany.h"
@@ -114,6 +115,7 @@ void RegisterWindows()
     // No menu entry opens the keyboard shortcuts; they are reached by name.
     clsWindowOpener::Register(QStringLiteral("frmHouseKeyShortcut"),
                               [](QWidget* owner) { return new frmHouseKeyShortcut(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmUtilityMargeMaster"), &frmUtilityMargeMaster::Create);
     clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
                               [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
 }
