@@ -327,15 +327,17 @@ void UsersAndUtilities(Builder& b)
     b.Special(util, 1, "Data Freezing", Command::DataFreezing);
     b.Inactive(util, 2, "Import Masters");
     b.Submenu(util, 5, "Merge Masters", "mnuUtilMargeMaster");
-    // The merge commands belong to the main window's other half; until they come each item
-    // names its array and index, which the window opener answers as not available yet.
+    // One merge window for every kind; its FormType is the kind's master type.
     const char* merge = "mnuUtilMargeMaster";
-    for (const auto& [index, caption] : {std::pair<int, const char*>{2, "Account Masters"},
-                                         {3, "Item Masters"},
-                                         {11, "Shade Masters"},
-                                         {13, "Size Masters"},
-                                         {15, "Sole Masters"}})
-        b.Open(merge, index, caption, merge, {{QStringLiteral("Index"), index}});
+    const struct
+    {
+        int index;
+        const char* caption;
+        int masterType;
+    } kinds[] = {{2, "Account Masters", 2}, {3, "Item Masters", 6}, {11, "Shade Masters", 52},
+                 {13, "Size Masters", 51}, {15, "Sole Masters", 53}};
+    for (const auto& kind : kinds)
+        b.Open(merge, kind.index, kind.caption, "frmUtilityMargeMaster", {{FormType, kind.masterType}});
     b.Separator(merge, {10});
     b.Separator(util, {50, 59, 80, 89});
     b.Open(util, 51, "Import Masters from Tally v4.5", "frmCompanyRestore", {{FormType, 51}});
@@ -435,8 +437,9 @@ void Click(const QString& array, int index, QWidget* owner)
         const Row* row = Find(array, index);
         if (!row || row->command == Command::None || row->command == Command::Submenu)
             return;
-        // Every Utilities command concerns the whole company.
-        if (array == QLatin1String("mnuAdminUtil") && !frmUserPassword::ConfirmCompanyAction(owner, false))
+        // Every Utilities command, the merging of masters included, concerns the whole company.
+        const bool utility = array == QLatin1String("mnuAdminUtil") || array == QLatin1String("mnuUtilMargeMaster");
+        if (utility && !frmUserPassword::ConfirmCompanyAction(owner, false))
             return;
         switch (row->command) {
         case Command::OpenWindow:

@@ -12,6 +12,7 @@
 #include "frmHouseKeyShortcut.h"
 #include "frmTransBillByBill.h"
 #include "frmUserMaster.h"
+#include "frmUtilityMargeMaster.h"
 #include "frmUtilitySaveFile.h"
 #include "modConfigWindows.h"
 #include "modCreateCompany.h"
@@ -117,6 +118,7 @@ void RegisterWindows()
     // No menu entry opens the keyboard shortcuts; they are reached by name.
     clsWindowOpener::Register(QStringLiteral("frmHouseKeyShortcut"),
                               [](QWidget* owner) { return new frmHouseKeyShortcut(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmUtilityMargeMaster"), &frmUtilityMargeMaster::Create);
     clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
                               [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
     clsWindowOpener::Register(QStringLiteral("frmCompanyRestore"), [](QWidget* owner) { return new frmCompanyRestore(owner); });

@@ -72,15 +72,16 @@ QLabel* frmRecordWindow::MakeLabel(int index, const QString& caption)
     return label;
 }
 
-void frmRecordWindow::AddHeading(const QString& caption)
+QLabel* frmRecordWindow::AddHeading(const QString& caption, int index)
 {
-    QLabel* heading = MakeLabel(0, caption);
+    QLabel* heading = MakeLabel(index, caption);
     heading->setAlignment(Qt::AlignCenter);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     m_grid->addWidget(heading, 0, 0, 1, 4);
     m_rows = 1;
+    return heading;
 }
 
 QLabel* frmRecordWindow::AddCaption(int index, const QString& caption, int gridRow, int gridColumn)
@@ -189,20 +190,32 @@ void frmRecordWindow::RefillMasterPickList(int index)
     QList<QStringList> rows;
     if (!found->second.firstRow.isEmpty())
         rows << found->second.firstRow;
-    const std::shared_ptr<dbRecordset> rs = clsMasterPickList().Load(3, found->second.masterType);
+    const std::shared_ptr<dbRecordset> rs = clsMasterPickList().Load(4, found->second.masterType);
     if (rs) {
-        // Columns: the text shown, the code, the name.
+        // Columns: the text shown, the code, the name, the code path.
         for (; !rs->isEOF(); rs->MoveNext())
-            rows << QStringList{rs->Value(0).toString(), rs->Value(1).toString(), rs->Value(2).toString()};
+            rows << QStringList{rs->Value(0).toString(), rs->Value(1).toString(), rs->Value(2).toString(),
+                                rs->Value(3).toString()};
         rs->Close();
     }
     FillPickRows(index, rows);
+}
+
+void frmRecordWindow::setMasterPickType(int index, int masterType)
+{
+    const auto found = m_masterPicks.find(index);
+    if (found == m_masterPicks.end())
+        return;
+    found->second.masterType = masterType;
+    RefillMasterPickList(index);
 }
 
 void frmRecordWindow::MasterPickKeyDown(int index, int& KeyCode, int Shift)
 {
     constexpr int KeyF3 = 114, KeyC = 67, AltShift = 4;
     if (KeyCode != KeyF3 && !(KeyCode == KeyC && Shift == AltShift))
+        return;
+    if (m_masterPicks.at(index).addWindow.isEmpty())
         return;
     // Consumed: Alt+C types no "c" into the field.
     KeyCode = 0;
@@ -286,8 +299,8 @@ void frmRecordWindow::Finish()
     auto* outer = static_cast<QVBoxLayout*>(layout());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_save = MakeButton(0, QStringLiteral("&Save"));
-    connect(m_save, &QPushButton::clicked, this, [this] { SaveRecord(); });
+    m_save = MakeButton(0, m_mainCaption);
+    connect(m_save, &QPushButton::clicked, this, [this] { MainCommand(); });
     buttons->addWidget(m_save);
     if (m_offerDelete) {
         m_delete = MakeButton(1, QStringLiteral("&Delete"));
@@ -300,7 +313,9 @@ void frmRecordWindow::Finish()
     m_status = new SmartStatusBar(this);
     m_status->setObjectName(QStringLiteral("SmartStatusBar1"));
     m_status->setMinimumHeight(22);
-    m_status->setMessage(QStringLiteral("F12 - Save   Esc Esc - Close"));
+    QString mainShown = m_mainCaption;
+    mainShown.remove(QLatin1Char('&'));
+    m_status->setMessage(QStringLiteral("F12 - %1   Esc Esc - Close").arg(mainShown));
     outer->addWidget(m_status);
 
     m_record = Record();
@@ -611,7 +626,7 @@ bool frmRecordWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_F12) {
-            SaveRecord();
+            MainCommand();
             return true;
         }
     }

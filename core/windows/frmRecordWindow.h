@@ -96,8 +96,8 @@ protected:
     frmRecordWindow(QWidget* parent, const char* objectName, const QString& caption, const char* recordName);
 
     // ---- building the window (constructor) ------------------------------------------
-    // The heading label (lblLabel index 0) above the fields.
-    void AddHeading(const QString& caption);
+    // The heading label (lblLabel index, 0 unless told) above the fields.
+    QLabel* AddHeading(const QString& caption, int index = 0);
     // A caption (lblLabel index) and a text field box (txtSmartText index) at a cell of the
     // field grid (row 0 is the first row below the heading).
     QLabel* AddCaption(int index, const QString& caption, int gridRow, int gridColumn);
@@ -116,14 +116,17 @@ protected:
     // is shown, the others are kept for the window (a code, a name).
     void FillPickRows(int index, const QList<QStringList>& rows);
     // A pick field of the company's masters of one type that are not discontinued, each by its
-    // name and again by its alias (cells: the text shown, the code, the name), after firstRow
-    // when one is given. Leaving the field shows the chosen master by its name. F3 or Alt+C
-    // opens the window addWindow as a sub-window to create a master on the spot; the list is
-    // then read again and the master saved there, if any, is chosen.
+    // name and again by its alias (cells: the text shown, the code, the name, the code path),
+    // after firstRow when one is given. Leaving the field shows the chosen master by its name.
+    // F3 or Alt+C opens the window addWindow (when one is named) as a sub-window to create a
+    // master on the spot; the list is then read again and the master saved there, if any, is
+    // chosen.
     SmartTextBox* AddMasterPickList(int index, const QString& caption, int masterType, const QString& addWindow,
                                     int column, int row, const QStringList& firstRow = {});
     // Reads the masters of a master pick field again.
     void RefillMasterPickList(int index);
+    // Makes a master pick field list the masters of another type, read at once.
+    void setMasterPickType(int index, int masterType);
     // The code (column 1) of the chosen row of a pick field; 0 when no row is chosen.
     qint64 PickedCode(int index) const;
     // The same field with an empty list, served by the operations of its family (fixed items
@@ -143,6 +146,9 @@ protected:
     bool RequirePicked(int index, const QString& message);
     // Offers the Delete button (enabled in modify mode).
     void OfferDelete() { m_offerDelete = true; }
+    // The caption of the main button (cmdSmartButton 0, also F12) before Finish; "&Save" unless
+    // told. The button runs MainCommand.
+    void setMainButtonCaption(const QString& caption) { m_mainCaption = caption; }
     // Sets the mode before Finish (a settings window is always in modify mode).
     void setMode(Mode mode) { m_mode = mode; }
     // Finish leaves the opening to the window, which calls OpenInMode once it knows its mode.
@@ -161,6 +167,8 @@ protected:
     void Finish();
 
     // ---- the kind's parts -------------------------------------------------------------
+    // What the main button and F12 do: the save, unless the window does something else.
+    virtual bool MainCommand() { return SaveRecord(); }
     virtual bool BeforeSave() { return true; }
     // Fills the fields from the record through the binding table.
     virtual void ClassToControl();
@@ -233,6 +241,7 @@ private:
     bool OpenPickListHasFocus() const;
 
     QString m_recordName;
+    QString m_mainCaption = QStringLiteral("&Save");
     QGridLayout* m_grid = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_delete = nullptr;

@@ -171,6 +171,11 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
         {"mnuAdminUser", 1, nullptr, {}},
         {"mnuAdminUtil", 5, nullptr, {}},
         {"mnuAdminUtil", 65, "frmCompanyExport45", {{"FormType", 57}}},
+        {"mnuUtilMargeMaster", 2, "frmUtilityMargeMaster", {{"FormType", 2}}},
+        {"mnuUtilMargeMaster", 3, "frmUtilityMargeMaster", {{"FormType", 6}}},
+        {"mnuUtilMargeMaster", 11, "frmUtilityMargeMaster", {{"FormType", 52}}},
+        {"mnuUtilMargeMaster", 13, "frmUtilityMargeMaster", {{"FormType", 51}}},
+        {"mnuUtilMargeMaster", 15, "frmUtilityMargeMaster", {{"FormType", 53}}},
         {"mnuAdminUtil", 90, nullptr, {}},
         {"mnuAdminMaster", 2, nullptr, {}},
     };
@@ -259,6 +264,23 @@ TEST_F(AdministrationMenuTest, UtilitiesAskAnOperatorForTheSuperUsersPasswordEve
     import->trigger();
     EXPECT_EQ(shown(answers), QStringList{"Only the Super User can do this"});
     EXPECT_EQ(windows.opened.size(), 2u);
+}
+
+TEST_F(AdministrationMenuTest, MergeMastersAskAnOperatorForTheSuperUsersPasswordEveryTime)
+{
+    RecordingWindows windows({QStringLiteral("frmUtilityMargeMaster")});
+    QAction* accounts = main->MenuItem(QStringLiteral("mnuUtilMargeMaster"), 2);
+    becomeOperator();
+    {
+        ModalDriver driver({password("clerk")});
+        accounts->trigger();
+    }
+    EXPECT_TRUE(windows.opened.empty());
+    for (int time = 1; time <= 2; ++time) {
+        ModalDriver driver({password("own#1")});
+        accounts->trigger();
+        EXPECT_EQ(windows.opened.size(), std::size_t(time));
+    }
 }
 
 TEST_F(AdministrationMenuTest, OperatorOpensTheOperatorForTheSuperUserOnly)

@@ -1,0 +1,72 @@
+#include "BenchBooks.h"
+#include "SmartComboList.h"
+#include "clsInformation.h"
+#include "clsUtilityMargeMaster.h"
+#include "frmUtilityMargeMaster.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// 100,000 accounts in 200 groups (the window's lists) and one account with 100,000 ledger
+// rows in the year, posted to its monthly balances (the merge).
+constexpr int kAccounts = 100000;
+constexpr int kRows = 100000;
+
+Books& books()
+{
+    static std::unique_ptr<Books> made;
+    if (!made) {
+        made = std::make_unique<Books>(kAccounts, 200, 10, 0);
+        if (made->ready) {
+            dbConnection& db = *made->hub.CompanyConnection();
+            dbGroupTransaction group(db);
+            for (int r = 0; r < kRows; ++r) {
+                const QDate date = QDate(2007, 4, 1).addDays(r % 365);
+                const double value = (r % 3 == 0 ? -1 : 1) * (1 + r % 97);
+                db.executeNative("INSERT INTO Trans2 (RecType, VchCode, MasterCode1, VchDate, VchType, Value1) "
+                                 "VALUES (1, ?, ?, ?, 16, ?)",
+                                 {r / 2 + 1, kFirstAccount, date, value});
+                if (r % 2 == 0)
+                    db.executeNative("INSERT INTO Trans1 (VchCode, VchType, VchDate, MasterCode1) VALUES (?, 16, ?, ?)",
+                                     {r / 2 + 1, date, kFirstAccount});
+            }
+            group.commit();
+            clsBalanceBooks().RewriteBooks();
+        }
+    }
+    return *made;
+}
+
+// Each turn folds the rows one way, the next turn back: every turn moves all of them.
+void MergeAnAccountOf100000Rows(benchmark::State& state)
+{
+    if (!books().ready)
+        return state.SkipWithError("no books");
+    // The count message is answered at once.
+    clsInformation::SetAnswerer([](const InformationMessage&) { return 0; });
+    clsUtilityMargeMaster merge;
+    qint32 type = 2, source = kFirstAccount, target = kFirstAccount + 200; // same group
+    for (auto _ : state) {
+        if (!merge.MargeMaster(type, source, target))
+            return state.SkipWithError("merge failed");
+        std::swap(source, target);
+    }
+    clsInformation::SetAnswerer(nullptr);
+}
+BENCHMARK(MergeAnAccountOf100000Rows)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void OpenTheWindowOn100000Accounts(benchmark::State& state)
+{
+    if (!books().ready)
+        return state.SkipWithError("no books");
+    for (auto _ : state) {
+        frmUtilityMargeMaster window;
+        window.setFormType(2);
+        benchmark::DoNotOptimize(window.List(1)->Rows());
+    }
+}
+BENCHMARK(OpenTheWindowOn100000Accounts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
