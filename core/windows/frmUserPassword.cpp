@@ -178,6 +178,25 @@ bool frmUserPassword::ConfirmOperatorAction(QWidget* owner)
     return AskPassword(ModifyPrompt, user.ModifyPassword(), owner);
 }
 
+bool frmUserPassword::ConfirmSuperUserForOperator(QWidget* owner)
+{
+    try {
+        clsCompany& company = CompanyObject();
+        const clsUserMaster& user = company.UserMaster();
+        if (user.IsSuperUser())
+            return true;
+        if (!user.IsOperator()) {
+            DataManager().Information().Message(QStringLiteral("Only the Super User can do this"),
+                                                clsInformation::IconStop, clsInformation::StyleOk);
+            return false;
+        }
+        return AskPassword(AdminPrompt, company.SuperUserStoredPassword(), owner);
+    } catch (...) {
+        modGloble::ReportError(kModule, QStringLiteral("ConfirmSuperUserForOperator"));
+    }
+    return false;
+}
+
 bool frmUserPassword::ConfirmAdmin(QWidget* owner)
 {
     try {

@@ -41,6 +41,9 @@ public:
     // An operator using the administration utilities or changing the working year: the
     // operator's modify password; the super user goes ahead.
     static bool ConfirmOperatorAction(QWidget* owner = nullptr);
+    // A company-wide utility (merging masters): the super user goes ahead; an operator only
+    // with the super user's password, asked every time; a user of no known type is refused.
+    static bool ConfirmSuperUserForOperator(QWidget* owner = nullptr);
     // Administrator actions (a new financial year, the compact data restore): only the super
     // user, with the super user's login password read afresh from the company; an operator is
     // refused.

@@ -13,9 +13,11 @@
 #include "frmMain.h"
 #include "modCreateCompany.h"
 #include "modFeatureMenus.h"
+#include "modMenuBar.h"
 #include "modMenuTable.h"
 #include "modStartup.h"
 #include "support/ModalDriver.h"
+#include "support/RecordingWindows.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAction>
@@ -298,7 +300,8 @@ TEST_F(MainWindowTest, MenuSeparatorsShowNoText)
     for (QMenu* menu : main->findChildren<QMenu*>())
         for (QAction* action : menu->actions())
             if (action->isSeparator()) {
-                ++separators;
+                if (menu->objectName() == QLatin1String("mnuCompany"))
+                    ++separators;
                 EXPECT_TRUE(action->text().isEmpty()) << menu->objectName().toStdString() << " "
                                                       << action->objectName().toStdString();
             }
@@ -423,62 +426,6 @@ TEST_F(MainWindowTest, GeneralFeaturesFromTheConfigurationMenuShowTheExciseMenuW
 
 namespace {
 
-// A stand-in registered under a window's name: it notes the properties it was opened with and
-// closes at once. A group pick list answers with the group code 7, path "1.7".
-struct OpenedWindow
-{
-    QString name;
-    QVariantMap properties;
-};
-
-class RecordingWindow : public QDialog
-{
-public:
-    RecordingWindow(QWidget* owner, QString name, std::vector<OpenedWindow>& opened)
-        : QDialog(owner), m_name(std::move(name)), m_opened(opened)
-    {}
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        QVariantMap properties;
-        for (const QByteArray& name : dynamicPropertyNames())
-            properties.insert(QString::fromLatin1(name), property(name));
-        m_opened.push_back({m_name, properties});
-        if (m_name == QLatin1String("frmUtilVchType")) {
-            setProperty("MasterCode1", 7);
-            setProperty("MasterCodeString1", QStringLiteral("1.7"));
-        }
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
-
-private:
-    QString m_name;
-    std::vector<OpenedWindow>& m_opened;
-};
-
-// Registers stand-ins for some window names for its lifetime.
-class RecordingWindows
-{
-public:
-    explicit RecordingWindows(QStringList names) : m_names(std::move(names))
-    {
-        for (const QString& name : m_names)
-            clsWindowOpener::Register(
-                name, [this, name](QWidget* owner) { return new RecordingWindow(owner, name, opened); });
-    }
-    ~RecordingWindows()
-    {
-        for (const QString& name : m_names)
-            clsWindowOpener::Unregister(name);
-    }
-    std::vector<OpenedWindow> opened;
-
-private:
-    QStringList m_names;
-};
-
 // Properties as "name=value (type)", so that a difference shows and a changed type counts.
 std::string text(const QVariantMap& properties)
 {
@@ -536,7 +483,7 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
     for (int n = 1; n <= 7; ++n)
         company->ConfigInvLabel()->setLabel(n, QStringLiteral("Label %1").arg(n));
 
-    int windows = 0, screens = 0, groupLists = 0;
+    int windows = 0, screens = 0, groupLists = 0, commands = 0;
     for (const modMenuTable::Item& item : modMenuTable::Items()) {
         if (item.screen == 0 || std::holds_alternative<modMenuTable::CloseCompany>(item.action))
             continue; // the company commands; see the test of the company's life above
@@ -581,6 +528,8 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
             EXPECT_EQ(main->CurrentNavigator(), item.screen);
         } else if (const auto* list = std::get_if<modMenuTable::GroupList>(&item.action)) {
             ++groupLists;
+            // Without the pick list the user is told so.
+            clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
             main->Navigator_SelectedIndex(item.screen, item.number);
             EXPECT_EQ(answers.shown().back().text,
                       clsWindowOpener::NotAvailableText(QStringLiteral("Group List")));
@@ -595,13 +544,29 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
                       text((QVariantMap{{QStringLiteral("FormType"), list->listFormType},
                                         {QStringLiteral("ParentGrpCode"), qlonglong(7)},
                                         {QStringLiteral("ParentGrpString"), QStringLiteral("1.7")}})));
+        } else if (const auto* command = std::get_if<modMenuTable::MenuCommand>(&item.action)) {
+            // The menu bar's own item runs: here each opens a report window.
+            ++commands;
+            const modMenuBar::Row* row = modMenuBar::Find(command->array, command->index);
+            ASSERT_NE(row, nullptr);
+            const auto* open = std::get_if<modMenuBar::OpenWindow>(&row->action);
+            ASSERT_NE(open, nullptr);
+            RecordingWindows window({open->window});
+            main->Navigator_SelectedIndex(item.screen, item.number);
+            ASSERT_EQ(window.opened.size(), 1u);
+            QVariantMap expected;
+            for (const auto& [name, value] : open->properties)
+                expected.insert(name, value);
+            EXPECT_EQ(text(window.opened[0].properties), text(expected));
+            EXPECT_EQ(main->CurrentNavigator(), item.screen);
         } else {
             ADD_FAILURE() << "an item this test does not know";
         }
     }
-    EXPECT_EQ(windows, 69);
+    EXPECT_EQ(windows, 64);
     EXPECT_EQ(screens, 35);
     EXPECT_EQ(groupLists, 8);
+    EXPECT_EQ(commands, 5);
     key(main->CurrentNavigator(), Qt::Key_Escape);
     main->ShowNavigatorMenu(1, main->CurrentNavigator());
     key(1, Qt::Key_Q);
@@ -620,7 +585,7 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
     main->LongDateWithSuffix(QStringLiteral("15-06-2026"));
     RecordingWindows windows({QStringLiteral("frmDisplayAccountBooks"),
                               QStringLiteral("frmDisplayTrialBalance"), QStringLiteral("mnuAdminSizes"),
-                              QStringLiteral("mnuDisplayAccBook")});
+                              QStringLiteral("frmDisplayInDate")});
     key(1, Qt::Key_D);
     key(9, Qt::Key_D); // 23 Day Book
     key(9, Qt::Key_T); // 2 Trial Balance
@@ -644,8 +609,9 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
                                 {QStringLiteral("AccountName"), QStringLiteral("-ALL-")},
                                 // A year without vouchers is shown as on its last day.
                                 {QStringLiteral("EndingDate"), QStringLiteral("31-03-2027")}})));
-    EXPECT_EQ(windows.opened[2].name, QStringLiteral("mnuDisplayAccBook"));
-    EXPECT_EQ(text(windows.opened[2].properties), text((QVariantMap{{QStringLiteral("Index"), 101}})));
+    // Journal Register is the Display menu's Account Books item 101.
+    EXPECT_EQ(windows.opened[2].name, QStringLiteral("frmDisplayInDate"));
+    EXPECT_EQ(text(windows.opened[2].properties), text((QVariantMap{{QStringLiteral("DisplayForm"), QStringLiteral("Journal")}})));
     EXPECT_EQ(windows.opened[3].name, QStringLiteral("mnuAdminSizes"));
     EXPECT_EQ(text(windows.opened[3].properties), text((QVariantMap{{QStringLiteral("Index"), 3}})));
     key(8, Qt::Key_Q);
