@@ -12,6 +12,8 @@
 #include "frmConfigFeatureExise.h"
 #include "frmConfigFeatureVoucherEntry.h"
 #include "frmConfigInvLabel.h"
+#include "frmUtilGrid.h"
+#include "frmUtilVchType.h"
 #include "modCreateCompany.h"
 
 #include <QDir>
@@ -116,6 +118,8 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmConfigFeatureVoucherEntry"),
                               [](QWidget* owner) { return new frmConfigFeatureVoucherEntry(owner); });
     clsWindowOpener::Register(QStringLiteral("frmConfigInvLabel"), [](QWidget* owner) { return new frmConfigInvLabel(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
 }
 
 } // namespace modGloble

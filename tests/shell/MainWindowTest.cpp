@@ -648,11 +648,11 @@ TEST_F(MenuDispatchTest, FunctionKeysOpenTheSettingsWindowsOnlyWithACompanyOpen)
     {
         MessageScript missing;
         QTest::keyClick(main.get(), Qt::Key_F12);
-        QTest::keyClick(main.get(), Qt::Key_F3);
         QTest::keyClick(main.get(), Qt::Key_F8, Qt::ShiftModifier);
         EXPECT_EQ(shown(missing),
-                  QStringList({clsWindowOpener::NotAvailableText(QStringLiteral("Inventory Features")),
-                               clsWindowOpener::NotAvailableText(QStringLiteral("Select Company Name"))}));
+                  QStringList({clsWindowOpener::NotAvailableText(QStringLiteral("Inventory Features"))}));
     }
+    // F3: the selection of companies for the reports over several companies.
+    EXPECT_EQ(press(Qt::Key_F3), QStringLiteral("frmUtilGrid"));
     key(1, Qt::Key_Q);
 }

@@ -10,12 +10,18 @@
 #include "db/dbConnection.h"
 #include "frmDate.h"
 #include "frmMain.h"
+#include "frmUtilGrid.h"
+#include "frmUtilVchType.h"
 #include "modFeatureMenus.h"
 #include "modMenuBar.h"
 #include "modPassword.h"
+#include "modStartup.h"
+#include "SmartTextBox.h"
+#include "ui/VSFlexGrid.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QFile>
 #include <QMenu>
 #include <QSet>
@@ -467,4 +473,47 @@ TEST_F(MenuBarTest, KindsFollowTheCompanysFeatures)
     for (int index : {1, 2, 3})
         EXPECT_TRUE(item("mnuTransSub", index)->isVisible()) << index;
     EXPECT_TRUE(item("mnuTransOpStock", 27)->isVisible());
+}
+
+TEST_F(MenuBarTest, TheKeyboardGroupListsAndF3UseTheRealPickLists)
+{
+    modGloble::RegisterWindows();
+    RecordingWindows list({QStringLiteral("frmMasterList")});
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* pick = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(pick, nullptr);
+            QTRY_VERIFY(pick->txtSmartCombo()->hasFocus());
+            QTest::keyClicks(pick->txtSmartCombo(), QStringLiteral("Sundry Deb"));
+            QTest::keyClick(pick->txtSmartCombo(), Qt::Key_Return);
+            QTest::keyClick(pick->txtSmartCombo(), Qt::Key_Return);
+        }});
+        main->Navigator_SelectedIndex(4, 13); // Account Groups, Display by group
+    }
+    ASSERT_EQ(list.opened.size(), 1u);
+    EXPECT_EQ(list.opened[0].properties.value("FormType"), 1);
+    EXPECT_EQ(list.opened[0].properties.value("ParentGrpCode").toInt(), 27);
+    EXPECT_EQ(list.opened[0].properties.value("ParentGrpString").toString(),
+              db().scalar(QStringLiteral("SELECT CodeString FROM Master WHERE Code = 27")).toString());
+
+    // F3: the companies for the reports over several; OK takes the marked ones.
+    db().execute(QStringLiteral("UPDATE COMPANY_MASTER SET COMPANY_NAME = 'Shree Traders'"));
+    if (count(QStringLiteral("SELECT COUNT(*) FROM COMPANY_MASTER")) == 0)
+        db().execute(QStringLiteral("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME) VALUES (1, 'Shree Traders')"));
+    company->setName1(QStringLiteral("Shree Traders"));
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* grid = qobject_cast<frmUtilGrid*>(w);
+            ASSERT_NE(grid, nullptr);
+            QTRY_VERIFY(grid->vsfGrid()->hasFocus());
+            EXPECT_EQ(grid->findChild<QLabel*>(QStringLiteral("lblHeadding"))->text(),
+                      QStringLiteral("Select Company Name"));
+            QTest::keyClick(grid->vsfGrid(), Qt::Key_Space);
+            QTest::keyClick(grid->vsfGrid(), Qt::Key_F12);
+        }});
+        QTest::keyClick(main.get(), Qt::Key_F3);
+    }
+    EXPECT_EQ(hub().SelectedCompanies(), QStringList{companyFile()});
+    clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
+    clsWindowOpener::Unregister(QStringLiteral("frmUtilGrid"));
 }

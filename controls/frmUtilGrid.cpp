@@ -1,0 +1,232 @@
+#include "frmUtilGrid.h"
+
+#include "clsCompanyFolder.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsMasterPickList.h"
+#include "db/dbRecordset.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modCommonKeys.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int px(int twips) { return twips / TwipsPerPixel; }
+
+const QString kModule = QStringLiteral("frmUtilGrid");
+const QString Marked = QStringLiteral("-1");
+const QString Unmarked = QStringLiteral("0");
+
+} // namespace
+
+frmUtilGrid::frmUtilGrid(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmUtilGrid"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(236, 233, 216));
+    setPalette(pal);
+    resize(px(4500), px(5400));
+
+    m_border = new QFrame(this);
+    m_border->setObjectName(QStringLiteral("FormBorder"));
+    m_border->setFrameShape(QFrame::Box);
+    m_border->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_heading = new QLabel(QStringLiteral("Change "), this);
+    m_heading->setObjectName(QStringLiteral("lblHeadding"));
+    QFont headingFont(QStringLiteral("Trebuchet MS"), 10);
+    headingFont.setBold(true);
+    m_heading->setFont(headingFont);
+    m_heading->move(px(195), px(60));
+
+    m_grid = new VSFlexGrid(this);
+    m_grid->setObjectName(QStringLiteral("vsfGrid"));
+    m_grid->setGeometry(px(195), px(435), px(4110), px(4200));
+    m_grid->setSelectionMode(flexSelectionByRow);
+    m_grid->setFocusRect(flexFocusNone);
+
+    m_hint = new QLabel(QStringLiteral("F5=>Revert Select"), this);
+    m_hint->setObjectName(QStringLiteral("lblHint"));
+    m_hint->move(px(195), px(4800));
+
+    m_ok = new QPushButton(QStringLiteral("&Ok"), this);
+    m_ok->setObjectName(QStringLiteral("cmdOk"));
+    m_ok->setGeometry(px(3105), px(4740), px(1200), px(390));
+    m_ok->setAutoDefault(false);
+
+    connect(m_ok, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+    connect(m_grid, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) {
+        if (shift != 0)
+            return;
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Toggle(m_grid->Row());
+            key = 0;
+        } else if (key == Qt::Key_F5) {
+            ToggleAll();
+            key = 0;
+        } else if (key == Qt::Key_F12) {
+            key = 0;
+            cmdOk_Click();
+        }
+    });
+    connect(m_grid, &VSFlexGrid::MouseDown, this, [this](int, int shift, int, int) {
+        if (shift == 0)
+            Toggle(m_grid->MouseRow());
+    });
+    modGloble::InstallCommonKeys(this);
+}
+
+QString frmUtilGrid::Toggled(const QString& mark)
+{
+    return mark == Marked ? Unmarked : Marked;
+}
+
+void frmUtilGrid::BuildList()
+{
+    m_grid->Clear();
+    m_grid->setFixedRows(1);
+    m_grid->setFixedCols(0);
+    m_grid->setRows(1);
+    m_grid->setCols(3);
+    m_grid->setColWidth(0, 500);
+    m_grid->setColAlignment(1, flexAlignLeftCenter);
+    m_grid->setColHidden(2, true);
+    if (m_formType == Companies)
+        ListCompanies();
+    else if (m_formType == MasterList)
+        ListMasters();
+}
+
+void frmUtilGrid::ListCompanies()
+{
+    m_grid->setTextMatrix(0, 1, QStringLiteral("Company Name"));
+    m_grid->setColWidth(1, 3000);
+    const QDir data(DataManager().DataDirectory());
+    for (const QString& name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        StepBusyNoText();
+        // A folder without a readable company is no choice, and no reason to interrupt.
+        const clsCompanyFolder folder = clsCompanyFolder::Read(data.filePath(name));
+        if (folder.state() != clsCompanyFolder::Company || folder.name().isEmpty())
+            continue;
+        const int row = m_grid->Rows();
+        m_grid->setRows(row + 1);
+        m_grid->setTextMatrix(row, 0, Unmarked);
+        m_grid->setTextMatrix(row, 1, folder.name());
+        m_grid->setTextMatrix(row, 2, folder.file());
+    }
+    HideBusy();
+    for (const QString& path : DataManager().SelectedCompanies()) {
+        const int row = m_grid->FindRow(path, 1, 2, true, true);
+        if (row >= 1)
+            m_grid->setTextMatrix(row, 0, Marked);
+    }
+    if (m_grid->Rows() > 1) {
+        m_grid->Sort(flexSortStringNoCaseAscending, 1);
+        m_grid->setRow(1);
+    }
+}
+
+void frmUtilGrid::ListMasters()
+{
+    m_grid->setColWidth(1, 2500);
+    clsMasterPickList lists;
+    const auto masters = lists.Load(2, m_masterType);
+    if (!masters || masters->isEOF())
+        return;
+    for (masters->MoveFirst(); !masters->isEOF(); masters->MoveNext()) {
+        const int row = m_grid->Rows();
+        m_grid->setRows(row + 1);
+        m_grid->setTextMatrix(row, 0, Marked);
+        m_grid->setTextMatrix(row, 1, masters->Value(0).toString());
+        m_grid->setTextMatrix(row, 2, masters->Value(1).toString());
+    }
+    if (m_grid->Rows() > 1)
+        m_grid->setRow(1);
+}
+
+void frmUtilGrid::Toggle(int row)
+{
+    if (row < m_grid->FixedRows() || row >= m_grid->Rows())
+        return;
+    m_grid->setTextMatrix(row, 0, Toggled(m_grid->TextMatrix(row, 0)));
+}
+
+void frmUtilGrid::ToggleAll()
+{
+    for (int row = m_grid->FixedRows(); row < m_grid->Rows(); ++row)
+        Toggle(row);
+}
+
+void frmUtilGrid::cmdOk_Click()
+{
+    QStringList chosen;
+    for (int row = m_grid->FixedRows(); row < m_grid->Rows(); ++row)
+        if (m_grid->TextMatrix(row, 0) == Marked)
+            chosen << m_grid->TextMatrix(row, 2);
+    if (m_formType == Companies)
+        DataManager().SelectedCompanies() = chosen;
+    else if (m_formType == MasterList)
+        m_codeString = chosen.join(QLatin1Char(','));
+    m_formType = 0;
+    accept();
+}
+
+void frmUtilGrid::showEvent(QShowEvent* event)
+{
+    if (!m_built) {
+        m_built = true;
+        try {
+            BuildList();
+        } catch (...) {
+            modGloble::ReportError(kModule, QStringLiteral("Form_Load"));
+        }
+    }
+    QDialog::showEvent(event);
+    if (!m_formCaption.isEmpty()) {
+        m_heading->setText(m_formCaption);
+        m_heading->adjustSize();
+    }
+    const QPointer<VSFlexGrid> grid = m_grid;
+    QTimer::singleShot(0, this, [grid] {
+        if (grid)
+            grid->setFocus(Qt::ActiveWindowFocusReason);
+    });
+}
+
+void frmUtilGrid::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    m_border->setGeometry(0, 0, width(), height());
+}
+
+void frmUtilGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
+        cmdOk_Click();
+        return;
+    }
+    // Esc is the shared double Esc's; Enter marks rows.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmUtilGrid::done(int result)
+{
+    modGloble::setEscControlName(QString());
+    modGloble::setEscControlIndex(0);
+    QDialog::done(result);
+}
