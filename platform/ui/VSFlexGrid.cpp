@@ -7,6 +7,7 @@
 #include "ui/VSFlexGridMerge.h"
 #include "ui/VSFlexGridModel.h"
 #include "ui/VSFlexGridSorter.h"
+#include "ui/VSFlexGridOutline.h"
 #include "ui/VSFlexGridTotals.h"
 #include "ui/VSFlexGridXlsx.h"
 #include <QApplication>
@@ -74,6 +75,12 @@ VSFlexGrid::VSFlexGrid(QWidget* parent) : QTableView(parent)
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &VSFlexGrid::scheduleSpans);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &VSFlexGrid::scheduleSpans);
     connect(m_model, &QAbstractItemModel::modelReset, this, &VSFlexGrid::scheduleSpans);
+    // The outline tree follows the rows.
+    const auto outlineChanged = [this] { m_outlineDirty = true; };
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, outlineChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, outlineChanged);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, outlineChanged);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, outlineChanged);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         const bool inside = now && (now == this || isAncestorOf(now));
         if (inside && !m_hasFocus) {
@@ -1102,6 +1109,7 @@ void VSFlexGrid::setIsSubtotal(int row, bool on)
 {
     checkIndex(row >= 0 && row < Rows(), "Row", row);
     m_model->row(row).subtotal = on;
+    m_outlineDirty = true;
     m_model->cellsChanged(row, 0, row, Cols() - 1);
 }
 
@@ -1115,6 +1123,7 @@ void VSFlexGrid::setRowOutlineLevel(int row, int level)
 {
     checkIndex(row >= 0 && row < Rows(), "Row", row);
     m_model->row(row).outlineLevel = short(level);
+    m_outlineDirty = true;
 }
 
 int VSFlexGrid::SubtotalPosition() const { return m_subtotalPosition; }
@@ -1122,15 +1131,82 @@ void VSFlexGrid::setSubtotalPosition(int pos) { m_subtotalPosition = pos; }
 
 void VSFlexGrid::Outline(int level)
 {
-    for (int r = FixedRows(); r < Rows(); ++r) {
-        const VSFlexRow& row = m_model->row(r);
-        bool hide = false;
-        if (level >= 0)
-            hide = !row.subtotal || row.outlineLevel > level;
-        if (row.hidden != hide)
-            setRowHidden(r, hide);
-    }
+    flush();
+    VSFlexGridOutline::SetLevel(*m_model, level);
+    applyOutline();
 }
+
+// ---- outline tree ------------------------------------------------------------
+
+void VSFlexGrid::setOutlineBar(int setting)
+{
+    checkIndex(setting >= flexOutlineBarNone && setting <= flexOutlineBarSimple, "OutlineBar", setting);
+    m_outlineBar = setting;
+    viewport()->update();
+}
+
+void VSFlexGrid::setOutlineCol(int col)
+{
+    checkIndex(col >= 0 && col < qMax(1, Cols()), "OutlineCol", col);
+    m_outlineCol = col;
+    viewport()->update();
+}
+
+int VSFlexGrid::IsCollapsed(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    const VSFlexRow& r = m_model->row(row);
+    return r.subtotal ? r.collapsed : flexOutlineExpanded;
+}
+
+void VSFlexGrid::setIsCollapsed(int row, int state)
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    checkIndex(state >= flexOutlineExpanded && state <= flexOutlineCollapsed, "IsCollapsed", state);
+    VSFlexRow& r = m_model->row(row);
+    if (!r.subtotal)
+        return;
+    r.collapsed = static_cast<signed char>(state);
+    applyOutline();
+}
+
+int VSFlexGrid::OutlineDepth(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    if (m_outlineDirty || m_outlineDepth.size() != size_t(Rows())) {
+        m_outlineDepth = VSFlexGridOutline::Depths(*m_model, m_subtotalPosition == flexSTAbove);
+        m_outlineDirty = false;
+    }
+    return m_outlineDepth[size_t(row)];
+}
+
+void VSFlexGrid::applyOutline()
+{
+    if (VSFlexGridOutline::Apply(*m_model, m_subtotalPosition == flexSTAbove)) {
+        syncRowStates();
+        scheduleSpans();
+    }
+    viewport()->update();
+}
+
+bool VSFlexGrid::outlinePress(const QModelIndex& index, const QPoint& pos)
+{
+    if (m_outlineBar == flexOutlineBarNone || !index.isValid() || index.column() != m_outlineCol)
+        return false;
+    const int row = index.row() + FixedRows();
+    if (!m_model->row(row).subtotal)
+        return false;
+    const QRect cell = visualRect(index);
+    const int left = cell.left() + OutlineDepth(row) * VSFlexGridOutline::IndentPixels;
+    if (pos.x() < left || pos.x() >= left + VSFlexGridOutline::IndentPixels)
+        return false;
+    const int state = IsCollapsed(row) == flexOutlineCollapsed ? flexOutlineExpanded : flexOutlineCollapsed;
+    setIsCollapsed(row, state);
+    emit AfterCollapse(row, state);
+    return true;
+}
+
+// ---- end of the outline tree -------------------------------------------------
 
 int VSFlexGrid::MergeCells() const { return m_mergeCells; }
 
@@ -1407,6 +1483,10 @@ void VSFlexGrid::mousePressEvent(QMouseEvent* e)
         return;
     }
     emit MouseDown(button, shift, g.x() * TwipsPerPixel, g.y() * TwipsPerPixel);
+    if (e->button() == Qt::LeftButton && outlinePress(indexAt(p), p)) {
+        e->accept();
+        return;
+    }
     QTableView::mousePressEvent(e);
 }
 

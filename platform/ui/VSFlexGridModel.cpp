@@ -22,6 +22,7 @@ VSFlexRow VSFlexRow::clone() const
     r.outlineLevel = outlineLevel;
     r.hidden = hidden;
     r.subtotal = subtotal;
+    r.collapsed = collapsed;
     return r;
 }
 

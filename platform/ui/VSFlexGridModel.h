@@ -31,6 +31,7 @@ struct VSFlexRow
     short outlineLevel = 0;
     bool hidden = false;
     bool subtotal = false;
+    signed char collapsed = 0; // CollapsedSettings of a node row
 
     VSFlexRow() = default;
     VSFlexRow(VSFlexRow&&) noexcept = default;
