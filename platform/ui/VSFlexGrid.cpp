@@ -1208,6 +1208,19 @@ bool VSFlexGrid::outlinePress(const QModelIndex& index, const QPoint& pos)
 
 // ---- end of the outline tree -------------------------------------------------
 
+void VSFlexGrid::setColPosition(int col, int position)
+{
+    flush();
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    checkIndex(position >= 0 && position < Cols(), "ColPosition", position);
+    if (col == position)
+        return;
+    m_model->moveColumn(col, position);
+    syncRowStates();
+    syncColumnStates();
+    syncView();
+}
+
 int VSFlexGrid::MergeCells() const { return m_mergeCells; }
 
 void VSFlexGrid::setMergeCells(int setting)

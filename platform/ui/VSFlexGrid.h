@@ -141,6 +141,9 @@ public:
     // The number of nodes that hold the row.
     int OutlineDepth(int row) const;
     // ---- end of the outline tree ----
+
+    // Moves column `col` to `position`; the columns between shift over by one.
+    void setColPosition(int col, int position);
     bool MergeCol(int col) const;
     void setMergeCol(int col, bool on);
     // The block of cells merged with (row, col) as shown.

@@ -115,3 +115,22 @@ TEST(GridOutline, AClickOnANodesButtonTogglesItOnlyWhereTheTreeIsDrawn)
     EXPECT_TRUE(hiddenRows(g).isEmpty());
     g.grab(); // the tree is drawn without failing
 }
+
+TEST(GridColumns, AMovedColumnTakesItsTextsWidthAndStateAlong)
+{
+    VSFlexGrid g;
+    fill(g, 4, kSales);
+    g.setTextMatrix(0, 2, "Amount");
+    g.setColWidth(2, 1500);
+    g.setColHidden(3, true);
+    g.setColPosition(2, 0);
+    EXPECT_EQ(g.TextMatrix(0, 0), "Amount");
+    EXPECT_EQ(g.TextMatrix(1, 0), "1,000.50");
+    EXPECT_EQ(g.TextMatrix(1, 1), "East");
+    EXPECT_EQ(g.ColWidth(0), 1500);
+    EXPECT_TRUE(g.ColHidden(3));
+    g.setColPosition(0, 3);
+    EXPECT_EQ(g.TextMatrix(1, 3), "1,000.50");
+    EXPECT_TRUE(g.ColHidden(2));
+    EXPECT_THROW(g.setColPosition(0, 4), dvError);
+}
