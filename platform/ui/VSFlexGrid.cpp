@@ -11,6 +11,7 @@
 #include "ui/VSFlexGridTotals.h"
 #include "ui/VSFlexGridXlsx.h"
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -819,6 +820,7 @@ void VSFlexGrid::setRowHidden(int row, bool hidden)
     flush();
     checkIndex(row >= 0 && row < Rows(), "Row", row);
     m_model->row(row).hidden = hidden;
+    m_model->row(row).outlineHidden = false;
     if (row >= FixedRows()) {
         FlagGuard g(m_programmaticResize);
         QTableView::setRowHidden(row - FixedRows(), hidden);
@@ -878,6 +880,7 @@ void VSFlexGrid::AutoSize(int col1, int col2, bool equal, int extraSpaceTwips)
     bold.setBold(true);
     const QFontMetrics plain(font()), heavy(bold);
     const QFontMetrics heading(horizontalHeader()->font());
+    QHash<QString, int> measured;
     for (int c = col1; c <= col2; ++c) {
         int w = 0;
         for (int r = 0; r < Rows(); ++r) {
@@ -893,7 +896,11 @@ void VSFlexGrid::AutoSize(int col1, int col2, bool equal, int extraSpaceTwips)
                     cellFont.setPointSizeF(f->fontSize);
                 w = std::max(w, QFontMetrics(cellFont).horizontalAdvance(t));
             } else {
-                w = std::max(w, plain.horizontalAdvance(t));
+                // Columns repeat their texts: each is measured once.
+                auto known = measured.constFind(t);
+                if (known == measured.cend())
+                    known = measured.insert(t, plain.horizontalAdvance(t));
+                w = std::max(w, *known);
             }
         }
         if (m_model->column(c).dataType == flexDTBoolean)
@@ -1091,6 +1098,8 @@ void VSFlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString&
             totals.clear();
         else if (function != flexSTNone)
             totals.add(function, groupOn, totalOn, format, backColor, foreColor, fontBold, caption);
+        // Rows that collapsed nodes hid follow the nodes there are now.
+        VSFlexGridOutline::Apply(*m_model, m_subtotalPosition == flexSTAbove);
     }
     if (m_row >= Rows())
         m_row = Rows() > FixedRows() ? Rows() - 1 : -1;

@@ -23,6 +23,7 @@ VSFlexRow VSFlexRow::clone() const
     r.hidden = hidden;
     r.subtotal = subtotal;
     r.collapsed = collapsed;
+    r.outlineHidden = outlineHidden;
     return r;
 }
 

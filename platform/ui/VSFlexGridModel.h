@@ -32,6 +32,7 @@ struct VSFlexRow
     bool hidden = false;
     bool subtotal = false;
     signed char collapsed = 0; // CollapsedSettings of a node row
+    bool outlineHidden = false; // hidden by a collapsed node, not by the window
 
     VSFlexRow() = default;
     VSFlexRow(VSFlexRow&&) noexcept = default;

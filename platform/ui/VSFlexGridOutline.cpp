@@ -51,12 +51,17 @@ bool VSFlexGridOutline::Apply(VSFlexGridModel& model, bool subtotalsAbove)
 {
     bool changed = false;
     Walk(model, subtotalsAbove, [&model, &changed](int r, int depth, int collapsed) {
-        if (depth == 0)
-            return;
         VSFlexRow& row = model.row(r);
-        const bool hide = collapsed > 0;
-        if (row.hidden != hide) {
-            row.hidden = hide;
+        if (depth > 0 && collapsed > 0) {
+            if (!row.hidden) {
+                row.hidden = true;
+                row.outlineHidden = true;
+                changed = true;
+            }
+        } else if (row.outlineHidden) {
+            // Only what the outline hid comes back; a row the window hid stays hidden.
+            row.hidden = false;
+            row.outlineHidden = false;
             changed = true;
         }
     });

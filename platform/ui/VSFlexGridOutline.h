@@ -13,8 +13,9 @@ public:
     // How far each row lies in the tree: the number of nodes that hold it (0 for rows no
     // node holds), for every row of the model, fixed rows included (0 there).
     static std::vector<short> Depths(const VSFlexGridModel& model, bool subtotalsAbove);
-    // Hides the rows held by a collapsed node and shows the other rows nodes hold; rows no
-    // node holds keep their own state. True when any row changed.
+    // Hides the rows held by a collapsed node and shows again the rows it hid that no
+    // collapsed node holds any more; rows the window hid itself stay hidden. True when any
+    // row changed.
     static bool Apply(VSFlexGridModel& model, bool subtotalsAbove);
     // Collapses the nodes of `level` and deeper and expands the others; -1 (or less) expands
     // every node.

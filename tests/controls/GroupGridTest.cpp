@@ -167,6 +167,8 @@ TEST_F(GroupGridTest, AClickOnAChipReversesItsColumnAndADropOnTheGridUngroupsIt)
     QTest::mouseRelease(chip, Qt::LeftButton, {}, target - chip->pos());
     EXPECT_EQ(group.GroupCount(), 0);
     EXPECT_TRUE(subtotalLevels().isEmpty());
+    for (int r = 1; r < grid()->Rows(); ++r)
+        EXPECT_FALSE(grid()->RowHidden(r)) << r;
     for (int c = 0; c < grid()->Cols(); ++c)
         EXPECT_FALSE(grid()->ColHidden(c)) << c;
     EXPECT_EQ(grid()->TextMatrix(0, colour), QStringLiteral("Region"));

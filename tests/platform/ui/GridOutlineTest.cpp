@@ -88,6 +88,22 @@ TEST(GridOutline, OutlineLevelsCollapseNodesFromTheLevelDownAndWithoutNodesHideN
     EXPECT_EQ(hiddenRows(plain), QList<int>({2}));
 }
 
+TEST(GridOutline, RowsACollapsedNodeHidComeBackWhenTheNodesGoAndRowsHiddenByTheWindowStayHidden)
+{
+    VSFlexGrid g;
+    fill(g, 4, kSales);
+    g.setRowHidden(4, true); // West Pen x
+    g.Subtotal(flexSTSum, 0, 3, "0");
+    EXPECT_EQ(hiddenRows(g), QList<int>({5}));
+    g.Outline(0);
+    EXPECT_EQ(hiddenRows(g), QList<int>({1, 2, 4, 5, 7}));
+    g.Outline(-1);
+    EXPECT_EQ(hiddenRows(g), QList<int>({5}));
+    g.Outline(0);
+    g.Subtotal(flexSTClear);
+    EXPECT_EQ(hiddenRows(g), QList<int>({4}));
+}
+
 TEST(GridOutline, AClickOnANodesButtonTogglesItOnlyWhereTheTreeIsDrawn)
 {
     VSFlexGrid g;
