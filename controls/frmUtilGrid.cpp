@@ -7,11 +7,9 @@
 #include "db/dbRecordset.h"
 #include "modBusy.h"
 #include "modCommon.h"
-#include "modCommonKeys.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QDir>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -29,26 +27,12 @@ const QString Unmarked = QStringLiteral("0");
 
 } // namespace
 
-frmUtilGrid::frmUtilGrid(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+frmUtilGrid::frmUtilGrid(QWidget* parent)
+    : frmBorderedDialog(parent, QStringLiteral("frmUtilGrid"), QStringLiteral("lblHeadding"))
 {
-    setObjectName(QStringLiteral("frmUtilGrid"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(236, 233, 216));
-    setPalette(pal);
     resize(px(4500), px(5400));
-
-    m_border = new QFrame(this);
-    m_border->setObjectName(QStringLiteral("FormBorder"));
-    m_border->setFrameShape(QFrame::Box);
-    m_border->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    m_heading = new QLabel(QStringLiteral("Change "), this);
-    m_heading->setObjectName(QStringLiteral("lblHeadding"));
-    QFont headingFont(QStringLiteral("Trebuchet MS"), 10);
-    headingFont.setBold(true);
-    m_heading->setFont(headingFont);
-    m_heading->move(px(195), px(60));
+    heading()->setText(QStringLiteral("Change "));
+    heading()->move(px(195), px(60));
 
     m_grid = new VSFlexGrid(this);
     m_grid->setObjectName(QStringLiteral("vsfGrid"));
@@ -84,7 +68,6 @@ frmUtilGrid::frmUtilGrid(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
         if (shift == 0)
             Toggle(m_grid->MouseRow());
     });
-    modGloble::InstallCommonKeys(this);
 }
 
 QString frmUtilGrid::Toggled(const QString& mark)
@@ -194,8 +177,8 @@ void frmUtilGrid::showEvent(QShowEvent* event)
     }
     QDialog::showEvent(event);
     if (!m_formCaption.isEmpty()) {
-        m_heading->setText(m_formCaption);
-        m_heading->adjustSize();
+        heading()->setText(m_formCaption);
+        heading()->adjustSize();
     }
     const QPointer<VSFlexGrid> grid = m_grid;
     QTimer::singleShot(0, this, [grid] {
@@ -204,29 +187,11 @@ void frmUtilGrid::showEvent(QShowEvent* event)
     });
 }
 
-void frmUtilGrid::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    m_border->setGeometry(0, 0, width(), height());
-}
-
 void frmUtilGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
         cmdOk_Click();
         return;
     }
-    // Esc is the shared double Esc's; Enter marks rows.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmUtilGrid::done(int result)
-{
-    modGloble::setEscControlName(QString());
-    modGloble::setEscControlIndex(0);
-    QDialog::done(result);
+    frmBorderedDialog::keyPressEvent(event);
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include <QDialog>
+#include "frmBorderedDialog.h"
+
 #include <QString>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 class VSFlexGrid;
@@ -14,7 +14,7 @@ class VSFlexGrid;
 //
 // The list is built when the window is first shown and kept while it lives, so a window kept
 // hidden between uses keeps the user's marks.
-class frmUtilGrid : public QDialog
+class frmUtilGrid : public frmBorderedDialog
 {
     Q_OBJECT
     Q_PROPERTY(int FormType READ FormType WRITE setFormType)
@@ -43,9 +43,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void done(int result) override;
 
 private:
     void BuildList();
@@ -61,9 +59,7 @@ private:
     QString m_codeString;
     bool m_built = false;
 
-    QLabel* m_heading = nullptr;
     QLabel* m_hint = nullptr;
     VSFlexGrid* m_grid = nullptr;
     QPushButton* m_ok = nullptr;
-    QFrame* m_border = nullptr;
 };

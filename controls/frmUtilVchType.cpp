@@ -10,16 +10,13 @@
 #include "clsError.h"
 #include "clsMasterPickList.h"
 #include "modCommon.h"
-#include "modCommonKeys.h"
 #include "modEntryFunction.h"
 #include "modVoucherTypeLists.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexRecordsetSource.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -38,26 +35,11 @@ const QString kMark = QString(QChar(20));
 
 } // namespace
 
-frmUtilVchType::frmUtilVchType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+frmUtilVchType::frmUtilVchType(QWidget* parent)
+    : frmBorderedDialog(parent, QStringLiteral("frmUtilVchType"), QStringLiteral("lblLabel"))
 {
-    setObjectName(QStringLiteral("frmUtilVchType"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(236, 233, 216));
-    setPalette(pal);
     resize(px(3000), px(4650));
-
-    m_border = new QFrame(this);
-    m_border->setObjectName(QStringLiteral("FormBorder"));
-    m_border->setFrameShape(QFrame::Box);
-    m_border->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    m_heading = new QLabel(this);
-    m_heading->setObjectName(QStringLiteral("lblLabel"));
-    QFont headingFont(QStringLiteral("Trebuchet MS"), 10);
-    headingFont.setBold(true);
-    m_heading->setFont(headingFont);
-    m_heading->move(0, px(60));
+    heading()->move(0, px(60));
 
     m_box = new SmartTextBox(this, EntryFamily::DataCombo);
     m_box->setObjectName(QStringLiteral("txtSmartCombo"));
@@ -80,21 +62,20 @@ frmUtilVchType::frmUtilVchType(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     connect(m_box, &SmartTextBox::KeyDown, this, [this](int& key, int shift) { txtSmartCombo_KeyDown(key, shift); });
     connect(m_box, &SmartTextBox::GotFocus, this, [this] { StartingRow(); });
     connect(m_box, &SmartTextBox::LostFocus, this, [this] { txtSmartCombo_LostFocus(); });
-    modGloble::InstallCommonKeys(this);
 }
 
 frmUtilVchType::~frmUtilVchType() = default;
 
 QString frmUtilVchType::FormHeadder() const
 {
-    return m_heading->text();
+    return heading()->text();
 }
 
 void frmUtilVchType::setFormHeadder(const QString& value)
 {
     Load();
-    m_heading->setText(value);
-    m_heading->adjustSize();
+    heading()->setText(value);
+    heading()->adjustSize();
 }
 
 int frmUtilVchType::Cols() const
@@ -136,9 +117,9 @@ void frmUtilVchType::Load()
         modGloble::ReportError(kModule, QStringLiteral("Form_Load"));
     }
     if (!m_formCaption.isEmpty())
-        m_heading->setText(m_formCaption);
-    m_heading->adjustSize();
-    m_heading->move(width() / 2 - m_heading->width() / 2, px(60));
+        heading()->setText(m_formCaption);
+    heading()->adjustSize();
+    heading()->move(width() / 2 - heading()->width() / 2, px(60));
     m_list->setColWidth(0, 4995);
     // Paging in the list moves by what it shows.
     const int rowPixels = qMax(1, m_list->verticalHeader()->defaultSectionSize());
@@ -188,11 +169,11 @@ void frmUtilVchType::BuildList()
 {
     using G = clsMasterPickList::Groups;
     const clsCompany* company = OpenCompany();
-    QString heading;
+    QString title;
     switch (m_formType) {
     case VoucherTypes:
     case AllVoucherTypes: {
-        heading = QStringLiteral("Voucher Type");
+        title = QStringLiteral("Voucher Type");
         modGloble::LoadVoucherName(*m_list, true);
         if (m_formType == AllVoucherTypes) {
             const auto account = company ? company->ConfigAccount() : nullptr;
@@ -212,17 +193,17 @@ void frmUtilVchType::BuildList()
         break;
     }
     case AccountGroups:
-        heading = QStringLiteral("Name of Group");
+        title = QStringLiteral("Name of Group");
         LoadMasters(4, 1, int(G::All));
         PutFirst(QStringLiteral("-ALL-"), QStringLiteral("-1"), false);
         break;
     case Ledgers:
-        heading = QStringLiteral("Name of Ledger");
+        title = QStringLiteral("Name of Ledger");
         LoadMasters(4, 2, int(G::All));
         Widen();
         break;
     case MasterTypes: {
-        heading = QStringLiteral("Master Type");
+        title = QStringLiteral("Master Type");
         m_list->setCols(2);
         const auto labels = company ? company->ConfigInvLabel() : nullptr;
         const auto label = [&labels](int n) { return labels ? labels->Label(n) : QString(); };
@@ -263,7 +244,7 @@ void frmUtilVchType::BuildList()
     case AccountGroupTree:
     case MaterialCentreGroups:
     case EmployeeGroups: {
-        heading = QStringLiteral("Name of Group");
+        title = QStringLiteral("Name of Group");
         const int type = m_formType == ItemGroups             ? 5
                          : m_formType == AccountGroupTree     ? 1
                          : m_formType == MaterialCentreGroups ? 10
@@ -274,7 +255,7 @@ void frmUtilVchType::BuildList()
         break;
     }
     case Months: {
-        heading = QStringLiteral("Month Name");
+        title = QStringLiteral("Month Name");
         m_list->setCols(2);
         const QLocale locale = QLocale::system();
         for (int i = 0; i < 12; ++i) {
@@ -286,7 +267,7 @@ void frmUtilVchType::BuildList()
     }
     case Masters:
     case MastersWithAll:
-        heading = QStringLiteral("Master Names");
+        title = QStringLiteral("Master Names");
         LoadMasters(4, m_masterFormType,
                     int(m_flag.compare(QLatin1String("SUNDRY"), Qt::CaseInsensitive) == 0 ? G::Sundry : G::All));
         if (m_formType == MastersWithAll)
@@ -295,13 +276,13 @@ void frmUtilVchType::BuildList()
         break;
     case Salesmen: {
         const auto labels = company ? company->ConfigInvLabel() : nullptr;
-        heading = (labels ? labels->Label8() : QString()) + QStringLiteral(" Names");
+        title = (labels ? labels->Label8() : QString()) + QStringLiteral(" Names");
         LoadMasters(3, 107, int(G::SalesMan));
         PutFirst(kMark + QStringLiteral(" Not mentioned"), QStringLiteral("0"), true);
         break;
     }
     case PriceUpdate: {
-        heading = QStringLiteral("Update Item Price");
+        title = QStringLiteral("Update Item Price");
         m_list->setCols(2);
         const char* const methods[] = {"SP = MRP - Tax",      "SP = MRP",         "MRP = SalePrice(SP)",
                                        "MRP = MinSalePrice(MSP)", "Purch = MRP-PurcDisc", "Purch(PP) = MRP",
@@ -312,11 +293,11 @@ void frmUtilVchType::BuildList()
         break;
     }
     case PrintFormats:
-        heading = QStringLiteral("Select Print Format");
+        title = QStringLiteral("Select Print Format");
         LoadMasters(2, 110, int(G::All), m_formString.trimmed());
         break;
     case PrintingModes:
-        heading = QStringLiteral("Printing Mode");
+        title = QStringLiteral("Printing Mode");
         m_list->setCols(2);
         m_list->AddItem(QStringLiteral("Dos (Draft) Mode|0"));
         m_list->AddItem(QStringLiteral("Windows Mode|1"));
@@ -324,43 +305,20 @@ void frmUtilVchType::BuildList()
     default:
         return;
     }
-    m_heading->setText(heading);
+    heading()->setText(title);
 }
 
 void frmUtilVchType::showEvent(QShowEvent* event)
 {
     Load();
     QDialog::showEvent(event);
-    m_heading->adjustSize();
-    m_heading->move(width() / 2 - m_heading->width() / 2 - px(50), px(60));
+    heading()->adjustSize();
+    heading()->move(width() / 2 - heading()->width() / 2 - px(50), px(60));
     const QPointer<SmartTextBox> box = m_box;
     QTimer::singleShot(0, this, [box] {
         if (box)
             box->setFocus(Qt::ActiveWindowFocusReason);
     });
-}
-
-void frmUtilVchType::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    m_border->setGeometry(0, 0, width(), height());
-}
-
-void frmUtilVchType::keyPressEvent(QKeyEvent* event)
-{
-    // Esc and Enter belong to the entry box, never to the dialog's own reject or default.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmUtilVchType::done(int result)
-{
-    modGloble::setEscControlName(QString());
-    modGloble::setEscControlIndex(0);
-    QDialog::done(result);
 }
 
 void frmUtilVchType::StartingRow()

@@ -1,9 +1,9 @@
 #pragma once
-#include <QDialog>
+#include "frmBorderedDialog.h"
+
 #include <QString>
 #include <memory>
 
-class QFrame;
 class QLabel;
 class SmartTextBox;
 class VSFlexGrid;
@@ -19,7 +19,7 @@ class dbRecordset;
 //
 // The list is built once, when the window loads: at the first FormHeadder, Cols or AddItem1,
 // or when it is shown, whichever comes first, from the properties set so far.
-class frmUtilVchType : public QDialog
+class frmUtilVchType : public frmBorderedDialog
 {
     Q_OBJECT
     Q_PROPERTY(int FormType READ FormType WRITE setFormType)
@@ -84,15 +84,12 @@ public:
     // Builds the mode's list (once).
     void Load();
 
-    QLabel* lblLabel() const { return m_heading; }
+    QLabel* lblLabel() const { return heading(); }
     SmartTextBox* txtSmartCombo() const { return m_box; }
     VSFlexGrid* vsfSmartCombo() const { return m_list; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void done(int result) override;
 
 private:
     void BuildList();
@@ -116,10 +113,8 @@ private:
     QString m_masterCodeString1;
     bool m_loaded = false;
 
-    QLabel* m_heading = nullptr;
     SmartTextBox* m_box = nullptr;
     VSFlexGrid* m_list = nullptr;
-    QFrame* m_border = nullptr;
     std::unique_ptr<VSFlexPickList> m_pick;
     std::shared_ptr<dbRecordset> m_records;
 };
