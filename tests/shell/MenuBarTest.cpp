@@ -517,3 +517,15 @@ TEST_F(MenuBarTest, TheKeyboardGroupListsAndF3UseTheRealPickLists)
     clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
     clsWindowOpener::Unregister(QStringLiteral("frmUtilGrid"));
 }
+
+TEST_F(MenuBarTest, F1OpensTheKeyboardHelpFromTheMainWindow)
+{
+    MessageScript firstActivation;
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    QApplication::processEvents();
+    RecordingWindows help({QStringLiteral("frmHelp")});
+    QTest::keyClick(main.get(), Qt::Key_F1);
+    ASSERT_EQ(help.opened.size(), 1u);
+    EXPECT_TRUE(help.opened[0].order.isEmpty());
+}
