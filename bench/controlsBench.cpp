@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -68,19 +69,20 @@ void BM_GroupByTwoColumns(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        VSFlexGroup group;
-        group.resize(900, 700);
-        group.show();
-        Fill(*group.FlexGrid());
+        auto group = std::make_unique<VSFlexGroup>();
+        group->resize(900, 700);
+        group->show();
+        Fill(*group->FlexGrid());
         QApplication::processEvents();
         state.ResumeTiming();
-        GroupBy(group, 0);
-        GroupBy(group, 2);
+        GroupBy(*group, 0);
+        GroupBy(*group, 2);
         QApplication::processEvents();
-        benchmark::DoNotOptimize(group.FlexGrid()->Rows());
+        benchmark::DoNotOptimize(group->FlexGrid()->Rows());
         state.PauseTiming();
-        state.counters["rows"] = group.FlexGrid()->Rows();
-        state.counters["groups"] = group.GroupCount();
+        state.counters["rows"] = group->FlexGrid()->Rows();
+        state.counters["groups"] = group->GroupCount();
+        group.reset();
         state.ResumeTiming();
     }
 }
@@ -132,15 +134,15 @@ void BM_PickListOverAccounts(benchmark::State& state)
         group.commit();
     }
     for (auto _ : state) {
-        frmUtilVchType pick;
-        pick.setFormType(frmUtilVchType::Ledgers);
-        pick.setMasterCode1(100000 + kRows / 2);
-        pick.show();
+        auto pick = std::make_unique<frmUtilVchType>();
+        pick->setFormType(frmUtilVchType::Ledgers);
+        pick->setMasterCode1(100000 + kRows / 2);
+        pick->show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(pick.vsfSmartCombo()->Rows());
+        benchmark::DoNotOptimize(pick->vsfSmartCombo()->Rows());
         state.PauseTiming();
-        state.counters["rows"] = pick.vsfSmartCombo()->Rows();
-        pick.close();
+        state.counters["rows"] = pick->vsfSmartCombo()->Rows();
+        pick.reset();
         state.ResumeTiming();
     }
     workspace.hub.closeCompanyConnection();
