@@ -170,9 +170,7 @@ QColor GridLineColour(const VSFlexGrid& grid)
 int clsExportToExcel::OutlineTreeColumn(const VSFlexGrid& vsfGrid)
 {
     // The grid's outline settings: the bar (a tree is shown above 0) and the tree's column.
-    if (vsfGrid.property("OutlineBar").toInt() <= 0)
-        return -1;
-    return vsfGrid.property("OutlineCol").toInt();
+    return vsfGrid.OutlineBar() > 0 ? vsfGrid.OutlineCol() : -1;
 }
 
 QString clsExportToExcel::ExportPath(const QString& strFileName)

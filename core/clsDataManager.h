@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -69,6 +70,10 @@ public:
     void setDataDirectory(const QString& value) { m_dataDirectory = value; }
 
     Hooks& hooks() { return m_hooks; }
+
+    // The database paths of the companies chosen for the reports over several companies
+    // (the company selection of F3); empty at start.
+    QStringList& SelectedCompanies() { return m_selectedCompanies; }
 
     // Sets DataDirectory and writes it as the one line of Path.vs in the program folder (a
     // relative path is taken from the program folder). A failure to write the file is thrown
@@ -153,6 +158,7 @@ private:
     QString m_companyCode;
     QString m_dataPath;
     QString m_dataDirectory;
+    QStringList m_selectedCompanies;
     Hooks m_hooks;
 };
 

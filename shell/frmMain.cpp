@@ -21,8 +21,8 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
-#include "modCompactRestore.h"
 #include "modMenuAdministration.h"
+#include "modMenuBar.h"
 #include "modMenuTable.h"
 #include "modRegister.h"
 #include "modSetting.h"
@@ -290,53 +290,42 @@ void frmMain::CreateMenus()
     QMenu* admin = top(QStringLiteral("mnuAdministration"), QStringLiteral("&Administration"));
     AddMenuArray(admin, modMenuAdministration::TopArray);
 
-    QMenu* trans = top(QStringLiteral("mnuTrans"), QStringLiteral("&Transaction"));
-    const std::tuple<int, const char*, const char*, int> transItems[] = {
-        {11, "Sales", "frmTransInvAdd", 9},       {12, "Purchase", "frmTransInvAdd", 2},
-        {21, "Payment", "frmTransVoucherAdd", 19}, {22, "Receipt", "frmTransVoucherAdd", 14},
-        {23, "Journal", "frmTransVoucherAdd", 16}, {24, "Contra", "frmTransVoucherAdd", 15},
-        {104, "Carrier", "frmTransCarrier", 34},
-    };
-    for (const auto& [index, caption, window, formType] : transItems) {
-        QAction* action = AddItem(trans, QStringLiteral("mnuTransSub"), index, QString::fromLatin1(caption));
-        const QString name = QString::fromLatin1(window), text = QString::fromLatin1(caption);
-        const int type = formType;
-        connect(action, &QAction::triggered, this,
-                [this, name, text, type]() { OpenWindow(name, {{QStringLiteral("FormType"), type}}, text); });
-    }
 
-    QMenu* display = top(QStringLiteral("mnuDisplay"), QStringLiteral("&Display"));
-    const std::tuple<int, const char*, const char*> displayItems[] = {
-        {1, "Trial Balance", "frmDisplayTrialBalance"},
-        {2, "Balance Sheet", "frmDisplayBalanceSheet"},
-        {3, "Day Book", "frmDisplayAccountBooks"},
-    };
-    for (const auto& [index, caption, window] : displayItems) {
-        QAction* action = AddItem(display, QStringLiteral("mnuDisplaySub"), index, QString::fromLatin1(caption));
-        const QString name = QString::fromLatin1(window), text = QString::fromLatin1(caption);
-        connect(action, &QAction::triggered, this, [this, name, text]() { OpenWindow(name, {}, text); });
-    }
-    QAction* exciseReports = AddItem(display, QStringLiteral("mnuDisplaySub"), 51, QStringLiteral("Excise Reports"));
-    connect(exciseReports, &QAction::triggered, this, [this]() { OpenMenuEntry(QStringLiteral("mnuDisplaySub"), 51, QStringLiteral("Excise Reports")); });
-    exciseReports->setVisible(false);
-    QAction* tds = AddItem(display, QStringLiteral("mnuDisplaySub"), 53, QStringLiteral("TDS Reports"));
-    // A report that is not there yet is said to be missing; the company stays open.
-    connect(tds, &QAction::triggered, this, [this]() { OpenMenuEntry(QStringLiteral("mnuDisplayTDSSub"), 1, QStringLiteral("TDS Reports")); });
+    for (const modMenuBar::TopMenu& menu : modMenuBar::TopMenus())
+        AddMenuRows(top(menu.name, menu.caption), menu.array);
+}
 
-    QMenu* house = top(QStringLiteral("mnuHouseKeeping"), QStringLiteral("House-&Keeping"));
-    for (const auto& [index, caption] : {std::pair<int, const char*>{21, "Rewrite Books"}, {25, "Balance C/F to Next Year"},
-                                       {50, "Compact Data Restore"}}) {
-        QAction* action = AddItem(house, QStringLiteral("mnuHouseKeepingSub"), index, QString::fromLatin1(caption));
-        const int i = index;
-        connect(action, &QAction::triggered, this, [this, i]() { HouseKeeping(i); });
+void frmMain::AddMenuRows(QMenu* menu, const QString& array)
+{
+    for (const modMenuBar::Row* row : modMenuBar::RowsOf(array)) {
+        QAction* action = nullptr;
+        if (!row->submenu.isEmpty()) {
+            QMenu* sub = menu->addMenu(row->caption);
+            sub->setObjectName(row->submenu);
+            action = sub->menuAction();
+            action->setObjectName(QStringLiteral("%1_%2").arg(array).arg(row->index));
+            m_items[array][row->index] = action;
+            AddMenuRows(sub, row->submenu);
+        } else {
+            action = AddItem(menu, array, row->index, row->caption);
+            if (!row->isSeparator()) {
+                const int index = row->index;
+                connect(action, &QAction::triggered, this, [this, array, index]() { MenuClick(array, index); });
+            }
+        }
+        if (row->shortcut != 0)
+            action->setShortcut(QKeySequence(row->shortcut));
+        action->setVisible(row->state != modMenuBar::State::Hidden);
+        action->setEnabled(row->state != modMenuBar::State::Disabled);
     }
+}
 
-    QMenu* help = top(QStringLiteral("mnuHelp"), QStringLiteral("H&elp"));
-    QAction* keys = AddItem(help, QStringLiteral("mnuHelpSub"), 11, QStringLiteral("KeyBoard ShortCut"));
-    keys->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(keys, &QAction::triggered, this, [this]() { OpenWindow(QStringLiteral("frmHelp"), {}, QStringLiteral("KeyBoard ShortCut")); });
-    QAction* about = AddItem(help, QStringLiteral("mnuHelpSub"), 31, QStringLiteral("About Us"));
-    connect(about, &QAction::triggered, this, [this]() { OpenWindow(QStringLiteral("frmSplash"), {}, QStringLiteral("About Us")); });
+void frmMain::MenuClick(const QString& array, int index)
+{
+    if (modMenuAdministration::Find(array, index))
+        modMenuAdministration::Click(array, index, this);
+    else
+        modMenuBar::Click(array, index, this);
 }
 
 void frmMain::CreateStatusArea()
@@ -547,6 +536,10 @@ void frmMain::Navigator_SelectedIndex(int Index, int KeyIndex)
             {
                 main.GroupList(list.pickFormType, list.pickFormString, list.listFormType);
             }
+            void operator()(const modMenuTable::MenuCommand& command) const
+            {
+                main.MenuClick(command.array, command.index);
+            }
         };
         std::visit(Dispatch{*this, Index}, item->action);
     } catch (...) {
@@ -579,11 +572,6 @@ void frmMain::GroupList(int formType, const QString& formString, int listFormTyp
 bool frmMain::OpenWindow(const QString& name, QVariantMap properties, const QString& caption)
 {
     return clsWindowOpener::Open(name, properties, this, caption);
-}
-
-void frmMain::OpenMenuEntry(const QString& menuArray, int index, const QString& caption)
-{
-    OpenWindow(menuArray, {{QStringLiteral("Index"), index}}, caption);
 }
 
 bool frmMain::CompanyOpen() const
@@ -816,6 +804,10 @@ void frmMain::RebuildFinYearMenu()
     m_finYearMenu->clear();
     if (!HasDataManager())
         return;
+    // Carrying balances forward needs the year after the working one.
+    const bool carryForward = CompanyObject().FinYearMenu().BalanceCarryForwardVisible();
+    for (int index : {25, 30})
+        setMenuVisible(QStringLiteral("mnuHouseKeepingSub"), index, carryForward);
     for (const clsFinYearMenu::Item& item : CompanyObject().FinYearMenu().Items()) {
         if (item.isSeparator()) {
             if (item.visible)
@@ -849,26 +841,6 @@ void frmMain::mnuChangeFinYear_Click(const QString& tag)
         ShowCompanyCaptions();
     } catch (...) {
         DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("mnuChangeFinYear_Click"));
-    }
-}
-
-void frmMain::HouseKeeping(int index)
-{
-    try {
-        if (index == 21) {
-            // Rewriting the books replaces every balance row of the year: the super user's task.
-            if (!frmUserPassword::ConfirmAdmin(this))
-                return;
-            DataManager().RewriteBooks();
-        } else if (index == 25) {
-            if (!frmUserPassword::ConfirmAdmin(this))
-                return;
-            DataManager().CreateNewYearBooks(CompanyObject().CurrentYear().toLong() + 1, true, false);
-        } else if (index == 50) {
-            modCompactRestore::CompactDataRestore(this);
-        }
-    } catch (...) {
-        DataManager().Error().ErrorHandler(QStringLiteral("frmMain"), QStringLiteral("mnuHouseKeepingSub_Click"));
     }
 }
 

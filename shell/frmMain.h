@@ -55,6 +55,8 @@ public:
     // Commands.
     void mnuCompanySub_Click(int index);
     void mnuChangeFinYear_Click(const QString& tag);
+    // An item of the menu bar (modMenuBar) by its array and index, as a click on it.
+    void MenuClick(const QString& array, int index);
     void Navigator_SelectedIndex(int Index, int KeyIndex);
     void Navigator_EscapePressed(int Index);
     void ShowNavigatorMenu(int Target, int Source);
@@ -108,14 +110,14 @@ private:
     QString InventoryLabel(int number) const;
     void GroupList(int formType, const QString& formString, int listFormType);
     bool OpenWindow(const QString& name, QVariantMap properties, const QString& caption);
-    void OpenMenuEntry(const QString& menuArray, int index, const QString& caption);
     void OpenCompanyList(int formType);
     void OpenCompanyNew(int formType);
-    void HouseKeeping(int index);
     void SetCompanyMenus(bool open);
     QAction* AddItem(QMenu* menu, const QString& array, int index, const QString& caption);
     // The items of a menu array of the Administration menu, with the arrays under them.
     void AddMenuArray(QMenu* menu, const QString& array);
+    // The items of a menu array and, below their headings, of its submenus.
+    void AddMenuRows(QMenu* menu, const QString& array);
     QString NavigatorTag(int index) const;
 
     std::array<Navigator*, NavigatorCount> m_navigators{};

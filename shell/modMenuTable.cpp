@@ -21,10 +21,10 @@ OpenWindow Window(const char* name, const char* caption, QVariantMap properties 
             std::move(fromCompany)};
 }
 
-// A menu-bar item opened by its menu array and index, as the menu bar does.
-OpenWindow MenuEntry(const char* menuArray, int index, const char* caption)
+// A menu-bar item run by its menu array and index, as the menu bar does.
+MenuCommand MenuEntry(const char* menuArray, int index)
 {
-    return Window(menuArray, caption, {{QStringLiteral("Index"), index}});
+    return {QString::fromLatin1(menuArray), index};
 }
 
 Item Row(int screen, int number, Action action)
@@ -169,17 +169,17 @@ std::vector<Item> BuildItems()
         Row(10, 2, Window("frmDisplayAccountSummary", "Cash/Bank Books", {{formType, 8}})),
         Row(10, 11, Window("frmMasterModify", "Ledgers",
                            {{QStringLiteral("ReportType"), QStringLiteral("LEDGER")}, {formType, 2}})),
-        Row(10, 12, MenuEntry("mnuDisplayAccSummary", 81, "Group Summary")),
+        Row(10, 12, MenuEntry("mnuDisplayAccSumary", 81)),
         // AccountCode 22: the sales account group.
         Row(10, 21, Window("frmDisplayAccountSummary", "Sales Register",
                            {{formType, 8}, {QStringLiteral("AccountCode"), 22}},
                            {{QStringLiteral("EndingDate"), lastVoucherDate}})),
-        Row(10, 22, MenuEntry("mnuDisplayAccBook", 51, "Purchase Register")),
-        Row(10, 24, MenuEntry("mnuDisplayAccBook", 101, "Journal Register")),
+        Row(10, 22, MenuEntry("mnuDisplayAccBook", 51)),
+        Row(10, 24, MenuEntry("mnuDisplayAccBook", 101)),
 
         // 11 Accounts Statments.
-        Row(11, 5, MenuEntry("mnuDisplayMIS", 6, "Master Statistics")),
-        Row(11, 6, MenuEntry("mnuDisplayMIS", 7, "Voucher Statistics")),
+        Row(11, 5, MenuEntry("mnuDisplayMIS", 6)),
+        Row(11, 6, MenuEntry("mnuDisplayMIS", 7)),
 
         // 16 Printing Menu, 17 its Account Books, 19 its Outstandings; both lead to screen 18.
         Row(16, 2, To(17)),

@@ -81,7 +81,14 @@ struct GroupList // pick a group in the shared pick list, then list the masters 
     int listFormType = 0;
 };
 
-using Action = std::variant<OpenWindow, OpenScreen, CompanyCommand, CloseCompany, GoBack, GroupList>;
+// The menu bar's item of this array and index, as a click on it (modMenuBar).
+struct MenuCommand
+{
+    QString array;
+    int index = 0;
+};
+
+using Action = std::variant<OpenWindow, OpenScreen, CompanyCommand, CloseCompany, GoBack, GroupList, MenuCommand>;
 
 struct Item
 {

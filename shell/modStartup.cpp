@@ -15,6 +15,8 @@
 #include "frmUtilityMargeMaster.h"
 #include "frmUtilitySaveFile.h"
 #include "modConfigWindows.h"
+#include "frmUtilGrid.h"
+#include "frmUtilVchType.h"
 #include "modCreateCompany.h"
 #include "modMasterWindows.h"
 
@@ -124,6 +126,8 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmCompanyRestore"), [](QWidget* owner) { return new frmCompanyRestore(owner); });
     modMasterWindows::Register();
     frmTransBillByBill::Register();
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
 }
 
 } // namespace modGloble

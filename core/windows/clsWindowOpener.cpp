@@ -46,6 +46,17 @@ QString clsWindowOpener::NotAvailableText(const QString& caption)
 
 bool clsWindowOpener::Open(const QString& name, QVariantMap& properties, QWidget* owner, const QString& caption)
 {
+    PropertyList list;
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        list.emplace_back(it.key(), it.value());
+    const bool opened = Open(name, list, owner, caption);
+    for (const auto& [key, value] : list)
+        properties[key] = value;
+    return opened;
+}
+
+bool clsWindowOpener::Open(const QString& name, PropertyList& properties, QWidget* owner, const QString& caption)
+{
     const auto found = Makers().find(name);
     if (found == Makers().end() || !found->second) {
         TellNotAvailable(name, caption);
@@ -54,12 +65,12 @@ bool clsWindowOpener::Open(const QString& name, QVariantMap& properties, QWidget
     std::unique_ptr<QDialog> window(found->second(owner));
     if (!window)
         return false;
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-        window->setProperty(it.key().toUtf8().constData(), it.value());
+    for (const auto& [key, value] : properties)
+        window->setProperty(key.toUtf8().constData(), value);
     window->setWindowModality(Qt::ApplicationModal);
     window->exec();
-    for (auto it = properties.begin(); it != properties.end(); ++it)
-        it.value() = window->property(it.key().toUtf8().constData());
+    for (auto& [key, value] : properties)
+        value = window->property(key.toUtf8().constData());
     return true;
 }
 

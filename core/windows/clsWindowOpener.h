@@ -3,6 +3,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class QDialog;
@@ -18,6 +19,9 @@ class clsWindowOpener
 {
 public:
     using Maker = std::function<QDialog*(QWidget* owner)>;
+    // Properties in the order a window is given them: a window may act on the first it gets
+    // (a pick list builds its list when its heading is set).
+    using PropertyList = std::vector<std::pair<QString, QVariant>>;
 
     // A window as a menu item or a key names it: the name it is registered under, the caption
     // the user knows it by (told when it is not available yet) and the properties it opens with.
@@ -48,6 +52,7 @@ public:
     // Shows the window; properties are set by name (Qt properties) before it is shown and
     // read back after it closed. False when the window is not available.
     static bool Open(const QString& name, QVariantMap& properties, QWidget* owner, const QString& caption = QString());
+    static bool Open(const QString& name, PropertyList& properties, QWidget* owner, const QString& caption = QString());
     static bool Open(const QString& name, QWidget* owner, const QString& caption = QString());
     static bool Open(const Window& window, QWidget* owner);
     // Runs the action; one nobody registered is told as not available yet. False when it is

@@ -1,36 +1,40 @@
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGridConstants.h"
 #include <QLocale>
+#include <QVarLengthArray>
 #include <cmath>
 
 double VSFlexFormat::toNumber(const QString& text, bool* ok)
 {
+    // Read in place: sorting and totals call this once a cell, and most texts are no number.
     bool good = false;
     double v = 0;
-    const QString t = text.trimmed();
-    if (!t.isEmpty()) {
-        QString s;
-        s.reserve(t.size());
-        int digits = 0;
-        bool valid = true;
-        for (qsizetype i = 0; i < t.size() && valid; ++i) {
-            const QChar ch = t.at(i);
-            if (ch.isDigit()) {
-                ++digits;
-                s.append(ch);
-            } else if (ch == QLatin1Char(',')) {
-                valid = digits > 0 && !s.contains(QLatin1Char('.'));
-            } else if (ch == QLatin1Char('.') || ((ch == QLatin1Char('-') || ch == QLatin1Char('+')) && i == 0)) {
-                s.append(ch);
-            } else if ((ch == QLatin1Char('e') || ch == QLatin1Char('E')) && digits > 0) {
-                s.append(ch);
-            } else {
-                valid = false;
-            }
+    const QStringView t = QStringView(text).trimmed();
+    QVarLengthArray<char, 128> buffer(t.size());
+    qsizetype used = 0;
+    int digits = 0;
+    bool valid = !t.isEmpty();
+    bool point = false;
+    for (qsizetype i = 0; i < t.size() && valid; ++i) {
+        const QChar ch = t.at(i);
+        if (ch.isDigit()) {
+            // Only ASCII digits make a number.
+            valid = ch.unicode() < 128;
+            ++digits;
+            buffer[used++] = char(ch.unicode());
+        } else if (ch == QLatin1Char(',')) {
+            valid = digits > 0 && !point;
+        } else if (ch == QLatin1Char('.') || ((ch == QLatin1Char('-') || ch == QLatin1Char('+')) && i == 0)) {
+            point = point || ch == QLatin1Char('.');
+            buffer[used++] = char(ch.unicode());
+        } else if ((ch == QLatin1Char('e') || ch == QLatin1Char('E')) && digits > 0) {
+            buffer[used++] = char(ch.unicode());
+        } else {
+            valid = false;
         }
-        if (valid && digits > 0)
-            v = s.toDouble(&good);
     }
+    if (valid && digits > 0)
+        v = QByteArray::fromRawData(buffer.data(), used).toDouble(&good);
     if (ok)
         *ok = good;
     return good ? v : 0.0;

@@ -7,9 +7,11 @@
 #include "ui/VSFlexGridMerge.h"
 #include "ui/VSFlexGridModel.h"
 #include "ui/VSFlexGridSorter.h"
+#include "ui/VSFlexGridOutline.h"
 #include "ui/VSFlexGridTotals.h"
 #include "ui/VSFlexGridXlsx.h"
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -74,6 +76,12 @@ VSFlexGrid::VSFlexGrid(QWidget* parent) : QTableView(parent)
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &VSFlexGrid::scheduleSpans);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &VSFlexGrid::scheduleSpans);
     connect(m_model, &QAbstractItemModel::modelReset, this, &VSFlexGrid::scheduleSpans);
+    // The outline tree follows the rows.
+    const auto outlineChanged = [this] { m_outlineDirty = true; };
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, outlineChanged);
+    connect(m_model, &QAbstractItemModel::modelReset, this, outlineChanged);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, outlineChanged);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, outlineChanged);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         const bool inside = now && (now == this || isAncestorOf(now));
         if (inside && !m_hasFocus) {
@@ -812,6 +820,7 @@ void VSFlexGrid::setRowHidden(int row, bool hidden)
     flush();
     checkIndex(row >= 0 && row < Rows(), "Row", row);
     m_model->row(row).hidden = hidden;
+    m_model->row(row).outlineHidden = false;
     if (row >= FixedRows()) {
         FlagGuard g(m_programmaticResize);
         QTableView::setRowHidden(row - FixedRows(), hidden);
@@ -871,6 +880,7 @@ void VSFlexGrid::AutoSize(int col1, int col2, bool equal, int extraSpaceTwips)
     bold.setBold(true);
     const QFontMetrics plain(font()), heavy(bold);
     const QFontMetrics heading(horizontalHeader()->font());
+    QHash<QString, int> measured;
     for (int c = col1; c <= col2; ++c) {
         int w = 0;
         for (int r = 0; r < Rows(); ++r) {
@@ -886,7 +896,11 @@ void VSFlexGrid::AutoSize(int col1, int col2, bool equal, int extraSpaceTwips)
                     cellFont.setPointSizeF(f->fontSize);
                 w = std::max(w, QFontMetrics(cellFont).horizontalAdvance(t));
             } else {
-                w = std::max(w, plain.horizontalAdvance(t));
+                // Columns repeat their texts: each is measured once.
+                auto known = measured.constFind(t);
+                if (known == measured.cend())
+                    known = measured.insert(t, plain.horizontalAdvance(t));
+                w = std::max(w, *known);
             }
         }
         if (m_model->column(c).dataType == flexDTBoolean)
@@ -1084,6 +1098,8 @@ void VSFlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString&
             totals.clear();
         else if (function != flexSTNone)
             totals.add(function, groupOn, totalOn, format, backColor, foreColor, fontBold, caption);
+        // Rows that collapsed nodes hid follow the nodes there are now.
+        VSFlexGridOutline::Apply(*m_model, m_subtotalPosition == flexSTAbove);
     }
     if (m_row >= Rows())
         m_row = Rows() > FixedRows() ? Rows() - 1 : -1;
@@ -1102,6 +1118,7 @@ void VSFlexGrid::setIsSubtotal(int row, bool on)
 {
     checkIndex(row >= 0 && row < Rows(), "Row", row);
     m_model->row(row).subtotal = on;
+    m_outlineDirty = true;
     m_model->cellsChanged(row, 0, row, Cols() - 1);
 }
 
@@ -1115,6 +1132,7 @@ void VSFlexGrid::setRowOutlineLevel(int row, int level)
 {
     checkIndex(row >= 0 && row < Rows(), "Row", row);
     m_model->row(row).outlineLevel = short(level);
+    m_outlineDirty = true;
 }
 
 int VSFlexGrid::SubtotalPosition() const { return m_subtotalPosition; }
@@ -1122,14 +1140,94 @@ void VSFlexGrid::setSubtotalPosition(int pos) { m_subtotalPosition = pos; }
 
 void VSFlexGrid::Outline(int level)
 {
-    for (int r = FixedRows(); r < Rows(); ++r) {
-        const VSFlexRow& row = m_model->row(r);
-        bool hide = false;
-        if (level >= 0)
-            hide = !row.subtotal || row.outlineLevel > level;
-        if (row.hidden != hide)
-            setRowHidden(r, hide);
+    flush();
+    VSFlexGridOutline::SetLevel(*m_model, level);
+    applyOutline();
+}
+
+// ---- outline tree ------------------------------------------------------------
+
+void VSFlexGrid::setOutlineBar(int setting)
+{
+    checkIndex(setting >= flexOutlineBarNone && setting <= flexOutlineBarSimple, "OutlineBar", setting);
+    m_outlineBar = setting;
+    viewport()->update();
+}
+
+void VSFlexGrid::setOutlineCol(int col)
+{
+    checkIndex(col >= 0 && col < qMax(1, Cols()), "OutlineCol", col);
+    m_outlineCol = col;
+    viewport()->update();
+}
+
+int VSFlexGrid::IsCollapsed(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    const VSFlexRow& r = m_model->row(row);
+    return r.subtotal ? r.collapsed : flexOutlineExpanded;
+}
+
+void VSFlexGrid::setIsCollapsed(int row, int state)
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    checkIndex(state >= flexOutlineExpanded && state <= flexOutlineCollapsed, "IsCollapsed", state);
+    VSFlexRow& r = m_model->row(row);
+    if (!r.subtotal)
+        return;
+    r.collapsed = static_cast<signed char>(state);
+    applyOutline();
+}
+
+int VSFlexGrid::OutlineDepth(int row) const
+{
+    checkIndex(row >= 0 && row < Rows(), "Row", row);
+    if (m_outlineDirty || m_outlineDepth.size() != size_t(Rows())) {
+        m_outlineDepth = VSFlexGridOutline::Depths(*m_model, m_subtotalPosition == flexSTAbove);
+        m_outlineDirty = false;
     }
+    return m_outlineDepth[size_t(row)];
+}
+
+void VSFlexGrid::applyOutline()
+{
+    if (VSFlexGridOutline::Apply(*m_model, m_subtotalPosition == flexSTAbove)) {
+        syncRowStates();
+        scheduleSpans();
+    }
+    viewport()->update();
+}
+
+bool VSFlexGrid::outlinePress(const QModelIndex& index, const QPoint& pos)
+{
+    if (m_outlineBar == flexOutlineBarNone || !index.isValid() || index.column() != m_outlineCol)
+        return false;
+    const int row = index.row() + FixedRows();
+    if (!m_model->row(row).subtotal)
+        return false;
+    const QRect cell = visualRect(index);
+    const int left = cell.left() + OutlineDepth(row) * VSFlexGridOutline::IndentPixels;
+    if (pos.x() < left || pos.x() >= left + VSFlexGridOutline::IndentPixels)
+        return false;
+    const int state = IsCollapsed(row) == flexOutlineCollapsed ? flexOutlineExpanded : flexOutlineCollapsed;
+    setIsCollapsed(row, state);
+    emit AfterCollapse(row, state);
+    return true;
+}
+
+// ---- end of the outline tree -------------------------------------------------
+
+void VSFlexGrid::setColPosition(int col, int position)
+{
+    flush();
+    checkIndex(col >= 0 && col < Cols(), "Col", col);
+    checkIndex(position >= 0 && position < Cols(), "ColPosition", position);
+    if (col == position)
+        return;
+    m_model->moveColumn(col, position);
+    syncRowStates();
+    syncColumnStates();
+    syncView();
 }
 
 int VSFlexGrid::MergeCells() const { return m_mergeCells; }
@@ -1420,6 +1518,10 @@ void VSFlexGrid::mousePressEvent(QMouseEvent* e)
         return;
     }
     emit MouseDown(button, shift, g.x() * TwipsPerPixel, g.y() * TwipsPerPixel);
+    if (e->button() == Qt::LeftButton && outlinePress(indexAt(p), p)) {
+        e->accept();
+        return;
+    }
     QTableView::mousePressEvent(e);
 }
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QTableView>
 #include <QVariant>
+#include <vector>
 
 class VSFlexGridModel;
 class VSFlexGridDelegate;
@@ -126,6 +127,23 @@ public:
     void Outline(int level);
     int MergeCells() const;
     void setMergeCells(int setting);
+
+    // ---- outline tree: subtotal rows are its nodes (VSFlexGridOutline) ----
+    // OutlineBarSettings: whether the tree is drawn in OutlineCol, whose nodes a click on
+    // their button collapses and expands.
+    int OutlineBar() const { return m_outlineBar; }
+    void setOutlineBar(int setting);
+    int OutlineCol() const { return m_outlineCol; }
+    void setOutlineCol(int col);
+    // CollapsedSettings of a node; flexOutlineExpanded for any other row.
+    int IsCollapsed(int row) const;
+    void setIsCollapsed(int row, int state);
+    // The number of nodes that hold the row.
+    int OutlineDepth(int row) const;
+    // ---- end of the outline tree ----
+
+    // Moves column `col` to `position`; the columns between shift over by one.
+    void setColPosition(int col, int position);
     bool MergeCol(int col) const;
     void setMergeCol(int col, bool on);
     // Rows chosen for merging show equal neighbouring texts as one cell across the row;
@@ -191,6 +209,8 @@ signals:
     void KeyDownEdit(int row, int col, int& keyCode, int shift);
     void KeyPressEdit(int row, int col, int& keyAscii);
     void ChangeEdit();
+    // A node was collapsed or expanded by the user.
+    void AfterCollapse(int row, int state);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -236,6 +256,8 @@ private:
     int shiftState(Qt::KeyboardModifiers m) const;
     int visibleTopRow() const;
     int visibleLeftCol() const;
+    void applyOutline();
+    bool outlinePress(const QModelIndex& index, const QPoint& pos);
 
     VSFlexGridModel* m_model = nullptr;
     VSFlexGridDelegate* m_delegate = nullptr;
@@ -270,6 +292,10 @@ private:
     bool m_hasFocus = false;
     bool m_headerPressed = false;
     bool m_dying = false;
+    int m_outlineBar = flexOutlineBarNone;
+    int m_outlineCol = 0;
+    mutable std::vector<short> m_outlineDepth;
+    mutable bool m_outlineDirty = true;
     QColor m_backColorFixed;
     QColor m_backColorSel;
     QColor m_foreColorSel;

@@ -141,6 +141,9 @@ enum AutoSizeSettings { flexAutoSizeColWidth = 0, flexAutoSizeRowHeight = 1 };
 
 enum OutlineBarSettings { flexOutlineBarNone = 0, flexOutlineBarComplete = 1, flexOutlineBarSimple = 2 };
 
+// The state of a node of the outline tree (VSFlexGrid::IsCollapsed).
+enum CollapsedSettings { flexOutlineExpanded = 0, flexOutlineSubtotals = 1, flexOutlineCollapsed = 2 };
+
 // Key-state bits of the Shift argument of the key and mouse events.
 enum ShiftSettings { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 

@@ -1,10 +1,12 @@
 #include "ui/VSFlexGridDelegate.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
+#include "ui/VSFlexGridOutline.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 VSFlexGridDelegate::VSFlexGridDelegate(VSFlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
@@ -125,4 +127,44 @@ void VSFlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
         option->palette.setColor(QPalette::Highlight, m_grid->BackColorSel());
     if (m_grid->ForeColorSel().isValid())
         option->palette.setColor(QPalette::HighlightedText, m_grid->ForeColorSel());
+}
+
+// ---- outline tree ------------------------------------------------------------
+
+void VSFlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (m_grid->OutlineBar() == flexOutlineBarNone || index.column() != m_grid->OutlineCol()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const int row = index.row() + m_grid->FixedRows();
+    const int step = VSFlexGridOutline::IndentPixels;
+    const int depth = m_grid->OutlineDepth(row);
+    const int tree = qMin(option.rect.width(), (depth + 1) * step);
+    const QRect treeArea(option.rect.left(), option.rect.top(), tree, option.rect.height());
+    const QVariant back = index.data(Qt::BackgroundRole);
+    painter->fillRect(treeArea, back.canConvert<QBrush>() ? back.value<QBrush>() : option.palette.base());
+    QStyleOptionViewItem text(option);
+    text.rect.setLeft(option.rect.left() + tree);
+    QStyledItemDelegate::paint(painter, text, index);
+    if (!m_grid->IsSubtotal(row) || tree < step)
+        return;
+    // The node's button: a box with "-" while expanded, "+" while collapsed.
+    const int size = qMin(9, option.rect.height() - 2);
+    const QRect box(option.rect.left() + depth * step + (step - size) / 2, option.rect.center().y() - size / 2, size - 1,
+                    size - 1);
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->fillRect(box, option.palette.base());
+    painter->drawRect(box);
+    const int mid = box.center().y();
+    painter->drawLine(box.left() + 2, mid, box.right() - 2, mid);
+    if (m_grid->IsCollapsed(row) == flexOutlineCollapsed)
+        painter->drawLine(box.center().x(), box.top() + 2, box.center().x(), box.bottom() - 2);
+    if (m_grid->OutlineBar() == flexOutlineBarComplete && depth > 0) {
+        // The connector from the parent's branch.
+        painter->setPen(QPen(option.palette.color(QPalette::Mid), 1, Qt::DotLine));
+        painter->drawLine(option.rect.left() + depth * step - step / 2, mid, box.left() - 1, mid);
+    }
+    painter->restore();
 }

@@ -22,6 +22,9 @@ public:
 
     QLineEdit* editor() const { return m_editor; }
 
+    // The outline column draws the tree (indent and the node's button) before the text.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -23,6 +23,8 @@ VSFlexRow VSFlexRow::clone() const
     r.hidden = hidden;
     r.subtotal = subtotal;
     r.merge = merge;
+    r.collapsed = collapsed;
+    r.outlineHidden = outlineHidden;
     return r;
 }
 
@@ -418,5 +420,27 @@ void VSFlexGridModel::insertRowsBulk(const std::vector<int>& before, std::vector
             merged.push_back(std::move(m_rows[r]));
     }
     m_rows = std::move(merged);
+    endResetModel();
+}
+
+void VSFlexGridModel::moveColumn(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= m_cols || to >= m_cols)
+        return;
+    const auto move = [from, to](auto& items) {
+        if (int(items.size()) <= std::max(from, to))
+            items.resize(size_t(std::max(from, to) + 1));
+        if (from < to)
+            std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
+        else
+            std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
+    };
+    beginResetModel();
+    for (VSFlexRow& row : m_rows) {
+        move(row.text);
+        if (row.format)
+            move(*row.format);
+    }
+    move(m_columns);
     endResetModel();
 }

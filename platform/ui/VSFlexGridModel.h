@@ -34,6 +34,8 @@ struct VSFlexRow
     bool hidden = false;
     bool subtotal = false;
     bool merge = false;      // MergeRow: equal neighbouring texts of the row show as one
+    signed char collapsed = 0; // CollapsedSettings of a node row
+    bool outlineHidden = false; // hidden by a collapsed node, not by the window
 
     VSFlexRow() = default;
     VSFlexRow(VSFlexRow&&) noexcept = default;
@@ -97,6 +99,8 @@ public:
     const VSFlexColumn& column(int c) const { return m_columns[size_t(c)]; }
     const QString& text(int r, int c) const;
     void setText(int r, int c, const QString& s);
+    // Moves column `from` to `to` (texts, formats and column settings) in one model reset.
+    void moveColumn(int from, int to);
     // Puts rows [first, first + order.size()) in the given order of their old offsets.
     void permuteRows(int first, const std::vector<int>& order);
     void cellsChanged(int r1, int c1, int r2, int c2);

@@ -141,15 +141,15 @@ TEST_F(ExportTest, WebPageIndentsTheOutlineColumnByTheLevelOfTheNodeAbove)
     g.setRowOutlineLevel(1, 1);
     g.setIsSubtotal(2, true);
     g.setRowOutlineLevel(2, 2);
-    g.setProperty("OutlineBar", 1);
-    g.setProperty("OutlineCol", 0);
+    g.setOutlineBar(1);
+    g.setOutlineCol(0);
     const QStringList cells = CellLines(clsExportToExcel::HtmlPage(g));
     const QString level1 = QStringLiteral("&nbsp&nbsp&nbsp&nbsp");
     EXPECT_TRUE(cells[5].endsWith(">" + level1 + "Assets</TD>")) << cells[5].toStdString();
     EXPECT_TRUE(cells[10].endsWith(">" + level1 + level1 + "Cash</TD>"));
     EXPECT_TRUE(cells[15].endsWith(">" + level1 + level1 + "Bank</TD>"));
     EXPECT_FALSE(cells[6].contains("&nbsp&nbsp"));
-    g.setProperty("OutlineBar", 0);
+    g.setOutlineBar(0);
     EXPECT_FALSE(clsExportToExcel::HtmlPage(g).contains("&nbsp&nbsp"));
 }
 

@@ -20,9 +20,11 @@
 #include "modCreateCompany.h"
 #include "modFeatureMenus.h"
 #include "modMenuAdministration.h"
+#include "modMenuBar.h"
 #include "modMenuTable.h"
 #include "modStartup.h"
 #include "support/ModalDriver.h"
+#include "support/RecordingWindows.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QAction>
@@ -214,15 +216,21 @@ TEST_F(MainWindowTest, AYearWithoutVouchersSaysSoAndReportsRunToTheYearsEnd)
 // A style draws a separator's text at its left, as a section title.
 TEST_F(MainWindowTest, MenuSeparatorsShowNoText)
 {
-    int separators = 0;
     for (QMenu* menu : main->findChildren<QMenu*>())
         for (QAction* action : menu->actions())
-            if (action->isSeparator()) {
-                ++separators;
+            if (action->isSeparator())
                 EXPECT_TRUE(action->text().isEmpty()) << menu->objectName().toStdString() << " "
                                                       << action->objectName().toStdString();
-            }
-    // The Company menu's and the Administration menu's.
+    // The Company menu's and the Administration menu's are all there.
+    int separators = 0;
+    for (const char* top : {"mnuCompany", "mnuAdministration"}) {
+        QMenu* menu = main->TopMenu(QString::fromLatin1(top));
+        QList<QMenu*> menus = menu->findChildren<QMenu*>();
+        menus << menu;
+        for (QMenu* m : menus)
+            for (QAction* action : m->actions())
+                separators += action->isSeparator() ? 1 : 0;
+    }
     const auto& admin = modMenuAdministration::Rows();
     const auto adminSeparators =
         std::count_if(admin.begin(), admin.end(), [](const modMenuAdministration::Row& row) { return row.IsSeparator(); });
@@ -509,7 +517,7 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
     for (int n = 1; n <= 7; ++n)
         company->ConfigInvLabel()->setLabel(n, QStringLiteral("Label %1").arg(n));
 
-    int windows = 0, screens = 0, groupLists = 0;
+    int windows = 0, screens = 0, groupLists = 0, commands = 0;
     for (const modMenuTable::Item& item : modMenuTable::Items()) {
         if (item.screen == 0 || std::holds_alternative<modMenuTable::CloseCompany>(item.action))
             continue; // the company commands; see the test of the company's life above
@@ -557,6 +565,8 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
             EXPECT_EQ(main->CurrentNavigator(), item.screen);
         } else if (const auto* list = std::get_if<modMenuTable::GroupList>(&item.action)) {
             ++groupLists;
+            // Without the pick list the user is told so.
+            clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
             main->Navigator_SelectedIndex(item.screen, item.number);
             EXPECT_EQ(answers.shown().back().text,
                       clsWindowOpener::NotAvailableText(QStringLiteral("Group List")));
@@ -571,13 +581,29 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
                       text((QVariantMap{{QStringLiteral("FormType"), list->listFormType},
                                         {QStringLiteral("ParentGrpCode"), qlonglong(7)},
                                         {QStringLiteral("ParentGrpString"), QStringLiteral("1.7")}})));
+        } else if (const auto* command = std::get_if<modMenuTable::MenuCommand>(&item.action)) {
+            // The menu bar's own item runs: here each opens a report window.
+            ++commands;
+            const modMenuBar::Row* row = modMenuBar::Find(command->array, command->index);
+            ASSERT_NE(row, nullptr);
+            const auto* open = std::get_if<modMenuBar::OpenWindow>(&row->action);
+            ASSERT_NE(open, nullptr);
+            RecordingWindows window({open->window});
+            main->Navigator_SelectedIndex(item.screen, item.number);
+            ASSERT_EQ(window.opened.size(), 1u);
+            QVariantMap expected;
+            for (const auto& [name, value] : open->properties)
+                expected.insert(name, value);
+            EXPECT_EQ(text(window.opened[0].properties), text(expected));
+            EXPECT_EQ(main->CurrentNavigator(), item.screen);
         } else {
             ADD_FAILURE() << "an item this test does not know";
         }
     }
-    EXPECT_EQ(windows, 69);
+    EXPECT_EQ(windows, 64);
     EXPECT_EQ(screens, 35);
     EXPECT_EQ(groupLists, 8);
+    EXPECT_EQ(commands, 5);
     key(main->CurrentNavigator(), Qt::Key_Escape);
     main->ShowNavigatorMenu(1, main->CurrentNavigator());
     key(1, Qt::Key_Q);
@@ -606,7 +632,7 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
     main->LongDateWithSuffix(QStringLiteral("15-06-2026"));
     RecordingWindows windows({QStringLiteral("frmDisplayAccountBooks"),
                               QStringLiteral("frmDisplayTrialBalance"), QStringLiteral("frmMasterList"),
-                              QStringLiteral("mnuDisplayAccBook")});
+                              QStringLiteral("frmDisplayInDate")});
     key(1, Qt::Key_D);
     key(9, Qt::Key_D); // 23 Day Book
     key(9, Qt::Key_T); // 2 Trial Balance
@@ -630,8 +656,9 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
                                 {QStringLiteral("AccountName"), QStringLiteral("-ALL-")},
                                 // A year without vouchers is shown as on its last day.
                                 {QStringLiteral("EndingDate"), QStringLiteral("31-03-2027")}})));
-    EXPECT_EQ(windows.opened[2].name, QStringLiteral("mnuDisplayAccBook"));
-    EXPECT_EQ(text(windows.opened[2].properties), text((QVariantMap{{QStringLiteral("Index"), 101}})));
+    // Journal Register is the Display menu's Account Books item 101.
+    EXPECT_EQ(windows.opened[2].name, QStringLiteral("frmDisplayInDate"));
+    EXPECT_EQ(text(windows.opened[2].properties), text((QVariantMap{{QStringLiteral("DisplayForm"), QStringLiteral("Journal")}})));
     // The list of the Administration menu's Sizes, with the size master type.
     EXPECT_EQ(windows.opened[3].name, QStringLiteral("frmMasterList"));
     EXPECT_EQ(text(windows.opened[3].properties), text((QVariantMap{{QStringLiteral("FormType"), 51}})));
@@ -669,10 +696,10 @@ TEST_F(MenuDispatchTest, FunctionKeysOpenTheSettingsWindowsOnlyWithACompanyOpen)
     EXPECT_EQ(press(Qt::Key_F12), QStringLiteral("frmConfigFeatureInventory"));
     {
         MessageScript missing;
-        QTest::keyClick(main.get(), Qt::Key_F3);
         QTest::keyClick(main.get(), Qt::Key_F8, Qt::ShiftModifier);
-        EXPECT_EQ(shown(missing),
-                  QStringList({clsWindowOpener::NotAvailableText(QStringLiteral("Select Company Name"))}));
+        EXPECT_TRUE(shown(missing).isEmpty());
     }
+    // F3: the selection of companies for the reports over several companies.
+    EXPECT_EQ(press(Qt::Key_F3), QStringLiteral("frmUtilGrid"));
     key(1, Qt::Key_Q);
 }

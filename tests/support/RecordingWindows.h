@@ -6,14 +6,17 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <string>
+#include <utility>
 #include <vector>
 
-// A stand-in registered under a window's name: it notes the properties it was opened with and
-// closes at once. A group pick list answers with the group code 7, path "1.7".
+// A stand-in registered under a window's name: it notes the properties it was opened with, in
+// the order they were set, and closes at once. A group pick list answers with the group code 7,
+// path "1.7".
 struct OpenedWindow
 {
     QString name;
     QVariantMap properties;
+    QStringList order;
 };
 
 class RecordingWindow : public QDialog
@@ -27,10 +30,12 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QDialog::showEvent(event);
-        QVariantMap properties;
-        for (const QByteArray& name : dynamicPropertyNames())
-            properties.insert(QString::fromLatin1(name), property(name));
-        m_opened.push_back({m_name, properties});
+        OpenedWindow seen{m_name, {}, {}};
+        for (const QByteArray& name : dynamicPropertyNames()) {
+            seen.properties.insert(QString::fromLatin1(name), property(name));
+            seen.order << QString::fromLatin1(name);
+        }
+        m_opened.push_back(seen);
         if (m_name == QLatin1String("frmUtilVchType")) {
             setProperty("MasterCode1", 7);
             setProperty("MasterCodeString1", QStringLiteral("1.7"));
@@ -58,6 +63,9 @@ public:
         for (const QString& name : m_names)
             clsWindowOpener::Unregister(name);
     }
+    RecordingWindows(const RecordingWindows&) = delete;
+    RecordingWindows& operator=(const RecordingWindows&) = delete;
+
     std::vector<OpenedWindow> opened;
 
 private:

@@ -1,0 +1,88 @@
+#pragma once
+#include "clsWindowOpener.h"
+
+#include <QString>
+#include <functional>
+#include <variant>
+#include <vector>
+
+class QWidget;
+
+// The menu bar's items as data. A menu is a tree of arrays: each item of an array has a fixed,
+// sparse index (separators and submenu headings take indexes too), a caption ("-" for a
+// separator), the array of the submenu it heads, what a click on it does and the state it is
+// created in. The main window builds its Transaction, Display, House-Keeping and Help menus and
+// the Merge Masters entries from these rows; the keyboard menus call the same items by array and
+// index, so the two front ends behave alike. The rows are declared with their menus
+// (modMenuTransactions, modMenuDisplay, modMenuHouseKeeping).
+namespace modMenuBar {
+
+// A window opened with its properties, set in the order given. The caption is what the user
+// knows the item by (told when the window is not available yet); empty takes the item's own.
+struct OpenWindow
+{
+    QString window;
+    clsWindowOpener::PropertyList properties;
+    QString caption;
+};
+// Nothing happens: separators, submenu headings and entries without a report.
+struct Nothing
+{
+};
+// The message "Invaild Index Value": an analysis entry that has no report.
+struct InvalidIndex
+{
+};
+// A step of its own, run with the main window as owner of what it opens.
+struct Run
+{
+    std::function<void(QWidget* owner)> command;
+};
+
+using Action = std::variant<Nothing, OpenWindow, InvalidIndex, Run>;
+
+enum class State { Shown, Hidden, Disabled };
+
+struct Row
+{
+    QString array;
+    int index = 0;
+    QString caption;
+    QString submenu; // the array this item heads; empty for an item that acts
+    Action action;
+    State state = State::Shown;
+    int shortcut = 0; // a Qt::Key, 0 for none
+
+    bool isSeparator() const { return caption == QLatin1String("-"); }
+};
+
+// A top-level menu built from rows: its object name, caption and the array of its items.
+struct TopMenu
+{
+    QString name;
+    QString caption;
+    QString array;
+};
+
+// Transaction, Display, House-Keeping and Help, in the order of the menu bar.
+const std::vector<TopMenu>& TopMenus();
+// Every row of every menu declared here.
+const std::vector<Row>& Rows();
+// The rows of one array, in menu order.
+std::vector<const Row*> RowsOf(const QString& array);
+// The item (array, index); null when the array has no such index.
+const Row* Find(const QString& array, int index);
+
+// Runs item `index` of `array` as a click on it does: an index the array does not list does
+// nothing, but in the analyses and the inventory summary it says "Invaild Index Value". A
+// failure is reported as the main window's handler of the array ("mnuDisplayBankRec_Click") and
+// ends the item.
+void Click(const QString& array, int index, QWidget* owner);
+
+// Helpers for the menus' declarations.
+Row Item(const char* array, int index, const char* caption, Action action, State state = State::Shown);
+Row Separator(const char* array, int index, State state = State::Shown);
+Row Submenu(const char* array, int index, const char* caption, const char* submenu, State state = State::Shown);
+OpenWindow Window(const char* window, clsWindowOpener::PropertyList properties = {});
+
+} // namespace modMenuBar
