@@ -156,6 +156,8 @@ private:
     bool Acceptable(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns,
                     dbGroupTransaction& group);
     bool Inserting() const;
+    // Whether the row of the keys is stored now.
+    bool RowExists(const std::vector<clsRecordColumn>& keys);
 
     QString m_objectName;
     QString m_table;

@@ -77,4 +77,9 @@ void setSavedMasterName(const QString& name);
 int SavedMasterMode();
 void setSavedMasterMode(int mode);
 
+// How a dialog ended, as its opener reads it after the showing: the same shared answer,
+// "ESC" when the user cancelled. Openers empty it before showing.
+inline QString DialogReturn() { return SavedMasterName(); }
+inline void setDialogReturn(const QString& value) { setSavedMasterName(value); }
+
 } // namespace modGloble

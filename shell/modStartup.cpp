@@ -13,6 +13,7 @@
 #include "frmConfigFeatureVoucherEntry.h"
 #include "frmConfigInvLabel.h"
 #include "modCreateCompany.h"
+#include "modPrintingWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,7 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmConfigFeatureVoucherEntry"),
                               [](QWidget* owner) { return new frmConfigFeatureVoucherEntry(owner); });
     clsWindowOpener::Register(QStringLiteral("frmConfigInvLabel"), [](QWidget* owner) { return new frmConfigInvLabel(owner); });
+    modPrintingWindows::Register();
 }
 
 } // namespace modGloble
