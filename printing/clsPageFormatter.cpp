@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -38,6 +39,7 @@ public:
     explicit Page(const QByteArray& bytes) : m_bytes(bytes), m_looks(std::size_t(bytes.size())) {}
 
     QByteArray& Bytes() { return m_bytes; }
+    const QByteArray& Bytes() const { return m_bytes; }
     std::vector<Look>& Looks() { return m_looks; }
     std::vector<QString>& Fonts() { return m_fonts; }
     std::vector<QString>& Images() { return m_images; }
@@ -143,50 +145,54 @@ void PairCodes(Page& page, const QByteArray& on, const QByteArray& off, const st
     page.Pair(Occurrences(page.Bytes(), on), on.size(), Occurrences(page.Bytes(), off), off.size(), apply);
 }
 
+// The first tag of a kind on the page: the prefix ("<font_size_"), its value and the first
+// ">" after it. Nothing when no prefix is left, or the first has no ">" after it (that tag and
+// the later ones of its kind stay as text).
+struct Tag
+{
+    QByteArray low;  // the page in lower case, where the tag was found
+    QByteArray text; // the whole tag, lower case
+    QString value;   // as written
+};
+
+std::optional<Tag> FirstTag(const Page& page, const QByteArray& lowPrefix)
+{
+    Tag tag{page.Bytes().toLower(), {}, {}};
+    const qsizetype p = tag.low.indexOf(lowPrefix);
+    if (p < 0)
+        return std::nullopt;
+    const qsizetype g = tag.low.indexOf('>', p + lowPrefix.size());
+    if (g < 0)
+        return std::nullopt;
+    tag.text = tag.low.mid(p, g - p + 1);
+    tag.value = clsPrintFile::Decode(page.Bytes().mid(p + lowPrefix.size(), g - p - lowPrefix.size()));
+    return tag;
+}
+
 // The tags of one kind, one value at a time: the first opening tag of the kind names the
-// value; its occurrences are paired with its closing tag. Ends when no opening tag is left,
-// or the first has no ">" after it (that tag and the later ones stay as text).
+// value; its occurrences are paired with its closing tag.
 void TagPass(Page& page, const QByteArray& prefix, const std::function<void(Look&, const QString& value)>& apply)
 {
     const QByteArray lowPrefix = prefix.toLower();
-    for (;;) {
-        const QByteArray low = page.Bytes().toLower();
-        const qsizetype p = low.indexOf(lowPrefix);
-        if (p < 0)
-            return;
-        const qsizetype g = low.indexOf('>', p + prefix.size());
-        if (g < 0)
-            return;
-        const QByteArray tag = low.mid(p, g - p + 1);
-        const QByteArray closing = QByteArrayLiteral("</") + tag.mid(1);
-        const QString value = clsPrintFile::Decode(page.Bytes().mid(p + prefix.size(), g - p - prefix.size()));
-        page.Pair(Occurrences(low, tag), tag.size(), Occurrences(low, closing), closing.size(),
-                  [&](Look& look) { apply(look, value); });
+    while (const std::optional<Tag> tag = FirstTag(page, lowPrefix)) {
+        const QByteArray closing = QByteArrayLiteral("</") + tag->text.mid(1);
+        page.Pair(Occurrences(tag->low, tag->text), tag->text.size(), Occurrences(tag->low, closing), closing.size(),
+                  [&](Look& look) { apply(look, tag->value); });
     }
 }
 
 void ImagePass(Page& page)
 {
-    static const QByteArray prefix = QByteArrayLiteral("<image_");
-    for (;;) {
-        const QByteArray low = page.Bytes().toLower();
-        const qsizetype p = low.indexOf(prefix);
-        if (p < 0)
-            return;
-        const qsizetype g = low.indexOf('>', p + prefix.size());
-        if (g < 0)
-            return;
-        const QByteArray tag = low.mid(p, g - p + 1);
-        const QString file =
-            clsPageFormatter::ImageFileOf(clsPrintFile::Decode(page.Bytes().mid(p + prefix.size(), g - p - prefix.size())));
+    while (const std::optional<Tag> found = FirstTag(page, QByteArrayLiteral("<image_"))) {
+        const QByteArray& tag = found->text;
+        const QString file = clsPageFormatter::ImageFileOf(found->value);
         quint16 image = 0;
         if (!file.isEmpty()) {
             page.Images().push_back(file);
             image = quint16(page.Images().size());
         }
-        const std::vector<qsizetype> found = Occurrences(low, tag);
         std::vector<char> drop(std::size_t(page.Bytes().size()), 0);
-        for (qsizetype at : found) {
+        for (qsizetype at : Occurrences(found->low, tag)) {
             // The tag's first byte stays in its place as the picture; the rest goes.
             for (qsizetype i = 0; i < tag.size(); ++i)
                 drop[std::size_t(at + i)] = (i > 0 || image == 0) ? 1 : 0;

@@ -47,7 +47,7 @@ constexpr int ComboTop = 3885;
 
 } // namespace
 
-frmPrintOptions::frmPrintOptions(QWidget* parent) : frmPrintDialog(parent, "frmPrintOptions", DesignWidth, DesignHeight)
+frmPrintOptions::frmPrintOptions(QWidget* parent) : frmEntryDialog(parent, "frmPrintOptions", DesignWidth, DesignHeight)
 {
     setWindowTitle(QStringLiteral("Print Options"));
     for (const auto& [name, caption, place] :
@@ -90,31 +90,6 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : frmPrintDialog(parent, "frmP
         lblLabel(n)->hide();
         txtSmartText(n)->hide();
     }
-}
-
-SmartTextBox* frmPrintOptions::txtSmartText(int index) const
-{
-    return findChild<SmartTextBox*>(QStringLiteral("txtSmartText_%1").arg(index));
-}
-
-SmartTextBox* frmPrintOptions::txtSmartCombo(int index) const
-{
-    return findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo_%1").arg(index));
-}
-
-SmartComboList* frmPrintOptions::vsfSmartCombo(int index) const
-{
-    return findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_%1").arg(index));
-}
-
-QLabel* frmPrintOptions::lblLabel(int index) const
-{
-    return findChild<QLabel*>(QStringLiteral("lblLabel_%1").arg(index));
-}
-
-QPushButton* frmPrintOptions::cmdSmartButton(int index) const
-{
-    return findChild<QPushButton*>(QStringLiteral("cmdSmartButton_%1").arg(index));
 }
 
 void frmPrintOptions::EnsureLoaded()
@@ -179,7 +154,7 @@ QString frmPrintOptions::OptionCVal1()
 void frmPrintOptions::showEvent(QShowEvent* event)
 {
     EnsureLoaded();
-    frmPrintDialog::showEvent(event);
+    frmEntryDialog::showEvent(event);
     Activate();
 }
 
@@ -203,7 +178,7 @@ void frmPrintOptions::Activate()
     modEntryFunction::TextBox_GotFocuse(*txtSmartText(0));
 }
 
-void frmPrintOptions::Print()
+bool frmPrintOptions::ConfirmCommand()
 {
     m_reportTitle = modEntryFunction::TextBox_Get(*txtSmartText(0)).toString();
     m_subTitle = modEntryFunction::TextBox_Get(*txtSmartText(1)).toString();
@@ -219,6 +194,7 @@ void frmPrintOptions::Print()
     if (m_pageNumberingFrom <= 0)
         m_pageNumberingFrom = 1;
     accept();
+    return true;
 }
 
 void frmPrintOptions::Cancelled()

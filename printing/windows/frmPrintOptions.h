@@ -1,5 +1,5 @@
 #pragma once
-#include "frmPrintDialog.h"
+#include "frmEntryDialog.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@
 //
 // The layout is fixed when the dialog loads: at its first showing, or at the first call that
 // touches its fields (ResetCombo, AddOptionCombo1, OptionCVal1).
-class frmPrintOptions : public frmPrintDialog
+class frmPrintOptions : public frmEntryDialog
 {
     Q_OBJECT
 public:
@@ -74,14 +74,10 @@ public:
     // Appends a pick-list row: the text shown and the report's code for it.
     void AddOptionCombo1(const QString& text, const QString& code);
 
-    SmartTextBox* txtSmartText(int index) const;
-    SmartTextBox* txtSmartCombo(int index) const;
-    SmartComboList* vsfSmartCombo(int index) const;
-    QLabel* lblLabel(int index) const;
-    QPushButton* cmdSmartButton(int index) const;
 
 protected:
-    void Print() override;
+    // Print: the button, its Alt key and F12.
+    bool ConfirmCommand() override;
     void Cancelled() override;
     void showEvent(QShowEvent* event) override;
 

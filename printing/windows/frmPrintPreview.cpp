@@ -374,6 +374,8 @@ void frmPrintPreview::keyPressEvent(QKeyEvent* event)
 
 void frmPrintPreview::PrintFile()
 {
+    if (!m_loaded && !Load())
+        return;
     if (m_printingMode != TextMode)
         PrintWindowsMode();
     else

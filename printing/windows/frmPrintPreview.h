@@ -60,8 +60,8 @@ public:
     int CountPages() const;
     int PageCount() const;
     int CurrentPage() const { return m_currentPage; }
-    // Renders a page; with show it becomes the page on screen. False for a page that does not
-    // exist (nothing changes).
+    // Whether the page exists; with show it is rendered and becomes the page on screen. A page
+    // that does not exist changes nothing.
     bool LoadPage(int page, bool show);
     quint8 PrintingMode() const { return m_printingMode; }
 

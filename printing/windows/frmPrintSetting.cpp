@@ -18,7 +18,7 @@ const char* const Captions[] = {"Printer Name", "Print Font Name", "Orientation"
 
 } // namespace
 
-frmPrintSetting::frmPrintSetting(QWidget* parent) : frmPrintDialog(parent, "frmPrintSetting", 4740, 4215)
+frmPrintSetting::frmPrintSetting(QWidget* parent) : frmEntryDialog(parent, "frmPrintSetting", 4740, 4215)
 {
     setWindowTitle(QStringLiteral("Printing Settings"));
     QLabel* heading = AddLabel(QStringLiteral("lblLabel_0"), QStringLiteral("Change "), TwipRect(0, 75, 4740, 300));
@@ -50,26 +50,6 @@ frmPrintSetting::frmPrintSetting(QWidget* parent) : frmPrintDialog(parent, "frmP
     // The lists lie over the fields below them.
     for (int i = 1; i <= 3; ++i)
         vsfSmartCombo(i)->raise();
-}
-
-SmartTextBox* frmPrintSetting::txtSmartText(int index) const
-{
-    return findChild<SmartTextBox*>(QStringLiteral("txtSmartText_%1").arg(index));
-}
-
-SmartTextBox* frmPrintSetting::txtSmartCombo(int index) const
-{
-    return findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo_%1").arg(index));
-}
-
-SmartComboList* frmPrintSetting::vsfSmartCombo(int index) const
-{
-    return findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_%1").arg(index));
-}
-
-QLabel* frmPrintSetting::lblLabel(int index) const
-{
-    return findChild<QLabel*>(QStringLiteral("lblLabel_%1").arg(index));
 }
 
 QString frmPrintSetting::OwnFontText()
@@ -182,17 +162,18 @@ int frmPrintSetting::Number(const SmartTextBox* field)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-void frmPrintSetting::Print()
+bool frmPrintSetting::ConfirmCommand()
 {
     m_startingNumber = Number(txtSmartText(5));
     m_endingNumber = Number(txtSmartText(6));
     m_deviceCode = m_selectedPrinter;
     m_formType = 0;
     accept();
+    return true;
 }
 
 void frmPrintSetting::showEvent(QShowEvent* event)
 {
-    frmPrintDialog::showEvent(event);
+    frmEntryDialog::showEvent(event);
     txtSmartCombo(1)->setFocus(Qt::OtherFocusReason);
 }

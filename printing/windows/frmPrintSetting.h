@@ -1,5 +1,5 @@
 #pragma once
-#include "frmPrintDialog.h"
+#include "frmEntryDialog.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@
 // The printer list holds the installed printers in the system's order and then "PDF File";
 // the font list the installed font families, after a first row that keeps the page's own
 // fixed-pitch font (the field then gives an empty font name).
-class frmPrintSetting : public frmPrintDialog
+class frmPrintSetting : public frmEntryDialog
 {
     Q_OBJECT
 public:
@@ -53,16 +53,13 @@ public:
     // Puts a font name into the font field (empty: the page's own font).
     void setFontName(const QString& name);
 
-    SmartTextBox* txtSmartText(int index) const;
-    SmartTextBox* txtSmartCombo(int index) const;
-    SmartComboList* vsfSmartCombo(int index) const;
-    QLabel* lblLabel(int index) const;
 
     // The text of the font list's first row.
     static QString OwnFontText();
 
 protected:
-    void Print() override;
+    // Print: the button, its Alt key and F12.
+    bool ConfirmCommand() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,4 +1,4 @@
-#include "frmPrintDialog.h"
+#include "frmEntryDialog.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -11,13 +11,15 @@
 #include <QPointer>
 #include <QPushButton>
 
-QRect frmPrintDialog::TwipRect(int left, int top, int width, int height)
+QRect frmEntryDialog::TwipRect(int left, int top, int width, int height)
 {
     return QRect(left / Twips, top / Twips, width / Twips, height / Twips);
 }
 
-frmPrintDialog::frmPrintDialog(QWidget* parent, const char* objectName, int widthTwips, int heightTwips)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_widthTwips(widthTwips), m_heightTwips(heightTwips)
+frmEntryDialog::frmEntryDialog(QWidget* parent, const char* objectName, int widthTwips, int heightTwips,
+                               bool frameless)
+    : QDialog(parent, frameless ? Qt::Dialog | Qt::FramelessWindowHint : Qt::WindowFlags(Qt::Dialog)),
+      m_widthTwips(widthTwips), m_heightTwips(heightTwips)
 {
     setObjectName(QString::fromLatin1(objectName));
     QPalette background = palette();
@@ -27,19 +29,44 @@ frmPrintDialog::frmPrintDialog(QWidget* parent, const char* objectName, int widt
     SetClientTwips(widthTwips, heightTwips);
 }
 
-void frmPrintDialog::SetClientTwips(int widthTwips, int heightTwips)
+SmartTextBox* frmEntryDialog::txtSmartText(int index) const
+{
+    return findChild<SmartTextBox*>(QStringLiteral("txtSmartText_%1").arg(index));
+}
+
+SmartTextBox* frmEntryDialog::txtSmartCombo(int index) const
+{
+    return findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo_%1").arg(index));
+}
+
+SmartComboList* frmEntryDialog::vsfSmartCombo(int index) const
+{
+    return findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_%1").arg(index));
+}
+
+QLabel* frmEntryDialog::lblLabel(int index) const
+{
+    return findChild<QLabel*>(QStringLiteral("lblLabel_%1").arg(index));
+}
+
+QPushButton* frmEntryDialog::cmdSmartButton(int index) const
+{
+    return findChild<QPushButton*>(QStringLiteral("cmdSmartButton_%1").arg(index));
+}
+
+void frmEntryDialog::SetClientTwips(int widthTwips, int heightTwips)
 {
     m_widthTwips = widthTwips;
     m_heightTwips = heightTwips;
     setFixedSize(widthTwips / Twips, heightTwips / Twips);
 }
 
-void frmPrintDialog::MoveTop(QWidget* control, int topTwips)
+void frmEntryDialog::MoveTop(QWidget* control, int topTwips)
 {
     control->move(control->x(), topTwips / Twips);
 }
 
-QLabel* frmPrintDialog::AddLabel(const QString& name, const QString& caption, const QRect& place)
+QLabel* frmEntryDialog::AddLabel(const QString& name, const QString& caption, const QRect& place)
 {
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
@@ -48,7 +75,7 @@ QLabel* frmPrintDialog::AddLabel(const QString& name, const QString& caption, co
     return label;
 }
 
-SmartTextBox* frmPrintDialog::AddText(int index, const QString& tag, const QRect& place, int maxLength)
+SmartTextBox* frmEntryDialog::AddText(int index, const QString& tag, const QRect& place, int maxLength)
 {
     auto* field = new SmartTextBox(this, EntryFamily::TextBox);
     field->setObjectName(QStringLiteral("txtSmartText_%1").arg(index));
@@ -59,7 +86,7 @@ SmartTextBox* frmPrintDialog::AddText(int index, const QString& tag, const QRect
     return field;
 }
 
-SmartTextBox* frmPrintDialog::AddCombo(int index, const QRect& place, int listHeightTwips, int pageRows)
+SmartTextBox* frmEntryDialog::AddCombo(int index, const QRect& place, int listHeightTwips, int pageRows)
 {
     auto* field = new SmartTextBox(this, EntryFamily::ComboBox);
     field->setObjectName(QStringLiteral("txtSmartCombo_%1").arg(index));
@@ -77,7 +104,7 @@ SmartTextBox* frmPrintDialog::AddCombo(int index, const QRect& place, int listHe
     return field;
 }
 
-QPushButton* frmPrintDialog::AddButton(int index, const QString& caption, const QRect& place)
+QPushButton* frmEntryDialog::AddButton(int index, const QString& caption, const QRect& place)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QStringLiteral("cmdSmartButton_%1").arg(index));
@@ -86,27 +113,33 @@ QPushButton* frmPrintDialog::AddButton(int index, const QString& caption, const 
     button->setAutoDefault(false);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this] {
-        if (!m_printing) {
-            m_printing = true;
-            Print();
-            m_printing = false;
+        if (!m_confirming) {
+            m_confirming = true;
+            ConfirmCommand();
+            m_confirming = false;
         }
     });
     return button;
 }
 
-bool frmPrintDialog::eventFilter(QObject* watched, QEvent* event)
+bool frmEntryDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F12) {
-        modGloble::setEscControlName(QString());
-        modGloble::setEscControlIndex(0);
-        Print();
-        return true;
+    if (key->key() == Qt::Key_F12 && !m_confirming) {
+        m_confirming = true;
+        const QPointer<frmEntryDialog> alive = this;
+        const bool confirmed = ConfirmCommand();
+        if (alive)
+            m_confirming = false;
+        if (confirmed) {
+            modGloble::setEscControlName(QString());
+            modGloble::setEscControlIndex(0);
+            return true;
+        }
     }
-    const QPointer<frmPrintDialog> alive = this;
+    const QPointer<frmEntryDialog> alive = this;
     int keyCode = key->key();
     const bool closed = modGloble::CommonFormKeyDown(this, keyCode, SmartTextBox::ShiftOf(key));
     if (!alive || closed || isHidden() || keyCode == 0)
@@ -115,7 +148,7 @@ bool frmPrintDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmPrintDialog::keyPressEvent(QKeyEvent* event)
+void frmEntryDialog::keyPressEvent(QKeyEvent* event)
 {
     // Esc and Enter are the fields' keys here, never the dialog's reject or default button.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -125,7 +158,7 @@ void frmPrintDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void frmPrintDialog::paintEvent(QPaintEvent* event)
+void frmEntryDialog::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
@@ -133,7 +166,7 @@ void frmPrintDialog::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void frmPrintDialog::done(int result)
+void frmEntryDialog::done(int result)
 {
     modGloble::setEscControlName(QString());
     modGloble::setEscControlIndex(0);
