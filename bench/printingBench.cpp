@@ -72,6 +72,15 @@ void BM_LoadAndRenderPage(benchmark::State& state)
 }
 BENCHMARK(BM_LoadAndRenderPage)->Unit(benchmark::kMillisecond);
 
+// Saving from the preview formats the whole file at once.
+void BM_FormatWholeFile(benchmark::State& state)
+{
+    const clsConstants codes;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(clsPageFormatter::FormatPage(File(), codes).size());
+}
+BENCHMARK(BM_FormatWholeFile)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void BM_HundredPagesToPdf(benchmark::State& state)
 {
     const clsPrintPages pages(File());

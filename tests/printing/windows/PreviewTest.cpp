@@ -340,3 +340,24 @@ TEST_F(PreviewTest, ASelectionPrintsInTextModeWithTheCodesOfItsSize)
     EXPECT_EQ(messages.shown()[0].text, "Selected Text Must Be In Same\r\nFont Size for Dos Printing");
     EXPECT_EQ(printer.Calls().size(), 1);
 }
+
+TEST_F(PreviewTest, AltPAsksThePagesFromTheOneShownToTheLast)
+{
+    WriteFile(QStringLiteral("Trial.tmp"), Pages(6));
+    frmPrintPreview preview;
+    preview.setFileName(QStringLiteral("Trial.tmp"));
+    ASSERT_TRUE(WindowKeys::Show(preview));
+    preview.LoadPage(4, true);
+    QString offered;
+    {
+        ModalDriver driver({[&](QWidget* dialog) {
+            offered = field(dialog, "txtSmartText_0")->Text() + "-" + field(dialog, "txtSmartText_1")->Text();
+            field(dialog, "txtSmartText_1")->setFocus();
+            pressKey(dialog, Qt::Key_Return);
+        }});
+        AltKey(preview.txtPage(), Qt::Key_P);
+    }
+    StandInPrinter::WaitForJobs();
+    EXPECT_EQ(offered, "4-6");
+    EXPECT_EQ(printer.Printed(), Page(4) + Page(5) + Page(6));
+}
