@@ -3,25 +3,17 @@
 #include "SmartTextBox.h"
 #include "clsDateEntry.h"
 #include "clsEntrySettings.h"
-#include "clsOleColor.h"
-#include "modCommon.h"
-#include "modCommonKeys.h"
 #include "modEntryFunction.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 
-constexpr int Twips = 15;
+constexpr int Twips = frmEntryDialog::Twips;
 constexpr int DesignWidth = 3000;
 constexpr int DesignHeight = 1620;
 
-QRect TwipRect(int left, int top, int width, int height)
-{
-    return QRect(left / Twips, top / Twips, width / Twips, height / Twips);
-}
+constexpr auto TwipRect = &frmEntryDialog::TwipRect;
 
 struct FieldDesign
 {
@@ -40,9 +32,8 @@ const FieldDesign kFields[] = {
 
 } // namespace
 
-frmDate::frmDate(QWidget* parent) : QDialog(parent)
+frmDate::frmDate(QWidget* parent) : frmEntryDialog(parent, "frmDate", DesignWidth, DesignHeight, false)
 {
-    setObjectName(QStringLiteral("frmDate"));
     setWindowTitle(QStringLiteral("Date"));
     m_labels.assign(4, nullptr);
     m_fields.assign(5, nullptr);
@@ -66,7 +57,6 @@ frmDate::frmDate(QWidget* parent) : QDialog(parent)
     });
     setTabOrder(m_fields[0], m_fields[4]);
     setTabOrder(m_fields[4], m_fields[1]);
-    clsOleColor::setBackColor(this);
     Load();
 }
 
@@ -196,7 +186,7 @@ int frmDate::Show()
 
 void frmDate::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    frmEntryDialog::showEvent(event);
     Activate();
 }
 
@@ -224,49 +214,13 @@ int frmDate::IndexOf(QObject* field) const
     return -1;
 }
 
-bool frmDate::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && IndexOf(watched) >= 0) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            int code = Qt::Key_Escape;
-            if (modGloble::CommonFormKeyDown(this, code, SmartTextBox::ShiftOf(key)) || isHidden())
-                return true;
-        } else {
-            modGloble::setEscControlName(QString());
-            modGloble::setEscControlIndex(0);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmDate::keyPressEvent(QKeyEvent* event)
-{
-    // Esc and Enter are the fields' keys here, never the dialog's reject or default button.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmDate::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    QPainter p(this);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
 void frmDate::done(int result)
 {
     // The field in use is left as on any leaving, so the next use enters it afresh.
     if (QWidget* field = focusWidget())
         field->clearFocus();
     m_formHeadder.clear();
-    modGloble::setEscControlName(QString());
-    modGloble::setEscControlIndex(0);
-    QDialog::done(result);
+    frmEntryDialog::done(result);
 }
 
 bool frmDate::CarriesYear(const QString& text)

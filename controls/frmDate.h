@@ -1,6 +1,7 @@
 #pragma once
+#include "frmEntryDialog.h"
+
 #include <QDate>
-#include <QDialog>
 #include <vector>
 
 class QLabel;
@@ -10,7 +11,7 @@ class SmartTextBox;
 // amount or a range of numbers. The caller sets FormType and the presets, shows it with
 // Show(), and reads FormType back: 0 means confirmed, and the results are then in the same
 // properties. Dates given without a year are moved into the financial year.
-class frmDate : public QDialog
+class frmDate : public frmEntryDialog
 {
     Q_OBJECT
 public:
@@ -45,8 +46,6 @@ public:
     // Puts the controls in their designed state and then in the state of FormType.
     void Load();
 
-    QLabel* lblLabel(int index) const { return m_labels.at(index); }
-    SmartTextBox* txtSmartText(int index) const { return m_fields.at(index); }
 
     // The year test: the text carries its own year (three parts at its separator kind).
     static bool CarriesYear(const QString& text);
@@ -55,9 +54,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
 private:

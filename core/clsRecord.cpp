@@ -233,8 +233,10 @@ bool clsRecord::SaveOne()
             const std::vector<clsRecordColumn> columns = Columns();
             if (!Acceptable(keys, columns, *group))
                 return false;
-            // After the kind's check, which may settle it from the rows it read.
-            const bool inserting = Inserting();
+            // After the kind's check, which may settle it from the rows it read. A settings row
+            // shared by several records may have been written by another of them since this one
+            // was loaded: it is looked for, never inserted twice.
+            const bool inserting = m_kind == RowKind::Settings ? !RowExists(keys) : Inserting();
             CodeRestorer codes;
             if (inserting) {
                 for (const clsRecordColumn& key : keys) {
@@ -496,6 +498,18 @@ QVariant clsRecord::StoredColumn(const QString& column)
     if (Ado().EmptyRS(rs))
         return QVariant();
     return rs->Value(0);
+}
+
+bool clsRecord::RowExists(const std::vector<clsRecordColumn>& keys)
+{
+    clsSmartSQL& sql = NewStatement(clsSmartSQL::Select, m_table);
+    sql.AddField(keys.front().Name());
+    AddKeyCondition(sql, keys);
+    const std::shared_ptr<dbRecordset> rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+    const bool found = !Ado().EmptyRS(rs);
+    if (rs)
+        rs->Close();
+    return found;
 }
 
 qint64 clsRecord::CountRows(const QString& table, const QString& condition)

@@ -198,6 +198,8 @@ private:
     bool Inserting() const;
     void Refuse(const QString& message);
     QVariantList FixedKeyValues(QString& condition);
+    // Whether the row of the keys is stored now.
+    bool RowExists(const std::vector<clsRecordColumn>& keys);
 
     // Texts of the program's own that live as long as it does: a record of a list of many
     // thousands keeps no copies of them.

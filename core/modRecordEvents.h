@@ -81,5 +81,9 @@ void setSavedMasterMode(int mode);
 // is shown (set and reset by that other window).
 bool SubMasterOpen();
 void setSubMasterOpen(bool open);
+// How a dialog ended, as its opener reads it after the showing: the same shared answer,
+// "ESC" when the user cancelled. Openers empty it before showing.
+inline QString DialogReturn() { return SavedMasterName(); }
+inline void setDialogReturn(const QString& value) { setSavedMasterName(value); }
 
 } // namespace modGloble

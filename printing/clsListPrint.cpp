@@ -90,5 +90,5 @@ void clsListPrint::Write(const QString& fileName, const PrintOptions& options, c
     file.WriteLine(boldOn + clsPrintFile::LPad(texts.Footer, Width) + boldOff);
     file.WriteLine(clsPrintFile::LPad(QStringLiteral("=== End of List ==="), Width)
                    + clsPrintFile::Code(codes.P_FORM_FEED()));
-    file.Close();
+    file.CloseFile();
 }

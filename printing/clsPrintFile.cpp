@@ -9,7 +9,13 @@
 #include "dvError.h"
 #include "modCodePage.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QString Blank()
 {
@@ -24,18 +30,86 @@ QString Blank()
 
 } // namespace
 
-clsPrintFile::clsPrintFile(const QString& fileName) : m_path(PathOf(fileName)), m_file(m_path) {}
+clsPrintFile::clsPrintFile(const QString& name) : m_path(Resolve(name)) {}
 
 clsPrintFile::~clsPrintFile()
 {
-    // Never committed: the partial file goes, an older file of the name stays.
-    if (m_file.isOpen())
-        m_file.cancelWriting();
+    if (m_file)
+        Abandon();
 }
 
-QString clsPrintFile::PathOf(const QString& fileName)
+bool clsPrintFile::Open()
 {
-    return ProgramFolder::file(fileName);
+    m_failed = false;
+    m_file = std::make_unique<QSaveFile>(m_path);
+    if (!m_file->open(QIODevice::WriteOnly) || !m_file->setPermissions(OwnerOnly)) {
+        Abandon();
+        return false;
+    }
+    return true;
+}
+
+void clsPrintFile::WriteLine(const QByteArray& line)
+{
+    if (!m_file) {
+        m_failed = true;
+        return;
+    }
+    if (m_file->write(line) != line.size() || m_file->write("\r\n", 2) != 2)
+        m_failed = true;
+}
+
+void clsPrintFile::WriteLine(const QString& text)
+{
+    WriteLine(Encode(text));
+}
+
+bool clsPrintFile::Close()
+{
+    if (!m_file || m_failed) {
+        Abandon();
+        return false;
+    }
+    const bool done = m_file->commit();
+    m_file.reset();
+    return done;
+}
+
+void clsPrintFile::Abandon()
+{
+    if (m_file) {
+        m_file->cancelWriting();
+        m_file->commit();
+        m_file.reset();
+    }
+}
+
+QByteArray clsPrintFile::Encode(const QString& text)
+{
+    return modCodePage::ToWindows1252(text);
+}
+
+QString clsPrintFile::Decode(const QByteArray& bytes)
+{
+    return modCodePage::FromWindows1252(bytes);
+}
+
+QString clsPrintFile::Resolve(const QString& name)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    return ProgramFolder::file(name);
+}
+
+bool clsPrintFile::WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerOnly) || file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 QString clsPrintFile::Code(const QByteArray& code)
@@ -72,8 +146,8 @@ QString clsPrintFile::RPad(const QString& text, int width)
 
 void clsPrintFile::OpenFile(const PrintOptions& options)
 {
-    if (!m_file.open(QIODevice::WriteOnly))
-        Fail(m_path, m_file.errorString());
+    if (!Open())
+        Fail(m_path, QStringLiteral("the file cannot be made"));
     const clsConstants& codes = DataManager().Constants();
     LineCount = 0;
     PageNo = options.PageNumberingFrom;
@@ -103,22 +177,10 @@ void clsPrintFile::OpenFile(const PrintOptions& options)
     }
 }
 
-void clsPrintFile::WriteLine(const QString& line)
+void clsPrintFile::CloseFile()
 {
-    if (!m_file.isOpen())
-        Fail(m_path, QStringLiteral("the file is not open"));
-    QByteArray bytes = modCodePage::ToWindows1252(line);
-    bytes.append("\r\n", 2);
-    if (m_file.write(bytes) != bytes.size())
-        Fail(m_path, m_file.errorString());
-}
-
-void clsPrintFile::Close()
-{
-    if (!m_file.isOpen())
-        Fail(m_path, QStringLiteral("the file is not open"));
-    if (!m_file.commit())
-        Fail(m_path, m_file.errorString());
+    if (!Close())
+        Fail(m_path, QStringLiteral("the file could not be written"));
 }
 
 void clsPrintFile::WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff)

@@ -1,7 +1,9 @@
 #pragma once
+#include <QByteArray>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // The answers of the print options dialog that every printed list and report reads.
 struct PrintOptions
@@ -15,33 +17,51 @@ struct PrintOptions
     int PageNumberingFrom = 1;
 };
 
-// One print file of the program folder ("VchList.tmp", "AccBook.tmp"): lines of fixed-width
-// text with the printer codes of clsConstants inline, written as Windows-1252 bytes, each
-// ending in CR LF, and the frame that every layout shares: the line count and page number of
-// the print, the company header of the first page and the page break with its continuation
-// line.
+// One print file of the program folder ("VchList.tmp", "Inv.tmp") as its writer makes it:
+// whole lines of text in the Windows-1252 code page with the printer codes of clsConstants
+// between them, each line ending in CR LF; and the frame that every list layout shares: the
+// line count and page number of the print, the company header of the first page and the page
+// break with its continuation line.
 //
-// The file is written beside its final name and takes that name only on Close: a print that
-// fails half-way, or is given up, leaves any older file of the name as it was, and the caller,
-// which previews or prints only after a successful Close, never shows the older file.
-// Failures throw dvError (75 for a file that cannot be opened or written).
+// The file is readable by its owner only, and the old file of that name is replaced only when
+// Close succeeds; a print that failed leaves it as it was, and the caller, which previews or
+// prints only after a successful Close, never shows it.
+//
+//     clsPrintFile file(QStringLiteral("Trial.tmp"));
+//     if (!file.Open()) return false;
+//     file.WriteLine(constants.P_NEW_PAGE_STRING() + clsPrintFile::Encode(title));
+//     ...
+//     file.WriteLine(constants.P_FORM_FEED());
+//     return file.Close();
 class clsPrintFile
 {
 public:
-    // A file of the program folder.
-    explicit clsPrintFile(const QString& fileName);
+    // name: a file of the program folder ("Inv.tmp"), or an absolute path.
+    explicit clsPrintFile(const QString& name);
     ~clsPrintFile();
     clsPrintFile(const clsPrintFile&) = delete;
     clsPrintFile& operator=(const clsPrintFile&) = delete;
 
-    // Opens the file for writing and writes the company header of the first page: the print
-    // starts at PageNumberingFrom, the company name in double width (counted as two lines) or
-    // the printer reset alone, the address lines, and an empty line after either.
+    // The full path written.
+    const QString& Path() const { return m_path; }
+    // Starts the file. False when it cannot be made.
+    bool Open();
+    // Appends the bytes and CR LF.
+    void WriteLine(const QByteArray& line);
+    // Appends the text in Windows-1252 and CR LF.
+    void WriteLine(const QString& text);
+    // Puts the file in place of the old one. False, with the old one kept, when any write
+    // failed.
+    bool Close();
+
+    // ---- the list frame ----------------------------------------------------------------
+    // Opens the file and writes the company header of the first page: the print starts at
+    // PageNumberingFrom, the company name in double width (counted as two lines) or the
+    // printer reset alone, the address lines, and an empty line after either. Throws dvError
+    // (75) when the file cannot be made.
     void OpenFile(const PrintOptions& options);
-    // One line of text and codes.
-    void WriteLine(const QString& line);
-    // Ends the file: it replaces any older file of its name.
-    void Close();
+    // Close for the list frame: throws dvError (75) when the file could not be written.
+    void CloseFile();
 
     // Lines counted on the current page, and the current page number.
     int LineCount = 0;
@@ -59,15 +79,26 @@ public:
     static QString CompanyName();
     // Lines of a page: the open company's general setting, read again for every row.
     static int LinePerPage();
-    // The file's full path in the program folder.
-    static QString PathOf(const QString& fileName);
 
     // Alignment without cutting, as every layout pads (the printer codes count as characters).
     static QString CPad(const QString& text, int width);
     static QString LPad(const QString& text, int width);
     static QString RPad(const QString& text, int width);
 
+    // Text to the bytes of the print file and back. Every one of the 256 byte values has its
+    // character, so Decode(Encode(x)) keeps any text written from a print file.
+    static QByteArray Encode(const QString& text);
+    static QString Decode(const QByteArray& bytes);
+    // The path of a print file named relative to the program folder; an absolute path stays
+    // as it is.
+    static QString Resolve(const QString& name);
+    // Writes bytes as a whole file readable by its owner only. False when it could not.
+    static bool WriteWhole(const QString& path, const QByteArray& bytes);
+
 private:
+    void Abandon();
+
     QString m_path;
-    QSaveFile m_file;
+    std::unique_ptr<QSaveFile> m_file;
+    bool m_failed = false;
 };

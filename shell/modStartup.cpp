@@ -19,6 +19,7 @@
 #include "frmUtilVchType.h"
 #include "modCreateCompany.h"
 #include "modMasterWindows.h"
+#include "modPrintingWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,7 @@ void RegisterWindows()
     frmTransBillByBill::Register();
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
+    modPrintingWindows::Register();
 }
 
 } // namespace modGloble

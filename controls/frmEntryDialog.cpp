@@ -1,0 +1,176 @@
+#include "frmEntryDialog.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "modCommon.h"
+#include "modCommonKeys.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+QRect frmEntryDialog::TwipRect(int left, int top, int width, int height)
+{
+    return QRect(left / Twips, top / Twips, width / Twips, height / Twips);
+}
+
+frmEntryDialog::frmEntryDialog(QWidget* parent, const char* objectName, int widthTwips, int heightTwips,
+                               bool frameless)
+    : QDialog(parent, frameless ? Qt::Dialog | Qt::FramelessWindowHint : Qt::WindowFlags(Qt::Dialog)),
+      m_widthTwips(widthTwips), m_heightTwips(heightTwips)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(236, 233, 216));
+    setPalette(background);
+    setAutoFillBackground(true);
+    SetClientTwips(widthTwips, heightTwips);
+}
+
+SmartTextBox* frmEntryDialog::txtSmartText(int index) const
+{
+    return findChild<SmartTextBox*>(QStringLiteral("txtSmartText_%1").arg(index));
+}
+
+SmartTextBox* frmEntryDialog::txtSmartCombo(int index) const
+{
+    return findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo_%1").arg(index));
+}
+
+SmartComboList* frmEntryDialog::vsfSmartCombo(int index) const
+{
+    return findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_%1").arg(index));
+}
+
+QLabel* frmEntryDialog::lblLabel(int index) const
+{
+    return findChild<QLabel*>(QStringLiteral("lblLabel_%1").arg(index));
+}
+
+QPushButton* frmEntryDialog::cmdSmartButton(int index) const
+{
+    return findChild<QPushButton*>(QStringLiteral("cmdSmartButton_%1").arg(index));
+}
+
+void frmEntryDialog::SetClientTwips(int widthTwips, int heightTwips)
+{
+    m_widthTwips = widthTwips;
+    m_heightTwips = heightTwips;
+    setFixedSize(widthTwips / Twips, heightTwips / Twips);
+}
+
+void frmEntryDialog::MoveTop(QWidget* control, int topTwips)
+{
+    control->move(control->x(), topTwips / Twips);
+}
+
+QLabel* frmEntryDialog::AddLabel(const QString& name, const QString& caption, const QRect& place)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    return label;
+}
+
+SmartTextBox* frmEntryDialog::AddText(int index, const QString& tag, const QRect& place, int maxLength)
+{
+    auto* field = new SmartTextBox(this, EntryFamily::TextBox);
+    field->setObjectName(QStringLiteral("txtSmartText_%1").arg(index));
+    field->setTag(tag);
+    field->setMaxLength(maxLength);
+    field->setGeometry(place);
+    field->installEventFilter(this);
+    return field;
+}
+
+SmartTextBox* frmEntryDialog::AddCombo(int index, const QRect& place, int listHeightTwips, int pageRows)
+{
+    auto* field = new SmartTextBox(this, EntryFamily::ComboBox);
+    field->setObjectName(QStringLiteral("txtSmartCombo_%1").arg(index));
+    field->setGeometry(place);
+    field->installEventFilter(this);
+    auto* list = new SmartComboList(this);
+    list->setObjectName(QStringLiteral("vsfSmartCombo_%1").arg(index));
+    list->setGeometry(place.left(), place.bottom() + 1, place.width(), listHeightTwips / Twips);
+    list->setTag(QString::number(pageRows));
+    list->setCols(2);
+    list->setColWidth(0, place.width() * Twips);
+    list->setColWidth(1, 0);
+    list->hide();
+    field->setList(list);
+    return field;
+}
+
+QPushButton* frmEntryDialog::AddButton(int index, const QString& caption, const QRect& place)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QStringLiteral("cmdSmartButton_%1").arg(index));
+    button->setGeometry(place);
+    // Enter moves between the fields; it presses the button only when the button has the focus.
+    button->setAutoDefault(false);
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (!m_confirming) {
+            m_confirming = true;
+            ConfirmCommand();
+            m_confirming = false;
+        }
+    });
+    return button;
+}
+
+bool frmEntryDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F12 && !m_confirming) {
+        m_confirming = true;
+        const QPointer<frmEntryDialog> alive = this;
+        const bool confirmed = ConfirmCommand();
+        if (alive)
+            m_confirming = false;
+        if (confirmed) {
+            modGloble::setEscControlName(QString());
+            modGloble::setEscControlIndex(0);
+            return true;
+        }
+    }
+    const QPointer<frmEntryDialog> alive = this;
+    int keyCode = key->key();
+    const bool closed = modGloble::CommonFormKeyDown(this, keyCode, SmartTextBox::ShiftOf(key));
+    if (!alive || closed || isHidden() || keyCode == 0)
+        return true;
+    // Esc goes on to the field, which undoes its edit.
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmEntryDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Esc and Enter are the fields' keys here, never the dialog's reject or default button.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmEntryDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmEntryDialog::done(int result)
+{
+    modGloble::setEscControlName(QString());
+    modGloble::setEscControlIndex(0);
+    if (result == QDialog::Rejected)
+        Cancelled();
+    QDialog::done(result);
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <QDialog>
+#include <QRect>
+
+class QLabel;
+class QPushButton;
+class SmartComboList;
+class SmartTextBox;
+
+// The frame of the small modal dialogs (the range dialog, "Printing Settings", the report
+// print options): a rectangle along the edges, the program's background, controls placed in
+// twips as designed, typed-entry fields, and the keys:
+//  - the window sees every key of its fields and buttons first; Esc twice on the same field
+//    cancels (the first Esc is also the field's own: it undoes the field's edit); any other
+//    key forgets the first Esc; F10 starts the calculator;
+//  - F12, wherever the focus is, is the dialog's ConfirmCommand() when it has one;
+//  - Esc and Enter never reject or press a default button by themselves.
+// A kind supplies ConfirmCommand() and, where a cancel must leave word, Cancelled().
+class frmEntryDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // 15 twips to a pixel.
+    static constexpr int Twips = 15;
+    static QRect TwipRect(int left, int top, int width, int height);
+
+    // The controls by their names and indexes (txtSmartText_3).
+    SmartTextBox* txtSmartText(int index) const;
+    SmartTextBox* txtSmartCombo(int index) const;
+    SmartComboList* vsfSmartCombo(int index) const;
+    QLabel* lblLabel(int index) const;
+    QPushButton* cmdSmartButton(int index) const;
+
+    // The client area in twips, as the kind's layout has grown it.
+    int WidthTwips() const { return m_widthTwips; }
+    int HeightTwips() const { return m_heightTwips; }
+
+protected:
+    // frameless: no title bar (the rectangle frames it).
+    frmEntryDialog(QWidget* parent, const char* objectName, int widthTwips, int heightTwips, bool frameless = true);
+
+    // The confirming command of F12 (and of the buttons that call it); false when the dialog
+    // has none, and F12 then goes to the field.
+    virtual bool ConfirmCommand() { return false; }
+    // The dialog was closed without being confirmed.
+    virtual void Cancelled() {}
+
+    QLabel* AddLabel(const QString& name, const QString& caption, const QRect& place);
+    SmartTextBox* AddText(int index, const QString& tag, const QRect& place, int maxLength = 0);
+    // A pick-list field (txtSmartCombo) with its drop-down list (vsfSmartCombo) below it:
+    // two columns, the first shown; rows per page in the list's tag.
+    SmartTextBox* AddCombo(int index, const QRect& place, int listHeightTwips, int pageRows);
+    // A button (cmdSmartButton) that runs ConfirmCommand().
+    QPushButton* AddButton(int index, const QString& caption, const QRect& place);
+    void SetClientTwips(int widthTwips, int heightTwips);
+
+    // Moves a control to a top in twips.
+    static void MoveTop(QWidget* control, int topTwips);
+
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    int m_widthTwips;
+    int m_heightTwips;
+    bool m_confirming = false;
+};

@@ -1,0 +1,647 @@
+#include "frmPrintPreview.h"
+
+#include "ProgramFolder.h"
+#include "SmartComboList.h"
+#include "SmartStatusBar.h"
+#include "SmartTextBox.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsInformation.h"
+#include "clsPageDocument.h"
+#include "clsPageFormatter.h"
+#include "clsPagePrinter.h"
+#include "clsPrintFile.h"
+#include "clsPrintPages.h"
+#include "clsPrintSetting.h"
+#include "clsRtfWriter.h"
+#include "clsTextModePrinter.h"
+#include "clsWindowOpener.h"
+#include "frmDate.h"
+#include "frmPrintSetting.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modCommonKeys.h"
+#include "modPrintFileToPrinter.h"
+#include "modRecordEvents.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <set>
+
+namespace {
+
+constexpr int MaxCopies = 999;
+constexpr int MinZoom = 10;
+constexpr int MaxZoom = 400;
+
+const clsConstants& Codes()
+{
+    static const clsConstants codes;
+    return HasDataManager() ? DataManager().Constants() : codes;
+}
+
+void Tell(const QString& text, int icon = clsInformation::IconWarning)
+{
+    modGloble::ShowMessage(text, icon, clsInformation::StyleOk);
+}
+
+QString NothingPrintedText(int first, int last)
+{
+    return QStringLiteral("Nothing was printed: the file has no page from page %1 to page %2.").arg(first).arg(last);
+}
+
+} // namespace
+
+frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent), m_pages(std::make_unique<clsPrintPages>())
+{
+    setObjectName(QStringLiteral("frmPrintPreview"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(236, 233, 216));
+    setPalette(background);
+    setAutoFillBackground(true);
+    resize(900, 700);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildToolbar();
+    layout->addWidget(m_toolbar);
+    m_page = new QTextEdit(this);
+    m_page->setObjectName(QStringLiteral("txtPage"));
+    m_page->setReadOnly(true);
+    m_page->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_page->setLineWrapMode(QTextEdit::NoWrap);
+    m_page->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_page->installEventFilter(this);
+    layout->addWidget(m_page, 1);
+    m_status = new SmartStatusBar(this);
+    m_status->setObjectName(QStringLiteral("SmartStatusBar1"));
+    m_status->setMinimumHeight(22);
+    layout->addWidget(m_status);
+    BuildPopup();
+    connect(m_page, &QTextEdit::customContextMenuRequested, this, [this](const QPoint& at) {
+        for (QAction* action : m_popup->actions())
+            if (action->objectName() == QLatin1String("mnuPopupSub_25"))
+                action->setEnabled(m_page->textCursor().hasSelection());
+        m_popup->popup(m_page->viewport()->mapToGlobal(at));
+    });
+}
+
+frmPrintPreview::~frmPrintPreview() = default;
+
+void frmPrintPreview::BuildToolbar()
+{
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const struct
+    {
+        const char* key;
+        const char* tip;
+        std::function<void()> command;
+    } buttons[] = {
+        {"Print", "Print File", [this] { PrintFile(); }},
+        {"Save", "Save Current File", [this] { SaveFile(); }},
+        {"PrintSetup", "Change Printing Mode", [this] { ChangePrintingMode(); }},
+        {"First", "Go To First Page", [this] { GoTo(1); }},
+        {"Prev", "Go To Previous Page", [this] { GoTo(m_currentPage - 1); }},
+        {"Next", "Go To Next Page", [this] { GoTo(m_currentPage + 1); }},
+        {"Last", "Go To Last Page", [this] { GoTo(PageCount()); }},
+        {"GoTo", "Go To Selected Page", [this] { GoTo(PageBoxNumber()); }},
+    };
+    for (const auto& b : buttons) {
+        QAction* action = m_toolbar->addAction(QString::fromLatin1(b.key));
+        action->setObjectName(QString::fromLatin1(b.key));
+        action->setToolTip(QString::fromLatin1(b.tip));
+        const auto command = b.command;
+        connect(action, &QAction::triggered, this,
+                [this, command] { RunCommand(QStringLiteral("Toolbar1_ButtonClick"), command); });
+    }
+    m_toolbar->addSeparator();
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new SmartTextBox(m_toolbar, EntryFamily::TextBox1);
+        box->setObjectName(QStringLiteral("txtSmartText1_%1").arg(i));
+        box->setTag(QStringLiteral("NN"));
+        box->setText(QStringLiteral("1"));
+        box->setAlignmentRight(i != 2);
+        box->setFixedWidth(i == 2 ? 160 : 60);
+        m_toolbar->addWidget(box);
+        box->installEventFilter(this);
+    }
+    txtSmartText1(0)->setEnabled(false);
+    txtSmartText1(2)->setEnabled(false);
+    txtSmartText1(2)->setFrame(false);
+    txtSmartText1(2)->setFocusPolicy(Qt::NoFocus);
+    SmartTextBox* pageBox = txtSmartText1(1);
+    connect(pageBox, &SmartTextBox::KeyDown, this, [this](int& keyCode, int) { PageBoxKeyDown(keyCode); });
+    connect(pageBox, &SmartTextBox::Validate, this, [this](bool& cancel) { PageBoxValidate(cancel); });
+}
+
+void frmPrintPreview::BuildPopup()
+{
+    m_popup = new QMenu(QStringLiteral("PopUp"), this);
+    m_popup->setObjectName(QStringLiteral("mnuPopup"));
+    const auto add = [this](int index, const QString& caption, const QKeySequence& shortcut,
+                            const std::function<void()>& command) {
+        QAction* action = m_popup->addAction(caption);
+        action->setObjectName(QStringLiteral("mnuPopupSub_%1").arg(index));
+        action->setShortcut(shortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, this,
+                [this, command] { RunCommand(QStringLiteral("mnuPopupSub_Click"), command); });
+    };
+    add(1, QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")), [this] { CopySelection(true); });
+    add(3, QStringLiteral("Copy &Text"), QKeySequence(), [this] { CopySelection(false); });
+    m_popup->addSeparator()->setObjectName(QStringLiteral("mnuPopupSub_10"));
+    add(15, QStringLiteral("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")), [this] { m_page->selectAll(); });
+    m_popup->addSeparator()->setObjectName(QStringLiteral("mnuPopupSub_20"));
+    add(25, QStringLiteral("&Print"), QKeySequence(), [this] { PrintSelection(); });
+}
+
+SmartTextBox* frmPrintPreview::txtSmartText1(int index) const
+{
+    return findChild<SmartTextBox*>(QStringLiteral("txtSmartText1_%1").arg(index));
+}
+
+QAction* frmPrintPreview::Button(const QString& key) const
+{
+    for (QAction* action : m_toolbar->actions())
+        if (action->objectName() == key)
+            return action;
+    return nullptr;
+}
+
+// ---- loading and pages ----------------------------------------------------------------------
+
+void frmPrintPreview::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded)
+        Load();
+}
+
+bool frmPrintPreview::Load()
+{
+    m_loaded = true;
+    ShowBusy(QStringLiteral("Loading . . ."));
+    try {
+        m_setting = std::make_unique<clsPrintSetting>();
+        m_setting->Load1();
+        m_printingMode = m_setting->PrintingMode();
+        m_orientation = m_setting->PaperOrientation();
+        if (m_copies == 0)
+            m_copies = 1;
+        if (!m_fileName.isEmpty()) {
+            setWindowTitle(QStringLiteral("Print Preview - ") + m_windowCaption);
+            const QString path = clsPrintFile::Resolve(m_fileName);
+            if (!m_pages->Load(path)) {
+                HideBusy();
+                modGloble::ShowMessage(QStringLiteral("Specified File Not Found\r\n") + path,
+                                       clsInformation::IconWarning, clsInformation::StyleOk);
+                return false;
+            }
+            txtSmartText1(2)->setText(QStringLiteral("Total Page : ") + QString::number(PageCount()));
+            m_currentPage = 1;
+            LoadPage(1, true);
+        }
+        SetNavigationButtons();
+        m_status->setMessage(QStringLiteral("(With Alt) Home=>First Page  End=>Last Page  PageUp=>Previous Page  "
+                                            "PageDown=>Next Page  P=>Print  S=>Save T=>Mode"));
+        HideBusy();
+        return true;
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("Form_Load"));
+    }
+    HideBusy();
+    return false;
+}
+
+int frmPrintPreview::CountPages() const
+{
+    return m_pages->CountPages();
+}
+
+int frmPrintPreview::PageCount() const
+{
+    return m_pages->PageCount();
+}
+
+bool frmPrintPreview::LoadPage(int page, bool show)
+{
+    const std::optional<QByteArray> bytes = m_pages->Page(page);
+    if (!bytes)
+        return false;
+    if (!show)
+        return true;
+    clsPageDocument::Fill(*m_page->document(), clsPageFormatter::FormatPage(*bytes, Codes()));
+    m_page->moveCursor(QTextCursor::Start);
+    txtSmartText1(0)->setText(QString::number(page));
+    m_currentPage = page;
+    return true;
+}
+
+void frmPrintPreview::SetNavigationButtons()
+{
+    const int count = PageCount();
+    Button(QStringLiteral("First"))->setEnabled(m_currentPage != 1);
+    Button(QStringLiteral("Prev"))->setEnabled(m_currentPage >= 2);
+    Button(QStringLiteral("Next"))->setEnabled(m_currentPage < count);
+    Button(QStringLiteral("Last"))->setEnabled(m_currentPage != count);
+}
+
+void frmPrintPreview::GoTo(int page)
+{
+    if (page == m_currentPage || !LoadPage(page, true))
+        return;
+    SetNavigationButtons();
+}
+
+int frmPrintPreview::PageBoxNumber() const
+{
+    bool ok = false;
+    const int number = txtSmartText1(1)->Text().trimmed().left(9).toInt(&ok);
+    return ok ? number : 0;
+}
+
+void frmPrintPreview::PageBoxKeyDown(int& keyCode)
+{
+    if (keyCode == 13)
+        RunCommand(QStringLiteral("txtSmartText1_KeyDown"), [this] { GoTo(PageBoxNumber()); });
+}
+
+void frmPrintPreview::PageBoxValidate(bool& cancel)
+{
+    const int number = PageBoxNumber();
+    if (number <= 0 || number > PageCount())
+        cancel = true;
+}
+
+// ---- keys ----------------------------------------------------------------------------------
+
+void frmPrintPreview::RunCommand(const QString& procedure, const std::function<void()>& command)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        command();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        modGloble::ReportError(objectName(), procedure);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+bool frmPrintPreview::WindowKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        close();
+        return true;
+    }
+    if (event->key() == Qt::Key_F10) {
+        int keyCode = Qt::Key_F10;
+        modGloble::CommonFormKeyDown(this, keyCode, 0);
+        return true;
+    }
+    if (modifiers != Qt::AltModifier)
+        return false;
+    std::function<void()> command;
+    switch (event->key()) {
+    case Qt::Key_P: command = [this] { PrintFile(); }; break;
+    case Qt::Key_S: command = [this] { SaveFile(); }; break;
+    case Qt::Key_T: command = [this] { ChangePrintingMode(); }; break;
+    case Qt::Key_Home:
+        command = [this] {
+            if (Button(QStringLiteral("First"))->isEnabled())
+                GoTo(1);
+        };
+        break;
+    case Qt::Key_PageDown:
+        command = [this] {
+            if (Button(QStringLiteral("Next"))->isEnabled())
+                GoTo(m_currentPage + 1);
+        };
+        break;
+    case Qt::Key_PageUp:
+        command = [this] {
+            if (Button(QStringLiteral("Prev"))->isEnabled())
+                GoTo(m_currentPage - 1);
+        };
+        break;
+    case Qt::Key_End:
+        command = [this] {
+            if (Button(QStringLiteral("Last"))->isEnabled())
+                GoTo(PageCount());
+        };
+        break;
+    default: return false;
+    }
+    RunCommand(QStringLiteral("Form_KeyDown"), command);
+    return true;
+}
+
+bool frmPrintPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && WindowKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPrintPreview::keyPressEvent(QKeyEvent* event)
+{
+    if (WindowKey(event)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// ---- printing -------------------------------------------------------------------------------
+
+void frmPrintPreview::PrintFile()
+{
+    if (!m_loaded && !Load())
+        return;
+    if (m_printingMode != TextMode)
+        PrintWindowsMode();
+    else
+        PrintDosMode();
+}
+
+void frmPrintPreview::PrintBytes(const QByteArray& bytes, int copies)
+{
+    QTemporaryFile file(ProgramFolder::path() + QStringLiteral("/Page-XXXXXX.tmp"));
+    file.setAutoRemove(false);
+    if (!file.open() || file.write(bytes) != bytes.size()) {
+        file.remove();
+        Tell(QStringLiteral("Nothing was printed: the pages could not be written in the program folder."),
+             clsInformation::IconStop);
+        return;
+    }
+    const QString path = file.fileName();
+    file.close();
+    clsTextModePrinter::Instance().Print(clsTextModePrinter::Method::Raw, path, copies, true);
+}
+
+void frmPrintPreview::PrintDosMode()
+{
+    frmDate range(this);
+    range.setFormType(frmDate::PageRange);
+    range.setStartingNumber(m_currentPage);
+    range.setEndingNumber(PageCount());
+    if (range.Show() != 0)
+        return;
+    const int first = int(range.StartingNumber());
+    const int last = int(range.EndingNumber());
+    const auto pages = clsPrintPages::Bounded(first, last, PageCount());
+    if (!pages) {
+        Tell(NothingPrintedText(first, last));
+        return;
+    }
+    if (pages->First == 1 && pages->Last == PageCount())
+        clsTextModePrinter::Instance().Print(clsTextModePrinter::Method::Raw, clsPrintFile::Resolve(m_fileName),
+                                             m_copies);
+    else
+        PrintBytes(m_pages->PagesBytes(pages->First, pages->Last), m_copies);
+}
+
+QString frmPrintPreview::PdfFile() const
+{
+    const QString base = QFileInfo(m_fileName.isEmpty() ? QStringLiteral("Print") : m_fileName).completeBaseName();
+    return ProgramFolder::path() + QLatin1Char('/') + base + QStringLiteral(".pdf");
+}
+
+QString frmPrintPreview::PageFont() const
+{
+    return m_setting ? m_setting->PrintFontName() : QString();
+}
+
+void frmPrintPreview::TellPrinted(int pages, const QString& printerName, const QString& error)
+{
+    if (pages == 0) {
+        Tell(error.isEmpty() ? QStringLiteral("Nothing was printed.") : QStringLiteral("Nothing was printed: ") + error,
+             clsInformation::IconStop);
+        return;
+    }
+    if (printerName == clsPagePrinter::PdfPrinterName())
+        Tell(QStringLiteral("The print was saved as %1").arg(PdfFile()));
+}
+
+void frmPrintPreview::PrintWindowsMode()
+{
+    frmPrintSetting dialog(this);
+    dialog.setFormType(frmPrintSetting::PrintingSettings);
+    dialog.setStartingNumber(m_currentPage);
+    dialog.setEndingNumber(PageCount());
+    dialog.Load();
+    m_setting->Load1();
+    dialog.txtSmartCombo(1)->setText(m_setting->PrinterName());
+    dialog.setFontName(m_setting->PrintFontName());
+    dialog.txtSmartCombo(3)->setText(m_orientation);
+    dialog.txtSmartText(4)->setText(QString::number(m_setting->ZoomIn()));
+    dialog.txtSmartText(7)->setText(QString::number(m_copies));
+    dialog.AssineValues();
+    dialog.exec();
+    if (dialog.FormType() != 0)
+        return;
+
+    const int zoom = std::clamp(dialog.Zoom() == 0 ? 100 : dialog.Zoom(), MinZoom, MaxZoom);
+    m_setting->Events().ControlToClass = [&](bool&) {
+        const SmartComboList* printers = dialog.vsfSmartCombo(1);
+        m_setting->setPrinterName(dialog.PrinterName());
+        m_setting->setPrinterCode(printers->Row() >= 0 ? qint16(printers->TextMatrix(printers->Row(), 1).toInt()) : -1);
+        m_setting->setPrintFontName(dialog.FontName());
+        m_setting->setZoomIn(qint16(zoom));
+        m_setting->setPrintingMode(m_printingMode);
+        m_orientation = dialog.OrientationText();
+    };
+    m_setting->Save1();
+    m_setting->Events().ControlToClass = nullptr;
+
+    m_copies = std::clamp(dialog.Copies(), 1, MaxCopies);
+    clsPagePrinter::Job job;
+    // The printer is the one named, wherever it now stands in the list of printers.
+    job.PrinterName = dialog.PrinterName();
+    job.PdfFile = PdfFile();
+    job.FontName = dialog.FontName();
+    job.Zoom = zoom;
+    job.Orientation = dialog.OrientationCode() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    job.Copies = m_copies;
+    job.First = dialog.StartingNumber();
+    job.Last = dialog.EndingNumber();
+    job.Title = m_windowCaption;
+    const auto pages = clsPrintPages::Bounded(job.First, job.Last, PageCount());
+    if (!pages) {
+        Tell(NothingPrintedText(job.First, job.Last));
+        return;
+    }
+    QString error;
+    TellPrinted(clsPagePrinter::Print(*m_pages, job, &error), job.PrinterName, error);
+}
+
+bool frmPrintPreview::PrintInWindowMode()
+{
+    try {
+        m_setting = std::make_unique<clsPrintSetting>();
+        m_setting->Load1();
+        const QString printer = m_setting->PrinterName();
+        if (printer.isEmpty() || !clsPagePrinter::IsAvailable(printer))
+            return false;
+        if (!m_loaded && !Load())
+            return false;
+        clsPagePrinter::Job job;
+        job.PrinterName = printer;
+        job.PdfFile = PdfFile();
+        job.FontName = m_setting->PrintFontName();
+        job.Zoom = m_setting->ZoomIn() > 0 ? m_setting->ZoomIn() : 100;
+        job.Orientation = QPageLayout::Portrait;
+        job.Copies = m_copies;
+        job.First = 1;
+        job.Last = PageCount();
+        job.Title = m_fileName;
+        QString error;
+        const int printed = clsPagePrinter::Print(*m_pages, job, &error);
+        if (printed == 0)
+            return false;
+        TellPrinted(printed, printer, error);
+        return true;
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("PrintInWindowMode"));
+    }
+    return false;
+}
+
+void frmPrintPreview::PrintSelection()
+{
+    const QTextCursor cursor = m_page->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    if (m_printingMode != TextMode) {
+        if (!m_setting)
+            return;
+        const QString printer = m_setting->PrinterName();
+        if (!clsPagePrinter::IsAvailable(printer)) {
+            modGloble::ShowMessage(modRegister::CheckPrinterSettingsText(), clsInformation::IconStop,
+                                   clsInformation::StyleOk);
+            return;
+        }
+        QTextDocument selection;
+        QTextCursor(&selection).insertFragment(cursor.selection());
+        clsPagePrinter::Job job;
+        job.PrinterName = printer;
+        job.PdfFile = PdfFile();
+        job.Zoom = m_setting->ZoomIn() > 0 ? m_setting->ZoomIn() : 100;
+        job.Title = m_windowCaption;
+        QString error;
+        TellPrinted(clsPagePrinter::PrintDocument(selection, job, &error) ? 1 : 0, printer, error);
+        return;
+    }
+    // Text mode sends one size only, with the code that gives it on paper.
+    std::set<int> sizes;
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    for (QTextBlock block = m_page->document()->findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() <= start || fragment.position() >= end)
+                continue;
+            sizes.insert(qRound(fragment.charFormat().fontPointSize()));
+        }
+    }
+    if (sizes.size() > 1) {
+        Tell(QStringLiteral("Selected Text Must Be In Same\r\nFont Size for Dos Printing"));
+        return;
+    }
+    QString text = cursor.selectedText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    if (text.endsWith(QStringLiteral("\r\n")))
+        text.chop(2);
+    // Control bytes shown as their pictures go back as the bytes.
+    for (QChar& c : text)
+        if (c.unicode() >= 0x2400 && c.unicode() < 0x2420)
+            c = QChar(char16_t(c.unicode() - 0x2400));
+    QByteArray line = clsPrintFile::Encode(text);
+    const clsConstants& k = Codes();
+    const int size = sizes.empty() ? clsPrintRun::NormalSize : *sizes.begin();
+    if (size == 7)
+        line = k.P_CONDENSE_ON() + line + k.P_CONDENSE_OFF();
+    else if (size == 8)
+        line = k.P_CPI12_ON() + line + k.P_CPI12_OFF();
+    else if (size == 20)
+        line = k.P_DRAW_WIDE_ON() + line + k.P_DRAW_WIDE_OFF();
+    PrintBytes(line + QByteArrayLiteral("\r\n"), 1);
+}
+
+void frmPrintPreview::CopySelection(bool richText)
+{
+    const QTextCursor cursor = m_page->textCursor();
+    if (!cursor.hasSelection())
+        return;
+    const QTextDocumentFragment fragment = cursor.selection();
+    auto* data = new QMimeData;
+    data->setText(fragment.toPlainText());
+    if (richText) {
+        QTextDocument selection;
+        QTextCursor(&selection).insertFragment(fragment);
+        data->setHtml(fragment.toHtml());
+        data->setData(QStringLiteral("text/rtf"),
+                      clsRtfWriter::Write(clsPageDocument::Runs(selection), clsPageDocument::FixedPitchFamily()));
+    }
+    QApplication::clipboard()->setMimeData(data);
+}
+
+// ---- saving and the printing mode -------------------------------------------------------------
+
+void frmPrintPreview::SaveFile()
+{
+    modGloble::setSavedMasterName(QString());
+    QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("SAVE_FILE_AS")}};
+    if (!clsWindowOpener::Open(QStringLiteral("frmUtilitySaveFile"), properties, this, QStringLiteral("Save File As")))
+        return;
+    const QString name = modGloble::SavedMasterName();
+    if (name.isEmpty())
+        return;
+    SaveAs(name, modGloble::SavedMasterMode());
+}
+
+bool frmPrintPreview::SaveAs(const QString& name, int format)
+{
+    if (format != 1 && format != 2)
+        return false;
+    const QString path = QDir::isAbsolutePath(name) ? name : ProgramFolder::path() + QLatin1Char('/') + name;
+    const clsPrintRuns runs = clsPageFormatter::FormatPage(m_pages->Bytes(), Codes());
+    const QByteArray content = format == 1 ? clsPageFormatter::PlainText(runs).toUtf8()
+                                           : clsRtfWriter::Write(runs, clsPageDocument::FixedPitchFamily());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        Tell(QStringLiteral("The file could not be written:\r\n") + path, clsInformation::IconStop);
+        return false;
+    }
+    return true;
+}
+
+void frmPrintPreview::ChangePrintingMode()
+{
+    QVariantMap properties{{QStringLiteral("FormType"), 50}, {QStringLiteral("MasterCode1"), int(m_printingMode)}};
+    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this, QStringLiteral("Printing Mode")))
+        return;
+    m_printingMode = properties.value(QStringLiteral("MasterCode1")).toInt() != 0 ? WindowsMode : TextMode;
+    if (m_setting)
+        m_setting->UpdatePrintingMode(m_printingMode);
+}

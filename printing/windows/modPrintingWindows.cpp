@@ -1,0 +1,25 @@
+#include "modPrintingWindows.h"
+
+#include "clsWindowOpener.h"
+#include "frmPrintOptions.h"
+#include "frmPrintPreview.h"
+#include "frmPrintSetting.h"
+#include "modPrintFileToPrinter.h"
+
+namespace modPrintingWindows {
+
+void Register()
+{
+    clsWindowOpener::Register(QStringLiteral("frmPrintPreview"), [](QWidget* owner) { return new frmPrintPreview(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmPrintSetting"), [](QWidget* owner) { return new frmPrintSetting(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmPrintOptions"), [](QWidget* owner) { return new frmPrintOptions(owner); });
+    // A preview of its own for each print, never shown; the one the user may have open stays.
+    modRegister::SetPageModePrinter([](const QString& strFileName, qint16 intCopies) {
+        frmPrintPreview preview;
+        preview.setNoOfCopies(intCopies);
+        preview.setFileName(strFileName);
+        return preview.PrintInWindowMode();
+    });
+}
+
+} // namespace modPrintingWindows
