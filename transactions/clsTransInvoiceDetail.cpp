@@ -3,10 +3,8 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsDataManager.h"
 #include "clsError.h"
-#include "clsInformation.h"
 #include "clsMaster.h"
 #include "clsRecordColumn.h"
-#include "clsVoucherChain.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
@@ -161,63 +159,30 @@ bool clsTransInvoiceDetail::Load1()
 
 bool clsTransInvoiceDetail::Save()
 {
-    dbConnection* db = Connection();
-    if (!db) {
-        clsVoucherChain::FailCurrent();
-        return false;
-    }
     m_serialNumber = 0;
-    QString refusal;
-    bool frozen = false;
-    try {
-        dbGroupTransaction group(*db);
-        int lastLine = 0;
-        int lines = 0;
-        const bool saved = m_events.SaveRows(
-            [&] {
-                if (Frozen(m_vchDate)) {
-                    frozen = true;
-                    return false;
-                }
-                // A line the window did not fill would repeat the line before it.
-                if (++lines > MaxLines || m_serialNumber <= lastLine || m_itemCode == 0) {
-                    refusal = QStringLiteral("Item line %1 could not be saved: the line has no item of its own.\r\n"
-                                             "Nothing of the voucher was saved.")
-                                  .arg(lastLine + 1);
-                    return false;
-                }
-                SaveData(*db);
-                if (m_vchType == 5)
-                    SaveData3(*db);
-                lastLine = m_serialNumber;
-                return true;
-            },
-            [&] {
-                // The item tax, once, when the items' own accounts take the sale or purchase.
-                if (SalePurchAccountOfItem() && !IsZeroAmount(m_itemTaxAmt)) {
-                    double amount = 0;
-                    if (m_vchType == 2 || m_vchType == 3)
-                        amount = -m_itemTaxAmt;
-                    else if (m_vchType == 9 || m_vchType == 10)
-                        amount = m_itemTaxAmt;
-                    if (amount != 0)
-                        SaveData1(*db, m_serialNumber + 1, TaxAccountCode(), amount);
-                }
-                group.commit();
-                return true;
-            });
-        if (saved)
-            return true;
-        group.rollback();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Save"));
-    }
-    clsVoucherChain::FailCurrent();
-    if (frozen)
-        RefuseFrozen(m_vchDate);
-    else if (!refusal.isEmpty())
-        DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk);
-    return false;
+    VoucherRowSave save;
+    save.object = kObject;
+    save.rowName = QStringLiteral("Item line");
+    save.rowContent = QStringLiteral("item");
+    save.vchDate = m_vchDate;
+    save.maxRows = MaxLines;
+    save.serialNumber = [this] { return long(m_serialNumber); };
+    save.filled = [this] { return m_itemCode != 0; };
+    save.writeRow = [this](dbConnection& db) {
+        SaveData(db);
+        if (m_vchType == 5)
+            SaveData3(db);
+    };
+    save.finish = [this](dbConnection& db) {
+        // The item tax, once, when the items' own accounts take the sale or purchase.
+        if (!SalePurchAccountOfItem() || IsZeroAmount(m_itemTaxAmt))
+            return;
+        if (m_vchType == 2 || m_vchType == 3)
+            SaveData1(db, m_serialNumber + 1, TaxAccountCode(), -m_itemTaxAmt);
+        else if (m_vchType == 9 || m_vchType == 10)
+            SaveData1(db, m_serialNumber + 1, TaxAccountCode(), m_itemTaxAmt);
+    };
+    return SaveVoucherRows(m_events, save);
 }
 
 void clsTransInvoiceDetail::SaveData(dbConnection& db)
@@ -251,47 +216,7 @@ void clsTransInvoiceDetail::SaveData(dbConnection& db)
                       QStringLiteral("Voucher type %1 has no item lines").arg(m_vchType), kObject);
     }
 
-    InsertRow(db, "Trans2",
-              {{"RecType", recType},
-               {"VchCode", qint64(m_code)},
-               {"VchType", qint64(m_vchType)},
-               {"VchDate", m_vchDate},
-               {"VchNo", m_vchNumber},
-               {"VchSeriesCode", qint64(m_seriesCode)},
-               {"SrNumber", m_serialNumber},
-               {"MasterCode1", qint64(m_itemCode)},
-               {"MasterCode2", qint64(m_matCntCode)},
-               {"D9", m_addQuantity},
-               {"Value1", quantity},
-               {"Value3", amount},
-               {"CM1", qint64(m_accountCode)},
-               {"CM2", qint64(m_unitCode)},
-               {"CM3", qint64(m_salesManCode)},
-               {"CM4", qint64(m_billTypeCode)},
-               {"CM5", qint64(m_itemTaxType)},
-               {"CM6", qint64(m_shadeCode)},
-               {"CM7", qint64(m_sizeCode)},
-               {"D13", m_grossQty},
-               {"D14", m_lessQty},
-               {"D1", m_actualQuantity},
-               {"D2", m_price},
-               {"D5", m_amount},
-               {"D6", m_freeQuantity},
-               {"D7", m_discount},
-               {"D10", m_discountAmt},
-               {"D11", m_addDiscount},
-               {"D12", m_addDiscountAmt},
-               {"D8", m_mRP},
-               {"I1", m_inventoryCode},
-               {"B2", m_isCancelled},
-               {"CM8", qint64(m_customerCode)},
-               {"ShortNarr", m_itemShortNarr},
-               {"D3", m_taxPercent},
-               {"D4", m_taxAmount},
-               {"CM9", qint64(m_itemSerial)},
-               {"ShortNarr1", m_challanNo},
-               {"ShortNarr2", m_challanDate},
-               {"Value2", m_billedQuantity}});
+    InsertRow(db, "Trans2", StockRow(recType, m_serialNumber, m_matCntCode, m_accountCode, quantity, amount, false));
 
     if (m_noOfOpField > 0)
         SaveItemOptField(db);
@@ -333,42 +258,59 @@ void clsTransInvoiceDetail::SaveData(dbConnection& db)
 
 void clsTransInvoiceDetail::SaveData3(dbConnection& db)
 {
+    // The issuing centre gives up what the receiving centre's row brings in.
     InsertRow(db, "Trans2",
-              {{"RecType", m_isCancelled ? RecStock + Cancelled : RecStock},
-               {"VchCode", qint64(m_code)},
-               {"VchType", qint64(m_vchType)},
-               {"VchDate", m_vchDate},
-               {"VchNo", m_vchNumber},
-               {"VchSeriesCode", qint64(m_seriesCode)},
-               {"SrNumber", m_serialNumber + kMirrorOffset},
-               {"MasterCode1", qint64(m_itemCode)},
-               {"MasterCode2", qint64(m_accountCode)},
-               {"D9", m_addQuantity},
-               {"Value1", -StockQuantity(true)},
-               {"Value3", -m_amount},
-               {"CM1", qint64(m_matCntCode)},
-               {"CM2", qint64(m_unitCode)},
-               {"CM3", qint64(m_salesManCode)},
-               {"CM4", qint64(m_billTypeCode)},
-               {"CM5", qint64(m_itemTaxType)},
-               {"CM6", qint64(m_shadeCode)},
-               {"CM7", qint64(m_sizeCode)},
-               {"D1", m_actualQuantity},
-               {"D2", m_price},
-               {"D5", m_amount},
-               {"D6", m_freeQuantity},
-               {"D7", m_discount},
-               {"D10", m_discountAmt},
-               {"D11", m_addDiscount},
-               {"D12", m_addDiscountAmt},
-               {"D8", m_mRP},
-               {"I1", m_inventoryCode},
-               {"B2", m_isCancelled},
-               {"CM8", qint64(m_customerCode)},
-               {"ShortNarr", m_itemShortNarr},
-               {"D3", m_taxPercent},
-               {"D4", m_taxAmount},
-               {"CM9", qint64(m_itemSerial)}});
+              StockRow(m_isCancelled ? RecStock + Cancelled : RecStock, m_serialNumber + kMirrorOffset, m_accountCode,
+                       m_matCntCode, -StockQuantity(true), -m_amount, true));
+}
+
+ColumnValues clsTransInvoiceDetail::StockRow(int recType, int serial, long centre, long other, double quantity,
+                                             double amount, bool mirror) const
+{
+    ColumnValues values{{"RecType", recType},
+                        {"VchCode", qint64(m_code)},
+                        {"VchType", qint64(m_vchType)},
+                        {"VchDate", m_vchDate},
+                        {"VchNo", m_vchNumber},
+                        {"VchSeriesCode", qint64(m_seriesCode)},
+                        {"SrNumber", serial},
+                        {"MasterCode1", qint64(m_itemCode)},
+                        {"MasterCode2", qint64(centre)},
+                        {"D9", m_addQuantity},
+                        {"Value1", quantity},
+                        {"Value3", amount},
+                        {"CM1", qint64(other)},
+                        {"CM2", qint64(m_unitCode)},
+                        {"CM3", qint64(m_salesManCode)},
+                        {"CM4", qint64(m_billTypeCode)},
+                        {"CM5", qint64(m_itemTaxType)},
+                        {"CM6", qint64(m_shadeCode)},
+                        {"CM7", qint64(m_sizeCode)},
+                        {"D1", m_actualQuantity},
+                        {"D2", m_price},
+                        {"D5", m_amount},
+                        {"D6", m_freeQuantity},
+                        {"D7", m_discount},
+                        {"D10", m_discountAmt},
+                        {"D11", m_addDiscount},
+                        {"D12", m_addDiscountAmt},
+                        {"D8", m_mRP},
+                        {"I1", m_inventoryCode},
+                        {"B2", m_isCancelled},
+                        {"CM8", qint64(m_customerCode)},
+                        {"ShortNarr", m_itemShortNarr},
+                        {"D3", m_taxPercent},
+                        {"D4", m_taxAmount},
+                        {"CM9", qint64(m_itemSerial)}};
+    // The line's own row also keeps its gross and less quantities, its challan and its
+    // billed quantity.
+    if (!mirror)
+        values.insert(values.end(), {{"D13", m_grossQty},
+                                     {"D14", m_lessQty},
+                                     {"ShortNarr1", m_challanNo},
+                                     {"ShortNarr2", m_challanDate},
+                                     {"Value2", m_billedQuantity}});
+    return values;
 }
 
 void clsTransInvoiceDetail::SaveData1(dbConnection& db, int row, long account, double amount)

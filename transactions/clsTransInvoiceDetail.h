@@ -200,6 +200,9 @@ private:
     void SaveData(dbConnection& db);
     void SaveData1(dbConnection& db, int row, long account, double amount);
     void SaveData3(dbConnection& db);
+    // The columns of the line's stock row, or of its mirror row at the issuing centre.
+    modVoucherPosting::ColumnValues StockRow(int recType, int serial, long centre, long other, double quantity,
+                                             double amount, bool mirror) const;
     void SaveItemOptField(dbConnection& db);
     void ClearItemOptField();
     // The stock quantity of the line, before its sign.

@@ -2,11 +2,8 @@
 
 #include "clsDataManager.h"
 #include "clsError.h"
-#include "clsInformation.h"
 #include "clsMaster.h"
-#include "clsVoucherChain.h"
 #include "db/dbConnection.h"
-#include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
 
 #include <QStringList>
@@ -129,9 +126,7 @@ bool clsTransInvoiceSundry::Load1()
                 m_postInPurc = rs->Value(15).toBool();
                 m_canChangeAtInvoicing = rs->Value(16).toBool();
                 m_percentCalculate = rs->Value(17).toDouble();
-                bool Cancel = false;
                 m_events.raiseClassToControl();
-                Q_UNUSED(Cancel);
             }
         }
         m_events.raiseLoaded();
@@ -144,51 +139,18 @@ bool clsTransInvoiceSundry::Load1()
 
 bool clsTransInvoiceSundry::Save()
 {
-    dbConnection* db = Connection();
-    if (!db) {
-        clsVoucherChain::FailCurrent();
-        return false;
-    }
     m_serialNumber = 0;
-    QString refusal;
-    bool frozen = false;
-    try {
-        dbGroupTransaction group(*db);
-        long lastRow = 0;
-        int rows = 0;
-        const bool saved = m_events.SaveRows(
-            [&] {
-                if (Frozen(m_vchDate)) {
-                    frozen = true;
-                    return false;
-                }
-                if (++rows > MaxRows || m_serialNumber <= lastRow || m_sundryCode == 0) {
-                    refusal = QStringLiteral("Bill sundry %1 could not be saved: the row has no sundry of its own.\r\n"
-                                             "Nothing of the voucher was saved.")
-                                  .arg(lastRow + 1);
-                    return false;
-                }
-                SaveData(*db);
-                lastRow = m_serialNumber;
-                return true;
-            },
-            [&] {
-                group.commit();
-                return true;
-            },
-            true);
-        if (saved)
-            return true;
-        group.rollback();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Save"));
-    }
-    clsVoucherChain::FailCurrent();
-    if (frozen)
-        RefuseFrozen(m_vchDate);
-    else if (!refusal.isEmpty())
-        DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk);
-    return false;
+    VoucherRowSave save;
+    save.object = kObject;
+    save.rowName = QStringLiteral("Bill sundry");
+    save.rowContent = QStringLiteral("sundry");
+    save.vchDate = m_vchDate;
+    save.maxRows = MaxRows;
+    save.validateEnds = true;
+    save.serialNumber = [this] { return m_serialNumber; };
+    save.filled = [this] { return m_sundryCode != 0; };
+    save.writeRow = [this](dbConnection& db) { SaveData(db); };
+    return SaveVoucherRows(m_events, save);
 }
 
 void clsTransInvoiceSundry::SaveData(dbConnection& db)

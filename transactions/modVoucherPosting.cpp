@@ -6,9 +6,13 @@
 #include "clsConfigFeatureSalesTax.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
+#include "clsError.h"
 #include "clsMaster.h"
+#include "clsVoucherChain.h"
 #include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
 #include "db/dvError.h"
+#include "modRecordEvents.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -143,6 +147,56 @@ void RemoveVoucherRows(dbConnection& db, long code)
                       kModule);
     db.execute(QStringLiteral("DELETE FROM Trans2 WHERE VchCode = ?"), {qint64(code)});
     db.execute(QStringLiteral("DELETE FROM DetailInfo WHERE Code = ? AND DetailType = -1"), {qint64(code)});
+}
+
+bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save)
+{
+    dbConnection* db = Connection();
+    if (!db) {
+        clsVoucherChain::FailCurrent();
+        return false;
+    }
+    if (Frozen(save.vchDate)) {
+        clsVoucherChain::FailCurrent();
+        RefuseFrozen(save.vchDate);
+        return false;
+    }
+    QString refusal;
+    try {
+        dbGroupTransaction group(*db);
+        long lastRow = 0;
+        int rows = 0;
+        const bool saved = events.SaveRows(
+            [&] {
+                if (++rows > save.maxRows || save.serialNumber() <= lastRow || !save.filled()) {
+                    refusal = QStringLiteral("%1 %2 could not be saved: the row has no %3 of its own.\r\n"
+                                             "Nothing of the voucher was saved.")
+                                  .arg(save.rowName)
+                                  .arg(lastRow + 1)
+                                  .arg(save.rowContent);
+                    return false;
+                }
+                save.writeRow(*db);
+                lastRow = save.serialNumber();
+                return true;
+            },
+            [&] {
+                if (save.finish)
+                    save.finish(*db);
+                group.commit();
+                return true;
+            },
+            save.validateEnds);
+        if (saved)
+            return true;
+        group.rollback();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(save.object, QStringLiteral("impTransaction_Save"));
+    }
+    clsVoucherChain::FailCurrent();
+    if (!refusal.isEmpty())
+        DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk);
+    return false;
 }
 
 const clsConfigFeatureInventory* Inventory()

@@ -2,11 +2,13 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <utility>
 #include <vector>
 
 class dbConnection;
 class clsConfigFeatureInventory;
+class RecordEvents;
 
 // What every row of one voucher carries, whichever record writes it.
 struct VoucherKeys
@@ -67,6 +69,32 @@ void WriteLedgerRow(dbConnection& db, const VoucherKeys& keys, const LedgerRow& 
 // Takes the voucher's ledger rows out of the monthly balances and deletes all its Trans2
 // rows and its lines' optional fields.
 void RemoveVoucherRows(dbConnection& db, long code);
+
+// How a multi-row record of a voucher (its item lines, its bill sundries) saves its rows.
+struct VoucherRowSave
+{
+    // The record's name in error reports; a row's name and what it must name, for the refusal
+    // of a row the window could not fill ("Item line", "item").
+    QString object;
+    QString rowName;
+    QString rowContent;
+    QDate vchDate;
+    int maxRows = 1000;
+    // A Cancel from ValidateControl ends the rows normally (the sundries) instead of failing.
+    bool validateEnds = false;
+    // The number the window gave the row, and whether the row names its item or sundry.
+    std::function<long()> serialNumber;
+    std::function<bool()> filled;
+    std::function<void(dbConnection&)> writeRow;
+    // After the last row, before the commit.
+    std::function<void(dbConnection&)> finish;
+};
+// Saves the rows through the record events' row protocol in one group transaction. A row
+// the window did not fill (its number not above the last one's, or naming nothing) would
+// repeat the row before it: it ends the save. Any failure rolls every row back, fails the
+// voucher's chain being saved and is reported once the transaction is gone. True when all
+// rows were written and Saved raised.
+bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save);
 
 // The open company's settings the postings read (defaults when no company is open).
 bool SalePurchAccountOfItem();

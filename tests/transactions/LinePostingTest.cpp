@@ -194,3 +194,39 @@ TEST_F(LinePostingTest, PricesCopiedToTheItemWhenTheSettingsAsk)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LinePostingTest, PaymentDueDateClearedAndBatchDetailOfAShadeMaster)
+{
+    InvoiceWindow w;
+    w.lines = {GridLine{}};
+    w.header.setPaymentDueDate(QStringLiteral("15/08/2007"));
+    const long code = save(w, 9);
+    ASSERT_FALSE(db().scalar("SELECT RefDate FROM Trans1 WHERE VchCode = ?", {qint64(code)}).isNull());
+    EXPECT_TRUE(w.detail.UpdatePaymentDueDate(code));
+    EXPECT_TRUE(db().scalar("SELECT RefDate FROM Trans1 WHERE VchCode = ?", {qint64(code)}).isNull());
+
+    db().execute("INSERT INTO Master (Code, MasterType, Name, S1, S2, D1) VALUES (9101, 52, 'Lot 7', '01/04/2007', "
+                 "'31/03/2009', 99)");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, S1, S2, D1) VALUES (9102, 52, 'Lot 8', '', '', 5)");
+    int raised = 0;
+    QDate made, expires;
+    w.detail.Events().LoadBatchDetail = [&](long& code, QString& name, QDate& mfg, QDate& exp, double& mrp) {
+        ++raised;
+        EXPECT_EQ(code, 9101);
+        EXPECT_EQ(name, "Lot 7");
+        EXPECT_DOUBLE_EQ(mrp, 99);
+        made = mfg;
+        expires = exp;
+    };
+    w.detail.LoadBatchDetail(0, QStringLiteral("Lot 7"));
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(made, QDate(2007, 4, 1));
+    EXPECT_EQ(expires, QDate(2009, 3, 31));
+    // A batch whose dates cannot be read raises nothing.
+    w.detail.LoadBatchDetail(9102, QString());
+    EXPECT_EQ(raised, 1);
+}
+
+} // namespace
