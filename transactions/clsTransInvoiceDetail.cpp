@@ -37,11 +37,6 @@ constexpr int kMirrorOffset = 1000;
 
 } // namespace
 
-VoucherKeys clsTransInvoiceDetail::Keys() const
-{
-    return VoucherKeys{m_code, m_vchType, m_seriesCode, m_vchDate, m_vchNumber};
-}
-
 void clsTransInvoiceDetail::ClearItemOptField()
 {
     for (QString& field : m_opField)
@@ -57,104 +52,99 @@ double clsTransInvoiceDetail::StockQuantity(bool withFree) const
 
 bool clsTransInvoiceDetail::Load1()
 {
-    bool found = false;
-    try {
-        if (dbConnection* db = Connection()) {
-            const QVariantList code{qint64(m_code)};
-            // The optional fields of the voucher's lines, by line number.
-            QHash<int, QStringList> optional;
-            const auto fields = db->query(QStringLiteral("SELECT CM1, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10 FROM "
-                                                         "DetailInfo WHERE Code = ? AND DetailType = -1 ORDER BY CM1"),
-                                          code);
-            for (; !fields->isEOF(); fields->MoveNext()) {
-                const int line = fields->Value(0).toInt();
-                if (optional.contains(line))
-                    continue;
-                QStringList texts;
-                for (int i = 1; i <= 10; ++i)
-                    texts << fields->Value(i).toString();
-                optional.insert(line, texts);
-            }
-            const auto rs = db->query(
-                QStringLiteral(
-                    "SELECT Trans2.VchDate, Trans2.SrNumber, Trans2.MasterCode1, Trans2.D8, Trans2.CM2, Trans2.CM3, "
-                    "Trans2.D9, Trans2.D13, Trans2.D14, Trans2.D1, Trans2.D2, Trans2.D5, Trans2.D6, Trans2.D7, "
-                    "Trans2.D10, Trans2.D11, Trans2.D12, Trans2.CM5, Trans2.CM6, Trans2.CM7, Trans2.I1, "
-                    "Trans2.ShortNarr, Trans2.D3, Trans2.D4, Trans2.CM9, Trans2.ShortNarr1, Trans2.ShortNarr2, "
-                    "Master.Name, Master.CM1 AS MainUnitCode, Master.I6, Master.D15, Master.CM3, Master.CM4, "
-                    "Master.ParentGrp, UnitMaster.Name, ParentGroup.Name, ShadeMaster.Name, SizeMaster.Name, "
-                    "Trans2.Value2 "
-                    "FROM Trans2, Master, Master AS UnitMaster, Master AS ParentGroup, Master AS ShadeMaster, "
-                    "Master AS SizeMaster WHERE Trans2.VchCode = ? AND Trans2.SrNumber < 1000 "
-                    "AND Trans2.RecType IN (2, 15, 5, 102, 115, 105) AND Trans2.MasterCode1 = Master.Code "
-                    "AND Trans2.CM2 = UnitMaster.Code AND Master.ParentGrp = ParentGroup.Code "
-                    "AND UnitMaster.MasterType = 8 AND Master.MasterType = 6 AND Trans2.CM6 = ShadeMaster.Code "
-                    "AND Trans2.CM7 = SizeMaster.Code ORDER BY Trans2.SrNumber"),
-                code);
-            QHash<long, QString> unitNames;
-            for (; !rs->isEOF(); rs->MoveNext()) {
-                found = true;
-                const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
-                const auto real = [&](int i) { return rs->Value(i).toDouble(); };
-                const auto text = [&](int i) { return rs->Value(i).toString(); };
-                m_vchDate = clsRecordColumn::StoredDate(rs->Value(0));
-                m_serialNumber = rs->Value(1).toInt();
-                m_itemCode = number(2);
-                m_itemName = text(27);
-                m_unitCode = number(4);
-                m_salesManCode = number(5);
-                m_unitName = text(34);
-                m_mRP = real(3);
-                m_addQuantity = real(6);
-                m_grossQty = real(7);
-                m_lessQty = real(8);
-                m_calculationOn = rs->Value(29).toInt();
-                m_rateFactor = real(30) == 0 ? 1 : real(30);
-                m_actualQuantity = m_calculationOn != 0 ? m_addQuantity : real(9);
-                m_price = real(10);
-                m_amount = real(11);
-                m_freeQuantity = real(12);
-                m_discount = real(13);
-                m_discountAmt = real(14);
-                m_addDiscount = real(15);
-                m_addDiscountAmt = real(16);
-                m_salesAccountCode = number(31);
-                m_purchAccountCode = number(32);
-                m_itemTaxType = number(17);
-                m_parentGrpCode = number(33);
-                m_parentGrpName = text(35);
-                m_shadeCode = number(18);
-                m_shadeName = text(36);
-                m_sizeCode = number(19);
-                m_sizeNumber = text(37);
-                m_inventoryCode = rs->Value(20).toInt();
-                m_itemShortNarr = text(21);
-                m_taxPercent = real(22);
-                m_taxAmount = real(23);
-                m_itemUnitCode = number(28);
-                if (!unitNames.contains(m_itemUnitCode))
-                    unitNames.insert(m_itemUnitCode, MasterObject().GetMasterName(8, qint32(m_itemUnitCode)));
-                m_itemUnitName = unitNames.value(m_itemUnitCode);
-                m_itemSerial = number(24);
-                m_challanNo = text(25);
-                m_challanDate = text(26);
-                m_billedQuantity = real(38);
-                const auto line = optional.constFind(m_serialNumber);
-                if (line == optional.constEnd()) {
-                    ClearItemOptField();
-                } else {
-                    for (int i = 0; i < 10; ++i)
-                        m_opField[i] = line->at(i);
-                }
-                m_events.raiseClassToControl();
-            }
+    return LoadWith(m_events, kObject, [this](dbConnection& connection) {
+        dbConnection* db = &connection;
+        bool found = false;
+        const QVariantList code{qint64(m_code)};
+        // The optional fields of the voucher's lines, by line number.
+        QHash<int, QStringList> optional;
+        const auto fields = db->query(QStringLiteral("SELECT CM1, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10 FROM "
+                                                     "DetailInfo WHERE Code = ? AND DetailType = -1 ORDER BY CM1"),
+                                      code);
+        for (; !fields->isEOF(); fields->MoveNext()) {
+            const int line = fields->Value(0).toInt();
+            if (optional.contains(line))
+                continue;
+            QStringList texts;
+            for (int i = 1; i <= 10; ++i)
+                texts << fields->Value(i).toString();
+            optional.insert(line, texts);
         }
-        m_events.raiseLoaded();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Load1"));
-        return false;
-    }
-    return found;
+        const auto rs = db->query(
+            QStringLiteral(
+                "SELECT Trans2.VchDate, Trans2.SrNumber, Trans2.MasterCode1, Trans2.D8, Trans2.CM2, Trans2.CM3, "
+                "Trans2.D9, Trans2.D13, Trans2.D14, Trans2.D1, Trans2.D2, Trans2.D5, Trans2.D6, Trans2.D7, "
+                "Trans2.D10, Trans2.D11, Trans2.D12, Trans2.CM5, Trans2.CM6, Trans2.CM7, Trans2.I1, "
+                "Trans2.ShortNarr, Trans2.D3, Trans2.D4, Trans2.CM9, Trans2.ShortNarr1, Trans2.ShortNarr2, "
+                "Master.Name, Master.CM1 AS MainUnitCode, Master.I6, Master.D15, Master.CM3, Master.CM4, "
+                "Master.ParentGrp, UnitMaster.Name, ParentGroup.Name, ShadeMaster.Name, SizeMaster.Name, "
+                "Trans2.Value2 "
+                "FROM Trans2, Master, Master AS UnitMaster, Master AS ParentGroup, Master AS ShadeMaster, "
+                "Master AS SizeMaster WHERE Trans2.VchCode = ? AND Trans2.SrNumber < 1000 "
+                "AND Trans2.RecType IN (2, 15, 5, 102, 115, 105) AND Trans2.MasterCode1 = Master.Code "
+                "AND Trans2.CM2 = UnitMaster.Code AND Master.ParentGrp = ParentGroup.Code "
+                "AND UnitMaster.MasterType = 8 AND Master.MasterType = 6 AND Trans2.CM6 = ShadeMaster.Code "
+                "AND Trans2.CM7 = SizeMaster.Code ORDER BY Trans2.SrNumber"),
+            code);
+        QHash<long, QString> unitNames;
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            found = true;
+            const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
+            const auto real = [&](int i) { return rs->Value(i).toDouble(); };
+            const auto text = [&](int i) { return rs->Value(i).toString(); };
+            m_vchDate = clsRecordColumn::StoredDate(rs->Value(0));
+            m_serialNumber = rs->Value(1).toInt();
+            m_itemCode = number(2);
+            m_itemName = text(27);
+            m_unitCode = number(4);
+            m_salesManCode = number(5);
+            m_unitName = text(34);
+            m_mRP = real(3);
+            m_addQuantity = real(6);
+            m_grossQty = real(7);
+            m_lessQty = real(8);
+            m_calculationOn = rs->Value(29).toInt();
+            m_rateFactor = real(30) == 0 ? 1 : real(30);
+            m_actualQuantity = m_calculationOn != 0 ? m_addQuantity : real(9);
+            m_price = real(10);
+            m_amount = real(11);
+            m_freeQuantity = real(12);
+            m_discount = real(13);
+            m_discountAmt = real(14);
+            m_addDiscount = real(15);
+            m_addDiscountAmt = real(16);
+            m_salesAccountCode = number(31);
+            m_purchAccountCode = number(32);
+            m_itemTaxType = number(17);
+            m_parentGrpCode = number(33);
+            m_parentGrpName = text(35);
+            m_shadeCode = number(18);
+            m_shadeName = text(36);
+            m_sizeCode = number(19);
+            m_sizeNumber = text(37);
+            m_inventoryCode = rs->Value(20).toInt();
+            m_itemShortNarr = text(21);
+            m_taxPercent = real(22);
+            m_taxAmount = real(23);
+            m_itemUnitCode = number(28);
+            if (!unitNames.contains(m_itemUnitCode))
+                unitNames.insert(m_itemUnitCode, MasterObject().GetMasterName(8, qint32(m_itemUnitCode)));
+            m_itemUnitName = unitNames.value(m_itemUnitCode);
+            m_itemSerial = number(24);
+            m_challanNo = text(25);
+            m_challanDate = text(26);
+            m_billedQuantity = real(38);
+            const auto line = optional.constFind(m_serialNumber);
+            if (line == optional.constEnd()) {
+                ClearItemOptField();
+            } else {
+                for (int i = 0; i < 10; ++i)
+                    m_opField[i] = line->at(i);
+            }
+            m_events.raiseClassToControl();
+        }
+        return found;
+    });
 }
 
 bool clsTransInvoiceDetail::Save()

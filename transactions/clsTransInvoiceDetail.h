@@ -1,5 +1,5 @@
 #pragma once
-#include "impTransaction.h"
+#include "clsVoucherRecord.h"
 #include "modRecordEvents.h"
 #include "modVoucherPosting.h"
 
@@ -40,11 +40,9 @@ struct InvoiceDetailEvents : RecordEvents
 // SerialNumber not advanced, no item) or a row that fails ends the save with nothing of
 // it stored, and fails the voucher's chain (clsVoucherChain) when the header is saving.
 // Lines without a shade or size carry the "N/A" masters (521, 524), so the load finds them.
-class clsTransInvoiceDetail : public impTransaction
+class clsTransInvoiceDetail : public clsVoucherRecord
 {
 public:
-    long OperationMode() const { return m_operationMode; }
-    void setOperationMode(long value) { m_operationMode = value; }
     double RateFactor() const { return m_rateFactor; }
     void setRateFactor(double value) { m_rateFactor = value; }
     int CalculationOn() const { return m_calculationOn; }
@@ -94,8 +92,6 @@ public:
     void setItemShortNarr(const QString& value) { m_itemShortNarr = value; }
     long CustomerCode() const { return m_customerCode; }
     void setCustomerCode(long value) { m_customerCode = value; }
-    bool IsCancelled() const { return m_isCancelled; }
-    void setIsCancelled(bool value) { m_isCancelled = value; }
     long SalesManCode() const { return m_salesManCode; }
     void setSalesManCode(long value) { m_salesManCode = value; }
     int InventoryCode() const { return m_inventoryCode; }
@@ -108,8 +104,6 @@ public:
     void setSizeNumber(const QString& value) { m_sizeNumber = value; }
     const QString& ShadeName() const { return m_shadeName; }
     void setShadeName(const QString& value) { m_shadeName = value; }
-    int DetailRecCount() const { return m_detailRecCount; }
-    void setDetailRecCount(int value) { m_detailRecCount = value; }
     const QString& ParentGrpName() const { return m_parentGrpName; }
     void setParentGrpName(const QString& value) { m_parentGrpName = value; }
     long ParentGrpCode() const { return m_parentGrpCode; }
@@ -162,20 +156,8 @@ public:
     void setAccountName(const QString& value) { m_accountName = value; }
     long AccountCode() const { return m_accountCode; }
     void setAccountCode(long value) { m_accountCode = value; }
-    long BillTypeCode() const { return m_billTypeCode; }
-    void setBillTypeCode(long value) { m_billTypeCode = value; }
     int SerialNumber() const { return m_serialNumber; }
     void setSerialNumber(int value) { m_serialNumber = value; }
-    const QString& VchNumber() const { return m_vchNumber; }
-    void setVchNumber(const QString& value) { m_vchNumber = value; }
-    const QDate& VchDate() const { return m_vchDate; }
-    void setVchDate(const QDate& value) { m_vchDate = value; }
-    long SeriesCode() const { return m_seriesCode; }
-    void setSeriesCode(long value) { m_seriesCode = value; }
-    long VchType() const { return m_vchType; }
-    void setVchType(long value) { m_vchType = value; }
-    long Code() const { return m_code; }
-    void setCode(long value) { m_code = value; }
 
     InvoiceDetailEvents& Events() { return m_events; }
 
@@ -196,7 +178,6 @@ public:
     static constexpr int MaxLines = 5000;
 
 private:
-    VoucherKeys Keys() const;
     void SaveData(dbConnection& db);
     void SaveData1(dbConnection& db, int row, long account, double amount);
     void SaveData3(dbConnection& db);
@@ -209,7 +190,6 @@ private:
     double StockQuantity(bool withFree) const;
 
     InvoiceDetailEvents m_events;
-    long m_operationMode = 0;
     double m_rateFactor = 0;
     int m_calculationOn = 0;
     QString m_challanDate;
@@ -225,14 +205,12 @@ private:
     double m_taxPercent = 0;
     QString m_itemShortNarr;
     long m_customerCode = 0;
-    bool m_isCancelled = false;
     long m_salesManCode = 0;
     int m_inventoryCode = 0;
     long m_sizeCode = 0;
     long m_shadeCode = 0;
     QString m_sizeNumber;
     QString m_shadeName;
-    int m_detailRecCount = 0;
     QString m_parentGrpName;
     long m_parentGrpCode = 0;
     double m_addDiscountAmt = 0;
@@ -259,11 +237,5 @@ private:
     long m_matCntCode = 0;
     QString m_accountName;
     long m_accountCode = 0;
-    long m_billTypeCode = 0;
     int m_serialNumber = 0;
-    QString m_vchNumber;
-    QDate m_vchDate;
-    long m_seriesCode = 0;
-    long m_vchType = 0;
-    long m_code = 0;
 };

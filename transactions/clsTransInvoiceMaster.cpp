@@ -49,11 +49,6 @@ QDate StoredVoucherDate(dbConnection& db, long code)
 
 } // namespace
 
-VoucherKeys clsTransInvoiceMaster::Keys() const
-{
-    return VoucherKeys{m_code, m_vchType, m_seriesCode, m_vchDate, m_vchNumber};
-}
-
 void clsTransInvoiceMaster::ResetLoaded()
 {
     m_seriesCode = 0;
@@ -91,79 +86,74 @@ void clsTransInvoiceMaster::ResetLoaded()
 
 bool clsTransInvoiceMaster::Load1()
 {
-    bool found = false;
-    try {
-        if (dbConnection* db = Connection()) {
-            const auto rs = db->query(
-                QStringLiteral(
-                    "SELECT Trans1.VchCode, Trans1.VchSeriesCode, Master.Name, Trans1.VchDate, "
-                    "Trans1.StockUpdationDate, Trans1.RefDate, Trans1.VchNo, Trans1.CM1, Trans1.CM4, Trans1.CM5, "
-                    "Trans1.CM6, Trans1.CM7, Trans1.CM8, Trans1.MasterCode1, FirstMaster.Name, "
-                    "FirstMaster.CodeString, Trans1.MasterCode2, Trans1.Narration1, Trans1.D101, Trans1.D102, "
-                    "Trans1.ExciseApplicable, Trans1.ExciseDocName, Trans1.ExciseValue, Trans1.ExciseType, "
-                    "Trans1.ExcisableAmount, Trans1.ExciseRate, Trans1.ExcisableAmount1, Trans1.ExciseRate1, "
-                    "Trans1.B1, Trans1.B2 FROM Trans1, Master, Master AS FirstMaster WHERE Trans1.VchCode = ? "
-                    "AND Trans1.VchSeriesCode = Master.Code AND Trans1.MasterCode1 = FirstMaster.Code"),
-                {qint64(m_code)});
-            // A missing voucher leaves nothing of the one shown before.
-            ResetLoaded();
-            if (!rs->isEOF()) {
-                found = true;
-                clsMaster& master = MasterObject();
-                const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
-                const auto text = [&](int i) { return rs->Value(i).toString(); };
-                m_code = number(0);
-                m_seriesCode = number(1);
-                m_seriesName = text(2);
-                m_vchDate = clsRecordColumn::StoredDate(rs->Value(3));
-                m_stockDate = clsRecordColumn::StoredDate(rs->Value(4));
-                m_paymentDueDate = DueDateText(rs->Value(5));
-                m_vchNumber = text(6);
-                m_billTypeCode = number(7);
-                const long saleAccount = number(8);
-                const long customer = number(9);
-                const long salesMan = number(10);
-                const long invoice = number(11);
-                m_customerName = customer ? master.GetMasterName(109, customer) : QString();
-                m_salesManName = salesMan ? master.GetMasterName(107, salesMan) : QString();
-                m_payMode = number(12);
-                m_invoiceNumber = invoice ? master.GetCustomFieldValue(QStringLiteral("Trans1"), QStringLiteral("VchNo"),
-                                                                       {{QStringLiteral("VchCode"), qint64(invoice)}})
-                                                .toString()
-                                          : QString();
-                m_accountCode = number(13);
-                m_accountName = text(14);
-                m_accountCodeStr = text(15);
-                m_matCntCode = number(16);
-                m_narration = text(17);
-                m_amount = rs->Value(18).toDouble();
-                m_billAmount = rs->Value(19).toDouble();
-                m_exciseApplicable = rs->Value(20).toBool();
-                m_exciseDocName = text(21);
-                m_exciseValue = rs->Value(22).toDouble();
-                m_exciseType = rs->Value(23).toInt();
-                m_excisableAmount = rs->Value(24).toDouble();
-                m_exciseRate = rs->Value(25).toDouble();
-                m_excisableAmount1 = rs->Value(26).toDouble();
-                m_exciseRate1 = rs->Value(27).toDouble();
-                m_isCancelled = rs->Value(28).toBool();
-                m_discountOnMRP = rs->Value(29).toBool();
-                if (m_vchType == 9 || m_vchType == 3 || m_vchType == 12)
-                    m_billTypeName = master.GetMasterName(13, m_billTypeCode);
-                else if (m_vchType == 2 || m_vchType == 10 || m_vchType == 13)
-                    m_billTypeName = master.GetMasterName(14, m_billTypeCode);
-                m_matCntName = master.GetMasterName(11, m_matCntCode);
-                m_salePurcAccountCode = saleAccount;
-                m_salePurcAccountName = master.GetMasterName(2, saleAccount);
-                m_events.raiseClassToControl();
-            }
+    return LoadWith(m_events, kObject, [this](dbConnection& connection) {
+        dbConnection* db = &connection;
+        bool found = false;
+        const auto rs = db->query(
+            QStringLiteral(
+                "SELECT Trans1.VchCode, Trans1.VchSeriesCode, Master.Name, Trans1.VchDate, "
+                "Trans1.StockUpdationDate, Trans1.RefDate, Trans1.VchNo, Trans1.CM1, Trans1.CM4, Trans1.CM5, "
+                "Trans1.CM6, Trans1.CM7, Trans1.CM8, Trans1.MasterCode1, FirstMaster.Name, "
+                "FirstMaster.CodeString, Trans1.MasterCode2, Trans1.Narration1, Trans1.D101, Trans1.D102, "
+                "Trans1.ExciseApplicable, Trans1.ExciseDocName, Trans1.ExciseValue, Trans1.ExciseType, "
+                "Trans1.ExcisableAmount, Trans1.ExciseRate, Trans1.ExcisableAmount1, Trans1.ExciseRate1, "
+                "Trans1.B1, Trans1.B2 FROM Trans1, Master, Master AS FirstMaster WHERE Trans1.VchCode = ? "
+                "AND Trans1.VchSeriesCode = Master.Code AND Trans1.MasterCode1 = FirstMaster.Code"),
+            {qint64(m_code)});
+        // A missing voucher leaves nothing of the one shown before.
+        ResetLoaded();
+        if (!rs->isEOF()) {
+            found = true;
+            clsMaster& master = MasterObject();
+            const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
+            const auto text = [&](int i) { return rs->Value(i).toString(); };
+            m_code = number(0);
+            m_seriesCode = number(1);
+            m_seriesName = text(2);
+            m_vchDate = clsRecordColumn::StoredDate(rs->Value(3));
+            m_stockDate = clsRecordColumn::StoredDate(rs->Value(4));
+            m_paymentDueDate = DueDateText(rs->Value(5));
+            m_vchNumber = text(6);
+            m_billTypeCode = number(7);
+            const long saleAccount = number(8);
+            const long customer = number(9);
+            const long salesMan = number(10);
+            const long invoice = number(11);
+            m_customerName = customer ? master.GetMasterName(109, customer) : QString();
+            m_salesManName = salesMan ? master.GetMasterName(107, salesMan) : QString();
+            m_payMode = number(12);
+            m_invoiceNumber = invoice ? master.GetCustomFieldValue(QStringLiteral("Trans1"), QStringLiteral("VchNo"),
+                                                                   {{QStringLiteral("VchCode"), qint64(invoice)}})
+                                            .toString()
+                                      : QString();
+            m_accountCode = number(13);
+            m_accountName = text(14);
+            m_accountCodeStr = text(15);
+            m_matCntCode = number(16);
+            m_narration = text(17);
+            m_amount = rs->Value(18).toDouble();
+            m_billAmount = rs->Value(19).toDouble();
+            m_exciseApplicable = rs->Value(20).toBool();
+            m_exciseDocName = text(21);
+            m_exciseValue = rs->Value(22).toDouble();
+            m_exciseType = rs->Value(23).toInt();
+            m_excisableAmount = rs->Value(24).toDouble();
+            m_exciseRate = rs->Value(25).toDouble();
+            m_excisableAmount1 = rs->Value(26).toDouble();
+            m_exciseRate1 = rs->Value(27).toDouble();
+            m_isCancelled = rs->Value(28).toBool();
+            m_discountOnMRP = rs->Value(29).toBool();
+            if (m_vchType == 9 || m_vchType == 3 || m_vchType == 12)
+                m_billTypeName = master.GetMasterName(13, m_billTypeCode);
+            else if (m_vchType == 2 || m_vchType == 10 || m_vchType == 13)
+                m_billTypeName = master.GetMasterName(14, m_billTypeCode);
+            m_matCntName = master.GetMasterName(11, m_matCntCode);
+            m_salePurcAccountCode = saleAccount;
+            m_salePurcAccountName = master.GetMasterName(2, saleAccount);
+            m_events.raiseClassToControl();
         }
-        m_events.raiseLoaded();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Load1"));
-        return false;
-    }
-    return found;
+        return found;
+    });
 }
 
 bool clsTransInvoiceMaster::Save()

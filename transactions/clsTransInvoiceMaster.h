@@ -1,5 +1,5 @@
 #pragma once
-#include "impTransaction.h"
+#include "clsVoucherRecord.h"
 #include "modRecordEvents.h"
 #include "modVoucherPosting.h"
 
@@ -37,19 +37,15 @@ struct InvoiceMasterEvents : RecordEvents
 //
 // Vouchers dated before the company's data-freeze date cannot be added, modified (from or
 // to such a date) or deleted; the date of a stored voucher is read from the database.
-class clsTransInvoiceMaster : public impTransaction
+class clsTransInvoiceMaster : public clsVoucherRecord
 {
 public:
-    long OperationMode() const { return m_operationMode; }
-    void setOperationMode(long value) { m_operationMode = value; }
     long PayMode() const { return m_payMode; }
     void setPayMode(long value) { m_payMode = value; }
     bool PostInLedger() const { return m_postInLedger; }
     void setPostInLedger(bool value) { m_postInLedger = value; }
     bool DiscountOnMRP() const { return m_discountOnMRP; }
     void setDiscountOnMRP(bool value) { m_discountOnMRP = value; }
-    bool IsCancelled() const { return m_isCancelled; }
-    void setIsCancelled(bool value) { m_isCancelled = value; }
     const QString& InvoiceNumber() const { return m_invoiceNumber; }
     void setInvoiceNumber(const QString& value) { m_invoiceNumber = value; }
     long InvoiceCode() const { return m_invoiceCode; }
@@ -62,8 +58,6 @@ public:
     void setCustomerName(const QString& value) { m_customerName = value; }
     long CustomerCode() const { return m_customerCode; }
     void setCustomerCode(long value) { m_customerCode = value; }
-    int DetailRecCount() const { return m_detailRecCount; }
-    void setDetailRecCount(int value) { m_detailRecCount = value; }
     const QString& SalePurcAccountName() const { return m_salePurcAccountName; }
     void setSalePurcAccountName(const QString& value) { m_salePurcAccountName = value; }
     long SalePurcAccountCode() const { return m_salePurcAccountCode; }
@@ -110,24 +104,12 @@ public:
     void setAccountCode(long value) { m_accountCode = value; }
     const QString& BillTypeName() const { return m_billTypeName; }
     void setBillTypeName(const QString& value) { m_billTypeName = value; }
-    long BillTypeCode() const { return m_billTypeCode; }
-    void setBillTypeCode(long value) { m_billTypeCode = value; }
-    const QString& VchNumber() const { return m_vchNumber; }
-    void setVchNumber(const QString& value) { m_vchNumber = value; }
     const QString& PaymentDueDate() const { return m_paymentDueDate; }
     void setPaymentDueDate(const QString& value) { m_paymentDueDate = value; }
     const QDate& StockDate() const { return m_stockDate; }
     void setStockDate(const QDate& value) { m_stockDate = value; }
-    const QDate& VchDate() const { return m_vchDate; }
-    void setVchDate(const QDate& value) { m_vchDate = value; }
     const QString& SeriesName() const { return m_seriesName; }
     void setSeriesName(const QString& value) { m_seriesName = value; }
-    long SeriesCode() const { return m_seriesCode; }
-    void setSeriesCode(long value) { m_seriesCode = value; }
-    long VchType() const { return m_vchType; }
-    void setVchType(long value) { m_vchType = value; }
-    long Code() const { return m_code; }
-    void setCode(long value) { m_code = value; }
 
     InvoiceMasterEvents& Events() { return m_events; }
 
@@ -141,7 +123,6 @@ public:
     static qint32 AutoVchNo(const QString& number) { return modVoucherPosting::AutoVchNo(number); }
 
 private:
-    VoucherKeys Keys() const;
     // The Trans1 row, the remembered entries, the ledger rows and the Excise row.
     void SaveData(dbConnection& db);
     void SaveData1(dbConnection& db, int row, long account, double amount, long contra);
@@ -149,18 +130,15 @@ private:
     void ResetLoaded();
 
     InvoiceMasterEvents m_events;
-    long m_operationMode = 0;
     long m_payMode = 0;
     bool m_postInLedger = false;
     bool m_discountOnMRP = false;
-    bool m_isCancelled = false;
     QString m_invoiceNumber;
     long m_invoiceCode = 0;
     QString m_salesManName;
     long m_salesManCode = 0;
     QString m_customerName;
     long m_customerCode = 0;
-    int m_detailRecCount = 0;
     QString m_salePurcAccountName;
     long m_salePurcAccountCode = 0;
     double m_exciseRate1 = 0;
@@ -184,13 +162,7 @@ private:
     QString m_accountName;
     long m_accountCode = 0;
     QString m_billTypeName;
-    long m_billTypeCode = 0;
-    QString m_vchNumber;
     QString m_paymentDueDate;
     QDate m_stockDate;
-    QDate m_vchDate;
     QString m_seriesName;
-    long m_seriesCode = 0;
-    long m_vchType = 0;
-    long m_code = 0;
 };

@@ -84,57 +84,47 @@ QString clsTransInvoiceSundry::RoundOffFromCode(int code)
     return FromCode(RoundOffs(), code);
 }
 
-VoucherKeys clsTransInvoiceSundry::Keys() const
-{
-    return VoucherKeys{m_code, m_vchType, m_seriesCode, m_vchDate, m_vchNumber};
-}
-
 bool clsTransInvoiceSundry::Load1()
 {
-    bool found = false;
-    try {
-        if (dbConnection* db = Connection()) {
-            const auto rs = db->query(
-                QStringLiteral("SELECT Trans2.SrNumber, Trans2.MasterCode1, Master.Name, Trans2.Value1, Trans2.Value3, "
-                               "Trans2.CM1, Trans2.CM2, Trans2.CM3, Trans2.CM4, Trans2.CM5, Trans2.CM6, Trans2.B1, "
-                               "Master.CM3, Master.CM4, Master.B8, Master.B9, Master.B10, Trans2.D1 "
-                               "FROM Trans2, Master WHERE Trans2.VchCode = ? AND (Trans2.RecType = 10 OR "
-                               "Trans2.RecType = 110) AND Trans2.MasterCode1 = Master.Code ORDER BY Trans2.SrNumber"),
-                {qint64(m_code)});
-            clsMaster& master = MasterObject();
-            for (; !rs->isEOF(); rs->MoveNext()) {
-                found = true;
-                const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
-                m_serialNumber = number(0);
-                m_sundryCode = number(1);
-                m_sundryName = rs->Value(2).toString();
-                m_percent = rs->Value(4).toDouble();
-                m_sundryAmount = rs->Value(3).toDouble();
-                // A code outside its table loads as the empty text; the load goes on.
-                m_sundryType = SundryTypeFromCode(rs->Value(5).toInt());
-                m_sundryOn = SundryOnFromCode(rs->Value(6).toInt());
-                m_percentOn = PercentOnFromCode(rs->Value(7).toInt());
-                m_percentOnCode = number(8);
-                const int baseType = m_percentOn == QStringLiteral("A") ? 2 : m_percentOn == QStringLiteral("G") ? 1 : 9;
-                m_percentOnName = master.GetMasterName(baseType, qint32(m_percentOnCode));
-                m_roundOffIn = RoundOffFromCode(rs->Value(9).toInt());
-                m_accountCode = number(10);
-                m_onTaxableItem = rs->Value(11).toBool();
-                m_salesAccCode = number(12);
-                m_purchAccCode = number(13);
-                m_postInSale = rs->Value(14).toBool();
-                m_postInPurc = rs->Value(15).toBool();
-                m_canChangeAtInvoicing = rs->Value(16).toBool();
-                m_percentCalculate = rs->Value(17).toDouble();
-                m_events.raiseClassToControl();
-            }
+    return LoadWith(m_events, kObject, [this](dbConnection& connection) {
+        dbConnection* db = &connection;
+        bool found = false;
+        const auto rs = db->query(
+            QStringLiteral("SELECT Trans2.SrNumber, Trans2.MasterCode1, Master.Name, Trans2.Value1, Trans2.Value3, "
+                           "Trans2.CM1, Trans2.CM2, Trans2.CM3, Trans2.CM4, Trans2.CM5, Trans2.CM6, Trans2.B1, "
+                           "Master.CM3, Master.CM4, Master.B8, Master.B9, Master.B10, Trans2.D1 "
+                           "FROM Trans2, Master WHERE Trans2.VchCode = ? AND (Trans2.RecType = 10 OR "
+                           "Trans2.RecType = 110) AND Trans2.MasterCode1 = Master.Code ORDER BY Trans2.SrNumber"),
+            {qint64(m_code)});
+        clsMaster& master = MasterObject();
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            found = true;
+            const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
+            m_serialNumber = number(0);
+            m_sundryCode = number(1);
+            m_sundryName = rs->Value(2).toString();
+            m_percent = rs->Value(4).toDouble();
+            m_sundryAmount = rs->Value(3).toDouble();
+            // A code outside its table loads as the empty text; the load goes on.
+            m_sundryType = SundryTypeFromCode(rs->Value(5).toInt());
+            m_sundryOn = SundryOnFromCode(rs->Value(6).toInt());
+            m_percentOn = PercentOnFromCode(rs->Value(7).toInt());
+            m_percentOnCode = number(8);
+            const int baseType = m_percentOn == QStringLiteral("A") ? 2 : m_percentOn == QStringLiteral("G") ? 1 : 9;
+            m_percentOnName = master.GetMasterName(baseType, qint32(m_percentOnCode));
+            m_roundOffIn = RoundOffFromCode(rs->Value(9).toInt());
+            m_accountCode = number(10);
+            m_onTaxableItem = rs->Value(11).toBool();
+            m_salesAccCode = number(12);
+            m_purchAccCode = number(13);
+            m_postInSale = rs->Value(14).toBool();
+            m_postInPurc = rs->Value(15).toBool();
+            m_canChangeAtInvoicing = rs->Value(16).toBool();
+            m_percentCalculate = rs->Value(17).toDouble();
+            m_events.raiseClassToControl();
         }
-        m_events.raiseLoaded();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Load1"));
-        return false;
-    }
-    return found;
+        return found;
+    });
 }
 
 bool clsTransInvoiceSundry::Save()

@@ -1,5 +1,5 @@
 #pragma once
-#include "impTransaction.h"
+#include "clsVoucherRecord.h"
 #include "modRecordEvents.h"
 #include "modVoucherPosting.h"
 
@@ -27,15 +27,11 @@ struct InvoiceSundryEvents : RecordEvents
 // SerialNumber not advanced, no sundry) or a row that fails ends the save with nothing of
 // it stored, and fails the voucher's chain when the header is saving. The rows go with the
 // voucher's other Trans2 rows, so Delete does nothing.
-class clsTransInvoiceSundry : public impTransaction
+class clsTransInvoiceSundry : public clsVoucherRecord
 {
 public:
-    long OperationMode() const { return m_operationMode; }
-    void setOperationMode(long value) { m_operationMode = value; }
     bool PostInLedger() const { return m_postInLedger; }
     void setPostInLedger(bool value) { m_postInLedger = value; }
-    bool IsCancelled() const { return m_isCancelled; }
-    void setIsCancelled(bool value) { m_isCancelled = value; }
     bool CanChangeAtInvoicing() const { return m_canChangeAtInvoicing; }
     void setCanChangeAtInvoicing(bool value) { m_canChangeAtInvoicing = value; }
     bool PostInPurc() const { return m_postInPurc; }
@@ -44,8 +40,6 @@ public:
     void setPostInSale(bool value) { m_postInSale = value; }
     double PercentCalculate() const { return m_percentCalculate; }
     void setPercentCalculate(double value) { m_percentCalculate = value; }
-    int DetailRecCount() const { return m_detailRecCount; }
-    void setDetailRecCount(int value) { m_detailRecCount = value; }
     long MasterSerialNumber() const { return m_masterSerialNumber; }
     void setMasterSerialNumber(long value) { m_masterSerialNumber = value; }
     long PurchAccCode() const { return m_purchAccCode; }
@@ -78,20 +72,8 @@ public:
     void setSundryCode(long value) { m_sundryCode = value; }
     long SerialNumber() const { return m_serialNumber; }
     void setSerialNumber(long value) { m_serialNumber = value; }
-    long BillTypeCode() const { return m_billTypeCode; }
-    void setBillTypeCode(long value) { m_billTypeCode = value; }
     long MasterAccCode() const { return m_masterAccCode; }
     void setMasterAccCode(long value) { m_masterAccCode = value; }
-    const QString& VchNumber() const { return m_vchNumber; }
-    void setVchNumber(const QString& value) { m_vchNumber = value; }
-    const QDate& VchDate() const { return m_vchDate; }
-    void setVchDate(const QDate& value) { m_vchDate = value; }
-    long SeriesCode() const { return m_seriesCode; }
-    void setSeriesCode(long value) { m_seriesCode = value; }
-    long VchType() const { return m_vchType; }
-    void setVchType(long value) { m_vchType = value; }
-    long Code() const { return m_code; }
-    void setCode(long value) { m_code = value; }
 
     InvoiceSundryEvents& Events() { return m_events; }
 
@@ -115,19 +97,15 @@ public:
     static constexpr int MaxRows = 1000;
 
 private:
-    VoucherKeys Keys() const;
     void SaveData(dbConnection& db);
     void SaveData1(dbConnection& db, int row, long account, double amount, long contra);
 
     InvoiceSundryEvents m_events;
-    long m_operationMode = 0;
     bool m_postInLedger = false;
-    bool m_isCancelled = false;
     bool m_canChangeAtInvoicing = false;
     bool m_postInPurc = false;
     bool m_postInSale = false;
     double m_percentCalculate = 0;
-    int m_detailRecCount = 0;
     long m_masterSerialNumber = 0;
     long m_purchAccCode = 0;
     long m_salesAccCode = 0;
@@ -144,11 +122,5 @@ private:
     QString m_sundryName;
     long m_sundryCode = 0;
     long m_serialNumber = 0;
-    long m_billTypeCode = 0;
     long m_masterAccCode = 0;
-    QString m_vchNumber;
-    QDate m_vchDate;
-    long m_seriesCode = 0;
-    long m_vchType = 0;
-    long m_code = 0;
 };
