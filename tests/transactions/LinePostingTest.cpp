@@ -230,3 +230,27 @@ TEST_F(LinePostingTest, PaymentDueDateClearedAndBatchDetailOfAShadeMaster)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LinePostingTest, LedgerRowNumbersGoBeyondAByte)
+{
+    company->ConfigInventory()->setSalePurchAccountOfItem(true);
+    InvoiceWindow w;
+    w.lines = {GridLine{kItem[0], 1, 40, 40, 0, 1, 300}};
+    w.sundries = {GridSundry{kFreight, QStringLiteral("A"), 9}};
+    w.sundryBase = 301;
+    w.setHeader(9, kDate, 40, 53);
+    w.header.setItemTaxAmt(4);
+    ASSERT_TRUE(w.save(1));
+    ASSERT_TRUE(w.sundriesSaved);
+    const QString P = QString::number(kParty);
+    QStringList got = rows(w.header.Code(), 1);
+    got.sort();
+    QStringList expected{"1:" + P + ":-53:0", "301:" + QString::number(kItemSales[0]) + ":40:" + P,
+                         "301:" + QString::number(kTaxAcc) + ":4:" + P, "302:" + QString::number(kFreightAcc) + ":9:" + P};
+    expected.sort();
+    EXPECT_EQ(got, expected);
+}
+
+} // namespace
