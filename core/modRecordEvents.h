@@ -52,7 +52,11 @@ public:
     // window sets it while supplying its last row), write the row; once the last row is
     // written, finish (the commit; False fails the save) and Saved. A failed row write ends
     // it with False. Without a ControlToClass handler the record's values are the one row.
-    bool SaveRows(const std::function<bool()>& writeRow, const std::function<bool()>& finish = {}) const;
+    // With validateEnds, a Cancel that ValidateControl sets is the normal end of the rows
+    // (finish and Saved follow; a window that has no further row says so there), as for
+    // the bill sundries of a voucher.
+    bool SaveRows(const std::function<bool()>& writeRow, const std::function<bool()>& finish = {},
+                  bool validateEnds = false) const;
 
 private:
     static void call(const Handler& handler)

@@ -140,6 +140,30 @@ TEST(RecordEvents, MultiRowSaveStopsOnCancelOrAFailedRow)
     EXPECT_FALSE(second.seen.contains(QStringLiteral("Saved")));
 }
 
+TEST(RecordEvents, MultiRowSaveWhereValidateControlEndsTheRows)
+{
+    // The bill sundries: the window says at ValidateControl that no row is left.
+    for (const int rows : {0, 2}) {
+        RecordEvents events;
+        int supplied = 0;
+        bool saved = false;
+        events.ValidateControl = [&](bool& Cancel) { Cancel = supplied >= rows; };
+        events.ControlToClass = [&](bool&) { ++supplied; };
+        events.Saved = [&] { saved = true; };
+        int written = 0;
+        bool finished = false;
+        EXPECT_TRUE(events.SaveRows(
+            [&] {
+                ++written;
+                return true;
+            },
+            [&] { return finished = true; }, true));
+        EXPECT_EQ(written, rows);
+        EXPECT_TRUE(finished);
+        EXPECT_TRUE(saved);
+    }
+}
+
 TEST(RecordEvents, AFailureInAHandlerReachesTheCaller)
 {
     RecordEvents events;

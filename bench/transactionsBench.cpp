@@ -1,0 +1,160 @@
+#include "BenchBooks.h"
+#include "clsTransInvoiceDetail.h"
+#include "clsTransInvoiceMaster.h"
+#include "clsTransInvoiceSundry.h"
+#include "db/dbConnection.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Sizes: accounts, groups, items, rows (the bench company of the masters benchmarks).
+void sizes(benchmark::internal::Benchmark* b) { b->Args({100000, 200, 100000, 1000000}); }
+
+constexpr qint32 kSundry = 900001;
+constexpr int kLines = 20;
+constexpr int kSundries = 3;
+
+Books& books(const benchmark::State& state)
+{
+    static std::unique_ptr<Books> made;
+    static std::vector<int64_t> madeFor;
+    const std::vector<int64_t> want{state.range(0), state.range(1), state.range(2), state.range(3)};
+    if (!made || madeFor != want) {
+        made.reset();
+        made = std::make_unique<Books>(int(want[0]), int(want[1]), int(want[2]), int(want[3]));
+        madeFor = want;
+        if (made->ready)
+            made->hub.CompanyConnection()->execute(
+                "INSERT INTO Master (Code, MasterType, Name, CM3, CM4) VALUES (?, 9, 'Freight', ?, ?)",
+                {kSundry, kFirstAccount + 1, kFirstAccount + 2});
+    }
+    return *made;
+}
+
+// The entry window's part: a cash sale of 20 lines and 3 sundries fed through the events.
+struct Invoice
+{
+    clsTransInvoiceMaster header;
+    clsTransInvoiceDetail detail;
+    clsTransInvoiceSundry sundry;
+    int fed = 0;
+
+    Invoice()
+    {
+        header.setVchType(9);
+        header.setVchDate(QDate(2007, 9, 1));
+        header.setStockDate(QDate(2007, 9, 1));
+        header.setVchNumber("B-1");
+        header.setSeriesCode(559);
+        header.setAccountCode(kFirstAccount + 5);
+        header.setSalePurcAccountCode(kFirstAccount + 6);
+        header.setAmount(2000);
+        header.setItemTaxAmt(100);
+        header.setBillAmount(2130);
+        header.setPayMode(1);
+        header.setDetailRecCount(kLines);
+        header.Events().Saved = [this] {
+            detail.setCode(header.Code());
+            detail.setVchType(9);
+            detail.setVchDate(header.VchDate());
+            detail.setVchNumber(header.VchNumber());
+            detail.setSeriesCode(header.SeriesCode());
+            detail.setAccountCode(header.AccountCode());
+            detail.setDetailRecCount(kLines);
+            fed = 0;
+            detail.Save();
+        };
+        detail.Events().ControlToClass = [this](bool& last) {
+            ++fed;
+            detail.setSerialNumber(fed);
+            detail.setItemCode(kFirstItem + fed * 37);
+            detail.setUnitCode(405);
+            detail.setActualQuantity(fed);
+            detail.setPrice(100.0 / fed);
+            detail.setAmount(100);
+            last = fed == kLines;
+        };
+        detail.Events().Saved = [this] {
+            sundry.setCode(header.Code());
+            sundry.setVchType(9);
+            sundry.setVchDate(header.VchDate());
+            sundry.setVchNumber(header.VchNumber());
+            sundry.setSeriesCode(header.SeriesCode());
+            sundry.setMasterAccCode(header.AccountCode());
+            sundry.setMasterSerialNumber(5);
+            fed = 0;
+            sundry.Save();
+        };
+        sundry.Events().ValidateControl = [this](bool& Cancel) { Cancel = fed >= kSundries; };
+        sundry.Events().ControlToClass = [this](bool&) {
+            ++fed;
+            sundry.setSerialNumber(fed);
+            sundry.setSundryCode(kSundry);
+            sundry.setSundryType("A");
+            sundry.setSundryOn("A");
+            sundry.setRoundOffIn("None");
+            sundry.setSundryAmount(10);
+            sundry.setSalesAccCode(kFirstAccount + 1);
+        };
+        header.Events().Loaded = [this] {
+            detail.setCode(header.Code());
+            detail.Load1();
+        };
+        detail.Events().Loaded = [this] {
+            sundry.setCode(header.Code());
+            sundry.Load1();
+        };
+    }
+};
+
+void SaveInvoice(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    Invoice invoice;
+    for (auto _ : state) {
+        invoice.header.setOperationMode(1);
+        if (!invoice.header.Save())
+            return state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(SaveInvoice)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void LoadInvoice(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    Invoice invoice;
+    invoice.header.setOperationMode(1);
+    if (!invoice.header.Save())
+        return state.SkipWithError("save failed");
+    Invoice reader;
+    int lines = 0;
+    reader.detail.Events().ClassToControl = [&] { ++lines; };
+    for (auto _ : state) {
+        reader.header.setCode(invoice.header.Code());
+        reader.header.Load1();
+    }
+    if (lines != kLines * int(state.iterations()))
+        state.SkipWithError("lines not loaded");
+}
+BENCHMARK(LoadInvoice)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void ModifyInvoice(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    Invoice invoice;
+    invoice.header.setOperationMode(1);
+    if (!invoice.header.Save())
+        return state.SkipWithError("save failed");
+    for (auto _ : state) {
+        invoice.header.setOperationMode(2);
+        if (!invoice.header.Save())
+            return state.SkipWithError("modify failed");
+    }
+}
+BENCHMARK(ModifyInvoice)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+} // namespace

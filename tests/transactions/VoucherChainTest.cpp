@@ -1,0 +1,186 @@
+#include "InvoiceFixture.h"
+
+#include "MessageScript.h"
+#include "clsBalanceBooks.h"
+
+namespace {
+
+const QDate kDate(2007, 7, 10);
+
+class VoucherChainTest : public InvoiceTest
+{
+protected:
+    // A cash sale of three lines with tax and two sundries.
+    void fill(InvoiceWindow& w, const QDate& date = kDate, bool cancelled = false)
+    {
+        w.lines = {GridLine{kItem[0], 1, 100, 100}, GridLine{kItem[1], 2, 50, 100}, GridLine{kItem[2], 1, 100, 100}};
+        w.sundries = {GridSundry{kFreight, QStringLiteral("A"), 20}, GridSundry{kFreight, QStringLiteral("S"), 5}};
+        w.sundryBase = 5;
+        w.setHeader(9, date, 300, 369);
+        w.header.setItemTaxAmt(54);
+        w.header.setPayMode(1);
+        w.header.setSalePurcAccountCode(kSalesAcc);
+        w.header.setIsCancelled(cancelled);
+    }
+    // The balances as a rewrite of the books rebuilds them.
+    QStringList rewritten()
+    {
+        clsBalanceBooks books;
+        EXPECT_TRUE(books.RewriteBooks());
+        return balances();
+    }
+};
+
+TEST_F(VoucherChainTest, BalancesAfterSaveModifyAndDeleteEqualARewrite)
+{
+    for (const bool itemWise : {false, true}) {
+        company->ConfigInventory()->setSalePurchAccountOfItem(itemWise);
+        InvoiceWindow w;
+        fill(w);
+        ASSERT_TRUE(w.save(1));
+        ASSERT_TRUE(w.linesSaved && w.sundriesSaved);
+        QStringList posted = balances();
+        EXPECT_FALSE(posted.isEmpty());
+        EXPECT_EQ(posted, rewritten());
+
+        // Modified: another date, amounts and one line fewer.
+        w.lines.pop_back();
+        w.setHeader(9, QDate(2008, 1, 5), 200, 246);
+        w.header.setItemTaxAmt(36);
+        ASSERT_TRUE(w.save(2));
+        posted = balances();
+        EXPECT_EQ(posted, rewritten());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 2"), 2);
+
+        ASSERT_TRUE(w.header.Delete());
+        EXPECT_EQ(balances(), QStringList());
+        EXPECT_EQ(rewritten(), QStringList());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo WHERE DetailType = -1"), 0);
+    }
+}
+
+TEST_F(VoucherChainTest, ACancelledVoucherNeverReachesTheBalances)
+{
+    InvoiceWindow live;
+    fill(live);
+    ASSERT_TRUE(live.save(1));
+    const QStringList before = balances();
+
+    InvoiceWindow w;
+    fill(w, kDate, true);
+    ASSERT_TRUE(w.save(1));
+    EXPECT_GT(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 101"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType IN (1, 2, 10) AND VchCode = 2"), 0);
+    EXPECT_EQ(balances(), before);
+    // Made live by a modification, then cancelled again, then deleted.
+    w.header.setIsCancelled(false);
+    ASSERT_TRUE(w.save(2));
+    EXPECT_EQ(balances(), rewritten());
+    w.header.setIsCancelled(true);
+    ASSERT_TRUE(w.save(2));
+    EXPECT_EQ(balances(), before);
+    ASSERT_TRUE(w.header.Delete());
+    EXPECT_EQ(balances(), before);
+    EXPECT_EQ(before, rewritten());
+}
+
+TEST_F(VoucherChainTest, AFailureAtAnyStageLeavesTheEarlierState)
+{
+    InvoiceWindow stored;
+    fill(stored);
+    ASSERT_TRUE(stored.save(1));
+    const QStringList earlier = everything();
+
+    enum Stage { Header, Line, Sundry, Handler };
+    for (const int mode : {1, 2}) {
+        for (const Stage stage : {Header, Line, Sundry, Handler}) {
+            InvoiceWindow w;
+            fill(w, QDate(2007, 9, 1));
+            if (mode == 2)
+                w.header.setCode(stored.header.Code());
+            switch (stage) {
+            case Header:
+                w.header.setVchNumber(QString(40, QLatin1Char('9'))); // longer than its column
+                break;
+            case Line:
+                w.unfilledLine = 3;
+                break;
+            case Sundry:
+                w.sundries.back().code = 0;
+                break;
+            case Handler:
+                w.header.Events().Saved = [inner = w.header.Events().Saved] {
+                    inner();
+                    throw std::runtime_error("window failed");
+                };
+                break;
+            }
+            MessageScript script;
+            EXPECT_FALSE(w.save(mode)) << "mode " << mode << " stage " << stage;
+            EXPECT_EQ(everything(), earlier) << "mode " << mode << " stage " << stage;
+            EXPECT_EQ(w.header.Code(), mode == 2 ? stored.header.Code() : 0);
+        }
+    }
+}
+
+TEST_F(VoucherChainTest, TheDataFreezeDateGuardsAddModifyAndDelete)
+{
+    InvoiceWindow early, onDay, later;
+    fill(early, QDate(2007, 7, 9));
+    fill(onDay, QDate(2007, 7, 10));
+    fill(later, QDate(2007, 8, 1));
+    ASSERT_TRUE(early.save(1));
+    ASSERT_TRUE(onDay.save(1));
+    ASSERT_TRUE(later.save(1));
+    ASSERT_TRUE(company->SaveDataFreezeDate(QDate(2007, 7, 10)));
+    ASSERT_TRUE(company->IsFrozen(QDate(2007, 7, 9)));
+    const QStringList frozenState = everything();
+
+    MessageScript script;
+    InvoiceWindow added;
+    fill(added, QDate(2007, 7, 9));
+    EXPECT_FALSE(added.save(1));          // adding before the freeze date
+    EXPECT_FALSE(early.save(2));          // modifying from it
+    later.header.setVchDate(QDate(2007, 7, 9));
+    EXPECT_FALSE(later.save(2));          // modifying to it
+    EXPECT_FALSE(early.header.Delete());  // deleting
+    early.detail.setCode(early.header.Code());
+    EXPECT_FALSE(early.detail.Delete());
+    EXPECT_EQ(everything(), frozenState);
+    EXPECT_EQ(script.shown().size(), 5u);
+
+    // On the freeze date itself the voucher may change.
+    onDay.header.setBillAmount(400);
+    EXPECT_TRUE(onDay.save(2));
+    EXPECT_TRUE(onDay.header.Delete());
+}
+
+TEST_F(VoucherChainTest, DeleteOfAVoucherThatIsNotStoredDoesNothing)
+{
+    InvoiceWindow w;
+    int deleted = 0;
+    w.header.Events().Deleted = [&] { ++deleted; };
+    w.header.setCode(42);
+    EXPECT_FALSE(w.header.Delete());
+    EXPECT_EQ(deleted, 0);
+}
+
+TEST_F(VoucherChainTest, TheLinesDeleteTakesTheVoucherRowsOutOfTheBalances)
+{
+    InvoiceWindow w;
+    fill(w);
+    ASSERT_TRUE(w.save(1));
+    db().execute("INSERT INTO DetailInfo (DetailType, Code, CM1) VALUES (6, ?, 1)", {qint64(w.header.Code())});
+    w.detail.setCode(w.header.Code());
+    int deleted = 0;
+    w.detail.Events().Deleted = [&] { ++deleted; };
+    EXPECT_TRUE(w.detail.Delete());
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo WHERE DetailType = 6"), 1);
+    EXPECT_EQ(balances(), QStringList());
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+#include "modVoucherPosting.h"
+
+#include "adoUtils.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureSalesTax.h"
+#include "clsDataManager.h"
+#include "clsInformation.h"
+#include "clsError.h"
+#include "clsMaster.h"
+#include "clsVoucherChain.h"
+#include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
+#include "db/dvError.h"
+#include "modRecordEvents.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <cmath>
+#include <limits>
+
+namespace modVoucherPosting {
+
+namespace {
+
+const QString kModule = QStringLiteral("modVoucherPosting");
+
+bool IsBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+// The number at the start of text[from...], read as the language's Val reads it: blanks,
+// tabs and line feeds skipped wherever they stand, an optional sign (when allowed), digits
+// with one decimal point and an optional exponent; 0 when nothing numeric comes first.
+double NumberAt(const QString& text, qsizetype from, bool allowSign)
+{
+    const qsizetype n = text.size();
+    qsizetype i = from;
+    const auto skip = [&] {
+        while (i < n && IsBlank(text[i]))
+            ++i;
+    };
+    QString digits;
+    skip();
+    if (allowSign && i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        digits += text[i++];
+    bool point = false;
+    bool any = false;
+    for (;; ++i) {
+        skip();
+        if (i >= n)
+            break;
+        if (text[i].isDigit() && text[i].unicode() < 128) {
+            digits += text[i];
+            any = true;
+        } else if (text[i] == QLatin1Char('.') && !point) {
+            digits += text[i];
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any)
+        return 0;
+    if (i < n && QStringLiteral("eEdD").contains(text[i])) {
+        qsizetype j = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
+            exponent += text[j++];
+        bool expDigits = false;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 128) {
+            exponent += text[j++];
+            expDigits = true;
+        }
+        if (expDigits)
+            digits += exponent;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(digits, &ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+qint32 ToLong(double value)
+{
+    const double rounded = std::nearbyint(value);
+    if (rounded >= double(std::numeric_limits<qint32>::max()))
+        return std::numeric_limits<qint32>::max();
+    if (rounded <= double(std::numeric_limits<qint32>::min()))
+        return std::numeric_limits<qint32>::min();
+    return qint32(rounded);
+}
+
+} // namespace
+
+dbConnection* Connection()
+{
+    if (!HasDataManager() || !DataManager().Ado().Connect(2))
+        return nullptr;
+    return clsMaster::CompanyDb();
+}
+
+void InsertRow(dbConnection& db, const char* table, const ColumnValues& values)
+{
+    QStringList columns;
+    QStringList marks;
+    QVariantList params;
+    columns.reserve(qsizetype(values.size()));
+    for (const auto& [column, value] : values) {
+        columns << QLatin1String(column);
+        marks << QStringLiteral("?");
+        params << value;
+    }
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               params);
+}
+
+void WriteLedgerRow(dbConnection& db, const VoucherKeys& keys, const LedgerRow& row, const ColumnValues& extra)
+{
+    if (!keys.VchDate.isValid())
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("A ledger row needs the voucher date"), kModule);
+    ColumnValues values{{"RecType", row.Cancelled ? RecLedger + Cancelled : RecLedger},
+                        {"VchCode", qint64(keys.Code)},
+                        {"VchType", qint64(keys.VchType)},
+                        {"VchSeriesCode", qint64(keys.SeriesCode)},
+                        {"VchDate", keys.VchDate},
+                        {"VchNo", keys.VchNumber},
+                        {"SrNumber", row.SrNumber},
+                        {"MasterCode1", qint64(row.Account)},
+                        {"CM1", qint64(row.BillTypeCode)},
+                        {"Value1", row.Value1},
+                        {"CM2", qint64(row.Contra)},
+                        {"CM3", row.DetailRecCount}};
+    values.insert(values.end(), extra.begin(), extra.end());
+    InsertRow(db, "Trans2", values);
+    // Taking a voucher out of the balances counts RecType 1 only, so a cancelled voucher's
+    // rows never go in: the balances always equal the rows that will be taken out again.
+    if (!row.Cancelled)
+        MasterObject().UpdateMonthlyBalance(qint32(row.Account), keys.VchDate, row.Value1);
+}
+
+void RemoveVoucherRows(dbConnection& db, long code)
+{
+    if (!MasterObject().UpdateMonthlyBalance1(qint32(code), false))
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher's balances could not be taken out"),
+                      kModule);
+    db.execute(QStringLiteral("DELETE FROM Trans2 WHERE VchCode = ?"), {qint64(code)});
+    db.execute(QStringLiteral("DELETE FROM DetailInfo WHERE Code = ? AND DetailType = -1"), {qint64(code)});
+}
+
+bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save)
+{
+    dbConnection* db = Connection();
+    if (!db) {
+        clsVoucherChain::FailCurrent();
+        return false;
+    }
+    if (Frozen(save.vchDate)) {
+        clsVoucherChain::FailCurrent();
+        RefuseFrozen(save.vchDate);
+        return false;
+    }
+    QString refusal;
+    try {
+        dbGroupTransaction group(*db);
+        long lastRow = 0;
+        int rows = 0;
+        const bool saved = events.SaveRows(
+            [&] {
+                if (++rows > save.maxRows || save.serialNumber() <= lastRow || !save.filled()) {
+                    refusal = QStringLiteral("%1 %2 could not be saved: the row has no %3 of its own.\r\n"
+                                             "Nothing of the voucher was saved.")
+                                  .arg(save.rowName)
+                                  .arg(lastRow + 1)
+                                  .arg(save.rowContent);
+                    return false;
+                }
+                save.writeRow(*db);
+                lastRow = save.serialNumber();
+                return true;
+            },
+            [&] {
+                if (save.finish)
+                    save.finish(*db);
+                group.commit();
+                return true;
+            },
+            save.validateEnds);
+        if (saved)
+            return true;
+        group.rollback();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(save.object, QStringLiteral("impTransaction_Save"));
+    }
+    clsVoucherChain::FailCurrent();
+    if (!refusal.isEmpty())
+        DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk);
+    return false;
+}
+
+const clsConfigFeatureInventory* Inventory()
+{
+    const clsCompany* company = OpenCompany();
+    return company ? company->ConfigInventory().get() : nullptr;
+}
+
+bool SalePurchAccountOfItem()
+{
+    const clsConfigFeatureInventory* inventory = Inventory();
+    return inventory && inventory->SalePurchAccountOfItem();
+}
+
+long TaxAccountCode()
+{
+    const clsCompany* company = OpenCompany();
+    if (!company || !company->ConfigSalesTax())
+        return 0;
+    return company->ConfigSalesTax()->TaxAccountCode();
+}
+
+bool IsZeroAmount(double amount)
+{
+    return std::round(amount * 100) == 0;
+}
+
+bool Frozen(const QDate& date)
+{
+    const clsCompany* company = OpenCompany();
+    return company && company->IsFrozen(date);
+}
+
+void RefuseFrozen(const QDate& date)
+{
+    const clsCompany* company = OpenCompany();
+    const QString freeze = company ? company->DataFreezeDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    DataManager().Information().Message(
+        QStringLiteral("Voucher Date %1 is before the Data Freeze Date %2.\r\n"
+                       "Vouchers of the frozen period can't be Added, Modified or Deleted.")
+            .arg(date.toString(QStringLiteral("dd/MM/yyyy")), freeze),
+        clsInformation::IconStop, clsInformation::StyleOk);
+}
+
+qint32 AutoVchNo(const QString& number)
+{
+    bool whole = false;
+    const QString trimmed = number.trimmed();
+    const double asWhole = QLocale::c().toDouble(trimmed, &whole);
+    if (whole && std::isfinite(asWhole))
+        return ToLong(asWhole);
+    const double first = NumberAt(number, 0, true);
+    if (first != 0)
+        return ToLong(first);
+    // Further in, a number is read without a sign: the "-" of "INV-0012" is a separator.
+    for (qsizetype i = 1; i < number.size(); ++i) {
+        const double found = NumberAt(number, i, false);
+        if (found != 0)
+            return ToLong(found);
+    }
+    return 0;
+}
+
+} // namespace modVoucherPosting

@@ -1,0 +1,117 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class dbConnection;
+class clsConfigFeatureInventory;
+class RecordEvents;
+
+// What every row of one voucher carries, whichever record writes it.
+struct VoucherKeys
+{
+    long Code = 0;
+    long VchType = 0;
+    long SeriesCode = 0;
+    QDate VchDate;
+    QString VchNumber;
+};
+
+// One account-ledger row of Trans2 as the invoice records write it.
+struct LedgerRow
+{
+    int SrNumber = 0;
+    long Account = 0;
+    // Negative a debit, positive a credit.
+    double Value1 = 0;
+    long Contra = 0;
+    long BillTypeCode = 0;
+    int DetailRecCount = 0;
+    bool Cancelled = false;
+};
+
+// The writing shared by the invoice records: rows inserted with bound values, ledger rows
+// with their monthly balances, the data-freeze guard and the number value of a voucher
+// number. Every writer throws dvError on failure, so that the voucher's save fails whole.
+namespace modVoucherPosting {
+
+using ColumnValues = std::vector<std::pair<const char*, QVariant>>;
+
+// Record types of voucher rows (clsConstants), and the rise of a cancelled voucher's rows.
+constexpr int RecLedger = 1;
+constexpr int RecStock = 2;
+constexpr int RecApprovalAdjustment = 5;
+constexpr int RecSundry = 10;
+constexpr int RecItemOrders = 15;
+constexpr int Cancelled = 100;
+
+// Default accounts (clsConstants).
+constexpr long AccountCash = 56;
+constexpr long AccountPurchase = 78;
+constexpr long AccountSales = 82;
+
+// Shade and size masters "N/A" of every company, carried by lines without a shade or size.
+constexpr long ShadeNotApplicable = 521;
+constexpr long SizeNotApplicable = 524;
+
+// The open company's connection, connected; null when no company is open.
+dbConnection* Connection();
+// Inserts one row of the columns and values given (values bound, never written into the
+// statement's text).
+void InsertRow(dbConnection& db, const char* table, const ColumnValues& values);
+// Writes one ledger row (RecType 1, 101 on a cancelled voucher) with its voucher's keys and
+// the further columns given, and adds its amount to the account's monthly balance. A
+// cancelled voucher's rows are never posted, as its rows are never taken out again.
+void WriteLedgerRow(dbConnection& db, const VoucherKeys& keys, const LedgerRow& row, const ColumnValues& extra = {});
+// Takes the voucher's ledger rows out of the monthly balances and deletes all its Trans2
+// rows and its lines' optional fields.
+void RemoveVoucherRows(dbConnection& db, long code);
+
+// How a multi-row record of a voucher (its item lines, its bill sundries) saves its rows.
+struct VoucherRowSave
+{
+    // The record's name in error reports; a row's name and what it must name, for the refusal
+    // of a row the window could not fill ("Item line", "item").
+    QString object;
+    QString rowName;
+    QString rowContent;
+    QDate vchDate;
+    int maxRows = 1000;
+    // A Cancel from ValidateControl ends the rows normally (the sundries) instead of failing.
+    bool validateEnds = false;
+    // The number the window gave the row, and whether the row names its item or sundry.
+    std::function<long()> serialNumber;
+    std::function<bool()> filled;
+    std::function<void(dbConnection&)> writeRow;
+    // After the last row, before the commit.
+    std::function<void(dbConnection&)> finish;
+};
+// Saves the rows through the record events' row protocol in one group transaction. A row
+// the window did not fill (its number not above the last one's, or naming nothing) would
+// repeat the row before it: it ends the save. Any failure rolls every row back, fails the
+// voucher's chain being saved and is reported once the transaction is gone. True when all
+// rows were written and Saved raised.
+bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save);
+
+// The open company's settings the postings read (defaults when no company is open).
+bool SalePurchAccountOfItem();
+long TaxAccountCode();
+const clsConfigFeatureInventory* Inventory();
+
+// Whether an amount is nothing at the currency's two decimals.
+bool IsZeroAmount(double amount);
+
+// Whether a voucher of this date lies before the company's data-freeze date.
+bool Frozen(const QDate& date);
+// Tells the user that a voucher of this date cannot be added, changed or deleted.
+void RefuseFrozen(const QDate& date);
+
+// The number by which the vouchers of a type are ordered: the whole text when it is a
+// number; else the number it begins with when not 0; else the first number not 0 found
+// further in, read without a sign ("INV-0012" is 12); else 0.
+qint32 AutoVchNo(const QString& number);
+
+} // namespace modVoucherPosting
