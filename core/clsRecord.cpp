@@ -358,7 +358,8 @@ bool clsRecord::SaveRowSet()
             group.commit();
             AfterSave();
             return true;
-        });
+        },
+        ValidateEndsRows());
 }
 
 bool clsRecord::Delete()

@@ -129,6 +129,9 @@ protected:
     virtual QString OrderColumn() const { return QString(); }
     // A row-set kind whose save adds rows to those of its key instead of replacing them.
     virtual bool SaveKeepsRows() const { return false; }
+    // A row-set kind whose owner ends its rows with a Cancel at ValidateControl (also before
+    // the first row: the key keeps no rows) instead of refusing the save there.
+    virtual bool ValidateEndsRows() const { return false; }
     // Empty when the values may be written; otherwise the message that refuses the save
     // (shown with the stop icon unless setRefusalIcon names another). Runs inside the save's
     // transaction, after ControlToClass, so it may read the database; it may also settle

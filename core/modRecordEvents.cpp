@@ -15,7 +15,8 @@ bool RecordEvents::SaveRecord(const std::function<bool()>& write, const std::fun
     return true;
 }
 
-bool RecordEvents::SaveRows(const std::function<bool()>& writeRow, const std::function<bool()>& finish) const
+bool RecordEvents::SaveRows(const std::function<bool()>& writeRow, const std::function<bool()>& finish,
+                            bool validateEndsRows) const
 {
     bool lastRow = false;
     for (;;) {
@@ -26,8 +27,11 @@ bool RecordEvents::SaveRows(const std::function<bool()>& writeRow, const std::fu
             return true;
         }
         raiseValidateControl(lastRow);
-        if (lastRow)
-            return false;
+        if (lastRow) {
+            if (!validateEndsRows)
+                return false;
+            continue;
+        }
         raiseControlToClass(lastRow);
         // Nobody supplies rows: the record's values as they stand are the one row.
         if (!ControlToClass)

@@ -52,7 +52,11 @@ public:
     // window sets it while supplying its last row), write the row; once the last row is
     // written, finish (the commit; False fails the save) and Saved. A failed row write ends
     // it with False. Without a ControlToClass handler the record's values are the one row.
-    bool SaveRows(const std::function<bool()>& writeRow, const std::function<bool()>& finish = {}) const;
+    // With validateEndsRows, a Cancel at ValidateControl ends the rows instead of refusing the
+    // save (the window has no further row; before the first, the set is empty), and the rows
+    // written so far are finished as a whole.
+    bool SaveRows(const std::function<bool()>& writeRow, const std::function<bool()>& finish = {},
+                  bool validateEndsRows = false) const;
 
 private:
     static void call(const Handler& handler)

@@ -156,12 +156,23 @@ protected:
     // A settings window whose row the company lacks keeps the texts its fields were built
     // with instead of showing the record's defaults (the loaded record is not shown).
     void setKeepDesignWithoutRow(bool keep) { m_keepDesignWithoutRow = keep; }
+    // The caption of the save button ("&Save") and the status bar's text, set before Finish.
+    void setSaveCaption(const QString& caption) { m_saveCaption = caption; }
+    void setStatusText(const QString& text);
     // Puts the buttons and the status bar below the fields, joins the record's events and,
     // in modify mode, loads the record; the kind calls it at the end of its constructor.
     void Finish();
 
     // ---- the kind's parts -------------------------------------------------------------
     virtual bool BeforeSave() { return true; }
+    // What the save button and F12 do: the save.
+    virtual bool SaveCommand() { return SaveRecord(); }
+    // A window over a row-set record hands it the rows one at a time: whether another row
+    // follows those handed over (none at the first call: the set is empty), then the row
+    // itself, last set at the last one. Its checks belong in BeforeSave; a failure thrown here
+    // fails the record's save, which rolls the rows back.
+    virtual bool RowFollows() { return false; }
+    virtual void RowToClass(bool& last) { last = true; }
     // Fills the fields from the record through the binding table.
     virtual void ClassToControl();
     // Copies the fields into the record through the binding table; false refuses the save.
@@ -233,6 +244,8 @@ private:
     bool OpenPickListHasFocus() const;
 
     QString m_recordName;
+    QString m_saveCaption = QStringLiteral("&Save");
+    QString m_statusText = QStringLiteral("F12 - Save   Esc Esc - Close");
     QGridLayout* m_grid = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_delete = nullptr;
