@@ -110,11 +110,17 @@ frmMasterItemOpStock::frmMasterItemOpStock(QWidget* parent)
     FillList(0);
     FillList(1);
     m_shoe->installEventFilter(this);
+    connect(m_shoe, &VSFlexGrid::AfterRowColChange, this,
+            [this](int, int, int newRow, int newCol) { m_shoe->ShowCell(newRow, newCol); });
     Finish();
 }
 
 frmMasterItemOpStock::~frmMasterItemOpStock()
 {
+    // The editors go after the lines: nothing of theirs may reach this window then.
+    for (SmartTextBox* editor : {m_pickers[0], m_pickers[1], m_number})
+        editor->disconnect(this);
+    m_shoe->removeEventFilter(this);
     ReleaseRecord();
 }
 

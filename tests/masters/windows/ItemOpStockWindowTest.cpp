@@ -249,6 +249,34 @@ TEST_F(ItemOpStockWindowTest, AShadeProposesTheMissingQuantity)
     }
 }
 
+TEST_F(ItemOpStockWindowTest, WithMrpBySizeTheSizeGivesTheMrpAndTheNoneRowEntersNothing)
+{
+    db().execute("UPDATE Config SET B12 = -1 WHERE RecType = 8 AND Type = 0");
+    db().execute("UPDATE Master SET D5 = 450 WHERE Code = ?", {kItem});
+    W window;
+    window.setItemCode(kItem);
+    window.setVchType(9);
+    window.setMRP(499.5);
+    ASSERT_TRUE(Show(window));
+    Keys("r");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(window.Lines().Line(1).mrp, 0);
+    EXPECT_EQ(window.ShoeGrid()->TextMatrix(1, W::ColMRP), "0.00");
+    Keys("8");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(window.Lines().Line(1).mrp, 450);
+    EXPECT_EQ(window.ShoeGrid()->TextMatrix(1, W::ColMRP), "450.00");
+
+    At(window, 2, W::ColShade);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(window.Picker(0)->isVisible());
+    EXPECT_EQ(window.PickList(0)->Row(), 0); // the None row
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(window.Lines().Line(2).IsLine());
+    EXPECT_EQ(window.ShoeGrid()->Col(), W::ColSize);
+    window.close();
+}
+
 TEST_F(ItemOpStockWindowTest, AQuantityOffersTheNextSize)
 {
     company->ConfigVoucherEntry()->setAddSizeStock(1);
