@@ -363,7 +363,8 @@ bool clsRecord::SaveRowSet()
             group.commit();
             AfterSave();
             return true;
-        });
+        },
+        ValidateEndsRows());
     // No row came at all: the window asked for none to be kept.
     if (!saved && written == 0 && EmptySaveClears() && !SaveKeepsRows())
         group.commit();

@@ -136,6 +136,9 @@ protected:
     // stored in another form), and before each row is written, after ControlToClass.
     virtual void AfterReadRow() {}
     virtual void PrepareRow() {}
+    // A row-set kind whose owner ends its rows with a Cancel at ValidateControl (also before
+    // the first row: the key keeps no rows) instead of refusing the save there.
+    virtual bool ValidateEndsRows() const { return false; }
     // Empty when the values may be written; otherwise the message that refuses the save
     // (shown with the stop icon unless setRefusalIcon names another). Runs inside the save's
     // transaction, after ControlToClass, so it may read the database; it may also settle

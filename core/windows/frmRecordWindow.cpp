@@ -315,7 +315,8 @@ void frmRecordWindow::Finish()
     m_status->setMinimumHeight(22);
     QString mainShown = m_mainCaption;
     mainShown.remove(QLatin1Char('&'));
-    m_status->setMessage(QStringLiteral("F12 - %1   Esc Esc - Close").arg(mainShown));
+    m_status->setMessage(m_statusText.isEmpty() ? QStringLiteral("F12 - %1   Esc Esc - Close").arg(mainShown)
+                                                : m_statusText);
     outer->addWidget(m_status);
 
     m_record = Record();
@@ -331,30 +332,45 @@ void frmRecordWindow::Finish()
             modGloble::ReportError(objectName(), m_recordName + QStringLiteral("_ClassToControl"));
         }
     };
-    events.ValidateControl = [this](bool& Cancel) {
-        try {
-            if (!CheckNumbers() || !ValidateFields())
+    if (m_record->Kind() == clsRecord::RowKind::RowSet) {
+        events.ValidateControl = [this](bool& Cancel) {
+            if (!RowFollows())
                 Cancel = true;
-            else if (HasSideRecords())
-                BeginSideGroup();
-        } catch (...) {
-            modGloble::ReportError(objectName(), m_recordName + QStringLiteral("_ValidateControl"));
-            Cancel = true;
-        }
-    };
-    events.ControlToClass = [this](bool& Cancel) {
-        try {
-            if (!ControlToClass())
+        };
+        events.ControlToClass = [this](bool& Cancel) { RowToClass(Cancel); };
+    } else {
+        events.ValidateControl = [this](bool& Cancel) {
+            try {
+                if (!CheckNumbers() || !ValidateFields())
+                    Cancel = true;
+                else if (HasSideRecords())
+                    BeginSideGroup();
+            } catch (...) {
+                modGloble::ReportError(objectName(), m_recordName + QStringLiteral("_ValidateControl"));
                 Cancel = true;
-        } catch (...) {
-            modGloble::ReportError(objectName(), m_recordName + QStringLiteral("_ControlToClass"));
-            Cancel = true;
-        }
-    };
+            }
+        };
+        events.ControlToClass = [this](bool& Cancel) {
+            try {
+                if (!ControlToClass())
+                    Cancel = true;
+            } catch (...) {
+                modGloble::ReportError(objectName(), m_recordName + QStringLiteral("_ControlToClass"));
+                Cancel = true;
+            }
+        };
+    }
     events.Saved = [this] { m_saved = true; };
     events.Deleted = [this] { m_deleted = true; };
     if (!m_deferredOpening)
         OpenInMode(m_mode);
+}
+
+void frmRecordWindow::setStatusText(const QString& text)
+{
+    m_statusText = text;
+    if (m_status)
+        m_status->setMessage(text);
 }
 
 void frmRecordWindow::OpenInMode(Mode mode)
@@ -478,6 +494,9 @@ bool frmRecordWindow::SaveRecord()
             return false;
         m_saved = false;
         m_sideGroup.reset();
+        // The rows' checks ran before the password; the rows and the side records go together.
+        if (m_record->Kind() == clsRecord::RowKind::RowSet && HasSideRecords())
+            BeginSideGroup();
         const bool written = m_record->Save() && m_saved;
         if (m_sideGroup) {
             // The record's write is held in the window's transaction until its side records
@@ -596,7 +615,9 @@ bool frmRecordWindow::OpenPickListHasFocus() const
 
 bool frmRecordWindow::NavigationKey(QKeyEvent* event)
 {
-    if (m_mode != ModifyMode || !m_record || OpenPickListHasFocus())
+    // A row-set record has no neighbours to page to; its window keeps these keys.
+    if (m_mode != ModifyMode || !m_record || m_record->Kind() == clsRecord::RowKind::RowSet ||
+        OpenPickListHasFocus())
         return false;
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
     bool (clsRecord::*step)() = nullptr;

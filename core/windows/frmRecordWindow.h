@@ -162,6 +162,8 @@ protected:
     // A settings window whose row the company lacks keeps the texts its fields were built
     // with instead of showing the record's defaults (the loaded record is not shown).
     void setKeepDesignWithoutRow(bool keep) { m_keepDesignWithoutRow = keep; }
+    // The status bar's text in place of the keys of the main button and of closing.
+    void setStatusText(const QString& text);
     // Puts the buttons and the status bar below the fields, joins the record's events and,
     // in modify mode, loads the record; the kind calls it at the end of its constructor.
     void Finish();
@@ -170,6 +172,12 @@ protected:
     // What the main button and F12 do: the save, unless the window does something else.
     virtual bool MainCommand() { return SaveRecord(); }
     virtual bool BeforeSave() { return true; }
+    // A window over a row-set record hands it the rows one at a time: whether another row
+    // follows those handed over (none at the first call: the set is empty), then the row
+    // itself, last set at the last one. Its checks belong in BeforeSave; a failure thrown here
+    // fails the record's save, which rolls the rows back.
+    virtual bool RowFollows() { return false; }
+    virtual void RowToClass(bool& last) { last = true; }
     // Fills the fields from the record through the binding table.
     virtual void ClassToControl();
     // Copies the fields into the record through the binding table; false refuses the save.
@@ -242,6 +250,8 @@ private:
 
     QString m_recordName;
     QString m_mainCaption = QStringLiteral("&Save");
+    // Empty: "F12 - " and the main button's caption, "Esc Esc - Close".
+    QString m_statusText;
     QGridLayout* m_grid = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_delete = nullptr;

@@ -1,6 +1,7 @@
 #include "modMasterWindows.h"
 
 #include "clsWindowOpener.h"
+#include "frmMasterItemOpStock.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
 #include "frmMasterUnitAdd.h"
@@ -23,6 +24,7 @@ void Register()
     Add<frmMasterUnitConvAdd>("frmMasterUnitConvAdd");
     Add<frmMasterSTFormAdd>("frmMasterSTFormAdd");
     Add<frmMasterMaterialCenterAdd>("frmMasterMaterialCenterAdd");
+    Add<frmMasterItemOpStock>("frmMasterItemOpStock");
 }
 
 } // namespace modMasterWindows

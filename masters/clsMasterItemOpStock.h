@@ -1,0 +1,83 @@
+#pragma once
+#include "clsRecord.h"
+
+#include <QString>
+
+// The opening stock of one item for the open year, line by line by shade and size: rows of
+// Trans22 (MasterCode the item, CM1 the shade, CM2 the size, CM3 the line number, D1 the
+// quantity, D6 the value, D7 the MRP, S1 the year label). The record holds one line at a
+// time; its owner moves the lines through the record events:
+//  - Load1 raises ClassToControl once per stored line, in line order, numbering the lines
+//    1, 2, 3 ... as they come (a gap left by an older program closes up, so no line is lost
+//    behind it); a line whose shade or size master is gone is not read. Its result is False.
+//  - Save replaces the item's lines of the year as a whole, in one group transaction: the
+//    owner's ValidateControl sets Cancel when no further line follows (at the first call: the
+//    item has none), its ControlToClass advances SerialNumber, fills the line and sets Cancel
+//    at the last one. Each line's value is Value (the rate) times its quantity, rounded to the
+//    paisa. A failed delete or insert rolls everything back: the stored lines stay as they were.
+//  - Delete removes the lines of the open year only; it is done also when there were none.
+// UpdateOpeningBalance keeps the item's opening quantity (Trans21 D1, D14 moving with it);
+// an owner that saves lines and quantity together opens a group transaction around both.
+class clsMasterItemOpStock : public clsRecord
+{
+public:
+    clsMasterItemOpStock();
+
+    double MRP() const { return m_mrp; }
+    void setMRP(double value) { m_mrp = value; }
+    // The rate per piece the next save values its lines at.
+    double Value() const { return m_value; }
+    void setValue(double value) { m_value = value; }
+    long SerialNumber() const { return m_serialNumber; }
+    void setSerialNumber(long value) { m_serialNumber = value; }
+    double Quantity() const { return m_quantity; }
+    void setQuantity(double value) { m_quantity = value; }
+    QString SizeName() const { return m_sizeName; }
+    void setSizeName(const QString& value) { m_sizeName = value; }
+    long SizeNumber() const { return m_sizeNumber; }
+    void setSizeNumber(long value) { m_sizeNumber = value; }
+    QString ShadeName() const { return m_shadeName; }
+    void setShadeName(const QString& value) { m_shadeName = value; }
+    long ShadeCode() const { return m_shadeCode; }
+    void setShadeCode(long value) { m_shadeCode = value; }
+    long Code() const { return m_code; }
+    void setCode(long value) { m_code = value; }
+
+    // Sets the item's opening quantity of the open year: a new opening row (MasterType 6,
+    // D1 = D14 = the quantity), or D1 set and D14 moved by the change. True when written.
+    bool UpdateOpeningBalance(double dblOpeningBalance);
+    // The MRP to propose for the item in a size (0: any size) on a voucher of TransType for a
+    // party: the MRP of the item's last line on that side of trade (sales side: vouchers 12, 9,
+    // 3 and 11; any other type: the other side), of that party only when the company shows a
+    // party's last price; the item's own MRP when there is none or it was 0. 0 for a code that
+    // is no item.
+    double LoadItemMRPBySize(long lngAccountCode, long lngItemCode, long lngSizeCode, long TransType);
+
+    bool Load1() override;
+    bool Load2() override { return false; }
+    // The lines are asked for from the first, whatever line the record last held.
+    bool Save() override;
+
+protected:
+    std::vector<clsRecordColumn> KeyColumns() override;
+    std::vector<clsRecordColumn> Columns() override;
+    QString CheckValues() override;
+    bool DeleteRows() override;
+    bool ValidateEndsRows() const override { return true; }
+
+private:
+    // The MRP of the last line by voucher date and line; 0 when there is none.
+    double GetLastTransPrice(long account, long item, long vchType, long size);
+
+    double m_mrp = 0;
+    double m_value = 0;
+    long m_serialNumber = 0;
+    double m_quantity = 0;
+    QString m_sizeName;
+    long m_sizeNumber = 0;
+    QString m_shadeName;
+    long m_shadeCode = 0;
+    long m_code = 0;
+    // D6 of the line being written.
+    double m_lineValue = 0;
+};
