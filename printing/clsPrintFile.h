@@ -52,6 +52,9 @@ public:
     // with a form feed, and the new page begins with the company name and its page number, as
     // the options ask.
     void WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff = QString());
+    // The end of a full page alone: PageNo goes up, the count starts again and "contd. on page
+    // N ..." right-aligned in `width` characters ends the page with a form feed.
+    void WriteContinuation(int width, const QString& pitchOff = QString());
 
     // A printer code of clsConstants as text of a line.
     static QString Code(const QByteArray& code);
@@ -66,6 +69,9 @@ public:
     static QString CPad(const QString& text, int width);
     static QString LPad(const QString& text, int width);
     static QString RPad(const QString& text, int width);
+    // Text the user typed in a column of its own: left-aligned, filled and cut to the width,
+    // its control characters (which a printer would obey) printed as blanks.
+    static QString Fit(const QString& text, int width);
 
 private:
     QString m_path;

@@ -72,9 +72,9 @@ QLabel* frmRecordWindow::MakeLabel(int index, const QString& caption)
     return label;
 }
 
-void frmRecordWindow::AddHeading(const QString& caption)
+void frmRecordWindow::AddHeading(const QString& caption, int index)
 {
-    QLabel* heading = MakeLabel(0, caption);
+    QLabel* heading = MakeLabel(index, caption);
     heading->setAlignment(Qt::AlignCenter);
     QFont bold = heading->font();
     bold.setBold(true);
@@ -459,7 +459,7 @@ bool frmRecordWindow::SaveRecord()
     try {
         if (!m_record || !BeforeSave())
             return false;
-        if (m_mode == ModifyMode && !ConfirmModifyPassword())
+        if ((m_mode == ModifyMode || m_modifyPasswordOnAdd) && !ConfirmModifyPassword())
             return false;
         m_saved = false;
         m_sideGroup.reset();

@@ -96,8 +96,9 @@ protected:
     frmRecordWindow(QWidget* parent, const char* objectName, const QString& caption, const char* recordName);
 
     // ---- building the window (constructor) ------------------------------------------
-    // The heading label (lblLabel index 0) above the fields.
-    void AddHeading(const QString& caption);
+    // The heading label (lblLabel index, 0 unless the window numbers it otherwise) above the
+    // fields.
+    void AddHeading(const QString& caption, int index = 0);
     // A caption (lblLabel index) and a text field box (txtSmartText index) at a cell of the
     // field grid (row 0 is the first row below the heading).
     QLabel* AddCaption(int index, const QString& caption, int gridRow, int gridColumn);
@@ -145,6 +146,8 @@ protected:
     void OfferDelete() { m_offerDelete = true; }
     // Sets the mode before Finish (a settings window is always in modify mode).
     void setMode(Mode mode) { m_mode = mode; }
+    // The modify password is asked before a save in add mode too (modify mode always asks).
+    void setModifyPasswordOnAdd(bool ask) { m_modifyPasswordOnAdd = ask; }
     // Finish leaves the opening to the window, which calls OpenInMode once it knows its mode.
     void setDeferredOpening(bool deferred) { m_deferredOpening = deferred; }
     // Puts the window in its mode: the record's OperationMode and, in modify mode, the load
@@ -249,6 +252,7 @@ private:
     bool m_saved = false;
     bool m_deleted = false;
     bool m_deferredOpening = false;
+    bool m_modifyPasswordOnAdd = false;
     // The transaction around a save with side records, open from the checks to the commit.
     std::unique_ptr<dbGroupTransaction> m_sideGroup;
 };

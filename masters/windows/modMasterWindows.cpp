@@ -3,6 +3,9 @@
 #include "clsWindowOpener.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
+#include "frmMasterSeriesAdd.h"
+#include "frmMasterStdNarrationAdd.h"
+#include "frmMasterStdNarrationList.h"
 #include "frmMasterUnitAdd.h"
 #include "frmMasterUnitConvAdd.h"
 
@@ -23,6 +26,9 @@ void Register()
     Add<frmMasterUnitConvAdd>("frmMasterUnitConvAdd");
     Add<frmMasterSTFormAdd>("frmMasterSTFormAdd");
     Add<frmMasterMaterialCenterAdd>("frmMasterMaterialCenterAdd");
+    Add<frmMasterStdNarrationAdd>("frmMasterStdNarrationAdd");
+    Add<frmMasterSeriesAdd>("frmMasterSeriesAdd");
+    Add<frmMasterStdNarrationList>("frmMasterStdNarrationList");
 }
 
 } // namespace modMasterWindows
