@@ -72,7 +72,8 @@ public:
     };
 
     // Saves as the Save button and F12 do: the kind's checks before the password, the
-    // modify password in modify mode, then the record's save chain; after a save, Saved().
+    // modify password in modify mode (and in add mode where the window asks for it), then the
+    // record's save chain; after a save, Saved().
     // True when the record was saved.
     bool SaveRecord();
     // Deletes as the Delete button does (modify mode only, and not while the button is
