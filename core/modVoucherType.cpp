@@ -76,6 +76,11 @@ QString VoucherTypeName(int number)
     return QString::fromLatin1(voucherType(number).name);
 }
 
+QString VoucherTypeNameOrEmpty(qint64 number)
+{
+    return number >= 1 && number <= 34 ? VoucherTypeName(int(number)) : QString();
+}
+
 QString VoucherTypeCode(int number)
 {
     return QString::fromLatin1(voucherType(number).code);

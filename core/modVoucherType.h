@@ -24,6 +24,9 @@ struct VoucherFeatures
 // Both fail with error 94 for a number outside 1 to 34.
 QString VoucherTypeName(int number);
 QString VoucherTypeCode(int number);
+// The name of a number as a stored row may hold it: empty for one without a name, inside 1 to
+// 34 or outside.
+QString VoucherTypeNameOrEmpty(qint64 number);
 // The number of a code (exact, case-sensitive); otherwise "Invalid Voucher Type" and 0.
 quint8 VoucherTypeFromCode(const QString& code);
 

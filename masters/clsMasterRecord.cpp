@@ -17,12 +17,6 @@ namespace {
 const QString kMaster = QStringLiteral("Master");
 const QString kBalances = QStringLiteral("Trans21");
 
-QString loggedInUser()
-{
-    const clsCompany* company = OpenCompany();
-    return company ? company->UserMaster().Name1() : QString();
-}
-
 } // namespace
 
 clsMasterRecord::clsMasterRecord(const char* objectName, int masterType)
@@ -60,12 +54,8 @@ std::vector<clsRecordColumn> clsMasterRecord::Columns()
     }
     for (clsRecordColumn& column : KindColumns())
         columns.push_back(std::move(column));
-    if (!KeepsAuditStamps())
-        return columns;
-    columns.push_back(clsRecordColumn("CreatedBy", m_createdBy).WrittenOn(clsRecordColumn::OnInsert));
-    columns.push_back(clsRecordColumn("CreationTime", m_creationTime).WrittenOn(clsRecordColumn::OnInsert));
-    columns.push_back(clsRecordColumn("ModifiedBy", m_modifiedBy).WrittenOn(clsRecordColumn::OnUpdate));
-    columns.push_back(clsRecordColumn("ModificationTime", m_modificationTime).WrittenOn(clsRecordColumn::OnUpdate));
+    if (KeepsAuditStamps())
+        m_audit.AddColumns(columns);
     return columns;
 }
 
@@ -76,10 +66,7 @@ QString clsMasterRecord::WrittenPath() const
 
 void clsMasterRecord::PrepareSave()
 {
-    QDateTime now = QDateTime::currentDateTime();
-    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    m_createdBy = m_modifiedBy = loggedInUser();
-    m_creationTime = m_modificationTime = now;
+    m_audit.Stamp();
 }
 
 QString clsMasterRecord::CheckValues()

@@ -1,4 +1,5 @@
 #pragma once
+#include "clsAuditStamps.h"
 #include "clsRecord.h"
 
 #include <QDateTime>
@@ -63,10 +64,10 @@ public:
     const QString& CodeString() const { return m_codeString; }
     void setCodeString(const QString& value) { m_codeString = value; }
 
-    const QString& CreatedBy() const { return m_createdBy; }
-    const QDateTime& CreationTime() const { return m_creationTime; }
-    const QString& ModifiedBy() const { return m_modifiedBy; }
-    const QDateTime& ModificationTime() const { return m_modificationTime; }
+    const QString& CreatedBy() const { return m_audit.CreatedBy(); }
+    const QDateTime& CreationTime() const { return m_audit.CreationTime(); }
+    const QString& ModifiedBy() const { return m_audit.ModifiedBy(); }
+    const QDateTime& ModificationTime() const { return m_audit.ModificationTime(); }
 
     // The message of every kind that refuses to delete a system master.
     static QString SystemMasterRefusal();
@@ -166,10 +167,7 @@ private:
     long m_parentGrpCode = 0;
     QString m_parentGrpName;
     QString m_codeString;
-    QString m_createdBy;
-    QDateTime m_creationTime;
-    QString m_modifiedBy;
-    QDateTime m_modificationTime;
+    clsAuditStamps m_audit;
 
     // Worked out inside a save or a delete.
     QString m_parentPath;

@@ -22,12 +22,7 @@ void clsListPrint::Write(const QString& fileName, const PrintOptions& options, c
 
     clsPrintFile file(fileName);
     file.OpenFile(options);
-    const auto columnHead = [&] {
-        file.WriteLine(Rule());
-        file.WriteLine(texts.ColumnHeading);
-        file.WriteLine(Rule());
-        file.LineCount += 3;
-    };
+    const auto columnHead = [&] { WriteColumnHead(file, texts.ColumnHeading); };
 
     // The title block of the first page. The printer codes inside an aligned text count
     // towards its width, so the title is centred in 90 and the sub-title in 84 characters.
@@ -62,19 +57,10 @@ void clsListPrint::Write(const QString& fileName, const PrintOptions& options, c
     if (options.PrintDateRange)
         repeated += QStringLiteral(" (") + texts.SubHeading + QStringLiteral(")");
 
-    for (qsizetype row = 0; row < bodyLines.size(); ++row) {
-        file.WriteLine(bodyLines[row]);
-        ++file.LineCount;
-        const int linesPerPage = clsPrintFile::LinePerPage();
-        // A page length below one line has no page breaks.
-        if (linesPerPage < 1 || (file.LineCount + 1) / linesPerPage == 0)
-            continue;
-        // A page full at the last row: the footer follows at once.
-        if (row == bodyLines.size() - 1) {
-            ++file.PageNo;
-            file.LineCount = 0;
-            break;
-        }
+    QList<QStringList> rows;
+    for (const QString& line : bodyLines)
+        rows << QStringList{line};
+    WriteRows(file, rows, [&] {
         file.WriteLine(Rule());
         file.WritePageBreak(options, Width);
         if (!repeated.isEmpty()) {
@@ -82,7 +68,7 @@ void clsListPrint::Write(const QString& fileName, const PrintOptions& options, c
             ++file.LineCount;
         }
         columnHead();
-    }
+    });
 
     file.LineCount = 0;
     file.PageNo = 0;
@@ -91,4 +77,58 @@ void clsListPrint::Write(const QString& fileName, const PrintOptions& options, c
     file.WriteLine(clsPrintFile::LPad(QStringLiteral("=== End of List ==="), Width)
                    + clsPrintFile::Code(codes.P_FORM_FEED()));
     file.CloseFile();
+}
+
+void clsListPrint::WriteColumnHead(clsPrintFile& file, const QString& columnHeading)
+{
+    file.WriteLine(Rule());
+    file.WriteLine(columnHeading);
+    file.WriteLine(Rule());
+    file.LineCount += 3;
+}
+
+void clsListPrint::WriteRows(clsPrintFile& file, const QList<QStringList>& rows, const std::function<void()>& pageBreak)
+{
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        for (const QString& line : rows[row]) {
+            file.WriteLine(line);
+            ++file.LineCount;
+        }
+        const int linesPerPage = clsPrintFile::LinePerPage();
+        // A page length below one line has no page breaks.
+        if (linesPerPage < 1 || (file.LineCount + 1) / linesPerPage == 0)
+            continue;
+        // A page full at the last row: the end of the list follows at once.
+        if (row == rows.size() - 1) {
+            ++file.PageNo;
+            file.LineCount = 0;
+            break;
+        }
+        pageBreak();
+    }
+}
+
+void clsListPrint::WritePlain(const QString& fileName, const QString& title, const QString& columnHeading,
+                              const QList<QStringList>& rows)
+{
+    const clsConstants& codes = DataManager().Constants();
+    PrintOptions options;
+    options.PrintAddress = false;
+    options.PageNumberingFrom = 1;
+    clsPrintFile file(fileName);
+    // The company's name in double width and an empty line.
+    file.OpenFile(options);
+    file.WriteLine(clsPrintFile::CPad(clsPrintFile::Code(codes.P_FONT_BOLD_ON()) + title
+                                          + clsPrintFile::Code(codes.P_FONT_BOLD_OFF()),
+                                      84));
+    file.WriteLine(QString());
+    file.LineCount += 2;
+    WriteColumnHead(file, columnHeading);
+    WriteRows(file, rows, [&] {
+        file.WriteContinuation(100);
+        WriteColumnHead(file, columnHeading);
+    });
+    file.WriteLine(clsPrintFile::LPad(QStringLiteral("=== End of List ==="), Width)
+                   + clsPrintFile::Code(codes.P_FORM_FEED()));
+    file.Close();
 }

@@ -144,6 +144,15 @@ QString clsPrintFile::RPad(const QString& text, int width)
     return DataManager().String1().RPad(text, width, Blank(), false);
 }
 
+QString clsPrintFile::Fit(const QString& text, int width)
+{
+    QString shown = text;
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    return DataManager().String1().RPad(shown, width, Blank(), true);
+}
+
 void clsPrintFile::OpenFile(const PrintOptions& options)
 {
     if (!Open())
@@ -183,19 +192,27 @@ void clsPrintFile::CloseFile()
         Fail(m_path, QStringLiteral("the file could not be written"));
 }
 
-void clsPrintFile::WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff)
+void clsPrintFile::WriteContinuation(int width, const QString& pitchOff)
 {
-    const QString formFeed = Code(DataManager().Constants().P_FORM_FEED());
     ++PageNo;
     LineCount = 0;
-    const QString page = QString::number(PageNo);
+    WriteLine(LPad(QStringLiteral("contd. on page ") + QString::number(PageNo) + QStringLiteral(" ..."), width) + pitchOff
+              + Code(DataManager().Constants().P_FORM_FEED()));
+}
+
+void clsPrintFile::WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff)
+{
     if (options.PrintPageNumber) {
-        WriteLine(LPad(QStringLiteral("contd. on page ") + page + QStringLiteral(" ..."), width) + pitchOff + formFeed);
+        WriteContinuation(width, pitchOff);
+        const QString page = QString::number(PageNo);
         WriteLine(RPad(options.PrintCompanyName ? CompanyName() : QString(), 70)
                   + RPad(QStringLiteral("Page : ") + page, 10));
         ++LineCount;
     } else {
-        WriteLine(LPad(QStringLiteral("contd. on next page ..."), width) + pitchOff + formFeed);
+        ++PageNo;
+        LineCount = 0;
+        WriteLine(LPad(QStringLiteral("contd. on next page ..."), width) + pitchOff
+                  + Code(DataManager().Constants().P_FORM_FEED()));
         if (options.PrintCompanyName) {
             WriteLine(RPad(CompanyName(), 70));
             ++LineCount;

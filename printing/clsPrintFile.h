@@ -72,6 +72,9 @@ public:
     // with a form feed, and the new page begins with the company name and its page number, as
     // the options ask.
     void WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff = QString());
+    // The end of a full page alone: PageNo goes up, the count starts again and "contd. on page
+    // N ..." right-aligned in `width` characters ends the page with a form feed.
+    void WriteContinuation(int width, const QString& pitchOff = QString());
 
     // A printer code of clsConstants as text of a line.
     static QString Code(const QByteArray& code);
@@ -84,6 +87,9 @@ public:
     static QString CPad(const QString& text, int width);
     static QString LPad(const QString& text, int width);
     static QString RPad(const QString& text, int width);
+    // Text the user typed in a column of its own: left-aligned, filled and cut to the width,
+    // its control characters (which a printer would obey) printed as blanks.
+    static QString Fit(const QString& text, int width);
 
     // Text to the bytes of the print file and back. Every one of the 256 byte values has its
     // character, so Decode(Encode(x)) keeps any text written from a print file.

@@ -90,6 +90,11 @@ frmListWindow::frmListWindow(QWidget* parent, const char* objectName) : QDialog(
 
 frmListWindow::~frmListWindow() = default;
 
+void frmListWindow::setStatusMessage(const QString& text)
+{
+    m_status->setMessage(text);
+}
+
 QLabel* frmListWindow::Label(int index) const
 {
     return index >= 0 && index < int(m_labels.size()) ? m_labels[size_t(index)] : nullptr;
@@ -187,6 +192,10 @@ PrintOptions frmListWindow::OptionsFromAnswers() const
 
 bool frmListWindow::PrintStep()
 {
+    if (!m_askPrintOptions) {
+        WritePrintFile(PrintOptions());
+        return true;
+    }
     modGloble::setSavedMasterName(QString());
     if (m_printAnswers.isEmpty())
         m_printAnswers = {{QStringLiteral("PrintCompanyName"), true},
@@ -206,7 +215,7 @@ bool frmListWindow::PrintStep()
 
 void frmListWindow::PreviewList()
 {
-    if (!PrintStep())
+    if (!ReadyToPrint(true) || !PrintStep())
         return;
     QVariantMap properties{{QStringLiteral("WindowCaption"), m_labels[0]->text()},
                            {QStringLiteral("NoOfCopies"), 1},
@@ -216,7 +225,7 @@ void frmListWindow::PreviewList()
 
 void frmListWindow::PrintList()
 {
-    if (!PrintStep())
+    if (!ReadyToPrint(false) || !PrintStep())
         return;
     QVariantMap properties{{QStringLiteral("File"), PrintFileName()}, {QStringLiteral("Copies"), 1}};
     clsWindowOpener::Run(QStringLiteral("PrintFileToPrinter"), properties, this, QStringLiteral("Print"));
@@ -224,6 +233,13 @@ void frmListWindow::PrintList()
 
 bool frmListWindow::WindowKey(QKeyEvent* event)
 {
+    try {
+        if (ListKey(event))
+            return true;
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("Form_KeyDown"));
+        return true;
+    }
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Escape && shift == Qt::NoModifier) {
         close();

@@ -21,9 +21,11 @@ class VSFlexGrid;
 //  - Alt+E asks the file name and format (the save dialog, by name) and exports the grid as
 //    a workbook or a web page; the text format is told as not available for a list;
 //  - Alt+V and Alt+P ask the print options (the options dialog, by name; the answers carry
-//    over from one print to the next while the window is open), let the kind write its print
-//    file, then preview it or send it to the printer. Nothing is previewed or printed after a
-//    cancelled or failed print.
+//    over from one print to the next while the window is open; a kind whose layout takes no
+//    options skips the dialog), let the kind write its print file, then preview it or send it
+//    to the printer. Nothing is previewed or printed after a cancelled or failed print, nor
+//    when the kind is not ready (ReadyToPrint: an empty list, a question answered No).
+// A kind adds keys of its own (ListKey), seen before the list's.
 // A failure of a key's work is reported under the window's name and "Form_KeyDown"; the
 // window stays open.
 class frmListWindow : public QDialog
@@ -56,6 +58,21 @@ protected:
     // The kind's print file, written from the options; a failure throws.
     virtual void WritePrintFile(const PrintOptions& options) = 0;
     virtual QString PrintFileName() const { return QStringLiteral("VchList.tmp"); }
+    // Before a preview (preview true) or a print: false stops it (the kind has said why).
+    virtual bool ReadyToPrint(bool preview)
+    {
+        Q_UNUSED(preview);
+        return true;
+    }
+    // A key of the kind; true when it handled the key. A failure is reported as the list's.
+    virtual bool ListKey(QKeyEvent* event)
+    {
+        Q_UNUSED(event);
+        return false;
+    }
+    // Whether Alt+V and Alt+P ask the print options first (they do unless told).
+    void setAskPrintOptions(bool ask) { m_askPrintOptions = ask; }
+    void setStatusMessage(const QString& text);
 
     // After the kind filled the grid: the first data row current and in view, the more-rows
     // labels counted.
@@ -79,4 +96,5 @@ private:
     // The print options dialog's answers, kept from the first print until the window closes.
     QVariantMap m_printAnswers;
     int m_formType = 0;
+    bool m_askPrintOptions = true;
 };

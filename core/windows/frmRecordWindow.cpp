@@ -490,7 +490,7 @@ bool frmRecordWindow::SaveRecord()
     try {
         if (!m_record || !BeforeSave())
             return false;
-        if (m_mode == ModifyMode && !ConfirmModifyPassword())
+        if ((m_mode == ModifyMode || m_modifyPasswordOnAdd) && !ConfirmModifyPassword())
             return false;
         m_saved = false;
         m_sideGroup.reset();

@@ -72,7 +72,8 @@ public:
     };
 
     // Saves as the Save button and F12 do: the kind's checks before the password, the
-    // modify password in modify mode, then the record's save chain; after a save, Saved().
+    // modify password in modify mode (and in add mode where the window asks for it), then the
+    // record's save chain; after a save, Saved().
     // True when the record was saved.
     bool SaveRecord();
     // Deletes as the Delete button does (modify mode only, and not while the button is
@@ -151,6 +152,8 @@ protected:
     void setMainButtonCaption(const QString& caption) { m_mainCaption = caption; }
     // Sets the mode before Finish (a settings window is always in modify mode).
     void setMode(Mode mode) { m_mode = mode; }
+    // The modify password is asked before a save in add mode too (modify mode always asks).
+    void setModifyPasswordOnAdd(bool ask) { m_modifyPasswordOnAdd = ask; }
     // Finish leaves the opening to the window, which calls OpenInMode once it knows its mode.
     void setDeferredOpening(bool deferred) { m_deferredOpening = deferred; }
     // Puts the window in its mode: the record's OperationMode and, in modify mode, the load
@@ -268,6 +271,7 @@ private:
     bool m_saved = false;
     bool m_deleted = false;
     bool m_deferredOpening = false;
+    bool m_modifyPasswordOnAdd = false;
     // The transaction around a save with side records, open from the checks to the commit.
     std::unique_ptr<dbGroupTransaction> m_sideGroup;
 };

@@ -2,6 +2,9 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsMaster.h"
@@ -13,9 +16,11 @@
 #include "modEntryFunction.h"
 #include "modPickListFill.h"
 #include "modRecordEvents.h"
+#include "modVoucherType.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +56,16 @@ frmMasterWindow::~frmMasterWindow() = default;
 clsRecord* frmMasterWindow::Record()
 {
     return MasterRecord();
+}
+
+qint64 frmMasterWindow::RecordCode()
+{
+    return Record()->ColumnValue(QStringLiteral("Code")).toLongLong();
+}
+
+QString frmMasterWindow::RecordText(const char* column)
+{
+    return Record()->ColumnValue(QString::fromLatin1(column)).toString();
 }
 
 void frmMasterWindow::Tell(const QString& text, int icon)
@@ -186,6 +201,50 @@ void frmMasterWindow::ClearForNext(SmartTextBox* field)
     m_clearFields.push_back(field);
 }
 
+SmartTextBox* frmMasterWindow::AddVoucherTypeList(int index, const QString& caption, int column, int row)
+{
+    SmartTextBox* field = AddListField(index, caption, EntryFamily::DataCombo, column, row, 2970);
+    m_voucherTypeField = index;
+    QList<QPair<QString, int>> types = modGloble::VoucherNameRows(modGloble::CurrentVoucherFeatures());
+    std::stable_sort(types.begin(), types.end(), [](const QPair<QString, int>& a, const QPair<QString, int>& b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
+    // The accounting sales and purchase vouchers follow the sorted kinds, unsorted.
+    if (const clsCompany* company = OpenCompany()) {
+        const auto account = company->ConfigAccount();
+        const auto inventory = company->ConfigInventory();
+        if (account && account->MaintainSalesPurchVoucher()) {
+            types << QPair<QString, int>{modGloble::VoucherTypeName(27), 27}
+                  << QPair<QString, int>{modGloble::VoucherTypeName(28), 28};
+            if (inventory && inventory->EnableReturnGoods())
+                types << QPair<QString, int>{modGloble::VoucherTypeName(29), 29}
+                      << QPair<QString, int>{modGloble::VoucherTypeName(30), 30};
+        }
+    }
+    QList<QStringList> rows;
+    for (const auto& [name, number] : types)
+        rows << QStringList{name, QString::number(number)};
+    FillPickRows(index, rows);
+    return field;
+}
+
+void frmMasterWindow::PreselectVoucherType()
+{
+    SmartTextBox* field = Combo(m_voucherTypeField);
+    SmartComboList* list = List(m_voucherTypeField);
+    if (!field || !list || m_vchType == 0)
+        return;
+    const QString number = QString::number(m_vchType);
+    for (int row = 0; row < list->Rows(); ++row) {
+        if (list->TextMatrix(row, 1) == number) {
+            modEntryFunction::DataCombo_Let(*field, *list, list->TextMatrix(row, 0));
+            // The window opens with the list showing on the type chosen.
+            list->show();
+            return;
+        }
+    }
+}
+
 // ---- opening --------------------------------------------------------------------------------
 
 void frmMasterWindow::showEvent(QShowEvent* event)
@@ -212,15 +271,19 @@ void frmMasterWindow::CheckFormType()
         const Mode mode = modify ? ModifyMode : AddMode;
         setMode(mode);
         PrepareWindow();
+        setModifyPasswordOnAdd(m_kind.modifyPasswordOnAdd);
         setWindowTitle(modify && !m_kind.modifyCaption.isEmpty() ? m_kind.modifyCaption : m_kind.addCaption);
         if (modify) {
-            clsMasterRecord* record = MasterRecord();
-            record->setCode(m_kind.nameIsCode ? long(m_name1.trimmed().toLongLong()) : long(m_code));
+            clsRecord* record = Record();
+            record->setColumnValue(QStringLiteral("Code"),
+                                   m_kind.nameIsCode ? m_name1.trimmed().toLongLong() : qlonglong(m_code));
             if (!m_kind.nameIsCode)
-                record->setName1(m_name1);
+                record->setColumnValue(QStringLiteral("Name"), m_name1);
             StepBusy(QStringLiteral("Load Detail . . ."));
         }
         OpenInMode(mode);
+        if (!modify && m_voucherTypeField >= 0)
+            PreselectVoucherType();
         if (QPushButton* remove = DeleteButton())
             remove->setEnabled(modify && !m_disableDelete);
         setConfirmQuit(true);
@@ -255,32 +318,35 @@ void frmMasterWindow::ClearControls()
 
 void frmMasterWindow::ClassToControl()
 {
-    clsMasterRecord* record = MasterRecord();
     // Paging: the master shown before goes, and the one loaded is what the checks compare with.
     if (ShowsMaster())
         ClearControls();
-    m_name1 = m_kind.nameIsCode ? QString::number(record->Code()) : record->Name1();
-    m_loadedAlias = record->AliasName();
+    m_name1 = m_kind.nameIsCode ? QString::number(RecordCode()) : RecordText("Name");
+    m_loadedAlias = RecordText("Alias");
     frmRecordWindow::ClassToControl();
 }
 
 bool frmMasterWindow::Taken(const QString& text)
 {
-    clsMasterRecord* record = MasterRecord();
     const qint32 code = MasterObject().ValidMasterName(m_kind.masterType, text);
     // The master being altered may take its own alias as its name.
-    return code != 0 && !(WindowMode() == ModifyMode && code == record->Code());
+    return code != 0 && !(WindowMode() == ModifyMode && code == RecordCode());
+}
+
+bool frmMasterWindow::NameTaken(const QString& text)
+{
+    return Taken(text);
 }
 
 bool frmMasterWindow::NameAcceptable(int emptyIcon)
 {
     const QString name = modEntryFunction::TextBox_Get(*m_nameField).toString();
     if (name.isEmpty()) {
-        Tell(m_kind.emptyNameMessage, emptyIcon);
+        Tell(m_kind.saveEmptyNameMessage.isEmpty() ? m_kind.emptyNameMessage : m_kind.saveEmptyNameMessage, emptyIcon);
         m_nameField->setFocus();
         return false;
     }
-    if (!SameIgnoringCase(name, m_name1) && Taken(name)) {
+    if (!SameIgnoringCase(name, m_name1) && NameTaken(name)) {
         Tell(QStringLiteral("Master Name Already Exists"), clsInformation::IconStop);
         m_nameField->setFocus();
         return false;
@@ -307,7 +373,16 @@ bool frmMasterWindow::AliasAcceptable()
 
 bool frmMasterWindow::ValidateFields()
 {
-    if (m_nameField && !NameAcceptable(clsInformation::IconWarning))
+    if (m_voucherTypeField >= 0) {
+        SmartTextBox* field = Combo(m_voucherTypeField);
+        if (field->isEnabled() && (field->Text().isEmpty()
+                                   || modEntryFunction::DataCombo_Get(*field, *List(m_voucherTypeField)).isEmpty())) {
+            Tell(QStringLiteral("Voucher Name Must Be Enter"), clsInformation::IconStop);
+            field->setFocus();
+            return false;
+        }
+    }
+    if (m_nameField && !NameAcceptable(m_kind.saveEmptyNameIcon))
         return false;
     if (m_aliasField && !AliasAcceptable())
         return false;
@@ -330,7 +405,7 @@ void frmMasterWindow::NameFieldCheck(bool& Cancel)
         }
         if (SameIgnoringCase(name, m_name1))
             return;
-        if (Taken(name)) {
+        if (NameTaken(name)) {
             Tell(QStringLiteral("Master Name Already Exists"), clsInformation::IconStop);
             Cancel = true;
             return;
@@ -354,18 +429,17 @@ void frmMasterWindow::AliasFieldCheck(bool& Cancel)
 
 bool frmMasterWindow::NameChanged()
 {
-    clsMasterRecord* record = MasterRecord();
     switch (m_kind.renamed) {
     case Renamed::Always:
         return true;
     case Renamed::NameOrAlias:
-        if (record->AliasName() != m_loadedAlias)
+        if (RecordText("Alias") != m_loadedAlias)
             return true;
         [[fallthrough]];
     case Renamed::Name:
         break;
     }
-    return record->Name1() != m_name1;
+    return RecordText("Name") != m_name1;
 }
 
 void frmMasterWindow::Saved()
@@ -404,12 +478,22 @@ void frmMasterWindow::CloseItself()
 
 bool frmMasterWindow::WindowKey(QKeyEvent* event)
 {
+    const Qt::KeyboardModifiers shift = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (m_kind.deleteKeys && event->key() == Qt::Key_D && shift != Qt::NoModifier && WindowMode() == ModifyMode) {
+        // As the Delete button, which refuses while it is disabled (DisableDelete).
+        DeleteRecord();
+        return true;
+    }
     if (event->key() != Qt::Key_F5)
         return false;
-    if (!m_subForm) {
+    if (!m_subForm || m_kind.listFromSubForm) {
         QVariantMap properties = m_kind.listProperties;
-        properties.insert(QStringLiteral("FormType"), m_kind.masterType);
-        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, this, QStringLiteral("Master List"));
+        if (m_kind.listWindow.isEmpty()) {
+            properties.insert(QStringLiteral("FormType"), m_kind.masterType);
+            clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, this, QStringLiteral("Master List"));
+        } else {
+            clsWindowOpener::Open(m_kind.listWindow, properties, this, QStringLiteral("Master List"));
+        }
     }
     return true;
 }

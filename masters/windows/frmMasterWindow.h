@@ -1,4 +1,5 @@
 #pragma once
+#include "clsInformation.h"
 #include "frmRecordWindow.h"
 
 #include <QString>
@@ -35,6 +36,13 @@ class clsMasterRecord;
 //    closes (SubForm or modify mode, without the question) or clears itself for the next
 //    master; after a delete the kind's message, mode 3 and the name " ", and it closes. Both
 //    follow only a write or a delete that really happened.
+//
+// The voucher masters (series, standard narrations) differ by options of their Kind: the list
+// F5 opens and whether it opens from a sub-window, the modify password before adding too, the
+// delete keys Ctrl+D and Alt+D, and the voucher type pick field (AddVoucherTypeList) that the
+// opener's VchType preselects in add mode. A window whose record is no Master row (the
+// narrations' own table) returns it from Record() and leaves MasterRecord() null: the base
+// reaches its Code, Name and Alias columns by name.
 //
 //     frmMasterUnitAdd::frmMasterUnitAdd(QWidget* parent)   // UnitKind(): type 8, captions, texts
 //         : frmMasterWindow(parent, "frmMasterUnitAdd", UnitKind(), "objMasterUnit")
@@ -75,6 +83,19 @@ public:
         bool nameIsCode = false;
         // Further properties of the master list F5 opens (FormType is the master type).
         QVariantMap listProperties;
+        // The list F5 opens with listProperties alone; empty for the master list above.
+        QString listWindow;
+        // F5 opens the list in a window opened from another one too.
+        bool listFromSubForm = false;
+        // The modify password is asked before every save, adding too.
+        bool modifyPasswordOnAdd = false;
+        // Ctrl+D and Alt+D delete in modify mode, as the Delete button does (not while it is
+        // disabled).
+        bool deleteKeys = false;
+        // The refusal of an empty name at the save, where it differs from emptyNameMessage
+        // (which leaving the field shows).
+        QString saveEmptyNameMessage;
+        int saveEmptyNameIcon = clsInformation::IconWarning;
     };
 
     ~frmMasterWindow() override;
@@ -90,8 +111,13 @@ public:
     bool DisableDelete() const { return m_disableDelete; }
     void setDisableDelete(bool disable) { m_disableDelete = disable; }
 
-    clsRecord* Record() final;
-    virtual clsMasterRecord* MasterRecord() = 0;
+    // The record the window edits: MasterRecord() unless a kind keeps its own table.
+    clsRecord* Record() override;
+    virtual clsMasterRecord* MasterRecord() { return nullptr; }
+    // The voucher type to preselect in add mode (0: none), for a window with a voucher type
+    // list; the window declares the property.
+    int VchType() const { return m_vchType; }
+    void setVchType(int type) { m_vchType = type; }
     const Kind& MasterKind() const { return m_kind; }
 
     // The field of the name (null for a kind without one).
@@ -124,6 +150,10 @@ protected:
     // A further field the next master must not inherit (the name, alias and print name
     // fields are cleared anyway).
     void ClearForNext(SmartTextBox* field);
+    // The pick field of voucher types: the kinds the company uses, by name, then "Sales Vch
+    // Type" (27) and "Purchase Vch Type" (28) when it keeps sales and purchase vouchers, and
+    // their return types (29, 30) when it also takes goods back. Column 1 holds the number.
+    SmartTextBox* AddVoucherTypeList(int index, const QString& caption, int column, int row);
 
     // ---- the kind's parts ---------------------------------------------------------------
     // Preparation once the mode is known, before the caption is set and a modify mode's load
@@ -132,8 +162,12 @@ protected:
     virtual void PrepareWindow() {}
     Kind& EditKind() { return m_kind; }
     // Checks of the save beyond the name and alias; false refuses (the kind has shown its
-    // message and put the focus on the field).
+    // message and put the focus on the field). A voucher type list is checked first: an
+    // enabled one must have a type chosen ("Voucher Name Must Be Enter").
     virtual bool ValidateKind() { return true; }
+    // Whether another master of the kind already has the text as its name (or alias); a kind
+    // whose names are unique within a part of it (a voucher type) narrows the look-up.
+    virtual bool NameTaken(const QString& text);
     // Empties the fields for the next master and puts the focus on the name field.
     virtual void ClearControls();
     // Whether the window shows a master already (a load is then a step of the paging).
@@ -169,6 +203,10 @@ private:
     void CheckFormType();
     void CloseItself();
     bool NameChanged();
+    // The record's key and texts, by column name (a kind's own table may lack Name or Alias).
+    qint64 RecordCode();
+    QString RecordText(const char* column);
+    void PreselectVoucherType();
     // Whether another master of the kind already has the text as its name or alias.
     bool Taken(const QString& text);
     // The checks of the name and alias fields; quiet false only for a name or alias check.
@@ -180,6 +218,8 @@ private:
 
     Kind m_kind;
     int m_code = 0;
+    int m_vchType = 0;
+    int m_voucherTypeField = -1;
     QString m_name1;
     bool m_subForm = false;
     bool m_disableDelete = false;

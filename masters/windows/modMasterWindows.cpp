@@ -4,6 +4,9 @@
 #include "frmMasterItemOpStock.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
+#include "frmMasterSeriesAdd.h"
+#include "frmMasterStdNarrationAdd.h"
+#include "frmMasterStdNarrationList.h"
 #include "frmMasterUnitAdd.h"
 #include "frmMasterUnitConvAdd.h"
 
@@ -25,6 +28,9 @@ void Register()
     Add<frmMasterSTFormAdd>("frmMasterSTFormAdd");
     Add<frmMasterMaterialCenterAdd>("frmMasterMaterialCenterAdd");
     Add<frmMasterItemOpStock>("frmMasterItemOpStock");
+    Add<frmMasterStdNarrationAdd>("frmMasterStdNarrationAdd");
+    Add<frmMasterSeriesAdd>("frmMasterSeriesAdd");
+    Add<frmMasterStdNarrationList>("frmMasterStdNarrationList");
 }
 
 } // namespace modMasterWindows

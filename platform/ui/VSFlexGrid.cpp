@@ -109,6 +109,12 @@ VSFlexGrid::~VSFlexGrid()
 {
     // Tearing down the widgets moves the focus; nobody may hear about it from a grid half gone.
     disconnect(qApp, nullptr, this, nullptr);
+    // The headers and the model go after this part of the grid; their last signals (a header's
+    // geometry, a model reset) must not reach it.
+    disconnect(horizontalHeader(), nullptr, this, nullptr);
+    disconnect(verticalHeader(), nullptr, this, nullptr);
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
     m_dying = true;
     blockSignals(true);
 }

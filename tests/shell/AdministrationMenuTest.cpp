@@ -366,4 +366,56 @@ TEST_F(AdministrationMenuTest, InventoryFeaturesFromTheMenuHideTheOrdersWhenSwit
     EXPECT_FALSE(company->ConfigInventory()->OrderProcessing());
 }
 
+// Column 1 of a list's data rows.
+QStringList FirstLines(const VSFlexGrid& grid)
+{
+    QStringList lines;
+    for (int row = 1; row < grid.Rows(); ++row)
+        lines << grid.TextMatrix(row, 1);
+    return lines;
+}
+
+TEST_F(AdministrationMenuTest, ModifyListsNarrationsWhereAltCAddsOneAndAltDDeletesIt)
+{
+    db().execute(QStringLiteral("INSERT INTO StdNarr (Code, VchType, Narration1) VALUES (1, 2, 'Bought')"));
+    db().execute(QStringLiteral("INSERT INTO StdNarr (Code, VchType, Narration1) VALUES (2, 19, 'Paid')"));
+    MessageScript answers({0, 0});
+    QStringList afterAdding;
+    QStringList afterDeleting;
+    int rowAfterAdding = -1;
+    {
+        ModalDriver driver({[&](QWidget* list) {
+                                EXPECT_EQ(list->objectName(), "frmMasterStdNarrationList");
+                                auto* grid = list->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+                                ASSERT_NE(grid, nullptr);
+                                grid->setFocus();
+                                grid->setRow(2);
+                                // The entry window runs as the next step, inside this key.
+                                QTest::keyClick(grid, Qt::Key_C, Qt::AltModifier);
+                                afterAdding = FirstLines(*grid);
+                                rowAfterAdding = grid->Row();
+                                QTest::keyClick(grid, Qt::Key_D, Qt::AltModifier);
+                                afterDeleting = FirstLines(*grid);
+                                QTest::keyClick(grid, Qt::Key_Escape);
+                            },
+                            [](QWidget* entry) {
+                                EXPECT_EQ(entry->objectName(), "frmMasterStdNarrationAdd");
+                                type(entry, "txtSmartCombo_0", QStringLiteral("Sales"));
+                                type(entry, "txtSmartText_1", QStringLiteral("Sold at the counter"));
+                                pressKey(entry, Qt::Key_F12);
+                            }});
+        // Administration > Masters > Std. Narration > Modify.
+        QAction* modify = main->MenuItem(QStringLiteral("mnuAdminMasterStdNarration"), 2);
+        ASSERT_NE(modify, nullptr);
+        modify->trigger();
+    }
+    // The new narration of the sales type stands between the purchase and the payment ones,
+    // on the row that was current.
+    EXPECT_EQ(afterAdding, QStringList({"Bought", "Sold at the counter", "Paid"}));
+    EXPECT_EQ(rowAfterAdding, 2);
+    EXPECT_EQ(afterDeleting, QStringList({"Bought", "Paid"}));
+    EXPECT_EQ(shown(answers), QStringList({"Master Successfully Created", "Do You Want Delete Master ???"}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM StdNarr")).toInt(), 2);
+}
+
 } // namespace
