@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -72,15 +73,16 @@ QLabel* frmRecordWindow::MakeLabel(int index, const QString& caption)
     return label;
 }
 
-void frmRecordWindow::AddHeading(const QString& caption)
+QLabel* frmRecordWindow::AddHeading(const QString& caption, int index)
 {
-    QLabel* heading = MakeLabel(0, caption);
+    QLabel* heading = MakeLabel(index, caption);
     heading->setAlignment(Qt::AlignCenter);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     m_grid->addWidget(heading, 0, 0, 1, 4);
     m_rows = 1;
+    return heading;
 }
 
 QLabel* frmRecordWindow::AddCaption(int index, const QString& caption, int gridRow, int gridColumn)
@@ -286,8 +288,8 @@ void frmRecordWindow::Finish()
     auto* outer = static_cast<QVBoxLayout*>(layout());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_save = MakeButton(0, QStringLiteral("&Save"));
-    connect(m_save, &QPushButton::clicked, this, [this] { SaveRecord(); });
+    m_save = MakeButton(0, m_saveCaption);
+    connect(m_save, &QPushButton::clicked, this, [this] { SaveCommand(); });
     buttons->addWidget(m_save);
     if (m_offerDelete) {
         m_delete = MakeButton(1, QStringLiteral("&Delete"));
@@ -541,8 +543,29 @@ QLabel* frmRecordWindow::Label(int index) const
     return findChild<QLabel*>(Indexed("lblLabel", index));
 }
 
+void frmRecordWindow::KeepForOwner(const QString& closeBoxAnswer)
+{
+    m_keptForOwner = true;
+    m_closeBoxAnswer = closeBoxAnswer;
+}
+
+void frmRecordWindow::HideForOwner(const QString& answer)
+{
+    modGloble::setSavedMasterName(answer);
+    // Ends the owner's modal showing too.
+    done(QDialog::Rejected);
+}
+
+void frmRecordWindow::CloseForGood()
+{
+    m_closingForGood = true;
+    close();
+}
+
 void frmRecordWindow::showEvent(QShowEvent* event)
 {
+    if (m_keptForOwner && !event->spontaneous())
+        modGloble::setSavedMasterName(QString());
     QDialog::showEvent(event);
     modPickListField::PlaceLists(this);
 }
@@ -562,6 +585,12 @@ void frmRecordWindow::closeEvent(QCloseEvent* event)
     // Two more Esc presses are needed after a cancelled close.
     modGloble::setEscControlName(QString());
     modGloble::setEscControlIndex(0);
+    if (m_keptForOwner && !m_closingForGood) {
+        // The close box comes from the window system; Esc twice closes from the program.
+        event->ignore();
+        HideForOwner(event->spontaneous() ? m_closeBoxAnswer : QStringLiteral("ESC"));
+        return;
+    }
     if (m_confirmQuit
         && modGloble::ShowMessage(QStringLiteral("Do You Want Quit Now ???"), clsInformation::IconQuestion,
                                   clsInformation::StyleYesNo)
@@ -611,7 +640,7 @@ bool frmRecordWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_F12) {
-            SaveRecord();
+            SaveCommand();
             return true;
         }
     }

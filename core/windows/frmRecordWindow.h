@@ -71,6 +71,9 @@ public:
         const char* stored;
     };
 
+    // What the Save (or Ok) button and F12 do: SaveRecord, unless the kind confirms otherwise
+    // (a dialog that only hides for its owner).
+    virtual bool SaveCommand() { return SaveRecord(); }
     // Saves as the Save button and F12 do: the kind's checks before the password, the
     // modify password in modify mode, then the record's save chain; after a save, Saved().
     // True when the record was saved.
@@ -96,8 +99,10 @@ protected:
     frmRecordWindow(QWidget* parent, const char* objectName, const QString& caption, const char* recordName);
 
     // ---- building the window (constructor) ------------------------------------------
-    // The heading label (lblLabel index 0) above the fields.
-    void AddHeading(const QString& caption);
+    // The heading label (lblLabel index) above the fields.
+    QLabel* AddHeading(const QString& caption, int index = 0);
+    // The caption of the Save button ("&Ok" for a dialog); before Finish.
+    void setSaveCaption(const QString& caption) { m_saveCaption = caption; }
     // A caption (lblLabel index) and a text field box (txtSmartText index) at a cell of the
     // field grid (row 0 is the first row below the heading).
     QLabel* AddCaption(int index, const QString& caption, int gridRow, int gridColumn);
@@ -153,6 +158,13 @@ protected:
     // Whether closing by the user (Esc twice, the close box) first asks "Do You Want Quit Now
     // ???"; a master window sets it after its set-up and clears it before closing itself.
     void setConfirmQuit(bool ask) { m_confirmQuit = ask; }
+    // A dialog its owner keeps and reads after each showing: showing it answers "" in the
+    // shared saved name; the user never closes it, only hides it: Esc twice answers "ESC",
+    // the close box answers closeBoxAnswer. CloseForGood closes it (after a save of its own).
+    void KeepForOwner(const QString& closeBoxAnswer);
+    // Hides a kept dialog with an answer for its owner.
+    void HideForOwner(const QString& answer);
+    void CloseForGood();
     // A settings window whose row the company lacks keeps the texts its fields were built
     // with instead of showing the record's defaults (the loaded record is not shown).
     void setKeepDesignWithoutRow(bool keep) { m_keepDesignWithoutRow = keep; }
@@ -249,6 +261,10 @@ private:
     bool m_saved = false;
     bool m_deleted = false;
     bool m_deferredOpening = false;
+    bool m_keptForOwner = false;
+    bool m_closingForGood = false;
+    QString m_closeBoxAnswer;
+    QString m_saveCaption = QStringLiteral("&Save");
     // The transaction around a save with side records, open from the checks to the commit.
     std::unique_ptr<dbGroupTransaction> m_sideGroup;
 };

@@ -1,6 +1,9 @@
 #include "modMasterWindows.h"
 
 #include "clsWindowOpener.h"
+#include "frmMasterAccountAddress.h"
+#include "frmMasterBudgetTarget.h"
+#include "frmMasterGroupAdd.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
 #include "frmMasterUnitAdd.h"
@@ -23,6 +26,9 @@ void Register()
     Add<frmMasterUnitConvAdd>("frmMasterUnitConvAdd");
     Add<frmMasterSTFormAdd>("frmMasterSTFormAdd");
     Add<frmMasterMaterialCenterAdd>("frmMasterMaterialCenterAdd");
+    Add<frmMasterGroupAdd>("frmMasterGroupAdd");
+    Add<frmMasterAccountAddress>("frmMasterAccountAddress");
+    Add<frmMasterBudgetTarget>("frmMasterBudgetTarget");
 }
 
 } // namespace modMasterWindows
