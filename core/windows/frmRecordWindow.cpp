@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -575,8 +576,29 @@ QLabel* frmRecordWindow::Label(int index) const
     return findChild<QLabel*>(Indexed("lblLabel", index));
 }
 
+void frmRecordWindow::KeepForOwner(const QString& closeBoxAnswer)
+{
+    m_keptForOwner = true;
+    m_closeBoxAnswer = closeBoxAnswer;
+}
+
+void frmRecordWindow::HideForOwner(const QString& answer)
+{
+    modGloble::setSavedMasterName(answer);
+    // Ends the owner's modal showing too.
+    done(QDialog::Rejected);
+}
+
+void frmRecordWindow::CloseForGood()
+{
+    m_closingForGood = true;
+    close();
+}
+
 void frmRecordWindow::showEvent(QShowEvent* event)
 {
+    if (m_keptForOwner && !event->spontaneous())
+        modGloble::setSavedMasterName(QString());
     QDialog::showEvent(event);
     modPickListField::PlaceLists(this);
 }
@@ -596,6 +618,12 @@ void frmRecordWindow::closeEvent(QCloseEvent* event)
     // Two more Esc presses are needed after a cancelled close.
     modGloble::setEscControlName(QString());
     modGloble::setEscControlIndex(0);
+    if (m_keptForOwner && !m_closingForGood) {
+        // The close box comes from the window system; Esc twice closes from the program.
+        event->ignore();
+        HideForOwner(event->spontaneous() ? m_closeBoxAnswer : QStringLiteral("ESC"));
+        return;
+    }
     if (m_confirmQuit
         && modGloble::ShowMessage(QStringLiteral("Do You Want Quit Now ???"), clsInformation::IconQuestion,
                                   clsInformation::StyleYesNo)

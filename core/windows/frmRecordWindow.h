@@ -71,6 +71,9 @@ public:
         const char* stored;
     };
 
+    // What the main button (Save, Ok or the kind's own) and F12 do: SaveRecord, unless the
+    // kind does something else (a dialog that only hides for its owner, a merge).
+    virtual bool MainCommand() { return SaveRecord(); }
     // Saves as the Save button and F12 do: the kind's checks before the password, the
     // modify password in modify mode (and in add mode where the window asks for it), then the
     // record's save chain; after a save, Saved().
@@ -162,6 +165,13 @@ protected:
     // Whether closing by the user (Esc twice, the close box) first asks "Do You Want Quit Now
     // ???"; a master window sets it after its set-up and clears it before closing itself.
     void setConfirmQuit(bool ask) { m_confirmQuit = ask; }
+    // A dialog its owner keeps and reads after each showing: showing it answers "" in the
+    // shared saved name; the user never closes it, only hides it: Esc twice answers "ESC",
+    // the close box answers closeBoxAnswer. CloseForGood closes it (after a save of its own).
+    void KeepForOwner(const QString& closeBoxAnswer);
+    // Hides a kept dialog with an answer for its owner.
+    void HideForOwner(const QString& answer);
+    void CloseForGood();
     // A settings window whose row the company lacks keeps the texts its fields were built
     // with instead of showing the record's defaults (the loaded record is not shown).
     void setKeepDesignWithoutRow(bool keep) { m_keepDesignWithoutRow = keep; }
@@ -172,8 +182,6 @@ protected:
     void Finish();
 
     // ---- the kind's parts -------------------------------------------------------------
-    // What the main button and F12 do: the save, unless the window does something else.
-    virtual bool MainCommand() { return SaveRecord(); }
     virtual bool BeforeSave() { return true; }
     // A window over a row-set record hands it the rows one at a time: whether another row
     // follows those handed over (none at the first call: the set is empty), then the row
@@ -272,6 +280,9 @@ private:
     bool m_deleted = false;
     bool m_deferredOpening = false;
     bool m_modifyPasswordOnAdd = false;
+    bool m_keptForOwner = false;
+    bool m_closingForGood = false;
+    QString m_closeBoxAnswer;
     // The transaction around a save with side records, open from the checks to the commit.
     std::unique_ptr<dbGroupTransaction> m_sideGroup;
 };

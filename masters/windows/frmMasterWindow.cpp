@@ -113,7 +113,7 @@ SmartTextBox* frmMasterWindow::AddMasterList(int index, const QString& caption, 
                                              int row, int widthTwips)
 {
     SmartTextBox* field = AddListField(index, caption, EntryFamily::DataCombo, column, row, widthTwips);
-    m_lists[index] = {masterType, loader};
+    m_lists[index] = {masterType, loader, clsMasterPickList::Groups::All, {}};
     ReloadMasterList(index);
     return field;
 }
@@ -125,7 +125,13 @@ void frmMasterWindow::ReloadMasterList(int index)
     if (found == m_lists.end() || !list)
         return;
     clsMasterPickList loaders;
-    modPickListFill::Fill(*list, loaders.Load(found->second.loader, found->second.masterType));
+    const ListSource& source = found->second;
+    modPickListFill::Fill(*list, loaders.Load(source.loader, source.masterType, source.groups));
+    if (!source.firstRow.isEmpty()) {
+        list->AddItem(QString(), 0);
+        for (int col = 0; col < source.firstRow.size() && col < list->Cols(); ++col)
+            list->setTextMatrix(0, col, source.firstRow.at(col));
+    }
     // Only the text shown; the code and the rest ride along unseen.
     list->setColWidth(0, list->width() * 15);
     for (int col = 1; col < list->Cols(); ++col)
@@ -133,6 +139,25 @@ void frmMasterWindow::ReloadMasterList(int index)
     // The field keeps what it had chosen.
     if (SmartTextBox* field = Combo(index); field && !field->Text().isEmpty())
         modEntryFunction::DataCombo_Let(*field, *list, field->Text());
+}
+
+void frmMasterWindow::setMasterListRows(int index, int masterType, clsMasterPickList::Groups groups,
+                                        const QStringList& firstRow)
+{
+    const auto found = m_lists.find(index);
+    if (found == m_lists.end())
+        return;
+    found->second.masterType = masterType;
+    found->second.groups = groups;
+    found->second.firstRow = firstRow;
+    ReloadMasterList(index);
+}
+
+void frmMasterWindow::ReloadListsOfType(int masterType)
+{
+    for (const auto& [index, source] : m_lists)
+        if (masterType == 0 || source.masterType == masterType)
+            ReloadMasterList(index);
 }
 
 void frmMasterWindow::OfferMaster(int index, const QString& window, const QVariantMap& properties)
@@ -165,7 +190,7 @@ void frmMasterWindow::OpenOfferedMaster(int index)
         clsWindowOpener::Open(offer->second.window, properties, this);
         modGloble::setSubMasterOpen(false);
         // Every list of that kind offers the new master (the unit conversion's two unit lists).
-        const ListSource source = m_lists.count(index) ? m_lists.at(index) : ListSource{0, 0};
+        const ListSource source = m_lists.count(index) ? m_lists.at(index) : ListSource{0, 0, clsMasterPickList::Groups::All, {}};
         for (const auto& [other, kind] : m_lists)
             if (kind.masterType == source.masterType && kind.loader == source.loader)
                 ReloadMasterList(other);
@@ -347,26 +372,27 @@ bool frmMasterWindow::NameAcceptable(int emptyIcon)
         return false;
     }
     if (!SameIgnoringCase(name, m_name1) && NameTaken(name)) {
-        Tell(QStringLiteral("Master Name Already Exists"), clsInformation::IconStop);
+        Tell(m_kind.nameTakenMessage, m_kind.takenIconAtSave);
         m_nameField->setFocus();
         return false;
     }
     return true;
 }
 
-bool frmMasterWindow::AliasAcceptable()
+bool frmMasterWindow::AliasAcceptable(bool atSave)
 {
     const QString alias = modEntryFunction::TextBox_Get(*m_aliasField).toString();
     if (alias.isEmpty())
         return true;
     QString refusal;
     if (m_nameField && SameIgnoringCase(alias, modEntryFunction::TextBox_Get(*m_nameField).toString()))
-        refusal = QStringLiteral("Alias Name && Master Name Not Same");
+        refusal = m_kind.aliasSameMessage;
     else if (!SameIgnoringCase(alias, m_loadedAlias) && Taken(alias))
-        refusal = QStringLiteral("Alias Name Already Exists");
+        refusal = atSave && !m_kind.aliasTakenSaveMessage.isEmpty() ? m_kind.aliasTakenSaveMessage
+                                                                     : m_kind.aliasTakenMessage;
     if (refusal.isEmpty())
         return true;
-    Tell(refusal, clsInformation::IconStop);
+    Tell(refusal, atSave ? m_kind.takenIconAtSave : clsInformation::IconStop);
     m_aliasField->setFocus();
     return false;
 }
@@ -384,7 +410,7 @@ bool frmMasterWindow::ValidateFields()
     }
     if (m_nameField && !NameAcceptable(m_kind.saveEmptyNameIcon))
         return false;
-    if (m_aliasField && !AliasAcceptable())
+    if (m_aliasField && !AliasAcceptable(true))
         return false;
     return ValidateKind();
 }
@@ -399,14 +425,14 @@ void frmMasterWindow::NameFieldCheck(bool& Cancel)
             return;
         }
         if (m_aliasField && SameIgnoringCase(name, modEntryFunction::TextBox_Get(*m_aliasField).toString())) {
-            Tell(QStringLiteral("Alias Name && Master Name Not Same"), clsInformation::IconStop);
+            Tell(m_kind.aliasSameMessage, clsInformation::IconStop);
             Cancel = true;
             return;
         }
         if (SameIgnoringCase(name, m_name1))
             return;
         if (NameTaken(name)) {
-            Tell(QStringLiteral("Master Name Already Exists"), clsInformation::IconStop);
+            Tell(m_kind.nameTakenMessage, clsInformation::IconStop);
             Cancel = true;
             return;
         }
@@ -420,7 +446,7 @@ void frmMasterWindow::NameFieldCheck(bool& Cancel)
 void frmMasterWindow::AliasFieldCheck(bool& Cancel)
 {
     try {
-        if (!AliasAcceptable())
+        if (!AliasAcceptable(false))
             Cancel = true;
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("txtSmartText_Validate"));
@@ -458,6 +484,8 @@ void frmMasterWindow::Saved()
         return;
     }
     ClearControls();
+    // A list of the kind (a group's parent list) offers the master just created.
+    ReloadListsOfType(m_kind.masterType);
 }
 
 void frmMasterWindow::Deleted()
@@ -494,6 +522,8 @@ bool frmMasterWindow::WindowKey(QKeyEvent* event)
         } else {
             clsWindowOpener::Open(m_kind.listWindow, properties, this, QStringLiteral("Master List"));
         }
+        // Masters may have been created, altered or deleted there.
+        ReloadListsOfType(0);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "clsInformation.h"
+#include "clsMasterPickList.h"
 #include "frmRecordWindow.h"
 
 #include <QString>
@@ -27,14 +28,14 @@ class clsMasterRecord;
 //    Name Not Same") nor be another master's name or alias ("Alias Name Already Exists"). A
 //    name or alias that differs from the loaded one only in letter case is not looked up;
 //  - the keys: F12 saves; F5 opens the master list of the kind (frmMasterList, by name) unless
-//    SubForm; in modify mode Ctrl+Home, Ctrl+End, Page Down and Page Up page through the kind
+//    SubForm, and the window's master lists are read again after it; in modify mode Ctrl+Home, Ctrl+End, Page Down and Page Up page through the kind
 //    (the loaded master then becomes the one the checks compare with); Esc twice in one field
 //    asks "Do You Want Quit Now ???"; F3 or Alt+C in a pick field over a master list
 //    (OfferMaster) opens that master's window by name to create one and selects it;
 //  - after a save the kind's message, SavedMasterMode (1 created; 2 modified with a new name,
 //    or by the Kind's rule) and SavedMasterName (the name for the opener), then the window
 //    closes (SubForm or modify mode, without the question) or clears itself for the next
-//    master; after a delete the kind's message, mode 3 and the name " ", and it closes. Both
+//    master, its master lists of the kind offering the new one; after a delete the kind's message, mode 3 and the name " ", and it closes. Both
 //    follow only a write or a delete that really happened.
 //
 // The voucher masters (series, standard narrations) differ by options of their Kind: the list
@@ -75,6 +76,13 @@ public:
         // Empty: the add caption in both modes.
         QString modifyCaption;
         QString emptyNameMessage = QStringLiteral("Master Name Must Be Enter");
+        // The texts of the name and alias checks; a save's own text where it differs from
+        // leaving the field (empty: the same), and the icon of the save's refusals.
+        QString nameTakenMessage = QStringLiteral("Master Name Already Exists");
+        QString aliasSameMessage = QStringLiteral("Alias Name && Master Name Not Same");
+        QString aliasTakenMessage = QStringLiteral("Alias Name Already Exists");
+        QString aliasTakenSaveMessage;
+        int takenIconAtSave = 4;
         QString createdMessage = QStringLiteral("Master Successfully Created");
         QString modifiedMessage = QStringLiteral("Master Successfully Modified");
         QString deletedMessage = QStringLiteral("Master Successfully Deleted");
@@ -138,8 +146,13 @@ protected:
     // store the code of the row chosen.
     SmartTextBox* AddMasterList(int index, const QString& caption, int masterType, int loader, int column, int row,
                                 int widthTwips = 2400);
-    // Fills a master list again (after a master was created from its field); the field keeps
-    // its choice.
+    // Narrows a master list to a family of account groups and puts a fixed row before the
+    // masters (cells as the loader's), of the type given (a window that learns its kind from
+    // its opener sets it in PrepareWindow); the list is filled again.
+    void setMasterListRows(int index, int masterType, clsMasterPickList::Groups groups,
+                           const QStringList& firstRow = {});
+    // Fills a master list again (after a master was created from its field, after the master
+    // list of F5, after a master of the list's type was saved here); the field keeps its choice.
     void ReloadMasterList(int index);
     // F3 or Alt+C in the pick field opens the master window of that name with SubForm (and
     // these properties) to create a master, then selects it in the field.
@@ -192,6 +205,8 @@ private:
     {
         int masterType;
         int loader;
+        clsMasterPickList::Groups groups = clsMasterPickList::Groups::All;
+        QStringList firstRow;
     };
     struct MasterOffer
     {
@@ -211,7 +226,8 @@ private:
     bool Taken(const QString& text);
     // The checks of the name and alias fields; quiet false only for a name or alias check.
     bool NameAcceptable(int emptyIcon);
-    bool AliasAcceptable();
+    bool AliasAcceptable(bool atSave);
+    void ReloadListsOfType(int masterType);
     void NameFieldCheck(bool& Cancel);
     void AliasFieldCheck(bool& Cancel);
     void OpenOfferedMaster(int index);

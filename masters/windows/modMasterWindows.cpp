@@ -1,6 +1,9 @@
 #include "modMasterWindows.h"
 
 #include "clsWindowOpener.h"
+#include "frmMasterAccountAddress.h"
+#include "frmMasterBudgetTarget.h"
+#include "frmMasterGroupAdd.h"
 #include "frmMasterItemOpStock.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
@@ -31,6 +34,9 @@ void Register()
     Add<frmMasterStdNarrationAdd>("frmMasterStdNarrationAdd");
     Add<frmMasterSeriesAdd>("frmMasterSeriesAdd");
     Add<frmMasterStdNarrationList>("frmMasterStdNarrationList");
+    Add<frmMasterGroupAdd>("frmMasterGroupAdd");
+    Add<frmMasterAccountAddress>("frmMasterAccountAddress");
+    Add<frmMasterBudgetTarget>("frmMasterBudgetTarget");
 }
 
 } // namespace modMasterWindows
