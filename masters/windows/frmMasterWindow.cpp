@@ -95,12 +95,33 @@ SmartTextBox* frmMasterWindow::AddDiscontinue(int index, const QString& caption,
 }
 
 SmartTextBox* frmMasterWindow::AddMasterList(int index, const QString& caption, int masterType, int loader, int column,
-                                             int row, int widthTwips)
+                                             int row, int widthTwips, clsMasterPickList::Groups groups)
 {
     SmartTextBox* field = AddListField(index, caption, EntryFamily::DataCombo, column, row, widthTwips);
-    m_lists[index] = {masterType, loader};
+    m_lists[index] = {masterType, loader, groups};
     ReloadMasterList(index);
+    if (loader >= 3) {
+        // Column 2 holds the master's own name; choosing its row makes that row current.
+        connect(field, &SmartTextBox::LostFocus, this, [this, field, index] {
+            try {
+                SmartComboList* list = List(index);
+                if (list && list->Row() >= 0 && !list->TextMatrix(list->Row(), 2).isEmpty())
+                    modEntryFunction::DataCombo_Let(*field, *list, list->TextMatrix(list->Row(), 2));
+            } catch (...) {
+                modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_LostFocus"));
+            }
+        });
+    }
     return field;
+}
+
+void frmMasterWindow::SetMasterListGroups(int index, clsMasterPickList::Groups groups)
+{
+    const auto found = m_lists.find(index);
+    if (found == m_lists.end())
+        return;
+    found->second.groups = groups;
+    ReloadMasterList(index);
 }
 
 void frmMasterWindow::ReloadMasterList(int index)
@@ -110,7 +131,7 @@ void frmMasterWindow::ReloadMasterList(int index)
     if (found == m_lists.end() || !list)
         return;
     clsMasterPickList loaders;
-    modPickListFill::Fill(*list, loaders.Load(found->second.loader, found->second.masterType));
+    modPickListFill::Fill(*list, loaders.Load(found->second.loader, found->second.masterType, found->second.groups));
     // Only the text shown; the code and the rest ride along unseen.
     list->setColWidth(0, list->width() * 15);
     for (int col = 1; col < list->Cols(); ++col)
@@ -118,6 +139,20 @@ void frmMasterWindow::ReloadMasterList(int index)
     // The field keeps what it had chosen.
     if (SmartTextBox* field = Combo(index); field && !field->Text().isEmpty())
         modEntryFunction::DataCombo_Let(*field, *list, field->Text());
+}
+
+QString frmMasterWindow::ChosenName(int index) const
+{
+    SmartTextBox* field = Combo(index);
+    SmartComboList* list = List(index);
+    if (!field || !list || field->Text().trimmed().isEmpty())
+        return QString();
+    return modEntryFunction::DataCombo_Get(*field, *list);
+}
+
+qint64 frmMasterWindow::ChosenMasterCode(int index) const
+{
+    return ChosenName(index).isEmpty() ? 0 : PickedCode(index);
 }
 
 void frmMasterWindow::OfferMaster(int index, const QString& window, const QVariantMap& properties)
@@ -150,7 +185,7 @@ void frmMasterWindow::OpenOfferedMaster(int index)
         clsWindowOpener::Open(offer->second.window, properties, this);
         modGloble::setSubMasterOpen(false);
         // Every list of that kind offers the new master (the unit conversion's two unit lists).
-        const ListSource source = m_lists.count(index) ? m_lists.at(index) : ListSource{0, 0};
+        const ListSource source = m_lists.count(index) ? m_lists.at(index) : ListSource{0, 0, {}};
         for (const auto& [other, kind] : m_lists)
             if (kind.masterType == source.masterType && kind.loader == source.loader)
                 ReloadMasterList(other);

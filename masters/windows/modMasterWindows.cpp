@@ -1,8 +1,10 @@
 #include "modMasterWindows.h"
 
 #include "clsWindowOpener.h"
+#include "frmMasterBillSundry.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
+#include "frmMasterTransType.h"
 #include "frmMasterUnitAdd.h"
 #include "frmMasterUnitConvAdd.h"
 
@@ -23,6 +25,8 @@ void Register()
     Add<frmMasterUnitConvAdd>("frmMasterUnitConvAdd");
     Add<frmMasterSTFormAdd>("frmMasterSTFormAdd");
     Add<frmMasterMaterialCenterAdd>("frmMasterMaterialCenterAdd");
+    Add<frmMasterBillSundry>("frmMasterBillSundry");
+    Add<frmMasterTransType>("frmMasterTransType");
 }
 
 } // namespace modMasterWindows
