@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, ABillSundryAndASalesTypeCreatedFromTheAccountInfoMenu)
             chooseIn(w, 15, QStringLiteral("Freight Inward"));
             type(w, "txtSmartText_4", QStringLiteral("150"));
             pressKey(w, Qt::Key_F12);
-            escTwice(w);
+            pressEscTwice(w);
         }});
         key(1, Qt::Key_A);
         key(2, Qt::Key_B);
@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, ABillSundryAndASalesTypeCreatedFromTheAccountInfoMenu)
             chooseIn(w, 0, QStringLiteral("C"));
             chooseIn(w, 2, QStringLiteral("Freight"));
             pressKey(w, Qt::Key_F12);
-            escTwice(w);
+            pressEscTwice(w);
         }});
         key(8, Qt::Key_Escape);
         key(2, Qt::Key_S);

@@ -84,7 +84,7 @@ inline void pressKey(QWidget* window, Qt::Key key)
 }
 
 // Esc twice in the field that has the focus: a window asks whether to close.
-inline void escTwice(QWidget* window)
+inline void pressEscTwice(QWidget* window)
 {
     pressKey(window, Qt::Key_Escape);
     pressKey(window, Qt::Key_Escape);

@@ -38,7 +38,7 @@ TEST_F(MasterWindowsByNameTest, UnitsAndAConversionEnteredThroughTheWindowsOpene
                 type(w, "txtSmartText_0", QString::fromLatin1(name));
                 pressKey(w, Qt::Key_F12);
             }
-            escTwice(w);
+            pressEscTwice(w);
         })});
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterUnitAdd"), nullptr));
     }
@@ -58,7 +58,7 @@ TEST_F(MasterWindowsByNameTest, UnitsAndAConversionEnteredThroughTheWindowsOpene
             chooseIn(w, 1, "Pcs");
             type(w, "txtSmartText_2", QStringLiteral("2"));
             pressKey(w, Qt::Key_F12);
-            escTwice(w);
+            pressEscTwice(w);
         })});
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterUnitConvAdd"), nullptr));
     }
