@@ -24,11 +24,13 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -137,9 +139,68 @@ SmartTextBox* frmRecordWindow::AddListField(int index, const QString& caption, E
 {
     SmartTextBox* field = modPickListField::Make(this, index, widthTwips, family);
     field->installEventFilter(this);
-    m_grid->addWidget(MakeLabel(index, caption), m_rows + row, column * 2);
+    if (!caption.isEmpty())
+        m_grid->addWidget(MakeLabel(index, caption), m_rows + row, column * 2);
     m_grid->addWidget(field, m_rows + row, column * 2 + 1, Qt::AlignLeft);
     return field;
+}
+
+QGroupBox* frmRecordWindow::AddOptionGroup(const char* panel, const QString& heading, const char* array,
+                                           const std::vector<OptionCode>& options, int column, int row, int rowSpan,
+                                           int firstLine)
+{
+    auto* group = new QGroupBox(heading, this);
+    group->setObjectName(QString::fromLatin1(panel));
+    auto* inside = new QGridLayout(group);
+    inside->setVerticalSpacing(2);
+    int line = firstLine;
+    for (const OptionCode& option : options) {
+        auto* button = new QRadioButton(option.caption, group);
+        button->setObjectName(Indexed(array, option.index));
+        button->setProperty("code", option.code);
+        button->installEventFilter(this);
+        inside->addWidget(button, line++, 0);
+    }
+    m_grid->addWidget(group, m_rows + row, column * 2, rowSpan, 2, Qt::AlignTop);
+    return group;
+}
+
+QRadioButton* frmRecordWindow::Option(const char* array, int index) const
+{
+    return findChild<QRadioButton*>(Indexed(array, index));
+}
+
+QString frmRecordWindow::ChosenCode(const QGroupBox* group)
+{
+    for (const QRadioButton* button : group->findChildren<QRadioButton*>())
+        if (button->isChecked())
+            return button->property("code").toString();
+    return QString();
+}
+
+bool frmRecordWindow::ChooseCode(QGroupBox* group, const QString& code)
+{
+    for (QRadioButton* button : group->findChildren<QRadioButton*>()) {
+        if (button->property("code").toString() == code) {
+            button->setChecked(true);
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmRecordWindow::PlaceBeside(QGroupBox* group, QRadioButton* option, QWidget* field)
+{
+    auto* inside = static_cast<QGridLayout*>(group->layout());
+    int line = 0, column = 0, rows = 0, columns = 0;
+    inside->getItemPosition(inside->indexOf(option), &line, &column, &rows, &columns);
+    PlaceInGroup(group, field, line, 1);
+}
+
+void frmRecordWindow::PlaceInGroup(QGroupBox* group, QWidget* field, int line, int column)
+{
+    m_grid->removeWidget(field);
+    static_cast<QGridLayout*>(group->layout())->addWidget(field, line, column, Qt::AlignLeft);
 }
 
 void frmRecordWindow::FillPickList(int index, const QStringList& items)
@@ -676,6 +737,11 @@ bool frmRecordWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() == Qt::Key_F12) {
             MainCommand();
+            return true;
+        }
+        // Enter on an option goes on to the next field, as on a text field.
+        if (qobject_cast<QRadioButton*>(watched) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            focusNextChild();
             return true;
         }
     }

@@ -9,6 +9,8 @@
 #include "SmartTextBox.h"
 
 class QGridLayout;
+class QGroupBox;
+class QRadioButton;
 class dbGroupTransaction;
 class QKeyEvent;
 class QLabel;
@@ -134,9 +136,34 @@ protected:
     // The code (column 1) of the chosen row of a pick field; 0 when no row is chosen.
     qint64 PickedCode(int index) const;
     // The same field with an empty list, served by the operations of its family (fixed items
-    // or master rows); widthTwips is the width of the field and of its list.
+    // or master rows); widthTwips is the width of the field and of its list. An empty caption
+    // makes no label (a field placed beside an option).
     SmartTextBox* AddListField(int index, const QString& caption, EntryFamily family, int column, int row,
                                int widthTwips = 1590);
+    // An option group: a framed panel (objectName panel) under its heading, holding option
+    // buttons (array_index) one under another, each standing for the code the record stores;
+    // placed at a cell of the field grid over rowSpan rows, from the group's line firstLine on
+    // (the lines above are the window's). Enter on an option moves the focus to the next
+    // field. Nothing is chosen until the window chooses.
+    struct OptionCode
+    {
+        int index;
+        QString caption;
+        QString code;
+    };
+    QGroupBox* AddOptionGroup(const char* panel, const QString& heading, const char* array,
+                              const std::vector<OptionCode>& options, int column, int row, int rowSpan,
+                              int firstLine = 0);
+    QRadioButton* Option(const char* array, int index) const;
+    // The code of the group's chosen option; empty when none is chosen.
+    static QString ChosenCode(const QGroupBox* group);
+    // Chooses the option of the code (its toggled handlers run); false, and the choice
+    // unchanged, when no option of the group has the code.
+    static bool ChooseCode(QGroupBox* group, const QString& code);
+    // Moves a field made by the helpers into the group, beside an option or at a line and
+    // column of the group's own grid.
+    void PlaceBeside(QGroupBox* group, QRadioButton* option, QWidget* field);
+    void PlaceInGroup(QGroupBox* group, QWidget* field, int line, int column);
     // A whole-number field that must hold a number from minimum to maximum when saving.
     void RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum);
     // One row of the binding table: the field shows and fills the record's column.

@@ -110,12 +110,33 @@ SmartTextBox* frmMasterWindow::AddDiscontinue(int index, const QString& caption,
 }
 
 SmartTextBox* frmMasterWindow::AddMasterList(int index, const QString& caption, int masterType, int loader, int column,
-                                             int row, int widthTwips)
+                                             int row, int widthTwips, clsMasterPickList::Groups groups)
 {
     SmartTextBox* field = AddListField(index, caption, EntryFamily::DataCombo, column, row, widthTwips);
-    m_lists[index] = {masterType, loader, clsMasterPickList::Groups::All, {}};
+    m_lists[index] = {masterType, loader, groups, {}};
     ReloadMasterList(index);
+    if (loader >= 3) {
+        // Column 2 holds the master's own name; choosing its row makes that row current.
+        connect(field, &SmartTextBox::LostFocus, this, [this, field, index] {
+            try {
+                SmartComboList* list = List(index);
+                if (list && list->Row() >= 0 && !list->TextMatrix(list->Row(), 2).isEmpty())
+                    modEntryFunction::DataCombo_Let(*field, *list, list->TextMatrix(list->Row(), 2));
+            } catch (...) {
+                modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_LostFocus"));
+            }
+        });
+    }
     return field;
+}
+
+void frmMasterWindow::SetMasterListGroups(int index, clsMasterPickList::Groups groups)
+{
+    const auto found = m_lists.find(index);
+    if (found == m_lists.end())
+        return;
+    found->second.groups = groups;
+    ReloadMasterList(index);
 }
 
 void frmMasterWindow::ReloadMasterList(int index)
@@ -158,6 +179,20 @@ void frmMasterWindow::ReloadListsOfType(int masterType)
     for (const auto& [index, source] : m_lists)
         if (masterType == 0 || source.masterType == masterType)
             ReloadMasterList(index);
+}
+
+QString frmMasterWindow::ChosenName(int index) const
+{
+    SmartTextBox* field = Combo(index);
+    SmartComboList* list = List(index);
+    if (!field || !list || field->Text().trimmed().isEmpty())
+        return QString();
+    return modEntryFunction::DataCombo_Get(*field, *list);
+}
+
+qint64 frmMasterWindow::ChosenMasterCode(int index) const
+{
+    return ChosenName(index).isEmpty() ? 0 : PickedCode(index);
 }
 
 void frmMasterWindow::OfferMaster(int index, const QString& window, const QVariantMap& properties)

@@ -2,6 +2,7 @@
 
 #include "clsWindowOpener.h"
 #include "frmMasterAccountAddress.h"
+#include "frmMasterBillSundry.h"
 #include "frmMasterBudgetTarget.h"
 #include "frmMasterGroupAdd.h"
 #include "frmMasterItemOpStock.h"
@@ -10,6 +11,7 @@
 #include "frmMasterSeriesAdd.h"
 #include "frmMasterStdNarrationAdd.h"
 #include "frmMasterStdNarrationList.h"
+#include "frmMasterTransType.h"
 #include "frmMasterUnitAdd.h"
 #include "frmMasterUnitConvAdd.h"
 
@@ -37,6 +39,8 @@ void Register()
     Add<frmMasterGroupAdd>("frmMasterGroupAdd");
     Add<frmMasterAccountAddress>("frmMasterAccountAddress");
     Add<frmMasterBudgetTarget>("frmMasterBudgetTarget");
+    Add<frmMasterBillSundry>("frmMasterBillSundry");
+    Add<frmMasterTransType>("frmMasterTransType");
 }
 
 } // namespace modMasterWindows

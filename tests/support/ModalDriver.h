@@ -1,5 +1,7 @@
 #pragma once
+#include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "modEntryFunction.h"
 
 #include <QApplication>
 #include <QTest>
@@ -79,4 +81,23 @@ inline void pressKey(QWidget* window, Qt::Key key)
 {
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, key);
+}
+
+// Esc twice in the field that has the focus: a window asks whether to close.
+inline void pressEscTwice(QWidget* window)
+{
+    pressKey(window, Qt::Key_Escape);
+    pressKey(window, Qt::Key_Escape);
+}
+
+// Chooses the row of a pick field (txtSmartCombo index) that shows the text, as typing would,
+// and leaves the field with Enter.
+inline void chooseIn(QWidget* window, int index, const QString& text)
+{
+    auto* box = window->findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo_%1").arg(index));
+    auto* list = window->findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_%1").arg(index));
+    ASSERT_TRUE(box && list);
+    box->setFocus();
+    modEntryFunction::DataCombo_Let(*box, *list, text);
+    QTest::keyClick(box, Qt::Key_Return);
 }

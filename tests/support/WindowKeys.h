@@ -23,4 +23,11 @@ inline void Type(SmartTextBox* field, const QString& keys)
     QTest::keyClicks(field, keys);
 }
 
+// Empties the field and types keys into it.
+inline void Retype(SmartTextBox* field, const QString& keys)
+{
+    field->clear();
+    Type(field, keys);
+}
+
 } // namespace WindowKeys

@@ -15,22 +15,6 @@ Step On(const char* window, std::function<void(QWidget*)> keys)
     };
 }
 
-void ChooseIn(QWidget* window, int index, const QString& text)
-{
-    auto* box = window->findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo_%1").arg(index));
-    auto* list = window->findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_%1").arg(index));
-    ASSERT_TRUE(box && list);
-    box->setFocus();
-    modEntryFunction::DataCombo_Let(*box, *list, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-void EscTwice(QWidget* window)
-{
-    pressKey(window, Qt::Key_Escape);
-    pressKey(window, Qt::Key_Escape);
-}
-
 using MasterWindowsByNameTest = MasterWindowsTest;
 
 } // namespace
@@ -54,7 +38,7 @@ TEST_F(MasterWindowsByNameTest, UnitsAndAConversionEnteredThroughTheWindowsOpene
                 type(w, "txtSmartText_0", QString::fromLatin1(name));
                 pressKey(w, Qt::Key_F12);
             }
-            EscTwice(w);
+            pressEscTwice(w);
         })});
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterUnitAdd"), nullptr));
     }
@@ -66,15 +50,15 @@ TEST_F(MasterWindowsByNameTest, UnitsAndAConversionEnteredThroughTheWindowsOpene
 
     {
         ModalDriver driver({On("frmMasterUnitConvAdd", [](QWidget* w) {
-            ChooseIn(w, 0, "Box");
-            ChooseIn(w, 1, "Pcs");
+            chooseIn(w, 0, "Box");
+            chooseIn(w, 1, "Pcs");
             type(w, "txtSmartText_2", QStringLiteral("12"));
             pressKey(w, Qt::Key_F12);
-            ChooseIn(w, 0, "Pair");
-            ChooseIn(w, 1, "Pcs");
+            chooseIn(w, 0, "Pair");
+            chooseIn(w, 1, "Pcs");
             type(w, "txtSmartText_2", QStringLiteral("2"));
             pressKey(w, Qt::Key_F12);
-            EscTwice(w);
+            pressEscTwice(w);
         })});
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterUnitConvAdd"), nullptr));
     }
