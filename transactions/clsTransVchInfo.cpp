@@ -19,6 +19,24 @@ clsTransVchInfo::clsTransVchInfo()
                             QStringLiteral("OF1"),
                             QStringLiteral("OF2"),
                             QStringLiteral("OF3"),
-                            QStringLiteral("OF4")})
+                            QStringLiteral("OF4")},
+                           {QStringLiteral("Transport"),
+                            QStringLiteral("Station"),
+                            QStringLiteral("GR/RR No."),
+                            QStringLiteral("Vehicle No."),
+                            QStringLiteral("Item Description"),
+                            QStringLiteral("Form 31 No."),
+                            QStringLiteral("Form 31 Issued On"),
+                            QStringLiteral("Total Quantity"),
+                            QStringLiteral("Purchase Bill No."),
+                            QStringLiteral("Purchase Bill Date"),
+                            QStringLiteral("Narration 1"),
+                            QStringLiteral("Narration 2"),
+                            QStringLiteral("Invoice Preparation Time"),
+                            QStringLiteral("Goods Removal Time"),
+                            QStringLiteral("Order No."),
+                            QStringLiteral("Order Date"),
+                            QStringLiteral("Challan No."),
+                            QStringLiteral("Challan Date")})
 {
 }

@@ -2,14 +2,16 @@
 
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsInformation.h"
 #include "clsVoucherChain.h"
+#include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modVoucherPosting.h"
 
-clsVoucherSideRecord::clsVoucherSideRecord(QString object, QString table, QStringList columns)
+clsVoucherSideRecord::clsVoucherSideRecord(QString object, QString table, QStringList columns, QStringList captions)
     : m_object(std::move(object)), m_table(std::move(table)), m_columns(std::move(columns)),
-      m_texts(std::size_t(m_columns.size()))
+      m_captions(std::move(captions)), m_texts(std::size_t(m_columns.size()))
 {
 }
 
@@ -64,6 +66,17 @@ bool clsVoucherSideRecord::Save()
         dbConnection* db = modVoucherPosting::Connection();
         if (!db)
             return false;
+        // A text its column cannot hold is refused whole, never cut.
+        for (int i = 0; i < int(m_texts.size()); ++i) {
+            const int size = db->catalog().definedSize(m_table, m_columns.at(i));
+            if (size > 0 && m_texts[std::size_t(i)].size() > size) {
+                clsVoucherChain::FailCurrent();
+                DataManager().Information().Message(
+                    QStringLiteral("%1 can't be longer than %2 characters.").arg(m_captions.at(i)).arg(size),
+                    clsInformation::IconStop, clsInformation::StyleOk);
+                return false;
+            }
+        }
         db->transaction([&] { SaveData(*db); });
     } catch (...) {
         clsVoucherChain::FailCurrent();

@@ -15,7 +15,7 @@ class dbConnection;
 // Load1 starts from empty texts, so a voucher without a row never shows the previous
 // voucher's values; it raises ClassToControl when the row exists and answers whether it did.
 // Save raises ValidateControl and ControlToClass (a Cancel from either refuses the save),
-// then writes the row whether it exists or not: it updates the voucher's row, or inserts it
+// refuses a text longer than its column with a message naming it, then writes the row whether it exists or not: it updates the voucher's row, or inserts it
 // when there is none, so a modified older voucher gains its row and a second save never
 // duplicates it. Saved follows a write that succeeded; a failure fails the voucher's chain
 // being saved. Delete removes the row in one statement and raises Deleted once it is gone.
@@ -37,7 +37,8 @@ public:
     void Clear();
 
 protected:
-    clsVoucherSideRecord(QString object, QString table, QStringList columns);
+    // The columns after VchCode, with the captions that name them to the user.
+    clsVoucherSideRecord(QString object, QString table, QStringList columns, QStringList captions);
     const QString& Text(int column) const { return m_texts.at(column); }
     void setText(int column, const QString& value) { m_texts[column] = value; }
 
@@ -47,6 +48,7 @@ private:
     QString m_object;
     QString m_table;
     QStringList m_columns;
+    QStringList m_captions;
     std::vector<QString> m_texts;
     RecordEvents m_events;
     long m_operationMode = 0;

@@ -2,6 +2,7 @@
 
 #include "clsTransPartyMaster.h"
 #include "clsTransVchInfo.h"
+#include "MessageScript.h"
 
 namespace {
 
@@ -192,6 +193,62 @@ TEST_F(SideRecordTest, ValuesAreClearedForEachLoadAndForANewVoucher)
     EXPECT_EQ(info.Transport(), QString());
     ASSERT_TRUE(info.Save());
     EXPECT_EQ(db().scalar("SELECT Transport FROM VchOtherInfo WHERE VchCode = 54").toString(), QString());
+}
+
+TEST_F(SideRecordTest, TextLongerThanItsColumnIsRefusedWithAMessage)
+{
+    const struct
+    {
+        int length;
+        bool saved;
+    } cases[] = {{50, true}, {51, false}};
+    for (const auto& c : cases) {
+        db().execute("DELETE FROM VchOtherInfo");
+        clsTransVchInfo info;
+        info.setCode(60);
+        info.setTransport(QString(c.length, QLatin1Char('T')));
+        int saved = 0;
+        info.Events().Saved = [&] { ++saved; };
+        MessageScript script;
+        EXPECT_EQ(info.Save(), c.saved) << c.length;
+        EXPECT_EQ(saved, c.saved ? 1 : 0);
+        EXPECT_EQ(count("VchOtherInfo", 60), c.saved ? 1 : 0);
+        if (c.saved)
+            EXPECT_TRUE(script.shown().empty());
+        else {
+            ASSERT_EQ(script.shown().size(), 1u);
+            EXPECT_EQ(script.shown()[0].text, QStringLiteral("Transport can't be longer than 50 characters."));
+        }
+    }
+}
+
+// Saved from the header's Saved, as the entry window does, the row is part of the voucher:
+// a row that cannot be written leaves nothing of the voucher.
+TEST_F(SideRecordTest, FailedSideRowFailsTheVoucherSave)
+{
+    for (const bool broken : {false, true}) {
+        if (broken)
+            db().execute("DROP TABLE VchOtherInfo");
+        InvoiceWindow w;
+        clsTransVchInfo info;
+        bool infoSaved = false;
+        w.header.Events().Saved = [&, inner = w.header.Events().Saved] {
+            inner();
+            info.setCode(w.header.Code());
+            info.setTransport(QStringLiteral("Roadways"));
+            infoSaved = info.Save();
+        };
+        w.setHeader(9, QDate(2007, 7, 10), 100, 100, broken ? "2" : "1");
+        MessageScript script;
+        EXPECT_EQ(w.save(1), !broken);
+        EXPECT_EQ(infoSaved, !broken);
+        // The failure is reported by the record that failed.
+        ASSERT_EQ(script.shown().size(), broken ? 2u : 0u);
+        if (broken)
+            EXPECT_TRUE(script.shown().back().text.contains(QStringLiteral("clsTransVchInfo")));
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 1);
+    }
+    EXPECT_EQ(db().scalar("SELECT VchNo FROM Trans1").toString(), QStringLiteral("1"));
 }
 
 } // namespace
