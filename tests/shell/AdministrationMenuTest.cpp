@@ -81,23 +81,9 @@ TEST(AdministrationTableTest, ArraysHangTogetherAndHoldEveryAddressedItem)
 }
 
 // A company open with its super user logged in, and the Administration menu on the menu bar.
-class AdministrationMenuTest : public MainWindowTest
+class AdministrationMenuTest : public OpenCompanyTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        MessageScript answers({0, 0});
-        createCompany();
-        openCompany();
-    }
-    void TearDown() override
-    {
-        if (main->CompanyOpen())
-            key(1, Qt::Key_Q);
-        MainWindowTest::TearDown();
-    }
-    dbConnection& db() const { return *hub().CompanyConnection(); }
     // The logged-in user becomes an operator.
     void becomeOperator()
     {

@@ -10,23 +10,9 @@
 namespace {
 
 // A company open with its super user logged in.
-class GroupMenuTest : public MainWindowTest
+class GroupMenuTest : public OpenCompanyTest
 {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        MessageScript answers({0, 0});
-        createCompany();
-        openCompany();
-    }
-    void TearDown() override
-    {
-        if (main->CompanyOpen())
-            key(1, Qt::Key_Q);
-        MainWindowTest::TearDown();
-    }
-    dbConnection& db() const { return *hub().CompanyConnection(); }
     qint32 codeOf(int type, const char* name) const
     {
         return db().scalar("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?", {type, QString::fromLatin1(name)})

@@ -6,6 +6,7 @@
 #include "Navigator.h"
 #include "clsCompany.h"
 #include "clsDataManager.h"
+#include "db/dbConnection.h"
 #include "frmMain.h"
 #include "modCreateCompany.h"
 #include "modStartup.h"
@@ -106,4 +107,25 @@ protected:
 
     std::shared_ptr<clsCompany> company;
     std::unique_ptr<frmMain> main;
+};
+
+// A company created and opened on the main window, its super user logged in; the company is
+// closed from the keyboard menu at the end.
+class OpenCompanyTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        MessageScript answers({0, 0});
+        createCompany();
+        openCompany();
+    }
+    void TearDown() override
+    {
+        if (main->CompanyOpen())
+            key(1, Qt::Key_Q);
+        MainWindowTest::TearDown();
+    }
+    dbConnection& db() const { return *hub().CompanyConnection(); }
 };
