@@ -274,25 +274,43 @@ void frmRecordWindow::setMasterPickType(int index, int masterType)
 
 void frmRecordWindow::MasterPickKeyDown(int index, int& KeyCode, int Shift)
 {
-    constexpr int KeyF3 = 114, KeyC = 67, AltShift = 4;
-    if (KeyCode != KeyF3 && !(KeyCode == KeyC && Shift == AltShift))
-        return;
-    if (m_masterPicks.at(index).addWindow.isEmpty())
+    if (!IsCreateMasterKey(KeyCode, Shift) || m_masterPicks.at(index).addWindow.isEmpty())
         return;
     // Consumed: Alt+C types no "c" into the field.
     KeyCode = 0;
+    CreateMasterFromField(index, m_masterPicks.at(index).addWindow, {}, [this, index] { RefillMasterPickList(index); });
+}
+
+bool frmRecordWindow::IsCreateMasterKey(int KeyCode, int Shift)
+{
+    constexpr int KeyF3 = 114, KeyC = 67, AltShift = 4;
+    return KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltShift);
+}
+
+void frmRecordWindow::CreateMasterFromField(int index, const QString& window, QVariantMap properties,
+                                            const std::function<void()>& reload)
+{
     SmartTextBox* field = Combo(index);
-    const QString addWindow = m_masterPicks.at(index).addWindow;
-    modGloble::setSavedMasterName(QString());
-    QVariantMap properties{{QStringLiteral("SubForm"), true}};
-    clsWindowOpener::Open(addWindow, properties, this);
-    RefillMasterPickList(index);
-    const QString saved = modGloble::SavedMasterName().trimmed();
-    if (!saved.isEmpty()) {
-        modEntryFunction::Let(*field, saved);
+    if (!field)
+        return;
+    try {
+        properties.insert(QStringLiteral("SubForm"), true);
         modGloble::setSavedMasterName(QString());
-    } else {
-        modEntryFunction::Let(*field, field->Text());
+        modGloble::setSubMasterOpen(true);
+        clsWindowOpener::Open(window, properties, this);
+        modGloble::setSubMasterOpen(false);
+        if (reload)
+            reload();
+        const QString created = modGloble::SavedMasterName().trimmed();
+        if (!created.isEmpty()) {
+            modEntryFunction::Let(*field, created);
+            modGloble::setSavedMasterName(QString());
+        } else {
+            modEntryFunction::Let(*field, field->Text());
+        }
+    } catch (...) {
+        modGloble::setSubMasterOpen(false);
+        modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_KeyDown"));
     }
 }
 

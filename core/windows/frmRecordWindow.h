@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -135,6 +137,14 @@ protected:
     void setMasterPickType(int index, int masterType);
     // The code (column 1) of the chosen row of a pick field; 0 when no row is chosen.
     qint64 PickedCode(int index) const;
+    // Whether a key of a pick field asks to create a master there: F3 or Alt+C.
+    static bool IsCreateMasterKey(int KeyCode, int Shift);
+    // Opens the master window `window` by name as a sub-window (SubForm and the properties
+    // given) to create a master on the spot; `reload` then fills the lists that may offer it,
+    // and the master saved there, if any, is chosen in the field of the pick list `index`
+    // (otherwise the field's own text is chosen again).
+    void CreateMasterFromField(int index, const QString& window, QVariantMap properties,
+                               const std::function<void()>& reload);
     // The same field with an empty list, served by the operations of its family (fixed items
     // or master rows); widthTwips is the width of the field and of its list. An empty caption
     // makes no label (a field placed beside an option).

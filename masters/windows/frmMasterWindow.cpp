@@ -26,9 +26,6 @@ namespace {
 
 constexpr int NameLength = 150;
 constexpr int AliasLength = 40;
-constexpr int KeyF3 = 114;
-constexpr int KeyC = 67;
-constexpr int AltShift = 4;
 
 bool IsPickList(const SmartTextBox* field)
 {
@@ -202,7 +199,7 @@ void frmMasterWindow::OfferMaster(int index, const QString& window, const QVaria
         return;
     m_offers[index] = {window, properties};
     connect(field, &SmartTextBox::KeyDown, this, [this, index](int& KeyCode, int Shift) {
-        if (KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltShift)) {
+        if (IsCreateMasterKey(KeyCode, Shift)) {
             OpenOfferedMaster(index);
             // The key is spent: the field must not take the C as typing.
             KeyCode = 0;
@@ -213,33 +210,18 @@ void frmMasterWindow::OfferMaster(int index, const QString& window, const QVaria
 void frmMasterWindow::OpenOfferedMaster(int index)
 {
     const auto offer = m_offers.find(index);
-    SmartTextBox* field = Combo(index);
-    SmartComboList* list = List(index);
-    if (offer == m_offers.end() || !field || !list)
+    if (offer == m_offers.end())
         return;
-    try {
-        QVariantMap properties = offer->second.properties;
-        properties.insert(QStringLiteral("SubForm"), true);
-        modGloble::setSavedMasterName(QString());
-        modGloble::setSubMasterOpen(true);
-        clsWindowOpener::Open(offer->second.window, properties, this);
-        modGloble::setSubMasterOpen(false);
+    CreateMasterFromField(index, offer->second.window, offer->second.properties, [this, index] {
         // Every list of that kind offers the new master (the unit conversion's two unit lists).
-        const ListSource source = m_lists.count(index) ? m_lists.at(index) : ListSource{0, 0, clsMasterPickList::Groups::All, {}};
+        const auto found = m_lists.find(index);
+        if (found == m_lists.end())
+            return;
+        const ListSource source = found->second;
         for (const auto& [other, kind] : m_lists)
             if (kind.masterType == source.masterType && kind.loader == source.loader)
                 ReloadMasterList(other);
-        const QString created = modGloble::SavedMasterName().trimmed();
-        if (!created.isEmpty()) {
-            modEntryFunction::DataCombo_Let(*field, *list, created);
-            modGloble::setSavedMasterName(QString());
-        } else {
-            modEntryFunction::DataCombo_Let(*field, *list, field->Text());
-        }
-    } catch (...) {
-        modGloble::setSubMasterOpen(false);
-        modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_KeyDown"));
-    }
+    });
 }
 
 void frmMasterWindow::ProposeLastEntry(int index, const QString& entryOn, int masterType)
