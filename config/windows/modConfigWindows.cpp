@@ -9,6 +9,9 @@
 #include "frmConfigFeatureSalesTax.h"
 #include "frmConfigFeatureVoucherEntry.h"
 #include "frmConfigInvLabel.h"
+#include "frmConfigPrintControl.h"
+#include "frmConfigPrintInvoice.h"
+#include "frmConfigPrintVoucher.h"
 
 namespace modConfigWindows {
 
@@ -72,6 +75,13 @@ void Register()
         clsWindowOpener::Register(QString::fromLatin1(window.name),
                                   [make](QWidget* owner) -> QDialog* { return make(owner).release(); });
     }
+    // The print settings windows take their voucher type or purpose from the opener.
+    clsWindowOpener::Register(QStringLiteral("frmConfigPrintVoucher"),
+                              [](QWidget* owner) -> QDialog* { return new frmConfigPrintVoucher(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmConfigPrintInvoice"),
+                              [](QWidget* owner) -> QDialog* { return new frmConfigPrintInvoice(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmConfigPrintControl"),
+                              [](QWidget* owner) -> QDialog* { return new frmConfigPrintControl(owner); });
 }
 
 bool OpenModal(int mnuAdminConfIndex, QWidget* owner)

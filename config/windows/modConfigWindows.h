@@ -16,7 +16,8 @@ std::unique_ptr<frmConfigWindow> Create(int mnuAdminConfIndex, QWidget* owner);
 // The settings window of one of the main window's function keys (Qt::Key_*), as the window
 // opener declares them: F8 voucher entry, F9 general, F11 accounting; null for any other key.
 std::unique_ptr<frmConfigWindow> CreateForKey(int qtKey, QWidget* owner);
-// Registers every settings window with the window opener under its name.
+// Registers every settings window with the window opener under its name, the print settings
+// windows (frmConfigPrintVoucher, frmConfigPrintInvoice, frmConfigPrintControl) included.
 void Register();
 // Creates the window of a menu item and shows it modally; false when the item has none.
 bool OpenModal(int mnuAdminConfIndex, QWidget* owner);

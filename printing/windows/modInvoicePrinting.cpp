@@ -1,0 +1,114 @@
+#include "modInvoicePrinting.h"
+
+#include "clsInformation.h"
+#include "clsPrintInvoice.h"
+#include "clsWindowOpener.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modPrintAfterSave.h"
+
+namespace modInvoicePrinting {
+
+namespace {
+
+DesignedFormatPrinter& InstalledDesignedFormatPrinter()
+{
+    static DesignedFormatPrinter printer;
+    return printer;
+}
+
+bool AnsweredYes()
+{
+    return modGloble::ShowMessage(AskText(), clsInformation::IconQuestion, clsInformation::StyleYesNo) == 0;
+}
+
+bool Wanted(QWidget* owner, modPrintAfterSave::Action action)
+{
+    Q_UNUSED(owner);
+    switch (action) {
+    case modPrintAfterSave::Action::Print:
+        return true;
+    case modPrintAfterSave::Action::Ask:
+        return AnsweredYes();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString AskText()
+{
+    return QStringLiteral("Do You Want Print Now ???");
+}
+
+void SetDesignedFormatPrinter(DesignedFormatPrinter printer)
+{
+    InstalledDesignedFormatPrinter() = std::move(printer);
+}
+
+bool PrintVoucher(clsPrintInvoice& printer, long vchType, long vchCode)
+{
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(vchCode);
+    const long format = printer.HaveDefaultFormat(vchType);
+    const DesignedFormatPrinter& designed = InstalledDesignedFormatPrinter();
+    if (format != -1 && designed)
+        return designed(printer, vchType, format);
+    return printer.PrintInvoice1(vchType);
+}
+
+bool AfterSave(QWidget* owner, clsPrintInvoice& printer, long vchType, long vchCode, const QString& savedCommand)
+{
+    // A typed command decides without reading the type's control.
+    const QString option = savedCommand.isEmpty() ? printer.PrintInvoiceOption(vchType) : QString();
+    if (!Wanted(owner, modPrintAfterSave::Decide(savedCommand, option)))
+        return false;
+    return PrintVoucher(printer, vchType, vchCode);
+}
+
+bool VoucherWantsPrint(QWidget* owner, long vchType)
+{
+    return Wanted(owner, modPrintAfterSave::Decide(QString(), modPrintAfterSave::PrintVoucherOption(vchType)));
+}
+
+bool PrintOnKey(QWidget* owner, clsPrintInvoice& printer, long vchType, long vchCode)
+{
+    Q_UNUSED(owner);
+    if (vchCode == 0 || !AnsweredYes())
+        return false;
+    return PrintVoucher(printer, vchType, vchCode);
+}
+
+bool PrintRange(QWidget* owner, clsPrintInvoice& printer, long vchType, const Range& range, const QString& heading)
+{
+    if (range.selection == QLatin1String("Code")) {
+        printer.setPrintBy(QStringLiteral("CODE"));
+        printer.setFromNumber(range.fromNumber);
+        printer.setToNumber(range.toNumber);
+    } else if (range.selection == QLatin1String("Date")) {
+        printer.setPrintBy(QStringLiteral("DATE"));
+        printer.setStartingDate(range.startingDate);
+        printer.setEndingDate(range.endingDate);
+    } else {
+        return false;
+    }
+    printer.setView(true);
+    printer.setSeriesCode(range.seriesCode);
+    ShowBusy(QStringLiteral("Printing . . ."));
+    const long format = vchType == 34 ? 0 : printer.HaveDefaultFormat(vchType);
+    const DesignedFormatPrinter& designed = InstalledDesignedFormatPrinter();
+    const bool printed = format != -1 && designed ? designed(printer, vchType, format) : printer.PrintInvoice1(vchType);
+    HideBusy();
+    if (!printed) {
+        modGloble::ShowMessage(QStringLiteral("No Data For Printing !!!"), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
+        return false;
+    }
+    clsWindowOpener::PropertyList properties{{QStringLiteral("FileName"), QStringLiteral("Inv.tmp")},
+                                             {QStringLiteral("NoOfCopies"), 1},
+                                             {QStringLiteral("WindowCaption"), heading}};
+    return clsWindowOpener::Open(QStringLiteral("frmPrintPreview"), properties, owner);
+}
+
+} // namespace modInvoicePrinting
