@@ -76,3 +76,14 @@ bool frmConfigPrintVoucher::ValidateFields()
     return RequirePicked(VoucherFormatField, QStringLiteral("Printing Voucher Format Must Be Enter")) &&
            RequirePicked(AmountFormatField, QStringLiteral("Printing Amount Format Must Be Enter"));
 }
+
+bool frmConfigPrintVoucher::ControlToClass()
+{
+    if (!frmConfigPrintDocument::ControlToClass())
+        return false;
+    // The policy may stay unset ("Ask for"): an empty box stores nothing, whatever row of its
+    // list entering it made current.
+    if (Combo(DuplicateField)->Text().trimmed().isEmpty())
+        objConfigPrintVoucher->setDuplicateVchNo(QString());
+    return true;
+}

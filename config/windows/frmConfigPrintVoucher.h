@@ -21,6 +21,7 @@ protected:
     QString TypeCaption() const override;
     void SetRecordKey() override;
     bool ValidateFields() override;
+    bool ControlToClass() override;
 
 private:
     std::unique_ptr<clsConfigPrintVoucher> objConfigPrintVoucher;
