@@ -224,15 +224,16 @@ QString clsPrintInvoice::PrintInvoiceOption(long vchType)
 
 long clsPrintInvoice::HaveDefaultFormat(long vchType)
 {
-    if (vchType == 34)
-        return 0;
-    m_config.setConfigCode(clsConfigPrintInvoice::InvoiceConfigCode);
-    m_config.setVchType(vchType);
-    m_config.Load1();
-    // Designed formats are kept as document-format masters (type 110) of the voucher type;
-    // the default one is marked in B1.
-    if (!m_config.DesignPrintFormat())
-        return -1;
+    // Carrier invoices always print with a designed format.
+    if (vchType != 34) {
+        m_config.setConfigCode(clsConfigPrintInvoice::InvoiceConfigCode);
+        m_config.setVchType(vchType);
+        m_config.Load1();
+        if (!m_config.DesignPrintFormat())
+            return -1;
+    }
+    // The default designed format: the document-format master (110) of the voucher type
+    // marked in B2.
     try {
         adoUtils& ado = DataManager().Ado();
         if (!ado.Connect(2, 0))
@@ -244,7 +245,7 @@ long clsPrintInvoice::HaveDefaultFormat(long vchType)
         sql.AddField(QStringLiteral("Code"));
         sql.AddWhereClauseSimple(QStringLiteral("MasterType"), 110);
         sql.AddWhereClauseSimple(QStringLiteral("ParentGrp"), qint64(vchType));
-        sql.AddWhereClauseComplex(QStringLiteral("B1 = True"));
+        sql.AddWhereClauseComplex(QStringLiteral("B2 = True"));
         const std::shared_ptr<dbRecordset> rs = ado.GetRS(ado.MySQL(), 1, 3, true, 2);
         const long code = ado.EmptyRS(rs) ? 0 : long(rs->Value(0).toLongLong());
         if (rs)

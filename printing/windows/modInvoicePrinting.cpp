@@ -47,15 +47,27 @@ void SetDesignedFormatPrinter(DesignedFormatPrinter printer)
     InstalledDesignedFormatPrinter() = std::move(printer);
 }
 
-bool PrintVoucher(clsPrintInvoice& printer, long vchType, long vchCode)
+namespace {
+
+// Prints what the printer's selection names: by a designed format when the type asks for
+// one and their printer is installed, else by the built-in layout (never for carrier
+// invoices, which have none).
+bool Print(clsPrintInvoice& printer, long vchType)
 {
-    printer.setPrintBy(QStringLiteral("VCHCODE"));
-    printer.setVchCode(vchCode);
     const long format = printer.HaveDefaultFormat(vchType);
     const DesignedFormatPrinter& designed = InstalledDesignedFormatPrinter();
     if (format != -1 && designed)
         return designed(printer, vchType, format);
-    return printer.PrintInvoice1(vchType);
+    return vchType != 34 && printer.PrintInvoice1(vchType);
+}
+
+} // namespace
+
+bool PrintVoucher(clsPrintInvoice& printer, long vchType, long vchCode)
+{
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(vchCode);
+    return Print(printer, vchType);
 }
 
 bool AfterSave(QWidget* owner, clsPrintInvoice& printer, long vchType, long vchCode, const QString& savedCommand)
@@ -96,9 +108,7 @@ bool PrintRange(QWidget* owner, clsPrintInvoice& printer, long vchType, const Ra
     printer.setView(true);
     printer.setSeriesCode(range.seriesCode);
     ShowBusy(QStringLiteral("Printing . . ."));
-    const long format = vchType == 34 ? 0 : printer.HaveDefaultFormat(vchType);
-    const DesignedFormatPrinter& designed = InstalledDesignedFormatPrinter();
-    const bool printed = format != -1 && designed ? designed(printer, vchType, format) : printer.PrintInvoice1(vchType);
+    const bool printed = Print(printer, vchType);
     HideBusy();
     if (!printed) {
         modGloble::ShowMessage(QStringLiteral("No Data For Printing !!!"), clsInformation::IconWarning,

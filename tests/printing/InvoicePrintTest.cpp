@@ -204,3 +204,15 @@ TEST_F(InvoicePrintTest, FeedLineMovesTheNetAmountInCodesOfAtMost255AndNeverALin
         EXPECT_EQ(clsPrintInvoice::FeedLine(c.forward, c.backward).toHex(' '), c.line.toHex(' '))
             << c.forward << " " << c.backward;
 }
+
+TEST_F(LayoutTest, PrinterCodesTypedIntoNamesAndSettingsPrintAsBlanks)
+{
+    db().execute("UPDATE Master SET Name = ? WHERE Code = 6101", {QStringLiteral("Ram\x1b" "E\x0cLal")});
+    db().execute("UPDATE PrintConfig SET S22 = ? WHERE MasterCode = 11 AND MasterType = 9", {QStringLiteral("HEAD\x0c")});
+    ASSERT_TRUE(printOne(9, 501));
+    const QStringList lines = printedLines();
+    EXPECT_EQ(lines[0], code(codes().P_PAGE_LEN_104()) + Blanks(10) + bold("HEAD "));
+    EXPECT_EQ(lines[2], Blanks(8) + "Party : Ram E Lal");
+    // The only form feed is the page's own, at the end.
+    EXPECT_EQ(printed().count('\x0c'), 1);
+}

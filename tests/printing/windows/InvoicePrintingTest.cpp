@@ -89,9 +89,11 @@ TEST_F(InvoicePrintingTest, DesignedFormatsGoToTheirPrinterOnceOneIsInstalled)
         return true;
     });
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
+    exec("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8801, 110, 'Sale Format', 9, True)");
+    EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
     setInvoiceConfig(9, "B3 = False");
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
-    EXPECT_EQ(formats, std::vector<long>{0});
+    EXPECT_EQ(formats, std::vector<long>({0, 8801}));
     EXPECT_EQ(printedNumbers(), QStringList{"S-1"});
 }
 
