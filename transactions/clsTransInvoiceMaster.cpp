@@ -389,11 +389,7 @@ bool clsTransInvoiceMaster::Delete()
             RefuseFrozen(stored);
             return false;
         }
-        const QVariantList code{qint64(m_code)};
-        RemoveVoucherRows(*db, m_code);
-        db->execute(QStringLiteral("DELETE FROM Excise WHERE VchCode = ?"), code);
-        db->execute(QStringLiteral("DELETE FROM ItemSerialDetail WHERE VchCode = ?"), code);
-        db->execute(QStringLiteral("DELETE FROM Trans1 WHERE VchCode = ?"), code);
+        RemoveVouchers(*db, {qint32(m_code)}, false);
         group.commit();
         m_events.raiseDeleted();
         return true;
