@@ -44,17 +44,11 @@ bool SalesSide(long type)
     return type == 9 || type == 3 || type == 11 || type == 12;
 }
 
+// The comparisons a pick-list filter may make, by clsSmartSQL::Operator (no LIKE forms).
 QString OperatorText(int op)
 {
-    switch (op) {
-    case clsSmartSQL::OpEqual: return QStringLiteral("=");
-    case clsSmartSQL::OpGreater: return QStringLiteral(">");
-    case clsSmartSQL::OpLess: return QStringLiteral("<");
-    case clsSmartSQL::OpGreaterEqual: return QStringLiteral(">=");
-    case clsSmartSQL::OpLessEqual: return QStringLiteral("<=");
-    case clsSmartSQL::OpNotEqual: return QStringLiteral("<>");
-    default: return QString();
-    }
+    static const char* const symbols[] = {"=", nullptr, ">", "<", ">=", "<=", "<>"};
+    return op >= 0 && op < int(std::size(symbols)) && symbols[op] ? QString::fromLatin1(symbols[op]) : QString();
 }
 
 // The Master column of that name as the schema spells it; empty when Master has none.
