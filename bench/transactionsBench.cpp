@@ -2,8 +2,12 @@
 #include "clsTransInvoiceDetail.h"
 #include "clsTransInvoiceMaster.h"
 #include "clsTransInvoiceSundry.h"
+#include "clsMaster.h"
+#include "db/dbGroupTransaction.h"
 #include "db/dbConnection.h"
+#include "db/dbRecordset.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -156,5 +160,103 @@ void ModifyInvoice(benchmark::State& state)
     }
 }
 BENCHMARK(ModifyInvoice)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// 100,000 sales of the first year (codes from kFirstVoucher), made once for the numbering.
+constexpr qint64 kFirstVoucher = 5000000;
+constexpr int kSales = 100000;
+
+bool MakeSales(Books& b)
+{
+    static Books* madeFor = nullptr;
+    if (madeFor == &b)
+        return true;
+    dbConnection& db = *b.hub.CompanyConnection();
+    dbGroupTransaction group(db);
+    for (int i = 0; i < kSales; ++i)
+        db.executeNative("INSERT INTO Trans1 (VchCode, VchType, VchSeriesCode, VchDate, VchNo, AutoVchNo, MasterCode1) "
+                         "VALUES (?, 9, 559, ?, ?, ?, ?)",
+                         {kFirstVoucher + i, QDate(2007, 4, 1).addDays(i % 365), QString("S/%1").arg(i + 1), i + 1,
+                          kFirstAccount + i % 1000});
+    group.commit();
+    madeFor = &b;
+    return true;
+}
+
+void NextVoucherNumber(benchmark::State& state)
+{
+    if (!books(state).ready || !MakeSales(books(state)))
+        return state.SkipWithError("no books");
+    clsTransInvoiceMaster header;
+    for (auto _ : state)
+        if (header.NextVoucherNumber(9, 0) != kSales + 1)
+            return state.SkipWithError("wrong number");
+}
+BENCHMARK(NextVoucherNumber)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// The item pick list of every item with the columns of a design file, read to its end as the
+// list shows it.
+void LoadItemMaster4(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    QFile design(books(state).folder.filePath("Design/ItemLst.inf"));
+    QDir().mkpath(books(state).folder.filePath("Design"));
+    if (!design.open(QIODevice::WriteOnly))
+        return state.SkipWithError("no design file");
+    design.write("D5\r\n-\r\n900,R\r\n");
+    design.close();
+    clsTransInvoiceDetail lines;
+    PickListLayout layout;
+    qint64 rows = 0;
+    for (auto _ : state) {
+        const auto rs = lines.LoadItemMaster4({}, layout);
+        if (!rs)
+            return state.SkipWithError("no list");
+        for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext())
+            benchmark::DoNotOptimize(rs->Value(0));
+        rows = rs->RecordCount();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(LoadItemMaster4)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// 1,000 vouchers of 20 lines with 3 ledger rows each (their balances posted), deleted as a list.
+void DeleteVoucherList(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    Books& b = books(state);
+    dbConnection& db = *b.hub.CompanyConnection();
+    clsTransInvoiceDetail lines;
+    qint64 next = 9000000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<qint32> codes;
+        {
+            dbGroupTransaction group(db);
+            for (int v = 0; v < 1000; ++v, ++next) {
+                const QDate date = QDate(2007, 4, 1).addDays(v % 365);
+                db.executeNative("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1) "
+                                 "VALUES (?, 9, ?, 'D', 1, ?)",
+                                 {next, date, kFirstAccount + v});
+                for (int r = 1; r <= 23; ++r) {
+                    const bool ledger = r > 20;
+                    const qint32 master = ledger ? kFirstAccount + (v + r) % 1000 : kFirstItem + (v * 20 + r) % 100000;
+                    db.executeNative("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, "
+                                     "Value1) VALUES (?, ?, 9, ?, ?, ?, ?)",
+                                     {ledger ? 1 : 2, next, date, r, master, ledger ? 10.0 * r : -1.0});
+                    if (ledger)
+                        MasterObject().UpdateMonthlyBalance(master, date, 10.0 * r);
+                }
+                codes << qint32(next);
+            }
+            group.commit();
+        }
+        state.ResumeTiming();
+        if (!lines.DeleteVoucherList(codes))
+            return state.SkipWithError("delete failed");
+    }
+}
+BENCHMARK(DeleteVoucherList)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

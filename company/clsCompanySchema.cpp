@@ -203,6 +203,8 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
     static const std::vector<Key> indexes = {
         {"Trans2", false, "REPORT_01", {"MasterCode1", "RecType", "VchDate", "Value1"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
+        // The next voucher number of a type: its largest number value in the year.
+        {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},
     };
     return indexes;
 }

@@ -2,12 +2,18 @@
 #include "clsVoucherRecord.h"
 #include "modRecordEvents.h"
 #include "modVoucherPosting.h"
+#include "PickListLayout.h"
+#include "clsMaster.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class dbConnection;
+class dbRecordset;
 
 // The events of the item-line record: the shared record events, then the line's own, in
 // this order. Every argument is passed by reference.
@@ -177,6 +183,94 @@ public:
     // A save refuses more lines than this (a window that never marks its last line).
     static constexpr int MaxLines = 5000;
 
+    // ---- look-ups while a line is typed (they read only) ----------------------------------
+    // Raises LoadItemDetail with the item's unit, price, MRP, accounts, tax category, discount,
+    // default quantity, tax and rate factor for the voucher type's side (sales: 9, 3, 11, 12);
+    // the price is the party's last price when the settings ask and one is found, else the
+    // master price. Nothing for an item that is not stored.
+    void LoadItemDetail(long& lngAccountCode, long& lngItemCode, long& TransType);
+    // The price of the item in one size: the last price of that size (the party's when the
+    // settings ask, else any party's), else the master price; dblMRP likewise (left alone for
+    // an item that is not stored, which gives 0).
+    double LoadItemPriceBySize(long& lngAccountCode, long& lngItemCode, long& lngSizeCode, long& TransType,
+                               double& dblMRP);
+    // The item pick list: every item not discontinued under its name and again under its
+    // alias, sorted by the shown name, with the extra Master columns that Design/ItemLst.inf
+    // names, narrowed by the caller's typed filter. Columns: shown name, the extra columns,
+    // Code, Name, code path, 1, bar code. layout receives the widths and hidden columns. Null
+    // (layout empty) when no company is open, the design file cannot be read or the filter
+    // names no plain column.
+    std::shared_ptr<dbRecordset> LoadItemMaster4(const clsMaster::Conditions& filter, PickListLayout& layout);
+    // The Master columns a design file may name.
+    static bool DesignColumnAllowed(const QString& column);
+
+    // The factor turning a quantity in the line's unit into the item's unit: the conversion
+    // stored from the line's unit to the item's, or the reciprocal of the one stored the other
+    // way; 0 when none (conversions are not chained) or the factor is 0.
+    double ValidUnitConversion(const QString& strLineUnit, const QString& strItemUnit);
+    // The item's balances of the open year (opening by shade and size plus the year's stock
+    // lines) shade by shade for one size (LoadItemShadeDetail, in name order), or size by size
+    // (LoadItemSizeDetail, by the size's value then name); a zero balance only with
+    // bShowZeroBal.
+    void LoadItemShadeDetail(long lngItemCode, long lngSizeCode, bool bShowZeroBal);
+    void LoadItemSizeDetail(long lngItemCode, bool bShowZeroBal);
+
+    // The goods still pending on approval for the party (0: all parties) up to and including
+    // dtAsOnDate, one ClassToControl per pending position with the line in the properties
+    // (SerialNumber counting from 1). Issued on approval and not yet returned or billed for a
+    // sale (9) or approval receipt (4); received and not yet returned or billed for a purchase
+    // (2) or approval issue (11). With bWithChallan, per approval document. -1 when the query
+    // found rows, 0 otherwise.
+    int LoadPartyAppro(long eVchType, long lngAccountCode, const QDate& dtAsOnDate, bool bWithChallan);
+
+    // The position mask of a scanned bar code: the template of the first bar-code format (by
+    // code) whose width is the text's length in characters, its placeholders replaced by
+    // their widths in marker characters (201 item, 202 shade, 203 size, 204 MRP). Empty when
+    // no format fits.
+    QString GetItemBarCodeString(const QString& strGetBarCode);
+    // Raises LoadItemSerialDetail with the serial's item, size, shade and MRP when the serial
+    // unit is in stock (its creation quantity plus every line carrying it above 0).
+    QString IsValidItemSerialNumber(long& lngItemSerial);
+
+    // ---- the voucher list ----------------------------------------------------------------
+    // Asked before a deletion when the logged-in user has a delete password: the window asks
+    // for it and answers whether it matched. Without one such a user cannot delete.
+    using ConfirmDelete = std::function<bool()>;
+    // Deletes one whole voucher (header, lines, sundries, ledger rows with their balances,
+    // Excise, billing party, other information, references, serials, optional fields) in one
+    // transaction. False, with nothing deleted, for a voucher not stored, one dated before the
+    // data-freeze date, a refused password or a failure (reported). VchDate takes its date.
+    bool DeleteVoucher(long lngVchCode, const ConfirmDelete& confirmDelete = {});
+    // Deletes the listed vouchers in one transaction, after the delete password as for one
+    // voucher. Vouchers dated before the data-freeze date are skipped and named in a message
+    // (SkippedVouchers). True when vouchers were deleted; False for an empty list, a list with
+    // anything but whole numbers (text form), a refused password, nothing to delete or a
+    // failure (reported, nothing deleted).
+    bool DeleteVoucherList(const QList<qint32>& codes, const ConfirmDelete& confirmDelete = {});
+    bool DeleteVoucherList(const QString& strList, const ConfirmDelete& confirmDelete = {});
+    // "number of dd/MM/yyyy" of the vouchers the last list deletion skipped.
+    const QStringList& SkippedVouchers() const { return m_skipped; }
+
+    // The vouchers of a type for the voucher list, by a range of number values within the
+    // open year (lngStartNo not 0; lngEndNo 0 for no end) or else by dates; series and
+    // material centre 0 for all. GetState: date, number, party ("(CANCELLD)" added for a
+    // cancelled voucher), amount, code, due date, narration, party code path, fourth address
+    // line; "PAYMENT_DUE" selects and limits by the due date. GetState1: the lines of stock
+    // transfers (date, number, issuing and receiving centres, item, quantity, unit, code).
+    // GetStateProduction: one line object per stock row of production vouchers. Null (or
+    // empty) without a company or after a failure (reported).
+    std::shared_ptr<dbRecordset> GetState(long lngVchType, long lngSeriesCode, const QDate& dtStartDate,
+                                          const QDate& dtEndDate, long lngMatCntCode, long lngStartNo, long lngEndNo,
+                                          const QString& strOption = QString());
+    std::shared_ptr<dbRecordset> GetState1(long lngVchType, long lngSeriesCode, const QDate& dtStartDate,
+                                           const QDate& dtEndDate, long lngMatCntCode, long lngStartNo,
+                                           long lngEndNo, const QString& strOption = QString());
+    std::vector<std::shared_ptr<clsTransInvoiceDetail>> GetStateProduction(long lngVchType, long lngSeriesCode,
+                                                                           const QDate& dtStartDate,
+                                                                           const QDate& dtEndDate,
+                                                                           long lngMatCntCode, long lngStartNo,
+                                                                           long lngEndNo);
+
 private:
     void SaveData(dbConnection& db);
     void SaveData1(dbConnection& db, int row, long account, double amount);
@@ -189,7 +283,18 @@ private:
     // The stock quantity of the line, before its sign.
     double StockQuantity(bool withFree) const;
 
+    // The price (or MRP) of the item on the latest stored matching line of the voucher type's
+    // side; party and size 0 for any. 0 when none.
+    double GetLastTransPrice(dbConnection& db, long party, long item, long type, long size, bool mrp) const;
+    // The balance walk of the shade and size look-ups.
+    void RaiseBalances(const QString& procedure, bool shades, long item, long size, bool showZero);
+    // The conditions the voucher list queries share, and the values they bind.
+    void ListRange(QString& where, QVariantList& params, long series, long centre, long startNo, long endNo,
+                   const QDate& start, const QDate& end, const QString& dateColumn) const;
+
     InvoiceDetailEvents m_events;
+    std::shared_ptr<dbRecordset> m_rs;
+    QStringList m_skipped;
     double m_rateFactor = 0;
     int m_calculationOn = 0;
     QString m_challanDate;

@@ -389,11 +389,7 @@ bool clsTransInvoiceMaster::Delete()
             RefuseFrozen(stored);
             return false;
         }
-        const QVariantList code{qint64(m_code)};
-        RemoveVoucherRows(*db, m_code);
-        db->execute(QStringLiteral("DELETE FROM Excise WHERE VchCode = ?"), code);
-        db->execute(QStringLiteral("DELETE FROM ItemSerialDetail WHERE VchCode = ?"), code);
-        db->execute(QStringLiteral("DELETE FROM Trans1 WHERE VchCode = ?"), code);
+        RemoveVouchers(*db, {qint32(m_code)}, false);
         group.commit();
         m_events.raiseDeleted();
         return true;
@@ -491,7 +487,13 @@ long clsTransInvoiceMaster::NextVoucherNumber(long VchType, long lngSeriesCode) 
         condition += QStringLiteral(" AND VchSeriesCode = ?");
         params << qint64(lngSeriesCode);
     }
-    return long(db->scalar(QStringLiteral("SELECT MAX(AutoVchNo) FROM Trans1 WHERE %1").arg(condition), params).toLongLong())
+    // The largest as the first from the top of the type's numbers (an index walk, not a scan of
+    // the year's vouchers).
+    return long(db->scalar(QStringLiteral("SELECT TOP 1 AutoVchNo FROM Trans1 WHERE %1 AND AutoVchNo IS NOT NULL "
+                                          "ORDER BY AutoVchNo DESC")
+                               .arg(condition),
+                           params)
+                    .toLongLong())
            + 1;
 }
 

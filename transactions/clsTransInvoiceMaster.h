@@ -3,9 +3,12 @@
 #include "impNavigation.h"
 #include "modRecordEvents.h"
 #include "modVoucherPosting.h"
+#include "PickListLayout.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class dbConnection;
@@ -13,7 +16,8 @@ class dbConnection;
 // The events of the invoice header: the shared record events, then the header's own.
 struct InvoiceMasterEvents : RecordEvents
 {
-    // One voucher of the list of last vouchers (the look-up that lists them raises it).
+    // One voucher of the list of last vouchers (the look-up that lists them raises it); the
+    // date as "dd/MM/yyyy".
     std::function<void(QString& VchDate, QString& BillNo, QString& PartyName, double& dblAmount, long& lngVchCode)>
         LoadLastVouhcerDetail;
 };
@@ -140,6 +144,29 @@ public:
     // How the type treats a number already taken: "Allow", "Not Allow" or "Ask for" (also
     // when its invoice print settings say nothing).
     QString DuplicateVoucherNumber(long eVchType) const;
+
+    // ---- look-ups while a voucher is entered (they read only) ------------------------------
+    // The narration of the party's latest voucher of the type (by creation, of any year) that
+    // has one; "" when none.
+    QString GetLastNarrationAcc(long lngAccountCode, long eVchType) const;
+    // The latest voucher date of the type in the open year ("dd/MM/yyyy"); "" when none.
+    QString GetLastEntryDate(long eVchType) const;
+    // Raises LoadLastVouhcerDetail for the lngNoOfDetails (5 when 0, also left in it) vouchers
+    // of the type (and series, unless 0) in the open year created last, newest first. Always
+    // False.
+    bool LoadLastVouhcerDetail(long VchType, long SeriesCode, long& lngNoOfDetails);
+    // The customer pick list: the rows "None" and "Customer Detail" (each after the character
+    // 20, code 0), then every customer not discontinued with a city and an address row, by
+    // city then name: name, code, city, "telephone-mobile". layout: name 2200, code hidden,
+    // city 1200, telephones 1600, all left. Always False.
+    bool LoadCustomerList(QList<QStringList>& rows, PickListLayout& layout);
+    // "Last Bill : <number> Amt : <amount>" of the type's latest voucher in the open year by
+    // date and number value; "" when none.
+    QString LastBillDetail(long eVchType) const;
+    // The account linked to a sale or purchase type (its CM4); 0 when none.
+    long GetSalePurchAccCode(long lngTransType) const;
+    // The credit limit of an account (its D2); 0 when none.
+    double GetAccountCreditLimit(long lngAccountCode) const;
 
     // The number value of a voucher number (Trans1.AutoVchNo).
     static qint32 AutoVchNo(const QString& number) { return modVoucherPosting::AutoVchNo(number); }

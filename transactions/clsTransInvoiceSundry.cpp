@@ -39,6 +39,32 @@ const QStringList& RoundOffs()
     return texts;
 }
 
+// The name of a percentage base: an account ("A"), an account group ("G") or a bill sundry.
+QString BaseName(const QString& percentOn, long code)
+{
+    const int type = percentOn == QStringLiteral("A") ? 2 : percentOn == QStringLiteral("G") ? 1 : 9;
+    return MasterObject().GetMasterName(type, qint32(code));
+}
+
+// The sale types (13) or purchase types (14) whose tax sundry the voucher type's sundries
+// take their "Calculate Tax of Total Tax Amount" from; 0 for neither.
+int TaxTypeOfVoucher(long vchType)
+{
+    switch (vchType) {
+    case 9:
+    case 3:
+    case 11:
+        return 13;
+    case 2:
+    case 10:
+    case 4:
+    case 5:
+        return 14;
+    default:
+        return 0;
+    }
+}
+
 int ToCode(const QStringList& table, const QString& text)
 {
     return int(table.indexOf(text)) + 1;
@@ -96,7 +122,6 @@ bool clsTransInvoiceSundry::Load1()
                            "FROM Trans2, Master WHERE Trans2.VchCode = ? AND (Trans2.RecType = 10 OR "
                            "Trans2.RecType = 110) AND Trans2.MasterCode1 = Master.Code ORDER BY Trans2.SrNumber"),
             {qint64(m_code)});
-        clsMaster& master = MasterObject();
         for (; !rs->isEOF(); rs->MoveNext()) {
             found = true;
             const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
@@ -110,8 +135,7 @@ bool clsTransInvoiceSundry::Load1()
             m_sundryOn = SundryOnFromCode(rs->Value(6).toInt());
             m_percentOn = PercentOnFromCode(rs->Value(7).toInt());
             m_percentOnCode = number(8);
-            const int baseType = m_percentOn == QStringLiteral("A") ? 2 : m_percentOn == QStringLiteral("G") ? 1 : 9;
-            m_percentOnName = master.GetMasterName(baseType, qint32(m_percentOnCode));
+            m_percentOnName = BaseName(m_percentOn, m_percentOnCode);
             m_roundOffIn = RoundOffFromCode(rs->Value(9).toInt());
             m_accountCode = number(10);
             m_onTaxableItem = rs->Value(11).toBool();
@@ -208,4 +232,120 @@ void clsTransInvoiceSundry::SaveData1(dbConnection& db, int row, long account, d
 {
     WriteLedgerRow(db, Keys(),
                    LedgerRow{row, account, amount, contra, m_billTypeCode, m_detailRecCount, m_isCancelled});
+}
+
+bool clsTransInvoiceSundry::LoadLastSundryDetail()
+{
+    try {
+        dbConnection* db = Connection();
+        if (!db)
+            return false;
+        // The latest voucher of the type is the one stored last, with sundries or not.
+        const qint64 latest =
+            db->scalar(QStringLiteral("SELECT Max(VchCode) FROM Trans2 WHERE VchType = ?"), {qint64(m_vchType)})
+                .toLongLong();
+        if (latest == 0)
+            return false;
+        const auto rs = db->query(
+            QStringLiteral("SELECT Trans2.SrNumber, Trans2.MasterCode1, Master.Name, Trans2.Value3, Trans2.CM1, "
+                           "Trans2.CM2, Trans2.CM3, Trans2.CM4, Trans2.CM5, Master.CM1, Master.B2, Master.CM3, "
+                           "Master.CM4, Master.B8, Master.B9, Master.B10 FROM Trans2, Master "
+                           "WHERE Trans2.VchCode = ? AND (Trans2.RecType = 10 OR Trans2.RecType = 110) "
+                           "AND Trans2.VchType = ? AND Trans2.MasterCode1 = Master.Code ORDER BY Trans2.SrNumber"),
+            {latest, qint64(m_vchType)});
+        const int taxTypes = TaxTypeOfVoucher(m_vchType);
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
+            m_serialNumber = number(0);
+            m_sundryCode = number(1);
+            m_sundryName = rs->Value(2).toString();
+            m_percent = rs->Value(3).toDouble();
+            // A stored code outside its table gives the empty text, as a load does.
+            m_sundryType = SundryTypeFromCode(rs->Value(4).toInt());
+            m_sundryOn = SundryOnFromCode(rs->Value(5).toInt());
+            m_percentOn = PercentOnFromCode(rs->Value(6).toInt());
+            m_percentOnCode = number(7);
+            m_roundOffIn = RoundOffFromCode(rs->Value(8).toInt());
+            m_percentOnName = BaseName(m_percentOn, m_percentOnCode);
+            m_accountCode = number(9);
+            m_onTaxableItem = rs->Value(10).toBool();
+            m_salesAccCode = number(11);
+            m_purchAccCode = number(12);
+            if (taxTypes != 0)
+                m_percentCalculate = db->scalar(QStringLiteral("SELECT TOP 1 D2 FROM Master WHERE MasterType = ? "
+                                                               "AND CM3 = ? ORDER BY Code"),
+                                                {taxTypes, qint64(m_sundryCode)})
+                                         .toDouble();
+            m_postInSale = rs->Value(13).toBool();
+            m_postInPurc = rs->Value(14).toBool();
+            m_canChangeAtInvoicing = rs->Value(15).toBool();
+            if (m_events.LastSundryDetail)
+                m_events.LastSundryDetail();
+        }
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadLastSundryDetail"));
+    }
+    return false;
+}
+
+void clsTransInvoiceSundry::LoadBillSundryDetail(long VchType, const QString& strBillType, long lngBillSundryCode)
+{
+    m_percentCalculate = 0;
+    try {
+        dbConnection* db = Connection();
+        if (!db)
+            return;
+        // The voucher's sale or purchase type, by name, when it names this sundry as its tax.
+        QString sql = QStringLiteral("SELECT TOP 1 D1, D2 FROM Master WHERE Name = ? AND CM3 = ?");
+        QVariantList params{strBillType, qint64(lngBillSundryCode)};
+        switch (VchType) {
+        case 12:
+        case 9:
+        case 3:
+        case 11:
+        case 4:
+        case 5:
+            sql += QStringLiteral(" AND MasterType = 13");
+            break;
+        case 13:
+        case 10:
+        case 2:
+            sql += QStringLiteral(" AND MasterType = 14");
+            break;
+        default:
+            break;
+        }
+        double typeRate = 0;
+        auto rs = db->query(sql + QStringLiteral(" ORDER BY Code"), params);
+        if (!rs->isEOF()) {
+            typeRate = rs->Value(0).toDouble();
+            m_percentCalculate = rs->Value(1).toDouble();
+        }
+        rs = db->query(QStringLiteral("SELECT CM1, S1, S2, D1, S3, CM2, S4, B2, CM3, CM4, B8, B9, B10 FROM Master "
+                                      "WHERE Code = ? AND MasterType = 9"),
+                       {qint64(lngBillSundryCode)});
+        if (rs->isEOF())
+            return;
+        const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
+        long lngAccCode = number(0);
+        QString sType = rs->Value(1).toString();
+        QString sOn = rs->Value(2).toString();
+        double Percent = typeRate != 0 ? typeRate : rs->Value(3).toDouble();
+        QString PercentOn = rs->Value(4).toString();
+        long PercentOnCode = number(5);
+        QString PercentOnNameText = BaseName(PercentOn, PercentOnCode);
+        QString RoundOffIn = rs->Value(6).toString();
+        bool bSundryTaxableItem = rs->Value(7).toBool();
+        long lngSalesAccCode = number(8);
+        long lngPurcAccCode = number(9);
+        bool bPostInSale = rs->Value(10).toBool();
+        bool bPostInPurc = rs->Value(11).toBool();
+        bool bCanChange = rs->Value(12).toBool();
+        if (m_events.LoadBillSundryDetail)
+            m_events.LoadBillSundryDetail(lngAccCode, sType, sOn, Percent, PercentOn, PercentOnCode,
+                                          PercentOnNameText, RoundOffIn, bSundryTaxableItem, lngSalesAccCode,
+                                          lngPurcAccCode, m_percentCalculate, bPostInSale, bPostInPurc, bCanChange);
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadBillSundryDetail"));
+    }
 }

@@ -15,6 +15,11 @@ struct InvoiceSundryEvents : RecordEvents
 {
     std::function<void(bool& Cancel)> DeletingDetail;
     std::function<void()> LastSundryDetail;
+    std::function<void(long& lngAccCode, QString& sType, QString& sOn, double& Percent, QString& PercentOn,
+                       long& PercentOnCode, QString& PercentOnName, QString& RoundOffIn, bool& bSundryTaxableItem,
+                       long& lngSalesAccCode, long& lngPurcAccCode, double& dblPercentCalculate, bool& bPostInSale,
+                       bool& bPostInPurc, bool& bCanChange)>
+        LoadBillSundryDetail;
 };
 
 // The bill sundries of one inventory voucher (freight, taxes, discounts, the round-off),
@@ -95,6 +100,18 @@ public:
     static QString RoundOffFromCode(int code);
 
     static constexpr int MaxRows = 1000;
+
+    // Raises LastSundryDetail for each sundry row of the latest voucher of VchType (the one
+    // stored last, whatever its rows), in row order, with the row and the sundry master's
+    // current accounts and flags in the properties; PercentCalculate from the sale (9, 3, 11)
+    // or purchase (2, 10, 4, 5) type naming the sundry as its tax sundry. The amount is not
+    // carried over. Always False.
+    bool LoadLastSundryDetail();
+    // Raises LoadBillSundryDetail with the defaults of a bill sundry for a voucher of the type
+    // whose sale or purchase type is named strBillType: the type's tax rate and "Calculate Tax
+    // of Total Tax Amount" when the type names this sundry as its tax sundry (and its rate is
+    // not 0), else the sundry's own rate and 0. Nothing for a code that is no bill sundry.
+    void LoadBillSundryDetail(long VchType, const QString& strBillType, long lngBillSundryCode);
 
 private:
     void SaveData(dbConnection& db);

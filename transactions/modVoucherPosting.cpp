@@ -93,6 +93,9 @@ qint32 ToLong(double value)
 
 } // namespace
 
+void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideRows, const std::function<void()>& step,
+                    bool withHeaders);
+
 dbConnection* Connection()
 {
     if (!HasDataManager() || !DataManager().Ado().Connect(2))
@@ -142,11 +145,56 @@ void WriteLedgerRow(dbConnection& db, const VoucherKeys& keys, const LedgerRow& 
 
 void RemoveVoucherRows(dbConnection& db, long code)
 {
-    if (!MasterObject().UpdateMonthlyBalance1(qint32(code), false))
-        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher's balances could not be taken out"),
-                      kModule);
-    db.execute(QStringLiteral("DELETE FROM Trans2 WHERE VchCode = ?"), {qint64(code)});
-    db.execute(QStringLiteral("DELETE FROM DetailInfo WHERE Code = ? AND DetailType = -1"), {qint64(code)});
+    RemoveVouchers(db, {qint32(code)}, false, {}, false);
+}
+
+void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideRows, const std::function<void()>& step)
+{
+    RemoveVouchers(db, codes, withSideRows, step, true);
+}
+
+void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideRows, const std::function<void()>& step,
+                    bool withHeaders)
+{
+    // Codes go in as bound values, a batch at a time (SQLite binds at most 999 at once).
+    constexpr qsizetype kBatch = 500;
+    for (qsizetype from = 0; from < codes.size(); from += kBatch) {
+        const QList<qint32> batch = codes.mid(from, kBatch);
+        if (!MasterObject().UpdateMonthlyBalanceList(batch, false))
+            throw dvError(dvErr::InvalidProcedureCall,
+                          QStringLiteral("The voucher's balances could not be taken out"), kModule);
+    }
+    const auto each = [&](const QString& table, const QString& key, const QString& also) {
+        if (step)
+            step();
+        for (qsizetype from = 0; from < codes.size(); from += kBatch) {
+            const QList<qint32> batch = codes.mid(from, kBatch);
+            QStringList marks;
+            QVariantList params;
+            for (qint32 code : batch) {
+                marks << QStringLiteral("?");
+                params << code;
+            }
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)%4")
+                           .arg(table, key, marks.join(QLatin1Char(',')), also),
+                       params);
+        }
+    };
+    const QString vchCode = QStringLiteral("VchCode");
+    if (withHeaders) {
+        each(QStringLiteral("Trans1"), vchCode, QString());
+        each(QStringLiteral("Excise"), vchCode, QString());
+    }
+    each(QStringLiteral("Trans2"), vchCode, QString());
+    if (withSideRows) {
+        each(QStringLiteral("BillingDet"), vchCode, QString());
+        each(QStringLiteral("VchOtherInfo"), vchCode, QString());
+        // Bill-by-bill (1) and item-order (4) references; references of other kinds stay.
+        each(QStringLiteral("Trans3"), vchCode, QStringLiteral(" AND RecType IN (1, 4)"));
+    }
+    if (withHeaders)
+        each(QStringLiteral("ItemSerialDetail"), vchCode, QString());
+    each(QStringLiteral("DetailInfo"), QStringLiteral("Code"), QStringLiteral(" AND DetailType = -1"));
 }
 
 bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -69,6 +70,12 @@ void WriteLedgerRow(dbConnection& db, const VoucherKeys& keys, const LedgerRow& 
 // Takes the voucher's ledger rows out of the monthly balances and deletes all its Trans2
 // rows and its lines' optional fields.
 void RemoveVoucherRows(dbConnection& db, long code);
+// Deletes whole vouchers: their rows as RemoveVoucherRows does, their Excise and serial-number
+// rows and their headers; withSideRows also their billing party, other information and
+// bill-by-bill and item-order references. Throws on any failure (the caller's transaction
+// then keeps nothing of it). step is called between the tables, for a busy indicator.
+void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideRows,
+                    const std::function<void()>& step = {});
 
 // How a multi-row record of a voucher (its item lines, its bill sundries) saves its rows.
 struct VoucherRowSave
