@@ -57,6 +57,24 @@ TEST_F(Deletion, ADeletedSalesInvoiceLeavesNoRowAndItsBalancesGoBack)
     EXPECT_DOUBLE_EQ(yearTotal(db(), kSales), sales - 1000);
 }
 
+TEST_F(Deletion, ADeletionThatFailsPartWayLeavesTheVoucherAndItsBalancesWhole)
+{
+    storedInvoice(db(), 1, day(5));
+    const double party = yearTotal(db(), kParty);
+    const qint64 before = rowsOf(db(), 1);
+    db().execute("DROP TABLE VchOtherInfo");
+    clsDisplayAccBooks books;
+    MessageScript messages;
+    EXPECT_FALSE(books.DeleteVoucher(9, 1));
+    EXPECT_FALSE(messages.shown().empty());
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchCode = 1"), 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans2 WHERE VchCode = 1"), 4);
+    EXPECT_EQ(count("SELECT Count(*) FROM Excise WHERE VchCode = 1") + count("SELECT Count(*) FROM DetailInfo WHERE Code = 1"),
+              2);
+    EXPECT_GT(before, 0);
+    EXPECT_DOUBLE_EQ(yearTotal(db(), kParty), party);
+}
+
 TEST_F(Deletion, ADeletedReceiptTakesItsBillByBillReferencesButNoOtherSideRows)
 {
     voucher(1, 14, day(5), "1", {{kCash, -40}, {kParty, 40}});

@@ -123,6 +123,27 @@ TEST_F(Gathered, AnAccountIsFoundByNameAmongAccountsOfEachCompanyAndCodesStayThe
     EXPECT_EQ(logins, QStringList{"Second Co"});
 }
 
+TEST_F(Gathered, ANameWithAQuoteIsFoundInTheOtherCompanyByNameOrAlias)
+{
+    addMaster(7001, 2, "D'Souza & Co", kDebtorsGroup);
+    voucher(1, 14, day(10), "1", {{7001, -50}, {kCash, 50}});
+    dbConnection& two = makeSecond();
+    two.execute("DELETE FROM Master WHERE Code = 7001");
+    addMaster(two, 7301, 2, "Souza", kDebtorsGroup, "d'souza & CO");
+    voucher(two, 1, 14, day(11), "1", {{7301, -8}, {kCash, 8}});
+    second->close();
+    allowLogins();
+
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadLedger(7001, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(withCompanies(*rows), (QStringList{"ONE/1:1:Cash:50:0", "TWO/2:1:Cash:8:0"}));
+    const auto balance = books.GetClosingGroup2(1, 7001, day(30));
+    ASSERT_TRUE(balance);
+    EXPECT_DOUBLE_EQ(*balance, -58);
+}
+
 TEST_F(Gathered, OpeningBalanceAddsEachCompanysOwnYear)
 {
     dbConnection& two = makeSecond();
