@@ -39,7 +39,10 @@ struct AccBooks
             return;
         dbConnection& db = *books.hub.CompanyConnection();
         books.hub.Constants().RefreshConstants();
-        const QString days = QStringLiteral("date('2007-04-01', '+' || (i % 365) || ' days') || ' 00:00:00'");
+        // Vouchers are entered day by day: each kind's vouchers run through the year in order.
+        auto days = [](int count) {
+            return QStringLiteral("date('2007-04-01', '+' || (i * 365 / %1) || ' days') || ' 00:00:00'").arg(count);
+        };
         const QString account = QStringLiteral("(%1 + (i * 7919) % %2)").arg(kFirstAccount).arg(kAccounts);
         auto run = [&](const QString& sql) { db.executeNative(sql); };
         auto numbers = [](int count) {
@@ -58,7 +61,7 @@ struct AccBooks
         run(numbers(kCashVouchers) +
             QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, Narration1) "
                            "SELECT i + 1, 14 + (i % 2) * 5, %1, CAST(i + 1 AS TEXT), i + 1, 'cash ' || i FROM n")
-                .arg(days));
+                .arg(days(kCashVouchers)));
         run(numbers(kCashVouchers) +
             QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, "
                            "Value1, CM2, CM3, ShortNarr) "
@@ -66,7 +69,7 @@ struct AccBooks
                            "(1 - (i % 2) * 2) * (10 + i % 90), %3, 2, 'line' FROM n "
                            "UNION ALL SELECT 1, i + 1, 14 + (i % 2) * 5, %1, CAST(i + 1 AS TEXT), 2, %3, "
                            "-(1 - (i % 2) * 2) * (10 + i % 90), %2, 2, '' FROM n")
-                .arg(days)
+                .arg(days(kCashVouchers))
                 .arg(kCashAccount)
                 .arg(account));
         // Sales invoices: vouchers 200,001 on.
@@ -74,7 +77,7 @@ struct AccBooks
         run(numbers(kInvoices) +
             QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102, D103) "
                            "SELECT %2 + i, 9, %1, CAST(i + 1 AS TEXT), i + 1, %3, 1125, 3 FROM n")
-                .arg(days)
+                .arg(days(kInvoices))
                 .arg(firstInvoice)
                 .arg(account));
         run(numbers(kInvoices) +
@@ -83,7 +86,7 @@ struct AccBooks
                            "SELECT 1, %2 + i, 9, %1, CAST(i + 1 AS TEXT), 1, %3, -1125, 82, 3 FROM n "
                            "UNION ALL SELECT 1, %2 + i, 9, %1, CAST(i + 1 AS TEXT), 2, 82, 1000, %3, 3 FROM n "
                            "UNION ALL SELECT 1, %2 + i, 9, %1, CAST(i + 1 AS TEXT), 3, %4, 125, %3, 3 FROM n")
-                .arg(days)
+                .arg(days(kInvoices))
                 .arg(firstInvoice)
                 .arg(account)
                 .arg(kTaxAccount));
@@ -92,7 +95,7 @@ struct AccBooks
         run(numbers(kJournals) +
             QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) "
                            "SELECT %2 + i, 16, %1, CAST(i + 1 AS TEXT), i + 1 FROM n")
-                .arg(days)
+                .arg(days(kJournals))
                 .arg(firstJournal));
         for (int line = 1; line <= 5; ++line)
             run(numbers(kJournals) +
@@ -100,12 +103,15 @@ struct AccBooks
                                "Value1, CM2, CM3) "
                                "SELECT 1, %2 + i, 16, %1, CAST(i + 1 AS TEXT), %3, "
                                "%4 + ((i * 7919) + %3 * 13) % %5, %6, %4 + ((i * 7919) + 5 * 13) % %5, 5 FROM n")
-                    .arg(days)
+                    .arg(days(kJournals))
                     .arg(firstJournal)
                     .arg(line)
                     .arg(kFirstAccount)
                     .arg(kAccounts)
                     .arg(line == 5 ? QStringLiteral("40") : QStringLiteral("-10")));
+        // The company record the company list reads.
+        db.executeNative("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME) "
+                         "SELECT 1, 'Bench', 'B' WHERE NOT EXISTS (SELECT 1 FROM COMPANY_MASTER)");
         group.commit();
         db.executeNative("ANALYZE");
         db.executeNative("PRAGMA wal_checkpoint(TRUNCATE)");

@@ -166,17 +166,22 @@ QString clsDisplayAccBooks::CreateLedgerQuery(dbConnection& db, qint32 lngAccoun
                             QStringLiteral(" And Trans2.CM3 > 2") + T;
     ForEach(db, listSql, listParams, [&](const dbRecordset& rs) { compound << QString::number(rs.intValue(0)); });
 
+    // The other line of each simple voucher in which the account has a line of the period,
+    // reached from the account's own line (one pass over the account's lines).
     QString q = QStringLiteral(
                     "SELECT 1 as Rec, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
-                    "-1 * Value1 as Bal, Trans2.ShortNarr, Trans1.Narration1, Trans1.Narration2, Trans1.AutoVchNo, "
-                    "Trans2.SrNumber, Trans2.MasterCode1, '' as CompCode "
-                    " From Trans1, Master, Trans2"
-                    " Where Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code "
-                    " And MasterType = 2 And RecType = ") +
+                    "-1 * Trans2.Value1 as Bal, Trans2.ShortNarr, Trans1.Narration1, Trans1.Narration2, "
+                    "Trans1.AutoVchNo, Trans2.SrNumber, Trans2.MasterCode1, '' as CompCode "
+                    " From Trans2 AS OwnLine, Trans2, Trans1, Master"
+                    " Where OwnLine.MasterCode1 = ") +
+                A + QStringLiteral(" And OwnLine.RecType = ") + RT +
+                QStringLiteral(" And OwnLine.VchDate >= ? And OwnLine.VchDate <= ? And OwnLine.CM3 = 2"
+                               " And Trans2.VchCode = OwnLine.VchCode And Trans2.RecType = ") +
                 RT + QStringLiteral(" And Trans2.MasterCode1 <> ") + A +
-                QStringLiteral(" And Trans2.VchCode In ( Select VchCode From Trans2 Where MasterCode1 = ") + A +
-                QStringLiteral(" And RecType = ") + RT + QStringLiteral(" And Trans2.CM3 = 2 ") +
-                Period(params, StartingDate, EndingDate) + QStringLiteral(")") + T;
+                QStringLiteral(" And Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code"
+                               " And Master.MasterType = 2") +
+                T;
+    params << StartingDate << EndingDate;
 
     // The account's own lines of each compound voucher, summed (per narration when asked).
     q += bGroupNarration
