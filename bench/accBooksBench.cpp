@@ -113,7 +113,6 @@ struct AccBooks
         db.executeNative("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME) "
                          "SELECT 1, 'Bench', 'B' WHERE NOT EXISTS (SELECT 1 FROM COMPANY_MASTER)");
         group.commit();
-        db.executeNative("ANALYZE");
         db.executeNative("PRAGMA wal_checkpoint(TRUNCATE)");
         // Two more companies with the same books, for the ledger over three companies.
         files << books.hub.DataPath();
