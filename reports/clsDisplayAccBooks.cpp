@@ -1,0 +1,419 @@
+#include "clsDisplayAccBooks.h"
+
+#include "CodeString.h"
+#include "adoUtils.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsLedgerGather.h"
+#include "clsSmartSQL.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+#include "modAccBooksRead.h"
+
+using namespace modAccBooksRead;
+
+namespace {
+
+constexpr int kAccount = 2;
+
+int LedgerLine()
+{
+    return DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER();
+}
+
+// A signed amount (negative a debit) as the row's two non-negative values.
+void SetSigned(clsDisplayAccBooks& row, double amount)
+{
+    row.setDebit(amount < 0 ? -amount : 0);
+    row.setCredit(amount > 0 ? amount : 0);
+}
+
+// The fields a ledger record is read by, in the order of LedgerField.
+enum LedgerField { fRec, fVchCode, fVchDate, fVchType, fVchNo, fName, fBal, fShortNarr, fNarration1, fNarration2,
+                   fMasterCode1, fCompCode, fCompIndex, fLedgerFields };
+
+void LedgerFields(const dbRecordset& rs, int* fields)
+{
+    static const char* const names[fLedgerFields] = {"Rec", "VchCode", "VchDate", "VchType", "VchNo",
+                                                      "Name", "Bal", "ShortNarr", "Narration1", "Narration2",
+                                                      "MasterCode1", "CompCode", "CompIndex"};
+    for (int i = 0; i < fLedgerFields; ++i)
+        fields[i] = Field(rs, names[i]);
+}
+
+// The period of a hand-written ledger statement on Trans2.VchDate, both days included.
+QString Period(QVariantList& params, const QDate& from, const QDate& to)
+{
+    params << from << to;
+    return QStringLiteral(" And Trans2.VchDate >= ? And Trans2.VchDate <= ?");
+}
+
+QString TypeCondition(qint32 eVchType)
+{
+    return eVchType == 0 ? QString() : QStringLiteral(" And Trans2.VchType = %1").arg(eVchType);
+}
+
+} // namespace
+
+clsDisplayAccBooks clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f)
+{
+    clsDisplayAccBooks row;
+    row.m_transCode = qint32(rs.intValue(f[fVchCode]));
+    row.m_vchDate = rs.dateValue(f[fVchDate]);
+    row.m_vchType = qint32(rs.intValue(f[fVchType]));
+    row.m_vchNumber = rs.textValue(f[fVchNo]);
+    row.m_accountName = rs.textValue(f[fName]);
+    row.m_recType = quint8(rs.intValue(f[fRec]));
+    SetSigned(row, rs.doubleValue(f[fBal]));
+    row.m_narration = Trimmed(rs, f[fShortNarr]);
+    row.m_longNarration1 = Trimmed(rs, f[fNarration1]);
+    row.m_longNarration2 = Trimmed(rs, f[fNarration2]);
+    if (f[fMasterCode1] >= 0)
+        row.m_masterAccCode = qint32(rs.intValue(f[fMasterCode1]));
+    if (f[fCompCode] >= 0)
+        row.m_companyCode = rs.textValue(f[fCompCode]);
+    if (f[fCompIndex] >= 0)
+        row.m_companyIndex = int(rs.intValue(f[fCompIndex]));
+    return row;
+}
+
+std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QDate& StartingDate,
+                                                                        const QDate& EndingDate)
+{
+    try {
+        Rows rows;
+        const auto db = CompanyConnection();
+        if (!db)
+            return rows;
+        adoUtils& ado = DataManager().Ado();
+        clsSmartSQL& sql = ado.SmartSQL();
+        sql.Reset();
+        sql.setStatementType(clsSmartSQL::Select);
+        for (const char* table : {"Trans1", "Trans2", "Master"})
+            sql.AddTable(QLatin1String(table));
+        for (const char* field : {"VchCode", "VchDate", "VchType", "VchNo", "MasterCode1"})
+            sql.AddField(QLatin1String(field), QStringLiteral("Trans2"));
+        sql.AddField(QStringLiteral("Name"), QStringLiteral("Master"));
+        sql.AddField(QStringLiteral("IIF(Value1>0,Value1,0) as Credit"));
+        sql.AddField(QStringLiteral("IIF(Value1<0,-Value1,0) as Debit"));
+        for (const char* field :
+             {"CreatedBy", "CreationTime", "ModifiedBy", "ModificationTime", "AthourisedBy", "AthourisationTime"})
+            sql.AddField(QLatin1String(field), QStringLiteral("Trans1"));
+        sql.AddWhereClauseComplex(QStringLiteral("Trans1.VchCode = Trans2.VchCode"));
+        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), StartingDate, QStringLiteral("Trans2"),
+                                 clsSmartSQL::OpGreaterEqual);
+        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), EndingDate, QStringLiteral("Trans2"),
+                                 clsSmartSQL::OpLessEqual);
+        sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 = Master.Code"));
+        sql.AddWhereClauseSimple(QStringLiteral("MasterType"), kAccount, QStringLiteral("Master"));
+        sql.AddWhereClauseSimple(QStringLiteral("RecType"), LedgerLine(), QStringLiteral("Trans2"));
+        sql.AddOrderClause(QStringLiteral("VchDate"), 0, QStringLiteral("Trans2"));
+        sql.AddOrderClause(QStringLiteral("VchType"), 0, QStringLiteral("Trans2"));
+        sql.AddOrderClause(QStringLiteral("AutoVchNo"), 0, QStringLiteral("Trans1"));
+        sql.AddOrderClause(QStringLiteral("VchNo"), 0, QStringLiteral("Trans2"));
+        sql.AddOrderClause(QStringLiteral("VchCode"), 0, QStringLiteral("Trans2"));
+        sql.AddOrderClause(QStringLiteral("SrNumber"), 0, QStringLiteral("Trans2"));
+        const QString statement = ado.MySQL();
+        int f[14] = {};
+        bool first = true;
+        ForEach(*db, statement, {}, [&](const dbRecordset& rs) {
+            if (first) {
+                const char* names[14] = {"VchCode", "VchDate", "VchType", "VchNo", "MasterCode1", "Name", "Debit",
+                                         "Credit", "CreatedBy", "CreationTime", "ModifiedBy", "ModificationTime",
+                                         "AthourisedBy", "AthourisationTime"};
+                for (int i = 0; i < 14; ++i)
+                    f[i] = Field(rs, names[i]);
+                first = false;
+            }
+            clsDisplayAccBooks row;
+            row.m_transCode = qint32(rs.intValue(f[0]));
+            row.m_vchDate = rs.dateValue(f[1]);
+            row.m_vchType = qint32(rs.intValue(f[2]));
+            row.m_vchNumber = rs.textValue(f[3]);
+            row.m_accountCode = qint32(rs.intValue(f[4]));
+            row.m_accountName = rs.textValue(f[5]);
+            row.m_debit = rs.doubleValue(f[6]);
+            row.m_credit = rs.doubleValue(f[7]);
+            row.m_createdBy = Trimmed(rs, f[8]);
+            row.m_creationTime = StampText(rs, f[9]);
+            row.m_modifiedBy = Trimmed(rs, f[10]);
+            row.m_modificationTime = StampText(rs, f[11]);
+            row.m_athourisedBy = Trimmed(rs, f[12]);
+            row.m_athourisationTime = StampText(rs, f[13]);
+            rows.push_back(std::move(row));
+        });
+        return rows;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadDayBook"));
+    }
+    return std::nullopt;
+}
+
+QString clsDisplayAccBooks::CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,
+                                              const QDate& EndingDate, bool bGroupNarration, qint32 eVchType,
+                                              QVariantList& params)
+{
+    const QString A = QString::number(lngAccountCode);
+    const QString RT = QString::number(LedgerLine());
+    const QString T = TypeCondition(eVchType);
+
+    // The compound vouchers of the period in which the account has a line.
+    QStringList compound;
+    QVariantList listParams;
+    const QString listSql = QStringLiteral(" Select Distinct VchCode from Trans2 Where MasterCode1 = ") + A +
+                            QStringLiteral(" And RecType = ") + RT + Period(listParams, StartingDate, EndingDate) +
+                            QStringLiteral(" And Trans2.CM3 > 2") + T;
+    ForEach(db, listSql, listParams, [&](const dbRecordset& rs) { compound << QString::number(rs.intValue(0)); });
+
+    // The other line of each simple voucher in which the account has a line of the period,
+    // reached from the account's own line (one pass over the account's lines).
+    QString q = QStringLiteral(
+                    "SELECT 1 as Rec, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
+                    "-1 * Trans2.Value1 as Bal, Trans2.ShortNarr, Trans1.Narration1, Trans1.Narration2, "
+                    "Trans1.AutoVchNo, Trans2.SrNumber, Trans2.MasterCode1, '' as CompCode "
+                    " From Trans2 AS OwnLine, Trans2, Trans1, Master"
+                    " Where OwnLine.MasterCode1 = ") +
+                A + QStringLiteral(" And OwnLine.RecType = ") + RT +
+                QStringLiteral(" And OwnLine.VchDate >= ? And OwnLine.VchDate <= ? And OwnLine.CM3 = 2"
+                               " And Trans2.VchCode = OwnLine.VchCode And Trans2.RecType = ") +
+                RT + QStringLiteral(" And Trans2.MasterCode1 <> ") + A +
+                QStringLiteral(" And Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code"
+                               " And Master.MasterType = 2") +
+                T;
+    params << StartingDate << EndingDate;
+
+    // The account's own lines of each compound voucher, summed (per narration when asked).
+    q += bGroupNarration
+             ? QStringLiteral(" Union All SELECT 2, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                              "first(Master.Name), Sum(Value1), Trans2.ShortNarr, Trans1.Narration1, "
+                              "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' ")
+             : QStringLiteral(" Union All SELECT 2, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                              "first(Master.Name), Sum(Value1), first(Trans2.ShortNarr), Trans1.Narration1, "
+                              "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' ");
+    q += QStringLiteral(" From Trans1, Master, Trans2"
+                        " WHERE Trans1.VchCode = Trans2.VchCode And Trans2.CM2 = Master.Code "
+                        " And MasterType = 2 And RecType = ") +
+         RT + Period(params, StartingDate, EndingDate) + QStringLiteral(" And Trans2.CM3 > 2 And Trans2.MasterCode1 = ") +
+         A + T;
+    q += bGroupNarration ? QStringLiteral(" Group By Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                                          "Trans1.AutoVchNo, Trans2.ShortNarr, Trans1.Narration1, Trans1.Narration2, "
+                                          "Trans2.MasterCode1 ")
+                         : QStringLiteral(" Group By Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                                          "Trans1.AutoVchNo, Trans1.Narration1, Trans1.Narration2, "
+                                          "Trans2.MasterCode1 ");
+
+    // The other accounts of those vouchers, summed per account.
+    if (!compound.isEmpty())
+        q += QStringLiteral(" Union All SELECT 3, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                            "Master.Name, Sum(Value1), first(Trans2.ShortNarr), Trans1.Narration1, "
+                            "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' "
+                            " From Trans1, Master, Trans2"
+                            " WHERE Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code "
+                            " And MasterType = 2 And RecType = ") +
+             RT + Period(params, StartingDate, EndingDate) + QStringLiteral(" And Trans2.VchCode In (") +
+             compound.join(QLatin1Char(',')) + QStringLiteral(") And Trans2.CM3 > 2 And Trans2.MasterCode1 <> ") + A +
+             T +
+             QStringLiteral(" Group by Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
+                            "Trans1.AutoVchNo, Trans1.Narration1, Trans1.Narration2, Trans2.MasterCode1 ");
+
+    q += QStringLiteral(" ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode, "
+                        "Rec, Trans2.SrNumber");
+    return q;
+}
+
+QString clsDisplayAccBooks::GroupLedgerQuery(const QString& strCodeString, const QDate& StartingDate,
+                                             const QDate& EndingDate, QVariantList& params)
+{
+    const QString RT = QString::number(LedgerLine());
+    // The group's subtree as a range of paths: the caller's text is never a wildcard. Each
+    // piece that binds values is appended on its own, so the values follow the text's order.
+    auto within = [&](const char* column) {
+        params << strCodeString << CodeString::RangeEnd(strCodeString);
+        return QStringLiteral(" And %1 >= ? And %1 < ?").arg(QLatin1String(column));
+    };
+    const QString inGroupVouchers =
+        QStringLiteral(" And Trans2.VchCode In (Select VchCode from Trans2, Master Where Trans2.MasterCode1 = Master.Code");
+    QString q = QStringLiteral(
+                    "SELECT 1 as Rec, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
+                    "Value1 as Bal, Trans2.ShortNarr, Trans1.AutoVchNo, Trans2.SrNumber, Trans1.Narration1, "
+                    "Trans1.Narration2 "
+                    " From Trans1, Master, Trans2 "
+                    " Where Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code "
+                    " And Master.MasterType = 2 And RecType = ") +
+                RT;
+    q += Period(params, StartingDate, EndingDate);
+    q += within("Master.CodeString");
+    q += QStringLiteral(" And Trans2.CM3 = 2");
+
+    q += QStringLiteral(" Union All SELECT 2, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                        "First(Master.Name), Sum(Value1), first(Trans2.ShortNarr), Trans1.AutoVchNo, 0, "
+                        "Trans1.Narration1, Trans1.Narration2 "
+                        " From Trans1, Master, Trans2 "
+                        " WHERE Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code "
+                        " And Master.MasterType = 2 And RecType = ") +
+         RT;
+    q += Period(params, StartingDate, EndingDate);
+    q += inGroupVouchers;
+    q += within("CodeString");
+    q += QStringLiteral(") And Trans2.CM3 > 2");
+    q += within("Master.CodeString");
+    q += QStringLiteral(" Group By Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Trans1.AutoVchNo, "
+                        "Trans1.Narration1, Trans1.Narration2 ");
+
+    q += QStringLiteral(" Union All SELECT 3, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                        "Master.Name, Sum(Value1), first(Trans2.ShortNarr), Trans1.AutoVchNo, first(Trans2.SrNumber), "
+                        "Trans1.Narration1, Trans1.Narration2 "
+                        " From Trans1, Master, Trans2 "
+                        " WHERE Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code "
+                        " And Master.MasterType = 2 And RecType = ") +
+         RT;
+    q += Period(params, StartingDate, EndingDate);
+    q += inGroupVouchers;
+    q += within("CodeString");
+    q += QStringLiteral(") And Trans2.CM3 > 2");
+    params << strCodeString << CodeString::RangeEnd(strCodeString);
+    q += QStringLiteral(" And Not (Master.CodeString >= ? And Master.CodeString < ?)");
+    q += QStringLiteral(" Group by Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
+                        "Trans1.AutoVchNo, Trans1.Narration1, Trans1.Narration2 ");
+    q += QStringLiteral(" ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode, "
+                        "SrNumber, Rec");
+    return q;
+}
+
+std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 lngAccountCode,
+                                                                       const QString& strCodeString,
+                                                                       const QDate& StartingDate,
+                                                                       const QDate& EndingDate, bool bGroupNarration,
+                                                                       qint32 eVchType)
+{
+    try {
+        Rows rows;
+        const auto db = CompanyConnection();
+        if (!db)
+            return rows;
+        if (!DataManager().SelectedCompanies().isEmpty()) {
+            clsLedgerGather gather(*db);
+            gather.Gather(lngAccountCode, strCodeString, StartingDate, EndingDate, bGroupNarration, eVchType);
+            return gather.ReadBack();
+        }
+        QVariantList params;
+        const QString statement =
+            lngAccountCode == 0
+                ? GroupLedgerQuery(strCodeString, StartingDate, EndingDate, params)
+                : CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType, params);
+        int f[fLedgerFields] = {};
+        bool first = true;
+        ForEach(*db, statement, params, [&](const dbRecordset& rs) {
+            if (first) {
+                LedgerFields(rs, f);
+                first = false;
+            }
+            rows.push_back(LedgerRow(rs, f));
+        });
+        return rows;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadLedger"));
+    }
+    return std::nullopt;
+}
+
+std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadCashBankBook(qint32 lngAccountCode,
+                                                                             const QDate& StartingDate,
+                                                                             const QDate& EndingDate)
+{
+    try {
+        Rows rows;
+        const auto db = CompanyConnection();
+        if (!db)
+            return rows;
+        adoUtils& ado = DataManager().Ado();
+        clsSmartSQL& sql = ado.SmartSQL();
+        sql.Reset();
+        sql.setStatementType(clsSmartSQL::Select);
+        for (const char* table : {"Trans1", "Master", "Trans2"})
+            sql.AddTable(QLatin1String(table));
+        for (const char* field : {"VchCode", "VchDate", "VchType", "VchNo"})
+            sql.AddField(QLatin1String(field), QStringLiteral("Trans2"));
+        sql.AddField(QStringLiteral("Name"), QStringLiteral("Master"));
+        sql.AddField(QStringLiteral("IIF(Value1>0,Value1,0) as Credit"));
+        sql.AddField(QStringLiteral("IIF(Value1<0,-Value1,0) as Debit"));
+        sql.AddWhereClauseComplex(QStringLiteral("Trans1.VchCode = Trans2.VchCode"));
+        sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 = Master.Code"));
+        sql.AddWhereClauseSimple(QStringLiteral("MasterType"), kAccount, QStringLiteral("Master"));
+        sql.AddWhereClauseSimple(QStringLiteral("RecType"), LedgerLine(), QStringLiteral("Trans2"));
+        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), StartingDate, QStringLiteral("Trans2"),
+                                 clsSmartSQL::OpGreaterEqual);
+        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), EndingDate, QStringLiteral("Trans2"),
+                                 clsSmartSQL::OpLessEqual);
+        sql.AddWhereClauseComplex(
+            QStringLiteral("Trans2.VchCode In (Select VchCode from Trans2 where MasterCode1 = %1)").arg(lngAccountCode));
+        for (const char* field : {"Trans2.VchDate", "Trans2.VchType", "Trans1.AutoVchNo", "Trans2.VchNo",
+                                  "Trans2.VchCode", "Trans2.SrNumber"})
+            sql.AddOrderClause(QLatin1String(field));
+        ForEach(*db, ado.MySQL(), {}, [&](const dbRecordset& rs) {
+            clsDisplayAccBooks row;
+            row.m_transCode = qint32(rs.intValue(0));
+            row.m_vchDate = rs.dateValue(1);
+            row.m_vchType = qint32(rs.intValue(2));
+            row.m_vchNumber = rs.textValue(3);
+            row.m_accountName = rs.textValue(4);
+            row.m_credit = rs.doubleValue(5);
+            row.m_debit = rs.doubleValue(6);
+            rows.push_back(std::move(row));
+        });
+        return rows;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadCashBankBook"));
+    }
+    return std::nullopt;
+}
+
+std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadCashBankBook1(qint32 lngAccountCode,
+                                                                              const QDate& StartingDate,
+                                                                              const QDate& EndingDate)
+{
+    try {
+        Rows rows;
+        const auto db = CompanyConnection();
+        if (!db)
+            return rows;
+        struct Line
+        {
+            qint64 code;
+            qint64 serial;
+            qint32 type;
+        };
+        std::vector<Line> lines;
+        ForEach(*db,
+                QStringLiteral("SELECT VchCode, SrNumber, VchType FROM Trans2 WHERE VchDate >= ? AND VchDate <= ? "
+                               "AND MasterCode1 = ? AND RecType = ? ORDER BY VchDate, VchCode, VchNo, SrNumber"),
+                {StartingDate, EndingDate, lngAccountCode, LedgerLine()},
+                [&](const dbRecordset& rs) { lines.push_back({rs.intValue(0), rs.intValue(1), qint32(rs.intValue(2))}); });
+        for (const Line& line : lines)
+            ForEach(*db,
+                    QStringLiteral("SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchNo, Master.Name, Trans2.Value1, "
+                                   "Trans2.ShortNarr FROM Trans2, Master WHERE Trans2.RecType = ? AND "
+                                   "Trans2.VchCode = ? AND Trans2.SrNumber <> ? AND Trans2.MasterCode1 = Master.Code "
+                                   "ORDER BY Trans2.SrNumber"),
+                    {LedgerLine(), line.code, line.serial}, [&](const dbRecordset& rs) {
+                        clsDisplayAccBooks row;
+                        row.m_transCode = qint32(rs.intValue(0));
+                        row.m_vchDate = rs.dateValue(1);
+                        row.m_vchNumber = rs.textValue(2);
+                        row.m_accountName = rs.textValue(3);
+                        row.m_vchType = line.type;
+                        const double value = rs.doubleValue(4);
+                        if (value < 0)
+                            row.m_debit = -value;
+                        else
+                            row.m_credit = value;
+                        row.m_narration = rs.isNull(5) ? QString() : rs.textValue(5);
+                        rows.push_back(std::move(row));
+                    });
+        return rows;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadCashBankBook1"));
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,180 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class dbConnection;
+class dbRecordset;
+
+// The account books: one object is a line of a book (a day-book line, a ledger entry, a
+// register line, a month of the sales summary) in plain properties, and any object loads a
+// whole book from the open company as a new list of new rows.
+//
+// Amounts are stored signed (negative a debit); a row carries them as two non-negative
+// values, Debit and Credit, one of them 0. A loader that finds nothing gives an empty list;
+// one that fails reports the failure and gives no list.
+class clsDisplayAccBooks
+{
+public:
+    using Rows = std::vector<clsDisplayAccBooks>;
+
+    // ---- row properties ------------------------------------------------------------------
+    double BillQty() const { return m_billQty; }
+    void setBillQty(double value) { m_billQty = value; }
+    const QString& TinNumber() const { return m_tinNumber; }
+    void setTinNumber(const QString& value) { m_tinNumber = value; }
+    const QString& AthourisationTime() const { return m_athourisationTime; }
+    void setAthourisationTime(const QString& value) { m_athourisationTime = value; }
+    const QString& AthourisedBy() const { return m_athourisedBy; }
+    void setAthourisedBy(const QString& value) { m_athourisedBy = value; }
+    const QString& ModificationTime() const { return m_modificationTime; }
+    void setModificationTime(const QString& value) { m_modificationTime = value; }
+    const QString& ModifiedBy() const { return m_modifiedBy; }
+    void setModifiedBy(const QString& value) { m_modifiedBy = value; }
+    const QString& CreationTime() const { return m_creationTime; }
+    void setCreationTime(const QString& value) { m_creationTime = value; }
+    const QString& CreatedBy() const { return m_createdBy; }
+    void setCreatedBy(const QString& value) { m_createdBy = value; }
+    // Short name of the company a gathered ledger row comes from; empty for the open
+    // company's own ledger.
+    const QString& CompanyCode() const { return m_companyCode; }
+    void setCompanyCode(const QString& value) { m_companyCode = value; }
+    // Position (from 1) in the selected companies of the company a gathered ledger row comes
+    // from; 0 for the open company's own ledger. TransCode stays the company's own code, so a
+    // row names its voucher by the pair.
+    int CompanyIndex() const { return m_companyIndex; }
+    void setCompanyIndex(int value) { m_companyIndex = value; }
+    qint32 MasterAccCode() const { return m_masterAccCode; }
+    void setMasterAccCode(qint32 value) { m_masterAccCode = value; }
+    const QString& LongNarration2() const { return m_longNarration2; }
+    void setLongNarration2(const QString& value) { m_longNarration2 = value; }
+    const QString& LongNarration1() const { return m_longNarration1; }
+    void setLongNarration1(const QString& value) { m_longNarration1 = value; }
+    // Kind of a ledger row: 1 the other line of a simple voucher, 2 the account's own total
+    // in a compound voucher, 3 another account's total in that voucher.
+    quint8 RecType() const { return m_recType; }
+    void setRecType(quint8 value) { m_recType = value; }
+    qint32 TransCode() const { return m_transCode; }
+    void setTransCode(qint32 value) { m_transCode = value; }
+    const QString& Narration() const { return m_narration; }
+    void setNarration(const QString& value) { m_narration = value; }
+    double Amount() const { return m_amount; }
+    void setAmount(double value) { m_amount = value; }
+    double Credit() const { return m_credit; }
+    void setCredit(double value) { m_credit = value; }
+    double Debit() const { return m_debit; }
+    void setDebit(double value) { m_debit = value; }
+    const QString& AccountName() const { return m_accountName; }
+    void setAccountName(const QString& value) { m_accountName = value; }
+    qint32 AccountCode() const { return m_accountCode; }
+    void setAccountCode(qint32 value) { m_accountCode = value; }
+    const QString& VchNumber() const { return m_vchNumber; }
+    void setVchNumber(const QString& value) { m_vchNumber = value; }
+    qint32 VchType() const { return m_vchType; }
+    void setVchType(qint32 value) { m_vchType = value; }
+    const QDate& VchDate() const { return m_vchDate; }
+    void setVchDate(const QDate& value) { m_vchDate = value; }
+
+    // ---- loaders -------------------------------------------------------------------------
+    // Every line of the account of each voucher with a line for the account, dated within
+    // the period, in voucher order.
+    std::optional<Rows> LoadCashBankBook(qint32 lngAccountCode, const QDate& StartingDate, const QDate& EndingDate);
+    // Every account line of every voucher of the period, in voucher order, with the voucher's
+    // audit stamps.
+    std::optional<Rows> LoadDayBook(const QDate& StartingDate, const QDate& EndingDate);
+    // The ledger of an account (lngAccountCode) or, with code 0, of the group of the path
+    // strCodeString; eVchType not 0 keeps one voucher type; bGroupNarration splits the
+    // account's own totals by line narration. With companies selected for the reports over
+    // several companies, the account (found by name) or group (found by name) is gathered
+    // from each of them.
+    std::optional<Rows> LoadLedger(qint32 lngAccountCode, const QString& strCodeString, const QDate& StartingDate,
+                                   const QDate& EndingDate, bool bGroupNarration, qint32 eVchType);
+    std::optional<Rows> LoadVoucherRegister(qint32 VchType, const QString& SeriesName, const QDate& StartingDate,
+                                            const QDate& EndingDate);
+    // strCodeString: a comma-separated list of sales or purchase type codes (empty: all);
+    // anything but numbers in it fails the load.
+    std::optional<Rows> LoadSundryRegister(qint32 lngSundryCode, const QDate& StartingDate, const QDate& EndingDate,
+                                           const QString& Options, const QString& strCodeString,
+                                           qint32 lngAccountCode, const QString& strGroupString);
+    std::optional<Rows> LoadInvoiceRegister(qint32 VchType, const QString& strTransType, const QString& SeriesName,
+                                            const QDate& StartingDate, const QDate& EndingDate, const QString& Options,
+                                            qint32 lngAccCode, const QString& strGrpString,
+                                            const QString& strCodeString, const QString& strMatCenterString);
+    std::optional<Rows> LoadSalesSummary(const QString& RepType, qint32 VchType, const QString& strTransType,
+                                         const QString& SeriesName, const QDate& StartingDate,
+                                         const QDate& EndingDate, const QString& Options, qint32 lngAccCode,
+                                         const QString& strGrpString, const QString& strCodeString,
+                                         const QString& strMatCenterString);
+    std::optional<Rows> LoadAccVchRegister(qint32 VchType, qint32 lngAccountCode, const QDate& StartingDate,
+                                           const QDate& EndingDate);
+    // The balance (negative a debit) of the account or group GroupCode of the open company
+    // over the selected companies: each company's opening of its own year plus the lines of
+    // RecType from StartingDate (an invalid date: the open year's first day) to EndingDate.
+    // Nothing (after a message) when a listed company cannot be read.
+    std::optional<double> GetClosingGroup2(quint8 RecType, qint32 GroupCode, const QDate& EndingDate,
+                                           const QDate& StartingDate = QDate());
+    // Sets (bChecked) or clears the audit check mark of the vouchers of the comma-separated
+    // codes, with one statement and one time. False when the list holds anything but codes
+    // or the statement failed.
+    bool UpdateCheckBy(bool bChecked, const QString& strVchCode);
+    // Deletes one voucher with everything stored for it, its postings taken out of the
+    // monthly balances, all or nothing. Refused (False) for a voucher dated before the
+    // data-freeze date, a wrong or abandoned delete password, a user without the right to
+    // delete vouchers of the type, a type the books do not delete or a code without a
+    // voucher (these last two with a message).
+    bool DeleteVoucher(qint32 VchType, qint32 lngVchCode);
+
+    // ---- what the windows supply ------------------------------------------------------------
+    // Asks the delete password and answers whether the typed text matches the stored one
+    // (the password prompt of the window storey). Without one, a user who has a delete
+    // password cannot delete from the books.
+    using PasswordPrompt = std::function<bool(const QString& storedPassword)>;
+    static void setDeletePasswordPrompt(PasswordPrompt prompt);
+    // Logs the user into another company (its own login) and answers whether it succeeded.
+    // Without one, no other company is read. A company is asked once a run.
+    using CompanyLogin = std::function<bool(const QString& databaseFile, const QString& companyName)>;
+    static void setCompanyLogin(CompanyLogin login);
+    // Forgets the companies logged into (a test, a new run).
+    static void forgetCompanyLogins();
+
+private:
+    std::optional<Rows> LoadCashBankBook1(qint32 lngAccountCode, const QDate& StartingDate, const QDate& EndingDate);
+    // The account ledger query on a connection: reads the compound vouchers of the account
+    // there first. Parameters to bind are appended to params.
+    static QString CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,
+                                     const QDate& EndingDate, bool bGroupNarration, qint32 eVchType,
+                                     QVariantList& params);
+    static QString GroupLedgerQuery(const QString& strCodeString, const QDate& StartingDate,
+                                    const QDate& EndingDate, QVariantList& params);
+    static clsDisplayAccBooks LedgerRow(const dbRecordset& rs, const int* fields);
+
+    double m_billQty = 0;
+    QString m_tinNumber;
+    QString m_athourisationTime;
+    QString m_athourisedBy;
+    QString m_modificationTime;
+    QString m_modifiedBy;
+    QString m_creationTime;
+    QString m_createdBy;
+    QString m_companyCode;
+    int m_companyIndex = 0;
+    qint32 m_masterAccCode = 0;
+    QString m_longNarration2;
+    QString m_longNarration1;
+    quint8 m_recType = 0;
+    qint32 m_transCode = 0;
+    QString m_narration;
+    double m_amount = 0;
+    double m_credit = 0;
+    double m_debit = 0;
+    QString m_accountName;
+    qint32 m_accountCode = 0;
+    QString m_vchNumber;
+    qint32 m_vchType = 0;
+    QDate m_vchDate;
+
+    friend class clsLedgerGather;
+};

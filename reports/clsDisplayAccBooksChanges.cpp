@@ -1,0 +1,177 @@
+// What clsDisplayAccBooks changes in the books: voucher deletion and audit check marks, and
+// the opening balance of a ledger over several companies.
+#include "clsDisplayAccBooks.h"
+
+#include "adoUtils.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "clsLedgerGather.h"
+#include "clsMaster.h"
+#include "clsRecordColumn.h"
+#include "clsSmartSQL.h"
+#include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
+#include "modAccBooksRead.h"
+#include "modVoucherPosting.h"
+
+#include <QDateTime>
+
+using namespace modAccBooksRead;
+
+namespace {
+
+clsDisplayAccBooks::PasswordPrompt& PromptHook()
+{
+    static clsDisplayAccBooks::PasswordPrompt hook;
+    return hook;
+}
+
+enum class Deletion { None, Inventory, Accounting };
+
+Deletion DeletionOf(qint32 VchType)
+{
+    switch (VchType) {
+    case 2: case 3: case 4: case 5: case 6: case 9: case 10: case 11: case 12: case 13:
+        return Deletion::Inventory;
+    case 14: case 15: case 16: case 17: case 18: case 19: case 27: case 28: case 29: case 30:
+        return Deletion::Accounting;
+    default:
+        return Deletion::None;
+    }
+}
+
+// Whether the Transaction menu offers vouchers of the type to the logged-in user under the
+// company's settings (the kinds a setting switches off are not shown there).
+bool MayDelete(const clsCompany& company, qint32 VchType)
+{
+    if (company.UserMaster().Name1().isEmpty())
+        return false;
+    const auto account = company.ConfigAccount();
+    const auto inventory = company.ConfigInventory();
+    const bool returns = inventory && inventory->EnableReturnGoods();
+    const bool vouchers = account && account->MaintainSalesPurchVoucher();
+    switch (VchType) {
+    case 12: case 13: return inventory && inventory->OrderProcessing();
+    case 3: case 10: return returns;
+    case 27: case 28: return vouchers;
+    case 29: case 30: return vouchers && returns;
+    case 17: case 18: return account && account->DebitCreditNotes();
+    case 6: return inventory && inventory->EnableProduction();
+    case 5: return inventory && inventory->MaintainMultiGodown();
+    case 4: case 11: return inventory && inventory->EnableMatIssRcpt();
+    default: return true;
+    }
+}
+
+void Refuse(const QString& text)
+{
+    DataManager().Information().Message(text, clsInformation::IconStop, clsInformation::StyleOk);
+}
+
+} // namespace
+
+void clsDisplayAccBooks::setDeletePasswordPrompt(PasswordPrompt prompt)
+{
+    PromptHook() = std::move(prompt);
+}
+
+bool clsDisplayAccBooks::DeleteVoucher(qint32 VchType, qint32 lngVchCode)
+{
+    try {
+        const Deletion kind = DeletionOf(VchType);
+        const auto db = CompanyConnection();
+        clsCompany* company = OpenCompany();
+        if (!db || !company)
+            return false;
+        const QVariant storedType =
+            db->scalar(QStringLiteral("SELECT VchType FROM Trans1 WHERE VchCode = ?"), {qint64(lngVchCode)});
+        if (kind == Deletion::None || !storedType.isValid() || storedType.toInt() != VchType) {
+            Refuse(QStringLiteral("This voucher cannot be deleted here."));
+            return false;
+        }
+        const QDate date = clsRecordColumn::StoredDate(
+            db->scalar(QStringLiteral("SELECT VchDate FROM Trans1 WHERE VchCode = ?"), {qint64(lngVchCode)}));
+        // The window has told the user of the freeze date before asking to confirm.
+        if (modVoucherPosting::Frozen(date))
+            return false;
+        if (!MayDelete(*company, VchType)) {
+            Refuse(QStringLiteral("The user may not delete vouchers of this kind."));
+            return false;
+        }
+        const QString& password = company->UserMaster().DeletePassword();
+        if (!password.isEmpty() && (!PromptHook() || !PromptHook()(password)))
+            return false;
+
+        const QVariantList code{qint64(lngVchCode)};
+        const int billByBill = DataManager().Constants().REC_TYPE_DETAIL_BILL_BY_BILL();
+        dbGroupTransaction group(*db);
+        // Balances out first: they are taken from the voucher's lines.
+        modVoucherPosting::RemoveVoucherRows(*db, lngVchCode);
+        db->execute(QStringLiteral("DELETE FROM Trans1 WHERE VchCode = ?"), code);
+        db->execute(QStringLiteral("DELETE FROM Trans3 WHERE VchCode = ? AND RecType = ?"),
+                    {qint64(lngVchCode), billByBill});
+        if (kind == Deletion::Inventory) {
+            for (const char* table : {"Excise", "BillingDet", "VchOtherInfo", "ItemSerialDetail"})
+                db->execute(QStringLiteral("DELETE FROM %1 WHERE VchCode = ?").arg(QLatin1String(table)), code);
+            db->execute(QStringLiteral("DELETE FROM Trans3 WHERE VchCode = ? AND RecType = ?"),
+                        {qint64(lngVchCode), int(DataManager().Constants().REC_TYPE_DETAIL_ITEM_ORDER())});
+        }
+        group.commit();
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("DeleteVoucher"));
+    }
+    return false;
+}
+
+bool clsDisplayAccBooks::UpdateCheckBy(bool bChecked, const QString& strVchCode)
+{
+    try {
+        const auto codes = CodeList(strVchCode);
+        if (!codes || !CompanyConnection())
+            return false;
+        const clsCompany* company = OpenCompany();
+        adoUtils& ado = DataManager().Ado();
+        clsSmartSQL& sql = ado.SmartSQL();
+        sql.Reset();
+        sql.setStatementType(clsSmartSQL::Update);
+        sql.AddTable(QStringLiteral("Trans1"));
+        sql.AddField(QStringLiteral("AthourisedBy"));
+        sql.AddField(QStringLiteral("AthourisationTime"));
+        if (bChecked) {
+            sql.AddValue(company ? company->UserMaster().Name1() : QString());
+            const QDateTime now = QDateTime::currentDateTime();
+            sql.AddValue(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
+        } else {
+            sql.AddValue(QString());
+            sql.AddValue(QVariant());
+        }
+        sql.AddWhereClauseComplex(QStringLiteral("VchCode in (%1)").arg(*codes));
+        return ado.Execute(ado.MySQL());
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("UpdateCheckBy"));
+    }
+    return false;
+}
+
+std::optional<double> clsDisplayAccBooks::GetClosingGroup2(quint8 RecType, qint32 GroupCode, const QDate& EndingDate,
+                                                           const QDate& StartingDate)
+{
+    try {
+        if (DataManager().SelectedCompanies().isEmpty())
+            return MasterObject().GetClosingGroup2(RecType, GroupCode, EndingDate, StartingDate);
+        const auto db = CompanyConnection();
+        if (!db)
+            return 0.0;
+        clsLedgerGather gather(*db);
+        return gather.Balance(RecType, GroupCode, EndingDate, StartingDate);
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetClosingGroup2"));
+    }
+    return std::nullopt;
+}

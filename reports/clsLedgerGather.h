@@ -1,0 +1,61 @@
+#pragma once
+#include "clsDisplayAccBooks.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class dbConnection;
+
+// A ledger and its opening balance over the companies selected for the reports over several
+// companies (the hub's SelectedCompanies).
+//
+// Only companies of the company list are read, each after the user has logged into it (once
+// a run; the open company needs no second login); a company that is not listed or that the
+// user cannot open is left out and named in one message. A listed company whose database
+// cannot be read fails the whole ledger or balance, never a part of it.
+//
+// In another company the account is the account (MasterType 2) of the same name or alias,
+// a group the master of the group's name, and its balances are those of that company's own
+// year. The rows gathered go into a temporary table of the open company's connection, so
+// users gathering on one company at once never see each other's rows. Each row keeps its
+// company's position; the voucher codes stay the companies' own.
+class clsLedgerGather
+{
+public:
+    explicit clsLedgerGather(dbConnection& openCompany);
+    ~clsLedgerGather();
+
+    // Gathers the ledger of the account (or of the group of the path, code 0); throws when a
+    // listed company cannot be read.
+    void Gather(qint32 lngAccountCode, const QString& strCodeString, const QDate& StartingDate,
+                const QDate& EndingDate, bool bGroupNarration, qint32 eVchType);
+    // The rows gathered, merged by date, voucher type, number value, number and company.
+    clsDisplayAccBooks::Rows ReadBack();
+    // The balance of the master GroupCode of the open company over the companies; throws
+    // when a listed company cannot be read.
+    double Balance(quint8 RecType, qint32 GroupCode, const QDate& EndingDate, QDate StartingDate);
+
+private:
+    struct Company
+    {
+        int position = 0;
+        QString file;
+        QString name;
+        bool isOpenCompany = false;
+        std::shared_ptr<dbConnection> db;
+    };
+    // The selected companies that may be read, in the list's order; names the others.
+    std::vector<Company> Readable();
+    // Opens the company's database (the open company's own connection for it); throws with
+    // the company named when it cannot be read.
+    void Open(Company& company);
+    // The path of the master of the open company's master (its type and name) in a company;
+    // empty when it has none there.
+    QString PathIn(const Company& company, qint32 masterType, const QString& name, const QString& openPath);
+    void EnsureTable();
+
+    dbConnection& m_open;
+};

@@ -1,0 +1,161 @@
+#include "BooksFixture.h"
+
+#include "MessageScript.h"
+
+namespace {
+
+using Books = BooksTest;
+
+TEST_F(Books, DayBookListsEveryLineOfEachVoucherInVoucherOrderWithItsStamps)
+{
+    // Number 10 is entered first but follows number 9 by its number value.
+    voucher(2, 16, day(20), "10", {{kRent, -50}, {kCash, 50}});
+    voucher(1, 16, day(20), "9", {{kRent, -300}, {kBank, 200}, {kCash, 100}});
+    voucher(3, 14, day(21), "1", {{kCash, 0}, {kParty, 0}});
+    voucher(4, 14, day(30), "2", {{kCash, -5}, {kParty, 5}});
+    db().execute("UPDATE Trans1 SET AthourisedBy = 'Mohan', AthourisationTime = ? WHERE VchCode = 1",
+                 {QDateTime(day(22), QTime(15, 4, 5))});
+
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadDayBook(day(20), day(21));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(summary(*rows), (QStringList{"1:0:Rent:300:0", "1:0:State Bank:0:200", "1:0:Cash:0:100",
+                                           "2:0:Rent:50:0", "2:0:Cash:0:50", "3:0:Cash:0:0", "3:0:Ram Lal:0:0"}));
+    const clsDisplayAccBooks& first = rows->front();
+    EXPECT_EQ(first.VchDate(), day(20));
+    EXPECT_EQ(first.VchType(), 16);
+    EXPECT_EQ(first.VchNumber(), "9");
+    EXPECT_EQ(first.AccountCode(), kRent);
+    EXPECT_EQ(first.CreatedBy(), "Admin");
+    EXPECT_EQ(first.CreationTime(), "20/06/2007 10:30:00 AM");
+    EXPECT_EQ(first.AthourisedBy(), "Mohan");
+    EXPECT_EQ(first.AthourisationTime(), "22/06/2007 03:04:05 PM");
+    EXPECT_EQ((*rows)[3].AthourisedBy(), "");
+    EXPECT_EQ((*rows)[3].AthourisationTime(), "");
+    EXPECT_TRUE(first.Narration().isEmpty());
+}
+
+TEST_F(Books, ABookWithoutRecordsIsAnEmptyListAndTwoLoadsAreIndependent)
+{
+    voucher(1, 16, day(20), "1", {{kRent, -50}, {kCash, 50}});
+    clsDisplayAccBooks books;
+    const auto none = books.LoadDayBook(day(1, 7), day(31, 7));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+
+    auto first = books.LoadDayBook(day(20), day(20));
+    const auto second = books.LoadDayBook(day(20), day(20));
+    ASSERT_TRUE(first && second);
+    (*first)[0].setDebit(-7);
+    (*first)[0].setAccountName(QString());
+    EXPECT_EQ((*first)[0].Debit(), -7);
+    EXPECT_EQ((*second)[0].Debit(), 50);
+    EXPECT_EQ((*second)[0].AccountName(), "Rent");
+}
+
+TEST_F(Books, LedgerShowsTheOtherLineOfASimpleVoucherAndTheMakeUpOfACompoundOne)
+{
+    // Simple: the rent paid in cash, seen from cash: the rent's line with cash's own amount.
+    voucher(1, 19, day(10), "1", {{kRent, -50, "june rent"}, {kCash, 50}}, "paid");
+    // Compound: cash pays rent and tax; cash has one line; two others.
+    voucher(2, 16, day(11), "2", {{kCash, 120, "part a"}, {kRent, -100}, {kTax, -20}});
+    // Compound with two cash lines of different narrations.
+    voucher(3, 16, day(12), "3", {{kRent, -70}, {kCash, 30, "first"}, {kCash, 40, "second"}});
+    // A simple voucher whose two lines both name cash gives no row.
+    voucher(4, 15, day(13), "4", {{kCash, -5}, {kCash, 5}});
+
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(summary(*rows), (QStringList{"1:1:Rent:0:50", "2:2:Rent:0:120", "2:3:Rent:100:0", "2:3:Sales Tax:20:0",
+                                           "3:2:Rent:0:70", "3:3:Rent:70:0"}));
+    const clsDisplayAccBooks& simple = rows->front();
+    EXPECT_EQ(simple.Narration(), "june rent");
+    EXPECT_EQ(simple.LongNarration1(), "paid");
+    EXPECT_EQ(simple.LongNarration2(), "second");
+    EXPECT_EQ(simple.MasterAccCode(), kRent);
+    EXPECT_EQ((*rows)[1].MasterAccCode(), kCash);
+    EXPECT_TRUE(simple.CompanyCode().isEmpty());
+    EXPECT_EQ(simple.CompanyIndex(), 0);
+
+    const auto split = books.LoadLedger(kCash, QString(), day(12), day(12), true, 0);
+    ASSERT_TRUE(split);
+    EXPECT_EQ(summary(*split), (QStringList{"3:2:Rent:0:30", "3:2:Rent:0:40", "3:3:Rent:70:0"}));
+    EXPECT_EQ((*split)[0].Narration(), "first");
+    EXPECT_EQ((*split)[1].Narration(), "second");
+}
+
+TEST_F(Books, LedgerKeepsOneVoucherTypeWhenAskedAndAddsUpTheLinesOfOneAccount)
+{
+    voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
+    voucher(2, 19, day(10), "1", {{kCash, 50}, {kRent, -50}});
+    // Two equal lines of one account in a compound voucher add up, never merge into one.
+    voucher(3, 16, day(11), "2", {{kCash, 60}, {kRent, -30}, {kRent, -30}});
+
+    clsDisplayAccBooks books;
+    const auto receipts = books.LoadLedger(kCash, QString(), day(1), day(30), false, 14);
+    ASSERT_TRUE(receipts);
+    EXPECT_EQ(summary(*receipts), QStringList{"1:1:Ram Lal:50:0"});
+    const auto all = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(summary(*all), (QStringList{"1:1:Ram Lal:50:0", "2:1:Rent:0:50", "3:2:Rent:0:60", "3:3:Rent:60:0"}));
+}
+
+TEST_F(Books, GroupLedgerShowsTheGroupsLinesAndTheAccountsOutsideIt)
+{
+    addMaster(6101, 2, "Mohan", kDebtorsGroup);
+    voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
+    voucher(2, 16, day(11), "2", {{kParty, 50}, {kCash, -30}, {kRent, -20}});
+    voucher(5, 16, day(11), "5", {{6101, 20}, {kParty, 30}, {kCash, -50}});
+    voucher(3, 19, day(12), "3", {{kRent, -9}, {kCash, 9}});
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadLedger(0, debtors, day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 6u);
+    EXPECT_EQ(summary(*rows).mid(0, 4), (QStringList{"1:1:Ram Lal:0:50", "2:2:Ram Lal:0:50", "2:3:Cash:30:0",
+                                                     "2:3:Rent:20:0"}));
+    // The group's two lines of a voucher in one row, then the accounts outside it.
+    EXPECT_EQ((*rows)[4].TransCode(), 5);
+    EXPECT_EQ((*rows)[4].Credit(), 50);
+    EXPECT_EQ(summary(*rows)[5], "5:3:Cash:50:0");
+    EXPECT_EQ((*rows)[0].MasterAccCode(), 0);
+
+    // An empty path takes every account; a "%" in a path is no wildcard.
+    const auto every = books.LoadLedger(0, QString(), day(12), day(12), false, 0);
+    ASSERT_TRUE(every);
+    EXPECT_EQ(summary(*every), (QStringList{"3:1:Rent:9:0", "3:1:Cash:0:9"}));
+    const auto wildcard = books.LoadLedger(0, QStringLiteral("%"), day(1), day(30), false, 0);
+    ASSERT_TRUE(wildcard);
+    EXPECT_TRUE(wildcard->empty());
+}
+
+TEST_F(Books, CashBookListsEveryLineOfTheVouchersOfTheAccountBothDaysIncluded)
+{
+    voucher(1, 14, day(1), "1", {{kCash, -50}, {kParty, 50}});
+    voucher(2, 19, day(30), "2", {{kRent, -10}, {kCash, 0}, {kCash, 10}});
+    voucher(3, 16, day(15), "3", {{kRent, -10}, {kParty, 10}});
+    voucher(4, 14, day(1, 7), "4", {{kCash, -1}, {kParty, 1}});
+
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadCashBankBook(kCash, day(1), day(30));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(summary(*rows), (QStringList{"1:0:Cash:50:0", "1:0:Ram Lal:0:50", "2:0:Rent:10:0", "2:0:Cash:0:0",
+                                           "2:0:Cash:0:10"}));
+    const auto none = books.LoadCashBankBook(kBank, day(1), day(30));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+}
+
+TEST_F(Books, ALoaderThatFailsReportsAndGivesNoList)
+{
+    MessageScript messages;
+    db().execute("DROP TABLE Trans1");
+    clsDisplayAccBooks books;
+    EXPECT_FALSE(books.LoadDayBook(day(1), day(30)));
+    EXPECT_FALSE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    EXPECT_FALSE(messages.shown().empty());
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+#include "BooksFixture.h"
+
+#include "MessageScript.h"
+#include "clsMaster.h"
+#include "db/dbKeyProvider.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The open company ("ONE") and, when made, a second company of the company list ("TWO",
+// named "Second Co") copied from it and given books of its own.
+class Gathered : public BooksTest
+{
+protected:
+    void SetUp() override
+    {
+        BooksTest::SetUp();
+        db().execute("DELETE FROM COMPANY_MASTER");
+        db().execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME) "
+                     "VALUES (1, 'First Co', 'ONE')");
+    }
+    void TearDown() override
+    {
+        if (second)
+            second->close();
+        BooksTest::TearDown();
+    }
+
+    // Copies the open company as Comp0002 and opens the copy for writing.
+    dbConnection& makeSecond()
+    {
+        db().executeNative("PRAGMA wal_checkpoint(TRUNCATE)");
+        const QDir data(dataDirectory());
+        data.mkpath("Comp0002");
+        secondFile = data.filePath("Comp0002/Data.db");
+        EXPECT_TRUE(QFile::copy(companyFile(), secondFile));
+        second = dbConnection::create();
+        second->open(secondFile, dbKeyProvider::key(dataDirectory()), false);
+        second->execute("UPDATE COMPANY_MASTER SET COMPANY_SHORT_NAME = 'TWO', COMPANY_NAME = 'Second Co'");
+        for (const char* table : {"Trans1", "Trans2"})
+            second->execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        return *second;
+    }
+    void select(const QStringList& files)
+    {
+        hub().SelectedCompanies() = files;
+    }
+    void allowLogins()
+    {
+        clsDisplayAccBooks::setCompanyLogin([this](const QString&, const QString& name) {
+            logins << name;
+            return true;
+        });
+    }
+
+    std::shared_ptr<dbConnection> second;
+    QString secondFile;
+    QStringList logins;
+};
+
+QStringList withCompanies(const clsDisplayAccBooks::Rows& rows)
+{
+    QStringList out;
+    for (const clsDisplayAccBooks& r : rows)
+        out << QStringLiteral("%1/%2:%3:%4:%5:%6")
+                   .arg(r.CompanyCode())
+                   .arg(r.CompanyIndex())
+                   .arg(r.TransCode())
+                   .arg(r.AccountName())
+                   .arg(r.Debit())
+                   .arg(r.Credit());
+    return out;
+}
+
+TEST_F(Gathered, TheOpenCompanyAloneGivesItsOwnLedgerWithItsShortNameAndCodes)
+{
+    voucher(1, 19, day(10), "1", {{kRent, -50}, {kCash, 50}});
+    voucher(7001, 16, day(11), "2", {{kCash, 120}, {kRent, -100}, {kTax, -20}});
+    clsDisplayAccBooks books;
+    const auto alone = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    select({companyFile()});
+    const auto gathered = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(alone && gathered);
+    EXPECT_EQ(summary(*gathered), summary(*alone));
+    EXPECT_EQ(withCompanies(*gathered).first(), "ONE/1:1:Rent:0:50");
+    EXPECT_EQ((*gathered)[1].TransCode(), 7001);
+    EXPECT_EQ((*gathered)[0].MasterAccCode(), kRent);
+    EXPECT_EQ((*gathered)[0].VchDate(), day(10));
+    EXPECT_EQ((*gathered)[0].VchNumber(), "1");
+    EXPECT_TRUE(logins.isEmpty());
+
+    const auto balance = books.GetClosingGroup2(1, kCash, day(30));
+    ASSERT_TRUE(balance);
+    EXPECT_DOUBLE_EQ(*balance, MasterObject().GetClosingGroup2(1, kCash, day(30)));
+    EXPECT_DOUBLE_EQ(*balance, 170);
+}
+
+TEST_F(Gathered, AnAccountIsFoundByNameAmongAccountsOfEachCompanyAndCodesStayTheirOwn)
+{
+    voucher(5001, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
+    dbConnection& two = makeSecond();
+    // There the cash account is "CASH" under another code, and an item is called "Cash".
+    two.execute("UPDATE Master SET Name = 'CASH' WHERE Code = 56");
+    two.execute("UPDATE Master SET Code = 9056 WHERE Code = 56");
+    two.execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (9060, 6, 'Cash', 0)");
+    voucher(two, 1, 14, day(10), "1", {{9056, -7}, {kParty, 7}});
+    voucher(two, 2, 14, day(9), "1", {{9060, -3}, {kParty, 3}});
+    second->close();
+    allowLogins();
+
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    // One date, type and number in both: the companies' order; the codes are their own.
+    EXPECT_EQ(withCompanies(*rows), (QStringList{"ONE/1:5001:Ram Lal:50:0", "TWO/2:1:Ram Lal:7:0"}));
+    EXPECT_EQ(logins, QStringList{"Second Co"});
+
+    // Logged in once a run.
+    ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    EXPECT_EQ(logins, QStringList{"Second Co"});
+}
+
+TEST_F(Gathered, ANameWithAQuoteIsFoundInTheOtherCompanyByNameOrAlias)
+{
+    addMaster(7001, 2, "D'Souza & Co", kDebtorsGroup);
+    voucher(1, 14, day(10), "1", {{7001, -50}, {kCash, 50}});
+    dbConnection& two = makeSecond();
+    two.execute("DELETE FROM Master WHERE Code = 7001");
+    addMaster(two, 7301, 2, "Souza", kDebtorsGroup, "d'souza & CO");
+    voucher(two, 1, 14, day(11), "1", {{7301, -8}, {kCash, 8}});
+    second->close();
+    allowLogins();
+
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadLedger(7001, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(withCompanies(*rows), (QStringList{"ONE/1:1:Cash:50:0", "TWO/2:1:Cash:8:0"}));
+    const auto balance = books.GetClosingGroup2(1, 7001, day(30));
+    ASSERT_TRUE(balance);
+    EXPECT_DOUBLE_EQ(*balance, -58);
+}
+
+TEST_F(Gathered, OpeningBalanceAddsEachCompanysOwnYear)
+{
+    dbConnection& two = makeSecond();
+    voucher(two, 1, 14, day(10), "1", {{kCash, -7}, {kParty, 7}});
+    two.execute("DELETE FROM Trans21 WHERE MasterCode = 56");
+    two.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (56, 2, '2008', 'OPBAL', -1000)");
+    two.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (56, 2, '2007', 'OPBAL', -5)");
+    two.execute("DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'CurrentYear'");
+    two.execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('CurrentYear', '', '2008')");
+    second->close();
+    voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
+    const double own = MasterObject().GetClosingGroup2(1, kCash, day(30));
+    allowLogins();
+
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    const auto balance = books.GetClosingGroup2(1, kCash, day(30));
+    ASSERT_TRUE(balance);
+    EXPECT_DOUBLE_EQ(*balance, own - 7 - 1000);
+}
+
+TEST_F(Gathered, ACompanyTheUserCannotOpenIsLeftOutAndNamed)
+{
+    voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
+    dbConnection& two = makeSecond();
+    voucher(two, 1, 14, day(10), "1", {{kCash, -7}, {kParty, 7}});
+    second->close();
+    // A database outside the company list.
+    const QString outside = QDir(programFolder()).filePath("Elsewhere/Data.db");
+    QDir().mkpath(QFileInfo(outside).absolutePath());
+    ASSERT_TRUE(QFile::copy(secondFile, outside));
+    clsDisplayAccBooks::setCompanyLogin([](const QString&, const QString&) { return false; });
+
+    select({companyFile(), secondFile, outside});
+    clsDisplayAccBooks books;
+    MessageScript messages;
+    const auto rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(withCompanies(*rows), QStringList{"ONE/1:1:Ram Lal:50:0"});
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains("Second Co"));
+    EXPECT_TRUE(messages.shown()[0].text.contains(outside));
+}
+
+TEST_F(Gathered, AListedCompanyThatCannotBeReadFailsTheLedgerAndTheBalance)
+{
+    voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
+    const QDir data(dataDirectory());
+    data.mkpath("Comp0003");
+    QFile damaged(data.filePath("Comp0003/Data.db"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, 'x'));
+    damaged.close();
+    allowLogins();
+
+    select({companyFile(), damaged.fileName()});
+    clsDisplayAccBooks books;
+    for (int ask = 0; ask < 2; ++ask) {
+        MessageScript messages;
+        EXPECT_FALSE(ask == 0 ? bool(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0))
+                              : bool(books.GetClosingGroup2(1, kCash, day(30))));
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_TRUE(messages.shown()[0].text.contains(damaged.fileName())) << messages.shown()[0].text.toStdString();
+    }
+}
+
+TEST_F(Gathered, AGroupIsFoundByItsNameInEachCompany)
+{
+    addMaster(7000, 1, "Agents", kDebtorsGroup);
+    addMaster(7001, 2, "Agent Ravi", 7000);
+    voucher(1, 14, day(10), "1", {{kCash, -50}, {7001, 50}});
+    dbConnection& two = makeSecond();
+    // There "AGENTS" is a group elsewhere in the tree, with another code.
+    two.execute("DELETE FROM Master WHERE Code IN (7000, 7001)");
+    addMaster(two, 7100, 1, "AGENTS", 26);
+    addMaster(two, 7101, 2, "Agent Mala", 7100);
+    voucher(two, 1, 14, day(11), "1", {{kCash, -8}, {7101, 8}});
+    second->close();
+    allowLogins();
+
+    const QString agents = db().scalar("SELECT CodeString FROM Master WHERE Code = 7000").toString();
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadLedger(0, agents, day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(withCompanies(*rows), (QStringList{"ONE/1:1:Agent Ravi:0:50", "TWO/2:1:Agent Mala:0:8"}));
+}
+
+TEST_F(Gathered, GatheredRowsStayWithTheConnectionThatGatheredThem)
+{
+    voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
+    select({companyFile()});
+    clsDisplayAccBooks books;
+    ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    EXPECT_EQ(count("SELECT Count(*) FROM Temp"), 0);
+    auto other = dbConnection::create();
+    other->open(companyFile(), dbKeyProvider::key(dataDirectory()), false);
+    EXPECT_EQ(other->scalar("SELECT Count(*) FROM sqlite_master WHERE name = 'LedgerGather'").toInt(), 0);
+    other->close();
+}
+
+} // namespace
