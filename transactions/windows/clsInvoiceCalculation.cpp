@@ -131,9 +131,12 @@ double clsInvoiceCalculation::SundryNum(int row, int c) const
     return JetFormat::Val(m_sundries.TextMatrix(row, c));
 }
 
+// A cell that already shows the text is left alone: a pass rewrites every line, and an
+// unchanged cell need not be repainted.
 void clsInvoiceCalculation::Put(int row, int c, const QString& text)
 {
-    m_items.setTextMatrix(row, c, text);
+    if (m_items.TextMatrix(row, c) != text)
+        m_items.setTextMatrix(row, c, text);
 }
 
 void clsInvoiceCalculation::ShowLabel(int index, const QString& text)

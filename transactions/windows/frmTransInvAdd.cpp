@@ -482,7 +482,7 @@ void frmTransInvAdd::ApplyCaptionFile()
 void frmTransInvAdd::AlignTotalLabels()
 {
     VSFlexGrid& g = *vsfItemDetail;
-    const int left = g.x() - m_totalStrip->x() + g.viewport()->x();
+    const int left = g.x() - m_totalStrip->x();
     for (const col::TotalLabel& total : col::TotalLabels) {
         QLabel* label = lblLabel.value(total.label);
         if (!label || total.column >= g.Cols())

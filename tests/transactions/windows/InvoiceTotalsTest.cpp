@@ -239,6 +239,16 @@ TEST_F(InvoiceWindowTest, InvoiceAmountsRecomputeTheTotalsFirst)
     EXPECT_DOUBLE_EQ(header.BillAmount(), 150);
     EXPECT_DOUBLE_EQ(header.Amount(), 145);
     EXPECT_EQ(label(L::BillTotal), "150.00");
+
+    // A pass that fails gives the header nothing rather than the last good figures.
+    Sundry(1, {{S::Name, "Huge"}, {S::Type, "A"}, {S::On, "P"}, {S::PercentOn, "B"}, {S::Percent, "1E308"},
+               {S::PercentCalculate, "100"}});
+    MessageScript messages;
+    header.setBillAmount(-1);
+    EXPECT_FALSE(window->SetInvoiceAmounts(header));
+    EXPECT_DOUBLE_EQ(header.BillAmount(), -1);
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_TRUE(messages.texts().join(' ').contains("DoSundryCalculation")) << messages.texts().join('|').toStdString();
 }
 
 } // namespace
