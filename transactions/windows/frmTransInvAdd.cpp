@@ -22,7 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <tuple>
+#include <initializer_list>
 #include <utility>
 
 namespace col = modInvoiceColumns;
@@ -37,6 +37,26 @@ void SetGridBackground(VSFlexGrid* grid, const QColor& colour)
     QPalette p = grid->palette();
     p.setColor(QPalette::Base, colour);
     grid->setPalette(p);
+}
+
+// A designed column of a grid: its caption in row 0, width (twips) and alignment (-1 keeps
+// the grid's).
+struct DesignedColumn
+{
+    int column;
+    const char* caption;
+    int width;
+    int alignment;
+};
+
+void DesignColumns(VSFlexGrid* grid, std::initializer_list<DesignedColumn> columns)
+{
+    for (const DesignedColumn& c : columns) {
+        grid->setTextMatrix(0, c.column, QString::fromLatin1(c.caption));
+        grid->setColWidth(c.column, c.width);
+        if (c.alignment >= 0)
+            grid->setColAlignment(c.column, c.alignment);
+    }
 }
 
 struct HeadField
@@ -207,84 +227,39 @@ void frmTransInvAdd::BuildHead(QWidget* head)
 
 void frmTransInvAdd::BuildGrids()
 {
-    vsfItemDetail = new VSFlexGrid(this);
-    vsfItemDetail->setObjectName(QStringLiteral("vsfItemDetail"));
-    vsfSundryDetail = new VSFlexGrid(this);
-    vsfSundryDetail->setObjectName(QStringLiteral("vsfSundryDetail"));
-    vsfSundryDetail->setCols(col::Sundry::Cols);
-    vsfSundryDetail->setRows(col::Sundry::Rows);
-    vsfSundryDetail->setFixedRows(1);
-    vsfSundryDetail->setFixedCols(1);
-    const struct
-    {
-        int column;
-        const char* caption;
-        int width;
-        bool right;
-    } sundryDesign[] = {{col::Sundry::Serial, "S No.", 555, false},
-                        {col::Sundry::Name, "Bill Sundry", 2955, false},
-                        {col::Sundry::Percent, "@", 900, true},
-                        {col::Sundry::RateUnit, "", 1200, false},
-                        {col::Sundry::Amount, "Amount(Rs)", 1845, true}};
-    for (const auto& c : sundryDesign) {
-        vsfSundryDetail->setTextMatrix(0, c.column, QString::fromLatin1(c.caption));
-        vsfSundryDetail->setColWidth(c.column, c.width);
-        if (c.right)
-            vsfSundryDetail->setColAlignment(c.column, flexAlignRightCenter);
-    }
+    // A grid with one title row; the pop-ups start hidden.
+    auto make = [this](const char* name, int cols, int rows, int fixedCols) {
+        auto* grid = new VSFlexGrid(this);
+        grid->setObjectName(QString::fromLatin1(name));
+        grid->setCols(cols);
+        grid->setRows(rows);
+        grid->setFixedRows(1);
+        grid->setFixedCols(fixedCols);
+        return grid;
+    };
+    vsfItemDetail = make("vsfItemDetail", col::Item::Cols, col::Item::Rows, 1);
+    vsfSundryDetail = make("vsfSundryDetail", col::Sundry::Cols, col::Sundry::Rows, 1);
+    DesignColumns(vsfSundryDetail, {{col::Sundry::Serial, "S No.", 555, -1},
+                                    {col::Sundry::Name, "Bill Sundry", 2955, -1},
+                                    {col::Sundry::Percent, "@", 900, flexAlignRightCenter},
+                                    {col::Sundry::RateUnit, "", 1200, -1},
+                                    {col::Sundry::Amount, "Amount(Rs)", 1845, flexAlignRightCenter}});
 
-    vsfShadeDetail = new VSFlexGrid(this);
-    vsfShadeDetail->setObjectName(QStringLiteral("vsfShadeDetail_0"));
-    vsfShadeDetail->setCols(col::Shade::Cols);
-    vsfShadeDetail->setRows(1);
-    vsfShadeDetail->setFixedRows(1);
-    vsfShadeDetail->setFixedCols(0);
-    const struct
-    {
-        int column;
-        const char* caption;
-        int width;
-        int alignment;
-    } shadeDesign[] = {{col::Shade::Name, "Shade Name", 1695, flexAlignLeftCenter},
-                       {col::Shade::Qty, "Qty", 1200, flexAlignRightCenter},
-                       {col::Shade::Particulars, "Particulars", 2205, flexAlignLeftCenter}};
-    for (const auto& c : shadeDesign) {
-        vsfShadeDetail->setTextMatrix(0, c.column, QString::fromLatin1(c.caption));
-        vsfShadeDetail->setColWidth(c.column, c.width);
-        vsfShadeDetail->setColAlignment(c.column, c.alignment);
-    }
+    vsfShadeDetail = make("vsfShadeDetail_0", col::Shade::Cols, 1, 0);
+    DesignColumns(vsfShadeDetail, {{col::Shade::Name, "Shade Name", 1695, flexAlignLeftCenter},
+                                   {col::Shade::Qty, "Qty", 1200, flexAlignRightCenter},
+                                   {col::Shade::Particulars, "Particulars", 2205, flexAlignLeftCenter}});
     vsfShadeDetail->hide();
 
-    vsfEmployee = new VSFlexGrid(this);
-    vsfEmployee->setObjectName(QStringLiteral("vsfEmployee"));
-    vsfEmployee->setCols(col::Employee::Cols);
-    vsfEmployee->setRows(1);
-    vsfEmployee->setFixedRows(1);
-    vsfEmployee->setFixedCols(0);
+    vsfEmployee = make("vsfEmployee", col::Employee::Cols, 1, 0);
     vsfEmployee->hide();
 
-    vsfDisplay = new VSFlexGrid(this);
-    vsfDisplay->setObjectName(QStringLiteral("vsfDisplay"));
-    vsfDisplay->setCols(col::Display::Cols);
-    vsfDisplay->setRows(1);
-    vsfDisplay->setFixedRows(1);
-    vsfDisplay->setFixedCols(0);
-    const struct
-    {
-        int column;
-        const char* caption;
-        int width;
-        int alignment;
-    } displayDesign[] = {{col::Display::VchDate, "Vch Date", 1305, flexAlignCenterCenter},
-                         {col::Display::BillNo, "Bill No", 1005, flexAlignCenterCenter},
-                         {col::Display::Particulars, "Particulars", 2205, flexAlignLeftCenter},
-                         {col::Display::Amount, "Amount", 1200, flexAlignRightCenter},
-                         {col::Display::VchCode, "Amount(Rs)", 1845, flexAlignRightCenter}};
-    for (const auto& c : displayDesign) {
-        vsfDisplay->setTextMatrix(0, c.column, QString::fromLatin1(c.caption));
-        vsfDisplay->setColWidth(c.column, c.width);
-        vsfDisplay->setColAlignment(c.column, c.alignment);
-    }
+    vsfDisplay = make("vsfDisplay", col::Display::Cols, 1, 0);
+    DesignColumns(vsfDisplay, {{col::Display::VchDate, "Vch Date", 1305, flexAlignCenterCenter},
+                               {col::Display::BillNo, "Bill No", 1005, flexAlignCenterCenter},
+                               {col::Display::Particulars, "Particulars", 2205, flexAlignLeftCenter},
+                               {col::Display::Amount, "Amount", 1200, flexAlignRightCenter},
+                               {col::Display::VchCode, "Amount(Rs)", 1845, flexAlignRightCenter}});
     vsfDisplay->hide();
 }
 
@@ -347,13 +322,9 @@ void frmTransInvAdd::LayoutGrids()
 
     // 2. and 3. The shade grid's date and MRP columns, the list grid's code column.
     vsfShadeDetail->setCols(col::Shade::Cols);
-    const std::tuple<int, const char*, int> shadeExtra[] = {
-        {col::Shade::Mfg, "Mfg", 1000}, {col::Shade::Exp, "Exp", 1000}, {col::Shade::MRP, "MRP", 1400}};
-    for (const auto& [column, caption, width] : shadeExtra) {
-        vsfShadeDetail->setTextMatrix(0, column, QString::fromLatin1(caption));
-        vsfShadeDetail->setColWidth(column, width);
-        vsfShadeDetail->setColAlignment(column, flexAlignRightCenter);
-    }
+    DesignColumns(vsfShadeDetail, {{col::Shade::Mfg, "Mfg", 1000, flexAlignRightCenter},
+                                   {col::Shade::Exp, "Exp", 1000, flexAlignRightCenter},
+                                   {col::Shade::MRP, "MRP", 1400, flexAlignRightCenter}});
     for (int c = col::Shade::Particulars; c <= col::Shade::MRP; ++c)
         vsfShadeDetail->setColHidden(c, true);
     vsfDisplay->setColHidden(col::Display::VchCode, true);
