@@ -1,0 +1,480 @@
+#include "frmTransInvAdd.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
+#include "clsConfigFeatureSalesTax.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigInvLabel.h"
+#include "clsInvoiceCalculation.h"
+#include "modCodePage.h"
+#include "modInvoiceColumns.h"
+#include "modPickListField.h"
+
+#include "db/ProgramFolder.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <utility>
+
+namespace col = modInvoiceColumns;
+
+namespace {
+
+constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+const QColor PaleGrid(251, 227, 251);
+
+void SetGridBackground(VSFlexGrid* grid, const QColor& colour)
+{
+    QPalette p = grid->palette();
+    p.setColor(QPalette::Base, colour);
+    grid->setPalette(p);
+}
+
+// A designed column of a grid: its caption in row 0, width (twips) and alignment (-1 keeps
+// the grid's).
+struct DesignedColumn
+{
+    int column;
+    const char* caption;
+    int width;
+    int alignment;
+};
+
+void DesignColumns(VSFlexGrid* grid, std::initializer_list<DesignedColumn> columns)
+{
+    for (const DesignedColumn& c : columns) {
+        grid->setTextMatrix(0, c.column, QString::fromLatin1(c.caption));
+        grid->setColWidth(c.column, c.width);
+        if (c.alignment >= 0)
+            grid->setColAlignment(c.column, c.alignment);
+    }
+}
+
+struct HeadField
+{
+    int index;
+    const char* caption;
+    int line;        // 0 to 4
+    int rows;        // list rows shown (pick fields)
+    const char* tag; // text fields
+};
+
+// Pick fields and text fields of the head in tab order, with their line of the head.
+const HeadField HeadFields[] = {
+    {col::Header::MatCentre, "Mat. Center", 0, 5, nullptr},
+    {col::Header::Series, "Series", 1, 4, nullptr},
+    {col::Header::Date, "Date", 1, 0, "A"},
+    {col::Header::VchNo, "Vch No.", 1, 0, "U"},
+    {col::Header::SaleType, "VAT Type", 1, 5, nullptr},
+    {col::Header::Party, "Party Name", 2, 17, nullptr},
+    {col::Header::Customer, "Customer Name", 2, 17, nullptr},
+    {col::Header::Narration, "Narration", 3, 0, "P"},
+    {col::Header::AccountOf, "Account of", 3, 5, nullptr},
+    {col::Header::SalesMan, "Sales Man", 4, 5, nullptr},
+    {col::Header::StockDate, "Stock Date", 4, 0, "A"},
+    {col::Header::PayMode, "Pay Mode", 4, 2, nullptr},
+};
+
+} // namespace
+
+frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTransInvAdd"));
+    m_invoiceSettings = std::make_shared<clsConfigFeatureInvoice>();
+
+    auto* root = new QVBoxLayout(this);
+    auto* heading = new QLabel(this);
+    heading->setObjectName(QStringLiteral("lblLabel_%1").arg(col::Label::Heading));
+    lblLabel.insert(col::Label::Heading, heading);
+    root->addWidget(heading);
+
+    auto* head = new QWidget(this);
+    BuildHead(head);
+    root->addWidget(head);
+
+    BuildGrids();
+    root->addWidget(vsfItemDetail, 1);
+    m_totalStrip = new QWidget(this);
+    m_totalStrip->setFixedHeight(20);
+    for (const col::TotalLabel& total : col::TotalLabels) {
+        auto* label = new QLabel(QStringLiteral("0.00"), m_totalStrip);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(total.label));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblLabel.insert(total.label, label);
+    }
+    root->addWidget(m_totalStrip);
+
+    auto* bottom = new QHBoxLayout;
+    auto* sundryBox = new QVBoxLayout;
+    sundryBox->addWidget(vsfSundryDetail);
+    for (int index : {col::Label::SundryTotal, col::Label::BillTotal}) {
+        auto* label = new QLabel(QStringLiteral("0.00"), this);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblLabel.insert(index, label);
+        sundryBox->addWidget(label);
+    }
+    bottom->addLayout(sundryBox, 1);
+    auto* side = new QVBoxLayout;
+    lblBillAmount = new QLabel(this);
+    lblBillAmount->setObjectName(QStringLiteral("lblBillAmount"));
+    lblBillAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblLastBill = new QLabel(this);
+    lblLastBill->setObjectName(QStringLiteral("lblLastBill"));
+    lblCancelled = new QLabel(QStringLiteral("CANCELLED"), this);
+    lblCancelled->setObjectName(QStringLiteral("lblCancelled"));
+    lblCancelled->hide();
+    side->addWidget(lblBillAmount);
+    side->addWidget(lblLastBill);
+    side->addWidget(lblCancelled);
+    side->addStretch();
+    const char* buttons[] = {"&Save", "&Delete", "&Apply"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(buttons[i]), this);
+        button->setObjectName(QStringLiteral("cmdSmartButton_%1").arg(i));
+        cmdSmartButton.insert(i, button);
+        side->addWidget(button);
+    }
+    cmdSmartButton.value(2)->hide();
+    bottom->addLayout(side);
+    root->addLayout(bottom);
+
+    lblSpecialKey1 = new QLabel(this);
+    lblSpecialKey1->setObjectName(QStringLiteral("lblSpecialKey1"));
+    lblSpecialKey2 = new QLabel(this);
+    lblSpecialKey2->setObjectName(QStringLiteral("lblSpecialKey2"));
+    root->addWidget(lblSpecialKey1);
+    root->addWidget(lblSpecialKey2);
+
+    BuildEditors();
+
+    m_calculation = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *vsfSundryDetail, lblLabel, lblBillAmount);
+    m_calculation->setFormType(m_formType);
+    m_calculation->setInvoiceSettings(m_invoiceSettings);
+
+    connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
+    connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
+}
+
+frmTransInvAdd::~frmTransInvAdd() = default;
+
+void frmTransInvAdd::setFormType(int voucherType)
+{
+    m_formType = voucherType;
+    m_calculation->setFormType(voucherType);
+}
+
+void frmTransInvAdd::BuildHead(QWidget* head)
+{
+    auto* grid = new QGridLayout(head);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int used[5] = {0, 0, 0, 0, 0};
+    QWidget* previous = nullptr;
+    for (const HeadField& field : HeadFields) {
+        auto* caption = new QLabel(QString::fromLatin1(field.caption), head);
+        caption->setObjectName(QStringLiteral("lblLabel_%1").arg(field.index));
+        lblLabel.insert(field.index, caption);
+        SmartTextBox* box = nullptr;
+        if (field.tag) {
+            box = new SmartTextBox(head, EntryFamily::TextBox);
+            box->setObjectName(QStringLiteral("txtSmartText_%1").arg(field.index));
+            box->setTag(QString::fromLatin1(field.tag));
+            txtSmartText.insert(field.index, box);
+        } else {
+            box = modPickListField::Make(this, field.index, 3000, EntryFamily::DataCombo);
+            auto* list = static_cast<SmartComboList*>(box->List()->ListWidget());
+            list->setTag(QString::number(field.rows));
+            list->setFixedHeight(field.rows * SmartComboList::RowHeightPixels + 4);
+            txtSmartCombo.insert(field.index, box);
+            vsfSmartCombo.insert(field.index, list);
+        }
+        // The line of the head; the material centre stands alone at the right of line 1.
+        const int column = field.line == 0 ? 6 : used[field.line];
+        grid->addWidget(caption, field.line, column);
+        grid->addWidget(box, field.line, column + 1);
+        used[field.line] = column + 2;
+        if (previous)
+            QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+    // Weekdays of the two date fields, the party's balance and the current stock.
+    const std::pair<int, int> extras[] = {{col::Label::DateWeekDay, 1}, {col::Label::StockDateWeekDay, 4},
+                                          {col::Label::Balance, 2}, {col::Label::CurrentStock, 3}};
+    for (const auto& [index, line] : extras) {
+        auto* label = new QLabel(head);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
+        lblLabel.insert(index, label);
+        grid->addWidget(label, line, 10);
+    }
+    lblLabel.value(col::Label::Balance)->setText(QStringLiteral("Current Balance = "));
+    lblLabel.value(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = "));
+    if (auto* payMode = vsfSmartCombo.value(col::Header::PayMode)) {
+        payMode->setCols(2);
+        payMode->AddItem(QStringLiteral("Credit|0"));
+        payMode->AddItem(QStringLiteral("Cash|1"));
+        payMode->setColWidth(1, 0);
+    }
+}
+
+void frmTransInvAdd::BuildGrids()
+{
+    // A grid with one title row; the pop-ups start hidden.
+    auto make = [this](const char* name, int cols, int rows, int fixedCols) {
+        auto* grid = new VSFlexGrid(this);
+        grid->setObjectName(QString::fromLatin1(name));
+        grid->setCols(cols);
+        grid->setRows(rows);
+        grid->setFixedRows(1);
+        grid->setFixedCols(fixedCols);
+        return grid;
+    };
+    vsfItemDetail = make("vsfItemDetail", col::Item::Cols, col::Item::Rows, 1);
+    vsfSundryDetail = make("vsfSundryDetail", col::Sundry::Cols, col::Sundry::Rows, 1);
+    DesignColumns(vsfSundryDetail, {{col::Sundry::Serial, "S No.", 555, -1},
+                                    {col::Sundry::Name, "Bill Sundry", 2955, -1},
+                                    {col::Sundry::Percent, "@", 900, flexAlignRightCenter},
+                                    {col::Sundry::RateUnit, "", 1200, -1},
+                                    {col::Sundry::Amount, "Amount(Rs)", 1845, flexAlignRightCenter}});
+
+    vsfShadeDetail = make("vsfShadeDetail_0", col::Shade::Cols, 1, 0);
+    DesignColumns(vsfShadeDetail, {{col::Shade::Name, "Shade Name", 1695, flexAlignLeftCenter},
+                                   {col::Shade::Qty, "Qty", 1200, flexAlignRightCenter},
+                                   {col::Shade::Particulars, "Particulars", 2205, flexAlignLeftCenter}});
+    vsfShadeDetail->hide();
+
+    vsfEmployee = make("vsfEmployee", col::Employee::Cols, 1, 0);
+    vsfEmployee->hide();
+
+    vsfDisplay = make("vsfDisplay", col::Display::Cols, 1, 0);
+    DesignColumns(vsfDisplay, {{col::Display::VchDate, "Vch Date", 1305, flexAlignCenterCenter},
+                               {col::Display::BillNo, "Bill No", 1005, flexAlignCenterCenter},
+                               {col::Display::Particulars, "Particulars", 2205, flexAlignLeftCenter},
+                               {col::Display::Amount, "Amount", 1200, flexAlignRightCenter},
+                               {col::Display::VchCode, "Amount(Rs)", 1845, flexAlignRightCenter}});
+    vsfDisplay->hide();
+}
+
+void frmTransInvAdd::BuildEditors()
+{
+    const std::pair<int, int> pickEditors[] = {{col::Editor::Group, 9}, {col::Editor::Item, 9}, {col::Editor::Unit, 5},
+                                               {col::Editor::Shade, 9}, {col::Editor::Size, 9}, {col::Editor::Sundry, 5}};
+    for (const auto& [index, rows] : pickEditors) {
+        auto* editor = new SmartTextBox(this, EntryFamily::DataCombo1);
+        editor->setObjectName(QStringLiteral("txtSmartCombo1_%1").arg(index));
+        editor->setTag(QStringLiteral("000G"));
+        auto* list = new SmartComboList(this);
+        list->setObjectName(QStringLiteral("vsfSmartCombo1_%1").arg(index));
+        list->setTag(QString::number(rows));
+        list->setFixedHeight(rows * SmartComboList::RowHeightPixels + 4);
+        editor->setList(list);
+        editor->hide();
+        list->hide();
+        txtSmartCombo1.insert(index, editor);
+        vsfSmartCombo1.insert(index, list);
+    }
+    for (int index : {col::Editor::ItemNumber, col::Editor::SundryNumber}) {
+        auto* editor = new SmartTextBox(this, EntryFamily::TextBox1);
+        editor->setObjectName(QStringLiteral("txtSmartText1_%1").arg(index));
+        editor->setTag(QStringLiteral("C00G"));
+        editor->setText(QStringLiteral("0.00"));
+        editor->hide();
+        txtSmartText1.insert(index, editor);
+    }
+}
+
+bool frmTransInvAdd::MRPShown() const
+{
+    clsCompany* company = OpenCompany();
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    if (!entry)
+        return false;
+    switch (m_formType) {
+    case 9: case 3: return entry->DisplaySaleMRP();
+    case 11: case 4: return entry->DisplayApprovalMRP();
+    case 33: case 32: return entry->DisplayStockMRP();
+    default: return entry->DisplayMRP();
+    }
+}
+
+void frmTransInvAdd::LayoutGrids()
+{
+    clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    auto salesTax = company ? company->ConfigSalesTax() : nullptr;
+    auto labels = company ? company->ConfigInvLabel() : nullptr;
+    VSFlexGrid& g = *vsfItemDetail;
+
+    // 1. Colours.
+    SetGridBackground(vsfItemDetail, PaleGrid);
+    SetGridBackground(vsfSundryDetail, PaleGrid);
+    for (VSFlexGrid* grid : {vsfDisplay, vsfShadeDetail, vsfEmployee})
+        SetGridBackground(grid, Qt::white);
+
+    // 2. and 3. The shade grid's date and MRP columns, the list grid's code column.
+    vsfShadeDetail->setCols(col::Shade::Cols);
+    DesignColumns(vsfShadeDetail, {{col::Shade::Mfg, "Mfg", 1000, flexAlignRightCenter},
+                                   {col::Shade::Exp, "Exp", 1000, flexAlignRightCenter},
+                                   {col::Shade::MRP, "MRP", 1400, flexAlignRightCenter}});
+    for (int c = col::Shade::Particulars; c <= col::Shade::MRP; ++c)
+        vsfShadeDetail->setColHidden(c, true);
+    vsfDisplay->setColHidden(col::Display::VchCode, true);
+
+    // 4. The item grid's frame; the bar code is written in white.
+    g.setCols(col::Item::Cols);
+    g.setRows(col::Item::Rows);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setCell(flexcpForeColor, 1, col::Item::BarCode, col::Item::LastLine, col::Item::BarCode, QColor(Qt::white));
+
+    // 5. Captions.
+    const QString addQty = entry && entry->AddQtySystem() == 3 ? QStringLiteral("*Qty") : QStringLiteral("AddQty");
+    const std::pair<int, QString> captions[] = {
+        {col::Item::Serial, QStringLiteral("S No")},
+        {col::Item::BarCode, QStringLiteral("BarCode")},
+        {col::Item::Group, QStringLiteral("Group")},
+        {col::Item::ItemName, QStringLiteral("Item Name")},
+        {col::Item::Shade, labels ? labels->Label6() : QString()},
+        {col::Item::Size, labels ? labels->Label7() : QString()},
+        {col::Item::AddQty, addQty},
+        {col::Item::GrossQty, QStringLiteral("Gross")},
+        {col::Item::LessQty, QStringLiteral("Less")},
+        {col::Item::Qty, QStringLiteral("Qty")},
+        {col::Item::FreeQty, QStringLiteral("FreeQty")},
+        {col::Item::Unit, QStringLiteral("Unit")},
+        {col::Item::MRP, QStringLiteral("MRP")},
+        {col::Item::DiscPercent, QStringLiteral("Dis%")},
+        {col::Item::Disc, QStringLiteral("Disc")},
+        {col::Item::AddDiscPercent, QStringLiteral("AddDisc%")},
+        {col::Item::AddDisc, QStringLiteral("AddDisc")},
+        {col::Item::TaxPercent, QStringLiteral("VAT%")},
+        {col::Item::TaxAmount, QStringLiteral("VATAmt")},
+        {col::Item::Price, QStringLiteral("Price")},
+        {col::Item::Amount, QStringLiteral("Amount")},
+        {col::Item::Narration, QStringLiteral("Narration")},
+        {col::Item::ChallanNo, QStringLiteral("Chl No")},
+        {col::Item::ChallanDate, QStringLiteral("Chl Date")},
+    };
+    for (const auto& [column, caption] : captions)
+        g.setTextMatrix(0, column, caption);
+
+    // 6. The user's captions.
+    ApplyCaptionFile();
+
+    // 7. Alignments.
+    for (int c : {col::Item::BarCode, col::Item::Group, col::Item::ItemName, col::Item::Shade, col::Item::Size,
+                  col::Item::Unit, col::Item::Narration, col::Item::ChallanNo, col::Item::ChallanDate})
+        g.setColAlignment(c, flexAlignLeftCenter);
+    for (int c : {col::Item::AddQty, col::Item::Qty, col::Item::Price, col::Item::MRP})
+        g.setColAlignment(c, flexAlignRightCenter);
+    for (int c = col::Item::DiscPercent; c <= col::Item::Amount; ++c)
+        g.setColAlignment(c, flexAlignRightCenter);
+
+    // 8. Line numbers.
+    for (int r = 1; r < col::Item::Rows; ++r)
+        g.setTextMatrix(r, col::Item::Serial, QString::number(r) + QLatin1Char('.'));
+
+    // 9. The columns the settings hide.
+    auto hideWhen = [&](int column, bool hide) {
+        if (hide)
+            g.setColHidden(column, true);
+    };
+    hideWhen(col::Item::Group, !(inventory && inventory->GroupWithItem()));
+    hideWhen(col::Item::ItemType, true);
+    hideWhen(col::Item::Unit, entry && entry->HideUnitInvVch());
+    hideWhen(col::Item::AddQty, !(entry && entry->AddQtyCol()));
+    g.setColHidden(col::Item::MRP, !MRPShown());
+    for (int c = col::Item::ClosingStock; c <= col::Item::PurchAccCode; ++c)
+        hideWhen(c, true);
+    hideWhen(col::Item::TaxType, true);
+    for (int c = col::Item::GroupCode; c <= col::Item::SalesManCode; ++c)
+        hideWhen(c, true);
+    hideWhen(col::Item::Narration, !(inventory && inventory->ItemNarrForInv()));
+    for (int c = col::Item::ItemUnitCode; c <= col::Item::OpField10; ++c)
+        hideWhen(c, true);
+    hideWhen(col::Item::BarCode, !(inventory && inventory->InvoiceBarCode()));
+    const bool sepDiscount = inventory && inventory->SepDiscountColumn();
+    hideWhen(col::Item::DiscPercent, !sepDiscount);
+    hideWhen(col::Item::Disc, !sepDiscount);
+    hideWhen(col::Item::AddDiscPercent, true);
+    hideWhen(col::Item::AddDisc, true);
+    const bool sepTax = salesTax && salesTax->SepTaxColumn();
+    hideWhen(col::Item::TaxPercent, !sepTax);
+    hideWhen(col::Item::TaxAmount, !sepTax);
+    hideWhen(col::Item::CalculationOn, true);
+    hideWhen(col::Item::RateFactor, true);
+
+    // 10. The totals of the MRP, discount and tax columns follow their column.
+    for (int c : {col::Item::MRP, col::Item::Disc, col::Item::AddDisc, col::Item::TaxAmount}) {
+        for (const col::TotalLabel& total : col::TotalLabels)
+            if (total.column == c)
+                lblLabel.value(total.label)->setVisible(!g.ColHidden(c));
+    }
+    lblLabel.value(col::Label::PriceTotal)->setVisible(true);
+
+    // 11. The sundry grid.
+    vsfSundryDetail->setCols(col::Sundry::Cols);
+    for (int r = 1; r < vsfSundryDetail->Rows(); ++r)
+        vsfSundryDetail->setTextMatrix(r, col::Sundry::Serial, QString::number(r) + QLatin1Char('.'));
+    for (int c = col::Sundry::Type; c < col::Sundry::Cols; ++c)
+        vsfSundryDetail->setColHidden(c, true);
+
+    AlignTotalLabels();
+}
+
+// Design/InvDtLbl.inf: up to six lines naming columns 19, 20, 7, 8, 9 and 10; an empty line
+// keeps the built-in caption. Only read.
+void frmTransInvAdd::ApplyCaptionFile()
+{
+    QFile file(ProgramFolder::file(QStringLiteral("Design/InvDtLbl.inf")));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const int targets[] = {col::Item::TaxPercent, col::Item::TaxAmount, col::Item::AddQty,
+                           col::Item::GrossQty,   col::Item::LessQty,   col::Item::Qty};
+    for (int i = 0; i < 6 && i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            vsfItemDetail->setTextMatrix(0, targets[i], modCodePage::FromWindows1252(line));
+    }
+}
+
+void frmTransInvAdd::AlignTotalLabels()
+{
+    VSFlexGrid& g = *vsfItemDetail;
+    const int left = g.x() - m_totalStrip->x();
+    for (const col::TotalLabel& total : col::TotalLabels) {
+        QLabel* label = lblLabel.value(total.label);
+        if (!label || total.column >= g.Cols())
+            continue;
+        const int width = qMax(g.ColWidth(total.column) / Twips, 40);
+        const int right = left + (g.ColPos(total.column) + g.ColWidth(total.column)) / Twips;
+        label->setGeometry(right - width, 0, width, m_totalStrip->height());
+    }
+}
+
+bool frmTransInvAdd::DoItemCalculate(int Row, int Col)
+{
+    return m_calculation->DoItemCalculate(Row, Col);
+}
+
+bool frmTransInvAdd::DoAmountCalculation()
+{
+    return m_calculation->DoAmountCalculation();
+}
+
+bool frmTransInvAdd::SetInvoiceAmounts(clsTransInvoiceMaster& header)
+{
+    return m_calculation->SetInvoiceAmounts(header);
+}
