@@ -329,6 +329,20 @@ void SmartComboList::scrollContentsBy(int, int)
     viewport()->update();
 }
 
+namespace {
+
+// A control character in a row's text (the character 20 that leads an "ALL" row) is drawn
+// as a blank; the text itself keeps it.
+QString Drawn(QString text)
+{
+    for (QChar& c : text)
+        if (c.unicode() < 0x20)
+            c = QLatin1Char(' ');
+    return text;
+}
+
+} // namespace
+
 void SmartComboList::paintEvent(QPaintEvent*)
 {
     QPainter p(viewport());
@@ -354,7 +368,7 @@ void SmartComboList::paintEvent(QPaintEvent*)
             if (cw <= 0)
                 continue;
             p.drawText(QRect(x + 2, y, cw - 4, RowHeightPixels), Qt::AlignLeft | Qt::AlignVCenter,
-                       TextMatrix(row, c));
+                       Drawn(TextMatrix(row, c)));
             x += cw;
         }
         y += RowHeightPixels;

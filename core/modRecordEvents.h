@@ -85,9 +85,14 @@ void setSavedMasterMode(int mode);
 // is shown (set and reset by that other window).
 bool SubMasterOpen();
 void setSubMasterOpen(bool open);
-// How a dialog ended, as its opener reads it after the showing: the same shared answer,
-// "ESC" when the user cancelled. Openers empty it before showing.
-inline QString DialogReturn() { return SavedMasterName(); }
-inline void setDialogReturn(const QString& value) { setSavedMasterName(value); }
+// The answer a modal window hands its opener, program-wide: a master window leaves the saved
+// name there, a dialog "ESC" when the user left it without an answer, the date-range use of
+// the report options an empty text once it was answered. One shared text under the names its
+// users know it by (DialogReturn, ReturnString, DialogResultText). Openers empty it before
+// showing.
+inline QString ModalResultText() { return SavedMasterName(); }
+inline void setModalResultText(const QString& value) { setSavedMasterName(value); }
+inline QString DialogReturn() { return ModalResultText(); }
+inline void setDialogReturn(const QString& value) { setModalResultText(value); }
 
 } // namespace modGloble

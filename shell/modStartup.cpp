@@ -20,6 +20,7 @@
 #include "modCreateCompany.h"
 #include "modMasterWindows.h"
 #include "modPrintingWindows.h"
+#include "modReportWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,7 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
     modPrintingWindows::Register();
+    modReportWindows::Register();
 }
 
 } // namespace modGloble

@@ -1,0 +1,54 @@
+// The report options screen on the bench company (2,000 accounts in 200 groups, 10 sales
+// series): opened and ready for the account ledger, its list of accounts filled, under 100 ms.
+#include "BenchBooks.h"
+#include "SmartComboList.h"
+#include "clsDataManager.h"
+#include "frmDisplayInDate.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Books& books()
+{
+    static Books b(2000, 200, 0, 0);
+    static const bool seriesAdded = [] {
+        if (!b.ready)
+            return false;
+        dbConnection& db = *b.hub.CompanyConnection();
+        for (int s = 0; s < 10; ++s)
+            db.executeNative("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B11) VALUES (?, 21, ?, 9, 0)",
+                             {900000 + s, QString("Series %1").arg(s)});
+        return true;
+    }();
+    (void)seriesAdded;
+    return b;
+}
+
+void OpenForLedger(benchmark::State& state)
+{
+    if (!books().ready)
+        return state.SkipWithError("no books");
+    for (auto _ : state) {
+        frmDisplayInDate window;
+        window.setDisplayForm(QStringLiteral("Ledger"));
+        window.Load();
+        benchmark::DoNotOptimize(window.vsfSmartCombo(3)->Rows());
+    }
+}
+BENCHMARK(OpenForLedger)->Unit(benchmark::kMillisecond);
+
+void OpenForSalesRegister(benchmark::State& state)
+{
+    if (!books().ready)
+        return state.SkipWithError("no books");
+    for (auto _ : state) {
+        frmDisplayInDate window;
+        window.setDisplayForm(QStringLiteral("Sales"));
+        window.Load();
+        benchmark::DoNotOptimize(window.vsfSmartCombo(3)->Rows());
+    }
+}
+BENCHMARK(OpenForSalesRegister)->Unit(benchmark::kMillisecond);
+
+} // namespace

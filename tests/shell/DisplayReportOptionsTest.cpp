@@ -1,0 +1,77 @@
+#include "MainWindowFixture.h"
+#include "support/RecordingWindows.h"
+
+#include "frmDisplayInDate.h"
+#include "modMenuBar.h"
+#include "modReportKeys.h"
+
+#include <QLabel>
+
+namespace {
+
+using DisplayReportOptionsTest = OpenCompanyTest;
+
+// Every Display menu entry that passes a key of the account reports opens the report options
+// laid out for it.
+TEST_F(DisplayReportOptionsTest, EveryDisplayEntryOfTheAccountKeysOpensTheReportOptions)
+{
+    QStringList keys;
+    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
+        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
+        if (!open || open->window != QLatin1String("frmDisplayInDate") || !row.array.startsWith(QLatin1String("mnuDisplay")))
+            continue;
+        QString key;
+        for (const auto& [name, value] : open->properties)
+            if (name == QLatin1String("DisplayForm"))
+                key = value.toString().toUpper();
+        const modReportKeys::ReportKey* entry = modReportKeys::Find(key);
+        if (!entry || entry->layout == modReportKeys::Layout::DateRange)
+            continue;
+        SCOPED_TRACE(key.toStdString());
+        keys << key;
+        QString title;
+        ModalDriver driver({[&title](QWidget* w) {
+            title = w->windowTitle();
+            EXPECT_NE(qobject_cast<frmDisplayInDate*>(w), nullptr);
+            w->close();
+        }});
+        main->MenuClick(row.array, row.index);
+        EXPECT_EQ(title, QStringLiteral("Report Options ( %1 )").arg(QString::fromLatin1(entry->heading)));
+    }
+    for (const char* key : {"DAYBOOK", "SALES_RETURN", "ACC_REG_PURCHASE_SUNDRY", "MONTHLY_SALES_SUMMARY",
+                            "GRP_TRANS_ACC_SUMMARY", "TRIALOPENALPHA", "OUTSTAND_AGEINGPAY", "BANK_RECON_STATMENT",
+                            "CREDIT_LIMIT"})
+        EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
+}
+
+TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)
+{
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[](QWidget* w) {
+            chooseIn(w, 3, QStringLiteral("Cash"));
+            pressKey(w, Qt::Key_F12);
+            // The message is answered; the screen stays until Esc twice on the chosen account.
+            EXPECT_TRUE(w->isVisible());
+            pressEscTwice(w);
+        }});
+        main->MenuClick(QStringLiteral("mnuDisplayAccBook"), 21);
+    }
+    ASSERT_EQ(shown(answers).size(), 1);
+    EXPECT_EQ(shown(answers)[0], clsWindowOpener::NotAvailableText(QStringLiteral("Account Ledger")));
+
+    RecordingWindows books({QStringLiteral("frmDisplayAccountBooks")});
+    {
+        ModalDriver driver({[](QWidget* w) {
+            pressKey(w, Qt::Key_F12);
+            pressKey(w, Qt::Key_Escape);
+        }});
+        main->MenuClick(QStringLiteral("mnuDisplayAccBook"), 81);
+    }
+    ASSERT_EQ(books.opened.size(), 1u);
+    EXPECT_EQ(books.opened[0].properties.value(QStringLiteral("FormType")), 8);
+    EXPECT_EQ(books.opened[0].order,
+              (QStringList{QStringLiteral("FormType"), QStringLiteral("StartingDate"), QStringLiteral("EndingDate")}));
+}
+
+} // namespace
