@@ -313,9 +313,12 @@ void frmMasterItemAdd::ShowOpeningStock()
         window.setLines(m_openingLines);
         window.exec();
         m_openingLines = window.Lines();
-        // The opening quantity is the lines' total once there are lines.
-        if (m_openingLines.Count() > 0)
+        // The opening quantity is the lines' total once there are lines; the focus moves on
+        // while this window is not active yet, so leaving the field proposes nothing by itself.
+        if (m_openingLines.Count() > 0) {
             modEntryFunction::Let(*Text(OpeningQty), m_openingLines.TotalQuantity());
+            ProposeOpeningValue();
+        }
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("txtSmartText_KeyDown"));
     }

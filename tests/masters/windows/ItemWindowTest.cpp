@@ -62,20 +62,6 @@ protected:
         addMaster(kSize8, 51, "8", 0);
         db().execute("UPDATE Master SET CM1 = CAST(Name AS INTEGER) WHERE MasterType = 51");
     }
-    static void Keys(const QString& text)
-    {
-        for (const QChar c : text) {
-            QApplication::processEvents();
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-        }
-        QApplication::processEvents();
-    }
-    static void Key(Qt::Key key)
-    {
-        QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), key);
-        QApplication::processEvents();
-    }
     static void Fill(W& window, const QString& name, const QString& group = "Shoes", const QString& unit = "Pair")
     {
         Type(window.Text(W::Name), name);
@@ -502,23 +488,12 @@ TEST_F(ItemWindowTest, EnterOnTheOpeningQuantityTakesLinesByShadeAndSize)
     Type(window.Text(W::OpeningQty), "8");
     {
         ModalDriver driver({[](QWidget*) {
-            Keys("r");
-            Key(Qt::Key_Return);
-            Keys("7");
-            Key(Qt::Key_Return);
-            Keys("5");
-            Key(Qt::Key_Return);
-            Keys("100");
-            Key(Qt::Key_Return);
-            Keys("b");
-            Key(Qt::Key_Return);
-            Keys("8");
-            Key(Qt::Key_Return);
-            Keys("3");
-            Key(Qt::Key_Return);
-            Keys("100");
-            Key(Qt::Key_Return);
-            Key(Qt::Key_F12);
+            // Shade, size, quantity and MRP of two lines.
+            for (const char* typed : {"r", "7", "5", "100", "b", "8", "3", "100"}) {
+                WindowKeys::TypeAtFocus(QString::fromLatin1(typed));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+            }
+            WindowKeys::PressAtFocus(Qt::Key_F12);
         }});
         QTest::keyClick(window.Text(W::OpeningQty), Qt::Key_Return);
     }
