@@ -1,5 +1,7 @@
 #include "BenchBooks.h"
 #include "SmartTextBox.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigInvLabel.h"
 #include "clsInformation.h"
 #include "clsItemBulkUpdate.h"
 #include "frmMasterItemAdd.h"
@@ -102,9 +104,14 @@ void LoadOpeningStockLines(benchmark::State& state)
 BENCHMARK(LoadOpeningStockLines)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 // The item window's notices answer themselves.
-void Quiet()
+void Quiet(const benchmark::State& state)
 {
     clsInformation::SetAnswerer([](const InformationMessage&) { return 0; });
+    // An item as the bench company keeps it: no sole, no classifications, no typed bar code.
+    const std::shared_ptr<clsCompany>& company = books(state).company;
+    company->ConfigInvLabel()->setApply11(false);
+    company->ConfigInventory()->setMaintainItemSplFeature(false);
+    company->ConfigInventory()->setInvoiceBarCode(false);
 }
 
 // A window on a stored item, shown (its lists and the item loaded).
@@ -122,7 +129,7 @@ void OpenItemWindowInModifyMode(benchmark::State& state)
 {
     if (!books(state).ready)
         return state.SkipWithError("no books");
-    Quiet();
+    Quiet(state);
     for (auto _ : state) {
         auto window = OpenItem(kFirstItem + 4242);
         benchmark::DoNotOptimize(window->Text(0)->Text());
@@ -135,7 +142,7 @@ void PageDownToTheNextItem(benchmark::State& state)
 {
     if (!books(state).ready)
         return state.SkipWithError("no books");
-    Quiet();
+    Quiet(state);
     auto window = OpenItem(kFirstItem + 4242);
     for (auto _ : state) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
@@ -149,7 +156,7 @@ void SaveItemWithPriceTextAndTenLines(benchmark::State& state)
 {
     if (!books(state).ready)
         return state.SkipWithError("no books");
-    Quiet();
+    Quiet(state);
     const qint32 code = kFirstItem + 777;
     dbConnection& db = *books(state).hub.CompanyConnection();
     db.executeNative("DELETE FROM Trans22 WHERE MasterCode = ?", {code});
@@ -173,7 +180,7 @@ void BulkUpdateOfEveryItem(benchmark::State& state)
 {
     if (!books(state).ready)
         return state.SkipWithError("no books");
-    Quiet();
+    Quiet(state);
     double rate = 1;
     for (auto _ : state) {
         if (!clsItemBulkUpdate::Apply(clsItemBulkUpdate::Kind::Tax, {}, rate++))
