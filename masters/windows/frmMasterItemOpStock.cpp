@@ -181,7 +181,9 @@ void frmMasterItemOpStock::showEvent(QShowEvent* event)
     frmRecordWindow::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
-        m_lines.Clear();
+        // A stored item's lines come from the database; a pick opener's lines stay.
+        if (m_code != 0)
+            m_lines.Clear();
         m_record.setCode(m_code);
         OpenInMode(m_code != 0 ? ModifyMode : AddMode);
         ShowAll();

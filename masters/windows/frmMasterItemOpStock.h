@@ -75,6 +75,8 @@ public:
     clsRecord* Record() override { return &m_record; }
     // The lines as entered: what the openers read.
     const clsOpStockLines& Lines() const { return m_lines; }
+    // In pick mode, the lines to show and change (an opener that keeps lines of its own).
+    void setLines(const clsOpStockLines& lines) { m_lines = lines; }
     // The total quantity of the lines, as a number.
     double TotalQuantity() const { return m_total; }
 

@@ -14,6 +14,7 @@
 #include "frmMasterTransType.h"
 #include "frmMasterUnitAdd.h"
 #include "frmMasterUnitConvAdd.h"
+#include "modItemWindows.h"
 
 namespace modMasterWindows {
 
@@ -41,6 +42,7 @@ void Register()
     Add<frmMasterBudgetTarget>("frmMasterBudgetTarget");
     Add<frmMasterBillSundry>("frmMasterBillSundry");
     Add<frmMasterTransType>("frmMasterTransType");
+    modItemWindows::Register();
 }
 
 } // namespace modMasterWindows

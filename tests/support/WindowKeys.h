@@ -30,4 +30,22 @@ inline void Retype(SmartTextBox* field, const QString& keys)
     Type(field, keys);
 }
 
+// Keys typed one at a time to whichever control has the focus at that moment, so that an
+// editor or a window opened by one key takes the next.
+inline void TypeAtFocus(const QString& text)
+{
+    for (const QChar c : text) {
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    QApplication::processEvents();
+}
+
+inline void PressAtFocus(Qt::Key key)
+{
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+}
+
 } // namespace WindowKeys
