@@ -403,123 +403,12 @@ bool clsTransInvoiceMaster::Delete()
     return false;
 }
 
-namespace {
-
-// The open company's financial year, or nothing without an open company.
-std::optional<std::pair<QDate, QDate>> FinancialYear()
+QString clsTransInvoiceMaster::ObjectName() const
 {
-    const clsCompany* company = OpenCompany();
-    if (!company)
-        return std::nullopt;
-    return std::pair{company->FinYearFrom(), company->FinYearTo()};
-}
-
-bool NumbersBySeries()
-{
-    const clsCompany* company = OpenCompany();
-    return company && company->ConfigAccount() && company->ConfigAccount()->VchNoBySeries();
-}
-
-} // namespace
-
-bool clsTransInvoiceMaster::MoveTo(const char* procedure, const QString& condition, const QVariantList& params,
-                                   const QString& order, bool last, bool skipLoaded)
-{
-    try {
-        dbConnection* db = Connection();
-        const auto year = FinancialYear();
-        if (!db || !year)
-            return false;
-        QVariantList bound{qint64(m_vchType)};
-        bound << params << year->first << year->second;
-        const auto rs = db->query(QStringLiteral("SELECT VchCode FROM Trans1 WHERE VchType = ?%1 AND VchDate >= ? "
-                                                 "AND VchDate <= ? ORDER BY %2")
-                                      .arg(condition, order),
-                                  bound);
-        if (rs->isEOF())
-            return false;
-        if (last)
-            rs->MoveLast();
-        const long found = long(rs->Value(0).toLongLong());
-        if (skipLoaded && found == m_code)
-            return false;
-        m_code = found;
-        return Load1();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QLatin1String(procedure));
-    }
-    return false;
-}
-
-bool clsTransInvoiceMaster::GetFirst()
-{
-    return MoveTo("impNavigation_GetFirst", {}, {}, QStringLiteral("VchDate, AutoVchNo, VchCode"), false, true);
-}
-
-bool clsTransInvoiceMaster::GetLast()
-{
-    return MoveTo("impNavigation_GetLast", {}, {}, QStringLiteral("VchDate, AutoVchNo, VchCode"), true, true);
-}
-
-bool clsTransInvoiceMaster::GetNext()
-{
-    const qint64 number = AutoVchNo(m_vchNumber);
-    return MoveTo("impNavigation_GetNext", QStringLiteral(" AND VchDate = ? AND AutoVchNo > ?"), {m_vchDate, number},
-                  QStringLiteral("AutoVchNo, VchCode"), false, false)
-           || MoveTo("impNavigation_GetNext", QStringLiteral(" AND VchDate > ?"), {m_vchDate},
-                     QStringLiteral("VchDate, AutoVchNo, VchCode"), false, false);
-}
-
-bool clsTransInvoiceMaster::GetPrevious()
-{
-    const qint64 number = AutoVchNo(m_vchNumber);
-    return MoveTo("impNavigation_GetPrevious", QStringLiteral(" AND VchDate = ? AND AutoVchNo < ?"), {m_vchDate, number},
-                  QStringLiteral("AutoVchNo, VchCode"), true, false)
-           || MoveTo("impNavigation_GetPrevious", QStringLiteral(" AND VchDate < ?"), {m_vchDate},
-                     QStringLiteral("VchDate, AutoVchNo, VchCode"), true, false);
-}
-
-long clsTransInvoiceMaster::NextVoucherNumber(long VchType, long lngSeriesCode) const
-{
-    dbConnection* db = Connection();
-    const auto year = FinancialYear();
-    if (!db || !year)
-        return 1;
-    QVariantList params{qint64(VchType), year->first, year->second};
-    QString condition = QStringLiteral("VchType = ? AND VchDate >= ? AND VchDate <= ?");
-    if (NumbersBySeries() && lngSeriesCode != 0) {
-        condition += QStringLiteral(" AND VchSeriesCode = ?");
-        params << qint64(lngSeriesCode);
-    }
-    return long(db->scalar(QStringLiteral("SELECT MAX(AutoVchNo) FROM Trans1 WHERE %1").arg(condition), params).toLongLong())
-           + 1;
-}
-
-long clsTransInvoiceMaster::ValidVoucherNumber(long VchType, long lngSeriesCode, const QString& strVoucherNumber) const
-{
-    dbConnection* db = Connection();
-    const auto year = FinancialYear();
-    if (!db || !year)
-        return 0;
-    // The number is the user's text: it is bound, never part of the statement.
-    QVariantList params{strVoucherNumber, qint64(VchType), year->first, year->second};
-    QString condition = QStringLiteral("VchNo = ? AND VchType = ? AND VchDate >= ? AND VchDate <= ?");
-    if (NumbersBySeries() && lngSeriesCode != 0) {
-        condition += QStringLiteral(" AND VchSeriesCode = ?");
-        params << qint64(lngSeriesCode);
-    }
-    return long(
-        db->scalar(QStringLiteral("SELECT VchCode FROM Trans1 WHERE %1 ORDER BY VchCode").arg(condition), params)
-            .toLongLong());
+    return kObject;
 }
 
 QString clsTransInvoiceMaster::DuplicateVoucherNumber(long eVchType) const
 {
-    dbConnection* db = Connection();
-    const QString policy =
-        db ? db->scalar(QStringLiteral("SELECT S53 FROM PrintConfig WHERE MasterType = ? AND MasterCode = 11"),
-                        {qint64(eVchType)})
-                 .toString()
-           : QString();
-    return policy.isEmpty() ? QStringLiteral("Ask for") : policy;
+    return DuplicatePolicy(eVchType, 11);
 }
