@@ -1,5 +1,6 @@
 #include "BenchBooks.h"
 #include "SmartComboList.h"
+#include "clsConstants.h"
 #include "frmTransVoucherAdd.h"
 #include "ui/VSFlexGrid.h"
 

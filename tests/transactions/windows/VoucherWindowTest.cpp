@@ -3,6 +3,8 @@
 #include "support/ModalDriver.h"
 
 #include "SmartComboList.h"
+#include "SmartStatusBar.h"
+#include "clsConfigFeatureInventory.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureVoucherEntry.h"
@@ -186,6 +188,46 @@ TEST_F(VoucherWindowTest, WithoutATypeTheLastSavedTypeOpensElsePayment)
         EXPECT_EQ(w.windowTitle(), "Journal Voucher - Add");
         EXPECT_EQ(w.FormType(), 16);
     });
+}
+
+TEST_F(VoucherWindowTest, DateIsTheLastEntryWhenAskedAndTheDateCanBePassedOver)
+{
+    company->ConfigVoucherEntry()->setDefaultDateVoucher(1);
+    company->ConfigVoucherEntry()->setSkipDate(true);
+    // No receipt yet: the working date.
+    inspect({{"FormType", 14}}, [](W& w) {
+        EXPECT_EQ(text(w, "txtSmartText_1"), "20-05-2007");
+        EXPECT_EQ(w.focusWidget(), w.findChild<QWidget*>("txtSmartText_2"));
+    });
+    VoucherWindow stored;
+    ASSERT_TRUE(stored.save(1, 14, kMay15, "1", {{acc::Cash, -5}, {acc::A, 5}}));
+    inspect({{"FormType", 14}}, [](W& w) { EXPECT_EQ(text(w, "txtSmartText_1"), "15-05-2007"); });
+    company->ConfigVoucherEntry()->setSkipDate(false);
+    inspect({{"FormType", 14}}, [](W& w) { EXPECT_EQ(w.focusWidget(), w.findChild<QWidget*>("txtSmartText_1")); });
+}
+
+TEST_F(VoucherWindowTest, StatusBarNamesTheTypeKeysOfTheCompanysFeatures)
+{
+    const struct
+    {
+        bool notes;
+        bool returns;
+        bool salesPurchase;
+        const char* keys;
+    } cases[] = {
+        {true, true, true, "F4=>Cont  F5=>Pymt F6=>Rcpt  F7=>Jrnl/ CrNt/ DrNt  F8=>Sale/ SlRt  F9=>Purc/ PrRt"},
+        {true, false, true, "F4=>Cont  F5=>Pymt F6=>Rcpt  F7=>Jrnl/ CrNt/ DrNt  F8=>Sale  F9=>Purc"},
+        {false, true, false, "F4=>Cont  F5=>Pymt F6=>Rcpt  F7=>Jrnl"},
+        {false, false, true, "F4=>Contra  F5=>Payment F6=>Receipt  F7=>Journal  F8=>Sales  F9=>Purchase"},
+        {false, false, false, "F4=>Contra  F5=>Payment F6=>Receipt  F7=>Journal"},
+    };
+    for (const auto& c : cases) {
+        company->ConfigAccount()->setDebitCreditNotes(c.notes);
+        company->ConfigInventory()->setEnableReturnGoods(c.returns);
+        company->ConfigAccount()->setMaintainSalesPurchVoucher(c.salesPurchase);
+        auto w = shown(19);
+        EXPECT_EQ(w->findChild<SmartStatusBar*>("SmartStatusBar1")->Message(), c.keys);
+    }
 }
 
 TEST_F(VoucherWindowTest, SeriesOfTheTypeAreOfferedAndNumberedApart)
