@@ -598,11 +598,8 @@ void frmTransVoucherAdd::FilterAccountList(bool bShowEditor)
     const bool cashInJournal =
         company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->AllowCashInJournal();
     const clsVoucherAccountRules rules(m_formType, m_grid->TextMatrix(row, ColSide), row, cashInJournal);
-    if (rules.RuleMode() != clsVoucherAccountRules::Mode::Unchanged) {
-        const int rows = m_accountList->Rows();
-        for (int r = 0; r < rows; ++r)
-            m_accountList->setRowHidden(r, !rules.Offers(m_accountList->TextMatrix(r, 3)));
-    }
+    if (rules.RuleMode() != clsVoucherAccountRules::Mode::Unchanged)
+        m_accountList->setRowsHidden([&](int r) { return !rules.Offers(m_accountList->TextMatrix(r, 3)); });
     if (!bShowEditor)
         return;
     m_grid->ShowCell(row, col);
