@@ -4,6 +4,8 @@
 #include "clsTransInvoiceSundry.h"
 #include "clsMaster.h"
 #include "db/dbGroupTransaction.h"
+#include "clsTransVoucherDetail.h"
+#include "clsTransVoucherMaster.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
@@ -258,5 +260,98 @@ void DeleteVoucherList(benchmark::State& state)
     }
 }
 BENCHMARK(DeleteVoucherList)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The accounting voucher window's part: a journal of 10 lines fed through the events.
+constexpr int kVoucherLines = 10;
+
+struct Journal
+{
+    clsTransVoucherMaster header;
+    clsTransVoucherDetail detail;
+    int fed = 0;
+    int loaded = 0;
+
+    Journal()
+    {
+        header.setVchType(16);
+        header.setVchDate(QDate(2007, 9, 1));
+        header.setVchNumber("J-1");
+        header.Events().Saved = [this] {
+            detail.setCode(header.Code());
+            detail.setVchType(16);
+            detail.setVchDate(header.VchDate());
+            detail.setVchNumber(header.VchNumber());
+            detail.setDetailRecCount(kVoucherLines);
+            fed = 0;
+            detail.Save();
+        };
+        detail.Events().ControlToClass = [this](bool& last) {
+            ++fed;
+            detail.setSerialNumber(fed);
+            detail.setAccountCode(kFirstAccount + fed * 101);
+            detail.setAmount(fed % 2 ? -100.0 * fed : 100.0 * (fed - 1));
+            detail.setLedgerAccCode(kFirstAccount + 202);
+            last = fed == kVoucherLines;
+        };
+        header.Events().Loaded = [this] {
+            detail.setCode(header.Code());
+            detail.Load1();
+        };
+        detail.Events().ClassToControl = [this] { ++loaded; };
+    }
+};
+
+void SaveAccountingVoucher(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    Journal journal;
+    for (auto _ : state) {
+        journal.header.setOperationMode(1);
+        if (!journal.header.Save())
+            return state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(SaveAccountingVoucher)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void LoadAccountingVoucher(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    Journal journal;
+    journal.header.setOperationMode(1);
+    if (!journal.header.Save())
+        return state.SkipWithError("save failed");
+    Journal reader;
+    for (auto _ : state) {
+        reader.header.setCode(journal.header.Code());
+        reader.header.Load1();
+    }
+    if (reader.loaded != kVoucherLines * int(state.iterations()))
+        state.SkipWithError("lines not loaded");
+}
+BENCHMARK(LoadAccountingVoucher)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// Next and previous among 1,000 journals of one day and the next.
+void NextPreviousAccountingVoucher(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    Journal journal;
+    for (int i = 0; i < 1000; ++i) {
+        journal.header.setVchNumber(QString("J-%1").arg(i + 1));
+        journal.header.setVchDate(QDate(2007, 9, 1 + i % 2));
+        journal.header.setOperationMode(1);
+        if (!journal.header.Save())
+            return state.SkipWithError("save failed");
+    }
+    Journal reader;
+    reader.header.setVchType(16);
+    reader.header.GetFirst();
+    for (auto _ : state) {
+        reader.header.GetNext();
+        reader.header.GetPrevious();
+    }
+}
+BENCHMARK(NextPreviousAccountingVoucher)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -146,6 +146,22 @@ void SmartComboList::setRowHidden(int row, bool hidden)
     Relayout();
 }
 
+void SmartComboList::setRowsHidden(const std::function<bool(int row)>& hidden)
+{
+    bool changed = false;
+    for (int row = 0; row < Rows(); ++row) {
+        const bool hide = hidden(row);
+        if (m_hidden[row] != hide) {
+            m_hidden[row] = hide;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    m_visibleDirty = true;
+    Relayout();
+}
+
 int SmartComboList::ColWidth(int col) const
 {
     return col >= 0 && col < static_cast<int>(m_colWidths.size()) ? m_colWidths[col] : 0;

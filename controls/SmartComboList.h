@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // The drop-down list of a pick-list field: rows of texts (column 0 is what the field shows,
@@ -38,6 +39,9 @@ public:
     void setTextMatrix(int row, int col, const QString& text);
     bool RowHidden(int row) const override;
     void setRowHidden(int row, bool hidden);
+    // Hides exactly the rows for which hidden(row) is true, laying the list out once (a filter
+    // over many thousand rows).
+    void setRowsHidden(const std::function<bool(int row)>& hidden);
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
     // The number of rows in a page, kept as decimal text.

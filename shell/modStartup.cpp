@@ -11,6 +11,7 @@
 #include "frmHelp.h"
 #include "frmHouseKeyShortcut.h"
 #include "frmTransBillByBill.h"
+#include "frmTransVoucherAdd.h"
 #include "frmUserMaster.h"
 #include "frmUtilityMargeMaster.h"
 #include "frmUtilitySaveFile.h"
@@ -128,6 +129,7 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmCompanyRestore"), [](QWidget* owner) { return new frmCompanyRestore(owner); });
     modMasterWindows::Register();
     frmTransBillByBill::Register();
+    frmTransVoucherAdd::Register();
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
     modPrintingWindows::Register();

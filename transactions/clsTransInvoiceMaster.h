@@ -1,6 +1,5 @@
 #pragma once
-#include "clsVoucherRecord.h"
-#include "impNavigation.h"
+#include "clsVoucherHeader.h"
 #include "modRecordEvents.h"
 #include "modVoucherPosting.h"
 #include "PickListLayout.h"
@@ -42,7 +41,7 @@ struct InvoiceMasterEvents : RecordEvents
 //
 // Vouchers dated before the company's data-freeze date cannot be added, modified (from or
 // to such a date) or deleted; the date of a stored voucher is read from the database.
-class clsTransInvoiceMaster : public clsVoucherRecord, public impNavigation
+class clsTransInvoiceMaster : public clsVoucherHeader
 {
 public:
     long PayMode() const { return m_payMode; }
@@ -124,23 +123,6 @@ public:
     bool Delete() override;
     bool Save() override;
 
-    // Moves to the first, last, next or previous voucher of the same type in the open
-    // financial year, ordered by date, number value and code, and loads it (ClassToControl,
-    // Loaded). Next and Previous step from the loaded voucher's date and number value, so
-    // vouchers of one date with equal number values are passed together. Nothing found:
-    // nothing changes. True when a voucher was loaded.
-    bool GetFirst() override;
-    bool GetLast() override;
-    bool GetNext() override;
-    bool GetPrevious() override;
-
-    // The number proposed for a new voucher of the type: the largest number value of its
-    // vouchers in the financial year plus 1 (of the series alone when numbers run by series
-    // and a series is given). Not reserved; 1 without an open company.
-    long NextVoucherNumber(long VchType, long lngSeriesCode) const;
-    // The code of a voucher of the type in the financial year (and of the series, when numbers
-    // run by series and a series is given) that already carries this number; 0 when none.
-    long ValidVoucherNumber(long VchType, long lngSeriesCode, const QString& strVoucherNumber) const;
     // How the type treats a number already taken: "Allow", "Not Allow" or "Ask for" (also
     // when its invoice print settings say nothing).
     QString DuplicateVoucherNumber(long eVchType) const;
@@ -168,8 +150,8 @@ public:
     // The credit limit of an account (its D2); 0 when none.
     double GetAccountCreditLimit(long lngAccountCode) const;
 
-    // The number value of a voucher number (Trans1.AutoVchNo).
-    static qint32 AutoVchNo(const QString& number) { return modVoucherPosting::AutoVchNo(number); }
+protected:
+    QString ObjectName() const override;
 
 private:
     // The Trans1 row, the remembered entries, the ledger rows and the Excise row.
@@ -177,10 +159,6 @@ private:
     void SaveData1(dbConnection& db, int row, long account, double amount, long contra);
     void SaveExiseDetail(dbConnection& db);
     void ResetLoaded();
-    // Loads the first (or last) voucher the condition on the type and the financial year
-    // finds in the order given; unless it is the loaded one when skipLoaded.
-    bool MoveTo(const char* procedure, const QString& condition, const QVariantList& params, const QString& order,
-                bool last, bool skipLoaded);
 
     InvoiceMasterEvents m_events;
     long m_payMode = 0;

@@ -212,6 +212,8 @@ bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save)
     QString refusal;
     try {
         dbGroupTransaction group(*db);
+        if (save.begin)
+            save.begin(*db);
         long lastRow = 0;
         int rows = 0;
         const bool saved = events.SaveRows(

@@ -93,6 +93,8 @@ struct VoucherRowSave
     std::function<long()> serialNumber;
     std::function<bool()> filled;
     std::function<void(dbConnection&)> writeRow;
+    // Once the transaction is open, before the first row (the old rows of the voucher out).
+    std::function<void(dbConnection&)> begin;
     // After the last row, before the commit.
     std::function<void(dbConnection&)> finish;
 };

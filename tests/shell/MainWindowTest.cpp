@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
 
     // A window that does not exist yet is said to be missing; the company stays open.
     answers.answer({0});
-    key(1, Qt::Key_V);
+    key(1, Qt::Key_F);
     EXPECT_TRUE(shown(answers).last().contains(QStringLiteral("not available yet")));
     EXPECT_EQ(main->windowTitle(), Caption2026);
 

@@ -1,0 +1,51 @@
+#pragma once
+#include "clsVoucherRecord.h"
+#include "impNavigation.h"
+
+#include <QString>
+#include <QVariantList>
+
+// What the header records of every voucher kind (invoices and accounting vouchers) share:
+// stepping through the vouchers of the type in the open financial year, the number proposed
+// for a new voucher, the look-up of a number already taken and the type's duplicate-number
+// choice. The kind supplies its load (Load1, which raises its events) and names itself in
+// error reports.
+//
+// Navigation orders by the stored keys: VchDate, then AutoVchNo, then VchCode. Next and
+// Previous step from the loaded voucher's date and number value, so vouchers of one date with
+// equal number values are passed together; at either end nothing is loaded.
+class clsVoucherHeader : public clsVoucherRecord, public impNavigation
+{
+public:
+    bool GetFirst() override;
+    bool GetLast() override;
+    bool GetNext() override;
+    bool GetPrevious() override;
+
+    // The number proposed for a new voucher of the type: the largest number value of its
+    // vouchers in the financial year plus 1 (of the series alone when numbers run by series
+    // and a series is given). Not reserved; 1 without an open company.
+    long NextVoucherNumber(long VchType, long lngSeriesCode) const;
+    // The code of a voucher of the type in the financial year (and of the series, when numbers
+    // run by series and a series is given) that already carries this number; 0 when none.
+    long ValidVoucherNumber(long VchType, long lngSeriesCode, const QString& strVoucherNumber) const;
+
+    // The number value of a voucher number (Trans1.AutoVchNo).
+    static qint32 AutoVchNo(const QString& number) { return modVoucherPosting::AutoVchNo(number); }
+
+protected:
+    // The record's name in error reports ("clsTransInvoiceMaster").
+    virtual QString ObjectName() const = 0;
+    // How a type treats a number already taken, from its print configuration row
+    // (configCode 1 the voucher document, 11 the invoice document): "Allow", "Not Allow" or
+    // "Ask for" (also when the row says nothing).
+    static QString DuplicatePolicy(long eVchType, int configCode);
+    // Whether the open company numbers its vouchers by series.
+    static bool NumbersBySeries();
+
+private:
+    // Loads the first (or last) voucher the condition on the type and the financial year
+    // finds in the order given; unless it is the loaded one when skipLoaded.
+    bool MoveTo(const char* procedure, const QString& condition, const QVariantList& params, const QString& order,
+                bool last, bool skipLoaded);
+};

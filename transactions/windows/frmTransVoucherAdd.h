@@ -1,0 +1,168 @@
+#pragma once
+#include "clsTransRefDetail.h"
+#include "clsTransVoucherDetail.h"
+#include "clsTransVoucherMaster.h"
+#include "frmRecordWindow.h"
+
+#include <QString>
+#include <memory>
+
+class QLabel;
+class SmartComboList;
+class SmartTextBox;
+class VSFlexGrid;
+class clsConfigFeatureInvoice;
+class frmTransBillByBill;
+
+// The entry window of the accounting vouchers: Receipt (14), Contra (15), Journal (16), Debit
+// Note (17), Credit Note (18), Payment (19) and the sales, purchase and return vouchers 27
+// to 30, one class for all. The opener sets FormType (0: the type saved last, Payment when
+// none), and for a stored voucher InvoiceCode (with SecondCopy for a duplicate copy to be
+// saved as a new voucher); the window sets itself up when it is first shown.
+//
+// A voucher is its header (series, date, number, cheque/DD/document reference date and
+// number, two narration lines) and up to 150 lines in the grid vsfVoucherDetail, each a side
+// ("D" or "C"), an account, a debit or a credit amount and a short narration, with hidden
+// columns for what the window keeps of the line. The first line whose side is empty ends
+// the voucher. The window keeps the totals, proposes the sides, and offers on each line only
+// the accounts its type allows on that side.
+//
+// A stored voucher that is gone is reported and the window does not open.
+class frmTransVoucherAdd : public frmRecordWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(int FormType READ FormType WRITE setFormType)
+    Q_PROPERTY(int InvoiceCode READ InvoiceCode WRITE setInvoiceCode)
+    Q_PROPERTY(bool SubForm READ SubForm WRITE setSubForm)
+    Q_PROPERTY(bool SecondCopy READ SecondCopy WRITE setSecondCopy)
+public:
+    // The lines grid: 150 lines below the heading row, 13 columns.
+    static constexpr int GridRows = 151;
+    enum Column {
+        ColSerial = 0,
+        ColSide = 1,
+        ColAccount = 2,
+        ColDebit = 3,
+        ColCredit = 4,
+        ColNarration = 5,
+        ColBalance = 6,
+        ColLoadedDebit = 7,
+        ColLoadedCredit = 8,
+        ColAccountCode = 9,
+        ColCodeString = 10,
+        ColBillByBill = 11,
+        ColClearDate = 12,
+        GridCols = 13
+    };
+    // The header fields (txtSmartText) and labels (lblLabel) by index.
+    enum Field { VchDate = 1, VchNumber = 2, Narration1 = 3, Narration2 = 4, RefDate = 8, RefNumber = 9 };
+    enum LabelIndex { Heading = 3, DebitTotal = 4, CreditTotal = 5, BalanceLabel = 7, RefWeekDay = 10, WeekDay = 14 };
+
+    explicit frmTransVoucherAdd(QWidget* parent = nullptr);
+    ~frmTransVoucherAdd() override;
+
+    // Registers the window by name with the window opener.
+    static void Register();
+
+    int FormType() const { return m_formType; }
+    void setFormType(int value) { m_formType = value; }
+    int InvoiceCode() const { return m_invoiceCode; }
+    void setInvoiceCode(int value) { m_invoiceCode = value; }
+    bool SubForm() const { return m_subForm; }
+    void setSubForm(bool value) { m_subForm = value; }
+    bool SecondCopy() const { return m_secondCopy; }
+    void setSecondCopy(bool value) { m_secondCopy = value; }
+
+    clsRecord* Record() override { return nullptr; }
+    clsTransVoucherMaster& objTransVoucherMaster() { return m_master; }
+    clsTransVoucherDetail& objTransVoucherDetail() { return m_detail; }
+    clsTransRefDetail& objBillByBillDetail() { return m_refs; }
+
+    VSFlexGrid* VoucherGrid() const { return m_grid; }
+    SmartComboList* AccountList() const { return m_accountList; }
+    SmartTextBox* AccountEditor() const { return m_accountEditor; }
+    SmartTextBox* AmountEditor() const { return m_amountEditor; }
+    VSFlexGrid* LastVouchers() const { return m_display; }
+    double DebitTotalAmount() const { return m_debitTotal; }
+    double CreditTotalAmount() const { return m_creditTotal; }
+    const QString& VoucherName() const { return m_vchTypeName; }
+    int EditRow() const { return m_editRow; }
+    int EditCol() const { return m_editCol; }
+
+    // ---- set-up and switching by type -----------------------------------------------------
+    // Switches the open window to another voucher type, keeping its lines (the first line
+    // takes the new type's first side with its amount).
+    void ReSetVoucher(int voucherType);
+    // Empties the window for the next voucher of the same type, series and date.
+    void ClearVoucher();
+    // 1 add, 2 modify, for the header and the lines alike.
+    void SetOperationMode(int mode);
+
+    // ---- totals and sides -------------------------------------------------------------------
+    // Sums the debit and credit columns of the lines and shows them below the grid.
+    void CalculateTotal();
+    // What the lines above the edited one lack for balance, without sign; the caller is
+    // "Combo" (the account editor) or "Text" (the amount editor).
+    double GetBalanceAmount(const QString& strCaller, int lngRow);
+    // The type's first side for the current line when its side is empty.
+    void SetDefaultDrCr();
+    // The side of the line below the edited one, when empty, from the totals shown.
+    void SetNextDrCr();
+
+    // ---- the account pick list --------------------------------------------------------------
+    // Reads every account, by name and by alias, into the account list (all shown).
+    void LoadAccountList();
+    // Shows only the accounts the type allows for the current line's side and row; with
+    // bShowEditor, opens the account editor over the current cell.
+    void FilterAccountList(bool bShowEditor);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildWindow();
+    void SetUpGrid();
+    // Settles the type, the series, the records, the captions and the colour, and proposes
+    // the number and date of a new voucher or loads the stored one. False when the stored
+    // voucher is gone.
+    bool CheckFormType();
+    void LoadSeriesList();
+    long SelectedSeriesCode() const;
+    void SetCaptions(int state);
+    void ApplyBackColor(bool designWhenNone);
+    void ProposeNumber();
+    void ShowWeekDays();
+    void ShowStatusKeys();
+    // The record events that fill the window from a stored voucher.
+    void JoinRecords();
+    void HeaderToControls();
+    void LineToGrid();
+    double AccountBalance(long accountCode) const;
+    double Amount(int row, int col) const;
+
+    clsTransVoucherMaster m_master;
+    clsTransVoucherDetail m_detail;
+    clsTransRefDetail m_refs;
+    std::unique_ptr<clsConfigFeatureInvoice> m_configInvoice;
+    // The bill-by-bill allocation window, a child of this one once the save first needs it.
+    frmTransBillByBill* m_billByBill = nullptr;
+
+    VSFlexGrid* m_grid = nullptr;
+    VSFlexGrid* m_display = nullptr;
+    VSFlexGrid* m_cut = nullptr;
+    SmartTextBox* m_accountEditor = nullptr;
+    SmartComboList* m_accountList = nullptr;
+    SmartTextBox* m_amountEditor = nullptr;
+    QLabel* m_keyHelp = nullptr;
+
+    int m_formType = 0;
+    int m_invoiceCode = 0;
+    bool m_subForm = false;
+    bool m_secondCopy = false;
+    bool m_opened = false;
+    QString m_vchTypeName;
+    double m_debitTotal = 0;
+    double m_creditTotal = 0;
+    int m_editRow = 0;
+    int m_editCol = 0;
+};
