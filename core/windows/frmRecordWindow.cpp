@@ -754,7 +754,8 @@ bool frmRecordWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key->key() == Qt::Key_F12) {
-            MainCommand();
+            if (!m_save || m_save->isEnabled())
+                MainCommand();
             return true;
         }
         // Enter on an option goes on to the next field, as on a text field.

@@ -258,6 +258,8 @@ protected:
     const QString& RecordName() const { return m_recordName; }
     QGridLayout* Grid() const { return m_grid; }
     QPushButton* DeleteButton() const { return m_delete; }
+    // The main button (cmdSmartButton 0); F12 does nothing while it is disabled.
+    QPushButton* MainButton() const { return m_save; }
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

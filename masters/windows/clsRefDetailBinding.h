@@ -32,6 +32,9 @@ public:
     // ClassType, VchCode, VchType, VchDate, VchNumber and MasterCode1. True when rows were
     // written; with no row, the stored rows are removed and the result is False.
     bool Save();
+    // Whether the grid holds a row to save (a line and a method), so that a holder tells a
+    // save of no rows from a failed one.
+    bool HasRows() const { return NextReference(1) != 0; }
 
 private:
     void ClassToControl();

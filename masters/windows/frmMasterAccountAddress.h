@@ -34,6 +34,8 @@ public:
     void setCode(int value) { m_code = value; }
 
     clsRecord* Record() override { return &objMasterAddress; }
+    // The address record bound to the boxes: its load fills them, its save takes them.
+    clsMasterAddress& Address() { return objMasterAddress; }
     bool MainCommand() override;
 
     enum Box { Address1 = 0, Place = 3, Telephone = 4, Fax = 5, Email = 6, Contact = 7, LST = 8, CST = 9, TIN = 10,

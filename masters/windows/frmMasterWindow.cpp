@@ -226,12 +226,15 @@ void frmMasterWindow::OpenOfferedMaster(int index)
 
 void frmMasterWindow::ProposeLastEntry(int index, const QString& entryOn, int masterType)
 {
+    ProposeMaster(index, DataManager().GetEntryConfig(QStringLiteral("LastEntry"), entryOn).trimmed().toInt(),
+                  masterType);
+}
+
+void frmMasterWindow::ProposeMaster(int index, qint32 code, int masterType)
+{
     SmartTextBox* field = Combo(index);
     SmartComboList* list = List(index);
-    if (!field || !list)
-        return;
-    const qint32 code = DataManager().GetEntryConfig(QStringLiteral("LastEntry"), entryOn).trimmed().toInt();
-    if (code == 0)
+    if (!field || !list || code == 0)
         return;
     const QString name = MasterObject().GetMasterName(masterType, code);
     if (!name.isEmpty())
@@ -427,8 +430,11 @@ bool frmMasterWindow::ValidateFields()
     }
     if (m_nameField && !NameAcceptable(m_kind.saveEmptyNameIcon))
         return false;
-    if (m_aliasField && !AliasAcceptable(true))
+    if (m_aliasField && !AliasAcceptable(true)) {
+        if (m_kind.kindChecksAfterAlias)
+            ValidateKind();
         return false;
+    }
     return ValidateKind();
 }
 

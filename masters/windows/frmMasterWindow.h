@@ -104,6 +104,9 @@ public:
         // (which leaving the field shows).
         QString saveEmptyNameMessage;
         int saveEmptyNameIcon = clsInformation::IconWarning;
+        // The kind's own checks (ValidateKind) still run after the alias was refused at the
+        // save, so that one save tells both (the save stays refused).
+        bool kindChecksAfterAlias = false;
     };
 
     ~frmMasterWindow() override;
@@ -165,6 +168,9 @@ protected:
     // Selects in a master list the master whose code the entry memory ("LastEntry", entryOn)
     // keeps; nothing when it keeps none or a code no master of the type has.
     void ProposeLastEntry(int index, const QString& entryOn, int masterType);
+    // Selects in a master list the master of that code; nothing for 0 or a code no master of
+    // the type has (no row is then chosen).
+    void ProposeMaster(int index, qint32 code, int masterType);
     // A further field the next master must not inherit (the name, alias and print name
     // fields are cleared anyway).
     void ClearForNext(SmartTextBox* field);

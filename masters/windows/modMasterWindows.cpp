@@ -1,6 +1,7 @@
 #include "modMasterWindows.h"
 
 #include "clsWindowOpener.h"
+#include "frmMasterAccountAdd.h"
 #include "frmMasterAccountAddress.h"
 #include "frmMasterBillSundry.h"
 #include "frmMasterBudgetTarget.h"
@@ -38,6 +39,7 @@ void Register()
     Add<frmMasterSeriesAdd>("frmMasterSeriesAdd");
     Add<frmMasterStdNarrationList>("frmMasterStdNarrationList");
     Add<frmMasterGroupAdd>("frmMasterGroupAdd");
+    Add<frmMasterAccountAdd>("frmMasterAccountAdd");
     Add<frmMasterAccountAddress>("frmMasterAccountAddress");
     Add<frmMasterBudgetTarget>("frmMasterBudgetTarget");
     Add<frmMasterBillSundry>("frmMasterBillSundry");

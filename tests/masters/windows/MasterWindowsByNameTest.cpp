@@ -22,7 +22,7 @@ using MasterWindowsByNameTest = MasterWindowsTest;
 TEST_F(MasterWindowsByNameTest, EveryWindowIsRegisteredUnderItsName)
 {
     for (const char* name : {"frmMasterUnitAdd", "frmMasterUnitConvAdd", "frmMasterSTFormAdd",
-                             "frmMasterMaterialCenterAdd"})
+                             "frmMasterMaterialCenterAdd", "frmMasterAccountAdd"})
         EXPECT_TRUE(clsWindowOpener::IsRegistered(QString::fromLatin1(name))) << name;
 }
 
