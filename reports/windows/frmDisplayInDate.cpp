@@ -34,6 +34,7 @@ using namespace modReportKeys;
 
 const QString Module = QStringLiteral("frmDisplayInDate");
 const QString All = QStringLiteral("-ALL-");
+const char* const QueryWindow = "frmDisplayQuery";
 
 constexpr int DesignWidth = 4000;
 constexpr int DesignHeight = 3100;
@@ -686,6 +687,33 @@ bool frmDisplayInDate::RowsReady()
     return true;
 }
 
+void frmDisplayInDate::DisplayQuery(long FormType)
+{
+    if (m_showing)
+        return;
+    try {
+        clsWindowOpener::PropertyList properties;
+        properties.emplace_back(QStringLiteral("FormType"), qint64(FormType));
+        properties.emplace_back(QStringLiteral("StartingDate"), RowValue(0));
+        properties.emplace_back(QStringLiteral("EndingDate"), RowValue(1));
+        // The query window applies a criterion only when it is not negative.
+        for (const char* criterion : {"TaxPercent", "DiscountFrom", "DiscountTo", "AddDiscFrom", "AddDiscTo",
+                                      "DiscAmtFrom", "DiscAmtTo", "AddDiscAmtFrom", "AddDiscAmtTo"})
+            properties.emplace_back(QString::fromLatin1(criterion), -1.0);
+        m_showing = true;
+        const QPointer<frmDisplayInDate> alive = this;
+        clsWindowOpener::Open(QLatin1String(QueryWindow), properties, this,
+                              m_heading.isEmpty() ? QString() : m_heading);
+        if (!alive)
+            return;
+        m_showing = false;
+        Activate();
+    } catch (...) {
+        m_showing = false;
+        DataManager().Error().ErrorHandler(Module, QStringLiteral("DisplayQuery"));
+    }
+}
+
 void frmDisplayInDate::cmdSmartButton_Click()
 {
     if (m_showing)
@@ -703,6 +731,10 @@ void frmDisplayInDate::cmdSmartButton_Click()
             return;
         }
         const Report& report = (key->flags & AllOrGroup) && PickName(3) != All ? key->group : key->report;
+        if (QLatin1String(report.window) == QLatin1String(QueryWindow)) {
+            DisplayQuery(report.formType.toInt());
+            return;
+        }
         clsWindowOpener::PropertyList properties;
         if ((key->flags & OptionsRule) && !RowValue(5).toBool())
             properties.emplace_back(QStringLiteral("Options"), QStringLiteral("Y"));

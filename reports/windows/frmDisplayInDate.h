@@ -49,6 +49,10 @@ public:
     // Lays the window out for its key: once, when it is first shown (or at this call).
     void Load();
 
+    // Shows the query result window for a voucher type over the two dates of the screen, with
+    // every amount criterion off (-1); used by the Show of the inventory query keys.
+    void DisplayQuery(long FormType);
+
     // A control's place in twips.
     QRect TwipsOf(const QWidget* control) const { return m_twips.value(control); }
     SmartStatusBar* SmartStatusBar1() const { return m_statusBar; }

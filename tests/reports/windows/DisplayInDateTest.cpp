@@ -482,3 +482,21 @@ TEST_F(DisplayInDateTest, AReportNotBuiltYetIsSaidSoAndTheScreenStays)
 }
 
 } // namespace
+
+TEST_F(DisplayInDateTest, TheQueryWindowTakesTheTypeTheTwoDatesAndEveryCriterionOff)
+{
+    RecordingWindows query({QStringLiteral("frmDisplayQuery")});
+    open(QStringLiteral("Payment"));
+    WindowKeys::Retype(text(0), QStringLiteral("01/04/2007"));
+    WindowKeys::Retype(text(1), QStringLiteral("20/03/2008"));
+    window->DisplayQuery(9);
+    ASSERT_EQ(query.opened.size(), 1u);
+    const QVariantMap& properties = query.opened[0].properties;
+    EXPECT_EQ(properties.value("FormType").toLongLong(), 9);
+    EXPECT_EQ(properties.value("StartingDate").toDate(), QDate(2007, 4, 1));
+    EXPECT_EQ(properties.value("EndingDate").toDate(), QDate(2008, 3, 20));
+    for (const char* criterion : {"TaxPercent", "DiscountFrom", "DiscountTo", "AddDiscFrom", "AddDiscTo",
+                                  "DiscAmtFrom", "DiscAmtTo", "AddDiscAmtFrom", "AddDiscAmtTo"})
+        EXPECT_EQ(properties.value(criterion).toDouble(), -1.0) << criterion;
+    EXPECT_TRUE(window->isVisible());
+}
