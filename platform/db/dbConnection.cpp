@@ -922,9 +922,9 @@ void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
                           kSource);
         if (read != SQLITE_OK)
             fail(read);
-#ifdef DV_HAS_JET_FUNCTIONS
+        // A reader runs the same statements as a writer: the same page cache and Jet functions.
+        executeNative(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
         JetFunctions::Register(m_db);
-#endif
     } catch (...) {
         close();
         throw;

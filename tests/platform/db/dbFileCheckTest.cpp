@@ -136,6 +136,8 @@ TEST_F(DbFileCheckTest, ReadingOnlyCreatesAndChangesNothing)
     auto db = dbConnection::create();
     db->openReadOnly(file(), key());
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Items").toInt(), 400);
+    // The reports' statements run on a reader too.
+    EXPECT_EQ(db->scalar("SELECT UCase('abc')").toString(), "ABC");
     const dvError write = failureOf([&] { db->execute("DELETE FROM Items"); });
     EXPECT_EQ(write.Number(), dvErr::ReadOnlyDatabase);
     EXPECT_TRUE(write.Description().startsWith("The company can be read but not changed"))
