@@ -41,13 +41,6 @@ QVariant DueDateValue(const QString& text)
     return date.isValid() ? QVariant(date) : QVariant();
 }
 
-// The stored date of a voucher, read afresh; invalid when it is not stored.
-QDate StoredVoucherDate(dbConnection& db, long code)
-{
-    return clsRecordColumn::StoredDate(db.scalar(QStringLiteral("SELECT VchDate FROM Trans1 WHERE VchCode = ?"),
-                                                 {qint64(code)}));
-}
-
 } // namespace
 
 void clsTransInvoiceMaster::ResetLoaded()
@@ -159,61 +152,21 @@ bool clsTransInvoiceMaster::Load1()
 
 bool clsTransInvoiceMaster::Save()
 {
-    bool Cancel = false;
-    m_events.raiseValidateControl(Cancel);
-    if (Cancel || (m_operationMode != 1 && m_operationMode != 2))
-        return false;
-    dbConnection* db = Connection();
-    if (!db)
-        return false;
-    const long code = m_code;
-    std::optional<QDate> refused;
-    try {
-        clsVoucherChain chain(*db);
-        try {
-            if (m_operationMode == 2) {
-                const QDate stored = StoredVoucherDate(*db, m_code);
-                // Deleted meanwhile: there is nothing to modify.
-                if (!stored.isValid())
-                    throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher is no longer stored"), kObject);
-                if (Frozen(stored))
-                    refused = stored;
-                else {
-                    RemoveVoucherRows(*db, m_code);
-                    db->execute(QStringLiteral("DELETE FROM Excise WHERE VchCode = ?"), {qint64(m_code)});
-                }
-            }
-            if (!refused) {
-                m_events.raiseControlToClass(Cancel);
-                if (Cancel) {
-                    chain.Rollback();
-                    return false;
-                }
-                if (Frozen(m_vchDate))
-                    refused = m_vchDate;
-            }
-            if (refused) {
-                chain.Rollback();
-                RefuseFrozen(*refused);
-                return false;
-            }
-            SaveData(*db);
-            m_events.raiseSaved();
-        } catch (...) {
-            chain.Rollback();
-            throw;
-        }
-        if (!chain.Finish()) {
-            m_code = code;
-            return false;
-        }
-        m_operationMode = 2;
-        return true;
-    } catch (...) {
-        m_code = code;
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Save"));
-    }
-    return false;
+    return SaveInChain({[this] {
+                            bool Cancel = false;
+                            m_events.raiseValidateControl(Cancel);
+                            return Cancel;
+                        },
+        [this](dbConnection& db) {
+            RemoveVoucherRows(db, m_code);
+            db.execute(QStringLiteral("DELETE FROM Excise WHERE VchCode = ?"), {qint64(m_code)});
+        },
+                        [this] {
+                            bool Cancel = false;
+                            m_events.raiseControlToClass(Cancel);
+                            return Cancel;
+                        },
+                        [this](dbConnection& db) { SaveData(db); }, [this] { m_events.raiseSaved(); }});
 }
 
 void clsTransInvoiceMaster::SaveData(dbConnection& db)

@@ -20,13 +20,6 @@ namespace {
 const QString kObject = QStringLiteral("clsTransVoucherDetail");
 const QString kDateText = QStringLiteral("dd/MM/yyyy");
 
-// The stored date of a voucher's header; invalid when the voucher is gone.
-QDate StoredVoucherDate(dbConnection& db, long code)
-{
-    return clsRecordColumn::StoredDate(db.scalar(QStringLiteral("SELECT VchDate FROM Trans1 WHERE VchCode = ?"),
-                                                 {qint64(code)}));
-}
-
 // Everything of one voucher: its ledger rows out of the balances, its rows, its header and
 // its bill-by-bill references.
 void RemoveVoucher(dbConnection& db, long code)

@@ -23,12 +23,6 @@ namespace {
 const QString kObject = QStringLiteral("clsTransVoucherMaster");
 const QString kDateText = QStringLiteral("dd/MM/yyyy");
 
-QDate StoredVoucherDate(dbConnection& db, long code)
-{
-    return clsRecordColumn::StoredDate(db.scalar(QStringLiteral("SELECT VchDate FROM Trans1 WHERE VchCode = ?"),
-                                                 {qint64(code)}));
-}
-
 // The open year's first and last day; invalid dates without an open company.
 std::pair<QDate, QDate> Year()
 {
@@ -84,59 +78,18 @@ bool clsTransVoucherMaster::Load1()
 
 bool clsTransVoucherMaster::Save()
 {
-    bool Cancel = false;
-    m_events.raiseValidateControl(Cancel);
-    if (Cancel || (m_operationMode != 1 && m_operationMode != 2))
-        return false;
-    dbConnection* db = Connection();
-    if (!db)
-        return false;
-    const long code = m_code;
-    std::optional<QDate> refused;
-    try {
-        clsVoucherChain chain(*db);
-        try {
-            if (m_operationMode == 2) {
-                const QDate stored = StoredVoucherDate(*db, m_code);
-                // Deleted meanwhile: there is nothing to modify.
-                if (!stored.isValid())
-                    throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher is no longer stored"), kObject);
-                if (Frozen(stored))
-                    refused = stored;
-            }
-            if (!refused) {
-                // A window that could not copy its fields refuses the save.
-                m_events.raiseControlToClass(Cancel);
-                if (Cancel) {
-                    chain.Rollback();
-                    return false;
-                }
-                if (Frozen(m_vchDate))
-                    refused = m_vchDate;
-            }
-            if (refused) {
-                chain.Rollback();
-                RefuseFrozen(*refused);
-                return false;
-            }
-            SaveData(*db);
-            m_events.raiseSaved();
-        } catch (...) {
-            chain.Rollback();
-            throw;
-        }
-        if (!chain.Finish()) {
-            m_code = code;
-            return false;
-        }
-        // The row exists now: a second save updates it.
-        m_operationMode = 2;
-        return true;
-    } catch (...) {
-        m_code = code;
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Save"));
-    }
-    return false;
+    return SaveInChain({[this] {
+                            bool Cancel = false;
+                            m_events.raiseValidateControl(Cancel);
+                            return Cancel;
+                        },
+        {},
+                        [this] {
+                            bool Cancel = false;
+                            m_events.raiseControlToClass(Cancel);
+                            return Cancel;
+                        },
+                        [this](dbConnection& db) { SaveData(db); }, [this] { m_events.raiseSaved(); }});
 }
 
 void clsTransVoucherMaster::SaveData(dbConnection& db)

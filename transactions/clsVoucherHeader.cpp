@@ -4,8 +4,10 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsVoucherChain.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "db/dvError.h"
 
 #include <optional>
 #include <utility>
@@ -143,4 +145,60 @@ QString clsVoucherHeader::DuplicatePolicy(long eVchType, int configCode)
                  .toString()
            : QString();
     return policy.isEmpty() ? QStringLiteral("Ask for") : policy;
+}
+
+bool clsVoucherHeader::SaveInChain(const SaveSteps& steps)
+{
+    if (steps.refusedByValidation() || (m_operationMode != 1 && m_operationMode != 2))
+        return false;
+    dbConnection* db = Connection();
+    if (!db)
+        return false;
+    const long code = m_code;
+    std::optional<QDate> refused;
+    try {
+        clsVoucherChain chain(*db);
+        try {
+            if (m_operationMode == 2) {
+                const QDate stored = StoredVoucherDate(*db, m_code);
+                // Deleted meanwhile: there is nothing to modify.
+                if (!stored.isValid())
+                    throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher is no longer stored"),
+                                  ObjectName());
+                if (Frozen(stored))
+                    refused = stored;
+                else if (steps.removeStored)
+                    steps.removeStored(*db);
+            }
+            if (!refused) {
+                if (steps.refusedByWindow()) {
+                    chain.Rollback();
+                    return false;
+                }
+                if (Frozen(m_vchDate))
+                    refused = m_vchDate;
+            }
+            if (refused) {
+                chain.Rollback();
+                RefuseFrozen(*refused);
+                return false;
+            }
+            steps.write(*db);
+            steps.saved();
+        } catch (...) {
+            chain.Rollback();
+            throw;
+        }
+        if (!chain.Finish()) {
+            m_code = code;
+            return false;
+        }
+        // The row exists now: a second save updates it.
+        m_operationMode = 2;
+        return true;
+    } catch (...) {
+        m_code = code;
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Save"));
+    }
+    return false;
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
+
+class dbConnection;
 
 // What the header records of every voucher kind (invoices and accounting vouchers) share:
 // stepping through the vouchers of the type in the open financial year, the number proposed
@@ -42,6 +45,21 @@ protected:
     static QString DuplicatePolicy(long eVchType, int configCode);
     // Whether the open company numbers its vouchers by series.
     static bool NumbersBySeries();
+
+    // What a kind does at each step of its save; removeStored may be empty.
+    struct SaveSteps
+    {
+        std::function<bool()> refusedByValidation; // the window's checks; true refuses
+        std::function<void(dbConnection&)> removeStored; // a modified voucher's old rows
+        std::function<bool()> refusedByWindow; // the window's fields into the record; true refuses
+        std::function<void(dbConnection&)> write; // the header and its rows
+        std::function<void()> saved; // still inside the transaction
+    };
+    // The save of a voucher in its one transaction: neither the stored date of a modified
+    // voucher nor the new date may be frozen, the window may refuse, and only a commit counts.
+    // After it the record is in modify mode; after a refusal or a failure (reported) it keeps
+    // the code it had.
+    bool SaveInChain(const SaveSteps& steps);
 
 private:
     // Loads the first (or last) voucher the condition on the type and the financial year

@@ -1,5 +1,7 @@
 #include "modVoucherPosting.h"
 
+#include "clsRecordColumn.h"
+
 #include "adoUtils.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
@@ -272,6 +274,12 @@ long TaxAccountCode()
 bool IsZeroAmount(double amount)
 {
     return std::round(amount * 100) == 0;
+}
+
+QDate StoredVoucherDate(dbConnection& db, long code)
+{
+    return clsRecordColumn::StoredDate(db.scalar(QStringLiteral("SELECT VchDate FROM Trans1 WHERE VchCode = ?"),
+                                                 {qint64(code)}));
 }
 
 bool Frozen(const QDate& date)

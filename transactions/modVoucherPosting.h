@@ -114,6 +114,8 @@ const clsConfigFeatureInventory* Inventory();
 bool IsZeroAmount(double amount);
 
 // Whether a voucher of this date lies before the company's data-freeze date.
+// The stored date of a voucher's header, read afresh; invalid when the voucher is not stored.
+QDate StoredVoucherDate(dbConnection& db, long code);
 bool Frozen(const QDate& date);
 // Tells the user that a voucher of this date cannot be added, changed or deleted.
 void RefuseFrozen(const QDate& date);
