@@ -105,17 +105,7 @@ void clsTransVoucherMaster::SaveData(dbConnection& db)
                           QStringLiteral("Cheque/ DD/ Doc Ref. Date \"%1\" is not a date").arg(m_refDate), kObject);
         refDate = date;
     }
-    const clsCompany* company = OpenCompany();
-    const QString user = company ? company->UserMaster().Name1() : QString();
-    const QDateTime now = QDateTime::currentDateTime();
-    const bool adding = m_operationMode == 1;
-    if (adding) {
-        // Inside the save's transaction (BEGIN IMMEDIATE): no other program writes meanwhile.
-        const qint64 largest = db.scalar(QStringLiteral("SELECT MAX(VchCode) FROM Trans1")).toLongLong();
-        if (largest >= std::numeric_limits<qint32>::max())
-            throw dvError(6, QStringLiteral("Overflow"), kObject);
-        m_code = long(largest + 1);
-    }
+    AllocateCode(db);
     const ColumnValues columns{{"VchType", qint64(m_vchType)},
                                {"VchSeriesCode", qint64(m_seriesCode)},
                                {"VchDate", m_vchDate},
@@ -127,25 +117,7 @@ void clsTransVoucherMaster::SaveData(dbConnection& db)
                                {"Narration2", m_narration2},
                                {"D102", m_voucherAmount},
                                {"AutoVchNo", AutoVchNo(m_vchNumber)}};
-    if (adding) {
-        ColumnValues row{{"VchCode", qint64(m_code)}, {"Stamp", 1}, {"CreatedBy", user}, {"CreationTime", now}};
-        row.insert(row.end(), columns.begin(), columns.end());
-        InsertRow(db, "Trans1", row);
-    } else {
-        QString sets;
-        QVariantList params{user, now};
-        for (const auto& [column, value] : columns) {
-            sets += QStringLiteral(", %1 = ?").arg(QLatin1String(column));
-            params << value;
-        }
-        params << qint64(m_code);
-        const qint64 changed = db.execute(
-            QStringLiteral("UPDATE Trans1 SET Stamp = Stamp + 1, ModifiedBy = ?, ModificationTime = ?%1 WHERE VchCode = ?")
-                .arg(sets),
-            params);
-        if (changed == 0)
-            throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher is no longer stored"), kObject);
-    }
+    WriteHeaderRow(db, columns);
 
     // The remembered entries of the voucher type; the hub updates only rows that exist.
     const QString typeCode = modGloble::VoucherTypeCode(int(m_vchType));

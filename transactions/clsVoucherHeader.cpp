@@ -9,6 +9,8 @@
 #include "db/dbRecordset.h"
 #include "db/dvError.h"
 
+#include <QDateTime>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -201,4 +203,41 @@ bool clsVoucherHeader::SaveInChain(const SaveSteps& steps)
         DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Save"));
     }
     return false;
+}
+
+void clsVoucherHeader::AllocateCode(dbConnection& db)
+{
+    if (m_operationMode != 1)
+        return;
+    // Inside the save's transaction (BEGIN IMMEDIATE): no other program writes meanwhile.
+    const qint64 largest = db.scalar(QStringLiteral("SELECT MAX(VchCode) FROM Trans1")).toLongLong();
+    if (largest >= std::numeric_limits<qint32>::max())
+        throw dvError(6, QStringLiteral("Overflow"), ObjectName());
+    m_code = long(largest + 1);
+}
+
+void clsVoucherHeader::WriteHeaderRow(dbConnection& db, const ColumnValues& columns)
+{
+    const clsCompany* company = OpenCompany();
+    const QString user = company ? company->UserMaster().Name1() : QString();
+    const QDateTime now = QDateTime::currentDateTime();
+    if (m_operationMode == 1) {
+        ColumnValues row{{"VchCode", qint64(m_code)}, {"Stamp", 1}, {"CreatedBy", user}, {"CreationTime", now}};
+        row.insert(row.end(), columns.begin(), columns.end());
+        InsertRow(db, "Trans1", row);
+        return;
+    }
+    QString sets;
+    QVariantList params{user, now};
+    for (const auto& [column, value] : columns) {
+        sets += QStringLiteral(", %1 = ?").arg(QLatin1String(column));
+        params << value;
+    }
+    params << qint64(m_code);
+    const qint64 changed = db.execute(
+        QStringLiteral("UPDATE Trans1 SET Stamp = Stamp + 1, ModifiedBy = ?, ModificationTime = ?%1 WHERE VchCode = ?")
+            .arg(sets),
+        params);
+    if (changed == 0)
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher is no longer stored"), ObjectName());
 }

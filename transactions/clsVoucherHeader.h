@@ -55,6 +55,12 @@ protected:
         std::function<void(dbConnection&)> write; // the header and its rows
         std::function<void()> saved; // still inside the transaction
     };
+    // A new voucher's code, inside the save's transaction (the largest so far plus 1); a
+    // modified voucher keeps its own.
+    void AllocateCode(dbConnection& db);
+    // The Trans1 row: inserted with the first stamp and its creator, or updated with the stamp
+    // raised and its modifier (a voucher no longer stored fails).
+    void WriteHeaderRow(dbConnection& db, const modVoucherPosting::ColumnValues& columns);
     // The save of a voucher in its one transaction: neither the stored date of a modified
     // voucher nor the new date may be frozen, the window may refuse, and only a commit counts.
     // After it the record is in modify mode; after a refusal or a failure (reported) it keeps
