@@ -202,6 +202,9 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
     // opening balances of a year.
     static const std::vector<Key> indexes = {
         {"Trans2", false, "REPORT_01", {"MasterCode1", "RecType", "VchDate", "Value1"}},
+        // An account's lines of simple (CM3 = 2) or compound vouchers of a period, with the
+        // voucher and line they lead to: the ledger reads them without the rows.
+        {"Trans2", false, "REPORT_02", {"MasterCode1", "RecType", "CM3", "VchDate", "VchCode", "SrNumber"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The next voucher number of a type: its largest number value in the year.
         {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},

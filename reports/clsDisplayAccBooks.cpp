@@ -177,45 +177,50 @@ QString clsDisplayAccBooks::CreateLedgerQuery(dbConnection& db, qint32 lngAccoun
                 A + QStringLiteral(" And OwnLine.RecType = ") + RT +
                 QStringLiteral(" And OwnLine.VchDate >= ? And OwnLine.VchDate <= ? And OwnLine.CM3 = 2"
                                " And Trans2.VchCode = OwnLine.VchCode And Trans2.RecType = ") +
-                RT + QStringLiteral(" And Trans2.MasterCode1 <> ") + A +
+                RT +
+                // Redundant with the account test below, but decided on the index: the own
+                // line is passed over without being read.
+                QStringLiteral(" And Trans2.SrNumber <> OwnLine.SrNumber And Trans2.MasterCode1 <> ") + A +
                 QStringLiteral(" And Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code"
                                " And Master.MasterType = 2") +
                 T;
     params << StartingDate << EndingDate;
 
-    // The account's own lines of each compound voucher, summed (per narration when asked).
-    q += bGroupNarration
-             ? QStringLiteral(" Union All SELECT 2, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
-                              "first(Master.Name), Sum(Value1), Trans2.ShortNarr, Trans1.Narration1, "
-                              "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' ")
-             : QStringLiteral(" Union All SELECT 2, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
-                              "first(Master.Name), Sum(Value1), first(Trans2.ShortNarr), Trans1.Narration1, "
-                              "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' ");
-    q += QStringLiteral(" From Trans1, Master, Trans2"
-                        " WHERE Trans1.VchCode = Trans2.VchCode And Trans2.CM2 = Master.Code "
-                        " And MasterType = 2 And RecType = ") +
-         RT + Period(params, StartingDate, EndingDate) + QStringLiteral(" And Trans2.CM3 > 2 And Trans2.MasterCode1 = ") +
-         A + T;
-    q += bGroupNarration ? QStringLiteral(" Group By Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
-                                          "Trans1.AutoVchNo, Trans2.ShortNarr, Trans1.Narration1, Trans1.Narration2, "
-                                          "Trans2.MasterCode1 ")
-                         : QStringLiteral(" Group By Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
-                                          "Trans1.AutoVchNo, Trans1.Narration1, Trans1.Narration2, "
-                                          "Trans2.MasterCode1 ");
-
-    // The other accounts of those vouchers, summed per account.
-    if (!compound.isEmpty())
-        q += QStringLiteral(" Union All SELECT 3, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
-                            "Master.Name, Sum(Value1), first(Trans2.ShortNarr), Trans1.Narration1, "
-                            "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' "
-                            " From Trans1, Master, Trans2"
-                            " WHERE Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code "
+    // Without compound vouchers in the period the two parts below have no rows.
+    if (!compound.isEmpty()) {
+        // The account's own lines of each compound voucher, summed (per narration when asked).
+        q += bGroupNarration
+                 ? QStringLiteral(" Union All SELECT 2, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                                  "first(Master.Name), Sum(Value1), Trans2.ShortNarr, Trans1.Narration1, "
+                                  "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' ")
+                 : QStringLiteral(" Union All SELECT 2, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                                  "first(Master.Name), Sum(Value1), first(Trans2.ShortNarr), Trans1.Narration1, "
+                                  "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' ");
+        q += QStringLiteral(" From Trans1, Master, Trans2"
+                            " WHERE Trans1.VchCode = Trans2.VchCode And Trans2.CM2 = Master.Code "
                             " And MasterType = 2 And RecType = ") +
-             RT + Period(params, StartingDate, EndingDate) + QStringLiteral(" And Trans2.VchCode In (") +
-             compound.join(QLatin1Char(',')) + QStringLiteral(") And Trans2.CM3 > 2 And Trans2.MasterCode1 <> ") + A +
-             T +
-             QStringLiteral(" Group by Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
-                            "Trans1.AutoVchNo, Trans1.Narration1, Trans1.Narration2, Trans2.MasterCode1 ");
+             RT + Period(params, StartingDate, EndingDate) + QStringLiteral(" And Trans2.CM3 > 2 And Trans2.MasterCode1 = ") +
+             A + T;
+        q += bGroupNarration ? QStringLiteral(" Group By Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                                              "Trans1.AutoVchNo, Trans2.ShortNarr, Trans1.Narration1, Trans1.Narration2, "
+                                              "Trans2.MasterCode1 ")
+                             : QStringLiteral(" Group By Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                                              "Trans1.AutoVchNo, Trans1.Narration1, Trans1.Narration2, "
+                                              "Trans2.MasterCode1 ");
+
+        // The other accounts of those vouchers, summed per account.
+        q += QStringLiteral(" Union All SELECT 3, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                                "Master.Name, Sum(Value1), first(Trans2.ShortNarr), Trans1.Narration1, "
+                                "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' "
+                                " From Trans1, Master, Trans2"
+                                " WHERE Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code "
+                                " And MasterType = 2 And RecType = ") +
+                 RT + Period(params, StartingDate, EndingDate) + QStringLiteral(" And Trans2.VchCode In (") +
+                 compound.join(QLatin1Char(',')) + QStringLiteral(") And Trans2.CM3 > 2 And Trans2.MasterCode1 <> ") + A +
+                 T +
+                 QStringLiteral(" Group by Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
+                                "Trans1.AutoVchNo, Trans1.Narration1, Trans1.Narration2, Trans2.MasterCode1 ");
+    }
 
     q += QStringLiteral(" ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode, "
                         "Rec, Trans2.SrNumber");

@@ -254,6 +254,9 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
 clsDisplayAccBooks::Rows clsLedgerGather::ReadBack()
 {
     clsDisplayAccBooks::Rows rows;
+    // The rows are large: growing the list as they come would copy them over and over.
+    const QVariant count = m_open.scalar(QStringLiteral("SELECT Count(*) FROM temp.%1").arg(kTable));
+    rows.reserve(std::size_t(count.toLongLong()));
     int f[13] = {};
     bool first = true;
     ForEach(m_open,
