@@ -16,6 +16,7 @@
 #include "clsSmartSQL.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
+#include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
 #include "modVoucherPosting.h"
 
@@ -88,14 +89,18 @@ bool clsDisplayAccBooks::DeleteVoucher(qint32 VchType, qint32 lngVchCode)
         clsCompany* company = OpenCompany();
         if (!db || !company)
             return false;
-        const QVariant storedType =
-            db->scalar(QStringLiteral("SELECT VchType FROM Trans1 WHERE VchCode = ?"), {qint64(lngVchCode)});
+        QVariant storedType;
+        QDate date;
+        if (const auto stored = db->query(QStringLiteral("SELECT VchType, VchDate FROM Trans1 WHERE VchCode = ?"),
+                                          {qint64(lngVchCode)});
+            !stored->isEOF()) {
+            storedType = stored->Value(0);
+            date = clsRecordColumn::StoredDate(stored->Value(1));
+        }
         if (kind == Deletion::None || !storedType.isValid() || storedType.toInt() != VchType) {
             Refuse(QStringLiteral("This voucher cannot be deleted here."));
             return false;
         }
-        const QDate date = clsRecordColumn::StoredDate(
-            db->scalar(QStringLiteral("SELECT VchDate FROM Trans1 WHERE VchCode = ?"), {qint64(lngVchCode)}));
         // The window has told the user of the freeze date before asking to confirm.
         if (modVoucherPosting::Frozen(date))
             return false;
@@ -107,20 +112,13 @@ bool clsDisplayAccBooks::DeleteVoucher(qint32 VchType, qint32 lngVchCode)
         if (!password.isEmpty() && (!PromptHook() || !PromptHook()(password)))
             return false;
 
-        const QVariantList code{qint64(lngVchCode)};
-        const int billByBill = DataManager().Constants().REC_TYPE_DETAIL_BILL_BY_BILL();
         dbGroupTransaction group(*db);
-        // Balances out first: they are taken from the voucher's lines.
-        modVoucherPosting::RemoveVoucherRows(*db, lngVchCode);
-        db->execute(QStringLiteral("DELETE FROM Trans1 WHERE VchCode = ?"), code);
-        db->execute(QStringLiteral("DELETE FROM Trans3 WHERE VchCode = ? AND RecType = ?"),
-                    {qint64(lngVchCode), billByBill});
-        if (kind == Deletion::Inventory) {
-            for (const char* table : {"Excise", "BillingDet", "VchOtherInfo", "ItemSerialDetail"})
-                db->execute(QStringLiteral("DELETE FROM %1 WHERE VchCode = ?").arg(QLatin1String(table)), code);
+        // An invoice goes with all its side rows; an accounting voucher keeps them, but not its
+        // bill-by-bill references.
+        modVoucherPosting::RemoveVouchers(*db, {lngVchCode}, kind == Deletion::Inventory);
+        if (kind == Deletion::Accounting)
             db->execute(QStringLiteral("DELETE FROM Trans3 WHERE VchCode = ? AND RecType = ?"),
-                        {qint64(lngVchCode), int(DataManager().Constants().REC_TYPE_DETAIL_ITEM_ORDER())});
-        }
+                        {qint64(lngVchCode), int(DataManager().Constants().REC_TYPE_DETAIL_BILL_BY_BILL())});
         group.commit();
         return true;
     } catch (...) {
