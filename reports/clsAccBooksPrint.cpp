@@ -612,3 +612,134 @@ void clsAccBooksPrint::PrintLedger()
     file.WriteLine(form.Layout.PitchOff);
     file.ClosePrintFile();
 }
+
+// ---- the print command's plan ----------------------------------------------------------
+
+bool BookPrintPlan::IsCashBook(const QString& groupString, const QString& cashGroup)
+{
+    // The group's own path opens the path of every account and group under it.
+    return !cashGroup.isEmpty() && groupString.startsWith(cashGroup);
+}
+
+BookPrintPlan BookPrintPlan::For(int formType, const QString& accountName, const QString& options,
+                                 const QString& groupString, const QString& cashGroup)
+{
+    BookPrintPlan plan;
+    const auto registerOf = [&](const QString& title, const QString& caption) {
+        plan.ReportTitle = title;
+        plan.AmountCaption = caption;
+        plan.Kind = options == QStringLiteral("Y") ? Register : RegisterWithTax;
+    };
+    const auto voucherRegister = [&](const QString& title, bool typeColumn) {
+        plan.ReportTitle = title;
+        plan.Kind = VoucherRegister;
+        plan.TypeColumn = typeColumn;
+        plan.Width = 95;
+        if (!typeColumn) {
+            plan.OptionCaption[0] = QStringLiteral("Print With Short Narration ?");
+            plan.OptionCaption[1] = QStringLiteral("Print With Long Narration ?");
+        }
+    };
+    switch (formType) {
+    case 1:
+        voucherRegister(QStringLiteral("D A Y  B O O K"), true);
+        break;
+    case 2:
+    case 18: {
+        const bool cash = IsCashBook(groupString, cashGroup);
+        plan.Kind = Ledger;
+        plan.ReportTitle = cash ? QStringLiteral("CASH BOOK") : accountName;
+        plan.OptionCaption[0] = QStringLiteral("Print With Balance ?");
+        plan.OptionCaption[1] = QStringLiteral("Print With Short Narration ?");
+        plan.OptionCaption[2] = QStringLiteral("Print With Long Narration ?");
+        plan.OptionCaption[3] = QStringLiteral("Page Break On Balance     ?");
+        plan.OptionPreset[1] = plan.OptionPreset[2] = plan.OptionPreset[3] = true;
+        plan.ComboCaption = QStringLiteral("Method of Balancing            :");
+        const QPair<QString, QString> daily{QStringLiteral("Daily"), QStringLiteral("1")};
+        const QPair<QString, QString> monthly{QStringLiteral("Monthly"), QStringLiteral("2")};
+        const QPair<QString, QString> yearly{QStringLiteral("Yearly"), QStringLiteral("3")};
+        plan.ComboEntries = cash ? QList<QPair<QString, QString>>{daily, monthly, yearly}
+                                 : QList<QPair<QString, QString>>{monthly, daily, yearly};
+        break;
+    }
+    case 4:
+        registerOf(QStringLiteral("SALES REGISTER"), QStringLiteral("Sales Amount"));
+        break;
+    case 5:
+        registerOf(QStringLiteral("PURCHASE REGISTER"), QStringLiteral("Purchase Amt."));
+        break;
+    case 6:
+        registerOf(QStringLiteral("SALES RETURN REGISTER"), QStringLiteral("Sales Ret Amt."));
+        break;
+    case 7:
+        registerOf(QStringLiteral("PURCHASE RETURN REGISTER"), QStringLiteral("Purch Ret Amt."));
+        break;
+    case 8:
+        voucherRegister(QStringLiteral("PAYMENT REGISTER"), false);
+        break;
+    case 9:
+        voucherRegister(QStringLiteral("RECEIPT REGISTER"), false);
+        break;
+    case 10:
+        voucherRegister(QStringLiteral("JOURNAL REGISTER"), false);
+        break;
+    case 11:
+        voucherRegister(QStringLiteral("DEBIT NOTE REGISTER"), false);
+        break;
+    case 12:
+        voucherRegister(QStringLiteral("CREDIT NOTE REGISTER"), false);
+        break;
+    case 13:
+    case 17:
+        plan.Kind = SundryRegister;
+        plan.ReportTitle = formType == 13 ? QStringLiteral("PURCHASE SUNDRY REGISTER") : QStringLiteral("SALES SUNDRY REGISTER");
+        plan.SetsSubTitle = true;
+        plan.SubTitle = accountName;
+        break;
+    case 19:
+        voucherRegister(QStringLiteral("AUDIT REPORT"), true);
+        break;
+    case 20:
+        plan.Kind = RegisterWithTin;
+        plan.ReportTitle = QStringLiteral("SALES REGISTER");
+        plan.AmountCaption = QStringLiteral("Sales Amount");
+        break;
+    case 21:
+        plan.Kind = RegisterWithTin;
+        plan.ReportTitle = QStringLiteral("PURCHASE REGISTER");
+        plan.AmountCaption = QStringLiteral("Purchase Amt.");
+        break;
+    default:
+        // The cash and bank books (their grid holds payment before receipt and no running
+        // balance), the account - voucher type ledger, the item type sales detail and the
+        // sales summaries have no print layout.
+        break;
+    }
+    return plan;
+}
+
+void clsAccBooksPrint::Print(const BookPrintPlan& plan)
+{
+    switch (plan.Kind) {
+    case BookPrintPlan::Ledger:
+        PrintLedger();
+        break;
+    case BookPrintPlan::VoucherRegister:
+        PrintVoucherRegister(plan.TypeColumn, plan.Width);
+        break;
+    case BookPrintPlan::Register:
+        PrintRegister();
+        break;
+    case BookPrintPlan::RegisterWithTax:
+        PrintRegisterWithTax(plan.AmountCaption);
+        break;
+    case BookPrintPlan::RegisterWithTin:
+        PrintRegisterWithTin(plan.AmountCaption);
+        break;
+    case BookPrintPlan::SundryRegister:
+        PrintSundryRegister();
+        break;
+    case BookPrintPlan::None:
+        break;
+    }
+}

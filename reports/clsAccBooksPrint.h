@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -30,6 +31,38 @@ struct BookPrintSource
     double OpeningBalance = 0;
     int DisplayFormat = 0;
     int Companies = 0;
+};
+
+// What the print command of the account books does for a book type: the presets of its print
+// options and the layout that prints it. Kind None: the book has no print layout and is not
+// printed (nothing is written, no earlier file is shown in its place).
+struct BookPrintPlan
+{
+    enum Layout { None, Ledger, VoucherRegister, Register, RegisterWithTax, RegisterWithTin, SundryRegister };
+    Layout Kind = None;
+    // The title is preset at every request; the sub-title only where SetsSubTitle.
+    QString ReportTitle;
+    bool SetsSubTitle = false;
+    QString SubTitle;
+    // The captions of the four option lines ("" leaves a line unused), and the answers proposed
+    // when the window's options dialog is made.
+    QString OptionCaption[4];
+    bool OptionPreset[4] = {false, false, false, false};
+    // The caption of the pick list and its entries, text and code, refilled at every request.
+    QString ComboCaption;
+    QList<QPair<QString, QString>> ComboEntries;
+    // The voucher register's type column and width; the amount caption of a register.
+    bool TypeColumn = false;
+    int Width = 95;
+    QString AmountCaption;
+
+    // formType: the book type; options: the window's Options text ("Y": one amount column);
+    // groupString: the code-string path of the account shown; cashGroup: that of the
+    // cash-in-hand group.
+    static BookPrintPlan For(int formType, const QString& accountName, const QString& options,
+                             const QString& groupString, const QString& cashGroup);
+    // An account in the cash-in-hand group or any group under it.
+    static bool IsCashBook(const QString& groupString, const QString& cashGroup);
 };
 
 // The print layouts of the account books, each writing the whole of "AccBook.tmp" from the rows
@@ -80,6 +113,9 @@ public:
     // The pieces of a long narration as printed: 46 characters each, up to three; none for a
     // text of 139 characters or more.
     static QStringList NarrationPieces(const QString& text);
+
+    // Runs the plan's layout. Nothing for a plan without one.
+    void Print(const BookPrintPlan& plan);
 
     // The grid row being printed (read by the narration lines).
     int CurrentRow = 0;

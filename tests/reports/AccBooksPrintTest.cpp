@@ -461,3 +461,112 @@ TEST_F(AccBooksPrintTest, TheLedgerFormFollowsTheBalanceAndCompanyOptions)
 }
 
 } // namespace
+
+namespace {
+
+// ---- the print command's plan by book type ------------------------------------------------
+
+TEST(AccBooksPrintPlan, EachBookTypeHasItsTitleAndLayout)
+{
+    using P = BookPrintPlan;
+    struct Case
+    {
+        int formType;
+        QString options;
+        P::Layout kind;
+        QString title;
+        QString amountCaption;
+        bool typeColumn;
+    };
+    const Case cases[] = {
+        {1, "", P::VoucherRegister, "D A Y  B O O K", "", true},
+        {19, "", P::VoucherRegister, "AUDIT REPORT", "", true},
+        {8, "", P::VoucherRegister, "PAYMENT REGISTER", "", false},
+        {9, "", P::VoucherRegister, "RECEIPT REGISTER", "", false},
+        {10, "", P::VoucherRegister, "JOURNAL REGISTER", "", false},
+        {11, "", P::VoucherRegister, "DEBIT NOTE REGISTER", "", false},
+        {12, "", P::VoucherRegister, "CREDIT NOTE REGISTER", "", false},
+        {4, "Y", P::Register, "SALES REGISTER", "Sales Amount", false},
+        {4, "y", P::RegisterWithTax, "SALES REGISTER", "Sales Amount", false},
+        {5, "", P::RegisterWithTax, "PURCHASE REGISTER", "Purchase Amt.", false},
+        {6, "N", P::RegisterWithTax, "SALES RETURN REGISTER", "Sales Ret Amt.", false},
+        {7, "Y", P::Register, "PURCHASE RETURN REGISTER", "Purch Ret Amt.", false},
+        {20, "Y", P::RegisterWithTin, "SALES REGISTER", "Sales Amount", false},
+        {21, "", P::RegisterWithTin, "PURCHASE REGISTER", "Purchase Amt.", false},
+        {13, "", P::SundryRegister, "PURCHASE SUNDRY REGISTER", "", false},
+        {17, "", P::SundryRegister, "SALES SUNDRY REGISTER", "", false},
+        {2, "", P::Ledger, "Freight", "", false},
+        {18, "", P::Ledger, "Freight", "", false},
+        {3, "", P::None, "", "", false},
+        {14, "", P::None, "", "", false},
+        {15, "", P::None, "", "", false},
+        {16, "", P::None, "", "", false},
+        {22, "", P::None, "", "", false},
+        {23, "", P::None, "", "", false},
+        {24, "", P::None, "", "", false},
+    };
+    for (const Case& c : cases) {
+        const P plan = P::For(c.formType, QStringLiteral("Freight"), c.options, QStringLiteral("000009000123"),
+                              QStringLiteral("000005000004"));
+        EXPECT_EQ(plan.Kind, c.kind) << c.formType;
+        EXPECT_EQ(plan.ReportTitle, c.title) << c.formType;
+        EXPECT_EQ(plan.AmountCaption, c.amountCaption) << c.formType;
+        EXPECT_EQ(plan.TypeColumn, c.typeColumn) << c.formType;
+        // Only the sundry registers carry a sub-title: the sundry's name.
+        EXPECT_EQ(plan.SetsSubTitle, c.kind == P::SundryRegister) << c.formType;
+        if (plan.SetsSubTitle)
+            EXPECT_EQ(plan.SubTitle, QStringLiteral("Freight"));
+        const bool narrations = c.kind == P::VoucherRegister && !c.typeColumn;
+        EXPECT_EQ(plan.OptionCaption[0], narrations ? QStringLiteral("Print With Short Narration ?")
+                                         : c.kind == P::Ledger ? QStringLiteral("Print With Balance ?")
+                                                               : QString())
+            << c.formType;
+    }
+}
+
+TEST(AccBooksPrintPlan, ACashInHandAccountOrOneOfItsSubGroupsPrintsTheCashBookBalancedDailyFirst)
+{
+    const QString cash = QStringLiteral("000005000004");
+    struct Case
+    {
+        QString groupString;
+        bool cashBook;
+    };
+    const Case cases[] = {
+        {cash + QStringLiteral("000056"), true},                        // an account of the group
+        {cash + QStringLiteral("010001") + QStringLiteral("000777"), true}, // of a group under it
+        {cash, true},                                                   // the group itself
+        {QStringLiteral("000001") + cash, false},                       // the path further in
+        {QStringLiteral("000005000001000058"), false},                  // a bank account
+    };
+    for (const Case& c : cases) {
+        const BookPrintPlan plan = BookPrintPlan::For(2, QStringLiteral("Petty Cash"), QString(), c.groupString, cash);
+        EXPECT_EQ(plan.ReportTitle, c.cashBook ? QStringLiteral("CASH BOOK") : QStringLiteral("Petty Cash"))
+            << c.groupString.toStdString();
+        ASSERT_EQ(plan.ComboEntries.size(), 3);
+        EXPECT_EQ(plan.ComboEntries.first().first, c.cashBook ? QStringLiteral("Daily") : QStringLiteral("Monthly"));
+        EXPECT_EQ(plan.ComboEntries.last(), (QPair<QString, QString>{QStringLiteral("Yearly"), QStringLiteral("3")}));
+    }
+    // No cash-in-hand group known: no account is taken for cash.
+    EXPECT_EQ(BookPrintPlan::For(2, QStringLiteral("Petty Cash"), QString(), cash, QString()).ReportTitle,
+              QStringLiteral("Petty Cash"));
+}
+
+TEST(AccBooksPrintPlan, TheLedgerOptionsAreAskedWithShortLongAndPageBreakProposed)
+{
+    const BookPrintPlan plan = BookPrintPlan::For(18, QStringLiteral("Rent"), QString(), QString(), QString());
+    EXPECT_EQ(plan.OptionCaption[3], QStringLiteral("Page Break On Balance     ?"));
+    EXPECT_EQ(plan.ComboCaption, QStringLiteral("Method of Balancing            :"));
+    EXPECT_FALSE(plan.OptionPreset[0]);
+    EXPECT_TRUE(plan.OptionPreset[1] && plan.OptionPreset[2] && plan.OptionPreset[3]);
+}
+
+TEST(AccBooksPrintPlan, TheLedgerBalancedByDayOrMonthKeepsNineLinesAndEveryOtherLayoutFour)
+{
+    EXPECT_EQ(clsAccBooksPrint::PageMargin(true, QStringLiteral("Daily")), 9);
+    EXPECT_EQ(clsAccBooksPrint::PageMargin(true, QStringLiteral("Monthly")), 9);
+    EXPECT_EQ(clsAccBooksPrint::PageMargin(true, QStringLiteral("Yearly")), 4);
+    EXPECT_EQ(clsAccBooksPrint::PageMargin(false, QStringLiteral("Daily")), 4);
+}
+
+} // namespace
