@@ -30,30 +30,126 @@ QString Code(const QByteArray& code)
     return clsPrintFile::Code(code);
 }
 
+// The value without its leading and trailing blanks, as the padding routines take it.
+QStringView Trimmed(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return QStringView(text).mid(begin, end - begin);
+}
+
+// The alignment of clsString (LPad, RPad, CPad with blanks), built straight into a line.
+void AppendBlanks(QString& line, qsizetype n)
+{
+    if (n > 0)
+        line.resize(line.size() + n, u' ');
+}
+
+void AppendL(QString& line, const QString& text, int width)
+{
+    const QStringView value = Trimmed(text);
+    AppendBlanks(line, width - value.size());
+    line.append(value);
+}
+
+void AppendR(QString& line, const QString& text, int width, bool cut = false)
+{
+    const QStringView value = Trimmed(text);
+    if (cut && value.size() > width) {
+        line.append(value.left(width));
+        return;
+    }
+    line.append(value);
+    AppendBlanks(line, width - value.size());
+}
+
+void AppendC(QString& line, const QString& text, int width)
+{
+    const QStringView value = Trimmed(text);
+    if (value.size() >= width) {
+        line.append(value);
+        return;
+    }
+    const qsizetype space = width - value.size();
+    // Half the space before, an exact half going to the even number.
+    qsizetype before = space / 2;
+    if (space % 2 == 1 && before % 2 == 1)
+        ++before;
+    AppendBlanks(line, before);
+    line.append(value);
+    AppendBlanks(line, space - before);
+}
+
 QString L(const QString& text, int width)
 {
-    return clsPrintFile::LPad(text, width);
+    QString line;
+    AppendL(line, text, width);
+    return line;
 }
 
 QString R(const QString& text, int width)
 {
-    return clsPrintFile::RPad(text, width);
+    QString line;
+    AppendR(line, text, width);
+    return line;
 }
 
 QString C(const QString& text, int width)
 {
-    return clsPrintFile::CPad(text, width);
+    QString line;
+    AppendC(line, text, width);
+    return line;
 }
 
 // Left-aligned and cut to the width.
 QString Cut(const QString& text, int width)
 {
-    return DataManager().String1().RPad(text, width, QStringLiteral(" "), true);
+    QString line;
+    AppendR(line, text, width, true);
+    return line;
 }
 
+// The amount a grid cell shows, as clsString::ChangeInNormal reads it back. Grouped digits
+// with at most two decimals are read at once (to the same double); any other text goes
+// through ChangeInNormal.
 double Number(const QString& text)
 {
-    return DataManager().String1().ChangeInNormal(text);
+    const QStringView value = Trimmed(text);
+    if (value.isEmpty())
+        return 0;
+    qsizetype i = 0;
+    const bool negative = value.at(0) == u'-';
+    if (negative)
+        ++i;
+    qint64 cents = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; i < value.size(); ++i) {
+        const char16_t c = value.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > 15 || decimals >= 2)
+                return DataManager().String1().ChangeInNormal(text);
+            cents = cents * 10 + (c - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u',' && decimals < 0) {
+            continue;
+        } else if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return DataManager().String1().ChangeInNormal(text);
+        }
+    }
+    if (digits == 0)
+        return DataManager().String1().ChangeInNormal(text);
+    for (int d = decimals < 0 ? 0 : decimals; d < 2; ++d)
+        cents *= 10;
+    const double amount = double(cents) / 100.0;
+    return negative ? -amount : amount;
 }
 
 QString Amount(double value, bool blankZero = false)
@@ -61,10 +157,25 @@ QString Amount(double value, bool blankZero = false)
     return clsReportPrintFile::Amount(value, blankZero);
 }
 
+// The date of a grid cell written "dd-mm-yyyy"; invalid for any other text.
 QDate GridDate(const QString& text)
 {
-    return QDate::fromString(text.trimmed(), QStringLiteral("dd-MM-yyyy"));
+    const QStringView value = QStringView(text).trimmed();
+    if (value.size() != 10 || value.at(2) != u'-' || value.at(5) != u'-')
+        return QDate();
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 3, 6};
+    const int lengths[3] = {2, 2, 4};
+    for (int p = 0; p < 3; ++p)
+        for (int k = 0; k < lengths[p]; ++k) {
+            const char16_t c = value.at(starts[p] + k).unicode();
+            if (c < u'0' || c > u'9')
+                return QDate();
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    return QDate(parts[2], parts[1], parts[0]);
 }
+
 
 QString MonthKey(const QDate& date)
 {
@@ -83,7 +194,8 @@ struct clsAccBooksPrint::LedgerForm
 
 clsAccBooksPrint::clsAccBooksPrint(const BookPrintOptions& options, const BookPrintSource& source)
     : m_options(options), m_source(source),
-      m_file(std::make_unique<clsReportPrintFile>(QString::fromLatin1(FileName), QString::fromLatin1(WindowName), 5))
+      m_file(std::make_unique<clsReportPrintFile>(QString::fromLatin1(FileName), QString::fromLatin1(WindowName), 5)),
+      m_italicOn(Code(Codes().P_FONT_ITALIC_ON())), m_italicOff(Code(Codes().P_FONT_ITALIC_OFF()))
 {
 }
 
@@ -116,8 +228,8 @@ QStringList clsAccBooksPrint::NarrationPieces(const QString& text)
 
 void clsAccBooksPrint::WriteNarrationBlock(const QString& text, bool opensNarration)
 {
-    const QString italicOn = Code(Codes().P_FONT_ITALIC_ON());
-    const QString italicOff = Code(Codes().P_FONT_ITALIC_OFF());
+    const QString& italicOn = m_italicOn;
+    const QString& italicOff = m_italicOff;
     bool first = true;
     for (const QString& piece : NarrationPieces(text)) {
         const QString lead = first && opensNarration ? QStringLiteral("Narr : ") : Blanks(7);
@@ -131,10 +243,10 @@ void clsAccBooksPrint::PrintLedgerNarration()
 {
     const IPrintRows& rows = *m_source.Rows;
     const int r = CurrentRow;
-    const QString italicOn = Code(Codes().P_FONT_ITALIC_ON());
-    const QString italicOff = Code(Codes().P_FONT_ITALIC_OFF());
+    const QString& italicOn = m_italicOn;
+    const QString& italicOff = m_italicOff;
     const QString shortText = rows.TextMatrix(r, 11);
-    if (m_options.OptionValue2 && !shortText.trimmed().isEmpty()) {
+    if (m_options.OptionValue2 && !Trimmed(shortText).isEmpty()) {
         m_file->WriteLine(Blanks(23) + italicOn + shortText + italicOff);
         ++m_file->LineCount;
     }
@@ -145,10 +257,10 @@ void clsAccBooksPrint::PrintLedgerNarration()
         return;
     const QString first = rows.TextMatrix(r, 12);
     const QString second = rows.TextMatrix(r, 13);
-    if (!first.trimmed().isEmpty())
+    if (!Trimmed(first).isEmpty())
         WriteNarrationBlock(first, true);
-    if (!second.trimmed().isEmpty())
-        WriteNarrationBlock(second, first.trimmed().isEmpty());
+    if (!Trimmed(second).isEmpty())
+        WriteNarrationBlock(second, Trimmed(first).isEmpty());
 }
 
 void clsAccBooksPrint::PrintRegisterNarration()
@@ -156,18 +268,18 @@ void clsAccBooksPrint::PrintRegisterNarration()
     const IPrintRows& rows = *m_source.Rows;
     const int r = CurrentRow;
     const QString shortText = rows.TextMatrix(r, 5);
-    if (m_options.OptionValue1 && !shortText.trimmed().isEmpty()) {
-        m_file->WriteLine(Blanks(30) + Code(Codes().P_FONT_ITALIC_ON()) + shortText + Code(Codes().P_FONT_ITALIC_OFF()));
+    if (m_options.OptionValue1 && !Trimmed(shortText).isEmpty()) {
+        m_file->WriteLine(Blanks(30) + m_italicOn + shortText + m_italicOff);
         ++m_file->LineCount;
     }
     if (!m_options.OptionValue2)
         return;
     const QString first = rows.TextMatrix(r, 8);
     const QString second = rows.TextMatrix(r, 9);
-    if (!first.trimmed().isEmpty())
+    if (!Trimmed(first).isEmpty())
         WriteNarrationBlock(first, true);
-    if (!second.trimmed().isEmpty())
-        WriteNarrationBlock(second, first.trimmed().isEmpty());
+    if (!Trimmed(second).isEmpty())
+        WriteNarrationBlock(second, Trimmed(first).isEmpty());
 }
 
 // ---- voucher registers -----------------------------------------------------------------
@@ -446,13 +558,25 @@ clsAccBooksPrint::LedgerForm clsAccBooksPrint::LedgerLayout() const
 QString clsAccBooksPrint::LedgerEntry(const LedgerForm& form, int row) const
 {
     const IPrintRows& rows = *m_source.Rows;
-    QString text = R(rows.TextMatrix(row, 0), 10) + Blanks(1) + C(rows.TextMatrix(row, 1), 4) + Blanks(1)
-                   + C(rows.TextMatrix(row, 2), 6) + Blanks(1) + Cut(rows.TextMatrix(row, 3), 40) + Blanks(1)
-                   + L(rows.TextMatrix(row, 5), 15) + Blanks(1) + L(rows.TextMatrix(row, 6), 15);
+    QString text;
+    text.reserve(140);
+    AppendR(text, rows.TextMatrix(row, 0), 10);
+    text.append(u' ');
+    AppendC(text, rows.TextMatrix(row, 1), 4);
+    text.append(u' ');
+    AppendC(text, rows.TextMatrix(row, 2), 6);
+    text.append(u' ');
+    AppendR(text, rows.TextMatrix(row, 3), 40, true);
+    text.append(u' ');
+    AppendL(text, rows.TextMatrix(row, 5), 15);
+    text.append(u' ');
+    AppendL(text, rows.TextMatrix(row, 6), 15);
     if (form.Balance)
-        text += L(rows.TextMatrix(row, 10), 25);
-    if (form.Companies)
-        text += Blanks(3) + R(rows.TextMatrix(row, 14), 10);
+        AppendL(text, rows.TextMatrix(row, 10), 25);
+    if (form.Companies) {
+        AppendBlanks(text, 3);
+        AppendR(text, rows.TextMatrix(row, 14), 10);
+    }
     return text;
 }
 

@@ -134,4 +134,6 @@ private:
     BookPrintOptions m_options;
     BookPrintSource m_source;
     std::unique_ptr<clsReportPrintFile> m_file;
+    QString m_italicOn;
+    QString m_italicOff;
 };

@@ -570,3 +570,40 @@ TEST(AccBooksPrintPlan, TheLedgerBalancedByDayOrMonthKeepsNineLinesAndEveryOther
 }
 
 } // namespace
+
+namespace {
+
+class AccBooksPrintAmounts : public DvTest
+{
+};
+
+TEST_F(AccBooksPrintAmounts, TotalsReadTheAmountsAsTheCellsShowThem)
+{
+    auto company = std::make_shared<clsCompany>();
+    company->ConfigGenral()->setLinePerPage(60);
+    hub().setCompanyObject(company);
+    struct Case
+    {
+        QString cell;
+        double value;
+    };
+    const Case cases[] = {{"1,25,000.00", 125000}, {"-50.5", -50.5}, {"7", 7}, {".25", 0.25},
+                          {"  3.10  ", 3.1},       {"12 Dr", 0},      {"", 0}, {"-", 0}};
+    clsPrintRowTable rows;
+    rows.AddRow({"Date"});
+    double sum = 0;
+    for (const Case& c : cases) {
+        rows.AddRow({"01-04-2024", "1", "Party", "", "", "", c.cell});
+        sum += c.value;
+    }
+    rows.AddRow({});
+    BookPrintOptions options;
+    BookPrintSource source;
+    source.Rows = &rows;
+    clsAccBooksPrint(options, source).PrintRegister();
+    const QByteArray printed = fileBytes(programFile(QStringLiteral("AccBook.tmp")));
+    EXPECT_TRUE(printed.contains("Grand Total" + QByteArray(5, ' ') + QByteArray(4, ' ') + "1,24,959.85\r\n"))
+        << sum;
+}
+
+} // namespace
