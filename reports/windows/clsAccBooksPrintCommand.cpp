@@ -24,11 +24,10 @@ void Tell(const QString& text)
 
 } // namespace
 
-clsAccBooksPrintCommand::clsAccBooksPrintCommand(QWidget* window) : m_window(window) {}
-
-clsAccBooksPrintCommand::~clsAccBooksPrintCommand()
+clsAccBooksPrintCommand::clsAccBooksPrintCommand(QWidget* window)
+    : m_window(window), m_options(window ? window->findChild<frmPrintOptions*>(QString(), Qt::FindDirectChildrenOnly)
+                                         : nullptr)
 {
-    delete m_options.data();
 }
 
 bool clsAccBooksPrintCommand::PrintAccountBook(const Book& book)

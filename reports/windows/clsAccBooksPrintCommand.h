@@ -8,7 +8,7 @@
 class QLabel;
 class QWidget;
 class VSFlexGrid;
-class frmPrintOptions;
+#include "frmPrintOptions.h"
 
 // The print, preview and selection commands of the account books window: the print options
 // dialog the window keeps for its life (its answers carry over from one print to the next),
@@ -37,9 +37,9 @@ public:
         QString Caption;
     };
 
-    // window: the account books window, owner of the dialogs.
+    // window: the account books window, owner of the dialogs; the print options dialog it
+    // already holds is used again.
     explicit clsAccBooksPrintCommand(QWidget* window);
-    ~clsAccBooksPrintCommand();
 
     // Presets and shows the print options, then writes the book's print file. True when the
     // file was written; false when the user left the options with Esc, when the book cannot be
@@ -53,7 +53,7 @@ public:
     // Ctrl+S: list-box selection of several rows on or off; lblSelect shown while on.
     static void SwitchSelection(VSFlexGrid& grid, QLabel* lblSelect);
 
-    // The window's print options dialog, made at the first print (for tests).
+    // The window's print options dialog, made at the first print and kept by the window.
     frmPrintOptions* Options() const { return m_options; }
 
 private:

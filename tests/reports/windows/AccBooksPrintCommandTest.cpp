@@ -188,6 +188,8 @@ TEST_F(AccBooksPrintCommandTest, APageLengthAtOrBelowTheLayoutsMarginRefusesTheP
         EXPECT_EQ(printed.size(), c.prints ? 1u : 0u) << c.formType << " " << c.linesPerPage;
         EXPECT_EQ(Printed() == QByteArray("earlier print"), !c.prints) << c.formType << " " << c.linesPerPage;
         EXPECT_EQ(messages.shown().size(), c.prints ? 0u : 1u);
+        // Each case a window of its own book type.
+        delete command.Options();
         if (!c.prints && !messages.shown().empty()) {
             EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Lines Per Page above %1")
                                                               .arg(c.formType == 2 ? 9 : 4)));
