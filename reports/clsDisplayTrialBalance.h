@@ -7,7 +7,7 @@
 // a debit and a credit amount, both non-negative (a negative balance is a debit).
 struct clsDisplayTrialBalance
 {
-    // Group path of the account or group (Master.CodeString); empty in the list by account.
+    // Group path of the account or group (Master.CodeString).
     QString CodeString;
     // "Acc" an account, "Grp" a group of the group summary; empty for a top-level group row.
     QString MasterAs;

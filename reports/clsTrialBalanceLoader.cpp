@@ -145,31 +145,32 @@ std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::LoadClosingTr
         const Year year = WorkingYear();
         QVariantList params{year.label, OpeningKind()};
         QString sql = QStringLiteral(
-            " Select 1 as Op, Code, Name, 0 as Balance From Master Where MasterType = 2"
-            " Union All Select 2 as Op, Code, Name, Trans21.D1 as Balance From Trans21, Master"
+            " Select 1 as Op, Code, Name, CodeString, 0 as Balance From Master Where MasterType = 2"
+            " Union All Select 2 as Op, Code, Name, CodeString, Trans21.D1 as Balance From Trans21, Master"
             " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
             " And Master.MasterType = 2 And Trans21.D1 <> 0 ");
         if (const auto monthly = MonthlyMovement(StartingDate, EndingDate)) {
-            sql += QStringLiteral(" Union All Select 3 as Op, Code, Name, %1 as Balance From Trans21, Master"
+            sql += QStringLiteral(" Union All Select 3 as Op, Code, Name, CodeString, %1 as Balance From Trans21, Master"
                                   " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
                                   " And Master.MasterType = 2 And %1 <> 0 ")
                        .arg(*monthly);
             params << year.label << OpeningKind();
         } else if (EndingDate >= StartingDate) {
-            sql += QStringLiteral(" Union All Select 3 as Op, Code, Name, Sum(Value1) as Balance From Trans2, Master"
+            sql += QStringLiteral(" Union All Select 3 as Op, Code, Name, CodeString, Sum(Value1) as Balance From Trans2, Master"
                                   " Where Trans2.MasterCode1 = Master.Code And Master.MasterType = 2"
                                   " And Trans2.RecType = ") +
                    Ledger() +
                    QStringLiteral(" And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
-                                  " Group By Code, Name Having Sum(Value1) <> 0 ");
+                                  " Group By Code, Name, CodeString Having Sum(Value1) <> 0 ");
             params << StartingDate << EndingDate;
         }
         sql += QStringLiteral(" ORDER BY Name, Code");
-        const std::vector<Record> records = ReadRecords(*db, sql, params, "Code", nullptr, nullptr);
+        const std::vector<Record> records = ReadRecords(*db, sql, params, "Code", "CodeString", nullptr);
         for (size_t i = 0; i < records.size();) {
             clsDisplayTrialBalance row;
             row.Code = records[i].code;
             row.Name1 = records[i].name;
+            row.CodeString = records[i].path;
             double balance = 0;
             for (; i < records.size() && records[i].code == row.Code; ++i)
                 balance += records[i].balance;

@@ -19,7 +19,8 @@ public:
     enum class Movement { Best, Ledger };
     explicit clsTrialBalanceLoader(Movement movement = Movement::Best) : m_movement(movement) {}
 
-    // One row for every account, in name order, zero balances included.
+    // One row for every account, in name order, zero balances included, each with its group
+    // path so that the window can show the accounts of one group.
     std::optional<clsDisplayTrialBalance::Rows> LoadClosingTrialAccount(const QDate& StartingDate,
                                                                         const QDate& EndingDate);
     // One row for every top-level group in path order, with the debit balances and the credit

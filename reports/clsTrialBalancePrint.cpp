@@ -145,8 +145,11 @@ void clsTrialBalancePrint::PrintAsOn(const QString& title, const QString& nameCa
         file.WriteLine(clsPrintFile::LPad(QString::number(file.Serial) + QLatin1Char('.'), 5) + Blanks(1)
                        + clsPrintFile::RPad(m_grid.TextMatrix(row, 0), 40) + Blanks(2)
                        + clsPrintFile::LPad(debit, 15) + Blanks(2) + clsPrintFile::LPad(credit, 15));
-        file.Totals[0] += ShownAmount(debit);
-        file.Totals[1] += ShownAmount(credit);
+        // A group of the group summary repeats what its accounts carry.
+        if (m_grid.TextMatrix(row, 4) != QLatin1String("Grp")) {
+            file.Totals[0] += ShownAmount(debit);
+            file.Totals[1] += ShownAmount(credit);
+        }
         ++file.LineCount;
     }
     WriteClosingBlock(file, Rule80());

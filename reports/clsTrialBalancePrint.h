@@ -9,7 +9,8 @@ class clsReportPrintFile;
 
 // The print layouts of the trial balance window, written into "Trial.tmp" from the rows its
 // grid shows (columns 0 name, 1 debit, 2 credit, 4 kind; hidden rows are neither printed nor
-// counted): the period trial balance with its groups in bold and their accounts indented,
+// counted, and "Grp" rows, which repeat what their accounts carry, never add to the totals):
+// the period trial balance with its groups in bold and their accounts indented,
 // and the numbered lists as on a date, by account or by group. Each ends with the grand
 // totals, the difference and the balanced line.
 //

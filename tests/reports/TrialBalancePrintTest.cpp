@@ -177,6 +177,17 @@ TEST_F(TrialBalancePrint, AnAsOnPrintNumbersTheVisibleRowsAndCarriesItsTotalsOve
                                           + Blanks(10) + "60.00"));
 }
 
+TEST_F(TrialBalancePrint, AnAsOnPrintOfTheGroupSummaryCountsItsAccountsAlone)
+{
+    row("Sundry Debtors", "300.00", "", "Grp");
+    row("Ram Lal", "300.00", "", "Acc");
+    clsTrialBalancePrint(grid, options(), from, to).PrintAsOnTrialByAccount("TRIAL");
+    const QStringList lines = printed();
+    EXPECT_TRUE(lines.contains(clsPrintFile::LPad("1.", 5) + " " + clsPrintFile::RPad("Sundry Debtors", 40) + "  "
+                               + clsPrintFile::LPad("300.00", 15) + "  " + Blanks(15)));
+    EXPECT_TRUE(lines.contains(Blanks(35) + "Grand Total" + Blanks(2) + Blanks(9) + "300.00" + Blanks(2) + Blanks(15)));
+}
+
 TEST_F(TrialBalancePrint, APrintOfHiddenRowsAloneEndsWithEmptyTotals)
 {
     row("Cash", "5.00", "", "", true);

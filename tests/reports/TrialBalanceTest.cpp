@@ -78,7 +78,7 @@ TEST_F(TrialBalance, AccountRowsAddTheOpeningToTheLinesOfThePeriod)
         EXPECT_EQ(row->Debit, c.debit) << row->Name1.toStdString();
         EXPECT_EQ(row->Credit, c.credit) << row->Name1.toStdString();
         EXPECT_EQ(row->MasterAs, "Acc");
-        EXPECT_TRUE(row->CodeString.isEmpty());
+        EXPECT_EQ(row->CodeString, db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {c.code}).toString());
     }
     // One row for every account, in name order.
     EXPECT_EQ(qint64(rows->size()), count("SELECT COUNT(*) FROM Master WHERE MasterType = 2"));
