@@ -309,11 +309,16 @@ std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::GetClosingGro
             params << year.label << OpeningKind() << year.label << OpeningKind();
         } else if (EndingDate >= StartingDate) {
             sql += QStringLiteral(
-                       " Union All Select 3, AccGroup.CodeString, AccGroup.CodeString, Master.ParentGrp,"
-                       " AccGroup.Name, 1 as Rec, Sum(Value1) as Balance From Trans2, Master, Master as AccGroup"
-                       " Where Trans2.MasterCode1 = Master.Code And Master.ParentGrp = AccGroup.Code"
+                       // A group's movement is summed from its accounts' sums, each read on the
+                       // account's own lines.
+                       " Union All Select 3, AccGroup.CodeString, AccGroup.CodeString, Moves.ParentGrp,"
+                       " AccGroup.Name, 1 as Rec, Sum(Moves.Amount) as Balance"
+                       " From (Select Master.ParentGrp as ParentGrp, Sum(Value1) as Amount From Master, Trans2"
+                       " Where Trans2.MasterCode1 = Master.Code"
                        " And Trans2.RecType = %1 And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
-                       " Group By Master.ParentGrp, AccGroup.Name, AccGroup.CodeString Having Sum(Value1) <> 0"
+                       " Group By Master.Code, Master.ParentGrp) as Moves, Master as AccGroup"
+                       " Where Moves.ParentGrp = AccGroup.Code"
+                       " Group By Moves.ParentGrp, AccGroup.Name, AccGroup.CodeString Having Sum(Moves.Amount) <> 0"
                        " Union All Select 4, Left(Master.CodeString, Len(Master.CodeString) - %2), Master.CodeString,"
                        " Master.Code, Master.Name, 2 as Rec, Sum(Value1) as Balance From Trans2, Master"
                        " Where Trans2.MasterCode1 = Master.Code And Trans2.RecType = %1"
