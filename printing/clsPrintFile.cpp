@@ -157,9 +157,14 @@ void clsPrintFile::OpenFile(const PrintOptions& options)
 {
     if (!Open())
         Fail(m_path, QStringLiteral("the file cannot be made"));
-    const clsConstants& codes = DataManager().Constants();
     LineCount = 0;
     PageNo = options.PageNumberingFrom;
+    WriteCompanyHeader(options);
+}
+
+void clsPrintFile::WriteCompanyHeader(const PrintOptions& options)
+{
+    const clsConstants& codes = DataManager().Constants();
     if (options.PrintCompanyName) {
         WriteLine(Code(codes.P_NEW_PAGE_STRING()) + Code(codes.P_DRAW_WIDE_ON()) + CPad(CompanyName(), 40)
                   + Code(codes.P_DRAW_WIDE_OFF()));
