@@ -1,9 +1,13 @@
 #include "BooksFixture.h"
 #include "MessageScript.h"
+#include "IPrintRows.h"
 #include "clsBalanceBooks.h"
+#include "clsBalanceSheetPrint.h"
+#include "clsPrintFile.h"
 #include "clsDisplayBalanceSheet.h"
 #include "clsDisplayDepreciation.h"
 
+#include <QFile>
 #include <map>
 
 namespace {
@@ -331,3 +335,70 @@ TEST_F(DepreciationTest, AFigureThatCouldNotBeReadIsUnavailableAndReported)
 }
 
 } // namespace
+
+// ---- the print ---------------------------------------------------------------------------
+
+namespace {
+
+QList<QByteArray> PrintedLines()
+{
+    QFile file(clsPrintFile::Resolve(clsBalanceSheetPrint::FileName));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    return lines;
+}
+
+} // namespace
+
+TEST_F(FinalAccountsTest, ThePrintCopiesTheTwoSidesAndEndsAsTheSheetAsks)
+{
+    const QString rule = QString(32, ' ') + QString(15, '-');
+    const QByteArray blank96(96, ' ');
+    const struct
+    {
+        const char* name;
+        bool balanceSheet;
+        QList<QStringList> rows;
+        QList<QByteArray> tail; // the lines after the column head
+    } cases[] = {
+        {"profit and loss account",
+         false,
+         {{"D E B I T", "C R E D I T"}, {"Opening Stock   100.00", "Closing Stock   150.00"}, {rule, rule}, {}, {}},
+         {QByteArray("Opening Stock   100.00").leftJustified(47) + "  " + QByteArray("Closing Stock   150.00").leftJustified(47),
+          QByteArray(47, ' ').replace(32, 15, QByteArray(15, '-')) + "  " +
+              QByteArray(47, ' ').replace(32, 15, QByteArray(15, '-')),
+          blank96, "\x1bP", "\x0c"}},
+        {"balance sheet with three lines beside five",
+         true,
+         {{"L I A B I L I T I E S", "A S S E T S"}, {"L1", "R1"}, {"L2", "R2"}, {"L3", "R3"}, {"", "R4"}, {"", "R5"},
+          {"", ""}, {"", ""}},
+         {QByteArray("L1").leftJustified(47) + "  " + QByteArray("R1").leftJustified(47),
+          QByteArray("L2").leftJustified(47) + "  " + QByteArray("R2").leftJustified(47),
+          QByteArray("L3").leftJustified(47) + "  " + QByteArray("R3").leftJustified(47),
+          QByteArray(49, ' ') + QByteArray("R4").leftJustified(47), QByteArray(49, ' ') + QByteArray("R5").leftJustified(47),
+          blank96, QByteArray(32, ' ') + QByteArray(15, '=') + "  " + QByteArray(32, ' ') + QByteArray(15, '='),
+          "\x1bG" + QByteArray("1,000.00").rightJustified(47) + "  " + QByteArray("1,000.00").rightJustified(47) + "\x1bH",
+          QByteArray(32, ' ') + QByteArray(15, '=') + "  " + QByteArray(32, ' ') + QByteArray(15, '=') + "\x1bP",
+          "\x0c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsPrintRowTable grid;
+        for (const QStringList& row : c.rows)
+            grid.AddRow(row);
+        PrintOptions options;
+        options.PrintCompanyName = false;
+        options.PrintPageNumber = false;
+        options.ReportTitle = c.balanceSheet ? "BALANCE SHEET" : "PROFIT & LOSS A/C";
+        clsBalanceSheetPrint::PrintSheet(grid, options, c.balanceSheet, day(1, 4), day(30, 6), "1,000.00", "1,000.00");
+        const QList<QByteArray> lines = PrintedLines();
+        ASSERT_GE(lines.size(), 6 + c.tail.size());
+        EXPECT_EQ(lines[2], QByteArray(24, ' ') + "\x1bG( From 01-04-2007 to 30-06-2007 )\x1bH" + QByteArray(23, ' '));
+        EXPECT_EQ(lines[3], "\x1bM" + QByteArray(96, '-'));
+        EXPECT_EQ(lines.mid(6), c.tail);
+    }
+}
