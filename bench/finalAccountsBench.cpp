@@ -33,15 +33,15 @@ struct FinalBooks
                                      .arg(kVouchers);
             // A party's line and, against it, sales, purchases or cash.
             db.executeNative(numbers + QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, "
-                                                      "MasterCode1, Value1) SELECT 1, i + 1, 16, %1, 1, %2 + (i * 7919) %% %3, "
-                                                      "-(1 + i %% 97) FROM n")
+                                                      "MasterCode1, Value1) SELECT 1, i + 1, 16, %1, 1, %2 + (i * 7919) % %3, "
+                                                      "-(1 + i % 97) FROM n")
                                            .arg(date)
                                            .arg(kFirstAccount)
                                            .arg(kAccounts));
             db.executeNative(numbers + QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, "
                                                       "MasterCode1, Value1) SELECT 1, i + 1, 16, %1, 2, "
-                                                      "CASE i %% 3 WHEN 0 THEN 82 WHEN 1 THEN 78 ELSE 56 END, "
-                                                      "1 + i %% 97 FROM n")
+                                                      "CASE i % 3 WHEN 0 THEN 82 WHEN 1 THEN 78 ELSE 56 END, "
+                                                      "1 + i % 97 FROM n")
                                            .arg(date));
             const QString stock = db.scalar("SELECT CodeString FROM Master WHERE Code = 25").toString();
             db.executeNative("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) "

@@ -52,8 +52,7 @@ QString clsBalanceSheetGrid::ResultText(const QString& word, const QString& amou
 void clsBalanceSheetGrid::SetUp()
 {
     m_grid.setCols(Columns);
-    if (m_grid.Rows() < DesignedRows)
-        m_grid.setRows(DesignedRows);
+    m_grid.setRows(DesignedRows);
     for (int c = LeftKey; c < Columns; ++c)
         m_grid.setColHidden(c, true);
     m_grid.setTextMatrix(0, Left, QStringLiteral("L I A B I L I T I E S"));
