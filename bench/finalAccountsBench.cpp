@@ -62,8 +62,10 @@ FinalBooks& finalBooks()
     return books;
 }
 
+// At a month's end (31 December) and in the middle of a month (15 December).
 void BM_BalanceSheetAtADate(benchmark::State& state)
 {
+    const QDate date = state.range(0) ? QDate(2007, 12, 15) : QDate(2007, 12, 31);
     if (!finalBooks().books.ready) {
         state.SkipWithError("the bench company was not made");
         return;
@@ -71,13 +73,13 @@ void BM_BalanceSheetAtADate(benchmark::State& state)
     std::size_t lines = 0;
     for (auto _ : state) {
         clsDisplayBalanceSheet loader;
-        const auto sheet = loader.DisplayBalanceSheet_Two(QDate(2007, 4, 1), QDate(2007, 12, 31));
+        const auto sheet = loader.DisplayBalanceSheet_Two(QDate(2007, 4, 1), date);
         benchmark::DoNotOptimize(loader.GetOpeningBalanceDiff(QString()));
         lines = sheet ? sheet->size() : 0;
     }
     state.counters["lines"] = double(lines);
 }
-BENCHMARK(BM_BalanceSheetAtADate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BalanceSheetAtADate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ProfitAndLossAccount(benchmark::State& state)
 {
@@ -90,7 +92,7 @@ void BM_ProfitAndLossAccount(benchmark::State& state)
         clsDisplayBalanceSheet loader;
         pairs = 0;
         loader.setEvents({nullptr, nullptr, [&] { ++pairs; }});
-        loader.DisplayProfit_Loss(QDate(2007, 4, 1), QDate(2007, 12, 31));
+        loader.DisplayProfit_Loss(QDate(2007, 4, 1), QDate(2007, 12, 15));
     }
     state.counters["pairs"] = pairs;
 }

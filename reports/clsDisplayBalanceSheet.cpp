@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -132,10 +133,10 @@ double clsDisplayBalanceSheet::GetGroupBalance(const QString& strGroupString, co
         return balance;
     try {
         balance = GetOpeningBalanceDiff(strGroupString);
-        balance += sumOfColumn(QStringLiteral("Select Sum(Value1) as Balance From Trans2, Master"
-                                              " Where RecType = ? And VchDate >= ? And VchDate <= ?"
-                                              " And Trans2.MasterCode1 = Master.Code And CodeString like ?"),
-                               {Constants().REC_TYPE_ACCOUNT_LEDGER(), YearFrom(), EndingDate, Under(strGroupString)});
+        const auto db = modAccBooksRead::CompanyConnection();
+        if (db)
+            for (const auto& [group, amount] : Movements(*db, strGroupString, YearFrom(), EndingDate))
+                balance += amount;
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetGroupBalance"));
     }
@@ -145,6 +146,96 @@ double clsDisplayBalanceSheet::GetGroupBalance(const QString& strGroupString, co
 double clsDisplayBalanceSheet::GetRevenueBalance(const QDate& EndingDate)
 {
     return GetGroupBalance(Constants().GROUP_STRING_REVENUE_ACCOUNTS(), EndingDate);
+}
+
+std::vector<std::pair<QString, double>> clsDisplayBalanceSheet::Movements(dbConnection& db, const QString& path,
+                                                                          const QDate& StartingDate,
+                                                                          const QDate& EndingDate)
+{
+    const clsConstants& k = Constants();
+    const QString len = QString::number(k.MASTER_CODE_LENGTH());
+    const QString top = QStringLiteral("Left(CodeString,") + len + QLatin1Char(')');
+    const QString stock = Under(k.GROUP_STRING_STOCK_IN_HAND());
+    const QString within = path.isEmpty() ? QString() : QStringLiteral(" And Master.CodeString Like ?");
+    const QVariantList pathParam = path.isEmpty() ? QVariantList() : QVariantList{Under(path)};
+    const int ledger = k.REC_TYPE_ACCOUNT_LEDGER();
+    const QDate yearFrom = YearFrom();
+    const clsCompany* company = OpenCompany();
+    // The ledger lines of the accounts (of a path; `accounts` "Not": all but the stock-in-hand
+    // accounts, else only those) from one date to another, by group.
+    const auto ledgerSums = [&](const QDate& from, const QDate& to, const QString& accounts) {
+        std::map<QString, double> into;
+        QVariantList params{ledger, from, to, stock};
+        params += pathParam;
+        modAccBooksRead::ForEach(
+            db,
+            QStringLiteral(" Select ") + top +
+                QStringLiteral(", Sum(Value1) from Trans2, Master Where Trans2.MasterCode1 = Master.Code"
+                               " And RecType = ? And Master.MasterType = 2 And VchDate >= ? And VchDate <= ?"
+                               " And Master.CodeString ") +
+                accounts + QStringLiteral(" Like ?") + within + QStringLiteral(" Group by ") + top,
+            params, [&](const dbRecordset& rs) { into[rs.textValue(0)] += rs.isNull(1) ? 0.0 : rs.doubleValue(1); });
+        return into;
+    };
+
+    std::map<QString, double> sums;
+    // Within the working year the balance rows hold each account's ledger lines month by
+    // month: the whole months before the date are read from them and only the lines of the
+    // date's own month from the ledger. The stock-in-hand accounts' month columns hold the
+    // closing stock instead: their lines always come from the ledger.
+    if (company && StartingDate == yearFrom && EndingDate >= yearFrom && EndingDate <= company->FinYearTo()) {
+        const int month = MonthColumn(EndingDate).mid(1).toInt();
+        const bool monthEnd = EndingDate.addDays(1).day() == 1;
+        const int lastWhole = monthEnd ? month : month - 1;
+        QStringList columns;
+        for (int d = 2; d <= lastWhole; ++d)
+            columns << QStringLiteral("Nz(Trans21.D%1,0)").arg(d);
+        std::map<QString, bool> posted; // groups known to have lines in the period
+        if (!columns.isEmpty()) {
+            QVariantList params{YearLabel(), k.BALANCE_OPENING(), stock};
+            params += pathParam;
+            modAccBooksRead::ForEach(
+                db,
+                QStringLiteral(" Select ") + top + QStringLiteral(", Sum(") + columns.join(QLatin1Char('+')) +
+                    QStringLiteral(") from Trans21, Master Where Trans21.MasterCode = Master.Code"
+                                   " And Trans21.S1 = ? And Trans21.S2 = ? And Master.MasterType = 2"
+                                   " And Master.CodeString Not Like ?") +
+                    within + QStringLiteral(" Group by ") + top,
+                params, [&](const dbRecordset& rs) {
+                    const double amount = rs.isNull(1) ? 0.0 : rs.doubleValue(1);
+                    sums[rs.textValue(0)] += amount;
+                    if (Paise(amount) != 0)
+                        posted[rs.textValue(0)] = true;
+                });
+        }
+        const auto add = [&](const std::map<QString, double>& more) {
+            for (const auto& [group, amount] : more) {
+                sums[group] += amount;
+                posted[group] = true;
+            }
+        };
+        if (!monthEnd)
+            add(ledgerSums(QDate(EndingDate.year(), EndingDate.month(), 1), EndingDate, QStringLiteral("Not")));
+        add(ledgerSums(yearFrom, EndingDate, QString()));
+        // A group whose months add up to nothing has a movement only when it has lines.
+        for (auto it = sums.begin(); it != sums.end();) {
+            const bool lines =
+                posted.count(it->first) ||
+                db.scalar(QStringLiteral("Select Top 1 Trans2.MasterCode1 from Trans2, Master"
+                                         " Where Trans2.MasterCode1 = Master.Code And RecType = ?"
+                                         " And Master.MasterType = 2 And VchDate >= ? And VchDate <= ?"
+                                         " And Master.CodeString Like ?"),
+                          {ledger, yearFrom, EndingDate, it->first + QLatin1Char('%')})
+                    .isValid();
+            it = lines ? std::next(it) : sums.erase(it);
+        }
+    } else {
+        for (const auto& part : {ledgerSums(StartingDate, EndingDate, QStringLiteral("Not")),
+                                 ledgerSums(StartingDate, EndingDate, QString())})
+            for (const auto& [group, amount] : part)
+                sums[group] += amount;
+    }
+    return {sums.begin(), sums.end()};
 }
 
 std::optional<clsDisplayBalanceSheet::Lines> clsDisplayBalanceSheet::DisplayBalanceSheet_Two(const QDate& StartingDate,
@@ -160,29 +251,31 @@ std::optional<clsDisplayBalanceSheet::Lines> clsDisplayBalanceSheet::DisplayBala
         const QString revenue = k.GROUP_STRING_REVENUE_ACCOUNTS();
         const QString currentAssets = k.GROUP_STRING_CURRRENT_ASSETS();
         const QString len = QString::number(k.MASTER_CODE_LENGTH());
-        const QString sql =
+        // Opening rows (Op 1) and movement rows (Op 2) of each top-level group, in group order.
+        const QString openingSql =
             QStringLiteral(" Select Left(CodeString,") + len +
-            QStringLiteral(") as CodeStr,1 as Op,IIf(IsNull(Sum(Trans21.D1)),0,Sum(Trans21.D1)) as Balance"
+            QStringLiteral(") as CodeStr, IIf(IsNull(Sum(Trans21.D1)),0,Sum(Trans21.D1)) as Balance"
                            " from Trans21, Master  Where Trans21.MasterCode = Master.code "
                            " And Trans21.S1 = ? And Trans21.S2 = ? And Master.MasterType = 2"
                            " And Master.CodeString Not Like ? "
                            " Group By Left(CodeString,") +
-            len +
-            QStringLiteral(")  Having Sum(Trans21.D1) <> 0 "
-                           " Union All  Select Left(CodeString,") +
-            len +
-            QStringLiteral("),2 , Sum(Value1)  from Trans2, Master  Where Trans2.MasterCode1 = Master.Code "
-                           " And RecType = ? And Master.MasterType = 2 And VchDate >= ") +
-            DateLiteral(StartingDate) + QStringLiteral(" And VchDate <= ") + DateLiteral(EndingDate) +
-            QStringLiteral(" Group by Left(CodeString,") + len + QStringLiteral(")  Order by CodeStr, Op");
-        const QVariantList params{YearLabel(), k.BALANCE_OPENING(), Under(k.GROUP_STRING_STOCK_IN_HAND()),
-                                  k.REC_TYPE_ACCOUNT_LEDGER()};
-
-        // The group sums in statement order: (path, balance).
+            len + QStringLiteral(")  Having Sum(Trans21.D1) <> 0 ");
+        std::map<QString, std::pair<std::optional<double>, std::optional<double>>> groups;
+        modAccBooksRead::ForEach(*db, openingSql,
+                                 {YearLabel(), k.BALANCE_OPENING(), Under(k.GROUP_STRING_STOCK_IN_HAND())},
+                                 [&](const dbRecordset& rs) {
+                                     groups[rs.isNull(0) ? QString() : rs.textValue(0)].first =
+                                         rs.isNull(1) ? 0.0 : rs.doubleValue(1);
+                                 });
+        for (const auto& [path, amount] : Movements(*db, QString(), StartingDate, EndingDate))
+            groups[path].second = amount;
         std::vector<std::pair<QString, double>> sums;
-        modAccBooksRead::ForEach(*db, sql, params, [&](const dbRecordset& rs) {
-            sums.emplace_back(rs.isNull(0) ? QString() : rs.textValue(0), rs.isNull(2) ? 0.0 : rs.doubleValue(2));
-        });
+        for (const auto& [path, rows] : groups) {
+            if (rows.first)
+                sums.emplace_back(path, *rows.first);
+            if (rows.second)
+                sums.emplace_back(path, *rows.second);
+        }
 
         const double closingStock = GetStockInHandValue(MonthColumn(EndingDate));
         const double openingStock = GetStockInHandValue(QStringLiteral("D1"));

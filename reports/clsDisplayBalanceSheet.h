@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <utility>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -15,6 +16,8 @@
 //
 // Amounts in the database are signed, credit positive and debit negative; every amount is
 // taken from the opening balances of the working year plus the ledger lines up to a date.
+class dbConnection;
+
 class clsDisplayBalanceSheet
 {
 public:
@@ -85,6 +88,11 @@ public:
     static void InstallYearEndProfit();
 
 private:
+    // The ledger lines of the accounts under the path (all accounts when empty) from
+    // StartingDate to EndingDate, by top-level group; a group with no line in the period has
+    // none.
+    std::vector<std::pair<QString, double>> Movements(dbConnection& db, const QString& path,
+                                                      const QDate& StartingDate, const QDate& EndingDate);
     double sumOfColumn(const QString& jetSql, const QVariantList& params);
 
     QString m_groupString;

@@ -6,6 +6,7 @@
 #include "clsPrintFile.h"
 #include "clsDisplayBalanceSheet.h"
 #include "clsDisplayDepreciation.h"
+#include "clsMaster.h"
 
 #include <QFile>
 #include <map>
@@ -47,6 +48,12 @@ protected:
                                               "AND S2 = 'OPBAL'")
                                    .arg(column),
                                {value, account});
+    }
+    // A voucher posted as voucher entry posts it: its lines in the month columns too.
+    void voucher(qint32 code, int type, const QDate& date, const QString& number, const std::vector<Line>& lines)
+    {
+        BooksTest::voucher(code, type, date, number, lines);
+        ASSERT_TRUE(MasterObject().UpdateMonthlyBalance1(code, true));
     }
     QString path(qint32 code) { return db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {code}).toString(); }
     QString top(qint32 code) { return path(code).left(6); }
@@ -156,15 +163,18 @@ TEST_F(FinalAccountsTest, TheSidesDifferByTheOpeningDifference)
         SCOPED_TRACE(c.name);
         db().executeNative("DELETE FROM Trans2");
         db().executeNative("DELETE FROM Trans1");
-        db().executeNative("UPDATE Trans21 SET D1 = 0, D4 = 0");
+        db().executeNative("UPDATE Trans21 SET D1 = 0, D2 = 0, D3 = 0, D4 = 0, D5 = 0, D14 = 0");
         c.books();
-        clsDisplayBalanceSheet loader;
-        const auto sheet = loader.DisplayBalanceSheet_Two(day(1, 4), day(30, 6));
-        ASSERT_TRUE(sheet);
-        double difference = 0;
-        EXPECT_EQ(lines(*sheet, &difference), c.expected());
-        EXPECT_DOUBLE_EQ(loader.GetOpeningBalanceDiff(QString()), c.difference);
-        EXPECT_DOUBLE_EQ(difference, c.difference);
+        // At a month's end from the balance rows alone, in the middle of one with its lines.
+        for (const QDate& date : {day(30, 6), day(15, 6)}) {
+            clsDisplayBalanceSheet loader;
+            const auto sheet = loader.DisplayBalanceSheet_Two(day(1, 4), date);
+            ASSERT_TRUE(sheet);
+            double difference = 0;
+            EXPECT_EQ(lines(*sheet, &difference), c.expected()) << date.toString().toStdString();
+            EXPECT_DOUBLE_EQ(loader.GetOpeningBalanceDiff(QString()), c.difference);
+            EXPECT_DOUBLE_EQ(difference, c.difference);
+        }
     }
 }
 
@@ -181,6 +191,21 @@ TEST_F(FinalAccountsTest, TheProfitAndLossGroupJoinsTheRevenueLineAndPostingsAft
     EXPECT_EQ(lines(*sheet), (QStringList{line(kCapital, "L", 5000), line(kCash, "R", 5700), line(kSales, "L", 1000)}));
     EXPECT_EQ(sheet->back().AccountName(), QStringLiteral("Revenue Accounts"));
     EXPECT_EQ(sheet->back().AccountCode(), 21);
+}
+
+// A group whose lines net to nothing still has its line, as one with lines has; a group
+// with neither openings nor lines has none.
+TEST_F(FinalAccountsTest, LinesThatNetToNothingStillMakeTheirGroupsLine)
+{
+    voucher(1, 16, day(5), "1", {{kMachine, -100}, {kCapital, 100}});
+    voucher(2, 16, day(9), "2", {{kMachine, 100}, {kCapital, -100}});
+    for (const QDate& date : {day(30, 6), day(15, 6), day(31, 7)}) {
+        clsDisplayBalanceSheet loader;
+        const auto sheet = loader.DisplayBalanceSheet_Two(day(1, 4), date);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(lines(*sheet), (QStringList{line(kCapital, "L", 0), line(kMachine, "L", 0), line(kSales, "L", 0)}))
+            << date.toString().toStdString();
+    }
 }
 
 TEST_F(FinalAccountsTest, TheProfitAndLossAccountHandsOverFourPairs)
