@@ -167,13 +167,16 @@ std::vector<std::pair<QString, double>> clsDisplayBalanceSheet::Movements(dbConn
         std::map<QString, double> into;
         QVariantList params{ledger, from, to, stock};
         params += pathParam;
+        // Each account's lines are summed on its index (account, kind, date) first, the
+        // accounts then added up by group.
         modAccBooksRead::ForEach(
             db,
             QStringLiteral(" Select ") + top +
-                QStringLiteral(", Sum(Value1) from Trans2, Master Where Trans2.MasterCode1 = Master.Code"
-                               " And RecType = ? And Master.MasterType = 2 And VchDate >= ? And VchDate <= ?"
-                               " And Master.CodeString ") +
-                accounts + QStringLiteral(" Like ?") + within + QStringLiteral(" Group by ") + top,
+                QStringLiteral(", Sum(T.Amount) from Master, (Select MasterCode1, Sum(Value1) as Amount from Trans2"
+                               " Where RecType = ? And VchDate >= ? And VchDate <= ? And MasterCode1 In"
+                               " (Select Code from Master Where Master.MasterType = 2 And Master.CodeString ") +
+                accounts + QStringLiteral(" Like ?") + within +
+                QStringLiteral(") Group by MasterCode1) as T Where Master.Code = T.MasterCode1 Group by ") + top,
             params, [&](const dbRecordset& rs) { into[rs.textValue(0)] += rs.isNull(1) ? 0.0 : rs.doubleValue(1); });
         return into;
     };
