@@ -4,6 +4,7 @@
 #include "clsBalanceBooks.h"
 #include "clsCompany.h"
 #include "clsDataManager.h"
+#include "clsDisplayBalanceSheet.h"
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
@@ -87,6 +88,7 @@ std::unique_ptr<clsDataManager> InitialiseApplication()
     auto company = std::make_shared<clsCompany>();
     hub->setCompanyObject(company);
     InstallMasters(*hub);
+    clsDisplayBalanceSheet::InstallYearEndProfit();
     SetDataManager(hub.get());
     modCreateCompany::Install();
     hub->setDataDirectory(ReadDataDirectory());
