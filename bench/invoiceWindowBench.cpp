@@ -4,6 +4,7 @@
 #include "clsTransInvoiceMaster.h"
 #include "clsTransInvoiceSundry.h"
 #include "frmTransInvAdd.h"
+#include "ui/VSFlexGrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
