@@ -19,7 +19,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QColorDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 #include <QPushButton>
 #include <functional>
 
@@ -366,6 +369,34 @@ TEST_F(InvoiceOpeningTest, ClearingEmptiesTheVoucherAndForgetsTheSaleAReturnWasM
         EXPECT_EQ(w->Label(col::Label::QtyTotal)->text(), "0.00");
         EXPECT_EQ(w->Label(col::Label::Balance)->text(), "Current Balance = 0.00");
     }
+}
+
+TEST_F(InvoiceOpeningTest, TheWindowsSurfaceOffersTheColourForItsTypeAndFieldsDoNot)
+{
+    auto w = opened(9);
+    w->show();
+    QTest::mouseClick(w->Text(col::Header::Narration), Qt::RightButton);
+    EXPECT_FALSE(w->PopupMenu()->isVisible());
+    QTest::mouseClick(w.get(), Qt::RightButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(w->PopupMenu()->isVisible());
+    QStringList entries;
+    for (QAction* action : w->PopupMenu()->actions())
+        entries << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(entries, QStringList({"Back Color for Current", "-", "Back Color for All Vouchers"}));
+    w->PopupMenu()->hide();
+
+    auto* current = w->PopupMenu()->findChild<QAction*>("mnuPopupSub_11");
+    ASSERT_NE(current, nullptr);
+    const QColor chosen(10, 20, 30);
+    ModalDriver driver({[&](QWidget* window) {
+        auto* dialog = qobject_cast<QColorDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(chosen);
+        dialog->accept();
+    }});
+    current->trigger();
+    EXPECT_EQ(modGloble::GetSetting1("BackColor", "Sale"), QString::number(clsOleColor::FromColor(chosen)));
+    EXPECT_EQ(w->palette().color(QPalette::Window), chosen);
 }
 
 } // namespace
