@@ -190,6 +190,7 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
     connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
     JoinRecords();
+    JoinSaveCommands();
 }
 
 frmTransInvAdd::~frmTransInvAdd()

@@ -101,6 +101,15 @@ public:
     void ClearControls();
     // The party's balance under the header ("Current Balance = 12,34,567.50 Dr.").
     void ShowCurrentBalance();
+    // Apply: the item grid's present column widths become the type's (a row per column).
+    void ApplyCommand();
+    // Save (button, F12): the window's checks, then the voucher in one chain; after a new
+    // voucher the window is cleared for the next one, after a modification it closes. True
+    // when the voucher was stored.
+    bool SaveCommand();
+    // Delete of the voucher shown (modify mode), after the password and the question.
+    bool DeleteCommand();
+
     // Paints the window in the colour and keeps it for every window of its type (black, 0,
     // changes nothing).
     void SetBackColorForType(quint32 colour);
@@ -188,6 +197,17 @@ private:
     void LineToGrid();
     void SundryToGrid(bool proposal);
     bool IsCashParty(const QString& codeString) const;
+    // ---- storing (frmTransInvAddSave.cpp) -------------------------------------------------------
+    void JoinSaveCommands();
+    bool LineKindsAllowed();
+    bool CreditLimitAccepted();
+    bool CashBalanceAccepted();
+    double PreviousBillAmount() const;
+    bool ValidateHeader();
+    void ControlsToHeader();
+    void GridRowToLine(bool& Cancel);
+    void GridRowToSundry(bool& Cancel);
+    void FinishSave();
 
 
     void BuildHead(QWidget* head);
@@ -210,6 +230,10 @@ private:
     bool m_saveFromGrid = false;
     bool m_savePrintFromGrid = false;
     long m_againstInvoiceCode = 0;
+    bool m_saving = false;
+    bool m_wasAdding = false;
+    bool m_chainSaved = false;
+    bool m_chainDeleted = false;
     EntryVariables m_entry;
     clsTransInvoiceMaster m_master;
     clsTransInvoiceDetail m_detail;

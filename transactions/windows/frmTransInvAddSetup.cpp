@@ -629,5 +629,10 @@ void frmTransInvAdd::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        SaveCommand();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }

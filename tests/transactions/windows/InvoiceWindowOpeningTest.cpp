@@ -399,4 +399,155 @@ TEST_F(InvoiceOpeningTest, TheWindowsSurfaceOffersTheColourForItsTypeAndFieldsDo
     EXPECT_EQ(w->palette().color(QPalette::Window), chosen);
 }
 
+// ---- storing from the window ----------------------------------------------------------------------
+
+class InvoiceSaveTest : public InvoiceOpeningTest
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceOpeningTest::SetUp();
+        company->ConfigAccount()->setMaintainSalesPurchType(false);
+        company->ConfigInventory()->setMaintainMultiGodown(false);
+        company->ConfigInventory()->setSalePurchAccountOfVoucher(false);
+    }
+    // A new sale shown with the party and one line of `amount` per row named.
+    std::unique_ptr<W> newSale(std::initializer_list<std::pair<int, double>> lines, const char* party = "Ram Lal")
+    {
+        auto w = opened(9);
+        w->show();
+        modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party),
+                                        QString::fromLatin1(party));
+        VSFlexGrid& g = w->ItemGrid();
+        for (const auto& [row, amount] : lines) {
+            namespace I = col::Item;
+            g.setTextMatrix(row, I::ItemName, "Item 0");
+            g.setTextMatrix(row, I::ItemCode, QString::number(kItem[0]));
+            g.setTextMatrix(row, I::UnitCode, QString::number(kUnit));
+            g.setTextMatrix(row, I::Qty, "1");
+            g.setTextMatrix(row, I::Price, QString::number(amount, 'f', 2));
+            g.setTextMatrix(row, I::Amount, QString::number(amount, 'f', 2));
+            g.setTextMatrix(row, I::RateFactor, "1");
+            g.setTextMatrix(row, I::InventoryCode, "1");
+        }
+        w->DoAmountCalculation();
+        return w;
+    }
+    qint64 vouchers() const { return count("SELECT COUNT(*) FROM Trans1"); }
+};
+
+TEST_F(InvoiceSaveTest, ApplyKeepsEveryColumnWidthOfTheType)
+{
+    auto w = opened(9);
+    w->ItemGrid().setColWidth(col::Item::ItemName, 3330);
+    w->Button(2)->show();
+    w->ApplyCommand();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GridConfig WHERE Code = 9 AND SubCode = 1"), 52);
+    EXPECT_EQ(count("SELECT D1 FROM GridConfig WHERE Code = 9 AND SubCode = 1 AND CM1 = 3"), 3330);
+    EXPECT_TRUE(w->Button(2)->isHidden());
+    EXPECT_EQ(opened(9)->ItemGrid().ColWidth(col::Item::ItemName), 3330);
+}
+
+TEST_F(InvoiceSaveTest, F12StoresANewSaleAndProposesTheNextNumber)
+{
+    auto w = newSale({{1, 250}, {2, 50}});
+    MessageScript script({0});
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Saved"});
+    EXPECT_EQ(vouchers(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 2"), 2);
+    EXPECT_EQ(count("SELECT D102 FROM Trans1"), 300);
+    EXPECT_EQ(w->Text(col::Header::VchNo)->text(), "2");
+    EXPECT_EQ(w->ItemGrid().TextMatrix(1, col::Item::ItemName), "");
+    EXPECT_EQ(w->Combo(col::Header::Party)->text(), "");
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(InvoiceSaveTest, AnIncompleteSaleIsRefusedWithItsMessageAndNothingStored)
+{
+    const struct
+    {
+        const char* party;
+        std::vector<std::pair<int, double>> lines;
+        const char* message;
+    } cases[] = {{"", {{1, 10}}, "Party Name Must Be Enter"},
+                 {"Ram Lal", {}, "Must Be Have One\r\nItem Name In Invoice"},
+                 {"Ram Lal", {{1, 10}, {3, 10}}, "Please Specify Item Name"}};
+    for (const auto& c : cases) {
+        auto w = opened(9);
+        w->show();
+        modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party),
+                                        QString::fromLatin1(c.party));
+        for (const auto& [row, amount] : c.lines) {
+            w->ItemGrid().setTextMatrix(row, col::Item::ItemName, "Item 0");
+            w->ItemGrid().setTextMatrix(row, col::Item::Amount, QString::number(amount));
+        }
+        MessageScript script({0});
+        EXPECT_FALSE(w->SaveCommand());
+        EXPECT_EQ(script.texts(), QStringList{QString::fromLatin1(c.message)}) << c.message;
+        EXPECT_EQ(vouchers(), 0);
+    }
+}
+
+TEST_F(InvoiceSaveTest, TheCreditLimitAsksOnlyWhenThisBillGoesBeyondIt)
+{
+    db().execute("UPDATE Master SET D2 = 50000 WHERE Code = ?", {kParty});
+    db().execute("INSERT INTO Trans2 (RecType, VchCode, MasterCode1, VchDate, VchType, Value1) VALUES (1, 900, ?, ?, 16, "
+                 "-45000)",
+                 {kParty, QDate(2007, 5, 1)});
+    company->setLastVoucherDate(QStringLiteral("31/05/2007"));
+    const struct
+    {
+        double bill;
+        bool asked;
+    } cases[] = {{5000, false}, {5000.01, true}};
+    for (const auto& c : cases) {
+        db().execute("DELETE FROM Trans1");
+        auto w = newSale({{1, c.bill}});
+        // Asked: the answer No keeps the voucher unstored.
+        MessageScript script({c.asked ? 1 : 0});
+        EXPECT_EQ(w->SaveCommand(), !c.asked) << c.bill;
+        const QStringList expected =
+            c.asked ? QStringList{"Exceeding Credit Limit\r\nCredit Limit : 50,000.00\r\nDo you want continue ???"}
+                    : QStringList{"Invoice Successfully Saved"};
+        EXPECT_EQ(script.texts(), expected);
+    }
+}
+
+TEST_F(InvoiceSaveTest, AModifiedSaleIsStoredAgainAndTheWindowCloses)
+{
+    const long code = storeSale();
+    auto w = opened(9, int(code));
+    w->show();
+    w->Text(col::Header::Narration)->setText("Changed");
+    MessageScript script({0});
+    EXPECT_TRUE(w->SaveCommand());
+    QTest::qWait(20);
+    EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Modified"});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(vouchers(), 1);
+    EXPECT_EQ(db().scalar("SELECT VchCode FROM Trans1").toLongLong(), code);
+    EXPECT_EQ(db().scalar("SELECT Narration1 FROM Trans1").toString(), "Changed");
+    // Two boxes are stored as 24 pieces again.
+    EXPECT_EQ(count(QStringLiteral("SELECT Abs(Value1) FROM Trans2 WHERE RecType = 2 AND MasterCode1 = %1").arg(kItem[0])),
+              24);
+}
+
+TEST_F(InvoiceSaveTest, DeleteAsksAndRemovesEveryRowOfTheVoucher)
+{
+    const long code = storeSale();
+    for (int answer : {1, 0}) {
+        auto w = opened(9, int(code));
+        w->show();
+        MessageScript script(answer == 0 ? std::vector<int>{0, 0} : std::vector<int>{1});
+        EXPECT_EQ(w->DeleteCommand(), answer == 0);
+        QStringList expected{"Are You Want Delete\r\nThis Voucher ???"};
+        if (answer == 0)
+            expected << "Invoice Successfully Deleted";
+        EXPECT_EQ(script.texts(), expected);
+        EXPECT_EQ(vouchers(), answer == 0 ? 0 : 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = %1").arg(code)) == 0, answer == 0);
+    }
+}
+
 } // namespace
