@@ -104,8 +104,16 @@ void frmTransInvAdd::JoinSaveCommands()
         m_sundry.setMasterAccCode(m_master.AccountCode());
         m_sundry.setDetailRecCount(m_master.DetailRecCount());
         m_sundry.setBillTypeCode(m_master.BillTypeCode());
-        // The sundries' ledger rows follow the header's own and the lines' ones.
-        m_sundry.setMasterSerialNumber(m_master.DetailRecCount());
+        // The sundries' ledger rows are numbered after the party, sale or purchase (or each
+        // line's), tax and cash rows.
+        const clsCompany* company = Company();
+        const bool perItem = company && company->ConfigInventory() && company->ConfigInventory()->SalePurchAccountOfItem();
+        long serial = perItem ? m_detail.SerialNumber() + 2 : 2;
+        if (m_detail.ItemTaxAmt() != 0)
+            serial += 1;
+        if (m_master.PayMode() == 1)
+            serial += 2;
+        m_sundry.setMasterSerialNumber(serial);
         m_sundry.setSerialNumber(0);
         m_sundry.Save();
     };

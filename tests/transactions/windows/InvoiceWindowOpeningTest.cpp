@@ -550,4 +550,42 @@ TEST_F(InvoiceSaveTest, DeleteAsksAndRemovesEveryRowOfTheVoucher)
     }
 }
 
+TEST_F(InvoiceSaveTest, SundryLedgerRowsAreNumberedAfterThePartyItemTaxAndCashRows)
+{
+    const struct
+    {
+        bool perItem;
+        int lines;
+        const char* payMode;
+        long serial;
+    } cases[] = {{true, 5, "Credit", 8}, {false, 1, "Cash", 5}, {false, 2, "Credit", 3}};
+    for (const auto& c : cases) {
+        company->ConfigInventory()->setSalePurchAccountOfItem(c.perItem);
+        auto w = opened(9);
+        w->show();
+        modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party), "Ram Lal");
+        modEntryFunction::DataCombo_Let(*w->Combo(col::Header::PayMode), *w->ComboList(col::Header::PayMode),
+                                        QString::fromLatin1(c.payMode));
+        namespace I = col::Item;
+        for (int row = 1; row <= c.lines; ++row) {
+            VSFlexGrid& g = w->ItemGrid();
+            g.setTextMatrix(row, I::ItemName, "Item 0");
+            g.setTextMatrix(row, I::ItemCode, QString::number(kItem[0]));
+            g.setTextMatrix(row, I::UnitCode, QString::number(kUnit));
+            g.setTextMatrix(row, I::SalesAccCode, QString::number(kItemSales[0]));
+            g.setTextMatrix(row, I::Qty, "1");
+            g.setTextMatrix(row, I::Price, "100.00");
+            g.setTextMatrix(row, I::TaxPercent, "12.50");
+            g.setTextMatrix(row, I::TaxAmount, "12.50");
+            g.setTextMatrix(row, I::Amount, "112.50");
+            g.setTextMatrix(row, I::RateFactor, "1");
+            g.setTextMatrix(row, I::InventoryCode, "1");
+        }
+        w->DoAmountCalculation();
+        MessageScript script({0});
+        EXPECT_TRUE(w->SaveCommand()) << c.lines;
+        EXPECT_EQ(w->objTransInvoiceSundry().MasterSerialNumber(), c.serial) << c.lines << c.payMode;
+    }
+}
+
 } // namespace
