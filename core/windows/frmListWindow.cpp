@@ -113,6 +113,8 @@ void frmListWindow::ShowFirstRow()
 
 void frmListWindow::UpdateMoreRows()
 {
+    if (!m_countMoreRows)
+        return;
     const VSFlexGrid& g = *m_grid;
     const auto shown = [&g](int from, int to) {
         int count = 0;
@@ -205,6 +207,7 @@ bool frmListWindow::PrintStep()
                           {QStringLiteral("SubTitle"), QString()},
                           {QStringLiteral("PageNumberingFrom"), 1}};
     m_printAnswers[QStringLiteral("ReportTitle")] = m_labels[0]->text();
+    PresetPrintOptions(m_printAnswers);
     if (!clsWindowOpener::Open(QStringLiteral("frmPrintOptions"), m_printAnswers, this, QStringLiteral("Print Options")))
         return false;
     if (modGloble::SavedMasterName() == QLatin1String("ESC"))

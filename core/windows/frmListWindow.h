@@ -73,6 +73,16 @@ protected:
     // Whether Alt+V and Alt+P ask the print options first (they do unless told).
     void setAskPrintOptions(bool ask) { m_askPrintOptions = ask; }
     void setStatusMessage(const QString& text);
+    SmartStatusBar* StatusBar() const { return m_status; }
+    // Whether labels 3 and 4 count the rows above and below the view (they do unless told;
+    // a report window keeps its own figures there).
+    void setCountMoreRows(bool on) { m_countMoreRows = on; }
+    // Before the print options are asked: the kind may preset answers and option lines.
+    virtual void PresetPrintOptions(QVariantMap& answers) { Q_UNUSED(answers); }
+    // The print options dialog's last answers (empty before the first print).
+    const QVariantMap& PrintAnswers() const { return m_printAnswers; }
+    // F12: sorts by the current column, ascending, then descending at the next F12.
+    virtual void SortByCurrentColumn();
 
     // After the kind filled the grid: the first data row current and in view, the more-rows
     // labels counted.
@@ -85,7 +95,6 @@ protected:
 
 private:
     bool WindowKey(QKeyEvent* event);
-    void SortByCurrentColumn();
     void MarkCurrentColumn(int oldCol, int newCol);
     PrintOptions OptionsFromAnswers() const;
 
@@ -97,4 +106,5 @@ private:
     QVariantMap m_printAnswers;
     int m_formType = 0;
     bool m_askPrintOptions = true;
+    bool m_countMoreRows = true;
 };

@@ -1,6 +1,9 @@
 #include "modReportWindows.h"
 
 #include "clsWindowOpener.h"
+#include "frmDisplayAccountBooks.h"
+#include "frmDisplayBalanceSheet.h"
+#include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
 
 namespace modReportWindows {
@@ -8,6 +11,9 @@ namespace modReportWindows {
 void Register()
 {
     clsWindowOpener::Register(QStringLiteral("frmDisplayInDate"), &frmDisplayInDate::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayAccountBooks"), &frmDisplayAccountBooks::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
 }
 
 } // namespace modReportWindows

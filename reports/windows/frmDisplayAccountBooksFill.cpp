@@ -1,0 +1,581 @@
+// The account books window: filling the grid from the loaded rows, and the total, opening and
+// closing balance labels.
+#include "frmDisplayAccountBooks.h"
+
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsDataManager.h"
+#include "clsString.h"
+#include "clsError.h"
+#include "modBusy.h"
+#include "modReportText.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+using modReportText::Amount;
+using modReportText::CellDate;
+
+QString Num(qint64 value)
+{
+    return QString::number(value);
+}
+
+double Round2(double v)
+{
+    return std::round(v * 100.0) / 100.0;
+}
+
+qint32 EffectiveType(qint32 type)
+{
+    switch (type) {
+    case 27: return 9;
+    case 28: return 2;
+    case 29: return 3;
+    case 30: return 10;
+    default: return type;
+    }
+}
+
+// An audit stamp ("dd/mm/yyyy hh:mm:ss AM" or "dd/mm/yyyy") as "dd-mm-yyyy hh:mm".
+QString StampCell(const QString& stamp)
+{
+    if (stamp.isEmpty())
+        return stamp;
+    QDateTime when = QDateTime::fromString(stamp, QStringLiteral("dd/MM/yyyy hh:mm:ss AP"));
+    if (!when.isValid())
+        when = QDateTime(QDate::fromString(stamp.left(10), QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
+    return when.isValid() ? when.toString(QStringLiteral("dd-MM-yyyy hh:mm")) : stamp;
+}
+
+// The cells of a row, joined for the grid.
+class Cells
+{
+public:
+    explicit Cells(int count) : m_cells(count) {}
+    QString& operator[](int col) { return m_cells[col]; }
+    QString Joined() const { return m_cells.join(QLatin1Char('|')); }
+
+private:
+    QStringList m_cells;
+};
+
+} // namespace
+
+QString frmDisplayAccountBooks::DetailLineText(const QString& name, double amount, bool debit) const
+{
+    const clsString& s = DataManager().String1();
+    return s.RPad(name, 32, QStringLiteral(" "), true) + s.LPad(Amount(amount), 15, QStringLiteral(" "), false) +
+           (debit ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+}
+
+void frmDisplayAccountBooks::WriteKeptNarrations(int col1, int col2)
+{
+    VSFlexGrid* grid = Grid();
+    const int last = grid->Rows() - 1;
+    if (last < grid->FixedRows())
+        return;
+    grid->setTextMatrix(last, col1, m_keptNarration1);
+    grid->setTextMatrix(last, col2, m_keptNarration2);
+}
+
+void frmDisplayAccountBooks::FillDisplayGrid()
+{
+    if (!m_loaded)
+        return;
+    ClearReport();
+    m_totalDebit = m_totalCredit = m_total3 = m_total4 = 0;
+    m_keptNarration1.clear();
+    m_keptNarration2.clear();
+    EditRows().Reserve(int(m_loaded->size()) + 1);
+    switch (FormType()) {
+    case 1:
+    case 19:
+        FillDayBook();
+        break;
+    case 2:
+    case 3:
+    case 18:
+        FillLedger();
+        break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        FillInvoiceRegister();
+        break;
+    case 20:
+    case 21:
+        FillVatRegister();
+        break;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+        FillVoucherRegister();
+        break;
+    case 13:
+    case 17:
+        FillSundryRegister();
+        break;
+    case 14:
+        FillAccountVoucherType();
+        break;
+    case 23:
+        FillSalesSummary();
+        break;
+    default:
+        break;
+    }
+    m_loaded->clear();
+}
+
+void frmDisplayAccountBooks::FillDayBook()
+{
+    const QDate& from = StartingDate();
+    const QDate& to = EndingDate();
+    SetHeadingLine(from != to ? QStringLiteral("From ") + modReportText::PeriodText(from, to)
+                              : QStringLiteral("for ") + modReportText::CaptionDate(from));
+    VSFlexGrid* grid = Grid();
+    int item = 0;
+    for (const clsDisplayAccBooks& r : *m_loaded) {
+        Cells c(16);
+        const bool first = r.TransCode() != m_lastVchCode;
+        const qint32 effective = EffectiveType(r.VchType());
+        if (first) {
+            m_lastVchCode = r.TransCode();
+            c[0] = CellDate(r.VchDate());
+            c[1] = TypeCode(r.VchType());
+            c[2] = r.VchNumber();
+            c[10] = r.CreatedBy();
+            c[11] = StampCell(r.CreationTime());
+            c[12] = r.ModifiedBy();
+            c[13] = StampCell(r.ModificationTime());
+            c[14] = r.AthourisedBy();
+            c[15] = StampCell(r.AthourisationTime());
+        }
+        c[3] = r.AccountName();
+        c[4] = Amount(r.Debit());
+        c[5] = Amount(r.Credit());
+        c[7] = Num(r.VchType());
+        c[8] = Num(r.TransCode());
+        c[9] = Num(effective);
+        clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
+        line.setVchDate(r.VchDate());
+        line.setAmount(4, r.Debit());
+        line.setAmount(5, r.Credit());
+        const int row = AddReportRow(c.Joined(), std::move(line));
+        if ((m_eVchType != 0 && effective != m_eVchType) || (!first && m_displayFormat == 1))
+            grid->setRowHidden(row, true);
+        m_totalDebit += r.Debit();
+        m_totalCredit += r.Credit();
+        if (++item % 300 == 0)
+            StepBusyNoText();
+    }
+    AddTotalsRow({4, 5});
+    Label(2)->setText(Amount(m_totalDebit, true));
+    Label(3)->setText(Amount(m_totalCredit, true));
+}
+
+void frmDisplayAccountBooks::FillLedger()
+{
+    const int type = FormType();
+    const bool cash = type == 3;
+    VSFlexGrid* grid = Grid();
+    int item = 0;
+    for (const clsDisplayAccBooks& r : *m_loaded) {
+        if (++item % 300 == 0)
+            StepBusyNoText();
+        const bool sameVoucher = r.TransCode() == m_lastVchCode;
+        // A further line of the voucher: another account, shown as a detail line.
+        if (sameVoucher && (type != 18 || r.MasterAccCode() != m_accountCode)) {
+            bool debit = r.Debit() != 0;
+            double amount = debit ? r.Debit() : r.Credit();
+            if (type == 18) {
+                if (!m_creditSide && r.Debit() == 0) {
+                    debit = false;
+                    amount = r.Credit();
+                } else if (m_creditSide && r.Credit() == 0) {
+                    debit = true;
+                    amount = r.Debit();
+                } else {
+                    continue;
+                }
+            }
+            Cells c(15);
+            c[0] = DetailLineText(r.AccountName(), amount, debit);
+            c[7] = Num(r.VchType());
+            c[8] = Num(r.TransCode());
+            if (!cash)
+                c[11] = r.Narration();
+            clsReportRow line(clsReportRow::Detail, r.VchType(), r.TransCode());
+            line.setVchDate(r.VchDate());
+            line.setCompanyIndex(r.CompanyIndex());
+            const int row = AddReportRow(c.Joined(), std::move(line));
+            if (m_displayFormat == 0)
+                grid->setRowHidden(row, true);
+            continue;
+        }
+        if (!cash)
+            WriteKeptNarrations(12, 13);
+        Cells c(15);
+        c[0] = CellDate(r.VchDate());
+        c[1] = TypeCode(r.VchType());
+        c[2] = r.VchNumber();
+        const bool compound = r.RecType() == 2;
+        const QString details = QStringLiteral("(as per details)");
+        if (!compound) {
+            c[3] = r.AccountName();
+        } else if (type == 2 && m_displayFormat == 0) {
+            c[3] = r.AccountName();
+            c[9] = details;
+        } else {
+            c[3] = details;
+            c[9] = r.AccountName();
+        }
+        c[5] = Amount(cash ? r.Credit() : r.Debit());
+        c[6] = Amount(cash ? r.Debit() : r.Credit());
+        c[7] = Num(r.VchType());
+        c[8] = Num(r.TransCode());
+        m_lastVchCode = r.TransCode();
+        if (cash) {
+            m_totalDebit += r.Credit();
+            m_totalCredit += r.Debit();
+        } else {
+            m_totalDebit += r.Debit();
+            m_totalCredit += r.Credit();
+        }
+        m_creditSide = r.Debit() == 0;
+        clsReportRow line(clsReportRow::Entry, r.VchType(), r.TransCode());
+        line.setVchDate(r.VchDate());
+        line.setCompanyIndex(r.CompanyIndex());
+        line.setAmount(5, cash ? r.Credit() : r.Debit());
+        line.setAmount(6, cash ? r.Debit() : r.Credit());
+        if (!cash) {
+            m_total3 = m_openingBalance - m_totalDebit + m_totalCredit;
+            c[10] = modReportText::Balance(m_total3, false);
+            c[11] = r.Narration();
+            c[12] = r.LongNarration1();
+            c[13] = r.LongNarration2();
+            if (type == 2)
+                c[14] = r.CompanyCode();
+            m_keptNarration1 = r.LongNarration1();
+            m_keptNarration2 = r.LongNarration2();
+            line.setAmount(10, m_total3);
+        }
+        AddReportRow(c.Joined(), std::move(line));
+    }
+    if (!cash) {
+        WriteKeptNarrations(12, 13);
+        m_keptNarration1.clear();
+        m_keptNarration2.clear();
+    }
+    const double debits = cash ? m_totalCredit : m_totalDebit;
+    const double credits = cash ? m_totalDebit : m_totalCredit;
+    Label(2)->setText(modReportText::Plain(debits));
+    Label(3)->setText(modReportText::Plain(credits));
+    grid->setMergeCells(flexMergeSpill);
+}
+
+void frmDisplayAccountBooks::FillInvoiceRegister()
+{
+    int item = 0;
+    for (const clsDisplayAccBooks& r : *m_loaded) {
+        Cells c(9);
+        const bool first = r.TransCode() != m_lastVchCode;
+        if (first) {
+            m_lastVchCode = r.TransCode();
+            c[0] = CellDate(r.VchDate());
+            c[1] = r.VchNumber();
+        }
+        const double others = Round2(r.Amount() - r.Debit() - r.Credit());
+        c[2] = r.AccountName();
+        c[3] = Amount(r.Debit());
+        c[4] = Amount(r.Credit());
+        c[5] = Amount(others);
+        c[6] = Amount(r.Amount());
+        c[7] = Num(r.VchType());
+        c[8] = Num(r.TransCode());
+        clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
+        line.setVchDate(r.VchDate());
+        line.setAmount(3, r.Debit());
+        line.setAmount(4, r.Credit());
+        line.setAmount(5, others);
+        line.setAmount(6, r.Amount());
+        AddReportRow(c.Joined(), std::move(line));
+        m_totalDebit += r.Debit();
+        m_totalCredit += r.Credit();
+        m_total3 += others;
+        m_total4 += r.Amount();
+        if (++item % 300 == 0)
+            StepBusyNoText();
+    }
+    AddTotalsRow({3, 4, 5, 6});
+    Label(2)->setText(Amount(m_totalDebit, true));
+    Label(3)->setText(Amount(m_totalCredit, true));
+    Label(4)->setText(Amount(m_total3, true));
+    Label(5)->setText(Amount(m_total4, true));
+}
+
+void frmDisplayAccountBooks::FillVatRegister()
+{
+    const clsCompany& company = CompanyObject();
+    const auto inventory = company.ConfigInventory();
+    const int qtyDecimals = inventory ? inventory->QtyDecimalPlace() : 2;
+    const QString qtyFormat = inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00");
+    const clsString& s = DataManager().String1();
+    int item = 0;
+    for (const clsDisplayAccBooks& r : *m_loaded) {
+        Cells c(11);
+        const double others = Round2(r.Amount() - r.Debit() - r.Credit());
+        c[0] = CellDate(r.VchDate());
+        c[1] = r.VchNumber();
+        c[2] = r.AccountName();
+        c[3] = r.TinNumber();
+        c[4] = Amount(r.Debit());
+        c[5] = Amount(r.Credit());
+        c[6] = Amount(others);
+        c[7] = Amount(r.Amount());
+        c[8] = Num(r.VchType());
+        c[9] = Num(r.TransCode());
+        c[10] = s.RoundIt(r.BillQty(), qtyFormat, qtyDecimals);
+        clsReportRow line(clsReportRow::Entry, r.VchType(), r.TransCode());
+        line.setVchDate(r.VchDate());
+        line.setAmount(4, r.Debit());
+        line.setAmount(5, r.Credit());
+        line.setAmount(6, others);
+        line.setAmount(7, r.Amount());
+        line.setAmount(10, r.BillQty());
+        AddReportRow(c.Joined(), std::move(line));
+        m_totalDebit += r.Debit();
+        m_totalCredit += r.Credit();
+        m_total3 += others;
+        m_total4 += r.Amount();
+        if (++item % 300 == 0)
+            StepBusyNoText();
+    }
+    const int totals = AddTotalsRow({4, 5, 6, 7, 10});
+    if (totals > 0)
+        Grid()->setTextMatrix(totals, 10, s.ChangeInThousand(Rows().Sum(10), quint8(qtyDecimals), false));
+    Label(2)->setText(Amount(m_totalDebit, true));
+    Label(3)->setText(Amount(m_totalCredit, true));
+    Label(4)->setText(Amount(m_total3, true));
+    Label(5)->setText(Amount(m_total4, true));
+}
+
+void frmDisplayAccountBooks::FillVoucherRegister()
+{
+    int item = 0;
+    for (const clsDisplayAccBooks& r : *m_loaded) {
+        Cells c(10);
+        const bool first = r.TransCode() != m_lastVchCode;
+        if (first) {
+            WriteKeptNarrations(8, 9);
+            m_lastVchCode = r.TransCode();
+            m_keptNarration1 = r.LongNarration1();
+            m_keptNarration2 = r.LongNarration2();
+            c[0] = CellDate(r.VchDate());
+            c[1] = r.VchNumber();
+        }
+        c[2] = r.AccountName();
+        c[3] = Amount(r.Debit());
+        c[4] = Amount(r.Credit());
+        c[5] = r.Narration();
+        c[6] = Num(r.VchType());
+        c[7] = Num(r.TransCode());
+        // The totals count the amounts as shown, to the paisa.
+        const double debit = Round2(r.Debit());
+        const double credit = Round2(r.Credit());
+        clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
+        line.setVchDate(r.VchDate());
+        line.setAmount(3, debit);
+        line.setAmount(4, credit);
+        AddReportRow(c.Joined(), std::move(line));
+        m_totalDebit += debit;
+        m_totalCredit += credit;
+        if (++item % 300 == 0)
+            StepBusyNoText();
+    }
+    WriteKeptNarrations(8, 9);
+    m_keptNarration1.clear();
+    m_keptNarration2.clear();
+    AddTotalsRow({3, 4});
+}
+
+void frmDisplayAccountBooks::FillSundryRegister()
+{
+    double bills = Label(2)->text().toDouble();
+    double amounts = Label(3)->text().toDouble();
+    int item = 0;
+    for (const clsDisplayAccBooks& r : *m_loaded) {
+        Cells c(8);
+        const bool first = r.TransCode() != m_lastVchCode;
+        if (first) {
+            m_lastVchCode = r.TransCode();
+            c[0] = CellDate(r.VchDate());
+            c[1] = r.VchNumber();
+        }
+        c[2] = r.AccountName();
+        c[3] = Amount(r.Debit());
+        c[4] = Amount(r.Credit());
+        c[5] = Amount(r.Amount());
+        c[6] = Num(r.VchType());
+        c[7] = Num(r.TransCode());
+        clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
+        line.setVchDate(r.VchDate());
+        line.setAmount(3, r.Debit());
+        line.setAmount(4, r.Credit());
+        line.setAmount(5, r.Amount());
+        AddReportRow(c.Joined(), std::move(line));
+        bills += r.Debit();
+        amounts += r.Amount();
+        if (++item % 300 == 0)
+            StepBusyNoText();
+    }
+    Label(2)->setText(modReportText::Plain(bills));
+    Label(3)->setText(modReportText::Plain(amounts));
+}
+
+void frmDisplayAccountBooks::FillAccountVoucherType()
+{
+    int item = 0;
+    for (const clsDisplayAccBooks& r : *m_loaded) {
+        Cells c(6);
+        c[0] = CellDate(r.VchDate());
+        c[1] = r.VchNumber();
+        c[2] = Amount(r.Debit());
+        c[3] = r.Narration();
+        c[4] = Num(r.VchType());
+        c[5] = Num(r.TransCode());
+        clsReportRow line(clsReportRow::Entry, r.VchType(), r.TransCode());
+        line.setVchDate(r.VchDate());
+        line.setAmount(2, r.Debit());
+        AddReportRow(c.Joined(), std::move(line));
+        m_totalDebit += r.Debit();
+        if (++item % 300 == 0)
+            StepBusyNoText();
+    }
+    Label(3)->setText(modReportText::Plain(m_totalDebit));
+}
+
+void frmDisplayAccountBooks::FillSalesSummary()
+{
+    // A month's sales by how they were settled: the loader gives the month ("yyyy-mm") and the
+    // signed sums (negative a debit) of the cash, party (credit) and creditor (voucher) lines.
+    for (const clsDisplayAccBooks& r : *m_loaded) {
+        const QDate month = QDate::fromString(r.AccountName() + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+        const double cashAmount = -r.Debit();
+        const double creditAmount = -r.Credit();
+        const double voucherAmount = -r.Amount();
+        const double total = cashAmount + creditAmount + voucherAmount;
+        Cells c(9);
+        c[0] = month.isValid() ? QLocale::c().toString(month, QStringLiteral("MMM-yyyy")) : r.AccountName();
+        c[1] = Amount(cashAmount);
+        c[2] = Amount(creditAmount);
+        c[4] = Amount(voucherAmount);
+        c[7] = Amount(total);
+        clsReportRow line(clsReportRow::Entry, 0, 0);
+        line.setVchDate(month);
+        line.setAmount(1, cashAmount);
+        line.setAmount(2, creditAmount);
+        line.setAmount(4, voucherAmount);
+        line.setAmount(7, total);
+        AddReportRow(c.Joined(), std::move(line));
+    }
+    AddTotalsRow({1, 2, 4, 7});
+}
+
+// ---- labels --------------------------------------------------------------------------------
+
+void frmDisplayAccountBooks::ShowOpeningBalance()
+{
+    QLabel* label = Label(4);
+    const double x = label->text().toDouble();
+    QString text = QStringLiteral("Opening Balance = ") + Amount(std::fabs(x), true);
+    if (Round2(x) > 0)
+        text += QStringLiteral(" Cr.");
+    else if (Round2(x) < 0)
+        text += QStringLiteral(" Dr.");
+    label->setText(text);
+    label->show();
+}
+
+void frmDisplayAccountBooks::SetLabel()
+{
+    try {
+        const int type = FormType();
+        if ((type >= 4 && type <= 7) || type == 20 || type == 21) {
+            const int shift = type >= 20 ? 1 : 0;
+            if (Label(2)->isVisibleTo(this)) {
+                for (int i : {2, 3, 4, 5}) {
+                    PlaceUnderColumn(i, i + 1 + shift, 0);
+                    Label(i)->show();
+                }
+            } else {
+                PlaceUnderColumn(5, 6 + shift, 0);
+                Label(5)->show();
+            }
+        } else if (type >= 8 && type <= 12) {
+            Label(2)->setText(Amount(m_totalDebit, true));
+            Label(3)->setText(Amount(m_totalCredit, true));
+            PlaceUnderColumn(2, 3, 0);
+            PlaceUnderColumn(3, 4, 1);
+            Label(2)->show();
+            Label(3)->show();
+        } else if (type == 13 || type == 17) {
+            Label(2)->setText(Amount(Label(2)->text().toDouble(), true));
+            Label(3)->setText(Amount(Label(3)->text().toDouble(), true));
+            PlaceUnderColumn(2, 3, 0);
+            PlaceUnderColumn(3, 5, 1);
+            Label(2)->show();
+            Label(3)->show();
+        }
+    } catch (...) {
+        DataManager().Error().ErrorHandler(objectName(), QStringLiteral("SetLabel"));
+    }
+}
+
+void frmDisplayAccountBooks::DoBalanceTotal()
+{
+    try {
+        for (int i : {2, 3, 4, 5})
+            Label(i)->show();
+        const double debits = Label(2)->text().toDouble();
+        const double credits = Label(3)->text().toDouble();
+        // One rule for every ledger, the cash and bank books included: the closing balance
+        // continues the opening balance line (credit positive).
+        const double closing = Round2(Label(4)->text().toDouble() + credits - debits);
+        QString text = QStringLiteral("Closing Balance = ") + Amount(std::fabs(closing), true);
+        if (closing > 0)
+            text += QStringLiteral(" Cr.");
+        else if (closing < 0)
+            text += QStringLiteral(" Dr.");
+        Label(5)->setText(text);
+        Label(2)->setText(Amount(debits, true));
+        Label(3)->setText(Amount(credits, true));
+        // Each total under the column of its amounts: the cash and bank books show the
+        // credits under "Payment" (5) and the debits under "Receipt" (6).
+        const bool cash = FormType() == 3;
+        PlaceUnderColumn(2, cash ? 6 : 5, 0);
+        PlaceUnderColumn(3, cash ? 5 : 6, 0);
+        PlaceAtRight(5, 1);
+    } catch (...) {
+        DataManager().Error().ErrorHandler(objectName(), QStringLiteral("DoBalanceTotal"));
+    }
+}
+
+void frmDisplayAccountBooks::DoTotal()
+{
+    const double first = Label(2)->text().toDouble();
+    const double amount = Label(3)->text().toDouble();
+    Label(2)->setText(QStringLiteral("Total = ") + Amount(first, true));
+    PlaceAtRight(2, 0, 300);
+    Label(3)->show();
+    Label(3)->setText(QStringLiteral("Total Amount = ") + Amount(amount, true));
+    PlaceAtRight(3, Label(2)->isVisibleTo(this) ? 1 : 0, 300);
+}

@@ -1,0 +1,508 @@
+#include "frmReportWindow.h"
+
+#include "SmartStatusBar.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsInformation.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modGridSetting.h"
+#include "modReportText.h"
+#include "ui/VSFlexFormat.h"
+#include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kFooterLines = 3;
+
+// The colour of a totals row (Windows colour value 8438015).
+QColor TotalsColour()
+{
+    return QColor(255, 192, 128);
+}
+
+// How F12 orders two cells: numbers (amounts with grouping, balances with Dr/Cr) as numbers,
+// dates as dates, any other text without regard to case.
+struct SortKey
+{
+    enum Kind { Empty, Number, Date, Text } kind = Empty;
+    double number = 0;
+    QString text;
+};
+
+SortKey KeyOf(const QString& cell)
+{
+    SortKey key;
+    QString t = cell.trimmed();
+    if (t.isEmpty())
+        return key;
+    const QDate date = QDate::fromString(t.left(10), QStringLiteral("dd-MM-yyyy"));
+    if (date.isValid()) {
+        key.kind = SortKey::Date;
+        key.number = double(date.toJulianDay());
+        return key;
+    }
+    double sign = 1;
+    if (t.endsWith(QLatin1String(" Dr")) || t.endsWith(QLatin1String(" Dr."))) {
+        sign = -1;
+        t = t.left(t.lastIndexOf(QLatin1Char(' ')));
+    } else if (t.endsWith(QLatin1String(" Cr")) || t.endsWith(QLatin1String(" Cr."))) {
+        t = t.left(t.lastIndexOf(QLatin1Char(' ')));
+    }
+    bool ok = false;
+    const double v = VSFlexFormat::toNumber(QString(t).remove(QLatin1Char(',')), &ok);
+    if (ok) {
+        key.kind = SortKey::Number;
+        key.number = sign * v;
+        return key;
+    }
+    key.kind = SortKey::Text;
+    key.text = cell;
+    return key;
+}
+
+int Compare(const SortKey& a, const SortKey& b)
+{
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    switch (a.kind) {
+    case SortKey::Empty:
+        return 0;
+    case SortKey::Text:
+        return a.text.compare(b.text, Qt::CaseInsensitive);
+    default:
+        return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    }
+}
+
+} // namespace
+
+frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmListWindow(parent, objectName)
+{
+    setCountMoreRows(false);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(236, 233, 216));
+    setPalette(p);
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("lblMessage"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->hide();
+
+    m_footer = new QWidget(this);
+    m_footer->setObjectName(QStringLiteral("fraFooter"));
+    const int lineHeight = fontMetrics().height() + 4;
+    m_footer->setFixedHeight(lineHeight * kFooterLines);
+    m_placements.resize(6);
+
+    // The list's arrangement gives way to the report's: title, heading line with the
+    // right-hand line, the grid, the footer lines, the message line and the help line.
+    delete layout();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label(0));
+    auto* above = new QHBoxLayout;
+    above->addWidget(Label(1));
+    above->addStretch();
+    above->addWidget(Label(4));
+    layout->addLayout(above);
+    layout->addWidget(Grid(), 1);
+    layout->addWidget(m_footer);
+    layout->addWidget(m_message);
+    layout->addWidget(StatusBar());
+    for (int i : {2, 3, 5}) {
+        ToFooter(i);
+        Label(i)->hide();
+    }
+    Label(3)->hide();
+    for (int i : {2, 3, 4, 5})
+        Label(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label(2)->setText(QStringLiteral("0.00"));
+    Label(3)->setText(QStringLiteral("0.00"));
+    Label(4)->hide();
+
+    VSFlexGrid* grid = Grid();
+    grid->setFixedCols(0);
+    grid->setAllowUserResizing(flexResizeColumns);
+    connect(grid, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int newRow, int) {
+        if (!m_loading)
+            m_rememberedRow = newRow;
+    });
+    connect(grid, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { PlaceLabels(); });
+    // A sort the grid made itself is kept by the next reload too.
+    connect(grid, &VSFlexGrid::AfterSort, this, [this](int col, int& order) {
+        m_sortColumn = col;
+        m_sortOrder = order;
+    });
+    connect(grid, &VSFlexGrid::AfterUserResize, this, [this](int, int) {
+        SaveWidths();
+        PlaceLabels();
+    });
+}
+
+frmReportWindow::~frmReportWindow() = default;
+
+bool frmReportWindow::IsNoDate(const QDate& date)
+{
+    return !date.isValid() || date == QDate(1979, 7, 27);
+}
+
+// ---- period and texts --------------------------------------------------------------------
+
+void frmReportWindow::ResolvePeriod(bool clampToYear)
+{
+    const clsCompany& company = CompanyObject();
+    if (IsNoDate(m_startingDate) || (clampToYear && m_startingDate < company.FinYearFrom()))
+        m_startingDate = company.FinYearFrom();
+    if (IsNoDate(m_endingDate))
+        m_endingDate = company.FinYearTo();
+}
+
+QString frmReportWindow::PeriodText() const
+{
+    return modReportText::PeriodText(m_startingDate, m_endingDate);
+}
+
+void frmReportWindow::SetTitle(const QString& text)
+{
+    Label(0)->setText(text);
+}
+
+void frmReportWindow::SetHeadingLine(const QString& text)
+{
+    Label(1)->setText(text);
+}
+
+void frmReportWindow::SetSeriesLine(const QString& seriesName)
+{
+    const clsCompany& company = CompanyObject();
+    const bool series = company.ConfigAccount() && company.ConfigAccount()->MaintainVoucherSeries();
+    SetHeadingLine(series ? QStringLiteral("Voucher Series : ") + seriesName : QString());
+}
+
+// ---- grid layout -------------------------------------------------------------------------
+
+void frmReportWindow::SetColumns(const std::vector<ReportColumn>& columns)
+{
+    VSFlexGrid* grid = Grid();
+    grid->setFixedRows(1);
+    grid->setRows(1);
+    grid->setCols(int(columns.size()));
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const ReportColumn& column = columns[size_t(c)];
+        grid->setColHidden(c, column.hidden);
+        if (column.width > 0)
+            grid->setColWidth(c, column.width);
+        grid->setTextMatrix(0, c, column.heading);
+        if (column.alignment >= 0)
+            grid->setColAlignment(c, column.alignment);
+        if (column.dataType != 0)
+            grid->setColDataType(c, column.dataType);
+    }
+}
+
+void frmReportWindow::RestoreWidths(const QString& layoutKey, bool saveOnResize)
+{
+    m_widthKey = layoutKey;
+    m_saveWidths = saveOnResize;
+    try {
+        const QList<int> widths = modGridSetting::LoadWidths(layoutKey, Grid()->Cols());
+        for (int c = 0; c < widths.size(); ++c)
+            Grid()->setColWidth(c, widths[c]);
+    } catch (...) {
+        modGloble::ReportError(QStringLiteral("modGridSetting"), QStringLiteral("frmLoad"));
+    }
+}
+
+void frmReportWindow::SaveWidths()
+{
+    if (!m_saveWidths || m_widthKey.isEmpty())
+        return;
+    try {
+        QList<int> widths;
+        for (int c = 0; c < Grid()->Cols(); ++c)
+            widths << Grid()->ColWidth(c);
+        modGridSetting::SaveWidths(m_widthKey, widths);
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("vsfDisplay_AfterUserResize"));
+    }
+}
+
+// ---- rows --------------------------------------------------------------------------------
+
+void frmReportWindow::ClearReport()
+{
+    VSFlexGrid* grid = Grid();
+    grid->setRows(grid->FixedRows());
+    m_rows.Clear();
+}
+
+int frmReportWindow::AddReportRow(const QString& cells, clsReportRow line)
+{
+    VSFlexGrid* grid = Grid();
+    const int index = m_rows.Add(std::move(line));
+    grid->AddItem(cells);
+    const int row = grid->Rows() - 1;
+    grid->setRowData(row, index);
+    return row;
+}
+
+int frmReportWindow::AddTotalsRow(const std::vector<int>& columns)
+{
+    VSFlexGrid* grid = Grid();
+    if (grid->Rows() <= grid->FixedRows())
+        return -1;
+    for (int column : columns)
+        grid->Subtotal(flexSTSum, -1, column, QStringLiteral("#0.00"), TotalsColour());
+    int row = -1;
+    for (int r = grid->Rows() - 1; r >= grid->FixedRows() && row < 0; --r)
+        if (grid->IsSubtotal(r))
+            row = r;
+    if (row < 0)
+        return -1;
+    clsReportRow totals(clsReportRow::Total, 0, 0);
+    for (int column : columns) {
+        const double sum = m_rows.Sum(column);
+        totals.setAmount(column, sum);
+        grid->setTextMatrix(row, column, modReportText::Amount(sum, true));
+    }
+    grid->setRowData(row, m_rows.Add(std::move(totals)));
+    grid->setCell(flexcpFontSize, row, 0, row, grid->Cols() - 1, 8);
+    return row;
+}
+
+const clsReportRow* frmReportWindow::ReportRow(int gridRow) const
+{
+    const VSFlexGrid* grid = Grid();
+    if (gridRow < grid->FixedRows() || gridRow >= grid->Rows())
+        return nullptr;
+    bool ok = false;
+    const int index = grid->RowData(gridRow).toInt(&ok);
+    return ok && m_rows.Valid(index) ? &m_rows.At(index) : nullptr;
+}
+
+// ---- reload ------------------------------------------------------------------------------
+
+void frmReportWindow::Reload()
+{
+    m_loading = true;
+    VSFlexGrid* grid = Grid();
+    grid->setRedraw(false);
+    ShowBusy(QStringLiteral("Loading Data ..."));
+    try {
+        LoadReport();
+    } catch (...) {
+        modGloble::ReportError(objectName(), LoadProcedureName());
+    }
+    HideBusy();
+    try {
+        if (m_sortColumn >= 0 && m_sortColumn < grid->Cols())
+            SortRows(m_sortColumn, m_sortOrder);
+        ReturnToRememberedRow();
+    } catch (...) {
+        modGloble::ReportError(objectName(), LoadProcedureName());
+    }
+    grid->setRedraw(true);
+    m_loading = false;
+    PlaceLabels();
+}
+
+void frmReportWindow::ReturnToRememberedRow()
+{
+    VSFlexGrid* grid = Grid();
+    const int fixed = grid->FixedRows();
+    const int rows = grid->Rows();
+    int row = 0;
+    if (rows > fixed)
+        row = m_rememberedRow >= fixed && m_rememberedRow < rows ? m_rememberedRow : fixed;
+    if (row >= fixed) {
+        int shown = row;
+        while (shown < rows && grid->RowHidden(shown))
+            ++shown;
+        if (shown >= rows) {
+            shown = row - 1;
+            while (shown >= fixed && grid->RowHidden(shown))
+                --shown;
+            if (shown < fixed)
+                shown = 0;
+        }
+        row = shown;
+    }
+    const int col = m_sortColumn >= 0 && m_sortColumn < grid->Cols() ? m_sortColumn : std::max(0, grid->Col());
+    if (grid->Cols() == 0)
+        return;
+    grid->Select(row, col);
+    grid->ShowCell(row, col);
+    if (m_sortColumn >= 0 && m_sortColumn < grid->Cols())
+        grid->setCell(flexcpBackColor, 0, m_sortColumn, 0, m_sortColumn, CurrentColumnColour());
+    m_rememberedRow = row;
+}
+
+// ---- sorting -----------------------------------------------------------------------------
+
+void frmReportWindow::SortByCurrentColumn()
+{
+    const int col = Grid()->Col();
+    if (col < 0 || col >= Grid()->Cols())
+        return;
+    const int order = col == m_sortColumn && m_sortOrder == flexSortGenericAscending ? flexSortGenericDescending
+                                                                                     : flexSortGenericAscending;
+    m_sortColumn = col;
+    m_sortOrder = order;
+    SortRows(col, order);
+}
+
+void frmReportWindow::SortRows(int column, int order)
+{
+    VSFlexGrid* grid = Grid();
+    VSFlexGridModel* model = grid->gridModel();
+    const int first = grid->FixedRows();
+    const int rows = grid->Rows();
+    if (rows - first < 2)
+        return;
+    struct Block
+    {
+        int start = 0;
+        int count = 0;
+        SortKey key;
+    };
+    std::vector<Block> blocks;
+    std::vector<int> totals;
+    for (int r = first; r < rows; ++r) {
+        const clsReportRow* line = ReportRow(r);
+        if (grid->IsSubtotal(r) || (line && line->RowKind() == clsReportRow::Total)) {
+            totals.push_back(r - first);
+            continue;
+        }
+        if (line && line->RowKind() == clsReportRow::Detail && !blocks.empty() &&
+            blocks.back().start + blocks.back().count == r - first) {
+            ++blocks.back().count;
+            continue;
+        }
+        blocks.push_back({r - first, 1, KeyOf(grid->TextMatrix(r, column))});
+    }
+    const bool descending = order == flexSortGenericDescending || order == flexSortStringDescending ||
+                            order == flexSortNumericDescending || order == flexSortStringNoCaseDescending;
+    std::stable_sort(blocks.begin(), blocks.end(), [descending](const Block& a, const Block& b) {
+        const int c = Compare(a.key, b.key);
+        return descending ? c > 0 : c < 0;
+    });
+    std::vector<int> orderOfRows;
+    orderOfRows.reserve(size_t(rows - first));
+    for (const Block& block : blocks)
+        for (int i = 0; i < block.count; ++i)
+            orderOfRows.push_back(block.start + i);
+    orderOfRows.insert(orderOfRows.end(), totals.begin(), totals.end());
+    model->permuteRows(first, orderOfRows);
+}
+
+// ---- labels under the grid ---------------------------------------------------------------
+
+void frmReportWindow::ToFooter(int label)
+{
+    QLabel* l = Label(label);
+    if (l->parentWidget() == m_footer)
+        return;
+    if (layout())
+        layout()->removeWidget(l);
+    for (QLayout* inner : findChildren<QLayout*>())
+        inner->removeWidget(l);
+    const bool shown = l->isVisibleTo(this);
+    l->setParent(m_footer);
+    l->setVisible(shown);
+}
+
+void frmReportWindow::PlaceUnderColumn(int label, int column, int line)
+{
+    if (label < 2 || label > 5)
+        return;
+    m_placements[size_t(label)] = {column, line, 0, true};
+    ToFooter(label);
+    Place(label, m_placements[size_t(label)]);
+}
+
+void frmReportWindow::PlaceAtRight(int label, int line, int insetTwips)
+{
+    if (label < 2 || label > 5)
+        return;
+    m_placements[size_t(label)] = {-1, line, insetTwips, true};
+    ToFooter(label);
+    Place(label, m_placements[size_t(label)]);
+}
+
+void frmReportWindow::PlaceLabels()
+{
+    for (int i = 2; i <= 5; ++i)
+        if (m_placements[size_t(i)].placed)
+            Place(i, m_placements[size_t(i)]);
+}
+
+void frmReportWindow::Place(int label, const Placement& where)
+{
+    QLabel* l = Label(label);
+    VSFlexGrid* grid = Grid();
+    const QPoint footer = m_footer->mapTo(this, QPoint(0, 0));
+    int right = 0;
+    if (where.column >= 0 && where.column < grid->Cols() && !grid->ColHidden(where.column)) {
+        const QPoint view = grid->viewport()->mapTo(this, QPoint(0, 0));
+        right = view.x() - footer.x() + grid->columnViewportPosition(where.column) + grid->columnWidth(where.column);
+    } else {
+        right = grid->mapTo(this, QPoint(grid->width(), 0)).x() - footer.x() - where.inset / VSFlexGrid::TwipsPerPixel;
+    }
+    const int width = l->sizeHint().width();
+    const int height = m_footer->height() / kFooterLines;
+    l->setGeometry(right - width, where.line * height, width, height);
+}
+
+// ---- printing ----------------------------------------------------------------------------
+
+bool frmReportWindow::ReadyToPrint(bool preview)
+{
+    Q_UNUSED(preview);
+    if (CanPrint())
+        return true;
+    modGloble::ShowMessage(QStringLiteral("Printing of this report is not available."), clsInformation::IconWarning,
+                           clsInformation::StyleOk);
+    return false;
+}
+
+void frmReportWindow::WritePrintFile(const PrintOptions& options)
+{
+    Q_UNUSED(options);
+}
+
+// ---- showing -----------------------------------------------------------------------------
+
+void frmReportWindow::showEvent(QShowEvent* event)
+{
+    frmListWindow::showEvent(event);
+    if (m_setUp)
+        return;
+    m_setUp = true;
+    m_loading = true;
+    bool load = false;
+    try {
+        load = SetUpReport();
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("Form_Load"));
+    }
+    m_loading = false;
+    if (load)
+        Reload();
+    // The layout has placed the grid by now.
+    QTimer::singleShot(0, this, [this] { PlaceLabels(); });
+}
+
+void frmReportWindow::resizeEvent(QResizeEvent* event)
+{
+    frmListWindow::resizeEvent(event);
+    QTimer::singleShot(0, this, [this] { PlaceLabels(); });
+}

@@ -1,0 +1,163 @@
+#pragma once
+#include "clsReportRows.h"
+#include "frmListWindow.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+// A column of a report layout: its heading, default width (twips, 0 keeps the grid's),
+// alignment (an AlignmentSettings value, -1 keeps the grid's), whether it is hidden and its
+// data type (a DataTypeSettings value, 0 generic).
+struct ReportColumn
+{
+    QString heading;
+    int width = 0;
+    int alignment = -1;
+    bool hidden = false;
+    int dataType = 0;
+};
+
+// The report window every report extends (account books, trial balance, final accounts,
+// summaries, outstanding, stock and tax reports ...). Beside what every list window has
+// (Esc, F10, Alt+E export, Alt+V preview and Alt+P print through the print options, F12
+// sort), it keeps:
+//  - the period (StartingDate, EndingDate) with the placeholders openers use for "no date";
+//  - the title (label 0), the heading line under it (label 1, left) and the right-hand line
+//    above the grid (label 4), the total and balance labels under the grid that stand under
+//    their columns (labels 2, 3, 5, and 4 when the kind places it there), a message line
+//    lblMessage and the help line in the status bar;
+//  - the grid with a row model behind it: each grid row keeps the index of its line
+//    (clsReportRow: kind, voucher, amounts as numbers), so commands and prints read the model
+//    and find a line again after a sort;
+//  - the reload: the current row and the sort survive it, the busy bar shows while the kind
+//    loads, a failure is reported under the kind's procedure name;
+//  - F12 sorts whole entries with their detail lines and keeps the totals row last;
+//  - column widths restored from, and saved on a user's resize to, the layout's width file.
+// A kind supplies SetUpReport (once, when first shown), LoadReport (fills through
+// ClearReport, AddReportRow and AddTotalsRow) and, when it prints, CanPrint, PrintFileName
+// and WritePrintFile.
+class frmReportWindow : public frmListWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QDate StartingDate READ StartingDate WRITE setStartingDate)
+    Q_PROPERTY(QDate EndingDate READ EndingDate WRITE setEndingDate)
+public:
+    ~frmReportWindow() override;
+
+    const QDate& StartingDate() const { return m_startingDate; }
+    void setStartingDate(const QDate& value) { m_startingDate = value; }
+    const QDate& EndingDate() const { return m_endingDate; }
+    void setEndingDate(const QDate& value) { m_endingDate = value; }
+
+    // Loads the report again for the current parameters, back at the remembered row and sort.
+    void Reload();
+
+    // The line behind a grid row; null for the heading row or a row without one.
+    const clsReportRow* ReportRow(int gridRow) const;
+    const clsReportRows& Rows() const { return m_rows; }
+    QLabel* MessageLine() const { return m_message; }
+
+    // The row a reload returns to, and the sort it keeps (-1: none; order a SortSettings).
+    int RememberedRow() const { return m_rememberedRow; }
+    void setRememberedRow(int row) { m_rememberedRow = row; }
+    int SortColumn() const { return m_sortColumn; }
+    int SortOrder() const { return m_sortOrder; }
+
+    // An opener's "no date": the invalid date or 27 July 1979.
+    static bool IsNoDate(const QDate& date);
+
+protected:
+    frmReportWindow(QWidget* parent, const char* objectName);
+
+    // Once, when the window is first shown, after the opener set the parameters: layout,
+    // title and set-up. False: nothing is loaded (the kind has reported why).
+    virtual bool SetUpReport() = 0;
+    // Fills the grid and the model for the current parameters (ClearReport first).
+    virtual void LoadReport() = 0;
+    // The name a failure of LoadReport is reported under.
+    virtual QString LoadProcedureName() const { return QStringLiteral("LoadReport"); }
+    // Whether the kind can print; Alt+V and Alt+P say it cannot otherwise.
+    virtual bool CanPrint() const { return false; }
+    void WritePrintFile(const PrintOptions& options) override;
+    bool ReadyToPrint(bool preview) override;
+
+    // ---- period and texts ----------------------------------------------------------------
+    // A period date not given becomes the financial year's first or last day; with
+    // clampToYear a starting date before the year also starts at the year's first day.
+    void ResolvePeriod(bool clampToYear);
+    // "01-Apr-2006 to 31-Mar-2007".
+    QString PeriodText() const;
+    void SetTitle(const QString& text);
+    void SetHeadingLine(const QString& text);
+    // "Voucher Series : " and the series when the company keeps voucher series, else empty.
+    void SetSeriesLine(const QString& seriesName);
+    void SetHelpLine(const QString& text) { setStatusMessage(text); }
+
+    // ---- grid layout ---------------------------------------------------------------------
+    // The grid gets the columns (headings in row 0, widths, alignments, hidden columns).
+    void SetColumns(const std::vector<ReportColumn>& columns);
+    // The widths saved under the layout key replace the defaults (columns without a line keep
+    // theirs); saveOnResize: a user's resize writes the widths back under the key.
+    void RestoreWidths(const QString& layoutKey, bool saveOnResize);
+    const QString& WidthKey() const { return m_widthKey; }
+
+    // ---- rows ----------------------------------------------------------------------------
+    // The grid back to its heading row, the model emptied.
+    void ClearReport();
+    // Appends a grid row of the cells ("|" between them) for the line; returns the grid row.
+    int AddReportRow(const QString& cells, clsReportRow line);
+    // Appends the totals row: the sums of the columns over the data rows (the grid's grand
+    // total, in the model as numbers), grouped as "1,23,456.00", coloured, in font size 8.
+    // Nothing when there is no data row; returns the grid row or -1.
+    int AddTotalsRow(const std::vector<int>& columns);
+    clsReportRows& EditRows() { return m_rows; }
+
+    // ---- labels under the grid -----------------------------------------------------------
+    // Puts the label (2 to 5) on a footer line (0 the first under the grid) with its right
+    // edge at the right edge of the column as the user sees it (hidden columns take no room),
+    // or at the grid's right edge less insetTwips. The place is kept: the label follows its
+    // column after a scroll, a column resize and a window resize.
+    void PlaceUnderColumn(int label, int column, int line);
+    void PlaceAtRight(int label, int line, int insetTwips = 0);
+    // Places the placed labels again (after their texts changed).
+    void PlaceLabels();
+
+    // F12: by the current column, ascending, then descending.
+    void SortByCurrentColumn() override;
+    // Sorts by the column in the order: entries with their detail lines, totals row last.
+    void SortRows(int column, int order);
+
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Placement
+    {
+        int column = -1;  // -1: the grid's right edge
+        int line = 0;
+        int inset = 0;
+        bool placed = false;
+    };
+    void Place(int label, const Placement& where);
+    void ToFooter(int label);
+    void ReturnToRememberedRow();
+    void SaveWidths();
+
+    clsReportRows m_rows;
+    std::vector<Placement> m_placements;
+    QWidget* m_footer = nullptr;
+    QLabel* m_message = nullptr;
+    QDate m_startingDate;
+    QDate m_endingDate;
+    QString m_widthKey;
+    int m_rememberedRow = 1;
+    int m_sortColumn = -1;
+    int m_sortOrder = 0;
+    bool m_saveWidths = false;
+    bool m_setUp = false;
+    bool m_loading = false;
+};
