@@ -12,6 +12,9 @@
 #include "frmHouseKeyShortcut.h"
 #include "frmTransBillByBill.h"
 #include "frmTransVoucherAdd.h"
+#include "frmTransClosingStock.h"
+#include "frmTransSerialNumber.h"
+#include "frmTransStdNarration.h"
 #include "frmUserMaster.h"
 #include "frmUtilityMargeMaster.h"
 #include "frmUtilitySaveFile.h"
@@ -130,6 +133,9 @@ void RegisterWindows()
     modMasterWindows::Register();
     frmTransBillByBill::Register();
     frmTransVoucherAdd::Register();
+    frmTransSerialNumber::Register();
+    frmTransClosingStock::Register();
+    frmTransStdNarration::Register();
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
     modPrintingWindows::Register();
