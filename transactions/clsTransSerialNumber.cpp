@@ -74,33 +74,30 @@ bool clsTransSerialNumber::Load1()
 bool clsTransSerialNumber::Save()
 {
     try {
-        bool Cancel = false;
-        m_events.raiseValidateControl(Cancel);
-        if (Cancel)
-            return false;
-        m_events.raiseControlToClass(Cancel);
-        if (Cancel)
-            return false;
-        dbConnection* db = modVoucherPosting::Connection();
-        if (!db)
-            return false;
-        // Recording serial numbers changes the voucher: a frozen period stays as it is.
-        const QDate stored = modVoucherPosting::StoredVoucherDate(*db, m_vchCode);
-        if (stored.isValid() && modVoucherPosting::Frozen(stored)) {
-            modVoucherPosting::RefuseFrozen(stored);
-            return false;
-        }
-        db->transaction([&] {
-            db->execute(QStringLiteral("UPDATE Trans2 SET Narration = ? WHERE Trans2.VchCode = ? AND "
-                                       "Trans2.SrNumber = ? AND %1")
-                            .arg(LineTypes()),
-                        {m_narration, qint64(m_vchCode), qint64(m_srNumber)});
-        });
+        return m_events.SaveRecord([this] { return SaveData(); });
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Save"));
+    }
+    return false;
+}
+
+bool clsTransSerialNumber::SaveData()
+{
+    dbConnection* db = modVoucherPosting::Connection();
+    if (!db)
+        return false;
+    // Recording serial numbers changes the voucher: a frozen period stays as it is.
+    const QDate stored = modVoucherPosting::StoredVoucherDate(*db, m_vchCode);
+    if (stored.isValid() && modVoucherPosting::Frozen(stored)) {
+        modVoucherPosting::RefuseFrozen(stored);
         return false;
     }
-    m_events.raiseSaved();
+    db->transaction([&] {
+        db->execute(QStringLiteral("UPDATE Trans2 SET Narration = ? WHERE Trans2.VchCode = ? AND Trans2.SrNumber = ? "
+                                   "AND %1")
+                        .arg(LineTypes()),
+                    {m_narration, qint64(m_vchCode), qint64(m_srNumber)});
+    });
     return true;
 }
 

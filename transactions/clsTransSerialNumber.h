@@ -51,6 +51,8 @@ public:
     static QString Join(const QStringList& serials);
 
 private:
+    bool SaveData();
+
     SerialNumberEvents m_events;
     long m_vchCode = 0;
     long m_srNumber = 0;

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStringList>
 
 frmTransEntryDialog::frmTransEntryDialog(QWidget* parent, const char* objectName, int widthTwips, int heightTwips,
                                          bool frameless, Keys keys)
@@ -17,6 +18,20 @@ void frmTransEntryDialog::ClearFields()
 {
     for (SmartTextBox* field : findChildren<SmartTextBox*>())
         field->clear();
+}
+
+QStringList frmTransEntryDialog::FieldTexts(int count) const
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << txtSmartText(i)->text();
+    return texts;
+}
+
+void frmTransEntryDialog::setFieldTexts(const QStringList& texts, int count)
+{
+    for (int i = 0; i < count; ++i)
+        txtSmartText(i)->setText(texts.value(i));
 }
 
 void frmTransEntryDialog::Remember(const QWidget* control)

@@ -1,6 +1,8 @@
 #pragma once
 #include "frmEntryDialog.h"
 
+#include <QStringList>
+
 // The small dialogs an entry window keeps for the values of one voucher (transport, challan
 // and order, party, item description, the invoice a return is made against). The owner makes
 // one when it first needs it, shows it modally whenever the user must see it, and deletes it
@@ -21,6 +23,10 @@ class frmTransEntryDialog : public frmEntryDialog
 public:
     // Empties every text field (a new voucher).
     virtual void ClearFields();
+    // The texts of the fields txtSmartText 0 to count - 1, and setting them (missing texts
+    // empty a field).
+    QStringList FieldTexts(int count) const;
+    void setFieldTexts(const QStringList& texts, int count);
 
 protected:
     struct Keys

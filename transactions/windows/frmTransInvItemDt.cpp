@@ -39,20 +39,6 @@ void frmTransInvItemDt::LayoutFor(int count, const QStringList& captions)
     SetClientTwips(WidthTwips(), lastTop + 1900);
 }
 
-QStringList frmTransInvItemDt::Texts() const
-{
-    QStringList texts;
-    for (int i = 0; i < Fields; ++i)
-        texts << txtSmartText(i)->text();
-    return texts;
-}
-
-void frmTransInvItemDt::setTexts(const QStringList& texts)
-{
-    for (int i = 0; i < Fields; ++i)
-        txtSmartText(i)->setText(texts.value(i));
-}
-
 QWidget* frmTransInvItemDt::FirstField() const
 {
     return txtSmartText(0);

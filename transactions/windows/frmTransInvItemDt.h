@@ -16,8 +16,8 @@ public:
     // Shows the first count pairs with the captions given (the rest hidden) and ends the
     // dialog below the last one shown.
     void LayoutFor(int count, const QStringList& captions);
-    QStringList Texts() const;
-    void setTexts(const QStringList& texts);
+    QStringList Texts() const { return FieldTexts(Fields); }
+    void setTexts(const QStringList& texts) { setFieldTexts(texts, Fields); }
 
 protected:
     QWidget* FirstField() const override;

@@ -101,20 +101,6 @@ void frmTransParty::AccountLeft()
         modEntryFunction::TextBox_Let(*txtSmartText(i), values[i]);
 }
 
-QStringList frmTransParty::Texts() const
-{
-    QStringList texts;
-    for (int i = 0; i < Fields; ++i)
-        texts << txtSmartText(i)->text();
-    return texts;
-}
-
-void frmTransParty::setTexts(const QStringList& texts)
-{
-    for (int i = 0; i < Fields; ++i)
-        txtSmartText(i)->setText(texts.value(i));
-}
-
 void frmTransParty::ClearFields()
 {
     frmTransEntryDialog::ClearFields();

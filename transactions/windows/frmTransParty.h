@@ -23,8 +23,8 @@ public:
     explicit frmTransParty(QWidget* parent = nullptr);
     ~frmTransParty() override;
 
-    QStringList Texts() const;
-    void setTexts(const QStringList& texts);
+    QStringList Texts() const { return FieldTexts(Fields); }
+    void setTexts(const QStringList& texts) { setFieldTexts(texts, Fields); }
     void ClearFields() override;
 
 protected:
