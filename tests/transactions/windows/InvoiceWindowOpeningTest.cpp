@@ -588,4 +588,51 @@ TEST_F(InvoiceSaveTest, SundryLedgerRowsAreNumberedAfterThePartyItemTaxAndCashRo
     }
 }
 
+TEST_F(InvoiceSaveTest, AVoucherBeforeTheFreezeDateIsNeitherModifiedNorDeleted)
+{
+    const long code = storeSale();
+    const struct
+    {
+        QDate freeze;
+        bool changed;
+    } cases[] = {{kMay15.addDays(1), false}, {kMay15, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(company->SaveDataFreezeDate(c.freeze));
+        auto w = opened(9, int(code));
+        w->show();
+        w->Text(col::Header::Narration)->setText("Changed");
+        MessageScript script(c.changed ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(w->SaveCommand(), c.changed);
+        EXPECT_EQ(script.texts().size(), c.changed ? 1 : 0);
+        if (!c.changed) {
+            EXPECT_FALSE(w->DeleteCommand());
+            EXPECT_TRUE(script.texts().isEmpty());
+        }
+        EXPECT_EQ(db().scalar("SELECT Narration1 FROM Trans1").toString(), c.changed ? "Changed" : "Diwali order");
+    }
+}
+
+TEST_F(InvoiceSaveTest, APurchaseThatWouldLeaveCashInCreditAsksFirst)
+{
+    db().execute("INSERT INTO Trans2 (RecType, VchCode, MasterCode1, VchDate, VchType, Value1) VALUES (1, 900, ?, ?, 16, "
+                 "-1000)",
+                 {kParty, QDate(2007, 5, 1)});
+    company->setLastVoucherDate(QStringLiteral("31/05/2007"));
+    auto w = opened(2);
+    w->show();
+    w->InvoiceSettings()->setNatveCashAlrm(true);
+    modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party), "Ram Lal");
+    namespace I = col::Item;
+    VSFlexGrid& g = w->ItemGrid();
+    for (const auto& [c, text] : std::initializer_list<std::pair<int, QString>>{
+             {I::ItemName, "Item 0"}, {I::ItemCode, QString::number(kItem[0])}, {I::UnitCode, QString::number(kUnit)},
+             {I::Qty, "1"}, {I::Price, "1500.00"}, {I::Amount, "1500.00"}, {I::RateFactor, "1"}, {I::InventoryCode, "1"}})
+        g.setTextMatrix(1, c, text);
+    w->DoAmountCalculation();
+    MessageScript script({1});
+    EXPECT_FALSE(w->SaveCommand());
+    EXPECT_EQ(script.texts(), QStringList{"Negative Cash !!!\r\n        500.00 Cr        "});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
+}
+
 } // namespace
