@@ -635,4 +635,38 @@ TEST_F(InvoiceSaveTest, APurchaseThatWouldLeaveCashInCreditAsksFirst)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
 }
 
+TEST_F(InvoiceSaveTest, ANumberTakenByAnotherVoucherIsRefusedButAModifiedOneKeepsItsOwn)
+{
+    const long code = storeSale();
+    {
+        auto w = opened(9, int(code));
+        w->show();
+        MessageScript script({0});
+        EXPECT_TRUE(w->SaveCommand());
+        EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Modified"});
+    }
+    auto w = newSale({{1, 10}});
+    // The number of the voucher just saved, typed again for the next one.
+    for (const char* number : {"S-7", "1", "1"}) {
+        w->Text(col::Header::VchNo)->setText(QString::fromLatin1(number));
+        if (w->ItemGrid().TextMatrix(1, col::Item::ItemName).isEmpty()) {
+            modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party), "Ram Lal");
+            for (const auto& [c, text] : std::initializer_list<std::pair<int, QString>>{
+                     {col::Item::ItemName, "Item 0"}, {col::Item::ItemCode, QString::number(kItem[0])},
+                     {col::Item::UnitCode, QString::number(kUnit)}, {col::Item::Qty, "1"}, {col::Item::Amount, "10"},
+                     {col::Item::RateFactor, "1"}, {col::Item::InventoryCode, "1"}})
+                w->ItemGrid().setTextMatrix(1, c, text);
+        }
+        const bool taken = QString::fromLatin1(number) == "S-7" || vouchers() == 2;
+        // The company's types refuse a number that is taken.
+        MessageScript script({0});
+        const qint64 before = vouchers();
+        EXPECT_EQ(w->SaveCommand(), !taken) << number;
+        EXPECT_EQ(script.texts(), QStringList{QString::fromLatin1(taken ? "This Invoice Number\r\nAllReady Exist !!!"
+                                                                        : "Invoice Successfully Saved")})
+            << number;
+        EXPECT_EQ(vouchers(), before + (taken ? 0 : 1));
+    }
+}
+
 } // namespace
