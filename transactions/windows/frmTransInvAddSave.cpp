@@ -173,8 +173,7 @@ bool frmTransInvAdd::SaveCommand()
                 clsInformation::StyleOk);
         return false;
     }
-    if (modifying && !company->UserMaster().ModifyPassword().isEmpty()
-        && !frmUserPassword::AskPassword(1, company->UserMaster().ModifyPassword(), this))
+    if (modifying && !frmUserPassword::ConfirmModify(this))
         return false;
 
     dbConnection* db = DataManager().CompanyConnection();
@@ -628,8 +627,7 @@ bool frmTransInvAdd::DeleteCommand()
         return false;
     if (company->IsFrozen(m_master.VchDate()))
         return false;
-    if (!company->UserMaster().DeletePassword().isEmpty()
-        && !frmUserPassword::AskPassword(2, company->UserMaster().DeletePassword(), this))
+    if (!frmUserPassword::ConfirmDelete(this))
         return false;
     if (Message(QStringLiteral("Are You Want Delete\r\nThis Voucher ???"), clsInformation::IconQuestion,
                 clsInformation::StyleYesNo)

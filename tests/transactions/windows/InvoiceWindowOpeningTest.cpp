@@ -12,6 +12,7 @@
 #include "clsOleColor.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
+#include "modPassword.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "modSetting.h"
@@ -666,6 +667,30 @@ TEST_F(InvoiceSaveTest, ANumberTakenByAnotherVoucherIsRefusedButAModifiedOneKeep
                                                                         : "Invoice Successfully Saved")})
             << number;
         EXPECT_EQ(vouchers(), before + (taken ? 0 : 1));
+    }
+}
+
+TEST_F(InvoiceSaveTest, ModifyingAndDeletingAskTheUsersPasswords)
+{
+    const long code = storeSale();
+    company->UserMaster().setModifyPassword(HashPassword("mod9"));
+    company->UserMaster().setDeletePassword(HashPassword("del7"));
+    const struct
+    {
+        bool deleting;
+        const char* typed;
+        bool done;
+    } cases[] = {{false, "MOD9", false}, {true, "mod9", false}, {false, "mod9", true}, {true, "del7", true}};
+    for (const auto& c : cases) {
+        auto w = opened(9, int(code));
+        w->show();
+        MessageScript script(c.done ? (c.deleting ? std::vector<int>{0, 0} : std::vector<int>{0}) : std::vector<int>{});
+        ModalDriver driver({[&](QWidget* prompt) {
+            type(prompt, "txtSmartText_0", QString::fromLatin1(c.typed));
+            QTest::keyClick(field(prompt, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+        }});
+        EXPECT_EQ(c.deleting ? w->DeleteCommand() : w->SaveCommand(), c.done) << c.typed;
+        EXPECT_EQ(vouchers(), c.deleting && c.done ? 0 : 1);
     }
 }
 
