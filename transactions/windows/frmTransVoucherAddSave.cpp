@@ -561,7 +561,6 @@ void frmTransVoucherAdd::AfterSave(bool created)
         Message(QStringLiteral("Voucher Successfully Modified"), clsInformation::IconWarning, clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
     }
-    const long code = m_master.Code();
     PrintAfterSave();
     if (Combo(0)->isVisibleTo(this))
         modEntryFunction::DataCombo_Let(*Combo(0), *List(0), m_master.SeriesName());
@@ -571,7 +570,6 @@ void frmTransVoucherAdd::AfterSave(bool created)
         close();
         return;
     }
-    Q_UNUSED(code);
     m_master.setCode(0);
     m_master.setVchNumber(QString());
     SetOperationMode(1);

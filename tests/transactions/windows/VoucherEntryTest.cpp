@@ -427,3 +427,113 @@ TEST_F(VoucherEntryTest, PartyLineOfALoadedVoucherOpensItsAllocation)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VoucherEntryTest, HeaderFieldsCheckTheDateAndANumberTakenAlready)
+{
+    VoucherWindow stored;
+    ASSERT_TRUE(stored.save(1, 14, kMay15, "1", {{acc::A, 5}, {acc::Cash, -5}}));
+    auto w = open(14);
+    SmartTextBox* date = w->Text(W::VchDate);
+    SmartTextBox* number = w->Text(W::VchNumber);
+    {
+        date->setFocus();
+        date->setText(QStringLiteral("15-04-2008"));
+        MessageScript script({0});
+        key(Qt::Key_Return);
+        EXPECT_EQ(script.texts(), QStringList{"Voucher Date Not Belongs To\r\nCurrent Finical Year"});
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        date->setText(QStringLiteral("15-05-2007"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), number);
+    }
+    EXPECT_EQ(number->text(), "2");
+    // "Ask for" is the policy of a type that says nothing: No keeps the field, Yes leaves it.
+    const struct
+    {
+        int answer;
+        bool stays;
+    } answers[] = {{1, true}, {0, false}};
+    for (const auto& a : answers) {
+        number->setFocus();
+        number->setText(QStringLiteral("1"));
+        MessageScript script({a.answer});
+        key(Qt::Key_Return);
+        EXPECT_EQ(script.texts(), QStringList{"This Voucher Number AllReady Exist !!!\r\nDo you want continue now ???"});
+        EXPECT_EQ(QApplication::focusWidget() == number, a.stays);
+    }
+}
+
+TEST_F(VoucherEntryTest, NarrationKeysBringTheLastNarrations)
+{
+    hub().GetEntryConfig(QStringLiteral("LastNarration1"), QStringLiteral("Rcpt"));
+    hub().SaveEntryConfig(QStringLiteral("LastNarration1"), QStringLiteral("Rcpt"), QStringLiteral("by cheque"));
+    auto w = open(14);
+    SmartTextBox* narration = w->Text(W::Narration1);
+    narration->setFocus();
+    key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(narration->text(), "by cheque");
+    // Alt+R without an account on the first line changes nothing.
+    key(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(narration->text(), "by cheque");
+}
+
+TEST_F(VoucherEntryTest, TypeKeysSwitchTheWindow)
+{
+    const struct
+    {
+        Qt::Key key;
+        int from;
+        const char* title;
+    } cases[] = {{Qt::Key_F6, 19, "Receipt Voucher - Add"},
+                 {Qt::Key_F5, 14, "Payment Voucher - Add"},
+                 {Qt::Key_F4, 19, "Contra Voucher - Add"},
+                 {Qt::Key_F7, 19, "Journal Voucher - Add"},
+                 {Qt::Key_F5, 19, "Payment Voucher - Add"}};
+    for (const auto& c : cases) {
+        auto w = open(c.from);
+        w->Text(W::VchDate)->setFocus();
+        key(c.key);
+        EXPECT_EQ(w->windowTitle(), c.title) << c.title;
+    }
+}
+
+TEST_F(VoucherEntryTest, LastVouchersListedByF11AndOpenedWithEnter)
+{
+    VoucherWindow first;
+    ASSERT_TRUE(first.save(1, 14, kMay15, "1", {{acc::A, 5}, {acc::Cash, -5}}));
+    VoucherWindow second;
+    ASSERT_TRUE(second.save(1, 14, kMay15, "2", {{acc::B, 1234567.5}, {acc::Cash, -1234567.5}}));
+    auto w = open(14);
+    key(Qt::Key_F11);
+    VSFlexGrid* list = w->LastVouchers();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->Rows(), 3);
+    const QStringList newest{list->TextMatrix(1, 0), list->TextMatrix(1, 1), list->TextMatrix(1, 2),
+                             list->TextMatrix(1, 3), list->TextMatrix(1, 4)};
+    EXPECT_EQ(newest, (QStringList{"15-05-2007", "2", "Account B", "12,34,567.50", QString::number(second.header.Code())}));
+    EXPECT_EQ(list->Row(), 1);
+    QString opened;
+    MessageScript script({0});
+    ModalDriver driver({[&](QWidget* window) {
+        opened = window->windowTitle();
+        window->close();
+    }});
+    key(Qt::Key_Return);
+    EXPECT_EQ(opened, "Receipt Voucher - Modify");
+    EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(VoucherEntryTest, ReturnVoucherWithoutPrintOptionClosesAfterModifying)
+{
+    VoucherWindow stored;
+    ASSERT_TRUE(stored.save(1, 29, kMay15, "SR1", {{acc::A, 80}, {acc::Sales, -80}}));
+    auto w = open(29, int(stored.header.Code()));
+    MessageScript script;
+    key(Qt::Key_F12);
+    EXPECT_EQ(script.texts(), QStringList{"Voucher Successfully Modified"});
+    EXPECT_FALSE(w->isVisible());
+}
+
+} // namespace
