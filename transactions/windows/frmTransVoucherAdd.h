@@ -172,6 +172,8 @@ private:
     void LineToGrid();
     double AccountBalance(long accountCode) const;
     double Amount(int row, int col) const;
+    // The balance of the line's account once the voucher's lines are posted.
+    double BalanceAfterLines(int row) const;
 
     // Line entry (the grid's own events and the floating editors).
     void ConnectGrid();

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -60,18 +61,15 @@ void frmTransVoucherAdd::ConnectGrid()
         if (EditorOpen())
             cancel = true;
     });
-    // The narration is typed in the grid's own editor: Enter ends it on the next line.
-    connect(m_grid, &VSFlexGrid::KeyDownEdit, this, [this](int, int, int& keyCode, int) {
-        if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
-            keyCode = 0;
-            m_grid->setCol(ColSide);
-        }
-    });
+    // The narration is typed in the grid's own editor; Enter ends it, on the next line.
     connect(m_grid, &VSFlexGrid::AfterEdit, this, [this](int row, int) {
-        if (row < LastLine)
-            m_grid->Select(row + 1, ColSide);
-        else
-            TabOut(true);
+        // Once the grid has closed its editor.
+        QTimer::singleShot(0, this, [this, row] {
+            if (row < LastLine)
+                m_grid->Select(row + 1, ColSide);
+            else
+                TabOut(true);
+        });
     });
 
     connect(m_accountEditor, &SmartTextBox::GotFocus, this, [this] { SetDefaultDrCr(); });
@@ -168,6 +166,19 @@ void frmTransVoucherAdd::GridCellMoved(int, int oldCol, int newRow, int newCol)
     }
 }
 
+double frmTransVoucherAdd::BalanceAfterLines(int row) const
+{
+    // The account's balance shown on the line, with the lines of the voucher on that account
+    // in place of what they were when loaded.
+    const QString account = m_grid->TextMatrix(row, ColAccount);
+    double balance = Amount(row, ColBalance);
+    for (int line = 1; line < m_grid->Rows() && RowHasAccount(line); ++line)
+        if (m_grid->TextMatrix(line, ColAccount) == account)
+            balance += Amount(line, ColCredit) - Amount(line, ColDebit) - Amount(line, ColLoadedCredit)
+                       + Amount(line, ColLoadedDebit);
+    return clsEntryNumber::Round(balance, 2);
+}
+
 void frmTransVoucherAdd::ShowCurrentBalance()
 {
     QLabel* label = Label(BalanceLabel);
@@ -176,13 +187,7 @@ void frmTransVoucherAdd::ShowCurrentBalance()
         label->clear();
         return;
     }
-    const QString account = m_grid->TextMatrix(row, ColAccount);
-    double balance = Amount(row, ColBalance);
-    for (int line = 1; line < m_grid->Rows() && RowHasAccount(line); ++line)
-        if (m_grid->TextMatrix(line, ColAccount) == account)
-            balance += Amount(line, ColCredit) - Amount(line, ColDebit) - Amount(line, ColLoadedCredit)
-                       + Amount(line, ColLoadedDebit);
-    balance = clsEntryNumber::Round(balance, 2);
+    const double balance = BalanceAfterLines(row);
     clsString& text = DataManager().String1();
     if (balance > 0)
         label->setText(QStringLiteral("Current Balance = ") + text.ChangeInThousand(balance, 2, false)

@@ -404,13 +404,7 @@ bool frmTransVoucherAdd::ValidVoucher()
         for (int row = 1; row < m_grid->Rows() && RowHasAccount(row); ++row) {
             if (!clsVoucherAccountRules::CashOrBank(m_grid->TextMatrix(row, ColCodeString)))
                 continue;
-            const QString account = m_grid->TextMatrix(row, ColAccount);
-            double balance = Amount(row, ColBalance);
-            for (int line = 1; line < m_grid->Rows() && RowHasAccount(line); ++line)
-                if (m_grid->TextMatrix(line, ColAccount) == account)
-                    balance += Amount(line, ColCredit) - Amount(line, ColDebit) - Amount(line, ColLoadedCredit)
-                               + Amount(line, ColLoadedDebit);
-            balance = clsEntryNumber::Round(balance, 2);
+            const double balance = BalanceAfterLines(row);
             if (balance <= 0)
                 continue;
             const QString amount = text.CPad(QString::number(balance, 'f', 2) + QStringLiteral(" Cr"), 25,

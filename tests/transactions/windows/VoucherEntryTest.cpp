@@ -83,6 +83,15 @@ public:
         g->setTextMatrix(row, W::ColCredit, QString::fromLatin1(credit));
         w.CalculateTotal();
     }
+    // The voucher line of each reference, by reference name.
+    static QMap<QString, QString> referenceLines(VSFlexGrid& refs)
+    {
+        QMap<QString, QString> lineOf;
+        for (int r = 1; r < refs.Rows(); ++r)
+            if (!refs.TextMatrix(r, frmTransBillByBill::ColName).isEmpty())
+                lineOf[refs.TextMatrix(r, frmTransBillByBill::ColName)] = refs.TextMatrix(r, frmTransBillByBill::ColLine);
+        return lineOf;
+    }
     long vouchers() const { return db().scalar("SELECT Count(*) FROM Trans1").toLongLong(); }
     // Receipt road: the header passed with Enter, one party credit and the cash debit typed.
     void typeReceipt(W& w, const QString& party, const char* amount)
@@ -379,22 +388,14 @@ TEST_F(VoucherEntryTest, CutLinesArePastedBackInCutOrderWithTheirReferences)
     key(Qt::Key_V, Qt::ControlModifier);
     const QStringList accounts{cell(*w, 1, 2), cell(*w, 2, 2), cell(*w, 3, 2), cell(*w, 4, 2)};
     EXPECT_EQ(accounts, (QStringList{"Account A", "Account C", "Account B", "Capital"}));
-    QMap<QString, QString> lineOf;
-    for (int r = 1; r < refs.Rows(); ++r)
-        if (!refs.TextMatrix(r, frmTransBillByBill::ColName).isEmpty())
-            lineOf[refs.TextMatrix(r, frmTransBillByBill::ColName)] = refs.TextMatrix(r, frmTransBillByBill::ColLine);
-    EXPECT_EQ(lineOf, (QMap<QString, QString>{{"B-REF", "3"}, {"C-REF", "2"}}));
+    EXPECT_EQ(referenceLines(refs), (QMap<QString, QString>{{"B-REF", "3"}, {"C-REF", "2"}}));
 
     // A deleted line takes its reference with it; those below follow their lines.
     g->Select(2, W::ColNarration);
     MessageScript script({0});
     key(Qt::Key_Delete);
     EXPECT_EQ(script.texts(), QStringList{"     Delete Row Detail ???"});
-    lineOf.clear();
-    for (int r = 1; r < refs.Rows(); ++r)
-        if (!refs.TextMatrix(r, frmTransBillByBill::ColName).isEmpty())
-            lineOf[refs.TextMatrix(r, frmTransBillByBill::ColName)] = refs.TextMatrix(r, frmTransBillByBill::ColLine);
-    EXPECT_EQ(lineOf, (QMap<QString, QString>{{"B-REF", "2"}}));
+    EXPECT_EQ(referenceLines(refs), (QMap<QString, QString>{{"B-REF", "2"}}));
 }
 
 TEST_F(VoucherEntryTest, PartyLineOfALoadedVoucherOpensItsAllocation)
@@ -534,6 +535,66 @@ TEST_F(VoucherEntryTest, ReturnVoucherWithoutPrintOptionClosesAfterModifying)
     key(Qt::Key_F12);
     EXPECT_EQ(script.texts(), QStringList{"Voucher Successfully Modified"});
     EXPECT_FALSE(w->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VoucherEntryTest, AltPPrintsTheStoredVoucherByItsCode)
+{
+    VoucherWindow stored;
+    // A number that is no number: the voucher is still named by its code.
+    ASSERT_TRUE(stored.save(1, 19, kMay15, "P-7/A", {{acc::A, -5}, {acc::Cash, 5}}));
+    QVariantMap printed;
+    clsWindowOpener::RegisterAction(QStringLiteral("PrintVoucher"), [&](QVariantMap& properties, QWidget*) {
+        printed = properties;
+        return true;
+    });
+    {
+        auto w = open(19, int(stored.header.Code()));
+        MessageScript no({1});
+        key(Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(no.texts(), QStringList{"Do You Want Print Now ???"});
+        EXPECT_TRUE(printed.isEmpty());
+        MessageScript yes({0});
+        key(Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(printed.value("VchCode").toLongLong(), stored.header.Code());
+        EXPECT_EQ(printed.value("VchType").toInt(), 19);
+    }
+    {
+        // A new voucher's window has nothing to print.
+        auto w = open(19);
+        MessageScript script;
+        key(Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(script.texts().isEmpty());
+    }
+    clsWindowOpener::Unregister(QStringLiteral("PrintVoucher"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VoucherEntryTest, NarrationIsTypedInTheGridAndEnterGoesToTheNextLine)
+{
+    auto w = open(16);
+    line(*w, 1, "D", acc::A, "10.00", "");
+    VSFlexGrid* g = w->VoucherGrid();
+    g->setFocus();
+    g->Select(1, W::ColNarration);
+    TypeAtFocus(QStringLiteral("rent"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(cell(*w, 1, W::ColNarration), "rent");
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->Col(), W::ColSide);
+    // An amount typed on a line without account is refused.
+    g->Select(2, W::ColDebit);
+    MessageScript script({0});
+    TypeAtFocus(QStringLiteral("5"));
+    EXPECT_EQ(script.texts(), QStringList{"Please Enter Account Name"});
+    EXPECT_EQ(g->Col(), W::ColAccount);
+    EXPECT_EQ(cell(*w, 2, W::ColDebit), "");
 }
 
 } // namespace
