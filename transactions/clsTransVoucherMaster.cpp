@@ -262,12 +262,14 @@ void clsTransVoucherMaster::LoadLastVouhcerDetail(long VchType, long SeriesCode,
             params << qint64(SeriesCode);
         }
         params << qint64(lngNoOfDetails);
+        // The vouchers are walked from the newest code down until enough are found (the type and
+        // the dates are kept off the indexes, which would gather every voucher of the type first);
+        // a code names one voucher, so the code alone orders them.
         const auto rs = db->query(
-            QStringLiteral("SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchNo, Master.Name, Trans2.Value1 FROM Trans1, "
-                           "Trans2, Master WHERE Trans2.VchType = ? AND Trans1.VchDate >= ? AND Trans1.VchDate <= ?%1 "
+            QStringLiteral("SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchNo, Master.Name, Trans2.Value1 FROM Trans1 "
+                           "CROSS JOIN Trans2 CROSS JOIN Master WHERE +Trans2.VchType = ? AND +Trans1.VchDate >= ? AND +Trans1.VchDate <= ?%1 "
                            "AND Trans2.SrNumber = 1 AND Trans2.MasterCode1 = Master.Code AND Trans2.VchCode = "
-                           "Trans1.VchCode ORDER BY Trans2.VchCode DESC, Trans2.VchDate, Trans1.AutoVchNo, "
-                           "Trans1.VchNo LIMIT ?")
+                           "Trans1.VchCode ORDER BY Trans1.VchCode DESC LIMIT ?")
                 .arg(series),
             params);
         for (; !rs->isEOF(); rs->MoveNext()) {

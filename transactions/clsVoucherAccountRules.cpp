@@ -178,6 +178,16 @@ QString clsVoucherAccountRules::NextSide(long voucherType, double debitTotal, do
     return debitTotal <= creditTotal ? QStringLiteral("D") : QStringLiteral("C");
 }
 
+bool clsVoucherAccountRules::CashOrBank(const QString& codeString)
+{
+    for (int group : {Cash, Bank, BankOD}) {
+        const QString path = GroupPath(group);
+        if (!path.isEmpty() && CodeString::Within(codeString, path))
+            return true;
+    }
+    return false;
+}
+
 QString clsVoucherAccountRules::TypeName(long voucherType)
 {
     switch (voucherType) {

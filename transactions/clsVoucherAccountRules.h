@@ -27,6 +27,9 @@ public:
     // of the smaller total, and when they are equal "C" for the types that start with a
     // debit, "D" for the others.
     static QString NextSide(long voucherType, double debitTotal, double creditTotal);
+    // Whether an account of this code path lies under cash in hand, bank accounts or bank
+    // overdraft accounts (by the path's prefix, as every group test).
+    static bool CashOrBank(const QString& codeString);
     // The name of the type in captions ("Receipt"); "" for another number.
     static QString TypeName(long voucherType);
 

@@ -18,6 +18,7 @@
 #include "clsString.h"
 #include "clsVoucherAccountRules.h"
 #include "clsWindowOpener.h"
+#include "clsRefDetailBinding.h"
 #include "frmTransBillByBill.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -31,6 +32,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -63,6 +65,12 @@ frmTransVoucherAdd::frmTransVoucherAdd(QWidget* parent)
 {
     BuildWindow();
     JoinRecords();
+    JoinSaveEvents();
+    ConnectGrid();
+    ConnectHeader();
+    // The voucher's own delete: the whole voucher in one transaction.
+    disconnect(DeleteButton(), &QPushButton::clicked, this, nullptr);
+    connect(DeleteButton(), &QPushButton::clicked, this, [this] { DeleteCommand(); });
 }
 
 frmTransVoucherAdd::~frmTransVoucherAdd()
@@ -418,6 +426,11 @@ void frmTransVoucherAdd::JoinRecords()
             return;
         *shown = false;
         m_grid->Clear(flexClearScrollable, flexClearText);
+        // The references first, so that the lines find theirs.
+        BillByBillDialog().ClearRows();
+        m_refs.setVchCode(m_master.Code());
+        m_refs.setClassType(1);
+        m_refBinding->Load();
         m_detail.setCode(m_master.Code());
         m_detail.Load1();
         CalculateTotal();

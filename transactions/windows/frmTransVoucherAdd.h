@@ -4,11 +4,16 @@
 #include "clsTransVoucherMaster.h"
 #include "frmRecordWindow.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QLabel;
+class QKeyEvent;
 class SmartComboList;
+class clsRefDetailBinding;
 class SmartTextBox;
 class VSFlexGrid;
 class clsConfigFeatureInvoice;
@@ -109,6 +114,32 @@ public:
     // The side of the line below the edited one, when empty, from the totals shown.
     void SetNextDrCr();
 
+    // ---- line entry ---------------------------------------------------------------------------
+    // Shows the running balance of the current line's account below the grid.
+    void ShowCurrentBalance();
+    // The account editor left: the chosen account goes into the edited line with its balance,
+    // and the last line gets the amount that balances the voucher.
+    void AccountEditorLeft();
+    // The amount editor left: the amount goes into the edited cell, the next line gets its
+    // side and proposed account, and a new voucher's last line its balancing amount.
+    void AmountEditorLeft();
+    // Lines move up over the deleted or cut line; a cut line is kept in the cut store with its
+    // bill-by-bill references, and pasting puts the first line cut back before the current one
+    // (or onto the first free line). References always stay with their lines.
+    void DeleteLine(int row);
+    void CutLine(int row);
+    void PasteLine();
+    // The bill-by-bill references the window keeps for its lines (the allocation window's grid;
+    // null before the window first needs it).
+    VSFlexGrid* ReferenceGrid() const;
+    // The window's bill-by-bill allocation window, made the first time it is needed.
+    frmTransBillByBill& BillByBillDialog();
+
+    // ---- commands ------------------------------------------------------------------------------
+    // The save command (F12, "&Save") and the delete command ("&Delete").
+    bool MainCommand() override;
+    bool DeleteCommand();
+
     // ---- the account pick list --------------------------------------------------------------
     // Reads every account, by name and by alias, into the account list (all shown).
     void LoadAccountList();
@@ -118,6 +149,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool WindowKey(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildWindow();
@@ -139,6 +172,56 @@ private:
     void LineToGrid();
     double AccountBalance(long accountCode) const;
     double Amount(int row, int col) const;
+    // The balance of the line's account once the voucher's lines are posted.
+    double BalanceAfterLines(int row) const;
+
+    // Line entry (the grid's own events and the floating editors).
+    void ConnectGrid();
+    void GridKeyDown(int& keyCode, int shift);
+    void GridKeyPress(int& keyAscii);
+    void GridCellMoved(int oldRow, int oldCol, int newRow, int newCol);
+    void SpaceAction();
+    void OpenAmountEditor(const QString& first);
+    void AccountEditorKeyDown(int& keyCode, int shift);
+    void ShowLedger();
+    void OpenLastVoucher();
+    void TabOut(bool next);
+    bool EditorOpen() const;
+    bool RowHasSide(int row) const;
+    bool RowHasAccount(int row) const;
+    // The first line whose side is empty (the grid's row count when every line is used).
+    int FirstFreeLine() const;
+    void MoveLinesUp(int row);
+    // The references of the lines from `from` on follow their lines moving by `by` lines.
+    void ShiftReferences(int from, int by);
+    QList<QStringList> TakeReferences(int line);
+    void PutReferences(const QList<QStringList>& references, int line);
+
+    // Header field entry.
+    void ConnectHeader();
+    void HeaderKeyDown(int index, int& keyCode, int shift);
+    void HeaderLeft(int index);
+    void HeaderValidate(int index, bool& Cancel);
+    void SeriesLeft();
+    // Whether a number is taken by another voucher (never by the voucher being modified);
+    // true when the policy lets it stand (asked or allowed).
+    bool NumberMayStand(const QString& number);
+
+    // Saving.
+    void JoinSaveEvents();
+    bool ValidVoucher();
+    void FirstEntryMessage(const QString& side);
+    bool BillByBillPass();
+    void FillPendingRefList(long accountCode);
+    void AfterSave(bool created);
+    void PrintAfterSave();
+    void PrintVoucher();
+    void ToggleDuplicateCopy();
+    void SwitchType(int voucherType);
+    void ChooseType(const QList<QPair<QString, int>>& types);
+    void ShowLastVouchers();
+    void FocusCell(int row, int col);
+    double LabelAmount(int index) const;
 
     clsTransVoucherMaster m_master;
     clsTransVoucherDetail m_detail;
@@ -146,6 +229,9 @@ private:
     std::unique_ptr<clsConfigFeatureInvoice> m_configInvoice;
     // The bill-by-bill allocation window, a child of this one once the save first needs it.
     frmTransBillByBill* m_billByBill = nullptr;
+    std::unique_ptr<clsRefDetailBinding> m_refBinding;
+    // The references of the cut lines, in the order of the cut store's rows.
+    QList<QList<QStringList>> m_cutReferences;
 
     VSFlexGrid* m_grid = nullptr;
     VSFlexGrid* m_display = nullptr;
@@ -165,4 +251,8 @@ private:
     double m_creditTotal = 0;
     int m_editRow = 0;
     int m_editCol = 0;
+    // While a save hands the grid's lines to the lines record.
+    int m_savingLine = 0;
+    bool m_linesSaved = false;
+    bool m_committing = false;
 };

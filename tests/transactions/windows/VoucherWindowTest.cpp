@@ -380,8 +380,9 @@ TEST_F(VoucherWindowTest, AccountListOffersTheAccountsOfTheTypeAndSide)
     // Loaded: every account, the one with an alias twice.
     EXPECT_EQ(offered().size(), 15);
     VSFlexGrid* g = w->VoucherGrid();
-    g->setTextMatrix(2, W::ColSide, "C");
+    // The cell first: arriving on a marked line's empty account would open the editor.
     g->Select(2, W::ColAccount);
+    g->setTextMatrix(2, W::ColSide, "C");
     w->FilterAccountList(false);
     EXPECT_EQ(offered(), (QStringList{"CB", "City Bank", "Overdraft", "Petty Cash", "State Bank"}));
     // The editor is neither moved nor shown without being asked.
