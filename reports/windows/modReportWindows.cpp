@@ -3,6 +3,7 @@
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayInDate.h"
+#include "frmDisplayTrialBalance.h"
 
 namespace modReportWindows {
 
@@ -10,6 +11,7 @@ void Register()
 {
     clsWindowOpener::Register(QStringLiteral("frmDisplayInDate"), &frmDisplayInDate::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayAccountBooks"), &frmDisplayAccountBooks::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayTrialBalance"), &frmDisplayTrialBalance::Create);
 }
 
 } // namespace modReportWindows
