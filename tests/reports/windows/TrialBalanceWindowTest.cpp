@@ -7,7 +7,9 @@
 #include "SmartStatusBar.h"
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
+#include "clsConfigFeature.h"
 #include "clsMaster.h"
+#include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmDate.h"
 #include "frmDisplayTrialBalance.h"
@@ -282,7 +284,7 @@ TEST_F(TrialBalanceWindow, F2TakesANewPeriodAndEscKeepsTheOldOne)
     EXPECT_EQ(window->EndingDate(), QDate(2007, 6, 19));
 }
 
-TEST_F(TrialBalanceWindow, AnEmptyGridIsNotPrintedAndAPreviewWritesTheTrialFile)
+TEST_F(TrialBalanceWindow, AnEmptyGridIsNeitherPreviewedNorPrinted)
 {
     db().execute("DELETE FROM Trans21");
     db().execute("DELETE FROM Trans2");
@@ -294,6 +296,48 @@ TEST_F(TrialBalanceWindow, AnEmptyGridIsNotPrintedAndAPreviewWritesTheTrialFile)
         press(Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(script.texts(), (QStringList{"No Data For Printing", "No Data Found for Print"}));
     }
+    EXPECT_FALSE(QFile::exists(programFile("Trial.tmp")));
+}
+
+TEST_F(TrialBalanceWindow, APreviewWritesTheTrialFileAndAPrintAsksFirst)
+{
+    RecordingWindows dialogs({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
+    QStringList printed;
+    clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [&](QVariantMap& p, QWidget*) {
+        printed << p.value("File").toString();
+        return true;
+    });
+    open(5, QStringLiteral("20-06-2007"));
+    press(Qt::Key_V, Qt::AltModifier);
+    ASSERT_EQ(dialogs.opened.size(), 2u);
+    EXPECT_EQ(dialogs.opened[0].properties.value("ReportTitle").toString(), "TRIAL BALANCE");
+    EXPECT_EQ(dialogs.opened[1].properties.value("FileName").toString(), "Trial.tmp");
+    EXPECT_EQ(dialogs.opened[1].properties.value("WindowCaption").toString(), "Trial Balance");
+    const QString text = clsPrintFile::Decode(fileBytes(programFile("Trial.tmp")));
+    EXPECT_TRUE(text.contains("      Ram Lal" + QString(33, ' ') + "  " + QString(9, ' ') + "300.00"));
+    EXPECT_TRUE(text.contains("( From 01-04-2007 to 20-06-2007 )"));
+
+    {
+        MessageScript script({1, 0});
+        press(Qt::Key_P, Qt::AltModifier); // No
+        press(Qt::Key_P, Qt::AltModifier); // Yes
+        EXPECT_EQ(script.texts(), (QStringList{"Print Trial Balance ?", "Print Trial Balance ?"}));
+    }
+    EXPECT_EQ(printed, QStringList{"Trial.tmp"});
+    EXPECT_EQ(dialogs.opened.size(), 3u); // the options once more for the print, no preview
+    clsWindowOpener::Unregister(QStringLiteral("PrintFileToPrinter"));
+}
+
+TEST_F(TrialBalanceWindow, APageTooShortForTheLayoutIsRefusedBeforeAnythingIsWritten)
+{
+    RecordingWindows dialogs({QStringLiteral("frmPrintOptions"), QStringLiteral("frmPrintPreview")});
+    company->ConfigGenral()->setLinePerPage(4);
+    open(2, QDate(2007, 6, 30));
+    MessageScript script({0});
+    press(Qt::Key_V, Qt::AltModifier);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].contains("Lines Per Page"));
+    EXPECT_TRUE(dialogs.opened.empty());
     EXPECT_FALSE(QFile::exists(programFile("Trial.tmp")));
 }
 
