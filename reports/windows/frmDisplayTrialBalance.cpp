@@ -63,6 +63,14 @@ const clsCompany& Company()
 frmDisplayTrialBalance::frmDisplayTrialBalance(QWidget* owner) : frmReportWindow(owner, "frmDisplayTrialBalance")
 {
     setWindowTitle(QStringLiteral("Trial Balance"));
+    // A double-click acts as Enter.
+    connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
+        try {
+            DrillDown();
+        } catch (...) {
+            DataManager().Error().ErrorHandler(objectName(), QStringLiteral("vsfDisplay_DblClick"));
+        }
+    });
 }
 
 frmDisplayTrialBalance::~frmDisplayTrialBalance() = default;

@@ -12,6 +12,7 @@
 #include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmDate.h"
+#include "frmDisplayInDate.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmUtilVchType.h"
 #include "modReportWindows.h"
@@ -165,6 +166,25 @@ TEST_F(TrialBalanceWindow, TheKeyboardMenuOpensTheYearByGroupAsOnTheLastVoucherD
     EXPECT_TRUE(seen);
 }
 
+TEST_F(TrialBalanceWindow, TheReportOptionsScreenOpensTheClosingTrialByAccount)
+{
+    frmDisplayInDate options;
+    options.setDisplayForm(QStringLiteral("TRIALCLOSEALPHA"));
+    ASSERT_TRUE(WindowKeys::Show(options));
+    bool seen = false;
+    ModalDriver driver({[&](QWidget* w) {
+        auto* trial = qobject_cast<frmDisplayTrialBalance*>(w);
+        ASSERT_NE(trial, nullptr);
+        EXPECT_EQ(trial->FormType(), 2);
+        EXPECT_EQ(trial->Label(1)->text(), "As On : 20-Jun-2007");
+        EXPECT_EQ(trial->Label(3)->text(), "550.00");
+        seen = true;
+        QTest::keyClick(trial->Grid(), Qt::Key_Escape);
+    }});
+    QTest::keyClick(options.focusWidget() ? options.focusWidget() : &options, Qt::Key_F12);
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(TrialBalanceWindow, AltF1SwitchesBetweenGroupsAndTheGroupSummaryAndF5BetweenListAndSummary)
 {
     open(1, QDate(2007, 6, 30));
@@ -253,6 +273,11 @@ TEST_F(TrialBalanceWindow, ALetterFindsTheFirstNameAndEnterOpensTheSummaryOfTheR
     EXPECT_EQ(summary.opened[1].properties.value("AccountName").toString(), "   Ram Lal");
     // Back on the row after the reload.
     EXPECT_EQ(grid().TextMatrix(grid().Row(), 0), "   Ram Lal");
+    // A double-click acts as Enter.
+    grid().setRow(rowOf("Agents"));
+    emit grid().DblClick();
+    ASSERT_EQ(summary.opened.size(), 3u);
+    EXPECT_EQ(summary.opened[2].properties.value("AccountCode").toInt(), kAgents);
 }
 
 TEST_F(TrialBalanceWindow, F2TakesANewPeriodAndEscKeepsTheOldOne)
