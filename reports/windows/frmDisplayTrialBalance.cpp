@@ -5,11 +5,11 @@
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
 #include "clsCompany.h"
-#include "clsRecordColumn.h"
-#include "clsReportPrintFile.h"
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
+#include "clsRecordColumn.h"
+#include "clsReportPrintFile.h"
 #include "clsTrialBalanceLoader.h"
 #include "clsTrialBalancePrint.h"
 #include "clsWindowOpener.h"
@@ -60,7 +60,8 @@ const clsCompany& Company()
 
 } // namespace
 
-frmDisplayTrialBalance::frmDisplayTrialBalance(QWidget* owner) : frmReportWindow(owner, "frmDisplayTrialBalance")
+frmDisplayTrialBalance::frmDisplayTrialBalance(QWidget* owner)
+    : frmReportWindow(owner, "frmDisplayTrialBalance")
 {
     setWindowTitle(QStringLiteral("Trial Balance"));
     // A double-click acts as Enter.
@@ -165,8 +166,8 @@ void frmDisplayTrialBalance::LoadReport()
     std::optional<clsDisplayTrialBalance::Rows> rows;
     switch (FormType()) {
     case 1:
-        Label(2)->setText(QStringLiteral("From ") + DayText(StartingDate()) + QStringLiteral(" to ")
-                          + DayText(EndingDate()));
+        Label(2)->setText(QStringLiteral("From ") + DayText(StartingDate()) + QStringLiteral(" to ") +
+                          DayText(EndingDate()));
         rows = loader.LoadClosingTrialGroup(StartingDate(), EndingDate());
         break;
     case 2:
@@ -227,8 +228,8 @@ void frmDisplayTrialBalance::ChangeFormat()
     ShowBusy(QStringLiteral("Change Format"));
     VSFlexGrid& grid = *Grid();
     for (int row = 1; row < grid.Rows(); ++row) {
-        const bool empty = m_shownMode == Mode::ByList && grid.TextMatrix(row, kDebit).isEmpty()
-                           && grid.TextMatrix(row, kCredit).isEmpty();
+        const bool empty = m_shownMode == Mode::ByList && grid.TextMatrix(row, kDebit).isEmpty() &&
+                           grid.TextMatrix(row, kCredit).isEmpty();
         const bool outside = !m_groupPath.isEmpty() && !grid.TextMatrix(row, kPath).startsWith(m_groupPath);
         grid.setRowHidden(row, empty || outside);
     }
@@ -268,10 +269,17 @@ bool frmDisplayTrialBalance::ListKey(QKeyEvent* event)
     if (mods & (Qt::AltModifier | Qt::ControlModifier))
         return false;
     switch (key) {
-    case Qt::Key_F4: ChooseGroup(); return true;
-    case Qt::Key_F5: SwitchLedgerView(); return true;
-    case Qt::Key_F2: ChangePeriod(); return true;
-    default: break;
+    case Qt::Key_F4:
+        ChooseGroup();
+        return true;
+    case Qt::Key_F5:
+        SwitchLedgerView();
+        return true;
+    case Qt::Key_F2:
+        ChangePeriod();
+        return true;
+    default:
+        break;
     }
     const QString text = event->text();
     if (text.size() == 1 && text[0].isPrint() && !text[0].isSpace()) {
@@ -363,7 +371,8 @@ bool frmDisplayTrialBalance::ReadyToPrint(bool preview)
 {
     clsInformation information;
     if (Grid()->Rows() <= 1) {
-        information.Message(preview ? QStringLiteral("No Data For Printing") : QStringLiteral("No Data Found for Print"),
+        information.Message(preview ? QStringLiteral("No Data For Printing")
+                                    : QStringLiteral("No Data Found for Print"),
                             clsInformation::IconStop, clsInformation::StyleOk);
         return false;
     }
@@ -380,8 +389,12 @@ bool frmDisplayTrialBalance::ReadyToPrint(bool preview)
 
 void frmDisplayTrialBalance::PresetPrintOptions(QVariantMap& answers)
 {
-    static const char* const titles[] = {"", "T R I A L  B A L A N C E", "TRIAL BALANCE", "O P E N I N G  T R I A L",
-                                         "O P E N I N G  T R I A L", "TRIAL BALANCE"};
+    static const char* const titles[] = {"",
+                                         "T R I A L  B A L A N C E",
+                                         "TRIAL BALANCE",
+                                         "O P E N I N G  T R I A L",
+                                         "O P E N I N G  T R I A L",
+                                         "TRIAL BALANCE"};
     if (FormType() >= 1 && FormType() <= 5)
         answers[QStringLiteral("ReportTitle")] = QString::fromLatin1(titles[FormType()]);
 }
@@ -391,10 +404,20 @@ void frmDisplayTrialBalance::WritePrintFile(const PrintOptions& options)
     const GridRows rows(*Grid());
     clsTrialBalancePrint print(rows, options, StartingDate(), EndingDate());
     switch (FormType()) {
-    case 1: print.PrintAsOnTrialByGroup(QStringLiteral("T R I A L  B A L A N C E")); break;
-    case 2: print.PrintAsOnTrialByAccount(QStringLiteral("T R I A L  B A L A N C E")); break;
-    case 3: print.PrintAsOnTrialByGroup(QStringLiteral("O P E N I N G  T R I A L")); break;
-    case 4: print.PrintAsOnTrialByAccount(QStringLiteral("O P E N I N G  T R I A L")); break;
-    default: print.PrintPeriodTrial(); break;
+    case 1:
+        print.PrintAsOnTrialByGroup(QStringLiteral("T R I A L  B A L A N C E"));
+        break;
+    case 2:
+        print.PrintAsOnTrialByAccount(QStringLiteral("T R I A L  B A L A N C E"));
+        break;
+    case 3:
+        print.PrintAsOnTrialByGroup(QStringLiteral("O P E N I N G  T R I A L"));
+        break;
+    case 4:
+        print.PrintAsOnTrialByAccount(QStringLiteral("O P E N I N G  T R I A L"));
+        break;
+    default:
+        print.PrintPeriodTrial();
+        break;
     }
 }

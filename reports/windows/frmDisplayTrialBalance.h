@@ -66,7 +66,8 @@ protected:
 
 private:
     void CheckFormType();
-    void FillGridData(const std::optional<clsDisplayTrialBalance::Rows>& rows, clsTrialBalanceSheet::Mode mode);
+    void FillGridData(const std::optional<clsDisplayTrialBalance::Rows>& rows,
+                      clsTrialBalanceSheet::Mode mode);
     // Shows the rows of the group chosen with F4 (all rows with none) and keeps the cursor on
     // a shown row.
     void ChangeFormat();
