@@ -1,5 +1,8 @@
 #include "BenchBooks.h"
+#include "SmartTextBox.h"
+#include "clsConfigFeatureAccount.h"
 #include "clsConstants.h"
+#include "clsInformation.h"
 #include "clsTransInvoiceDetail.h"
 #include "clsTransInvoiceMaster.h"
 #include "clsTransInvoiceSundry.h"
@@ -79,6 +82,8 @@ long StoreSale(Books& books, int lines)
     header.setVchDate(QDate(2007, 9, 10));
     header.setStockDate(QDate(2007, 9, 10));
     header.setVchNumber(QStringLiteral("B-1"));
+    // The company's own series of sales.
+    header.setSeriesCode(559);
     header.setAccountCode(kFirstAccount + 7);
     header.setAmount(1000);
     header.setBillAmount(1060);
@@ -125,5 +130,59 @@ void OpenNewSalesWindow(benchmark::State& state)
     }
 }
 BENCHMARK(OpenNewSalesWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Every message answered by its first button (OK, Yes), as a user who confirms.
+struct ConfirmAll
+{
+    ConfirmAll() { clsInformation::SetAnswerer([](const InformationMessage&) { return 0; }); }
+    ~ConfirmAll() { clsInformation::SetAnswerer(nullptr); }
+};
+
+// A stored sale of 100 lines and 5 sundries saved again from its window (modify), saved as a
+// new voucher from its duplicate copy (add), and deleted: the command alone is measured.
+void StoreFromWindow(benchmark::State& state)
+{
+    Books books(kAccounts, 20, kItems, kRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    const long code = StoreSale(books, 100);
+    if (code == 0)
+        return state.SkipWithError("sale not stored");
+    // Vouchers without a sale or purchase type.
+    books.company->ConfigAccount()->setMaintainSalesPurchType(false);
+    ConfirmAll confirm;
+    const int command = int(state.range(0));
+    int number = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        long target = code;
+        if (command == 2) {
+            // A copy of its own to delete.
+            frmTransInvAdd copy;
+            copy.setFormType(9);
+            copy.setInvoiceCode(int(code));
+            copy.setSecondCopy(true);
+            copy.Form_Load();
+            copy.Text(2)->setText(QString("X-%1").arg(++number));
+            if (!copy.SaveCommand())
+                return state.SkipWithError("copy not stored");
+            target = copy.objTransInvoiceMaster().Code();
+        }
+        frmTransInvAdd window;
+        window.setFormType(9);
+        window.setInvoiceCode(int(target));
+        window.setSecondCopy(command == 1);
+        window.Form_Load();
+        if (command == 1)
+            window.Text(2)->setText(QString("N-%1").arg(++number));
+        state.ResumeTiming();
+        const bool done = command == 2 ? window.DeleteCommand() : window.SaveCommand();
+        if (!done)
+            return state.SkipWithError("command refused");
+    }
+}
+// 0 modify, 1 add (a duplicate copy), 2 delete.
+BENCHMARK(StoreFromWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

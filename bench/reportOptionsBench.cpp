@@ -78,13 +78,16 @@ void OpenForStockStatus(benchmark::State& state)
 {
     if (!booksWithItemGroups().ready)
         return state.SkipWithError("no books");
+    int rows = 0;
     for (auto _ : state) {
         frmDisplayInDate window;
         window.setDisplayForm(QStringLiteral("StockClosingGroup"));
         window.Load();
-        benchmark::DoNotOptimize(window.vsfSmartCombo(3)->Rows());
+        rows = window.vsfSmartCombo(3)->Rows();
+        benchmark::DoNotOptimize(rows);
     }
-    state.counters["groups"] = 5000;
+    // The groups under their names and aliases, and the all row.
+    state.counters["rows"] = rows;
 }
 BENCHMARK(OpenForStockStatus)->Unit(benchmark::kMillisecond);
 

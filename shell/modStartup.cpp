@@ -14,6 +14,9 @@
 #include "frmTransBillByBill.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
+#include "frmTransClosingStock.h"
+#include "frmTransSerialNumber.h"
+#include "frmTransStdNarration.h"
 #include "frmUserMaster.h"
 #include "frmUtilityMargeMaster.h"
 #include "frmUtilitySaveFile.h"
@@ -134,6 +137,9 @@ void RegisterWindows()
     frmTransBillByBill::Register();
     frmTransVoucherAdd::Register();
     frmTransInvAdd::Register();
+    frmTransSerialNumber::Register();
+    frmTransClosingStock::Register();
+    frmTransStdNarration::Register();
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
     modPrintingWindows::Register();

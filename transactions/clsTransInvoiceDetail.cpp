@@ -78,7 +78,7 @@ bool clsTransInvoiceDetail::Load1()
                 "Trans2.ShortNarr, Trans2.D3, Trans2.D4, Trans2.CM9, Trans2.ShortNarr1, Trans2.ShortNarr2, "
                 "Master.Name, Master.CM1 AS MainUnitCode, Master.I6, Master.D15, Master.CM3, Master.CM4, "
                 "Master.ParentGrp, UnitMaster.Name, ParentGroup.Name, ShadeMaster.Name, SizeMaster.Name, "
-                "Trans2.Value2 "
+                "Trans2.Value2, Trans2.Narration "
                 "FROM Trans2, Master, Master AS UnitMaster, Master AS ParentGroup, Master AS ShadeMaster, "
                 "Master AS SizeMaster WHERE Trans2.VchCode = ? AND Trans2.SrNumber < 1000 "
                 "AND Trans2.RecType IN (2, 15, 5, 102, 115, 105) AND Trans2.MasterCode1 = Master.Code "
@@ -134,6 +134,7 @@ bool clsTransInvoiceDetail::Load1()
             m_challanNo = text(25);
             m_challanDate = text(26);
             m_billedQuantity = real(38);
+            m_narration = text(39);
             const auto line = optional.constFind(m_serialNumber);
             if (line == optional.constEnd()) {
                 ClearItemOptField();
@@ -150,6 +151,8 @@ bool clsTransInvoiceDetail::Load1()
 bool clsTransInvoiceDetail::Save()
 {
     m_serialNumber = 0;
+    // A line's serial numbers come only from that line: the window gives each line its own.
+    m_narration.clear();
     VoucherRowSave save;
     save.object = kObject;
     save.rowName = QStringLiteral("Item line");
@@ -162,6 +165,7 @@ bool clsTransInvoiceDetail::Save()
         SaveData(db);
         if (m_vchType == 5)
             SaveData3(db);
+        m_narration.clear();
     };
     save.finish = [this](dbConnection& db) {
         // The item tax, once, when the items' own accounts take the sale or purchase.
@@ -299,7 +303,8 @@ ColumnValues clsTransInvoiceDetail::StockRow(int recType, int serial, long centr
                                      {"D14", m_lessQty},
                                      {"ShortNarr1", m_challanNo},
                                      {"ShortNarr2", m_challanDate},
-                                     {"Value2", m_billedQuantity}});
+                                     {"Value2", m_billedQuantity},
+                                     {"Narration", m_narration}});
     return values;
 }
 

@@ -132,6 +132,9 @@ public:
     void setPurchAccountCode(long value) { m_purchAccountCode = value; }
     long SalesAccountCode() const { return m_salesAccountCode; }
     void setSalesAccountCode(long value) { m_salesAccountCode = value; }
+    // The line's serial numbers, joined by commas (Narration of its own row): loaded with the
+    // line and written back with it, so a modified voucher keeps them. Each save starts every
+    // line without any; the window gives each line the text it loaded with it.
     const QString& Narration() const { return m_narration; }
     void setNarration(const QString& value) { m_narration = value; }
     double Amount() const { return m_amount; }

@@ -61,16 +61,16 @@ TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)
     MessageScript answers({0});
     {
         ModalDriver driver({[](QWidget* w) {
-            chooseIn(w, 3, QStringLiteral("Cash"));
+            chooseIn(w, 3, QChar(20) + QStringLiteral(" ALL"));
             pressKey(w, Qt::Key_F12);
-            // The message is answered; the screen stays until Esc twice on the chosen account.
+            // The message is answered; the screen stays until Esc twice on the chosen group.
             EXPECT_TRUE(w->isVisible());
             pressEscTwice(w);
         }});
-        main->MenuClick(QStringLiteral("mnuDisplayAccBook"), 21);
+        main->MenuClick(QStringLiteral("mnuDisplayStkStatus"), 1);
     }
     ASSERT_EQ(shown(answers).size(), 1);
-    EXPECT_EQ(shown(answers)[0], clsWindowOpener::NotAvailableText(QStringLiteral("Account Ledger")));
+    EXPECT_EQ(shown(answers)[0], clsWindowOpener::NotAvailableText(QStringLiteral("Stock Status - Closing Grouped")));
 
     RecordingWindows books({QStringLiteral("frmDisplayAccountBooks")});
     {

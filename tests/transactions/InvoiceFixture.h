@@ -58,6 +58,8 @@ struct GridLine
     long shade = 0;
     long size = 0;
     QString opField1;
+    // The serial numbers of the line's goods, as the window keeps them with the line.
+    QString serials;
 };
 
 // One grid row of the bill sundries.
@@ -139,6 +141,7 @@ struct InvoiceWindow
                 detail.setShadeCode(line.shade);
                 detail.setSizeCode(line.size);
                 detail.setOpField1(line.opField1);
+                detail.setNarration(line.serials);
                 const int index = int(std::find(std::begin(kItem), std::end(kItem), line.item) - std::begin(kItem));
                 detail.setSalesAccountCode(index < 3 ? kItemSales[index] : 0);
                 detail.setPurchAccountCode(index < 3 ? kItemPurchase[index] : 0);
@@ -180,6 +183,7 @@ struct InvoiceWindow
             line.shade = detail.ShadeCode();
             line.size = detail.SizeCode();
             line.opField1 = detail.OpField1();
+            line.serials = detail.Narration();
             loadedLines.push_back(line);
         };
         detail.Events().Loaded = [this] {

@@ -204,6 +204,7 @@ private:
     bool CashBalanceAccepted();
     double PreviousBillAmount() const;
     bool ValidateHeader();
+    bool VoucherNumberAccepted();
     void ControlsToHeader();
     void GridRowToLine(bool& Cancel);
     void GridRowToSundry(bool& Cancel);

@@ -173,8 +173,7 @@ bool frmTransInvAdd::SaveCommand()
                 clsInformation::StyleOk);
         return false;
     }
-    if (modifying && !company->UserMaster().ModifyPassword().isEmpty()
-        && !frmUserPassword::AskPassword(1, company->UserMaster().ModifyPassword(), this))
+    if (modifying && !frmUserPassword::ConfirmModify(this))
         return false;
 
     dbConnection* db = DataManager().CompanyConnection();
@@ -341,8 +340,40 @@ bool frmTransInvAdd::ValidateHeader()
             return refuse(QStringLiteral("Please Specify Item Name"), &g);
         }
     }
+    if (!VoucherNumberAccepted())
+        return false;
     ::ShowBusy(QStringLiteral("Saving ..."));
     return true;
+}
+
+// A number another voucher of the type already carries is refused or asked for, as the type's
+// print settings say. Only the voucher being modified may keep its own number: the record
+// still knows the voucher saved before, whose number a new one must not take unasked.
+bool frmTransInvAdd::VoucherNumberAccepted()
+{
+    SmartTextBox& field = *Text(col::Header::VchNo);
+    const QString number = modEntryFunction::TextBox_Get(field).toString();
+    if (number.trimmed().isEmpty())
+        return true;
+    SmartComboList& series = *ComboList(col::Header::Series);
+    const long seriesCode = series.Row() >= 0 ? Whole(series.TextMatrix(series.Row(), 1)) : 0;
+    const long found = m_master.ValidVoucherNumber(m_formType, seriesCode, number);
+    if (found == 0 || (m_master.OperationMode() == 2 && found == m_master.Code()))
+        return true;
+    const QString rule = m_master.DuplicateVoucherNumber(m_formType);
+    if (rule == QLatin1String("Ask for")) {
+        if (Message(QStringLiteral("This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"),
+                    clsInformation::IconStop, clsInformation::StyleYesNo)
+            == 0)
+            return true;
+    } else if (rule == QLatin1String("Not Allow")) {
+        Message(QStringLiteral("This Invoice Number\r\nAllReady Exist !!!"), clsInformation::IconWarning,
+                clsInformation::StyleOk);
+    } else {
+        return true;
+    }
+    field.setFocus();
+    return false;
 }
 
 void frmTransInvAdd::ControlsToHeader()
@@ -596,8 +627,7 @@ bool frmTransInvAdd::DeleteCommand()
         return false;
     if (company->IsFrozen(m_master.VchDate()))
         return false;
-    if (!company->UserMaster().DeletePassword().isEmpty()
-        && !frmUserPassword::AskPassword(2, company->UserMaster().DeletePassword(), this))
+    if (!frmUserPassword::ConfirmDelete(this))
         return false;
     if (Message(QStringLiteral("Are You Want Delete\r\nThis Voucher ???"), clsInformation::IconQuestion,
                 clsInformation::StyleYesNo)

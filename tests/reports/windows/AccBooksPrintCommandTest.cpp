@@ -14,6 +14,7 @@
 #include "clsWindowOpener.h"
 #include "frmPrintOptions.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QWidget>
 
@@ -278,4 +279,24 @@ TEST_F(AccBooksPrintCommandTest, ACashAccountsLedgerIsTheCashBookBalancedDailyFi
     EXPECT_TRUE(command.Options()->OptionValue2() && command.Options()->OptionValue3() && command.Options()->OptionValue4());
     EXPECT_TRUE(Printed().contains("CASH BOOK"));
     EXPECT_TRUE(Printed().contains("( From 16-06-2007 to 16-06-2007 )"));
+}
+
+TEST_F(AccBooksPrintCommandTest, APrintFileThatCannotBeWrittenIsReportedAndNeverShown)
+{
+    SalesRegister();
+    // A folder where the print file should go: the file cannot be made.
+    ASSERT_TRUE(QDir().mkpath(programFile(QStringLiteral("AccBook.tmp"))));
+    RecordingWindows preview({QStringLiteral("frmPrintPreview")});
+    MessageScript messages;
+    clsAccBooksPrintCommand command(&host);
+    {
+        ModalDriver driver({[](QWidget* window) { pressKey(window, Qt::Key_F12); },
+                            [](QWidget* window) { pressKey(window, Qt::Key_F12); }});
+        command.Preview(Book(4));
+        command.Print(Book(4));
+    }
+    EXPECT_TRUE(preview.opened.empty());
+    EXPECT_TRUE(printed.empty());
+    // Each failure is reported to the user.
+    EXPECT_GE(messages.shown().size(), 2u);
 }

@@ -3,16 +3,19 @@
 #include "ModalDriver.h"
 #include "RecordingWindows.h"
 #include "WindowKeys.h"
+#include "XlsxRead.h"
 
 #include "clsConfigFeature.h"
 #include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountBooks.h"
+#include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridConstants.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -167,6 +170,40 @@ TEST_F(AccountBooksPrintKeys, OtherModifiersAreNotThePrintKeysAndEscWithAnyClose
     EXPECT_TRUE(lblSelect() == nullptr || !lblSelect()->isVisible());
     press(Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(AccountBooksPrintKeys, AltEWritesTheBookAsAWorkbookOfTextsAndNumbersAndRefusesTheTextFormat)
+{
+    // An account whose name reads like a formula stays a text in the workbook.
+    addMaster(6090, 2, QStringLiteral("=SUM(A1:A9)"), 9);
+    voucher(4, 19, day(18), "4", {{6090, -40}, {kCash, 40}});
+    open(1);
+    const QString file = programFile(QStringLiteral("books.xlsx"));
+    const auto answer = [](const QString& name, int format) {
+        clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"), [name, format](QWidget* owner) {
+            auto* dialog = new QDialog(owner);
+            QTimer::singleShot(0, dialog, [dialog, name, format] {
+                modGloble::setSavedMasterName(name);
+                modGloble::setSavedMasterMode(format);
+                dialog->accept();
+            });
+            return dialog;
+        });
+    };
+    {
+        MessageScript messages;
+        answer(programFile(QStringLiteral("books.txt")), 1);
+        press(Qt::Key_E, Qt::AltModifier);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("not available")));
+        EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("books.txt"))));
+    }
+    answer(file, 2);
+    press(Qt::Key_E, Qt::AltModifier);
+    clsWindowOpener::Unregister(QStringLiteral("frmUtilitySaveFile"));
+    const QMap<QString, QString> cells = readCells(file);
+    EXPECT_TRUE(cells.values().contains(QStringLiteral("s:=SUM(A1:A9)")));
+    EXPECT_FALSE(readEntry(file, "xl/worksheets/sheet1.xml").contains("<f>"));
 }
 
 } // namespace

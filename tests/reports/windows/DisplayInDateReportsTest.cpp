@@ -351,7 +351,8 @@ TEST_F(DisplayInDateReportsTest, ShowOpensTheReportWindowOfEachKeyWithItsPropert
          {{"FormType", 3}, {"ItemName", "Sandal"}, {"ItemCode", item}, {"StartingDate", Placeholder},
           {"EndingDate", Placeholder}}},
         {"ICONSOSUMMARY", nullptr, {}, summary, {{"FormType", 4}, {"StartingDate", yearStart}, {"EndingDate", lastVoucher}}},
-        {"IGROUPSUMMARY", nullptr, pick("Footwear"), summary,
+        // A group typed by its alias goes by its name.
+        {"IGROUPSUMMARY", nullptr, [](DisplayInDateReportsTest* t) { WindowKeys::Retype(t->combo(3), "FW"); }, summary,
          {{"FormType", 9}, {"ItemName", "Footwear"}, {"ItemCode", group}, {"EndingDate", lastVoucher},
           {"ShowStockValue", 0}}},
         {"RAW_MATERIAL_CONSUME", nullptr, {}, summary,

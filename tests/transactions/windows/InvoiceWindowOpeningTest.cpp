@@ -12,6 +12,7 @@
 #include "clsOleColor.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
+#include "modPassword.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "modSetting.h"
@@ -585,6 +586,111 @@ TEST_F(InvoiceSaveTest, SundryLedgerRowsAreNumberedAfterThePartyItemTaxAndCashRo
         MessageScript script({0});
         EXPECT_TRUE(w->SaveCommand()) << c.lines;
         EXPECT_EQ(w->objTransInvoiceSundry().MasterSerialNumber(), c.serial) << c.lines << c.payMode;
+    }
+}
+
+TEST_F(InvoiceSaveTest, AVoucherBeforeTheFreezeDateIsNeitherModifiedNorDeleted)
+{
+    const long code = storeSale();
+    const struct
+    {
+        QDate freeze;
+        bool changed;
+    } cases[] = {{kMay15.addDays(1), false}, {kMay15, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(company->SaveDataFreezeDate(c.freeze));
+        auto w = opened(9, int(code));
+        w->show();
+        w->Text(col::Header::Narration)->setText("Changed");
+        MessageScript script(c.changed ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(w->SaveCommand(), c.changed);
+        EXPECT_EQ(script.texts().size(), c.changed ? 1 : 0);
+        if (!c.changed) {
+            EXPECT_FALSE(w->DeleteCommand());
+            EXPECT_TRUE(script.texts().isEmpty());
+        }
+        EXPECT_EQ(db().scalar("SELECT Narration1 FROM Trans1").toString(), c.changed ? "Changed" : "Diwali order");
+    }
+}
+
+TEST_F(InvoiceSaveTest, APurchaseThatWouldLeaveCashInCreditAsksFirst)
+{
+    db().execute("INSERT INTO Trans2 (RecType, VchCode, MasterCode1, VchDate, VchType, Value1) VALUES (1, 900, ?, ?, 16, "
+                 "-1000)",
+                 {kParty, QDate(2007, 5, 1)});
+    company->setLastVoucherDate(QStringLiteral("31/05/2007"));
+    auto w = opened(2);
+    w->show();
+    w->InvoiceSettings()->setNatveCashAlrm(true);
+    modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party), "Ram Lal");
+    namespace I = col::Item;
+    VSFlexGrid& g = w->ItemGrid();
+    for (const auto& [c, text] : std::initializer_list<std::pair<int, QString>>{
+             {I::ItemName, "Item 0"}, {I::ItemCode, QString::number(kItem[0])}, {I::UnitCode, QString::number(kUnit)},
+             {I::Qty, "1"}, {I::Price, "1500.00"}, {I::Amount, "1500.00"}, {I::RateFactor, "1"}, {I::InventoryCode, "1"}})
+        g.setTextMatrix(1, c, text);
+    w->DoAmountCalculation();
+    MessageScript script({1});
+    EXPECT_FALSE(w->SaveCommand());
+    EXPECT_EQ(script.texts(), QStringList{"Negative Cash !!!\r\n        500.00 Cr        "});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
+}
+
+TEST_F(InvoiceSaveTest, ANumberTakenByAnotherVoucherIsRefusedButAModifiedOneKeepsItsOwn)
+{
+    const long code = storeSale();
+    {
+        auto w = opened(9, int(code));
+        w->show();
+        MessageScript script({0});
+        EXPECT_TRUE(w->SaveCommand());
+        EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Modified"});
+    }
+    auto w = newSale({{1, 10}});
+    // The number of the voucher just saved, typed again for the next one.
+    for (const char* number : {"S-7", "1", "1"}) {
+        w->Text(col::Header::VchNo)->setText(QString::fromLatin1(number));
+        if (w->ItemGrid().TextMatrix(1, col::Item::ItemName).isEmpty()) {
+            modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party), "Ram Lal");
+            for (const auto& [c, text] : std::initializer_list<std::pair<int, QString>>{
+                     {col::Item::ItemName, "Item 0"}, {col::Item::ItemCode, QString::number(kItem[0])},
+                     {col::Item::UnitCode, QString::number(kUnit)}, {col::Item::Qty, "1"}, {col::Item::Amount, "10"},
+                     {col::Item::RateFactor, "1"}, {col::Item::InventoryCode, "1"}})
+                w->ItemGrid().setTextMatrix(1, c, text);
+        }
+        const bool taken = QString::fromLatin1(number) == "S-7" || vouchers() == 2;
+        // The company's types refuse a number that is taken.
+        MessageScript script({0});
+        const qint64 before = vouchers();
+        EXPECT_EQ(w->SaveCommand(), !taken) << number;
+        EXPECT_EQ(script.texts(), QStringList{QString::fromLatin1(taken ? "This Invoice Number\r\nAllReady Exist !!!"
+                                                                        : "Invoice Successfully Saved")})
+            << number;
+        EXPECT_EQ(vouchers(), before + (taken ? 0 : 1));
+    }
+}
+
+TEST_F(InvoiceSaveTest, ModifyingAndDeletingAskTheUsersPasswords)
+{
+    const long code = storeSale();
+    company->UserMaster().setModifyPassword(HashPassword("mod9"));
+    company->UserMaster().setDeletePassword(HashPassword("del7"));
+    const struct
+    {
+        bool deleting;
+        const char* typed;
+        bool done;
+    } cases[] = {{false, "MOD9", false}, {true, "mod9", false}, {false, "mod9", true}, {true, "del7", true}};
+    for (const auto& c : cases) {
+        auto w = opened(9, int(code));
+        w->show();
+        MessageScript script(c.done ? (c.deleting ? std::vector<int>{0, 0} : std::vector<int>{0}) : std::vector<int>{});
+        ModalDriver driver({[&](QWidget* prompt) {
+            type(prompt, "txtSmartText_0", QString::fromLatin1(c.typed));
+            QTest::keyClick(field(prompt, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+        }});
+        EXPECT_EQ(c.deleting ? w->DeleteCommand() : w->SaveCommand(), c.done) << c.typed;
+        EXPECT_EQ(vouchers(), c.deleting && c.done ? 0 : 1);
     }
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class clsTransPartyMaster;
+class clsTransVchInfo;
+class frmTransInvDate;
+class frmTransInvDetail;
+class frmTransInvItemDt;
+class frmTransParty;
+class frmTransTransport;
+
+// The entry dialogs one invoice window keeps (transport, challan and order, party, item
+// description, the invoice a return is made against), each made on first need and kept,
+// hidden, until the window closes; and the binding of their fields to the voucher's side
+// records: the party (BillingDet) and the other information (VchOtherInfo). Between loading
+// and saving a voucher the dialogs' fields are the window's copy of those values.
+class clsInvoiceDialogs
+{
+public:
+    explicit clsInvoiceDialogs(QWidget* owner);
+    ~clsInvoiceDialogs();
+    clsInvoiceDialogs(const clsInvoiceDialogs&) = delete;
+    clsInvoiceDialogs& operator=(const clsInvoiceDialogs&) = delete;
+
+    // The dialogs the window holds (null until made).
+    frmTransTransport* Transport() const { return m_transport; }
+    frmTransInvDetail* ChallanOrder() const { return m_challanOrder; }
+    frmTransParty* Party() const { return m_party; }
+    frmTransInvDate* AgainstInvoice() const { return m_againstInvoice; }
+    frmTransInvItemDt* ItemDescription() const { return m_itemDescription; }
+
+    // The dialogs, made when the window has none. A new challan and order dialog is laid out
+    // for the invoice settings; one that exists is not laid out again. The against-invoice
+    // dialog is headed "Against Sale Invoice".
+    frmTransTransport& TransportDialog();
+    frmTransInvDetail& ChallanOrderDialog(bool challanDetail, bool orderDetail);
+    frmTransParty& PartyDialog();
+    frmTransInvDate& AgainstInvoiceDialog();
+    // Made (when needed) and laid out for the company's optional fields of a line.
+    frmTransInvItemDt& ItemDescriptionDialog(int count, const QStringList& captions);
+
+    // ---- the stored records --------------------------------------------------------------
+    // A stored voucher's party: the party dialog's fields (the dialog made, not shown).
+    void PartyToDialog(const clsTransPartyMaster& party);
+    // The party dialog's fields into the record; nothing without a dialog.
+    void DialogToParty(clsTransPartyMaster& party) const;
+    // A stored voucher's other information: the transport and the challan and order dialogs
+    // (made, not shown).
+    void VchInfoToDialogs(const clsTransVchInfo& info, bool challanDetail, bool orderDetail);
+    // Back into the record: the transport texts only when the window holds that dialog (else
+    // the record keeps its own); the order and challan texts from their dialog, or empty
+    // without one.
+    void DialogsToVchInfo(clsTransVchInfo& info) const;
+    // A stored sales return: the number of the invoice it refers to, shown when the dialog is
+    // first shown.
+    void ReturnLoaded(const QString& invoiceNumber);
+    // The invoice a return being saved refers to: the dialog's code, 0 without the dialog.
+    long ReturnInvoiceCode() const;
+
+    // ---- showing ---------------------------------------------------------------------------
+    // The transport dialog on the way into the item grid: the party's station goes into the
+    // Station field of a new voucher always, of a modified one only when it is empty.
+    void ShowTransport(long partyCode, bool newVoucher);
+    // One line's optional fields: shown under "Item Description - " and the item; the texts
+    // come back however the dialog was left.
+    void EditItemDescription(const QString& item, QStringList& texts);
+
+    // Empties every field of every dialog the window holds (a new voucher).
+    void ClearAll();
+
+    // The station of a party account (its address row's S24); empty when it has none.
+    static QString PartyStation(long partyCode);
+
+private:
+    QWidget* m_owner;
+    QPointer<frmTransTransport> m_transport;
+    QPointer<frmTransInvDetail> m_challanOrder;
+    QPointer<frmTransParty> m_party;
+    QPointer<frmTransInvDate> m_againstInvoice;
+    QPointer<frmTransInvItemDt> m_itemDescription;
+};
