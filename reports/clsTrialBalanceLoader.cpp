@@ -97,10 +97,30 @@ std::vector<Record> ReadRecords(dbConnection& db, const QString& sql, const QVar
     return records;
 }
 
+// The frame every loader shares: no company open gives an empty list; a failure is reported
+// under the loader's name and gives no list.
+std::optional<clsDisplayTrialBalance::Rows>
+RunLoader(const char* procedure,
+          const std::function<void(dbConnection&, clsDisplayTrialBalance::Rows&)>& build)
+{
+    try {
+        clsDisplayTrialBalance::Rows rows;
+        const auto db = CompanyConnection();
+        if (db)
+            build(*db, rows);
+        return rows;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kLoaderObject, QString::fromLatin1(procedure));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<QStringList> clsTrialBalanceLoader::MonthColumns(const QDate& StartingDate, const QDate& EndingDate,
-                                                               const QDate& FinYearFrom, const QDate& FinYearTo)
+std::optional<QStringList> clsTrialBalanceLoader::MonthColumns(const QDate& StartingDate,
+                                                               const QDate& EndingDate,
+                                                               const QDate& FinYearFrom,
+                                                               const QDate& FinYearTo)
 {
     if (!StartingDate.isValid() || !EndingDate.isValid() || !FinYearFrom.isValid() || !FinYearTo.isValid())
         return std::nullopt;
@@ -134,14 +154,10 @@ std::optional<QString> clsTrialBalanceLoader::MonthlyMovement(const QDate& Start
     return QStringLiteral("(") + terms.join(QLatin1Char('+')) + QStringLiteral(")");
 }
 
-std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::LoadClosingTrialAccount(const QDate& StartingDate,
-                                                                                           const QDate& EndingDate)
+std::optional<clsDisplayTrialBalance::Rows>
+clsTrialBalanceLoader::LoadClosingTrialAccount(const QDate& StartingDate, const QDate& EndingDate)
 {
-    try {
-        clsDisplayTrialBalance::Rows rows;
-        const auto db = CompanyConnection();
-        if (!db)
-            return rows;
+    return RunLoader("LoadClosingTrialAccount", [&](dbConnection& db, clsDisplayTrialBalance::Rows& rows) {
         const Year year = WorkingYear();
         QVariantList params{year.label, OpeningKind()};
         QString sql = QStringLiteral(
@@ -150,13 +166,15 @@ std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::LoadClosingTr
             " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
             " And Master.MasterType = 2 And Trans21.D1 <> 0 ");
         if (const auto monthly = MonthlyMovement(StartingDate, EndingDate)) {
-            sql += QStringLiteral(" Union All Select 3 as Op, Code, Name, CodeString, %1 as Balance From Trans21, Master"
-                                  " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
-                                  " And Master.MasterType = 2 And %1 <> 0 ")
+            sql += QStringLiteral(
+                       " Union All Select 3 as Op, Code, Name, CodeString, %1 as Balance From Trans21, Master"
+                       " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
+                       " And Master.MasterType = 2 And %1 <> 0 ")
                        .arg(*monthly);
             params << year.label << OpeningKind();
         } else if (EndingDate >= StartingDate) {
-            sql += QStringLiteral(" Union All Select 3 as Op, Code, Name, CodeString, Sum(Value1) as Balance From Trans2, Master"
+            sql += QStringLiteral(" Union All Select 3 as Op, Code, Name, CodeString, Sum(Value1) as Balance "
+                                  "From Trans2, Master"
                                   " Where Trans2.MasterCode1 = Master.Code And Master.MasterType = 2"
                                   " And Trans2.RecType = ") +
                    Ledger() +
@@ -165,7 +183,7 @@ std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::LoadClosingTr
             params << StartingDate << EndingDate;
         }
         sql += QStringLiteral(" ORDER BY Name, Code");
-        const std::vector<Record> records = ReadRecords(*db, sql, params, "Code", "CodeString", nullptr);
+        const std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeString", nullptr);
         for (size_t i = 0; i < records.size();) {
             clsDisplayTrialBalance row;
             row.Code = records[i].code;
@@ -178,66 +196,64 @@ std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::LoadClosingTr
             row.MasterAs = QStringLiteral("Acc");
             rows.push_back(std::move(row));
         }
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kLoaderObject, QStringLiteral("LoadClosingTrialAccount"));
-    }
-    return std::nullopt;
+    });
 }
 
-std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::LoadClosingTrialGroup(const QDate& StartingDate,
-                                                                                         const QDate& EndingDate)
+std::optional<clsDisplayTrialBalance::Rows>
+clsTrialBalanceLoader::LoadClosingTrialGroup(const QDate& StartingDate, const QDate& EndingDate)
 {
-    try {
-        clsDisplayTrialBalance::Rows rows;
-        const auto db = CompanyConnection();
-        if (!db)
-            return rows;
+    return RunLoader("LoadClosingTrialGroup", [&](dbConnection& db, clsDisplayTrialBalance::Rows& rows) {
         const Year year = WorkingYear();
         const QString length = QString::number(CodeLength());
         QVariantList params;
-        QString sql = QStringLiteral(" Select Code, Name, Left(CodeString, %1) as CodeStr, 0 as Op, 0 as Balance"
-                                     " From Master Where Master.MasterType = 1 And Len(CodeString) = %1")
-                          .arg(length);
+        QString sql =
+            QStringLiteral(" Select Code, Name, Left(CodeString, %1) as CodeStr, 0 as Op, 0 as Balance"
+                           " From Master Where Master.MasterType = 1 And Len(CodeString) = %1")
+                .arg(length);
         // The openings belong to a period that starts with the year; any other period shows
         // its movement alone.
         const bool withOpening = StartingDate == year.from;
         const auto monthly = MonthlyMovement(StartingDate, EndingDate);
         if (withOpening && monthly) {
-            sql += QStringLiteral(" Union All Select Master.Code, Master.Name, Master.CodeString, 1,"
-                                  " Nz(Trans21.D1, 0) + %1 as Balance From Trans21, Master"
-                                  " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
-                                  " And Master.MasterType = 2 And Nz(Trans21.D1, 0) + %1 <> 0")
-                       .arg(*monthly);
+            sql +=
+                QStringLiteral(" Union All Select Master.Code, Master.Name, Master.CodeString, 1,"
+                               " Nz(Trans21.D1, 0) + %1 as Balance From Trans21, Master"
+                               " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
+                               " And Master.MasterType = 2 And Nz(Trans21.D1, 0) + %1 <> 0")
+                    .arg(*monthly);
             params << year.label << OpeningKind();
         } else {
             if (withOpening) {
-                sql += QStringLiteral(" Union All Select Master.Code, Master.Name, Master.CodeString, 1,"
-                                      " Trans21.D1 as Balance From Trans21, Master"
-                                      " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
-                                      " And Master.MasterType = 2 And Trans21.D1 <> 0 ");
+                sql += QStringLiteral(
+                    " Union All Select Master.Code, Master.Name, Master.CodeString, 1,"
+                    " Trans21.D1 as Balance From Trans21, Master"
+                    " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
+                    " And Master.MasterType = 2 And Trans21.D1 <> 0 ");
                 params << year.label << OpeningKind();
             }
             if (monthly) {
-                sql += QStringLiteral(" Union All Select Master.Code, Master.Name, Master.CodeString, 2, %1"
-                                      " From Trans21, Master"
-                                      " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
-                                      " And Master.MasterType = 2 And %1 <> 0")
+                sql += QStringLiteral(
+                           " Union All Select Master.Code, Master.Name, Master.CodeString, 2, %1"
+                           " From Trans21, Master"
+                           " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
+                           " And Master.MasterType = 2 And %1 <> 0")
                            .arg(*monthly);
                 params << year.label << OpeningKind();
             } else if (EndingDate >= StartingDate) {
-                sql += QStringLiteral(" Union All Select Master.Code, Master.Name, Master.CodeString, 2, Sum(Value1)"
-                                      " From Trans2, Master Where Trans2.MasterCode1 = Master.Code"
-                                      " And Trans2.RecType = ") +
+                sql += QStringLiteral(
+                           " Union All Select Master.Code, Master.Name, Master.CodeString, 2, Sum(Value1)"
+                           " From Trans2, Master Where Trans2.MasterCode1 = Master.Code"
+                           " And Trans2.RecType = ") +
                        Ledger() +
-                       QStringLiteral(" And Master.MasterType = 2 And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
-                                      " Group by Master.Code, Master.Name, Master.CodeString"
-                                      " Having Sum(Value1) <> 0 ");
+                       QStringLiteral(
+                           " And Master.MasterType = 2 And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
+                           " Group by Master.Code, Master.Name, Master.CodeString"
+                           " Having Sum(Value1) <> 0 ");
                 params << StartingDate << EndingDate;
             }
         }
         sql += QStringLiteral(" Order by CodeStr, Op");
-        const std::vector<Record> records = ReadRecords(*db, sql, params, "Code", "CodeStr", "Op");
+        const std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeStr", "Op");
         for (size_t i = 0; i < records.size();) {
             // An account whose path lies under no top-level group is passed over.
             if (records[i].kind != 0) {
@@ -262,38 +278,31 @@ std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::LoadClosingTr
             }
             rows.push_back(std::move(row));
         }
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kLoaderObject, QStringLiteral("LoadClosingTrialGroup"));
-    }
-    return std::nullopt;
+    });
 }
 
-std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::GetClosingGroupSummary(const QDate& StartingDate,
-                                                                                          const QDate& EndingDate)
+std::optional<clsDisplayTrialBalance::Rows>
+clsTrialBalanceLoader::GetClosingGroupSummary(const QDate& StartingDate, const QDate& EndingDate)
 {
-    try {
-        clsDisplayTrialBalance::Rows rows;
-        const auto db = CompanyConnection();
-        if (!db)
-            return rows;
+    return RunLoader("GetClosingGroupSummary", [&](dbConnection& db, clsDisplayTrialBalance::Rows& rows) {
         const Year year = WorkingYear();
         const QString length = QString::number(CodeLength());
         QVariantList params{year.label, OpeningKind(), year.label, OpeningKind()};
         // Branches: 1 a group's openings, 2 an account's opening, 3 a group's movement, 4 an
         // account's movement. Ord is the path of the group a record is shown under.
-        QString sql = QStringLiteral(
-                          " Select 1 as Branch, AccGroup.CodeString as Ord, AccGroup.CodeString as CodeString,"
-                          " Master.ParentGrp as Code, AccGroup.Name as Name, 1 AS Rec, Sum(Trans21.D1) AS Balance"
-                          " From Trans21, Master, Master as AccGroup"
-                          " Where Trans21.MasterCode = Master.Code And Master.ParentGrp = AccGroup.Code"
-                          " And Trans21.S1 = ? And Trans21.S2 = ? And Master.MasterType = 2 And Trans21.D1 <> 0"
-                          " Group By Master.ParentGrp, AccGroup.Name, AccGroup.CodeString"
-                          " Union All Select 2, Left(Master.CodeString, Len(Master.CodeString) - %1),"
-                          " Master.CodeString, Master.Code, Master.Name, 2 as Rec, Trans21.D1 as Balance"
-                          " From Trans21, Master Where Trans21.MasterCode = Master.Code"
-                          " And Trans21.S1 = ? And Trans21.S2 = ? And Master.MasterType = 2 And Trans21.D1 <> 0")
-                          .arg(length);
+        QString sql =
+            QStringLiteral(
+                " Select 1 as Branch, AccGroup.CodeString as Ord, AccGroup.CodeString as CodeString,"
+                " Master.ParentGrp as Code, AccGroup.Name as Name, 1 AS Rec, Sum(Trans21.D1) AS Balance"
+                " From Trans21, Master, Master as AccGroup"
+                " Where Trans21.MasterCode = Master.Code And Master.ParentGrp = AccGroup.Code"
+                " And Trans21.S1 = ? And Trans21.S2 = ? And Master.MasterType = 2 And Trans21.D1 <> 0"
+                " Group By Master.ParentGrp, AccGroup.Name, AccGroup.CodeString"
+                " Union All Select 2, Left(Master.CodeString, Len(Master.CodeString) - %1),"
+                " Master.CodeString, Master.Code, Master.Name, 2 as Rec, Trans21.D1 as Balance"
+                " From Trans21, Master Where Trans21.MasterCode = Master.Code"
+                " And Trans21.S1 = ? And Trans21.S2 = ? And Master.MasterType = 2 And Trans21.D1 <> 0")
+                .arg(length);
         if (const auto monthly = MonthlyMovement(StartingDate, EndingDate)) {
             sql += QStringLiteral(
                        " Union All Select 3, AccGroup.CodeString, AccGroup.CodeString, Master.ParentGrp,"
@@ -301,34 +310,38 @@ std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::GetClosingGro
                        " Where Trans21.MasterCode = Master.Code And Master.ParentGrp = AccGroup.Code"
                        " And Trans21.S1 = ? And Trans21.S2 = ? And Master.MasterType = 2"
                        " Group By Master.ParentGrp, AccGroup.Name, AccGroup.CodeString Having Sum(%1) <> 0"
-                       " Union All Select 4, Left(Master.CodeString, Len(Master.CodeString) - %2), Master.CodeString,"
+                       " Union All Select 4, Left(Master.CodeString, Len(Master.CodeString) - %2), "
+                       "Master.CodeString,"
                        " Master.Code, Master.Name, 2 as Rec, %1 as Balance From Trans21, Master"
                        " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
                        " And Master.MasterType = 2 And %1 <> 0")
                        .arg(*monthly, length);
             params << year.label << OpeningKind() << year.label << OpeningKind();
         } else if (EndingDate >= StartingDate) {
-            sql += QStringLiteral(
-                       // A group's movement is summed from its accounts' sums, each read on the
-                       // account's own lines.
-                       " Union All Select 3, AccGroup.CodeString, AccGroup.CodeString, Moves.ParentGrp,"
-                       " AccGroup.Name, 1 as Rec, Sum(Moves.Amount) as Balance"
-                       " From (Select Master.ParentGrp as ParentGrp, Sum(Value1) as Amount From Master, Trans2"
-                       " Where Trans2.MasterCode1 = Master.Code"
-                       " And Trans2.RecType = %1 And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
-                       " Group By Master.Code, Master.ParentGrp) as Moves, Master as AccGroup"
-                       " Where Moves.ParentGrp = AccGroup.Code"
-                       " Group By Moves.ParentGrp, AccGroup.Name, AccGroup.CodeString Having Sum(Moves.Amount) <> 0"
-                       " Union All Select 4, Left(Master.CodeString, Len(Master.CodeString) - %2), Master.CodeString,"
-                       " Master.Code, Master.Name, 2 as Rec, Sum(Value1) as Balance From Trans2, Master"
-                       " Where Trans2.MasterCode1 = Master.Code And Trans2.RecType = %1"
-                       " And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
-                       " Group By Master.Code, Master.Name, Master.CodeString Having Sum(Value1) <> 0")
-                       .arg(Ledger(), length);
+            sql +=
+                QStringLiteral(
+                    // A group's movement is summed from its accounts' sums, each read on the
+                    // account's own lines.
+                    " Union All Select 3, AccGroup.CodeString, AccGroup.CodeString, Moves.ParentGrp,"
+                    " AccGroup.Name, 1 as Rec, Sum(Moves.Amount) as Balance"
+                    " From (Select Master.ParentGrp as ParentGrp, Sum(Value1) as Amount From Master, Trans2"
+                    " Where Trans2.MasterCode1 = Master.Code"
+                    " And Trans2.RecType = %1 And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
+                    " Group By Master.Code, Master.ParentGrp) as Moves, Master as AccGroup"
+                    " Where Moves.ParentGrp = AccGroup.Code"
+                    " Group By Moves.ParentGrp, AccGroup.Name, AccGroup.CodeString Having Sum(Moves.Amount) "
+                    "<> 0"
+                    " Union All Select 4, Left(Master.CodeString, Len(Master.CodeString) - %2), "
+                    "Master.CodeString,"
+                    " Master.Code, Master.Name, 2 as Rec, Sum(Value1) as Balance From Trans2, Master"
+                    " Where Trans2.MasterCode1 = Master.Code And Trans2.RecType = %1"
+                    " And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
+                    " Group By Master.Code, Master.Name, Master.CodeString Having Sum(Value1) <> 0")
+                    .arg(Ledger(), length);
             params << StartingDate << EndingDate << StartingDate << EndingDate;
         }
         sql += QStringLiteral(" Order By Ord, Rec, Name");
-        const std::vector<Record> records = ReadRecords(*db, sql, params, "Code", "CodeString", "Rec");
+        const std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeString", "Rec");
         for (size_t i = 0; i < records.size();) {
             clsDisplayTrialBalance row;
             row.Code = records[i].code;
@@ -343,9 +356,5 @@ std::optional<clsDisplayTrialBalance::Rows> clsTrialBalanceLoader::GetClosingGro
             SetSigned(row, balance);
             rows.push_back(std::move(row));
         }
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kLoaderObject, QStringLiteral("GetClosingGroupSummary"));
-    }
-    return std::nullopt;
+    });
 }

@@ -16,7 +16,11 @@
 class clsTrialBalanceLoader
 {
 public:
-    enum class Movement { Best, Ledger };
+    enum class Movement
+    {
+        Best,
+        Ledger
+    };
     explicit clsTrialBalanceLoader(Movement movement = Movement::Best) : m_movement(movement) {}
 
     // One row for every account, in name order, zero balances included, each with its group

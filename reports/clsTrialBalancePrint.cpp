@@ -34,11 +34,10 @@ double ToCents(double amount)
 
 } // namespace
 
-clsTrialBalancePrint::clsTrialBalancePrint(const IPrintRows& grid, const PrintOptions& options, const QDate& from,
-                                           const QDate& to)
+clsTrialBalancePrint::clsTrialBalancePrint(const IPrintRows& grid, const PrintOptions& options,
+                                           const QDate& from, const QDate& to)
     : m_grid(grid), m_options(options), m_from(from), m_to(to)
-{
-}
+{}
 
 QString clsTrialBalancePrint::Total(double amount)
 {
@@ -58,9 +57,9 @@ void clsTrialBalancePrint::PrintPeriodTrial()
     clsReportPrintFile file(FileName, kWindow, 2);
     ReportLayout layout;
     layout.HeadRule = Rule80();
-    layout.Caption = clsPrintFile::RPad(QStringLiteral("Particulars"), 46) + Blanks(2)
-                     + clsPrintFile::LPad(QStringLiteral("Debit Bal."), 15) + Blanks(2)
-                     + clsPrintFile::LPad(QStringLiteral("Credit Bal."), 15);
+    layout.Caption = clsPrintFile::RPad(QStringLiteral("Particulars"), 46) + Blanks(2) +
+                     clsPrintFile::LPad(QStringLiteral("Debit Bal."), 15) + Blanks(2) +
+                     clsPrintFile::LPad(QStringLiteral("Credit Bal."), 15);
     layout.ContinuationWidth = 80;
     layout.TotalLine = [&](const QString& label) { return TotalLine(file, label); };
 
@@ -75,7 +74,8 @@ void clsTrialBalancePrint::PrintPeriodTrial()
         const QString name = m_grid.TextMatrix(row, 0);
         const QString debit = m_grid.TextMatrix(row, 1);
         const QString credit = m_grid.TextMatrix(row, 2);
-        const QString amounts = Blanks(2) + clsPrintFile::LPad(debit, 15) + Blanks(2) + clsPrintFile::LPad(credit, 15);
+        const QString amounts =
+            Blanks(2) + clsPrintFile::LPad(debit, 15) + Blanks(2) + clsPrintFile::LPad(credit, 15);
         if (m_grid.TextMatrix(row, 4) == QLatin1String("Grp")) {
             // A group repeats what its accounts carry: it never adds to the totals.
             file.WriteLine(QString());
@@ -106,11 +106,12 @@ void clsTrialBalancePrint::PrintAsOn(const QString& title, const QString& nameCa
     const clsConstants& codes = DataManager().Constants();
     const QString boldOn = clsPrintFile::Code(codes.P_FONT_BOLD_ON());
     const QString boldOff = clsPrintFile::Code(codes.P_FONT_BOLD_OFF());
-    const QString asOn = QStringLiteral("( As on ") + clsReportPrintFile::DateText(m_to) + QStringLiteral(" )");
-    const QString caption = clsPrintFile::LPad(QStringLiteral("S.No."), 5) + Blanks(1)
-                            + clsPrintFile::RPad(nameCaption, 40) + Blanks(2)
-                            + clsPrintFile::LPad(QStringLiteral("Debit Bal."), 15) + Blanks(2)
-                            + clsPrintFile::LPad(QStringLiteral("Credit Bal."), 15);
+    const QString asOn =
+        QStringLiteral("( As on ") + clsReportPrintFile::DateText(m_to) + QStringLiteral(" )");
+    const QString caption = clsPrintFile::LPad(QStringLiteral("S.No."), 5) + Blanks(1) +
+                            clsPrintFile::RPad(nameCaption, 40) + Blanks(2) +
+                            clsPrintFile::LPad(QStringLiteral("Debit Bal."), 15) + Blanks(2) +
+                            clsPrintFile::LPad(QStringLiteral("Credit Bal."), 15);
     clsReportPrintFile file(FileName, kWindow, 2);
     const auto columnHead = [&] {
         file.WriteLine(Rule80());
@@ -131,8 +132,8 @@ void clsTrialBalancePrint::PrintAsOn(const QString& title, const QString& nameCa
             file.WriteLine(Blanks(46) + QString(34, QLatin1Char('=')));
             // Every page but the first names the title, the date and its number.
             file.WriteContinuation(70);
-            file.WriteLine(clsPrintFile::RPad(title + QStringLiteral("  :  ") + asOn, 70)
-                           + clsPrintFile::RPad(QStringLiteral("Page : ") + QString::number(file.PageNo), 10));
+            file.WriteLine(clsPrintFile::RPad(title + QStringLiteral("  :  ") + asOn, 70) +
+                           clsPrintFile::RPad(QStringLiteral("Page : ") + QString::number(file.PageNo), 10));
             columnHead();
             file.WriteLine(TotalLine(file, QStringLiteral("Total b/d")));
             file.LineCount = 5;
@@ -142,9 +143,9 @@ void clsTrialBalancePrint::PrintAsOn(const QString& title, const QString& nameCa
         ++file.Serial;
         const QString debit = m_grid.TextMatrix(row, 1);
         const QString credit = m_grid.TextMatrix(row, 2);
-        file.WriteLine(clsPrintFile::LPad(QString::number(file.Serial) + QLatin1Char('.'), 5) + Blanks(1)
-                       + clsPrintFile::RPad(m_grid.TextMatrix(row, 0), 40) + Blanks(2)
-                       + clsPrintFile::LPad(debit, 15) + Blanks(2) + clsPrintFile::LPad(credit, 15));
+        file.WriteLine(clsPrintFile::LPad(QString::number(file.Serial) + QLatin1Char('.'), 5) + Blanks(1) +
+                       clsPrintFile::RPad(m_grid.TextMatrix(row, 0), 40) + Blanks(2) +
+                       clsPrintFile::LPad(debit, 15) + Blanks(2) + clsPrintFile::LPad(credit, 15));
         // A group of the group summary repeats what its accounts carry.
         if (m_grid.TextMatrix(row, 4) != QLatin1String("Grp")) {
             file.Totals[0] += ShownAmount(debit);
@@ -158,8 +159,8 @@ void clsTrialBalancePrint::PrintAsOn(const QString& title, const QString& nameCa
 void clsTrialBalancePrint::WriteClosingBlock(clsReportPrintFile& file, const QString& rule)
 {
     QStringList lines;
-    lines << Blanks(35) + QStringLiteral("Grand Total") + Blanks(2) + Total(file.Totals[0]) + Blanks(2)
-                 + Total(file.Totals[1]);
+    lines << Blanks(35) + QStringLiteral("Grand Total") + Blanks(2) + Total(file.Totals[0]) + Blanks(2) +
+                 Total(file.Totals[1]);
     const double debit = ToCents(file.Totals[0]);
     const double credit = ToCents(file.Totals[1]);
     const double difference = debit - credit;

@@ -25,7 +25,8 @@ public:
 
     // from, to: the period of the window (the date range of the period layout); the as-on
     // layouts print `to` as their date.
-    clsTrialBalancePrint(const IPrintRows& grid, const PrintOptions& options, const QDate& from, const QDate& to);
+    clsTrialBalancePrint(const IPrintRows& grid, const PrintOptions& options, const QDate& from,
+                         const QDate& to);
 
     void PrintPeriodTrial();
     void PrintAsOnTrialByAccount(const QString& title);

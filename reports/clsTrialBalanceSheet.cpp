@@ -31,7 +31,8 @@ QString clsTrialBalanceSheet::DifferenceText(double debitTotal, double creditTot
     if (debit > credit)
         return QStringLiteral("Difference :  ") + AmountText(debit - credit) + QStringLiteral(" Cr");
     if (credit > debit)
-        return QStringLiteral("Difference : ") + AmountText(std::fabs(debit - credit)) + QStringLiteral(" Dr");
+        return QStringLiteral("Difference : ") + AmountText(std::fabs(debit - credit)) +
+               QStringLiteral(" Dr");
     return QString();
 }
 
@@ -44,7 +45,8 @@ clsTrialBalanceSheet clsTrialBalanceSheet::Fill(const clsDisplayTrialBalance::Ro
         Line line;
         const QString debit = AmountText(row.Debit);
         const QString credit = AmountText(row.Credit);
-        const QString name = mode == Mode::GroupSummary && !group ? QStringLiteral("   ") + row.Name1 : row.Name1;
+        const QString name =
+            mode == Mode::GroupSummary && !group ? QStringLiteral("   ") + row.Name1 : row.Name1;
         line.Cells = {name, debit, credit, QString::number(row.Code), row.MasterAs, row.CodeString};
         if (mode == Mode::GroupSummary)
             line.Bold = group;

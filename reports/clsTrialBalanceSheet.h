@@ -16,7 +16,11 @@
 class clsTrialBalanceSheet
 {
 public:
-    enum class Mode { ByList, GroupSummary };
+    enum class Mode
+    {
+        ByList,
+        GroupSummary
+    };
     struct Line
     {
         QStringList Cells;

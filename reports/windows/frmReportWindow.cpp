@@ -438,6 +438,24 @@ void frmReportWindow::PlaceAtRight(int label, int line, int insetTwips)
     Place(label, m_placements[size_t(label)]);
 }
 
+void frmReportWindow::PlaceAtTopRight(int label)
+{
+    if (label < 2 || label > 5 || label == 4)
+        return;
+    QLabel* l = Label(label);
+    for (QBoxLayout* row : findChildren<QBoxLayout*>()) {
+        const int at = row->indexOf(Label(4));
+        if (at < 0 || row == layout())
+            continue;
+        const bool shown = l->isVisibleTo(this);
+        m_placements[size_t(label)].placed = false;
+        l->setParent(this);
+        row->insertWidget(at, l);
+        l->setVisible(shown);
+        return;
+    }
+}
+
 void frmReportWindow::PlaceLabels()
 {
     for (int i = 2; i <= 5; ++i)

@@ -123,6 +123,9 @@ protected:
     // column after a scroll, a column resize and a window resize.
     void PlaceUnderColumn(int label, int column, int line);
     void PlaceAtRight(int label, int line, int insetTwips = 0);
+    // Puts the label (2, 3 or 5) in the place of the right-hand line above the grid, before
+    // label 4 (call it before label 4 is placed under the grid).
+    void PlaceAtTopRight(int label);
     // Places the placed labels again (after their texts changed).
     void PlaceLabels();
 

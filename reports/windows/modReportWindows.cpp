@@ -5,6 +5,7 @@
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
+#include "frmDisplayTrialBalance.h"
 
 namespace modReportWindows {
 
@@ -12,6 +13,7 @@ void Register()
 {
     clsWindowOpener::Register(QStringLiteral("frmDisplayInDate"), &frmDisplayInDate::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayAccountBooks"), &frmDisplayAccountBooks::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayTrialBalance"), &frmDisplayTrialBalance::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
 }
