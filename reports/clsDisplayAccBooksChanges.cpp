@@ -76,6 +76,12 @@ void Refuse(const QString& text)
 
 } // namespace
 
+bool clsDisplayAccBooks::UserMayEnter(qint32 VchType)
+{
+    const clsCompany* company = OpenCompany();
+    return company && MayDelete(*company, VchType);
+}
+
 void clsDisplayAccBooks::setDeletePasswordPrompt(PasswordPrompt prompt)
 {
     PromptHook() = std::move(prompt);

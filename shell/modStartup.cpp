@@ -12,6 +12,7 @@
 #include "frmHelp.h"
 #include "frmHouseKeyShortcut.h"
 #include "frmTransBillByBill.h"
+#include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
 #include "frmUserMaster.h"
 #include "frmUtilityMargeMaster.h"
@@ -132,6 +133,7 @@ void RegisterWindows()
     modMasterWindows::Register();
     frmTransBillByBill::Register();
     frmTransVoucherAdd::Register();
+    frmTransInvAdd::Register();
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
     modPrintingWindows::Register();

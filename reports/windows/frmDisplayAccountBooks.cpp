@@ -5,6 +5,7 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsMaster.h"
+#include "frmUtilGrid.h"
 #include "clsError.h"
 #include "modBusy.h"
 #include "modVoucherType.h"
@@ -102,6 +103,11 @@ frmDisplayAccountBooks::frmDisplayAccountBooks(QWidget* owner) : frmReportWindow
     Label(4)->setText(QStringLiteral("Opening Balance"));
     Label(5)->setText(QStringLiteral("Closing Balance"));
     resize(760, 520);
+    connect(Grid(), &VSFlexGrid::KeyDown, this, &frmDisplayAccountBooks::vsfDisplay_KeyDown);
+    connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
+        int key = Qt::Key_Return;
+        vsfDisplay_KeyDown(key, 0);
+    });
 }
 
 frmDisplayAccountBooks::~frmDisplayAccountBooks() = default;
@@ -236,6 +242,11 @@ void frmDisplayAccountBooks::CheckFormType()
         break;
     default:
         break;
+    }
+    if (m_vatPickerType != 0) {
+        m_vatPicker = new frmUtilGrid(this);
+        m_vatPicker->setMasterType(m_vatPickerType);
+        m_vatPicker->setFormCaption(m_vatPickerCaption);
     }
     setRememberedRow(1);
 }

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include "clsWindowOpener.h"
+
 class QDialog;
+class frmUtilGrid;
 
 // The account books: one window shows every book of the open company for a period, chosen
 // by FormType: 1 Day Book, 2 Account Ledger (Group Ledger with Options "GROUP"), 3 Cash/Bank
@@ -68,10 +71,22 @@ public:
     // Loads and shows the rows for the current parameters.
     void ReLoadDisplayData() { Reload(); }
 
+    // Multi-record selection (Ctrl+S): Enter and a double click open nothing while it is on.
+    bool MultiSelect() const { return m_multiSelect; }
+    void setMultiSelect(bool on) { m_multiSelect = on; }
+    // The result of the last Alt+D.
+    bool LastDeletion() const { return m_lastDeletion; }
+
+    // The grid's keys (Enter, Alt+2, Alt+D, F2, Alt+F2, Alt+A, Alt+I; the rest by book type).
+    void vsfDisplay_KeyDown(int& keyCode, int shift);
+
 protected:
     bool SetUpReport() override;
     void LoadReport() override;
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
+    // Esc (with any modifier), Alt+V and Alt+P (the book's print file previewed or printed)
+    // and Ctrl+S (multi-row selection); frmDisplayAccountBooksPrint.cpp.
+    bool ListKey(QKeyEvent* event) override;
 
 private:
     // ---- set-up and layouts --------------------------------------------------------------
@@ -108,6 +123,33 @@ private:
     void DoBalanceTotal();
     void DoTotal();
 
+    // ---- commands -------------------------------------------------------------------------
+    void DisplayVoucher(int typeColumn, int codeColumn, bool secondCopy);
+    void DeleteRowVoucher();
+    void ChangePeriod(bool period);
+    void AddNewVoucher(int typeColumn);
+    void AddInvoice();
+    void DayBookKeyDown(int keyCode, int shift);
+    void LedgerKeyDown(int keyCode, int shift);
+    void RegisterKeyDown(int keyCode, int shift);
+    void SundryRegisterKeyDown(int keyCode, int shift);
+    void DayBookDisplayFormat();
+    void LedgerDisplayFormat();
+    void DayBookVoucherType();
+    void LedgerVoucherType();
+    void ChangeAccount();
+    void DailyBreakUp();
+    void MasterPicker(int formType, int masterType, const QString& heading, int key);
+    void VatTypePicker();
+    void CheckMarks(bool check, bool all);
+    // The voucher of a grid row (0 when the row has none), and whether it may be opened or
+    // changed here: a voucher of another company, or of a kind the user may not enter, is
+    // refused with a message.
+    qint32 RowVoucherCode(int row) const;
+    bool MayUseRowVoucher(int row, qint32 vchType);
+    // Opens an entry window by name and answers the save mode it left.
+    int OpenEntryWindow(const QString& name, clsWindowOpener::PropertyList& properties);
+
     QString TypeCode(qint32 vchType) const;
     QString DetailLineText(const QString& name, double amount, bool debit) const;
 
@@ -134,4 +176,7 @@ private:
     int m_vatPickerType = 0;
     quint8 m_displayFormat = 0;
     bool m_creditSide = false;
+    bool m_multiSelect = false;
+    bool m_lastDeletion = false;
+    frmUtilGrid* m_vatPicker = nullptr;
 };

@@ -137,6 +137,11 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
             m_rememberedRow = newRow;
     });
     connect(grid, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { PlaceLabels(); });
+    // A sort the grid made itself is kept by the next reload too.
+    connect(grid, &VSFlexGrid::AfterSort, this, [this](int col, int& order) {
+        m_sortColumn = col;
+        m_sortOrder = order;
+    });
     connect(grid, &VSFlexGrid::AfterUserResize, this, [this](int, int) {
         SaveWidths();
         PlaceLabels();

@@ -1,0 +1,365 @@
+#include "../BooksFixture.h"
+#include "MessageScript.h"
+#include "WindowKeys.h"
+
+#include "clsConfigFeatureAccount.h"
+#include "clsWindowOpener.h"
+#include "frmDisplayAccountBooks.h"
+#include "modRecordEvents.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A window registered under a name for the test's life: it notes the properties it was given,
+// lets the test answer through its properties (and the save mode) and closes at once.
+class Answering
+{
+public:
+    using Answer = std::function<void(QDialog&)>;
+    Answering(const QString& name, Answer answer) : m_name(name), m_answer(std::move(answer))
+    {
+        clsWindowOpener::Register(name, [this](QWidget* owner) {
+            auto* dialog = new Dialog(owner, *this);
+            return dialog;
+        });
+    }
+    ~Answering() { clsWindowOpener::Unregister(m_name); }
+
+    std::vector<QVariantMap> opened;
+
+private:
+    class Dialog : public QDialog
+    {
+    public:
+        Dialog(QWidget* owner, Answering& a) : QDialog(owner), m_a(a) {}
+
+    protected:
+        void showEvent(QShowEvent* event) override
+        {
+            QDialog::showEvent(event);
+            QVariantMap seen;
+            for (const QByteArray& name : dynamicPropertyNames())
+                seen.insert(QString::fromLatin1(name), property(name));
+            m_a.opened.push_back(seen);
+            if (m_a.m_answer)
+                m_a.m_answer(*this);
+            QTimer::singleShot(0, this, &QDialog::reject);
+        }
+
+    private:
+        Answering& m_a;
+    };
+
+    QString m_name;
+    Answer m_answer;
+};
+
+class AccountBooksKeys : public BooksTest
+{
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        BooksTest::TearDown();
+    }
+    frmDisplayAccountBooks& open(int type, qint32 account = 0, const QString& name = QString())
+    {
+        window = std::make_unique<frmDisplayAccountBooks>();
+        window->setFormType(type);
+        window->setAccountCode(account);
+        window->setAccountName(name);
+        window->setStartingDate(day(1));
+        window->setEndingDate(day(30));
+        EXPECT_TRUE(WindowKeys::Show(*window));
+        return *window;
+    }
+    VSFlexGrid& grid() const { return *window->Grid(); }
+    void press(int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (row >= 0)
+            grid().Select(row, 0);
+        grid().setFocus();
+        QTest::keyClick(&grid(), key, modifiers);
+        QApplication::processEvents();
+    }
+    QStringList column(int col) const
+    {
+        QStringList out;
+        for (int r = 1; r < grid().Rows(); ++r)
+            out << grid().TextMatrix(r, col);
+        return out;
+    }
+    void freezeOn(const QDate& date) { company->setDataFreezeDate(date); }
+
+    std::unique_ptr<frmDisplayAccountBooks> window;
+};
+
+TEST_F(AccountBooksKeys, AltDDeletesAfterTheQuestionOnlyFromTheFreezeDateOn)
+{
+    voucher(1, 19, day(10), "1", {{kRent, -50}, {kCash, 50}});
+    voucher(2, 19, day(12), "2", {{kRent, -70}, {kCash, 70}});
+    voucher(3, 19, day(14), "3", {{kRent, -90}, {kCash, 90}});
+    open(8);
+    ASSERT_EQ(grid().Rows(), 8);
+
+    // A freeze date one day after the voucher's date: nothing happens, nothing is asked.
+    freezeOn(day(13));
+    {
+        MessageScript messages;
+        press(3, Qt::Key_D, Qt::AltModifier);
+        EXPECT_TRUE(messages.shown().empty());
+    }
+    // On its date the question comes; No keeps it, without a reload.
+    freezeOn(day(12));
+    {
+        MessageScript messages({1});
+        db().execute("UPDATE Trans1 SET VchNo = 'X' WHERE VchCode = 1");
+        db().execute("UPDATE Trans2 SET VchNo = 'X' WHERE VchCode = 1");
+        press(3, Qt::Key_D, Qt::AltModifier);
+        ASSERT_EQ(messages.texts(), QStringList{"Delete Voucher ???"});
+        EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchCode = 2"), 1);
+        EXPECT_EQ(grid().TextMatrix(1, 1), "1");
+    }
+    // Yes deletes it and the book comes back at the same row.
+    {
+        MessageScript messages({0});
+        press(4, Qt::Key_D, Qt::AltModifier);  // the voucher's second line
+        EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchCode = 2"), 0);
+        EXPECT_TRUE(window->LastDeletion());
+        EXPECT_EQ(grid().Rows(), 6);
+        EXPECT_EQ(grid().Row(), 4);
+        EXPECT_EQ(column(7).mid(0, 4), (QStringList{"1", "1", "3", "3"}));
+    }
+    // The totals row and an empty register delete nothing.
+    {
+        MessageScript messages;
+        press(grid().Rows() - 1, Qt::Key_D, Qt::AltModifier);
+        EXPECT_TRUE(messages.shown().empty());
+    }
+}
+
+TEST_F(AccountBooksKeys, EnterOpensTheRowsVoucherAndOnlyASaveReloads)
+{
+    voucher(1, 27, day(10), "1", {{kParty, -100}, {kSales, 100}});
+    voucher(2, 9, day(11), "2", {{kParty, -200}, {kSales, 200}});
+    int mode = 0;
+    Answering vouchers("frmTransVoucherAdd", [&](QDialog&) { modGloble::setSavedMasterMode(mode); });
+    Answering invoices("frmTransInvAdd", [&](QDialog&) { modGloble::setSavedMasterMode(mode); });
+    // Sales vouchers (27) are entered where the company keeps them.
+    company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
+    open(1);
+    ASSERT_EQ(grid().Rows(), 6);
+
+    // Save mode 0: no reload, so a change made meanwhile is not shown yet.
+    db().execute("UPDATE Trans1 SET VchNo = 'Z' WHERE VchCode = 1");
+    db().execute("UPDATE Trans2 SET VchNo = 'Z' WHERE VchCode = 1");
+    press(2, Qt::Key_Return);  // a hidden further line: nothing
+    EXPECT_TRUE(vouchers.opened.empty());
+    press(1, Qt::Key_Return);
+    ASSERT_EQ(vouchers.opened.size(), 1u);
+    EXPECT_EQ(vouchers.opened[0].value("FormType"), 27);
+    EXPECT_EQ(vouchers.opened[0].value("InvoiceCode"), 1);
+    EXPECT_EQ(vouchers.opened[0].value("SubForm"), true);
+    EXPECT_EQ(vouchers.opened[0].value("SecondCopy"), false);
+    EXPECT_EQ(grid().TextMatrix(1, 2), "1");
+
+    // Alt+2 on the sale: a duplicate copy; saving it reloads, back at the same row.
+    mode = 1;
+    press(3, Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(invoices.opened.size(), 1u);
+    EXPECT_EQ(invoices.opened[0].value("SecondCopy"), true);
+    EXPECT_EQ(invoices.opened[0].value("FormType"), 9);
+    EXPECT_EQ(grid().TextMatrix(1, 2), "Z");
+    EXPECT_EQ(grid().Row(), 3);
+
+    // Nothing on the totals row; a message in multi-record selection.
+    press(grid().Rows() - 1, Qt::Key_Return);
+    EXPECT_EQ(vouchers.opened.size() + invoices.opened.size(), 2u);
+    window->setMultiSelect(true);
+    {
+        MessageScript messages;
+        press(1, Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), QStringList{"Press Ctrl+S for Disable Multi Selection"});
+    }
+    EXPECT_EQ(vouchers.opened.size() + invoices.opened.size(), 2u);
+}
+
+TEST_F(AccountBooksKeys, AltANeedsAVoucherRowAndTheUsersRight)
+{
+    voucher(1, 17, day(10), "1", {{kParty, -100}, {kSales, 100}});
+    Answering vouchers("frmTransVoucherAdd", {});
+    company->ConfigAccount()->setDebitCreditNotes(true);
+    open(1);
+    press(1, Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(vouchers.opened.size(), 1u);
+    EXPECT_EQ(vouchers.opened[0].value("FormType"), 17);
+    EXPECT_FALSE(vouchers.opened[0].contains("InvoiceCode"));
+    press(grid().Rows() - 1, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(vouchers.opened.size(), 1u);
+
+    // Debit notes switched off: the Transaction menu does not offer them, nor do the books.
+    company->ConfigAccount()->setDebitCreditNotes(false);
+    MessageScript messages;
+    press(1, Qt::Key_A, Qt::AltModifier);
+    press(1, Qt::Key_Return);
+    EXPECT_EQ(vouchers.opened.size(), 1u);
+    EXPECT_EQ(messages.texts(), (QStringList{"The user may not enter vouchers of this kind.",
+                                             "The user may not change vouchers of this kind."}));
+
+    open(1, 0);
+    window.reset();
+    open(8);  // an empty register
+    press(-1, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(vouchers.opened.size(), 1u);
+}
+
+TEST_F(AccountBooksKeys, F12SortsUpDownUpWithTheTotalsRowLastAndAReloadKeepsIt)
+{
+    voucher(1, 19, day(12), "1", {{kRent, -50}, {kCash, 50}});
+    voucher(2, 19, day(10), "2", {{kRent, -70}, {kCash, 70}});
+    voucher(3, 19, day(14), "3", {{kRent, -90}, {kCash, 90}});
+    open(1);
+    const QString totalsCaption = grid().TextMatrix(grid().Rows() - 1, 0);
+    grid().Select(1, 0);
+    const QStringList up{"10-06-2007", "", "12-06-2007", "", "14-06-2007", "", totalsCaption};
+    const QStringList down{"14-06-2007", "", "12-06-2007", "", "10-06-2007", "", totalsCaption};
+    for (const QStringList& expected : {up, down, up}) {
+        press(-1, Qt::Key_F12);
+        EXPECT_EQ(column(0), expected);
+        // Each voucher's second line stays under it.
+        EXPECT_EQ(grid().TextMatrix(2, 8), grid().TextMatrix(1, 8));
+    }
+    window->ReLoadDisplayData();
+    EXPECT_EQ(column(0), up);
+    EXPECT_EQ(grid().Cell(flexcpBackColor, 0, 0).value<QColor>(), QColor(255, 0, 0));
+}
+
+TEST_F(AccountBooksKeys, DayBookVoucherTypeFilterKeepsTheTotalsRowAndShowsTheFilteredTotals)
+{
+    voucher(1, 27, day(10), "1", {{kParty, -100}, {kSales, 100}});
+    voucher(2, 14, day(11), "2", {{kCash, -40}, {kParty, 40}});
+    int answer = 9;
+    Answering types("frmUtilVchType", [&](QDialog& d) {
+        d.setProperty("FormType", 0);
+        d.setProperty("MasterCode1", answer);
+        d.setProperty("MasterName1", answer == 9 ? QStringLiteral("Sales") : QStringLiteral("-ALL-"));
+    });
+    open(1);
+    press(1, Qt::Key_F4);
+    EXPECT_FALSE(grid().RowHidden(1));
+    EXPECT_TRUE(grid().RowHidden(3));
+    EXPECT_EQ(window->Label(2)->text(), "100.00");
+    EXPECT_EQ(window->Label(4)->text(), "List of Sales Vouchers");
+    EXPECT_EQ(grid().TextMatrix(grid().Rows() - 1, 4), "140.00");
+    EXPECT_EQ(window->eVchType(), 9);
+
+    answer = -1;
+    press(1, Qt::Key_F4);
+    EXPECT_FALSE(grid().RowHidden(3));
+    EXPECT_EQ(window->Label(2)->text(), "140.00");
+    EXPECT_EQ(window->Label(4)->text(), "");
+    EXPECT_EQ(window->eVchType(), 0);
+
+    // Alt+F1 shows every line, then one line per voucher again.
+    press(2, Qt::Key_F1, Qt::AltModifier);
+    EXPECT_FALSE(grid().RowHidden(2));
+    press(2, Qt::Key_F1, Qt::AltModifier);
+    EXPECT_TRUE(grid().RowHidden(2));
+    EXPECT_EQ(grid().Row(), 1);
+}
+
+TEST_F(AccountBooksKeys, AuditMarksSetAndClearTheStoredNameAndTime)
+{
+    voucher(1, 19, day(10), "1", {{kRent, -50}, {kCash, 50}});
+    voucher(2, 14, day(11), "2", {{kCash, -40}, {kParty, 40}});
+    const auto checkedBy = [this](int code) {
+        return db().scalar("SELECT AthourisedBy FROM Trans1 WHERE VchCode = ?", {code}).toString();
+    };
+    const auto bold = [this](int row) { return grid().Cell(flexcpFontBold, row, 3).toBool(); };
+    open(19);
+    press(2, Qt::Key_F7);  // a continuation row
+    EXPECT_EQ(checkedBy(1), "");
+    press(1, Qt::Key_F7);
+    EXPECT_EQ(checkedBy(1), "Admin");
+    EXPECT_FALSE(db().scalar("SELECT AthourisationTime FROM Trans1 WHERE VchCode = 1").isNull());
+    EXPECT_TRUE(bold(1));
+    EXPECT_FALSE(bold(3));
+    press(1, Qt::Key_F7, Qt::AltModifier);
+    EXPECT_EQ(checkedBy(2), "Admin");
+    EXPECT_TRUE(bold(3));
+    press(1, Qt::Key_F8);
+    EXPECT_EQ(checkedBy(1), "");
+    EXPECT_EQ(checkedBy(2), "Admin");
+    press(1, Qt::Key_F8, Qt::AltModifier);
+    EXPECT_EQ(checkedBy(2), "");
+    EXPECT_TRUE(db().scalar("SELECT AthourisationTime FROM Trans1 WHERE VchCode = 2").isNull());
+
+    // The day book takes no marks.
+    open(1);
+    press(1, Qt::Key_F7);
+    EXPECT_EQ(checkedBy(1), "");
+}
+
+TEST_F(AccountBooksKeys, RegisterAccountPickerAndBackToAll)
+{
+    addMaster(6012, 2, "Mohan", kDebtorsGroup);
+    const auto invoice = [this](qint32 code, qint32 party) {
+        voucher(code, 9, day(12), QString::number(code), {{party, -1125}, {kSales, 1000, {}, party}, {kTax, 125, {}, party}});
+    };
+    invoice(1, kParty);
+    invoice(2, 6012);
+    qint32 answer = kParty;
+    Answering picker("frmUtilVchType", [&](QDialog& d) {
+        d.setProperty("FormType", 0);
+        d.setProperty("MasterCode1", answer);
+    });
+    open(4, 0, "-ALL-");
+    EXPECT_EQ(grid().Rows(), 4);
+    press(1, Qt::Key_F4);
+    ASSERT_EQ(picker.opened.size(), 1u);
+    EXPECT_EQ(picker.opened[0].value("FormType"), 13);
+    EXPECT_EQ(picker.opened[0].value("MasterFormType"), 2);
+    EXPECT_EQ(window->AccountCode(), kParty);
+    EXPECT_EQ(column(2).mid(0, 1), QStringList{"Ram Lal"});
+    EXPECT_EQ(grid().Rows(), 3);
+    answer = 0;
+    press(1, Qt::Key_F4);
+    EXPECT_EQ(window->AccountCode(), 0);
+    EXPECT_EQ(window->GroupString(), "");
+    EXPECT_EQ(grid().Rows(), 4);
+}
+
+TEST_F(AccountBooksKeys, LedgerF4ChangesTheAccountAndAltF1SwapsTheDetails)
+{
+    voucher(1, 16, day(12), "1", {{kRent, 500}, {kCash, -250}, {kBank, -250}});
+    Answering picker("frmUtilVchType", [&](QDialog& d) {
+        d.setProperty("FormType", 0);
+        d.setProperty("MasterCode1", kCash);
+        d.setProperty("MasterName1", QStringLiteral("Cash"));
+        d.setProperty("MasterCodeString1", QStringLiteral("x"));
+    });
+    open(2, kRent, "Rent");
+    EXPECT_EQ(grid().TextMatrix(1, 3), "Cash");
+    EXPECT_TRUE(grid().RowHidden(2));
+    press(1, Qt::Key_F1, Qt::AltModifier);
+    EXPECT_EQ(grid().TextMatrix(1, 3), "(as per details)");
+    EXPECT_FALSE(grid().RowHidden(2));
+    press(1, Qt::Key_F1, Qt::AltModifier);
+    EXPECT_EQ(grid().TextMatrix(1, 3), "Cash");
+    EXPECT_TRUE(grid().RowHidden(2));
+
+    press(1, Qt::Key_F4);
+    EXPECT_EQ(window->AccountCode(), kCash);
+    EXPECT_EQ(window->Label(1)->text(), "Account : Cash");
+    EXPECT_EQ(window->GroupString(), "x");
+    EXPECT_EQ(grid().TextMatrix(1, 5), "250.00");
+}
+
+} // namespace
