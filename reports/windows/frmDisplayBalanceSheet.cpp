@@ -131,7 +131,7 @@ void frmDisplayBalanceSheet::ShowProfitLoss()
 bool frmDisplayBalanceSheet::ListKey(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
-    if (shift != Qt::NoModifier || !Grid()->hasFocus())
+    if (shift != Qt::NoModifier)
         return false;
     try {
         switch (event->key()) {
