@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -56,12 +57,26 @@ QString StampCell(const QString& stamp)
 class Cells
 {
 public:
-    explicit Cells(int count) : m_cells(count) {}
-    QString& operator[](int col) { return m_cells[col]; }
-    QString Joined() const { return m_cells.join(QLatin1Char('|')); }
+    explicit Cells(int count) : m_count(count) {}
+    QString& operator[](int col) { return m_cells[size_t(col)]; }
+    QString Joined() const
+    {
+        qsizetype size = m_count;
+        for (int c = 0; c < m_count; ++c)
+            size += m_cells[size_t(c)].size();
+        QString out;
+        out.reserve(size);
+        for (int c = 0; c < m_count; ++c) {
+            if (c > 0)
+                out += QLatin1Char('|');
+            out += m_cells[size_t(c)];
+        }
+        return out;
+    }
 
 private:
-    QStringList m_cells;
+    std::array<QString, 16> m_cells;
+    int m_count;
 };
 
 } // namespace
@@ -141,7 +156,6 @@ void frmDisplayAccountBooks::FillDayBook()
     const QDate& to = EndingDate();
     SetHeadingLine(from != to ? QStringLiteral("From ") + modReportText::PeriodText(from, to)
                               : QStringLiteral("for ") + modReportText::CaptionDate(from));
-    VSFlexGrid* grid = Grid();
     int item = 0;
     for (const clsDisplayAccBooks& r : *m_loaded) {
         Cells c(16);
@@ -171,7 +185,7 @@ void frmDisplayAccountBooks::FillDayBook()
         line.setAmount(5, r.Credit());
         const int row = AddReportRow(c.Joined(), std::move(line));
         if ((m_eVchType != 0 && effective != m_eVchType) || (!first && m_displayFormat == 1))
-            grid->setRowHidden(row, true);
+            HideRow(row, true);
         m_totalDebit += r.Debit();
         m_totalCredit += r.Credit();
         if (++item % 300 == 0)
@@ -186,7 +200,6 @@ void frmDisplayAccountBooks::FillLedger()
 {
     const int type = FormType();
     const bool cash = type == 3;
-    VSFlexGrid* grid = Grid();
     int item = 0;
     for (const clsDisplayAccBooks& r : *m_loaded) {
         if (++item % 300 == 0)
@@ -218,7 +231,7 @@ void frmDisplayAccountBooks::FillLedger()
             line.setCompanyIndex(r.CompanyIndex());
             const int row = AddReportRow(c.Joined(), std::move(line));
             if (m_displayFormat == 0)
-                grid->setRowHidden(row, true);
+                HideRow(row, true);
             continue;
         }
         if (!cash)
@@ -279,7 +292,7 @@ void frmDisplayAccountBooks::FillLedger()
     const double credits = cash ? m_totalDebit : m_totalCredit;
     Label(2)->setText(modReportText::Plain(debits));
     Label(3)->setText(modReportText::Plain(credits));
-    grid->setMergeCells(flexMergeSpill);
+    Grid()->setMergeCells(flexMergeSpill);
 }
 
 void frmDisplayAccountBooks::FillInvoiceRegister()
