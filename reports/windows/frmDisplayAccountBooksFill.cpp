@@ -53,8 +53,10 @@ QString StampCell(const QString& stamp)
     return when.isValid() ? when.toString(QStringLiteral("dd-MM-yyyy hh:mm")) : stamp;
 }
 
+} // namespace
+
 // The cells of a row, joined for the grid.
-class Cells
+class frmDisplayAccountBooks::Cells
 {
 public:
     explicit Cells(int count) : m_count(count) {}
@@ -78,8 +80,6 @@ private:
     std::array<QString, 16> m_cells;
     int m_count;
 };
-
-} // namespace
 
 QString frmDisplayAccountBooks::DetailLineText(const QString& name, double amount, bool debit) const
 {
@@ -295,6 +295,29 @@ void frmDisplayAccountBooks::FillLedger()
     Grid()->setMergeCells(flexMergeSpill);
 }
 
+void frmDisplayAccountBooks::RegisterAmounts(const clsDisplayAccBooks& r, Cells& c, clsReportRow& line, int first)
+{
+    // Sale (or purchase), tax, the others (bill total less both) and the bill total.
+    const double others = Round2(r.Amount() - r.Debit() - r.Credit());
+    const double amounts[] = {r.Debit(), r.Credit(), others, r.Amount()};
+    for (int i = 0; i < 4; ++i) {
+        c[first + i] = Amount(amounts[i]);
+        line.setAmount(first + i, amounts[i]);
+    }
+    m_totalDebit += r.Debit();
+    m_totalCredit += r.Credit();
+    m_total3 += others;
+    m_total4 += r.Amount();
+}
+
+void frmDisplayAccountBooks::RegisterLabels()
+{
+    Label(2)->setText(Amount(m_totalDebit, true));
+    Label(3)->setText(Amount(m_totalCredit, true));
+    Label(4)->setText(Amount(m_total3, true));
+    Label(5)->setText(Amount(m_total4, true));
+}
+
 void frmDisplayAccountBooks::FillInvoiceRegister()
 {
     int item = 0;
@@ -306,33 +329,18 @@ void frmDisplayAccountBooks::FillInvoiceRegister()
             c[0] = CellDate(r.VchDate());
             c[1] = r.VchNumber();
         }
-        const double others = Round2(r.Amount() - r.Debit() - r.Credit());
         c[2] = r.AccountName();
-        c[3] = Amount(r.Debit());
-        c[4] = Amount(r.Credit());
-        c[5] = Amount(others);
-        c[6] = Amount(r.Amount());
         c[7] = Num(r.VchType());
         c[8] = Num(r.TransCode());
         clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
         line.setVchDate(r.VchDate());
-        line.setAmount(3, r.Debit());
-        line.setAmount(4, r.Credit());
-        line.setAmount(5, others);
-        line.setAmount(6, r.Amount());
+        RegisterAmounts(r, c, line, 3);
         AddReportRow(c.Joined(), std::move(line));
-        m_totalDebit += r.Debit();
-        m_totalCredit += r.Credit();
-        m_total3 += others;
-        m_total4 += r.Amount();
         if (++item % 300 == 0)
             StepBusyNoText();
     }
     AddTotalsRow({3, 4, 5, 6});
-    Label(2)->setText(Amount(m_totalDebit, true));
-    Label(3)->setText(Amount(m_totalCredit, true));
-    Label(4)->setText(Amount(m_total3, true));
-    Label(5)->setText(Amount(m_total4, true));
+    RegisterLabels();
 }
 
 void frmDisplayAccountBooks::FillVatRegister()
@@ -345,40 +353,25 @@ void frmDisplayAccountBooks::FillVatRegister()
     int item = 0;
     for (const clsDisplayAccBooks& r : *m_loaded) {
         Cells c(11);
-        const double others = Round2(r.Amount() - r.Debit() - r.Credit());
         c[0] = CellDate(r.VchDate());
         c[1] = r.VchNumber();
         c[2] = r.AccountName();
         c[3] = r.TinNumber();
-        c[4] = Amount(r.Debit());
-        c[5] = Amount(r.Credit());
-        c[6] = Amount(others);
-        c[7] = Amount(r.Amount());
         c[8] = Num(r.VchType());
         c[9] = Num(r.TransCode());
         c[10] = s.RoundIt(r.BillQty(), qtyFormat, qtyDecimals);
         clsReportRow line(clsReportRow::Entry, r.VchType(), r.TransCode());
         line.setVchDate(r.VchDate());
-        line.setAmount(4, r.Debit());
-        line.setAmount(5, r.Credit());
-        line.setAmount(6, others);
-        line.setAmount(7, r.Amount());
         line.setAmount(10, r.BillQty());
+        RegisterAmounts(r, c, line, 4);
         AddReportRow(c.Joined(), std::move(line));
-        m_totalDebit += r.Debit();
-        m_totalCredit += r.Credit();
-        m_total3 += others;
-        m_total4 += r.Amount();
         if (++item % 300 == 0)
             StepBusyNoText();
     }
     const int totals = AddTotalsRow({4, 5, 6, 7, 10});
     if (totals > 0)
         Grid()->setTextMatrix(totals, 10, s.ChangeInThousand(Rows().Sum(10), quint8(qtyDecimals), false));
-    Label(2)->setText(Amount(m_totalDebit, true));
-    Label(3)->setText(Amount(m_totalCredit, true));
-    Label(4)->setText(Amount(m_total3, true));
-    Label(5)->setText(Amount(m_total4, true));
+    RegisterLabels();
 }
 
 void frmDisplayAccountBooks::FillVoucherRegister()
