@@ -206,6 +206,7 @@ void clsCompany::UpdateDataBase()
     if (!connection || !dbFileCheck::Writable(connection->filePath()))
         return;
     clsCompanySchema::UpdateColumnTypes(*connection);
+    clsCompanySchema::AddMissingColumns(*connection);
     clsCompanySchema::AddReportIndexes(*connection);
 }
 

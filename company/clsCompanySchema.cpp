@@ -55,7 +55,14 @@ std::vector<TableColumns> tableDefinitions()
                     {"D", D, 50, 1, 15}, {"I", I, 50, 1, 4},
                     // An item's bar code: 32-bit, so automatic numbering goes past 32,767.
                     {"I5", L}, {"I", I, 50, 6, 10}, {"GrpPos", I}, {"SrNo", I}, {"B", B, 50, 1, 11},
-                    {"C1", S, 255}, {"S", S, 10, 1, 5}})},
+                    {"C1", S, 255}, {"S", S, 10, 1, 5},
+                    // The depreciation figures of a fixed-asset account (numbers default to 0).
+                    {"Account_DEPRECIATION_GROSS_BLOCK_AMOUNT", D},
+                    {"Account_DEPRECIATION_OPENING_BALANCE", D},
+                    {"Account_DEPRECIATION_RATE", D},
+                    {"Account_DEPRECIATION_UPTO", D},
+                    {"Account_DEPRECIATION_FIRST_HALF", D},
+                    {"Account_DEPRECIATION_SECOND_HALF", D}})},
         {"MasterAddressInfo", T::Masters,
          {{"MasterCode", L}, {"S", S, 30, 1, 10}, {"S", S, 50, 11, 20}, {"S", S, 80, 21, 30}}},
         {"StdNarr", T::Masters,
@@ -242,6 +249,30 @@ void clsCompanySchema::UpdateColumnTypes(dbConnection& connection)
                     catalog.alterColumn(table, wanted);
             }
         }
+    }
+}
+
+const std::vector<std::pair<QString, QString>>& clsCompanySchema::AddedColumns()
+{
+    static const std::vector<std::pair<QString, QString>> columns = {
+        {"Master", "Account_DEPRECIATION_GROSS_BLOCK_AMOUNT"}, {"Master", "Account_DEPRECIATION_OPENING_BALANCE"},
+        {"Master", "Account_DEPRECIATION_RATE"},               {"Master", "Account_DEPRECIATION_UPTO"},
+        {"Master", "Account_DEPRECIATION_FIRST_HALF"},         {"Master", "Account_DEPRECIATION_SECOND_HALF"},
+    };
+    return columns;
+}
+
+void clsCompanySchema::AddMissingColumns(dbConnection& connection)
+{
+    dbCatalog& catalog = connection.catalog();
+    for (const auto& [table, column] : AddedColumns()) {
+        if (!catalog.tableExists(table) || catalog.columnExists(table, column))
+            continue;
+        for (const Table& definition : Tables())
+            if (definition.name == table)
+                for (const Column& present : definition.columns)
+                    if (present.name == column)
+                        catalog.addColumn(table, daoUtils::FieldDefinition(present.name, present.type, present.size));
     }
 }
 

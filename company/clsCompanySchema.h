@@ -48,6 +48,10 @@ public:
     static const std::vector<std::pair<QString, QString>>& ChangedColumns();
     // Rebuilds each changed column of an older file to its present type, keeping the rows.
     static void UpdateColumnTypes(dbConnection& connection);
+    // Columns added after company files were first made (table, column): an older file
+    // gets them, with their defaults, when it is opened.
+    static const std::vector<std::pair<QString, QString>>& AddedColumns();
+    static void AddMissingColumns(dbConnection& connection);
     // The Jet statement that adds a key or index.
     static QString KeyStatement(const Key& key);
     // Adds the report indexes a company database lacks (a file made before they existed).

@@ -86,7 +86,17 @@ void clsPrintFile::Abandon()
 
 QByteArray clsPrintFile::Encode(const QString& text)
 {
-    return modCodePage::ToWindows1252(text);
+    // Most lines are plain ASCII, which the code page keeps byte for byte.
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (chars[i] >= 0x80)
+            return modCodePage::ToWindows1252(text);
+        out[i] = char(chars[i]);
+    }
+    return bytes;
 }
 
 QString clsPrintFile::Decode(const QByteArray& bytes)
@@ -157,9 +167,14 @@ void clsPrintFile::OpenFile(const PrintOptions& options)
 {
     if (!Open())
         Fail(m_path, QStringLiteral("the file cannot be made"));
-    const clsConstants& codes = DataManager().Constants();
     LineCount = 0;
     PageNo = options.PageNumberingFrom;
+    WriteCompanyHeader(options);
+}
+
+void clsPrintFile::WriteCompanyHeader(const PrintOptions& options)
+{
+    const clsConstants& codes = DataManager().Constants();
     if (options.PrintCompanyName) {
         WriteLine(Code(codes.P_NEW_PAGE_STRING()) + Code(codes.P_DRAW_WIDE_ON()) + CPad(CompanyName(), 40)
                   + Code(codes.P_DRAW_WIDE_OFF()));

@@ -60,6 +60,9 @@ public:
     // printer reset alone, the address lines, and an empty line after either. Throws dvError
     // (75) when the file cannot be made.
     void OpenFile(const PrintOptions& options);
+    // The company header alone, as OpenFile writes it on the open file; the line count of the
+    // page starts again with it.
+    void WriteCompanyHeader(const PrintOptions& options);
     // Close for the list frame: throws dvError (75) when the file could not be written.
     void CloseFile();
 

@@ -4,6 +4,7 @@
 #include "clsBalanceBooks.h"
 #include "clsCompany.h"
 #include "clsDataManager.h"
+#include "clsDisplayBalanceSheet.h"
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
@@ -11,6 +12,7 @@
 #include "frmHelp.h"
 #include "frmHouseKeyShortcut.h"
 #include "frmTransBillByBill.h"
+#include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
 #include "frmUserMaster.h"
 #include "frmUtilityMargeMaster.h"
@@ -87,6 +89,7 @@ std::unique_ptr<clsDataManager> InitialiseApplication()
     auto company = std::make_shared<clsCompany>();
     hub->setCompanyObject(company);
     InstallMasters(*hub);
+    clsDisplayBalanceSheet::InstallYearEndProfit();
     SetDataManager(hub.get());
     modCreateCompany::Install();
     hub->setDataDirectory(ReadDataDirectory());
@@ -130,6 +133,7 @@ void RegisterWindows()
     modMasterWindows::Register();
     frmTransBillByBill::Register();
     frmTransVoucherAdd::Register();
+    frmTransInvAdd::Register();
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
     modPrintingWindows::Register();

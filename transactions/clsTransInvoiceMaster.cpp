@@ -56,6 +56,7 @@ void clsTransInvoiceMaster::ResetLoaded()
     m_salesManName.clear();
     m_payMode = 0;
     m_invoiceNumber.clear();
+    m_invoiceCode = 0;
     m_accountCode = 0;
     m_accountName.clear();
     m_accountCodeStr.clear();
@@ -116,6 +117,8 @@ bool clsTransInvoiceMaster::Load1()
             m_customerName = customer ? master.GetMasterName(109, customer) : QString();
             m_salesManName = salesMan ? master.GetMasterName(107, salesMan) : QString();
             m_payMode = number(12);
+            // A return saved again keeps the sale it was made against.
+            m_invoiceCode = invoice;
             m_invoiceNumber = invoice ? master.GetCustomFieldValue(QStringLiteral("Trans1"), QStringLiteral("VchNo"),
                                                                    {{QStringLiteral("VchCode"), qint64(invoice)}})
                                             .toString()

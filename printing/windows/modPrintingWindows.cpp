@@ -13,6 +13,12 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmPrintPreview"), [](QWidget* owner) { return new frmPrintPreview(owner); });
     clsWindowOpener::Register(QStringLiteral("frmPrintSetting"), [](QWidget* owner) { return new frmPrintSetting(owner); });
     clsWindowOpener::Register(QStringLiteral("frmPrintOptions"), [](QWidget* owner) { return new frmPrintOptions(owner); });
+    // A finished print file to the printer: "File" and "Copies".
+    clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [](QVariantMap& properties, QWidget*) {
+        modRegister::PrintFileToPrinter(properties.value(QStringLiteral("File")).toString(),
+                                        qint16(properties.value(QStringLiteral("Copies"), 1).toInt()));
+        return true;
+    });
     // A preview of its own for each print, never shown; the one the user may have open stays.
     modRegister::SetPageModePrinter([](const QString& strFileName, qint16 intCopies) {
         frmPrintPreview preview;

@@ -84,6 +84,9 @@ protected:
     bool SetUpReport() override;
     void LoadReport() override;
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
+    // Esc (with any modifier), Alt+V and Alt+P (the book's print file previewed or printed)
+    // and Ctrl+S (multi-row selection); frmDisplayAccountBooksPrint.cpp.
+    bool ListKey(QKeyEvent* event) override;
 
 private:
     // ---- set-up and layouts --------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "clsCompanyDefaults.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsMasterPickList.h"
@@ -296,12 +297,22 @@ void frmDisplayInDate::SetUpDateRange()
 void frmDisplayInDate::SetUpKey(const ReportKey& key)
 {
     clsCompany* company = OpenCompany();
-    m_heading = QString::fromLatin1(key.heading);
+    const QStringList labels = InventoryLabels();
+    m_heading = (key.flags & HeadingFromOpener) ? m_formHeadding : WithLabels(key.heading, labels);
     // The routine takes the captions of its rows; the key's other captions are set after it.
     const Geometry* g = GeometryOf(key.layout);
-    const auto caption = [&key](int row) {
-        const char* text = row == 3 ? key.caption3 : row == 0 ? key.caption0 : row == 1 ? key.caption1 : nullptr;
-        return text ? QString::fromLatin1(text) : QString();
+    const auto caption = [&key, &labels](int row) {
+        const char* text = nullptr;
+        switch (row) {
+        case 0: text = key.caption0; break;
+        case 1: text = key.caption1; break;
+        case 3: text = key.caption3; break;
+        case 4: text = key.caption4; break;
+        case 5: text = key.caption5; break;
+        case 6: text = key.caption6; break;
+        default: break;
+        }
+        return text ? WithLabels(text, labels) : QString();
     };
     QStringList captions;
     for (int row : g->captionRows)
@@ -325,9 +336,54 @@ void frmDisplayInDate::SetUpKey(const ReportKey& key)
         SetWindowTwips(WidthTwips(), HeightTwips() + 450);
         MoveDown(m_show, 450);
     }
+    for (const YesNoRow& option : key.options) {
+        QLabel* label = lblLabel(option.row);
+        SmartTextBox* field = txtSmartText(option.row);
+        if (option.caption)
+            label->setText(WithLabels(option.caption, labels));
+        if (option.belowRow0) {
+            QRect place = m_twips.value(label);
+            place.moveTop(m_twips.value(lblLabel(0)).top() + option.belowRow0);
+            Place(label, place);
+            QRect fieldPlace = m_twips.value(field);
+            fieldPlace.moveTop(place.top());
+            Place(field, fieldPlace);
+        }
+        if (option.right || option.left) {
+            QRect place = m_twips.value(field);
+            place.moveLeft(option.left ? option.left : place.left() + option.right);
+            Place(field, place);
+        }
+        field->setTag(QStringLiteral("Y"));
+        modEntryFunction::TextBox_Let(*field, option.yes ? -1 : 0);
+        ShowRow(option.row, true);
+    }
+    if (key.showMove)
+        MoveDown(m_show, key.showMove);
+    if (key.growth)
+        SetWindowTwips(WidthTwips(), HeightTwips() + key.growth);
+    if (key.list4 == List::Status) {
+        // The status box is as wide as the starting date.
+        const int width = m_twips.value(txtSmartText(0)).width();
+        for (QWidget* control : {static_cast<QWidget*>(txtSmartCombo(4)), static_cast<QWidget*>(vsfSmartCombo(4))}) {
+            QRect place = m_twips.value(control);
+            place.setWidth(width);
+            Place(control, place);
+        }
+        vsfSmartCombo(4)->setColWidth(0, width);
+    }
     if ((key.flags & MatCentreHint) && company && company->ConfigInventory() &&
         company->ConfigInventory()->MaintainMultiGodown())
         m_statusBar->setMessage(QStringLiteral("F4=>Mat.Center"));
+}
+
+QStringList frmDisplayInDate::InventoryLabels() const
+{
+    clsCompany* company = OpenCompany();
+    const std::shared_ptr<clsConfigInvLabel> l = company ? company->ConfigInvLabel() : nullptr;
+    if (!l)
+        return {};
+    return {l->Label1(), l->Label2(), l->Label3(), l->Label4(), l->Label5(), l->Label6(), l->Label7(), l->Label8()};
 }
 
 void frmDisplayInDate::ApplyLayout(Layout layout, const QString& heading, const QStringList& captions)
@@ -431,6 +487,11 @@ void frmDisplayInDate::SetDate(int row, DateDefault value)
         ShowRow(row, false);
         return;
     }
+    if (value == DateDefault::Number) {
+        field->setTag(QStringLiteral("N"));
+        field->setText(QString());
+        return;
+    }
     if (!company || value == DateDefault::Design)
         return;
     const QDate working = DateOfText(company->CurrentDate());
@@ -440,6 +501,11 @@ void frmDisplayInDate::SetDate(int row, DateDefault value)
     case DateDefault::FirstOfMonth: date = QDate(working.year(), working.month(), 1); break;
     case DateDefault::StartOfYear: date = company->FinYearFrom(); break;
     case DateDefault::LastVoucher: date = DateOfText(company->LastVoucherDate()); break;
+    case DateDefault::Quarter: {
+        const auto [from, to] = ProposedQuarter(working);
+        date = row == 0 ? from : to;
+        break;
+    }
     default: break;
     }
     if (date.isValid())
@@ -448,16 +514,36 @@ void frmDisplayInDate::SetDate(int row, DateDefault value)
 
 void frmDisplayInDate::FillList(const ReportKey& key)
 {
-    if (key.list == List::None)
-        return;
+    if (key.list != List::None) {
+        FillPick(3, key.list, key);
+        SmartComboList& list = *vsfSmartCombo(3);
+        if (key.all3 == AllRow::Dash) {
+            list.AddItem(All, 0);
+        } else if (key.all3 == AllRow::Coded) {
+            // The row for all masters: code 0, its texts led by the character 20.
+            const QString all = QChar(20) + QStringLiteral(" ALL");
+            list.AddItem(all + QLatin1Char('|') + QLatin1Char('0') + QLatin1Char('|') + all, 0);
+        }
+        if (key.listRows != 5)
+            SizeList(3, key.listRows);
+    }
+    if (key.list4 != List::None)
+        FillPick(4, key.list4, key);
+}
+
+void frmDisplayInDate::FillPick(int index, List kind, const ReportKey& key)
+{
     using G = clsMasterPickList::Groups;
     clsMasterPickList lists;
-    SmartComboList& list = *vsfSmartCombo(3);
-    switch (key.list) {
-    case List::Accounts: modPickListFill::Fill(list, lists.Load(3, 2)); break;
-    case List::CashAccounts: modPickListFill::Fill(list, lists.Load(3, 2, G::Cash)); break;
-    case List::BankAccounts: modPickListFill::Fill(list, lists.Load(3, 2, G::Bank)); break;
-    case List::BillSundries: modPickListFill::Fill(list, lists.Load(3, 9)); break;
+    SmartComboList& list = *vsfSmartCombo(index);
+    const auto names = [&](qint32 masterType, G groups = G::All) {
+        modPickListFill::Fill(list, lists.Load(3, masterType, groups));
+    };
+    switch (kind) {
+    case List::Accounts: names(2); break;
+    case List::CashAccounts: names(2, G::Cash); break;
+    case List::BankAccounts: names(2, G::Bank); break;
+    case List::BillSundries: names(9); break;
     case List::Series:
         modPickListFill::Fill(list, lists.Load(2, 21, G::All, {{QStringLiteral("ParentGrp"), key.voucherType}}));
         list.AddItem(All, 0);
@@ -473,8 +559,34 @@ void frmDisplayInDate::FillList(const ReportKey& key)
     case List::GroupsByPath: modPickListFill::Fill(list, lists.Load(4, 1)); break;
     case List::PartyGroups: modPickListFill::Fill(list, lists.Load(4, 1, G::Sundry)); break;
     case List::TrialGroups:
-        modPickListFill::Fill(list, lists.Load(3, 1));
+        names(1);
         list.AddItem(All, 0);
+        break;
+    case List::Items: names(6); break;
+    case List::ItemGroups: names(5); break;
+    case List::ItemGroupsByPath: modPickListFill::Fill(list, lists.Load(4, 5)); break;
+    case List::MatCentres: names(11); break;
+    case List::Parties: names(2, G::Sundry); break;
+    case List::SundryCashAccounts: names(2, G::SundryCash); break;
+    case List::SalesTaxForms: names(12); break;
+    case List::Departments: names(104); break;
+    case List::Brands: names(101); break;
+    case List::ProductTypes: names(102); break;
+    case List::ProductStyles: names(103); break;
+    case List::Soles: names(53); break;
+    case List::Sizes: names(51); break;
+    case List::Shades: names(52); break;
+    case List::ProductionTypes:
+        list.Clear();
+        list.setCols(2);
+        for (const char* row : {"-ALL-|0", "Job Work Only|1", "Company Production Only|2"})
+            list.AddItem(QString::fromLatin1(row));
+        break;
+    case List::Status:
+        list.Clear();
+        list.setCols(1);
+        for (const QString& row : {QChar(20) + QStringLiteral(" ALL"), QStringLiteral("PENDING"), QStringLiteral("CLEAR")})
+            list.AddItem(row);
         break;
     case List::None: break;
     }
@@ -482,8 +594,6 @@ void frmDisplayInDate::FillList(const ReportKey& key)
     list.setColWidth(0, m_twips.value(&list).width());
     for (int c = 1; c < list.Cols(); ++c)
         list.setColWidth(c, 0);
-    if (key.listRows != 5)
-        SizeList(3, key.listRows);
 }
 
 // ---- the rows ----------------------------------------------------------------------------
@@ -528,8 +638,13 @@ void frmDisplayInDate::PickRowLeft(int index)
     // A master chosen by its alias is shown by its name; only lists of names and aliases carry
     // the name in their third column (a series list carries CM1 there).
     const List kind = m_key ? m_key->list : List::None;
-    const bool namesAndAliases = kind == List::Accounts || kind == List::CashAccounts || kind == List::BankAccounts ||
-                                 kind == List::BillSundries || kind == List::TrialGroups;
+    static const List NamesAndAliases[] = {
+        List::Accounts,    List::CashAccounts, List::BankAccounts,       List::BillSundries, List::TrialGroups,
+        List::Items,       List::ItemGroups,   List::MatCentres,         List::Parties,      List::SundryCashAccounts,
+        List::SalesTaxForms, List::Departments, List::Brands,            List::ProductTypes, List::ProductStyles,
+        List::Soles,       List::Sizes,        List::Shades};
+    const bool namesAndAliases = std::find(std::begin(NamesAndAliases), std::end(NamesAndAliases), kind) !=
+                                 std::end(NamesAndAliases);
     if (!namesAndAliases || list.Row() < 0 || list.Cols() < 3 || list.Cols() > 5)
         return;
     if (modEntryFunction::DataCombo_Get(field, list) == All)
@@ -644,11 +759,32 @@ QString frmDisplayInDate::PickColumn(int index, int column) const
     return list->TextMatrix(list->Row(), column);
 }
 
+QVariant frmDisplayInDate::OptionValue(int row) const
+{
+    // A yes/no row goes to the reports as -1 or 0.
+    const QVariant value = RowValue(row);
+    if (txtSmartText(row)->Tag().startsWith(QLatin1Char('Y')))
+        return value.toBool() ? -1 : 0;
+    return value;
+}
+
+qint64 frmDisplayInDate::PickNumber(int index) const
+{
+    // The numeric value of the code; a text without one counts 0.
+    return static_cast<qint64>(PickColumn(index, 1).trimmed().toDouble());
+}
+
 QVariant frmDisplayInDate::Value(const Property& property) const
 {
     switch (property.source) {
-    case Source::Row0: return RowValue(0);
-    case Source::Row1: return RowValue(1);
+    case Source::Row0: return OptionValue(0);
+    case Source::Row1: return OptionValue(1);
+    case Source::Row5: return OptionValue(5);
+    case Source::Row6: return OptionValue(6);
+    case Source::PickCode4: return PickColumn(4, 1);
+    case Source::PickNumber3: return PickNumber(3);
+    case Source::PickCodeOrAll3: return PickName(3) == All ? QVariant(0) : QVariant(PickColumn(3, 1));
+    case Source::Heading: return m_formHeadding;
     case Source::PickName3: return PickName(3);
     case Source::PickCode3: return PickColumn(3, 1);
     case Source::PickPath3: return PickColumn(3, 3);
@@ -730,7 +866,9 @@ void frmDisplayInDate::cmdSmartButton_Click()
             accept();
             return;
         }
-        const Report& report = (key->flags & AllOrGroup) && PickName(3) != All ? key->group : key->report;
+        const bool group = ((key->flags & AllOrGroup) && PickName(3) != All) ||
+                           ((key->flags & AllOrGroupByCode) && PickNumber(3) != 0);
+        const Report& report = group ? key->group : key->report;
         if (QLatin1String(report.window) == QLatin1String(QueryWindow)) {
             DisplayQuery(report.formType.toInt());
             return;

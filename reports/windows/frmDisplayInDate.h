@@ -72,6 +72,9 @@ private:
     void SetUpDateRange();
     void ApplyLayout(modReportKeys::Layout layout, const QString& heading, const QStringList& captions);
     void FillList(const modReportKeys::ReportKey& key);
+    void FillPick(int index, modReportKeys::List kind, const modReportKeys::ReportKey& key);
+    // The open company's names of its inventory labels 1 to 8.
+    QStringList InventoryLabels() const;
     void SizeList(int index, int rows);
     void SetDate(int row, modReportKeys::DateDefault value);
     void Activate();
@@ -87,6 +90,8 @@ private:
     void PickRowLeft(int index);
 
     QVariant RowValue(int row) const;
+    QVariant OptionValue(int row) const;
+    qint64 PickNumber(int index) const;
     QString PickName(int index) const;
     QString PickColumn(int index, int column) const;
 

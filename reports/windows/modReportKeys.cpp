@@ -1,6 +1,7 @@
 #include "modReportKeys.h"
 
 #include <QStringList>
+#include <tuple>
 
 namespace modReportKeys {
 
@@ -15,6 +16,18 @@ const char* const AccountSummary = "frmDisplayAccountSummary";
 const char* const TrialBalance = "frmDisplayTrialBalance";
 const char* const Outstanding = "frmDisplayOutstanding";
 const char* const BankStatement = "frmDisplayBankStatment";
+const char* const InventoryBooks = "frmDisplayInventoryBooks";
+const char* const StockStatus = "frmDisplayStockStatus";
+const char* const InventorySummary = "frmDisplayInventorySummary";
+const char* const Query = "frmDisplayQuery";
+const char* const OrderReport = "frmDisplayOrderReport";
+const char* const MISReport = "frmDisplayMISReport";
+const char* const SalesTax = "frmDisplaySalesTax";
+const char* const Excise = "frmDisplayExiseReports";
+const char* const ProductAnalysis = "frmDisplayProductAnalysis";
+const char* const SalesManSummary = "frmDisplaySalesManSummary";
+const char* const Analysis = "frmDisplayAnalysis";
+const char* const VATReport = "frmDisplayVATReport";
 
 const Properties Dates{{"StartingDate", S::Row0}, {"EndingDate", S::Row1}};
 const Properties AsOn{{"EndingDate", S::Row0}};
@@ -90,10 +103,392 @@ ReportKey OfList(const char* key, const char* heading, const char* caption, List
             .first = first, .second = second, .report = std::move(report), .group = {}};
 }
 
-// A key whose layout comes with the other report options: Show opens its report.
-ReportKey DispatchOnly(const char* key, Report report, unsigned flags = 0)
+// ---- inventory, stock, order and production keys ------------------------------------------
+
+const Properties ItemLedger{
+    {"ItemName", S::PickName3}, {"ItemCode", S::PickCode3}, {"StartingDate", S::Row0}, {"EndingDate", S::Row1}};
+
+ReportKey InventoryRows(const char* key, Layout layout, const char* heading, List list, D first, D second,
+                        Report report)
 {
-    return {.key = key, .flags = flags, .report = std::move(report), .group = {}};
+    ReportKey k{.key = key, .report = {}, .group = {}};
+    k.layout = layout;
+    k.heading = heading;
+    k.list = list;
+    k.first = first;
+    k.second = second;
+    k.report = std::move(report);
+    return k;
+}
+
+// The registers shown in the query window of their voucher type.
+ReportKey QueryRegister(const char* key, const char* heading, int voucherType)
+{
+    return InventoryRows(key, L::SetFormatOne, heading, List::None, D::FirstOfMonth, D::WorkingDate,
+                         {Query, voucherType, {}});
+}
+
+// Item groups over an as-on date with "Show Stock Value" below it.
+ReportKey GroupsOnDate(const char* key, const char* heading, AllRow all, Report report, Report group = {})
+{
+    ReportKey k = InventoryRows(key, L::SetFormatTwo1, heading, List::ItemGroups, D::LastVoucher, D::Design,
+                                std::move(report));
+    k.caption3 = "Group Name";
+    k.caption0 = "As On Date";
+    k.listRows = 6;
+    k.all3 = all;
+    k.options = {{1, false, "Show Stock Value", 480}};
+    k.showMove = 480;
+    k.growth = 480;
+    if (group.window) {
+        k.flags |= AllOrGroupByCode;
+        k.group = std::move(group);
+    }
+    return k;
+}
+
+ReportKey StockByGroup(const char* key, const char* heading, int formType)
+{
+    ReportKey k = GroupsOnDate(key, heading, AllRow::Coded,
+                               {StockStatus,
+                                formType,
+                                {{"ItemName", S::PickName3},
+                                 {"ItemCode", S::Fixed, 0},
+                                 {"EndingDate", S::Row0},
+                                 {"MatCenterString", S::MatCentre},
+                                 {"ShowStockValue", S::Row1}}},
+                               {InventorySummary,
+                                9,
+                                {{"ItemName", S::PickName3},
+                                 {"ItemCode", S::PickNumber3},
+                                 {"EndingDate", S::Row0},
+                                 {"ShowStockValue", S::Row1}}});
+    k.flags |= MatCentreHint;
+    return k;
+}
+
+ReportKey StockByName(const char* key, const char* heading, int formType)
+{
+    ReportKey k = GroupsOnDate(key, heading, AllRow::Coded,
+                               {StockStatus,
+                                formType,
+                                {{"EndingDate", S::Row0},
+                                 {"ItemCode", S::PickNumber3},
+                                 {"ShowStockValue", S::Row1},
+                                 {"MatCenterString", S::MatCentre}}});
+    k.flags |= MatCentreHint;
+    return k;
+}
+
+// Shade and size: the heading names the shade and size labels (6 and 7).
+ReportKey StockByShadeSize(const char* key, const char* heading, int formType)
+{
+    ReportKey k = InventoryRows(key, L::SetFormatTwo3, heading, List::ItemGroups, D::LastVoucher, D::Design,
+                                {StockStatus,
+                                 formType,
+                                 {{"ItemCode", S::PickCodeOrAll3},
+                                  {"ItemName", S::PickName3},
+                                  {"EndingDate", S::Row0},
+                                  {"ShowStockValue", S::Row1},
+                                  {"ShowStockValue1", S::Row5},
+                                  {"ShowStockValue2", S::Row6},
+                                  {"MatCenterString", S::MatCentre}}});
+    k.caption3 = "Group Name";
+    k.caption0 = "As On Date";
+    k.listRows = 6;
+    k.all3 = AllRow::Dash;
+    k.options = {{1, false, "Show Item Total Qty.", 480, 500},
+                 {5, false, "Show Item Total %7 Detail", 0, 1000},
+                 {6, true, "With %6 Detail", 0, 0, 3500}};
+    k.showMove = 1300;
+    k.growth = 480;
+    k.flags |= MatCentreHint;
+    return k;
+}
+
+// ---- statutory, tax, VAT and analysis keys -----------------------------------------------
+
+const Properties FormOfParty{{"ItemName", S::PickName3}, {"Code", S::PickCode3},       {"FormName", S::PickName4},
+                             {"FormCode", S::PickCode4}, {"StartingDate", S::Row0}, {"EndingDate", S::Row1}};
+const Properties Party{{"ItemName", S::PickName3}, {"Code", S::PickCode3}, {"StartingDate", S::Row0},
+                       {"EndingDate", S::Row1}};
+const Properties Form{{"FormName", S::PickName3}, {"FormCode", S::PickCode3}, {"StartingDate", S::Row0},
+                      {"EndingDate", S::Row1}};
+
+ReportKey SalesTaxForm(const char* key, bool issued, Layout layout, List list, Properties properties)
+{
+    ReportKey k = InventoryRows(key, layout, issued ? "Form Issuable" : "Form Receivable", list, D::StartOfYear,
+                                D::LastVoucher, {SalesTax, {}, std::move(properties)});
+    if (layout == L::SetFormatFour) {
+        k.caption3 = "Account Name";
+        k.caption4 = "Form Name";
+        k.caption0 = "Starting Date";
+        k.caption1 = "Ending Date";
+        k.list4 = List::SalesTaxForms;
+    } else if (list == List::SundryCashAccounts) {
+        k.caption3 = "Account Name";
+    } else if (list == List::SalesTaxForms) {
+        k.caption3 = "Form Name";
+    }
+    return k;
+}
+
+// A product analysis over one classification, its all row (code 0) first.
+ReportKey ProductAnalysisOf(const char* key, const char* heading, List list, const char* name, const char* code,
+                            bool withPath = false)
+{
+    Properties properties{{name, S::PickName3}, {code, S::PickCode3}};
+    if (withPath)
+        properties.push_back({"ItemGroupString", S::PickPath3});
+    properties.push_back({"StartingDate", S::Row0});
+    properties.push_back({"EndingDate", S::Row1});
+    ReportKey k = InventoryRows(key, L::SetFormatTwo, heading, list, D::StartOfYear, D::LastVoucher,
+                                {ProductAnalysis, {}, std::move(properties)});
+    k.all3 = AllRow::Coded;
+    k.listRows = 6;
+    return k;
+}
+
+// The state VAT forms: the opener's heading, the proposed quarter.
+ReportKey VatForm(const char* key)
+{
+    ReportKey k = InventoryRows(key, L::SetFormatOne, nullptr, List::None, D::Quarter, D::Quarter,
+                                {VATReport, {}, {{"FormHeadder", S::Heading}, {"StartingDate", S::Row0},
+                                                 {"EndingDate", S::Row1}}});
+    k.flags |= HeadingFromOpener;
+    return k;
+}
+
+ReportKey GujaratVatForm(const char* key)
+{
+    ReportKey k = VatForm(key);
+    k.layout = L::SetFormatTwo4;
+    k.caption5 = "With Tax Invoice";
+    k.caption6 = "With Retail Invoice";
+    k.options = {{6, false}};
+    k.report.properties.push_back({"Option1", S::Row5});
+    k.report.properties.push_back({"Option2", S::Row6});
+    return k;
+}
+
+// Bill by bill over parties or party groups and a status.
+ReportKey BillByBill(const char* key, const char* heading, List list, const char* caption3, const char* caption0,
+                     const char* caption1, D first, D second, Report report)
+{
+    ReportKey k = InventoryRows(key, L::SetFormatFour, heading, list, first, second, std::move(report));
+    k.caption3 = caption3;
+    k.caption4 = "Status";
+    k.caption0 = caption0;
+    k.caption1 = caption1;
+    k.listRows = 6;
+    k.list4 = List::Status;
+    return k;
+}
+
+ReportKey MisLevel(const char* key, const char* heading, int formType)
+{
+    ReportKey k = InventoryRows(key, L::SetFormatTwo5, heading, List::None, D::LastVoucher, D::Design,
+                                {MISReport, formType, {{"EndingDate", S::Row0}, {"Option1", S::Row5}}});
+    k.caption0 = "As On Date";
+    k.caption5 = "Include Zero Qty Lavel";
+    k.options = {{5, true}};
+    return k;
+}
+
+void AddInventoryKeys(std::vector<ReportKey>& k)
+{
+    const D Year = D::StartOfYear, Last = D::LastVoucher, Work = D::WorkingDate, Month = D::FirstOfMonth;
+    // Inventory books and registers.
+    k.push_back(InventoryRows("IDAYBOOK", L::SetFormatOne, "Inventory Day Book", List::None, Work, Work,
+                              {InventoryBooks, 1, Dates}));
+    ReportKey ledger = InventoryRows("ILEDGER", L::SetFormatTwo, "Stock Item Ledger", List::Items, Year, Last,
+                                     {InventoryBooks, 2, ItemLedger});
+    ledger.caption3 = "Item Name";
+    k.push_back(ledger);
+    ReportKey mcLedger = InventoryRows("IMCLEDGER", L::SetFormatFour, "Item MC Ledger", List::Items, Year, Last,
+                                       {InventoryBooks,
+                                        3,
+                                        {{"ItemName", S::PickName3},
+                                         {"ItemCode", S::PickCode3},
+                                         {"MCenterName", S::PickName4},
+                                         {"MCenterCode", S::PickCode4},
+                                         {"StartingDate", S::Row0},
+                                         {"EndingDate", S::Row1}}});
+    mcLedger.caption3 = "Item Name";
+    mcLedger.caption4 = "MCenter Name";
+    mcLedger.caption0 = "Starting Date";
+    mcLedger.caption1 = "Ending Date";
+    mcLedger.list4 = List::MatCentres;
+    k.push_back(mcLedger);
+    ReportKey register_ = InventoryRows("IMATCNTREGISTER", L::SetFormatTwo, "Material Center Register",
+                                        List::MatCentres, Year, Last, {InventoryBooks, 4, ItemLedger});
+    register_.caption3 = "Mat. Center";
+    k.push_back(register_);
+    k.push_back(QueryRegister("ISALES", "Sales Register", 9));
+    k.push_back(QueryRegister("IPURCHASE", "Purchase Register", 2));
+    k.push_back(QueryRegister("ISALESRET", "Sales Return Register", 3));
+    k.push_back(QueryRegister("IPURCHASERET", "Purchase Return Register", 10));
+    k.push_back(QueryRegister("IMATISS", "Approval Issue Register", 11));
+    k.push_back(QueryRegister("IMATRCPT", "Approval Receipt Register", 4));
+    k.push_back(QueryRegister("ISTKTRANS", "Stock Transfer Register", 5));
+    // The production types carry codes, so that the register knows which one was chosen.
+    ReportKey production = InventoryRows("INV_PRODUCTION_REG", L::SetFormatTwo, "Production Register",
+                                         List::ProductionTypes, Month, Work, {InventoryBooks, 12, ItemLedger});
+    production.caption3 = "Prod. Type";
+    k.push_back(production);
+    k.push_back(InventoryRows("ISALEORD", L::SetFormatOne, "Sales Order Register", List::None, Month, Work,
+                              {InventoryBooks, 15, Dates}));
+    k.push_back(InventoryRows("IPURCHORD", L::SetFormatOne, "Purchase Order Register", List::None, Month, Work,
+                              {InventoryBooks, 16, Dates}));
+
+    // Stock status.
+    k.push_back(StockByGroup("STOCKCLOSINGGROUP", "Stock Status - Closing Grouped", 1));
+    k.push_back(StockByName("STOCKCLOSINGALPHA", "Stock Status - Closing Alpha", 2));
+    k.push_back(StockByGroup("STOCKOPENINGGROUP", "Stock Status - Opening Groped", 3));
+    k.push_back(StockByName("STOCKOPENINGALPHA", "Stock Status - Opening Alpha", 4));
+    k.push_back(StockByShadeSize("STOCKCLOSINGSHADESIZE", "Stock Status - Closing By %6 %7", 10));
+    k.push_back(StockByShadeSize("STOCKOPENINGSHADESIZE", "Stock Status - Opening By %6 %7", 11));
+    k.push_back(StockByShadeSize("STOCKCLOSINGSHADESIZEHOR", "Stock Status - Closing By %6 %7", 12));
+    k.push_back(StockByShadeSize("STOCKOPENINGSHADESIZEHOR", "Stock Status - Opening By %6 %7", 13));
+
+    // Inventory summaries, order check and production.
+    const Properties ItemDates = ItemLedger;
+    for (const auto& [key, heading, formType] :
+         {std::tuple{"IDAILYBALANCE", "Item Daily Balance", 1}, std::tuple{"IDAILYSUMMARY", "Item Daily Summary", 2}}) {
+        ReportKey r = InventoryRows(key, L::SetFormatTwo, heading, List::Items, Year, Last,
+                                    {InventorySummary, formType, ItemDates});
+        r.caption3 = "Item Name";
+        k.push_back(r);
+    }
+    ReportKey monthly = InventoryRows("IMONTHLYSUMMARY", L::SetFormatTwo, "Item Monthly Summary", List::Items,
+                                      D::Hidden, D::Hidden, {InventorySummary, 3, ItemDates});
+    monthly.caption3 = "Item Name";
+    k.push_back(monthly);
+    k.push_back(InventoryRows("ICONSOSUMMARY", L::SetFormatOne, "Consolidated Summary", List::None, Year, Last,
+                              {InventorySummary, 4, Dates}));
+    k.push_back(GroupsOnDate("IGROUPSUMMARY", "Item Group Summary", AllRow::None,
+                             {InventorySummary,
+                              9,
+                              {{"ItemName", S::PickName3},
+                               {"ItemCode", S::PickCode3},
+                               {"EndingDate", S::Row0},
+                               {"ShowStockValue", S::Row1}}}));
+    ReportKey order = InventoryRows("ORDER_REP_PARTY", L::SetFormatFour2, "Check Order (Party Wise)", List::Parties,
+                                    Year, Last,
+                                    {OrderReport,
+                                     {},
+                                     {{"AccountName", S::PickName3},
+                                      {"AccountCode", S::PickCode3},
+                                      {"StartingDate", S::Row0},
+                                      {"EndingDate", S::Row1},
+                                      {"OptionValue1", S::Row5}}});
+    order.caption5 = "Incl Zero Order Items";
+    order.listRows = 6;
+    order.options = {{5, false}};
+    k.push_back(order);
+    k.push_back(InventoryRows("RAW_MATERIAL_CONSUME", L::SetFormatOne, "Raw Material Consume", List::None, Month,
+                              Work, {InventorySummary, 22, Dates}));
+    k.push_back(InventoryRows("FINISH_GOODS_PRODUCTION", L::SetFormatOne, "Finish Goods - Production", List::None,
+                              Month, Work, {InventorySummary, 23, Dates}));
+    k.push_back(InventoryRows("PRODUCTION_EXPENSES", L::SetFormatOne, "Expences (Production)", List::None, Month,
+                              Work, {InventorySummary, 24, Dates}));
+
+    // Stock levels.
+    k.push_back(MisLevel("MIS_MIN_LEVEL", "Minimum lavel", 3));
+    k.push_back(MisLevel("MIS_MAX_LEVEL", "Maximum lavel", 4));
+    k.push_back(MisLevel("MIS_REORD_LEVEL", "Re Order lavel", 5));
+}
+
+void AddStatutoryKeys(std::vector<ReportKey>& k)
+{
+    const D Year = D::StartOfYear, Last = D::LastVoucher, Work = D::WorkingDate, Month = D::FirstOfMonth;
+    // Sales-tax forms received and issued: one party or all, one form or all.
+    const std::tuple<const char*, const char*, const char*, const char*, bool> forms[] = {
+        {"FORM_REC_ONE_ONE", "FORM_REC_ONE_ALL", "FORM_REC_ALL_ONE", "FORM_REC_ALL_ALL", false},
+        {"FORM_ISS_ONE_ONE", "FORM_ISS_ONE_ALL", "FORM_ISS_ALL_ONE", "FORM_ISS_ALL_ALL", true}};
+    for (const auto& [oneOne, oneAll, allOne, allAll, issued] : forms) {
+        k.push_back(SalesTaxForm(oneOne, issued, L::SetFormatFour, List::SundryCashAccounts, FormOfParty));
+        k.push_back(SalesTaxForm(oneAll, issued, L::SetFormatTwo, List::SundryCashAccounts, Party));
+        k.push_back(SalesTaxForm(allOne, issued, L::SetFormatTwo, List::SalesTaxForms, Form));
+        k.push_back(SalesTaxForm(allAll, issued, L::SetFormatOne, List::None, Dates));
+    }
+    // The registers with their series and "With Tin Number".
+    for (const auto& [key, heading, voucherType, formType] :
+         {std::tuple{"SALES_REGISTER_VAT", "Sales Register", 9, 20},
+          std::tuple{"PURCH_REGISTER_VAT", "Purchase Register", 2, 21}}) {
+        ReportKey r = InventoryRows(key, L::SetFormatTwo2, heading, List::Series, Month, Work,
+                                    {AccountBooks,
+                                     formType,
+                                     {{"AccountName", S::PickName3},
+                                      {"StartingDate", S::Row0},
+                                      {"EndingDate", S::Row1},
+                                      {"MatCenterString", S::MatCentre}}});
+        r.caption3 = "Series";
+        r.caption0 = "Starting Date";
+        r.caption1 = "Ending Date";
+        r.listRows = 4;
+        r.voucherType = voucherType;
+        r.flags = SundryDetail | OptionsRule | MatCentreHint;
+        r.options = {{5, true, "With Tin Number"}};
+        k.push_back(r);
+    }
+    k.push_back(InventoryRows("SALE_TAX_SUMM", L::SetFormatOne, "Sales Tax Summary", List::None, Year, Last,
+                              {SalesTax, {}, Dates}));
+    k.push_back(InventoryRows("PURC_TAX_SUMM", L::SetFormatOne, "Purchase Tax Summary", List::None, Year, Last,
+                              {SalesTax, {}, Dates}));
+    // Central excise.
+    for (const auto& [key, heading] : {std::pair{"RG-I_REGISTER", "RG-I Regsiter"},
+                                       std::pair{"RG23A-I_REGISTER", "RG 23A-I Regsiter"}}) {
+        ReportKey r = InventoryRows(key, L::SetFormatTwo, heading, List::Items, Year, Last, {Excise, {}, ItemLedger});
+        r.caption3 = "Item Name";
+        k.push_back(r);
+    }
+    for (const auto& [key, heading] :
+         {std::pair{"PLA_REGISTER", "PLA Register"}, std::pair{"RG23A-II_REGISTER", "RG 23A-II Register"},
+          std::pair{"RG23C-II_REGISTER", "RG 23C-II Register"},
+          std::pair{"EXISE_DUTY_REGISTER", "Exise Duty Register"}})
+        k.push_back(InventoryRows(key, L::SetFormatOne, heading, List::None, Year, Last, {Excise, {}, Dates}));
+
+    // Product analysis by each classification.
+    k.push_back(ProductAnalysisOf("PROD_ANA_DEPT", "Product Analysis (%1 Wise)", List::Departments, "DepartmentName",
+                                  "DepartmentCode"));
+    k.push_back(ProductAnalysisOf("PROD_ANA_COMP", "Product Analysis (%2 Wise)", List::Brands, "CompanyName",
+                                  "CompanyCode"));
+    k.push_back(ProductAnalysisOf("PROD_ANA_TYPE", "Product Analysis (%3 Wise)", List::ProductTypes, "TypeName",
+                                  "TypeCode"));
+    k.push_back(ProductAnalysisOf("PROD_ANA_STYL", "Product Analysis (%4 Wise)", List::ProductStyles, "StyleName",
+                                  "StyleCode"));
+    k.push_back(
+        ProductAnalysisOf("PROD_ANA_SOLE", "Product Analysis (%5 Wise)", List::Soles, "SoleName", "SoleCode"));
+    k.push_back(
+        ProductAnalysisOf("PROD_ANA_SIZE", "Product Analysis (%7 Wise)", List::Sizes, "SizeName", "SizeCode"));
+    k.push_back(
+        ProductAnalysisOf("PROD_ANA_SHADE", "Product Analysis (%6 Wise)", List::Shades, "ShadeName", "ShadeCode"));
+    k.push_back(ProductAnalysisOf("PROD_ANA_ITEM_GROUP", "Product Analysis (Item Group)", List::ItemGroupsByPath,
+                                  "ItemGroupName", "ItemGroupCode", true));
+    k.push_back(
+        ProductAnalysisOf("PROD_ANA_ITEM_1", "Product Analysis (Item Wise)", List::Items, "ItemName", "ItemCode"));
+    k.push_back(
+        ProductAnalysisOf("PROD_ANA_ITEM_2", "Product Analysis (Item Wise)", List::Items, "ItemName", "ItemCode"));
+
+    // Salesman day report and the special-feature and shade-and-size analyses.
+    k.push_back(InventoryRows("SALES_MAN_DAILY", L::SetFormatOne, "%8 Day Report", List::None, Month, Work,
+                              {SalesManSummary, 1, Dates}));
+    for (const auto& [key, heading] :
+         {std::pair{"SALES_ITEM_SPC_FEATURE", "Sales Analysis - Sp.Feature"},
+          std::pair{"PURCH_ITEM_SPC_FEATURE", "Purchase Analysis - Sp.Feature"},
+          std::pair{"SALES_ITEM_SHADE_SIZE", "Product Analysis (%6/%7)"},
+          std::pair{"PURCH_ITEM_SHADE_SIZE", "Product Analysis (%6/%7)"}})
+        k.push_back(InventoryRows(key, L::SetFormatOne, heading, List::None, Month, Work, {Analysis, {}, Dates}));
+
+    // The state VAT registers and returns.
+    for (const char* key :
+         {"VAT_SALES_DETAIL_MONTHLY", "VAT_PURCH_DETAIL_MONTHLY", "VAT_SALES_DETAIL_DAILY", "VAT_PURCH_DETAIL_DAILY",
+          "VAT_PURCHASE_REGISTER_1", "VAT_PURCHASE_REGISTER_2", "VAT_SALES_REGISTER_8", "VAT_SALES_REGISTER_82",
+          "VAT_PURCHASE_REGISTER", "VAT_SALES_REGISTER_91", "VAT_SALES_REGISTER_9", "VAT_RETURN_10", "VAT_RETURN_12"})
+        k.push_back(VatForm(key));
+    for (const char* key : {"GJ_201A", "GJ_201B", "GJ_202A"})
+        k.push_back(GujaratVatForm(key));
 }
 
 std::vector<ReportKey> MakeKeys()
@@ -121,8 +516,6 @@ std::vector<ReportKey> MakeKeys()
     k.push_back(Names("ACC_REG_PURCHASE_SUNDRY", "Purchase Sundry Register", List::BillSundries, 5,
                       {AccountBooks, 13, Ledger}));
     k.push_back(Plain("AUDIT_REPORT", "Audit Report", Work, Work, {AccountBooks, 19, Dates}));
-    k.push_back(DispatchOnly("SALES_REGISTER_VAT", {AccountBooks, 20, Register}, OptionsRule));
-    k.push_back(DispatchOnly("PURCH_REGISTER_VAT", {AccountBooks, 21, Register}, OptionsRule));
     k.push_back(OfList("MONTHLY_SALES_SUMMARY", "Monthly Sales Summary", "Sales Account", List::SalesAccounts, Hidden,
                        Hidden,
                        {AccountBooks,
@@ -184,23 +577,35 @@ std::vector<ReportKey> MakeKeys()
                          {Outstanding, 6, Ageing}));
     k.push_back(OnReportDate("CREDIT_LIMIT", "Credit Limit", {Outstanding, 4, AsOn}));
 
-    // Bill by bill: the rows come with their own layouts.
-    k.push_back(DispatchOnly("BILL_BY_ACCOUNT", {Outstanding, 3, BillByAccount}));
-    k.push_back(DispatchOnly("BILL_BY_NUMBER", {Outstanding,
-                                                3,
-                                                {{"AccountCode", S::PickCode3},
-                                                 {"AccountName", S::PickName3},
-                                                 {"FromNo", S::Row0},
-                                                 {"ToNo", S::Row1},
-                                                 {"Flag", S::PickName4}}}));
-    k.push_back(DispatchOnly("BILL_BY_ACC_GROUP", {Outstanding,
-                                                   3,
-                                                   {{"GroupString", S::PickPath3},
-                                                    {"StartingDate", S::Row0},
-                                                    {"EndingDate", S::Row1},
-                                                    {"Flag", S::PickName4}}}));
-    k.push_back(DispatchOnly("BILL_BY_ONACC", {Outstanding, 3, BillOneKind(4)}));
-    k.push_back(DispatchOnly("BILL_BY_ADVANCE", {Outstanding, 3, BillOneKind(1)}));
+    // Bill by bill over parties or party groups and a status, or of one kind of reference.
+    k.push_back(BillByBill("BILL_BY_ACCOUNT", "Bill By Bill - By Account", List::Parties, "Account Name",
+                           "Starting Date", "Ending Date", Year, Last, {Outstanding, 3, BillByAccount}));
+    k.push_back(BillByBill("BILL_BY_NUMBER", "Bill By Bill - By Number", List::Parties, "Account Name", "From Number",
+                           "To Number", D::Number, D::Number,
+                           {Outstanding,
+                            3,
+                            {{"AccountCode", S::PickCode3},
+                             {"AccountName", S::PickName3},
+                             {"FromNo", S::Row0},
+                             {"ToNo", S::Row1},
+                             {"Flag", S::PickName4}}}));
+    k.push_back(BillByBill("BILL_BY_ACC_GROUP", "Bill By Bill - By Group", List::PartyGroups, "Group Name",
+                           "Starting Date", "Ending Date", Year, Last,
+                           {Outstanding,
+                            3,
+                            {{"GroupString", S::PickPath3},
+                             {"StartingDate", S::Row0},
+                             {"EndingDate", S::Row1},
+                             {"Flag", S::PickName4}}}));
+    for (const auto& [key, heading, method] : {std::tuple{"BILL_BY_ONACC", "Bill to Bill (On Account)", 4},
+                                               std::tuple{"BILL_BY_ADVANCE", "Bill to Bill (Advance)", 1}}) {
+        ReportKey r = Names(key, heading, List::Parties, 6, {Outstanding, 3, BillOneKind(method)});
+        r.all3 = AllRow::Coded;
+        k.push_back(r);
+    }
+
+    AddInventoryKeys(k);
+    AddStatutoryKeys(k);
     return k;
 }
 
@@ -237,6 +642,43 @@ const ReportKey* Find(const QString& key)
         if (key == QLatin1String(row.key))
             return &row;
     return nullptr;
+}
+
+QString WithLabels(const char* text, const QStringList& labels)
+{
+    const QString source = QString::fromLatin1(text ? text : "");
+    QString out;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source.at(i);
+        if (c == QLatin1Char('%') && i + 1 < source.size() && source.at(i + 1) >= QLatin1Char('1') &&
+            source.at(i + 1) <= QLatin1Char('8')) {
+            const int n = source.at(i + 1).digitValue();
+            if (n <= labels.size())
+                out += labels.at(n - 1);
+            ++i;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::pair<QDate, QDate> ProposedQuarter(const QDate& working)
+{
+    const int y = working.year();
+    switch (working.month()) {
+    case 1: return {QDate(y - 1, 10, 1), QDate(y - 1, 12, 31)};
+    case 2:
+    case 3: return {QDate(y, 1, 1), QDate(y, 3, 31)};
+    case 4:
+    case 5:
+    case 6:
+    case 7: return {QDate(y, 4, 1), QDate(y, 6, 30)};
+    case 8:
+    case 9:
+    case 10: return {QDate(y, 7, 1), QDate(y, 9, 30)};
+    default: return {QDate(y, 10, 1), QDate(y, 12, 31)};
+    }
 }
 
 bool OffersMatCentre(const QString& key)

@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
+#include <QDate>
+#include <QStringList>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 // The report keys of the report options screen as one table: for each key how the screen
@@ -27,7 +30,9 @@ enum class Layout {
 const char* LayoutName(Layout layout);
 
 // What a date row is preset to; Hidden hides the row (its placeholder date stays in it).
-enum class DateDefault { Design, WorkingDate, FirstOfMonth, StartOfYear, LastVoucher, Hidden };
+// Quarter proposes the VAT quarter of the working date (row 0 its first day, row 1 its last);
+// Number turns the row into an empty number row.
+enum class DateDefault { Design, WorkingDate, FirstOfMonth, StartOfYear, LastVoucher, Hidden, Quarter, Number };
 
 // What pick list 3 holds.
 enum class List {
@@ -41,8 +46,28 @@ enum class List {
     SalesAccounts,   // the all-accounts row (code 0), then the sales accounts with paths
     GroupsByPath,    // account groups by name and alias, with their paths
     PartyGroups,     // Sundry Debtors, Sundry Creditors and their sub-groups, with paths
-    TrialGroups      // "-ALL-", then the account groups by name and alias
+    TrialGroups,     // "-ALL-", then the account groups by name and alias
+    Items,           // items by name and alias
+    ItemGroups,      // item groups by name and alias
+    ItemGroupsByPath,// item groups by name and alias, with their group paths
+    MatCentres,      // material centres by name and alias
+    ProductionTypes, // "-ALL-" (code 0), "Job Work Only" (1), "Company Production Only" (2)
+    Parties,         // accounts under Sundry Debtors and Sundry Creditors by name and alias
+    SundryCashAccounts, // accounts under Sundry Debtors, Sundry Creditors and Cash-in-Hand
+    SalesTaxForms,   // sales-tax forms by name and alias
+    Departments,     // the item classifications by name and alias (sizes by their value)
+    Brands,
+    ProductTypes,
+    ProductStyles,
+    Soles,
+    Sizes,
+    Shades,
+    Status           // chr(20) " ALL", "PENDING", "CLEAR"
 };
+
+// The row for all masters put before a list: none, "-ALL-" without a code, or chr(20) " ALL"
+// with the code 0.
+enum class AllRow { None, Dash, Coded };
 
 // Where a property of the report window takes its value from.
 enum class Source {
@@ -52,6 +77,12 @@ enum class Source {
     PickCode3,  // its code column, as text
     PickPath3,  // its group-path column
     PickName4,
+    PickCode4,
+    PickNumber3,    // the numeric value of pick list 3's code (0 for an empty code)
+    PickCodeOrAll3, // 0 for the "-ALL-" row, otherwise pick list 3's code
+    Row5,           // the option rows 5 and 6
+    Row6,
+    Heading,        // the heading the opener gave the screen
     MatCentre,  // the material centres chosen with F4
     GroupFlag,  // "GROUP" for the keys beginning "GRP_", otherwise "Account"
     Fixed       // the value written in the table
@@ -84,13 +115,31 @@ enum Flag : unsigned {
     // With stock kept by material centre, the status line tells F4's material-centre choice.
     MatCentreHint = 4,
     // The report for pick list 3's "-ALL-" row; any other row opens `group`.
-    AllOrGroup = 8
+    AllOrGroup = 8,
+    // The report for pick list 3's all row (numeric code 0); any other row opens `group`.
+    AllOrGroupByCode = 16,
+    // The heading is the one the opener gave the screen.
+    HeadingFromOpener = 32
+};
+
+// A yes/no row a key sets after its layout: its value and, when given, its caption (which may
+// name inventory labels as %1 to %8), a place below date row 0 and a move to the right or a
+// left edge, in twips.
+struct YesNoRow
+{
+    int row;
+    bool yes;
+    const char* caption = nullptr;
+    int belowRow0 = 0;
+    int right = 0;
+    int left = 0;
 };
 
 struct ReportKey
 {
     const char* key;
     Layout layout = Layout::DateRange;
+    // May name inventory labels as %1 to %8 (Label1 to Label8 of the open company).
     const char* heading = nullptr;
     // Captions of pick list 3 and of the two date rows (null: as designed).
     const char* caption3 = nullptr;
@@ -105,7 +154,25 @@ struct ReportKey
     unsigned flags = 0;
     Report report;
     Report group;
+    // The row for all masters before list 3.
+    AllRow all3 = AllRow::None;
+    // Pick list 4 and the captions of rows 4 to 6 a layout routine takes.
+    List list4 = List::None;
+    const char* caption4 = nullptr;
+    const char* caption5 = nullptr;
+    const char* caption6 = nullptr;
+    // Yes/no rows set after the layout, then moves of the Show button and growth of the window.
+    std::vector<YesNoRow> options = {};
+    int showMove = 0;
+    int growth = 0;
 };
+
+// The heading with %1 to %8 replaced by the labels given (Label1 first).
+QString WithLabels(const char* text, const QStringList& labels);
+
+// The VAT quarter proposed on a working date: the quarter of the month before it, April
+// proposing April to June.
+std::pair<QDate, QDate> ProposedQuarter(const QDate& working);
 
 // The row of a key (upper case, compared exactly); null when the table has none.
 const ReportKey* Find(const QString& key);

@@ -2,6 +2,8 @@
 
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountBooks.h"
+#include "frmDisplayBalanceSheet.h"
+#include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
 
 namespace modReportWindows {
@@ -10,6 +12,8 @@ void Register()
 {
     clsWindowOpener::Register(QStringLiteral("frmDisplayInDate"), &frmDisplayInDate::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayAccountBooks"), &frmDisplayAccountBooks::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
 }
 
 } // namespace modReportWindows

@@ -279,4 +279,28 @@ TEST_F(CompanyObjectTest, TheBarCodeColumnIsWidenedInAnOlderFileWhenItIsOpened)
     EXPECT_EQ(count(QStringLiteral("SELECT I5 FROM Master WHERE Code = 9001")), 40000);
 }
 
+// The depreciation figures of an account are numbers that start at 0 in a new company, and a
+// file made before them gets them, 0 for the accounts it already holds, when it is opened.
+TEST_F(CompanyObjectTest, TheDepreciationFiguresAreAddedToAnOlderFileWhenItIsOpened)
+{
+    db().execute(QStringLiteral("INSERT INTO Master (Code, MasterType, Name) VALUES (9002, 2, 'Lathe')"));
+    for (const auto& [table, column] : clsCompanySchema::AddedColumns()) {
+        EXPECT_EQ(db().catalog().columnType(table, column), dbJetType::Double) << column.toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Master WHERE Code = 9002 AND %1 = 0").arg(column)), 1)
+            << column.toStdString();
+        db().catalog().dropColumn(table, column);
+    }
+    db().execute(QStringLiteral("INSERT INTO Master (Code, MasterType, Name) VALUES (9003, 2, 'Drill')"));
+
+    hub().closeCompanyConnection();
+    hub().setDataPath(dataDirectory() + "/Comp0001/Data.db");
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(true));
+    for (const auto& [table, column] : clsCompanySchema::AddedColumns()) {
+        EXPECT_EQ(db().catalog().columnType(table, column), dbJetType::Double) << column.toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Master WHERE Code IN (9002, 9003) AND %1 = 0").arg(column)),
+                  2)
+            << column.toStdString();
+    }
+}
+
 } // namespace

@@ -11,19 +11,24 @@ namespace {
 
 using DisplayReportOptionsTest = OpenCompanyTest;
 
-// Every Display menu entry that passes a key of the account reports opens the report options
-// laid out for it.
-TEST_F(DisplayReportOptionsTest, EveryDisplayEntryOfTheAccountKeysOpensTheReportOptions)
+const QStringList NewCompanyLabels{"Department", "Brand/Comp", "Prod Type", "Prod Style",
+                                   "Tax Category", "Shade",      "Size",      "Sales man"};
+
+// Every Display menu entry that passes a report key opens the report options laid out for it.
+TEST_F(DisplayReportOptionsTest, EveryDisplayEntryOfAReportKeyOpensTheReportOptions)
 {
     QStringList keys;
     for (const modMenuBar::Row& row : modMenuBar::Rows()) {
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
         if (!open || open->window != QLatin1String("frmDisplayInDate") || !row.array.startsWith(QLatin1String("mnuDisplay")))
             continue;
-        QString key;
-        for (const auto& [name, value] : open->properties)
+        QString key, heading;
+        for (const auto& [name, value] : open->properties) {
             if (name == QLatin1String("DisplayForm"))
                 key = value.toString().toUpper();
+            if (name == QLatin1String("FormHeadding"))
+                heading = value.toString();
+        }
         const modReportKeys::ReportKey* entry = modReportKeys::Find(key);
         if (!entry || entry->layout == modReportKeys::Layout::DateRange)
             continue;
@@ -36,11 +41,18 @@ TEST_F(DisplayReportOptionsTest, EveryDisplayEntryOfTheAccountKeysOpensTheReport
             w->close();
         }});
         main->MenuClick(row.array, row.index);
-        EXPECT_EQ(title, QStringLiteral("Report Options ( %1 )").arg(QString::fromLatin1(entry->heading)));
+        // Headings name the inventory labels of a new company, or come with the menu entry.
+        if (!(entry->flags & modReportKeys::HeadingFromOpener))
+            heading = modReportKeys::WithLabels(entry->heading, NewCompanyLabels);
+        EXPECT_FALSE(heading.isEmpty());
+        EXPECT_EQ(title, QStringLiteral("Report Options ( %1 )").arg(heading));
     }
     for (const char* key : {"DAYBOOK", "SALES_RETURN", "ACC_REG_PURCHASE_SUNDRY", "MONTHLY_SALES_SUMMARY",
                             "GRP_TRANS_ACC_SUMMARY", "TRIALOPENALPHA", "OUTSTAND_AGEINGPAY", "BANK_RECON_STATMENT",
-                            "CREDIT_LIMIT"})
+                            "CREDIT_LIMIT", "STOCKOPENINGSHADESIZEHOR", "IMCLEDGER", "INV_PRODUCTION_REG",
+                            "IGROUPSUMMARY", "ORDER_REP_PARTY", "MIS_REORD_LEVEL", "SALES_REGISTER_VAT",
+                            "FORM_ISS_ALL_ONE", "VAT_RETURN_10", "GJ_201A", "PROD_ANA_SIZE", "SALES_MAN_DAILY",
+                            "PURCH_ITEM_SHADE_SIZE", "BILL_BY_NUMBER", "BILL_BY_ADVANCE"})
         EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
 }
 

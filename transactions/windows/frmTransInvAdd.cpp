@@ -1,7 +1,9 @@
 #include "frmTransInvAdd.h"
 
 #include "SmartComboList.h"
+#include "SmartStatusBar.h"
 #include "SmartTextBox.h"
+#include "clsConfigGridSetting.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
@@ -9,6 +11,7 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "clsInvoiceCalculation.h"
+#include "clsOleColor.h"
 #include "modCodePage.h"
 #include "modInvoiceColumns.h"
 #include "modPickListField.h"
@@ -16,7 +19,9 @@
 #include "db/ProgramFolder.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QColorDialog>
 #include <QFile>
+#include <QMenu>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -154,8 +159,29 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     lblSpecialKey2->setObjectName(QStringLiteral("lblSpecialKey2"));
     root->addWidget(lblSpecialKey1);
     root->addWidget(lblSpecialKey2);
+    lblText = new QLabel(this);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setTextFormat(Qt::PlainText);
+    root->addWidget(lblText);
+    SmartStatusBar1 = new SmartStatusBar(this);
+    SmartStatusBar1->setObjectName(QStringLiteral("SmartStatusBar1"));
+    SmartStatusBar1->setFixedHeight(22);
+    root->addWidget(SmartStatusBar1);
 
     BuildEditors();
+
+    mnuPopup = new QMenu(QStringLiteral("Popup"), this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    QAction* current = mnuPopup->addAction(QStringLiteral("Back Color for Current"));
+    current->setObjectName(QStringLiteral("mnuPopupSub_11"));
+    mnuPopup->addSeparator()->setObjectName(QStringLiteral("mnuPopupSub_12"));
+    mnuPopup->addAction(QStringLiteral("Back Color for All Vouchers"))->setObjectName(QStringLiteral("mnuPopupSub_14"));
+    connect(current, &QAction::triggered, this, [this] {
+        const QColor chosen = QColorDialog::getColor(palette().color(QPalette::Window), this, QString(),
+                                                     QColorDialog::DontUseNativeDialog);
+        if (chosen.isValid())
+            SetBackColorForType(clsOleColor::FromColor(chosen));
+    });
 
     m_calculation = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *vsfSundryDetail, lblLabel, lblBillAmount);
     m_calculation->setFormType(m_formType);
@@ -163,9 +189,18 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
 
     connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
     connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
+    JoinRecords();
+    JoinSaveCommands();
 }
 
-frmTransInvAdd::~frmTransInvAdd() = default;
+frmTransInvAdd::~frmTransInvAdd()
+{
+    // The records outlive nothing of the window, but their handlers must not reach it while
+    // the members go.
+    m_master.Events() = InvoiceMasterEvents();
+    m_detail.Events() = InvoiceDetailEvents();
+    m_sundry.Events() = InvoiceSundryEvents();
+}
 
 void frmTransInvAdd::setFormType(int voucherType)
 {

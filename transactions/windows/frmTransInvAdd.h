@@ -4,7 +4,17 @@
 #include <QString>
 #include <memory>
 
+#include "clsTransInvoiceDetail.h"
+#include "clsTransInvoiceMaster.h"
+#include "clsTransInvoiceSundry.h"
+#include "clsTransPartyMaster.h"
+#include "clsTransRefDetail.h"
+#include "clsTransVchInfo.h"
+
 class QLabel;
+class QMenu;
+class SmartStatusBar;
+class clsConfigGridSetting;
 class QPushButton;
 class QWidget;
 class SmartComboList;
@@ -22,9 +32,19 @@ class dbRecordset;
 //
 // The window owns its calculation (clsInvoiceCalculation), which keeps the lines, the
 // totals, the sundries and the bill total current and gives the header its amounts.
+//
+// The opener sets FormType (0: the type of the last invoice saved, Sales when none), and for a
+// stored voucher InvoiceCode (with SecondCopy to take it as the template of a new voucher);
+// SubForm tells a window opened over another. The window sets itself up (Form_Load) when it
+// is first shown: its lists, captions and defaults for the type, and the stored voucher with
+// its lines and sundries through the records' events.
 class frmTransInvAdd : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(int FormType READ FormType WRITE setFormType)
+    Q_PROPERTY(int InvoiceCode READ InvoiceCode WRITE setInvoiceCode)
+    Q_PROPERTY(bool SubForm READ SubForm WRITE setSubForm)
+    Q_PROPERTY(bool SecondCopy READ SecondCopy WRITE setSecondCopy)
 public:
     // Values the entry handlers share: the cell editors, their commit and the pop-up grids.
     struct EntryVariables
@@ -49,9 +69,67 @@ public:
 
     EntryVariables& Entry() { return m_entry; }
 
+    // Registers the window by name with the window opener.
+    static void Register();
+
     // The voucher type the window serves.
     int FormType() const { return m_formType; }
     void setFormType(int voucherType);
+    int InvoiceCode() const { return m_invoiceCode; }
+    void setInvoiceCode(int value) { m_invoiceCode = value; }
+    bool SubForm() const { return m_subForm; }
+    void setSubForm(bool value) { m_subForm = value; }
+    bool SecondCopy() const { return m_secondCopy; }
+    void setSecondCopy(bool value) { m_secondCopy = value; }
+    // Whether closing asks "Do You Want Quit Now ???" first.
+    bool ConfirmQuit() const { return m_confirmQuit; }
+    void setConfirmQuit(bool value) { m_confirmQuit = value; }
+
+    // The twelve voucher types the window serves.
+    static bool ServesType(int voucherType);
+    // Opening, Closing and Shortage stock: 31, 32 and 33.
+    static bool IsStockAdjustment(int voucherType);
+    // The window's caption for a voucher type ("Sales", "Short Stock").
+    static QString TypeCaption(int voucherType);
+
+    // The opening: the layout, the lists, captions and defaults of the type, and the stored
+    // voucher when InvoiceCode is set. Runs once, at the first showing.
+    void Form_Load();
+    // 1 add, 2 modify, on the header, line, sundry, party and other-information records.
+    void SetRecordsOperationMode(int mode);
+    // Empties what belongs to one voucher for the next new one of the same type.
+    void ClearControls();
+    // The party's balance under the header ("Current Balance = 12,34,567.50 Dr.").
+    void ShowCurrentBalance();
+    // Apply: the item grid's present column widths become the type's (a row per column).
+    void ApplyCommand();
+    // Save (button, F12): the window's checks, then the voucher in one chain; after a new
+    // voucher the window is cleared for the next one, after a modification it closes. True
+    // when the voucher was stored.
+    bool SaveCommand();
+    // Delete of the voucher shown (modify mode), after the password and the question.
+    bool DeleteCommand();
+
+    // Paints the window in the colour and keeps it for every window of its type (black, 0,
+    // changes nothing).
+    void SetBackColorForType(quint32 colour);
+
+    clsTransInvoiceMaster& objTransInvoiceMaster() { return m_master; }
+    clsTransInvoiceDetail& objTransInvoiceDetail() { return m_detail; }
+    clsTransInvoiceSundry& objTransInvoiceSundry() { return m_sundry; }
+    clsTransPartyMaster& objTransPartyMaster() { return m_party; }
+    clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }
+    clsTransRefDetail& objBillByBillDetail() { return m_refs; }
+    // The sale a sales return was made against: the one stored with a loaded return, until
+    // the window is cleared for the next voucher; 0 for none.
+    long AgainstInvoiceCode() const { return m_againstInvoiceCode; }
+    void setAgainstInvoiceCode(long code) { m_againstInvoiceCode = code; }
+    // The item grid's SAVE and SAVEPRINT commands start the save through these flags.
+    void setSaveFromGrid(bool save, bool andPrint)
+    {
+        m_saveFromGrid = save;
+        m_savePrintFromGrid = andPrint;
+    }
 
     // The grid layout of the opening: colours, the item grid's frame, captions (with those
     // of Design/InvDtLbl.inf), alignments, line numbers, the columns the company's settings
@@ -89,16 +167,81 @@ public:
     QLabel* LastBillLabel() const { return lblLastBill; }
     QLabel* CancelledLabel() const { return lblCancelled; }
     QPushButton* Button(int index) const { return cmdSmartButton.value(index); }
+    SmartStatusBar* StatusBar() const { return SmartStatusBar1; }
+    QLabel* KeyHelp() const { return lblText; }
+    QLabel* SpecialKey(int index) const { return index == 1 ? lblSpecialKey1 : lblSpecialKey2; }
+    QMenu* PopupMenu() const { return mnuPopup; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // ---- opening and set-up per type (frmTransInvAddSetup.cpp) -----------------------------
+    void CheckFormType();
+    void LoadHeaderLists();
+    void LoadItemList();
+    void CaptionByType();
+    void ProposeNewVoucher();
+    void ApplyBackColor();
+    void ShowWeekDays();
+    void ShowKeyHelp();
+    void LoadGridWidths();
+    void HideFieldsByFeatures();
+    void SetHeading(const QString& heading, const QString& captionSuffix);
+    // ---- the records' events (frmTransInvAddBinding.cpp) ------------------------------------
+    void JoinRecords();
+    void HeaderToControls();
+    void LineToGrid();
+    void SundryToGrid(bool proposal);
+    bool IsCashParty(const QString& codeString) const;
+    // ---- storing (frmTransInvAddSave.cpp) -------------------------------------------------------
+    void JoinSaveCommands();
+    bool LineKindsAllowed();
+    bool CreditLimitAccepted();
+    bool CashBalanceAccepted();
+    double PreviousBillAmount() const;
+    bool ValidateHeader();
+    void ControlsToHeader();
+    void GridRowToLine(bool& Cancel);
+    void GridRowToSundry(bool& Cancel);
+    void FinishSave();
+
+
     void BuildHead(QWidget* head);
     void BuildGrids();
     void BuildEditors();
     void ApplyCaptionFile();
     bool MRPShown() const;
 
-    int m_formType = 9;
+    int m_formType = 0;
+    int m_invoiceCode = 0;
+    bool m_subForm = false;
+    bool m_secondCopy = false;
+    bool m_confirmQuit = false;
+    bool m_activated = false;
+    bool m_loaded = false;
+    bool m_loadSundryWithDetail = false;
+    // A loaded header reached the window (its lines and sundries follow).
+    bool m_headerShown = false;
+    // Set by the item grid's SAVE and SAVEPRINT commands; a save from the grid keeps the party.
+    bool m_saveFromGrid = false;
+    bool m_savePrintFromGrid = false;
+    long m_againstInvoiceCode = 0;
+    bool m_saving = false;
+    bool m_wasAdding = false;
+    bool m_chainSaved = false;
+    bool m_chainDeleted = false;
     EntryVariables m_entry;
+    clsTransInvoiceMaster m_master;
+    clsTransInvoiceDetail m_detail;
+    clsTransInvoiceSundry m_sundry;
+    clsTransPartyMaster m_party;
+    clsTransVchInfo m_vchInfo;
+    clsTransRefDetail m_refs;
+    std::unique_ptr<clsConfigGridSetting> m_gridSetting;
     std::shared_ptr<clsConfigFeatureInvoice> m_invoiceSettings;
     std::unique_ptr<clsInvoiceCalculation> m_calculation;
 
@@ -121,4 +264,7 @@ private:
     QLabel* lblCancelled = nullptr;
     QLabel* lblSpecialKey1 = nullptr;
     QLabel* lblSpecialKey2 = nullptr;
+    QLabel* lblText = nullptr;
+    SmartStatusBar* SmartStatusBar1 = nullptr;
+    QMenu* mnuPopup = nullptr;
 };

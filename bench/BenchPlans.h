@@ -1,0 +1,56 @@
+#pragma once
+#include <QRegularExpression>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <sqlite3.h>
+#include <string>
+
+// Records the statements that run on a connection while a load runs.
+struct BenchStatementTrace
+{
+    explicit BenchStatementTrace(sqlite3* db) : m_db(db)
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &BenchStatementTrace::record, this);
+    }
+    ~BenchStatementTrace() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    static int record(unsigned, void* self, void* stmt, void*)
+    {
+        static_cast<BenchStatementTrace*>(self)->statements.insert(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
+        return 0;
+    }
+    sqlite3* m_db;
+    std::set<std::string> statements;
+};
+
+// Prints the plan of every select statement of a load that reads `table`; false when one of
+// them scans the table itself rather than one of its indexes.
+inline bool BenchPrintPlans(sqlite3* db, const char* name, const char* table, const std::function<void()>& load)
+{
+    BenchStatementTrace trace(db);
+    load();
+    bool indexed = true;
+    std::printf("\n%s:\n", name);
+    const QRegularExpression scan(QStringLiteral(R"(^SCAN (TABLE )?%1\b)").arg(QLatin1String(table)));
+    for (const std::string& sql : trace.statements) {
+        const QString text = QString::fromStdString(sql).trimmed();
+        if (!text.startsWith(QLatin1String("select"), Qt::CaseInsensitive) || !text.contains(QLatin1String(table)))
+            continue;
+        const std::string explain = "EXPLAIN QUERY PLAN " + sql;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, explain.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            continue;
+        std::printf("  %.160s...\n", sql.c_str());
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
+            std::printf("    %s\n", qPrintable(line));
+            if (scan.match(line).hasMatch() && !line.contains(QLatin1String("INDEX")))
+                indexed = false;
+        }
+        sqlite3_finalize(stmt);
+    }
+    std::fflush(stdout);
+    return indexed;
+}

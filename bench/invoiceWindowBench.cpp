@@ -1,0 +1,129 @@
+#include "BenchBooks.h"
+#include "clsConstants.h"
+#include "clsTransInvoiceDetail.h"
+#include "clsTransInvoiceMaster.h"
+#include "clsTransInvoiceSundry.h"
+#include "frmTransInvAdd.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kAccounts = 2000;
+constexpr int kItems = 50000;
+constexpr int kRows = 1000000;
+constexpr qint32 kFirstSundry = 90000;
+
+// The bench company with five bill sundries and one sale of `lines` lines and the five
+// sundries stored through the invoice records; the sale's code, 0 when it was not stored.
+long StoreSale(Books& books, int lines)
+{
+    QDir().mkpath(books.folder.filePath("Design"));
+    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+    dbConnection& db = *books.hub.CompanyConnection();
+    for (int s = 0; s < 5; ++s)
+        db.executeNative("INSERT INTO Master (Code, MasterType, Name, CM3, CM4, B8, B9, B10, B11) VALUES (?, 9, ?, ?, ?, "
+                         "-1, 0, -1, 0)",
+                         {kFirstSundry + s, QString("Sundry %1").arg(s), kFirstAccount + s, kFirstAccount + s});
+    clsTransInvoiceMaster header;
+    clsTransInvoiceDetail detail;
+    clsTransInvoiceSundry sundry;
+    int fed = 0;
+    header.Events().Saved = [&] {
+        detail.setCode(header.Code());
+        detail.setVchType(9);
+        detail.setVchDate(header.VchDate());
+        detail.setVchNumber(header.VchNumber());
+        detail.setAccountCode(header.AccountCode());
+        fed = 0;
+        detail.Save();
+    };
+    detail.Events().ControlToClass = [&](bool& last) {
+        ++fed;
+        detail.setSerialNumber(fed);
+        detail.setItemCode(kFirstItem + fed * 37);
+        detail.setUnitCode(405);
+        detail.setActualQuantity(fed % 7 + 1);
+        detail.setPrice(10.5);
+        detail.setAmount((fed % 7 + 1) * 10.5);
+        detail.setInventoryCode(1);
+        last = fed == lines;
+    };
+    detail.Events().Saved = [&] {
+        sundry.setCode(header.Code());
+        sundry.setVchType(9);
+        sundry.setVchDate(header.VchDate());
+        sundry.setVchNumber(header.VchNumber());
+        sundry.setMasterAccCode(header.AccountCode());
+        fed = 0;
+        sundry.Save();
+    };
+    sundry.Events().ValidateControl = [&](bool& Cancel) { Cancel = fed >= 5; };
+    sundry.Events().ControlToClass = [&](bool&) {
+        sundry.setSerialNumber(fed + 1);
+        sundry.setSundryCode(kFirstSundry + fed);
+        sundry.setSundryType(QStringLiteral("A"));
+        sundry.setSundryOn(QStringLiteral("A"));
+        sundry.setSundryAmount(10 + fed);
+        sundry.setSalesAccCode(kFirstAccount + fed);
+        sundry.setPurchAccCode(kFirstAccount + fed);
+        sundry.setRoundOffIn(QStringLiteral("None"));
+        ++fed;
+    };
+    header.setOperationMode(1);
+    header.setVchType(9);
+    header.setVchDate(QDate(2007, 9, 10));
+    header.setStockDate(QDate(2007, 9, 10));
+    header.setVchNumber(QStringLiteral("B-1"));
+    header.setAccountCode(kFirstAccount + 7);
+    header.setAmount(1000);
+    header.setBillAmount(1060);
+    return header.Save() ? header.Code() : 0;
+}
+
+// Opening the sales window on a stored sale of 100 lines and 5 sundries, until it is ready for
+// keys (its lists, the header, the lines with their stock, the sundries and the totals).
+void OpenStoredInvoice(benchmark::State& state)
+{
+    Books books(kAccounts, 20, kItems, kRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    const long code = StoreSale(books, 100);
+    if (code == 0)
+        return state.SkipWithError("sale not stored");
+    for (auto _ : state) {
+        frmTransInvAdd window;
+        window.setFormType(9);
+        window.setInvoiceCode(int(code));
+        window.show();
+        QCoreApplication::processEvents();
+        if (window.ItemGrid().TextMatrix(100, 3).isEmpty())
+            return state.SkipWithError("lines not shown");
+    }
+}
+BENCHMARK(OpenStoredInvoice)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A new sales window, its item list of 50,000 items included, until it is ready for keys.
+void OpenNewSalesWindow(benchmark::State& state)
+{
+    Books books(kAccounts, 20, kItems, kRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    QDir().mkpath(books.folder.filePath("Design"));
+    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+    for (auto _ : state) {
+        frmTransInvAdd window;
+        window.setFormType(9);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(OpenNewSalesWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "clsReportPrintFile.h"
+
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsString.h"
+#include "dvError.h"
+
+clsReportPrintFile::clsReportPrintFile(const QString& fileName, const QString& windowName, int totals)
+    : clsPrintFile(fileName), m_windowName(windowName), m_totals(totals < 0 ? 0 : totals)
+{
+    Totals = QList<double>(m_totals, 0.0);
+}
+
+void clsReportPrintFile::OpenFile(const PrintOptions& options)
+{
+    if (!Open())
+        throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: %1 cannot be made").arg(Path()),
+                      m_windowName + QStringLiteral(".OpenFile"));
+    LineCount = 0;
+    PageNo = options.PageNumberingFrom;
+    Totals = QList<double>(m_totals, 0.0);
+    Serial = 0;
+    Period.clear();
+    WriteCompanyHeader(options);
+}
+
+void clsReportPrintFile::ClosePrintFile()
+{
+    LineCount = 0;
+    PageNo = 0;
+    WriteLine(DataManager().Constants().P_FORM_FEED());
+    if (!Close())
+        throw dvError(dvErr::PathFileAccess,
+                      QStringLiteral("Path/File access error: %1 could not be written").arg(Path()),
+                      m_windowName + QStringLiteral(".ClosePrintFile"));
+}
+
+QString clsReportPrintFile::DateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QString clsReportPrintFile::Amount(double value, bool blankZero)
+{
+    return DataManager().String1().ChangeInThousand(value, 2, blankZero);
+}
+
+void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to)
+{
+    const clsConstants& codes = DataManager().Constants();
+    const QString boldOn = Code(codes.P_FONT_BOLD_ON());
+    const QString boldOff = Code(codes.P_FONT_BOLD_OFF());
+    // The width 84 holds the four characters of the bold codes: the text is centred on 80.
+    const auto centred = [&](const QString& text) {
+        WriteLine(CPad(boldOn + text + boldOff, 84));
+        ++LineCount;
+    };
+    if (!options.ReportTitle.isEmpty())
+        centred(options.ReportTitle);
+    if (!options.SubTitle.isEmpty())
+        centred(options.SubTitle);
+    if (options.PrintDateRange)
+        centred(QStringLiteral("( From ") + DateText(from) + QStringLiteral(" to ") + DateText(to)
+                + QStringLiteral(" )"));
+    if (options.PrintPageNumber) {
+        WriteLine(QString(70, QLatin1Char(' ')) + RPad(QStringLiteral("Page : ") + QString::number(PageNo), 10));
+        ++LineCount;
+    }
+}
+
+void clsReportPrintFile::WriteColumnHead(const ReportLayout& layout, bool counted)
+{
+    WriteLine(layout.PitchOn + layout.HeadRule);
+    WriteLine(layout.Caption);
+    WriteLine(layout.HeadRule);
+    if (counted)
+        LineCount += 3;
+}
+
+bool clsReportPrintFile::PageLengthFits(int margin)
+{
+    return LinePerPage() > margin;
+}
+
+QString clsReportPrintFile::PageLengthMessage(int margin)
+{
+    return QStringLiteral("The page length of %1 lines leaves no room for this report."
+                          "\nSet Lines Per Page above %2 in the general settings and print again.")
+        .arg(LinePerPage())
+        .arg(margin);
+}
+
+bool clsReportPrintFile::PageFull(int margin) const
+{
+    const int room = LinePerPage() - margin;
+    if (room <= 0)
+        throw dvError(dvErr::InvalidProcedureCall, PageLengthMessage(margin), m_windowName);
+    return LineCount / room != 0;
+}
+
+QString clsReportPrintFile::FurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to)
+{
+    QString heading;
+    if (!options.ReportTitle.isEmpty() && !options.SubTitle.isEmpty())
+        heading = options.ReportTitle + QStringLiteral(" : ") + options.SubTitle;
+    else if (!options.ReportTitle.isEmpty())
+        heading = options.ReportTitle;
+    else
+        heading = options.SubTitle;
+    if (options.PrintDateRange)
+        heading += QStringLiteral(" ( From ") + DateText(from) + QStringLiteral(" to ") + DateText(to)
+                   + QStringLiteral(" )");
+    return heading;
+}
+
+void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayout& layout, const QDate& from,
+                                   const QDate& to)
+{
+    const clsConstants& codes = DataManager().Constants();
+    WriteLine(layout.TotalsRule());
+    WriteLine(layout.TotalLine(QStringLiteral("Total c/o")));
+    WriteLine(layout.TotalsRule());
+    // The page number moves on and the count starts again with the new page's first line.
+    WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
+
+    const QString heading = FurtherPageHeading(options, from, to);
+    // A title or sub-title counts its line twice.
+    if (!options.ReportTitle.isEmpty() || !options.SubTitle.isEmpty())
+        ++LineCount;
+    if (!heading.isEmpty()) {
+        WriteLine(Code(codes.P_FONT_BOLD_ON()) + heading + Code(codes.P_FONT_BOLD_OFF()));
+        ++LineCount;
+    }
+    WriteColumnHead(layout, false);
+    WriteLine(layout.TotalLine(QStringLiteral("Total b/d")));
+    LineCount += 4;
+}
+
+void clsReportPrintFile::WriteEnd(const ReportLayout& layout, const QStringList& endLines, const QString& closingRule)
+{
+    WriteLine(layout.TotalsRule());
+    for (const QString& line : endLines)
+        WriteLine(line);
+    WriteLine(closingRule);
+    ClosePrintFile();
+}

@@ -1,0 +1,109 @@
+#pragma once
+#include "clsPrintFile.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+
+// What a report layout gives the frame for its column head and its page breaks.
+struct ReportLayout
+{
+    // The printer code written before the first rule of every column head (P_CONDENSE_ON,
+    // P_CPI12_ON; empty at normal pitch), and the one that switches back before a form feed.
+    QString PitchOn;
+    QString PitchOff;
+    // The rule of the column head and its caption line.
+    QString HeadRule;
+    QString Caption;
+    // The rule around the carried and brought-down totals and before the end lines; the head
+    // rule when empty.
+    QString Rule;
+    // "contd. on page N ..." is right-aligned in this many characters.
+    int ContinuationWidth = 70;
+    // The carried ("Total c/o") or brought-down ("Total b/d") line of the running totals.
+    std::function<QString(const QString& label)> TotalLine;
+
+    const QString& TotalsRule() const { return Rule.isEmpty() ? HeadRule : Rule; }
+};
+
+// The print file of a report window ("AccBook.tmp", "Trial.tmp", "BalSheet.tmp") and the frame
+// that all its text layouts share: the company header and print state set by OpenFile, the
+// title block of the first page, the page test, the page break with carried and brought-down
+// totals, the end lines and ClosePrintFile. The layouts write their own rows between.
+//
+//     clsReportPrintFile file(QStringLiteral("Trial.tmp"), QStringLiteral("frmDisplayTrialBalance"), 2);
+//     file.OpenFile(options);                        // throws dvError when it cannot
+//     file.WriteTitleBlock(options, from, to);
+//     file.WriteColumnHead(layout);
+//     for (each row) {
+//         if (file.PageFull()) file.BreakPage(options, layout, from, to);
+//         file.WriteLine(...); ++file.LineCount; file.Totals[0] += ...;
+//     }
+//     file.WriteEnd(layout, grandTotalLine, closingRule);   // rule, lines, ClosePrintFile
+//
+// Nothing replaces the old file until ClosePrintFile succeeds: a print that failed (any throw
+// on the way) leaves the earlier file as it was, and its caller then shows or prints nothing.
+class clsReportPrintFile : public clsPrintFile
+{
+public:
+    // fileName: the window's print file in the program folder; windowName: the window named in
+    // the error reports of its prints; totals: how many running totals its layouts keep.
+    clsReportPrintFile(const QString& fileName, const QString& windowName, int totals);
+
+    const QString& WindowName() const { return m_windowName; }
+
+    // Opens the file for a new print: the line count at 0, the page number at
+    // PageNumberingFrom, every total at 0, the serial number at 0 and the period empty; then
+    // the company header. Throws dvError naming the window and "OpenFile" when the file cannot
+    // be made.
+    void OpenFile(const PrintOptions& options);
+    // The last line (a form feed alone), the file put in place, the line count and page number
+    // back to 0. Throws dvError when any write of the print failed; the old file then stays.
+    void ClosePrintFile();
+
+    // The title block of the first page: the report title and sub-title, bold and centred on 80
+    // columns, the date range "( From dd-mm-yyyy to dd-mm-yyyy )" and the page line, each as
+    // the options ask and each counted.
+    void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to);
+    // The column head: the pitch code and the rule, the caption line, the rule; counted as three
+    // lines unless `counted` is false.
+    void WriteColumnHead(const ReportLayout& layout, bool counted = true);
+
+    // The page test made before every detail row: true when the lines counted have reached the
+    // page length (read again at every test) less the margin kept for the closing lines.
+    // Throws dvError when the page length leaves no room (see PageLengthFits).
+    bool PageFull(int margin = 4) const;
+    // The page break: rule, carried totals, rule, the continuation line ending the page, the
+    // company and page line of the new page, the heading of further pages (with from and to
+    // as its date range), the column head and the brought-down totals.
+    void BreakPage(const PrintOptions& options, const ReportLayout& layout, const QDate& from, const QDate& to);
+    // The heading of every further page: the title and the sub-title joined by " : " (or
+    // whichever is set) and the date range; empty when there is nothing to show.
+    static QString FurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
+
+    // The end of a report (no page test): the rule, the end lines and the closing rule, then
+    // ClosePrintFile.
+    void WriteEnd(const ReportLayout& layout, const QStringList& endLines, const QString& closingRule);
+
+    // True when the open company's page length leaves room for rows after `margin` lines; a
+    // print is refused with PageLengthMessage otherwise.
+    static bool PageLengthFits(int margin);
+    static QString PageLengthMessage(int margin);
+
+    // The date of a title or heading line, "dd-mm-yyyy".
+    static QString DateText(const QDate& date);
+    // An amount as the total lines print it: Indian digit grouping, two decimals, zero as
+    // "0.00" (blankZero: as nothing).
+    static QString Amount(double value, bool blankZero = false);
+
+    // The running totals of the window's layouts, the row serial number and the balancing
+    // period; OpenFile resets them.
+    QList<double> Totals;
+    int Serial = 0;
+    QString Period;
+
+private:
+    QString m_windowName;
+    int m_totals;
+};

@@ -1,0 +1,625 @@
+// The invoice window's commands that store: Apply (the item grid's widths for the type), Save
+// (the checks, then the header, lines and sundries in one chain) and Delete.
+#include "frmTransInvAdd.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigFeature.h"
+#include "clsConfigFeatureSalesTax.h"
+#include "clsConfigGridSetting.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsEntryNumber.h"
+#include "clsInformation.h"
+#include "clsMaster.h"
+#include "clsString.h"
+#include "frmUserPassword.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "modRecordEvents.h"
+#include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <cmath>
+
+namespace col = modInvoiceColumns;
+
+namespace {
+
+const clsCompany* Company()
+{
+    return OpenCompany();
+}
+
+double Number(const QString& text)
+{
+    return clsEntryNumber::Leading(text);
+}
+
+long Whole(const QString& text)
+{
+    return long(std::lround(clsEntryNumber::Leading(text)));
+}
+
+int Message(const QString& text, int icon, int style)
+{
+    return modGloble::ShowMessage(text, icon, style);
+}
+
+} // namespace
+
+void frmTransInvAdd::JoinSaveCommands()
+{
+    connect(Button(0), &QPushButton::clicked, this, [this] { SaveCommand(); });
+    connect(Button(1), &QPushButton::clicked, this, [this] { DeleteCommand(); });
+    connect(Button(2), &QPushButton::clicked, this, [this] { ApplyCommand(); });
+
+    m_master.Events().ValidateControl = [this](bool& Cancel) { Cancel = !ValidateHeader(); };
+    m_master.Events().ControlToClass = [this](bool&) { ControlsToHeader(); };
+    m_master.Events().Saved = [this] {
+        m_detail.setCode(m_master.Code());
+        m_detail.setVchType(m_formType);
+        m_detail.setVchDate(m_master.VchDate());
+        m_detail.setVchNumber(m_master.VchNumber());
+        m_detail.setSeriesCode(m_master.SeriesCode());
+        m_detail.setAccountCode(m_master.AccountCode());
+        m_detail.setMatCntCode(m_master.MatCntCode());
+        m_detail.setBillTypeCode(m_master.BillTypeCode());
+        m_detail.setDetailRecCount(m_master.DetailRecCount());
+        m_detail.setCustomerCode(m_master.CustomerCode());
+        m_detail.setItemTaxAmt(m_master.ItemTaxAmt());
+        m_detail.setDiscountOnMRP(m_master.DiscountOnMRP());
+        m_detail.setNoOfOpField(quint8(m_invoiceSettings->NoOfOpField()));
+        m_detail.setIsCancelled(m_master.IsCancelled());
+        m_detail.Save();
+    };
+    m_detail.Events().ValidateControl = [](bool&) {};
+    m_detail.Events().ControlToClass = [this](bool& Cancel) {
+        try {
+            GridRowToLine(Cancel);
+        } catch (...) {
+            // A row that cannot be collected stops the save: nothing of the voucher stays.
+            Cancel = true;
+            m_detail.setSerialNumber(-1);
+            throw;
+        }
+    };
+    m_detail.Events().Saved = [this] {
+        m_sundry.setCode(m_master.Code());
+        m_sundry.setVchType(m_formType);
+        m_sundry.setVchDate(m_master.VchDate());
+        m_sundry.setVchNumber(m_master.VchNumber());
+        m_sundry.setSeriesCode(m_master.SeriesCode());
+        m_sundry.setMasterAccCode(m_master.AccountCode());
+        m_sundry.setDetailRecCount(m_master.DetailRecCount());
+        m_sundry.setBillTypeCode(m_master.BillTypeCode());
+        // The sundries' ledger rows are numbered after the party, sale or purchase (or each
+        // line's), tax and cash rows.
+        const clsCompany* company = Company();
+        const bool perItem = company && company->ConfigInventory() && company->ConfigInventory()->SalePurchAccountOfItem();
+        long serial = perItem ? m_detail.SerialNumber() + 2 : 2;
+        if (m_detail.ItemTaxAmt() != 0)
+            serial += 1;
+        if (m_master.PayMode() == 1)
+            serial += 2;
+        m_sundry.setMasterSerialNumber(serial);
+        m_sundry.setSerialNumber(0);
+        m_sundry.Save();
+    };
+    m_sundry.Events().ValidateControl = [this](bool& Cancel) {
+        const int next = int(m_sundry.SerialNumber()) + 1;
+        Cancel = next >= vsfSundryDetail->Rows() || vsfSundryDetail->TextMatrix(next, col::Sundry::Name).isEmpty()
+                 || vsfSundryDetail->isHidden();
+    };
+    m_sundry.Events().ControlToClass = [this](bool& Cancel) { GridRowToSundry(Cancel); };
+    m_sundry.Events().Saved = [this] { m_chainSaved = true; };
+    m_detail.Events().Deleted = [this] { m_chainDeleted = true; };
+}
+
+// ---- Apply --------------------------------------------------------------------------------------
+
+void frmTransInvAdd::ApplyCommand()
+{
+    if (!m_gridSetting)
+        m_gridSetting = std::make_unique<clsConfigGridSetting>();
+    clsConfigGridSetting& widths = *m_gridSetting;
+    widths.Events().ClassToControl = nullptr;
+    widths.setCode(m_formType);
+    widths.setSubCode(1);
+    widths.setColNumber(-1);
+    widths.Events().ControlToClass = [this, &widths](bool& Cancel) {
+        widths.setColNumber(widths.ColNumber() + 1);
+        widths.setColWidth(vsfItemDetail->ColWidth(int(widths.ColNumber())));
+        Cancel = widths.ColNumber() >= vsfItemDetail->Cols() - 1;
+    };
+    widths.Save1();
+    Button(2)->hide();
+}
+
+// ---- Save ---------------------------------------------------------------------------------------
+
+bool frmTransInvAdd::SaveCommand()
+{
+    // The save's own event pump must not start a second save.
+    if (m_saving)
+        return false;
+    QScopedValueRollback<bool> saving(m_saving, true);
+    const clsCompany* company = Company();
+    if (!company)
+        return false;
+    if (m_secondCopy)
+        m_master.setOperationMode(1);
+    const bool modifying = m_master.OperationMode() == 2;
+    if (modifying && company->IsFrozen(m_master.VchDate()))
+        return false;
+    if (!LineKindsAllowed() || !CreditLimitAccepted() || !CashBalanceAccepted())
+        return false;
+    if (company->ConfigGenral() && company->ConfigGenral()->EnableExcise()
+        && (m_formType == 2 || m_formType == 3 || m_formType == 9 || m_formType == 10)) {
+        // The excise details have no window to be entered in yet; such an invoice is not stored
+        // without them.
+        Message(QStringLiteral("Exise Detail Can Not Be Entered Now"), clsInformation::IconExclamation,
+                clsInformation::StyleOk);
+        return false;
+    }
+    if (modifying && !company->UserMaster().ModifyPassword().isEmpty()
+        && !frmUserPassword::AskPassword(1, company->UserMaster().ModifyPassword(), this))
+        return false;
+
+    dbConnection* db = DataManager().CompanyConnection();
+    if (!db)
+        return false;
+    ::ShowBusy(QStringLiteral("Saving Invoice . . ."));
+    m_chainSaved = false;
+    m_wasAdding = m_master.OperationMode() != 2;
+    bool stored = false;
+    {
+        // The voucher and its other information are stored together or not at all.
+        dbGroupTransaction group(*db);
+        stored = m_master.Save() && m_chainSaved;
+        if (stored) {
+            m_vchInfo.setCode(m_master.Code());
+            m_vchInfo.setOperationMode(1);
+            stored = m_vchInfo.Save();
+        }
+        if (stored)
+            group.commit();
+    }
+    ::HideBusy();
+    if (!stored) {
+        // The records forget what they were told about a voucher that was not stored.
+        SetRecordsOperationMode(m_wasAdding ? 1 : 2);
+        return false;
+    }
+    FinishSave();
+    return true;
+}
+
+bool frmTransInvAdd::LineKindsAllowed()
+{
+    if (m_formType == 2 || m_formType == 3 || m_formType == 9 || m_formType == 10)
+        return true;
+    VSFlexGrid& g = *vsfItemDetail;
+    for (int r = 1; r < g.Rows() && !g.TextMatrix(r, col::Item::ItemName).isEmpty(); ++r) {
+        const long kind = Whole(g.TextMatrix(r, col::Item::InventoryCode));
+        const bool refused = (m_formType == 4 || m_formType == 11) ? kind == col::Item::ApprovalAdjustment
+                                                                    : kind != col::Item::NormalLine;
+        if (refused) {
+            Message(QStringLiteral("Transaction format Not\r\nSupported By this Invoice"), clsInformation::IconStop,
+                    clsInformation::StyleOk);
+            g.Select(r, col::Item::ItemName);
+            g.ShowCell(r, col::Item::ItemName);
+            g.setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+double frmTransInvAdd::PreviousBillAmount() const
+{
+    // A new voucher has posted nothing yet: the amount the record kept from the voucher saved
+    // before is not this voucher's.
+    return m_master.OperationMode() == 2 ? m_master.BillAmount() : 0;
+}
+
+bool frmTransInvAdd::CreditLimitAccepted()
+{
+    if (m_formType == 12 || m_formType == 13)
+        return true;
+    SmartComboList& parties = *ComboList(col::Header::Party);
+    if (parties.Row() < 0)
+        return true;
+    const double limit = m_master.GetAccountCreditLimit(Whole(parties.TextMatrix(parties.Row(), 1)));
+    if (limit == 0)
+        return true;
+    clsString& text = DataManager().String1();
+    const double bill = text.ChangeInNormal(Label(col::Label::BillTotal)->text());
+    const double balance = std::fabs(MasterObject().GetClosingBalance1(
+        1, 2, modEntryFunction::DataCombo_Get(*Combo(col::Header::Party), parties), Company()->LastVoucherDate()));
+    const double projected = std::round((balance - PreviousBillAmount() + bill) * 100) / 100;
+    if (projected <= std::round(limit * 100) / 100)
+        return true;
+    return Message(QStringLiteral("Exceeding Credit Limit\r\nCredit Limit : ") + text.ChangeInThousand(limit, 2, false)
+                       + QStringLiteral("\r\nDo you want continue ???"),
+                   clsInformation::IconQuestion, clsInformation::StyleYesNo)
+           == 0;
+}
+
+bool frmTransInvAdd::CashBalanceAccepted()
+{
+    if (m_formType == 12 || m_formType == 13 || !m_invoiceSettings->NatveCashAlrm())
+        return true;
+    const clsCompany* company = Company();
+    QString date = company->LastVoucherDate();
+    if (company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->AccBalOnVchDate()) {
+        const QVariant typed = modEntryFunction::TextBox_Get(*Text(col::Header::Date));
+        date = typed.typeId() == QMetaType::QDate ? typed.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    }
+    clsString& text = DataManager().String1();
+    double projected = MasterObject().GetClosingBalance1(
+        1, 2, modEntryFunction::DataCombo_Get(*Combo(col::Header::Party), *ComboList(col::Header::Party)), date);
+    const double bill = text.ChangeInNormal(Label(col::Label::BillTotal)->text());
+    if (m_formType == 2 || m_formType == 3)
+        projected = projected - PreviousBillAmount() + bill;
+    else if (m_formType == 9 || m_formType == 10)
+        projected = projected + PreviousBillAmount() - bill;
+    projected = std::round(projected * 100) / 100;
+    if (projected <= 0)
+        return true;
+    const QString amount = text.RoundIt(projected, QStringLiteral("#0.00"), 2) + QStringLiteral(" Cr");
+    if (Message(QStringLiteral("Negative Cash !!!\r\n") + text.CPad(amount, 25, QStringLiteral(" "), QStringLiteral(" "), false),
+                clsInformation::IconWarning, clsInformation::StyleYesNo)
+        == 0)
+        return true;
+    Combo(col::Header::Party)->setFocus();
+    return false;
+}
+
+// The header's own checks: the first field that is missing is told and takes the focus.
+bool frmTransInvAdd::ValidateHeader()
+{
+    ::HideBusy();
+    namespace H = col::Header;
+    const clsCompany* company = Company();
+    auto refuse = [this](const QString& message, QWidget* focus) {
+        Message(message, clsInformation::IconWarning, clsInformation::StyleOk);
+        if (focus)
+            focus->setFocus();
+        return false;
+    };
+    auto shownEmpty = [this](int index) { return !Combo(index)->isHidden() && Combo(index)->text().trimmed().isEmpty(); };
+    if (shownEmpty(H::Series))
+        return refuse(QStringLiteral("Series Name Must Be Enter"), Combo(H::Series));
+    const QVariant date = modEntryFunction::TextBox_Get(*Text(H::Date));
+    if (date.typeId() != QMetaType::QDate || !date.toDate().isValid())
+        return refuse(QStringLiteral("Voucher Date Must Be Enter"), Text(H::Date));
+    if (company && (date.toDate() < company->FinYearFrom() || date.toDate() > company->FinYearTo()))
+        return refuse(QStringLiteral("Invoice Date Not Belongs To\r\nCurrent Finical Year"), Text(H::Date));
+    if (shownEmpty(H::SaleType))
+        return refuse(Label(H::SaleType)->text() + QStringLiteral(" Must Be Enter"), Combo(H::SaleType));
+    if (Combo(H::Party)->text().trimmed().isEmpty()) {
+        const QString message = m_formType == 5 ? QStringLiteral("To Material Center Name Must Be Enter")
+                                : IsStockAdjustment(m_formType) ? QStringLiteral("Material Center Name Must Be Enter")
+                                                                : QStringLiteral("Party Name Must Be Enter");
+        return refuse(message, Combo(H::Party));
+    }
+    if (shownEmpty(H::MatCentre))
+        return refuse(m_formType == 5 ? QStringLiteral("From Material Center Name Must Be Enter")
+                                      : QStringLiteral("Material Center Name Must Be Enter"),
+                      Combo(H::MatCentre));
+    if (shownEmpty(H::AccountOf))
+        return refuse(Label(H::AccountOf)->text() + QStringLiteral(" Name Must Be Enter"), Combo(H::AccountOf));
+    if (shownEmpty(H::PayMode) && Combo(H::PayMode)->isEnabled())
+        return refuse(QStringLiteral("Payment Mode Must Be Enter"), Combo(H::PayMode));
+    VSFlexGrid& g = *vsfItemDetail;
+    if (g.TextMatrix(1, col::Item::ItemName).isEmpty()) {
+        g.Select(1, col::Item::ItemName);
+        g.ShowCell(1, col::Item::ItemName);
+        return refuse(QStringLiteral("Must Be Have One\r\nItem Name In Invoice"), &g);
+    }
+    // A line typed below an empty row would be dropped by the save: the empty row is shown.
+    int empty = 0;
+    for (int r = 1; r < g.Rows(); ++r) {
+        const bool filled = !g.TextMatrix(r, col::Item::ItemName).isEmpty();
+        if (!filled && empty == 0)
+            empty = r;
+        if (filled && empty != 0) {
+            g.Select(empty, col::Item::ItemName);
+            g.ShowCell(empty, col::Item::ItemName);
+            return refuse(QStringLiteral("Please Specify Item Name"), &g);
+        }
+    }
+    ::ShowBusy(QStringLiteral("Saving ..."));
+    return true;
+}
+
+void frmTransInvAdd::ControlsToHeader()
+{
+    namespace H = col::Header;
+    const clsCompany* company = Company();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    auto code = [this](int index) -> long {
+        SmartComboList* list = ComboList(index);
+        return list && list->Row() >= 0 ? Whole(list->TextMatrix(list->Row(), 1)) : 0;
+    };
+    auto column = [this](int index, int c) -> QString {
+        SmartComboList* list = ComboList(index);
+        return list && list->Row() >= 0 ? list->TextMatrix(list->Row(), c) : QString();
+    };
+    auto name = [this](int index) { return modEntryFunction::DataCombo_Get(*Combo(index), *ComboList(index)); };
+
+    m_master.setIsCancelled(lblCancelled->isVisible());
+    m_master.setVchType(m_formType);
+    m_master.setSeriesName(name(H::Series));
+    m_master.setSeriesCode(code(H::Series));
+    m_master.setVchDate(modEntryFunction::TextBox_Get(*Text(H::Date)).toDate());
+    SmartTextBox* second = Text(H::StockDate);
+    if (!second->isHidden()) {
+        if (m_formType == 2) {
+            m_master.setStockDate(modEntryFunction::TextBox_Get(*second).toDate());
+            m_master.setPaymentDueDate(m_master.VchDate().toString(QStringLiteral("dd/MM/yyyy")));
+        } else if (m_formType == 9) {
+            m_master.setStockDate(m_master.VchDate());
+            m_master.setPaymentDueDate(second->text().trimmed().isEmpty() ? QString()
+                                                                           : modEntryFunction::TextBox_Get(*second).toString());
+        }
+    } else {
+        m_master.setStockDate(m_master.VchDate());
+    }
+    m_master.setVchNumber(modEntryFunction::TextBox_Get(*Text(H::VchNo)).toString());
+    if (!Combo(H::SaleType)->isHidden()) {
+        m_master.setBillTypeName(name(H::SaleType));
+        m_master.setBillTypeCode(code(H::SaleType));
+    }
+    const int partyField = m_formType == 5 ? H::MatCentre : H::Party;
+    const int centreField = m_formType == 5 ? H::Party : H::MatCentre;
+    m_master.setAccountName(name(partyField));
+    m_master.setAccountCode(code(partyField));
+    m_master.setAccountCodeStr(column(partyField, 3));
+    m_master.setMatCntName(name(centreField));
+    m_master.setMatCntCode(code(centreField));
+    m_master.setNarration(Text(H::Narration)->text());
+    if (IsCashParty(m_master.AccountCodeStr())) {
+        m_master.setCustomerCode(code(H::Customer));
+        m_master.setPayMode(0);
+    } else {
+        m_master.setCustomerCode(0);
+        m_master.setPayMode(code(H::PayMode));
+    }
+    m_master.setSalesManCode(inventory && inventory->MaintainSalesMan() ? code(H::SalesMan) : 0);
+    m_master.setInvoiceCode(m_formType == 3 ? m_againstInvoiceCode : 0);
+    m_master.setSalePurcAccountCode(inventory && inventory->SalePurchAccountOfVoucher()
+                                        ? code(H::AccountOf)
+                                        : m_master.GetSalePurchAccCode(m_master.BillTypeCode()));
+    if (entry) {
+        switch (m_formType) {
+        case 2: case 10: case 13: m_master.setDiscountOnMRP(entry->DiscountOnMRPPurch()); break;
+        case 3: case 9: case 12: m_master.setDiscountOnMRP(entry->DiscountOnMRPSale()); break;
+        case 4: case 11: m_master.setDiscountOnMRP(entry->DiscountOnMRPApp()); break;
+        case 31: case 33: m_master.setDiscountOnMRP(entry->DiscountOnMRPStock()); break;
+        default: break;
+        }
+    }
+    if (!SetInvoiceAmounts(m_master))
+        throw std::runtime_error("the invoice's amounts could not be worked out");
+    clsString& text = DataManager().String1();
+    m_master.setBillQuantity(text.ChangeInNormal(Label(col::Label::QtyTotal)->text()));
+    // Without separate actual quantities the billed total is the actual one.
+    m_master.setActualQuantity(m_master.BillQuantity());
+    m_master.setExciseApplicable(false);
+    m_master.setExciseDocName(QString());
+    m_master.setExciseValue(0);
+    m_master.setExciseType(0);
+    m_master.setExcisableAmount(0);
+    m_master.setExciseRate(0);
+    m_master.setExcisableAmount1(0);
+    m_master.setExciseRate1(0);
+
+    // The ledger rows the voucher posts.
+    VSFlexGrid& g = *vsfItemDetail;
+    int rows = 2;
+    if (inventory && inventory->SalePurchAccountOfItem()) {
+        rows = 1;
+        for (int r = 1; r < g.Rows() && !g.TextMatrix(r, col::Item::ItemName).isEmpty(); ++r)
+            if (Number(g.TextMatrix(r, col::Item::Amount)) != 0)
+                ++rows;
+    }
+    if (company && company->ConfigSalesTax() && company->ConfigSalesTax()->SepTaxColumn()
+        && text.ChangeInNormal(Label(col::Label::TaxTotal)->text()) != 0)
+        ++rows;
+    if (m_master.PayMode() == 1)
+        rows += 2;
+    VSFlexGrid& s = *vsfSundryDetail;
+    for (int r = 1; r < s.Rows() && !s.TextMatrix(r, col::Sundry::Name).isEmpty(); ++r)
+        if (Number(s.TextMatrix(r, col::Sundry::Amount)) != 0)
+            ++rows;
+    m_master.setDetailRecCount(rows);
+}
+
+void frmTransInvAdd::GridRowToLine(bool& Cancel)
+{
+    namespace I = col::Item;
+    const clsCompany* company = Company();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    m_detail.setIsCancelled(m_master.IsCancelled());
+    const int r = m_detail.SerialNumber() + 1;
+    VSFlexGrid& g = *vsfItemDetail;
+    if (r < 1 || r >= g.Rows())
+        throw std::out_of_range("no item grid row left");
+    m_detail.setSerialNumber(r);
+    auto cell = [&g, r](int c) { return g.TextMatrix(r, c); };
+    m_detail.setItemName(cell(I::ItemName));
+    m_detail.setItemCode(Whole(cell(I::ItemCode)));
+    m_detail.setShadeName(cell(I::Shade));
+    m_detail.setShadeCode(Whole(cell(I::ShadeCode)));
+    m_detail.setSizeNumber(cell(I::Size));
+    m_detail.setSizeCode(Whole(cell(I::SizeCode)));
+    m_detail.setUnitName(cell(I::Unit));
+    m_detail.setUnitCode(Whole(cell(I::UnitCode)));
+    m_detail.setMRP(Number(cell(I::MRP)));
+    m_detail.setPrice(Number(cell(I::Price)));
+    m_detail.setAmount(Number(cell(I::Amount)) - Number(cell(I::TaxAmount)));
+    m_detail.setSalesAccountCode(Whole(cell(I::SalesAccCode)));
+    m_detail.setPurchAccountCode(Whole(cell(I::PurchAccCode)));
+    m_detail.setItemTaxType(Whole(cell(I::TaxType)));
+    m_detail.setDiscount(Number(cell(I::DiscPercent)));
+    m_detail.setDiscountAmt(Number(cell(I::Disc)));
+    m_detail.setAddDiscount(Number(cell(I::AddDiscPercent)));
+    m_detail.setAddDiscountAmt(Number(cell(I::AddDisc)));
+    if (inventory && inventory->MaintainSalesMan()) {
+        SmartComboList* salesMen = ComboList(col::Header::SalesMan);
+        const long header = salesMen && salesMen->Row() >= 0 ? Whole(salesMen->TextMatrix(salesMen->Row(), 1)) : 0;
+        m_detail.setSalesManCode(header != 0 ? header : Whole(cell(I::SalesManCode)));
+    } else {
+        m_detail.setSalesManCode(0);
+    }
+    m_detail.setItemShortNarr(cell(I::Narration));
+    m_detail.setChallanNo(cell(I::ChallanNo));
+    m_detail.setChallanDate(cell(I::ChallanDate));
+    m_detail.setTaxPercent(Number(cell(I::TaxPercent)));
+    m_detail.setTaxAmount(Number(cell(I::TaxAmount)));
+    m_detail.setItemSerial(Whole(cell(I::ItemSerial)));
+    m_detail.setInventoryCode(int(Whole(cell(I::InventoryCode))));
+    m_detail.setAddQuantity(Number(cell(I::AddQty)));
+    m_detail.setGrossQty(Number(cell(I::GrossQty)));
+    m_detail.setLessQty(Number(cell(I::LessQty)));
+    m_detail.setCalculationOn(int(Whole(cell(I::CalculationOn))));
+    m_detail.setRateFactor(Number(cell(I::RateFactor)));
+    m_detail.setBilledQuantity(Number(cell(I::Qty)));
+    m_detail.setActualQuantity(m_detail.BilledQuantity());
+    m_detail.setFreeQuantity(Number(cell(I::FreeQty)));
+    if (cell(I::Unit).compare(cell(I::ItemUnitName), Qt::CaseInsensitive) != 0) {
+        const double factor = m_detail.ValidUnitConversion(cell(I::Unit), cell(I::ItemUnitName));
+        if (factor > 0)
+            m_detail.setActualQuantity(Number(cell(I::Qty)) * factor);
+    }
+    if (m_invoiceSettings->ItemWiseDesc() && m_invoiceSettings->NoOfOpField() != 0) {
+        void (clsTransInvoiceDetail::*setters[])(const QString&) = {
+            &clsTransInvoiceDetail::setOpField1, &clsTransInvoiceDetail::setOpField2, &clsTransInvoiceDetail::setOpField3,
+            &clsTransInvoiceDetail::setOpField4, &clsTransInvoiceDetail::setOpField5, &clsTransInvoiceDetail::setOpField6,
+            &clsTransInvoiceDetail::setOpField7, &clsTransInvoiceDetail::setOpField8, &clsTransInvoiceDetail::setOpField9,
+            &clsTransInvoiceDetail::setOpField10};
+        for (int i = 0; i < 10; ++i)
+            (m_detail.*setters[i])(cell(I::OpField1 + i));
+    }
+    Cancel = r + 1 >= g.Rows() || g.TextMatrix(r + 1, I::ItemName).isEmpty();
+}
+
+void frmTransInvAdd::GridRowToSundry(bool& Cancel)
+{
+    namespace S = col::Sundry;
+    m_sundry.setIsCancelled(m_master.IsCancelled());
+    const int r = int(m_sundry.SerialNumber()) + 1;
+    VSFlexGrid& g = *vsfSundryDetail;
+    if (r >= g.Rows())
+        throw std::out_of_range("no sundry grid row left");
+    m_sundry.setSerialNumber(r);
+    auto cell = [&g, r](int c) { return g.TextMatrix(r, c); };
+    m_sundry.setSundryName(cell(S::Name));
+    m_sundry.setSundryCode(Whole(cell(S::Code)));
+    m_sundry.setPercent(Number(cell(S::Percent)));
+    m_sundry.setSundryAmount(Number(cell(S::Amount)));
+    m_sundry.setSundryType(cell(S::Type));
+    m_sundry.setSundryOn(cell(S::On));
+    m_sundry.setPercentOn(cell(S::PercentOn));
+    m_sundry.setPercentOnName(cell(S::PercentOnName));
+    m_sundry.setPercentOnCode(Whole(cell(S::PercentOnCode)));
+    m_sundry.setRoundOffIn(cell(S::RoundOffIn));
+    m_sundry.setAccountCode(Whole(cell(S::AccountCode)));
+    m_sundry.setOnTaxableItem(cell(S::OnTaxableItem).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
+    m_sundry.setSalesAccCode(Whole(cell(S::SalesAccCode)));
+    m_sundry.setPurchAccCode(Whole(cell(S::PurchAccCode)));
+    m_sundry.setPercentCalculate(Number(cell(S::PercentCalculate)));
+    Cancel = r + 1 >= g.Rows() || g.TextMatrix(r + 1, S::Name).isEmpty();
+}
+
+// After the whole chain was committed: the message, then the window cleared for the next
+// voucher or closed.
+void frmTransInvAdd::FinishSave()
+{
+    const bool fromGrid = m_saveFromGrid || m_savePrintFromGrid;
+    if (m_wasAdding) {
+        if (!fromGrid)
+            Message(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconWarning, clsInformation::StyleOk);
+        ClearControls();
+        if (m_formType != 2) {
+            SmartComboList& series = *ComboList(col::Header::Series);
+            const long seriesCode = series.Rows() > 0 && series.Row() >= 0 ? Whole(series.TextMatrix(series.Row(), 1)) : 0;
+            QString prefix;
+            if (series.Rows() > 0)
+                prefix = MasterObject()
+                             .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
+                                                  clsMaster::Conditions{{QStringLiteral("Code"), qint64(seriesCode)}})
+                             .toString();
+            modEntryFunction::TextBox_Let(*Text(col::Header::VchNo),
+                                          prefix + QString::number(m_master.NextVoucherNumber(m_formType, seriesCode)));
+        }
+        (Combo(col::Header::Series)->isHidden() ? static_cast<QWidget*>(Text(col::Header::Date))
+                                                 : Combo(col::Header::Series))
+            ->setFocus();
+        modGloble::setSavedMasterMode(1);
+        // The next voucher is a new one again.
+        SetRecordsOperationMode(1);
+    } else {
+        if (!fromGrid)
+            Message(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning,
+                    clsInformation::StyleOk);
+        modGloble::setSavedMasterMode(2);
+    }
+    m_saveFromGrid = m_savePrintFromGrid = false;
+    if (m_subForm || !m_wasAdding) {
+        m_confirmQuit = false;
+        modGloble::setSavedMasterName(QStringLiteral(" "));
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+}
+
+// ---- Delete -------------------------------------------------------------------------------------
+
+bool frmTransInvAdd::DeleteCommand()
+{
+    const clsCompany* company = Company();
+    if (!company || !Button(1)->isEnabled() || m_master.OperationMode() != 2 || m_saving)
+        return false;
+    if (company->IsFrozen(m_master.VchDate()))
+        return false;
+    if (!company->UserMaster().DeletePassword().isEmpty()
+        && !frmUserPassword::AskPassword(2, company->UserMaster().DeletePassword(), this))
+        return false;
+    if (Message(QStringLiteral("Are You Want Delete\r\nThis Voucher ???"), clsInformation::IconQuestion,
+                clsInformation::StyleYesNo)
+        != 0)
+        return false;
+    dbConnection* db = DataManager().CompanyConnection();
+    if (!db)
+        return false;
+    {
+        // The voucher and its side rows go together or not at all.
+        dbGroupTransaction group(*db);
+        if (!m_master.Delete())
+            return false;
+        m_party.setCode(m_master.Code());
+        m_vchInfo.setCode(m_master.Code());
+        m_party.Delete();
+        m_vchInfo.Delete();
+        group.commit();
+    }
+    Message(QStringLiteral("Invoice Successfully Deleted"), clsInformation::IconWarning, clsInformation::StyleOk);
+    m_confirmQuit = false;
+    modGloble::setSavedMasterMode(3);
+    QTimer::singleShot(0, this, [this] { close(); });
+    return true;
+}

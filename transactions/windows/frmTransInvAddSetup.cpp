@@ -1,0 +1,638 @@
+// The invoice window's opening, its set-up for a voucher type and its closing.
+#include "frmTransInvAdd.h"
+
+#include "SmartComboList.h"
+#include "SmartStatusBar.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigGridSetting.h"
+#include "clsConfigInvLabel.h"
+#include "clsDataManager.h"
+#include "clsEntryNumber.h"
+#include "clsInformation.h"
+#include "clsMaster.h"
+#include "clsMasterPickList.h"
+#include "clsOleColor.h"
+#include "clsString.h"
+#include "clsWindowOpener.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modCommonKeys.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "modPickListFill.h"
+#include "modSetting.h"
+#include "modVoucherType.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QColorDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <cmath>
+
+namespace col = modInvoiceColumns;
+
+namespace {
+
+constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+using Groups = clsMasterPickList::Groups;
+
+// The row a pick list offers for "no choice": the character 20 and " None".
+QString NoneRow()
+{
+    return QString(QChar(20)) + QStringLiteral(" None");
+}
+
+const clsCompany* Company()
+{
+    return OpenCompany();
+}
+
+void ShowCaptioned(QWidget* field, QWidget* caption, bool shown)
+{
+    if (field)
+        field->setVisible(shown);
+    if (caption)
+        caption->setVisible(shown);
+}
+
+// Puts a master loader's rows into a pick list; with none, the " None" row above them.
+void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& rows, bool withNone = false)
+{
+    if (!list)
+        return;
+    modPickListFill::Fill(*list, rows);
+    if (withNone)
+        list->AddItem(NoneRow() + QStringLiteral("|0"), 0);
+}
+
+} // namespace
+
+void frmTransInvAdd::Register()
+{
+    clsWindowOpener::Register(QStringLiteral("frmTransInvAdd"), [](QWidget* owner) { return new frmTransInvAdd(owner); });
+}
+
+bool frmTransInvAdd::ServesType(int voucherType)
+{
+    switch (voucherType) {
+    case 2: case 3: case 4: case 5: case 9: case 10: case 11: case 12: case 13: case 31: case 32: case 33:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmTransInvAdd::IsStockAdjustment(int voucherType)
+{
+    return voucherType == 31 || voucherType == 32 || voucherType == 33;
+}
+
+QString frmTransInvAdd::TypeCaption(int voucherType)
+{
+    switch (voucherType) {
+    case 2: return QStringLiteral("Purchase");
+    case 3: return QStringLiteral("Sales Return");
+    case 4: return QStringLiteral("Approval Receipt");
+    case 5: return QStringLiteral("Stock Transfer");
+    case 9: return QStringLiteral("Sales");
+    case 10: return QStringLiteral("Purchase Return");
+    case 11: return QStringLiteral("Approval Issue");
+    case 12: return QStringLiteral("Sales Order");
+    case 13: return QStringLiteral("Purchase Order");
+    case 31: return QStringLiteral("Opening Stock");
+    case 32: return QStringLiteral("Excesses Stock");
+    case 33: return QStringLiteral("Short Stock");
+    default: return QString();
+    }
+}
+
+void frmTransInvAdd::SetRecordsOperationMode(int mode)
+{
+    m_master.setOperationMode(mode);
+    m_detail.setOperationMode(mode);
+    m_sundry.setOperationMode(mode);
+    m_party.setOperationMode(mode);
+    m_vchInfo.setOperationMode(mode);
+}
+
+// ---- opening ------------------------------------------------------------------------------------
+
+void frmTransInvAdd::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded)
+        Form_Load();
+    if (m_activated)
+        return;
+    m_activated = true;
+    // A new voucher passes over its date when the settings ask for fast entry.
+    const clsCompany* company = Company();
+    SmartTextBox* date = Text(col::Header::Date);
+    if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate() && date
+        && focusWidget() == date)
+        focusNextChild();
+}
+
+void frmTransInvAdd::Form_Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    ::ShowBusy(QStringLiteral("Loading . . ."));
+    try {
+        const clsCompany* company = Company();
+        auto inventory = company ? company->ConfigInventory() : nullptr;
+        auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+        auto labels = company ? company->ConfigInvLabel() : nullptr;
+        clsOleColor::setBackColor(this);
+        m_loadSundryWithDetail = true;
+        modGloble::InstallCommonKeys(this);
+
+        if (labels)
+            Label(col::Header::SalesMan)->setText(labels->Label8());
+        Label(col::Header::StockDate)->setText(QStringLiteral("Invoice Date"));
+        Label(col::Label::Balance)->setText(QStringLiteral("Current Balance = 0.00"));
+        Label(col::Label::CurrentStock)
+            ->setText(QStringLiteral("Current Stock = ")
+                      + DataManager().String1().RoundIt(0, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
+                                                        inventory ? inventory->QtyDecimalPlace() : 2));
+
+        // The type last saved when the opener names none; a remembered value that is no type
+        // of this window opens Sales.
+        if (m_formType == 0) {
+            const QString last = DataManager().GetEntryConfig(QStringLiteral("LastInvoice"), QString());
+            const int remembered = int(std::lround(clsEntryNumber::Leading(last)));
+            m_formType = ServesType(remembered) ? remembered : 9;
+        }
+        setFormType(m_formType);
+
+        LayoutGrids();
+        LoadGridWidths();
+        if (inventory && inventory->GroupWithItem())
+            FillList(CellEditorList(col::Editor::Group), clsMasterPickList().Load(3, 5), true);
+        HideFieldsByFeatures();
+
+        CheckFormType();
+        ShowWeekDays();
+        m_confirmQuit = true;
+        ShowKeyHelp();
+
+        QFont big = lblBillAmount->font();
+        big.setPointSize(24);
+        lblBillAmount->setFont(big);
+        lblBillAmount->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+        lblBillAmount->setVisible(entry && entry->DisplayAmtInBig());
+        lblLastBill->setVisible(entry && entry->DisplayLastBillAmt());
+        modGloble::setSavedMasterMode(0);
+        AlignTotalLabels();
+    } catch (...) {
+        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("Form_Load"));
+    }
+    ::HideBusy();
+}
+
+// The item grid's saved column widths of the type; the item list as wide as the name column.
+void frmTransInvAdd::LoadGridWidths()
+{
+    m_gridSetting = std::make_unique<clsConfigGridSetting>();
+    m_gridSetting->setCode(m_formType);
+    m_gridSetting->setSubCode(1);
+    m_gridSetting->Events().ClassToControl = [this] {
+        const long column = m_gridSetting->ColNumber();
+        if (m_gridSetting->SubCode() == 1 && column >= 0 && column < vsfItemDetail->Cols())
+            vsfItemDetail->setColWidth(int(column), int(std::lround(m_gridSetting->ColWidth())));
+    };
+    m_gridSetting->Load1();
+    if (SmartComboList* items = CellEditorList(col::Editor::Item)) {
+        const int width = vsfItemDetail->ColWidth(col::Item::ItemName);
+        items->setColWidth(0, width);
+        items->setFixedWidth(qMax(width / Twips, 60));
+    }
+}
+
+void frmTransInvAdd::HideFieldsByFeatures()
+{
+    const clsCompany* company = Company();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    auto account = company ? company->ConfigAccount() : nullptr;
+    const bool adjustment = IsStockAdjustment(m_formType);
+    if (!(inventory && inventory->MaintainMultiGodown()) || adjustment)
+        ShowCaptioned(Combo(col::Header::MatCentre), Label(col::Header::MatCentre), false);
+    if (!(account && account->MaintainVoucherSeries()))
+        ShowCaptioned(Combo(col::Header::Series), Label(col::Header::Series), false);
+    if (!(account && account->MaintainSalesPurchType()) || adjustment)
+        ShowCaptioned(Combo(col::Header::SaleType), Label(col::Header::SaleType), false);
+}
+
+void frmTransInvAdd::ShowKeyHelp()
+{
+    const clsCompany* company = Company();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    QString keys;
+    if (IsStockAdjustment(m_formType)) {
+        keys = QStringLiteral("F6=>Opening Stock  F7=>Shortage Stock  F8=>Excesses Stock");
+    } else {
+        const bool orders = inventory && inventory->OrderProcessing();
+        const bool returns = inventory && inventory->EnableReturnGoods();
+        if (orders && returns)
+            keys += QStringLiteral("F4=>Sales Ord/Ret  F5=>Purch Ord/Ret  ");
+        else if (orders)
+            keys += QStringLiteral("F4=>Sales Order  F5=>Purch Order  ");
+        else if (returns)
+            keys += QStringLiteral("F4=>Sales Return  F5=>Purch Return  ");
+        if (inventory && inventory->EnableMatIssRcpt())
+            keys += QStringLiteral("F6=>Approval Issue  F7=>Approval Received  ");
+        keys += QStringLiteral("F8=>Sales  F9=>Purchase");
+    }
+    SmartStatusBar1->setMessage(SmartStatusBar1->Message() + keys);
+
+    lblText->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    lblText->setText(QStringLiteral("Alt+V=>Add Voucher  Alt+L=>Ledger  F4=>StdNarr.\n"
+                                    "Del=>Delete Row  Alt+D=>Delete  Alt+C,F3=>New Master\n"
+                                    "F12=>Save  Ctrl+R=>Last Narration  Alt+E=>DuplicateItemDetail  Ctrl+D=>Cancelled  "
+                                    "Ctrl+F=>Find"));
+    lblSpecialKey1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    lblSpecialKey2->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+}
+
+void frmTransInvAdd::ShowWeekDays()
+{
+    clsString& text = DataManager().String1();
+    const std::pair<int, int> dates[] = {{col::Header::Date, col::Label::DateWeekDay},
+                                         {col::Header::StockDate, col::Label::StockDateWeekDay}};
+    for (const auto& [field, label] : dates) {
+        const QVariant date = modEntryFunction::TextBox_Get(*Text(field));
+        if (date.typeId() == QMetaType::QDate && date.toDate().isValid())
+            Label(label)->setText(QLatin1Char('(') + text.GetWeekDay(date.toDate(), QStringLiteral("H")) + QLatin1Char(')'));
+    }
+}
+
+// ---- set-up per type ----------------------------------------------------------------------------
+
+void frmTransInvAdd::CheckFormType()
+{
+    try {
+        const clsCompany* company = Company();
+        auto inventory = company ? company->ConfigInventory() : nullptr;
+        auto labels = company ? company->ConfigInvLabel() : nullptr;
+        clsConfigFeatureInvoice& invoice = *m_invoiceSettings;
+        invoice.Load1();
+        VSFlexGrid& g = *vsfItemDetail;
+
+        g.setColHidden(col::Item::GrossQty, !invoice.GrossQtyColum());
+        g.setColHidden(col::Item::LessQty, !invoice.GrossQtyColum());
+        g.setColHidden(col::Item::FreeQty, !invoice.FreeQtyCol());
+        g.setColHidden(col::Item::AddDiscPercent, !invoice.AddDiscountColumn());
+        g.setColHidden(col::Item::AddDisc, !invoice.AddDiscountColumn());
+        Label(col::Label::AddDiscTotal)->setVisible(!g.ColHidden(col::Item::AddDisc));
+        g.setColHidden(col::Item::ChallanNo, !invoice.ChlWiseItmDtl());
+        g.setColHidden(col::Item::ChallanDate, !invoice.ChlWiseItmDtl());
+        ShowCaptioned(Combo(col::Header::PayMode), Label(col::Header::PayMode), invoice.PaymentMode());
+        Label(col::Label::SizeTotal)->setVisible(invoice.DisplaySizeTotal());
+        Label(col::Label::AddQtyTotal)
+            ->setVisible(company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->AddQtyCol());
+        Label(col::Label::GrossTotal)->setVisible(invoice.GrossQtyColum());
+        Label(col::Label::LessTotal)->setVisible(invoice.GrossQtyColum());
+
+        ::StepBusy(QStringLiteral("Loading Master Name . . ."));
+        LoadHeaderLists();
+        LoadItemList();
+
+        ::StepBusy(QStringLiteral("Loading Detail . . ."));
+        FillList(ComboList(col::Header::Series),
+                 clsMasterPickList().Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), m_formType}}));
+        CaptionByType();
+        ApplyBackColor();
+        g.setColHidden(col::Item::Shade, !(labels && labels->Apply6()));
+        g.setColHidden(col::Item::Size, !(labels && labels->Apply7()));
+
+        const QString caption = TypeCaption(m_formType);
+        if (m_invoiceCode != 0) {
+            m_master.setCode(m_invoiceCode);
+            m_master.setVchType(m_formType);
+            m_master.Load1();
+            if (m_secondCopy) {
+                SetHeading(QStringLiteral("Add Duplicate ") + caption + QStringLiteral(" Invoice"),
+                           QStringLiteral(" - Duplicate Copy"));
+                SetRecordsOperationMode(1);
+                Button(1)->setEnabled(false);
+            } else {
+                SetHeading(QStringLiteral("Modify ") + caption + QStringLiteral(" Invoice"), QStringLiteral(" - Modify"));
+                SetRecordsOperationMode(2);
+                Button(1)->setEnabled(true);
+            }
+        } else {
+            ProposeNewVoucher();
+        }
+
+        g.Select(1, inventory && inventory->GroupWithItem() ? col::Item::Group : col::Item::ItemName);
+    } catch (...) {
+        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("CheckFormType"));
+    }
+}
+
+void frmTransInvAdd::LoadHeaderLists()
+{
+    const clsCompany* company = Company();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    clsMasterPickList lists;
+    SmartTextBox* customer = Combo(col::Header::Customer);
+    QLabel* customerCaption = Label(col::Header::Customer);
+    switch (m_formType) {
+    case 4: case 11:
+        FillList(ComboList(col::Header::Party), lists.Load(4, 2, Groups::Sundry));
+        ShowCaptioned(customer, customerCaption, false);
+        break;
+    case 31: case 32: case 33: {
+        FillList(ComboList(col::Header::Party), lists.Load(4, 11));
+        ShowCaptioned(customer, customerCaption, false);
+        vsfSundryDetail->hide();
+        Label(col::Label::SundryTotal)->hide();
+        Label(col::Label::BillTotal)->hide();
+        // Fifteen lines in view: the sundries' room goes to the lines.
+        vsfItemDetail->setFixedHeight((15 * vsfItemDetail->RowHeight(0) + 45) / Twips);
+        break;
+    }
+    case 5:
+        FillList(ComboList(col::Header::Party), lists.Load(4, 11));
+        ShowCaptioned(customer, customerCaption, false);
+        break;
+    default:
+        FillList(ComboList(col::Header::Party), lists.Load(4, 2, Groups::SundryCashBank));
+        break;
+    }
+
+    if (SmartComboList* customers = ComboList(col::Header::Customer)) {
+        QList<QStringList> rows;
+        PickListLayout layout;
+        m_master.LoadCustomerList(rows, layout);
+        modPickListFill::Fill(*customers, rows);
+    }
+    FillList(ComboList(col::Header::MatCentre), lists.Load(4, 11));
+    FillList(CellEditorList(col::Editor::Unit), lists.Load(2, 8));
+    FillList(CellEditorList(col::Editor::Sundry), lists.Load(3, 9), true);
+
+    SmartTextBox* salesMan = Combo(col::Header::SalesMan);
+    if (inventory && inventory->MaintainSalesMan()) {
+        FillList(ComboList(col::Header::SalesMan), lists.Load(3, 107, Groups::SalesMan), true);
+        ShowCaptioned(salesMan, Label(col::Header::SalesMan), true);
+        // The employee grid lists the same salesmen under the inventory label's heading.
+        SmartComboList* list = ComboList(col::Header::SalesMan);
+        VSFlexGrid& employees = *vsfEmployee;
+        employees.setRows(1);
+        employees.setCols(col::Employee::Cols);
+        employees.setFixedRows(1);
+        auto labels = company->ConfigInvLabel();
+        employees.setTextMatrix(0, col::Employee::Name, labels ? labels->Label8() : QString());
+        for (int r = 1; list && r < list->Rows(); ++r) {
+            employees.setRows(employees.Rows() + 1);
+            for (int c = 0; c < col::Employee::Cols && c < list->Cols(); ++c)
+                employees.setTextMatrix(employees.Rows() - 1, c, list->TextMatrix(r, c));
+        }
+        employees.setColWidth(col::Employee::Name, 4995);
+        for (int c = col::Employee::Code; c < col::Employee::Cols; ++c)
+            employees.setColHidden(c, true);
+        if (employees.Rows() > 1 && employees.Row() < 1)
+            employees.Select(1, col::Employee::Name);
+    } else {
+        ShowCaptioned(salesMan, Label(col::Header::SalesMan), false);
+    }
+
+    const clsConfigFeatureInvoice& invoice = *m_invoiceSettings;
+    SmartTextBox* second = Text(col::Header::StockDate);
+    bool secondShown = false;
+    if (m_formType == 2) {
+        Label(col::Header::StockDate)->setText(QStringLiteral("Invoice Date"));
+        secondShown = invoice.SepStockDatePurc();
+    } else if (m_formType == 9) {
+        Label(col::Header::StockDate)->setText(QStringLiteral("Pay Due Date"));
+        secondShown = invoice.SaleDueDate();
+    }
+    ShowCaptioned(second, Label(col::Header::StockDate), secondShown);
+    Label(col::Label::StockDateWeekDay)->setVisible(secondShown);
+
+    FillList(CellEditorList(col::Editor::Shade), lists.Load(2, 52));
+    FillList(CellEditorList(col::Editor::Size), lists.Load(2, 51));
+
+    switch (m_formType) {
+    case 2: case 10:
+        FillList(ComboList(col::Header::SaleType), lists.Load(2, 14));
+        break;
+    case 3: case 9:
+        FillList(ComboList(col::Header::SaleType), lists.Load(2, 13));
+        break;
+    default:
+        ShowCaptioned(Combo(col::Header::SaleType), Label(col::Header::SaleType), false);
+        break;
+    }
+}
+
+void frmTransInvAdd::LoadItemList()
+{
+    const clsCompany* company = Company();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    const bool groupWithItem = inventory && inventory->GroupWithItem();
+    SmartTextBox* narration = Text(col::Header::Narration);
+    bool loadItems = !groupWithItem;
+    auto hideAccountOf = [&] {
+        ShowCaptioned(Combo(col::Header::AccountOf), Label(col::Header::AccountOf), false);
+        narration->setMinimumWidth(narration->minimumWidth() + 3500 / Twips);
+    };
+    if (IsStockAdjustment(m_formType)) {
+        hideAccountOf();
+    } else if (inventory && inventory->SalePurchAccountOfVoucher()) {
+        clsMasterPickList lists;
+        SmartComboList* list = ComboList(col::Header::AccountOf);
+        QLabel* caption = Label(col::Header::AccountOf);
+        switch (m_formType) {
+        case 2: case 10:
+            caption->setText(QStringLiteral("Purch Acc."));
+            FillList(list, lists.Load(3, 2, Groups::FixAssExpensePurchase));
+            break;
+        case 3: case 9:
+            caption->setText(QStringLiteral("Sales Acc."));
+            FillList(list, lists.Load(3, 2, Groups::FixAssIncomeSale));
+            break;
+        case 4:
+            caption->setText(QStringLiteral("Account Of"));
+            FillList(list, lists.Load(3, 2, Groups::FixAssExpensePurchase));
+            break;
+        case 11:
+            caption->setText(QStringLiteral("Account Of"));
+            FillList(list, lists.Load(3, 2, Groups::FixAssIncomeSale));
+            break;
+        default:
+            break;
+        }
+        ShowCaptioned(Combo(col::Header::AccountOf), caption, true);
+        loadItems = !inventory->ItemMasterTransAccount() && !groupWithItem;
+    } else {
+        hideAccountOf();
+    }
+    if (!loadItems)
+        return;
+    PickListLayout layout;
+    auto rows = m_detail.LoadItemMaster4({}, layout);
+    m_entry.ItemListRecordset = rows;
+    m_entry.ItemListAccountCode = 0;
+    FillList(CellEditorList(col::Editor::Item), rows, true);
+}
+
+void frmTransInvAdd::CaptionByType()
+{
+    QLabel* party = Label(col::Header::Party);
+    Label(col::Header::MatCentre)->setText(QStringLiteral("Mat.Center"));
+    QString hint1, hint2;
+    switch (m_formType) {
+    case 2:
+        hint1 = QStringLiteral("F3=>Purch Return In Purch");
+        hint2 = QStringLiteral("F3=>Approval Conf. for Purc");
+        break;
+    case 3:
+        hint1 = QStringLiteral("F3=>Sales In Sales Return");
+        hint2 = QStringLiteral("F3=>Approval Conf. for Sales");
+        break;
+    case 9:
+        hint1 = QStringLiteral("F3=>Sales Return In Sales");
+        hint2 = QStringLiteral("F3=>Approval Conf. for Sales");
+        break;
+    case 10:
+        hint1 = QStringLiteral("F3=>Purch In Purch Return");
+        hint2 = QStringLiteral("F3=>Approval Conf. for Purc");
+        break;
+    case 5:
+        party->setText(QStringLiteral("To Center"));
+        Label(col::Header::MatCentre)->setText(QStringLiteral("From"));
+        break;
+    case 31: case 32: case 33:
+        party->setText(QStringLiteral("Mat.Center"));
+        break;
+    default:
+        break;
+    }
+    lblSpecialKey1->setText(hint1);
+    lblSpecialKey2->setText(hint2);
+}
+
+void frmTransInvAdd::SetHeading(const QString& heading, const QString& captionSuffix)
+{
+    Label(col::Label::Heading)->setText(heading);
+    setWindowTitle(TypeCaption(m_formType) + captionSuffix);
+}
+
+void frmTransInvAdd::ProposeNewVoucher()
+{
+    const clsCompany* company = Company();
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    SmartTextBox& date = *Text(col::Header::Date);
+    QDate last;
+    if (entry && entry->DefaultDateVoucher() == 1)
+        last = QDate::fromString(m_master.GetLastEntryDate(m_formType), QStringLiteral("dd/MM/yyyy"));
+    if (last.isValid())
+        modEntryFunction::TextBox_Let(date, last);
+    else if (company)
+        modEntryFunction::TextBox_Let(date, company->CurrentDate());
+    Text(col::Header::StockDate)->setText(date.text());
+
+    // A purchase takes the supplier's number, so none is proposed.
+    if (m_formType != 2) {
+        SmartComboList& series = *ComboList(col::Header::Series);
+        QString number;
+        if (series.Rows() == 0) {
+            number = QString::number(m_master.NextVoucherNumber(m_formType, 0));
+        } else {
+            if (series.Row() < 0)
+                series.setRow(0);
+            Combo(col::Header::Series)->setText(series.TextMatrix(series.Row(), 0).trimmed());
+            const long code = series.TextMatrix(series.Row(), 1).toLong();
+            const QString prefix =
+                MasterObject()
+                    .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
+                                         clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
+                    .toString();
+            number = prefix + QString::number(m_master.NextVoucherNumber(m_formType, code));
+        }
+        modEntryFunction::TextBox_Let(*Text(col::Header::VchNo), number);
+    }
+
+    modEntryFunction::DataCombo_Let(*Combo(col::Header::SaleType), *ComboList(col::Header::SaleType),
+                                    DataManager().GetEntryConfig(QStringLiteral("LastType"),
+                                                                 modGloble::VoucherTypeCode(m_formType)));
+    m_sundry.setVchType(m_formType);
+    m_sundry.LoadLastSundryDetail();
+    SetHeading(QStringLiteral("Add ") + TypeCaption(m_formType) + QStringLiteral(" Invoice"), QStringLiteral(" - Add"));
+    SetRecordsOperationMode(1);
+    Button(1)->setEnabled(false);
+    lblLastBill->setText(m_master.LastBillDetail(m_formType));
+}
+
+// ---- colour per type --------------------------------------------------------------------------
+
+void frmTransInvAdd::ApplyBackColor()
+{
+    const QString stored = modGloble::GetSetting1(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(m_formType));
+    // A decimal colour number and nothing else; any other text keeps the colour.
+    bool number = false;
+    const qulonglong colour = stored.toULongLong(&number);
+    if (number && colour <= 0xFFFFFF)
+        clsOleColor::setBackColor(this, quint32(colour));
+}
+
+void frmTransInvAdd::SetBackColorForType(quint32 colour)
+{
+    if (colour == 0 || colour > 0xFFFFFF)
+        return;
+    clsOleColor::setBackColor(this, colour);
+    modGloble::UpdateSetting(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(m_formType), QString::number(colour));
+}
+
+void frmTransInvAdd::mousePressEvent(QMouseEvent* event)
+{
+    // Only the window's own surface offers the menu: fields, grids and labels keep the click.
+    if (event->button() == Qt::RightButton && childAt(event->position().toPoint()) == nullptr) {
+        mnuPopup->popup(event->globalPosition().toPoint());
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+// ---- closing -------------------------------------------------------------------------------------
+
+void frmTransInvAdd::closeEvent(QCloseEvent* event)
+{
+    if (m_confirmQuit
+        && modGloble::ShowMessage(QStringLiteral("Do You Want Quit Now ???"), clsInformation::IconQuestion,
+                                  clsInformation::StyleYesNo)
+               == 1) {
+        event->ignore();
+    } else {
+        QDialog::closeEvent(event);
+    }
+    // A refused closing needs two further presses of Esc.
+    modGloble::setEscControlName(QString());
+    modGloble::setEscControlIndex(0);
+}
+
+void frmTransInvAdd::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes only when pressed twice on the same control (the common keys), never at once.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        SaveCommand();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
