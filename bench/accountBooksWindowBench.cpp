@@ -1,6 +1,6 @@
 // The account books window over the bench company: the ledger of the cash account (100,000
 // entries) loaded and filled with its running balance, totals and labels; the same ledger
-// reloaded after a change; the day book of a month.
+// reloaded after a change and back at its row; sorted with F12; the day book of a month.
 #include "BenchAccBooks.h"
 #include "frmDisplayAccountBooks.h"
 #include "ui/VSFlexGrid.h"
@@ -59,12 +59,35 @@ void BM_LedgerWindowReload(benchmark::State& state)
     w->show();
     QApplication::processEvents();
     w->Grid()->Select(50000, 0);
-    for (auto _ : state)
+    dbConnection& db = *accBooks().books.hub.CompanyConnection();
+    int change = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.executeNative("UPDATE Trans2 SET Value1 = Value1 + ? WHERE VchCode = 2", {++change % 2 ? 1 : -1});
+        state.ResumeTiming();
         w->ReLoadDisplayData();
+    }
     state.counters["rows"] = w->Grid()->Rows();
     state.counters["row"] = w->Grid()->Row();
 }
 BENCHMARK(BM_LedgerWindowReload)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerWindowSortF12(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    accBooks().books.hub.SelectedCompanies().clear();
+    auto w = Book(2, QDate(2007, 4, 1), QDate(2008, 3, 31));
+    w->show();
+    QApplication::processEvents();
+    w->Grid()->Select(1, 5);  // the debit column: ascending, then descending, in turn
+    for (auto _ : state) {
+        int key = Qt::Key_F12;
+        emit w->Grid()->KeyDown(key, 0);
+    }
+    state.counters["rows"] = w->Grid()->Rows();
+}
+BENCHMARK(BM_LedgerWindowSortF12)->Unit(benchmark::kMillisecond);
 
 void BM_DayBookWindowOfAMonth(benchmark::State& state)
 {

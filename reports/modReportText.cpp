@@ -20,12 +20,51 @@ QString CaptionDate(const QDate& date)
 
 QString CellDate(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    if (!date.isValid())
+        return QString();
+    int y = 0, m = 0, d = 0;
+    date.getDate(&y, &m, &d);
+    if (y < 1000 || y > 9999)
+        return date.toString(QStringLiteral("dd-MM-yyyy"));
+    const QChar text[10] = {QChar(u'0' + d / 10),       QChar(u'0' + d % 10),       QChar(u'-'),
+                            QChar(u'0' + m / 10),       QChar(u'0' + m % 10),       QChar(u'-'),
+                            QChar(u'0' + y / 1000),     QChar(u'0' + y / 100 % 10), QChar(u'0' + y / 10 % 10),
+                            QChar(u'0' + y % 10)};
+    return QString(text, 10);
 }
 
 QString Amount(double value, bool zeroShown)
 {
-    return DataManager().String1().ChangeInThousand(value, 2, !zeroShown);
+    // A whole number of paisa (nearly every amount of a book) is grouped here directly; any
+    // other value takes the common formatting with its rounding.
+    const double paisa = value * 100.0;
+    const double rounded = std::round(paisa);
+    if (!std::isfinite(paisa) || std::fabs(paisa - rounded) > 1e-6 || std::fabs(rounded) > 1e15)
+        return DataManager().String1().ChangeInThousand(value, 2, !zeroShown);
+    qint64 cents = qint64(rounded);
+    if (cents == 0)
+        return zeroShown ? QStringLiteral("0.00") : QString();
+    const bool negative = cents < 0;
+    if (negative)
+        cents = -cents;
+    char buffer[40];
+    int at = int(sizeof buffer);
+    buffer[--at] = char('0' + cents % 10);
+    buffer[--at] = char('0' + cents / 10 % 10);
+    buffer[--at] = '.';
+    qint64 whole = cents / 100;
+    int digits = 0;
+    do {
+        // Three digits, then groups of two: 12,34,567.
+        if (digits == 3 || (digits > 3 && (digits - 3) % 2 == 0))
+            buffer[--at] = ',';
+        buffer[--at] = char('0' + whole % 10);
+        whole /= 10;
+        ++digits;
+    } while (whole > 0);
+    if (negative)
+        buffer[--at] = '-';
+    return QString::fromLatin1(buffer + at, int(sizeof buffer) - at);
 }
 
 QString Balance(double signedBalance, bool withPoint)

@@ -114,6 +114,11 @@ private:
     void FillSundryRegister();
     void FillAccountVoucherType();
     void FillSalesSummary();
+    class Cells;
+    // The four amounts of an invoice register row from column `first` on, in the cells, the
+    // line and the totals; the totals into labels 2 to 5.
+    void RegisterAmounts(const clsDisplayAccBooks& r, Cells& c, clsReportRow& line, int first);
+    void RegisterLabels();
     // Writes the kept long narrations into the columns of the grid's last data row.
     void WriteKeptNarrations(int col1, int col2);
 

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -52,19 +53,33 @@ QString StampCell(const QString& stamp)
     return when.isValid() ? when.toString(QStringLiteral("dd-MM-yyyy hh:mm")) : stamp;
 }
 
+} // namespace
+
 // The cells of a row, joined for the grid.
-class Cells
+class frmDisplayAccountBooks::Cells
 {
 public:
-    explicit Cells(int count) : m_cells(count) {}
-    QString& operator[](int col) { return m_cells[col]; }
-    QString Joined() const { return m_cells.join(QLatin1Char('|')); }
+    explicit Cells(int count) : m_count(count) {}
+    QString& operator[](int col) { return m_cells[size_t(col)]; }
+    QString Joined() const
+    {
+        qsizetype size = m_count;
+        for (int c = 0; c < m_count; ++c)
+            size += m_cells[size_t(c)].size();
+        QString out;
+        out.reserve(size);
+        for (int c = 0; c < m_count; ++c) {
+            if (c > 0)
+                out += QLatin1Char('|');
+            out += m_cells[size_t(c)];
+        }
+        return out;
+    }
 
 private:
-    QStringList m_cells;
+    std::array<QString, 16> m_cells;
+    int m_count;
 };
-
-} // namespace
 
 QString frmDisplayAccountBooks::DetailLineText(const QString& name, double amount, bool debit) const
 {
@@ -141,7 +156,6 @@ void frmDisplayAccountBooks::FillDayBook()
     const QDate& to = EndingDate();
     SetHeadingLine(from != to ? QStringLiteral("From ") + modReportText::PeriodText(from, to)
                               : QStringLiteral("for ") + modReportText::CaptionDate(from));
-    VSFlexGrid* grid = Grid();
     int item = 0;
     for (const clsDisplayAccBooks& r : *m_loaded) {
         Cells c(16);
@@ -171,7 +185,7 @@ void frmDisplayAccountBooks::FillDayBook()
         line.setAmount(5, r.Credit());
         const int row = AddReportRow(c.Joined(), std::move(line));
         if ((m_eVchType != 0 && effective != m_eVchType) || (!first && m_displayFormat == 1))
-            grid->setRowHidden(row, true);
+            HideRow(row, true);
         m_totalDebit += r.Debit();
         m_totalCredit += r.Credit();
         if (++item % 300 == 0)
@@ -186,7 +200,6 @@ void frmDisplayAccountBooks::FillLedger()
 {
     const int type = FormType();
     const bool cash = type == 3;
-    VSFlexGrid* grid = Grid();
     int item = 0;
     for (const clsDisplayAccBooks& r : *m_loaded) {
         if (++item % 300 == 0)
@@ -218,7 +231,7 @@ void frmDisplayAccountBooks::FillLedger()
             line.setCompanyIndex(r.CompanyIndex());
             const int row = AddReportRow(c.Joined(), std::move(line));
             if (m_displayFormat == 0)
-                grid->setRowHidden(row, true);
+                HideRow(row, true);
             continue;
         }
         if (!cash)
@@ -279,7 +292,30 @@ void frmDisplayAccountBooks::FillLedger()
     const double credits = cash ? m_totalDebit : m_totalCredit;
     Label(2)->setText(modReportText::Plain(debits));
     Label(3)->setText(modReportText::Plain(credits));
-    grid->setMergeCells(flexMergeSpill);
+    Grid()->setMergeCells(flexMergeSpill);
+}
+
+void frmDisplayAccountBooks::RegisterAmounts(const clsDisplayAccBooks& r, Cells& c, clsReportRow& line, int first)
+{
+    // Sale (or purchase), tax, the others (bill total less both) and the bill total.
+    const double others = Round2(r.Amount() - r.Debit() - r.Credit());
+    const double amounts[] = {r.Debit(), r.Credit(), others, r.Amount()};
+    for (int i = 0; i < 4; ++i) {
+        c[first + i] = Amount(amounts[i]);
+        line.setAmount(first + i, amounts[i]);
+    }
+    m_totalDebit += r.Debit();
+    m_totalCredit += r.Credit();
+    m_total3 += others;
+    m_total4 += r.Amount();
+}
+
+void frmDisplayAccountBooks::RegisterLabels()
+{
+    Label(2)->setText(Amount(m_totalDebit, true));
+    Label(3)->setText(Amount(m_totalCredit, true));
+    Label(4)->setText(Amount(m_total3, true));
+    Label(5)->setText(Amount(m_total4, true));
 }
 
 void frmDisplayAccountBooks::FillInvoiceRegister()
@@ -293,33 +329,18 @@ void frmDisplayAccountBooks::FillInvoiceRegister()
             c[0] = CellDate(r.VchDate());
             c[1] = r.VchNumber();
         }
-        const double others = Round2(r.Amount() - r.Debit() - r.Credit());
         c[2] = r.AccountName();
-        c[3] = Amount(r.Debit());
-        c[4] = Amount(r.Credit());
-        c[5] = Amount(others);
-        c[6] = Amount(r.Amount());
         c[7] = Num(r.VchType());
         c[8] = Num(r.TransCode());
         clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
         line.setVchDate(r.VchDate());
-        line.setAmount(3, r.Debit());
-        line.setAmount(4, r.Credit());
-        line.setAmount(5, others);
-        line.setAmount(6, r.Amount());
+        RegisterAmounts(r, c, line, 3);
         AddReportRow(c.Joined(), std::move(line));
-        m_totalDebit += r.Debit();
-        m_totalCredit += r.Credit();
-        m_total3 += others;
-        m_total4 += r.Amount();
         if (++item % 300 == 0)
             StepBusyNoText();
     }
     AddTotalsRow({3, 4, 5, 6});
-    Label(2)->setText(Amount(m_totalDebit, true));
-    Label(3)->setText(Amount(m_totalCredit, true));
-    Label(4)->setText(Amount(m_total3, true));
-    Label(5)->setText(Amount(m_total4, true));
+    RegisterLabels();
 }
 
 void frmDisplayAccountBooks::FillVatRegister()
@@ -332,40 +353,25 @@ void frmDisplayAccountBooks::FillVatRegister()
     int item = 0;
     for (const clsDisplayAccBooks& r : *m_loaded) {
         Cells c(11);
-        const double others = Round2(r.Amount() - r.Debit() - r.Credit());
         c[0] = CellDate(r.VchDate());
         c[1] = r.VchNumber();
         c[2] = r.AccountName();
         c[3] = r.TinNumber();
-        c[4] = Amount(r.Debit());
-        c[5] = Amount(r.Credit());
-        c[6] = Amount(others);
-        c[7] = Amount(r.Amount());
         c[8] = Num(r.VchType());
         c[9] = Num(r.TransCode());
         c[10] = s.RoundIt(r.BillQty(), qtyFormat, qtyDecimals);
         clsReportRow line(clsReportRow::Entry, r.VchType(), r.TransCode());
         line.setVchDate(r.VchDate());
-        line.setAmount(4, r.Debit());
-        line.setAmount(5, r.Credit());
-        line.setAmount(6, others);
-        line.setAmount(7, r.Amount());
         line.setAmount(10, r.BillQty());
+        RegisterAmounts(r, c, line, 4);
         AddReportRow(c.Joined(), std::move(line));
-        m_totalDebit += r.Debit();
-        m_totalCredit += r.Credit();
-        m_total3 += others;
-        m_total4 += r.Amount();
         if (++item % 300 == 0)
             StepBusyNoText();
     }
     const int totals = AddTotalsRow({4, 5, 6, 7, 10});
     if (totals > 0)
         Grid()->setTextMatrix(totals, 10, s.ChangeInThousand(Rows().Sum(10), quint8(qtyDecimals), false));
-    Label(2)->setText(Amount(m_totalDebit, true));
-    Label(3)->setText(Amount(m_totalCredit, true));
-    Label(4)->setText(Amount(m_total3, true));
-    Label(5)->setText(Amount(m_total4, true));
+    RegisterLabels();
 }
 
 void frmDisplayAccountBooks::FillVoucherRegister()

@@ -279,6 +279,15 @@ int frmReportWindow::AddTotalsRow(const std::vector<int>& columns)
     return row;
 }
 
+void frmReportWindow::HideRow(int gridRow, bool hidden)
+{
+    VSFlexGrid* grid = Grid();
+    if (!grid->Redraw() && gridRow >= grid->FixedRows() && gridRow < grid->Rows())
+        grid->gridModel()->row(gridRow).hidden = hidden;
+    else
+        grid->setRowHidden(gridRow, hidden);
+}
+
 const clsReportRow* frmReportWindow::ReportRow(int gridRow) const
 {
     const VSFlexGrid* grid = Grid();

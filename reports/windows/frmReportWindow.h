@@ -115,6 +115,9 @@ protected:
     // Nothing when there is no data row; returns the grid row or -1.
     int AddTotalsRow(const std::vector<int>& columns);
     clsReportRows& EditRows() { return m_rows; }
+    // Hides or shows a row; while the report loads, without asking the view to lay out each
+    // row (the rows are laid out once when the load ends).
+    void HideRow(int gridRow, bool hidden);
 
     // ---- labels under the grid -----------------------------------------------------------
     // Puts the label (2 to 5) on a footer line (0 the first under the grid) with its right

@@ -58,19 +58,43 @@ TEST_F(DisplayReportOptionsTest, EveryDisplayEntryOfAReportKeyOpensTheReportOpti
 
 TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)
 {
-    MessageScript answers({0});
     {
+        // A report that exists opens over the screen.
+        MessageScript answers;
+        int bookType = 0;
         ModalDriver driver({[](QWidget* w) {
-            chooseIn(w, 3, QChar(20) + QStringLiteral(" ALL"));
-            pressKey(w, Qt::Key_F12);
-            // The message is answered; the screen stays until Esc twice on the chosen group.
-            EXPECT_TRUE(w->isVisible());
-            pressEscTwice(w);
-        }});
-        main->MenuClick(QStringLiteral("mnuDisplayStkStatus"), 1);
+                                chooseIn(w, 3, QStringLiteral("Cash"));
+                                pressKey(w, Qt::Key_F12);
+                                // The report closed; the screen stays until Esc twice on the chosen account.
+                                EXPECT_TRUE(w->isVisible());
+                                pressEscTwice(w);
+                            },
+                            [&bookType](QWidget* w) {
+                                EXPECT_EQ(w->objectName(), QStringLiteral("frmDisplayAccountBooks"));
+                                bookType = w->property("FormType").toInt();
+                                w->close();
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplayAccBook"), 21);
+        EXPECT_EQ(bookType, 2);
+        EXPECT_TRUE(shown(answers).isEmpty());
     }
-    ASSERT_EQ(shown(answers).size(), 1);
-    EXPECT_EQ(shown(answers)[0], clsWindowOpener::NotAvailableText(QStringLiteral("Stock Status - Closing Grouped")));
+    {
+        // One that does not exist yet is told as not available.
+        MessageScript answers({0});
+        {
+            ModalDriver driver({[](QWidget* w) {
+                chooseIn(w, 3, QChar(20) + QStringLiteral(" ALL"));
+                pressKey(w, Qt::Key_F12);
+                // The message is answered; the screen stays until Esc twice on the chosen group.
+                EXPECT_TRUE(w->isVisible());
+                pressEscTwice(w);
+            }});
+            main->MenuClick(QStringLiteral("mnuDisplayStkStatus"), 1);
+        }
+        ASSERT_EQ(shown(answers).size(), 1);
+        EXPECT_EQ(shown(answers)[0],
+                  clsWindowOpener::NotAvailableText(QStringLiteral("Stock Status - Closing Grouped")));
+    }
 
     RecordingWindows books({QStringLiteral("frmDisplayAccountBooks")});
     {

@@ -102,6 +102,11 @@ QStringList names(const clsWindowOpener::PropertyList& properties)
 
 TEST_F(MenuBarTest, EveryItemOpensItsWindowWithItsPropertiesInOrderOrSaysItIsNotAvailableYet)
 {
+    // The test asks each window first as not registered: windows that tests before it
+    // registered for real are forgotten here.
+    for (const Row& row : modMenuBar::Rows())
+        if (const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action))
+            clsWindowOpener::Unregister(open->window);
     int windows = 0;
     for (const Row& row : modMenuBar::Rows()) {
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);

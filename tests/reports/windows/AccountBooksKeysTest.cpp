@@ -363,3 +363,28 @@ TEST_F(AccountBooksKeys, LedgerF4ChangesTheAccountAndAltF1SwapsTheDetails)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AccountBooksKeys, RowsGatheredFromTheChosenCompaniesAreNeitherOpenedNorDeleted)
+{
+    voucher(1, 19, day(10), "1", {{kRent, -50}, {kCash, 50}});
+    db().execute("DELETE FROM COMPANY_MASTER");
+    db().execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME) VALUES (1, 'First Co', 'ONE')");
+    clsDisplayAccBooks::setCompanyLogin([](const QString&, const QString&) { return true; });
+    hub().SelectedCompanies() = QStringList{companyFile()};
+    Answering vouchers("frmTransVoucherAdd", {});
+    open(2, kCash, "Cash");
+    ASSERT_EQ(grid().Rows(), 2);
+    ASSERT_NE(window->ReportRow(1), nullptr);
+    EXPECT_EQ(window->ReportRow(1)->CompanyIndex(), 1);
+    MessageScript messages({0, 0});
+    press(1, Qt::Key_Return);
+    press(1, Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(vouchers.opened.empty());
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchCode = 1"), 1);
+    EXPECT_EQ(messages.texts(), (QStringList{"This voucher belongs to another company: open that company to change it.",
+                                             "This voucher belongs to another company: open that company to delete it."}));
+}
+
+} // namespace

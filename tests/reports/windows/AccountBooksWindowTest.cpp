@@ -3,6 +3,7 @@
 #include "WindowKeys.h"
 
 #include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountBooks.h"
 #include "modGridSetting.h"
@@ -331,6 +332,34 @@ TEST_F(AccountBooksWindow, EveryBookOpensThroughTheOpenerWithItsTitle)
         EXPECT_GE(rows, c.minRows);
     }
     clsWindowOpener::Unregister("frmDisplayAccountBooks");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AccountBooksWindow, RegisterWithTaxNumbersShowsTheQuantityAtTheCompanysDecimals)
+{
+    db().execute("INSERT INTO MasterAddressInfo (MasterCode, S3) VALUES (?, 'TIN-77')", {kParty});
+    voucher(1, 9, day(12), "1", {{kParty, -1125}, {kSales, 1000, {}, kParty}, {kTax, 125, {}, kParty}});
+    voucher(2, 9, day(13), "2", {{kParty, -1125}, {kSales, 1000, {}, kParty}, {kTax, 125, {}, kParty}});
+    db().execute("UPDATE Trans1 SET D103 = 2.5 WHERE VchCode = 2");
+    const struct
+    {
+        int decimals;
+        QStringList quantities;
+    } cases[] = {{3, {"3.000", "2.500", "5.500"}}, {0, {"3", "3", "6"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        company->ConfigInventory()->setQtyDecimalPlace(c.decimals);
+        open({.type = 20, .name = "-ALL-"});
+        ASSERT_EQ(grid().Rows(), 4);
+        EXPECT_EQ(column(3), (QStringList{"TIN-77", "TIN-77", ""}));
+        EXPECT_EQ(column(10), c.quantities);
+        EXPECT_EQ(column(7), (QStringList{"1,125.00", "1,125.00", "2,250.00"}));
+        EXPECT_EQ(grid().TextMatrix(0, 1), "Vch No");
+        EXPECT_EQ(label(5), "2,250.00");
+    }
 }
 
 } // namespace

@@ -174,6 +174,14 @@ TEST_F(ReportWindowTest, SavedWidthsComeBackAndAUserResizeSavesThemAndMovesTheLa
     g.setColWidth(1, 3000);
     emit g.AfterUserResize(-1, 1);
     EXPECT_EQ(total->mapTo(&w, QPoint(total->width(), 0)).x(), rightOfColumn(2));
+    // Scrolled to the right, the label stays under its column as shown.
+    w.resize(300, 500);
+    QApplication::processEvents();
+    g.setLeftCol(1);
+    QApplication::processEvents();
+    ASSERT_GT(g.columnViewportPosition(0), -1000);
+    EXPECT_LT(g.columnViewportPosition(0), 0);
+    EXPECT_EQ(total->mapTo(&w, QPoint(total->width(), 0)).x(), rightOfColumn(2));
     const QList<int> saved = modGridSetting::LoadWidths(QStringLiteral("TestRep"), 6);
     ASSERT_EQ(saved.size(), 6);
     EXPECT_EQ(saved[1], 3000);
