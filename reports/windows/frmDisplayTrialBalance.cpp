@@ -76,16 +76,6 @@ frmDisplayTrialBalance::frmDisplayTrialBalance(QWidget* owner)
 
 frmDisplayTrialBalance::~frmDisplayTrialBalance() = default;
 
-void frmDisplayTrialBalance::setStartingDateValue(const QVariant& value)
-{
-    setStartingDate(clsRecordColumn::StoredDate(value));
-}
-
-void frmDisplayTrialBalance::setEndingDateValue(const QVariant& value)
-{
-    setEndingDate(clsRecordColumn::StoredDate(value));
-}
-
 QString frmDisplayTrialBalance::PrintFileName() const
 {
     return clsTrialBalancePrint::FileName;

@@ -25,10 +25,6 @@ class frmDisplayTrialBalance : public frmReportWindow
 {
     Q_OBJECT
     Q_PROPERTY(QString AccountName READ AccountName WRITE setAccountName)
-    // The openers give the dates as dates or as day-first text ("20-06-2007", the keyboard
-    // menu's last voucher date).
-    Q_PROPERTY(QVariant StartingDate READ StartingDateValue WRITE setStartingDateValue)
-    Q_PROPERTY(QVariant EndingDate READ EndingDateValue WRITE setEndingDateValue)
 public:
     explicit frmDisplayTrialBalance(QWidget* owner = nullptr);
     ~frmDisplayTrialBalance() override;
@@ -38,10 +34,6 @@ public:
     const QString& AccountName() const { return m_accountName; }
     void setAccountName(const QString& value) { m_accountName = value; }
 
-    QVariant StartingDateValue() const { return StartingDate(); }
-    void setStartingDateValue(const QVariant& value);
-    QVariant EndingDateValue() const { return EndingDate(); }
-    void setEndingDateValue(const QVariant& value);
 
     // The state the keys change: the F5 switch (true while the list of all accounts shows),
     // the group chosen with F4 (empty: all) and the totals of the last fill.

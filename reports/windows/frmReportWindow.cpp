@@ -4,6 +4,7 @@
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsInformation.h"
+#include "clsRecordColumn.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modGridSetting.h"
@@ -146,6 +147,16 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
         SaveWidths();
         PlaceLabels();
     });
+}
+
+void frmReportWindow::setStartingDateValue(const QVariant& value)
+{
+    m_startingDate = clsRecordColumn::StoredDate(value);
+}
+
+void frmReportWindow::setEndingDateValue(const QVariant& value)
+{
+    m_endingDate = clsRecordColumn::StoredDate(value);
 }
 
 frmReportWindow::~frmReportWindow() = default;

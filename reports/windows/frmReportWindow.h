@@ -43,8 +43,10 @@ struct ReportColumn
 class frmReportWindow : public frmListWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QDate StartingDate READ StartingDate WRITE setStartingDate)
-    Q_PROPERTY(QDate EndingDate READ EndingDate WRITE setEndingDate)
+    // Openers pass the period as dates or as day-first text (the keyboard menus pass the
+    // company's dates as text).
+    Q_PROPERTY(QVariant StartingDate READ StartingDateValue WRITE setStartingDateValue)
+    Q_PROPERTY(QVariant EndingDate READ EndingDateValue WRITE setEndingDateValue)
 public:
     ~frmReportWindow() override;
 
@@ -52,6 +54,10 @@ public:
     void setStartingDate(const QDate& value) { m_startingDate = value; }
     const QDate& EndingDate() const { return m_endingDate; }
     void setEndingDate(const QDate& value) { m_endingDate = value; }
+    QVariant StartingDateValue() const { return m_startingDate; }
+    void setStartingDateValue(const QVariant& value);
+    QVariant EndingDateValue() const { return m_endingDate; }
+    void setEndingDateValue(const QVariant& value);
 
     // Loads the report again for the current parameters, back at the remembered row and sort.
     void Reload();

@@ -224,6 +224,23 @@ TEST_F(AccountBooksWindow, AccountVoucherTypeLedgerTotalsItsAmounts)
     EXPECT_EQ(column(2), (QStringList{"100.00", "1,234.50"}));
 }
 
+// The keyboard menu hands the company's current date over as day-first text.
+TEST_F(AccountBooksWindow, ADayBookGivenItsDayAsTextShowsThatDay)
+{
+    voucher(1, 9, day(12), "1", {{kParty, -100}, {kSales, 100}});
+    voucher(2, 14, day(13), "2", {{kCash, -40}, {kParty, 40}});
+    window = std::make_unique<frmDisplayAccountBooks>();
+    window->setFormType(1);
+    ASSERT_TRUE(window->setProperty("StartingDate", QStringLiteral("13-06-2007")));
+    ASSERT_TRUE(window->setProperty("EndingDate", QStringLiteral("13-06-2007")));
+    EXPECT_TRUE(WindowKeys::Show(*window));
+    EXPECT_EQ(window->StartingDate(), day(13));
+    EXPECT_EQ(window->EndingDate(), day(13));
+    EXPECT_EQ(label(1), "for 13-Jun-2007");
+    EXPECT_EQ(column(9).first(), "14");
+    EXPECT_FALSE(column(9).contains("9"));
+}
+
 TEST_F(AccountBooksWindow, DayBookFilterTitlesAndAnEmptyBook)
 {
     voucher(1, 27, day(12), "1", {{kParty, -100}, {kSales, 100}});
