@@ -4,6 +4,7 @@
 // the plan of every statement its load runs is printed (EXPLAIN QUERY PLAN); a statement
 // that reads Trans2 without one of its indexes fails its benchmark.
 #include "BenchAccBooks.h"
+#include "BenchPlans.h"
 #include "BenchBooks.h"
 #include "clsConstants.h"
 #include "clsDisplayAccBooks.h"
@@ -22,52 +23,6 @@ namespace {
 
 using namespace BenchAccBooks;
 
-// Records the statements that run on the connection while a load runs.
-struct StatementTrace
-{
-    explicit StatementTrace(sqlite3* db) : m_db(db)
-    {
-        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementTrace::record, this);
-    }
-    ~StatementTrace() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-    static int record(unsigned, void* self, void* stmt, void*)
-    {
-        static_cast<StatementTrace*>(self)->statements.insert(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt)));
-        return 0;
-    }
-    sqlite3* m_db;
-    std::set<std::string> statements;
-};
-
-// Prints the plan of every select statement of a load; false when one of them scans Trans2.
-bool PrintPlans(sqlite3* db, const char* name, const std::function<void()>& load)
-{
-    StatementTrace trace(db);
-    load();
-    bool indexed = true;
-    std::printf("\n%s:\n", name);
-    for (const std::string& sql : trace.statements) {
-        const QString text = QString::fromStdString(sql).trimmed();
-        if (!text.startsWith(QLatin1String("select"), Qt::CaseInsensitive) || !text.contains(QLatin1String("Trans2")))
-            continue;
-        const std::string explain = "EXPLAIN QUERY PLAN " + sql;
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, explain.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-            continue;
-        std::printf("  %.160s...\n", sql.c_str());
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
-            std::printf("    %s\n", qPrintable(line));
-            static const QRegularExpression scan(QStringLiteral(R"(^SCAN (TABLE )?Trans2\b)"));
-            if (scan.match(line).hasMatch() && !line.contains(QLatin1String("INDEX")))
-                indexed = false;
-        }
-        sqlite3_finalize(stmt);
-    }
-    std::fflush(stdout);
-    return indexed;
-}
-
 void Measure(benchmark::State& state, const char* name, const std::function<std::size_t()>& load)
 {
     AccBooks& b = accBooks();
@@ -76,7 +31,7 @@ void Measure(benchmark::State& state, const char* name, const std::function<std:
         return;
     }
     sqlite3* db = b.books.hub.CompanyConnection()->handle();
-    if (!PrintPlans(db, name, [&] { load(); })) {
+    if (!BenchPrintPlans(db, name, "Trans2", [&] { load(); })) {
         state.SkipWithError("a statement reads Trans2 without its indexes");
         return;
     }

@@ -1,5 +1,6 @@
 #include "transactions/VoucherFixture.h"
 #include "support/MessageScript.h"
+#include "support/EntryWindowInspect.h"
 #include "support/ModalDriver.h"
 
 #include "SmartComboList.h"
@@ -41,21 +42,9 @@ protected:
         VoucherTest::TearDown();
     }
 
-    // Opens the window by name as the menus do, runs the check on it and closes it with the
-    // quit question answered Yes.
     void inspect(QVariantMap properties, const std::function<void(W&)>& check)
     {
-        MessageScript script({0});
-        {
-            ModalDriver driver({[&](QWidget* window) {
-                auto* w = qobject_cast<W*>(window);
-                ASSERT_NE(w, nullptr);
-                check(*w);
-                w->close();
-            }});
-            EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransVoucherAdd"), properties, nullptr));
-        }
-        EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+        InspectEntryWindow<W>(QStringLiteral("frmTransVoucherAdd"), std::move(properties), check);
     }
 
     static QString text(W& w, const char* name)
