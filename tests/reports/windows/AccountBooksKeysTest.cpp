@@ -388,3 +388,23 @@ TEST_F(AccountBooksKeys, RowsGatheredFromTheChosenCompaniesAreNeitherOpenedNorDe
 }
 
 } // namespace
+
+namespace {
+
+// F6 in a ledger hands the account and the book's period to the daily summary.
+TEST_F(AccountBooksKeys, F6InALedgerOpensTheDailySummaryOfItsAccountAndPeriod)
+{
+    voucher(1, 16, day(12), "1", {{kRent, 500}, {kCash, -500}});
+    Answering summary("frmDisplayAccountSummary", nullptr);
+    open(2, kRent, "Rent");
+    press(1, Qt::Key_F6);
+    ASSERT_EQ(summary.opened.size(), 1u);
+    const QVariantMap& p = summary.opened[0];
+    EXPECT_EQ(p.value("FormType").toInt(), 2);
+    EXPECT_EQ(p.value("AccountCode").toInt(), kRent);
+    EXPECT_EQ(p.value("AccountName").toString(), "Rent");
+    EXPECT_EQ(p.value("StartingDate").toDate(), day(1));
+    EXPECT_EQ(p.value("EndingDate").toDate(), day(30));
+}
+
+} // namespace
