@@ -1,9 +1,11 @@
 #include "../BooksFixture.h"
 #include "MessageScript.h"
+#include "ModalDriver.h"
 #include "WindowKeys.h"
 
 #include "clsConfigFeatureAccount.h"
 #include "clsWindowOpener.h"
+#include "frmDate.h"
 #include "frmDisplayAccountBooks.h"
 #include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
@@ -405,6 +407,43 @@ TEST_F(AccountBooksKeys, F6InALedgerOpensTheDailySummaryOfItsAccountAndPeriod)
     EXPECT_EQ(p.value("AccountName").toString(), "Rent");
     EXPECT_EQ(p.value("StartingDate").toDate(), day(1));
     EXPECT_EQ(p.value("EndingDate").toDate(), day(30));
+}
+
+} // namespace
+
+namespace {
+
+// F2 takes a new period and loads the book for it; Esc leaves the book as it was.
+TEST_F(AccountBooksKeys, F2TakesANewPeriodAndEscKeepsTheOldOne)
+{
+    voucher(1, 16, day(12), "1", {{kRent, 500}, {kCash, -500}});
+    voucher(2, 16, day(20), "2", {{kRent, 300}, {kCash, -300}});
+    open(2, kRent, "Rent");
+    ASSERT_EQ(column(2), (QStringList{"1", "2"}));
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* dates = qobject_cast<frmDate*>(w);
+            ASSERT_NE(dates, nullptr);
+            dates->txtSmartText(0)->clear();
+            QTest::keyClicks(dates->txtSmartText(0), "15-06-2007");
+            QTest::keyClick(dates->txtSmartText(0), Qt::Key_Return);
+            QTest::keyClick(dates->txtSmartText(1), Qt::Key_Return);
+        }});
+        press(1, Qt::Key_F2);
+    }
+    EXPECT_EQ(window->StartingDate(), day(15));
+    EXPECT_EQ(window->EndingDate(), day(30));
+    EXPECT_EQ(column(2), (QStringList{"2"}));
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* dates = qobject_cast<frmDate*>(w);
+            ASSERT_NE(dates, nullptr);
+            QTest::keyClick(dates->txtSmartText(0), Qt::Key_Escape);
+            QTest::keyClick(dates->txtSmartText(0), Qt::Key_Escape);
+        }});
+        press(1, Qt::Key_F2);
+    }
+    EXPECT_EQ(window->StartingDate(), day(15));
 }
 
 } // namespace
