@@ -7,12 +7,14 @@
 #include "clsTransInvoiceMaster.h"
 #include "clsTransInvoiceSundry.h"
 #include "frmTransInvAdd.h"
+#include "SmartComboList.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -130,6 +132,30 @@ void OpenNewSalesWindow(benchmark::State& state)
     }
 }
 BENCHMARK(OpenNewSalesWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The item column of an open sales window needing its list of 50,000 items the first time.
+void FirstItemList(benchmark::State& state)
+{
+    Books books(kAccounts, 20, kItems, kRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    QDir().mkpath(books.folder.filePath("Design"));
+    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<frmTransInvAdd>();
+        window->setFormType(9);
+        window->Form_Load();
+        state.ResumeTiming();
+        if (window->ItemList()->Rows() != kItems + 1)
+            return state.SkipWithError("items not listed");
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstItemList)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Every message answered by its first button (OK, Yes), as a user who confirms.
 struct ConfirmAll

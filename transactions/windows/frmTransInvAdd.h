@@ -51,7 +51,7 @@ public:
     {
         // The sale or purchase account the item list is filtered by; 0 for none.
         int ItemListAccountCode = 0;
-        // The rows behind the item list.
+        // The rows behind the item list; null until the list is first needed (ItemList()).
         std::shared_ptr<dbRecordset> ItemListRecordset;
         // The unit the unit editor showed when it took the focus.
         QString UnitAtFocus;
@@ -161,7 +161,11 @@ public:
     QLabel* Label(int index) const { return lblLabel.value(index); }
     // Cell editors: pick editors with their lists, and the numeric editors.
     SmartTextBox* CellEditor(int index) const { return txtSmartCombo1.value(index); }
-    SmartComboList* CellEditorList(int index) const { return vsfSmartCombo1.value(index); }
+    // The item editor's list holds the items from the first time it is asked for or shown.
+    SmartComboList* CellEditorList(int index);
+    // The item pick list with its rows: the window opens without them (a company may have tens
+    // of thousands of items) and loads them the first time the item column needs them.
+    SmartComboList* ItemList();
     SmartTextBox* NumberEditor(int index) const { return txtSmartText1.value(index); }
     QLabel* BillAmountLabel() const { return lblBillAmount; }
     QLabel* LastBillLabel() const { return lblLastBill; }
@@ -177,12 +181,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ---- opening and set-up per type (frmTransInvAddSetup.cpp) -----------------------------
     void CheckFormType();
     void LoadHeaderLists();
     void LoadItemList();
+    void FillItemList();
     void CaptionByType();
     void ProposeNewVoucher();
     void ApplyBackColor();
@@ -224,6 +230,8 @@ private:
     bool m_confirmQuit = false;
     bool m_activated = false;
     bool m_loaded = false;
+    // The item list's rows are still to be loaded.
+    bool m_itemListPending = false;
     bool m_loadSundryWithDetail = false;
     // A loaded header reached the window (its lines and sundries follow).
     bool m_headerShown = false;

@@ -19,6 +19,7 @@
 #include "clsOleColor.h"
 #include "clsString.h"
 #include "clsWindowOpener.h"
+#include "db/ProgramFolder.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
@@ -30,6 +31,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QColorDialog>
 #include <QMenu>
@@ -212,7 +214,7 @@ void frmTransInvAdd::LoadGridWidths()
             vsfItemDetail->setColWidth(int(column), int(std::lround(m_gridSetting->ColWidth())));
     };
     m_gridSetting->Load1();
-    if (SmartComboList* items = CellEditorList(col::Editor::Item)) {
+    if (SmartComboList* items = vsfSmartCombo1.value(col::Editor::Item)) {
         const int width = vsfItemDetail->ColWidth(col::Item::ItemName);
         items->setColWidth(0, width);
         items->setFixedWidth(qMax(width / Twips, 60));
@@ -480,11 +482,47 @@ void frmTransInvAdd::LoadItemList()
     }
     if (!loadItems)
         return;
+    // Without the list's design the loader reports it now, as the window opens.
+    if (!QFile::exists(ProgramFolder::file(QStringLiteral("Design/ItemLst.inf")))) {
+        FillItemList();
+        return;
+    }
+    if (m_itemListPending)
+        return;
+    m_itemListPending = true;
+    if (SmartTextBox* editor = txtSmartCombo1.value(col::Editor::Item))
+        connect(editor, &SmartTextBox::GotFocus, this, [this] { ItemList(); });
+    if (SmartComboList* list = vsfSmartCombo1.value(col::Editor::Item))
+        list->installEventFilter(this);
+}
+
+void frmTransInvAdd::FillItemList()
+{
+    m_itemListPending = false;
     PickListLayout layout;
     auto rows = m_detail.LoadItemMaster4({}, layout);
     m_entry.ItemListRecordset = rows;
     m_entry.ItemListAccountCode = 0;
-    FillList(CellEditorList(col::Editor::Item), rows, true);
+    FillList(vsfSmartCombo1.value(col::Editor::Item), rows, true);
+}
+
+SmartComboList* frmTransInvAdd::ItemList()
+{
+    if (m_itemListPending)
+        FillItemList();
+    return vsfSmartCombo1.value(col::Editor::Item);
+}
+
+SmartComboList* frmTransInvAdd::CellEditorList(int index)
+{
+    return index == col::Editor::Item ? ItemList() : vsfSmartCombo1.value(index);
+}
+
+bool frmTransInvAdd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_itemListPending && event->type() == QEvent::Show && watched == vsfSmartCombo1.value(col::Editor::Item))
+        FillItemList();
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmTransInvAdd::CaptionByType()

@@ -361,6 +361,39 @@ TEST_F(InvoiceOpeningTest, ClearingEmptiesTheVoucherAndForgetsTheSaleAReturnWasM
     }
 }
 
+// The item list is loaded when the item column first needs it, by whichever way it is reached:
+// the " None" row first, then every item by name with its code.
+TEST_F(InvoiceOpeningTest, TheItemListHoldsEveryItemOnceTheItemColumnNeedsIt)
+{
+    // The list itself, not through the window's accessor that loads it.
+    auto listOf = [](W& w) { return w.findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo1_11")); };
+    const std::pair<const char*, std::function<SmartComboList*(W&)>> ways[] = {
+        {"editor takes the focus",
+         [&](W& w) {
+             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+             QCoreApplication::sendEvent(w.CellEditor(col::Editor::Item), &in);
+             return listOf(w);
+         }},
+        {"list shown",
+         [&](W& w) {
+             w.show();
+             listOf(w)->show();
+             return listOf(w);
+         }},
+        {"editor list asked for", [](W& w) { return w.CellEditorList(col::Editor::Item); }}};
+    for (const auto& [way, reach] : ways) {
+        auto w = opened(9);
+        SmartComboList* list = reach(*w);
+        ASSERT_NE(list, nullptr) << way;
+        QStringList rows;
+        for (int r = 0; r < list->Rows(); ++r)
+            rows << list->TextMatrix(r, 0) + '|' + list->TextMatrix(r, 1);
+        EXPECT_EQ(rows, (QStringList{QString(QChar(20)) + " None|0", "Item 0|7001", "Item 1|7002", "Item 2|7003"}))
+            << way;
+        EXPECT_NE(w->Entry().ItemListRecordset, nullptr) << way;
+    }
+}
+
 TEST_F(InvoiceOpeningTest, TheWindowsSurfaceOffersTheColourForItsTypeAndFieldsDoNot)
 {
     auto w = opened(9);
