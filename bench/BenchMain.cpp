@@ -1,14 +1,21 @@
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 // One main for every benchmark: widgets need an application object, on the offscreen
-// platform when no other is asked for.
+// platform when no other is asked for. Every bench company is made below one temporary
+// folder of the run, removed when the run ends: the large companies are kept for the whole
+// run and never destroyed, so their own folders would otherwise stay behind.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", ":/etc/localtime");
+    QTemporaryDir root(QDir::tempPath() + QStringLiteral("/dovrane-bench-XXXXXX"));
+    if (root.isValid())
+        qputenv("TMPDIR", QFile::encodeName(root.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
