@@ -23,12 +23,18 @@ constexpr int kItems = 50000;
 constexpr int kRows = 1000000;
 constexpr qint32 kFirstSundry = 90000;
 
+// The empty item list design the start of the program leaves.
+void KeepItemListDesign(Books& books)
+{
+    QDir().mkpath(books.folder.filePath("Design"));
+    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+}
+
 // The bench company with five bill sundries and one sale of `lines` lines and the five
 // sundries stored through the invoice records; the sale's code, 0 when it was not stored.
 long StoreSale(Books& books, int lines)
 {
-    QDir().mkpath(books.folder.filePath("Design"));
-    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+    KeepItemListDesign(books);
     dbConnection& db = *books.hub.CompanyConnection();
     for (int s = 0; s < 5; ++s)
         db.executeNative("INSERT INTO Master (Code, MasterType, Name, CM3, CM4, B8, B9, B10, B11) VALUES (?, 9, ?, ?, ?, "
@@ -122,8 +128,7 @@ void OpenNewSalesWindow(benchmark::State& state)
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
-    QDir().mkpath(books.folder.filePath("Design"));
-    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+    KeepItemListDesign(books);
     for (auto _ : state) {
         frmTransInvAdd window;
         window.setFormType(9);
@@ -140,8 +145,7 @@ void FirstItemList(benchmark::State& state)
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
-    QDir().mkpath(books.folder.filePath("Design"));
-    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+    KeepItemListDesign(books);
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<frmTransInvAdd>();
