@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "modEntryFunction.h"
@@ -18,7 +19,13 @@ class ModalDriver
 public:
     using Step = std::function<void(QWidget* window)>;
 
-    explicit ModalDriver(std::initializer_list<Step> steps) : m_steps(steps) { schedule(); }
+    // A modal window already showing when the driver is made (the window under test) is not
+    // the first step's window: that step waits for the window the code opens over it.
+    explicit ModalDriver(std::initializer_list<Step> steps)
+        : m_steps(steps), m_before(QApplication::activeModalWidget())
+    {
+        schedule();
+    }
     ~ModalDriver() { EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps never ran"; }
 
 private:
@@ -28,6 +35,8 @@ private:
         if (m_steps.empty())
             return;
         QWidget* window = QApplication::activeModalWidget();
+        if (!m_stepped && window && window == m_before)
+            window = nullptr;
         if (!window || !window->isVisible() || window == m_last) {
             if (++m_waits > 400) {
                 for (QWidget* w : QApplication::topLevelWidgets())
@@ -48,6 +57,7 @@ private:
         Step step = m_steps.front();
         m_steps.pop_front();
         m_last = window;
+        m_stepped = true;
         // The step may open a nested modal window; the next poll must run inside its loop.
         schedule();
         step(window);
@@ -55,6 +65,8 @@ private:
 
     QObject m_context;
     std::deque<Step> m_steps;
+    QPointer<QWidget> m_before;
+    bool m_stepped = false;
     QWidget* m_last = nullptr;
     int m_waits = 0;
 };
