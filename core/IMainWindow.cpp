@@ -15,6 +15,34 @@ void IMainWindow::setMenuCaption(const QString&, int, const QString&) {}
 
 void IMainWindow::setNavigatorText(int, const QString&) {}
 
+bool IMainWindow::WindowAllowed(const QString&, int) const
+{
+    return true;
+}
+
+bool IMainWindow::MayOpen(const QString& window, int formType)
+{
+    const IMainWindow* main = Current();
+    return !main || main->WindowAllowed(window, formType);
+}
+
+bool IMainWindow::VoucherAllowed(int, bool) const
+{
+    return true;
+}
+
+bool IMainWindow::MayEnterVoucher(int voucherType)
+{
+    const IMainWindow* main = Current();
+    return !main || main->VoucherAllowed(voucherType, false);
+}
+
+bool IMainWindow::MayModifyVoucher(int voucherType)
+{
+    const IMainWindow* main = Current();
+    return !main || main->VoucherAllowed(voucherType, true);
+}
+
 IMainWindow* IMainWindow::Current()
 {
     return g_mainWindow;

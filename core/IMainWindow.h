@@ -38,6 +38,21 @@ public:
     virtual void StepBusyNoText() {}
     virtual void HideBusy() {}
 
+    // Whether the user may open `window` (with `formType`, -1 for any) as the menus let him:
+    // some menu item that opens it is shown under shown headings. A window no menu item opens
+    // is not restricted.
+    virtual bool WindowAllowed(const QString& window, int formType) const;
+    // Whether the Transaction menu offers adding (or modifying) vouchers of `voucherType`.
+    virtual bool VoucherAllowed(int voucherType, bool modify) const;
+    // The same asked of the installed main window; with none installed every window is allowed.
+    // Keys and fields that open other windows (master windows from a field, the ledger, the
+    // voucher lists, another voucher type) ask this first, as the menus do.
+    static bool MayOpen(const QString& window, int formType = -1);
+    // Entering a voucher of `voucherType` (its Add item) and modifying a stored one (its
+    // Modify item), as the Transaction menu offers them.
+    static bool MayEnterVoucher(int voucherType);
+    static bool MayModifyVoucher(int voucherType);
+
     // The installed main window, or null. The caller keeps ownership; null removes it.
     static IMainWindow* Current();
     static void Install(IMainWindow* window);

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <tuple>
 #include <variant>
 
 namespace {
@@ -656,6 +657,89 @@ bool frmMain::MenuVisible(const QString& menuArray, int index) const
         return item->isVisible();
     const auto found = m_hiddenUnknown.find({menuArray, index});
     return found == m_hiddenUnknown.end() || !found->second;
+}
+
+namespace {
+
+int FormTypeOf(const clsWindowOpener::PropertyList& properties)
+{
+    for (const auto& [name, value] : properties)
+        if (name == QLatin1String("FormType"))
+            return value.toInt();
+    return -1;
+}
+
+int FormTypeOf(const QVariantMap& properties)
+{
+    const auto found = properties.find(QStringLiteral("FormType"));
+    return found == properties.end() ? -1 : found->toInt();
+}
+
+// The item that heads `array` in either menu table, as (array, index); empty for a top menu.
+std::pair<QString, int> HeadingOf(const QString& array)
+{
+    for (const modMenuBar::Row& row : modMenuBar::Rows())
+        if (row.submenu == array)
+            return {row.array, row.index};
+    for (const modMenuAdministration::Row& row : modMenuAdministration::Rows())
+        if (row.submenu == array)
+            return {row.array, row.index};
+    return {};
+}
+
+} // namespace
+
+bool frmMain::ItemReachable(const QString& menuArray, int index) const
+{
+    QString array = menuArray;
+    int item = index;
+    // A chain of headings is short; the bound only guards against a table naming itself.
+    for (int depth = 0; depth < 16 && !array.isEmpty(); ++depth) {
+        if (!MenuVisible(array, item))
+            return false;
+        if (const QAction* action = MenuItem(array, item); action && !action->isEnabled())
+            return false;
+        std::tie(array, item) = HeadingOf(array);
+    }
+    return true;
+}
+
+bool frmMain::WindowAllowed(const QString& window, int formType) const
+{
+    bool named = false;
+    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
+        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
+        if (!open || open->window != window || (formType >= 0 && FormTypeOf(open->properties) != formType))
+            continue;
+        named = true;
+        if (ItemReachable(row.array, row.index))
+            return true;
+    }
+    for (const modMenuAdministration::Row& row : modMenuAdministration::Rows()) {
+        if (row.window.name != window || (formType >= 0 && FormTypeOf(row.window.properties) != formType))
+            continue;
+        named = true;
+        if (ItemReachable(row.array, row.index))
+            return true;
+    }
+    return !named;
+}
+
+bool frmMain::VoucherAllowed(int voucherType, bool modify) const
+{
+    // Every voucher kind of the Transaction menu has Add as item 1 and Modify as item 2 of its
+    // own array; a type the menu does not offer is not restricted here.
+    bool named = false;
+    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
+        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
+        if (!open || row.index != (modify ? 2 : 1) || !row.array.startsWith(QLatin1String("mnuTrans")) ||
+            FormTypeOf(open->properties) != voucherType)
+            continue;
+        named = true;
+        if (ItemReachable(row.array, row.index))
+            return true;
+    }
+    return !named;
 }
 
 void frmMain::setMenuCaption(const QString& menuArray, int index, const QString& caption)

@@ -76,6 +76,8 @@ public:
     void setMenuVisible(const QString& menuArray, int index, bool visible) override;
     bool MenuVisible(const QString& menuArray, int index) const override;
     void setMenuCaption(const QString& menuArray, int index, const QString& caption) override;
+    bool WindowAllowed(const QString& window, int formType) const override;
+    bool VoucherAllowed(int voucherType, bool modify) const override;
     void setNavigatorText(int index, const QString& text) override;
     void setAutoBackupTimer(int minutes) override;
     void ShowBusy(const QString& strText) override;
@@ -96,6 +98,8 @@ protected:
 
 private:
     void Form_Load();
+    // An item the user reaches: shown and enabled, under headings that are shown too.
+    bool ItemReachable(const QString& menuArray, int index) const;
     void CreateMenus();
     void CreateStatusArea();
     void BuildNavigatorMenus();

@@ -534,3 +534,27 @@ TEST_F(MenuBarTest, F1OpensTheKeyboardHelpFromTheMainWindow)
     ASSERT_EQ(help.opened.size(), 1u);
     EXPECT_TRUE(help.opened[0].order.isEmpty());
 }
+
+TEST_F(MenuBarTest, WindowsAndVoucherKindsAreAllowedOnlyWhereTheMenusLetTheUserReachThem)
+{
+    // The account master's Add item and the sales kind's Add and Modify items.
+    EXPECT_TRUE(IMainWindow::MayOpen(QStringLiteral("frmMasterAccountAdd")));
+    EXPECT_TRUE(IMainWindow::MayEnterVoucher(9));
+    EXPECT_TRUE(IMainWindow::MayModifyVoucher(9));
+    // A window no menu opens is not restricted.
+    EXPECT_TRUE(IMainWindow::MayOpen(QStringLiteral("frmNoMenuOpensThis")));
+
+    // Hiding the heading hides what is under it.
+    main->setMenuVisible(QStringLiteral("mnuAdminMaster"), 1, false);
+    EXPECT_FALSE(IMainWindow::MayOpen(QStringLiteral("frmMasterAccountAdd")));
+    main->setMenuVisible(QStringLiteral("mnuAdminMaster"), 1, true);
+    EXPECT_TRUE(IMainWindow::MayOpen(QStringLiteral("frmMasterAccountAdd")));
+
+    // The kind's own Modify item decides modifying, its Add item adding.
+    main->setMenuVisible(QStringLiteral("mnuTransSales"), 2, false);
+    EXPECT_TRUE(IMainWindow::MayEnterVoucher(9));
+    EXPECT_FALSE(IMainWindow::MayModifyVoucher(9));
+    main->setMenuVisible(QStringLiteral("mnuTransSub"), 11, false);
+    EXPECT_FALSE(IMainWindow::MayEnterVoucher(9));
+    EXPECT_TRUE(IMainWindow::MayEnterVoucher(2));
+}
