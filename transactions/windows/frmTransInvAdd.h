@@ -216,6 +216,28 @@ private:
     void GridRowToSundry(bool& Cancel);
     void FinishSave();
 
+public:
+    // ---- the item grid's keys, editors opening and leaving, editing events (frmTransInvAddGrid.cpp)
+    void vsfItemDetail_KeyDown(int& KeyCode, int Shift);
+    void vsfItemDetail_RowColChange();
+
+    // ---- cell editor commits: pick editors, number editors, item/unit/size/shade (frmTransInvAddCommit.cpp)
+    void txtSmartCombo1_LostFocus(int Index);
+    void txtSmartText1_LostFocus(int Index);
+
+    // ---- the pick editors' keys, lists and checks (frmTransInvAddEditors.cpp)
+
+    // ---- bill sundry grid, shade and size list, salesman and last-vouchers lists (frmTransInvAddSubGrids.cpp)
+    void vsfSundryDetail_KeyDown(int& KeyCode, int Shift);
+
+    // ---- header fields, entry dialogs, item optional fields (frmTransInvAddHeader.cpp)
+    void DisplayItemOpField();
+
+    // ---- the window's keys and switching the voucher type (frmTransInvAddKeys.cpp)
+
+    // ---- references, quantity detail, excise (frmTransInvAddRefs.cpp)
+
+private:
 
     void BuildHead(QWidget* head);
     void BuildGrids();

@@ -1,0 +1,3 @@
+#include "frmTransInvAdd.h"
+
+// The pick editors' keys, lists and checks.

@@ -1,0 +1,5 @@
+#include "frmTransInvAdd.h"
+
+// The header fields, the entry dialogs and the item's optional fields.
+
+void frmTransInvAdd::DisplayItemOpField() {}

@@ -1,0 +1,3 @@
+#include "frmTransInvAdd.h"
+
+// The window's own keys and switching the voucher type.

@@ -1,0 +1,3 @@
+#include "frmTransInvAdd.h"
+
+// The invoice's bill-by-bill references, quantity detail and excise details.
