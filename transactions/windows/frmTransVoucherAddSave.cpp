@@ -26,6 +26,7 @@
 #include "modPrintAfterSave.h"
 #include "modRecordEvents.h"
 #include "modVoucherType.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -237,6 +238,9 @@ void frmTransVoucherAdd::HeaderKeyDown(int index, int& keyCode, int shift)
             keyCode = 0;
         } else if ((keyCode == 115 && shift == 0) || (keyCode == 114 && shift == 0) || (keyCode == 67 && shift == 4)) {
             const bool pick = keyCode == 115;
+            keyCode = 0;
+            if (!pick && !modWindowRights::MayOpen(QStringLiteral("frmMasterStdNarrationAdd")))
+                return;
             modGloble::setSavedMasterName(QString());
             QVariantMap properties = pick ? QVariantMap{{QStringLiteral("VoucherTypeCode"), m_formType}}
                                           : QVariantMap{{QStringLiteral("SubForm"), true},
@@ -613,9 +617,17 @@ void frmTransVoucherAdd::ToggleDuplicateCopy()
     }
 }
 
+bool frmTransVoucherAdd::MayTakeType(int voucherType) const
+{
+    // A stored voucher switched to another type is modified as that type; a new voucher (or
+    // a duplicate copy) is entered as one.
+    return m_master.OperationMode() == 2 ? modWindowRights::MayModifyVoucher(voucherType)
+                                         : modWindowRights::MayEnterVoucher(voucherType);
+}
+
 void frmTransVoucherAdd::SwitchType(int voucherType)
 {
-    if (voucherType == m_formType)
+    if (voucherType == m_formType || !MayTakeType(voucherType))
         return;
     ReSetVoucher(voucherType);
 }
@@ -633,7 +645,8 @@ void frmTransVoucherAdd::ChooseType(const QList<QPair<QString, int>>& types)
         return;
     for (const auto& type : types)
         if (picker.MasterCode1() == type.second && type.second != m_formType) {
-            ReSetVoucher(type.second);
+            if (MayTakeType(type.second))
+                ReSetVoucher(type.second);
             return;
         }
 }
@@ -704,6 +717,10 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
             return true;
         }
         if (shift == 4 && !m_subForm) {
+            // The voucher list of the type is what the menu's list of that type offers.
+            if (!modWindowRights::MayOpen(QStringLiteral("frmDisplayVoucher"), m_formType)
+                || !modWindowRights::MayOpen(QStringLiteral("frmTransList"), m_formType))
+                return true;
             const QString today = company ? company->CurrentDate() : QString();
             const QDate working = QDate::fromString(today, DateText);
             QVariantMap properties{{QStringLiteral("FormType"), m_formType},
@@ -717,7 +734,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
     case Qt::Key_I:
         if (shift != 4)
             return false;
-        {
+        if (modWindowRights::MayEnterVoucher(9)) {
             QVariantMap properties{{QStringLiteral("SubForm"), true}, {QStringLiteral("FormType"), 9}};
             clsWindowOpener::Open(QStringLiteral("frmTransInvAdd"), properties, this);
         }
@@ -769,7 +786,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
     case Qt::Key_F:
         if (shift != 2)
             return false;
-        {
+        if (modWindowRights::MayOpen(QStringLiteral("frmOptionsQuery"), m_formType)) {
             QVariantMap properties{{QStringLiteral("FormType"), m_formType}};
             clsWindowOpener::Open(QStringLiteral("frmOptionsQuery"), properties, this);
         }
