@@ -218,8 +218,9 @@ private:
     bool BillByBillPass();
     void FillPendingRefList(long accountCode);
     void AfterSave(bool created);
-    void PrintAfterSave();
-    void PrintVoucher();
+    // The type's choice after a save: print the voucher of the code, ask first, or nothing.
+    void PrintAfterSave(long code);
+    void PrintVoucher(long code);
     void ToggleDuplicateCopy();
     // Whether the user may have the window take the type (a refusal is told).
     bool MayTakeType(int voucherType) const;

@@ -533,6 +533,8 @@ bool frmTransVoucherAdd::DeleteCommand()
 
 void frmTransVoucherAdd::AfterSave(bool created)
 {
+    // Clearing for the next voucher forgets the one saved; it is printed by its code.
+    const long saved = m_master.Code();
     clsCompany* company = OpenCompany();
     const QDate date = m_master.VchDate();
     if (company && date.isValid()) {
@@ -559,7 +561,7 @@ void frmTransVoucherAdd::AfterSave(bool created)
         Message(QStringLiteral("Voucher Successfully Modified"), clsInformation::IconWarning, clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
     }
-    PrintAfterSave();
+    PrintAfterSave(saved);
     if (Combo(0)->isVisibleTo(this))
         modEntryFunction::DataCombo_Let(*Combo(0), *List(0), m_master.SeriesName());
     m_master.setSeriesCode(0);
@@ -573,27 +575,27 @@ void frmTransVoucherAdd::AfterSave(bool created)
     SetOperationMode(1);
 }
 
-void frmTransVoucherAdd::PrintAfterSave()
+void frmTransVoucherAdd::PrintAfterSave(long code)
 {
     switch (modPrintAfterSave::Decide(QString(), modPrintAfterSave::PrintVoucherOption(m_formType))) {
     case modPrintAfterSave::Action::Ask:
         if (Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
             == 0)
-            PrintVoucher();
+            PrintVoucher(code);
         break;
     case modPrintAfterSave::Action::Print:
-        PrintVoucher();
+        PrintVoucher(code);
         break;
     default:
         break;
     }
 }
 
-void frmTransVoucherAdd::PrintVoucher()
+void frmTransVoucherAdd::PrintVoucher(long code)
 {
     // The voucher is named by its code, never by a range of numbers read from its text.
     QVariantMap properties{{QStringLiteral("VchType"), m_formType},
-                           {QStringLiteral("VchCode"), qlonglong(m_master.Code())},
+                           {QStringLiteral("VchCode"), qlonglong(code)},
                            {QStringLiteral("PrintBy"), QStringLiteral("CODE")}};
     clsWindowOpener::Run(QStringLiteral("PrintVoucher"), properties, this, QStringLiteral("Voucher Printing"));
 }
@@ -778,7 +780,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
             return false;
         if (Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
             == 0)
-            PrintVoucher();
+            PrintVoucher(m_master.Code());
         return true;
     case Qt::Key_F11:
         ShowLastVouchers();

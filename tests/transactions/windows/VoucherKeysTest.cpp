@@ -106,6 +106,19 @@ public:
         QTest::keyClick(field, k, m);
         QApplication::processEvents();
     }
+    // A line as the account editor leaves it: side, account (name, code and path), amounts.
+    void line(W& w, int row, const char* side, qint32 account, const char* debit, const char* credit)
+    {
+        VSFlexGrid* g = w.VoucherGrid();
+        g->setTextMatrix(row, W::ColSide, QString::fromLatin1(side));
+        g->setTextMatrix(row, W::ColAccount, db().scalar("SELECT Name FROM Master WHERE Code = ?", {account}).toString());
+        g->setTextMatrix(row, W::ColAccountCode, QString::number(account));
+        g->setTextMatrix(row, W::ColCodeString,
+                         db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {account}).toString());
+        g->setTextMatrix(row, W::ColDebit, QString::fromLatin1(debit));
+        g->setTextMatrix(row, W::ColCredit, QString::fromLatin1(credit));
+        w.CalculateTotal();
+    }
     static QString cell(W& w, int row, int col) { return w.VoucherGrid()->TextMatrix(row, col); }
     // The account editor opened on line 1, as the header's last field is left with Enter.
     static void toFirstAccount(W& w)
@@ -342,6 +355,50 @@ TEST_F(VoucherKeysTest, PageKeysStepThroughTheStoredVouchersOfTheTypeWhileModify
     key(Qt::Key_PageUp);
     EXPECT_EQ(fresh->Text(W::VchNumber)->text(), "4");
     EXPECT_EQ(cell(*fresh, 1, W::ColSide), "");
+}
+
+// ---- printing after a save ------------------------------------------------------------------------
+
+TEST_F(VoucherKeysTest, PrintingAfterASaveNamesTheSavedVoucherByItsCode)
+{
+    std::vector<QVariantMap> printed;
+    clsWindowOpener::RegisterAction(QStringLiteral("PrintVoucher"), [&](QVariantMap& properties, QWidget*) {
+        printed.push_back(properties);
+        return true;
+    });
+    const struct
+    {
+        const char* option;
+        std::vector<int> answers;
+        QStringList messages;
+        bool prints;
+    } cases[] = {
+        {"P", {0}, {"Voucher Successfully Saved"}, true},
+        {"A", {0, 0}, {"Voucher Successfully Saved", "Do You Want Print Now ???"}, true},
+        {"A", {0, 1}, {"Voucher Successfully Saved", "Do You Want Print Now ???"}, false},
+        {"N", {0}, {"Voucher Successfully Saved"}, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(db().execute("UPDATE PrintConfig SET S7 = ? WHERE MasterCode = 1001 AND MasterType = 0",
+                               {QString::fromLatin1(c.option)}),
+                  1);
+        printed.clear();
+        auto w = open(19);
+        line(*w, 1, "D", acc::A, "75.00", "");
+        line(*w, 2, "C", acc::Cash, "", "75.00");
+        MessageScript script(c.answers);
+        keyAt(w->Text(W::VchDate), Qt::Key_F12);
+        EXPECT_EQ(script.texts(), c.messages) << c.option;
+        const qint64 saved = db().scalar("SELECT Max(VchCode) FROM Trans1 WHERE VchType = 19").toLongLong();
+        ASSERT_NE(saved, 0);
+        ASSERT_EQ(printed.size(), c.prints ? 1u : 0u) << c.option;
+        if (c.prints) {
+            EXPECT_EQ(printed[0].value("VchCode").toLongLong(), saved) << c.option;
+            EXPECT_EQ(printed[0].value("VchType").toInt(), 19);
+            EXPECT_EQ(printed[0].value("PrintBy").toString(), "CODE");
+        }
+    }
+    clsWindowOpener::Unregister(QStringLiteral("PrintVoucher"));
 }
 
 // ---- rights ----------------------------------------------------------------------------------------
