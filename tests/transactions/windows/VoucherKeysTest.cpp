@@ -11,6 +11,7 @@
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
 #include "clsOleColor.h"
 #include "clsWindowOpener.h"
 #include "frmTransVoucherAdd.h"
@@ -118,6 +119,10 @@ public:
         g->setTextMatrix(row, W::ColDebit, QString::fromLatin1(debit));
         g->setTextMatrix(row, W::ColCredit, QString::fromLatin1(credit));
         w.CalculateTotal();
+    }
+    long vouchers(int type) const
+    {
+        return db().scalar("SELECT Count(*) FROM Trans1 WHERE VchType = ?", {type}).toLongLong();
     }
     static QString cell(W& w, int row, int col) { return w.VoucherGrid()->TextMatrix(row, col); }
     // The account editor opened on line 1, as the header's last field is left with Enter.
@@ -399,6 +404,241 @@ TEST_F(VoucherKeysTest, PrintingAfterASaveNamesTheSavedVoucherByItsCode)
         }
     }
     clsWindowOpener::Unregister(QStringLiteral("PrintVoucher"));
+}
+
+// ---- the lines grid's keys at its edges ----------------------------------------------------------------
+
+TEST_F(VoucherKeysTest, DeleteCutAndPasteKeepToTheLinesInUse)
+{
+    auto w = open(16);
+    VSFlexGrid* g = w->VoucherGrid();
+    const auto accounts = [&](int last) {
+        QStringList names;
+        for (int row = 1; row <= last; ++row)
+            names << cell(*w, row, W::ColAccount);
+        return names;
+    };
+    line(*w, 1, "D", acc::A, "10.00", "");
+    line(*w, 2, "C", acc::B, "", "10.00");
+    // Delete on line 1, with a modifier, or on a line without side does nothing; no question.
+    {
+        MessageScript script;
+        g->Select(1, W::ColNarration);
+        keyAt(g, Qt::Key_Delete);
+        g->Select(2, W::ColNarration);
+        keyAt(g, Qt::Key_Delete, Qt::ShiftModifier);
+        g->Select(3, W::ColNarration);
+        keyAt(g, Qt::Key_Delete);
+        EXPECT_TRUE(script.texts().isEmpty());
+        EXPECT_EQ(accounts(3), (QStringList{"Account A", "Account B", ""}));
+    }
+    // Pasting with nothing cut does nothing.
+    g->Select(2, W::ColNarration);
+    keyAt(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(accounts(3), (QStringList{"Account A", "Account B", ""}));
+    // Line 1 may be cut; pasted on the blank line below the last, it ends the voucher again.
+    g->Select(1, W::ColNarration);
+    keyAt(g, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(accounts(2), (QStringList{"Account B", ""}));
+    EXPECT_EQ(w->Label(W::DebitTotal)->text(), "0.00");
+    // Not on a blank line below a blank line.
+    g->Select(3, W::ColNarration);
+    keyAt(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(accounts(3), (QStringList{"Account B", "", ""}));
+    g->Select(2, W::ColNarration);
+    keyAt(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(accounts(3), (QStringList{"Account B", "Account A", ""}));
+    EXPECT_EQ(w->Label(W::DebitTotal)->text(), "10.00");
+}
+
+TEST_F(VoucherKeysTest, EveryLineInUseDeletesAndPastesWithinTheGrid)
+{
+    auto w = open(16);
+    VSFlexGrid* g = w->VoucherGrid();
+    for (int row = 1; row < W::GridRows; ++row) {
+        g->setTextMatrix(row, W::ColSide, row % 2 ? QStringLiteral("D") : QStringLiteral("C"));
+        g->setTextMatrix(row, W::ColAccount, QStringLiteral("Line %1").arg(row));
+    }
+    g->Select(5, W::ColNarration);
+    MessageScript script({0});
+    keyAt(g, Qt::Key_Delete);
+    EXPECT_EQ(cell(*w, 5, W::ColAccount), "Line 6");
+    EXPECT_EQ(cell(*w, 149, W::ColAccount), "Line 150");
+    EXPECT_EQ(cell(*w, 150, W::ColSide), "");
+    EXPECT_EQ(cell(*w, 150, W::ColAccount), "");
+    // Cut once more and refill the last line: a paste into a full grid does nothing.
+    g->Select(1, W::ColNarration);
+    keyAt(g, Qt::Key_X, Qt::ControlModifier);
+    g->setTextMatrix(149, W::ColSide, QStringLiteral("D"));
+    g->setTextMatrix(149, W::ColAccount, QStringLiteral("Filler"));
+    g->setTextMatrix(150, W::ColSide, QStringLiteral("D"));
+    g->setTextMatrix(150, W::ColAccount, QStringLiteral("Last"));
+    g->Select(3, W::ColNarration);
+    keyAt(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cell(*w, 3, W::ColAccount), "Line 4");
+    EXPECT_EQ(cell(*w, 150, W::ColAccount), "Last");
+}
+
+TEST_F(VoucherKeysTest, SideAndAmountKeysFollowTheLinesSide)
+{
+    // Line 1 of a payment keeps its side; of a journal "t" makes it a credit with its amount.
+    {
+        auto w = open(19);
+        line(*w, 1, "D", acc::A, "40.00", "");
+        w->VoucherGrid()->Select(1, W::ColSide);
+        keyAt(w->VoucherGrid(), Qt::Key_T);
+        EXPECT_EQ(cell(*w, 1, W::ColSide), "D");
+        EXPECT_EQ(cell(*w, 1, W::ColDebit), "40.00");
+    }
+    auto w = open(16);
+    VSFlexGrid* g = w->VoucherGrid();
+    line(*w, 1, "D", acc::A, "40.00", "");
+    g->Select(1, W::ColSide);
+    keyAt(g, Qt::Key_T);
+    EXPECT_EQ(cell(*w, 1, W::ColSide), "C");
+    EXPECT_EQ(cell(*w, 1, W::ColCredit), "40.00");
+    EXPECT_EQ(cell(*w, 1, W::ColDebit), "");
+    EXPECT_EQ(w->Label(W::CreditTotal)->text(), "40.00");
+    // The debit cell of a credit line is passed over; a digit in its credit cell opens the
+    // amount editor with that digit.
+    g->Select(1, W::ColAccount);
+    g->setCol(W::ColDebit);
+    EXPECT_EQ(g->Col(), W::ColCredit);
+    g->Select(1, W::ColCredit);
+    keyAt(g, Qt::Key_7);
+    ASSERT_TRUE(w->AmountEditor()->isVisible());
+    EXPECT_EQ(w->AmountEditor()->text(), "7");
+}
+
+TEST_F(VoucherKeysTest, SpaceOnALineBelowALineWithoutAccountIsRefused)
+{
+    auto w = open(16);
+    VSFlexGrid* g = w->VoucherGrid();
+    line(*w, 1, "D", acc::A, "40.00", "");
+    g->setTextMatrix(2, W::ColSide, QStringLiteral("C"));
+    g->setTextMatrix(3, W::ColSide, QStringLiteral("C"));
+    g->setTextMatrix(3, W::ColAccount, QStringLiteral("x"));
+    g->Select(3, W::ColNarration);
+    g->setFocus();
+    MessageScript script({0});
+    g->setCol(W::ColAccount);
+    keyAt(g, Qt::Key_Space);
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts().front(), "Empty Row No. 2 Not Allow");
+    EXPECT_EQ(cell(*w, 3, W::ColAccount), "");
+    EXPECT_EQ(g->Row(), 2);
+}
+
+TEST_F(VoucherKeysTest, AmountOfAModifiedVoucherProposesNoBalancingAmount)
+{
+    VoucherWindow stored;
+    ASSERT_TRUE(stored.save(1, 16, kMay15, "J1", {{acc::A, -100}, {acc::B, 100}}));
+    auto w = open(16, int(stored.header.Code()));
+    VSFlexGrid* g = w->VoucherGrid();
+    g->Select(1, W::ColDebit);
+    keyAt(g, Qt::Key_1);
+    ASSERT_TRUE(w->AmountEditor()->isVisible());
+    TypeAtFocus(QStringLiteral("50"));
+    keyAt(w->AmountEditor(), Qt::Key_Return);
+    EXPECT_EQ(cell(*w, 1, W::ColDebit), "150.00");
+    EXPECT_EQ(cell(*w, 2, W::ColCredit), "100.00");
+    EXPECT_EQ(w->Label(W::DebitTotal)->text(), "150.00");
+    // The last vouchers list only hides while a voucher is modified.
+    keyAt(w->Text(W::VchDate), Qt::Key_F11);
+    ASSERT_TRUE(w->LastVouchers()->isVisible());
+    RecordingWindows recorded({"frmTransVoucherAdd"});
+    keyAt(w->LastVouchers(), Qt::Key_Return);
+    EXPECT_FALSE(w->LastVouchers()->isVisible());
+    EXPECT_TRUE(recorded.opened.empty());
+}
+
+// ---- saving ----------------------------------------------------------------------------------------
+
+TEST_F(VoucherKeysTest, JournalLinesTakeTheFirstLineOfTheOtherSideAsContra)
+{
+    auto w = open(16);
+    line(*w, 1, "D", acc::A, "500.00", "");
+    line(*w, 2, "D", acc::B, "300.00", "");
+    line(*w, 3, "C", acc::C, "", "800.00");
+    MessageScript script;
+    keyAt(w->Text(W::VchDate), Qt::Key_F12);
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved");
+    const long code = db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 16").toLongLong();
+    // Line, account, amount and contra account of each row.
+    QStringList lines;
+    for (const QString& row : rows(code))
+        lines << row.section(QLatin1Char(':'), 0, 3);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("1:%1:-500:%2").arg(acc::A).arg(acc::C),
+                                  QStringLiteral("2:%1:-300:%2").arg(acc::B).arg(acc::C),
+                                  QStringLiteral("3:%1:800:%2").arg(acc::C).arg(acc::A)}));
+}
+
+TEST_F(VoucherKeysTest, SavingMovesTheWorkingDateAndTheLastVoucherDateOnlyForward)
+{
+    company->setLastVoucherDate(QStringLiteral("18/05/2007"));
+    const struct
+    {
+        const char* date;
+        const char* working;
+        const char* last;
+    } cases[] = {{"10-05-2007", "10-05-2007", "18/05/2007"}, {"25-05-2007", "25-05-2007", "25/05/2007"}};
+    for (const auto& c : cases) {
+        auto w = open(16);
+        w->Text(W::VchDate)->setText(QString::fromLatin1(c.date));
+        line(*w, 1, "D", acc::A, "5.00", "");
+        line(*w, 2, "C", acc::B, "", "5.00");
+        MessageScript script;
+        keyAt(w->Text(W::VchNumber), Qt::Key_F12);
+        EXPECT_EQ(company->CurrentDate(), c.working) << c.date;
+        EXPECT_EQ(company->LastVoucherDateText(), c.last) << c.date;
+    }
+}
+
+TEST_F(VoucherKeysTest, NewVoucherInASubWindowIsSavedClearedAndClosed)
+{
+    ASSERT_EQ(db().execute("UPDATE PrintConfig SET S7 = 'N' WHERE MasterCode = 1001 AND MasterType = 0"), 1);
+    auto w = open(19, 0, true);
+    line(*w, 1, "D", acc::A, "5.00", "");
+    line(*w, 2, "C", acc::Cash, "", "5.00");
+    MessageScript script;
+    keyAt(w->Text(W::VchDate), Qt::Key_F12);
+    EXPECT_EQ(script.texts(), QStringList{"Voucher Successfully Saved"});
+    EXPECT_EQ(cell(*w, 1, W::ColSide), "");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(modGloble::SavedMasterMode(), 1);
+}
+
+TEST_F(VoucherKeysTest, NegativeCashIsAskedForEveryCashLineAndForAnOverdraftInCredit)
+{
+    clsConfigFeatureInvoice alarm;
+    alarm.Load1();
+    alarm.setNatveCashAlrm(true);
+    ASSERT_TRUE(alarm.Save());
+    {
+        // The same cash account credited on two lines: asked twice, each with both lines.
+        auto w = open(19);
+        line(*w, 1, "D", acc::Expense, "700.00", "");
+        line(*w, 2, "C", acc::Cash, "", "300.00");
+        line(*w, 3, "C", acc::Cash, "", "400.00");
+        MessageScript script({0, 0, 0});
+        keyAt(w->Text(W::VchDate), Qt::Key_F12);
+        const QString asked = QStringLiteral("Negative Cash !!!\r\n        700.00 Cr        ");
+        ASSERT_GE(script.texts().size(), 2);
+        EXPECT_EQ(script.texts()[0], asked);
+        EXPECT_EQ(script.texts()[1], asked);
+    }
+    {
+        const long before = vouchers(19);
+        auto w = open(19);
+        line(*w, 1, "D", acc::Expense, "90.00", "");
+        line(*w, 2, "C", acc::OD, "", "90.00");
+        MessageScript script({1});
+        keyAt(w->Text(W::VchDate), Qt::Key_F12);
+        EXPECT_EQ(script.texts(), QStringList{"Negative Cash !!!\r\n        90.00 Cr         "});
+        EXPECT_EQ(vouchers(19), before);
+        EXPECT_EQ(w->VoucherGrid()->Row(), 2);
+    }
 }
 
 // ---- rights ----------------------------------------------------------------------------------------
