@@ -17,6 +17,7 @@
 #include "frmTransVoucherAdd.h"
 #include "frmUtilVchType.h"
 #include "modCommon.h"
+#include "modPassword.h"
 #include "modSetting.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -638,6 +639,40 @@ TEST_F(VoucherKeysTest, NegativeCashIsAskedForEveryCashLineAndForAnOverdraftInCr
         EXPECT_EQ(script.texts(), QStringList{"Negative Cash !!!\r\n        90.00 Cr         "});
         EXPECT_EQ(vouchers(19), before);
         EXPECT_EQ(w->VoucherGrid()->Row(), 2);
+    }
+}
+
+TEST_F(VoucherKeysTest, ModifyingAndDeletingAskTheUsersPasswords)
+{
+    ASSERT_EQ(db().execute("UPDATE PrintConfig SET S7 = 'N' WHERE MasterCode = 1001 AND MasterType = 0"), 1);
+    VoucherWindow stored;
+    ASSERT_TRUE(stored.save(1, 19, kMay15, "P1", {{acc::A, -100}, {acc::Cash, 100}}));
+    company->UserMaster().setModifyPassword(HashPassword("mod9"));
+    company->UserMaster().setDeletePassword(HashPassword("del7"));
+    const struct
+    {
+        bool deleting;
+        const char* typed;
+        bool done;
+        QStringList messages;
+    } cases[] = {{false, "MOD9", false, {}},
+                 {true, "mod9", false, {}},
+                 {false, "mod9", true, {"Voucher Successfully Modified"}},
+                 {true, "del7", true, {"Are You Want Delete\r\nThis Voucher ???", "Voucher Successfully Deleted"}}};
+    for (const auto& c : cases) {
+        auto w = open(19, int(stored.header.Code()));
+        line(*w, 1, "D", acc::A, "120.00", "");
+        line(*w, 2, "C", acc::Cash, "", "120.00");
+        MessageScript script(std::vector<int>(c.messages.size(), 0));
+        ModalDriver driver({[&](QWidget* prompt) {
+            type(prompt, "txtSmartText_0", QString::fromLatin1(c.typed));
+            QTest::keyClick(field(prompt, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+        }});
+        EXPECT_EQ(c.deleting ? w->DeleteCommand() : w->MainCommand(), c.done) << c.typed;
+        EXPECT_EQ(script.texts(), c.messages) << c.typed;
+        EXPECT_EQ(vouchers(19), c.deleting && c.done ? 0 : 1) << c.typed;
+        if (!c.deleting)
+            EXPECT_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE SrNumber = 1").toDouble(), c.done ? -120 : -100);
     }
 }
 
