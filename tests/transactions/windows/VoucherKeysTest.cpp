@@ -363,6 +363,69 @@ TEST_F(VoucherKeysTest, PageKeysStepThroughTheStoredVouchersOfTheTypeWhileModify
     EXPECT_EQ(cell(*fresh, 1, W::ColSide), "");
 }
 
+// ---- the account editor and the header fields ----------------------------------------------------------
+
+TEST_F(VoucherKeysTest, AccountPickedByItsAliasGoesInByNameWithTheBalancingAmount)
+{
+    addMaster(7002, 2, QStringLiteral("Ganesh Traders"), 27, QStringLiteral("GTX"));
+    auto w = open(14);
+    toFirstAccount(*w);
+    TypeAtFocus(QStringLiteral("GTX"));
+    keyAt(w->AccountEditor(), Qt::Key_Return);
+    EXPECT_EQ(cell(*w, 1, W::ColAccount), "Ganesh Traders");
+    EXPECT_EQ(cell(*w, 1, W::ColAccountCode), "7002");
+    // Nothing above the first line: the amount proposed is 0.00, in the column of its side.
+    EXPECT_EQ(cell(*w, 1, W::ColCredit), "0.00");
+    EXPECT_EQ(cell(*w, 1, W::ColDebit), "");
+    EXPECT_EQ(w->VoucherGrid()->Col(), W::ColCredit);
+
+    // The last line's account proposes what balances the voucher, over an amount typed before;
+    // an earlier line's account changes no amount.
+    line(*w, 1, "C", acc::A, "", "250.00");
+    line(*w, 2, "D", acc::Cash, "99.00", "");
+    VSFlexGrid* g = w->VoucherGrid();
+    const struct
+    {
+        int row;
+        const char* typed;
+        const char* debit;
+        const char* credit;
+    } picks[] = {{2, "State", "250.00", "250.00"}, {1, "Account B", "250.00", "250.00"}};
+    for (const auto& p : picks) {
+        if (p.row == 1)
+            g->setTextMatrix(2, W::ColDebit, QStringLiteral("99.00"));
+        g->setFocus();
+        g->Select(p.row, W::ColAccount);
+        keyAt(g, Qt::Key_Space);
+        ASSERT_EQ(w->focusWidget(), w->AccountEditor()) << p.typed;
+        w->AccountEditor()->clear();
+        TypeAtFocus(QString::fromLatin1(p.typed));
+        keyAt(w->AccountEditor(), Qt::Key_Return);
+        EXPECT_EQ(cell(*w, p.row, W::ColAccount), p.row == 2 ? "State Bank" : "Account B");
+        EXPECT_EQ(cell(*w, 2, W::ColDebit), p.row == 2 ? p.debit : "99.00") << p.typed;
+        EXPECT_EQ(cell(*w, 1, W::ColCredit), p.credit) << p.typed;
+    }
+}
+
+TEST_F(VoucherKeysTest, DateOfAFrozenVoucherTakesNoKeysWhileModifying)
+{
+    VoucherWindow stored;
+    ASSERT_TRUE(stored.save(1, 19, kMay15, "P1", {{acc::A, -100}, {acc::Cash, 100}}));
+    ASSERT_TRUE(company->SaveDataFreezeDate(QDate(2007, 6, 1)));
+    auto frozen = open(19, int(stored.header.Code()));
+    SmartTextBox* date = frozen->Text(W::VchDate);
+    date->setFocus();
+    date->home(false);
+    TypeAtFocus(QStringLiteral("2"));
+    EXPECT_EQ(date->text(), "15-05-2007");
+    // A new voucher's date takes them.
+    auto fresh = open(19);
+    fresh->Text(W::VchDate)->setFocus();
+    fresh->Text(W::VchDate)->selectAll();
+    TypeAtFocus(QStringLiteral("1"));
+    EXPECT_NE(fresh->Text(W::VchDate)->text(), "20-05-2007");
+}
+
 // ---- printing after a save ------------------------------------------------------------------------
 
 TEST_F(VoucherKeysTest, PrintingAfterASaveNamesTheSavedVoucherByItsCode)
