@@ -258,8 +258,12 @@ void frmTransInvAdd::CommitSundry(SmartTextBox& editor, SmartComboList& list)
         return;
     VSFlexGrid& s = *vsfSundryDetail;
     const int r = m_entry.EditRow;
-    // The sundry's name row, also when it was picked by another name.
-    modEntryFunction::DataCombo1_Let(editor, list, list.TextMatrix(list.Row(), 2));
+    // The sundry's name row, also when it was picked by another name; a row without a name
+    // (" None") stays the current row.
+    const int picked = list.Row();
+    modEntryFunction::DataCombo1_Let(editor, list, list.TextMatrix(picked, 2));
+    if (list.Row() < 0)
+        list.setRow(picked);
     const QString code = list.Row() >= 0 ? list.TextMatrix(list.Row(), 1) : QString();
     s.setTextMatrix(r, S::Code, code);
     s.setFocus();

@@ -377,6 +377,83 @@ TEST_F(InvoiceCommitTest, ABillSundryMovesToTheAmountOrTheRateByItsKind)
     }
 }
 
+TEST_F(InvoiceCommitTest, TheGroupPickedByItsAliasWritesItsNameAndCode)
+{
+    constexpr qint32 kFootwear = 9331;
+    db().execute("INSERT INTO Master (Code, MasterType, Name, Alias, ParentGrp, B11) VALUES (?, 5, 'Footwear', 'FW', 0, 0)",
+                 {kFootwear});
+    company->ConfigInventory()->setGroupWithItem(true);
+    open();
+    items().Select(1, I::Group);
+    pick(col::Editor::Group, 1, I::Group, QStringLiteral("FW"));
+    EXPECT_EQ(cell(1, I::Group), "Footwear");
+    EXPECT_EQ(cell(1, I::GroupCode), QString::number(kFootwear));
+    EXPECT_EQ(items().Col(), I::ItemName);
+    EXPECT_TRUE(w->CellEditor(col::Editor::Group)->isHidden());
+
+    // While a new-master window holds the focus only the code changes.
+    put(2, I::Group, QStringLiteral("Old"));
+    modGloble::setSubMasterOpen(true);
+    pick(col::Editor::Group, 2, I::Group, QStringLiteral("Footwear"));
+    modGloble::setSubMasterOpen(false);
+    EXPECT_EQ(cell(2, I::GroupCode), QString::number(kFootwear));
+    EXPECT_EQ(cell(2, I::Group), "Old");
+    EXPECT_FALSE(w->CellEditor(col::Editor::Group)->isHidden());
+}
+
+TEST_F(InvoiceCommitTest, TheNoneSundryLoadsNothing)
+{
+    open();
+    bool loaded = false;
+    w->objTransInvoiceSundry().Events().LoadBillSundryDetail =
+        [&loaded](long&, QString&, QString&, double&, QString&, long&, QString&, QString&, bool&, long&, long&, double&,
+                  bool&, bool&, bool&) { loaded = true; };
+    w->SundryGrid().setTextMatrix(1, col::Sundry::Name, QStringLiteral("Typed"));
+    w->Entry().EditRow = 1;
+    w->Entry().EditCol = col::Sundry::Name;
+    SmartComboList* list = w->CellEditorList(col::Editor::Sundry);
+    ASSERT_EQ(list->TextMatrix(0, 1), "0");
+    list->setRow(0);
+    w->CellEditor(col::Editor::Sundry)->show();
+    w->txtSmartCombo1_LostFocus(col::Editor::Sundry);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(w->SundryGrid().TextMatrix(1, col::Sundry::Name), "Typed");
+    EXPECT_EQ(w->SundryGrid().TextMatrix(1, col::Sundry::Code), "0");
+    EXPECT_EQ(w->SundryGrid().Col(), col::Sundry::Percent);
+}
+
+// With salesmen kept per line and none chosen for the voucher, the salesman list opens under the
+// line; the item's details are loaded all the same.
+TEST_F(InvoiceCommitTest, TheSalesmanListOpensForTheLine)
+{
+    company->ConfigInventory()->setMaintainSalesMan(true);
+    const struct
+    {
+        const char* lineSalesman;
+        int row;
+    } cases[] = {{"", 1}, {"8802", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lineSalesman);
+        open();
+        VSFlexGrid& salesmen = w->EmployeeGrid();
+        salesmen.setRows(3);
+        salesmen.setTextMatrix(1, col::Employee::Name, QStringLiteral("Mohan"));
+        salesmen.setTextMatrix(1, col::Employee::Code, QStringLiteral("8801"));
+        salesmen.setTextMatrix(2, col::Employee::Name, QStringLiteral("Sohan"));
+        salesmen.setTextMatrix(2, col::Employee::Code, QStringLiteral("8802"));
+        salesmen.setRow(0);
+        salesmen.hide();
+        put(3, I::SalesManCode, QString::fromLatin1(c.lineSalesman));
+        put(2, I::ItemName, QStringLiteral("Item 1"));
+        pick(col::Editor::Item, 3, I::ItemName, QStringLiteral("Item 0"));
+        EXPECT_FALSE(salesmen.isHidden());
+        EXPECT_EQ(w->Entry().SubGridRow, 3);
+        EXPECT_EQ(salesmen.Row(), c.row);
+        EXPECT_EQ(cell(3, I::Price), "120.00");
+        EXPECT_TRUE(w->ShadeGrid().isHidden());
+    }
+}
+
 // ---- the number editor ----------------------------------------------------------------------------------
 
 TEST_F(InvoiceCommitTest, NumbersAreWrittenInTheirColumnsForm)
@@ -557,6 +634,30 @@ TEST_F(InvoiceCommitTest, APurchasePriceGoesToTheLaterLinesOfTheItemOnANewVouche
         EXPECT_EQ(items().Row(), 3);
         EXPECT_EQ(items().Col(), I::Qty);
         EXPECT_EQ(w->Entry().EditRow, 3);
+    }
+}
+
+// An amount typed in the last shown column moves to the start of the next line; on the last
+// line it stays on that line.
+TEST_F(InvoiceCommitTest, AnAmountInTheLastShownColumnMovesToTheNextLine)
+{
+    const struct
+    {
+        int row, toRow;
+    } cases[] = {{4, 5}, {col::Item::LastLine, col::Item::LastLine}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        open();
+        for (int k = I::Amount + 1; k < items().Cols(); ++k)
+            items().setColHidden(k, true);
+        storedLine(c.row, kItem[0], "Item 0", "10.00", "0.00");
+        put(c.row, I::Qty, QStringLiteral("2.00"));
+        items().Select(c.row, I::Amount);
+        type(c.row, I::Amount, QStringLiteral("30"), QStringLiteral("C00G"));
+        EXPECT_EQ(cell(c.row, I::Amount), "30.00");
+        EXPECT_EQ(cell(c.row, I::Price), "15.00");
+        EXPECT_EQ(items().Row(), c.toRow);
+        EXPECT_EQ(items().Col(), I::ItemName);
     }
 }
 
