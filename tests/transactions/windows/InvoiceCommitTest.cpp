@@ -14,7 +14,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <utility>
 #include <vector>
 
@@ -264,6 +266,56 @@ TEST_F(InvoiceCommitTest, PricesBySizeComeWithTheSizeInThePriceDecimals)
     }
 }
 
+// A scanned bar code carries the price and MRP at the positions its template marks; with MRPs
+// including tax the price loses the item's tax.
+TEST_F(InvoiceCommitTest, ABarCodeGivesThePriceAndMRPItCarries)
+{
+    const QString mrpMark(4, QChar(0x00CC));
+    const struct
+    {
+        bool mrpWithTax;
+        const char* price;
+    } cases[] = {{false, "225.00"}, {true, "200.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mrpWithTax);
+        company->ConfigSalesTax()->setMRPIncludeTax(c.mrpWithTax);
+        open();
+        put(1, I::ItemName, QStringLiteral("Item 0"));
+        w->Entry().EditRow = 1;
+        w->Entry().EditCol = I::BarCode;
+        w->Commits().EnteredBarCode = QStringLiteral("0070225");
+        w->Commits().BarCodeTemplate = QStringLiteral("XXX") + mrpMark;
+        long party = 0, item = kItem[0], voucherType = 9;
+        w->objTransInvoiceDetail().LoadItemDetail(party, item, voucherType);
+        EXPECT_EQ(cell(1, I::Price), c.price);
+        EXPECT_EQ(cell(1, I::MRP), "225.00");
+        EXPECT_EQ(cell(1, I::TaxPercent), "12.50");
+    }
+}
+
+TEST_F(InvoiceCommitTest, ShadesAndSizesFillThePickListRows)
+{
+    open();
+    VSFlexGrid& list = w->ShadeGrid();
+    list.setRows(1);
+    QString shade = QStringLiteral("Red"), mfg = QStringLiteral("01/2007"), exp = QStringLiteral("12/2008"),
+            mrp = QStringLiteral("123456.5");
+    double quantity = 12.345;
+    long code = 9321;
+    w->objTransInvoiceDetail_LoadItemShadeDetail(shade, quantity, code, mfg, exp, mrp);
+    QString size = QStringLiteral("8");
+    double sizeQuantity = -2;
+    long sizeCode = 9312;
+    w->objTransInvoiceDetail_LoadItemSizeDetail(size, sizeQuantity, sizeCode);
+    ASSERT_EQ(list.Rows(), 3);
+    const QStringList first{"Red", "12.35", "9321", "01/2007", "12/2008", "1,23,456.50"};
+    const QStringList second{"8", "-2.00", "9312", "", "", ""};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(list.TextMatrix(1, c), first[c]);
+        EXPECT_EQ(list.TextMatrix(2, c), second[c]);
+    }
+}
+
 // ---- size, shade and the quantity formula ---------------------------------------------------------
 
 TEST_F(InvoiceCommitTest, TheShadeGivesTheQuantityByTheFormula)
@@ -452,6 +504,52 @@ TEST_F(InvoiceCommitTest, TheSalesmanListOpensForTheLine)
         EXPECT_EQ(cell(3, I::Price), "120.00");
         EXPECT_TRUE(w->ShadeGrid().isHidden());
     }
+}
+
+// The editors commit when the focus leaves them, once, and the grid keeps the focus.
+TEST_F(InvoiceCommitTest, LeavingAnEditorCommitsIt)
+{
+    MessageScript script({1});
+    open();
+    w->InvoiceSettings()->setNatveStkAlrm(true);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    storedLine(1, kItem[0], "Item 0", "10.00", "0.00");
+    items().setFocus();
+
+    w->Entry().EditRow = 1;
+    w->Entry().EditCol = I::Unit;
+    SmartComboList* units = w->CellEditorList(col::Editor::Unit);
+    SmartTextBox* unitEditor = w->CellEditor(col::Editor::Unit);
+    unitEditor->show();
+    unitEditor->setFocus();
+    QApplication::processEvents();
+    units->setRow(units->FindRow(QStringLiteral("Pcs."), 0, 0, false, true));
+    items().setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(cell(1, I::Unit), "Pcs.");
+    EXPECT_EQ(cell(1, I::UnitCode), QString::number(kUnit));
+    EXPECT_TRUE(unitEditor->isHidden());
+
+    // A quantity taking the stock below nothing asks once; No keeps the cursor on it.
+    w->Commits().dblCurrentStock = -1;
+    w->Entry().EditRow = 1;
+    w->Entry().EditCol = I::Qty;
+    SmartTextBox* editor = w->NumberEditor(col::Editor::ItemNumber);
+    editor->setTag(QStringLiteral("Q00G"));
+    editor->show();
+    editor->setFocus();
+    QApplication::processEvents();
+    editor->setText(QStringLiteral("4"));
+    items().setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(cell(1, I::Qty), "4.00");
+    EXPECT_EQ(cell(1, I::Amount), "40.00");
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(items().Col(), I::Qty);
+    EXPECT_TRUE(items().hasFocus());
 }
 
 // ---- the number editor ----------------------------------------------------------------------------------
