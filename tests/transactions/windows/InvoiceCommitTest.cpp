@@ -364,6 +364,46 @@ TEST_F(InvoiceCommitTest, ASizeWithTheShadeColumnHiddenTakesTheFirstShadeAndASha
     EXPECT_EQ(cell(1, I::Qty), "0.00");
 }
 
+// An item with stock in sizes opens the size list under its line; the size opens the list of
+// its shades, wider by the dates and MRP when shades keep them.
+TEST_F(InvoiceCommitTest, TheItemOpensItsSizesAndTheSizeItsShades)
+{
+    InvoiceWindow stored;
+    GridLine line(kItem[0], 5, 10, 50);
+    line.size = kSize8;
+    line.shade = kShade3;
+    stored.lines = {line};
+    stored.setHeader(2, QDate(2007, 5, 10), 50, 50);
+    ASSERT_TRUE(stored.save(1));
+    company->ConfigInventory()->setMfgExpDateShade(true);
+
+    open();
+    items().setColHidden(I::Size, false);
+    items().setColHidden(I::Shade, false);
+    VSFlexGrid& list = w->ShadeGrid();
+    pick(col::Editor::Item, 1, I::ItemName, QStringLiteral("Item 0"));
+    ASSERT_FALSE(list.isHidden());
+    ASSERT_EQ(list.Rows(), 2);
+    EXPECT_EQ(list.TextMatrix(0, col::Shade::Name), "Size");
+    EXPECT_EQ(list.TextMatrix(1, col::Shade::Name), "8");
+    EXPECT_EQ(list.TextMatrix(1, col::Shade::Qty), "5.00");
+    EXPECT_EQ(list.Row(), 1);
+    EXPECT_EQ(w->Entry().SubGridRow, 1);
+    EXPECT_EQ(cell(1, I::Price), "120.00");
+
+    list.hide();
+    const int narrow = list.width();
+    pick(col::Editor::Size, 1, I::Size, QStringLiteral("8"));
+    ASSERT_FALSE(list.isHidden());
+    ASSERT_EQ(list.Rows(), 2);
+    EXPECT_EQ(list.TextMatrix(0, col::Shade::Name), "Shade");
+    EXPECT_EQ(list.TextMatrix(1, col::Shade::Name), "3");
+    EXPECT_EQ(list.TextMatrix(1, col::Shade::Qty), "5.00");
+    EXPECT_FALSE(list.ColHidden(col::Shade::MRP));
+    EXPECT_GT(list.width(), narrow);
+    EXPECT_EQ(cell(1, I::Size), "8");
+}
+
 // ---- group, unit and bill sundry ---------------------------------------------------------------------
 
 TEST_F(InvoiceCommitTest, TheUnitWritesItsCodeAndNameAndMovesOn)
