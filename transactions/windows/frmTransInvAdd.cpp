@@ -181,6 +181,7 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
     JoinRecords();
     JoinSaveCommands();
+    JoinCommits();
 }
 
 frmTransInvAdd::~frmTransInvAdd()

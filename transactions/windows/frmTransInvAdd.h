@@ -224,6 +224,65 @@ public:
     // ---- cell editor commits: pick editors, number editors, item/unit/size/shade (frmTransInvAddCommit.cpp)
     void txtSmartCombo1_LostFocus(int Index);
     void txtSmartText1_LostFocus(int Index);
+    // The item-line record's answers while a line is typed, written into the edit row: the
+    // item's defaults, a scanned serial number's item, and one row of the shade and size list
+    // per shade or size.
+    void objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QString& strUnitName, double& dblPrice, double& dblMRP,
+                                              QString& strItemType, long& lngSaleAccCode, long& lngPurcAccCode,
+                                              long& lngTaxable, double& dblDiscount, double& dblDefaultQty, double& dblTax,
+                                              int& intCalculationOn, double& dblRateFactor);
+    void objTransInvoiceDetail_LoadItemSerialDetail(long& lngItemSerial, long& lngItemCode, long& lngSizeCode,
+                                                    long& lngShadeCode, double& dblMRP);
+    void objTransInvoiceDetail_LoadItemShadeDetail(QString& strShadename, double& dblQuantity, long& lngShadeCode,
+                                                   QString& strMfgDate, QString& strExpDate, QString& strMRP);
+    void objTransInvoiceDetail_LoadItemSizeDetail(QString& strSizeName, double& dblQuantity, long& lngSizeCode);
+    // What the commits share with the bar-code entry and the current-stock display.
+    struct CommitVariables
+    {
+        // The text last typed or scanned into the item grid, and the bar-code template found
+        // for it ("ITEM_SERAIL" after an item serial number).
+        QString EnteredBarCode;
+        QString BarCodeTemplate;
+        // The price without tax worked out from an MRP that includes tax.
+        double PriceExTax = 0;
+        // The MRP of the size last priced.
+        double SizeMRP = 0;
+        // The current line's item stock after this voucher's lines (the row-change handler).
+        double dblCurrentStock = 0;
+    };
+    CommitVariables& Commits() { return m_commits; }
+
+private:
+    // Joins the cell editors' focus loss and the item-line record's look-up events.
+    void JoinCommits();
+    void CommitGroup(SmartTextBox& editor, SmartComboList& list);
+    bool CommitItem(SmartTextBox& editor, SmartComboList& list);
+    void CommitUnit(SmartTextBox& editor, SmartComboList& list);
+    void CommitSundry(SmartTextBox& editor, SmartComboList& list);
+    void CommitSize(SmartTextBox& editor, SmartComboList& list);
+    void CommitShade(SmartTextBox& editor, SmartComboList& list);
+    void ApplyQuantityFormula(int row);
+    void CommitItemNumber(SmartTextBox& editor);
+    void CommitSundryNumber(SmartTextBox& editor);
+    bool NegativeStockRefused(int row);
+    bool FastSizeEntryApplies() const;
+    void OfferNextSize(int row);
+    // The actual and billed quantities of a line, asked in the quantity-detail dialog when
+    // the company keeps them apart.
+    void AskActualAndBilledQuantity(int row);
+    // The party of the header's party list as a code (0 when none is chosen).
+    long HeaderPartyCode() const;
+    // The stock of an item by name up to the voucher date or the year's last voucher.
+    double ItemStock(const QString& itemName) const;
+    void PlaceUnderCell(QWidget& popup, int row, int leftShift);
+
+    CommitVariables m_commits;
+    // A commit is running: the focus it moves does not start another one.
+    bool m_commitRunning = false;
+    // The item just picked replaces another item on its line.
+    bool m_itemReplaced = false;
+
+public:
 
     // ---- the pick editors' keys, lists and checks (frmTransInvAddEditors.cpp)
 
