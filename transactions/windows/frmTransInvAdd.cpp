@@ -169,6 +169,8 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     root->addWidget(SmartStatusBar1);
 
     BuildEditors();
+    JoinEditorHandlers();
+    JoinSubGridHandlers();
 
     mnuPopup = new QMenu(QStringLiteral("Popup"), this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
