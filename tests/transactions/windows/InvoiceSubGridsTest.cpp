@@ -452,6 +452,40 @@ TEST_F(InvoiceSubGridsTest, ShadeDatesAndMRPShowAndTheMRPBecomesThePriceEvenOnEs
     EXPECT_EQ(items().TextMatrix(1, col::Item::Amount), "150.50");
 }
 
+TEST_F(InvoiceSubGridsTest, ASizeBringsItsPriceToANewVoucherOrToALineWithoutAUnit)
+{
+    stockBySizeAndShade();
+    // No sale of the size yet: the item's own sale price and MRP.
+    db().execute("UPDATE Master SET D3 = 12.3456, D5 = 99 WHERE Code = ?", {kItem[0]});
+    const struct
+    {
+        int mode;
+        const char* unit;
+        bool threeDigits;
+        const char* price;
+        const char* mrp;
+    } cases[] = {
+        {1, "Pcs", true, "12.346", "99.00"},
+        {1, "Pcs", false, "12.35", "99.00"},
+        {2, "", false, "12.35", "99.00"},
+        // A stored line with its unit keeps its figures.
+        {2, "Pcs", false, "10.00", ""},
+    };
+    for (const auto& c : cases) {
+        company->ConfigVoucherEntry()->setPrice3Digit(c.threeDigits);
+        open();
+        window->InvoiceSettings()->setItemPriceBySize(true);
+        window->SetRecordsOperationMode(c.mode);
+        itemLine();
+        items().setTextMatrix(1, col::Item::Unit, QString::fromLatin1(c.unit));
+        ASSERT_TRUE(window->OpenShadeList(true));
+        key(shades(), Qt::Key_Return);
+        EXPECT_EQ(items().TextMatrix(1, col::Item::Price), c.price) << c.mode << c.unit << c.threeDigits;
+        EXPECT_EQ(items().TextMatrix(1, col::Item::MRP), c.mrp) << c.mode << c.unit << c.threeDigits;
+        window.reset();
+    }
+}
+
 TEST_F(InvoiceSubGridsTest, TheAdditionalQuantityFormulaBySystem)
 {
     const struct
