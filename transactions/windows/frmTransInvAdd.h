@@ -245,6 +245,7 @@ public:
     static int EditorMasterFormType(int Index);
 
     // ---- bill sundry grid, shade and size list, salesman and last-vouchers lists (frmTransInvAddSubGrids.cpp)
+    // Keys as the grid gives them (Qt::Key values; Shift: 1 Shift, 2 Ctrl, 4 Alt).
     void vsfSundryDetail_KeyDown(int& KeyCode, int Shift);
     // The sub-grids' handlers joined to their grids (the constructor calls it).
     void JoinSubGridHandlers();
@@ -262,12 +263,10 @@ public:
     // The quantity of a line from its size, shade and additional quantity by the company's
     // additional-quantity system.
     void ApplyAddQtyFormula(int Row);
-    // The salesman list under the current line, after its item was chosen; false when the
-    // company keeps no salesmen or the voucher names one for every line.
-    bool ShowEmployeeList();
+    // Enter, Esc or a click in the salesman list: the line takes the salesman and goes on to
+    // its size.
     void vsfEmployee_KeyDown(int& KeyCode, int Shift);
-    // The last five vouchers of the type (of the series shown), newest first.
-    void ShowLastVouchers();
+    // Enter or a double click in the last-vouchers list opens the voucher for changing.
     void vsfDisplay_KeyDown(int& KeyCode, int Shift);
 
 private:

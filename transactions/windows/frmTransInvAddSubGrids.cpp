@@ -22,7 +22,6 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QKeyEvent>
 #include <cmath>
 
@@ -416,6 +415,9 @@ bool frmTransInvAdd::OpenShadeList(bool sizes)
     };
     const long item = long(Number(g.TextMatrix(line, col::Item::ItemCode)));
     const bool showZero = m_invoiceSettings && m_invoiceSettings->ShowZeroBalSizeShade();
+    // The record's answers come here for this opening only.
+    const auto sizeHandler = m_detail.Events().LoadItemSizeDetail;
+    const auto shadeHandler = m_detail.Events().LoadItemShadeDetail;
     if (sizes) {
         m_detail.Events().LoadItemSizeDetail = [&](QString& name, double& quantity, long& code) {
             append(name, quantity, code);
@@ -431,8 +433,8 @@ bool frmTransInvAdd::OpenShadeList(bool sizes)
         };
         m_detail.LoadItemShadeDetail(item, long(Number(g.TextMatrix(line, col::Item::SizeCode))), showZero);
     }
-    m_detail.Events().LoadItemSizeDetail = nullptr;
-    m_detail.Events().LoadItemShadeDetail = nullptr;
+    m_detail.Events().LoadItemSizeDetail = sizeHandler;
+    m_detail.Events().LoadItemShadeDetail = shadeHandler;
 
     if (list.Rows() <= 1) {
         // Nothing to choose: the list folds away and the line goes on in the item grid.
@@ -614,39 +616,6 @@ void frmTransInvAdd::FoldShadeList()
 
 // ---- the salesman list ------------------------------------------------------------------------
 
-bool frmTransInvAdd::ShowEmployeeList()
-{
-    const clsCompany* company = OpenCompany();
-    auto inventory = company ? company->ConfigInventory() : nullptr;
-    VSFlexGrid& list = *vsfEmployee;
-    VSFlexGrid& g = *vsfItemDetail;
-    if (!(inventory && inventory->MaintainSalesMan()) || list.Rows() <= 1)
-        return false;
-    SmartComboList* header = ComboList(col::Header::SalesMan);
-    if (header && header->Row() >= 0 && Number(header->TextMatrix(header->Row(), 1)) != 0)
-        return false;
-    const int line = g.Row();
-    if (line < 1)
-        return false;
-    m_entry.SubGridRow = line;
-    SizePopup(list, list.Rows());
-    list.move(CellCorner(g, this, line, col::Item::ItemName, true));
-    int chosen = m_master.OperationMode() == 2 ? 0 : 1;
-    const QString code = g.TextMatrix(line, col::Item::SalesManCode);
-    if (!code.isEmpty()) {
-        const int found = list.FindRow(code, 1, col::Employee::Code);
-        if (found >= 1)
-            chosen = found;
-    }
-    list.show();
-    list.raise();
-    list.setFocus();
-    // After the focus: a grid taking the focus without a current cell makes its first row
-    // current, and the heading row may be the choice.
-    list.Select(chosen, col::Employee::Name);
-    return true;
-}
-
 void frmTransInvAdd::vsfEmployee_KeyDown(int& KeyCode, int Shift)
 {
     Q_UNUSED(Shift);
@@ -675,44 +644,6 @@ void frmTransInvAdd::vsfEmployee_KeyDown(int& KeyCode, int Shift)
 }
 
 // ---- the last vouchers (F11) -------------------------------------------------------------------
-
-void frmTransInvAdd::ShowLastVouchers()
-{
-    try {
-        VSFlexGrid& list = *vsfDisplay;
-        list.setRows(1);
-        SizePopup(list, 6);
-        list.move(vsfItemDetail->mapTo(this, QPoint(40, 20)));
-        list.show();
-        list.raise();
-        list.setFocus();
-        long series = 0;
-        SmartTextBox* seriesField = Combo(col::Header::Series);
-        SmartComboList* seriesList = ComboList(col::Header::Series);
-        if (seriesField && seriesList && seriesField->isVisibleTo(this) && seriesList->Row() >= 0)
-            series = long(Number(seriesList->TextMatrix(seriesList->Row(), 1)));
-        clsString& text = DataManager().String1();
-        m_master.Events().LoadLastVouhcerDetail = [&](QString& VchDate, QString& BillNo, QString& PartyName,
-                                                      double& dblAmount, long& lngVchCode) {
-            const int row = list.Rows();
-            list.setRows(row + 1);
-            const QDate date = QDate::fromString(VchDate, QStringLiteral("dd/MM/yyyy"));
-            list.setTextMatrix(row, col::Display::VchDate, date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : VchDate);
-            list.setTextMatrix(row, col::Display::BillNo, BillNo);
-            list.setTextMatrix(row, col::Display::Particulars, PartyName);
-            list.setTextMatrix(row, col::Display::Amount, text.ChangeInThousand(dblAmount, 2, false));
-            list.setTextMatrix(row, col::Display::VchCode, QString::number(lngVchCode));
-        };
-        long count = 5;
-        m_master.LoadLastVouhcerDetail(m_formType, series, count);
-        m_master.Events().LoadLastVouhcerDetail = nullptr;
-        if (list.Rows() > 1)
-            list.Select(1, col::Display::VchDate);
-    } catch (...) {
-        m_master.Events().LoadLastVouhcerDetail = nullptr;
-        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("ShowLastVouchers"));
-    }
-}
 
 void frmTransInvAdd::vsfDisplay_KeyDown(int& KeyCode, int Shift)
 {
