@@ -170,6 +170,8 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     root->addWidget(SmartStatusBar1);
 
     BuildEditors();
+    JoinEditorHandlers();
+    JoinSubGridHandlers();
 
     mnuPopup = (new clsBackColorMenu(this, [this] { return m_formType; }))->Menu();
 

@@ -285,9 +285,59 @@ private:
 public:
 
     // ---- the pick editors' keys, lists and checks (frmTransInvAddEditors.cpp)
+    // The pick editors' own handlers joined to their boxes (the constructor calls it).
+    void JoinEditorHandlers();
+    // The unit editor remembers the unit it showed.
+    void txtSmartCombo1_GotFocus(int Index);
+    // F3 or Alt+C: a new master in the editor's master window; Alt+Enter: the chosen master in
+    // it for modifying. Then the box's own list keys.
+    void txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift);
+    // A row must be chosen; the unit editor also checks and applies a change of unit.
+    void txtSmartCombo1_Validate(int Index, bool& Cancel);
+    // Opens the editor's master window modally (none for the unit editor), when the menus let
+    // the user reach it; a refusal is told.
+    void ShowEditorMaster(int Index, bool ForModify);
+    // After a master window saved a master: the editor's list read again, the new master chosen.
+    void RefreshEditorList(int Index);
+    // The master window an editor opens ("" for none) and the form type it opens with.
+    static QString EditorMasterWindow(int Index);
+    static int EditorMasterFormType(int Index);
 
     // ---- bill sundry grid, shade and size list, salesman and last-vouchers lists (frmTransInvAddSubGrids.cpp)
+    // Keys as the grid gives them (Qt::Key values; Shift: 1 Shift, 2 Ctrl, 4 Alt).
     void vsfSundryDetail_KeyDown(int& KeyCode, int Shift);
+    // The sub-grids' handlers joined to their grids (the constructor calls it).
+    void JoinSubGridHandlers();
+    void vsfSundryDetail_KeyPress(int& KeyAscii);
+    void vsfSundryDetail_Click();
+    // Opens the bill sundry editor over the current name cell (no gaps between sundries).
+    bool OpenSundryNameEditor();
+    // Opens the rate or amount editor over the current cell with the typed character.
+    void OpenSundryNumberEditor(const QString& first);
+    // The sizes (or the shades of the line's size) of the current line's item with their
+    // stock under its cell; false when there are none (the item grid keeps the focus).
+    bool OpenShadeList(bool sizes);
+    void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
+    void vsfShadeDetail_LostFocus();
+    // The quantity of a line from its size, shade and additional quantity by the company's
+    // additional-quantity system.
+    void ApplyAddQtyFormula(int Row);
+    // Enter, Esc or a click in the salesman list: the line takes the salesman and goes on to
+    // its size.
+    void vsfEmployee_KeyDown(int& KeyCode, int Shift);
+    // Enter or a double click in the last-vouchers list opens the voucher for changing.
+    void vsfDisplay_KeyDown(int& KeyCode, int Shift);
+
+private:
+    void SundryLeave(bool forward);
+    bool SundryLineUsed(int Row) const;
+    void DeleteSundryLine(int Row);
+    void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
+    void FoldShadeList();
+    void TakeShade();
+    void TakeSize(int& KeyCode);
+
+public:
 
     // ---- header fields, entry dialogs, item optional fields (frmTransInvAddHeader.cpp)
     void DisplayItemOpField();
