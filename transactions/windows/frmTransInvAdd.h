@@ -343,6 +343,47 @@ public:
     void DisplayItemOpField();
 
     // ---- the window's keys and switching the voucher type (frmTransInvAddKeys.cpp)
+    // The window's own keys (Qt::Key values), seen before the focused control (Shift: 1 Shift,
+    // 2 Ctrl, 4 Alt). KeyCode becomes 0 when the window took the key; any other key goes on to
+    // the control.
+    void Form_KeyDown(int& KeyCode, int Shift);
+    // Turns the open window into an entry window of another voucher type, keeping its lines,
+    // sundries and the loaded voucher (which is saved under its own code as the new type).
+    void ReSetVoucher(int VchType);
+    // Every price to zero (a stock voucher's F9, after the question); the invoice is then
+    // calculated again, so no total keeps an old figure.
+    void SetPricesToZero();
+    // The shade and size lines of the item line at the grid's current row (F6 in the item
+    // grid); false when the command does not start there.
+    bool ShadeSizeLines();
+    // The item grid row and column the shade and size command started from.
+    int GridRow() const { return m_gridRow; }
+    int GridCol() const { return m_gridCol; }
+
+private:
+    // Routes every key of the window's controls to Form_KeyDown before the control.
+    void InstallWindowKeys();
+    // The first, last, next or previous stored voucher of the type, by the header record.
+    enum class Step { First, Last, Next, Previous };
+    void ShowVoucher(Step step);
+    // The type keys: a switch to the type (when it is another), after the user's rights.
+    bool SwitchTo(int voucherType);
+    // F4 (sales order or return) and F5 (purchase order or return) by the company's settings.
+    bool OrderOrReturn(bool sales, int& KeyCode);
+    void PrintShownVoucher();
+    void ShowLastVouchers();
+    void OpenVoucherList();
+    void OpenBarCodeLabels();
+    void OpenQuery();
+    void OpenPaymentVoucher();
+    bool OpenDropDown(const QWidget* focus) const;
+    bool GridFocus(const QWidget* focus) const;
+    int m_gridRow = 0;
+    int m_gridCol = 0;
+    long m_printFormatCode = -1;
+    QObject* m_windowKeys = nullptr;
+
+public:
 
     // ---- references, quantity detail, excise (frmTransInvAddRefs.cpp)
 

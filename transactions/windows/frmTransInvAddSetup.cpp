@@ -159,6 +159,7 @@ void frmTransInvAdd::Form_Load()
         clsOleColor::setBackColor(this);
         m_loadSundryWithDetail = true;
         modGloble::InstallCommonKeys(this);
+        InstallWindowKeys();
 
         if (labels)
             Label(col::Header::SalesMan)->setText(labels->Label8());

@@ -1,4 +1,5 @@
 #include "frmTransVoucherAdd.h"
+#include "modVoucherTypeSwitch.h"
 
 #include "SmartComboList.h"
 #include "clsBackColorMenu.h"
@@ -490,8 +491,7 @@ double frmTransVoucherAdd::AccountBalance(long accountCode) const
 
 void frmTransVoucherAdd::ReSetVoucher(int voucherType)
 {
-    ::ShowBusy(QStringLiteral("Changing Voucher Type . . ."));
-    try {
+    modVoucherTypeSwitch::Run(objectName(), [&] {
         m_formType = voucherType;
         LoadSeriesList();
         const QString side = clsVoucherAccountRules::FirstLineSide(voucherType);
@@ -508,19 +508,11 @@ void frmTransVoucherAdd::ReSetVoucher(int voucherType)
         }
         SetCaptions(m_master.OperationMode() == 1 ? AddState : ModifyState);
         ApplyBackColor(true);
-        if (Combo(0)->isVisibleTo(this)) {
-            Combo(0)->clear();
-            Combo(0)->setFocus();
-        } else {
-            Text(VchDate)->setFocus();
-        }
+        modVoucherTypeSwitch::FocusSeriesOrDate(Combo(0), Text(VchDate));
         if (m_invoiceCode == 0)
             ProposeNumber();
         FilterAccountList(false);
-    } catch (...) {
-        modGloble::ReportError(objectName(), QStringLiteral("ReSetVoucher"));
-    }
-    ::HideBusy();
+    });
 }
 
 void frmTransVoucherAdd::ClearVoucher()

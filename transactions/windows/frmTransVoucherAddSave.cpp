@@ -20,7 +20,7 @@
 #include "clsVoucherChain.h"
 #include "clsWindowOpener.h"
 #include "frmTransBillByBill.h"
-#include "frmUtilVchType.h"
+#include "modVoucherTypeSwitch.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modPrintAfterSave.h"
@@ -636,21 +636,9 @@ void frmTransVoucherAdd::SwitchType(int voucherType)
 
 void frmTransVoucherAdd::ChooseType(const QList<QPair<QString, int>>& types)
 {
-    frmUtilVchType picker(this);
-    picker.setFormHeadder(QStringLiteral("Change Voucher"));
-    picker.setCols(2);
-    for (const auto& type : types)
-        picker.AddItem1(type.first, QString::number(type.second));
-    picker.setMasterCode1(m_formType);
-    picker.exec();
-    if (picker.FormType() != 0)
-        return;
-    for (const auto& type : types)
-        if (picker.MasterCode1() == type.second && type.second != m_formType) {
-            if (MayTakeType(type.second))
-                ReSetVoucher(type.second);
-            return;
-        }
+    const int chosen = modVoucherTypeSwitch::ChooseType(this, QStringLiteral("Change Voucher"), types, m_formType);
+    if (chosen != 0 && chosen != m_formType && MayTakeType(chosen))
+        ReSetVoucher(chosen);
 }
 
 void frmTransVoucherAdd::ShowLastVouchers()
