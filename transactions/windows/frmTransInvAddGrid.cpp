@@ -130,24 +130,6 @@ void frmTransInvAdd::JoinItemGrid()
     connect(g, &VSFlexGrid::AfterUserResize, this, [this](int Row, int Col) { vsfItemDetail_AfterUserResize(Row, Col); });
     connect(g, &VSFlexGrid::Click, this, [this] { vsfItemDetail_Click(); });
     connect(g, &VSFlexGrid::DblClick, this, [this] { vsfItemDetail_DblClick(); });
-
-    // Leaving one of the item grid's editors commits it (an editor being hidden is no longer
-    // being left).
-    for (int index : {col::Editor::Group, col::Editor::Item, col::Editor::Unit, col::Editor::Shade, col::Editor::Size}) {
-        SmartTextBox* editor = txtSmartCombo1.value(index);
-        if (!editor)
-            continue;
-        connect(editor, &SmartTextBox::LostFocus, this, [this, editor, index] {
-            if (editor->isVisible())
-                txtSmartCombo1_LostFocus(index);
-        });
-    }
-    if (SmartTextBox* editor = txtSmartText1.value(col::Editor::ItemNumber)) {
-        connect(editor, &SmartTextBox::LostFocus, this, [this, editor] {
-            if (editor->isVisible())
-                txtSmartText1_LostFocus(col::Editor::ItemNumber);
-        });
-    }
 }
 
 // ---- positions of a line ---------------------------------------------------------------------------
@@ -232,6 +214,9 @@ void frmTransInvAdd::ShowLineMark(int row)
 void frmTransInvAdd::vsfItemDetail_KeyDown(int& KeyCode, int Shift)
 {
     VSFlexGrid& g = *vsfItemDetail;
+    // The number editor's commit steps on with the Down code of the keyboard (40).
+    if (KeyCode == 40)
+        KeyCode = Qt::Key_Down;
     try {
         auto inventory = InventorySettings();
         const int row = g.Row();
@@ -709,19 +694,19 @@ void frmTransInvAdd::vsfItemDetail_AfterEdit(int Row, int Col)
 void frmTransInvAdd::ScanIntoLine(int Row, int Col)
 {
     VSFlexGrid& g = *vsfItemDetail;
-    m_gridText = g.TextMatrix(Row, Col);
+    m_commits.EnteredBarCode = g.TextMatrix(Row, Col);
     g.setTextMatrix(Row, Col, QString());
     if (!LineHasItem(Row - 1)) {
         g.Select(Row - 1, g.Col());
         return;
     }
-    if (m_gridText.isEmpty())
+    if (m_commits.EnteredBarCode.isEmpty())
         return;
     m_entry.EditRow = Row;
     m_entry.EditCol = Col;
 
     // Typed commands: the voucher is saved as it stands.
-    const QString command = m_gridText.toUpper();
+    const QString command = m_commits.EnteredBarCode.toUpper();
     if (command == QLatin1String("SAVEPRINT") || command == QLatin1String("SAVE")) {
         const bool print = command == QLatin1String("SAVEPRINT");
         setSaveFromGrid(true, print);
@@ -742,7 +727,7 @@ void frmTransInvAdd::ScanIntoLine(int Row, int Col)
 
     SmartComboList* items = ItemList();
     if (m_invoiceSettings && m_invoiceSettings->BarCodeByItemName()) {
-        const int found = items ? items->FindRow(m_gridText, 0, 0, false, true) : -1;
+        const int found = items ? items->FindRow(m_commits.EnteredBarCode, 0, 0, false, true) : -1;
         if (found < 0)
             return;
         ScannedItemFound(Row, found);
@@ -750,17 +735,17 @@ void frmTransInvAdd::ScanIntoLine(int Row, int Col)
         return;
     }
 
-    m_barCodeTemplate = m_detail.GetItemBarCodeString(m_gridText);
+    m_commits.BarCodeTemplate = m_detail.GetItemBarCodeString(m_commits.EnteredBarCode);
     auto inventory = InventorySettings();
-    const double value = Val(m_gridText);
+    const double value = Val(m_commits.EnteredBarCode);
     if (inventory && inventory->ItemSerailNumber() && value != 0) {
-        m_barCodeTemplate = QStringLiteral("ITEM_SERAIL");
+        m_commits.BarCodeTemplate = QStringLiteral("ITEM_SERAIL");
         long serial = long(std::llround(value));
         m_detail.IsValidItemSerialNumber(serial);
         return;
     }
     QString field;
-    if (!BarCodeField(QChar(201), m_gridText, m_barCodeTemplate, field))
+    if (!BarCodeField(QChar(201), m_commits.EnteredBarCode, m_commits.BarCodeTemplate, field))
         return;
     if (items) {
         const int found = items->FindRow(NumberText(Val(field)), 0, items->Cols() - 1, false, true);
@@ -769,7 +754,7 @@ void frmTransInvAdd::ScanIntoLine(int Row, int Col)
     }
     const std::pair<QChar, int> parts[] = {{QChar(202), col::Editor::Shade}, {QChar(203), col::Editor::Size}};
     for (const auto& [marker, index] : parts) {
-        if (!BarCodeField(marker, m_gridText, m_barCodeTemplate, field))
+        if (!BarCodeField(marker, m_commits.EnteredBarCode, m_commits.BarCodeTemplate, field))
             return;
         SmartComboList* list = CellEditorList(index);
         const int found = list ? list->FindRow(NumberText(Val(field)), 0, 2, false, true) : -1;
@@ -962,7 +947,7 @@ void frmTransInvAdd::vsfItemDetail_RowColChange()
                 }
             }
         }
-        m_currentStock = stock;
+        m_commits.dblCurrentStock = stock;
         auto inventory = InventorySettings();
         const int decimals = inventory ? inventory->QtyDecimalPlace() : 2;
         const clsString& str = DataManager().String1();

@@ -492,7 +492,7 @@ TEST_F(InvoiceGridKeysTest, TheCurrentStockCountsTheVouchersLinesOfTheSameItem)
         at(3, I::Qty);
         w->vsfItemDetail_RowColChange();
         EXPECT_EQ(w->Label(col::Label::CurrentStock)->text(), c.stock) << c.type;
-        EXPECT_EQ(w->CurrentStock(), QLocale::c().toDouble(QString(c.stock).mid(16).remove(','))) << c.type;
+        EXPECT_EQ(w->Commits().dblCurrentStock, QLocale::c().toDouble(QString(c.stock).mid(16).remove(','))) << c.type;
     }
     // Below zero, and a line without an item.
     open(9);
