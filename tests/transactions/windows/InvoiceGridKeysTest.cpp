@@ -11,15 +11,18 @@
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsFocusRules.h"
+#include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -503,6 +506,107 @@ TEST_F(InvoiceGridKeysTest, TheCurrentStockCountsTheVouchersLinesOfTheSameItem)
     EXPECT_EQ(w->Label(col::Label::CurrentStock)->text(), "Current Stock = - 2.00");
     at(8, I::Qty);
     EXPECT_EQ(w->Label(col::Label::CurrentStock)->text(), "");
+}
+
+TEST_F(InvoiceGridKeysTest, ASaleOfThreeLinesIsTypedAndSavedFromTheKeyboard)
+{
+    MessageScript script({0});
+    open();
+    modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party),
+                                    QStringLiteral("Ram Lal"));
+    VSFlexGrid& g = grid();
+    at(1, I::ItemName);
+    const char* items[] = {"Item 1", "Item 0", "Item 2"};
+    const char* qtys[] = {"2", "3", "1"};
+    const char* prices[] = {"25", "10", "7.5"};
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(g.Row(), r);
+        ASSERT_EQ(g.Col(), I::ItemName);
+        WindowKeys::TypeAtFocus(QString::fromLatin1(items[r - 1]));
+        WindowKeys::PressAtFocus(Qt::Key_Return);
+        EXPECT_EQ(cell(r, I::ItemName), items[r - 1]);
+        EXPECT_EQ(focusName(), "vsfItemDetail");
+        // To the quantity, then the price, by Enter.
+        for (int i = 0; i < 20 && g.Col() != I::Qty && g.Col() < I::Amount; ++i)
+            press(Qt::Key_Return);
+        WindowKeys::TypeAtFocus(QString::fromLatin1(qtys[r - 1]));
+        WindowKeys::PressAtFocus(Qt::Key_Return);
+        for (int i = 0; i < 20 && g.Row() == r && g.Col() != I::Price && g.Col() < I::Amount; ++i)
+            press(Qt::Key_Return);
+        ASSERT_EQ(g.Col(), I::Price);
+        WindowKeys::TypeAtFocus(QString::fromLatin1(prices[r - 1]));
+        WindowKeys::PressAtFocus(Qt::Key_Return);
+        for (int i = 0; i < 20 && g.Row() == r; ++i)
+            press(Qt::Key_Return);
+    }
+    EXPECT_EQ(w->Label(col::Label::ItemTotal)->text(), "87.50");
+    press(Qt::Key_F12);
+    EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Saved"});
+    EXPECT_EQ(vouchers(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 2"), 3);
+}
+
+TEST_F(InvoiceGridKeysTest, ACtrlOrAltLOpensTheStockLedgerOfTheLinesItem)
+{
+    QVariantMap seen;
+    clsWindowOpener::Register(QStringLiteral("frmDisplayInventoryBooks"), [&](QWidget* owner) {
+        auto* ledger = new QDialog(owner);
+        QTimer::singleShot(0, ledger, [ledger, &seen] {
+            for (const char* name : {"FormType", "ItemCode", "ItemName", "StartingDate", "EndingDate"})
+                seen.insert(QString::fromLatin1(name), ledger->property(name));
+            ledger->close();
+        });
+        return ledger;
+    });
+    open();
+    line(2, 1);
+    company->setLastVoucherDate(QStringLiteral("18/05/2007"));
+    struct Case
+    {
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    const Case cases[] = {{Qt::ControlModifier | Qt::ShiftModifier, true},
+                          {Qt::AltModifier, true},
+                          {Qt::NoModifier, false},
+                          {Qt::ShiftModifier, false}};
+    for (const Case& c : cases) {
+        seen.clear();
+        at(2, I::Qty);
+        press(Qt::Key_L, c.modifiers);
+        EXPECT_EQ(!seen.isEmpty(), c.opens) << int(c.modifiers);
+    }
+    at(2, I::Qty);
+    press(Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(seen.value("FormType").toInt(), 2);
+    EXPECT_EQ(seen.value("ItemCode").toLongLong(), kItem[1]);
+    EXPECT_EQ(seen.value("ItemName").toString(), "Item 1");
+    EXPECT_EQ(seen.value("StartingDate").toString(), "01/05/2007");
+    EXPECT_EQ(seen.value("EndingDate").toString(), "18/05/2007");
+    clsWindowOpener::Unregister(QStringLiteral("frmDisplayInventoryBooks"));
+
+    // On a line without an item the Apply button shows instead.
+    at(5, I::Qty);
+    press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(w->Button(2)->isHidden());
+}
+
+TEST_F(InvoiceGridKeysTest, AResizedColumnIsStoredForTheTypeAndTheItemListFollowsTheNameColumn)
+{
+    open();
+    grid().setColWidth(I::ItemName, 3330);
+    emit grid().AfterUserResize(-1, I::ItemName);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GridConfig WHERE Code = 9 AND SubCode = 1"), 52);
+    EXPECT_EQ(count("SELECT D1 FROM GridConfig WHERE Code = 9 AND SubCode = 1 AND CM1 = 3"), 3330);
+    EXPECT_EQ(w->ItemList()->ColWidth(0), 3330);
+    EXPECT_TRUE(w->Button(2)->isHidden());
+    // The total of a column keeps under its right edge.
+    QLabel* total = w->Label(col::Label::ItemTotal);
+    const QPoint right = total->mapTo(w.get(), QPoint(total->width(), 0));
+    const int edge = grid().mapTo(w.get(), QPoint((grid().ColPos(I::Amount) + grid().ColWidth(I::Amount)) /
+                                                      VSFlexGrid::TwipsPerPixel, 0)).x();
+    EXPECT_EQ(right.x(), edge);
 }
 
 // ---- the focus rules -----------------------------------------------------------------------------------
