@@ -591,8 +591,11 @@ void frmTransInvAdd::ReloadItemListByGroup(int row)
     PickListLayout layout;
     m_entry.ItemListRecordset = m_detail.LoadItemMaster4(filter, layout);
     SmartComboList* list = ItemList();
-    if (list)
-        modPickListFill::Fill(*list, m_entry.ItemListRecordset);
+    if (!list)
+        return;
+    modPickListFill::Fill(*list, m_entry.ItemListRecordset);
+    // The " None" row above the items, as the list opens with.
+    list->AddItem(QString(QChar(20)) + QStringLiteral(" None|0"), 0);
 }
 
 void frmTransInvAdd::vsfItemDetail_KeyPress(int& KeyAscii)

@@ -10,6 +10,7 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigInvLabel.h"
 #include "clsFocusRules.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
@@ -402,6 +403,43 @@ TEST_F(InvoiceGridKeysTest, ALetterInTheItemColumnOpensTheItemListOverTheCell)
     EXPECT_EQ(grid().TopRow(), top);
 }
 
+TEST_F(InvoiceGridKeysTest, WithGroupsTheItemListHoldsTheLinesGroupAndTheHeadersAccount)
+{
+    company->ConfigInventory()->setGroupWithItem(true);
+    addMaster(7004, 6, "Other Group Item", 202);
+    struct Case
+    {
+        int type;
+        qint32 account;
+        QStringList items;
+    };
+    const QString none = QString(QChar(20)) + " None";
+    const Case cases[] = {
+        {9, kItemSales[1], {none, "Item 1"}},
+        {2, kItemPurchase[2], {none, "Item 2"}},
+        {9, 0, {none, "Item 0", "Item 1", "Item 2"}},
+        // An order keeps the list as it is.
+        {12, kItemSales[1], {}},
+    };
+    for (const Case& c : cases) {
+        open(c.type);
+        SmartComboList* list = w->ItemList();
+        QStringList before;
+        for (int r = 0; r < list->Rows(); ++r)
+            before << list->TextMatrix(r, 0);
+        w->Entry().ItemListAccountCode = c.account;
+        grid().setTextMatrix(1, I::Group, "Group");
+        grid().setTextMatrix(1, I::GroupCode, QString::number(kItemGroup));
+        at(1, I::ItemName);
+        press(Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), w->CellEditor(col::Editor::Item)) << c.type;
+        QStringList shown;
+        for (int r = 0; r < list->Rows(); ++r)
+            shown << list->TextMatrix(r, 0);
+        EXPECT_EQ(shown, c.items.isEmpty() ? before : c.items) << c.type << " " << c.account;
+    }
+}
+
 TEST_F(InvoiceGridKeysTest, SpaceInTheUnitOfAnEmptyLineAsksForTheItemAndKeepsTheCell)
 {
     open();
@@ -451,6 +489,45 @@ TEST_F(InvoiceGridKeysTest, AnItemNameTypedInTheBarCodeColumnFillsTheLine)
     g.setTextMatrix(1, I::Narration, "gift");
     w->vsfItemDetail_AfterEdit(1, I::Narration);
     EXPECT_EQ(cell(1, I::Narration), "gift");
+}
+
+TEST_F(InvoiceGridKeysTest, AScannedBarCodeFindsTheItemByItsNumber)
+{
+    company->ConfigInvLabel()->setLabel6("Shade");
+    company->ConfigInvLabel()->setLabel7("Size");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, CM3, CM4, CM5, PrintName) VALUES "
+                 "(9701, 61, 'First', 11, 4, 2, 2, 3, '<ITEM_NAME><Shade><Size><MRP>'), "
+                 "(9702, 61, 'Item only', 6, 6, 0, 0, 0, '<ITEM_NAME>')");
+    db().execute("UPDATE Master SET I5 = 12 WHERE Code = ?", {kItem[1]});
+    open();
+    VSFlexGrid& g = grid();
+    struct Case
+    {
+        const char* code;
+        const char* item;
+        bool movesOn;
+    };
+    const Case cases[] = {
+        {"00120102999", "Item 1", true},
+        // A format that marks only the item writes it and ends there.
+        {"000012", "Item 1", false},
+        // No format of that length: only the typed cell is emptied.
+        {"0012", "", false},
+        // A number no item carries.
+        {"00990102999", "", true},
+    };
+    for (const Case& c : cases) {
+        g.Clear(flexClearScrollable, flexClearText);
+        g.Select(1, I::BarCode);
+        g.setTextMatrix(1, I::BarCode, c.code);
+        w->vsfItemDetail_AfterEdit(1, I::BarCode);
+        EXPECT_EQ(cell(1, I::BarCode), "") << c.code;
+        EXPECT_EQ(cell(1, I::ItemName), c.item) << c.code;
+        if (*c.item)
+            EXPECT_EQ(cell(1, I::ItemCode), QString::number(kItem[1])) << c.code;
+        EXPECT_EQ(g.Col() != I::BarCode, c.movesOn) << c.code;
+        EXPECT_EQ(w->Commits().EnteredBarCode, c.code);
+    }
 }
 
 TEST_F(InvoiceGridKeysTest, SaveTypedInAnyCaseInTheBarCodeColumnStoresTheVoucher)
