@@ -550,6 +550,29 @@ TEST_F(InvoiceGridKeysTest, SaveTypedInAnyCaseInTheBarCodeColumnStoresTheVoucher
     }
 }
 
+// A typed SAVE that stores nothing leaves no scan behind: the next save by F12 is an ordinary one.
+TEST_F(InvoiceGridKeysTest, ARefusedTypedSaveLeavesTheNextSaveOrdinary)
+{
+    open();
+    {
+        MessageScript refused;
+        grid().setTextMatrix(1, I::BarCode, "SAVE");
+        grid().Select(1, I::BarCode);
+        w->vsfItemDetail_AfterEdit(1, I::BarCode);
+        EXPECT_EQ(vouchers(), 0);
+        EXPECT_FALSE(refused.texts().isEmpty());
+    }
+    modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party),
+                                    QStringLiteral("Ram Lal"));
+    line(1, 0, "2", "25");
+    w->DoAmountCalculation();
+    MessageScript script({0});
+    at(1, I::Qty);
+    press(Qt::Key_F12);
+    EXPECT_EQ(vouchers(), 1);
+    EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Saved"});
+}
+
 TEST_F(InvoiceGridKeysTest, TheCurrentStockCountsTheVouchersLinesOfTheSameItem)
 {
     struct Case
