@@ -1,5 +1,6 @@
 #include "BenchBooks.h"
 #include "SmartTextBox.h"
+#include "clsConstants.h"
 #include "clsTransInvoiceDetail.h"
 #include "clsTransInvoiceMaster.h"
 #include "clsTransInvoiceSundry.h"
