@@ -193,6 +193,7 @@ frmTransInvAdd::~frmTransInvAdd()
     m_master.Events() = InvoiceMasterEvents();
     m_detail.Events() = InvoiceDetailEvents();
     m_sundry.Events() = InvoiceSundryEvents();
+    ReleaseReferenceBinding();
 }
 
 void frmTransInvAdd::setFormType(int voucherType)

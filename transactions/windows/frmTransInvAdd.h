@@ -215,6 +215,15 @@ private:
     void GridRowToLine(bool& Cancel);
     void GridRowToSundry(bool& Cancel);
     void FinishSave();
+    // The voucher's side records within its save: party details, other information, references.
+    bool CommenVoucherMasterFunction();
+    // The header checks after the header fields: the item lines, the voucher number, the units.
+    bool ValidateLines(bool& refused);
+    bool ValidateUnits();
+    // After saving: the date of the last voucher, then printing as the type's option says.
+    void UpdateLastVoucherDate();
+    void PrintAfterSave();
+    void PrintSavedInvoice();
 
 public:
     // ---- the item grid's keys, editors opening and leaving, editing events (frmTransInvAddGrid.cpp)
@@ -386,6 +395,55 @@ private:
 public:
 
     // ---- references, quantity detail, excise (frmTransInvAddRefs.cpp)
+    // The bill-by-bill window of the voucher's references: made on first need and kept,
+    // hidden, with the window; its grid is the window's copy of the references.
+    class frmTransBillByBill& BillByBillDialog();
+    frmTransBillByBill* BillByBillWindow() const { return m_billByBill; }
+    // The save's allocation step: a party is needed; for a purchase, sale or return of a
+    // bill-by-bill party (company setting on) the bill is allocated in the bill-by-bill window.
+    // False stops the save (no party, or the window left with Esc).
+    bool GetBillByBillDetail();
+    // The party's pending references into the bill-by-bill window's picker.
+    void FillPendingRefList();
+    // A stored voucher's references into the bill-by-bill window (purchases, sales, returns).
+    void LoadReferences();
+    // Within the save: the voucher's references replaced by those of the window when it was
+    // filled for the voucher's party, else removed. False when writing failed.
+    bool SaveReferences();
+    // Within the delete: the voucher's references removed.
+    bool DeleteReferences();
+    // The excise step of the save: false (told) for an invoice that needs excise details.
+    bool GetExiseDetail();
+
+    // The quantity detail dialog (actual and billed quantities of each line), made on first
+    // need with the layout of the company's settings; null until then.
+    void InitQuantityDetail();
+    class frmTransInvQuantity* QuantityDialog() const { return m_quantityDialog; }
+    // The actual quantities of the dialog's store over the filled lines; 0 without it.
+    double GetActualQuantityTotal() const;
+    // The item commit shows the dialog for a line: the line's billed quantity, rate, amount
+    // (and, for a new voucher, a discount of 0) go into its store row, the dialog is shown and
+    // its fields come back into the line's quantity, rate, discount and amount cells. False
+    // when the company keeps no separate actual and billed quantities or the row is no line.
+    bool ShowQuantityDetail(int Row);
+    // Line Row of a loaded voucher into the store (with separate actual and billed quantities).
+    void QuantityToStore(int Row);
+    // The store's actual and billed quantities of line Row into the line record, when the
+    // company keeps them apart and the dialog exists; false otherwise.
+    bool QuantityFromStore(int Row);
+    // A new voucher: the bill-by-bill rows and the quantity store emptied.
+    void ClearReferencesAndQuantities();
+
+    // The window's end: the references' binding let go while the reference record lives.
+    void ReleaseReferenceBinding();
+
+private:
+    // Children of the window, deleted with it.
+    frmTransBillByBill* m_billByBill = nullptr;
+    frmTransInvQuantity* m_quantityDialog = nullptr;
+    class clsRefDetailBinding* m_refBinding = nullptr;
+
+public:
 
 private:
 
