@@ -11,6 +11,7 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "clsInvoiceCalculation.h"
+#include "clsInvoiceDialogs.h"
 #include "clsOleColor.h"
 #include "modCodePage.h"
 #include "modInvoiceColumns.h"
@@ -191,6 +192,7 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
     JoinRecords();
     JoinSaveCommands();
+    JoinHeaderFields();
 }
 
 frmTransInvAdd::~frmTransInvAdd()

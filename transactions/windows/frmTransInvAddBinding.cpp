@@ -383,6 +383,7 @@ void frmTransInvAdd::ClearControls()
         lblLastBill->setText(m_master.LastBillDetail(m_formType));
         // The next voucher is made against no sale until the user picks one.
         m_againstInvoiceCode = 0;
+        ClearHeaderDialogs();
     } catch (...) {
         modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("ClearControls"));
     }
