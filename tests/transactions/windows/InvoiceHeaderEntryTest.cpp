@@ -8,6 +8,7 @@
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
+#include "clsConstants.h"
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsInvoiceDialogs.h"
@@ -53,6 +54,7 @@ protected:
     void SetUp() override
     {
         InvoiceTest::SetUp();
+        hub().Constants().RefreshConstants();
         QDir().mkpath(programFile(QStringLiteral("Design")));
         QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
         company->setCurrentDate(QStringLiteral("20-05-2007"));
@@ -317,6 +319,45 @@ TEST_F(InvoiceHeaderEntryTest, TheLedgerAndTheNewAccountWindowAreGivenTheirPrope
     focus(transfer->Combo(H::Party));
     QTest::keyClick(transfer->Combo(H::Party), Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(windows.opened.size(), 2u);
+}
+
+// ---- leaving the party field ------------------------------------------------------------------
+
+TEST_F(InvoiceHeaderEntryTest, LeavingThePartyShowsItsNameAndForACashSaleTheCustomerAndPartyDetails)
+{
+    company->ConfigInventory()->setPartyDetailInCash(true);
+    company->ConfigInventory()->setMaintainMultiGodown(true);
+    db().execute("UPDATE Master SET Alias = 'RL' WHERE Code = ?", {kParty});
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+        bool cash;
+    } cases[] = {{"RL", "Ram Lal", false}, {"Cash", "Cash", true}};
+    for (const auto& c : cases) {
+        auto w = opened(9);
+        SmartTextBox* party = w->Combo(H::Party);
+        focus(party);
+        choose(*w, H::Party, QString::fromLatin1(c.typed));
+        int dialogs = 0;
+        std::unique_ptr<ModalDriver> driver;
+        if (c.cash)
+            driver = std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{[&](QWidget* dialog) {
+                ++dialogs;
+                EXPECT_EQ(dialog->objectName(), "frmTransParty");
+                PressAtFocus(Qt::Key_F12);
+            }});
+        ASSERT_TRUE(w->Combo(H::MatCentre)->isVisible());
+        focus(w->Combo(H::MatCentre));
+        driver.reset();
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(party->text(), c.shown);
+        EXPECT_EQ(w->Combo(H::Customer)->isEnabled(), c.cash);
+        EXPECT_EQ(w->Combo(H::PayMode)->isEnabled(), !c.cash);
+        EXPECT_EQ(dialogs, c.cash ? 1 : 0);
+        EXPECT_EQ(w->focusWidget(), w->Combo(H::MatCentre));
+        EXPECT_TRUE(w->Label(col::Label::Balance)->text().startsWith("Current Balance = "));
+    }
 }
 
 // ---- the dialogs on the way into the item grid ----------------------------------------------
