@@ -226,6 +226,34 @@ TEST_F(InvoiceHeaderEntryTest, ANumberInUseFollowsTheTypesPolicy)
     EXPECT_TRUE(script.shown().empty());
 }
 
+TEST_F(InvoiceHeaderEntryTest, LeavingANewSeriesProposesItsNumberExceptInAPurchase)
+{
+    company->ConfigAccount()->setMaintainVoucherSeries(true);
+    company->ConfigAccount()->setVchNoBySeries(true);
+    for (int type : {9, 2})
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, PrintName, B11) VALUES (?, 21, 'Retail', ?, "
+                     "'A/', 0)",
+                     {9500 + type, type});
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, VchSeriesCode) VALUES (900, 9, ?, "
+                 "'A/14', 14, 9509)",
+                 {QDate(2007, 5, 2)});
+    const struct
+    {
+        int type;
+        const char* number;
+    } cases[] = {{9, "A/15"}, {2, "P-77"}};
+    for (const auto& c : cases) {
+        auto w = opened(c.type);
+        SmartTextBox* series = w->Combo(H::Series);
+        ASSERT_TRUE(series->isVisible());
+        focus(series);
+        w->Text(H::VchNo)->setText("P-77");
+        choose(*w, H::Series, "Retail");
+        focus(w->Text(H::Date));
+        EXPECT_EQ(w->Text(H::VchNo)->text(), c.number) << c.type;
+    }
+}
+
 // ---- narration keys -------------------------------------------------------------------------
 
 TEST_F(InvoiceHeaderEntryTest, F4InTheNarrationInsertsTheChosenStandardNarrationAtTheCaret)
