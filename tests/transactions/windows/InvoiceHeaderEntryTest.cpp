@@ -435,6 +435,22 @@ TEST_F(InvoiceHeaderEntryTest, EnteringTheGridShowsTheDialogsTheSettingsAskFor)
     }
 }
 
+TEST_F(InvoiceHeaderEntryTest, LeavingTheNarrationForTheGridAsksTheTransportOfANewSale)
+{
+    company->ConfigInventory()->setTransportDetail(true);
+    auto w = opened(9);
+    choose(*w, H::Party, "Ram Lal");
+    focus(w->Text(H::Narration));
+    QString shown;
+    ModalDriver driver({[&](QWidget* dialog) {
+        shown = dialog->objectName();
+        PressAtFocus(Qt::Key_F12);
+    }});
+    focus(&w->ItemGrid());
+    EXPECT_EQ(shown, "frmTransTransport");
+    EXPECT_EQ(w->ItemGrid().Row(), 1);
+}
+
 TEST_F(InvoiceHeaderEntryTest, DialogValuesAreStoredWithTheInvoiceAndShownAgain)
 {
     auto w = opened(9);
