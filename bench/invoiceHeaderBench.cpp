@@ -2,6 +2,7 @@
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
+#include "clsConstants.h"
 #include "frmTransInvAdd.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
