@@ -22,6 +22,7 @@ class SmartTextBox;
 class VSFlexGrid;
 class clsConfigFeatureInvoice;
 class clsInvoiceCalculation;
+class clsInvoiceDialogs;
 class clsTransInvoiceMaster;
 class dbRecordset;
 
@@ -350,6 +351,48 @@ public:
 
     // ---- header fields, entry dialogs, item optional fields (frmTransInvAddHeader.cpp)
     void DisplayItemOpField();
+    // The focus passes from the header into the item grid: the grid's first entry cell of
+    // line 1, then the dialogs the settings ask for (delivery, order and challan, the sale a
+    // return is made against, transport), each followed by the focus back in the grid.
+    void GetVoucherOtherDetail();
+    void BeginItemEntry() { GetVoucherOtherDetail(); }
+    // The dialogs the window keeps for the voucher's side records.
+    clsInvoiceDialogs& Dialogs() const { return *m_dialogs; }
+    // True while a master window opened from a header field is up.
+    bool EntryFocusSuspended() const { return m_entryFocusSuspended; }
+    // Header text fields (date 1, number 2, narration 6, second date 22).
+    void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartText_KeyPress(int Index, int& KeyAscii);
+    void txtSmartText_LostFocus(int Index);
+    void txtSmartText_Validate(int Index, bool& Cancel);
+    // Header pick fields (series 0, type 3, party 4, centre 5, account 16, salesman 17, pay
+    // mode 25, customer 71).
+    void txtSmartCombo_KeyDown(int Index, int& KeyCode, int& Shift);
+    void txtSmartCombo_LostFocus(int Index);
+    // The master window of a pick field, for a new master or the chosen one; the name saved
+    // there becomes the field's choice.
+    void ShowFieldMaster(int Index, bool ForModify);
+    void RefreshFieldList(int Index);
+
+private:
+    void JoinHeaderFields();
+    void JoinDialogRecords();
+    void ClearHeaderDialogs();
+    // The series code of the series list's current row; 0 without rows.
+    long SelectedSeriesCode() const;
+    // Column c of the current row of a pick field's list; empty without a current row.
+    QString PickColumn(int index, int column) const;
+    // Whether the menus let the user open the window; a refusal is told.
+    bool MayOpenFromField(const QString& window, int formType = -1);
+    void ShowPartyLedger();
+    void ShowPartyAnalysis();
+    void LoadPendingApprovals();
+    void PickNarration();
+    void NewNarration();
+    std::unique_ptr<clsInvoiceDialogs> m_dialogs;
+    bool m_entryFocusSuspended = false;
+
+public:
 
     // ---- the window's keys and switching the voucher type (frmTransInvAddKeys.cpp)
     // The window's own keys (Qt::Key values), seen before the focused control (Shift: 1 Shift,
