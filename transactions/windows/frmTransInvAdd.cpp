@@ -186,6 +186,7 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     JoinSaveCommands();
     JoinCommits();
     JoinHeaderFields();
+    JoinItemGrid();
 }
 
 frmTransInvAdd::~frmTransInvAdd()

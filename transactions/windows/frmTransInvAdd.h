@@ -228,8 +228,44 @@ private:
 
 public:
     // ---- the item grid's keys, editors opening and leaving, editing events (frmTransInvAddGrid.cpp)
+    // Key codes are the grid's (Qt::Key values; 40 from the commits is Down), Shift its mask
+    // (1 Shift, 2 Ctrl, 4 Alt); a handled key comes back as 0.
     void vsfItemDetail_KeyDown(int& KeyCode, int Shift);
     void vsfItemDetail_RowColChange();
+    // A character typed into a cell: a pick column opens its list with it, a number column
+    // the number editor.
+    void vsfItemDetail_KeyPress(int& KeyAscii);
+    void vsfItemDetail_LostFocus();
+    void vsfItemDetail_AfterEdit(int Row, int Col);
+    void vsfItemDetail_AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol);
+    void vsfItemDetail_BeforeScroll(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol, bool& Cancel);
+    void vsfItemDetail_AfterUserResize(int Row, int Col);
+    void vsfItemDetail_Click();
+    void vsfItemDetail_DblClick();
+
+private:
+    void JoinItemGrid();
+    bool LineHasItem(int row) const;
+    bool LineHasGroup(int row) const;
+    int ItemStartColumn() const;
+    int FirstVisibleItemColumn() const;
+    int LastVisibleLineColumn() const;
+    int NextVisibleItemColumn(int column) const;
+    int PreviousVisibleItemColumn(int column) const;
+    void LeaveItemGrid(bool next);
+    void ShowLineMark(int row);
+    bool EnterWalk();
+    void DeleteItemLine();
+    void RepeatLineAbove();
+    void ItemGridSpaceAction();
+    void PlaceCellEditor(QWidget* editor, int row, int column);
+    void OpenCellList(int index);
+    void ReloadItemListByGroup(int row);
+    void ScanIntoLine(int Row, int Col);
+    void ScannedItemFound(int Row, int listRow);
+    void NextCellAfterScan();
+
+public:
 
     // ---- cell editor commits: pick editors, number editors, item/unit/size/shade (frmTransInvAddCommit.cpp)
     void txtSmartCombo1_LostFocus(int Index);

@@ -108,9 +108,10 @@ protected:
     }
     void atSundry(int row, int column)
     {
-        sundries().Select(row, column);
+        // The focus first: coming from the item grid lands on the first line.
         sundries().setFocus();
         QApplication::processEvents();
+        sundries().Select(row, column);
     }
 
     // Item 0 in sizes 32 and 34; shades 2 and Red in size 32, 2 in size 34 (opening stock).
