@@ -439,6 +439,22 @@ TEST_F(InvoiceSubGridsTest, TheListOpensOnTheLinesOwnSizeAndNotForAnItemWithoutS
     EXPECT_EQ(rowText(shades(), 1, 0, 1), "34|0.00");
 }
 
+TEST_F(InvoiceSubGridsTest, WithTheShadeColumnHiddenAndNoShadesTheSizeListStaysOpen)
+{
+    stockBySizeAndShade();
+    company->ConfigInvLabel()->setApply6(false);
+    open();
+    window->CellEditorList(col::Editor::Shade)->Clear();
+    itemLine();
+    ASSERT_TRUE(window->OpenShadeList(true));
+    key(shades(), Qt::Key_Return);
+    EXPECT_EQ(items().TextMatrix(1, col::Item::Size), "32");
+    EXPECT_TRUE(shades().isVisible());
+    EXPECT_EQ(focus(), &shades());
+    EXPECT_EQ(shades().TextMatrix(0, 0), "Size");
+    EXPECT_EQ(items().Col(), col::Item::Qty);
+}
+
 TEST_F(InvoiceSubGridsTest, ListHeadedByNeitherLabelTakesNothing)
 {
     stockBySizeAndShade();
