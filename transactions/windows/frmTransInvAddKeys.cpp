@@ -571,6 +571,27 @@ bool frmTransInvAdd::ShadeSizeLines()
 
 // ---- switching the voucher type ------------------------------------------------------------------
 
+QString frmTransInvAdd::ProposedVoucherNumber(int voucherType, bool showSeries)
+{
+    SmartComboList& series = *ComboList(col::Header::Series);
+    const int row = qMax(series.Row(), 0);
+    // The series is chosen for a purchase too: its voucher is stored and found again under it.
+    if (showSeries && series.Rows() > 0) {
+        series.setRow(row);
+        Combo(col::Header::Series)->setText(series.TextMatrix(row, 0).trimmed());
+    }
+    if (voucherType == 2)
+        return QString();
+    if (series.Rows() == 0)
+        return QString::number(m_master.NextVoucherNumber(voucherType, 0));
+    const long code = series.TextMatrix(row, 1).toLong();
+    const QString prefix = MasterObject()
+                               .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
+                                                    clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
+                               .toString();
+    return prefix + QString::number(m_master.NextVoucherNumber(voucherType, code));
+}
+
 void frmTransInvAdd::ReSetVoucher(int VchType)
 {
     namespace H = col::Header;
@@ -719,25 +740,14 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
         // 15. The series when shown, else the date.
         modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
 
-        // 16. A new voucher's number for the new type.
-        if (newVoucher) {
-            QString number;
-            if (VchType != 2) {
-                SmartComboList& series = *ComboList(H::Series);
-                if (series.Rows() == 0) {
-                    number = QString::number(m_master.NextVoucherNumber(VchType, 0));
-                } else {
-                    const int row = qMax(series.Row(), 0);
-                    const long code = series.TextMatrix(row, 1).toLong();
-                    number = MasterObject()
-                                 .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
-                                                      clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
-                                 .toString()
-                             + QString::number(m_master.NextVoucherNumber(VchType, code));
-                }
-            }
-            modEntryFunction::TextBox_Let(*Text(H::VchNo), number);
-        }
+        // 16. A new voucher's number for the new type. A hidden series field still names the
+        // series the voucher is stored under: the new type's first (a voucher stored without
+        // one could not be found again).
+        const bool seriesHidden = Combo(H::Series)->isHidden();
+        if (newVoucher)
+            modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(VchType, seriesHidden));
+        else if (seriesHidden)
+            ProposedVoucherNumber(VchType, true);
 
         // 17. The sale or purchase type, where the company keeps one.
         if (account && account->MaintainSalesPurchType()) {
@@ -747,11 +757,14 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
             typeField->setVisible(purchaseSide || salesSide);
             Label(H::SaleType)->setVisible(purchaseSide || salesSide);
             if (purchaseSide || salesSide) {
+                // A new voucher takes the type last used; a stored one keeps its own.
+                const QString shown = typeField->text();
                 modPickListFill::Fill(*ComboList(H::SaleType), lists.Load(2, purchaseSide ? 14 : 13));
-                if (newVoucher)
-                    modEntryFunction::DataCombo_Let(
-                        *typeField, *ComboList(H::SaleType),
-                        DataManager().GetEntryConfig(QStringLiteral("LastType"), modGloble::VoucherTypeCode(VchType)));
+                modEntryFunction::DataCombo_Let(
+                    *typeField, *ComboList(H::SaleType),
+                    newVoucher ? DataManager().GetEntryConfig(QStringLiteral("LastType"),
+                                                              modGloble::VoucherTypeCode(VchType))
+                               : shown);
             }
         }
 
