@@ -597,53 +597,15 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
     namespace H = col::Header;
     modVoucherTypeSwitch::Run(QStringLiteral("frmTransInvAdd"), [&] {
         const clsCompany* company = Company();
-        auto entry = company ? company->ConfigVoucherEntry() : nullptr;
         auto account = company ? company->ConfigAccount() : nullptr;
         clsMasterPickList lists;
         using Groups = clsMasterPickList::Groups;
         const int old = m_formType;
         const bool newVoucher = m_invoiceCode == 0;
 
-        // 2. and 3. The series of the new type; the captions of party and centre.
+        // The series of the new type.
         modPickListFill::Fill(*ComboList(H::Series),
                               lists.Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), VchType}}));
-        Label(H::Party)->setText(QStringLiteral("Party Name"));
-        Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
-
-        // 4. Hints of F3 and the captions of the type.
-        QString hint1, hint2;
-        bool hintsKept = false;
-        switch (VchType) {
-        case 2:
-            hint1 = QStringLiteral("F3=>Purch Return In Purch");
-            hint2 = QStringLiteral("F3=>Approval Conf. for Purc");
-            break;
-        case 3:
-            hint1 = QStringLiteral("F3=>Sales In Sales Return");
-            hint2 = QStringLiteral("F3=>Approval Conf. In Sales");
-            break;
-        case 9:
-            hint1 = QStringLiteral("F3=>Sales Return In Sales");
-            hint2 = QStringLiteral("F3=>Approval Conf. In Sales");
-            break;
-        case 10:
-            hint1 = QStringLiteral("F3=>Purch In Purch Return");
-            hint2 = QStringLiteral("F3=>Approval Conf. for Purc");
-            break;
-        case 5:
-            Label(H::Party)->setText(QStringLiteral("To Center"));
-            Label(H::MatCentre)->setText(QStringLiteral("From"));
-            break;
-        case 31: case 32: case 33:
-            hintsKept = true;
-            break;
-        default:
-            break;
-        }
-        if (!hintsKept) {
-            lblSpecialKey1->setText(hint1);
-            lblSpecialKey2->setText(hint2);
-        }
         // An order or an approval replaced by its invoice becomes the invoice's reference.
         if (auto* dialog = findChild<frmTransInvDetail*>(QString(), Qt::FindDirectChildrenOnly)) {
             const bool fromOrder = (VchType == 2 && old == 13) || (VchType == 9 && old == 12);
@@ -656,14 +618,30 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
             }
         }
 
-        // 5. and 6. The type, the heading by the records' mode (which stays).
+        // The type with its captions and F3 hints, as the set-up gives them but for
+        // the switch's own: a sale's or return's approval hint, and stock vouchers keep the
+        // hints they had and caption the centre "Party Name".
+        const QString hint1 = lblSpecialKey1->text();
+        const QString hint2 = lblSpecialKey2->text();
         setFormType(VchType);
+        CaptionByType();
+        if (VchType == 3 || VchType == 9)
+            lblSpecialKey2->setText(QStringLiteral("F3=>Approval Conf. In Sales"));
+        if (IsStockAdjustment(VchType)) {
+            Label(H::Party)->setText(QStringLiteral("Party Name"));
+            lblSpecialKey1->setText(hint1);
+            lblSpecialKey2->setText(hint2);
+        } else if (VchType != 5) {
+            Label(H::Party)->setText(QStringLiteral("Party Name"));
+        }
+
+        // The heading by the records' mode (which stays).
         const bool adding = m_master.OperationMode() == 1;
         SetHeading((adding ? QStringLiteral("Add ") : QStringLiteral("Modify ")) + TypeCaption(VchType)
                        + QStringLiteral(" Invoice"),
                    adding ? QStringLiteral(" - Add") : QStringLiteral(" - Modify"));
 
-        // 7. The second date.
+        // The second date.
         bool secondShown = false;
         if (VchType == 2) {
             Label(H::StockDate)->setText(QStringLiteral("Invoice Date"));
@@ -676,17 +654,17 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
         Label(H::StockDate)->setVisible(secondShown);
         Label(col::Label::StockDateWeekDay)->setVisible(secondShown);
 
-        // 8. The MRP column by the new type's setting.
+        // The MRP column by the new type's setting.
         vsfItemDetail->setColHidden(col::Item::MRP, !MRPShown());
 
-        // 9. A new voucher's empty sundries: those of the type's latest voucher.
+        // A new voucher's empty sundries: those of the type's latest voucher.
         if (vsfSundryDetail->TextMatrix(1, col::Sundry::Name).isEmpty() && newVoucher) {
             vsfSundryDetail->Select(1, col::Sundry::Name);
             m_sundry.setVchType(VchType);
             m_sundry.LoadLastSundryDetail();
         }
 
-        // 10. The party list of the type.
+        // The party list of the type.
         SmartComboList& parties = *ComboList(H::Party);
         SmartTextBox* customer = Combo(H::Customer);
         auto showCustomer = [&](bool shown) {
@@ -710,7 +688,7 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
             showCustomer(true);
             break;
         }
-        // 11. The party stays when the new list has it, by its name or by the alias it was
+        // The party stays when the new list has it, by its name or by the alias it was
         // chosen under.
         modEntryFunction::DataCombo_Let(*Combo(H::Party), parties, party);
         const int found = parties.Row();
@@ -720,16 +698,16 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
         if (!kept)
             modEntryFunction::DataCombo_Let(*Combo(H::Party), parties, QString());
 
-        // 12. The type's colour, or the window's own.
+        // The type's colour, or the window's own.
         const QString stored = modGloble::GetSetting1(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(VchType));
         bool number = false;
         const qulonglong colour = stored.toULongLong(&number);
         clsOleColor::setBackColor(this, number && colour <= 0xFFFFFF ? quint32(colour) : clsOleColor::FormBackColor);
 
-        // 13. The type's item grid widths.
+        // The type's item grid widths.
         LoadGridWidths();
 
-        // 14. Totals of the columns shown, under their columns.
+        // Totals of the columns shown, under their columns.
         for (const auto& [label, column] : {std::pair{col::Label::MRPTotal, col::Item::MRP},
                                             std::pair{col::Label::DiscTotal, col::Item::Disc},
                                             std::pair{col::Label::AddDiscTotal, col::Item::AddDisc},
@@ -737,10 +715,10 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
             Label(label)->setVisible(!vsfItemDetail->ColHidden(column));
         AlignTotalLabels();
 
-        // 15. The series when shown, else the date.
+        // The series when shown, else the date.
         modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
 
-        // 16. A new voucher's number for the new type. A hidden series field still names the
+        // A new voucher's number for the new type. A hidden series field still names the
         // series the voucher is stored under: the new type's first (a voucher stored without
         // one could not be found again).
         const bool seriesHidden = Combo(H::Series)->isHidden();
@@ -749,7 +727,7 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
         else if (seriesHidden)
             ProposedVoucherNumber(VchType, true);
 
-        // 17. The sale or purchase type, where the company keeps one.
+        // The sale or purchase type, where the company keeps one.
         if (account && account->MaintainSalesPurchType()) {
             SmartTextBox* typeField = Combo(H::SaleType);
             const bool purchaseSide = VchType == 2 || VchType == 10;
@@ -768,7 +746,7 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
             }
         }
 
-        // 18. The sale or purchase account of the voucher.
+        // The sale or purchase account of the voucher.
         QString accountCaption;
         Groups accountGroups = Groups::All;
         switch (VchType) {
