@@ -1,6 +1,7 @@
 #include "BenchBooks.h"
 #include "BenchInvoices.h"
 #include "SmartTextBox.h"
+#include "clsConstants.h"
 #include "frmTransInvAdd.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
