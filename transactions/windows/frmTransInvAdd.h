@@ -224,11 +224,120 @@ public:
     // ---- cell editor commits: pick editors, number editors, item/unit/size/shade (frmTransInvAddCommit.cpp)
     void txtSmartCombo1_LostFocus(int Index);
     void txtSmartText1_LostFocus(int Index);
+    // The item-line record's answers while a line is typed, written into the edit row: the
+    // item's defaults, a scanned serial number's item, and one row of the shade and size list
+    // per shade or size.
+    void objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QString& strUnitName, double& dblPrice, double& dblMRP,
+                                              QString& strItemType, long& lngSaleAccCode, long& lngPurcAccCode,
+                                              long& lngTaxable, double& dblDiscount, double& dblDefaultQty, double& dblTax,
+                                              int& intCalculationOn, double& dblRateFactor);
+    void objTransInvoiceDetail_LoadItemSerialDetail(long& lngItemSerial, long& lngItemCode, long& lngSizeCode,
+                                                    long& lngShadeCode, double& dblMRP);
+    void objTransInvoiceDetail_LoadItemShadeDetail(QString& strShadename, double& dblQuantity, long& lngShadeCode,
+                                                   QString& strMfgDate, QString& strExpDate, QString& strMRP);
+    void objTransInvoiceDetail_LoadItemSizeDetail(QString& strSizeName, double& dblQuantity, long& lngSizeCode);
+    // What the commits share with the bar-code entry and the current-stock display.
+    struct CommitVariables
+    {
+        // The text last typed or scanned into the item grid, and the bar-code template found
+        // for it ("ITEM_SERAIL" after an item serial number).
+        QString EnteredBarCode;
+        QString BarCodeTemplate;
+        // The price without tax worked out from an MRP that includes tax.
+        double PriceExTax = 0;
+        // The MRP of the size last priced.
+        double SizeMRP = 0;
+        // The current line's item stock after this voucher's lines (the row-change handler).
+        double dblCurrentStock = 0;
+    };
+    CommitVariables& Commits() { return m_commits; }
+
+private:
+    // Joins the cell editors' focus loss and the item-line record's look-up events.
+    void JoinCommits();
+    void CommitGroup(SmartTextBox& editor, SmartComboList& list);
+    bool CommitItem(SmartTextBox& editor, SmartComboList& list);
+    void CommitUnit(SmartTextBox& editor, SmartComboList& list);
+    void CommitSundry(SmartTextBox& editor, SmartComboList& list);
+    void CommitSize(SmartTextBox& editor, SmartComboList& list);
+    void CommitShade(SmartTextBox& editor, SmartComboList& list);
+    void ApplyQuantityFormula(int row);
+    void CommitItemNumber(SmartTextBox& editor);
+    void CommitSundryNumber(SmartTextBox& editor);
+    bool NegativeStockRefused(int row);
+    bool FastSizeEntryApplies() const;
+    void OfferNextSize(int row);
+    // The actual and billed quantities of a line, asked in the quantity-detail dialog when
+    // the company keeps them apart.
+    void AskActualAndBilledQuantity(int row);
+    // The party of the header's party list as a code (0 when none is chosen).
+    long HeaderPartyCode() const;
+    // The stock of an item by name up to the voucher date or the year's last voucher.
+    double ItemStock(const QString& itemName) const;
+    void PlaceUnderCell(QWidget& popup, int row, int leftShift);
+
+    CommitVariables m_commits;
+    // A commit is running: the focus it moves does not start another one.
+    bool m_commitRunning = false;
+    // The item just picked replaces another item on its line.
+    bool m_itemReplaced = false;
+
+public:
 
     // ---- the pick editors' keys, lists and checks (frmTransInvAddEditors.cpp)
+    // The pick editors' own handlers joined to their boxes (the constructor calls it).
+    void JoinEditorHandlers();
+    // The unit editor remembers the unit it showed.
+    void txtSmartCombo1_GotFocus(int Index);
+    // F3 or Alt+C: a new master in the editor's master window; Alt+Enter: the chosen master in
+    // it for modifying. Then the box's own list keys.
+    void txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift);
+    // A row must be chosen; the unit editor also checks and applies a change of unit.
+    void txtSmartCombo1_Validate(int Index, bool& Cancel);
+    // Opens the editor's master window modally (none for the unit editor), when the menus let
+    // the user reach it; a refusal is told.
+    void ShowEditorMaster(int Index, bool ForModify);
+    // After a master window saved a master: the editor's list read again, the new master chosen.
+    void RefreshEditorList(int Index);
+    // The master window an editor opens ("" for none) and the form type it opens with.
+    static QString EditorMasterWindow(int Index);
+    static int EditorMasterFormType(int Index);
 
     // ---- bill sundry grid, shade and size list, salesman and last-vouchers lists (frmTransInvAddSubGrids.cpp)
+    // Keys as the grid gives them (Qt::Key values; Shift: 1 Shift, 2 Ctrl, 4 Alt).
     void vsfSundryDetail_KeyDown(int& KeyCode, int Shift);
+    // The sub-grids' handlers joined to their grids (the constructor calls it).
+    void JoinSubGridHandlers();
+    void vsfSundryDetail_KeyPress(int& KeyAscii);
+    void vsfSundryDetail_Click();
+    // Opens the bill sundry editor over the current name cell (no gaps between sundries).
+    bool OpenSundryNameEditor();
+    // Opens the rate or amount editor over the current cell with the typed character.
+    void OpenSundryNumberEditor(const QString& first);
+    // The sizes (or the shades of the line's size) of the current line's item with their
+    // stock under its cell; false when there are none (the item grid keeps the focus).
+    bool OpenShadeList(bool sizes);
+    void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
+    void vsfShadeDetail_LostFocus();
+    // The quantity of a line from its size, shade and additional quantity by the company's
+    // additional-quantity system.
+    void ApplyAddQtyFormula(int Row);
+    // Enter, Esc or a click in the salesman list: the line takes the salesman and goes on to
+    // its size.
+    void vsfEmployee_KeyDown(int& KeyCode, int Shift);
+    // Enter or a double click in the last-vouchers list opens the voucher for changing.
+    void vsfDisplay_KeyDown(int& KeyCode, int Shift);
+
+private:
+    void SundryLeave(bool forward);
+    bool SundryLineUsed(int Row) const;
+    void DeleteSundryLine(int Row);
+    void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
+    void FoldShadeList();
+    void TakeShade();
+    void TakeSize(int& KeyCode);
+
+public:
 
     // ---- header fields, entry dialogs, item optional fields (frmTransInvAddHeader.cpp)
     void DisplayItemOpField();

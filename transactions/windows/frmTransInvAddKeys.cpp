@@ -1,7 +1,6 @@
 // The window's own keys and switching the voucher type.
 #include "frmTransInvAdd.h"
 
-#include "IMainWindow.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -27,6 +26,7 @@
 #include "modPickListFill.h"
 #include "modSetting.h"
 #include "modVoucherTypeSwitch.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -343,7 +343,9 @@ bool frmTransInvAdd::SwitchTo(int voucherType)
 {
     if (voucherType == m_formType)
         return false;
-    if (!modVoucherTypeSwitch::MaySwitchTo(voucherType, m_master.OperationMode() == 2, TypeCaption(voucherType)))
+    // A stored voucher switched to another type is modified as that type.
+    if (m_master.OperationMode() == 2 ? !modWindowRights::MayModifyVoucher(voucherType)
+                                      : !modWindowRights::MayEnterVoucher(voucherType))
         return false;
     ReSetVoucher(voucherType);
     return true;
@@ -440,7 +442,7 @@ void frmTransInvAdd::ShowLastVouchers()
 void frmTransInvAdd::OpenVoucherList()
 {
     const QString window = QStringLiteral("frmDisplayVoucher");
-    if (!modVoucherTypeSwitch::MayOpen(window, m_formType, QStringLiteral("the voucher list")))
+    if (!modWindowRights::MayOpen(window, m_formType))
         return;
     const QString today = Company() ? Company()->CurrentDate() : QString();
     const QDate working = QDate::fromString(today, QStringLiteral("dd-MM-yyyy")).isValid()
@@ -458,7 +460,7 @@ void frmTransInvAdd::OpenVoucherList()
 void frmTransInvAdd::OpenBarCodeLabels()
 {
     const QString window = QStringLiteral("frmMasterItemBarCode");
-    if (!modVoucherTypeSwitch::MayOpen(window, -1, QStringLiteral("the bar code labels")))
+    if (!modWindowRights::MayOpen(window))
         return;
     QVariantMap properties{
         {QStringLiteral("WindowCaption"),
@@ -470,7 +472,7 @@ void frmTransInvAdd::OpenBarCodeLabels()
 void frmTransInvAdd::OpenQuery()
 {
     const QString window = QStringLiteral("frmOptionsQuery");
-    if (!modVoucherTypeSwitch::MayOpen(window, m_formType, QStringLiteral("the query")))
+    if (!modWindowRights::MayOpen(window, m_formType))
         return;
     QVariantMap properties{{QStringLiteral("FormType"), m_formType}};
     clsWindowOpener::Open(window, properties, this, QStringLiteral("Query"));
@@ -478,7 +480,7 @@ void frmTransInvAdd::OpenQuery()
 
 void frmTransInvAdd::OpenPaymentVoucher()
 {
-    if (!modVoucherTypeSwitch::MaySwitchTo(19, false, QStringLiteral("Payment")))
+    if (!modWindowRights::MayEnterVoucher(19))
         return;
     QVariantMap properties{{QStringLiteral("SubForm"), true}, {QStringLiteral("FormType"), 19}};
     clsWindowOpener::Open(QStringLiteral("frmTransVoucherAdd"), properties, this, QStringLiteral("Payment Voucher"));

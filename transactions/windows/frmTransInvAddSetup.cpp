@@ -1,5 +1,6 @@
 // The invoice window's opening, its set-up for a voucher type and its closing.
 #include "frmTransInvAdd.h"
+#include "clsBackColorMenu.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -602,29 +603,16 @@ void frmTransInvAdd::ProposeNewVoucher()
 
 void frmTransInvAdd::ApplyBackColor()
 {
-    const QString stored = modGloble::GetSetting1(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(m_formType));
-    // A decimal colour number and nothing else; any other text keeps the colour.
-    bool number = false;
-    const qulonglong colour = stored.toULongLong(&number);
-    if (number && colour <= 0xFFFFFF)
-        clsOleColor::setBackColor(this, quint32(colour));
+    clsBackColorMenu::Apply(this, m_formType);
 }
 
 void frmTransInvAdd::SetBackColorForType(quint32 colour)
 {
-    if (colour == 0 || colour > 0xFFFFFF)
-        return;
-    clsOleColor::setBackColor(this, colour);
-    modGloble::UpdateSetting(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(m_formType), QString::number(colour));
+    clsBackColorMenu::Store(this, m_formType, colour);
 }
 
 void frmTransInvAdd::mousePressEvent(QMouseEvent* event)
 {
-    // Only the window's own surface offers the menu: fields, grids and labels keep the click.
-    if (event->button() == Qt::RightButton && childAt(event->position().toPoint()) == nullptr) {
-        mnuPopup->popup(event->globalPosition().toPoint());
-        return;
-    }
     QDialog::mousePressEvent(event);
 }
 

@@ -2,6 +2,7 @@
 #include "modVoucherTypeSwitch.h"
 
 #include "SmartComboList.h"
+#include "clsBackColorMenu.h"
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -26,7 +27,6 @@
 #include "modEntryFunction.h"
 #include "modPickListFill.h"
 #include "modRecordEvents.h"
-#include "modSetting.h"
 #include "modVoucherType.h"
 #include "ui/VSFlexGrid.h"
 
@@ -167,6 +167,8 @@ void frmTransVoucherAdd::BuildWindow()
     m_cut = new VSFlexGrid(this);
     m_cut->setObjectName(QStringLiteral("vsFlexCut"));
     m_cut->hide();
+
+    m_colorMenu = new clsBackColorMenu(this, [this] { return m_formType; });
 
     SetUpGrid();
     OfferDelete();
@@ -358,16 +360,13 @@ void frmTransVoucherAdd::SetCaptions(int state)
 
 void frmTransVoucherAdd::ApplyBackColor(bool designWhenNone)
 {
-    QString stored;
-    if (m_formType >= 1 && m_formType <= 34)
-        stored = modGloble::GetSetting1(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(m_formType)).trimmed();
-    // The colour is a decimal number and nothing else; any other text keeps the colour.
-    bool number = false;
-    const qulonglong colour = stored.toULongLong(&number);
-    if (number && colour <= 0xFFFFFF)
-        clsOleColor::setBackColor(this, quint32(colour));
-    else if (designWhenNone)
+    if (!clsBackColorMenu::Apply(this, m_formType) && designWhenNone)
         clsOleColor::setBackColor(this, DesignBackColor);
+}
+
+QMenu* frmTransVoucherAdd::PopupMenu() const
+{
+    return m_colorMenu->Menu();
 }
 
 void frmTransVoucherAdd::ShowWeekDays()

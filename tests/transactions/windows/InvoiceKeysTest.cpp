@@ -20,6 +20,7 @@
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "modSetting.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QDir>
@@ -576,10 +577,10 @@ TEST_F(InvoiceKeysTest, KeysThatOpenOtherWindowsOrTypesAskTheMenusFirst)
     pressInHeader(*w, Qt::Key_F5, Qt::AltModifier);
     EXPECT_EQ(w->FormType(), 9);
     EXPECT_TRUE(others.opened.empty());
-    EXPECT_EQ(script.texts(), QStringList({"You are not allowed to open Sales Return Vouchers",
-                                           "You are not allowed to open the query",
-                                           "You are not allowed to open Payment Vouchers",
-                                           "You are not allowed to open the voucher list"}));
+    EXPECT_EQ(script.texts(), QStringList({modWindowRights::VoucherRefusedText(3, false),
+                                           modWindowRights::WindowRefusedText(),
+                                           modWindowRights::VoucherRefusedText(19, false),
+                                           modWindowRights::WindowRefusedText()}));
 }
 
 TEST_F(InvoiceKeysTest, AltBOpensTheBarCodeLabelsOfAStoredPurchase)
