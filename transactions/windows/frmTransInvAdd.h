@@ -444,6 +444,11 @@ public:
     // The shade and size lines of the item line at the grid's current row (F6 in the item
     // grid); false when the command does not start there.
     bool ShadeSizeLines();
+    // The number proposed for a new voucher of the type: empty for a purchase (the supplier's
+    // number is typed); otherwise the type's next number, after the print name of the series
+    // of the series list's current row (the first) when there are series. With showSeries
+    // that series is also put into the series field.
+    QString ProposedVoucherNumber(int voucherType, bool showSeries);
     // The item grid row and column the shade and size command started from.
     int GridRow() const { return m_gridRow; }
     int GridCol() const { return m_gridCol; }
