@@ -12,6 +12,7 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "clsInvoiceCalculation.h"
+#include "clsInvoiceDialogs.h"
 #include "clsOleColor.h"
 #include "modCodePage.h"
 #include "modInvoiceColumns.h"
@@ -184,6 +185,7 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     JoinRecords();
     JoinSaveCommands();
     JoinCommits();
+    JoinHeaderFields();
     JoinItemGrid();
 }
 
@@ -194,6 +196,7 @@ frmTransInvAdd::~frmTransInvAdd()
     m_master.Events() = InvoiceMasterEvents();
     m_detail.Events() = InvoiceDetailEvents();
     m_sundry.Events() = InvoiceSundryEvents();
+    ReleaseReferenceBinding();
 }
 
 void frmTransInvAdd::setFormType(int voucherType)

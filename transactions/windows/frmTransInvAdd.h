@@ -22,6 +22,7 @@ class SmartTextBox;
 class VSFlexGrid;
 class clsConfigFeatureInvoice;
 class clsInvoiceCalculation;
+class clsInvoiceDialogs;
 class clsTransInvoiceMaster;
 class dbRecordset;
 
@@ -215,6 +216,15 @@ private:
     void GridRowToLine(bool& Cancel);
     void GridRowToSundry(bool& Cancel);
     void FinishSave();
+    // The voucher's side records within its save: party details, other information, references.
+    bool CommenVoucherMasterFunction();
+    // The header checks after the header fields: the item lines, the voucher number, the units.
+    bool ValidateLines(bool& refused);
+    bool ValidateUnits();
+    // After saving: the date of the last voucher, then printing as the type's option says.
+    void UpdateLastVoucherDate();
+    void PrintAfterSave();
+    void PrintSavedInvoice();
 
 public:
     // ---- the item grid's keys, editors opening and leaving, editing events (frmTransInvAddGrid.cpp)
@@ -377,6 +387,48 @@ public:
 
     // ---- header fields, entry dialogs, item optional fields (frmTransInvAddHeader.cpp)
     void DisplayItemOpField();
+    // The focus passes from the header into the item grid: the grid's first entry cell of
+    // line 1, then the dialogs the settings ask for (delivery, order and challan, the sale a
+    // return is made against, transport), each followed by the focus back in the grid.
+    void GetVoucherOtherDetail();
+    void BeginItemEntry() { GetVoucherOtherDetail(); }
+    // The dialogs the window keeps for the voucher's side records.
+    clsInvoiceDialogs& Dialogs() const { return *m_dialogs; }
+    // True while a master window opened from a header field is up.
+    bool EntryFocusSuspended() const { return m_entryFocusSuspended; }
+    // Header text fields (date 1, number 2, narration 6, second date 22).
+    void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartText_KeyPress(int Index, int& KeyAscii);
+    void txtSmartText_LostFocus(int Index);
+    void txtSmartText_Validate(int Index, bool& Cancel);
+    // Header pick fields (series 0, type 3, party 4, centre 5, account 16, salesman 17, pay
+    // mode 25, customer 71).
+    void txtSmartCombo_KeyDown(int Index, int& KeyCode, int& Shift);
+    void txtSmartCombo_LostFocus(int Index);
+    // The master window of a pick field, for a new master or the chosen one; the name saved
+    // there becomes the field's choice.
+    void ShowFieldMaster(int Index, bool ForModify);
+    void RefreshFieldList(int Index);
+
+private:
+    void JoinHeaderFields();
+    void JoinDialogRecords();
+    void ClearHeaderDialogs();
+    // The series code of the series list's current row; 0 without rows.
+    long SelectedSeriesCode() const;
+    // Column c of the current row of a pick field's list; empty without a current row.
+    QString PickColumn(int index, int column) const;
+    // Whether the menus let the user open the window; a refusal is told.
+    bool MayOpenFromField(const QString& window, int formType = -1);
+    void ShowPartyLedger();
+    void ShowPartyAnalysis();
+    void LoadPendingApprovals();
+    void PickNarration();
+    void NewNarration();
+    std::unique_ptr<clsInvoiceDialogs> m_dialogs;
+    bool m_entryFocusSuspended = false;
+
+public:
 
     // ---- the window's keys and switching the voucher type (frmTransInvAddKeys.cpp)
     // The window's own keys (Qt::Key values), seen before the focused control (Shift: 1 Shift,
@@ -392,6 +444,11 @@ public:
     // The shade and size lines of the item line at the grid's current row (F6 in the item
     // grid); false when the command does not start there.
     bool ShadeSizeLines();
+    // The number proposed for a new voucher of the type: empty for a purchase (the supplier's
+    // number is typed); otherwise the type's next number, after the print name of the series
+    // of the series list's current row (the first) when there are series. With showSeries
+    // that series is also put into the series field.
+    QString ProposedVoucherNumber(int voucherType, bool showSeries);
     // The item grid row and column the shade and size command started from.
     int GridRow() const { return m_gridRow; }
     int GridCol() const { return m_gridCol; }
@@ -422,6 +479,55 @@ private:
 public:
 
     // ---- references, quantity detail, excise (frmTransInvAddRefs.cpp)
+    // The bill-by-bill window of the voucher's references: made on first need and kept,
+    // hidden, with the window; its grid is the window's copy of the references.
+    class frmTransBillByBill& BillByBillDialog();
+    frmTransBillByBill* BillByBillWindow() const { return m_billByBill; }
+    // The save's allocation step: a party is needed; for a purchase, sale or return of a
+    // bill-by-bill party (company setting on) the bill is allocated in the bill-by-bill window.
+    // False stops the save (no party, or the window left with Esc).
+    bool GetBillByBillDetail();
+    // The party's pending references into the bill-by-bill window's picker.
+    void FillPendingRefList();
+    // A stored voucher's references into the bill-by-bill window (purchases, sales, returns).
+    void LoadReferences();
+    // Within the save: the voucher's references replaced by those of the window when it was
+    // filled for the voucher's party, else removed. False when writing failed.
+    bool SaveReferences();
+    // Within the delete: the voucher's references removed.
+    bool DeleteReferences();
+    // The excise step of the save: false (told) for an invoice that needs excise details.
+    bool GetExiseDetail();
+
+    // The quantity detail dialog (actual and billed quantities of each line), made on first
+    // need with the layout of the company's settings; null until then.
+    void InitQuantityDetail();
+    class frmTransInvQuantity* QuantityDialog() const { return m_quantityDialog; }
+    // The actual quantities of the dialog's store over the filled lines; 0 without it.
+    double GetActualQuantityTotal() const;
+    // The item commit shows the dialog for a line: the line's billed quantity, rate, amount
+    // (and, for a new voucher, a discount of 0) go into its store row, the dialog is shown and
+    // its fields come back into the line's quantity, rate, discount and amount cells. False
+    // when the company keeps no separate actual and billed quantities or the row is no line.
+    bool ShowQuantityDetail(int Row);
+    // Line Row of a loaded voucher into the store (with separate actual and billed quantities).
+    void QuantityToStore(int Row);
+    // The store's actual and billed quantities of line Row into the line record, when the
+    // company keeps them apart and the dialog exists; false otherwise.
+    bool QuantityFromStore(int Row);
+    // A new voucher: the bill-by-bill rows and the quantity store emptied.
+    void ClearReferencesAndQuantities();
+
+    // The window's end: the references' binding let go while the reference record lives.
+    void ReleaseReferenceBinding();
+
+private:
+    // Children of the window, deleted with it.
+    frmTransBillByBill* m_billByBill = nullptr;
+    frmTransInvQuantity* m_quantityDialog = nullptr;
+    class clsRefDetailBinding* m_refBinding = nullptr;
+
+public:
 
 private:
 
