@@ -264,6 +264,8 @@ private:
     void ScanIntoLine(int Row, int Col);
     void ScannedItemFound(int Row, int listRow);
     void NextCellAfterScan();
+    // The quantity detail of line `from` (empty for -1) into line `to`, when the dialog exists.
+    void CopyQuantityRow(int from, int to);
 
 public:
 

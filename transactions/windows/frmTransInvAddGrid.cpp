@@ -17,6 +17,7 @@
 #include "clsMaster.h"
 #include "clsString.h"
 #include "clsWindowOpener.h"
+#include "frmTransInvQuantity.h"
 #include "IMainWindow.h"
 #include "db/JetFormat.h"
 #include "modCommon.h"
@@ -420,10 +421,12 @@ void frmTransInvAdd::DeleteItemLine()
         for (int c = 1; c < g.Cols(); ++c)
             g.setTextMatrix(r, c, g.TextMatrix(r + 1, c));
         ShowLineMark(r);
+        CopyQuantityRow(r + 1, r);
     }
     for (int c = 1; c < g.Cols(); ++c)
         g.setTextMatrix(lastRow, c, QString());
     ShowLineMark(lastRow);
+    CopyQuantityRow(-1, lastRow);
     DoAmountCalculation();
 }
 
@@ -446,16 +449,30 @@ void frmTransInvAdd::RepeatLineAbove()
             for (int c = 1; c < g.Cols(); ++c)
                 g.setTextMatrix(r, c, g.TextMatrix(r - 1, c));
             ShowLineMark(r);
+            CopyQuantityRow(r - 1, r);
         }
     }
     for (int c = 1; c < g.Cols(); ++c)
         g.setTextMatrix(row, c, g.TextMatrix(row - 1, c));
     ShowLineMark(row);
+    CopyQuantityRow(row - 1, row);
     for (int r = 1; r <= lastRow; ++r)
         g.setTextMatrix(r, col::Item::Serial, QString::number(r) + QLatin1Char('.'));
     DoAmountCalculation();
     if (row < lastRow)
         g.Select(row + 1, g.Col());
+}
+
+void frmTransInvAdd::CopyQuantityRow(int from, int to)
+{
+    frmTransInvQuantity* dialog = QuantityDialog();
+    if (!dialog)
+        return;
+    VSFlexGrid& store = dialog->Store();
+    if (to < 1 || to >= store.Rows() || from >= store.Rows())
+        return;
+    for (int c = 0; c < frmTransInvQuantity::FieldCount && c < store.Cols(); ++c)
+        store.setTextMatrix(to, c, from < 1 ? QString() : store.TextMatrix(from, c));
 }
 
 // ---- opening the cell editors ---------------------------------------------------------------------
@@ -922,6 +939,7 @@ void frmTransInvAdd::vsfItemDetail_RowColChange()
                 label->clear();
             return;
         }
+        auto inventory = InventorySettings();
         double stock = Val(g.TextMatrix(row, col::Item::ClosingStock));
         const bool order = m_formType == 12 || m_formType == 13;
         const bool outward = m_formType == 9 || m_formType == 10 || m_formType == 11 || m_formType == 33;
@@ -932,7 +950,10 @@ void frmTransInvAdd::vsfItemDetail_RowColChange()
             for (int r = 1; r < g.Rows() && LineHasItem(r); ++r) {
                 if (g.TextMatrix(r, col::Item::ItemName) != item)
                     continue;
-                double q = Val(g.TextMatrix(r, col::Item::Qty));
+                frmTransInvQuantity* dialog = QuantityDialog();
+                const bool actual = dialog && inventory && inventory->DiffActualBillQty() && r < dialog->Store().Rows();
+                double q = actual ? Val(dialog->Store().TextMatrix(r, frmTransInvQuantity::ActualQuantity))
+                                  : Val(g.TextMatrix(r, col::Item::Qty));
                 const double mark = Val(g.TextMatrix(r, col::Item::InventoryCode));
                 if (mark < 0)
                     q = -q;
@@ -951,7 +972,6 @@ void frmTransInvAdd::vsfItemDetail_RowColChange()
             }
         }
         m_commits.dblCurrentStock = stock;
-        auto inventory = InventorySettings();
         const int decimals = inventory ? inventory->QtyDecimalPlace() : 2;
         const clsString& str = DataManager().String1();
         QString text;

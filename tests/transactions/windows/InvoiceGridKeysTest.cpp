@@ -14,6 +14,7 @@
 #include "clsFocusRules.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
+#include "frmTransInvQuantity.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
@@ -95,6 +96,13 @@ protected:
         g.setTextMatrix(row, I::Amount, QString::number(atof(qty) * atof(price), 'f', 2));
         g.setTextMatrix(row, I::RateFactor, "1");
         g.setTextMatrix(row, I::InventoryCode, "1");
+    }
+    // A line the save takes: every line carries a size and a shade.
+    void savedLine(int row, int item, const char* qty, const char* price)
+    {
+        line(row, item, qty, price);
+        grid().setTextMatrix(row, I::Size, "32");
+        grid().setTextMatrix(row, I::Shade, "2");
     }
     QString cell(int row, int column) { return grid().TextMatrix(row, column); }
     QString focusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
@@ -185,6 +193,42 @@ TEST_F(InvoiceGridKeysTest, DeleteAsksAndMovesTheLinesBelowUp)
     press(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(none.texts().isEmpty());
     EXPECT_EQ(cell(1, I::Price), "10.00");
+}
+
+// The quantity detail of each line moves with its line.
+TEST_F(InvoiceGridKeysTest, DeleteAndAltEMoveTheQuantityDetailWithTheLines)
+{
+    open();
+    w->InitQuantityDetail();
+    VSFlexGrid& store = w->QuantityDialog()->Store();
+    for (int r = 1; r <= 5; ++r) {
+        line(r, 0, "1", "10");
+        for (int c = 0; c < frmTransInvQuantity::FieldCount; ++c)
+            store.setTextMatrix(r, c, QString::number(r * 10 + c));
+    }
+    auto detail = [&](int r) {
+        QStringList values;
+        for (int c = 0; c < frmTransInvQuantity::FieldCount; ++c)
+            values << store.TextMatrix(r, c);
+        return values.join(',');
+    };
+    {
+        MessageScript script({0});
+        at(3, I::Qty);
+        press(Qt::Key_Delete);
+    }
+    EXPECT_EQ(detail(3), "40,41,42,43,44");
+    EXPECT_EQ(detail(4), "50,51,52,53,54");
+    EXPECT_EQ(detail(5), ",,,,");
+    {
+        MessageScript script({0});
+        at(2, I::Qty);
+        press(Qt::Key_E, Qt::AltModifier);
+    }
+    EXPECT_EQ(detail(2), "10,11,12,13,14");
+    EXPECT_EQ(detail(3), "20,21,22,23,24");
+    EXPECT_EQ(detail(4), "40,41,42,43,44");
+    EXPECT_EQ(detail(5), "50,51,52,53,54");
 }
 
 TEST_F(InvoiceGridKeysTest, AltERepeatsTheLineAboveOrInsertsACopyAfterAsking)
@@ -537,7 +581,7 @@ TEST_F(InvoiceGridKeysTest, SaveTypedInAnyCaseInTheBarCodeColumnStoresTheVoucher
     for (const char* command : {"save", "Save", "SAVE"}) {
         modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party),
                                         QStringLiteral("Ram Lal"));
-        line(1, 0, "2", "25");
+        savedLine(1, 0, "2", "25");
         w->DoAmountCalculation();
         MessageScript script;
         grid().setTextMatrix(2, I::BarCode, command);
@@ -564,13 +608,13 @@ TEST_F(InvoiceGridKeysTest, ARefusedTypedSaveLeavesTheNextSaveOrdinary)
     }
     modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party),
                                     QStringLiteral("Ram Lal"));
-    line(1, 0, "2", "25");
+    savedLine(1, 0, "2", "25");
     w->DoAmountCalculation();
-    MessageScript script({0});
+    MessageScript script({0, 1});
     at(1, I::Qty);
     press(Qt::Key_F12);
     EXPECT_EQ(vouchers(), 1);
-    EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Saved"});
+    EXPECT_EQ(script.texts(), (QStringList{"Invoice Successfully Saved", "Do You Want Print Now ???"}));
 }
 
 TEST_F(InvoiceGridKeysTest, TheCurrentStockCountsTheVouchersLinesOfTheSameItem)
@@ -610,7 +654,7 @@ TEST_F(InvoiceGridKeysTest, TheCurrentStockCountsTheVouchersLinesOfTheSameItem)
 
 TEST_F(InvoiceGridKeysTest, ASaleOfThreeLinesIsTypedAndSavedFromTheKeyboard)
 {
-    MessageScript script({0});
+    MessageScript script({0, 1});
     open();
     modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party),
                                     QStringLiteral("Ram Lal"));
@@ -642,7 +686,7 @@ TEST_F(InvoiceGridKeysTest, ASaleOfThreeLinesIsTypedAndSavedFromTheKeyboard)
     }
     EXPECT_EQ(w->Label(col::Label::ItemTotal)->text(), "87.50");
     press(Qt::Key_F12);
-    EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Saved"});
+    EXPECT_EQ(script.texts(), (QStringList{"Invoice Successfully Saved", "Do You Want Print Now ???"}));
     EXPECT_EQ(vouchers(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 2"), 3);
 }
