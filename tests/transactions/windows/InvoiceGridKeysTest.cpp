@@ -260,6 +260,24 @@ TEST_F(InvoiceGridKeysTest, AltERepeatsTheLineAboveOrInsertsACopyAfterAsking)
     EXPECT_EQ(cell(6, I::ItemName), "");
 }
 
+TEST_F(InvoiceGridKeysTest, EscInTheGridClosesTheWindowAfterTheQuitQuestion)
+{
+    open();
+    line(1);
+    {
+        MessageScript script({1});
+        at(1, I::Qty);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+        EXPECT_TRUE(w->isVisible());
+    }
+    MessageScript script({0});
+    at(1, I::Qty);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+    EXPECT_FALSE(w->isVisible());
+}
+
 // ---- walking the grid -----------------------------------------------------------------------------
 
 TEST_F(InvoiceGridKeysTest, EnterStepsThroughALineAndLeavesTheGridAfterTheLastLine)
