@@ -313,7 +313,8 @@ private:
     void CommitItemNumber(SmartTextBox& editor);
     void CommitSundryNumber(SmartTextBox& editor);
     bool NegativeStockRefused(int row);
-    bool FastSizeEntryApplies() const;
+    // What the voucher's kind adds to a line's size for the next line (0: nothing offered).
+    int NextSizeStep() const;
     void OfferNextSize(int row);
     // The actual and billed quantities of a line, asked in the quantity-detail dialog when
     // the company keeps them apart.

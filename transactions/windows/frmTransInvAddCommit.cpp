@@ -765,17 +765,17 @@ void frmTransInvAdd::txtSmartText1_LostFocus(int Index)
     }
 }
 
-bool frmTransInvAdd::FastSizeEntryApplies() const
+int frmTransInvAdd::NextSizeStep() const
 {
     const CommitSettings s;
     if (!s.entry)
-        return false;
+        return 0;
     switch (m_formType) {
-    case 2: case 10: case 13: return s.entry->AddSizePurch() != 0;
-    case 3: case 9: case 12: return s.entry->AddSizeSale() != 0;
-    case 4: case 11: return s.entry->AddSizeApproval() != 0;
-    case 31: case 32: case 33: return s.entry->AddSizeStock() != 0;
-    default: return false;
+    case 2: case 10: case 13: return s.entry->AddSizePurch();
+    case 3: case 9: case 12: return s.entry->AddSizeSale();
+    case 4: case 11: return s.entry->AddSizeApproval();
+    case 31: case 32: case 33: return s.entry->AddSizeStock();
+    default: return 0;
     }
 }
 
@@ -807,14 +807,7 @@ void frmTransInvAdd::OfferNextSize(int row)
     const QString size = g.TextMatrix(row, I::Size).trimmed();
     if (size.isEmpty() || !clsEntryNumber::IsNumber(size))
         return;
-    int step = 0;
-    switch (m_formType) {
-    case 2: case 10: case 13: step = s.entry->AddSizePurch(); break;
-    case 3: case 9: case 12: step = s.entry->AddSizeSale(); break;
-    case 4: case 11: step = s.entry->AddSizeApproval(); break;
-    default: step = s.entry->AddSizeStock(); break;
-    }
-    const QString next = Plain(Num(size) + step);
+    const QString next = Plain(Num(size) + NextSizeStep());
     const qint32 code = MasterObject().GetMasterCode(51, next);
     if (code == 0)
         return;
@@ -946,7 +939,8 @@ void frmTransInvAdd::CommitItemNumber(SmartTextBox& editor)
             break;
         if (m_invoiceSettings->ItemWiseDesc() && m_invoiceSettings->NoOfOpField() != 0)
             DisplayItemOpField();
-        const bool fastSizes = FastSizeEntryApplies();
+        // The next size is offered where the voucher's kind adds one to the size.
+        const bool fastSizes = NextSizeStep() != 0;
         if (!fastSizes) {
             offRow(g.ColHidden(I::FreeQty) ? I::MRP : I::FreeQty);
             break;
