@@ -368,9 +368,6 @@ public:
     bool OpenShadeList(bool sizes);
     void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
     void vsfShadeDetail_LostFocus();
-    // The quantity of a line from its size, shade and additional quantity by the company's
-    // additional-quantity system.
-    void ApplyAddQtyFormula(int Row);
     // Enter, Esc or a click in the salesman list: the line takes the salesman and goes on to
     // its size.
     void vsfEmployee_KeyDown(int& KeyCode, int Shift);

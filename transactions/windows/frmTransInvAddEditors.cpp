@@ -4,7 +4,6 @@
 // Alt+C for a new master, Alt+Enter for the chosen one), the list read again after a master
 // was saved there, and the check of a change of unit with its conversion of quantity and price.
 
-#include "IMainWindow.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -20,6 +19,7 @@
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "modPickListFill.h"
+#include "modWindowRights.h"
 #include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
 
@@ -156,13 +156,13 @@ void frmTransInvAdd::ShowEditorMaster(int Index, bool ForModify)
     if (window.isEmpty())
         return;
     const int formType = EditorMasterFormType(Index);
-    if (!IMainWindow::MayOpen(window, formType)) {
-        modGloble::setSubMasterOpen(true);
-        modGloble::ShowMessage(QStringLiteral("You are not allowed to open this master."), clsInformation::IconStop,
-                               clsInformation::StyleOk);
-        modGloble::setSubMasterOpen(false);
+    // The refusal's message holds the editor's commit back as the master window would.
+    const bool held = modGloble::SubMasterOpen();
+    modGloble::setSubMasterOpen(true);
+    const bool allowed = modWindowRights::MayOpen(window, formType);
+    modGloble::setSubMasterOpen(held);
+    if (!allowed)
         return;
-    }
     try {
         clsWindowOpener::PropertyList properties;
         if (formType >= 0)
@@ -187,9 +187,9 @@ void frmTransInvAdd::ShowEditorMaster(int Index, bool ForModify)
         properties.emplace_back(QStringLiteral("SubForm"), true);
         modGloble::setSubMasterOpen(true);
         clsWindowOpener::Open(window, properties, this);
-        modGloble::setSubMasterOpen(false);
+        modGloble::setSubMasterOpen(held);
     } catch (...) {
-        modGloble::setSubMasterOpen(false);
+        modGloble::setSubMasterOpen(held);
         modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("ShowEditorMaster"));
     }
 }
@@ -270,6 +270,7 @@ void frmTransInvAdd::txtSmartCombo1_Validate(int Index, bool& Cancel)
         return;
     if (chosen.toUpper() == m_entry.UnitAtFocus.toUpper())
         return;
+    const bool held = modGloble::SubMasterOpen();
     try {
         m_entry.UnitConversionFactor = m_detail.ValidUnitConversion(m_entry.UnitAtFocus, chosen);
         const double factor = m_entry.UnitConversionFactor;
@@ -298,11 +299,11 @@ void frmTransInvAdd::txtSmartCombo1_Validate(int Index, bool& Cancel)
             modGloble::ShowMessage(QStringLiteral("Unit Conversion Not Posible"), clsInformation::IconStop,
                                    clsInformation::StyleOk);
             Cancel = true;
-            modGloble::setSubMasterOpen(false);
+            modGloble::setSubMasterOpen(held);
             modEntryFunction::DataCombo1_Let(*editor, *list, m_entry.UnitAtFocus);
         }
     } catch (...) {
-        modGloble::setSubMasterOpen(false);
+        modGloble::setSubMasterOpen(held);
         modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("txtSmartCombo1_Validate"));
     }
     m_entry.UnitConversionFactor = 0;

@@ -3,7 +3,6 @@
 // The bill sundry grid and the pop-up lists over the item grid: the sizes and shades of a
 // line's item with their stock, the salesmen of the lines and the last vouchers (F11).
 
-#include "IMainWindow.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -13,12 +12,14 @@
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsEntryNumber.h"
+#include "clsFocusRules.h"
 #include "clsInformation.h"
 #include "clsString.h"
 #include "clsWindowOpener.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ void frmTransInvAdd::JoinSubGridHandlers()
     connect(sundry, &VSFlexGrid::Click, this, [this] { vsfSundryDetail_Click(); });
     connect(sundry, &VSFlexGrid::BeforeScroll, this, [this](int, int, int, int, bool& Cancel) {
         // The open editor stays over its cell.
-        QWidget* focus = focusWidget();
+        QWidget* focus = clsFocusRules(this).ActiveControl();
         for (SmartTextBox* editor : txtSmartCombo1)
             Cancel = Cancel || editor == focus;
         for (SmartTextBox* editor : txtSmartText1)
@@ -153,17 +154,7 @@ bool frmTransInvAdd::SundryLineUsed(int Row) const
 // before, as Tab and Shift+Tab would move it.
 void frmTransInvAdd::SundryLeave(bool forward)
 {
-    QWidget* widget = vsfSundryDetail;
-    for (int step = 0; step < 1000; ++step) {
-        widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
-        if (!widget || widget == vsfSundryDetail)
-            return;
-        if (widget != this && isAncestorOf(widget) && widget->isVisibleTo(this) && widget->isEnabled()
-            && (widget->focusPolicy() & Qt::TabFocus)) {
-            widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
+    clsFocusRules(this).MoveFocus(forward);
 }
 
 void frmTransInvAdd::vsfSundryDetail_KeyDown(int& KeyCode, int Shift)
@@ -364,7 +355,7 @@ void frmTransInvAdd::vsfSundryDetail_Click()
 {
     SmartTextBox* number = NumberEditor(col::Editor::SundryNumber);
     SmartTextBox* name = CellEditor(col::Editor::Sundry);
-    QWidget* focus = focusWidget();
+    QWidget* focus = clsFocusRules(this).ActiveControl();
     if (number && (number == focus || number->isVisible())) {
         txtSmartText1_LostFocus(col::Editor::SundryNumber);
         vsfSundryDetail->setFocus();
@@ -502,7 +493,7 @@ void frmTransInvAdd::TakeShade()
     const int line = m_entry.SubGridRow;
     g.setTextMatrix(line, col::Item::Shade, name);
     g.setTextMatrix(line, col::Item::ShadeCode, code);
-    ApplyAddQtyFormula(line);
+    ApplyQuantityFormula(line);
     for (int c = col::Item::AddQty; c < g.Cols(); ++c) {
         if (!g.ColHidden(c)) {
             g.setCol(c);
@@ -542,7 +533,7 @@ void frmTransInvAdd::TakeSize(int& KeyCode)
         DoAmountCalculation();
     }
     g.setCol(col::Item::Shade);
-    ApplyAddQtyFormula(line);
+    ApplyQuantityFormula(line);
     if (g.ColHidden(col::Item::Shade)) {
         SmartComboList* shades = vsfSmartCombo1.value(col::Editor::Shade);
         if (shades && shades->Rows() > 0) {
@@ -558,32 +549,6 @@ void frmTransInvAdd::TakeSize(int& KeyCode)
             break;
         }
     }
-}
-
-void frmTransInvAdd::ApplyAddQtyFormula(int Row)
-{
-    const clsCompany* company = OpenCompany();
-    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-    auto inventory = company ? company->ConfigInventory() : nullptr;
-    if (!entry || Row < 1)
-        return;
-    const VSFlexGrid& g = *vsfItemDetail;
-    const double size = Number(g.TextMatrix(Row, col::Item::Size));
-    const double shade = Number(g.TextMatrix(Row, col::Item::Shade));
-    const double added = Number(g.TextMatrix(Row, col::Item::AddQty));
-    double quantity = 0;
-    switch (entry->AddQtySystem()) {
-    case 1: quantity = size * shade; break;
-    case 2: quantity = size * shade + added; break;
-    case 3: quantity = size * shade * added; break;
-    default: return;
-    }
-    vsfItemDetail->setTextMatrix(
-        Row, col::Item::Qty,
-        DataManager().String1().RoundIt(quantity, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
-                                        inventory ? inventory->QtyDecimalPlace() : 2));
-    DoItemCalculate(Row, col::Item::Qty);
-    DoAmountCalculation();
 }
 
 void frmTransInvAdd::vsfShadeDetail_LostFocus()
@@ -666,11 +631,8 @@ void frmTransInvAdd::vsfDisplay_KeyDown(int& KeyCode, int Shift)
     const int code = int(Number(list.TextMatrix(row, col::Display::VchCode)));
     if (code == 0)
         return;
-    if (!IMainWindow::MayModifyVoucher(m_formType)) {
-        modGloble::ShowMessage(QStringLiteral("You are not allowed to modify this voucher."), clsInformation::IconStop,
-                               clsInformation::StyleOk);
+    if (!modWindowRights::MayModifyVoucher(m_formType))
         return;
-    }
     clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), m_formType},
                                              {QStringLiteral("InvoiceCode"), code},
                                              {QStringLiteral("SubForm"), true}};

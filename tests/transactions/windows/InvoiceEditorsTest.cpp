@@ -12,6 +12,7 @@
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "modRecordEvents.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -333,7 +334,8 @@ TEST_F(InvoiceEditorsTest, AMasterWindowTheMenusDoNotOfferIsRefused)
     MessageScript script({0});
     QTest::keyClick(&editor(col::Editor::Sundry), Qt::Key_F3);
     EXPECT_TRUE(masters.opened.empty());
-    EXPECT_EQ(script.texts(), QStringList{"You are not allowed to open this master."});
+    EXPECT_EQ(script.texts(), QStringList{modWindowRights::WindowRefusedText()});
+    EXPECT_EQ(script.shown()[0].icon, 4);
     EXPECT_TRUE(focused(col::Editor::Sundry));
     // Another editor's window the menus offer still opens.
     editor(col::Editor::Sundry).hide();

@@ -15,6 +15,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -548,7 +549,16 @@ TEST_F(InvoiceSubGridsTest, TheAdditionalQuantityFormulaBySystem)
         items().setTextMatrix(1, col::Item::Size, QString::fromLatin1(c.size));
         items().setTextMatrix(1, col::Item::Shade, QString::fromLatin1(c.shade));
         items().setTextMatrix(1, col::Item::AddQty, QString::fromLatin1(c.added));
-        window->ApplyAddQtyFormula(1);
+        // The shade taken from the list.
+        shades().setRows(2);
+        shades().setTextMatrix(0, col::Shade::Name, QStringLiteral("Shade"));
+        shades().setTextMatrix(1, col::Shade::Name, QString::fromLatin1(c.shade));
+        window->Entry().SubGridRow = 1;
+        shades().show();
+        shades().setFocus();
+        shades().Select(1, col::Shade::Name);
+        key(shades(), Qt::Key_Return);
+        EXPECT_EQ(items().TextMatrix(1, col::Item::Shade), c.shade);
         EXPECT_EQ(items().TextMatrix(1, col::Item::Qty), c.qty) << c.system << " " << c.size << "x" << c.shade;
     }
 }
@@ -655,7 +665,7 @@ TEST_F(InvoiceLastVouchersTest, EnterOpensTheChosenVoucherForChangingWhereTheUse
     showList(codes);
     MessageScript script({0});
     key(list, Qt::Key_Return);
-    EXPECT_EQ(script.texts(), QStringList{"You are not allowed to modify this voucher."});
+    EXPECT_EQ(script.texts(), QStringList{modWindowRights::VoucherRefusedText(9, true)});
     EXPECT_EQ(invoices.opened.size(), 1u);
     IMainWindow::Install(nullptr);
 
