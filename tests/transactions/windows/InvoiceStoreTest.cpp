@@ -234,6 +234,30 @@ TEST_F(InvoiceStoreTest, DeleteAsksThenRemovesEveryRowOfTheVoucher)
     EXPECT_EQ(modGloble::SavedMasterMode(), 3);
 }
 
+TEST_F(InvoiceStoreTest, AFailureAfterTheLinesLeavesTheStoredVoucherAsItWas)
+{
+    {
+        W& w = open(9);
+        header();
+        line(1, 0, "4", "25");
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    const long code = lastCode();
+    const QStringList before = everything();
+    W& w = open(9, int(code));
+    w.ItemGrid().setTextMatrix(1, I::Qty, QStringLiteral("9"));
+    w.ItemGrid().setTextMatrix(1, I::Amount, QStringLiteral("225.00"));
+    w.DoAmountCalculation();
+    // The other information, stored after the lines and sundries, cannot be written.
+    w.objTransVchInfo().Events().ValidateControl = [](bool& Cancel) { Cancel = true; };
+    MessageScript s;
+    EXPECT_FALSE(w.SaveCommand());
+    EXPECT_TRUE(s.texts().isEmpty()) << s.texts().join(" / ").toStdString();
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(w.objTransInvoiceMaster().OperationMode(), 2);
+}
+
 // ---- the header's checks --------------------------------------------------------------------
 
 TEST_F(InvoiceStoreTest, HeaderAndLineRefusalsWriteNothing)
