@@ -509,6 +509,40 @@ TEST_F(InvoiceStoreTest, QuantityDialogKeepsTheAmountAndDerivesTheRate)
     EXPECT_EQ(dialog.Store().TextMatrix(300, Q::ActualQuantity), "");
 }
 
+TEST_F(InvoiceStoreTest, QuantityDialogEscHidesAtItsFirstFieldAndWritesNothing)
+{
+    Q dialog;
+    dialog.Store().setTextMatrix(1, Q::BilledQuantity, QStringLiteral("4"));
+    bool visibleAfterOneEsc = false;
+    {
+        // Esc at once: hidden, the store row as it was.
+        ModalDriver driver{[&](QWidget* window) {
+            auto* d = qobject_cast<Q*>(window);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->txtSmartText(Q::BilledQuantity)->text(), "4.00");
+            modEntryFunction::TextBox_Let(*d->txtSmartText(Q::BilledQuantity), 9.0);
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+        }};
+        dialog.exec();
+    }
+    EXPECT_EQ(dialog.Store().TextMatrix(1, Q::BilledQuantity), "4");
+    {
+        // On another field the first Esc only remembers it; the second hides.
+        ModalDriver driver{[&](QWidget* window) {
+            auto* d = qobject_cast<Q*>(window);
+            ASSERT_NE(d, nullptr);
+            d->txtSmartText(Q::Rate)->setFocus();
+            QTest::keyClick(d->txtSmartText(Q::Rate), Qt::Key_Escape);
+            visibleAfterOneEsc = d->isVisible();
+            QTest::keyClick(d->txtSmartText(Q::Rate), Qt::Key_Escape);
+        }};
+        dialog.exec();
+    }
+    EXPECT_TRUE(visibleAfterOneEsc);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Store().TextMatrix(1, Q::BilledQuantity), "4");
+}
+
 TEST_F(InvoiceStoreTest, QuantityDialogLayoutFollowsTheMode)
 {
     const struct
