@@ -3,14 +3,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "frmTransInvDate.h"
+#include "frmTransInvDetail.h"
+#include "frmTransInvItemDt.h"
+#include "frmTransParty.h"
+#include "frmTransTransport.h"
+
 class QWidget;
 class clsTransPartyMaster;
 class clsTransVchInfo;
-class frmTransInvDate;
-class frmTransInvDetail;
-class frmTransInvItemDt;
-class frmTransParty;
-class frmTransTransport;
 
 // The entry dialogs one invoice window keeps (transport, challan and order, party, item
 // description, the invoice a return is made against), each made on first need and kept,

@@ -12,6 +12,7 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "clsInvoiceCalculation.h"
+#include "clsInvoiceDialogs.h"
 #include "clsOleColor.h"
 #include "modCodePage.h"
 #include "modInvoiceColumns.h"
@@ -184,6 +185,8 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     JoinRecords();
     JoinSaveCommands();
     JoinCommits();
+    JoinHeaderFields();
+    JoinItemGrid();
 }
 
 frmTransInvAdd::~frmTransInvAdd()

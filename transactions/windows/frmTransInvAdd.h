@@ -22,6 +22,7 @@ class SmartTextBox;
 class VSFlexGrid;
 class clsConfigFeatureInvoice;
 class clsInvoiceCalculation;
+class clsInvoiceDialogs;
 class clsTransInvoiceMaster;
 class dbRecordset;
 
@@ -227,8 +228,44 @@ private:
 
 public:
     // ---- the item grid's keys, editors opening and leaving, editing events (frmTransInvAddGrid.cpp)
+    // Key codes are the grid's (Qt::Key values; 40 from the commits is Down), Shift its mask
+    // (1 Shift, 2 Ctrl, 4 Alt); a handled key comes back as 0.
     void vsfItemDetail_KeyDown(int& KeyCode, int Shift);
     void vsfItemDetail_RowColChange();
+    // A character typed into a cell: a pick column opens its list with it, a number column
+    // the number editor.
+    void vsfItemDetail_KeyPress(int& KeyAscii);
+    void vsfItemDetail_LostFocus();
+    void vsfItemDetail_AfterEdit(int Row, int Col);
+    void vsfItemDetail_AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol);
+    void vsfItemDetail_BeforeScroll(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol, bool& Cancel);
+    void vsfItemDetail_AfterUserResize(int Row, int Col);
+    void vsfItemDetail_Click();
+    void vsfItemDetail_DblClick();
+
+private:
+    void JoinItemGrid();
+    bool LineHasItem(int row) const;
+    bool LineHasGroup(int row) const;
+    int ItemStartColumn() const;
+    int FirstVisibleItemColumn() const;
+    int LastVisibleLineColumn() const;
+    int NextVisibleItemColumn(int column) const;
+    int PreviousVisibleItemColumn(int column) const;
+    void LeaveItemGrid(bool next);
+    void ShowLineMark(int row);
+    bool EnterWalk();
+    void DeleteItemLine();
+    void RepeatLineAbove();
+    void ItemGridSpaceAction();
+    void PlaceCellEditor(QWidget* editor, int row, int column);
+    void OpenCellList(int index);
+    void ReloadItemListByGroup(int row);
+    void ScanIntoLine(int Row, int Col);
+    void ScannedItemFound(int Row, int listRow);
+    void NextCellAfterScan();
+
+public:
 
     // ---- cell editor commits: pick editors, number editors, item/unit/size/shade (frmTransInvAddCommit.cpp)
     void txtSmartCombo1_LostFocus(int Index);
@@ -350,6 +387,48 @@ public:
 
     // ---- header fields, entry dialogs, item optional fields (frmTransInvAddHeader.cpp)
     void DisplayItemOpField();
+    // The focus passes from the header into the item grid: the grid's first entry cell of
+    // line 1, then the dialogs the settings ask for (delivery, order and challan, the sale a
+    // return is made against, transport), each followed by the focus back in the grid.
+    void GetVoucherOtherDetail();
+    void BeginItemEntry() { GetVoucherOtherDetail(); }
+    // The dialogs the window keeps for the voucher's side records.
+    clsInvoiceDialogs& Dialogs() const { return *m_dialogs; }
+    // True while a master window opened from a header field is up.
+    bool EntryFocusSuspended() const { return m_entryFocusSuspended; }
+    // Header text fields (date 1, number 2, narration 6, second date 22).
+    void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartText_KeyPress(int Index, int& KeyAscii);
+    void txtSmartText_LostFocus(int Index);
+    void txtSmartText_Validate(int Index, bool& Cancel);
+    // Header pick fields (series 0, type 3, party 4, centre 5, account 16, salesman 17, pay
+    // mode 25, customer 71).
+    void txtSmartCombo_KeyDown(int Index, int& KeyCode, int& Shift);
+    void txtSmartCombo_LostFocus(int Index);
+    // The master window of a pick field, for a new master or the chosen one; the name saved
+    // there becomes the field's choice.
+    void ShowFieldMaster(int Index, bool ForModify);
+    void RefreshFieldList(int Index);
+
+private:
+    void JoinHeaderFields();
+    void JoinDialogRecords();
+    void ClearHeaderDialogs();
+    // The series code of the series list's current row; 0 without rows.
+    long SelectedSeriesCode() const;
+    // Column c of the current row of a pick field's list; empty without a current row.
+    QString PickColumn(int index, int column) const;
+    // Whether the menus let the user open the window; a refusal is told.
+    bool MayOpenFromField(const QString& window, int formType = -1);
+    void ShowPartyLedger();
+    void ShowPartyAnalysis();
+    void LoadPendingApprovals();
+    void PickNarration();
+    void NewNarration();
+    std::unique_ptr<clsInvoiceDialogs> m_dialogs;
+    bool m_entryFocusSuspended = false;
+
+public:
 
     // ---- the window's keys and switching the voucher type (frmTransInvAddKeys.cpp)
     // The window's own keys (Qt::Key values), seen before the focused control (Shift: 1 Shift,
@@ -365,6 +444,11 @@ public:
     // The shade and size lines of the item line at the grid's current row (F6 in the item
     // grid); false when the command does not start there.
     bool ShadeSizeLines();
+    // The number proposed for a new voucher of the type: empty for a purchase (the supplier's
+    // number is typed); otherwise the type's next number, after the print name of the series
+    // of the series list's current row (the first) when there are series. With showSeries
+    // that series is also put into the series field.
+    QString ProposedVoucherNumber(int voucherType, bool showSeries);
     // The item grid row and column the shade and size command started from.
     int GridRow() const { return m_gridRow; }
     int GridCol() const { return m_gridCol; }

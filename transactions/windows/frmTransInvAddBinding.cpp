@@ -389,6 +389,7 @@ void frmTransInvAdd::ClearControls()
         // The next voucher is made against no sale until the user picks one.
         m_againstInvoiceCode = 0;
         ClearReferencesAndQuantities();
+        ClearHeaderDialogs();
     } catch (...) {
         modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("ClearControls"));
     }

@@ -149,10 +149,12 @@ void frmTransInvAdd::txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift)
 
 void frmTransInvAdd::ShowEditorMaster(int Index, bool ForModify)
 {
+    // Only a master saved in the window opened here is taken: a name another window left
+    // behind never reaches an editor (not even the unit editor, which opens none).
+    modGloble::setSavedMasterName(QString());
     const QString window = EditorMasterWindow(Index);
     if (window.isEmpty())
         return;
-    modGloble::setSavedMasterName(QString());
     const int formType = EditorMasterFormType(Index);
     if (!IMainWindow::MayOpen(window, formType)) {
         modGloble::setSubMasterOpen(true);

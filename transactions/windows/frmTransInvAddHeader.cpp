@@ -2,4 +2,781 @@
 
 // The header fields, the entry dialogs and the item's optional fields.
 
-void frmTransInvAdd::DisplayItemOpField() {}
+#include "IMainWindow.h"
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsInformation.h"
+#include "clsInvoiceDialogs.h"
+#include "clsMaster.h"
+#include "clsMasterPickList.h"
+#include "clsString.h"
+#include "clsWindowOpener.h"
+#include "frmTransInvDate.h"
+#include "frmTransInvDetail.h"
+#include "frmTransInvItemDt.h"
+#include "frmTransParty.h"
+#include "frmTransStdNarration.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "modPickListFill.h"
+#include "modRecordEvents.h"
+#include "modVoucherType.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <cmath>
+
+namespace col = modInvoiceColumns;
+namespace H = col::Header;
+
+namespace {
+
+constexpr int KeyEnter = 13;
+constexpr int KeyDelete = 46;
+constexpr int KeyA = 65;
+constexpr int KeyC = 67;
+constexpr int KeyL = 76;
+constexpr int KeyR = 82;
+constexpr int KeyV = 86;
+constexpr int KeyX = 88;
+constexpr int KeyInsert = 45;
+constexpr int KeyF3 = 114;
+constexpr int KeyF4 = 115;
+constexpr int ShiftKey = 1;
+constexpr int CtrlKey = 2;
+constexpr int AltKey = 4;
+
+const clsCompany* Company()
+{
+    return OpenCompany();
+}
+
+QString NoneRow()
+{
+    return QString(QChar(20)) + QStringLiteral(" None");
+}
+
+QString CustomerDetailRow()
+{
+    return QString(QChar(20)) + QStringLiteral(" Customer Detail");
+}
+
+QString WeekDayCaption(const QDate& date)
+{
+    return QLatin1Char('(') + DataManager().String1().GetWeekDay(date, QStringLiteral("H")) + QLatin1Char(')');
+}
+
+long Whole(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? long(std::llround(value)) : 0;
+}
+
+// Runs a handler the way the window's handlers run: an error is reported under its name and
+// ends that handler only.
+template <typename F>
+void Guarded(const char* procedure, F&& body)
+{
+    try {
+        body();
+    } catch (...) {
+        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QString::fromLatin1(procedure));
+    }
+}
+
+} // namespace
+
+// ---- joining the fields and the side records ------------------------------------------------------
+
+void frmTransInvAdd::JoinHeaderFields()
+{
+    m_dialogs = std::make_unique<clsInvoiceDialogs>(this);
+
+    for (int index : {H::Date, H::VchNo, H::Narration, H::StockDate}) {
+        SmartTextBox* field = Text(index);
+        if (!field)
+            continue;
+        connect(field, &SmartTextBox::KeyDown, this,
+                [this, index](int& keyCode, int shift) { txtSmartText_KeyDown(index, keyCode, shift); });
+        connect(field, &SmartTextBox::KeyPress, this, [this, index](int& keyAscii) { txtSmartText_KeyPress(index, keyAscii); });
+        connect(field, &SmartTextBox::LostFocus, this, [this, index] { txtSmartText_LostFocus(index); });
+        connect(field, &SmartTextBox::Validate, this, [this, index](bool& Cancel) { txtSmartText_Validate(index, Cancel); });
+    }
+    for (auto it = txtSmartCombo.cbegin(); it != txtSmartCombo.cend(); ++it) {
+        const int index = it.key();
+        connect(it.value(), &SmartTextBox::KeyDown, this, [this, index](int& keyCode, int shift) {
+            int state = shift;
+            txtSmartCombo_KeyDown(index, keyCode, state);
+        });
+        connect(it.value(), &SmartTextBox::LostFocus, this, [this, index] { txtSmartCombo_LostFocus(index); });
+    }
+    JoinDialogRecords();
+}
+
+void frmTransInvAdd::JoinDialogRecords()
+{
+    // The party details and the other information live in the dialogs between loading and
+    // saving the voucher.
+    m_party.Events().ClassToControl = [this] {
+        m_dialogs->PartyToDialog(m_party);
+        if (SmartTextBox* customer = Combo(H::Customer))
+            modEntryFunction::DataCombo_Let(*customer, *ComboList(H::Customer), CustomerDetailRow());
+    };
+    m_party.Events().ControlToClass = [this](bool&) { m_dialogs->DialogToParty(m_party); };
+    m_vchInfo.Events().ClassToControl = [this] {
+        m_dialogs->VchInfoToDialogs(m_vchInfo, m_invoiceSettings->ChallanDetail(), m_invoiceSettings->OrderDetail());
+    };
+    m_vchInfo.Events().ControlToClass = [this](bool& Cancel) {
+        m_dialogs->DialogsToVchInfo(m_vchInfo);
+        // The party details go with the other information, in the same storing of the voucher:
+        // only while the window holds the party dialog, replaced whole, and kept for a cash
+        // party or when the invoices take delivery addresses.
+        if (!m_dialogs->Party())
+            return;
+        m_party.setCode(m_master.Code());
+        if (!m_party.Delete()) {
+            Cancel = true;
+            return;
+        }
+        const bool cash = IsCashParty(PickColumn(H::Party, 3));
+        if ((cash || m_invoiceSettings->DeliveryAddress()) && !m_party.Save())
+            Cancel = true;
+    };
+
+    // A stored voucher: its lines keep their serial numbers with them (the row data of their
+    // grid line), the grid forgets those of the voucher shown before, and a return shows the
+    // sale it was made against.
+    auto header = m_master.Events().ClassToControl;
+    m_master.Events().ClassToControl = [this, header] {
+        if (header)
+            header();
+        Guarded("objTransInvoiceMaster_ClassToControl", [this] {
+            for (int r = 1; r < vsfItemDetail->Rows(); ++r)
+                vsfItemDetail->setRowData(r, QVariant());
+            if (m_formType == 3 && m_master.InvoiceCode() != 0) {
+                const QString number = MasterObject()
+                                           .GetCustomFieldValue(QStringLiteral("Trans1"), QStringLiteral("VchNo"),
+                                                                clsMaster::Conditions{{QStringLiteral("VchCode"),
+                                                                                       qint64(m_master.InvoiceCode())}})
+                                           .toString();
+                m_dialogs->ReturnLoaded(number);
+            }
+        });
+    };
+    auto line = m_detail.Events().ClassToControl;
+    m_detail.Events().ClassToControl = [this, line] {
+        if (line)
+            line();
+        const int r = m_detail.SerialNumber();
+        if (r >= 1 && r < vsfItemDetail->Rows())
+            vsfItemDetail->setRowData(r, m_detail.Narration());
+    };
+    auto collect = m_detail.Events().ControlToClass;
+    m_detail.Events().ControlToClass = [this, collect](bool& Cancel) {
+        if (collect)
+            collect(Cancel);
+        const int r = m_detail.SerialNumber();
+        if (r >= 1 && r < vsfItemDetail->Rows())
+            m_detail.setNarration(vsfItemDetail->RowData(r).toString());
+    };
+}
+
+void frmTransInvAdd::ClearHeaderDialogs()
+{
+    if (m_dialogs)
+        m_dialogs->ClearAll();
+    for (int r = 1; r < vsfItemDetail->Rows(); ++r)
+        vsfItemDetail->setRowData(r, QVariant());
+}
+
+// ---- small helpers ------------------------------------------------------------------------------------
+
+QString frmTransInvAdd::PickColumn(int index, int column) const
+{
+    SmartComboList* list = ComboList(index);
+    if (!list || list->Row() < 0 || column >= list->Cols())
+        return QString();
+    return list->TextMatrix(list->Row(), column);
+}
+
+long frmTransInvAdd::SelectedSeriesCode() const
+{
+    SmartComboList* series = ComboList(H::Series);
+    if (!series || series->Rows() == 0)
+        return 0;
+    return Whole(PickColumn(H::Series, 1));
+}
+
+bool frmTransInvAdd::MayOpenFromField(const QString& window, int formType)
+{
+    if (IMainWindow::MayOpen(window, formType))
+        return true;
+    modGloble::ShowMessage(QStringLiteral("You are not allowed to open this window."), clsInformation::IconStop,
+                           clsInformation::StyleOk);
+    return false;
+}
+
+// ---- the date, number, narration and second date fields -------------------------------------------------
+
+void frmTransInvAdd::txtSmartText_KeyDown(int Index, int& KeyCode, int Shift)
+{
+    Guarded("txtSmartText_KeyDown", [&] {
+        if (Index == H::Date) {
+            // A frozen voucher's date is not edited by deleting or pasting either.
+            const clsCompany* company = Company();
+            const bool frozen = company && m_master.OperationMode() == 2 && company->IsFrozen(m_master.VchDate());
+            if (frozen && (KeyCode == KeyDelete || (Shift == CtrlKey && (KeyCode == KeyV || KeyCode == KeyX))
+                           || (Shift == ShiftKey && (KeyCode == KeyInsert || KeyCode == KeyDelete)))) {
+                KeyCode = 0;
+            }
+            return;
+        }
+        if (Index == H::VchNo && KeyCode == KeyF3) {
+            const long series = SelectedSeriesCode();
+            QString number;
+            if (ComboList(H::Series) && ComboList(H::Series)->Rows() > 0) {
+                const QString prefix =
+                    MasterObject()
+                        .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
+                                             clsMaster::Conditions{{QStringLiteral("Code"), qint64(series)}})
+                        .toString();
+                number = prefix + QString::number(m_master.NextVoucherNumber(m_formType, series));
+            } else {
+                number = QString::number(m_master.NextVoucherNumber(m_formType, 0));
+            }
+            modEntryFunction::TextBox_Let(*Text(H::VchNo), number);
+            KeyCode = 0;
+            return;
+        }
+        if (Index != H::Narration)
+            return;
+        SmartTextBox* narration = Text(H::Narration);
+        if (KeyCode == KeyR && Shift == CtrlKey) {
+            narration->setText(
+                DataManager().GetEntryConfig(QStringLiteral("LastNarration"), modGloble::VoucherTypeCode(m_formType)));
+            KeyCode = 0;
+        } else if (KeyCode == KeyR && Shift == AltKey) {
+            const long party = Whole(PickColumn(H::Party, 1));
+            if (party != 0)
+                narration->setText(m_master.GetLastNarrationAcc(party, m_formType));
+            KeyCode = 0;
+        } else if (KeyCode == KeyF4 && Shift == 0) {
+            PickNarration();
+            KeyCode = 0;
+        } else if (KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltKey)) {
+            NewNarration();
+            KeyCode = 0;
+        }
+    });
+}
+
+void frmTransInvAdd::PickNarration()
+{
+    modGloble::setSavedMasterName(QString());
+    frmTransStdNarration::PickInto(*Text(H::Narration), m_formType, this);
+    modGloble::setSavedMasterName(QString());
+}
+
+void frmTransInvAdd::NewNarration()
+{
+    if (!MayOpenFromField(QStringLiteral("frmMasterStdNarrationAdd")))
+        return;
+    modGloble::setSavedMasterName(QString());
+    QVariantMap properties{{QStringLiteral("SubForm"), true}, {QStringLiteral("VchType"), m_formType}};
+    clsWindowOpener::Open(QStringLiteral("frmMasterStdNarrationAdd"), properties, this);
+    const QString saved = modGloble::SavedMasterName();
+    if (!saved.isEmpty())
+        Text(H::Narration)->setText(saved);
+    modGloble::setSavedMasterName(QString());
+}
+
+void frmTransInvAdd::txtSmartText_KeyPress(int Index, int& KeyAscii)
+{
+    if (Index != H::Date)
+        return;
+    // The date of a voucher before the data-freeze date stays as stored.
+    const clsCompany* company = Company();
+    if (company && m_master.OperationMode() == 2 && company->IsFrozen(m_master.VchDate()))
+        KeyAscii = 0;
+}
+
+void frmTransInvAdd::txtSmartText_LostFocus(int Index)
+{
+    Guarded("txtSmartText_LostFocus", [&] {
+        const clsCompany* company = Company();
+        QWidget* now = QApplication::focusWidget();
+        switch (Index) {
+        case H::Date: {
+            const QVariant typed = modEntryFunction::TextBox_Get(*Text(H::Date));
+            if (typed.typeId() != QMetaType::QDate)
+                return;
+            Label(col::Label::DateWeekDay)->setText(WeekDayCaption(typed.toDate()));
+            if (m_master.OperationMode() == 1) {
+                modEntryFunction::TextBox_Let(*Text(H::StockDate), typed);
+                const QVariant second = modEntryFunction::TextBox_Get(*Text(H::StockDate));
+                if (second.typeId() == QMetaType::QDate)
+                    Label(col::Label::StockDateWeekDay)->setText(WeekDayCaption(second.toDate()));
+            }
+            auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+            if (entry && entry->SkipVchNo() && now == Text(H::VchNo))
+                Text(H::VchNo)->MoveFocus(true);
+            break;
+        }
+        case H::StockDate: {
+            SmartTextBox* second = Text(H::StockDate);
+            if (second->text().trimmed().isEmpty()) {
+                Label(col::Label::StockDateWeekDay)->clear();
+            } else {
+                const QVariant typed = modEntryFunction::TextBox_Get(*second);
+                if (typed.typeId() == QMetaType::QDate)
+                    Label(col::Label::StockDateWeekDay)->setText(WeekDayCaption(typed.toDate()));
+            }
+            if (now == vsfItemDetail)
+                BeginItemEntry();
+            break;
+        }
+        case H::Narration:
+            if (now == vsfItemDetail)
+                BeginItemEntry();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void frmTransInvAdd::txtSmartText_Validate(int Index, bool& Cancel)
+{
+    Guarded("txtSmartText_Validate", [&] {
+        const clsCompany* company = Company();
+        if (Index == H::Date) {
+            if (!modEntryFunction::ValidateDate(*Text(H::Date))) {
+                Cancel = true;
+                return;
+            }
+            const QDate date = modEntryFunction::TextBox_Get(*Text(H::Date)).toDate();
+            if (company && (date < company->FinYearFrom() || date > company->FinYearTo())) {
+                modGloble::ShowMessage(QStringLiteral("Invoice Date Not Belongs To\r\nCurrent Finical Year"),
+                                       clsInformation::IconWarning, clsInformation::StyleOk);
+                Cancel = true;
+            }
+        } else if (Index == H::StockDate) {
+            if (!Text(H::StockDate)->text().trimmed().isEmpty() && !modEntryFunction::ValidateDate(*Text(H::StockDate)))
+                Cancel = true;
+        } else if (Index == H::VchNo) {
+            const QString number = modEntryFunction::TextBox_Get(*Text(H::VchNo)).toString();
+            if (number.trimmed().isEmpty())
+                return;
+            // Only the voucher being modified keeps its own number unasked; a new voucher after
+            // a save is not the voucher the record last stored.
+            const bool modifying = m_master.OperationMode() == 2;
+            if (modifying && number == m_master.VchNumber())
+                return;
+            const long found = m_master.ValidVoucherNumber(m_formType, SelectedSeriesCode(), number);
+            if (found == 0 || (modifying && found == m_master.Code()))
+                return;
+            const QString policy = m_master.DuplicateVoucherNumber(m_formType);
+            if (policy == QLatin1String("Ask for")) {
+                const int answer = modGloble::ShowMessage(
+                    QStringLiteral("This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"),
+                    clsInformation::IconStop, clsInformation::StyleYesNo);
+                if (answer != 0)
+                    Cancel = true;
+            } else if (policy == QLatin1String("Not Allow")) {
+                modGloble::ShowMessage(QStringLiteral("This Invoice Number\r\nAllReady Exist !!!"),
+                                       clsInformation::IconStop, clsInformation::StyleOk);
+                Cancel = true;
+            }
+        }
+    });
+}
+
+// ---- the pick fields --------------------------------------------------------------------------------------
+
+void frmTransInvAdd::txtSmartCombo_KeyDown(int Index, int& KeyCode, int& Shift)
+{
+    SmartTextBox* field = Combo(Index);
+    SmartComboList* list = ComboList(Index);
+    if (!field || !list)
+        return;
+    auto takeBack = [&] {
+        if (modGloble::SavedMasterName().isEmpty())
+            modEntryFunction::DataCombo_Let(*field, *list, field->text());
+        else
+            RefreshFieldList(Index);
+    };
+    try {
+        // The keys the window takes are not typed into the field.
+        if (KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltKey)) {
+            KeyCode = 0;
+            ShowFieldMaster(Index, false);
+            takeBack();
+        } else if (Index == H::Party && KeyCode == KeyL && Shift == AltKey) {
+            KeyCode = 0;
+            if (!field->text().isEmpty() && m_formType != 5 && !IsStockAdjustment(m_formType))
+                ShowPartyLedger();
+        } else if (Index == H::Party && KeyCode == KeyA && Shift == AltKey) {
+            KeyCode = 0;
+            if (m_formType == 2 || m_formType == 4 || m_formType == 9 || m_formType == 11)
+                LoadPendingApprovals();
+        } else if (Index == H::Party && KeyCode == KeyL && Shift == CtrlKey) {
+            KeyCode = 0;
+            if (Whole(PickColumn(H::Party, 1)) != 0)
+                ShowPartyAnalysis();
+        } else if (KeyCode == KeyEnter && Shift == AltKey) {
+            // Nothing chosen, or the None row: the key goes nowhere.
+            const bool chosen = list->Row() >= 0 && Whole(PickColumn(Index, 1)) != 0;
+            KeyCode = 0;
+            Shift = 0;
+            if (!chosen)
+                return;
+            ShowFieldMaster(Index, true);
+            takeBack();
+        }
+    } catch (...) {
+        m_entryFocusSuspended = false;
+        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("txtSmartCombo_KeyDown"));
+    }
+}
+
+void frmTransInvAdd::ShowFieldMaster(int Index, bool ForModify)
+{
+    QString window;
+    QVariantMap properties;
+    int rightsType = -1;
+    const bool salesSide = m_formType == 3 || m_formType == 9 || m_formType == 11 || m_formType == 12;
+    const clsConstants& constants = DataManager().Constants();
+    switch (Index) {
+    case H::Series:
+        window = QStringLiteral("frmMasterSeriesAdd");
+        properties.insert(QStringLiteral("VchType"), m_formType);
+        break;
+    case H::SaleType:
+        window = QStringLiteral("frmMasterTransType");
+        if (m_formType == 2 || m_formType == 10 || m_formType == 13)
+            rightsType = 2;
+        else if (m_formType == 3 || m_formType == 9 || m_formType == 12)
+            rightsType = 1;
+        if (rightsType > 0)
+            properties.insert(QStringLiteral("FormType"), rightsType);
+        break;
+    case H::Party:
+        if (m_formType == 5 || IsStockAdjustment(m_formType)) {
+            window = QStringLiteral("frmMasterMaterialCenterAdd");
+        } else {
+            window = QStringLiteral("frmMasterAccountAdd");
+            properties.insert(QStringLiteral("AccountGrpCode"), salesSide ? int(constants.ACCOUNT_GROUP_SUNDRY_DEBTORS())
+                                                                          : int(constants.ACCOUNT_GROUP_SUNDRY_CREDITOR()));
+        }
+        break;
+    case H::MatCentre:
+        window = QStringLiteral("frmMasterMaterialCenterAdd");
+        break;
+    case H::AccountOf:
+        window = QStringLiteral("frmMasterAccountAdd");
+        properties.insert(QStringLiteral("AccountGrpCode"),
+                          salesSide ? int(constants.ACCOUNT_GROUP_SALES()) : int(constants.ACCOUNT_GROUP_PURCHASE()));
+        break;
+    case H::SalesMan:
+        window = QStringLiteral("frmMasterEmployeeAdd");
+        properties.insert(QStringLiteral("EmployeeGroupCode"), int(constants.EMP_GROUP_CODE_SALES_MAN()));
+        break;
+    case H::Customer:
+        window = QStringLiteral("frmMasterCustomer");
+        break;
+    default:
+        return;
+    }
+    modGloble::setSavedMasterName(QString());
+    if (!MayOpenFromField(window, rightsType))
+        return;
+    m_entryFocusSuspended = true;
+    if (ForModify) {
+        SmartComboList* list = ComboList(Index);
+        properties.insert(QStringLiteral("Code"), int(Whole(PickColumn(Index, 1))));
+        properties.insert(QStringLiteral("Name1"), PickColumn(Index, list->Cols() > 2 ? 2 : 0));
+        properties.insert(QStringLiteral("DisableDelete"), true);
+    }
+    properties.insert(QStringLiteral("SubForm"), true);
+    clsWindowOpener::Open(window, properties, this);
+    m_entryFocusSuspended = false;
+}
+
+void frmTransInvAdd::RefreshFieldList(int Index)
+{
+    SmartTextBox* field = Combo(Index);
+    SmartComboList* list = ComboList(Index);
+    if (!field || !list)
+        return;
+    clsMasterPickList lists;
+    using Groups = clsMasterPickList::Groups;
+    switch (Index) {
+    case H::Series:
+        modPickListFill::Fill(*list, lists.Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), m_formType}}));
+        break;
+    case H::AccountOf: {
+        const bool sales = m_formType == 3 || m_formType == 9 || m_formType == 11;
+        modPickListFill::Fill(*list, lists.Load(3, 2, sales ? Groups::FixAssIncomeSale : Groups::FixAssExpensePurchase));
+        break;
+    }
+    case H::SaleType: case H::Party: case H::MatCentre: case H::SalesMan: case H::Customer:
+        // The lists of the header as the window's opening reads them (the salesman list and
+        // grid with their None row at the top).
+        LoadHeaderLists();
+        break;
+    default:
+        break;
+    }
+    if (field->List())
+        field->List()->ShowList();
+    modEntryFunction::DataCombo_Let(*field, *list, modGloble::SavedMasterName());
+    modGloble::setSavedMasterName(QString());
+}
+
+// ---- the party's ledger, analysis and pending approvals -----------------------------------------------
+
+void frmTransInvAdd::ShowPartyLedger()
+{
+    const QString code = PickColumn(H::Party, 1);
+    const clsCompany* company = Company();
+    if (code.isEmpty() || !company)
+        return;
+    if (!MayOpenFromField(QStringLiteral("frmDisplayAccountBooks"), 2))
+        return;
+    const QDate working = QDate::fromString(company->CurrentDate(), QStringLiteral("dd-MM-yyyy"));
+    QVariantMap properties{
+        {QStringLiteral("FormType"), 2},
+        {QStringLiteral("AccountName"), modEntryFunction::DataCombo_Get(*Combo(H::Party), *ComboList(H::Party))},
+        {QStringLiteral("AccountCode"), code},
+        {QStringLiteral("StartingDate"), QStringLiteral("01/") + working.toString(QStringLiteral("MM/yyyy"))},
+        {QStringLiteral("EndingDate"), company->LastVoucherDate()}};
+    clsWindowOpener::Open(QStringLiteral("frmDisplayAccountBooks"), properties, this);
+}
+
+void frmTransInvAdd::ShowPartyAnalysis()
+{
+    const clsCompany* company = Company();
+    if (!company || !MayOpenFromField(QStringLiteral("frmDisplayAnalysis")))
+        return;
+    QVariantMap properties{
+        {QStringLiteral("FormType"), QStringLiteral("ISRCT_ONE_PARTY_ALL_ITEM")},
+        {QStringLiteral("StartingDate"), company->FinYearFrom().toString(QStringLiteral("dd/MM/yyyy"))},
+        {QStringLiteral("EndingDate"), company->LastVoucherDate()},
+        {QStringLiteral("MasterName1"), modEntryFunction::DataCombo_Get(*Combo(H::Party), *ComboList(H::Party))},
+        {QStringLiteral("MasterCode1"), PickColumn(H::Party, 1)},
+        {QStringLiteral("CodeString1"), PickColumn(H::Party, 3)}};
+    clsWindowOpener::Open(QStringLiteral("frmDisplayAnalysis"), properties, this);
+}
+
+void frmTransInvAdd::LoadPendingApprovals()
+{
+    if (Whole(vsfItemDetail->TextMatrix(1, col::Item::ItemCode)) != 0)
+        return;
+    const long party = Whole(PickColumn(H::Party, 1));
+    if (party == 0)
+        return;
+    // The lines come from the party's approval vouchers: the user must be one who may enter them.
+    const int approvalType = (m_formType == 9 || m_formType == 11) ? 11 : 4;
+    if (!IMainWindow::MayEnterVoucher(approvalType)) {
+        modGloble::ShowMessage(QStringLiteral("You are not allowed to open this window."), clsInformation::IconStop,
+                               clsInformation::StyleOk);
+        return;
+    }
+    const QVariant date = modEntryFunction::TextBox_Get(*Text(H::Date));
+    ::ShowBusy(QStringLiteral("Load Approval Detail ..."));
+    m_detail.LoadPartyAppro(m_formType, party, date.toDate(), m_invoiceSettings->ChlWiseItmDtl());
+    DoAmountCalculation();
+    ::HideBusy();
+}
+
+// ---- leaving a pick field --------------------------------------------------------------------------------
+
+void frmTransInvAdd::txtSmartCombo_LostFocus(int Index)
+{
+    Guarded("txtSmartCombo_LostFocus", [&] {
+        SmartTextBox* field = Combo(Index);
+        SmartComboList* list = ComboList(Index);
+        if (!field || !list || list->Row() < 0)
+            return;
+        const clsCompany* company = Company();
+        auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+        auto inventory = company ? company->ConfigInventory() : nullptr;
+        QWidget* now = QApplication::focusWidget();
+        auto showName = [&] {
+            const QString name = PickColumn(Index, 2);
+            if (!name.isEmpty())
+                modEntryFunction::DataCombo_Let(*field, *list, name);
+        };
+        auto narrationStep = [&] {
+            if (QApplication::focusWidget() == Text(H::Narration) && Text(H::Narration)->text().isEmpty() && entry
+                && entry->ShowNarrList()) {
+                int key = KeyF4;
+                txtSmartText_KeyDown(H::Narration, key, 0);
+            }
+        };
+        const long code = Whole(PickColumn(Index, 1));
+        switch (Index) {
+        case H::Series:
+            if (code != m_master.SeriesCode() && m_formType != 2) {
+                const QString prefix =
+                    MasterObject()
+                        .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
+                                             clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
+                        .toString();
+                modEntryFunction::TextBox_Let(*Text(H::VchNo),
+                                              prefix + QString::number(m_master.NextVoucherNumber(m_formType, code)));
+            }
+            if (entry && entry->SkipDate() && now == Text(H::Date))
+                Text(H::Date)->MoveFocus(true);
+            break;
+        case H::Party: {
+            showName();
+            ShowCurrentBalance();
+            const QString path = PickColumn(H::Party, 3);
+            const bool cashOrBank = IsCashParty(path);
+            for (QWidget* w : std::initializer_list<QWidget*>{Label(H::Customer), Combo(H::Customer)})
+                if (w)
+                    w->setEnabled(cashOrBank);
+            for (QWidget* w : std::initializer_list<QWidget*>{Label(H::PayMode), Combo(H::PayMode)})
+                if (w)
+                    w->setEnabled(!cashOrBank);
+            if (cashOrBank && now == Text(H::Narration) && Combo(H::Customer) && Combo(H::Customer)->isVisible())
+                Combo(H::Customer)->setFocus();
+            now = QApplication::focusWidget();
+            const QString cashGroup = DataManager().Constants().GROUP_STRING_CASH_IN_HAND();
+            const bool cash = !cashGroup.isEmpty() && path.contains(cashGroup);
+            if ((now == Combo(H::MatCentre) || now == Text(H::Narration)) && cash && m_formType != 5) {
+                if (!(inventory && inventory->PartyDetailInCash()))
+                    return;
+                m_dialogs->PartyDialog().exec();
+                Combo(H::MatCentre)->setFocus();
+            }
+            narrationStep();
+            break;
+        }
+        case H::MatCentre:
+            showName();
+            break;
+        case H::AccountOf:
+            showName();
+            if (inventory && inventory->ItemMasterTransAccount() && code != m_entry.ItemListAccountCode) {
+                QString column;
+                if (m_formType == 2 || m_formType == 4 || m_formType == 5 || m_formType == 10)
+                    column = QStringLiteral("CM4");
+                else if (m_formType == 3 || m_formType == 9 || m_formType == 11)
+                    column = QStringLiteral("CM3");
+                m_entry.ItemListAccountCode = int(code);
+                if (!column.isEmpty()) {
+                    PickListLayout layout;
+                    auto rows = m_detail.LoadItemMaster4({{column, qint64(code)}}, layout);
+                    m_entry.ItemListRecordset = rows;
+                    m_itemListPending = false;
+                    if (SmartComboList* items = vsfSmartCombo1.value(col::Editor::Item)) {
+                        modPickListFill::Fill(*items, rows);
+                        items->AddItem(NoneRow() + QStringLiteral("|0"), 0);
+                    }
+                }
+            }
+            if (QApplication::focusWidget() == vsfItemDetail)
+                BeginItemEntry();
+            break;
+        case H::SalesMan:
+        case H::PayMode:
+            if (now == vsfItemDetail)
+                BeginItemEntry();
+            break;
+        case H::Customer:
+            if (PickColumn(H::Customer, 0) == CustomerDetailRow() && now == Text(H::Narration))
+                m_dialogs->PartyDialog().exec();
+            narrationStep();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+// ---- on the way into the item grid ----------------------------------------------------------------------
+
+void frmTransInvAdd::GetVoucherOtherDetail()
+{
+    VSFlexGrid& g = *vsfItemDetail;
+    const int first = !g.ColHidden(col::Item::BarCode) ? col::Item::BarCode
+                      : !g.ColHidden(col::Item::Group) ? col::Item::Group
+                                                        : col::Item::ItemName;
+    g.Select(1, first);
+    g.ShowCell(1, first);
+
+    const clsCompany* company = Company();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    const clsConfigFeatureInvoice& invoice = *m_invoiceSettings;
+    const QString path = PickColumn(H::Party, 3);
+
+    if (m_formType != 5 && invoice.DeliveryAddress() && !IsCashParty(path)) {
+        frmTransParty& delivery = m_dialogs->PartyDialog();
+        delivery.setWindowTitle(QStringLiteral("Delivery Detail"));
+        delivery.exec();
+    }
+    if ((invoice.ChallanDetail() || invoice.OrderDetail()) && (m_formType == 9 || m_formType == 2)) {
+        m_dialogs->ChallanOrderDialog(invoice.ChallanDetail(), invoice.OrderDetail()).exec();
+        g.setFocus();
+    }
+    if (m_formType == 3) {
+        frmTransInvDate& against = m_dialogs->AgainstInvoiceDialog();
+        against.exec();
+        // The sale found there; an emptied number makes the return one against no sale, and a
+        // stored return left as it was keeps its sale.
+        const long found = m_dialogs->ReturnInvoiceCode();
+        if (found != 0)
+            m_againstInvoiceCode = found;
+        else if (against.txtSmartText(frmTransInvDate::Number)->text().trimmed().isEmpty())
+            m_againstInvoiceCode = 0;
+        g.setFocus();
+    }
+    if (inventory && inventory->TransportDetail() && m_formType != 12 && m_formType != 13) {
+        m_dialogs->ShowTransport(Whole(PickColumn(H::Party, 1)), m_master.OperationMode() == 1);
+        g.setFocus();
+    }
+}
+
+// ---- the item's optional fields -----------------------------------------------------------------------
+
+void frmTransInvAdd::DisplayItemOpField()
+{
+    try {
+        VSFlexGrid& g = *vsfItemDetail;
+        const int r = g.Row();
+        if (r < 1)
+            return;
+        QString item = g.TextMatrix(r, col::Item::ItemName);
+        if (!g.ColHidden(col::Item::Size))
+            item += QStringLiteral(" / ") + g.TextMatrix(r, col::Item::Size);
+        if (!g.ColHidden(col::Item::Shade))
+            item += QStringLiteral(" / ") + g.TextMatrix(r, col::Item::Shade);
+        QStringList texts;
+        for (int c = col::Item::OpField1; c <= col::Item::OpField10; ++c)
+            texts << g.TextMatrix(r, c);
+        const clsConfigFeatureInvoice& invoice = *m_invoiceSettings;
+        QStringList captions;
+        for (int n = 1; n <= frmTransInvItemDt::Fields; ++n)
+            captions << invoice.OpField(n);
+        m_dialogs->ItemDescriptionDialog(invoice.NoOfOpField(), captions);
+        m_dialogs->EditItemDescription(item, texts);
+        g.setFocus();
+        const int row = g.Row();
+        for (int i = 0; i < frmTransInvItemDt::Fields; ++i)
+            g.setTextMatrix(row, col::Item::OpField1 + i, texts.value(i));
+    } catch (...) {
+        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("DisplayItemOpField"));
+    }
+}

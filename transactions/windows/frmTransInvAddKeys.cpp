@@ -1,7 +1,6 @@
 // The window's own keys and switching the voucher type.
 #include "frmTransInvAdd.h"
 
-#include "IMainWindow.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -27,6 +26,7 @@
 #include "modPickListFill.h"
 #include "modSetting.h"
 #include "modVoucherTypeSwitch.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -343,7 +343,9 @@ bool frmTransInvAdd::SwitchTo(int voucherType)
 {
     if (voucherType == m_formType)
         return false;
-    if (!modVoucherTypeSwitch::MaySwitchTo(voucherType, m_master.OperationMode() == 2, TypeCaption(voucherType)))
+    // A stored voucher switched to another type is modified as that type.
+    if (m_master.OperationMode() == 2 ? !modWindowRights::MayModifyVoucher(voucherType)
+                                      : !modWindowRights::MayEnterVoucher(voucherType))
         return false;
     ReSetVoucher(voucherType);
     return true;
@@ -440,7 +442,7 @@ void frmTransInvAdd::ShowLastVouchers()
 void frmTransInvAdd::OpenVoucherList()
 {
     const QString window = QStringLiteral("frmDisplayVoucher");
-    if (!modVoucherTypeSwitch::MayOpen(window, m_formType, QStringLiteral("the voucher list")))
+    if (!modWindowRights::MayOpen(window, m_formType))
         return;
     const QString today = Company() ? Company()->CurrentDate() : QString();
     const QDate working = QDate::fromString(today, QStringLiteral("dd-MM-yyyy")).isValid()
@@ -458,7 +460,7 @@ void frmTransInvAdd::OpenVoucherList()
 void frmTransInvAdd::OpenBarCodeLabels()
 {
     const QString window = QStringLiteral("frmMasterItemBarCode");
-    if (!modVoucherTypeSwitch::MayOpen(window, -1, QStringLiteral("the bar code labels")))
+    if (!modWindowRights::MayOpen(window))
         return;
     QVariantMap properties{
         {QStringLiteral("WindowCaption"),
@@ -470,7 +472,7 @@ void frmTransInvAdd::OpenBarCodeLabels()
 void frmTransInvAdd::OpenQuery()
 {
     const QString window = QStringLiteral("frmOptionsQuery");
-    if (!modVoucherTypeSwitch::MayOpen(window, m_formType, QStringLiteral("the query")))
+    if (!modWindowRights::MayOpen(window, m_formType))
         return;
     QVariantMap properties{{QStringLiteral("FormType"), m_formType}};
     clsWindowOpener::Open(window, properties, this, QStringLiteral("Query"));
@@ -478,7 +480,7 @@ void frmTransInvAdd::OpenQuery()
 
 void frmTransInvAdd::OpenPaymentVoucher()
 {
-    if (!modVoucherTypeSwitch::MaySwitchTo(19, false, QStringLiteral("Payment")))
+    if (!modWindowRights::MayEnterVoucher(19))
         return;
     QVariantMap properties{{QStringLiteral("SubForm"), true}, {QStringLiteral("FormType"), 19}};
     clsWindowOpener::Open(QStringLiteral("frmTransVoucherAdd"), properties, this, QStringLiteral("Payment Voucher"));
@@ -571,58 +573,41 @@ bool frmTransInvAdd::ShadeSizeLines()
 
 // ---- switching the voucher type ------------------------------------------------------------------
 
+QString frmTransInvAdd::ProposedVoucherNumber(int voucherType, bool showSeries)
+{
+    SmartComboList& series = *ComboList(col::Header::Series);
+    const int row = qMax(series.Row(), 0);
+    // The series is chosen for a purchase too: its voucher is stored and found again under it.
+    if (showSeries && series.Rows() > 0) {
+        series.setRow(row);
+        Combo(col::Header::Series)->setText(series.TextMatrix(row, 0).trimmed());
+    }
+    if (voucherType == 2)
+        return QString();
+    if (series.Rows() == 0)
+        return QString::number(m_master.NextVoucherNumber(voucherType, 0));
+    const long code = series.TextMatrix(row, 1).toLong();
+    const QString prefix = MasterObject()
+                               .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
+                                                    clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
+                               .toString();
+    return prefix + QString::number(m_master.NextVoucherNumber(voucherType, code));
+}
+
 void frmTransInvAdd::ReSetVoucher(int VchType)
 {
     namespace H = col::Header;
     modVoucherTypeSwitch::Run(QStringLiteral("frmTransInvAdd"), [&] {
         const clsCompany* company = Company();
-        auto entry = company ? company->ConfigVoucherEntry() : nullptr;
         auto account = company ? company->ConfigAccount() : nullptr;
         clsMasterPickList lists;
         using Groups = clsMasterPickList::Groups;
         const int old = m_formType;
         const bool newVoucher = m_invoiceCode == 0;
 
-        // 2. and 3. The series of the new type; the captions of party and centre.
+        // The series of the new type.
         modPickListFill::Fill(*ComboList(H::Series),
                               lists.Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), VchType}}));
-        Label(H::Party)->setText(QStringLiteral("Party Name"));
-        Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
-
-        // 4. Hints of F3 and the captions of the type.
-        QString hint1, hint2;
-        bool hintsKept = false;
-        switch (VchType) {
-        case 2:
-            hint1 = QStringLiteral("F3=>Purch Return In Purch");
-            hint2 = QStringLiteral("F3=>Approval Conf. for Purc");
-            break;
-        case 3:
-            hint1 = QStringLiteral("F3=>Sales In Sales Return");
-            hint2 = QStringLiteral("F3=>Approval Conf. In Sales");
-            break;
-        case 9:
-            hint1 = QStringLiteral("F3=>Sales Return In Sales");
-            hint2 = QStringLiteral("F3=>Approval Conf. In Sales");
-            break;
-        case 10:
-            hint1 = QStringLiteral("F3=>Purch In Purch Return");
-            hint2 = QStringLiteral("F3=>Approval Conf. for Purc");
-            break;
-        case 5:
-            Label(H::Party)->setText(QStringLiteral("To Center"));
-            Label(H::MatCentre)->setText(QStringLiteral("From"));
-            break;
-        case 31: case 32: case 33:
-            hintsKept = true;
-            break;
-        default:
-            break;
-        }
-        if (!hintsKept) {
-            lblSpecialKey1->setText(hint1);
-            lblSpecialKey2->setText(hint2);
-        }
         // An order or an approval replaced by its invoice becomes the invoice's reference.
         if (auto* dialog = findChild<frmTransInvDetail*>(QString(), Qt::FindDirectChildrenOnly)) {
             const bool fromOrder = (VchType == 2 && old == 13) || (VchType == 9 && old == 12);
@@ -635,14 +620,30 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
             }
         }
 
-        // 5. and 6. The type, the heading by the records' mode (which stays).
+        // The type with its captions and F3 hints, as the set-up gives them but for
+        // the switch's own: a sale's or return's approval hint, and stock vouchers keep the
+        // hints they had and caption the centre "Party Name".
+        const QString hint1 = lblSpecialKey1->text();
+        const QString hint2 = lblSpecialKey2->text();
         setFormType(VchType);
+        CaptionByType();
+        if (VchType == 3 || VchType == 9)
+            lblSpecialKey2->setText(QStringLiteral("F3=>Approval Conf. In Sales"));
+        if (IsStockAdjustment(VchType)) {
+            Label(H::Party)->setText(QStringLiteral("Party Name"));
+            lblSpecialKey1->setText(hint1);
+            lblSpecialKey2->setText(hint2);
+        } else if (VchType != 5) {
+            Label(H::Party)->setText(QStringLiteral("Party Name"));
+        }
+
+        // The heading by the records' mode (which stays).
         const bool adding = m_master.OperationMode() == 1;
         SetHeading((adding ? QStringLiteral("Add ") : QStringLiteral("Modify ")) + TypeCaption(VchType)
                        + QStringLiteral(" Invoice"),
                    adding ? QStringLiteral(" - Add") : QStringLiteral(" - Modify"));
 
-        // 7. The second date.
+        // The second date.
         bool secondShown = false;
         if (VchType == 2) {
             Label(H::StockDate)->setText(QStringLiteral("Invoice Date"));
@@ -655,17 +656,17 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
         Label(H::StockDate)->setVisible(secondShown);
         Label(col::Label::StockDateWeekDay)->setVisible(secondShown);
 
-        // 8. The MRP column by the new type's setting.
+        // The MRP column by the new type's setting.
         vsfItemDetail->setColHidden(col::Item::MRP, !MRPShown());
 
-        // 9. A new voucher's empty sundries: those of the type's latest voucher.
+        // A new voucher's empty sundries: those of the type's latest voucher.
         if (vsfSundryDetail->TextMatrix(1, col::Sundry::Name).isEmpty() && newVoucher) {
             vsfSundryDetail->Select(1, col::Sundry::Name);
             m_sundry.setVchType(VchType);
             m_sundry.LoadLastSundryDetail();
         }
 
-        // 10. The party list of the type.
+        // The party list of the type.
         SmartComboList& parties = *ComboList(H::Party);
         SmartTextBox* customer = Combo(H::Customer);
         auto showCustomer = [&](bool shown) {
@@ -689,7 +690,7 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
             showCustomer(true);
             break;
         }
-        // 11. The party stays when the new list has it, by its name or by the alias it was
+        // The party stays when the new list has it, by its name or by the alias it was
         // chosen under.
         modEntryFunction::DataCombo_Let(*Combo(H::Party), parties, party);
         const int found = parties.Row();
@@ -699,16 +700,16 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
         if (!kept)
             modEntryFunction::DataCombo_Let(*Combo(H::Party), parties, QString());
 
-        // 12. The type's colour, or the window's own.
+        // The type's colour, or the window's own.
         const QString stored = modGloble::GetSetting1(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(VchType));
         bool number = false;
         const qulonglong colour = stored.toULongLong(&number);
         clsOleColor::setBackColor(this, number && colour <= 0xFFFFFF ? quint32(colour) : clsOleColor::FormBackColor);
 
-        // 13. The type's item grid widths.
+        // The type's item grid widths.
         LoadGridWidths();
 
-        // 14. Totals of the columns shown, under their columns.
+        // Totals of the columns shown, under their columns.
         for (const auto& [label, column] : {std::pair{col::Label::MRPTotal, col::Item::MRP},
                                             std::pair{col::Label::DiscTotal, col::Item::Disc},
                                             std::pair{col::Label::AddDiscTotal, col::Item::AddDisc},
@@ -716,30 +717,19 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
             Label(label)->setVisible(!vsfItemDetail->ColHidden(column));
         AlignTotalLabels();
 
-        // 15. The series when shown, else the date.
+        // The series when shown, else the date.
         modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
 
-        // 16. A new voucher's number for the new type.
-        if (newVoucher) {
-            QString number;
-            if (VchType != 2) {
-                SmartComboList& series = *ComboList(H::Series);
-                if (series.Rows() == 0) {
-                    number = QString::number(m_master.NextVoucherNumber(VchType, 0));
-                } else {
-                    const int row = qMax(series.Row(), 0);
-                    const long code = series.TextMatrix(row, 1).toLong();
-                    number = MasterObject()
-                                 .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
-                                                      clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
-                                 .toString()
-                             + QString::number(m_master.NextVoucherNumber(VchType, code));
-                }
-            }
-            modEntryFunction::TextBox_Let(*Text(H::VchNo), number);
-        }
+        // A new voucher's number for the new type. A hidden series field still names the
+        // series the voucher is stored under: the new type's first (a voucher stored without
+        // one could not be found again).
+        const bool seriesHidden = Combo(H::Series)->isHidden();
+        if (newVoucher)
+            modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(VchType, seriesHidden));
+        else if (seriesHidden)
+            ProposedVoucherNumber(VchType, true);
 
-        // 17. The sale or purchase type, where the company keeps one.
+        // The sale or purchase type, where the company keeps one.
         if (account && account->MaintainSalesPurchType()) {
             SmartTextBox* typeField = Combo(H::SaleType);
             const bool purchaseSide = VchType == 2 || VchType == 10;
@@ -747,15 +737,18 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
             typeField->setVisible(purchaseSide || salesSide);
             Label(H::SaleType)->setVisible(purchaseSide || salesSide);
             if (purchaseSide || salesSide) {
+                // A new voucher takes the type last used; a stored one keeps its own.
+                const QString shown = typeField->text();
                 modPickListFill::Fill(*ComboList(H::SaleType), lists.Load(2, purchaseSide ? 14 : 13));
-                if (newVoucher)
-                    modEntryFunction::DataCombo_Let(
-                        *typeField, *ComboList(H::SaleType),
-                        DataManager().GetEntryConfig(QStringLiteral("LastType"), modGloble::VoucherTypeCode(VchType)));
+                modEntryFunction::DataCombo_Let(
+                    *typeField, *ComboList(H::SaleType),
+                    newVoucher ? DataManager().GetEntryConfig(QStringLiteral("LastType"),
+                                                              modGloble::VoucherTypeCode(VchType))
+                               : shown);
             }
         }
 
-        // 18. The sale or purchase account of the voucher.
+        // The sale or purchase account of the voucher.
         QString accountCaption;
         Groups accountGroups = Groups::All;
         switch (VchType) {

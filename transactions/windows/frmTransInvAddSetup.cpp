@@ -584,25 +584,9 @@ void frmTransInvAdd::ProposeNewVoucher()
     Text(col::Header::StockDate)->setText(date.text());
 
     // A purchase takes the supplier's number, so none is proposed.
-    if (m_formType != 2) {
-        SmartComboList& series = *ComboList(col::Header::Series);
-        QString number;
-        if (series.Rows() == 0) {
-            number = QString::number(m_master.NextVoucherNumber(m_formType, 0));
-        } else {
-            if (series.Row() < 0)
-                series.setRow(0);
-            Combo(col::Header::Series)->setText(series.TextMatrix(series.Row(), 0).trimmed());
-            const long code = series.TextMatrix(series.Row(), 1).toLong();
-            const QString prefix =
-                MasterObject()
-                    .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
-                                         clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
-                    .toString();
-            number = prefix + QString::number(m_master.NextVoucherNumber(m_formType, code));
-        }
+    const QString number = ProposedVoucherNumber(m_formType, true);
+    if (m_formType != 2)
         modEntryFunction::TextBox_Let(*Text(col::Header::VchNo), number);
-    }
 
     modEntryFunction::DataCombo_Let(*Combo(col::Header::SaleType), *ComboList(col::Header::SaleType),
                                     DataManager().GetEntryConfig(QStringLiteral("LastType"),

@@ -9,6 +9,7 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsDataManager.h"
 #include "clsEntryNumber.h"
+#include "clsFocusRules.h"
 #include "clsInformation.h"
 #include "clsString.h"
 #include "clsVoucherAccountRules.h"
@@ -98,7 +99,7 @@ void frmTransVoucherAdd::ConnectGrid()
 
 bool frmTransVoucherAdd::EditorOpen() const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = clsFocusRules(const_cast<frmTransVoucherAdd*>(this)).ActiveControl();
     return (focus == m_accountEditor || focus == m_amountEditor) && focus->isVisible();
 }
 
@@ -116,7 +117,7 @@ bool frmTransVoucherAdd::focusNextPrevChild(bool next)
 void frmTransVoucherAdd::TabOut(bool next)
 {
     m_grid->setEditable(flexEDNone);
-    frmRecordWindow::focusNextPrevChild(next);
+    clsFocusRules(this).MoveFocus(next);
 }
 
 bool frmTransVoucherAdd::RowHasSide(int row) const

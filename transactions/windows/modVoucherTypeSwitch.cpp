@@ -1,8 +1,6 @@
 #include "modVoucherTypeSwitch.h"
 
-#include "IMainWindow.h"
 #include "SmartTextBox.h"
-#include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -10,29 +8,6 @@
 #include <QStringList>
 
 namespace modVoucherTypeSwitch {
-
-QString RefusedText(const QString& what)
-{
-    return QStringLiteral("You are not allowed to open %1").arg(what);
-}
-
-bool MaySwitchTo(int voucherType, bool modifying, const QString& caption)
-{
-    const bool allowed =
-        modifying ? IMainWindow::MayModifyVoucher(voucherType) : IMainWindow::MayEnterVoucher(voucherType);
-    if (!allowed)
-        modGloble::ShowMessage(RefusedText(caption + QStringLiteral(" Vouchers")), clsInformation::IconStop,
-                               clsInformation::StyleOk);
-    return allowed;
-}
-
-bool MayOpen(const QString& window, int formType, const QString& what)
-{
-    const bool allowed = IMainWindow::MayOpen(window, formType);
-    if (!allowed)
-        modGloble::ShowMessage(RefusedText(what), clsInformation::IconStop, clsInformation::StyleOk);
-    return allowed;
-}
 
 int ChooseType(QWidget* owner, const QString& heading, const QList<QPair<QString, int>>& types, int current)
 {

@@ -8,18 +8,9 @@ class QWidget;
 class SmartTextBox;
 
 // What the voucher entry windows share when a key turns the open window into another voucher
-// type or opens another window: the user's rights as the menus give them, the chooser of the
-// type, and the frame of the switch itself (busy text, error report, the focus afterwards).
+// type: the chooser of the type and the frame of the switch itself (busy text, error report,
+// the focus afterwards). The user's rights are modWindowRights'.
 namespace modVoucherTypeSwitch {
-
-// Whether the menus let the user enter (or, for a stored voucher, modify) vouchers of the
-// type; otherwise the user is told, under the type's caption, and the answer is False.
-bool MaySwitchTo(int voucherType, bool modifying, const QString& caption);
-// Whether the menus let the user open the window (formType -1 for any); otherwise the user is
-// told, naming what would have opened.
-bool MayOpen(const QString& window, int formType, const QString& what);
-// The text of a refusal.
-QString RefusedText(const QString& what);
 
 // The shared pick list under the heading, with one row per type (caption and type number),
 // starting on the row of `current` when it has one; the type the user confirmed, 0 when the

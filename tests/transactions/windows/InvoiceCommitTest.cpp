@@ -694,9 +694,10 @@ TEST_F(InvoiceCommitTest, NegativeStockAlarm)
         open(c.type);
         w->InvoiceSettings()->setNatveStkAlrm(true);
         items().setColHidden(I::FreeQty, false);
+        // Stock 3 in the books, less the 5 typed: -2 (line 1 is of another item).
+        storedLine(1, kItem[1], "Item 1", "10.00", "0.00");
         storedLine(2, kItem[0], "Item 0", "10.00", "0.00");
         put(2, I::ClosingStock, QStringLiteral("3"));
-        w->Commits().dblCurrentStock = -2;
         items().Select(2, I::Qty);
         type(2, I::Qty, QStringLiteral("5"));
         ASSERT_EQ(script.shown().size(), c.asked ? 1u : 0u);

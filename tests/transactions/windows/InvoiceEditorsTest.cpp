@@ -243,11 +243,14 @@ TEST_F(InvoiceEditorsTest, TheUnitEditorOpensNoWindowAndKeepsItsText)
 {
     open();
     enter(col::Editor::Unit, QStringLiteral("Box"));
+    // A master saved earlier in a window opened from the menus left its name behind.
+    modGloble::setSavedMasterName(QStringLiteral("Ram Lal"));
     MessageScript none;
     QTest::keyClick(&editor(col::Editor::Unit), Qt::Key_F3);
     QTest::keyClick(&editor(col::Editor::Unit), Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(none.shown().empty());
     EXPECT_EQ(editor(col::Editor::Unit).text(), "Box");
+    EXPECT_EQ(modEntryFunction::DataCombo1_Get(editor(col::Editor::Unit), list(col::Editor::Unit)), "Box");
 }
 
 TEST_F(InvoiceEditorsTest, AnItemSavedInTheItemWindowIsChosenFromTheListReadAgain)

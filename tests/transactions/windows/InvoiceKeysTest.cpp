@@ -20,6 +20,7 @@
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "modSetting.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QDir>
@@ -199,6 +200,29 @@ TEST_F(InvoiceKeysTest, CtrlDMarksAStoredVoucherCancelledAndTheSaveKeepsTheMark)
     EXPECT_EQ(db().scalar("SELECT B1 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toInt(), -1);
     auto again = shown(9, code);
     EXPECT_FALSE(again->CancelledLabel()->isHidden());
+}
+
+TEST_F(InvoiceKeysTest, AltPAsksFirstAndOffersTheDesignedFormatsWhenNoneIsTheDefault)
+{
+    const long code = store(9, "S-1", 100);
+    db().execute("UPDATE PrintConfig SET B3 = -1 WHERE MasterCode = 11 AND MasterType = 9");
+    auto w = shown(9, code);
+    {
+        MessageScript script({1});
+        RecordingWindows formats({QStringLiteral("frmUtilVchType")});
+        pressInHeader(*w, Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(script.texts(), QStringList{"Do You Want Print Now ???"});
+        EXPECT_TRUE(formats.opened.empty());
+    }
+    // The list answers with the format 7; designed formats are printed by their own printing.
+    RecordingWindows formats({QStringLiteral("frmUtilVchType")});
+    MessageScript script({0, 0});
+    pressInHeader(*w, Qt::Key_P, Qt::AltModifier);
+    ASSERT_EQ(formats.opened.size(), 1u);
+    EXPECT_EQ(formats.opened[0].properties.value("FormType").toInt(), 49);
+    EXPECT_EQ(formats.opened[0].properties.value("FormString").toString(), "9");
+    EXPECT_EQ(script.texts(), QStringList({"Do You Want Print Now ???",
+                                           clsWindowOpener::NotAvailableText("Invoice Printing by Designed Format")}));
 }
 
 // ---- prices to zero -----------------------------------------------------------------------------
@@ -517,8 +541,11 @@ TEST_F(InvoiceKeysTest, AStoredOrderSwitchedToASaleIsSavedUnderItsCodeAsASale)
     EXPECT_EQ(db().scalar("SELECT VchType FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toInt(), 9);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans2 WHERE VchCode = ? AND VchType <> 9", {qint64(code)}).toInt(), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans2 WHERE VchCode = ? AND RecType = 2", {qint64(code)}).toInt(), 1);
-    // The sale now charges the party.
+    // The sale now charges the party, and is found again as a sale.
     EXPECT_DOUBLE_EQ(balance(kParty) - partyBefore, -250);
+    auto sale = shown(9, code);
+    EXPECT_EQ(sale->Text(col::Header::VchNo)->text().toStdString(), "O-5");
+    EXPECT_EQ(sale->ItemGrid().TextMatrix(1, I::Amount).toStdString(), "250.00");
 }
 
 // ---- rights and other windows ----------------------------------------------------------------------
@@ -552,10 +579,28 @@ TEST_F(InvoiceKeysTest, KeysThatOpenOtherWindowsOrTypesAskTheMenusFirst)
     pressInHeader(*w, Qt::Key_F5, Qt::AltModifier);
     EXPECT_EQ(w->FormType(), 9);
     EXPECT_TRUE(others.opened.empty());
-    EXPECT_EQ(script.texts(), QStringList({"You are not allowed to open Sales Return Vouchers",
-                                           "You are not allowed to open the query",
-                                           "You are not allowed to open Payment Vouchers",
-                                           "You are not allowed to open the voucher list"}));
+    EXPECT_EQ(script.texts(), QStringList({modWindowRights::VoucherRefusedText(3, false),
+                                           modWindowRights::WindowRefusedText(),
+                                           modWindowRights::VoucherRefusedText(19, false),
+                                           modWindowRights::WindowRefusedText()}));
+}
+
+TEST_F(InvoiceKeysTest, AltBOpensTheBarCodeLabelsOfAStoredPurchase)
+{
+    company->ConfigInventory()->setInvoiceBarCode(true);
+    const long code = store(2, "P-9", 50);
+    RecordingWindows labels({QStringLiteral("frmMasterItemBarCode")});
+    auto fresh = shown(2);
+    pressInHeader(*fresh, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(labels.opened.empty());
+    // A purchase is stored under the type's series, so it is found again.
+    auto w = shown(2, code);
+    EXPECT_EQ(w->Text(col::Header::VchNo)->text().toStdString(), "P-9");
+    pressInHeader(*w, Qt::Key_B, Qt::AltModifier);
+    ASSERT_EQ(labels.opened.size(), 1u);
+    EXPECT_EQ(labels.opened[0].properties.value("WindowCaption").toString().toStdString(),
+              "Item Bar Codes of Purchase Bill Number :== P-9");
+    EXPECT_EQ(labels.opened[0].properties.value("InvoiceCode").toLongLong(), code);
 }
 
 TEST_F(InvoiceKeysTest, F11ListsTheLastVouchersOfTheTypeNewestFirst)

@@ -108,9 +108,10 @@ protected:
     }
     void atSundry(int row, int column)
     {
-        sundries().Select(row, column);
+        // The focus first: coming from the item grid lands on the first line.
         sundries().setFocus();
         QApplication::processEvents();
+        sundries().Select(row, column);
     }
 
     // Item 0 in sizes 32 and 34; shades 2 and Red in size 32, 2 in size 34 (opening stock).
@@ -330,6 +331,25 @@ TEST_F(InvoiceSubGridsTest, DeletingASundryLineMovesTheLinesBelowUp)
     EXPECT_EQ(window->Label(col::Label::SundryTotal)->text(), "50.00");
 }
 
+TEST_F(InvoiceSubGridsTest, TheSundryGridDoesNotScrollUnderAnOpenEditor)
+{
+    open();
+    usedSundries(1);
+    window->resize(window->width(), 500);
+    QApplication::processEvents();
+    sundries().setTopRow(8);
+    QApplication::processEvents();
+    if (sundries().TopRow() != 8)
+        GTEST_SKIP() << "the sundry grid shows every line";
+    sundries().setTopRow(1);
+    atSundry(1, col::Sundry::Amount);
+    QTest::keyClicks(&sundries(), QStringLiteral("5"));
+    ASSERT_EQ(focus(), window->NumberEditor(col::Editor::SundryNumber));
+    sundries().setTopRow(8);
+    QApplication::processEvents();
+    EXPECT_EQ(sundries().TopRow(), 1);
+}
+
 TEST_F(InvoiceSubGridsTest, EscInTheSundryGridClosesTheWindow)
 {
     open();
@@ -361,6 +381,13 @@ TEST_F(InvoiceSubGridsTest, ASizeTakenLeadsToItsShadesAndTheQuantityFollowsTheFo
     const QPoint cell = items().mapTo(window.get(), QPoint(items().ColPos(col::Item::Size) / 15,
                                                            (items().RowPos(1) + items().RowHeight(1)) / 15));
     EXPECT_EQ(shades().pos(), cell);
+
+    // The heading of the current column is marked.
+    key(shades(), Qt::Key_Right);
+    EXPECT_EQ(shades().Cell(flexcpBackColor, 0, col::Shade::Qty).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_EQ(shades().Cell(flexcpBackColor, 0, col::Shade::Name).value<QColor>(), QColor(190, 170, 244));
+    key(shades(), Qt::Key_Left);
+    EXPECT_EQ(shades().Cell(flexcpBackColor, 0, col::Shade::Name).value<QColor>(), QColor(255, 0, 0));
 
     key(shades(), Qt::Key_Return);
     EXPECT_EQ(items().TextMatrix(1, col::Item::Size), "32");
@@ -411,6 +438,22 @@ TEST_F(InvoiceSubGridsTest, TheListOpensOnTheLinesOwnSizeAndNotForAnItemWithoutS
                  {company->CurrentYear(), kItem[1], kShade2, kSize34});
     EXPECT_TRUE(window->OpenShadeList(true));
     EXPECT_EQ(rowText(shades(), 1, 0, 1), "34|0.00");
+}
+
+TEST_F(InvoiceSubGridsTest, WithTheShadeColumnHiddenAndNoShadesTheSizeListStaysOpen)
+{
+    stockBySizeAndShade();
+    company->ConfigInvLabel()->setApply6(false);
+    open();
+    window->CellEditorList(col::Editor::Shade)->Clear();
+    itemLine();
+    ASSERT_TRUE(window->OpenShadeList(true));
+    key(shades(), Qt::Key_Return);
+    EXPECT_EQ(items().TextMatrix(1, col::Item::Size), "32");
+    EXPECT_TRUE(shades().isVisible());
+    EXPECT_EQ(focus(), &shades());
+    EXPECT_EQ(shades().TextMatrix(0, 0), "Size");
+    EXPECT_EQ(items().Col(), col::Item::Qty);
 }
 
 TEST_F(InvoiceSubGridsTest, ListHeadedByNeitherLabelTakesNothing)

@@ -64,6 +64,8 @@ public:
     {
         VoucherTest::SetUp();
         W::Register();
+        // The type chooser is the utilities' pick list, opened by name as the program does.
+        clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
         company->setCurrentDate(QStringLiteral("20-05-2007"));
         company->ConfigAccount()->setMaintainVoucherSeries(false);
         company->ConfigAccount()->setBillByBill(false);
