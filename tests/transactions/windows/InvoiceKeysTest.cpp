@@ -102,6 +102,8 @@ protected:
     {
         VSFlexGrid& g = w.ItemGrid();
         g.setTextMatrix(row, I::ItemName, item);
+        g.setTextMatrix(row, I::Size, "None");
+        g.setTextMatrix(row, I::Shade, "None");
         g.setTextMatrix(row, I::ItemCode, QString::number(kItem[0]));
         g.setTextMatrix(row, I::UnitCode, QString::number(kUnit));
         g.setTextMatrix(row, I::Qty, QString::number(quantity, 'f', 2));

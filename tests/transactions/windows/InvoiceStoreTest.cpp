@@ -234,6 +234,30 @@ TEST_F(InvoiceStoreTest, DeleteAsksThenRemovesEveryRowOfTheVoucher)
     EXPECT_EQ(modGloble::SavedMasterMode(), 3);
 }
 
+TEST_F(InvoiceStoreTest, AFailureAfterTheLinesLeavesTheStoredVoucherAsItWas)
+{
+    {
+        W& w = open(9);
+        header();
+        line(1, 0, "4", "25");
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    const long code = lastCode();
+    const QStringList before = everything();
+    W& w = open(9, int(code));
+    w.ItemGrid().setTextMatrix(1, I::Qty, QStringLiteral("9"));
+    w.ItemGrid().setTextMatrix(1, I::Amount, QStringLiteral("225.00"));
+    w.DoAmountCalculation();
+    // The other information, stored after the lines and sundries, cannot be written.
+    w.objTransVchInfo().Events().ValidateControl = [](bool& Cancel) { Cancel = true; };
+    MessageScript s;
+    EXPECT_FALSE(w.SaveCommand());
+    EXPECT_TRUE(s.texts().isEmpty()) << s.texts().join(" / ").toStdString();
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(w.objTransInvoiceMaster().OperationMode(), 2);
+}
+
 // ---- the header's checks --------------------------------------------------------------------
 
 TEST_F(InvoiceStoreTest, HeaderAndLineRefusalsWriteNothing)
@@ -483,6 +507,40 @@ TEST_F(InvoiceStoreTest, QuantityDialogKeepsTheAmountAndDerivesTheRate)
     EXPECT_EQ(dialog.Store().TextMatrix(300, Q::ActualQuantity), "12");
     dialog.ClearStore();
     EXPECT_EQ(dialog.Store().TextMatrix(300, Q::ActualQuantity), "");
+}
+
+TEST_F(InvoiceStoreTest, QuantityDialogEscHidesAtItsFirstFieldAndWritesNothing)
+{
+    Q dialog;
+    dialog.Store().setTextMatrix(1, Q::BilledQuantity, QStringLiteral("4"));
+    bool visibleAfterOneEsc = false;
+    {
+        // Esc at once: hidden, the store row as it was.
+        ModalDriver driver{[&](QWidget* window) {
+            auto* d = qobject_cast<Q*>(window);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->txtSmartText(Q::BilledQuantity)->text(), "4.00");
+            modEntryFunction::TextBox_Let(*d->txtSmartText(Q::BilledQuantity), 9.0);
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+        }};
+        dialog.exec();
+    }
+    EXPECT_EQ(dialog.Store().TextMatrix(1, Q::BilledQuantity), "4");
+    {
+        // On another field the first Esc only remembers it; the second hides.
+        ModalDriver driver{[&](QWidget* window) {
+            auto* d = qobject_cast<Q*>(window);
+            ASSERT_NE(d, nullptr);
+            d->txtSmartText(Q::Rate)->setFocus();
+            QTest::keyClick(d->txtSmartText(Q::Rate), Qt::Key_Escape);
+            visibleAfterOneEsc = d->isVisible();
+            QTest::keyClick(d->txtSmartText(Q::Rate), Qt::Key_Escape);
+        }};
+        dialog.exec();
+    }
+    EXPECT_TRUE(visibleAfterOneEsc);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Store().TextMatrix(1, Q::BilledQuantity), "4");
 }
 
 TEST_F(InvoiceStoreTest, QuantityDialogLayoutFollowsTheMode)
