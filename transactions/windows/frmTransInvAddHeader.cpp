@@ -588,8 +588,8 @@ void frmTransInvAdd::LoadPendingApprovals()
     // The lines come from the party's approval vouchers: the user must be one who may enter them.
     const int approvalType = (m_formType == 9 || m_formType == 11) ? 11 : 4;
     if (!IMainWindow::MayEnterVoucher(approvalType)) {
-        modGloble::ShowMessage(QStringLiteral("You are not allowed to open this window."), clsInformation::IconStop,
-                               clsInformation::StyleOk);
+        modGloble::ShowMessage(QStringLiteral("You are not allowed to enter approval vouchers."),
+                               clsInformation::IconStop, clsInformation::StyleOk);
         return;
     }
     const QVariant date = modEntryFunction::TextBox_Get(*Text(H::Date));

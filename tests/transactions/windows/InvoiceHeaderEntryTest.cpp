@@ -39,13 +39,18 @@ using WindowKeys::PressAtFocus;
 class RestrictedMain : public IMainWindow
 {
 public:
-    explicit RestrictedMain(QStringList refused) : m_refused(std::move(refused)) { IMainWindow::Install(this); }
+    explicit RestrictedMain(QStringList refused, QList<int> refusedTypes = {})
+        : m_refused(std::move(refused)), m_refusedTypes(std::move(refusedTypes))
+    {
+        IMainWindow::Install(this);
+    }
     ~RestrictedMain() override { IMainWindow::Install(nullptr); }
     bool WindowAllowed(const QString& window, int) const override { return !m_refused.contains(window); }
-    bool VoucherAllowed(int, bool) const override { return true; }
+    bool VoucherAllowed(int type, bool) const override { return !m_refusedTypes.contains(type); }
 
 private:
     QStringList m_refused;
+    QList<int> m_refusedTypes;
 };
 
 class InvoiceHeaderEntryTest : public InvoiceTest
@@ -319,6 +324,26 @@ TEST_F(InvoiceHeaderEntryTest, PartyKeysOpenTheirWindowsOnlyWhereTheMenusAllowTh
             EXPECT_EQ(w->Combo(H::Party)->text(), "Ram Lal");
         }
     }
+}
+
+TEST_F(InvoiceHeaderEntryTest, PendingApprovalsAreLoadedOnlyForAUserWhoMayEnterApprovals)
+{
+    RestrictedMain main({}, {11});
+    auto w = opened(9);
+    choose(*w, H::Party, "Ram Lal");
+    focus(w->Combo(H::Party));
+    MessageScript script({0});
+    QTest::keyClick(w->Combo(H::Party), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(script.texts(), QStringList{"You are not allowed to enter approval vouchers."});
+    EXPECT_EQ(w->Combo(H::Party)->text(), "Ram Lal");
+
+    // Alt+Enter with the salesman's None row chosen opens nothing.
+    RecordingWindows windows({QStringLiteral("frmMasterEmployeeAdd")});
+    choose(*w, H::SalesMan, QString(QChar(20)) + " None");
+    int key = 13, shift = 4;
+    w->txtSmartCombo_KeyDown(H::SalesMan, key, shift);
+    EXPECT_EQ(key, 0);
+    EXPECT_TRUE(windows.opened.empty());
 }
 
 TEST_F(InvoiceHeaderEntryTest, TheLedgerAndTheNewAccountWindowAreGivenTheirProperties)
