@@ -1,4 +1,5 @@
 #include "BenchBooks.h"
+#include "BenchInvoices.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConstants.h"
@@ -21,81 +22,14 @@ namespace {
 constexpr int kAccounts = 2000;
 constexpr int kItems = 50000;
 constexpr int kRows = 1000000;
-constexpr qint32 kFirstSundry = 90000;
 
-// The empty item list design the start of the program leaves.
-void KeepItemListDesign(Books& books)
-{
-    QDir().mkpath(books.folder.filePath("Design"));
-    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
-}
+using BenchInvoices::KeepItemListDesign;
 
 // The bench company with five bill sundries and one sale of `lines` lines and the five
 // sundries stored through the invoice records; the sale's code, 0 when it was not stored.
 long StoreSale(Books& books, int lines)
 {
-    KeepItemListDesign(books);
-    dbConnection& db = *books.hub.CompanyConnection();
-    for (int s = 0; s < 5; ++s)
-        db.executeNative("INSERT INTO Master (Code, MasterType, Name, CM3, CM4, B8, B9, B10, B11) VALUES (?, 9, ?, ?, ?, "
-                         "-1, 0, -1, 0)",
-                         {kFirstSundry + s, QString("Sundry %1").arg(s), kFirstAccount + s, kFirstAccount + s});
-    clsTransInvoiceMaster header;
-    clsTransInvoiceDetail detail;
-    clsTransInvoiceSundry sundry;
-    int fed = 0;
-    header.Events().Saved = [&] {
-        detail.setCode(header.Code());
-        detail.setVchType(9);
-        detail.setVchDate(header.VchDate());
-        detail.setVchNumber(header.VchNumber());
-        detail.setAccountCode(header.AccountCode());
-        fed = 0;
-        detail.Save();
-    };
-    detail.Events().ControlToClass = [&](bool& last) {
-        ++fed;
-        detail.setSerialNumber(fed);
-        detail.setItemCode(kFirstItem + fed * 37);
-        detail.setUnitCode(405);
-        detail.setActualQuantity(fed % 7 + 1);
-        detail.setPrice(10.5);
-        detail.setAmount((fed % 7 + 1) * 10.5);
-        detail.setInventoryCode(1);
-        last = fed == lines;
-    };
-    detail.Events().Saved = [&] {
-        sundry.setCode(header.Code());
-        sundry.setVchType(9);
-        sundry.setVchDate(header.VchDate());
-        sundry.setVchNumber(header.VchNumber());
-        sundry.setMasterAccCode(header.AccountCode());
-        fed = 0;
-        sundry.Save();
-    };
-    sundry.Events().ValidateControl = [&](bool& Cancel) { Cancel = fed >= 5; };
-    sundry.Events().ControlToClass = [&](bool&) {
-        sundry.setSerialNumber(fed + 1);
-        sundry.setSundryCode(kFirstSundry + fed);
-        sundry.setSundryType(QStringLiteral("A"));
-        sundry.setSundryOn(QStringLiteral("A"));
-        sundry.setSundryAmount(10 + fed);
-        sundry.setSalesAccCode(kFirstAccount + fed);
-        sundry.setPurchAccCode(kFirstAccount + fed);
-        sundry.setRoundOffIn(QStringLiteral("None"));
-        ++fed;
-    };
-    header.setOperationMode(1);
-    header.setVchType(9);
-    header.setVchDate(QDate(2007, 9, 10));
-    header.setStockDate(QDate(2007, 9, 10));
-    header.setVchNumber(QStringLiteral("B-1"));
-    // The company's own series of sales.
-    header.setSeriesCode(559);
-    header.setAccountCode(kFirstAccount + 7);
-    header.setAmount(1000);
-    header.setBillAmount(1060);
-    return header.Save() ? header.Code() : 0;
+    return BenchInvoices::StoreSales(books, 1, lines, 5, QDate(2007, 9, 10));
 }
 
 // Opening the sales window on a stored sale of 100 lines and 5 sundries, until it is ready for

@@ -64,6 +64,8 @@ public:
     // Moves the focus to the next or previous control of the window's tab order, as a Tab or
     // Shift+Tab would; the box's Validate may keep it here. True when the focus moved.
     bool MoveFocus(bool next);
+    // Runs the box's validation as leaving it would; true when it may be left.
+    bool CanLeave() { return RunValidate(); }
 
     // VB key code and shift state of a key event.
     static int KeyCodeOf(const QKeyEvent* event);

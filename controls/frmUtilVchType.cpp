@@ -100,6 +100,15 @@ void frmUtilVchType::AddItem1(const QString& Item1, const QString& Item2, const 
         m_list->setTextMatrix(row, col, items[col]);
 }
 
+void frmUtilVchType::setItems(const QStringList& rows)
+{
+    for (const QString& row : rows) {
+        const QStringList cells = row.split(QLatin1Char('|'));
+        AddItem1(cells.value(0), cells.value(1), cells.value(2), cells.value(3), cells.value(4));
+    }
+    m_items += rows;
+}
+
 QString frmUtilVchType::Cell(int row, int col) const
 {
     return m_pick->TextMatrix(row, col);

@@ -2,6 +2,7 @@
 #include "frmBorderedDialog.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QLabel;
@@ -32,6 +33,7 @@ class frmUtilVchType : public frmBorderedDialog
     Q_PROPERTY(int MasterCode1 READ MasterCode1 WRITE setMasterCode1)
     Q_PROPERTY(QString MasterName1 READ MasterName1 WRITE setMasterName1)
     Q_PROPERTY(QString MasterCodeString1 READ MasterCodeString1 WRITE setMasterCodeString1)
+    Q_PROPERTY(QStringList Items READ Items WRITE setItems)
 public:
     // Modes with a list of their own; any other value (0, 51, ...) lists the caller's rows.
     enum Mode {
@@ -81,6 +83,11 @@ public:
     Q_INVOKABLE void AddItem1(const QString& Item1, const QString& Item2, const QString& Item3 = QString(),
                               const QString& Item4 = QString(), const QString& Item5 = QString());
 
+    // Rows added by an opener that reaches the list by name: each row's cells joined by "|",
+    // added in turn as AddItem1 adds them.
+    QStringList Items() const { return m_items; }
+    void setItems(const QStringList& rows);
+
     // Builds the mode's list (once).
     void Load();
 
@@ -112,6 +119,7 @@ private:
     QString m_masterName1;
     QString m_masterCodeString1;
     bool m_loaded = false;
+    QStringList m_items;
 
     SmartTextBox* m_box = nullptr;
     VSFlexGrid* m_list = nullptr;

@@ -70,6 +70,20 @@ bool PrintVoucher(clsPrintInvoice& printer, long vchType, long vchCode)
     return Print(printer, vchType);
 }
 
+bool PrintByFormat(long vchType, long vchCode, long formatCode)
+{
+    const DesignedFormatPrinter& designed = InstalledDesignedFormatPrinter();
+    if (!designed) {
+        modGloble::ShowMessage(clsWindowOpener::NotAvailableText(QStringLiteral("Invoice Printing by Designed Format")),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
+        return false;
+    }
+    clsPrintInvoice printer;
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(vchCode);
+    return designed(printer, vchType, formatCode);
+}
+
 bool AfterSave(QWidget* owner, clsPrintInvoice& printer, long vchType, long vchCode, const QString& savedCommand)
 {
     // A typed command decides without reading the type's control.

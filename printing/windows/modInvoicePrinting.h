@@ -27,6 +27,10 @@ bool PrintOnKey(QWidget* owner, clsPrintInvoice& printer, long vchType, long vch
 // it and a designed-format printer is installed, else by its built-in layout.
 bool PrintVoucher(clsPrintInvoice& printer, long vchType, long vchCode);
 
+// Prints one stored voucher through the designed format of the code. Without an installed
+// designed-format printer the user is told that it is not available yet; false then.
+bool PrintByFormat(long vchType, long vchCode, long formatCode);
+
 // A range of vouchers of the voucher list: selection "Code" (automatic numbers from and to)
 // or "Date" (from and to dates), of one series or all (0); the file is shown in the preview
 // under the heading, or "No Data For Printing !!!" is said. Any other selection prints

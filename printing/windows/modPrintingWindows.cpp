@@ -4,6 +4,7 @@
 #include "frmPrintOptions.h"
 #include "frmPrintPreview.h"
 #include "frmPrintSetting.h"
+#include "modInvoicePrinting.h"
 #include "modPrintFileToPrinter.h"
 
 namespace modPrintingWindows {
@@ -18,6 +19,12 @@ void Register()
         modRegister::PrintFileToPrinter(properties.value(QStringLiteral("File")).toString(),
                                         qint16(properties.value(QStringLiteral("Copies"), 1).toInt()));
         return true;
+    });
+    // A stored inventory voucher through a designed format: "VchType", "VchCode", "FormatCode".
+    clsWindowOpener::RegisterAction(QStringLiteral("PrintInvoiceByFormat"), [](QVariantMap& properties, QWidget*) {
+        return modInvoicePrinting::PrintByFormat(long(properties.value(QStringLiteral("VchType")).toLongLong()),
+                                                 long(properties.value(QStringLiteral("VchCode")).toLongLong()),
+                                                 long(properties.value(QStringLiteral("FormatCode")).toLongLong()));
     });
     // A preview of its own for each print, never shown; the one the user may have open stays.
     modRegister::SetPageModePrinter([](const QString& strFileName, qint16 intCopies) {

@@ -1,4 +1,5 @@
 #include "frmTransInvAdd.h"
+#include "clsBackColorMenu.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -170,19 +171,10 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     root->addWidget(SmartStatusBar1);
 
     BuildEditors();
+    JoinEditorHandlers();
+    JoinSubGridHandlers();
 
-    mnuPopup = new QMenu(QStringLiteral("Popup"), this);
-    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    QAction* current = mnuPopup->addAction(QStringLiteral("Back Color for Current"));
-    current->setObjectName(QStringLiteral("mnuPopupSub_11"));
-    mnuPopup->addSeparator()->setObjectName(QStringLiteral("mnuPopupSub_12"));
-    mnuPopup->addAction(QStringLiteral("Back Color for All Vouchers"))->setObjectName(QStringLiteral("mnuPopupSub_14"));
-    connect(current, &QAction::triggered, this, [this] {
-        const QColor chosen = QColorDialog::getColor(palette().color(QPalette::Window), this, QString(),
-                                                     QColorDialog::DontUseNativeDialog);
-        if (chosen.isValid())
-            SetBackColorForType(clsOleColor::FromColor(chosen));
-    });
+    mnuPopup = (new clsBackColorMenu(this, [this] { return m_formType; }))->Menu();
 
     m_calculation = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *vsfSundryDetail, lblLabel, lblBillAmount);
     m_calculation->setFormType(m_formType);
@@ -192,7 +184,9 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
     JoinRecords();
     JoinSaveCommands();
+    JoinCommits();
     JoinHeaderFields();
+    JoinItemGrid();
 }
 
 frmTransInvAdd::~frmTransInvAdd()
@@ -202,6 +196,7 @@ frmTransInvAdd::~frmTransInvAdd()
     m_master.Events() = InvoiceMasterEvents();
     m_detail.Events() = InvoiceDetailEvents();
     m_sundry.Events() = InvoiceSundryEvents();
+    ReleaseReferenceBinding();
 }
 
 void frmTransInvAdd::setFormType(int voucherType)

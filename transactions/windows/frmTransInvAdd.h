@@ -216,20 +216,174 @@ private:
     void GridRowToLine(bool& Cancel);
     void GridRowToSundry(bool& Cancel);
     void FinishSave();
+    // The voucher's side records within its save: party details, other information, references.
+    bool CommenVoucherMasterFunction();
+    // The header checks after the header fields: the item lines, the voucher number, the units.
+    bool ValidateLines(bool& refused);
+    bool ValidateUnits();
+    // After saving: the date of the last voucher, then printing as the type's option says.
+    void UpdateLastVoucherDate();
+    void PrintAfterSave();
+    void PrintSavedInvoice();
 
 public:
     // ---- the item grid's keys, editors opening and leaving, editing events (frmTransInvAddGrid.cpp)
+    // Key codes are the grid's (Qt::Key values; 40 from the commits is Down), Shift its mask
+    // (1 Shift, 2 Ctrl, 4 Alt); a handled key comes back as 0.
     void vsfItemDetail_KeyDown(int& KeyCode, int Shift);
     void vsfItemDetail_RowColChange();
+    // A character typed into a cell: a pick column opens its list with it, a number column
+    // the number editor.
+    void vsfItemDetail_KeyPress(int& KeyAscii);
+    void vsfItemDetail_LostFocus();
+    void vsfItemDetail_AfterEdit(int Row, int Col);
+    void vsfItemDetail_AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol);
+    void vsfItemDetail_BeforeScroll(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol, bool& Cancel);
+    void vsfItemDetail_AfterUserResize(int Row, int Col);
+    void vsfItemDetail_Click();
+    void vsfItemDetail_DblClick();
+
+private:
+    void JoinItemGrid();
+    bool LineHasItem(int row) const;
+    bool LineHasGroup(int row) const;
+    int ItemStartColumn() const;
+    int FirstVisibleItemColumn() const;
+    int LastVisibleLineColumn() const;
+    int NextVisibleItemColumn(int column) const;
+    int PreviousVisibleItemColumn(int column) const;
+    void LeaveItemGrid(bool next);
+    void ShowLineMark(int row);
+    bool EnterWalk();
+    void DeleteItemLine();
+    void RepeatLineAbove();
+    void ItemGridSpaceAction();
+    void PlaceCellEditor(QWidget* editor, int row, int column);
+    void OpenCellList(int index);
+    void ReloadItemListByGroup(int row);
+    void ScanIntoLine(int Row, int Col);
+    void ScannedItemFound(int Row, int listRow);
+    void NextCellAfterScan();
+
+public:
 
     // ---- cell editor commits: pick editors, number editors, item/unit/size/shade (frmTransInvAddCommit.cpp)
     void txtSmartCombo1_LostFocus(int Index);
     void txtSmartText1_LostFocus(int Index);
+    // The item-line record's answers while a line is typed, written into the edit row: the
+    // item's defaults, a scanned serial number's item, and one row of the shade and size list
+    // per shade or size.
+    void objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QString& strUnitName, double& dblPrice, double& dblMRP,
+                                              QString& strItemType, long& lngSaleAccCode, long& lngPurcAccCode,
+                                              long& lngTaxable, double& dblDiscount, double& dblDefaultQty, double& dblTax,
+                                              int& intCalculationOn, double& dblRateFactor);
+    void objTransInvoiceDetail_LoadItemSerialDetail(long& lngItemSerial, long& lngItemCode, long& lngSizeCode,
+                                                    long& lngShadeCode, double& dblMRP);
+    void objTransInvoiceDetail_LoadItemShadeDetail(QString& strShadename, double& dblQuantity, long& lngShadeCode,
+                                                   QString& strMfgDate, QString& strExpDate, QString& strMRP);
+    void objTransInvoiceDetail_LoadItemSizeDetail(QString& strSizeName, double& dblQuantity, long& lngSizeCode);
+    // What the commits share with the bar-code entry and the current-stock display.
+    struct CommitVariables
+    {
+        // The text last typed or scanned into the item grid, and the bar-code template found
+        // for it ("ITEM_SERAIL" after an item serial number).
+        QString EnteredBarCode;
+        QString BarCodeTemplate;
+        // The price without tax worked out from an MRP that includes tax.
+        double PriceExTax = 0;
+        // The MRP of the size last priced.
+        double SizeMRP = 0;
+        // The current line's item stock after this voucher's lines (the row-change handler).
+        double dblCurrentStock = 0;
+    };
+    CommitVariables& Commits() { return m_commits; }
+
+private:
+    // Joins the cell editors' focus loss and the item-line record's look-up events.
+    void JoinCommits();
+    void CommitGroup(SmartTextBox& editor, SmartComboList& list);
+    bool CommitItem(SmartTextBox& editor, SmartComboList& list);
+    void CommitUnit(SmartTextBox& editor, SmartComboList& list);
+    void CommitSundry(SmartTextBox& editor, SmartComboList& list);
+    void CommitSize(SmartTextBox& editor, SmartComboList& list);
+    void CommitShade(SmartTextBox& editor, SmartComboList& list);
+    void ApplyQuantityFormula(int row);
+    void CommitItemNumber(SmartTextBox& editor);
+    void CommitSundryNumber(SmartTextBox& editor);
+    bool NegativeStockRefused(int row);
+    bool FastSizeEntryApplies() const;
+    void OfferNextSize(int row);
+    // The actual and billed quantities of a line, asked in the quantity-detail dialog when
+    // the company keeps them apart.
+    void AskActualAndBilledQuantity(int row);
+    // The party of the header's party list as a code (0 when none is chosen).
+    long HeaderPartyCode() const;
+    // The stock of an item by name up to the voucher date or the year's last voucher.
+    double ItemStock(const QString& itemName) const;
+    void PlaceUnderCell(QWidget& popup, int row, int leftShift);
+
+    CommitVariables m_commits;
+    // A commit is running: the focus it moves does not start another one.
+    bool m_commitRunning = false;
+    // The item just picked replaces another item on its line.
+    bool m_itemReplaced = false;
+
+public:
 
     // ---- the pick editors' keys, lists and checks (frmTransInvAddEditors.cpp)
+    // The pick editors' own handlers joined to their boxes (the constructor calls it).
+    void JoinEditorHandlers();
+    // The unit editor remembers the unit it showed.
+    void txtSmartCombo1_GotFocus(int Index);
+    // F3 or Alt+C: a new master in the editor's master window; Alt+Enter: the chosen master in
+    // it for modifying. Then the box's own list keys.
+    void txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift);
+    // A row must be chosen; the unit editor also checks and applies a change of unit.
+    void txtSmartCombo1_Validate(int Index, bool& Cancel);
+    // Opens the editor's master window modally (none for the unit editor), when the menus let
+    // the user reach it; a refusal is told.
+    void ShowEditorMaster(int Index, bool ForModify);
+    // After a master window saved a master: the editor's list read again, the new master chosen.
+    void RefreshEditorList(int Index);
+    // The master window an editor opens ("" for none) and the form type it opens with.
+    static QString EditorMasterWindow(int Index);
+    static int EditorMasterFormType(int Index);
 
     // ---- bill sundry grid, shade and size list, salesman and last-vouchers lists (frmTransInvAddSubGrids.cpp)
+    // Keys as the grid gives them (Qt::Key values; Shift: 1 Shift, 2 Ctrl, 4 Alt).
     void vsfSundryDetail_KeyDown(int& KeyCode, int Shift);
+    // The sub-grids' handlers joined to their grids (the constructor calls it).
+    void JoinSubGridHandlers();
+    void vsfSundryDetail_KeyPress(int& KeyAscii);
+    void vsfSundryDetail_Click();
+    // Opens the bill sundry editor over the current name cell (no gaps between sundries).
+    bool OpenSundryNameEditor();
+    // Opens the rate or amount editor over the current cell with the typed character.
+    void OpenSundryNumberEditor(const QString& first);
+    // The sizes (or the shades of the line's size) of the current line's item with their
+    // stock under its cell; false when there are none (the item grid keeps the focus).
+    bool OpenShadeList(bool sizes);
+    void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
+    void vsfShadeDetail_LostFocus();
+    // The quantity of a line from its size, shade and additional quantity by the company's
+    // additional-quantity system.
+    void ApplyAddQtyFormula(int Row);
+    // Enter, Esc or a click in the salesman list: the line takes the salesman and goes on to
+    // its size.
+    void vsfEmployee_KeyDown(int& KeyCode, int Shift);
+    // Enter or a double click in the last-vouchers list opens the voucher for changing.
+    void vsfDisplay_KeyDown(int& KeyCode, int Shift);
+
+private:
+    void SundryLeave(bool forward);
+    bool SundryLineUsed(int Row) const;
+    void DeleteSundryLine(int Row);
+    void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
+    void FoldShadeList();
+    void TakeShade();
+    void TakeSize(int& KeyCode);
+
+public:
 
     // ---- header fields, entry dialogs, item optional fields (frmTransInvAddHeader.cpp)
     void DisplayItemOpField();
@@ -277,8 +431,103 @@ private:
 public:
 
     // ---- the window's keys and switching the voucher type (frmTransInvAddKeys.cpp)
+    // The window's own keys (Qt::Key values), seen before the focused control (Shift: 1 Shift,
+    // 2 Ctrl, 4 Alt). KeyCode becomes 0 when the window took the key; any other key goes on to
+    // the control.
+    void Form_KeyDown(int& KeyCode, int Shift);
+    // Turns the open window into an entry window of another voucher type, keeping its lines,
+    // sundries and the loaded voucher (which is saved under its own code as the new type).
+    void ReSetVoucher(int VchType);
+    // Every price to zero (a stock voucher's F9, after the question); the invoice is then
+    // calculated again, so no total keeps an old figure.
+    void SetPricesToZero();
+    // The shade and size lines of the item line at the grid's current row (F6 in the item
+    // grid); false when the command does not start there.
+    bool ShadeSizeLines();
+    // The number proposed for a new voucher of the type: empty for a purchase (the supplier's
+    // number is typed); otherwise the type's next number, after the print name of the series
+    // of the series list's current row (the first) when there are series. With showSeries
+    // that series is also put into the series field.
+    QString ProposedVoucherNumber(int voucherType, bool showSeries);
+    // The item grid row and column the shade and size command started from.
+    int GridRow() const { return m_gridRow; }
+    int GridCol() const { return m_gridCol; }
+
+private:
+    // Routes every key of the window's controls to Form_KeyDown before the control.
+    void InstallWindowKeys();
+    // The first, last, next or previous stored voucher of the type, by the header record.
+    enum class Step { First, Last, Next, Previous };
+    void ShowVoucher(Step step);
+    // The type keys: a switch to the type (when it is another), after the user's rights.
+    bool SwitchTo(int voucherType);
+    // F4 (sales order or return) and F5 (purchase order or return) by the company's settings.
+    bool OrderOrReturn(bool sales, int& KeyCode);
+    void PrintShownVoucher();
+    void ShowLastVouchers();
+    void OpenVoucherList();
+    void OpenBarCodeLabels();
+    void OpenQuery();
+    void OpenPaymentVoucher();
+    bool OpenDropDown(const QWidget* focus) const;
+    bool GridFocus(const QWidget* focus) const;
+    int m_gridRow = 0;
+    int m_gridCol = 0;
+    long m_printFormatCode = -1;
+    QObject* m_windowKeys = nullptr;
+
+public:
 
     // ---- references, quantity detail, excise (frmTransInvAddRefs.cpp)
+    // The bill-by-bill window of the voucher's references: made on first need and kept,
+    // hidden, with the window; its grid is the window's copy of the references.
+    class frmTransBillByBill& BillByBillDialog();
+    frmTransBillByBill* BillByBillWindow() const { return m_billByBill; }
+    // The save's allocation step: a party is needed; for a purchase, sale or return of a
+    // bill-by-bill party (company setting on) the bill is allocated in the bill-by-bill window.
+    // False stops the save (no party, or the window left with Esc).
+    bool GetBillByBillDetail();
+    // The party's pending references into the bill-by-bill window's picker.
+    void FillPendingRefList();
+    // A stored voucher's references into the bill-by-bill window (purchases, sales, returns).
+    void LoadReferences();
+    // Within the save: the voucher's references replaced by those of the window when it was
+    // filled for the voucher's party, else removed. False when writing failed.
+    bool SaveReferences();
+    // Within the delete: the voucher's references removed.
+    bool DeleteReferences();
+    // The excise step of the save: false (told) for an invoice that needs excise details.
+    bool GetExiseDetail();
+
+    // The quantity detail dialog (actual and billed quantities of each line), made on first
+    // need with the layout of the company's settings; null until then.
+    void InitQuantityDetail();
+    class frmTransInvQuantity* QuantityDialog() const { return m_quantityDialog; }
+    // The actual quantities of the dialog's store over the filled lines; 0 without it.
+    double GetActualQuantityTotal() const;
+    // The item commit shows the dialog for a line: the line's billed quantity, rate, amount
+    // (and, for a new voucher, a discount of 0) go into its store row, the dialog is shown and
+    // its fields come back into the line's quantity, rate, discount and amount cells. False
+    // when the company keeps no separate actual and billed quantities or the row is no line.
+    bool ShowQuantityDetail(int Row);
+    // Line Row of a loaded voucher into the store (with separate actual and billed quantities).
+    void QuantityToStore(int Row);
+    // The store's actual and billed quantities of line Row into the line record, when the
+    // company keeps them apart and the dialog exists; false otherwise.
+    bool QuantityFromStore(int Row);
+    // A new voucher: the bill-by-bill rows and the quantity store emptied.
+    void ClearReferencesAndQuantities();
+
+    // The window's end: the references' binding let go while the reference record lives.
+    void ReleaseReferenceBinding();
+
+private:
+    // Children of the window, deleted with it.
+    frmTransBillByBill* m_billByBill = nullptr;
+    frmTransInvQuantity* m_quantityDialog = nullptr;
+    class clsRefDetailBinding* m_refBinding = nullptr;
+
+public:
 
 private:
 

@@ -75,6 +75,7 @@ void frmTransInvAdd::JoinRecords()
         Guarded("objTransInvoiceMaster_ClassToControl", [this] { HeaderToControls(); });
     };
     m_master.Events().Loaded = [this] {
+        Guarded("objBillByBillDetail_ClassToControl", [this] { LoadReferences(); });
         m_detail.setCode(m_master.Code());
         m_detail.setVchType(m_master.VchType());
         m_detail.Load1();
@@ -220,9 +221,12 @@ void frmTransInvAdd::LineToGrid()
     put(I::CalculationOn, plain(m_detail.CalculationOn()));
     put(I::RateFactor, plain(m_detail.RateFactor()));
 
-    // The stored quantity is in the item's own unit; the line shows it in the line's unit.
+    // The stored quantity is in the item's own unit; the line shows it in the line's unit. The
+    // billed quantity, kept in the line's unit, is what the line shows when it was stored.
     const double stored = m_detail.ActualQuantity();
-    if (stored == 0) {
+    if (m_detail.BilledQuantity() != 0) {
+        put(I::Qty, quantity(m_detail.BilledQuantity()));
+    } else if (stored == 0) {
         put(I::Qty, QString());
     } else {
         double shown = stored;
@@ -282,6 +286,7 @@ void frmTransInvAdd::LineToGrid()
         for (int i = 0; i < 10; ++i)
             put(I::OpField1 + i, fields[i]);
     }
+    QuantityToStore(r);
 }
 
 // ---- one sundry, stored or proposed ---------------------------------------------------------------
@@ -383,6 +388,7 @@ void frmTransInvAdd::ClearControls()
         lblLastBill->setText(m_master.LastBillDetail(m_formType));
         // The next voucher is made against no sale until the user picks one.
         m_againstInvoiceCode = 0;
+        ClearReferencesAndQuantities();
         ClearHeaderDialogs();
     } catch (...) {
         modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("ClearControls"));

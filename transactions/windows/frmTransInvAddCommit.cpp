@@ -1,13 +1,1003 @@
 #include "frmTransInvAdd.h"
 
-// The commits of the cell editors: what a pick or number editor leaves in its cell.
+// The commits of the cell editors: what a pick or number editor leaves in its cell, the
+// cursor's next cell, and the item-line record's answers (item defaults, serial numbers,
+// shades and sizes) written into the line being entered.
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
+#include "clsConfigFeatureSalesTax.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigInvLabel.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsEntryNumber.h"
+#include "clsInformation.h"
+#include "clsInvoiceCalculation.h"
+#include "clsMaster.h"
+#include "clsString.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "modRecordEvents.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QDate>
+#include <vector>
+
+namespace col = modInvoiceColumns;
+namespace I = col::Item;
+
+namespace {
+
+constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr int KeyCodeDown = 40;
+const QString SerialTemplate = QStringLiteral("ITEM_SERAIL");
+
+// The company's settings as the commits read them; defaults when no company is open.
+struct CommitSettings
+{
+    std::shared_ptr<clsConfigFeatureInventory> inventory;
+    std::shared_ptr<clsConfigFeatureVoucherEntry> entry;
+    std::shared_ptr<clsConfigFeatureSalesTax> salesTax;
+    std::shared_ptr<clsConfigInvLabel> labels;
+
+    CommitSettings()
+    {
+        if (clsCompany* company = OpenCompany()) {
+            inventory = company->ConfigInventory();
+            entry = company->ConfigVoucherEntry();
+            salesTax = company->ConfigSalesTax();
+            labels = company->ConfigInvLabel();
+        }
+    }
+    QString QtyFormat() const { return inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"); }
+    int QtyDecimals() const { return inventory ? inventory->QtyDecimalPlace() : 2; }
+    bool Price3Digit() const { return entry && entry->Price3Digit(); }
+    // A quantity rounded half up to the company's decimals, in its quantity format.
+    QString Qty(double value) const { return DataManager().String1().RoundIt(value, QtyFormat(), QtyDecimals()); }
+    QString Price(double value) const
+    {
+        return Price3Digit() ? DataManager().String1().RoundIt(value, QStringLiteral("#0.000"), 3)
+                             : DataManager().String1().RoundIt(value, QStringLiteral("#0.00"), 2);
+    }
+    QString Label6() const { return labels ? labels->Label6() : QString(); }
+    QString Label7() const { return labels ? labels->Label7() : QString(); }
+};
+
+QString Money(double value)
+{
+    return DataManager().String1().RoundIt(value, QStringLiteral("#0.00"), 2);
+}
+
+// A cell's or an editor's number: the number its text starts with, an empty text, a lone
+// point or a text without a number reading 0.
+double Num(const QString& text)
+{
+    return clsEntryNumber::Leading(text.trimmed());
+}
+
+QString Plain(double value)
+{
+    return clsEntryNumber::Plain(value);
+}
+
+// A new-master window or the unit-conversion message opened from a field holds the focus:
+// the commit then keeps the cursor and the editor where they are.
+bool EntryFocusSuspended()
+{
+    return modGloble::SubMasterOpen();
+}
+
+void CloseEditor(SmartTextBox& editor, QWidget* list)
+{
+    editor.hide();
+    editor.setText(QString());
+    if (list)
+        list->hide();
+}
+
+// The nearest column right of `from` that is not hidden; -1 when every later one is.
+int NextVisibleColumn(const VSFlexGrid& grid, int from)
+{
+    for (int c = from + 1; c < grid.Cols(); ++c)
+        if (!grid.ColHidden(c))
+            return c;
+    return -1;
+}
+
+// The cursor to the next visible column after `from`; left where it is when there is none.
+bool ToNextVisibleColumn(VSFlexGrid& grid, int from)
+{
+    const int c = NextVisibleColumn(grid, from);
+    if (c < 0)
+        return false;
+    grid.setCol(c);
+    return true;
+}
+
+// The cursor to `from` when it is shown, else to the next visible column after it.
+void ToFirstVisibleColumn(VSFlexGrid& grid, int from)
+{
+    if (from >= 0 && from < grid.Cols() && !grid.ColHidden(from))
+        grid.setCol(from);
+    else
+        ToNextVisibleColumn(grid, from);
+}
+
+// Sets a flag for the life of a commit.
+class Running
+{
+public:
+    explicit Running(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~Running() { m_flag = m_was; }
+
+private:
+    bool& m_flag;
+    bool m_was;
+};
+
+} // namespace
+
+// ---- joining the editors and the record ----------------------------------------------------------
+
+void frmTransInvAdd::JoinCommits()
+{
+    for (auto it = txtSmartCombo1.cbegin(); it != txtSmartCombo1.cend(); ++it) {
+        const int index = it.key();
+        SmartTextBox* editor = it.value();
+        // A focus moved by a running commit, or the editor hidden by it, starts no commit.
+        connect(editor, &SmartTextBox::LostFocus, this, [this, index, editor] {
+            if (!m_commitRunning && !editor->isHidden())
+                txtSmartCombo1_LostFocus(index);
+        });
+    }
+    for (auto it = txtSmartText1.cbegin(); it != txtSmartText1.cend(); ++it) {
+        const int index = it.key();
+        SmartTextBox* editor = it.value();
+        connect(editor, &SmartTextBox::LostFocus, this, [this, index, editor] {
+            if (m_commitRunning || editor->isHidden())
+                return;
+            Running running(m_commitRunning);
+            try {
+                // The box has shown its value in its own form already.
+                if (index == col::Editor::ItemNumber)
+                    CommitItemNumber(*editor);
+                else if (index == col::Editor::SundryNumber)
+                    CommitSundryNumber(*editor);
+            } catch (...) {
+                modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("txtSmartText1_LostFocus"));
+            }
+        });
+    }
+
+    InvoiceDetailEvents& events = m_detail.Events();
+    events.LoadItemDetail = [this](long& lngUnitCode, QString& strUnitName, double& dblPrice, double& dblMRP,
+                                   QString& strItemType, long& lngSaleAccCode, long& lngPurcAccCode, long& lngTaxable,
+                                   double& dblDiscount, double& dblDefaultQty, double& dblTax, int& intCalculationOn,
+                                   double& dblRateFactor) {
+        objTransInvoiceDetail_LoadItemDetail(lngUnitCode, strUnitName, dblPrice, dblMRP, strItemType, lngSaleAccCode,
+                                             lngPurcAccCode, lngTaxable, dblDiscount, dblDefaultQty, dblTax,
+                                             intCalculationOn, dblRateFactor);
+    };
+    events.LoadItemSerialDetail = [this](long& serial, long& item, long& size, long& shade, double& mrp) {
+        objTransInvoiceDetail_LoadItemSerialDetail(serial, item, size, shade, mrp);
+    };
+    events.LoadItemShadeDetail = [this](QString& name, double& quantity, long& code, QString& mfg, QString& exp,
+                                        QString& mrp) {
+        objTransInvoiceDetail_LoadItemShadeDetail(name, quantity, code, mfg, exp, mrp);
+    };
+    events.LoadItemSizeDetail = [this](QString& name, double& quantity, long& code) {
+        objTransInvoiceDetail_LoadItemSizeDetail(name, quantity, code);
+    };
+}
+
+// ---- the pick editors ---------------------------------------------------------------------------
 
 void frmTransInvAdd::txtSmartCombo1_LostFocus(int Index)
 {
-    Q_UNUSED(Index);
+    SmartTextBox* editor = txtSmartCombo1.value(Index);
+    SmartComboList* list = Index == col::Editor::Item ? ItemList() : vsfSmartCombo1.value(Index);
+    if (!editor || !list || list->Row() < 0)
+        return;
+    Running running(m_commitRunning);
+    try {
+        bool closing = true;
+        switch (Index) {
+        case col::Editor::Group: CommitGroup(*editor, *list); break;
+        case col::Editor::Item: closing = CommitItem(*editor, *list); break;
+        case col::Editor::Shade: CommitShade(*editor, *list); break;
+        case col::Editor::Size: CommitSize(*editor, *list); break;
+        case col::Editor::Unit: CommitUnit(*editor, *list); break;
+        case col::Editor::Sundry: CommitSundry(*editor, *list); break;
+        default: break;
+        }
+        if (closing)
+            modEntryFunction::DataCombo1_LostFocuse(*editor, *list);
+    } catch (...) {
+        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("txtSmartCombo1_LostFocus"));
+    }
 }
+
+void frmTransInvAdd::CommitGroup(SmartTextBox& editor, SmartComboList& list)
+{
+    VSFlexGrid& g = *vsfItemDetail;
+    const int r = m_entry.EditRow;
+    g.setTextMatrix(r, I::GroupCode, list.TextMatrix(list.Row(), 1));
+    if (EntryFocusSuspended())
+        return;
+    ToNextVisibleColumn(g, m_entry.EditCol);
+    g.setRow(r);
+    // The group's own name, also when the row was picked by its alias.
+    g.setTextMatrix(r, I::Group, list.TextMatrix(list.Row(), 2));
+    g.setFocus();
+    CloseEditor(editor, &list);
+}
+
+void frmTransInvAdd::CommitUnit(SmartTextBox& editor, SmartComboList& list)
+{
+    VSFlexGrid& g = *vsfItemDetail;
+    const int r = m_entry.EditRow;
+    g.setTextMatrix(r, I::UnitCode, list.TextMatrix(list.Row(), 1));
+    if (EntryFocusSuspended())
+        return;
+    ToNextVisibleColumn(g, m_entry.EditCol);
+    g.setRow(r);
+    g.setTextMatrix(r, I::Unit, modEntryFunction::DataCombo1_Get(editor, list));
+    g.setFocus();
+    CloseEditor(editor, &list);
+}
+
+void frmTransInvAdd::CommitSundry(SmartTextBox& editor, SmartComboList& list)
+{
+    namespace S = col::Sundry;
+    if (EntryFocusSuspended())
+        return;
+    VSFlexGrid& s = *vsfSundryDetail;
+    const int r = m_entry.EditRow;
+    // The sundry's name row, also when it was picked by another name; a row without a name
+    // (" None") stays the current row.
+    const int picked = list.Row();
+    modEntryFunction::DataCombo1_Let(editor, list, list.TextMatrix(picked, 2));
+    if (list.Row() < 0)
+        list.setRow(picked);
+    const QString code = list.Row() >= 0 ? list.TextMatrix(list.Row(), 1) : QString();
+    s.setTextMatrix(r, S::Code, code);
+    s.setFocus();
+    const QString name = modEntryFunction::DataCombo1_Get(editor, list);
+    CloseEditor(editor, &list);
+    if (Num(code) != 0) {
+        s.setTextMatrix(r, S::Name, name);
+        const QString billType = ComboList(col::Header::SaleType) && Combo(col::Header::SaleType)
+                                     ? modEntryFunction::DataCombo_Get(*Combo(col::Header::SaleType),
+                                                                       *ComboList(col::Header::SaleType))
+                                     : QString();
+        m_sundry.LoadBillSundryDetail(m_formType, billType, long(Num(code)));
+    }
+    // Absolute amounts and round-offs have no rate: the cursor skips to the amount.
+    const QString on = s.TextMatrix(r, S::On);
+    const int next = m_entry.EditCol + (on == QLatin1String("A") || on == QLatin1String("R") ? 3 : 1);
+    if (next < s.Cols())
+        s.setCol(next);
+    s.setRow(r);
+}
+
+// ---- the item -------------------------------------------------------------------------------------
+
+long frmTransInvAdd::HeaderPartyCode() const
+{
+    SmartComboList* parties = ComboList(col::Header::Party);
+    if (!parties || parties->Row() < 0)
+        return 0;
+    return long(Num(parties->TextMatrix(parties->Row(), 1)));
+}
+
+double frmTransInvAdd::ItemStock(const QString& itemName) const
+{
+    clsCompany* company = OpenCompany();
+    if (!company)
+        return 0;
+    auto entry = company->ConfigVoucherEntry();
+    QString end;
+    if (entry && entry->InvBalOnVchDate()) {
+        if (SmartTextBox* date = Text(col::Header::Date)) {
+            const QVariant typed = modEntryFunction::TextBox_Get(*date);
+            if (typed.typeId() == QMetaType::QDate && typed.toDate().isValid())
+                end = typed.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        }
+    } else {
+        end = company->LastVoucherDate();
+    }
+    // An ending date that is no date gives no stock.
+    if (end.isEmpty())
+        return 0;
+    return MasterObject().GetClosingBalance1(DataManager().Constants().REC_TYPE_STOCK_LEDGER(), 6, itemName, end);
+}
+
+void frmTransInvAdd::PlaceUnderCell(QWidget& popup, int row, int leftShift)
+{
+    const VSFlexGrid& g = *vsfItemDetail;
+    const int left = g.x() + g.ColPos(g.Col()) / Twips - leftShift;
+    const int top = g.y() + (g.RowPos(row) + g.RowHeight(row)) / Twips;
+    popup.move(left, top);
+}
+
+bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
+{
+    const CommitSettings s;
+    VSFlexGrid& g = *vsfItemDetail;
+    const int codeCol = list.Cols() - 5;
+    const int nameCol = list.Cols() - 4;
+    if (codeCol < 0)
+        return true;
+
+    // 1. The item's name row, also when it was picked by its alias.
+    const QString code = list.TextMatrix(list.Row(), codeCol);
+    const QString name = list.TextMatrix(list.Row(), nameCol);
+    modEntryFunction::DataCombo1_Let(editor, list, name);
+    if (EntryFocusSuspended())
+        return false;
+    const int r = m_entry.EditRow;
+    // 3. The " None" row: nothing is written.
+    if (Num(code) == 0) {
+        ToNextVisibleColumn(g, m_entry.EditCol);
+        g.setRow(r);
+        CloseEditor(editor, &list);
+        return false;
+    }
+
+    // 4. to 6. The code, the stock and the line's inventory effect.
+    const double previousCode = Num(g.TextMatrix(r, I::ItemCode));
+    m_itemReplaced = previousCode != 0 && previousCode != Num(code);
+    g.setTextMatrix(r, I::ItemCode, code);
+    g.setTextMatrix(r, I::ClosingStock, Plain(ItemStock(name)));
+    if (g.TextMatrix(r, I::InventoryCode).isEmpty())
+        g.setTextMatrix(r, I::InventoryCode, QStringLiteral("1"));
+
+    // 7. and 8. The cursor past the hidden columns; the name.
+    while (m_entry.EditCol + 1 < g.Cols() && g.ColHidden(m_entry.EditCol + 1))
+        ++m_entry.EditCol;
+    if (m_entry.EditCol + 1 < g.Cols())
+        g.setCol(m_entry.EditCol + 1);
+    g.setRow(r);
+    g.setTextMatrix(r, I::ItemName, name);
+
+    // 9. The line's salesman, when the voucher names none.
+    bool salesmanShown = false;
+    SmartComboList* salesmen = ComboList(col::Header::SalesMan);
+    const double voucherSalesman =
+        salesmen && salesmen->Row() >= 0 ? Num(salesmen->TextMatrix(salesmen->Row(), 1)) : 0;
+    if (s.inventory && s.inventory->MaintainSalesMan() && vsfEmployee->Rows() > 1 && voucherSalesman == 0) {
+        m_entry.SubGridRow = r;
+        PlaceUnderCell(*vsfEmployee, r, g.ColWidth(I::ItemName) / 2 / Twips);
+        vsfEmployee->setCol(0);
+        const QString lineSalesman = g.TextMatrix(r, I::SalesManCode);
+        if (Num(lineSalesman) != 0) {
+            const int found = vsfEmployee->FindRow(lineSalesman, 1, col::Employee::Code, false, true);
+            if (found > 0) {
+                vsfEmployee->setRow(found);
+                vsfEmployee->ShowCell(found, 0);
+            }
+        } else {
+            vsfEmployee->setRow(m_master.OperationMode() == 1 ? 1 : 0);
+        }
+        vsfEmployee->show();
+        vsfEmployee->raise();
+        vsfEmployee->setFocus();
+        salesmanShown = true;
+    }
+
+    // 10. The size, unless the salesman is being chosen.
+    if (!salesmanShown) {
+        if (g.ColHidden(I::Size)) {
+            SmartComboList* sizes = vsfSmartCombo1.value(col::Editor::Size);
+            if (sizes && sizes->Rows() >= 1) {
+                sizes->setRow(0);
+                txtSmartCombo1_LostFocus(col::Editor::Size);
+            }
+        } else {
+            VSFlexGrid& shades = *vsfShadeDetail;
+            shades.setTextMatrix(0, col::Shade::Name, s.Label7());
+            shades.setRows(1);
+            m_detail.LoadItemSizeDetail(long(Num(code)), m_invoiceSettings->ShowZeroBalSizeShade());
+            if (shades.Rows() > 1) {
+                if (shades.Row() < 1)
+                    shades.setRow(1);
+                m_entry.SubGridRow = r;
+                PlaceUnderCell(shades, r, 0);
+                shades.setCol(0);
+                const QString size = g.TextMatrix(r, I::Size);
+                if (!size.isEmpty()) {
+                    const int found = shades.FindRow(size, 1, col::Shade::Name, true, true);
+                    if (found > 0) {
+                        shades.setRow(found);
+                        shades.ShowCell(found, 0);
+                    }
+                }
+                shades.show();
+                shades.raise();
+                shades.setFocus();
+            } else {
+                g.setFocus();
+            }
+        }
+    }
+
+    // 11. and 12.
+    g.ShowCell(r, m_entry.EditCol);
+    CloseEditor(editor, &list);
+
+    // 13. The item's defaults: on a new voucher, on a line without a unit, and whenever the
+    // line changes its item (the unit, price and tax of the old item do not fit the new one).
+    if (m_master.OperationMode() == 1 || g.TextMatrix(r, I::Unit).isEmpty() || m_itemReplaced) {
+        long party = HeaderPartyCode();
+        long item = long(Num(code));
+        long type = m_formType;
+        m_detail.LoadItemDetail(party, item, type);
+    }
+    m_itemReplaced = false;
+
+    // 14. to 17.
+    if (s.inventory && s.inventory->DiffActualBillQty())
+        AskActualAndBilledQuantity(r);
+    DoAmountCalculation();
+    vsfItemDetail_RowColChange();
+    return true;
+}
+
+void frmTransInvAdd::AskActualAndBilledQuantity(int row)
+{
+    // The quantity-detail dialog of the window asks for the line's actual and billed
+    // quantities, rate, amount and discount and writes them back into the line; a window
+    // without it keeps the line as the item's defaults left it.
+    Q_UNUSED(row);
+}
+
+// ---- the size and the shade -------------------------------------------------------------------------
+
+void frmTransInvAdd::CommitSize(SmartTextBox& editor, SmartComboList& list)
+{
+    const CommitSettings s;
+    VSFlexGrid& g = *vsfItemDetail;
+    const int r = m_entry.EditRow;
+    g.setTextMatrix(r, I::SizeCode, list.TextMatrix(list.Row(), 1));
+    if (!EntryFocusSuspended()) {
+        const clsConfigFeatureInvoice& invoice = *m_invoiceSettings;
+        if ((invoice.ItemPriceBySize() || invoice.ItemMRPBySize())
+            && (m_master.OperationMode() == 1 || g.TextMatrix(r, I::Unit).isEmpty())) {
+            long party = HeaderPartyCode();
+            long item = long(Num(g.TextMatrix(r, I::ItemCode)));
+            long size = long(Num(g.TextMatrix(r, I::SizeCode)));
+            long type = m_formType;
+            m_commits.SizeMRP = 0;
+            const double price = m_detail.LoadItemPriceBySize(party, item, size, type, m_commits.SizeMRP);
+            // Three decimals when prices are kept to three.
+            g.setTextMatrix(r, I::Price, s.Price(price));
+            DoItemCalculate(r, I::Price);
+            g.setTextMatrix(r, I::MRP, Money(m_commits.SizeMRP));
+            DoItemCalculate(r, I::MRP);
+            DoAmountCalculation();
+        }
+        ToNextVisibleColumn(g, m_entry.EditCol);
+        g.setRow(r);
+        g.setTextMatrix(r, I::Size, modEntryFunction::DataCombo1_Get(editor, list));
+
+        if (g.ColHidden(I::Shade)) {
+            SmartComboList* shadeList = vsfSmartCombo1.value(col::Editor::Shade);
+            if (shadeList && shadeList->Rows() >= 1) {
+                shadeList->setRow(0);
+                txtSmartCombo1_LostFocus(col::Editor::Shade);
+            }
+        } else {
+            VSFlexGrid& shades = *vsfShadeDetail;
+            shades.setTextMatrix(0, col::Shade::Name, s.Label6());
+            shades.setRows(1);
+            m_detail.LoadItemShadeDetail(long(Num(g.TextMatrix(r, I::ItemCode))),
+                                         long(Num(g.TextMatrix(r, I::SizeCode))), invoice.ShowZeroBalSizeShade());
+            if (shades.Rows() > 1) {
+                m_entry.SubGridRow = r;
+                if (shades.Row() < 1)
+                    shades.setRow(1);
+                if (s.inventory && s.inventory->MfgExpDateShade()) {
+                    int extra = 0;
+                    for (int c : {col::Shade::Mfg, col::Shade::Exp, col::Shade::MRP}) {
+                        shades.setColHidden(c, false);
+                        extra += shades.ColWidth(c);
+                    }
+                    shades.resize(shades.width() + extra / Twips, shades.height());
+                }
+                PlaceUnderCell(shades, r, 0);
+                shades.setCol(0);
+                const QString shade = g.TextMatrix(r, I::Shade);
+                if (!shade.isEmpty()) {
+                    const int found = shades.FindRow(shade, 1, col::Shade::Name, true, true);
+                    if (found > 0) {
+                        shades.setRow(found);
+                        shades.ShowCell(found, 0);
+                    }
+                }
+                shades.show();
+                shades.raise();
+                shades.setFocus();
+            } else {
+                g.setFocus();
+            }
+        }
+        CloseEditor(editor, &list);
+    }
+    ApplyQuantityFormula(r);
+}
+
+void frmTransInvAdd::CommitShade(SmartTextBox& editor, SmartComboList& list)
+{
+    VSFlexGrid& g = *vsfItemDetail;
+    const int r = m_entry.EditRow;
+    g.setTextMatrix(r, I::ShadeCode, list.TextMatrix(list.Row(), 1));
+    if (!EntryFocusSuspended()) {
+        ToNextVisibleColumn(g, m_entry.EditCol);
+        g.setRow(r);
+        g.setTextMatrix(r, I::Shade, modEntryFunction::DataCombo1_Get(editor, list));
+        g.setFocus();
+        CloseEditor(editor, &list);
+    }
+    ApplyQuantityFormula(r);
+    // The totals shown per size follow the new shade.
+    if (m_invoiceSettings->DisplaySizeTotal())
+        DoAmountCalculation();
+}
+
+void frmTransInvAdd::ApplyQuantityFormula(int row)
+{
+    const CommitSettings s;
+    const int system = s.entry ? s.entry->AddQtySystem() : 0;
+    if (system < 1 || system > 3)
+        return;
+    VSFlexGrid& g = *vsfItemDetail;
+    const double size = Num(g.TextMatrix(row, I::Size));
+    const double shade = Num(g.TextMatrix(row, I::Shade));
+    const double add = Num(g.TextMatrix(row, I::AddQty));
+    const double quantity = system == 1 ? shade * size : system == 2 ? shade * size + add : shade * size * add;
+    g.setTextMatrix(row, I::Qty, s.Qty(quantity));
+    DoItemCalculate(row, I::Qty);
+    DoAmountCalculation();
+}
+
+// ---- the record's answers -----------------------------------------------------------------------------
+
+void frmTransInvAdd::objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QString& strUnitName, double& dblPrice,
+                                                         double& dblMRP, QString& strItemType, long& lngSaleAccCode,
+                                                         long& lngPurcAccCode, long& lngTaxable, double& dblDiscount,
+                                                         double& dblDefaultQty, double& dblTax, int& intCalculationOn,
+                                                         double& dblRateFactor)
+{
+    const CommitSettings s;
+    const clsConfigFeatureInvoice& invoice = *m_invoiceSettings;
+    VSFlexGrid& g = *vsfItemDetail;
+    const int r = m_entry.EditRow;
+    auto put = [&g, r](int column, const QString& text) { g.setTextMatrix(r, column, text); };
+    const bool barCode = m_entry.EditCol == I::BarCode && !invoice.BarCodeByItemName();
+    const bool serial = m_commits.BarCodeTemplate == SerialTemplate;
+    const bool newVoucher = m_master.OperationMode() == 1;
+    const bool mrpWithTax = s.salesTax && s.salesTax->MRPIncludeTax();
+
+    if (invoice.ItemPriceBySize())
+        dblPrice = 0;
+    put(I::CalculationOn, Plain(intCalculationOn));
+    put(I::RateFactor, Plain(dblRateFactor));
+    if (Num(g.TextMatrix(r, I::Qty)) == 0)
+        put(I::Qty, s.Qty(dblDefaultQty));
+    put(I::ItemUnitCode, Plain(lngUnitCode));
+    put(I::ItemUnitName, strUnitName);
+    if (g.TextMatrix(r, I::Unit).isEmpty() || newVoucher || m_itemReplaced) {
+        put(I::Unit, strUnitName);
+        put(I::UnitCode, Plain(lngUnitCode));
+    }
+
+    // The price: the item's, or the one the bar code carries. An MRP that includes tax gives
+    // the price without it, divided by the item's tax once (a serial number's MRP arrives
+    // undivided).
+    if (!barCode) {
+        put(I::Price, s.Price(dblPrice));
+    } else {
+        if (!serial)
+            put(I::Price, s.Price(Num(clsInvoiceCalculation::GetFieldByMarker(
+                              clsInvoiceCalculation::Marker204, m_commits.EnteredBarCode, m_commits.BarCodeTemplate))));
+        if (mrpWithTax) {
+            m_commits.PriceExTax = Num(g.TextMatrix(r, I::Price)) * 100 / (dblTax + 100);
+            put(I::Price, s.Price(m_commits.PriceExTax));
+        }
+    }
+    DoItemCalculate(r, I::Price);
+
+    // A second line of the same item on a new purchase takes the price of the line above.
+    if (!barCode && newVoucher && (m_formType == 2 || m_formType == 31)) {
+        const QString name = g.TextMatrix(r, I::ItemName);
+        for (int above = r - 1; above >= 1; --above) {
+            if (g.TextMatrix(above, I::ItemName) == name) {
+                put(I::Price, g.TextMatrix(above, I::Price));
+                DoItemCalculate(r, I::Price);
+                break;
+            }
+        }
+    }
+    put(I::ItemType, strItemType);
+    if (!barCode) {
+        if (Num(g.TextMatrix(r, I::MRP)) == 0)
+            put(I::MRP, Money(dblMRP));
+    } else if (!serial) {
+        put(I::MRP, Money(Num(clsInvoiceCalculation::GetFieldByMarker(clsInvoiceCalculation::Marker204,
+                                                                      m_commits.EnteredBarCode,
+                                                                      m_commits.BarCodeTemplate))));
+    }
+    put(I::SalesAccCode, Plain(lngSaleAccCode));
+    put(I::PurchAccCode, Plain(lngPurcAccCode));
+    put(I::TaxType, Plain(lngTaxable));
+
+    if (s.inventory && s.inventory->SepDiscountColumn()) {
+        if (Num(g.TextMatrix(r, I::DiscPercent)) == 0) {
+            put(I::DiscPercent, Money(dblDiscount));
+            DoItemCalculate(r, I::DiscPercent);
+        }
+    } else {
+        put(I::DiscPercent, QStringLiteral("0.00"));
+        put(I::Disc, QStringLiteral("0.00"));
+    }
+    if (s.salesTax && s.salesTax->SepTaxColumn()) {
+        if (Num(g.TextMatrix(r, I::TaxPercent)) == 0 || m_itemReplaced) {
+            put(I::TaxPercent, Money(dblTax));
+            DoItemCalculate(r, I::TaxPercent);
+        }
+    } else {
+        put(I::TaxPercent, QStringLiteral("0.00"));
+        put(I::TaxAmount, QStringLiteral("0.00"));
+    }
+    DoAmountCalculation();
+}
+
+void frmTransInvAdd::objTransInvoiceDetail_LoadItemSerialDetail(long& lngItemSerial, long& lngItemCode,
+                                                               long& lngSizeCode, long& lngShadeCode, double& dblMRP)
+{
+    try {
+        const CommitSettings s;
+        VSFlexGrid& g = *vsfItemDetail;
+        const int r = m_entry.EditRow;
+        auto put = [&g, r](int column, const QString& text) { g.setTextMatrix(r, column, text); };
+
+        SmartComboList* items = ItemList();
+        const int codeCol = items ? items->Cols() - 5 : -1;
+        const int found = codeCol >= 0 ? items->FindRow(QString::number(lngItemCode), 0, codeCol, false, true) : -1;
+        if (found >= 0) {
+            put(I::ItemSerial, Plain(lngItemSerial));
+            put(I::ItemName, items->TextMatrix(found, codeCol + 1));
+            put(I::ItemCode, items->TextMatrix(found, codeCol));
+            put(I::ClosingStock, Plain(ItemStock(g.TextMatrix(r, I::ItemName))));
+            vsfItemDetail_RowColChange();
+            // The serial's MRP as the price; the item's defaults take the tax out of it once.
+            put(I::Price, s.Price(dblMRP));
+            put(I::MRP, Money(dblMRP));
+            m_commits.BarCodeTemplate = SerialTemplate;
+            long party = HeaderPartyCode();
+            long item = long(Num(g.TextMatrix(r, I::ItemCode)));
+            long type = m_formType;
+            m_detail.LoadItemDetail(party, item, type);
+            if (g.TextMatrix(r, I::InventoryCode).isEmpty())
+                put(I::InventoryCode, QStringLiteral("1"));
+        }
+        const std::pair<int, std::pair<int, int>> masters[] = {{col::Editor::Shade, {I::Shade, I::ShadeCode}},
+                                                                {col::Editor::Size, {I::Size, I::SizeCode}}};
+        for (const auto& [index, cells] : masters) {
+            SmartComboList* list = vsfSmartCombo1.value(index);
+            const long code = index == col::Editor::Shade ? lngShadeCode : lngSizeCode;
+            const int row = list ? list->FindRow(QString::number(code), 0, 1, false, true) : -1;
+            if (row >= 0) {
+                put(cells.first, list->TextMatrix(row, 0));
+                put(cells.second, list->TextMatrix(row, 1));
+            }
+        }
+
+        // The next cell: the quantity or the price still wanted, else the next line.
+        if (g.Row() < g.Rows() - 1) {
+            if (Num(g.TextMatrix(r, I::Qty)) == 0) {
+                g.setCol(I::Qty);
+            } else if (Num(g.TextMatrix(r, I::Price)) == 0) {
+                g.setCol(I::Price);
+            } else {
+                g.setRow(g.Row() + 1);
+                g.setCol(I::BarCode);
+                g.ShowCell(g.Row(), I::BarCode);
+            }
+        } else if (QWidget* next = g.nextInFocusChain()) {
+            next->setFocus(Qt::TabFocusReason);
+        }
+    } catch (...) {
+        modGloble::ReportError(QStringLiteral("frmTransInvAdd"),
+                               QStringLiteral("objTransInvoiceDetail_LoadItemSerialDetail"));
+    }
+}
+
+void frmTransInvAdd::objTransInvoiceDetail_LoadItemShadeDetail(QString& strShadename, double& dblQuantity,
+                                                              long& lngShadeCode, QString& strMfgDate,
+                                                              QString& strExpDate, QString& strMRP)
+{
+    VSFlexGrid& shades = *vsfShadeDetail;
+    const int row = shades.Rows();
+    shades.setRows(row + 1);
+    shades.setTextMatrix(row, col::Shade::Name, strShadename);
+    shades.setTextMatrix(row, col::Shade::Qty, Money(dblQuantity));
+    shades.setTextMatrix(row, col::Shade::Particulars, Plain(lngShadeCode));
+    shades.setTextMatrix(row, col::Shade::Mfg, strMfgDate);
+    shades.setTextMatrix(row, col::Shade::Exp, strExpDate);
+    shades.setTextMatrix(row, col::Shade::MRP, DataManager().String1().ChangeInThousand(strMRP, 2, false));
+}
+
+void frmTransInvAdd::objTransInvoiceDetail_LoadItemSizeDetail(QString& strSizeName, double& dblQuantity,
+                                                             long& lngSizeCode)
+{
+    VSFlexGrid& shades = *vsfShadeDetail;
+    const int row = shades.Rows();
+    shades.setRows(row + 1);
+    shades.setTextMatrix(row, col::Shade::Name, strSizeName);
+    shades.setTextMatrix(row, col::Shade::Qty, Money(dblQuantity));
+    shades.setTextMatrix(row, col::Shade::Particulars, Plain(lngSizeCode));
+}
+
+// ---- the number editors ------------------------------------------------------------------------------
 
 void frmTransInvAdd::txtSmartText1_LostFocus(int Index)
 {
-    Q_UNUSED(Index);
+    SmartTextBox* editor = txtSmartText1.value(Index);
+    if (!editor)
+        return;
+    modEntryFunction::TextBox1_LostFocuse(*editor);
+    if (editor->isHidden())
+        return;
+    Running running(m_commitRunning);
+    try {
+        if (Index == col::Editor::ItemNumber)
+            CommitItemNumber(*editor);
+        else if (Index == col::Editor::SundryNumber)
+            CommitSundryNumber(*editor);
+    } catch (...) {
+        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("txtSmartText1_LostFocus"));
+    }
+}
+
+bool frmTransInvAdd::FastSizeEntryApplies() const
+{
+    const CommitSettings s;
+    if (!s.entry)
+        return false;
+    switch (m_formType) {
+    case 2: case 10: case 13: return s.entry->AddSizePurch() != 0;
+    case 3: case 9: case 12: return s.entry->AddSizeSale() != 0;
+    case 4: case 11: return s.entry->AddSizeApproval() != 0;
+    case 31: case 32: case 33: return s.entry->AddSizeStock() != 0;
+    default: return false;
+    }
+}
+
+bool frmTransInvAdd::NegativeStockRefused(int row)
+{
+    if (!m_invoiceSettings->NatveStkAlrm())
+        return false;
+    vsfItemDetail_RowColChange();
+    const double stock = m_commits.dblCurrentStock;
+    if (stock >= 0 || !(m_formType == 9 || m_formType == 3 || m_formType == 2 || m_formType == 10))
+        return false;
+    const CommitSettings s;
+    const QString text = QStringLiteral("Negative Stock !!!\r\n")
+                         + DataManager().String1().CPad(s.Qty(stock), 25, QStringLiteral(" "), QStringLiteral(" "), false);
+    if (DataManager().Information().Message(text, clsInformation::IconWarning, clsInformation::StyleYesNo) != 1)
+        return false;
+    VSFlexGrid& g = *vsfItemDetail;
+    g.setCol(I::Qty);
+    g.setRow(row);
+    return true;
+}
+
+void frmTransInvAdd::OfferNextSize(int row)
+{
+    const CommitSettings s;
+    VSFlexGrid& g = *vsfItemDetail;
+    if (row >= g.Rows() - 1 || !g.TextMatrix(row + 1, I::ItemName).isEmpty())
+        return;
+    const QString size = g.TextMatrix(row, I::Size).trimmed();
+    if (size.isEmpty() || !clsEntryNumber::IsNumber(size))
+        return;
+    int step = 0;
+    switch (m_formType) {
+    case 2: case 10: case 13: step = s.entry->AddSizePurch(); break;
+    case 3: case 9: case 12: step = s.entry->AddSizeSale(); break;
+    case 4: case 11: step = s.entry->AddSizeApproval(); break;
+    default: step = s.entry->AddSizeStock(); break;
+    }
+    const QString next = Plain(Num(size) + step);
+    const qint32 code = MasterObject().GetMasterCode(51, next);
+    if (code == 0)
+        return;
+    if (DataManager().Information().Message(QStringLiteral("Add Next ") + s.Label7() + QStringLiteral(" : ") + next,
+                                            clsInformation::IconQuestion, clsInformation::StyleYesNo)
+        != 0)
+        return;
+    for (int c = I::Group; c < g.Cols(); ++c)
+        g.setTextMatrix(row + 1, c, g.TextMatrix(row, c));
+    g.setTextMatrix(row + 1, I::Qty, s.Qty(0));
+    g.setTextMatrix(row + 1, I::Amount, QStringLiteral("0.00"));
+    g.setTextMatrix(row + 1, I::Size, next);
+    g.setTextMatrix(row + 1, I::SizeCode, Plain(code));
+}
+
+void frmTransInvAdd::CommitItemNumber(SmartTextBox& editor)
+{
+    const CommitSettings s;
+    VSFlexGrid& g = *vsfItemDetail;
+    const int r = m_entry.EditRow;
+    const int c = m_entry.EditCol;
+    const int lastRow = g.Rows() - 1;
+    // An emptied editor or a lone point reads as 0.
+    const double value = Num(editor.Text());
+    auto finish = [&] {
+        g.setFocus();
+        g.ShowCell(g.Row(), g.Col());
+        editor.hide();
+        editor.setText(QString());
+        DoAmountCalculation();
+    };
+    // A line the calculation refuses keeps the cells it had; the cursor stays on the cell.
+    std::vector<std::pair<int, QString>> before;
+    auto write = [&](int column, const QString& text) {
+        before.emplace_back(column, g.TextMatrix(r, column));
+        g.setTextMatrix(r, column, text);
+    };
+    auto calculate = [&](int column) {
+        if (DoItemCalculate(r, column))
+            return true;
+        for (auto it = before.rbegin(); it != before.rend(); ++it)
+            g.setTextMatrix(r, it->first, it->second);
+        g.setRow(r);
+        g.setCol(c);
+        return false;
+    };
+    auto offRow = [&](int column) {
+        g.setRow(r);
+        ToFirstVisibleColumn(g, column);
+    };
+
+    switch (c) {
+    case I::Amount: {
+        g.setRow(r);
+        write(c, Money(value));
+        if (!calculate(c))
+            break;
+        if (!ToNextVisibleColumn(g, I::Amount)) {
+            if (r < lastRow) {
+                g.setRow(r + 1);
+                g.ShowCell(r + 1, g.Col());
+            }
+            g.setCol(s.inventory && s.inventory->GroupWithItem() ? I::Group : I::ItemName);
+        }
+        int key = KeyCodeDown;
+        vsfItemDetail_KeyDown(key, 0);
+        break;
+    }
+    case I::MRP: case I::DiscPercent: case I::Disc: case I::AddDiscPercent: case I::AddDisc: case I::TaxPercent:
+        write(c, Money(value));
+        if (!calculate(c))
+            break;
+        ToNextVisibleColumn(g, c);
+        g.setRow(r);
+        break;
+    case I::Price: {
+        write(c, s.Price(value));
+        if (!calculate(c))
+            break;
+        const QString name = g.TextMatrix(r, I::ItemName);
+        if (m_formType == 2 && r < lastRow && !g.TextMatrix(r + 1, I::ItemName).isEmpty()) {
+            // A purchase price goes to the later lines of the same item on a new voucher.
+            if (m_master.OperationMode() == 1) {
+                for (int later = r + 1; later <= lastRow; ++later)
+                    if (g.TextMatrix(later, I::ItemName) == name) {
+                        g.setTextMatrix(later, I::Price, g.TextMatrix(r, I::Price));
+                        DoItemCalculate(later, I::Price);
+                    }
+            }
+            m_entry.EditRow = r + 1;
+            g.setRow(r + 1);
+            g.setCol(g.TextMatrix(r + 1, I::ItemName) == name ? I::Qty : I::Price);
+            ToFirstVisibleColumn(g, g.Col());
+        } else {
+            offRow(I::DiscPercent);
+        }
+        break;
+    }
+    case I::GrossQty: case I::LessQty:
+        write(c, s.Qty(value));
+        write(I::Qty, s.Qty(Num(g.TextMatrix(r, I::GrossQty)) - Num(g.TextMatrix(r, I::LessQty))));
+        if (!calculate(I::Qty))
+            break;
+        ToNextVisibleColumn(g, c);
+        g.setRow(r);
+        break;
+    case I::AddQty: {
+        write(c, s.Qty(value));
+        const int system = s.entry ? s.entry->AddQtySystem() : 0;
+        if (system >= 1 && system <= 3) {
+            const double a = Num(g.TextMatrix(r, I::Size));
+            const double b = Num(g.TextMatrix(r, I::Shade));
+            const double x = Num(g.TextMatrix(r, I::AddQty));
+            write(I::Qty, s.Qty(system == 1 ? a * b : system == 2 ? a * b + x : a * b * x));
+            if (!calculate(I::Qty))
+                break;
+        }
+        if (!calculate(I::AddQty))
+            break;
+        ToNextVisibleColumn(g, I::AddQty);
+        g.setRow(r);
+        break;
+    }
+    case I::Qty: {
+        write(c, s.Qty(value));
+        if (!calculate(c))
+            break;
+        if (NegativeStockRefused(r))
+            break;
+        if (m_invoiceSettings->ItemWiseDesc() && m_invoiceSettings->NoOfOpField() != 0)
+            DisplayItemOpField();
+        const bool fastSizes = FastSizeEntryApplies();
+        if (!fastSizes) {
+            offRow(g.ColHidden(I::FreeQty) ? I::MRP : I::FreeQty);
+            break;
+        }
+        OfferNextSize(r);
+        const bool zeroPrice = Num(g.TextMatrix(r, I::Price)) == 0;
+        if (zeroPrice || (r < lastRow && g.TextMatrix(r + 1, I::ItemName).isEmpty())) {
+            g.setRow(r);
+            g.setCol(g.ColHidden(I::FreeQty) ? I::MRP : I::FreeQty);
+        } else if (r < lastRow) {
+            g.setRow(r + 1);
+            g.setCol(I::Qty);
+        } else {
+            g.setRow(r);
+            g.setCol(I::Qty);
+        }
+        ToFirstVisibleColumn(g, g.Col());
+        break;
+    }
+    case I::FreeQty:
+        write(c, s.Qty(value));
+        offRow(I::FreeQty + 2);
+        break;
+    default:
+        break;
+    }
+    finish();
+}
+
+void frmTransInvAdd::CommitSundryNumber(SmartTextBox& editor)
+{
+    namespace S = col::Sundry;
+    VSFlexGrid& s = *vsfSundryDetail;
+    const int r = m_entry.EditRow;
+    const int c = m_entry.EditCol;
+    s.setTextMatrix(r, c, Money(Num(editor.Text())));
+    if (c == S::Amount) {
+        if (r < s.Rows() - 1) {
+            s.setRow(r + 1);
+            s.ShowCell(r + 1, s.Col());
+        }
+        s.setCol(S::Name);
+        int key = KeyCodeDown;
+        vsfSundryDetail_KeyDown(key, 0);
+    } else if (c + 2 < s.Cols()) {
+        s.setCol(c + 2);
+        s.setRow(r);
+    }
+    s.setFocus();
+    s.ShowCell(s.Row(), s.Col());
+    editor.hide();
+    editor.setText(QString());
+    DoAmountCalculation();
 }

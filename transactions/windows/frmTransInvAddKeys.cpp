@@ -1,3 +1,780 @@
+// The window's own keys and switching the voucher type.
 #include "frmTransInvAdd.h"
 
-// The window's own keys and switching the voucher type.
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigInvLabel.h"
+#include "clsDataManager.h"
+#include "clsInformation.h"
+#include "clsMaster.h"
+#include "clsMasterPickList.h"
+#include "clsOleColor.h"
+#include "clsPrintInvoice.h"
+#include "clsString.h"
+#include "clsWindowOpener.h"
+#include "frmMasterItemOpStock.h"
+#include "frmTransInvDetail.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "modPickListFill.h"
+#include "modSetting.h"
+#include "modVoucherTypeSwitch.h"
+#include "modWindowRights.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+
+namespace col = modInvoiceColumns;
+
+namespace {
+
+const clsCompany* Company()
+{
+    return OpenCompany();
+}
+
+std::shared_ptr<clsConfigFeatureInventory> Inventory()
+{
+    const clsCompany* company = Company();
+    return company ? company->ConfigInventory() : nullptr;
+}
+
+// Sees every key meant for the window's controls before they do; the window's key table
+// decides whether the control still gets it.
+class WindowKeyPreview : public QObject
+{
+public:
+    explicit WindowKeyPreview(frmTransInvAdd* window) : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !m_window || !watched->isWidgetType())
+            return false;
+        auto* receiver = static_cast<QWidget*>(watched);
+        if (receiver->window() != m_window)
+            return false;
+        QWidget* focus = m_window->focusWidget() ? m_window->focusWidget() : m_window.data();
+        if (receiver != focus)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::ShortcutOverride) {
+            // The buttons' mnemonics (Alt+D) and the like must not take the window's keys
+            // before its table has seen them.
+            const int shift = SmartTextBox::ShiftOf(key);
+            const int k = key->key();
+            const bool windowKey = (shift == 4 && (k == Qt::Key_D || k == Qt::Key_P || k == Qt::Key_V || k == Qt::Key_B))
+                                   || (shift == 2 && (k == Qt::Key_D || k == Qt::Key_F));
+            if (windowKey)
+                event->accept();
+            return false;
+        }
+        int keyCode = key->key();
+        m_window->Form_KeyDown(keyCode, SmartTextBox::ShiftOf(key));
+        return keyCode == 0;
+    }
+
+private:
+    QPointer<frmTransInvAdd> m_window;
+};
+
+} // namespace
+
+void frmTransInvAdd::InstallWindowKeys()
+{
+    if (!m_windowKeys)
+        m_windowKeys = new WindowKeyPreview(this);
+}
+
+bool frmTransInvAdd::OpenDropDown(const QWidget* focus) const
+{
+    if (!focus)
+        return false;
+    for (auto it = txtSmartCombo.cbegin(); it != txtSmartCombo.cend(); ++it)
+        if (it.value() == focus) {
+            const SmartComboList* list = vsfSmartCombo.value(it.key());
+            return list && list->isVisible();
+        }
+    for (auto it = txtSmartCombo1.cbegin(); it != txtSmartCombo1.cend(); ++it)
+        if (it.value() == focus) {
+            const SmartComboList* list = vsfSmartCombo1.value(it.key());
+            return list && list->isVisible();
+        }
+    return false;
+}
+
+bool frmTransInvAdd::GridFocus(const QWidget* focus) const
+{
+    if (!focus)
+        return false;
+    if (focus == vsfItemDetail || focus == vsfSundryDetail || focus == vsfEmployee || focus == vsfShadeDetail)
+        return true;
+    // A cell editor stands over its grid: the grid's keys stay with it.
+    for (const SmartTextBox* editor : txtSmartCombo1)
+        if (editor == focus)
+            return true;
+    for (const SmartTextBox* editor : txtSmartText1)
+        if (editor == focus)
+            return true;
+    return false;
+}
+
+// ---- the key table -------------------------------------------------------------------------------
+
+void frmTransInvAdd::Form_KeyDown(int& KeyCode, int Shift)
+{
+    try {
+        QWidget* focus = focusWidget();
+        const bool dropDown = OpenDropDown(focus);
+        const bool gridFocus = GridFocus(focus);
+        const bool modifying = m_master.OperationMode() == 2;
+        const bool stock = IsStockAdjustment(m_formType);
+        auto inventory = Inventory();
+        const bool approvals = inventory && inventory->EnableMatIssRcpt();
+        const bool navigable = modifying && !dropDown && !gridFocus;
+        bool named = true;
+
+        auto navigate = [&](Step step) {
+            if (!navigable)
+                return;
+            KeyCode = 0;
+            ShowVoucher(step);
+        };
+        auto switchKey = [&](int voucherType) {
+            if (m_formType == voucherType)
+                return;
+            KeyCode = 0;
+            SwitchTo(voucherType);
+        };
+
+        switch (KeyCode) {
+        case Qt::Key_Home:
+            if (Shift == 2)
+                navigate(Step::First);
+            else
+                named = false;
+            break;
+        case Qt::Key_End:
+            if (Shift == 2)
+                navigate(Step::Last);
+            else
+                named = false;
+            break;
+        case Qt::Key_PageDown:
+            navigate(Step::Next);
+            break;
+        case Qt::Key_PageUp:
+            navigate(Step::Previous);
+            break;
+        case Qt::Key_Escape:
+        case Qt::Key_F10:
+            // The common keys of every window: Esc twice on one control closes, F10 the calculator.
+            break;
+        case Qt::Key_F12:
+            KeyCode = 0;
+            SaveCommand();
+            break;
+        case Qt::Key_F2:
+            KeyCode = 0;
+            Text(col::Header::Date)->setFocus();
+            break;
+        case Qt::Key_F11:
+            KeyCode = 0;
+            ShowLastVouchers();
+            break;
+        case Qt::Key_P:
+            if (Shift != 4) {
+                named = false;
+            } else if (m_invoiceCode != 0) {
+                KeyCode = 0;
+                PrintShownVoucher();
+            }
+            break;
+        case Qt::Key_D:
+            if (Shift == 4) {
+                if (m_invoiceCode != 0 && !m_secondCopy) {
+                    KeyCode = 0;
+                    DeleteCommand();
+                }
+            } else if (Shift == 2) {
+                if (m_invoiceCode != 0) {
+                    KeyCode = 0;
+                    // Stored with the next save, which reads the mark.
+                    lblCancelled->setVisible(lblCancelled->isHidden());
+                }
+            } else {
+                named = false;
+            }
+            break;
+        case Qt::Key_V:
+            if (Shift == 4) {
+                KeyCode = 0;
+                OpenPaymentVoucher();
+            } else {
+                named = false;
+            }
+            break;
+        case Qt::Key_B:
+            if (Shift != 4) {
+                named = false;
+            } else if (modifying && inventory && inventory->InvoiceBarCode() && (stock || m_formType == 2)) {
+                KeyCode = 0;
+                OpenBarCodeLabels();
+            }
+            break;
+        case Qt::Key_F:
+            if (Shift == 2) {
+                KeyCode = 0;
+                OpenQuery();
+            } else {
+                named = false;
+            }
+            break;
+        case Qt::Key_F4:
+            if (Shift != 0)
+                named = false;
+            else if (!dropDown && focus != Text(col::Header::Narration) && !stock)
+                OrderOrReturn(true, KeyCode);
+            break;
+        case Qt::Key_F5:
+            if (Shift == 0) {
+                if (stock)
+                    switchKey(31);
+                else
+                    OrderOrReturn(false, KeyCode);
+            } else if (Shift == 4) {
+                if (!m_subForm) {
+                    KeyCode = 0;
+                    OpenVoucherList();
+                }
+            } else {
+                named = false;
+            }
+            break;
+        case Qt::Key_F6: {
+            if (dropDown)
+                break;
+            bool shadeSizeRan = false;
+            if ((stock || m_formType == 2) && focus == vsfItemDetail) {
+                shadeSizeRan = ShadeSizeLines();
+                if (shadeSizeRan)
+                    KeyCode = 0;
+            } else if (stock) {
+                switchKey(31);
+                break;
+            }
+            if (!shadeSizeRan && Shift == 0 && approvals && !stock)
+                switchKey(11);
+            break;
+        }
+        case Qt::Key_F7:
+            if (Shift != 0)
+                named = false;
+            else if (!dropDown && stock)
+                switchKey(33);
+            else if (!dropDown && approvals)
+                switchKey(4);
+            break;
+        case Qt::Key_F8:
+            if (Shift != 0)
+                named = false;
+            else if (!dropDown)
+                switchKey(stock ? 32 : 9);
+            break;
+        case Qt::Key_F9:
+            if (Shift != 0) {
+                named = false;
+            } else if (!dropDown && stock) {
+                KeyCode = 0;
+                SetPricesToZero();
+            } else if (!dropDown) {
+                switchKey(2);
+            }
+            break;
+        default:
+            named = false;
+            break;
+        }
+        if (!named && !modGloble::EscControlName().isEmpty()) {
+            // Typing after a first Esc: closing asks again.
+            modGloble::setEscControlName(QString());
+            modGloble::setEscControlIndex(0);
+            m_confirmQuit = true;
+        }
+    } catch (...) {
+        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("Form_KeyDown"));
+    }
+}
+
+// ---- stepping through the stored vouchers -------------------------------------------------------
+
+void frmTransInvAdd::ShowVoucher(Step step)
+{
+    static const char* const texts[] = {"Go To First Record ...", "Go To Last Record ...", "Go To Next Record ...",
+                                        "Go To Previous Record ..."};
+    ::ShowBusy(QString::fromLatin1(texts[int(step)]));
+    impNavigation& navigation = m_master;
+    switch (step) {
+    case Step::First: navigation.GetFirst(); break;
+    case Step::Last: navigation.GetLast(); break;
+    case Step::Next: navigation.GetNext(); break;
+    case Step::Previous: navigation.GetPrevious(); break;
+    }
+    ::HideBusy();
+}
+
+// ---- type keys -----------------------------------------------------------------------------------
+
+bool frmTransInvAdd::SwitchTo(int voucherType)
+{
+    if (voucherType == m_formType)
+        return false;
+    // A stored voucher switched to another type is modified as that type.
+    if (m_master.OperationMode() == 2 ? !modWindowRights::MayModifyVoucher(voucherType)
+                                      : !modWindowRights::MayEnterVoucher(voucherType))
+        return false;
+    ReSetVoucher(voucherType);
+    return true;
+}
+
+bool frmTransInvAdd::OrderOrReturn(bool sales, int& KeyCode)
+{
+    auto inventory = Inventory();
+    const bool orders = inventory && inventory->OrderProcessing();
+    const bool returns = inventory && inventory->EnableReturnGoods();
+    const int order = sales ? 12 : 13;
+    const int ret = sales ? 3 : 10;
+    if (orders && returns) {
+        KeyCode = 0;
+        // The chooser's own spelling of the purchase order.
+        const QList<QPair<QString, int>> types =
+            sales ? QList<QPair<QString, int>>{{QStringLiteral("Sales Order"), 12}, {QStringLiteral("Sales Return"), 3}}
+                  : QList<QPair<QString, int>>{{QStringLiteral("Purcahse Order"), 13},
+                                               {QStringLiteral("Purchase Return"), 10}};
+        const int chosen = modVoucherTypeSwitch::ChooseType(this, QStringLiteral("Change Invoice"), types);
+        if (chosen != 0 && chosen != m_formType)
+            return SwitchTo(chosen);
+        return false;
+    }
+    const int target = orders ? order : returns ? ret : 0;
+    if (target == 0 || target == m_formType)
+        return false;
+    KeyCode = 0;
+    return SwitchTo(target);
+}
+
+// ---- printing, lists and other windows ---------------------------------------------------------
+
+void frmTransInvAdd::PrintShownVoucher()
+{
+    if (modGloble::ShowMessage(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion,
+                               clsInformation::StyleYesNo)
+        != 0)
+        return;
+    clsPrintInvoice printer;
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(m_master.Code());
+    m_printFormatCode = printer.HaveDefaultFormat(m_formType);
+    if (m_printFormatCode == -1) {
+        printer.PrintInvoice1(m_formType);
+        return;
+    }
+    if (m_printFormatCode == 0) {
+        clsWindowOpener::PropertyList pick{{QStringLiteral("FormType"), 49},
+                                           {QStringLiteral("FormString"), QString::number(m_formType)},
+                                           {QStringLiteral("MasterCode1"), 0}};
+        clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), pick, this, QStringLiteral("Select Print Format"));
+        m_printFormatCode = pick[2].second.toInt();
+        if (m_printFormatCode == 0)
+            return;
+    }
+    // Designed formats are printed by the document designer's printing.
+    QVariantMap properties{{QStringLiteral("VchType"), m_formType},
+                           {QStringLiteral("VchCode"), qlonglong(m_master.Code())},
+                           {QStringLiteral("FormatCode"), qlonglong(m_printFormatCode)}};
+    clsWindowOpener::Run(QStringLiteral("PrintInvoiceByFormat"), properties, this,
+                         QStringLiteral("Invoice Printing by Designed Format"));
+}
+
+void frmTransInvAdd::ShowLastVouchers()
+{
+    VSFlexGrid& list = *vsfDisplay;
+    list.setRows(1);
+    list.show();
+    list.raise();
+    list.setFocus();
+    if (!m_master.Events().LoadLastVouhcerDetail) {
+        m_master.Events().LoadLastVouhcerDetail = [this](QString& date, QString& number, QString& party, double& amount,
+                                                          long& code) {
+            QString shown = date;
+            shown.replace(QLatin1Char('/'), QLatin1Char('-'));
+            vsfDisplay->AddItem(QStringList{shown, number, party,
+                                            DataManager().String1().ChangeInThousand(amount, 2, false),
+                                            QString::number(code)}
+                                    .join(QLatin1Char('|')));
+        };
+    }
+    long seriesCode = 0;
+    SmartTextBox* series = Combo(col::Header::Series);
+    SmartComboList* seriesList = ComboList(col::Header::Series);
+    if (series && seriesList && !series->isHidden() && seriesList->Row() >= 0)
+        seriesCode = seriesList->TextMatrix(seriesList->Row(), 1).toLong();
+    long count = 5;
+    m_master.LoadLastVouhcerDetail(m_formType, seriesCode, count);
+    if (list.Rows() > 1)
+        list.setRow(1);
+}
+
+void frmTransInvAdd::OpenVoucherList()
+{
+    const QString window = QStringLiteral("frmDisplayVoucher");
+    if (!modWindowRights::MayOpen(window, m_formType))
+        return;
+    const QString today = Company() ? Company()->CurrentDate() : QString();
+    const QDate working = QDate::fromString(today, QStringLiteral("dd-MM-yyyy")).isValid()
+                              ? QDate::fromString(today, QStringLiteral("dd-MM-yyyy"))
+                              : QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
+    QVariantMap properties{
+        {QStringLiteral("FormType"), m_formType},
+        {QStringLiteral("SeriesName"),
+         modEntryFunction::DataCombo_Get(*Combo(col::Header::Series), *ComboList(col::Header::Series))},
+        {QStringLiteral("StartingDate"), QStringLiteral("01/") + working.toString(QStringLiteral("MM/yyyy"))},
+        {QStringLiteral("EndingDate"), today}};
+    clsWindowOpener::Open(window, properties, this, QStringLiteral("Voucher List"));
+}
+
+void frmTransInvAdd::OpenBarCodeLabels()
+{
+    const QString window = QStringLiteral("frmMasterItemBarCode");
+    if (!modWindowRights::MayOpen(window))
+        return;
+    QVariantMap properties{
+        {QStringLiteral("WindowCaption"),
+         QStringLiteral("Item Bar Codes of Purchase Bill Number :== ") + Text(col::Header::VchNo)->text()},
+        {QStringLiteral("InvoiceCode"), qlonglong(m_master.Code())}};
+    clsWindowOpener::Open(window, properties, this, QStringLiteral("Item Bar Codes"));
+}
+
+void frmTransInvAdd::OpenQuery()
+{
+    const QString window = QStringLiteral("frmOptionsQuery");
+    if (!modWindowRights::MayOpen(window, m_formType))
+        return;
+    QVariantMap properties{{QStringLiteral("FormType"), m_formType}};
+    clsWindowOpener::Open(window, properties, this, QStringLiteral("Query"));
+}
+
+void frmTransInvAdd::OpenPaymentVoucher()
+{
+    if (!modWindowRights::MayEnterVoucher(19))
+        return;
+    QVariantMap properties{{QStringLiteral("SubForm"), true}, {QStringLiteral("FormType"), 19}};
+    clsWindowOpener::Open(QStringLiteral("frmTransVoucherAdd"), properties, this, QStringLiteral("Payment Voucher"));
+}
+
+// ---- prices to zero -----------------------------------------------------------------------------
+
+void frmTransInvAdd::SetPricesToZero()
+{
+    if (modGloble::ShowMessage(QStringLiteral("Change Price to Zero\nfor All Items ???"), clsInformation::IconQuestion,
+                               clsInformation::StyleYesNo)
+        != 0)
+        return;
+    const clsCompany* company = Company();
+    const bool threeDigits = company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->Price3Digit();
+    VSFlexGrid& g = *vsfItemDetail;
+    int row = 1;
+    for (; row < g.Rows() && !g.TextMatrix(row, col::Item::ItemName).isEmpty(); ++row) {
+        g.setTextMatrix(row, col::Item::Price, threeDigits ? QStringLiteral("0.000") : QStringLiteral("0.00"));
+        g.setTextMatrix(row, col::Item::Amount, QStringLiteral("0.00"));
+    }
+    // Every line, then the totals, sundries and bill amount from the new figures.
+    for (int r = 1; r < row; ++r)
+        DoItemCalculate(r, col::Item::Price);
+    DoAmountCalculation();
+}
+
+// ---- shade and size lines ----------------------------------------------------------------------
+
+bool frmTransInvAdd::ShadeSizeLines()
+{
+    namespace I = col::Item;
+    VSFlexGrid& g = *vsfItemDetail;
+    const int r = g.Row();
+    const int c = g.Col();
+    if (r < 1 || r >= g.Rows() || c < 0 || g.TextMatrix(r, I::ItemName).isEmpty())
+        return false;
+    if (r + 1 < g.Rows() && !g.TextMatrix(r + 1, c).isEmpty())
+        return false;
+    m_gridRow = r;
+    m_gridCol = c;
+
+    SmartComboList* parties = ComboList(col::Header::Party);
+    const int partyRow = parties ? parties->Row() : -1;
+    frmMasterItemOpStock child(this);
+    child.setItemName(g.TextMatrix(r, I::ItemName));
+    child.setMRP(g.TextMatrix(r, I::MRP).toDouble());
+    child.setItemCode(g.TextMatrix(r, I::ItemCode).toInt());
+    child.setAccountCode(partyRow >= 0 ? parties->TextMatrix(partyRow, 1).toInt() : 0);
+    child.setVchType(m_formType);
+    child.exec();
+
+    auto inventory = Inventory();
+    const QString qtyFormat = inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00");
+    const int qtyDecimals = inventory ? inventory->QtyDecimalPlace() : 2;
+    clsString& text = DataManager().String1();
+    const std::vector<OpStockLine> lines = child.Lines().Lines();
+    const int lastLine = g.Rows() - 1;
+    int written = 0;
+    bool cut = false;
+    for (const OpStockLine& line : lines) {
+        const int t = m_gridRow + written;
+        if (t > lastLine) {
+            cut = true;
+            break;
+        }
+        if (written > 0)
+            for (int k = 1; k < g.Cols(); ++k)
+                g.setTextMatrix(t, k, g.TextMatrix(m_gridRow, k));
+        g.setTextMatrix(t, I::Shade, line.shadeName);
+        g.setTextMatrix(t, I::Size, line.sizeName);
+        g.setTextMatrix(t, I::Qty, text.RoundIt(line.quantity, qtyFormat, qtyDecimals));
+        g.setTextMatrix(t, I::ShadeCode, QString::number(line.shadeCode));
+        g.setTextMatrix(t, I::SizeCode, QString::number(line.sizeCode));
+        g.setTextMatrix(t, I::MRP, text.RoundIt(line.mrp, QStringLiteral("#0.00"), 2));
+        // The line's own calculation: discounts, tax, rate factor and the company's rounding.
+        DoItemCalculate(t, I::Qty);
+        ++written;
+    }
+    // The row after the lines written (the same row when none came back).
+    const int target = qMin(m_gridRow + written, lastLine);
+    g.Select(target, I::ItemName);
+    g.ShowCell(target, I::ItemName);
+    DoAmountCalculation();
+    if (cut)
+        modGloble::ShowMessage(QStringLiteral("Only %1 Item Lines Allowed, Remaining Shade/Size Lines Not Entered").arg(lastLine),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
+    return true;
+}
+
+// ---- switching the voucher type ------------------------------------------------------------------
+
+QString frmTransInvAdd::ProposedVoucherNumber(int voucherType, bool showSeries)
+{
+    SmartComboList& series = *ComboList(col::Header::Series);
+    const int row = qMax(series.Row(), 0);
+    // The series is chosen for a purchase too: its voucher is stored and found again under it.
+    if (showSeries && series.Rows() > 0) {
+        series.setRow(row);
+        Combo(col::Header::Series)->setText(series.TextMatrix(row, 0).trimmed());
+    }
+    if (voucherType == 2)
+        return QString();
+    if (series.Rows() == 0)
+        return QString::number(m_master.NextVoucherNumber(voucherType, 0));
+    const long code = series.TextMatrix(row, 1).toLong();
+    const QString prefix = MasterObject()
+                               .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
+                                                    clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
+                               .toString();
+    return prefix + QString::number(m_master.NextVoucherNumber(voucherType, code));
+}
+
+void frmTransInvAdd::ReSetVoucher(int VchType)
+{
+    namespace H = col::Header;
+    modVoucherTypeSwitch::Run(QStringLiteral("frmTransInvAdd"), [&] {
+        const clsCompany* company = Company();
+        auto account = company ? company->ConfigAccount() : nullptr;
+        clsMasterPickList lists;
+        using Groups = clsMasterPickList::Groups;
+        const int old = m_formType;
+        const bool newVoucher = m_invoiceCode == 0;
+
+        // The series of the new type.
+        modPickListFill::Fill(*ComboList(H::Series),
+                              lists.Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), VchType}}));
+        // An order or an approval replaced by its invoice becomes the invoice's reference.
+        if (auto* dialog = findChild<frmTransInvDetail*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const bool fromOrder = (VchType == 2 && old == 13) || (VchType == 9 && old == 12);
+            const bool fromApproval = (VchType == 2 && old == 4) || (VchType == 9 && old == 11);
+            if (fromOrder || fromApproval) {
+                dialog->txtSmartText(fromOrder ? frmTransInvDetail::OrderNumber : frmTransInvDetail::ChallanNumber)
+                    ->setText(Text(H::VchNo)->text());
+                dialog->txtSmartText(fromOrder ? frmTransInvDetail::OrderDate : frmTransInvDetail::ChallanDate)
+                    ->setText(Text(H::Date)->text());
+            }
+        }
+
+        // The type with its captions and F3 hints, as the set-up gives them but for
+        // the switch's own: a sale's or return's approval hint, and stock vouchers keep the
+        // hints they had and caption the centre "Party Name".
+        const QString hint1 = lblSpecialKey1->text();
+        const QString hint2 = lblSpecialKey2->text();
+        setFormType(VchType);
+        CaptionByType();
+        if (VchType == 3 || VchType == 9)
+            lblSpecialKey2->setText(QStringLiteral("F3=>Approval Conf. In Sales"));
+        if (IsStockAdjustment(VchType)) {
+            Label(H::Party)->setText(QStringLiteral("Party Name"));
+            lblSpecialKey1->setText(hint1);
+            lblSpecialKey2->setText(hint2);
+        } else if (VchType != 5) {
+            Label(H::Party)->setText(QStringLiteral("Party Name"));
+        }
+
+        // The heading by the records' mode (which stays).
+        const bool adding = m_master.OperationMode() == 1;
+        SetHeading((adding ? QStringLiteral("Add ") : QStringLiteral("Modify ")) + TypeCaption(VchType)
+                       + QStringLiteral(" Invoice"),
+                   adding ? QStringLiteral(" - Add") : QStringLiteral(" - Modify"));
+
+        // The second date.
+        bool secondShown = false;
+        if (VchType == 2) {
+            Label(H::StockDate)->setText(QStringLiteral("Invoice Date"));
+            secondShown = m_invoiceSettings->SepStockDatePurc();
+        } else if (VchType == 9) {
+            Label(H::StockDate)->setText(QStringLiteral("Pay Due Date"));
+            secondShown = m_invoiceSettings->SaleDueDate();
+        }
+        Text(H::StockDate)->setVisible(secondShown);
+        Label(H::StockDate)->setVisible(secondShown);
+        Label(col::Label::StockDateWeekDay)->setVisible(secondShown);
+
+        // The MRP column by the new type's setting.
+        vsfItemDetail->setColHidden(col::Item::MRP, !MRPShown());
+
+        // A new voucher's empty sundries: those of the type's latest voucher.
+        if (vsfSundryDetail->TextMatrix(1, col::Sundry::Name).isEmpty() && newVoucher) {
+            vsfSundryDetail->Select(1, col::Sundry::Name);
+            m_sundry.setVchType(VchType);
+            m_sundry.LoadLastSundryDetail();
+        }
+
+        // The party list of the type.
+        SmartComboList& parties = *ComboList(H::Party);
+        SmartTextBox* customer = Combo(H::Customer);
+        auto showCustomer = [&](bool shown) {
+            customer->setVisible(shown);
+            Label(H::Customer)->setVisible(shown);
+        };
+        const QString party = Combo(H::Party)->text();
+        switch (VchType) {
+        case 4: case 11:
+            modPickListFill::Fill(parties, lists.Load(4, 2, Groups::Sundry));
+            showCustomer(false);
+            break;
+        case 31: case 32: case 33:
+            break;
+        case 5:
+            modPickListFill::Fill(parties, lists.Load(4, 11));
+            showCustomer(false);
+            break;
+        default:
+            modPickListFill::Fill(parties, lists.Load(4, 2, Groups::SundryCashBank));
+            showCustomer(true);
+            break;
+        }
+        // The party stays when the new list has it, by its name or by the alias it was
+        // chosen under.
+        modEntryFunction::DataCombo_Let(*Combo(H::Party), parties, party);
+        const int found = parties.Row();
+        const bool kept = found >= 0
+                          && (parties.TextMatrix(found, 0).compare(party, Qt::CaseInsensitive) == 0
+                              || parties.TextMatrix(found, 2).compare(party, Qt::CaseInsensitive) == 0);
+        if (!kept)
+            modEntryFunction::DataCombo_Let(*Combo(H::Party), parties, QString());
+
+        // The type's colour, or the window's own.
+        const QString stored = modGloble::GetSetting1(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(VchType));
+        bool number = false;
+        const qulonglong colour = stored.toULongLong(&number);
+        clsOleColor::setBackColor(this, number && colour <= 0xFFFFFF ? quint32(colour) : clsOleColor::FormBackColor);
+
+        // The type's item grid widths.
+        LoadGridWidths();
+
+        // Totals of the columns shown, under their columns.
+        for (const auto& [label, column] : {std::pair{col::Label::MRPTotal, col::Item::MRP},
+                                            std::pair{col::Label::DiscTotal, col::Item::Disc},
+                                            std::pair{col::Label::AddDiscTotal, col::Item::AddDisc},
+                                            std::pair{col::Label::TaxTotal, col::Item::TaxAmount}})
+            Label(label)->setVisible(!vsfItemDetail->ColHidden(column));
+        AlignTotalLabels();
+
+        // The series when shown, else the date.
+        modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
+
+        // A new voucher's number for the new type. A hidden series field still names the
+        // series the voucher is stored under: the new type's first (a voucher stored without
+        // one could not be found again).
+        const bool seriesHidden = Combo(H::Series)->isHidden();
+        if (newVoucher)
+            modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(VchType, seriesHidden));
+        else if (seriesHidden)
+            ProposedVoucherNumber(VchType, true);
+
+        // The sale or purchase type, where the company keeps one.
+        if (account && account->MaintainSalesPurchType()) {
+            SmartTextBox* typeField = Combo(H::SaleType);
+            const bool purchaseSide = VchType == 2 || VchType == 10;
+            const bool salesSide = VchType == 3 || VchType == 9;
+            typeField->setVisible(purchaseSide || salesSide);
+            Label(H::SaleType)->setVisible(purchaseSide || salesSide);
+            if (purchaseSide || salesSide) {
+                // A new voucher takes the type last used; a stored one keeps its own.
+                const QString shown = typeField->text();
+                modPickListFill::Fill(*ComboList(H::SaleType), lists.Load(2, purchaseSide ? 14 : 13));
+                modEntryFunction::DataCombo_Let(
+                    *typeField, *ComboList(H::SaleType),
+                    newVoucher ? DataManager().GetEntryConfig(QStringLiteral("LastType"),
+                                                              modGloble::VoucherTypeCode(VchType))
+                               : shown);
+            }
+        }
+
+        // The sale or purchase account of the voucher.
+        QString accountCaption;
+        Groups accountGroups = Groups::All;
+        switch (VchType) {
+        case 2: case 10:
+            accountCaption = QStringLiteral("Purch Acc.");
+            accountGroups = Groups::FixAssExpensePurchase;
+            break;
+        case 3: case 9:
+            accountCaption = QStringLiteral("Sales Acc.");
+            accountGroups = Groups::FixAssIncomeSale;
+            break;
+        case 4:
+            accountCaption = QStringLiteral("Account Of");
+            accountGroups = Groups::FixAssExpensePurchase;
+            break;
+        case 11:
+            accountCaption = QStringLiteral("Account Of");
+            accountGroups = Groups::FixAssIncomeSale;
+            break;
+        default:
+            break;
+        }
+        if (!accountCaption.isEmpty()) {
+            Label(H::AccountOf)->setText(accountCaption);
+            modPickListFill::Fill(*ComboList(H::AccountOf), lists.Load(3, 2, accountGroups));
+            modEntryFunction::DataCombo_Let(*Combo(H::AccountOf), *ComboList(H::AccountOf), QString());
+        }
+    });
+}

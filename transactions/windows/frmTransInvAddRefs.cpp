@@ -1,3 +1,283 @@
+// The invoice's bill-by-bill references (allocated in the bill-by-bill window, stored with the
+// voucher), the quantity detail of its lines (actual beside billed quantities) and the excise
+// step of the save.
 #include "frmTransInvAdd.h"
 
-// The invoice's bill-by-bill references, quantity detail and excise details.
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsDataManager.h"
+#include "clsEntryNumber.h"
+#include "clsInformation.h"
+#include "clsRefDetailBinding.h"
+#include "clsString.h"
+#include "frmTransBillByBill.h"
+#include "frmTransInvQuantity.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QLabel>
+#include <cmath>
+#include <stdexcept>
+
+namespace col = modInvoiceColumns;
+
+namespace {
+
+long Whole(const QString& text)
+{
+    return long(std::lround(clsEntryNumber::Leading(text)));
+}
+
+bool Flag(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || Whole(t) != 0;
+}
+
+// Purchases, sales and their returns keep references.
+bool KeepsReferences(int voucherType)
+{
+    return voucherType == 2 || voucherType == 3 || voucherType == 9 || voucherType == 10;
+}
+
+bool SeparateQuantities()
+{
+    const clsCompany* company = OpenCompany();
+    return company && company->ConfigInventory() && company->ConfigInventory()->DiffActualBillQty();
+}
+
+} // namespace
+
+// ---- bill-by-bill references --------------------------------------------------------------------
+
+frmTransBillByBill& frmTransInvAdd::BillByBillDialog()
+{
+    if (!m_billByBill) {
+        m_billByBill = new frmTransBillByBill(this);
+        m_refBinding = new clsRefDetailBinding(m_refs, *m_billByBill, true);
+    }
+    return *m_billByBill;
+}
+
+void frmTransInvAdd::ReleaseReferenceBinding()
+{
+    delete m_refBinding;
+    m_refBinding = nullptr;
+}
+
+void frmTransInvAdd::FillPendingRefList()
+{
+    SmartComboList& parties = *ComboList(col::Header::Party);
+    const long party = parties.Row() >= 0 ? Whole(parties.TextMatrix(parties.Row(), 1)) : 0;
+    BillByBillDialog().FillPendingRefList(m_refs.LoadPandingVchAmtList(party).value_or(clsTransRefDetail::List()));
+}
+
+bool frmTransInvAdd::GetBillByBillDetail()
+{
+    SmartTextBox& partyField = *Combo(col::Header::Party);
+    SmartComboList& parties = *ComboList(col::Header::Party);
+    // An empty party is told by the header's checks; a typed name the list does not hold is
+    // emptied here, to be chosen again.
+    if (partyField.text().trimmed().isEmpty())
+        return true;
+    const QString party = modEntryFunction::DataCombo_Get(partyField, parties);
+    if (party.isEmpty()) {
+        modEntryFunction::DataCombo_Let(partyField, parties, QString());
+        partyField.setFocus();
+        return false;
+    }
+    const clsCompany* company = OpenCompany();
+    if (!company || !company->ConfigAccount() || !company->ConfigAccount()->BillByBill())
+        return true;
+    if (!Flag(parties.TextMatrix(parties.Row(), 4)) || !KeepsReferences(m_formType))
+        return true;
+
+    frmTransBillByBill& dialog = BillByBillDialog();
+    const long partyCode = Whole(parties.TextMatrix(parties.Row(), 1));
+    FillPendingRefList();
+    // References made for another party (a stored voucher whose party was changed, or an
+    // earlier allocation) do not carry over: the bill is allocated again for this party, and
+    // the stored ones stay until the voucher is saved with the new ones.
+    if (dialog.AccountCode() != 0 && dialog.AccountCode() != partyCode)
+        dialog.ClearRows();
+    dialog.setGridIndex(1);
+    dialog.setVchNumber(modEntryFunction::TextBox_Get(*Text(col::Header::VchNo)).toString());
+    dialog.setAccountCode(int(partyCode));
+    dialog.setAccountName(party);
+    dialog.setVchCode(m_master.OperationMode() == 1 ? 0 : int(m_master.Code()));
+    const double bill = DataManager().String1().ChangeInNormal(Label(col::Label::BillTotal)->text());
+    dialog.setAmount(m_formType == 2 || m_formType == 3 ? bill : -bill);
+    dialog.setVchDate(modEntryFunction::TextBox_Get(*Text(col::Header::Date)).toDate());
+    dialog.setVchType(m_formType);
+    modGloble::setSavedMasterName(QString());
+    dialog.SetBillDetil();
+    dialog.exec();
+    if (modGloble::SavedMasterName() == frmTransBillByBill::CancelText()) {
+        modGloble::setSavedMasterName(QString());
+        return false;
+    }
+    return true;
+}
+
+void frmTransInvAdd::LoadReferences()
+{
+    if (!KeepsReferences(m_formType) || m_master.Code() == 0)
+        return;
+    frmTransBillByBill& dialog = BillByBillDialog();
+    dialog.ClearRows();
+    dialog.setAccountCode(0);
+    m_refs.setClassType(1);
+    m_refs.setVchCode(m_master.Code());
+    m_refBinding->Load();
+}
+
+bool frmTransInvAdd::SaveReferences()
+{
+    m_refs.setClassType(1);
+    m_refs.setVchCode(m_master.Code());
+    if (!m_billByBill || m_billByBill->AccountCode() != m_master.AccountCode() || m_master.AccountCode() == 0)
+        return m_refs.Delete();
+    m_refs.setVchType(m_formType);
+    m_refs.setVchDate(m_master.VchDate());
+    m_refs.setVchNumber(m_master.VchNumber());
+    m_refs.setMasterCode1(m_master.AccountCode());
+    const bool rows = m_refBinding->HasRows();
+    // Without rows the save only removes the stored ones.
+    return m_refBinding->Save() || !rows;
+}
+
+bool frmTransInvAdd::DeleteReferences()
+{
+    m_refs.setClassType(1);
+    m_refs.setVchCode(m_master.Code());
+    return m_refs.Delete();
+}
+
+// ---- excise ---------------------------------------------------------------------------------------
+
+bool frmTransInvAdd::GetExiseDetail()
+{
+    const clsCompany* company = OpenCompany();
+    if (!company || !company->ConfigGenral() || !company->ConfigGenral()->EnableExcise() || !KeepsReferences(m_formType))
+        return true;
+    // The excise details have no window to be entered in yet; such an invoice is not stored
+    // without them.
+    modGloble::ShowMessage(QStringLiteral("Exise Detail Can Not Be Entered Now"), clsInformation::IconExclamation,
+                           clsInformation::StyleOk);
+    return false;
+}
+
+// ---- quantity detail --------------------------------------------------------------------------
+
+void frmTransInvAdd::InitQuantityDetail()
+{
+    if (m_quantityDialog)
+        return;
+    m_quantityDialog = new frmTransInvQuantity(this, vsfItemDetail->Rows() - 1);
+    const clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    const bool discount = inventory && inventory->SepDiscountColumn();
+    const bool separate = inventory && inventory->DiffActualBillQty();
+    if (discount && separate)
+        m_quantityDialog->setFormType(QStringLiteral("DIFFQTY_DISCOUNT"));
+    else if (separate)
+        m_quantityDialog->setFormType(QStringLiteral("DIFFQTY"));
+    else if (discount)
+        m_quantityDialog->setFormType(QStringLiteral("DISCOUNT"));
+}
+
+double frmTransInvAdd::GetActualQuantityTotal() const
+{
+    if (!m_quantityDialog)
+        return 0;
+    const VSFlexGrid& store = m_quantityDialog->Store();
+    const VSFlexGrid& g = *vsfItemDetail;
+    double total = 0;
+    for (int r = 1; r < g.Rows() && r < store.Rows() && !g.TextMatrix(r, col::Item::ItemName).isEmpty(); ++r)
+        total += clsEntryNumber::Leading(store.TextMatrix(r, frmTransInvQuantity::ActualQuantity));
+    return total;
+}
+
+bool frmTransInvAdd::ShowQuantityDetail(int Row)
+{
+    namespace I = col::Item;
+    VSFlexGrid& g = *vsfItemDetail;
+    if (!SeparateQuantities() || Row < 1 || Row >= g.Rows())
+        return false;
+    InitQuantityDetail();
+    frmTransInvQuantity& dialog = *m_quantityDialog;
+    VSFlexGrid& store = dialog.Store();
+    dialog.setGridIndex(Row);
+    auto number = [&g, Row](int c) { return clsEntryNumber::Plain(clsEntryNumber::Leading(g.TextMatrix(Row, c))); };
+    store.setTextMatrix(Row, frmTransInvQuantity::BilledQuantity, number(I::Qty));
+    store.setTextMatrix(Row, frmTransInvQuantity::Rate, number(I::Price));
+    store.setTextMatrix(Row, frmTransInvQuantity::Amount, number(I::Amount));
+    if (m_master.OperationMode() == 1
+        && modEntryFunction::TextBox_Get(*dialog.txtSmartText(frmTransInvQuantity::Discount)).toDouble() == 0)
+        store.setTextMatrix(Row, frmTransInvQuantity::Discount, number(I::DiscPercent));
+    dialog.exec();
+
+    const clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    clsString& text = DataManager().String1();
+    auto field = [&dialog](int k) { return modEntryFunction::TextBox_Get(*dialog.txtSmartText(k)).toDouble(); };
+    g.setTextMatrix(Row, I::Qty,
+                    text.RoundIt(field(frmTransInvQuantity::BilledQuantity),
+                                 inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
+                                 inventory ? inventory->QtyDecimalPlace() : 2));
+    const bool threeDigits = entry && entry->Price3Digit();
+    g.setTextMatrix(Row, I::Price,
+                    text.RoundIt(field(frmTransInvQuantity::Rate), threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
+                                 threeDigits ? 3 : 2));
+    g.setTextMatrix(Row, I::Amount, text.RoundIt(field(frmTransInvQuantity::Amount), QStringLiteral("#0.00"), 2));
+    g.setTextMatrix(Row, I::DiscPercent, text.RoundIt(field(frmTransInvQuantity::Discount), QStringLiteral("#0.00"), 2));
+    return true;
+}
+
+void frmTransInvAdd::QuantityToStore(int Row)
+{
+    if (!SeparateQuantities())
+        return;
+    InitQuantityDetail();
+    VSFlexGrid& store = m_quantityDialog->Store();
+    if (Row < 1 || Row >= store.Rows())
+        return;
+    const double values[frmTransInvQuantity::FieldCount] = {m_detail.ActualQuantity(), m_detail.BilledQuantity(),
+                                                             m_detail.Price(), m_detail.Amount(), m_detail.Discount()};
+    for (int k = 0; k < frmTransInvQuantity::FieldCount; ++k)
+        store.setTextMatrix(Row, k, clsEntryNumber::Plain(values[k]));
+}
+
+bool frmTransInvAdd::QuantityFromStore(int Row)
+{
+    if (!SeparateQuantities() || !m_quantityDialog)
+        return false;
+    const VSFlexGrid& store = m_quantityDialog->Store();
+    if (Row < 1 || Row >= store.Rows())
+        throw std::out_of_range("no quantity detail row for the line");
+    // A line whose detail was never entered keeps the quantity of its grid row.
+    if (store.TextMatrix(Row, frmTransInvQuantity::ActualQuantity).trimmed().isEmpty()
+        && store.TextMatrix(Row, frmTransInvQuantity::BilledQuantity).trimmed().isEmpty())
+        return false;
+    m_detail.setBilledQuantity(clsEntryNumber::Leading(store.TextMatrix(Row, frmTransInvQuantity::BilledQuantity)));
+    m_detail.setActualQuantity(clsEntryNumber::Leading(store.TextMatrix(Row, frmTransInvQuantity::ActualQuantity)));
+    return true;
+}
+
+void frmTransInvAdd::ClearReferencesAndQuantities()
+{
+    if (m_billByBill) {
+        m_billByBill->ClearRows();
+        m_billByBill->setAccountCode(0);
+    }
+    if (m_quantityDialog)
+        m_quantityDialog->ClearStore();
+}

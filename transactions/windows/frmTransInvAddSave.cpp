@@ -11,13 +11,19 @@
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureSalesTax.h"
 #include "clsConfigGridSetting.h"
+#include "clsConfigInvLabel.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsEntryNumber.h"
 #include "clsInformation.h"
 #include "clsMaster.h"
 #include "clsString.h"
+#include "IMainWindow.h"
+#include "clsPrintInvoice.h"
+#include "clsRecordColumn.h"
+#include "frmTransParty.h"
 #include "frmUserPassword.h"
+#include "modPrintAfterSave.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
@@ -165,14 +171,8 @@ bool frmTransInvAdd::SaveCommand()
         return false;
     if (!LineKindsAllowed() || !CreditLimitAccepted() || !CashBalanceAccepted())
         return false;
-    if (company->ConfigGenral() && company->ConfigGenral()->EnableExcise()
-        && (m_formType == 2 || m_formType == 3 || m_formType == 9 || m_formType == 10)) {
-        // The excise details have no window to be entered in yet; such an invoice is not stored
-        // without them.
-        Message(QStringLiteral("Exise Detail Can Not Be Entered Now"), clsInformation::IconExclamation,
-                clsInformation::StyleOk);
+    if (!GetExiseDetail() || !GetBillByBillDetail())
         return false;
-    }
     if (modifying && !frmUserPassword::ConfirmModify(this))
         return false;
 
@@ -186,12 +186,7 @@ bool frmTransInvAdd::SaveCommand()
     {
         // The voucher and its other information are stored together or not at all.
         dbGroupTransaction group(*db);
-        stored = m_master.Save() && m_chainSaved;
-        if (stored) {
-            m_vchInfo.setCode(m_master.Code());
-            m_vchInfo.setOperationMode(1);
-            stored = m_vchInfo.Save();
-        }
+        stored = m_master.Save() && m_chainSaved && CommenVoucherMasterFunction();
         if (stored)
             group.commit();
     }
@@ -286,63 +281,172 @@ bool frmTransInvAdd::CashBalanceAccepted()
     return false;
 }
 
-// The header's own checks: the first field that is missing is told and takes the focus.
+// The header's own checks, in stages: the header fields (the first one missing is told and
+// takes the focus), the item lines, the voucher number and the lines' units. A failing header
+// field skips the lines; the number and the units are checked all the same, so the user hears
+// of them before correcting. A line that is incomplete ends the checks at once.
 bool frmTransInvAdd::ValidateHeader()
 {
     ::HideBusy();
     namespace H = col::Header;
     const clsCompany* company = Company();
-    auto refuse = [this](const QString& message, QWidget* focus) {
-        Message(message, clsInformation::IconWarning, clsInformation::StyleOk);
+    bool accepted = true;
+    auto refuse = [this, &accepted](const QString& message, QWidget* focus, int icon = clsInformation::IconStop) {
+        Message(message, icon, clsInformation::StyleOk);
         if (focus)
             focus->setFocus();
-        return false;
+        accepted = false;
     };
     auto shownEmpty = [this](int index) { return !Combo(index)->isHidden() && Combo(index)->text().trimmed().isEmpty(); };
-    if (shownEmpty(H::Series))
-        return refuse(QStringLiteral("Series Name Must Be Enter"), Combo(H::Series));
     const QVariant date = modEntryFunction::TextBox_Get(*Text(H::Date));
-    if (date.typeId() != QMetaType::QDate || !date.toDate().isValid())
-        return refuse(QStringLiteral("Voucher Date Must Be Enter"), Text(H::Date));
-    if (company && (date.toDate() < company->FinYearFrom() || date.toDate() > company->FinYearTo()))
-        return refuse(QStringLiteral("Invoice Date Not Belongs To\r\nCurrent Finical Year"), Text(H::Date));
-    if (shownEmpty(H::SaleType))
-        return refuse(Label(H::SaleType)->text() + QStringLiteral(" Must Be Enter"), Combo(H::SaleType));
-    if (Combo(H::Party)->text().trimmed().isEmpty()) {
-        const QString message = m_formType == 5 ? QStringLiteral("To Material Center Name Must Be Enter")
-                                : IsStockAdjustment(m_formType) ? QStringLiteral("Material Center Name Must Be Enter")
-                                                                : QStringLiteral("Party Name Must Be Enter");
-        return refuse(message, Combo(H::Party));
-    }
-    if (shownEmpty(H::MatCentre))
-        return refuse(m_formType == 5 ? QStringLiteral("From Material Center Name Must Be Enter")
-                                      : QStringLiteral("Material Center Name Must Be Enter"),
-                      Combo(H::MatCentre));
-    if (shownEmpty(H::AccountOf))
-        return refuse(Label(H::AccountOf)->text() + QStringLiteral(" Name Must Be Enter"), Combo(H::AccountOf));
-    if (shownEmpty(H::PayMode) && Combo(H::PayMode)->isEnabled())
-        return refuse(QStringLiteral("Payment Mode Must Be Enter"), Combo(H::PayMode));
     VSFlexGrid& g = *vsfItemDetail;
-    if (g.TextMatrix(1, col::Item::ItemName).isEmpty()) {
+    if (shownEmpty(H::Series)) {
+        refuse(QStringLiteral("Series Name Must Be Enter"), Combo(H::Series));
+    } else if (date.typeId() != QMetaType::QDate || !date.toDate().isValid()) {
+        refuse(QStringLiteral("Voucher Date Must Be Enter"), Text(H::Date));
+    } else if (company && (date.toDate() < company->FinYearFrom() || date.toDate() > company->FinYearTo())) {
+        refuse(QStringLiteral("Invoice Date Not Belongs To\r\nCurrent Finical Year"), Text(H::Date),
+               clsInformation::IconWarning);
+    } else if (shownEmpty(H::SaleType)) {
+        refuse(Label(H::SaleType)->text() + QStringLiteral(" Must Be Enter"), Combo(H::SaleType));
+    } else if (Combo(H::Party)->text().trimmed().isEmpty()) {
+        refuse(m_formType == 5                ? QStringLiteral("To Material Center Name Must Be Enter")
+               : IsStockAdjustment(m_formType) ? QStringLiteral("Material Center Name Must Be Enter")
+                                               : QStringLiteral("Party Name Must Be Enter"),
+               Combo(H::Party));
+    } else if (shownEmpty(H::MatCentre)) {
+        refuse(m_formType == 5 ? QStringLiteral("From Material Center Name Must Be Enter")
+                               : QStringLiteral("Material Center Name Must Be Enter"),
+               Combo(H::MatCentre));
+    } else if (shownEmpty(H::AccountOf)) {
+        refuse(Label(H::AccountOf)->text() + QStringLiteral(" Name Must Be Enter"), Combo(H::AccountOf));
+    } else if (shownEmpty(H::PayMode) && Combo(H::PayMode)->isEnabled()) {
+        refuse(QStringLiteral("Payment Mode Must Be Enter"), Combo(H::PayMode));
+    } else if (g.TextMatrix(1, col::Item::ItemName).isEmpty()) {
         g.Select(1, col::Item::ItemName);
         g.ShowCell(1, col::Item::ItemName);
-        return refuse(QStringLiteral("Must Be Have One\r\nItem Name In Invoice"), &g);
-    }
-    // A line typed below an empty row would be dropped by the save: the empty row is shown.
-    int empty = 0;
-    for (int r = 1; r < g.Rows(); ++r) {
-        const bool filled = !g.TextMatrix(r, col::Item::ItemName).isEmpty();
-        if (!filled && empty == 0)
-            empty = r;
-        if (filled && empty != 0) {
-            g.Select(empty, col::Item::ItemName);
-            g.ShowCell(empty, col::Item::ItemName);
-            return refuse(QStringLiteral("Please Specify Item Name"), &g);
+        refuse(QStringLiteral("Must Be Have One\r\nItem Name In Invoice"), &g);
+    } else {
+        bool lineRefused = false;
+        if (!ValidateLines(lineRefused)) {
+            ::HideBusy();
+            return false;
         }
+        if (lineRefused)
+            accepted = false;
     }
     if (!VoucherNumberAccepted())
+        accepted = false;
+    if (!ValidateUnits())
+        accepted = false;
+    if (!accepted) {
+        ::HideBusy();
         return false;
+    }
     ::ShowBusy(QStringLiteral("Saving ..."));
+    return true;
+}
+
+// The item lines: each needs its item (and group where items are chosen by group), its size
+// and shade; with an item list of one sale or purchase account, each item must come under it.
+// False ends the header's checks at once; a missing size or shade only sets refused (the
+// number and the units are still checked).
+bool frmTransInvAdd::ValidateLines(bool& refused)
+{
+    namespace I = col::Item;
+    const clsCompany* company = Company();
+    VSFlexGrid& g = *vsfItemDetail;
+    auto point = [&g](int row, int column, const QString& message) {
+        ::HideBusy();
+        Message(message, clsInformation::IconStop, clsInformation::StyleOk);
+        g.Select(row, column);
+        g.ShowCell(row, column);
+        g.setFocus();
+    };
+    if (m_entry.ItemListAccountCode != 0) {
+        SmartComboList& accounts = *ComboList(col::Header::AccountOf);
+        const QString account = accounts.Row() >= 0 ? accounts.TextMatrix(accounts.Row(), 1) : QString();
+        int column = 0;
+        QString kind;
+        if (m_formType == 2 || m_formType == 4 || m_formType == 5 || m_formType == 10) {
+            column = I::PurchAccCode;
+            kind = QStringLiteral("Purchase");
+        } else if (m_formType == 3 || m_formType == 9 || m_formType == 11) {
+            column = I::SalesAccCode;
+            kind = QStringLiteral("Sales");
+        }
+        for (int r = 1; column != 0 && r < g.Rows() && !g.TextMatrix(r, I::ItemName).isEmpty(); ++r) {
+            if (g.TextMatrix(r, column) != account) {
+                point(r, I::ItemName, QStringLiteral("Item Name Not Come Under \r\nVouchers ") + kind
+                                          + QStringLiteral(" Account"));
+                return false;
+            }
+        }
+        return true;
+    }
+    const bool groupWithItem = company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem();
+    auto labels = company ? company->ConfigInvLabel() : nullptr;
+    int r = 1;
+    for (; r < g.Rows(); ++r) {
+        const bool noItem = g.TextMatrix(r, I::ItemName).isEmpty();
+        const bool noGroup = g.TextMatrix(r, I::Group).isEmpty();
+        if (noItem && noGroup)
+            break;
+        if (noGroup && groupWithItem) {
+            point(r, I::Group, QStringLiteral("Please Specify Group Name"));
+            return false;
+        }
+        if (noItem) {
+            point(r, I::ItemName, QStringLiteral("Please Specify Item Name"));
+            return false;
+        }
+        if (g.TextMatrix(r, I::Size).isEmpty()) {
+            point(r, I::Size, (labels ? labels->Label7() : QString()) + QStringLiteral(" Must Be Enter"));
+            refused = true;
+            return true;
+        }
+        if (g.TextMatrix(r, I::Shade).isEmpty()) {
+            point(r, I::Shade, (labels ? labels->Label6() : QString()) + QStringLiteral(" Must Be Enter"));
+            refused = true;
+            return true;
+        }
+    }
+    // A line typed below an empty row would be left out of the voucher: the empty row is shown.
+    const int empty = r;
+    for (++r; r < g.Rows(); ++r) {
+        if (!g.TextMatrix(r, I::ItemName).isEmpty() || !g.TextMatrix(r, I::Group).isEmpty()) {
+            point(empty, groupWithItem ? I::Group : I::ItemName, QStringLiteral("Please Specify Item Name"));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every line's unit must convert to its item's main unit; the first that does not is told.
+bool frmTransInvAdd::ValidateUnits()
+{
+    namespace I = col::Item;
+    VSFlexGrid& g = *vsfItemDetail;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, I::ItemName).isEmpty() && g.TextMatrix(r, I::Group).isEmpty())
+            break;
+        const QString unit = g.TextMatrix(r, I::Unit);
+        const QString main = g.TextMatrix(r, I::ItemUnitName);
+        if (unit.toUpper() == main.toUpper())
+            continue;
+        m_entry.UnitConversionFactor = m_detail.ValidUnitConversion(main, unit);
+        if (m_entry.UnitConversionFactor > 0) {
+            m_entry.UnitConversionFactor = 0;
+            continue;
+        }
+        m_entry.UnitConversionFactor = 0;
+        Message(QStringLiteral("Unit Conversion Not Posible\r\nFrom : ") + main + QStringLiteral(" to ") + unit,
+                clsInformation::IconStop, clsInformation::StyleOk);
+        g.Select(r, I::Unit);
+        g.ShowCell(r, I::Unit);
+        g.setFocus();
+        return false;
+    }
     return true;
 }
 
@@ -448,8 +552,10 @@ void frmTransInvAdd::ControlsToHeader()
         throw std::runtime_error("the invoice's amounts could not be worked out");
     clsString& text = DataManager().String1();
     m_master.setBillQuantity(text.ChangeInNormal(Label(col::Label::QtyTotal)->text()));
-    // Without separate actual quantities the billed total is the actual one.
-    m_master.setActualQuantity(m_master.BillQuantity());
+    // Without separate actual quantities (or before any line needed them) the billed total is
+    // the actual one.
+    const bool separate = inventory && inventory->DiffActualBillQty() && QuantityDialog();
+    m_master.setActualQuantity(separate ? GetActualQuantityTotal() : m_master.BillQuantity());
     m_master.setExciseApplicable(false);
     m_master.setExciseDocName(QString());
     m_master.setExciseValue(0);
@@ -529,8 +635,10 @@ void frmTransInvAdd::GridRowToLine(bool& Cancel)
     m_detail.setLessQty(Number(cell(I::LessQty)));
     m_detail.setCalculationOn(int(Whole(cell(I::CalculationOn))));
     m_detail.setRateFactor(Number(cell(I::RateFactor)));
-    m_detail.setBilledQuantity(Number(cell(I::Qty)));
-    m_detail.setActualQuantity(m_detail.BilledQuantity());
+    if (!QuantityFromStore(r)) {
+        m_detail.setBilledQuantity(Number(cell(I::Qty)));
+        m_detail.setActualQuantity(m_detail.BilledQuantity());
+    }
     m_detail.setFreeQuantity(Number(cell(I::FreeQty)));
     if (cell(I::Unit).compare(cell(I::ItemUnitName), Qt::CaseInsensitive) != 0) {
         const double factor = m_detail.ValidUnitConversion(cell(I::Unit), cell(I::ItemUnitName));
@@ -577,11 +685,84 @@ void frmTransInvAdd::GridRowToSundry(bool& Cancel)
     Cancel = r + 1 >= g.Rows() || g.TextMatrix(r + 1, S::Name).isEmpty();
 }
 
+// The voucher's side records, in its transaction: the party details (replaced when the window
+// holds the party dialog: kept for a cash party or with delivery addresses, else removed), the
+// other information, and the references.
+bool frmTransInvAdd::CommenVoucherMasterFunction()
+{
+    if (findChild<frmTransParty*>(QString(), Qt::FindDirectChildrenOnly)) {
+        m_party.setCode(m_master.Code());
+        if (!m_party.Delete())
+            return false;
+        if ((IsCashParty(m_master.AccountCodeStr()) || m_invoiceSettings->DeliveryAddress()) && !m_party.Save())
+            return false;
+    }
+    m_vchInfo.setCode(m_master.Code());
+    if (!m_vchInfo.Save())
+        return false;
+    return SaveReferences();
+}
+
+// A voucher dated after the company's last voucher moves that date on (a last date that is no
+// date is replaced).
+void frmTransInvAdd::UpdateLastVoucherDate()
+{
+    clsCompany* company = OpenCompany();
+    const QDate date = m_master.VchDate();
+    if (!company || !date.isValid())
+        return;
+    company->setCurrentDate(date.toString(QStringLiteral("dd-MM-yyyy")));
+    const QDate last = clsRecordColumn::DayFirstDate(company->LastVoucherDateText());
+    if (last.isValid() && date <= last)
+        return;
+    company->setLastVoucherDate(date.toString(QStringLiteral("dd/MM/yyyy")));
+    if (IMainWindow* main = IMainWindow::Current())
+        main->ShowCompanyCaptions();
+}
+
+void frmTransInvAdd::PrintAfterSave()
+{
+    QString command;
+    if (m_savePrintFromGrid)
+        command = QStringLiteral("SAVEPRINT");
+    else if (m_saveFromGrid)
+        command = QStringLiteral("SAVE");
+    clsPrintInvoice printer;
+    const modPrintAfterSave::Action action =
+        modPrintAfterSave::Decide(command, command.isEmpty() ? printer.PrintInvoiceOption(m_formType) : QString());
+    if (action == modPrintAfterSave::Action::Ask) {
+        const bool yes = Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion,
+                                 clsInformation::StyleYesNo)
+                         == 0;
+        if (yes)
+            PrintSavedInvoice();
+    } else if (action == modPrintAfterSave::Action::Print) {
+        PrintSavedInvoice();
+    }
+    if (m_savePrintFromGrid) {
+        vsfItemDetail->Select(1, 1);
+        vsfItemDetail->setFocus();
+    }
+}
+
+// The saved voucher (the header record still holds its code) with the built-in layout; the
+// designed formats have no printing of their own yet, so a type switched to them prints nothing.
+void frmTransInvAdd::PrintSavedInvoice()
+{
+    clsPrintInvoice printer;
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(m_master.Code());
+    if (printer.HaveDefaultFormat(m_formType) == -1)
+        printer.PrintInvoice1(m_formType);
+}
+
 // After the whole chain was committed: the message, then the window cleared for the next
 // voucher or closed.
 void frmTransInvAdd::FinishSave()
 {
+    ::HideBusy();
     const bool fromGrid = m_saveFromGrid || m_savePrintFromGrid;
+    UpdateLastVoucherDate();
     if (m_wasAdding) {
         if (!fromGrid)
             Message(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconWarning, clsInformation::StyleOk);
@@ -598,19 +779,31 @@ void frmTransInvAdd::FinishSave()
             modEntryFunction::TextBox_Let(*Text(col::Header::VchNo),
                                           prefix + QString::number(m_master.NextVoucherNumber(m_formType, seriesCode)));
         }
-        (Combo(col::Header::Series)->isHidden() ? static_cast<QWidget*>(Text(col::Header::Date))
-                                                 : Combo(col::Header::Series))
-            ->setFocus();
+        if (!Combo(col::Header::Series)->isHidden()) {
+            Combo(col::Header::Series)->setFocus();
+        } else {
+            Text(col::Header::Date)->setFocus();
+            const clsCompany* company = Company();
+            if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate())
+                Text(col::Header::Date)->MoveFocus(true);
+        }
         modGloble::setSavedMasterMode(1);
-        // The next voucher is a new one again.
-        SetRecordsOperationMode(1);
     } else {
         if (!fromGrid)
             Message(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning,
                     clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
     }
+    // The printing works on the saved voucher's code, which the header record still holds.
+    PrintAfterSave();
     m_saveFromGrid = m_savePrintFromGrid = false;
+    if (!Combo(col::Header::Series)->isHidden())
+        modEntryFunction::DataCombo_Let(*Combo(col::Header::Series), *ComboList(col::Header::Series),
+                                        m_master.SeriesName());
+    m_master.setSeriesCode(0);
+    if (m_wasAdding)
+        // The next voucher is a new one again.
+        SetRecordsOperationMode(1);
     if (m_subForm || !m_wasAdding) {
         m_confirmQuit = false;
         modGloble::setSavedMasterName(QStringLiteral(" "));
@@ -643,8 +836,8 @@ bool frmTransInvAdd::DeleteCommand()
             return false;
         m_party.setCode(m_master.Code());
         m_vchInfo.setCode(m_master.Code());
-        m_party.Delete();
-        m_vchInfo.Delete();
+        if (!m_party.Delete() || !m_vchInfo.Delete() || !DeleteReferences())
+            return false;
         group.commit();
     }
     Message(QStringLiteral("Invoice Successfully Deleted"), clsInformation::IconWarning, clsInformation::StyleOk);

@@ -1,5 +1,6 @@
 // The invoice window's opening, its set-up for a voucher type and its closing.
 #include "frmTransInvAdd.h"
+#include "clsBackColorMenu.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -158,6 +159,7 @@ void frmTransInvAdd::Form_Load()
         clsOleColor::setBackColor(this);
         m_loadSundryWithDetail = true;
         modGloble::InstallCommonKeys(this);
+        InstallWindowKeys();
 
         if (labels)
             Label(col::Header::SalesMan)->setText(labels->Label8());
@@ -582,25 +584,9 @@ void frmTransInvAdd::ProposeNewVoucher()
     Text(col::Header::StockDate)->setText(date.text());
 
     // A purchase takes the supplier's number, so none is proposed.
-    if (m_formType != 2) {
-        SmartComboList& series = *ComboList(col::Header::Series);
-        QString number;
-        if (series.Rows() == 0) {
-            number = QString::number(m_master.NextVoucherNumber(m_formType, 0));
-        } else {
-            if (series.Row() < 0)
-                series.setRow(0);
-            Combo(col::Header::Series)->setText(series.TextMatrix(series.Row(), 0).trimmed());
-            const long code = series.TextMatrix(series.Row(), 1).toLong();
-            const QString prefix =
-                MasterObject()
-                    .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
-                                         clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
-                    .toString();
-            number = prefix + QString::number(m_master.NextVoucherNumber(m_formType, code));
-        }
+    const QString number = ProposedVoucherNumber(m_formType, true);
+    if (m_formType != 2)
         modEntryFunction::TextBox_Let(*Text(col::Header::VchNo), number);
-    }
 
     modEntryFunction::DataCombo_Let(*Combo(col::Header::SaleType), *ComboList(col::Header::SaleType),
                                     DataManager().GetEntryConfig(QStringLiteral("LastType"),
@@ -617,29 +603,16 @@ void frmTransInvAdd::ProposeNewVoucher()
 
 void frmTransInvAdd::ApplyBackColor()
 {
-    const QString stored = modGloble::GetSetting1(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(m_formType));
-    // A decimal colour number and nothing else; any other text keeps the colour.
-    bool number = false;
-    const qulonglong colour = stored.toULongLong(&number);
-    if (number && colour <= 0xFFFFFF)
-        clsOleColor::setBackColor(this, quint32(colour));
+    clsBackColorMenu::Apply(this, m_formType);
 }
 
 void frmTransInvAdd::SetBackColorForType(quint32 colour)
 {
-    if (colour == 0 || colour > 0xFFFFFF)
-        return;
-    clsOleColor::setBackColor(this, colour);
-    modGloble::UpdateSetting(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(m_formType), QString::number(colour));
+    clsBackColorMenu::Store(this, m_formType, colour);
 }
 
 void frmTransInvAdd::mousePressEvent(QMouseEvent* event)
 {
-    // Only the window's own surface offers the menu: fields, grids and labels keep the click.
-    if (event->button() == Qt::RightButton && childAt(event->position().toPoint()) == nullptr) {
-        mnuPopup->popup(event->globalPosition().toPoint());
-        return;
-    }
     QDialog::mousePressEvent(event);
 }
 

@@ -1,6 +1,8 @@
 #include "frmTransVoucherAdd.h"
+#include "modVoucherTypeSwitch.h"
 
 #include "SmartComboList.h"
+#include "clsBackColorMenu.h"
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -25,7 +27,6 @@
 #include "modEntryFunction.h"
 #include "modPickListFill.h"
 #include "modRecordEvents.h"
-#include "modSetting.h"
 #include "modVoucherType.h"
 #include "ui/VSFlexGrid.h"
 
@@ -166,6 +167,8 @@ void frmTransVoucherAdd::BuildWindow()
     m_cut = new VSFlexGrid(this);
     m_cut->setObjectName(QStringLiteral("vsFlexCut"));
     m_cut->hide();
+
+    m_colorMenu = new clsBackColorMenu(this, [this] { return m_formType; });
 
     SetUpGrid();
     OfferDelete();
@@ -357,16 +360,13 @@ void frmTransVoucherAdd::SetCaptions(int state)
 
 void frmTransVoucherAdd::ApplyBackColor(bool designWhenNone)
 {
-    QString stored;
-    if (m_formType >= 1 && m_formType <= 34)
-        stored = modGloble::GetSetting1(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(m_formType)).trimmed();
-    // The colour is a decimal number and nothing else; any other text keeps the colour.
-    bool number = false;
-    const qulonglong colour = stored.toULongLong(&number);
-    if (number && colour <= 0xFFFFFF)
-        clsOleColor::setBackColor(this, quint32(colour));
-    else if (designWhenNone)
+    if (!clsBackColorMenu::Apply(this, m_formType) && designWhenNone)
         clsOleColor::setBackColor(this, DesignBackColor);
+}
+
+QMenu* frmTransVoucherAdd::PopupMenu() const
+{
+    return m_colorMenu->Menu();
 }
 
 void frmTransVoucherAdd::ShowWeekDays()
@@ -491,8 +491,7 @@ double frmTransVoucherAdd::AccountBalance(long accountCode) const
 
 void frmTransVoucherAdd::ReSetVoucher(int voucherType)
 {
-    ::ShowBusy(QStringLiteral("Changing Voucher Type . . ."));
-    try {
+    modVoucherTypeSwitch::Run(objectName(), [&] {
         m_formType = voucherType;
         LoadSeriesList();
         const QString side = clsVoucherAccountRules::FirstLineSide(voucherType);
@@ -509,19 +508,11 @@ void frmTransVoucherAdd::ReSetVoucher(int voucherType)
         }
         SetCaptions(m_master.OperationMode() == 1 ? AddState : ModifyState);
         ApplyBackColor(true);
-        if (Combo(0)->isVisibleTo(this)) {
-            Combo(0)->clear();
-            Combo(0)->setFocus();
-        } else {
-            Text(VchDate)->setFocus();
-        }
+        modVoucherTypeSwitch::FocusSeriesOrDate(Combo(0), Text(VchDate));
         if (m_invoiceCode == 0)
             ProposeNumber();
         FilterAccountList(false);
-    } catch (...) {
-        modGloble::ReportError(objectName(), QStringLiteral("ReSetVoucher"));
-    }
-    ::HideBusy();
+    });
 }
 
 void frmTransVoucherAdd::ClearVoucher()

@@ -12,6 +12,8 @@
 
 class QLabel;
 class QKeyEvent;
+class QMenu;
+class clsBackColorMenu;
 class SmartComboList;
 class clsRefDetailBinding;
 class SmartTextBox;
@@ -92,6 +94,8 @@ public:
     double CreditTotalAmount() const { return m_creditTotal; }
     const QString& VoucherName() const { return m_vchTypeName; }
     int EditRow() const { return m_editRow; }
+    // The right-click menu of the window's surface (the colour of the current type).
+    QMenu* PopupMenu() const;
     int EditCol() const { return m_editCol; }
 
     // ---- set-up and switching by type -----------------------------------------------------
@@ -214,9 +218,12 @@ private:
     bool BillByBillPass();
     void FillPendingRefList(long accountCode);
     void AfterSave(bool created);
-    void PrintAfterSave();
-    void PrintVoucher();
+    // The type's choice after a save: print the voucher of the code, ask first, or nothing.
+    void PrintAfterSave(long code);
+    void PrintVoucher(long code);
     void ToggleDuplicateCopy();
+    // Whether the user may have the window take the type (a refusal is told).
+    bool MayTakeType(int voucherType) const;
     void SwitchType(int voucherType);
     void ChooseType(const QList<QPair<QString, int>>& types);
     void ShowLastVouchers();
@@ -240,6 +247,7 @@ private:
     SmartComboList* m_accountList = nullptr;
     SmartTextBox* m_amountEditor = nullptr;
     QLabel* m_keyHelp = nullptr;
+    clsBackColorMenu* m_colorMenu = nullptr;
 
     int m_formType = 0;
     int m_invoiceCode = 0;

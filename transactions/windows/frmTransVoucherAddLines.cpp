@@ -9,6 +9,7 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsDataManager.h"
 #include "clsEntryNumber.h"
+#include "clsFocusRules.h"
 #include "clsInformation.h"
 #include "clsString.h"
 #include "clsVoucherAccountRules.h"
@@ -17,6 +18,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modRecordEvents.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -97,7 +99,7 @@ void frmTransVoucherAdd::ConnectGrid()
 
 bool frmTransVoucherAdd::EditorOpen() const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = clsFocusRules(const_cast<frmTransVoucherAdd*>(this)).ActiveControl();
     return (focus == m_accountEditor || focus == m_amountEditor) && focus->isVisible();
 }
 
@@ -115,7 +117,7 @@ bool frmTransVoucherAdd::focusNextPrevChild(bool next)
 void frmTransVoucherAdd::TabOut(bool next)
 {
     m_grid->setEditable(flexEDNone);
-    frmRecordWindow::focusNextPrevChild(next);
+    clsFocusRules(this).MoveFocus(next);
 }
 
 bool frmTransVoucherAdd::RowHasSide(int row) const
@@ -401,6 +403,9 @@ void frmTransVoucherAdd::AccountEditorKeyDown(int& keyCode, int shift)
 {
     if (!IsCreateMasterKey(keyCode, shift))
         return;
+    keyCode = 0;
+    if (!modWindowRights::MayOpen(QStringLiteral("frmMasterAccountAdd")))
+        return;
     // A new account made on the spot is chosen at once.
     const QString typed = m_accountEditor->text();
     modGloble::setSavedMasterName(QString());
@@ -415,7 +420,6 @@ void frmTransVoucherAdd::AccountEditorKeyDown(int& keyCode, int shift)
     modGloble::setSavedMasterName(QString());
     m_accountList->ShowList();
     m_accountEditor->setFocus();
-    keyCode = 0;
 }
 
 void frmTransVoucherAdd::AccountEditorLeft()
@@ -530,7 +534,7 @@ void frmTransVoucherAdd::ShowLedger()
     if (row < 1 || !RowHasAccount(row))
         return;
     const clsCompany* company = OpenCompany();
-    if (!company)
+    if (!company || !modWindowRights::MayOpen(QStringLiteral("frmDisplayAccountBooks"), 2))
         return;
     const QDate working = QDate::fromString(company->CurrentDate(), QStringLiteral("dd-MM-yyyy"));
     QVariantMap properties{{QStringLiteral("FormType"), 2},
@@ -549,7 +553,7 @@ void frmTransVoucherAdd::OpenLastVoucher()
     if (m_display->Rows() <= 1 || row < 1 || m_master.OperationMode() == 2)
         return;
     const int code = m_display->TextMatrix(row, 4).toInt();
-    if (code == 0)
+    if (code == 0 || !modWindowRights::MayModifyVoucher(m_formType))
         return;
     QVariantMap properties{{QStringLiteral("FormType"), m_formType},
                            {QStringLiteral("InvoiceCode"), code},

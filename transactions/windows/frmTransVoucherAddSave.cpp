@@ -20,12 +20,13 @@
 #include "clsVoucherChain.h"
 #include "clsWindowOpener.h"
 #include "frmTransBillByBill.h"
-#include "frmUtilVchType.h"
+#include "modVoucherTypeSwitch.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modPrintAfterSave.h"
 #include "modRecordEvents.h"
 #include "modVoucherType.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -237,6 +238,9 @@ void frmTransVoucherAdd::HeaderKeyDown(int index, int& keyCode, int shift)
             keyCode = 0;
         } else if ((keyCode == 115 && shift == 0) || (keyCode == 114 && shift == 0) || (keyCode == 67 && shift == 4)) {
             const bool pick = keyCode == 115;
+            keyCode = 0;
+            if (!pick && !modWindowRights::MayOpen(QStringLiteral("frmMasterStdNarrationAdd")))
+                return;
             modGloble::setSavedMasterName(QString());
             QVariantMap properties = pick ? QVariantMap{{QStringLiteral("VoucherTypeCode"), m_formType}}
                                           : QVariantMap{{QStringLiteral("SubForm"), true},
@@ -529,6 +533,8 @@ bool frmTransVoucherAdd::DeleteCommand()
 
 void frmTransVoucherAdd::AfterSave(bool created)
 {
+    // Clearing for the next voucher forgets the one saved; it is printed by its code.
+    const long saved = m_master.Code();
     clsCompany* company = OpenCompany();
     const QDate date = m_master.VchDate();
     if (company && date.isValid()) {
@@ -555,7 +561,7 @@ void frmTransVoucherAdd::AfterSave(bool created)
         Message(QStringLiteral("Voucher Successfully Modified"), clsInformation::IconWarning, clsInformation::StyleOk);
         modGloble::setSavedMasterMode(2);
     }
-    PrintAfterSave();
+    PrintAfterSave(saved);
     if (Combo(0)->isVisibleTo(this))
         modEntryFunction::DataCombo_Let(*Combo(0), *List(0), m_master.SeriesName());
     m_master.setSeriesCode(0);
@@ -569,27 +575,27 @@ void frmTransVoucherAdd::AfterSave(bool created)
     SetOperationMode(1);
 }
 
-void frmTransVoucherAdd::PrintAfterSave()
+void frmTransVoucherAdd::PrintAfterSave(long code)
 {
     switch (modPrintAfterSave::Decide(QString(), modPrintAfterSave::PrintVoucherOption(m_formType))) {
     case modPrintAfterSave::Action::Ask:
         if (Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
             == 0)
-            PrintVoucher();
+            PrintVoucher(code);
         break;
     case modPrintAfterSave::Action::Print:
-        PrintVoucher();
+        PrintVoucher(code);
         break;
     default:
         break;
     }
 }
 
-void frmTransVoucherAdd::PrintVoucher()
+void frmTransVoucherAdd::PrintVoucher(long code)
 {
     // The voucher is named by its code, never by a range of numbers read from its text.
     QVariantMap properties{{QStringLiteral("VchType"), m_formType},
-                           {QStringLiteral("VchCode"), qlonglong(m_master.Code())},
+                           {QStringLiteral("VchCode"), qlonglong(code)},
                            {QStringLiteral("PrintBy"), QStringLiteral("CODE")}};
     clsWindowOpener::Run(QStringLiteral("PrintVoucher"), properties, this, QStringLiteral("Voucher Printing"));
 }
@@ -613,29 +619,26 @@ void frmTransVoucherAdd::ToggleDuplicateCopy()
     }
 }
 
+bool frmTransVoucherAdd::MayTakeType(int voucherType) const
+{
+    // A stored voucher switched to another type is modified as that type; a new voucher (or
+    // a duplicate copy) is entered as one.
+    return m_master.OperationMode() == 2 ? modWindowRights::MayModifyVoucher(voucherType)
+                                         : modWindowRights::MayEnterVoucher(voucherType);
+}
+
 void frmTransVoucherAdd::SwitchType(int voucherType)
 {
-    if (voucherType == m_formType)
+    if (voucherType == m_formType || !MayTakeType(voucherType))
         return;
     ReSetVoucher(voucherType);
 }
 
 void frmTransVoucherAdd::ChooseType(const QList<QPair<QString, int>>& types)
 {
-    frmUtilVchType picker(this);
-    picker.setFormHeadder(QStringLiteral("Change Voucher"));
-    picker.setCols(2);
-    for (const auto& type : types)
-        picker.AddItem1(type.first, QString::number(type.second));
-    picker.setMasterCode1(m_formType);
-    picker.exec();
-    if (picker.FormType() != 0)
-        return;
-    for (const auto& type : types)
-        if (picker.MasterCode1() == type.second && type.second != m_formType) {
-            ReSetVoucher(type.second);
-            return;
-        }
+    const int chosen = modVoucherTypeSwitch::ChooseType(this, QStringLiteral("Change Voucher"), types, m_formType);
+    if (chosen != 0 && chosen != m_formType && MayTakeType(chosen))
+        ReSetVoucher(chosen);
 }
 
 void frmTransVoucherAdd::ShowLastVouchers()
@@ -704,6 +707,10 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
             return true;
         }
         if (shift == 4 && !m_subForm) {
+            // The voucher list of the type is what the menu's list of that type offers.
+            if (!modWindowRights::MayOpen(QStringLiteral("frmDisplayVoucher"), m_formType)
+                || !modWindowRights::MayOpen(QStringLiteral("frmTransList"), m_formType))
+                return true;
             const QString today = company ? company->CurrentDate() : QString();
             const QDate working = QDate::fromString(today, DateText);
             QVariantMap properties{{QStringLiteral("FormType"), m_formType},
@@ -717,7 +724,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
     case Qt::Key_I:
         if (shift != 4)
             return false;
-        {
+        if (modWindowRights::MayEnterVoucher(9)) {
             QVariantMap properties{{QStringLiteral("SubForm"), true}, {QStringLiteral("FormType"), 9}};
             clsWindowOpener::Open(QStringLiteral("frmTransInvAdd"), properties, this);
         }
@@ -761,7 +768,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
             return false;
         if (Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion, clsInformation::StyleYesNo)
             == 0)
-            PrintVoucher();
+            PrintVoucher(m_master.Code());
         return true;
     case Qt::Key_F11:
         ShowLastVouchers();
@@ -769,7 +776,7 @@ bool frmTransVoucherAdd::WindowKey(QKeyEvent* event)
     case Qt::Key_F:
         if (shift != 2)
             return false;
-        {
+        if (modWindowRights::MayOpen(QStringLiteral("frmOptionsQuery"), m_formType)) {
             QVariantMap properties{{QStringLiteral("FormType"), m_formType}};
             clsWindowOpener::Open(QStringLiteral("frmOptionsQuery"), properties, this);
         }

@@ -10,6 +10,7 @@
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
+#include "clsConfigPrintControl.h"
 #include "clsOleColor.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
@@ -433,6 +434,12 @@ protected:
         company->ConfigAccount()->setMaintainSalesPurchType(false);
         company->ConfigInventory()->setMaintainMultiGodown(false);
         company->ConfigInventory()->setSalePurchAccountOfVoucher(false);
+        // Nothing is printed or asked for after saving.
+        for (int type : {2, 3, 4, 5, 9, 10, 11, 12, 13, 31, 32, 33})
+            if (clsConfigPrintControl::ItemSerialColumn(type) > 0)
+                db().execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'N' WHERE MasterCode = ? AND MasterType = 0")
+                                 .arg(clsConfigPrintControl::ItemSerialColumn(type)),
+                             {qint64(clsConfigPrintControl::PrintingControlCode)});
     }
     // A new sale shown with the party and one line of `amount` per row named.
     std::unique_ptr<W> newSale(std::initializer_list<std::pair<int, double>> lines, const char* party = "Ram Lal")
@@ -445,6 +452,8 @@ protected:
         for (const auto& [row, amount] : lines) {
             namespace I = col::Item;
             g.setTextMatrix(row, I::ItemName, "Item 0");
+            g.setTextMatrix(row, I::Size, "None");
+            g.setTextMatrix(row, I::Shade, "None");
             g.setTextMatrix(row, I::ItemCode, QString::number(kItem[0]));
             g.setTextMatrix(row, I::UnitCode, QString::number(kUnit));
             g.setTextMatrix(row, I::Qty, "1");
@@ -503,6 +512,8 @@ TEST_F(InvoiceSaveTest, AnIncompleteSaleIsRefusedWithItsMessageAndNothingStored)
                                         QString::fromLatin1(c.party));
         for (const auto& [row, amount] : c.lines) {
             w->ItemGrid().setTextMatrix(row, col::Item::ItemName, "Item 0");
+            w->ItemGrid().setTextMatrix(row, col::Item::Size, "None");
+            w->ItemGrid().setTextMatrix(row, col::Item::Shade, "None");
             w->ItemGrid().setTextMatrix(row, col::Item::Amount, QString::number(amount));
         }
         MessageScript script({0});
@@ -593,6 +604,8 @@ TEST_F(InvoiceSaveTest, SundryLedgerRowsAreNumberedAfterThePartyItemTaxAndCashRo
         for (int row = 1; row <= c.lines; ++row) {
             VSFlexGrid& g = w->ItemGrid();
             g.setTextMatrix(row, I::ItemName, "Item 0");
+            g.setTextMatrix(row, I::Size, "None");
+            g.setTextMatrix(row, I::Shade, "None");
             g.setTextMatrix(row, I::ItemCode, QString::number(kItem[0]));
             g.setTextMatrix(row, I::UnitCode, QString::number(kUnit));
             g.setTextMatrix(row, I::SalesAccCode, QString::number(kItemSales[0]));
@@ -675,7 +688,8 @@ TEST_F(InvoiceSaveTest, ANumberTakenByAnotherVoucherIsRefusedButAModifiedOneKeep
         if (w->ItemGrid().TextMatrix(1, col::Item::ItemName).isEmpty()) {
             modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party), "Ram Lal");
             for (const auto& [c, text] : std::initializer_list<std::pair<int, QString>>{
-                     {col::Item::ItemName, "Item 0"}, {col::Item::ItemCode, QString::number(kItem[0])},
+                     {col::Item::ItemName, "Item 0"}, {col::Item::Size, "None"}, {col::Item::Shade, "None"},
+                     {col::Item::ItemCode, QString::number(kItem[0])},
                      {col::Item::UnitCode, QString::number(kUnit)}, {col::Item::Qty, "1"}, {col::Item::Amount, "10"},
                      {col::Item::RateFactor, "1"}, {col::Item::InventoryCode, "1"}})
                 w->ItemGrid().setTextMatrix(1, c, text);

@@ -1,0 +1,578 @@
+#include "transactions/InvoiceFixture.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsConfigFeature.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInvoice.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigInvLabel.h"
+#include "clsConfigPrintControl.h"
+#include "clsTransRefDetail.h"
+#include "clsWindowOpener.h"
+#include "frmTransBillByBill.h"
+#include "frmTransInvAdd.h"
+#include "frmTransInvQuantity.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace col = modInvoiceColumns;
+namespace H = col::Header;
+namespace I = col::Item;
+using W = frmTransInvAdd;
+using B = frmTransBillByBill;
+using Q = frmTransInvQuantity;
+const QDate kMay15(2007, 5, 15);
+constexpr qint32 kOtherParty = 6006;
+
+class InvoiceStoreTest : public InvoiceTest
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        W::Register();
+        QDir().mkpath(programFile(QStringLiteral("Design")));
+        QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
+        company->setCurrentDate(QStringLiteral("20-05-2007"));
+        company->ConfigAccount()->setMaintainVoucherSeries(false);
+        company->ConfigAccount()->setBillByBill(false);
+        company->ConfigInvLabel()->setLabel7(QStringLiteral("Size"));
+        company->ConfigInvLabel()->setLabel6(QStringLiteral("Shade"));
+        addMaster(kOtherParty, 2, "Shyam Lal", kDebtors);
+        printOption(9, "N");
+        printOption(2, "N");
+        printOption(12, "N");
+    }
+    // What the window does after saving a voucher of the type: "N", "P", "A".
+    void printOption(int type, const char* option)
+    {
+        if (clsConfigPrintControl::ItemSerialColumn(type) > 0)
+            db().execute(QStringLiteral("UPDATE PrintConfig SET S%1 = ? WHERE MasterCode = ? AND MasterType = 0")
+                         .arg(clsConfigPrintControl::ItemSerialColumn(type)),
+                     {QString::fromLatin1(option), qint64(clsConfigPrintControl::PrintingControlCode)});
+    }
+    void TearDown() override
+    {
+        window.reset();
+        clsWindowOpener::Unregister(QStringLiteral("frmTransInvAdd"));
+        InvoiceTest::TearDown();
+    }
+
+    // A window set up as it opens (not shown): new, or the stored voucher of the code.
+    W& open(int type, int invoiceCode = 0)
+    {
+        window = std::make_unique<W>();
+        window->setFormType(type);
+        window->setInvoiceCode(invoiceCode);
+        window->Form_Load();
+        return *window;
+    }
+
+    // Picks a name in a header field (its list row current).
+    void pick(int index, const QString& name)
+    {
+        modEntryFunction::DataCombo_Let(*window->Combo(index), *window->ComboList(index), name);
+    }
+    // A complete header: date, number, party and the first row of every other shown list.
+    void header(const QString& number = QStringLiteral("101"), const QString& party = QStringLiteral("Ram Lal"))
+    {
+        modEntryFunction::TextBox_Let(*window->Text(H::Date), kMay15);
+        modEntryFunction::TextBox_Let(*window->Text(H::VchNo), number);
+        pick(H::Party, party);
+        for (int index : {H::Series, H::SaleType, H::MatCentre, H::AccountOf, H::PayMode}) {
+            SmartTextBox* field = window->Combo(index);
+            SmartComboList* list = window->ComboList(index);
+            if (field && list && !field->isHidden() && field->text().trimmed().isEmpty() && list->Rows() > 0)
+                pick(index, list->TextMatrix(0, 0));
+        }
+    }
+public:
+    // An item line of item i: quantity and price, in the item's own unit.
+    void line(int row, int item, const char* quantity, const char* price)
+    {
+        VSFlexGrid& g = window->ItemGrid();
+        auto put = [&](int c, const QString& text) { g.setTextMatrix(row, c, text); };
+        put(I::ItemName, QStringLiteral("Item %1").arg(item));
+        put(I::ItemCode, QString::number(kItem[item]));
+        put(I::Size, QStringLiteral("None"));
+        put(I::Shade, QStringLiteral("None"));
+        put(I::Unit, QStringLiteral("Pcs"));
+        put(I::ItemUnitName, QStringLiteral("Pcs"));
+        put(I::UnitCode, QString::number(kUnit));
+        put(I::Qty, QString::fromLatin1(quantity));
+        put(I::Price, QString::fromLatin1(price));
+        put(I::Amount, QString::number(QString::fromLatin1(quantity).toDouble() * QString::fromLatin1(price).toDouble(), 'f', 2));
+        put(I::RateFactor, QStringLiteral("1"));
+        put(I::InventoryCode, QStringLiteral("1"));
+        put(I::SalesAccCode, QString::number(kItemSales[item]));
+        put(I::PurchAccCode, QString::number(kItemPurchase[item]));
+        window->DoAmountCalculation();
+    }
+
+protected:
+    QString label(int index) const { return window->Label(index)->text(); }
+    qint64 vouchers() const { return count("SELECT COUNT(*) FROM Trans1"); }
+    long lastCode() const { return long(count("SELECT MAX(VchCode) FROM Trans1")); }
+
+    std::unique_ptr<W> window;
+};
+
+// ---- saving, modifying, deleting ------------------------------------------------------------
+
+TEST_F(InvoiceStoreTest, NewSaleIsStoredToldAndTheNextNumberProposed)
+{
+    printOption(9, "A");
+    W& w = open(9);
+    header();
+    line(1, 0, "4", "25");
+    line(2, 1, "2.5", "10");
+    MessageScript s;
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_EQ(s.texts(), (QStringList{"Invoice Successfully Saved", "Do You Want Print Now ???"}));
+    ASSERT_EQ(vouchers(), 1);
+    const long code = lastCode();
+    EXPECT_EQ(db().scalar("SELECT VchNo FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toString(), "101");
+    // Without separate actual quantities the actual total is the billed one.
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D104 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), 6.5);
+    // Each line keeps its billed quantity.
+    EXPECT_DOUBLE_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchCode = " + QString::number(code) + " AND Value2 = 2.5"),
+                     1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VchOtherInfo WHERE VchCode = " + QString::number(code)), 1);
+    // The window is empty for the next voucher, with its number.
+    EXPECT_TRUE(w.ItemGrid().TextMatrix(1, I::ItemName).isEmpty());
+    EXPECT_EQ(modEntryFunction::TextBox_Get(*w.Text(H::VchNo)).toString(), "102");
+    EXPECT_EQ(modGloble::SavedMasterMode(), 1);
+    EXPECT_EQ(w.objTransInvoiceMaster().OperationMode(), 1);
+    // The company's last voucher date follows the voucher.
+    EXPECT_EQ(company->LastVoucherDateText(), "15/05/2007");
+
+    // The same number again is refused under "Not Allow": the voucher just saved is no
+    // longer the one being edited.
+    db().execute("DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'DupVchNo'");
+    w.objTransInvoiceMaster().setOperationMode(1);
+    header();
+    modEntryFunction::TextBox_Let(*w.Text(H::VchNo), QStringLiteral("101"));
+    line(1, 0, "1", "5");
+    const QString rule = w.objTransInvoiceMaster().DuplicateVoucherNumber(9);
+    if (rule == QLatin1String("Ask for")) {
+        MessageScript no({1});
+        EXPECT_FALSE(w.SaveCommand());
+        EXPECT_EQ(no.texts(), QStringList{"This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"});
+        EXPECT_EQ(vouchers(), 1);
+    }
+}
+
+TEST_F(InvoiceStoreTest, StoredSaleIsModifiedInPlaceAndTheWindowCloses)
+{
+    {
+        W& w = open(9);
+        header();
+        line(1, 0, "4", "25");
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    const long code = lastCode();
+    W& w = open(9, int(code));
+    ASSERT_EQ(w.objTransInvoiceMaster().OperationMode(), 2);
+    EXPECT_EQ(w.ItemGrid().TextMatrix(1, I::ItemName), "Item 0");
+    w.ItemGrid().setTextMatrix(1, I::Qty, QStringLiteral("6"));
+    w.DoAmountCalculation();
+    MessageScript s;
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(vouchers(), 1);
+    EXPECT_EQ(lastCode(), code);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D104 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), 6);
+    EXPECT_EQ(modGloble::SavedMasterMode(), 2);
+    w.show();
+    QTest::qWait(20);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(InvoiceStoreTest, DeleteAsksThenRemovesEveryRowOfTheVoucher)
+{
+    company->ConfigAccount()->setBillByBill(true);
+    {
+        W& w = open(9);
+        header();
+        line(1, 0, "4", "25");
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    const long code = lastCode();
+    const QString where = QStringLiteral(" WHERE VchCode = ") + QString::number(code);
+    db().execute("INSERT INTO Trans3 (RecType, VchCode, VchType, MasterCode1, RefCode, SrNumber, Value1) VALUES (1, ?, 9, "
+                 "?, 0, 1, -100)",
+                 {qint64(code), kParty});
+    W& w = open(9, int(code));
+    {
+        MessageScript no({1});
+        EXPECT_FALSE(w.DeleteCommand());
+        EXPECT_EQ(no.texts(), QStringList{"Are You Want Delete\r\nThis Voucher ???"});
+        EXPECT_EQ(vouchers(), 1);
+    }
+    MessageScript yes({0});
+    ASSERT_TRUE(w.DeleteCommand());
+    EXPECT_EQ(yes.texts(), (QStringList{"Are You Want Delete\r\nThis Voucher ???", "Invoice Successfully Deleted"}));
+    for (const char* table : {"Trans1", "Trans2", "Trans3", "VchOtherInfo", "BillingDet"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table) + where), 0) << table;
+    EXPECT_EQ(modGloble::SavedMasterMode(), 3);
+}
+
+// ---- the header's checks --------------------------------------------------------------------
+
+TEST_F(InvoiceStoreTest, HeaderAndLineRefusalsWriteNothing)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(InvoiceStoreTest&, W&)> spoil;
+        QStringList messages;
+        int focusRow;
+        int focusCol;
+    } cases[] = {
+        {"no date", [](InvoiceStoreTest&, W& w) { w.Text(H::Date)->setText(QStringLiteral("99-99-9999")); }, {"Voucher Date Must Be Enter"}, 0, 0},
+        {"date after the year",
+         [](InvoiceStoreTest&, W& w) { modEntryFunction::TextBox_Let(*w.Text(H::Date), QDate(2008, 4, 1)); },
+         {"Invoice Date Not Belongs To\r\nCurrent Finical Year"}, 0, 0},
+        {"no party", [](InvoiceStoreTest&, W& w) { w.Combo(H::Party)->clear(); }, {"Party Name Must Be Enter"}, 0, 0},
+        {"no line",
+         [](InvoiceStoreTest&, W& w) {
+             for (int c = 1; c < I::Cols; ++c)
+                 w.ItemGrid().setTextMatrix(1, c, QString());
+         },
+         {"Must Be Have One\r\nItem Name In Invoice"}, 1, I::ItemName},
+        {"a line below an empty row",
+         [](InvoiceStoreTest& t, W& w) {
+             t.line(3, 1, "1", "1");
+             (void)w;
+         },
+         {"Please Specify Item Name"}, 2, I::ItemName},
+        {"a group without item",
+         [](InvoiceStoreTest&, W& w) { w.ItemGrid().setTextMatrix(2, I::Group, QStringLiteral("Group")); },
+         {"Please Specify Item Name"}, 2, I::ItemName},
+        {"no size", [](InvoiceStoreTest&, W& w) { w.ItemGrid().setTextMatrix(1, I::Size, QString()); },
+         {"Size Must Be Enter"}, 1, I::Size},
+        {"no shade", [](InvoiceStoreTest&, W& w) { w.ItemGrid().setTextMatrix(1, I::Shade, QString()); },
+         {"Shade Must Be Enter"}, 1, I::Shade},
+        {"a unit without conversion",
+         [](InvoiceStoreTest&, W& w) { w.ItemGrid().setTextMatrix(1, I::Unit, QStringLiteral("Box")); },
+         {"Unit Conversion Not Posible\r\nFrom : Pcs to Box"}, 1, I::Unit},
+        // A missing header field still lets the unit be told.
+        {"no party and a bad unit",
+         [](InvoiceStoreTest&, W& w) {
+             w.Combo(H::Party)->clear();
+             w.ItemGrid().setTextMatrix(1, I::Unit, QStringLiteral("Box"));
+         },
+         {"Party Name Must Be Enter", "Unit Conversion Not Posible\r\nFrom : Pcs to Box"}, 1, I::Unit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        W& w = open(9);
+        header();
+        line(1, 0, "4", "25");
+        c.spoil(*this, w);
+        MessageScript s;
+        EXPECT_FALSE(w.SaveCommand());
+        EXPECT_EQ(s.texts(), c.messages);
+        if (c.focusRow != 0) {
+            EXPECT_EQ(w.ItemGrid().Row(), c.focusRow);
+            EXPECT_EQ(w.ItemGrid().Col(), c.focusCol);
+        }
+        EXPECT_EQ(vouchers(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), 0);
+    }
+}
+
+TEST_F(InvoiceStoreTest, ExciseDetailsAreRefusedWithAMessage)
+{
+    company->ConfigGenral()->setEnableExcise(true);
+    for (int type : {9, 2}) {
+        SCOPED_TRACE(type);
+        W& w = open(type);
+        header();
+        line(1, 0, "1", "10");
+        MessageScript s;
+        EXPECT_FALSE(w.SaveCommand());
+        EXPECT_EQ(s.texts(), QStringList{"Exise Detail Can Not Be Entered Now"});
+        EXPECT_EQ(vouchers(), 0);
+    }
+    // A sales order needs none.
+    W& w = open(12);
+    header();
+    line(1, 0, "1", "10");
+    MessageScript s;
+    EXPECT_TRUE(w.SaveCommand());
+    EXPECT_EQ(vouchers(), 1);
+}
+
+// ---- bill-by-bill references ----------------------------------------------------------------
+
+class InvoiceReferencesTest : public InvoiceStoreTest
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceStoreTest::SetUp();
+        company->ConfigAccount()->setBillByBill(true);
+        db().execute("UPDATE Master SET B2 = 1 WHERE Code IN (?, ?)", {kParty, kOtherParty});
+    }
+    // A new reference of the whole bill in row 1 of the window's grid, then Ok.
+    static void allocate(QWidget* window, qint32 party, const QString& name, double amount)
+    {
+        auto* dialog = qobject_cast<B*>(window);
+        ASSERT_NE(dialog, nullptr);
+        VSFlexGrid& g = dialog->Grid();
+        g.setTextMatrix(1, B::ColMethod, QStringLiteral("New Ref"));
+        g.setTextMatrix(1, B::ColName, name);
+        g.setTextMatrix(1, B::ColDueDate, QStringLiteral("15-06-2007"));
+        g.setTextMatrix(1, B::ColAmount, QString::number(std::fabs(amount), 'f', 2));
+        g.setTextMatrix(1, B::ColSide, amount < 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+        g.setTextMatrix(1, B::ColLine, QStringLiteral("1"));
+        g.setTextMatrix(1, B::ColAccount, QString::number(party));
+        g.setTextMatrix(1, B::ColMethodCode, QStringLiteral("3"));
+        dialog->ShowOnAccount();
+        QTest::keyClick(dialog, Qt::Key_F12);
+    }
+    static void escape(QWidget* window) { QMetaObject::invokeMethod(window, "reject"); }
+    QStringList references() const
+    {
+        QStringList out;
+        auto rs = db().query("SELECT MasterCode1, RefNo, Value1, SrNumber FROM Trans3 WHERE RecType = 1 ORDER BY SrNumber");
+        for (; !rs->isEOF(); rs->MoveNext())
+            out << QStringLiteral("%1:%2:%3").arg(rs->Value(0).toLongLong()).arg(rs->Value(1).toString()).arg(rs->Value(2).toDouble());
+        return out;
+    }
+};
+
+TEST_F(InvoiceReferencesTest, SaleOfABillByBillPartyIsAllocatedAndStoredWithTheVoucher)
+{
+    W& w = open(9);
+    header();
+    line(1, 0, "4", "25");
+    double amount = 0;
+    int type = 0, vchCode = -1;
+    bool secondSave = true;
+    {
+        // Esc in the allocation stops the save; nothing is written.
+        ModalDriver driver{[&](QWidget* window) {
+            auto* dialog = qobject_cast<B*>(window);
+            ASSERT_NE(dialog, nullptr);
+            amount = dialog->Amount();
+            type = dialog->VchType();
+            vchCode = dialog->VchCode();
+            // No second save from inside the running one.
+            secondSave = w.SaveCommand();
+            escape(window);
+        }};
+        MessageScript s;
+        EXPECT_FALSE(w.SaveCommand());
+        EXPECT_TRUE(s.texts().isEmpty());
+    }
+    EXPECT_DOUBLE_EQ(amount, -100);
+    EXPECT_EQ(type, 9);
+    EXPECT_EQ(vchCode, 0);
+    EXPECT_FALSE(secondSave);
+    EXPECT_EQ(vouchers(), 0);
+    {
+        ModalDriver driver{[&](QWidget* window) { allocate(window, kParty, QStringLiteral("B-1"), -100); }};
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    EXPECT_EQ(vouchers(), 1);
+    EXPECT_EQ(references(), QStringList{QStringLiteral("%1:B-1:-100").arg(kParty)});
+}
+
+TEST_F(InvoiceReferencesTest, ChangedPartyIsAllocatedAgainAndEscKeepsTheOldReferences)
+{
+    W* first = &open(9);
+    header();
+    line(1, 0, "4", "25");
+    {
+        ModalDriver driver{[&](QWidget* window) { allocate(window, kParty, QStringLiteral("B-1"), -100); }};
+        MessageScript s;
+        ASSERT_TRUE(first->SaveCommand());
+    }
+    const long code = lastCode();
+    const QStringList before = references();
+    ASSERT_EQ(before.size(), 1);
+
+    W& w = open(9, int(code));
+    ASSERT_NE(w.BillByBillWindow(), nullptr);
+    EXPECT_EQ(w.BillByBillWindow()->Grid().TextMatrix(1, B::ColName), "B-1");
+    pick(H::Party, QStringLiteral("Shyam Lal"));
+    QString shownName = QStringLiteral("?");
+    int shownCode = 0;
+    {
+        ModalDriver driver{[&](QWidget* window) {
+            auto* dialog = qobject_cast<B*>(window);
+            shownName = dialog->Grid().TextMatrix(1, B::ColName);
+            shownCode = dialog->VchCode();
+            escape(window);
+        }};
+        MessageScript s;
+        EXPECT_FALSE(w.SaveCommand());
+    }
+    // The old party's references are not offered for the new one, and stay stored.
+    EXPECT_EQ(shownName, "");
+    EXPECT_EQ(shownCode, int(code));
+    EXPECT_EQ(references(), before);
+    EXPECT_EQ(db().scalar("SELECT MasterCode1 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toInt(), kParty);
+    {
+        ModalDriver driver{[&](QWidget* window) { allocate(window, kOtherParty, QStringLiteral("S-9"), -100); }};
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    EXPECT_EQ(references(), QStringList{QStringLiteral("%1:S-9:-100").arg(kOtherParty)});
+}
+
+// ---- quantity detail --------------------------------------------------------------------------
+
+TEST_F(InvoiceStoreTest, QuantityDialogKeepsTheAmountAndDerivesTheRate)
+{
+    Q dialog(nullptr, 300);
+    dialog.setFormType(QStringLiteral("DIFFQTY_DISCOUNT"));
+    dialog.ApplyLayout();
+    auto set = [&](int k, double v) { modEntryFunction::TextBox_Let(*dialog.txtSmartText(k), v); };
+    auto get = [&](int k) { return dialog.txtSmartText(k)->text(); };
+    set(Q::BilledQuantity, 4);
+    set(Q::Rate, 25);
+    set(Q::Discount, 10);
+    for (int k : {Q::BilledQuantity, Q::Rate, Q::Discount}) {
+        set(Q::Amount, 0);
+        dialog.FieldLeft(k);
+        EXPECT_EQ(get(Q::Amount), "90.00") << k;
+    }
+    set(Q::Amount, 180);
+    dialog.FieldLeft(Q::Amount);
+    EXPECT_EQ(get(Q::Rate), "50.00");
+    // Billed 0: leaving the amount makes it 1.
+    set(Q::BilledQuantity, 0);
+    set(Q::Discount, 0);
+    set(Q::Amount, 300);
+    dialog.FieldLeft(Q::Amount);
+    EXPECT_EQ(get(Q::BilledQuantity), "1.00");
+    EXPECT_EQ(get(Q::Rate), "300.00");
+    // The actual quantity fills an empty billed one only.
+    set(Q::BilledQuantity, 0);
+    set(Q::ActualQuantity, 12);
+    dialog.FieldLeft(Q::ActualQuantity);
+    EXPECT_EQ(get(Q::BilledQuantity), "12.00");
+    set(Q::BilledQuantity, 10);
+    dialog.FieldLeft(Q::ActualQuantity);
+    EXPECT_EQ(get(Q::BilledQuantity), "10.00");
+    // A store row for every line of the item grid; Ok writes the fields into row GridIndex.
+    EXPECT_EQ(dialog.Store().Rows(), 301);
+    dialog.setGridIndex(300);
+    dialog.SaveIndexGridData();
+    EXPECT_EQ(dialog.Store().TextMatrix(300, Q::ActualQuantity), "12");
+    dialog.ClearStore();
+    EXPECT_EQ(dialog.Store().TextMatrix(300, Q::ActualQuantity), "");
+}
+
+TEST_F(InvoiceStoreTest, QuantityDialogLayoutFollowsTheMode)
+{
+    const struct
+    {
+        const char* mode;
+        bool actualShown, discountShown;
+    } cases[] = {{"DISCOUNT", false, true}, {"DISCount", false, true}, {"DIFFQTY_DISCOUNT", true, true},
+                 {"DIFFQTY", true, false}, {"", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Q dialog;
+        dialog.setFormType(QString::fromLatin1(c.mode));
+        dialog.ApplyLayout();
+        EXPECT_EQ(!dialog.txtSmartText(Q::ActualQuantity)->isHidden(), c.actualShown);
+        EXPECT_EQ(!dialog.txtSmartText(Q::Discount)->isHidden(), c.discountShown);
+        if (QString::fromLatin1(c.mode).toUpper() == "DISCOUNT") {
+            EXPECT_LT(dialog.txtSmartText(Q::BilledQuantity)->y(), dialog.txtSmartText(Q::Rate)->y());
+            EXPECT_LT(dialog.txtSmartText(Q::Rate)->y(), dialog.txtSmartText(Q::Discount)->y());
+            EXPECT_LT(dialog.txtSmartText(Q::Discount)->y(), dialog.txtSmartText(Q::Amount)->y());
+        }
+    }
+}
+
+TEST_F(InvoiceStoreTest, SeparateActualQuantityIsStoredAndTheBilledOneReloads)
+{
+    company->ConfigInventory()->setDiffActualBillQty(true);
+    W& w = open(9);
+    header();
+    line(1, 0, "10", "5");
+    line(2, 1, "1", "5");
+    w.InitQuantityDetail();
+    ASSERT_NE(w.QuantityDialog(), nullptr);
+    VSFlexGrid& store = w.QuantityDialog()->Store();
+    store.setTextMatrix(1, Q::ActualQuantity, QStringLiteral("12"));
+    store.setTextMatrix(1, Q::BilledQuantity, QStringLiteral("10"));
+    store.setTextMatrix(2, Q::ActualQuantity, QStringLiteral("2.5"));
+    store.setTextMatrix(2, Q::BilledQuantity, QStringLiteral("1"));
+    store.setTextMatrix(4, Q::ActualQuantity, QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(w.GetActualQuantityTotal(), 14.5);
+    MessageScript s;
+    ASSERT_TRUE(w.SaveCommand());
+    // The store is emptied with the window.
+    EXPECT_EQ(store.TextMatrix(1, Q::ActualQuantity), "");
+    const long code = lastCode();
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D104 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), 14.5);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D1 FROM Trans2 WHERE VchCode = ? AND Value2 = 10", {qint64(code)}).toDouble(), 12);
+
+    W& again = open(9, int(code));
+    EXPECT_EQ(again.ItemGrid().TextMatrix(1, I::Qty), "10.00");
+    ASSERT_NE(again.QuantityDialog(), nullptr);
+    EXPECT_EQ(again.QuantityDialog()->Store().TextMatrix(1, Q::ActualQuantity), "12");
+    EXPECT_EQ(again.QuantityDialog()->Store().TextMatrix(1, Q::BilledQuantity), "10");
+}
+
+TEST_F(InvoiceStoreTest, ActualQuantityTotalIsNothingWithoutTheDialog)
+{
+    W& w = open(9);
+    line(1, 0, "3", "5");
+    EXPECT_EQ(w.QuantityDialog(), nullptr);
+    EXPECT_DOUBLE_EQ(w.GetActualQuantityTotal(), 0);
+    EXPECT_FALSE(w.ShowQuantityDetail(1));
+}
+
+TEST_F(InvoiceStoreTest, QuantityDetailShownFromTheLineComesBackIntoIt)
+{
+    company->ConfigInventory()->setDiffActualBillQty(true);
+    company->ConfigInventory()->setSepDiscountColumn(true);
+    W& w = open(9);
+    header();
+    line(1, 0, "4", "25");
+    MessageScript s;
+    ModalDriver driver{[&](QWidget* window) {
+        auto* dialog = qobject_cast<Q*>(window);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GridIndex(), 1);
+        EXPECT_EQ(dialog->txtSmartText(Q::BilledQuantity)->text(), "4.00");
+        modEntryFunction::TextBox_Let(*dialog->txtSmartText(Q::ActualQuantity), 5.0);
+        modEntryFunction::TextBox_Let(*dialog->txtSmartText(Q::Discount), 10.0);
+        dialog->FieldLeft(Q::Discount);
+        QTest::keyClick(dialog->txtSmartText(Q::Rate), Qt::Key_F12);
+    }};
+    ASSERT_TRUE(w.ShowQuantityDetail(1));
+    EXPECT_TRUE(s.texts().isEmpty()) << s.texts().join(" / ").toStdString();
+    EXPECT_EQ(w.ItemGrid().TextMatrix(1, I::Qty), "4.00");
+    EXPECT_EQ(w.ItemGrid().TextMatrix(1, I::Amount), "90.00");
+    EXPECT_EQ(w.ItemGrid().TextMatrix(1, I::DiscPercent), "10.00");
+    EXPECT_EQ(w.QuantityDialog()->Store().TextMatrix(1, Q::ActualQuantity), "5");
+    EXPECT_EQ(w.QuantityDialog()->FormType(), "DIFFQTY_DISCOUNT");
+}
+
+} // namespace
