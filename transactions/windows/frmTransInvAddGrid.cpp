@@ -419,10 +419,13 @@ void frmTransInvAdd::DeleteItemLine()
     for (int r = row; r < lastRow; ++r) {
         for (int c = 1; c < g.Cols(); ++c)
             g.setTextMatrix(r, c, g.TextMatrix(r + 1, c));
+        // The line's serial numbers move with it; the deleted line's go with it.
+        g.setRowData(r, g.RowData(r + 1));
         ShowLineMark(r);
     }
     for (int c = 1; c < g.Cols(); ++c)
         g.setTextMatrix(lastRow, c, QString());
+    g.setRowData(lastRow, QVariant());
     ShowLineMark(lastRow);
     DoAmountCalculation();
 }
@@ -445,11 +448,14 @@ void frmTransInvAdd::RepeatLineAbove()
         for (int r = lastRow; r > row; --r) {
             for (int c = 1; c < g.Cols(); ++c)
                 g.setTextMatrix(r, c, g.TextMatrix(r - 1, c));
+            g.setRowData(r, g.RowData(r - 1));
             ShowLineMark(r);
         }
     }
     for (int c = 1; c < g.Cols(); ++c)
         g.setTextMatrix(row, c, g.TextMatrix(row - 1, c));
+    // A repeated line is a new line: no serial numbers of its own yet.
+    g.setRowData(row, QVariant());
     ShowLineMark(row);
     for (int r = 1; r <= lastRow; ++r)
         g.setTextMatrix(r, col::Item::Serial, QString::number(r) + QLatin1Char('.'));
