@@ -394,8 +394,6 @@ public:
     void BeginItemEntry() { GetVoucherOtherDetail(); }
     // The dialogs the window keeps for the voucher's side records.
     clsInvoiceDialogs& Dialogs() const { return *m_dialogs; }
-    // True while a master window opened from a header field is up.
-    bool EntryFocusSuspended() const { return m_entryFocusSuspended; }
     // Header text fields (date 1, number 2, narration 6, second date 22).
     void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
     void txtSmartText_KeyPress(int Index, int& KeyAscii);
@@ -426,7 +424,6 @@ private:
     void PickNarration();
     void NewNarration();
     std::unique_ptr<clsInvoiceDialogs> m_dialogs;
-    bool m_entryFocusSuspended = false;
 
 public:
 

@@ -420,11 +420,14 @@ void frmTransInvAdd::DeleteItemLine()
     for (int r = row; r < lastRow; ++r) {
         for (int c = 1; c < g.Cols(); ++c)
             g.setTextMatrix(r, c, g.TextMatrix(r + 1, c));
+        // The line's serial numbers move with it; the deleted line's go with it.
+        g.setRowData(r, g.RowData(r + 1));
         ShowLineMark(r);
         CopyQuantityRow(r + 1, r);
     }
     for (int c = 1; c < g.Cols(); ++c)
         g.setTextMatrix(lastRow, c, QString());
+    g.setRowData(lastRow, QVariant());
     ShowLineMark(lastRow);
     CopyQuantityRow(-1, lastRow);
     DoAmountCalculation();
@@ -448,12 +451,15 @@ void frmTransInvAdd::RepeatLineAbove()
         for (int r = lastRow; r > row; --r) {
             for (int c = 1; c < g.Cols(); ++c)
                 g.setTextMatrix(r, c, g.TextMatrix(r - 1, c));
+            g.setRowData(r, g.RowData(r - 1));
             ShowLineMark(r);
             CopyQuantityRow(r - 1, r);
         }
     }
     for (int c = 1; c < g.Cols(); ++c)
         g.setTextMatrix(row, c, g.TextMatrix(row - 1, c));
+    // A repeated line is a new line: no serial numbers of its own yet.
+    g.setRowData(row, QVariant());
     ShowLineMark(row);
     CopyQuantityRow(row - 1, row);
     for (int r = 1; r <= lastRow; ++r)

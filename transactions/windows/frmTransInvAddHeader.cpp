@@ -136,21 +136,8 @@ void frmTransInvAdd::JoinDialogRecords()
     m_vchInfo.Events().ClassToControl = [this] {
         m_dialogs->VchInfoToDialogs(m_vchInfo, m_invoiceSettings->ChallanDetail(), m_invoiceSettings->OrderDetail());
     };
-    m_vchInfo.Events().ControlToClass = [this](bool& Cancel) {
+    m_vchInfo.Events().ControlToClass = [this](bool&) {
         m_dialogs->DialogsToVchInfo(m_vchInfo);
-        // The party details go with the other information, in the same storing of the voucher:
-        // only while the window holds the party dialog, replaced whole, and kept for a cash
-        // party or when the invoices take delivery addresses.
-        if (!m_dialogs->Party())
-            return;
-        m_party.setCode(m_master.Code());
-        if (!m_party.Delete()) {
-            Cancel = true;
-            return;
-        }
-        const bool cash = IsCashParty(PickColumn(H::Party, 3));
-        if ((cash || m_invoiceSettings->DeliveryAddress()) && !m_party.Save())
-            Cancel = true;
     };
 
     // A stored voucher: its lines keep their serial numbers with them (the row data of their
@@ -444,7 +431,7 @@ void frmTransInvAdd::txtSmartCombo_KeyDown(int Index, int& KeyCode, int& Shift)
             takeBack();
         }
     } catch (...) {
-        m_entryFocusSuspended = false;
+        modGloble::setSubMasterOpen(false);
         modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("txtSmartCombo_KeyDown"));
     }
 }
@@ -500,7 +487,8 @@ void frmTransInvAdd::ShowFieldMaster(int Index, bool ForModify)
     modGloble::setSavedMasterName(QString());
     if (!MayOpenFromField(window, rightsType))
         return;
-    m_entryFocusSuspended = true;
+    // The cell editors' handlers keep still while the master window is up.
+    modGloble::setSubMasterOpen(true);
     if (ForModify) {
         SmartComboList* list = ComboList(Index);
         properties.insert(QStringLiteral("Code"), int(Whole(PickColumn(Index, 1))));
@@ -509,7 +497,7 @@ void frmTransInvAdd::ShowFieldMaster(int Index, bool ForModify)
     }
     properties.insert(QStringLiteral("SubForm"), true);
     clsWindowOpener::Open(window, properties, this);
-    m_entryFocusSuspended = false;
+    modGloble::setSubMasterOpen(false);
 }
 
 void frmTransInvAdd::RefreshFieldList(int Index)
@@ -588,8 +576,8 @@ void frmTransInvAdd::LoadPendingApprovals()
     // The lines come from the party's approval vouchers: the user must be one who may enter them.
     const int approvalType = (m_formType == 9 || m_formType == 11) ? 11 : 4;
     if (!IMainWindow::MayEnterVoucher(approvalType)) {
-        modGloble::ShowMessage(QStringLiteral("You are not allowed to open this window."), clsInformation::IconStop,
-                               clsInformation::StyleOk);
+        modGloble::ShowMessage(QStringLiteral("You are not allowed to enter approval vouchers."),
+                               clsInformation::IconStop, clsInformation::StyleOk);
         return;
     }
     const QVariant date = modEntryFunction::TextBox_Get(*Text(H::Date));

@@ -10,6 +10,7 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsConstants.h"
 #include "clsConfigFeatureInvoice.h"
+#include "clsConfigPrintControl.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsInvoiceDialogs.h"
 #include "frmTransInvAdd.h"
@@ -39,13 +40,18 @@ using WindowKeys::PressAtFocus;
 class RestrictedMain : public IMainWindow
 {
 public:
-    explicit RestrictedMain(QStringList refused) : m_refused(std::move(refused)) { IMainWindow::Install(this); }
+    explicit RestrictedMain(QStringList refused, QList<int> refusedTypes = {})
+        : m_refused(std::move(refused)), m_refusedTypes(std::move(refusedTypes))
+    {
+        IMainWindow::Install(this);
+    }
     ~RestrictedMain() override { IMainWindow::Install(nullptr); }
     bool WindowAllowed(const QString& window, int) const override { return !m_refused.contains(window); }
-    bool VoucherAllowed(int, bool) const override { return true; }
+    bool VoucherAllowed(int type, bool) const override { return !m_refusedTypes.contains(type); }
 
 private:
     QStringList m_refused;
+    QList<int> m_refusedTypes;
 };
 
 class InvoiceHeaderEntryTest : public InvoiceTest
@@ -63,6 +69,12 @@ protected:
         company->ConfigInventory()->setMaintainMultiGodown(false);
         company->ConfigInventory()->setSalePurchAccountOfVoucher(false);
         modGloble::setSavedMasterName(QString());
+        // Nothing is printed or asked for after saving.
+        for (int type : {2, 3, 4, 5, 9, 10, 11, 12, 13, 31, 32, 33})
+            if (clsConfigPrintControl::ItemSerialColumn(type) > 0)
+                db().execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'N' WHERE MasterCode = ? AND MasterType = 0")
+                                 .arg(clsConfigPrintControl::ItemSerialColumn(type)),
+                             {qint64(clsConfigPrintControl::PrintingControlCode)});
     }
 
     // The window of a voucher type as it opens, shown and active.
@@ -102,6 +114,8 @@ protected:
         namespace I = col::Item;
         VSFlexGrid& g = w.ItemGrid();
         g.setTextMatrix(row, I::ItemName, name);
+        g.setTextMatrix(row, I::Size, "None");
+        g.setTextMatrix(row, I::Shade, "None");
         g.setTextMatrix(row, I::ItemCode, QString::number(kItem[0]));
         g.setTextMatrix(row, I::UnitCode, QString::number(kUnit));
         g.setTextMatrix(row, I::Qty, "1");
@@ -321,6 +335,26 @@ TEST_F(InvoiceHeaderEntryTest, PartyKeysOpenTheirWindowsOnlyWhereTheMenusAllowTh
     }
 }
 
+TEST_F(InvoiceHeaderEntryTest, PendingApprovalsAreLoadedOnlyForAUserWhoMayEnterApprovals)
+{
+    RestrictedMain main({}, {11});
+    auto w = opened(9);
+    choose(*w, H::Party, "Ram Lal");
+    focus(w->Combo(H::Party));
+    MessageScript script({0});
+    QTest::keyClick(w->Combo(H::Party), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(script.texts(), QStringList{"You are not allowed to enter approval vouchers."});
+    EXPECT_EQ(w->Combo(H::Party)->text(), "Ram Lal");
+
+    // Alt+Enter with the salesman's None row chosen opens nothing.
+    RecordingWindows windows({QStringLiteral("frmMasterEmployeeAdd")});
+    choose(*w, H::SalesMan, QString(QChar(20)) + " None");
+    int key = 13, shift = 4;
+    w->txtSmartCombo_KeyDown(H::SalesMan, key, shift);
+    EXPECT_EQ(key, 0);
+    EXPECT_TRUE(windows.opened.empty());
+}
+
 TEST_F(InvoiceHeaderEntryTest, TheLedgerAndTheNewAccountWindowAreGivenTheirProperties)
 {
     company->setLastVoucherDate(QStringLiteral("31/05/2007"));
@@ -340,7 +374,7 @@ TEST_F(InvoiceHeaderEntryTest, TheLedgerAndTheNewAccountWindowAreGivenTheirPrope
     const QVariantMap account = windows.opened[1].properties;
     EXPECT_EQ(account.value("AccountGrpCode").toInt(), 27);
     EXPECT_TRUE(account.value("SubForm").toBool());
-    EXPECT_FALSE(w->EntryFocusSuspended());
+    EXPECT_FALSE(modGloble::SubMasterOpen());
 
     // A stock transfer has no party ledger.
     auto transfer = opened(5);
@@ -531,6 +565,23 @@ TEST_F(InvoiceHeaderEntryTest, SerialNumbersOfALineStayWhenTheInvoiceIsModified)
     MessageScript again({0});
     ASSERT_TRUE(fresh->SaveCommand());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 2 AND Narration <> ''"), 2);
+}
+
+TEST_F(InvoiceHeaderEntryTest, ADeletedLineTakesItsSerialNumbersWithIt)
+{
+    const long code = storeSale(QDate(2007, 5, 2), QStringLiteral("S-31"), 2);
+    db().execute("UPDATE Trans2 SET Narration = 'A1' WHERE VchCode = ? AND RecType = 2 AND SrNumber = 1", {qint64(code)});
+    db().execute("UPDATE Trans2 SET Narration = 'X1,X2,X3' WHERE VchCode = ? AND RecType = 2 AND SrNumber = 2",
+                 {qint64(code)});
+    auto w = opened(9, code);
+    w->ItemGrid().Select(1, col::Item::ItemName);
+    MessageScript script({0, 0});
+    int key = Qt::Key_Delete;
+    w->vsfItemDetail_KeyDown(key, 0);
+    ASSERT_TRUE(w->SaveCommand());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE RecType = 2 AND VchCode = %1").arg(code)), 1);
+    EXPECT_EQ(db().scalar("SELECT Narration FROM Trans2 WHERE VchCode = ? AND RecType = 2", {qint64(code)}).toString(),
+              "X1,X2,X3");
 }
 
 // ---- the line's optional fields -------------------------------------------------------------
