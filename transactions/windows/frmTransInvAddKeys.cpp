@@ -414,6 +414,10 @@ void frmTransInvAdd::ShowLastVouchers()
 {
     VSFlexGrid& list = *vsfDisplay;
     list.setRows(1);
+    // Over the top of the item lines, five lines and the heading high.
+    const QPoint at = vsfItemDetail->mapTo(this, QPoint(0, 0));
+    list.setGeometry(at.x() + 20, at.y() + 20, 7600 / VSFlexGrid::TwipsPerPixel,
+                     7 * list.RowHeight(0) / VSFlexGrid::TwipsPerPixel + 6);
     list.show();
     list.raise();
     list.setFocus();
