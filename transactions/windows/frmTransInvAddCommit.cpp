@@ -450,10 +450,9 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
 
 void frmTransInvAdd::AskActualAndBilledQuantity(int row)
 {
-    // The quantity-detail dialog of the window asks for the line's actual and billed
-    // quantities, rate, amount and discount and writes them back into the line; a window
-    // without it keeps the line as the item's defaults left it.
-    Q_UNUSED(row);
+    // The quantity-detail dialog asks for the line's actual and billed quantities, rate,
+    // amount and discount and writes them back into the line.
+    ShowQuantityDetail(row);
 }
 
 // ---- the size and the shade -------------------------------------------------------------------------

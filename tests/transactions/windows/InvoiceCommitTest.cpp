@@ -1,5 +1,9 @@
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+#include "frmTransInvQuantity.h"
+#include "modEntryFunction.h"
+#include "clsConfigFeatureInventory.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -820,6 +824,36 @@ TEST_F(InvoiceCommitTest, SundryNumbersMoveFromRateToAmountAndFromAmountToTheNex
     EXPECT_EQ(w->SundryGrid().Row(), 3);
     EXPECT_EQ(w->SundryGrid().Col(), col::Sundry::Name);
     EXPECT_TRUE(editor.isHidden());
+}
+
+TEST_F(InvoiceCommitTest, WithSeparateActualAndBilledQuantitiesTheItemAsksForThemAndTheLineTakesTheBilledOne)
+{
+    MessageScript script;
+    company->ConfigInventory()->setDiffActualBillQty(true);
+    open();
+    bool asked = false;
+    {
+        ModalDriver driver{[&](QWidget* window) {
+            auto* d = qobject_cast<frmTransInvQuantity*>(window);
+            ASSERT_NE(d, nullptr);
+            asked = true;
+            modEntryFunction::TextBox_Let(*d->txtSmartText(frmTransInvQuantity::ActualQuantity), 12.0);
+            modEntryFunction::TextBox_Let(*d->txtSmartText(frmTransInvQuantity::BilledQuantity), 10.0);
+            d->FieldLeft(frmTransInvQuantity::BilledQuantity);
+            QTest::keyClick(d->txtSmartText(frmTransInvQuantity::Rate), Qt::Key_F12);
+        }};
+        pick(col::Editor::Item, 1, I::ItemName, QStringLiteral("Item 0"));
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(cell(1, I::Qty), "10.00");
+    EXPECT_EQ(cell(1, I::Price), "120.00");
+    EXPECT_DOUBLE_EQ(w->GetActualQuantityTotal(), 12.0);
+
+    // Without the setting the item asks nothing.
+    company->ConfigInventory()->setDiffActualBillQty(false);
+    open();
+    pick(col::Editor::Item, 1, I::ItemName, QStringLiteral("Item 1"));
+    EXPECT_EQ(cell(1, I::ItemName), "Item 1");
 }
 
 } // namespace
