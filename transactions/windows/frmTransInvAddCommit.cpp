@@ -399,30 +399,7 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
                 txtSmartCombo1_LostFocus(col::Editor::Size);
             }
         } else {
-            VSFlexGrid& shades = *vsfShadeDetail;
-            shades.setTextMatrix(0, col::Shade::Name, s.Label7());
-            shades.setRows(1);
-            m_detail.LoadItemSizeDetail(long(Num(code)), m_invoiceSettings->ShowZeroBalSizeShade());
-            if (shades.Rows() > 1) {
-                if (shades.Row() < 1)
-                    shades.setRow(1);
-                m_entry.SubGridRow = r;
-                PlaceUnderCell(shades, r, 0);
-                shades.setCol(0);
-                const QString size = g.TextMatrix(r, I::Size);
-                if (!size.isEmpty()) {
-                    const int found = shades.FindRow(size, 1, col::Shade::Name, true, true);
-                    if (found > 0) {
-                        shades.setRow(found);
-                        shades.ShowCell(found, 0);
-                    }
-                }
-                shades.show();
-                shades.raise();
-                shades.setFocus();
-            } else {
-                g.setFocus();
-            }
+            OpenShadeList(true);
         }
     }
 
@@ -491,39 +468,7 @@ void frmTransInvAdd::CommitSize(SmartTextBox& editor, SmartComboList& list)
                 txtSmartCombo1_LostFocus(col::Editor::Shade);
             }
         } else {
-            VSFlexGrid& shades = *vsfShadeDetail;
-            shades.setTextMatrix(0, col::Shade::Name, s.Label6());
-            shades.setRows(1);
-            m_detail.LoadItemShadeDetail(long(Num(g.TextMatrix(r, I::ItemCode))),
-                                         long(Num(g.TextMatrix(r, I::SizeCode))), invoice.ShowZeroBalSizeShade());
-            if (shades.Rows() > 1) {
-                m_entry.SubGridRow = r;
-                if (shades.Row() < 1)
-                    shades.setRow(1);
-                if (s.inventory && s.inventory->MfgExpDateShade()) {
-                    int extra = 0;
-                    for (int c : {col::Shade::Mfg, col::Shade::Exp, col::Shade::MRP}) {
-                        shades.setColHidden(c, false);
-                        extra += shades.ColWidth(c);
-                    }
-                    shades.resize(shades.width() + extra / Twips, shades.height());
-                }
-                PlaceUnderCell(shades, r, 0);
-                shades.setCol(0);
-                const QString shade = g.TextMatrix(r, I::Shade);
-                if (!shade.isEmpty()) {
-                    const int found = shades.FindRow(shade, 1, col::Shade::Name, true, true);
-                    if (found > 0) {
-                        shades.setRow(found);
-                        shades.ShowCell(found, 0);
-                    }
-                }
-                shades.show();
-                shades.raise();
-                shades.setFocus();
-            } else {
-                g.setFocus();
-            }
+            OpenShadeList(false);
         }
         CloseEditor(editor, &list);
     }

@@ -18,7 +18,7 @@
 #include "clsString.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvQuantity.h"
-#include "IMainWindow.h"
+#include "modWindowRights.h"
 #include "db/JetFormat.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
@@ -913,10 +913,8 @@ void frmTransInvAdd::vsfItemDetail_DblClick()
             return;
         }
         const QString window = QStringLiteral("frmDisplayInventoryBooks");
-        if (!IMainWindow::MayOpen(window, 2)) {
-            Message(QStringLiteral("You Are Not Allowed To See The Stock Ledger"));
+        if (!modWindowRights::MayOpen(window, 2))
             return;
-        }
         const clsCompany* company = OpenCompany();
         const QDate current = company ? clsCompanyDefaults::ParseDayFirst(company->CurrentDate()) : QDate();
         QVariantMap properties;

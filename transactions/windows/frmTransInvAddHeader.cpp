@@ -2,7 +2,7 @@
 
 // The header fields, the entry dialogs and the item's optional fields.
 
-#include "IMainWindow.h"
+#include "modWindowRights.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -206,11 +206,7 @@ long frmTransInvAdd::SelectedSeriesCode() const
 
 bool frmTransInvAdd::MayOpenFromField(const QString& window, int formType)
 {
-    if (IMainWindow::MayOpen(window, formType))
-        return true;
-    modGloble::ShowMessage(QStringLiteral("You are not allowed to open this window."), clsInformation::IconStop,
-                           clsInformation::StyleOk);
-    return false;
+    return modWindowRights::MayOpen(window, formType);
 }
 
 // ---- the date, number, narration and second date fields -------------------------------------------------
@@ -575,11 +571,8 @@ void frmTransInvAdd::LoadPendingApprovals()
         return;
     // The lines come from the party's approval vouchers: the user must be one who may enter them.
     const int approvalType = (m_formType == 9 || m_formType == 11) ? 11 : 4;
-    if (!IMainWindow::MayEnterVoucher(approvalType)) {
-        modGloble::ShowMessage(QStringLiteral("You are not allowed to enter approval vouchers."),
-                               clsInformation::IconStop, clsInformation::StyleOk);
+    if (!modWindowRights::MayEnterVoucher(approvalType))
         return;
-    }
     const QVariant date = modEntryFunction::TextBox_Get(*Text(H::Date));
     ::ShowBusy(QStringLiteral("Load Approval Detail ..."));
     m_detail.LoadPartyAppro(m_formType, party, date.toDate(), m_invoiceSettings->ChlWiseItmDtl());

@@ -343,7 +343,7 @@ TEST_F(InvoiceHeaderEntryTest, PendingApprovalsAreLoadedOnlyForAUserWhoMayEnterA
     focus(w->Combo(H::Party));
     MessageScript script({0});
     QTest::keyClick(w->Combo(H::Party), Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(script.texts(), QStringList{"You are not allowed to enter approval vouchers."});
+    EXPECT_EQ(script.texts(), QStringList{"You are not allowed to enter Approval Issue vouchers."});
     EXPECT_EQ(w->Combo(H::Party)->text(), "Ram Lal");
 
     // Alt+Enter with the salesman's None row chosen opens nothing.
@@ -463,8 +463,9 @@ TEST_F(InvoiceHeaderEntryTest, EnteringTheGridShowsTheDialogsTheSettingsAskFor)
         w->GetVoucherOtherDetail();
         driver.reset();
         EXPECT_EQ(shown, c.shown) << c.type;
-        if (c.shown.contains("frmTransTransport"))
+        if (c.shown.contains("frmTransTransport")) {
             EXPECT_EQ(station, "Surat");
+        }
         EXPECT_EQ(w->ItemGrid().Row(), 1);
     }
 }
