@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
@@ -615,6 +616,25 @@ TEST_F(InvoiceKeysTest, F11ListsTheLastVouchersOfTheTypeNewestFirst)
     EXPECT_EQ(list.TextMatrix(1, col::Display::BillNo), "S-2");
     EXPECT_EQ(list.TextMatrix(2, col::Display::Amount), "100.00");
     EXPECT_EQ(list.Row(), 1);
+}
+
+TEST_F(InvoiceKeysTest, F11ShowsAtMostFiveVouchersWithDayFirstDatesAndIndianGrouping)
+{
+    for (int n = 1; n <= 6; ++n)
+        store(9, QStringLiteral("S-%1").arg(n), 10 * n);
+    const long last = store(9, "S-7", 123456);
+    auto w = shown(9);
+    pressInHeader(*w, Qt::Key_F11);
+    VSFlexGrid& list = w->DisplayGrid();
+    ASSERT_EQ(list.Rows(), 6);
+    QStringList first;
+    for (int c = 0; c < col::Display::Cols; ++c)
+        first << list.TextMatrix(1, c);
+    EXPECT_TRUE(QRegularExpression("^\\d{2}-\\d{2}-\\d{4}$").match(first[col::Display::VchDate]).hasMatch())
+        << first.join('|').toStdString();
+    first[col::Display::VchDate] = "date";
+    EXPECT_EQ(first.join('|'), QStringLiteral("date|S-7|Ram Lal|1,23,456.00|%1").arg(last));
+    EXPECT_EQ(list.TextMatrix(5, col::Display::BillNo), "S-3");
 }
 
 } // namespace
