@@ -385,29 +385,7 @@ void frmTransInvAdd::PrintShownVoucher()
                                clsInformation::StyleYesNo)
         != 0)
         return;
-    clsPrintInvoice printer;
-    printer.setPrintBy(QStringLiteral("VCHCODE"));
-    printer.setVchCode(m_master.Code());
-    m_printFormatCode = printer.HaveDefaultFormat(m_formType);
-    if (m_printFormatCode == -1) {
-        printer.PrintInvoice1(m_formType);
-        return;
-    }
-    if (m_printFormatCode == 0) {
-        clsWindowOpener::PropertyList pick{{QStringLiteral("FormType"), 49},
-                                           {QStringLiteral("FormString"), QString::number(m_formType)},
-                                           {QStringLiteral("MasterCode1"), 0}};
-        clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), pick, this, QStringLiteral("Select Print Format"));
-        m_printFormatCode = pick[2].second.toInt();
-        if (m_printFormatCode == 0)
-            return;
-    }
-    // Designed formats are printed by the document designer's printing.
-    QVariantMap properties{{QStringLiteral("VchType"), m_formType},
-                           {QStringLiteral("VchCode"), qlonglong(m_master.Code())},
-                           {QStringLiteral("FormatCode"), qlonglong(m_printFormatCode)}};
-    clsWindowOpener::Run(QStringLiteral("PrintInvoiceByFormat"), properties, this,
-                         QStringLiteral("Invoice Printing by Designed Format"));
+    PrintSavedInvoice();
 }
 
 void frmTransInvAdd::ShowLastVouchers()

@@ -20,6 +20,10 @@
 #include "clsString.h"
 #include "IMainWindow.h"
 #include "clsPrintInvoice.h"
+#include "clsWindowOpener.h"
+
+#include <QApplication>
+#include <utility>
 #include "clsRecordColumn.h"
 #include "frmTransParty.h"
 #include "frmUserPassword.h"
@@ -734,6 +738,12 @@ void frmTransInvAdd::PrintAfterSave()
         const bool yes = Message(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion,
                                  clsInformation::StyleYesNo)
                          == 0;
+        // The question took the drop-down list of the field or cell editor being typed in away.
+        QWidget* focused = QApplication::focusWidget();
+        for (auto [fields, lists] : {std::pair{&txtSmartCombo, &vsfSmartCombo}, std::pair{&txtSmartCombo1, &vsfSmartCombo1}})
+            for (auto it = fields->cbegin(); it != fields->cend(); ++it)
+                if (focused && it.value() == focused && lists->value(it.key()))
+                    lists->value(it.key())->setVisible(true);
         if (yes)
             PrintSavedInvoice();
     } else if (action == modPrintAfterSave::Action::Print) {
@@ -745,15 +755,34 @@ void frmTransInvAdd::PrintAfterSave()
     }
 }
 
-// The saved voucher (the header record still holds its code) with the built-in layout; the
-// designed formats have no printing of their own yet, so a type switched to them prints nothing.
+// The print steps of the voucher the header record holds (after a save it still holds the saved
+// one): the built-in layout, or the type's default designed format, or the format the user picks
+// when the type prints by designed formats without a default.
 void frmTransInvAdd::PrintSavedInvoice()
 {
     clsPrintInvoice printer;
     printer.setPrintBy(QStringLiteral("VCHCODE"));
     printer.setVchCode(m_master.Code());
-    if (printer.HaveDefaultFormat(m_formType) == -1)
+    m_printFormatCode = printer.HaveDefaultFormat(m_formType);
+    if (m_printFormatCode == -1) {
         printer.PrintInvoice1(m_formType);
+        return;
+    }
+    if (m_printFormatCode == 0) {
+        clsWindowOpener::PropertyList pick{{QStringLiteral("FormType"), 49},
+                                           {QStringLiteral("FormString"), QString::number(m_formType)},
+                                           {QStringLiteral("MasterCode1"), 0}};
+        clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), pick, this, QStringLiteral("Select Print Format"));
+        m_printFormatCode = pick[2].second.toInt();
+        if (m_printFormatCode == 0)
+            return;
+    }
+    // Designed formats are printed by the document designer's printing.
+    QVariantMap properties{{QStringLiteral("VchType"), m_formType},
+                           {QStringLiteral("VchCode"), qlonglong(m_master.Code())},
+                           {QStringLiteral("FormatCode"), qlonglong(m_printFormatCode)}};
+    clsWindowOpener::Run(QStringLiteral("PrintInvoiceByFormat"), properties, this,
+                         QStringLiteral("Invoice Printing by Designed Format"));
 }
 
 // After the whole chain was committed: the message, then the window cleared for the next

@@ -1,6 +1,7 @@
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "support/RecordingWindows.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -133,6 +134,75 @@ protected:
 };
 
 // ---- saving, modifying, deleting ------------------------------------------------------------
+
+TEST_F(InvoiceStoreTest, PrintingAfterSavingUsesTheDesignedFormatsOfTheType)
+{
+    // A new company prints its invoices by designed formats.
+    printOption(9, "P");
+    RecordingWindows windows({QStringLiteral("frmUtilVchType")});
+    std::vector<QVariantMap> printed;
+    clsWindowOpener::RegisterAction(QStringLiteral("PrintInvoiceByFormat"), [&](QVariantMap& properties, QWidget*) {
+        printed.push_back(properties);
+        return true;
+    });
+    struct Forget
+    {
+        ~Forget() { clsWindowOpener::Unregister(QStringLiteral("PrintInvoiceByFormat")); }
+    } forget;
+    W& w = open(9);
+    header();
+    line(1, 0, "4", "25");
+    MessageScript s;
+    ASSERT_TRUE(w.SaveCommand());
+    const long first = lastCode();
+    // Without a default format the user picks one (the stand-in answers 7).
+    ASSERT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(windows.opened[0].properties.value("FormType").toInt(), 49);
+    EXPECT_EQ(windows.opened[0].properties.value("FormString").toString(), "9");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].value("VchCode").toLongLong(), first);
+    EXPECT_EQ(printed[0].value("FormatCode").toLongLong(), 7);
+
+    // The type's default format prints without a choice.
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B2) VALUES (9901, 110, 'Bill', 9, -1)");
+    header(QStringLiteral("102"));
+    line(1, 0, "1", "25");
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_EQ(windows.opened.size(), 1u);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[1].value("VchCode").toLongLong(), lastCode());
+    EXPECT_NE(lastCode(), first);
+    EXPECT_EQ(printed[1].value("FormatCode").toLongLong(), 9901);
+}
+
+TEST_F(InvoiceStoreTest, ThePrintQuestionGivesTheFocusedFieldItsListBack)
+{
+    printOption(9, "A");
+    // With a series the cleared window starts again in the series field.
+    company->ConfigAccount()->setMaintainVoucherSeries(true);
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, PrintName, B11) VALUES (9501, 21, 'Retail', 9, "
+                 "'A/', 0)");
+    W& w = open(9);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    header();
+    line(1, 0, "4", "25");
+    SmartTextBox* party = w.Combo(H::Party);
+    party->setFocus();
+    QApplication::processEvents();
+    w.ComboList(H::Party)->hide();
+    MessageScript s({0, 1});
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_EQ(s.texts(), (QStringList{"Invoice Successfully Saved", "Do You Want Print Now ???"}));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    int field = -1;
+    for (int i = 0; i < 20; ++i)
+        if (w.Combo(i) == focused)
+            field = i;
+    ASSERT_GE(field, 0) << focused->objectName().toStdString();
+    EXPECT_TRUE(w.ComboList(field)->isVisible()) << field;
+}
 
 TEST_F(InvoiceStoreTest, NewSaleIsStoredToldAndTheNextNumberProposed)
 {
