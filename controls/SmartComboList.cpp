@@ -35,8 +35,7 @@ void SmartComboList::setRows(int rows)
     rows = std::max(0, rows);
     m_cells.resize(rows, QStringList());
     m_hidden.resize(rows, false);
-    for (auto it = m_marks.begin(); it != m_marks.end();)
-        it = it.key() >= rows ? m_marks.erase(it) : std::next(it);
+    m_styles.resize(rows, m_base);
     if (m_row >= rows)
         m_row = -1;
     m_visibleDirty = true;
@@ -209,8 +208,7 @@ void SmartComboList::ShowCell(int row, int /*col*/)
 
 SmartComboList::RowStyle SmartComboList::StyleOf(int row) const
 {
-    const auto it = m_marks.constFind(row);
-    return it == m_marks.constEnd() ? m_base : it.value();
+    return row >= 0 && row < int(m_styles.size()) ? m_styles[size_t(row)] : m_base;
 }
 
 void SmartComboList::setCell(int setting, int row1, int /*col1*/, int row2, int /*col2*/, const QVariant& value)
@@ -231,17 +229,11 @@ void SmartComboList::setCell(int setting, int row1, int /*col1*/, int row2, int 
     };
     if (row1 == 0 && row2 == Rows() - 1) {
         apply(m_base);
-        for (auto it = m_marks.begin(); it != m_marks.end(); ++it)
-            apply(it.value());
-        // Marks equal to the base are dropped, so the plain colouring stays one assignment.
-        for (auto it = m_marks.begin(); it != m_marks.end();)
-            it = (it->bold == m_base.bold && it->back == m_base.back) ? m_marks.erase(it) : std::next(it);
-    } else {
-        for (int r = row1; r <= row2; ++r) {
-            RowStyle s = StyleOf(r);
+        for (RowStyle& s : m_styles)
             apply(s);
-            m_marks.insert(r, s);
-        }
+    } else {
+        for (int r = row1; r <= row2; ++r)
+            apply(m_styles[size_t(r)]);
     }
     viewport()->update();
 }
@@ -269,6 +261,7 @@ void SmartComboList::AddItem(const QString& item, int index)
     const bool atEnd = index == Rows();
     m_cells.insert(m_cells.begin() + index, cells);
     m_hidden.insert(m_hidden.begin() + index, false);
+    m_styles.insert(m_styles.begin() + index, m_base);
     if (atEnd) {
         // Filling a list row by row keeps the visible-row index without rebuilding it.
         if (!m_visibleDirty)
@@ -276,10 +269,6 @@ void SmartComboList::AddItem(const QString& item, int index)
         Relayout();
         return;
     }
-    QHash<int, RowStyle> shifted;
-    for (auto it = m_marks.cbegin(); it != m_marks.cend(); ++it)
-        shifted.insert(it.key() >= index ? it.key() + 1 : it.key(), it.value());
-    m_marks = shifted;
     if (m_row >= index)
         ++m_row;
     m_visibleDirty = true;
@@ -292,11 +281,7 @@ void SmartComboList::RemoveItem(int index)
         return;
     m_cells.erase(m_cells.begin() + index);
     m_hidden.erase(m_hidden.begin() + index);
-    QHash<int, RowStyle> shifted;
-    for (auto it = m_marks.cbegin(); it != m_marks.cend(); ++it)
-        if (it.key() != index)
-            shifted.insert(it.key() > index ? it.key() - 1 : it.key(), it.value());
-    m_marks = shifted;
+    m_styles.erase(m_styles.begin() + index);
     if (m_row == index)
         m_row = -1;
     else if (m_row > index)
@@ -309,7 +294,7 @@ void SmartComboList::Clear()
 {
     m_cells.clear();
     m_hidden.clear();
-    m_marks.clear();
+    m_styles.clear();
     m_row = -1;
     m_visibleDirty = true;
     Relayout();
@@ -319,7 +304,7 @@ void SmartComboList::LoadRows(std::vector<QStringList>&& rows)
 {
     m_cells = std::move(rows);
     m_hidden.assign(m_cells.size(), false);
-    m_marks.clear();
+    m_styles.assign(m_cells.size(), m_base);
     m_row = -1;
     m_visibleDirty = true;
     Relayout();

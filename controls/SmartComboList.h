@@ -100,7 +100,8 @@ private:
     int m_row = -1;
     QString m_tag;
     RowStyle m_base;
-    QHash<int, RowStyle> m_marks;
+    // The style of each row, beside m_base (the style a new row takes).
+    std::vector<RowStyle> m_styles;
     mutable std::vector<int> m_visible;
     mutable bool m_visibleDirty = true;
 };

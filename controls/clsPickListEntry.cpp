@@ -69,17 +69,30 @@ void clsPickListEntry::Highlight(IPickList& list, int from, const QString& text,
     *firstMarked = -1;
     *lastMarked = 0;
     const int lastCol = qMax(0, list.Cols() - 1);
+    // The shown rows that begin with the text, marked a run of neighbouring rows at a time
+    // (a list of thousands of items marks them in one go, not row by row).
+    int runStart = -1;
+    auto markRun = [&](int last) {
+        if (runStart < 0)
+            return;
+        list.setCell(flexcpFontBold, runStart, 0, last, lastCol, true);
+        list.setCell(flexcpBackColor, runStart, 0, last, lastCol, MarkColor);
+        runStart = -1;
+    };
     for (int row = qMax(0, from); row < list.Rows(); ++row) {
-        if (list.RowHidden(row))
+        if (list.RowHidden(row)) {
+            markRun(row - 1);
             continue;
+        }
         if (!BeginsWith(list, row, text))
             break;
-        list.setCell(flexcpFontBold, row, 0, row, lastCol, true);
-        list.setCell(flexcpBackColor, row, 0, row, lastCol, MarkColor);
+        if (runStart < 0)
+            runStart = row;
         if (*firstMarked < 0)
             *firstMarked = row;
         *lastMarked = row;
     }
+    markRun(*lastMarked);
     if (*firstMarked < 0)
         *firstMarked = 0;
 }
@@ -385,7 +398,12 @@ QString clsPickListEntry::Get(IPickList& list)
 void clsPickListEntry::Let(SmartTextBox& box, IPickList& list, const QString& value)
 {
     box.setText(value);
-    const int row = FindExact(list, value);
+    // The current row when it already holds the value (a row just picked), else the first
+    // shown row that does.
+    const int current = list.Row();
+    const bool currentHolds = current >= 0 && current < list.Rows() && !list.RowHidden(current)
+                              && list.TextMatrix(current, 0).trimmed().compare(value.trimmed(), Qt::CaseInsensitive) == 0;
+    const int row = currentHolds ? current : FindExact(list, value);
     list.setRow(row);
     if (row >= 0)
         MakeCurrent(list, row);
