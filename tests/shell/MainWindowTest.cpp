@@ -218,9 +218,10 @@ TEST_F(MainWindowTest, MenuSeparatorsShowNoText)
 {
     for (QMenu* menu : main->findChildren<QMenu*>())
         for (QAction* action : menu->actions())
-            if (action->isSeparator())
+            if (action->isSeparator()) {
                 EXPECT_TRUE(action->text().isEmpty()) << menu->objectName().toStdString() << " "
                                                       << action->objectName().toStdString();
+            }
     // The Company menu's and the Administration menu's are all there.
     int separators = 0;
     for (const char* top : {"mnuCompany", "mnuAdministration"}) {

@@ -136,8 +136,9 @@ TEST_F(ItemOpStockWindowTest, OkValuesTheLinesAtTheOpeningRateAndSetsTheOpeningQ
         EXPECT_EQ(balance(kItem, "2007", "OPBAL", "D1").toDouble(), c.first + c.second);
         EXPECT_EQ(modGloble::SavedMasterName(), "Sandal");
         EXPECT_EQ(modGloble::SavedMasterMode(), 2);
-        if (c.second != 0)
+        if (c.second != 0) {
             EXPECT_EQ(storedLine(2, "D6").toDouble(), 250);
+        }
     }
 }
 

@@ -152,8 +152,9 @@ TEST_F(EntryDialogsTest, ChallanAndOrderLayoutFollowsTheSettings)
         EXPECT_EQ(dialog.HeightTwips(), c.height);
         EXPECT_EQ(!dialog.txtSmartText(0)->isHidden(), c.orderShown);
         EXPECT_EQ(!dialog.txtSmartText(2)->isHidden(), c.challanShown);
-        if (c.challan && !c.order)
+        if (c.challan && !c.order) {
             EXPECT_EQ(dialog.txtSmartText(2)->y(), 1845 / 15 - 1300 / 15);
+        }
         QString focused;
         ModalDriver driver({[&](QWidget*) {
             focused = QApplication::focusWidget()->objectName();

@@ -585,8 +585,9 @@ TEST_F(InvoiceGridKeysTest, AScannedBarCodeFindsTheItemByItsNumber)
         w->vsfItemDetail_AfterEdit(1, I::BarCode);
         EXPECT_EQ(cell(1, I::BarCode), "") << c.code;
         EXPECT_EQ(cell(1, I::ItemName), c.item) << c.code;
-        if (*c.item)
+        if (*c.item) {
             EXPECT_EQ(cell(1, I::ItemCode), QString::number(kItem[1])) << c.code;
+        }
         EXPECT_EQ(g.Col() != I::BarCode, c.movesOn) << c.code;
         EXPECT_EQ(w->Commits().EnteredBarCode, c.code);
     }

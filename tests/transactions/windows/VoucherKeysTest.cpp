@@ -736,8 +736,9 @@ TEST_F(VoucherKeysTest, ModifyingAndDeletingAskTheUsersPasswords)
         EXPECT_EQ(c.deleting ? w->DeleteCommand() : w->MainCommand(), c.done) << c.typed;
         EXPECT_EQ(script.texts(), c.messages) << c.typed;
         EXPECT_EQ(vouchers(19), c.deleting && c.done ? 0 : 1) << c.typed;
-        if (!c.deleting)
+        if (!c.deleting) {
             EXPECT_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE SrNumber = 1").toDouble(), c.done ? -120 : -100);
+        }
     }
 }
 

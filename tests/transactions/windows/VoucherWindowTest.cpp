@@ -107,8 +107,9 @@ TEST_F(VoucherWindowTest, GridHas150LinesOf13ColumnsWithTheKeptColumnsHidden)
     const QStringList headings{"SNo", "D/C", "Account Name", "Debit(Rs)", "Credit(Rs)", "Short Narration"};
     for (int col = 0; col < 13; ++col) {
         EXPECT_EQ(g->ColHidden(col), col >= 6) << col;
-        if (col < 6)
+        if (col < 6) {
             EXPECT_EQ(g->TextMatrix(0, col), headings[col]);
+        }
     }
     EXPECT_EQ(g->TextMatrix(1, 0), "1.");
     EXPECT_EQ(g->TextMatrix(150, 0), "150.");
