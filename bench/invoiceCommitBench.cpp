@@ -1,4 +1,5 @@
 #include "BenchBooks.h"
+#include "BenchInvoices.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConstants.h"
@@ -6,8 +7,6 @@
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
-#include <QDir>
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -22,8 +21,7 @@ constexpr int kRows = 1000000;
 // A new sales window of the bench company, set up as it opens, its item list loaded.
 std::unique_ptr<frmTransInvAdd> SalesWindow(Books& books)
 {
-    QDir().mkpath(books.folder.filePath("Design"));
-    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+    BenchInvoices::KeepItemListDesign(books);
     auto window = std::make_unique<frmTransInvAdd>();
     window->setFormType(9);
     window->Form_Load();

@@ -1,4 +1,5 @@
 #include "BenchBooks.h"
+#include "BenchInvoices.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureVoucherEntry.h"
@@ -8,8 +9,6 @@
 #include "modInvoiceColumns.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -33,8 +32,7 @@ void ItemEditorKeystroke(benchmark::State& state)
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
-    QDir().mkpath(books.folder.filePath("Design"));
-    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+    BenchInvoices::KeepItemListDesign(books);
     books.company->ConfigVoucherEntry()->setDisplayColMaster(state.range(0) >= 1);
     const int length = state.range(0) == 2 ? 1 : int(kPrefix.size());
 

@@ -1,4 +1,5 @@
 #include "BenchBooks.h"
+#include "BenchInvoices.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
@@ -8,8 +9,6 @@
 #include "modInvoiceColumns.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <benchmark/benchmark.h>
 
@@ -28,8 +27,7 @@ void LeavePartyField(benchmark::State& state)
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
-    QDir().mkpath(books.folder.filePath("Design"));
-    QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+    BenchInvoices::KeepItemListDesign(books);
     books.company->setLastVoucherDate(QStringLiteral("31/03/2008"));
     books.company->ConfigAccount()->setMaintainSalesPurchType(false);
     dbConnection& db = *books.hub.CompanyConnection();

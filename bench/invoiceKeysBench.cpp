@@ -22,13 +22,18 @@ constexpr int kVouchers = 20;
 constexpr int kLines = 100;
 constexpr int kScanLines = 300;
 
+// The generated rows use the voucher codes up to 50,000; stored sales come after them.
+void ReserveGeneratedCodes(Books& books)
+{
+    books.hub.CompanyConnection()->executeNative(
+        "INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo) VALUES (60000, 99, ?, 'X')", {QDate(2007, 4, 1)});
+}
+
 // Sales of 100 lines and three sundries each, one a day; the code of the first, 0 when one
 // could not be stored.
 long StoreSales(Books& books)
 {
-    // The generated rows use the voucher codes up to 50,000; the sales come after them.
-    books.hub.CompanyConnection()->executeNative(
-        "INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo) VALUES (60000, 99, ?, 'X')", {QDate(2007, 4, 1)});
+    ReserveGeneratedCodes(books);
     return BenchInvoices::StoreSales(books, kVouchers, kLines, 3, QDate(2007, 9, 1));
 }
 
@@ -84,9 +89,8 @@ void ScanBarCodeIntoA300LineInvoice(benchmark::State& state)
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
+    ReserveGeneratedCodes(books);
     dbConnection& db = *books.hub.CompanyConnection();
-    db.executeNative("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo) VALUES (60000, 99, ?, 'X')",
-                     {QDate(2007, 4, 1)});
     // A six-digit format marking only the item's number, and an item carrying number 12.
     db.executeNative("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, CM3, CM4, CM5, PrintName) VALUES "
                      "(99001, 61, 'Item only', 6, 6, 0, 0, 0, '<ITEM_NAME>')");

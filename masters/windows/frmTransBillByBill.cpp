@@ -238,6 +238,17 @@ void frmTransBillByBill::PlaceEditor(QWidget* editor, int leftCol, bool setLeft)
 
 // ---- properties, opening, totals --------------------------------------------------------
 
+bool frmTransBillByBill::Allocate()
+{
+    modGloble::setSavedMasterName(QString());
+    SetBillDetil();
+    exec();
+    if (modGloble::SavedMasterName() != CancelText())
+        return true;
+    modGloble::setSavedMasterName(QString());
+    return false;
+}
+
 void frmTransBillByBill::SetBillDetil()
 {
     VSFlexGrid& g = *m_grid;

@@ -85,6 +85,10 @@ public:
     // Prepares the window for the line the properties name: headings, the rows of the line
     // shown and numbered (the other lines' rows hidden), the cursor on the first, the totals.
     void SetBillDetil();
+    // The allocation of one line as its opener asks for it: the window prepared (SetBillDetil)
+    // and shown modally; true when the user confirmed it, false on a cancel (the shared return
+    // text is left empty again).
+    bool Allocate();
     // The pending references of the party, as LoadPandingVchAmtList gives them, into the
     // reference picker's list.
     void FillPendingRefList(const clsTransRefDetail::List& pending);

@@ -1,6 +1,7 @@
 #pragma once
 #include "CompanyFixture.h"
 #include "clsCompany.h"
+#include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureSalesTax.h"
 #include "clsDataManager.h"
@@ -11,6 +12,8 @@
 #include "db/dbRecordset.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <ostream>
 
@@ -273,6 +276,16 @@ protected:
     {
         hub().setCompanyObject(nullptr);
         CompanyTest::TearDown();
+    }
+
+    // What the invoice window's tests start from: the empty item list design the start of the
+    // program leaves, the working day 20-05-2007 and no voucher series.
+    void PrepareForTheWindow()
+    {
+        QDir().mkpath(programFile(QStringLiteral("Design")));
+        QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
+        company->setCurrentDate(QStringLiteral("20-05-2007"));
+        company->ConfigAccount()->setMaintainVoucherSeries(false);
     }
 
     void addMaster(qint32 code, int type, const QString& name, qint32 parent)

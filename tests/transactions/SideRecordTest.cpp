@@ -244,8 +244,9 @@ TEST_F(SideRecordTest, FailedSideRowFailsTheVoucherSave)
         EXPECT_EQ(infoSaved, !broken);
         // The failure is reported by the record that failed.
         ASSERT_EQ(script.shown().size(), broken ? 2u : 0u);
-        if (broken)
+        if (broken) {
             EXPECT_TRUE(script.shown().back().text.contains(QStringLiteral("clsTransVchInfo")));
+        }
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 1);
     }
     EXPECT_EQ(db().scalar("SELECT VchNo FROM Trans1").toString(), QStringLiteral("1"));

@@ -524,9 +524,18 @@ private:
     frmTransInvQuantity* m_quantityDialog = nullptr;
     class clsRefDetailBinding* m_refBinding = nullptr;
 
-public:
-
-private:
+    // Runs a handler the way the window's handlers run: an error is reported under the
+    // window's name and the procedure's, and ends that handler only.
+    template <typename F>
+    static void Guarded(const char* procedure, F&& body)
+    {
+        try {
+            body();
+        } catch (...) {
+            ReportHandlerError(procedure);
+        }
+    }
+    static void ReportHandlerError(const char* procedure);
 
     void BuildHead(QWidget* head);
     void BuildGrids();

@@ -2,6 +2,7 @@
 // sundries), the last voucher's sundries proposed, the window cleared for the next voucher and
 // the party's balance.
 #include "frmTransInvAdd.h"
+#include "modInvoiceCells.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -28,14 +29,12 @@ namespace col = modInvoiceColumns;
 
 namespace {
 
+using modInvoiceCells::Money;
+using modInvoiceCells::NoneRow;
+
 const clsCompany* Company()
 {
     return OpenCompany();
-}
-
-QString NoneRow()
-{
-    return QString(QChar(20)) + QStringLiteral(" None");
 }
 
 QString Fixed(double value, int decimals)
@@ -44,29 +43,17 @@ QString Fixed(double value, int decimals)
     return DataManager().String1().RoundIt(value, pattern, decimals);
 }
 
-QString Money(double value)
-{
-    return Fixed(value, 2);
-}
-
 QString Flag(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// Runs a handler the way the window's handlers run: an error is reported under its name and
-// ends that handler only.
-template <typename F>
-void Guarded(const char* procedure, F&& body)
-{
-    try {
-        body();
-    } catch (...) {
-        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QString::fromLatin1(procedure));
-    }
-}
-
 } // namespace
+
+void frmTransInvAdd::ReportHandlerError(const char* procedure)
+{
+    modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QString::fromLatin1(procedure));
+}
 
 void frmTransInvAdd::JoinRecords()
 {

@@ -1,4 +1,5 @@
 #include "frmTransInvAdd.h"
+#include "modInvoiceCells.h"
 
 // The commits of the cell editors: what a pick or number editor leaves in its cell, the
 // cursor's next cell, and the item-line record's answers (item defaults, serial numbers,
@@ -32,6 +33,9 @@ namespace col = modInvoiceColumns;
 namespace I = col::Item;
 
 namespace {
+
+using modInvoiceCells::Money;
+using modInvoiceCells::Number;
 
 constexpr int Twips = VSFlexGrid::TwipsPerPixel;
 constexpr int KeyCodeDown = 40;
@@ -67,18 +71,6 @@ struct CommitSettings
     QString Label6() const { return labels ? labels->Label6() : QString(); }
     QString Label7() const { return labels ? labels->Label7() : QString(); }
 };
-
-QString Money(double value)
-{
-    return DataManager().String1().RoundIt(value, QStringLiteral("#0.00"), 2);
-}
-
-// A cell's or an editor's number: the number its text starts with, an empty text, a lone
-// point or a text without a number reading 0.
-double Num(const QString& text)
-{
-    return clsEntryNumber::Leading(text.trimmed());
-}
 
 QString Plain(double value)
 {
@@ -269,13 +261,13 @@ void frmTransInvAdd::CommitSundry(SmartTextBox& editor, SmartComboList& list)
     s.setFocus();
     const QString name = modEntryFunction::DataCombo1_Get(editor, list);
     CloseEditor(editor, &list);
-    if (Num(code) != 0) {
+    if (Number(code) != 0) {
         s.setTextMatrix(r, S::Name, name);
         const QString billType = ComboList(col::Header::SaleType) && Combo(col::Header::SaleType)
                                      ? modEntryFunction::DataCombo_Get(*Combo(col::Header::SaleType),
                                                                        *ComboList(col::Header::SaleType))
                                      : QString();
-        m_sundry.LoadBillSundryDetail(m_formType, billType, long(Num(code)));
+        m_sundry.LoadBillSundryDetail(m_formType, billType, long(Number(code)));
     }
     // Absolute amounts and round-offs have no rate: the cursor skips to the amount.
     const QString on = s.TextMatrix(r, S::On);
@@ -292,7 +284,7 @@ long frmTransInvAdd::HeaderPartyCode() const
     SmartComboList* parties = ComboList(col::Header::Party);
     if (!parties || parties->Row() < 0)
         return 0;
-    return long(Num(parties->TextMatrix(parties->Row(), 1)));
+    return long(Number(parties->TextMatrix(parties->Row(), 1)));
 }
 
 double frmTransInvAdd::ItemStock(const QString& itemName) const
@@ -342,7 +334,7 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
         return false;
     const int r = m_entry.EditRow;
     // 3. The " None" row: nothing is written.
-    if (Num(code) == 0) {
+    if (Number(code) == 0) {
         ToNextVisibleColumn(g, m_entry.EditCol);
         g.setRow(r);
         CloseEditor(editor, &list);
@@ -350,8 +342,8 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
     }
 
     // 4. to 6. The code, the stock and the line's inventory effect.
-    const double previousCode = Num(g.TextMatrix(r, I::ItemCode));
-    m_itemReplaced = previousCode != 0 && previousCode != Num(code);
+    const double previousCode = Number(g.TextMatrix(r, I::ItemCode));
+    m_itemReplaced = previousCode != 0 && previousCode != Number(code);
     g.setTextMatrix(r, I::ItemCode, code);
     g.setTextMatrix(r, I::ClosingStock, Plain(ItemStock(name)));
     if (g.TextMatrix(r, I::InventoryCode).isEmpty())
@@ -369,13 +361,13 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
     bool salesmanShown = false;
     SmartComboList* salesmen = ComboList(col::Header::SalesMan);
     const double voucherSalesman =
-        salesmen && salesmen->Row() >= 0 ? Num(salesmen->TextMatrix(salesmen->Row(), 1)) : 0;
+        salesmen && salesmen->Row() >= 0 ? Number(salesmen->TextMatrix(salesmen->Row(), 1)) : 0;
     if (s.inventory && s.inventory->MaintainSalesMan() && vsfEmployee->Rows() > 1 && voucherSalesman == 0) {
         m_entry.SubGridRow = r;
         PlaceUnderCell(*vsfEmployee, r, g.ColWidth(I::ItemName) / 2 / Twips);
         vsfEmployee->setCol(0);
         const QString lineSalesman = g.TextMatrix(r, I::SalesManCode);
-        if (Num(lineSalesman) != 0) {
+        if (Number(lineSalesman) != 0) {
             const int found = vsfEmployee->FindRow(lineSalesman, 1, col::Employee::Code, false, true);
             if (found > 0) {
                 vsfEmployee->setRow(found);
@@ -411,7 +403,7 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
     // line changes its item (the unit, price and tax of the old item do not fit the new one).
     if (m_master.OperationMode() == 1 || g.TextMatrix(r, I::Unit).isEmpty() || m_itemReplaced) {
         long party = HeaderPartyCode();
-        long item = long(Num(code));
+        long item = long(Number(code));
         long type = m_formType;
         m_detail.LoadItemDetail(party, item, type);
     }
@@ -445,8 +437,8 @@ void frmTransInvAdd::CommitSize(SmartTextBox& editor, SmartComboList& list)
         if ((invoice.ItemPriceBySize() || invoice.ItemMRPBySize())
             && (m_master.OperationMode() == 1 || g.TextMatrix(r, I::Unit).isEmpty())) {
             long party = HeaderPartyCode();
-            long item = long(Num(g.TextMatrix(r, I::ItemCode)));
-            long size = long(Num(g.TextMatrix(r, I::SizeCode)));
+            long item = long(Number(g.TextMatrix(r, I::ItemCode)));
+            long size = long(Number(g.TextMatrix(r, I::SizeCode)));
             long type = m_formType;
             m_commits.SizeMRP = 0;
             const double price = m_detail.LoadItemPriceBySize(party, item, size, type, m_commits.SizeMRP);
@@ -500,9 +492,9 @@ void frmTransInvAdd::ApplyQuantityFormula(int row)
     if (system < 1 || system > 3)
         return;
     VSFlexGrid& g = *vsfItemDetail;
-    const double size = Num(g.TextMatrix(row, I::Size));
-    const double shade = Num(g.TextMatrix(row, I::Shade));
-    const double add = Num(g.TextMatrix(row, I::AddQty));
+    const double size = Number(g.TextMatrix(row, I::Size));
+    const double shade = Number(g.TextMatrix(row, I::Shade));
+    const double add = Number(g.TextMatrix(row, I::AddQty));
     const double quantity = system == 1 ? shade * size : system == 2 ? shade * size + add : shade * size * add;
     g.setTextMatrix(row, I::Qty, s.Qty(quantity));
     DoItemCalculate(row, I::Qty);
@@ -531,7 +523,7 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QSt
         dblPrice = 0;
     put(I::CalculationOn, Plain(intCalculationOn));
     put(I::RateFactor, Plain(dblRateFactor));
-    if (Num(g.TextMatrix(r, I::Qty)) == 0)
+    if (Number(g.TextMatrix(r, I::Qty)) == 0)
         put(I::Qty, s.Qty(dblDefaultQty));
     put(I::ItemUnitCode, Plain(lngUnitCode));
     put(I::ItemUnitName, strUnitName);
@@ -547,10 +539,10 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QSt
         put(I::Price, s.Price(dblPrice));
     } else {
         if (!serial)
-            put(I::Price, s.Price(Num(clsInvoiceCalculation::GetFieldByMarker(
+            put(I::Price, s.Price(Number(clsInvoiceCalculation::GetFieldByMarker(
                               clsInvoiceCalculation::Marker204, m_commits.EnteredBarCode, m_commits.BarCodeTemplate))));
         if (mrpWithTax) {
-            m_commits.PriceExTax = Num(g.TextMatrix(r, I::Price)) * 100 / (dblTax + 100);
+            m_commits.PriceExTax = Number(g.TextMatrix(r, I::Price)) * 100 / (dblTax + 100);
             put(I::Price, s.Price(m_commits.PriceExTax));
         }
     }
@@ -569,10 +561,10 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QSt
     }
     put(I::ItemType, strItemType);
     if (!barCode) {
-        if (Num(g.TextMatrix(r, I::MRP)) == 0)
+        if (Number(g.TextMatrix(r, I::MRP)) == 0)
             put(I::MRP, Money(dblMRP));
     } else if (!serial) {
-        put(I::MRP, Money(Num(clsInvoiceCalculation::GetFieldByMarker(clsInvoiceCalculation::Marker204,
+        put(I::MRP, Money(Number(clsInvoiceCalculation::GetFieldByMarker(clsInvoiceCalculation::Marker204,
                                                                       m_commits.EnteredBarCode,
                                                                       m_commits.BarCodeTemplate))));
     }
@@ -581,7 +573,7 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QSt
     put(I::TaxType, Plain(lngTaxable));
 
     if (s.inventory && s.inventory->SepDiscountColumn()) {
-        if (Num(g.TextMatrix(r, I::DiscPercent)) == 0) {
+        if (Number(g.TextMatrix(r, I::DiscPercent)) == 0) {
             put(I::DiscPercent, Money(dblDiscount));
             DoItemCalculate(r, I::DiscPercent);
         }
@@ -590,7 +582,7 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QSt
         put(I::Disc, QStringLiteral("0.00"));
     }
     if (s.salesTax && s.salesTax->SepTaxColumn()) {
-        if (Num(g.TextMatrix(r, I::TaxPercent)) == 0 || m_itemReplaced) {
+        if (Number(g.TextMatrix(r, I::TaxPercent)) == 0 || m_itemReplaced) {
             put(I::TaxPercent, Money(dblTax));
             DoItemCalculate(r, I::TaxPercent);
         }
@@ -624,7 +616,7 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemSerialDetail(long& lngItemSer
             put(I::MRP, Money(dblMRP));
             m_commits.BarCodeTemplate = SerialTemplate;
             long party = HeaderPartyCode();
-            long item = long(Num(g.TextMatrix(r, I::ItemCode)));
+            long item = long(Number(g.TextMatrix(r, I::ItemCode)));
             long type = m_formType;
             m_detail.LoadItemDetail(party, item, type);
             if (g.TextMatrix(r, I::InventoryCode).isEmpty())
@@ -644,9 +636,9 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemSerialDetail(long& lngItemSer
 
         // The next cell: the quantity or the price still wanted, else the next line.
         if (g.Row() < g.Rows() - 1) {
-            if (Num(g.TextMatrix(r, I::Qty)) == 0) {
+            if (Number(g.TextMatrix(r, I::Qty)) == 0) {
                 g.setCol(I::Qty);
-            } else if (Num(g.TextMatrix(r, I::Price)) == 0) {
+            } else if (Number(g.TextMatrix(r, I::Price)) == 0) {
                 g.setCol(I::Price);
             } else {
                 g.setRow(g.Row() + 1);
@@ -751,7 +743,7 @@ void frmTransInvAdd::OfferNextSize(int row)
     const QString size = g.TextMatrix(row, I::Size).trimmed();
     if (size.isEmpty() || !clsEntryNumber::IsNumber(size))
         return;
-    const QString next = Plain(Num(size) + NextSizeStep());
+    const QString next = Plain(Number(size) + NextSizeStep());
     const qint32 code = MasterObject().GetMasterCode(51, next);
     if (code == 0)
         return;
@@ -775,7 +767,7 @@ void frmTransInvAdd::CommitItemNumber(SmartTextBox& editor)
     const int c = m_entry.EditCol;
     const int lastRow = g.Rows() - 1;
     // An emptied editor or a lone point reads as 0.
-    const double value = Num(editor.Text());
+    const double value = Number(editor.Text());
     auto finish = [&] {
         g.setFocus();
         g.ShowCell(g.Row(), g.Col());
@@ -852,7 +844,7 @@ void frmTransInvAdd::CommitItemNumber(SmartTextBox& editor)
     }
     case I::GrossQty: case I::LessQty:
         write(c, s.Qty(value));
-        write(I::Qty, s.Qty(Num(g.TextMatrix(r, I::GrossQty)) - Num(g.TextMatrix(r, I::LessQty))));
+        write(I::Qty, s.Qty(Number(g.TextMatrix(r, I::GrossQty)) - Number(g.TextMatrix(r, I::LessQty))));
         if (!calculate(I::Qty))
             break;
         ToNextVisibleColumn(g, c);
@@ -862,9 +854,9 @@ void frmTransInvAdd::CommitItemNumber(SmartTextBox& editor)
         write(c, s.Qty(value));
         const int system = s.entry ? s.entry->AddQtySystem() : 0;
         if (system >= 1 && system <= 3) {
-            const double a = Num(g.TextMatrix(r, I::Size));
-            const double b = Num(g.TextMatrix(r, I::Shade));
-            const double x = Num(g.TextMatrix(r, I::AddQty));
+            const double a = Number(g.TextMatrix(r, I::Size));
+            const double b = Number(g.TextMatrix(r, I::Shade));
+            const double x = Number(g.TextMatrix(r, I::AddQty));
             write(I::Qty, s.Qty(system == 1 ? a * b : system == 2 ? a * b + x : a * b * x));
             if (!calculate(I::Qty))
                 break;
@@ -890,7 +882,7 @@ void frmTransInvAdd::CommitItemNumber(SmartTextBox& editor)
             break;
         }
         OfferNextSize(r);
-        const bool zeroPrice = Num(g.TextMatrix(r, I::Price)) == 0;
+        const bool zeroPrice = Number(g.TextMatrix(r, I::Price)) == 0;
         if (zeroPrice || (r < lastRow && g.TextMatrix(r + 1, I::ItemName).isEmpty())) {
             g.setRow(r);
             g.setCol(g.ColHidden(I::FreeQty) ? I::MRP : I::FreeQty);
@@ -920,7 +912,7 @@ void frmTransInvAdd::CommitSundryNumber(SmartTextBox& editor)
     VSFlexGrid& s = *vsfSundryDetail;
     const int r = m_entry.EditRow;
     const int c = m_entry.EditCol;
-    s.setTextMatrix(r, c, Money(Num(editor.Text())));
+    s.setTextMatrix(r, c, Money(Number(editor.Text())));
     if (c == S::Amount) {
         if (r < s.Rows() - 1) {
             s.setRow(r + 1);

@@ -1,4 +1,5 @@
 #include "frmTransInvAdd.h"
+#include "modInvoiceCells.h"
 
 // The header fields, the entry dialogs and the item's optional fields.
 
@@ -40,6 +41,9 @@ namespace H = col::Header;
 
 namespace {
 
+using modInvoiceCells::NoneRow;
+using modInvoiceCells::Whole;
+
 constexpr int KeyEnter = 13;
 constexpr int KeyDelete = 46;
 constexpr int KeyA = 65;
@@ -60,11 +64,6 @@ const clsCompany* Company()
     return OpenCompany();
 }
 
-QString NoneRow()
-{
-    return QString(QChar(20)) + QStringLiteral(" None");
-}
-
 QString CustomerDetailRow()
 {
     return QString(QChar(20)) + QStringLiteral(" Customer Detail");
@@ -73,25 +72,6 @@ QString CustomerDetailRow()
 QString WeekDayCaption(const QDate& date)
 {
     return QLatin1Char('(') + DataManager().String1().GetWeekDay(date, QStringLiteral("H")) + QLatin1Char(')');
-}
-
-long Whole(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? long(std::llround(value)) : 0;
-}
-
-// Runs a handler the way the window's handlers run: an error is reported under its name and
-// ends that handler only.
-template <typename F>
-void Guarded(const char* procedure, F&& body)
-{
-    try {
-        body();
-    } catch (...) {
-        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QString::fromLatin1(procedure));
-    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // voucher), the quantity detail of its lines (actual beside billed quantities) and the excise
 // step of the save.
 #include "frmTransInvAdd.h"
+#include "modInvoiceCells.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -30,10 +31,7 @@ namespace col = modInvoiceColumns;
 
 namespace {
 
-long Whole(const QString& text)
-{
-    return long(std::lround(clsEntryNumber::Leading(text)));
-}
+using modInvoiceCells::Whole;
 
 bool Flag(const QString& text)
 {
@@ -116,14 +114,7 @@ bool frmTransInvAdd::GetBillByBillDetail()
     dialog.setAmount(m_formType == 2 || m_formType == 3 ? bill : -bill);
     dialog.setVchDate(modEntryFunction::TextBox_Get(*Text(col::Header::Date)).toDate());
     dialog.setVchType(m_formType);
-    modGloble::setSavedMasterName(QString());
-    dialog.SetBillDetil();
-    dialog.exec();
-    if (modGloble::SavedMasterName() == frmTransBillByBill::CancelText()) {
-        modGloble::setSavedMasterName(QString());
-        return false;
-    }
-    return true;
+    return dialog.Allocate();
 }
 
 void frmTransInvAdd::LoadReferences()

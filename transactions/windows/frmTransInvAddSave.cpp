@@ -1,6 +1,7 @@
 // The invoice window's commands that store: Apply (the item grid's widths for the type), Save
 // (the checks, then the header, lines and sundries in one chain) and Delete.
 #include "frmTransInvAdd.h"
+#include "modInvoiceCells.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -47,19 +48,12 @@ namespace col = modInvoiceColumns;
 
 namespace {
 
+using modInvoiceCells::Number;
+using modInvoiceCells::Whole;
+
 const clsCompany* Company()
 {
     return OpenCompany();
-}
-
-double Number(const QString& text)
-{
-    return clsEntryNumber::Leading(text);
-}
-
-long Whole(const QString& text)
-{
-    return long(std::lround(clsEntryNumber::Leading(text)));
 }
 
 int Message(const QString& text, int icon, int style)

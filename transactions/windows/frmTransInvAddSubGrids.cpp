@@ -1,4 +1,5 @@
 #include "frmTransInvAdd.h"
+#include "modInvoiceCells.h"
 
 // The bill sundry grid and the pop-up lists over the item grid: the sizes and shades of a
 // line's item with their stock, the salesmen of the lines and the last vouchers (F11).
@@ -30,15 +31,13 @@ namespace col = modInvoiceColumns;
 
 namespace {
 
+using modInvoiceCells::Money;
+using modInvoiceCells::Number;
+
 constexpr int Twips = VSFlexGrid::TwipsPerPixel;
 constexpr int LastSundryLine = col::Sundry::Rows - 1;
 const QColor CurrentHeading(255, 0, 0);
 const QColor OtherHeading(190, 170, 244);
-
-double Number(const QString& text)
-{
-    return clsEntryNumber::Leading(text);
-}
 
 bool IsEnter(int keyCode)
 {
@@ -61,11 +60,6 @@ void SizePopup(VSFlexGrid& grid, int shownRows)
             width += grid.ColWidth(c);
     const int rows = qBound(2, shownRows, 9);
     grid.resize(width / Twips + 20, rows * grid.RowHeight(0) / Twips + 6);
-}
-
-QString Money(double value)
-{
-    return DataManager().String1().RoundIt(value, QStringLiteral("#0.00"), 2);
 }
 
 } // namespace

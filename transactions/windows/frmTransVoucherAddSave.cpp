@@ -452,13 +452,8 @@ bool frmTransVoucherAdd::BillByBillPass()
         const double debit = Amount(row, ColDebit);
         dialog.setAmount(debit != 0 ? -debit : Amount(row, ColCredit));
         dialog.setVchDate(modEntryFunction::TextBox_Get(*Text(VchDate)).toDate());
-        modGloble::setSavedMasterName(QString());
-        dialog.SetBillDetil();
-        dialog.exec();
-        if (modGloble::SavedMasterName() == frmTransBillByBill::CancelText()) {
-            modGloble::setSavedMasterName(QString());
+        if (!dialog.Allocate())
             return false;
-        }
     }
     return true;
 }

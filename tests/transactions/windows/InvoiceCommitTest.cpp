@@ -47,10 +47,7 @@ protected:
     void SetUp() override
     {
         InvoiceTest::SetUp();
-        QDir().mkpath(programFile(QStringLiteral("Design")));
-        QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
-        company->setCurrentDate(QStringLiteral("20-05-2007"));
-        company->ConfigAccount()->setMaintainVoucherSeries(false);
+        PrepareForTheWindow();
         company->ConfigInventory()->setSepDiscountColumn(true);
         company->ConfigInventory()->setQtyDecimalPlace(2);
         company->ConfigSalesTax()->setSepTaxColumn(true);

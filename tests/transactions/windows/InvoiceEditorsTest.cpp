@@ -45,10 +45,7 @@ protected:
     void SetUp() override
     {
         InvoiceTest::SetUp();
-        QDir().mkpath(programFile(QStringLiteral("Design")));
-        QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
-        company->setCurrentDate(QStringLiteral("20-05-2007"));
-        company->ConfigAccount()->setMaintainVoucherSeries(false);
+        PrepareForTheWindow();
         company->ConfigInventory()->setQtyDecimalPlace(2);
         db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (?, 8, 'Box', 0)", {kBox});
         db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (?, 8, 'Pcs', 0)", {kPcs});

@@ -63,10 +63,7 @@ protected:
     {
         InvoiceTest::SetUp();
         W::Register();
-        QDir().mkpath(programFile(QStringLiteral("Design")));
-        QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
-        company->setCurrentDate(QStringLiteral("20-05-2007"));
-        company->ConfigAccount()->setMaintainVoucherSeries(false);
+        PrepareForTheWindow();
         company->ConfigAccount()->setMaintainSalesPurchType(false);
         company->ConfigInventory()->setMaintainMultiGodown(false);
         company->ConfigInventory()->setSalePurchAccountOfVoucher(false);

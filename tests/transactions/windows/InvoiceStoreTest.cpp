@@ -47,10 +47,7 @@ protected:
     {
         InvoiceTest::SetUp();
         W::Register();
-        QDir().mkpath(programFile(QStringLiteral("Design")));
-        QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
-        company->setCurrentDate(QStringLiteral("20-05-2007"));
-        company->ConfigAccount()->setMaintainVoucherSeries(false);
+        PrepareForTheWindow();
         company->ConfigAccount()->setBillByBill(false);
         company->ConfigInvLabel()->setLabel7(QStringLiteral("Size"));
         company->ConfigInvLabel()->setLabel6(QStringLiteral("Shade"));

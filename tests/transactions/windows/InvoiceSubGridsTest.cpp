@@ -45,10 +45,7 @@ protected:
     void SetUp() override
     {
         InvoiceTest::SetUp();
-        QDir().mkpath(programFile(QStringLiteral("Design")));
-        QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
-        company->setCurrentDate(QStringLiteral("20-05-2007"));
-        company->ConfigAccount()->setMaintainVoucherSeries(false);
+        PrepareForTheWindow();
         company->ConfigInventory()->setQtyDecimalPlace(2);
         company->ConfigInvLabel()->setLabel7(QStringLiteral("Size"));
         company->ConfigInvLabel()->setLabel6(QStringLiteral("Shade"));

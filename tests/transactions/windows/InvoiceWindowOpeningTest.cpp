@@ -47,10 +47,7 @@ protected:
         InvoiceTest::SetUp();
         W::Register();
         // The start of the program leaves an empty item list design.
-        QDir().mkpath(programFile(QStringLiteral("Design")));
-        QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
-        company->setCurrentDate(QStringLiteral("20-05-2007"));
-        company->ConfigAccount()->setMaintainVoucherSeries(false);
+        PrepareForTheWindow();
     }
     void TearDown() override
     {
