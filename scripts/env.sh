@@ -5,4 +5,5 @@ export CCACHE_BASEDIR="$here"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_NOHASHDIR=1
 build="${DOVRANE_BUILD_DIR:-$here/build}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+# DOVRANE_JOBS caps the parallel jobs of the build and of ctest (default: every core).
+jobs="${DOVRANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
