@@ -5,6 +5,8 @@
 #include "clsBalanceSheetPrint.h"
 #include "clsCompany.h"
 #include "clsCompanyDefaults.h"
+#include "clsConfigFeatureInventory.h"
+#include "modVoucherType.h"
 #include "clsInformation.h"
 #include "clsUserMaster.h"
 #include "clsWindowOpener.h"
@@ -75,6 +77,7 @@ bool frmDisplayBalanceSheet::SetUpReport()
         PlaceUnderColumn(label, label - 2, 0);
         Label(label)->show();
     }
+    PlaceAtRight(4, 1);
     // A date not given is the last voucher's (the year's last day in a year without one).
     if (IsNoDate(m_balanceDate))
         m_balanceDate = clsCompanyDefaults::ParseDayFirst(CompanyObject().LastVoucherDate());
@@ -103,6 +106,24 @@ void frmDisplayBalanceSheet::ShowTotals(double left, double right)
     PlaceLabels();
 }
 
+void frmDisplayBalanceSheet::ShowStockSource()
+{
+    // The stock figures come from one of two places; the user sees which.
+    QString text = QStringLiteral("Stock : as entered on the stock-in-hand accounts");
+    if (!m_data.StockFromAccounts()) {
+        const auto inventory = CompanyObject().ConfigInventory();
+        text = QStringLiteral("Stock : valued from the items");
+        if (inventory && inventory->SepStkValMethod())
+            text += QStringLiteral(" (each item's own method)");
+        else if (inventory && !modGloble::GetValuationMethodName(inventory->StockValMethod()).isEmpty())
+            text += QStringLiteral(" (") + modGloble::GetValuationMethodName(inventory->StockValMethod()) +
+                    QLatin1Char(')');
+    }
+    Label(4)->setText(text);
+    Label(4)->show();
+    PlaceLabels();
+}
+
 void frmDisplayBalanceSheet::ShowBalanceSheet_Two()
 {
     m_sheet.Clear(false);
@@ -114,6 +135,7 @@ void frmDisplayBalanceSheet::ShowBalanceSheet_Two()
         return; // the loader has reported why
     const clsBalanceSheetGrid::Totals totals = m_sheet.ShowBalanceSheet(*lines, m_data.GetOpeningBalanceDiff(QString()));
     ShowTotals(totals.left, totals.right);
+    ShowStockSource();
 }
 
 void frmDisplayBalanceSheet::ShowProfitLoss()
@@ -126,6 +148,7 @@ void frmDisplayBalanceSheet::ShowProfitLoss()
     m_data.DisplayProfit_Loss(CompanyObject().FinYearFrom(), m_balanceDate);
     const clsBalanceSheetGrid::Totals totals = m_sheet.ProfitLossTotals();
     ShowTotals(totals.left, totals.right);
+    ShowStockSource();
 }
 
 bool frmDisplayBalanceSheet::ListKey(QKeyEvent* event)
