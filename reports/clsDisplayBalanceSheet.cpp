@@ -12,6 +12,7 @@
 #include "modAccBooksRead.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 #include <map>
@@ -127,6 +128,12 @@ bool clsDisplayBalanceSheet::StockFromAccounts()
 double clsDisplayBalanceSheet::OpeningStock()
 {
     return StockFromAccounts() ? GetStockInHandValue(QStringLiteral("D1")) : -clsStock().GetItemsOpeningValue();
+}
+
+double clsDisplayBalanceSheet::OpeningDifference()
+{
+    const double accounts = GetOpeningBalanceDiff(QString());
+    return StockFromAccounts() ? accounts : accounts + OpeningStock();
 }
 
 double clsDisplayBalanceSheet::ClosingStock(const QDate& EndingDate)

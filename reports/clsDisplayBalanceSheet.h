@@ -90,6 +90,9 @@ public:
     // opening stock values of the items and the stock in hand at EndingDate valued by the
     // company's method. Throws on failure.
     bool StockFromAccounts();
+    // The company's opening difference as the balance sheet shows it: the accounts' openings
+    // and, when the stock is the items', their opening stock, which no account carries.
+    double OpeningDifference();
     double OpeningStock();
     double ClosingStock(const QDate& EndingDate);
 

@@ -77,7 +77,6 @@ bool frmDisplayBalanceSheet::SetUpReport()
         PlaceUnderColumn(label, label - 2, 0);
         Label(label)->show();
     }
-    PlaceAtRight(4, 1);
     // A date not given is the last voucher's (the year's last day in a year without one).
     if (IsNoDate(m_balanceDate))
         m_balanceDate = clsCompanyDefaults::ParseDayFirst(CompanyObject().LastVoucherDate());
@@ -119,9 +118,9 @@ void frmDisplayBalanceSheet::ShowStockSource()
             text += QStringLiteral(" (") + modGloble::GetValuationMethodName(inventory->StockValMethod()) +
                     QLatin1Char(')');
     }
+    // The right-hand line above the grid.
     Label(4)->setText(text);
     Label(4)->show();
-    PlaceLabels();
 }
 
 void frmDisplayBalanceSheet::ShowBalanceSheet_Two()
@@ -133,7 +132,7 @@ void frmDisplayBalanceSheet::ShowBalanceSheet_Two()
     const auto lines = m_data.DisplayBalanceSheet_Two(CompanyObject().FinYearFrom(), m_balanceDate);
     if (!lines)
         return; // the loader has reported why
-    const clsBalanceSheetGrid::Totals totals = m_sheet.ShowBalanceSheet(*lines, m_data.GetOpeningBalanceDiff(QString()));
+    const clsBalanceSheetGrid::Totals totals = m_sheet.ShowBalanceSheet(*lines, m_data.OpeningDifference());
     ShowTotals(totals.left, totals.right);
     ShowStockSource();
 }

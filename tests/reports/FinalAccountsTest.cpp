@@ -288,7 +288,12 @@ TEST_F(FinalAccountsTest, WithoutStockFiguresTheItemsStockReachesTheFinalAccount
     EXPECT_DOUBLE_EQ(clsDisplayBalanceSheet().ProfitAndLossBalance(QDate(2008, 3, 31)), 8000);
     const auto sheet = clsDisplayBalanceSheet().DisplayBalanceSheet_Two(day(1, 4), day(30, 6));
     ASSERT_TRUE(sheet);
-    EXPECT_TRUE(lines(*sheet).contains(line(kCash, "R", 28000 - 9000 + closing))) << lines(*sheet).join(' ').toStdString();
+    double difference = 0;
+    EXPECT_TRUE(lines(*sheet, &difference).contains(line(kCash, "R", 28000 - 9000 + closing)))
+        << lines(*sheet).join(' ').toStdString();
+    // The items' opening stock is part of the opening difference, so the sheet balances.
+    EXPECT_DOUBLE_EQ(loader.OpeningDifference(), loader.GetOpeningBalanceDiff(QString()) - 40000);
+    EXPECT_DOUBLE_EQ(difference, loader.OpeningDifference());
 
     // A figure entered on a stock-in-hand account makes the accounts' figures the ones used.
     opening(kStock, -100, {{"D4", -150}});

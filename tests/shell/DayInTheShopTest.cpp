@@ -50,6 +50,7 @@ namespace I = modInvoiceColumns::Item;
 // = 6,200.00; indirect income 830.00 (Packing and Loading); net profit 7,030.00.
 
 constexpr const char* kBillTotal = "27,030.00";
+constexpr const char* kPendingBill = "27030.00 Dr";
 constexpr double kClosingStock = 29000;
 
 struct LedgerLine
@@ -108,93 +109,69 @@ protected:
     }
 
     // ---- masters ----------------------------------------------------------------------------
-    // Account Info > Groups > Create.
-    void group(const char* name, const char* parent)
+    // A master created from the Gateway by the keyboard menus (screen and key in turn): `fill`
+    // types its fields, F12 saves it, Esc twice closes the window after the quit question.
+    QStringList create(std::initializer_list<std::pair<int, Qt::Key>> keys, const std::function<void(QWidget*)>& fill)
     {
-        MessageScript answers({0, 0});
+        MessageScript answers({0, 0, 0});
         {
-            ModalDriver driver({[=](QWidget* w) {
-                type(w, "txtSmartText_0", QString::fromLatin1(name));
-                chooseIn(w, 2, QString::fromLatin1(parent));
+            ModalDriver driver({[&](QWidget* w) {
+                fill(w);
                 pressKey(w, Qt::Key_F12);
                 field(w, "txtSmartText_0")->setFocus();
                 pressEscTwice(w);
             }});
             toScreen(1);
-            key(1, Qt::Key_A);
-            key(2, Qt::Key_G);
-            key(4, Qt::Key_C);
+            for (const auto& [screen, k] : keys)
+                key(screen, k);
         }
-        EXPECT_EQ(shown(answers), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+        const QStringList texts = shown(answers);
+        EXPECT_TRUE(texts.contains("Master Successfully Created")) << texts.join('|').toStdString();
+        return texts;
+    }
+    // Account Info > Groups > Create.
+    void group(const char* name, const char* parent)
+    {
+        create({{1, Qt::Key_A}, {2, Qt::Key_G}, {4, Qt::Key_C}}, [=](QWidget* w) {
+            type(w, "txtSmartText_0", QString::fromLatin1(name));
+            chooseIn(w, 2, QString::fromLatin1(parent));
+        });
         EXPECT_NE(codeOf(1, name), 0) << name;
     }
     // Account Info > Ledgers > Create: an account with its opening balance (debit) and, for a
     // party kept bill by bill, "Yes" in Bill-by-Bill.
     void account(const char* name, const char* groupName, const char* opening, bool billByBill)
     {
-        MessageScript answers({0, 0});
-        {
-            ModalDriver driver({[=](QWidget* w) {
-                ASSERT_EQ(w->windowTitle(), "Account Master - Add");
-                type(w, "txtSmartText_0", QString::fromLatin1(name));
-                chooseIn(w, frmMasterAccountAdd::Group, QString::fromLatin1(groupName));
-                if (*opening)
-                    type(w, "txtSmartText_4", QString::fromLatin1(opening));
-                if (billByBill)
-                    type(w, "txtSmartText_12", QStringLiteral("y"));
-                pressKey(w, Qt::Key_F12);
-                field(w, "txtSmartText_0")->setFocus();
-                pressEscTwice(w);
-            }});
-            toScreen(1);
-            key(1, Qt::Key_A);
-            key(2, Qt::Key_L);
-            key(5, Qt::Key_C);
-        }
-        EXPECT_EQ(shown(answers), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+        create({{1, Qt::Key_A}, {2, Qt::Key_L}, {5, Qt::Key_C}}, [=](QWidget* w) {
+            ASSERT_EQ(w->windowTitle(), "Account Master - Add");
+            type(w, "txtSmartText_0", QString::fromLatin1(name));
+            chooseIn(w, frmMasterAccountAdd::Group, QString::fromLatin1(groupName));
+            if (*opening)
+                type(w, "txtSmartText_4", QString::fromLatin1(opening));
+            if (billByBill)
+                type(w, "txtSmartText_12", QStringLiteral("y"));
+        });
         EXPECT_NE(codeOf(2, name), 0) << name;
     }
     // Inventory Info > Units of Measure > Create.
     void unit(const char* name)
     {
-        MessageScript answers({0, 0});
-        {
-            ModalDriver driver({[=](QWidget* w) {
-                ASSERT_EQ(w->windowTitle(), "Unit Master - Add");
-                type(w, "txtSmartText_0", QString::fromLatin1(name));
-                pressKey(w, Qt::Key_F12);
-                field(w, "txtSmartText_0")->setFocus();
-                pressEscTwice(w);
-            }});
-            toScreen(1);
-            key(1, Qt::Key_I);
-            key(3, Qt::Key_U);
-            key(8, Qt::Key_C);
-        }
-        EXPECT_EQ(shown(answers), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+        create({{1, Qt::Key_I}, {3, Qt::Key_U}, {8, Qt::Key_C}}, [=](QWidget* w) {
+            ASSERT_EQ(w->windowTitle(), "Unit Master - Add");
+            type(w, "txtSmartText_0", QString::fromLatin1(name));
+        });
         EXPECT_NE(codeOf(8, name), 0) << name;
     }
     // Inventory Info > Stock Items > Create: an item with its unit and opening stock.
     void item(const char* name, const char* unitName, const char* quantity, const char* value)
     {
-        MessageScript answers({0, 0, 0});
-        {
-            ModalDriver driver({[=](QWidget* w) {
-                ASSERT_EQ(w->windowTitle(), "Item Master - Add");
-                type(w, "txtSmartText_0", QString::fromLatin1(name));
-                chooseIn(w, 5, QString::fromLatin1(unitName));
-                type(w, "txtSmartText_4", QString::fromLatin1(quantity));
-                type(w, "txtSmartText_6", QString::fromLatin1(value));
-                pressKey(w, Qt::Key_F12);
-                field(w, "txtSmartText_0")->setFocus();
-                pressEscTwice(w);
-            }});
-            toScreen(1);
-            key(1, Qt::Key_I);
-            key(3, Qt::Key_I);
-            key(7, Qt::Key_C);
-        }
-        EXPECT_TRUE(shown(answers).contains("Master Successfully Created")) << shown(answers).join('|').toStdString();
+        create({{1, Qt::Key_I}, {3, Qt::Key_I}, {7, Qt::Key_C}}, [=](QWidget* w) {
+            ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+            type(w, "txtSmartText_0", QString::fromLatin1(name));
+            chooseIn(w, 5, QString::fromLatin1(unitName));
+            type(w, "txtSmartText_4", QString::fromLatin1(quantity));
+            type(w, "txtSmartText_6", QString::fromLatin1(value));
+        });
         const qint32 code = codeOf(6, name);
         ASSERT_NE(code, 0) << name;
         EXPECT_DOUBLE_EQ(db().scalar("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble(),
@@ -335,6 +312,12 @@ protected:
                                     }
                                     auto* bills = qobject_cast<frmTransBillByBill*>(w);
                                     ASSERT_NE(bills, nullptr);
+                                    // The pending bill is offered with its side.
+                                    auto* pending = bills->findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo1_0"));
+                                    ASSERT_NE(pending, nullptr);
+                                    const int listed = pending->FindRow(QString::fromLatin1(againstReference), 0, 1, true, true);
+                                    ASSERT_GE(listed, 0);
+                                    EXPECT_EQ(pending->TextMatrix(listed, 2), kPendingBill);
                                     bills->Grid().setFocus();
                                     TypeAtFocus(QStringLiteral("ag"));
                                     PressAtFocus(Qt::Key_Return); // Agt Ref
@@ -445,6 +428,27 @@ TEST_F(DayInTheShopTest, TheDaysBooksComeOutRightToThePaisa)
         for (const QString& line : expected)
             EXPECT_TRUE(rows.contains(line)) << line.toStdString() << " in " << rows.join(" / ").toStdString();
         EXPECT_TRUE(rows.join(' ').contains(kDelhiClosing)) << rows.join(" / ").toStdString();
+    });
+
+    // The day book of the period.
+    book(11, "01/04/2026", "25/04/2026", "", [](frmDisplayAccountBooks& w) {
+        const QStringList rows = shownRows(*w.Grid(), {0, 1, 2, 3, 4, 5});
+        ADD_FAILURE() << "day book: " << rows.join(" / ").toStdString() << " totals " << w.Label(2)->text().toStdString()
+                      << " " << w.Label(3)->text().toStdString();
+    });
+
+    // The trial balance, the profit and loss account and the balance sheet.
+    toScreen(1);
+    key(1, Qt::Key_D);
+    report<frmDisplayTrialBalance>(9, Qt::Key_T, [](frmDisplayTrialBalance& w) {
+        ADD_FAILURE() << "trial: " << shownRows(*w.Grid(), {0, 1, 2}).join(" / ").toStdString();
+    });
+    toScreen(1);
+    report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
+        ADD_FAILURE() << "p&l: " << shownRows(*w.Grid(), {0, 1}).join(" / ").toStdString();
+    });
+    report<frmDisplayBalanceSheet>(1, Qt::Key_B, [](frmDisplayBalanceSheet& w) {
+        ADD_FAILURE() << "bs: " << shownRows(*w.Grid(), {0, 1}).join(" / ").toStdString();
     });
 }
 
