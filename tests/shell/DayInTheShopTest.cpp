@@ -112,11 +112,10 @@ protected:
     // A master created from the Gateway by the keyboard menus (screen and key in turn): `fill`
     // types its fields, F12 saves it, Esc twice closes the window after the quit question.
     QStringList create(std::initializer_list<std::pair<int, Qt::Key>> keys, const std::function<void(QWidget*)>& fill,
-                       int extraWindows = 0)
+                       int extraWindows = 0, int questions = 0)
     {
-        // The notice of the save and Yes to the quit question.
-        fprintf(stderr, "STEP %d\n", int(keys.size()));
-        MessageScript answers({0, 0});
+        // The notice of the save, Yes to the quit question and to the window's own questions.
+        MessageScript answers(std::vector<int>(size_t(2 + questions), 0));
         const ModalDriver::Step master = [&](QWidget* w) {
             fill(w);
             pressKey(w, Qt::Key_F12);
@@ -124,7 +123,9 @@ protected:
             pressEscTwice(w);
         };
         // A party's address window (and the like) the save opens: taken as it is with F12.
-        const ModalDriver::Step extra = [](QWidget* w) { pressKey(w, Qt::Key_F12); };
+        const ModalDriver::Step extra = [](QWidget* w) {
+            pressKey(w, Qt::Key_F12);
+        };
         {
             std::unique_ptr<ModalDriver> driver =
                 extraWindows == 0 ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master})
@@ -178,6 +179,7 @@ protected:
         create({{1, Qt::Key_I}, {3, Qt::Key_I}, {7, Qt::Key_C}}, [=](QWidget* w) {
             ASSERT_EQ(w->windowTitle(), "Item Master - Add");
             type(w, "txtSmartText_0", QString::fromLatin1(name));
+            chooseIn(w, 3, QStringLiteral("Genral"));
             chooseIn(w, 5, QString::fromLatin1(unitName));
             type(w, "txtSmartText_4", QString::fromLatin1(quantity));
             type(w, "txtSmartText_6", QString::fromLatin1(value));
