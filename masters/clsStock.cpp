@@ -2,6 +2,7 @@
 
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsMaster.h"
@@ -9,7 +10,9 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -44,9 +47,6 @@ double clsStock::GetClosingStockValue(const QDate& StartingDate, const QDate& En
         const clsCompany* company = OpenCompany();
         if (!db || !company)
             return 0;
-        const auto inventory = company->ConfigInventory();
-        const int companyMethod = inventory ? inventory->StockValMethod() : 0;
-        const bool ownMethods = inventory && inventory->SepStkValMethod();
         auto rs = db->query(QStringLiteral("SELECT MasterCode1, Sum(Value1) AS STOCK_QTY FROM Trans2 WHERE RecType = ? "
                                            "AND VchDate >= ? AND VchDate <= ? GROUP BY MasterCode1 "
                                            "HAVING Sum(Value1) <> 0"),
@@ -54,13 +54,7 @@ double clsStock::GetClosingStockValue(const QDate& StartingDate, const QDate& En
         double total = 0;
         for (; !rs->isEOF(); rs->MoveNext()) {
             const qint32 item = rs->Value(0).toInt();
-            int method = companyMethod;
-            if (ownMethods) {
-                const int own = db->scalar(QStringLiteral("SELECT CM2 FROM Master WHERE Code = ?"), {item}).toInt();
-                if (own != 0)
-                    method = own;
-            }
-            total += ItemValue(item, StartingDate, EndingDate, method, rs->Value(1).toDouble());
+            total += ItemValue(item, StartingDate, EndingDate, MethodOf(*db, item), rs->Value(1).toDouble());
         }
         return total;
     } catch (...) {
@@ -119,33 +113,93 @@ double clsStock::ItemValue(qint32 item, const QDate& from, const QDate& to, int 
 }
 
 double clsStock::layersValue(dbConnection& db, qint32 item, const QDate& from, const QDate& to, bool newestFirst,
-                             double q)
+                             double q, double openingQty, double openingRate)
 {
     // Stock in hand is made of inward rows only: outward rows take layers away, they are
-    // none themselves. FIFO leaves the newest layers in hand, LIFO the oldest.
+    // none themselves. FIFO leaves the newest layers in hand, LIFO the oldest. The opening
+    // stock, when given, is the oldest layer.
+    std::vector<std::pair<double, double>> layers;
+    if (openingQty > 0)
+        layers.emplace_back(openingQty, openingRate);
     auto rs = db.query(QStringLiteral("SELECT Value1, D2 FROM Trans2 WHERE RecType = ? AND VchDate >= ? "
                                       "AND VchDate <= ? AND MasterCode1 = ? AND Value1 > 0 "
                                       "ORDER BY VchDate, VchNo, VchCode"),
                        {kStock, from, to, item});
-    if (rs->isEOF())
-        return 0;
+    for (; !rs->isEOF(); rs->MoveNext())
+        layers.emplace_back(rs->Value(0).toDouble(), rs->Value(1).toDouble());
+    if (newestFirst)
+        std::reverse(layers.begin(), layers.end());
     const bool negative = q < 0;
     double left = std::fabs(q);
     double value = 0;
-    if (newestFirst)
-        rs->MoveLast();
-    while (left > 0 && !rs->isEOF() && !rs->isBOF()) {
-        const double qty = rs->Value(0).toDouble();
-        const double rate = rs->Value(1).toDouble();
-        const double taken = std::min(left, qty);
-        value += taken * rate;
+    for (auto layer = layers.begin(); left > 0 && layer != layers.end(); ++layer) {
+        const double taken = std::min(left, layer->first);
+        value += taken * layer->second;
         left -= taken;
-        if (newestFirst)
-            rs->MovePrevious();
-        else
-            rs->MoveNext();
     }
     return negative ? -value : value;
+}
+
+int clsStock::MethodOf(dbConnection& db, qint32 item) const
+{
+    const clsCompany* company = OpenCompany();
+    const auto inventory = company ? company->ConfigInventory() : nullptr;
+    const int companyMethod = inventory ? inventory->StockValMethod() : 0;
+    if (inventory && inventory->SepStkValMethod()) {
+        const int own = db.scalar(QStringLiteral("SELECT CM2 FROM Master WHERE Code = ?"), {item}).toInt();
+        if (own != 0)
+            return own;
+    }
+    return companyMethod;
+}
+
+double clsStock::GetItemsOpeningValue()
+{
+    dbConnection* db = clsMaster::CompanyDb();
+    const clsCompany* company = OpenCompany();
+    if (!db || !company)
+        return 0;
+    return db->scalar(QStringLiteral("SELECT Sum(Trans21.D15) FROM Trans21, Master WHERE Trans21.MasterCode = Master.Code "
+                                     "AND Master.MasterType = 6 AND Trans21.S1 = ? AND Trans21.S2 = ?"),
+                      {company->CurrentYear(), DataManager().Constants().BALANCE_OPENING()})
+        .toDouble();
+}
+
+double clsStock::GetItemsClosingValue(const QDate& EndingDate)
+{
+    dbConnection* db = clsMaster::CompanyDb();
+    const clsCompany* company = OpenCompany();
+    if (!db || !company)
+        return 0;
+    const QDate from = company->FinYearFrom();
+    auto rs = db->query(
+        QStringLiteral("SELECT Master.Code, COALESCE(T.D1, 0), COALESCE(T.D15, 0), "
+                       "(SELECT COALESCE(Sum(Value1), 0) FROM Trans2 WHERE RecType = ? AND MasterCode1 = Master.Code "
+                       "AND VchDate >= ? AND VchDate <= ?) FROM Master LEFT JOIN Trans21 AS T "
+                       "ON (T.MasterCode = Master.Code AND T.S1 = ? AND T.S2 = ?) WHERE Master.MasterType = 6"),
+        {kStock, from, EndingDate, company->CurrentYear(), DataManager().Constants().BALANCE_OPENING()});
+    double total = 0;
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const qint32 item = rs->Value(0).toInt();
+        const double openingQty = rs->Value(1).toDouble();
+        const double openingValue = rs->Value(2).toDouble();
+        const double q = openingQty + rs->Value(3).toDouble();
+        if (std::round(q * 1000) == 0)
+            continue;
+        const double openingRate = openingQty != 0 ? openingValue / openingQty : 0;
+        const int method = MethodOf(*db, item);
+        double value = 0;
+        if (method == Fifo || method == Lifo) {
+            value = layersValue(*db, item, from, EndingDate, method == Fifo, q, openingQty, openingRate);
+        } else {
+            value = ItemValue(item, from, EndingDate, method, q);
+            // A rate the year's rows cannot give (no purchase yet) is the opening stock's.
+            if (value == 0)
+                value = q * openingRate;
+        }
+        total += value;
+    }
+    return total;
 }
 
 double clsStock::lastRate(dbConnection& db, qint32 item, const QDate& from, const QDate& to, const QString& vchTypes)

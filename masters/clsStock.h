@@ -33,9 +33,18 @@ public:
     // The value of q units of one item by a method, over the period's rows.
     double ItemValue(qint32 item, const QDate& StartingDate, const QDate& EndingDate, int method, double q);
 
+    // The stock the items carry, for the final accounts of a company that keeps no stock
+    // figures on its stock-in-hand accounts: the opening stock values entered on the items for
+    // the working year, and the stock in hand at EndingDate (the opening quantity and the
+    // year's movements up to the date) valued by the item's method, the opening stock being
+    // the oldest layer. Failures reach the caller.
+    double GetItemsOpeningValue();
+    double GetItemsClosingValue(const QDate& EndingDate);
+
 private:
     double layersValue(dbConnection& db, qint32 item, const QDate& from, const QDate& to, bool newestFirst,
-                       double q);
+                       double q, double openingQty = 0, double openingRate = 0);
+    int MethodOf(dbConnection& db, qint32 item) const;
     double lastRate(dbConnection& db, qint32 item, const QDate& from, const QDate& to, const QString& vchTypes);
     double StockValue_MRP(dbConnection& db, qint32 item, const QDate& from, const QDate& to);
 };

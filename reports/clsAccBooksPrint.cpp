@@ -1,5 +1,7 @@
 #include "clsAccBooksPrint.h"
 
+#include <algorithm>
+
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConstants.h"
@@ -7,6 +9,8 @@
 #include "clsString.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -600,9 +604,11 @@ void clsAccBooksPrint::LedgerPeriodRange(const QString& key, QDate* from, QDate*
             *from = *to = day;
     } else if (m_options.OptionCVal1 == QStringLiteral("Monthly")) {
         const QDate first = QDate::fromString(QStringLiteral("01-") + key, QStringLiteral("dd-MM-yyyy"));
+        // A month the book begins or ends in is headed with the book's own dates: a ledger asked
+        // up to the 25th never says it runs to the month's end.
         if (first.isValid()) {
-            *from = first;
-            *to = first.addMonths(1).addDays(-1);
+            *from = std::max(first, m_source.StartingDate);
+            *to = std::min(first.addMonths(1).addDays(-1), m_source.EndingDate);
         }
     }
 }

@@ -6,11 +6,13 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsMaster.h"
+#include "clsStock.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 #include <map>
@@ -105,6 +107,39 @@ double clsDisplayBalanceSheet::GetStockInHandValue(const QString& strColumnName)
                                           " And Trans21.S1 = ?  And Trans21.S2 = ?  And Master.CodeString Like ? "
                                           " And Master.MasterType = 2"),
                        {YearLabel(), Constants().BALANCE_OPENING(), Under(Constants().GROUP_STRING_STOCK_IN_HAND())});
+}
+
+bool clsDisplayBalanceSheet::StockFromAccounts()
+{
+    const auto db = modAccBooksRead::CompanyConnection();
+    if (!db)
+        return true;
+    QStringList entered;
+    for (int month = 1; month <= 13; ++month)
+        entered << QStringLiteral("Trans21.D%1 <> 0").arg(month);
+    return db->scalar(QStringLiteral("Select Top 1 Trans21.MasterCode from Trans21, Master Where Trans21.MasterCode = "
+                                     "Master.Code And Trans21.S1 = ? And Trans21.S2 = ? And Master.CodeString Like ? "
+                                     "And Master.MasterType = 2 And (") +
+                          entered.join(QStringLiteral(" Or ")) + QLatin1Char(')'),
+                      {YearLabel(), Constants().BALANCE_OPENING(), Under(Constants().GROUP_STRING_STOCK_IN_HAND())})
+        .isValid();
+}
+
+double clsDisplayBalanceSheet::OpeningStock()
+{
+    return StockFromAccounts() ? GetStockInHandValue(QStringLiteral("D1")) : -clsStock().GetItemsOpeningValue();
+}
+
+double clsDisplayBalanceSheet::OpeningDifference()
+{
+    const double accounts = GetOpeningBalanceDiff(QString());
+    return StockFromAccounts() ? accounts : accounts + OpeningStock();
+}
+
+double clsDisplayBalanceSheet::ClosingStock(const QDate& EndingDate)
+{
+    return StockFromAccounts() ? GetStockInHandValue(MonthColumn(EndingDate))
+                               : -clsStock().GetItemsClosingValue(EndingDate);
 }
 
 double clsDisplayBalanceSheet::GetOpeningBalanceDiff(const QString& strGroupString)
@@ -280,8 +315,8 @@ std::optional<clsDisplayBalanceSheet::Lines> clsDisplayBalanceSheet::DisplayBala
                 sums.emplace_back(path, *rows.second);
         }
 
-        const double closingStock = GetStockInHandValue(MonthColumn(EndingDate));
-        const double openingStock = GetStockInHandValue(QStringLiteral("D1"));
+        const double closingStock = ClosingStock(EndingDate);
+        const double openingStock = OpeningStock();
         // Stock alone (the stock-in-hand openings never make a group sum) still has a side.
         const bool anyBalance = !sums.empty() || Paise(openingStock) != 0 || Paise(closingStock) != 0;
         double profitLoss = 0;
@@ -370,8 +405,8 @@ void clsDisplayBalanceSheet::DisplayProfit_Loss(const QDate& StartingDate, const
         };
 
         const qint32 stock = k.ACCOUNT_GROUP_STOCK_IN_HAND();
-        pair(stock, QStringLiteral("Opening Stock"), GetStockInHandValue(QStringLiteral("D1")), stock,
-             QStringLiteral("Closing Stock"), -GetStockInHandValue(MonthColumn(EndingDate)));
+        pair(stock, QStringLiteral("Opening Stock"), OpeningStock(), stock, QStringLiteral("Closing Stock"),
+             -ClosingStock(EndingDate));
         const std::pair<qint32, qint32> groups[] = {
             {k.ACCOUNT_GROUP_PURCHASE(), k.ACCOUNT_GROUP_SALES()},
             {k.ACCOUNT_GROUP_DIRECT_EXPANCES(), k.ACCOUNT_GROUP_DIRECT_INCOME()},
@@ -391,8 +426,9 @@ double clsDisplayBalanceSheet::ProfitAndLossBalance(const QDate& EndingDate)
     const clsConstants& k = Constants();
     const clsCompany* company = OpenCompany();
     double result = GetRevenueBalance(EndingDate);
-    result += GetStockInHandValue(QStringLiteral("D1"));
-    result -= GetStockInHandValue(QStringLiteral("D13"));
+    result += OpeningStock();
+    if (company)
+        result -= StockFromAccounts() ? GetStockInHandValue(QStringLiteral("D13")) : ClosingStock(company->FinYearTo());
     if (company)
         result += MasterObject().GetClosingBalance2(k.REC_TYPE_ACCOUNT_LEDGER(), k.ACCOUNT_MASTER_PROFT_AND_LOSS(),
                                                     company->FinYearTo());

@@ -84,6 +84,18 @@ public:
     // The month column of a date: April "D2" ... December "D10", January "D11" ... March "D13".
     static QString MonthColumn(const QDate& date);
 
+    // The stock the final accounts count, signed as the stock-in-hand accounts keep it (debit
+    // negative). The figures entered on the stock-in-hand accounts (their opening balance and
+    // month-end closing stock) when any is entered; otherwise the stock the items carry: the
+    // opening stock values of the items and the stock in hand at EndingDate valued by the
+    // company's method. Throws on failure.
+    bool StockFromAccounts();
+    // The company's opening difference as the balance sheet shows it: the accounts' openings
+    // and, when the stock is the items', their opening stock, which no account carries.
+    double OpeningDifference();
+    double OpeningStock();
+    double ClosingStock(const QDate& EndingDate);
+
     // Makes the year-end books take the year's result from ProfitAndLossBalance.
     static void InstallYearEndProfit();
 

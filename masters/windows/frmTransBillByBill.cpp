@@ -34,6 +34,20 @@ QString AmountText(double value)
     return QString::number(value, 'f', 2);
 }
 
+// A pending amount as the user reads it, unsigned with its side ("31775.00 Dr"), and back to
+// the stored sign (debit negative).
+QString PendingText(double value)
+{
+    return AmountText(std::fabs(value)) + (value < 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
+}
+
+double PendingAmount(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const double amount = std::fabs(trimmed.section(QLatin1Char(' '), 0, 0).toDouble());
+    return trimmed.endsWith(QLatin1String("Dr")) || trimmed.startsWith(QLatin1Char('-')) ? -amount : amount;
+}
+
 QString DateText(const QDate& date)
 {
     return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString();
@@ -282,7 +296,7 @@ void frmTransBillByBill::FillPendingRefList(const clsTransRefDetail::List& pendi
 {
     m_refList->Clear();
     for (const auto& item : pending) {
-        m_refList->AddItem(QStringList{item->BrokerName(), item->RefName(), AmountText(item->Amount()),
+        m_refList->AddItem(QStringList{item->BrokerName(), item->RefName(), PendingText(item->Amount()),
                                        DateText(item->RefDate()), DateText(item->VoucherDate())}
                                .join(QLatin1Char('|')));
     }
@@ -846,7 +860,7 @@ void frmTransBillByBill::ReferenceChosen()
             g.setTextMatrix(row, ColDueDate, m_refList->TextMatrix(listRow, 3));
             g.setTextMatrix(row, ColVoucherDate, m_refList->TextMatrix(listRow, 4));
             const double r = std::fabs(RowBalance());
-            const double p = m_refList->TextMatrix(listRow, 2).toDouble();
+            const double p = PendingAmount(m_refList->TextMatrix(listRow, 2));
             g.setTextMatrix(row, ColSide, p >= 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
             g.setTextMatrix(row, ColAmount, AmountText(qMin(std::fabs(p), r)));
         }

@@ -107,6 +107,8 @@ private:
     void LoadOpeningBalance(bool keep);
     void FillDisplayGrid();
     void FillDayBook();
+    // The day book's totals row and footer totals: the amounts of the rows shown.
+    void ShowDayBookTotals();
     void FillLedger();
     void FillInvoiceRegister();
     void FillVatRegister();

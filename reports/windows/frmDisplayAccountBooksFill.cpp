@@ -186,12 +186,35 @@ void frmDisplayAccountBooks::FillDayBook()
         const int row = AddReportRow(c.Joined(), std::move(line));
         if ((m_eVchType != 0 && effective != m_eVchType) || (!first && m_displayFormat == 1))
             HideRow(row, true);
-        m_totalDebit += r.Debit();
-        m_totalCredit += r.Credit();
         if (++item % 300 == 0)
             StepBusyNoText();
     }
     AddTotalsRow({4, 5});
+    ShowDayBookTotals();
+}
+
+void frmDisplayAccountBooks::ShowDayBookTotals()
+{
+    // The summary form and the voucher-type choice hide rows; a total of rows the user cannot
+    // see would not add up to the columns shown.
+    VSFlexGrid* grid = Grid();
+    m_totalDebit = m_totalCredit = 0;
+    int totalsRow = -1;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+        const clsReportRow* line = ReportRow(r);
+        if (!line)
+            continue;
+        if (line->RowKind() == clsReportRow::Total) {
+            totalsRow = r;
+        } else if (!grid->RowHidden(r)) {
+            m_totalDebit += line->Amount(4);
+            m_totalCredit += line->Amount(5);
+        }
+    }
+    if (totalsRow >= 0) {
+        grid->setTextMatrix(totalsRow, 4, Amount(m_totalDebit, true));
+        grid->setTextMatrix(totalsRow, 5, Amount(m_totalCredit, true));
+    }
     Label(2)->setText(Amount(m_totalDebit, true));
     Label(3)->setText(Amount(m_totalCredit, true));
 }

@@ -318,6 +318,7 @@ void frmDisplayAccountBooks::DayBookDisplayFormat()
             cur = 1;
         m_displayFormat = 0;
     }
+    ShowDayBookTotals();
     if (cur < rows) {
         grid->setRow(cur);
         grid->ShowCell(cur, 0);
@@ -353,21 +354,14 @@ void frmDisplayAccountBooks::DayBookVoucherType()
     if (answered == m_eVchType)
         return;
     ShowBusy(QStringLiteral("Change Voucher Types ..."));
-    m_totalDebit = m_totalCredit = 0;
     const bool all = answered == -1 || answered == 0;
     const QString chosen = QString::number(answered);
     for (int r = 1; r < rows && !grid->TextMatrix(r, 9).isEmpty(); ++r) {
         const bool further = grid->TextMatrix(r, 0).isEmpty();
         const bool ofType = all || grid->TextMatrix(r, 9) == chosen;
         grid->setRowHidden(r, !ofType || (further && m_displayFormat == 1));
-        if (ofType) {
-            const clsReportRow* line = ReportRow(r);
-            m_totalDebit += line ? line->Amount(4) : 0;
-            m_totalCredit += line ? line->Amount(5) : 0;
-        }
     }
-    Label(2)->setText(modReportText::Amount(m_totalDebit, true));
-    Label(3)->setText(modReportText::Amount(m_totalCredit, true));
+    ShowDayBookTotals();
     if (all) {
         m_eVchType = 0;
         Label(4)->setText(QString());

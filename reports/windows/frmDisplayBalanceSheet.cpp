@@ -5,6 +5,8 @@
 #include "clsBalanceSheetPrint.h"
 #include "clsCompany.h"
 #include "clsCompanyDefaults.h"
+#include "clsConfigFeatureInventory.h"
+#include "modVoucherType.h"
 #include "clsInformation.h"
 #include "clsUserMaster.h"
 #include "clsWindowOpener.h"
@@ -103,6 +105,24 @@ void frmDisplayBalanceSheet::ShowTotals(double left, double right)
     PlaceLabels();
 }
 
+void frmDisplayBalanceSheet::ShowStockSource()
+{
+    // The stock figures come from one of two places; the user sees which.
+    QString text = QStringLiteral("Stock : as entered on the stock-in-hand accounts");
+    if (!m_data.StockFromAccounts()) {
+        const auto inventory = CompanyObject().ConfigInventory();
+        text = QStringLiteral("Stock : valued from the items");
+        if (inventory && inventory->SepStkValMethod())
+            text += QStringLiteral(" (each item's own method)");
+        else if (inventory && !modGloble::GetValuationMethodName(inventory->StockValMethod()).isEmpty())
+            text += QStringLiteral(" (") + modGloble::GetValuationMethodName(inventory->StockValMethod()) +
+                    QLatin1Char(')');
+    }
+    // The right-hand line above the grid.
+    Label(4)->setText(text);
+    Label(4)->show();
+}
+
 void frmDisplayBalanceSheet::ShowBalanceSheet_Two()
 {
     m_sheet.Clear(false);
@@ -112,8 +132,9 @@ void frmDisplayBalanceSheet::ShowBalanceSheet_Two()
     const auto lines = m_data.DisplayBalanceSheet_Two(CompanyObject().FinYearFrom(), m_balanceDate);
     if (!lines)
         return; // the loader has reported why
-    const clsBalanceSheetGrid::Totals totals = m_sheet.ShowBalanceSheet(*lines, m_data.GetOpeningBalanceDiff(QString()));
+    const clsBalanceSheetGrid::Totals totals = m_sheet.ShowBalanceSheet(*lines, m_data.OpeningDifference());
     ShowTotals(totals.left, totals.right);
+    ShowStockSource();
 }
 
 void frmDisplayBalanceSheet::ShowProfitLoss()
@@ -126,6 +147,7 @@ void frmDisplayBalanceSheet::ShowProfitLoss()
     m_data.DisplayProfit_Loss(CompanyObject().FinYearFrom(), m_balanceDate);
     const clsBalanceSheetGrid::Totals totals = m_sheet.ProfitLossTotals();
     ShowTotals(totals.left, totals.right);
+    ShowStockSource();
 }
 
 bool frmDisplayBalanceSheet::ListKey(QKeyEvent* event)

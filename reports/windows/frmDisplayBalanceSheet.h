@@ -54,6 +54,7 @@ private:
     void ShowBalanceSheet_Two();
     void ShowProfitLoss();
     void ShowTotals(double left, double right);
+    void ShowStockSource();
     void OpenAccountList();
 
     QString m_sheetType;

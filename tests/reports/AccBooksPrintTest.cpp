@@ -115,6 +115,24 @@ TEST_F(AccBooksPrintTest, LedgerBalancedMonthlyWithAPageForEachMonth)
     EXPECT_EQ(Printed(), Golden("books_ledger_monthly_pages.txt"));
 }
 
+// A book that begins or ends inside a month heads that month with its own first and last day.
+TEST_F(AccBooksPrintTest, LedgerMonthsAreHeadedWithinTheBooksDates)
+{
+    options.OptionValue4 = true;
+    options.OptionCVal1 = QStringLiteral("Monthly");
+    source.StartingDate = QDate(2024, 3, 15);
+    source.EndingDate = QDate(2024, 4, 25);
+    rows.AddRow({"Date", "Type", "Vch No", "Account", "", "Debit", "Credit"});
+    rows.AddRow({"28-03-2024", "Rcpt", "12", "Cash", "", "", "1,000.00", "", "", "", "1,000.00 Cr"});
+    rows.AddRow({"02-04-2024", "Sale", "7", "Sales", "", "4,250.00", "", "", "", "", "3,250.00 Dr"});
+    Print([](clsAccBooksPrint& p) { p.PrintLedger(); });
+    const QByteArray printed = Printed();
+    EXPECT_TRUE(printed.contains("( From 15-03-2024 to 31-03-2024 )"));
+    EXPECT_TRUE(printed.contains("( From 01-04-2024 to 25-04-2024 )"));
+    EXPECT_FALSE(printed.contains("30-04-2024"));
+    EXPECT_FALSE(printed.contains("01-03-2024"));
+}
+
 TEST_F(AccBooksPrintTest, LedgerBalancedDailyWithBalanceColumnAndPageBreaks)
 {
     // A credit opening, the balance column (condensed, 121-character rule), a hidden detail

@@ -7,6 +7,9 @@
 #include "clsDisplayBalanceSheet.h"
 #include "clsDisplayDepreciation.h"
 #include "clsMaster.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsStock.h"
 
 #include <QFile>
 #include <map>
@@ -236,6 +239,67 @@ TEST_F(FinalAccountsTest, TheProfitAndLossAccountHandsOverFourPairs)
                                   "8 Expenses (Direct/Mfg.) -80 | 11 Income (Direct/Opr.) 0",
                                   "9 Expenses (Indirect/Admn.) -45 | 12 Income (Indirect) 30"}));
     EXPECT_EQ(loaded, 1);
+}
+
+// A company that keeps no stock figures on its stock-in-hand accounts counts the stock its
+// items carry: their opening stock values, and the stock in hand valued by the company's
+// method (a new company's: FIFO), the opening stock being the oldest layer.
+TEST_F(FinalAccountsTest, WithoutStockFiguresTheItemsStockReachesTheFinalAccounts)
+{
+    ASSERT_EQ(company->ConfigInventory()->StockValMethod(), int(clsStock::Fifo));
+    const auto item = [&](qint32 code, const char* name, double quantity, double value) {
+        addMaster(code, 6, name, 0);
+        db().executeNative("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D15) VALUES (?, 6, '2007', 'OPBAL', ?, ?)",
+                           {code, quantity, value});
+    };
+    const auto stock = [&](qint32 vch, qint32 code, const QDate& date, int type, double quantity, double rate) {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchNo, MasterCode1, VchDate, VchType, Value1, D2) "
+                     "VALUES (2, ?, ?, ?, ?, ?, ?, ?)",
+                     {vch, QString::number(vch), code, date, type, quantity, rate});
+    };
+    item(7101, "Shirt", 100, 20000);  // 100 at 200
+    item(7102, "Trouser", 50, 20000); // 50 at 400
+    stock(1, 7101, day(5), 2, 50, 180);
+    stock(2, 7101, day(6), 9, -60, 300);
+    stock(2, 7102, day(6), 9, -20, 500);
+    voucher(1, 2, day(5), "1", {{kPurchase, -9000}, {kCash, 9000}});
+    voucher(2, 9, day(6), "2", {{kCash, -28000}, {kSales, 28000}});
+    // Shirt: the newest 90 of 100 at 200 and 50 at 180 = 50 x 180 + 40 x 200; Trouser: 30 x 400.
+    const double closing = 9000 + 8000 + 12000;
+
+    clsDisplayBalanceSheet loader;
+    EXPECT_FALSE(loader.StockFromAccounts());
+    EXPECT_DOUBLE_EQ(loader.OpeningStock(), -40000);
+    EXPECT_DOUBLE_EQ(loader.ClosingStock(day(30, 6)), -closing);
+    // Before the sale only the purchase has come in.
+    EXPECT_DOUBLE_EQ(loader.ClosingStock(day(5)), -(40000 + 9000));
+    QStringList pairs;
+    loader.setEvents({nullptr, nullptr, [&] {
+                          pairs << QStringLiteral("%1 %2 | %3 %4")
+                                       .arg(loader.AccountName())
+                                       .arg(loader.Amount())
+                                       .arg(loader.AccountName1())
+                                       .arg(loader.Amount1());
+                      }});
+    loader.DisplayProfit_Loss(day(1, 4), day(30, 6));
+    ASSERT_FALSE(pairs.isEmpty());
+    EXPECT_EQ(pairs.first(), "Opening Stock -40000 | Closing Stock 29000");
+    // Sales 28,000 - purchases 9,000 - opening 40,000 + closing 29,000.
+    EXPECT_DOUBLE_EQ(clsDisplayBalanceSheet().ProfitAndLossBalance(QDate(2008, 3, 31)), 8000);
+    const auto sheet = clsDisplayBalanceSheet().DisplayBalanceSheet_Two(day(1, 4), day(30, 6));
+    ASSERT_TRUE(sheet);
+    double difference = 0;
+    EXPECT_TRUE(lines(*sheet, &difference).contains(line(kCash, "R", 28000 - 9000 + closing)))
+        << lines(*sheet).join(' ').toStdString();
+    // The items' opening stock is part of the opening difference, so the sheet balances.
+    EXPECT_DOUBLE_EQ(loader.OpeningDifference(), loader.GetOpeningBalanceDiff(QString()) - 40000);
+    EXPECT_DOUBLE_EQ(difference, loader.OpeningDifference());
+
+    // A figure entered on a stock-in-hand account makes the accounts' figures the ones used.
+    opening(kStock, -100, {{"D4", -150}});
+    EXPECT_TRUE(loader.StockFromAccounts());
+    EXPECT_DOUBLE_EQ(loader.OpeningStock(), -100);
+    EXPECT_DOUBLE_EQ(loader.ClosingStock(day(30, 6)), -150);
 }
 
 TEST_F(FinalAccountsTest, TheYearsResultIsWhatTheYearEndBooksCarry)

@@ -48,6 +48,42 @@ QString Flag(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+// A bill sundry's settings as one sundry line carries them (the columns after the amount).
+struct SundrySettings
+{
+    QString type, on, percentOn, percentOnName, roundOffIn;
+    long percentOnCode = 0, accountCode = 0;
+    bool onTaxableItem = false;
+    long salesAccCode = 0, purchAccCode = 0;
+    QString percentCalculate;
+    bool postInSale = false, postInPurc = false, canChange = false;
+};
+
+void PutSundrySettings(VSFlexGrid& g, int r, const SundrySettings& s)
+{
+    namespace S = col::Sundry;
+    auto plain = [](long value) { return clsEntryNumber::Plain(value); };
+    g.setTextMatrix(r, S::Type, s.type);
+    g.setTextMatrix(r, S::On, s.on);
+    g.setTextMatrix(r, S::PercentOn, s.percentOn);
+    g.setTextMatrix(r, S::PercentOnName, s.percentOnName);
+    g.setTextMatrix(r, S::RoundOffIn, s.roundOffIn);
+    g.setTextMatrix(r, S::PercentOnCode, plain(s.percentOnCode));
+    g.setTextMatrix(r, S::AccountCode, plain(s.accountCode));
+    g.setTextMatrix(r, S::OnTaxableItem, Flag(s.onTaxableItem));
+    g.setTextMatrix(r, S::SalesAccCode, plain(s.salesAccCode));
+    g.setTextMatrix(r, S::PurchAccCode, plain(s.purchAccCode));
+    g.setTextMatrix(r, S::PercentCalculate, s.percentCalculate);
+    g.setTextMatrix(r, S::PostInSale, Flag(s.postInSale));
+    g.setTextMatrix(r, S::PostInPurc, Flag(s.postInPurc));
+    g.setTextMatrix(r, S::CanChangeAtInvoicing, Flag(s.canChange));
+}
+
+bool Rated(const QString& on)
+{
+    return on != QLatin1String("A") && on != QLatin1String("R");
+}
+
 } // namespace
 
 void frmTransInvAdd::ReportHandlerError(const char* procedure)
@@ -82,6 +118,26 @@ void frmTransInvAdd::JoinRecords()
     m_sundry.Events().LastSundryDetail = [this] {
         Guarded("objTransInvoiceSundry_LastSundryDetail", [this] { SundryToGrid(true); });
     };
+    // A sundry picked in the grid gets its master's settings here; without them the line would
+    // be saved with no nature, base or account and left out of the bill.
+    m_sundry.Events().LoadBillSundryDetail =
+        [this](long& lngAccCode, QString& sType, QString& sOn, double& Percent, QString& PercentOn, long& PercentOnCode,
+               QString& PercentOnName, QString& RoundOffIn, bool& bSundryTaxableItem, long& lngSalesAccCode,
+               long& lngPurcAccCode, double& dblPercentCalculate, bool& bPostInSale, bool& bPostInPurc,
+               bool& bCanChange) {
+            const int r = m_entry.EditRow;
+            VSFlexGrid& g = *vsfSundryDetail;
+            if (r < 1 || r >= g.Rows())
+                throw std::out_of_range("sundry line beyond the grid");
+            g.setTextMatrix(r, col::Sundry::Percent, Rated(sOn) ? Money(Percent) : QString());
+            PutSundrySettings(g, r,
+                              {sType, sOn, PercentOn, PercentOnName, RoundOffIn, PercentOnCode, lngAccCode,
+                               bSundryTaxableItem, lngSalesAccCode, lngPurcAccCode,
+                               dblPercentCalculate == 0 ? QStringLiteral("100")
+                                                        : clsEntryNumber::Plain(dblPercentCalculate),
+                               bPostInSale, bPostInPurc, bCanChange});
+            DoAmountCalculation();
+        };
     m_sundry.Events().Loaded = [this] {
         m_party.setCode(m_sundry.Code());
         m_party.Load1();
@@ -287,7 +343,7 @@ void frmTransInvAdd::SundryToGrid(bool proposal)
         throw std::out_of_range("sundry number beyond the grid");
     auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
     const QString on = m_sundry.SundryOn();
-    const bool rated = on != QLatin1String("A") && on != QLatin1String("R");
+    const bool rated = Rated(on);
 
     put(S::Name, m_sundry.SundryName());
     if (!proposal)
@@ -308,23 +364,15 @@ void frmTransInvAdd::SundryToGrid(bool proposal)
     // A proposal starts every amount at nothing: the calculation works out the rated ones, and a
     // fixed amount belongs to the voucher it was typed for.
     put(S::Amount, proposal ? QStringLiteral("0.00") : Money(m_sundry.SundryAmount()));
-    put(S::Type, m_sundry.SundryType());
-    put(S::On, on);
-    put(S::PercentOn, m_sundry.PercentOn());
-    put(S::PercentOnName, m_sundry.PercentOnName());
-    put(S::RoundOffIn, m_sundry.RoundOffIn());
     if (proposal)
         put(S::Code, clsEntryNumber::Plain(m_sundry.SundryCode()));
-    put(S::PercentOnCode, clsEntryNumber::Plain(m_sundry.PercentOnCode()));
-    put(S::AccountCode, clsEntryNumber::Plain(m_sundry.AccountCode()));
-    put(S::OnTaxableItem, Flag(m_sundry.OnTaxableItem()));
-    put(S::SalesAccCode, clsEntryNumber::Plain(m_sundry.SalesAccCode()));
-    put(S::PurchAccCode, clsEntryNumber::Plain(m_sundry.PurchAccCode()));
     const double factor = m_sundry.PercentCalculate();
-    put(S::PercentCalculate, proposal && factor == 0 ? QStringLiteral("100") : clsEntryNumber::Plain(factor));
-    put(S::PostInSale, Flag(m_sundry.PostInSale()));
-    put(S::PostInPurc, Flag(m_sundry.PostInPurc()));
-    put(S::CanChangeAtInvoicing, Flag(m_sundry.CanChangeAtInvoicing()));
+    PutSundrySettings(g, r,
+                      {m_sundry.SundryType(), on, m_sundry.PercentOn(), m_sundry.PercentOnName(), m_sundry.RoundOffIn(),
+                       m_sundry.PercentOnCode(), m_sundry.AccountCode(), m_sundry.OnTaxableItem(),
+                       m_sundry.SalesAccCode(), m_sundry.PurchAccCode(),
+                       proposal && factor == 0 ? QStringLiteral("100") : clsEntryNumber::Plain(factor),
+                       m_sundry.PostInSale(), m_sundry.PostInPurc(), m_sundry.CanChangeAtInvoicing()});
 }
 
 // ---- clearing and the balance line --------------------------------------------------------------

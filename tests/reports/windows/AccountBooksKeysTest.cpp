@@ -259,7 +259,8 @@ TEST_F(AccountBooksKeys, DayBookVoucherTypeFilterKeepsTheTotalsRowAndShowsTheFil
     EXPECT_TRUE(grid().RowHidden(3));
     EXPECT_EQ(window->Label(2)->text(), "100.00");
     EXPECT_EQ(window->Label(4)->text(), "List of Sales Vouchers");
-    EXPECT_EQ(grid().TextMatrix(grid().Rows() - 1, 4), "140.00");
+    // The totals row adds up the rows shown, as the footer does.
+    EXPECT_EQ(grid().TextMatrix(grid().Rows() - 1, 4), "100.00");
     EXPECT_EQ(window->eVchType(), 9);
 
     answer = -1;
@@ -275,6 +276,36 @@ TEST_F(AccountBooksKeys, DayBookVoucherTypeFilterKeepsTheTotalsRowAndShowsTheFil
     press(2, Qt::Key_F1, Qt::AltModifier);
     EXPECT_TRUE(grid().RowHidden(2));
     EXPECT_EQ(grid().Row(), 1);
+}
+
+// The day book's totals row and footer are the sums of the columns as the user sees them, in
+// the one-line-per-voucher form, with every line, and under a voucher-type choice.
+TEST_F(AccountBooksKeys, DayBookTotalsAreTheSumsOfTheRowsShown)
+{
+    voucher(1, 27, day(10), "1", {{kParty, -100}, {kSales, 100}});
+    voucher(2, 14, day(11), "2", {{kCash, -40}, {kParty, 40}});
+    open(1);
+    const auto expectTotals = [this](const char* debit, const char* credit) {
+        double shownDebit = 0;
+        double shownCredit = 0;
+        for (int r = 1; r < grid().Rows() - 1; ++r)
+            if (!grid().RowHidden(r)) {
+                shownDebit += grid().TextMatrix(r, 4).remove(QLatin1Char(',')).toDouble();
+                shownCredit += grid().TextMatrix(r, 5).remove(QLatin1Char(',')).toDouble();
+            }
+        EXPECT_DOUBLE_EQ(shownDebit, QString::fromLatin1(debit).toDouble());
+        EXPECT_DOUBLE_EQ(shownCredit, QString::fromLatin1(credit).toDouble());
+        EXPECT_EQ(grid().TextMatrix(grid().Rows() - 1, 4), debit);
+        EXPECT_EQ(grid().TextMatrix(grid().Rows() - 1, 5), credit);
+        EXPECT_EQ(window->Label(2)->text(), debit);
+        EXPECT_EQ(window->Label(3)->text(), credit);
+    };
+    // One line per voucher: the party's debit of the sale and the cash's debit of the receipt.
+    expectTotals("140.00", "0.00");
+    press(1, Qt::Key_F1, Qt::AltModifier);
+    expectTotals("140.00", "140.00");
+    press(1, Qt::Key_F1, Qt::AltModifier);
+    expectTotals("140.00", "0.00");
 }
 
 TEST_F(AccountBooksKeys, AuditMarksSetAndClearTheStoredNameAndTime)

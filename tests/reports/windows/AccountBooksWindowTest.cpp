@@ -252,7 +252,7 @@ TEST_F(AccountBooksWindow, DayBookFilterTitlesAndAnEmptyBook)
     EXPECT_TRUE(grid().RowHidden(2));  // a further line in one-line format
     EXPECT_TRUE(grid().RowHidden(3));
     EXPECT_TRUE(grid().RowHidden(4));
-    EXPECT_EQ(label(2), "140.00");  // the hidden rows count in the totals
+    EXPECT_EQ(label(2), "100.00");  // only the rows shown count in the totals
     EXPECT_EQ(label(4), "List of Sales Vouchers");
     EXPECT_EQ(label(1), "From 10-Jun-2007 to 30-Jun-2007");
     EXPECT_EQ(window->windowTitle(), "Day Book");

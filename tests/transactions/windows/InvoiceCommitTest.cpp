@@ -441,32 +441,46 @@ TEST_F(InvoiceCommitTest, WhileANewMasterWindowIsOpenOnlyTheCodeIsStored)
     EXPECT_FALSE(w->CellEditor(col::Editor::Unit)->isHidden());
 }
 
+// The window's own handler of the sundry record fills the picked sundry's line from its
+// master; the cursor then moves by the sundry's kind.
 TEST_F(InvoiceCommitTest, ABillSundryMovesToTheAmountOrTheRateByItsKind)
 {
+    namespace S = col::Sundry;
     const struct
     {
         const char* on;
         int column;
-    } cases[] = {{"A", col::Sundry::Amount}, {"R", col::Sundry::Amount}, {"P", col::Sundry::Percent}};
+        const char* rate;
+    } cases[] = {{"A", S::Amount, ""}, {"R", S::Amount, ""}, {"P", S::Percent, "2.50"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.on);
+        db().execute("UPDATE Master SET S1 = 'A', S2 = ?, D1 = 2.5, S3 = 'B', S4 = 'None', B2 = 0 WHERE Code = ?",
+                     {QString::fromLatin1(c.on), kFreight});
         open();
-        const QString on = QString::fromLatin1(c.on);
-        w->objTransInvoiceSundry().Events().LoadBillSundryDetail =
-            [this, on](long&, QString&, QString&, double&, QString&, long&, QString&, QString&, bool&, long&, long&,
-                       double&, bool&, bool&, bool&) { w->SundryGrid().setTextMatrix(1, col::Sundry::On, on); };
         w->Entry().EditRow = 1;
-        w->Entry().EditCol = col::Sundry::Name;
+        w->Entry().EditCol = S::Name;
         SmartComboList* list = w->CellEditorList(col::Editor::Sundry);
         const int found = list->FindRow(QStringLiteral("Freight"), 0, 0, false, true);
         ASSERT_GE(found, 0);
         list->setRow(found);
         w->CellEditor(col::Editor::Sundry)->show();
         w->txtSmartCombo1_LostFocus(col::Editor::Sundry);
-        EXPECT_EQ(w->SundryGrid().TextMatrix(1, col::Sundry::Name), "Freight");
-        EXPECT_EQ(w->SundryGrid().TextMatrix(1, col::Sundry::Code), QString::number(kFreight));
-        EXPECT_EQ(w->SundryGrid().Col(), c.column);
-        EXPECT_EQ(w->SundryGrid().Row(), 1);
+        VSFlexGrid& g = w->SundryGrid();
+        EXPECT_EQ(g.TextMatrix(1, S::Name), "Freight");
+        EXPECT_EQ(g.TextMatrix(1, S::Code), QString::number(kFreight));
+        EXPECT_EQ(g.TextMatrix(1, S::On), c.on);
+        EXPECT_EQ(g.TextMatrix(1, S::Type), "A");
+        EXPECT_EQ(g.TextMatrix(1, S::Percent), c.rate);
+        EXPECT_EQ(g.TextMatrix(1, S::PercentOn), "B");
+        EXPECT_EQ(g.TextMatrix(1, S::RoundOffIn), "None");
+        EXPECT_EQ(g.TextMatrix(1, S::SalesAccCode), QString::number(kFreightAcc));
+        EXPECT_EQ(g.TextMatrix(1, S::PurchAccCode), QString::number(kFreightAcc));
+        EXPECT_EQ(g.TextMatrix(1, S::PercentCalculate), "100");
+        EXPECT_EQ(g.TextMatrix(1, S::PostInSale), "True");
+        EXPECT_EQ(g.TextMatrix(1, S::PostInPurc), "False");
+        EXPECT_EQ(g.TextMatrix(1, S::CanChangeAtInvoicing), "True");
+        EXPECT_EQ(g.Col(), c.column);
+        EXPECT_EQ(g.Row(), 1);
     }
 }
 
@@ -497,10 +511,6 @@ TEST_F(InvoiceCommitTest, TheGroupPickedByItsAliasWritesItsNameAndCode)
 TEST_F(InvoiceCommitTest, TheNoneSundryLoadsNothing)
 {
     open();
-    bool loaded = false;
-    w->objTransInvoiceSundry().Events().LoadBillSundryDetail =
-        [&loaded](long&, QString&, QString&, double&, QString&, long&, QString&, QString&, bool&, long&, long&, double&,
-                  bool&, bool&, bool&) { loaded = true; };
     w->SundryGrid().setTextMatrix(1, col::Sundry::Name, QStringLiteral("Typed"));
     w->Entry().EditRow = 1;
     w->Entry().EditCol = col::Sundry::Name;
@@ -509,7 +519,10 @@ TEST_F(InvoiceCommitTest, TheNoneSundryLoadsNothing)
     list->setRow(0);
     w->CellEditor(col::Editor::Sundry)->show();
     w->txtSmartCombo1_LostFocus(col::Editor::Sundry);
-    EXPECT_FALSE(loaded);
+    // Nothing of a sundry master reached the line.
+    for (int c : {col::Sundry::Type, col::Sundry::On, col::Sundry::AccountCode, col::Sundry::SalesAccCode,
+                  col::Sundry::PercentCalculate, col::Sundry::PostInSale})
+        EXPECT_EQ(w->SundryGrid().TextMatrix(1, c), "") << c;
     EXPECT_EQ(w->SundryGrid().TextMatrix(1, col::Sundry::Name), "Typed");
     EXPECT_EQ(w->SundryGrid().TextMatrix(1, col::Sundry::Code), "0");
     EXPECT_EQ(w->SundryGrid().Col(), col::Sundry::Percent);

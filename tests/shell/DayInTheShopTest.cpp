@@ -1,0 +1,208 @@
+// A day in a shop kept from the keyboard on the main window as a new user keeps it, its figures
+// asserted against the figures worked out by hand below. Windows open only as the program opens
+// them (the Gateway's keyboard menus); nothing is installed.
+//
+// To grow the day: add a step helper, call it in the test, and add the figures it changes to
+// the table.
+#include "MainWindowFixture.h"
+#include "support/WindowKeys.h"
+
+#include "SmartTextBox.h"
+#include "clsConfigFeatureAccount.h"
+#include "frmDisplayBalanceSheet.h"
+#include "frmMasterAccountAdd.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QLabel>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// ---- the day, worked out by hand ----------------------------------------------------------------
+//
+// Masters: the group Local Customers under Sundry Debtors; Delhi Traders in it, kept bill by
+// bill; Mumbai Mills under Sundry Creditors; State Bank under Bank Accounts with 50,000.00 Dr;
+// the unit Than; Shirt, 100 Than worth 20,000.00, and Trouser, 50 Pcs. worth 20,000.00.
+// Before any voucher the stock in hand is the opening stock, 40,000.00, valued from the items
+// (a new company's stock-in-hand accounts carry no figures); the trading account shows it on
+// both sides and the balance sheet among the current assets.
+struct Figure
+{
+    const char* line;
+    int side; // 0 the expenses (liabilities), 1 the income (assets)
+    const char* amount;
+};
+const Figure kProfitAndLoss[] = {{"Opening Stock", 0, "40,000.00"}, {"Closing Stock", 1, "40,000.00"}};
+const Figure kBalanceSheet[] = {{"Current Assets", 1, "90,000.00"}}; // State Bank and the stock
+constexpr const char* kStockSource = "Stock : valued from the items (FIFO)";
+
+class DayInTheShopTest : public OpenCompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenCompanyTest::SetUp();
+        company->ConfigAccount()->setBillByBill(true);
+    }
+    qint32 codeOf(int type, const char* name) const
+    {
+        return db().scalar("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?", {type, QString::fromLatin1(name)})
+            .toInt();
+    }
+
+    // ---- masters ----------------------------------------------------------------------------
+    // A master created from the Gateway by the keyboard menus (screen and key in turn): `fill`
+    // types its fields, F12 saves it, Esc twice closes the window after the quit question.
+    QStringList create(std::initializer_list<std::pair<int, Qt::Key>> keys, const std::function<void(QWidget*)>& fill,
+                       int extraWindows = 0, int questions = 0)
+    {
+        // The notice of the save, Yes to the quit question and to the window's own questions.
+        MessageScript answers(std::vector<int>(size_t(2 + questions), 0));
+        const ModalDriver::Step master = [&](QWidget* w) {
+            fill(w);
+            pressKey(w, Qt::Key_F12);
+            field(w, "txtSmartText_0")->setFocus();
+            pressEscTwice(w);
+        };
+        // A party's address window (and the like) the save opens: taken as it is with F12.
+        const ModalDriver::Step extra = [](QWidget* w) {
+            pressKey(w, Qt::Key_F12);
+        };
+        {
+            std::unique_ptr<ModalDriver> driver =
+                extraWindows == 0 ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master})
+                : extraWindows == 1
+                    ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master, extra})
+                    : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master, extra, extra});
+            toScreen(1);
+            for (const auto& [screen, k] : keys)
+                key(screen, k);
+        }
+        const QStringList texts = shown(answers);
+        EXPECT_TRUE(texts.join('|').contains("Successfully Created")) << texts.join('|').toStdString();
+        return texts;
+    }
+    // Account Info > Groups > Create.
+    void group(const char* name, const char* parent)
+    {
+        create({{1, Qt::Key_A}, {2, Qt::Key_G}, {4, Qt::Key_C}}, [=](QWidget* w) {
+            type(w, "txtSmartText_0", QString::fromLatin1(name));
+            chooseIn(w, 2, QString::fromLatin1(parent));
+        });
+        EXPECT_NE(codeOf(1, name), 0) << name;
+    }
+    // Account Info > Ledgers > Create: an account with its opening balance (debit) and, for a
+    // party kept bill by bill, "Yes" in Bill-by-Bill.
+    void account(const char* name, const char* groupName, const char* opening, bool billByBill, int extraWindows)
+    {
+        create({{1, Qt::Key_A}, {2, Qt::Key_L}, {5, Qt::Key_C}}, [=](QWidget* w) {
+            ASSERT_EQ(w->windowTitle(), "Account Master - Add");
+            type(w, "txtSmartText_0", QString::fromLatin1(name));
+            chooseIn(w, frmMasterAccountAdd::Group, QString::fromLatin1(groupName));
+            if (*opening)
+                type(w, "txtSmartText_4", QString::fromLatin1(opening));
+            if (billByBill)
+                type(w, "txtSmartText_12", QStringLiteral("y"));
+        }, extraWindows);
+        EXPECT_NE(codeOf(2, name), 0) << name;
+    }
+    // Inventory Info > Units of Measure > Create.
+    void unit(const char* name)
+    {
+        create({{1, Qt::Key_I}, {3, Qt::Key_U}, {8, Qt::Key_C}}, [=](QWidget* w) {
+            ASSERT_EQ(w->windowTitle(), "Unit Master - Add");
+            type(w, "txtSmartText_0", QString::fromLatin1(name));
+        });
+        EXPECT_NE(codeOf(8, name), 0) << name;
+    }
+    // Inventory Info > Stock Items > Create: an item with its unit and opening stock.
+    void item(const char* name, const char* unitName, const char* quantity, const char* value)
+    {
+        create({{1, Qt::Key_I}, {3, Qt::Key_I}, {7, Qt::Key_C}}, [=](QWidget* w) {
+            ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+            type(w, "txtSmartText_0", QString::fromLatin1(name));
+            chooseIn(w, 3, QStringLiteral("Genral"));
+            chooseIn(w, 5, QString::fromLatin1(unitName));
+            type(w, "txtSmartText_4", QString::fromLatin1(quantity));
+            type(w, "txtSmartText_6", QString::fromLatin1(value));
+        });
+        const qint32 code = codeOf(6, name);
+        ASSERT_NE(code, 0) << name;
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble(),
+                         QString::fromLatin1(value).toDouble())
+            << name;
+    }
+
+    // ---- reports ----------------------------------------------------------------------------
+    // A report window opened from a navigator screen by its key; `read` sees it.
+    template <typename Window>
+    void report(int screen, Qt::Key k, const std::function<void(Window&)>& read)
+    {
+        MessageScript answers;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = qobject_cast<Window*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                read(*window);
+                w->close();
+            }});
+            toScreen(screen);
+            key(screen, k);
+        }
+        EXPECT_TRUE(shown(answers).isEmpty()) << shown(answers).join('|').toStdString();
+    }
+    // Whether a cell of the column shows the line's name with the amount.
+    static bool shows(const VSFlexGrid& g, int column, const char* line, const char* amount)
+    {
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            const QString text = g.TextMatrix(r, column).simplified();
+            if (text.startsWith(QLatin1String(line)) && text.endsWith(QLatin1String(amount)))
+                return true;
+        }
+        return false;
+    }
+    static QString cells(const VSFlexGrid& g)
+    {
+        QStringList rows;
+        for (int r = 0; r < g.Rows(); ++r)
+            rows << g.TextMatrix(r, 0).simplified() + QStringLiteral(" | ") + g.TextMatrix(r, 1).simplified();
+        return rows.join(QStringLiteral(" / "));
+    }
+
+    // ---- navigation -------------------------------------------------------------------------
+    // Back to a navigator screen by Esc.
+    void toScreen(int screen)
+    {
+        for (int i = 0; i < 5 && main->CurrentNavigator() != screen; ++i)
+            key(main->CurrentNavigator(), Qt::Key_Escape);
+        ASSERT_EQ(main->CurrentNavigator(), screen);
+    }
+};
+
+TEST_F(DayInTheShopTest, TheMastersAndTheirOpeningStockReachTheFinalAccounts)
+{
+    // Masters.
+    group("Local Customers", "Sundry Debtors");
+    account("Delhi Traders", "Local Customers", "", true, 1);
+    account("Mumbai Mills", "Sundry Creditors", "", false, 1);
+    account("State Bank", "Bank Accounts", "50000", false, 1);
+    unit("Than");
+    item("Shirt", "Than", "100", "20000");
+    item("Trouser", "Pcs.", "50", "20000");
+
+    // The profit and loss account and the balance sheet from the Gateway.
+    report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
+        for (const Figure& f : kProfitAndLoss)
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
+        EXPECT_EQ(w.Label(4)->text(), kStockSource);
+    });
+    report<frmDisplayBalanceSheet>(1, Qt::Key_B, [](frmDisplayBalanceSheet& w) {
+        for (const Figure& f : kBalanceSheet)
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
+        EXPECT_EQ(w.Label(4)->text(), kStockSource);
+    });
+}
+
+} // namespace
