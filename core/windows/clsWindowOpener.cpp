@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -52,8 +51,6 @@ protected:
         const Opener opener = found.value();
         m_openers.erase(found);
         GiveBack(opener);
-        // The platform may still report the hidden window's loss of focus afterwards.
-        QTimer::singleShot(0, this, [opener] { GiveBack(opener); });
         return false;
     }
 

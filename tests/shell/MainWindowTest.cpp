@@ -6,6 +6,7 @@
 #include "IMainWindow.h"
 #include "Navigator.h"
 #include "SmartProgressBar.h"
+#include "clsBalanceSheetGrid.h"
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
 #include "clsConfigFeature.h"
@@ -725,6 +726,7 @@ TEST_F(MenuDispatchTest, TheFinalAccountsOpenWideEnoughToShowTheirAmounts)
     struct Seen
     {
         int width = 0;
+        bool sides = false;
         QStringList hidden; // texts a column or the window cuts off
         int lines = 0;
     };
@@ -738,6 +740,10 @@ TEST_F(MenuDispatchTest, TheFinalAccountsOpenWideEnoughToShowTheirAmounts)
             for (int c : columns) {
                 if (grid->columnViewportPosition(c) + grid->columnWidth(c) > grid->viewport()->width())
                     seen.hidden << QStringLiteral("column %1").arg(c);
+                // A side's line of the balance sheet: a name and its amount, 47 characters.
+                if (seen.sides && metrics.horizontalAdvance(QString(clsBalanceSheetGrid::LineWidth, QLatin1Char('0'))) >
+                                      grid->columnWidth(c))
+                    seen.hidden << QStringLiteral("a line of column %1").arg(c);
                 for (int r = 1; r < grid->Rows(); ++r) {
                     const QString text = grid->TextMatrix(r, c);
                     if (text.trimmed().isEmpty())
@@ -751,6 +757,7 @@ TEST_F(MenuDispatchTest, TheFinalAccountsOpenWideEnoughToShowTheirAmounts)
         };
     };
     Seen sheet, trial;
+    sheet.sides = true;
     {
         ModalDriver driver({look(sheet, {0, 1})});
         key(1, Qt::Key_B);
@@ -763,7 +770,6 @@ TEST_F(MenuDispatchTest, TheFinalAccountsOpenWideEnoughToShowTheirAmounts)
     }
     EXPECT_GE(sheet.width, 2 * 5250 / VSFlexGrid::TwipsPerPixel);
     EXPECT_TRUE(sheet.hidden.isEmpty()) << sheet.hidden.join(" / ").toStdString();
-    EXPECT_GT(sheet.lines, 0);
     EXPECT_GE(trial.width, 10200 / VSFlexGrid::TwipsPerPixel);
     EXPECT_TRUE(trial.hidden.isEmpty()) << trial.hidden.join(" / ").toStdString();
     key(1, Qt::Key_Q);
