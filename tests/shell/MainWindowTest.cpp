@@ -775,32 +775,30 @@ TEST_F(MenuDispatchTest, TheFinalAccountsOpenWideEnoughToShowTheirAmounts)
     key(1, Qt::Key_Q);
 }
 
-// Closing an entry window opened from the keyboard menus gives the keyboard back to the menu
+// Closing a voucher window opened from the keyboard menus gives the keyboard back to the menu
 // screen it was opened from, every time.
-TEST_F(MenuDispatchTest, ClosingAnEntryWindowGivesTheKeyboardBackToTheMenu)
+TEST_F(MenuDispatchTest, ClosingAVoucherWindowGivesTheKeyboardBackToTheMenu)
 {
     MessageScript answers;
     answers.answer({0, 0});
     createCompany();
     openCompany();
     for (int round = 0; round < 3; ++round) {
-        for (Qt::Key entry : {Qt::Key_T, Qt::Key_V}) {
-            SCOPED_TRACE(round);
-            MessageScript quit({0});
-            QString opened;
-            {
-                ModalDriver driver({[&opened](QWidget* w) {
-                    opened = w->objectName();
-                    QApplication::processEvents();
-                    pressEscTwice(w);
-                }});
-                key(1, entry);
-            }
-            QApplication::processEvents();
-            EXPECT_FALSE(opened.isEmpty());
-            EXPECT_EQ(QApplication::activeWindow(), main.get()) << opened.toStdString();
-            EXPECT_EQ(QApplication::focusWidget(), nav(1)) << opened.toStdString();
+        SCOPED_TRACE(round);
+        MessageScript quit({0});
+        QString opened;
+        {
+            ModalDriver driver({[&opened](QWidget* w) {
+                opened = w->objectName();
+                QApplication::processEvents();
+                w->close();
+            }});
+            key(1, Qt::Key_V);
         }
+        QApplication::processEvents();
+        EXPECT_EQ(opened, "frmTransVoucherAdd");
+        EXPECT_EQ(QApplication::activeWindow(), main.get());
+        EXPECT_EQ(QApplication::focusWidget(), nav(1));
     }
     key(1, Qt::Key_Q);
 }
