@@ -238,18 +238,26 @@ long clsPrintInvoice::HaveDefaultFormat(long vchType)
         adoUtils& ado = DataManager().Ado();
         if (!ado.Connect(2, 0))
             return 0;
-        clsSmartSQL& sql = ado.SmartSQL();
-        sql.Reset();
-        sql.setStatementType(clsSmartSQL::Select);
-        sql.AddTable(QStringLiteral("Master"));
-        sql.AddField(QStringLiteral("Code"));
-        sql.AddWhereClauseSimple(QStringLiteral("MasterType"), 110);
-        sql.AddWhereClauseSimple(QStringLiteral("ParentGrp"), qint64(vchType));
-        sql.AddWhereClauseComplex(QStringLiteral("B2 = True"));
-        const std::shared_ptr<dbRecordset> rs = ado.GetRS(ado.MySQL(), 1, 3, true, 2);
-        const long code = ado.EmptyRS(rs) ? 0 : long(rs->Value(0).toLongLong());
-        if (rs)
-            rs->Close();
+        const auto firstFormat = [&ado, vchType](bool defaultOnly) {
+            clsSmartSQL& sql = ado.SmartSQL();
+            sql.Reset();
+            sql.setStatementType(clsSmartSQL::Select);
+            sql.AddTable(QStringLiteral("Master"));
+            sql.AddField(QStringLiteral("Code"));
+            sql.AddWhereClauseSimple(QStringLiteral("MasterType"), 110);
+            sql.AddWhereClauseSimple(QStringLiteral("ParentGrp"), qint64(vchType));
+            if (defaultOnly)
+                sql.AddWhereClauseComplex(QStringLiteral("B2 = True"));
+            const std::shared_ptr<dbRecordset> rs = ado.GetRS(ado.MySQL(), 1, 3, true, 2);
+            const long code = ado.EmptyRS(rs) ? 0 : long(rs->Value(0).toLongLong());
+            if (rs)
+                rs->Close();
+            return code;
+        };
+        const long code = firstFormat(true);
+        // Nothing designed yet for the type: its built-in layout prints meanwhile.
+        if (code == 0 && vchType != 34 && firstFormat(false) == 0)
+            return -1;
         return code;
     } catch (...) {
         DataManager().Error().ErrorHandler(QStringLiteral("clsPrintInvoice"), QStringLiteral("HaveDefaultFormat"));

@@ -63,9 +63,9 @@ public:
     // printing controls hold it; "N" for a type without a setting; empty when it cannot be
     // read.
     QString PrintInvoiceOption(long vchType);
-    // -1 when the type prints with the built-in layouts; otherwise designed formats are
-    // switched on for it and the answer is the code of its default designed format, 0 when
-    // none is marked default. Carrier invoices (34) always print with a designed format.
+    // -1 when the type prints with the built-in layouts (also while none of its designed formats
+    // exists); otherwise the code of its default designed format, 0 when none is marked default.
+    // Carrier invoices (34) always print with a designed format.
     long HaveDefaultFormat(long vchType);
     // The configuration the last print loaded.
     const clsConfigPrintInvoice& Config() const { return m_config; }

@@ -21,7 +21,6 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
-#include "modMenuAdministration.h"
 #include "modMenuBar.h"
 #include "modMenuTable.h"
 #include "modRegister.h"
@@ -226,32 +225,6 @@ QAction* frmMain::AddItem(QMenu* menu, const QString& array, int index, const QS
     return action;
 }
 
-void frmMain::AddMenuArray(QMenu* menu, const QString& array)
-{
-    for (const modMenuAdministration::Row* row : modMenuAdministration::RowsOf(array)) {
-        QAction* action = nullptr;
-        if (row->command == modMenuAdministration::Command::Submenu) {
-            QMenu* sub = menu->addMenu(row->caption);
-            sub->setObjectName(row->submenu);
-            action = sub->menuAction();
-            action->setObjectName(QStringLiteral("%1_%2").arg(array).arg(row->index));
-            m_items[array][row->index] = action;
-            if (row->submenu == QLatin1String("mnuChangeFinYear"))
-                m_finYearMenu = sub;
-            AddMenuArray(sub, row->submenu);
-        } else {
-            action = AddItem(menu, array, row->index, row->caption);
-            if (!row->IsSeparator()) {
-                const int index = row->index;
-                connect(action, &QAction::triggered, this,
-                        [this, array, index]() { modMenuAdministration::Click(array, index, this); });
-            }
-        }
-        action->setEnabled(row->enabled);
-        action->setVisible(row->visible);
-    }
-}
-
 QAction* frmMain::MenuItem(const QString& menuArray, int index) const
 {
     const auto menu = m_items.find(menuArray);
@@ -288,10 +261,6 @@ void frmMain::CreateMenus()
     MenuItem(QStringLiteral("mnuCompanySub"), 7)->setVisible(false);
     MenuItem(QStringLiteral("mnuCompanySub"), 8)->setVisible(false);
 
-    QMenu* admin = top(QStringLiteral("mnuAdministration"), QStringLiteral("&Administration"));
-    AddMenuArray(admin, modMenuAdministration::TopArray);
-
-
     for (const modMenuBar::TopMenu& menu : modMenuBar::TopMenus())
         AddMenuRows(top(menu.name, menu.caption), menu.array);
 }
@@ -306,6 +275,8 @@ void frmMain::AddMenuRows(QMenu* menu, const QString& array)
             action = sub->menuAction();
             action->setObjectName(QStringLiteral("%1_%2").arg(array).arg(row->index));
             m_items[array][row->index] = action;
+            if (row->submenu == QLatin1String("mnuChangeFinYear"))
+                m_finYearMenu = sub;
             AddMenuRows(sub, row->submenu);
         } else {
             action = AddItem(menu, array, row->index, row->caption);
@@ -323,10 +294,7 @@ void frmMain::AddMenuRows(QMenu* menu, const QString& array)
 
 void frmMain::MenuClick(const QString& array, int index)
 {
-    if (modMenuAdministration::Find(array, index))
-        modMenuAdministration::Click(array, index, this);
-    else
-        modMenuBar::Click(array, index, this);
+    modMenuBar::Click(array, index, this);
 }
 
 void frmMain::CreateStatusArea()
@@ -669,24 +637,6 @@ int FormTypeOf(const clsWindowOpener::PropertyList& properties)
     return -1;
 }
 
-int FormTypeOf(const QVariantMap& properties)
-{
-    const auto found = properties.find(QStringLiteral("FormType"));
-    return found == properties.end() ? -1 : found->toInt();
-}
-
-// The item that heads `array` in either menu table, as (array, index); empty for a top menu.
-std::pair<QString, int> HeadingOf(const QString& array)
-{
-    for (const modMenuBar::Row& row : modMenuBar::Rows())
-        if (row.submenu == array)
-            return {row.array, row.index};
-    for (const modMenuAdministration::Row& row : modMenuAdministration::Rows())
-        if (row.submenu == array)
-            return {row.array, row.index};
-    return {};
-}
-
 } // namespace
 
 bool frmMain::ItemReachable(const QString& menuArray, int index) const
@@ -699,7 +649,9 @@ bool frmMain::ItemReachable(const QString& menuArray, int index) const
             return false;
         if (const QAction* action = MenuItem(array, item); action && !action->isEnabled())
             return false;
-        std::tie(array, item) = HeadingOf(array);
+        const modMenuBar::Row* heading = modMenuBar::HeadingOf(array);
+        array = heading ? heading->array : QString();
+        item = heading ? heading->index : 0;
     }
     return true;
 }
@@ -710,13 +662,6 @@ bool frmMain::WindowAllowed(const QString& window, int formType) const
     for (const modMenuBar::Row& row : modMenuBar::Rows()) {
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
         if (!open || open->window != window || (formType >= 0 && FormTypeOf(open->properties) != formType))
-            continue;
-        named = true;
-        if (ItemReachable(row.array, row.index))
-            return true;
-    }
-    for (const modMenuAdministration::Row& row : modMenuAdministration::Rows()) {
-        if (row.window.name != window || (formType >= 0 && FormTypeOf(row.window.properties) != formType))
             continue;
         named = true;
         if (ItemReachable(row.array, row.index))

@@ -118,8 +118,6 @@ private:
     void OpenCompanyNew(int formType);
     void SetCompanyMenus(bool open);
     QAction* AddItem(QMenu* menu, const QString& array, int index, const QString& caption);
-    // The items of a menu array of the Administration menu, with the arrays under them.
-    void AddMenuArray(QMenu* menu, const QString& array);
     // The items of a menu array and, below their headings, of its submenus.
     void AddMenuRows(QMenu* menu, const QString& array);
     QString NavigatorTag(int index) const;

@@ -16,6 +16,8 @@ namespace modMenuAdministration {
 
 namespace {
 
+using modMenuBar::Row;
+using modMenuBar::State;
 using Properties = QVariantMap;
 
 const QString FormType = QStringLiteral("FormType");
@@ -26,62 +28,54 @@ QString Text(const char* text)
     return QString::fromLatin1(text);
 }
 
+// The properties in the order a map holds them (by name).
+clsWindowOpener::PropertyList InOrder(const Properties& properties)
+{
+    clsWindowOpener::PropertyList list;
+    for (auto it = properties.begin(); it != properties.end(); ++it)
+        list.emplace_back(it.key(), it.value());
+    return list;
+}
+
+void DataFreezing(QWidget* owner);
+void Operator(QWidget* owner);
+void AddressBook(QWidget* owner);
+
 class Builder
 {
 public:
     std::vector<Row> rows;
 
-    Row& Add(const char* array, int index, const QString& caption)
+    Row& Add(const char* array, int index, const char* caption, modMenuBar::Action action = modMenuBar::Nothing{})
     {
-        Row row;
-        row.array = Text(array);
-        row.index = index;
-        row.caption = caption;
-        rows.push_back(row);
+        rows.push_back(modMenuBar::Item(array, index, caption, std::move(action)));
         return rows.back();
     }
     void Separator(const char* array, std::initializer_list<int> indexes)
     {
         for (int index : indexes)
-            Add(array, index, QStringLiteral("-"));
+            rows.push_back(modMenuBar::Separator(array, index));
     }
     // An item without a command (disabled unless told otherwise).
     Row& Inactive(const char* array, int index, const char* caption, bool enabled = false)
     {
-        Row& row = Add(array, index, Text(caption));
-        row.enabled = enabled;
+        Row& row = Add(array, index, caption);
+        row.state = enabled ? State::Shown : State::Disabled;
         return row;
     }
     Row& Open(const char* array, int index, const char* caption, const char* window, Properties properties = {},
               const QString& windowCaption = QString())
     {
-        Row& row = Add(array, index, Text(caption));
-        row.command = Command::OpenWindow;
-        row.window = {Text(window), windowCaption.isEmpty() ? Shown(Text(caption)) : windowCaption,
-                      std::move(properties)};
-        return row;
+        return Add(array, index, caption, modMenuBar::OpenWindow{Text(window), InOrder(properties), windowCaption});
     }
     Row& Submenu(const char* array, int index, const char* caption, const char* submenu)
     {
-        Row& row = Add(array, index, Text(caption));
-        row.command = Command::Submenu;
-        row.submenu = Text(submenu);
-        return row;
+        rows.push_back(modMenuBar::Submenu(array, index, caption, submenu));
+        return rows.back();
     }
-    Row& Special(const char* array, int index, const char* caption, Command command)
+    Row& Special(const char* array, int index, const char* caption, void (*command)(QWidget*))
     {
-        Row& row = Add(array, index, Text(caption));
-        row.command = command;
-        return row;
-    }
-
-    // A caption as the user reads it: "&&" is one "&", a single "&" marks a hot key.
-    static QString Shown(QString caption)
-    {
-        caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-        caption.remove(QLatin1Char('&'));
-        caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-        return caption;
+        return Add(array, index, caption, modMenuBar::Run{command});
     }
 
     // A window of Add, Modify or List with its properties.
@@ -117,9 +111,7 @@ void Masters(Builder& b)
 {
     b.Plain(1, "Account", "mnuAdminMasterAccount", "frmMasterAccountAdd", 2);
     b.Separator("mnuAdminMasterAccount", {11});
-    Row& addressBook = b.Special("mnuAdminMasterAccount", 15, "Address Book", Command::AddressBook);
-    addressBook.window = {QStringLiteral("frmMasterList"), QStringLiteral("Address Book"),
-                          {{FormType, 2}, {Flag, QStringLiteral("ADDRESS")}}};
+    b.Special("mnuAdminMasterAccount", 15, "Address Book", &AddressBook);
     b.Typed(4, "Account Group", "mnuAdminMasterAccountGroup", "frmMasterGroupAdd", 1);
     b.Separator("mnuAdminMaster", {7});
     b.Kind(9, "Std. Narration", "mnuAdminMasterStdNarration", {"frmMasterStdNarrationAdd", {}},
@@ -202,16 +194,17 @@ void Configuration(Builder& b)
     const char* conf = "mnuAdminConf";
     b.Open(conf, 1, "General Features", "frmConfigFeature");
     b.Open(conf, 5, "Accounting Features", "frmConfigFeatureAccount");
-    b.Open(conf, 10, "Inventory Features", "frmConfigFeatureInventory").ownerless = true;
+    std::get<modMenuBar::OpenWindow>(b.Open(conf, 10, "Inventory Features", "frmConfigFeatureInventory").action).ownerless =
+        true;
     // Shown by the general features when excise rules are followed.
-    b.Open(conf, 15, "Excise Features", "frmConfigFeatureExise").visible = false;
+    b.Open(conf, 15, "Excise Features", "frmConfigFeatureExise").state = State::Hidden;
     b.Open(conf, 20, "Sales Tax Features", "frmConfigFeatureSalesTax");
     b.Separator(conf, {21, 25, 40, 60, 95, 112});
     b.Inactive(conf, 23, "Medical Setup");
     b.Open(conf, 30, "Voucher Entry", "frmConfigFeatureVoucherEntry");
     b.Open(conf, 32, "Adv. Invoice Entry", "frmConfigFeatureInvoice");
     b.Open(conf, 35, "Inventory Label Setup", "frmConfigInvLabel", {{QStringLiteral("Name1"), QStringLiteral("InvLabel")}});
-    b.Submenu(conf, 45, "Opening Informations", "mnuAdminConfOpInfo").enabled = false;
+    b.Submenu(conf, 45, "Opening Informations", "mnuAdminConfOpInfo").state = State::Disabled;
     b.Inactive("mnuAdminConfOpInfo", 1, "Material Receivable", true);
     b.Inactive("mnuAdminConfOpInfo", 2, "Material Returnable", true);
     b.Inactive(conf, 50, "Control Masters");
@@ -219,7 +212,7 @@ void Configuration(Builder& b)
     b.Submenu(conf, 65, "Document Configuration", "mnuAdminConfDoc");
     b.Submenu("mnuAdminConfDoc", 1, "Standrad", "mnuAdminConfDocStd");
     b.Submenu("mnuAdminConfDoc", 2, "Advanced", "mnuAdminConfDocAdvanced");
-    b.Submenu(conf, 70, "Columnar Account Books", "mnuAdminConfColAcc").enabled = false;
+    b.Submenu(conf, 70, "Columnar Account Books", "mnuAdminConfColAcc").state = State::Disabled;
     b.Inactive("mnuAdminConfColAcc", 1, "Sales Register", true);
     b.Inactive("mnuAdminConfColAcc", 2, "Purchase Register", true);
     b.Inactive("mnuAdminConfColAcc", 3, "Multipul Col. Cash/Bank Book", true);
@@ -319,12 +312,12 @@ void UsersAndUtilities(Builder& b)
 {
     const char* user = "mnuAdminUser";
     b.Inactive(user, 1, "Add");
-    b.Special(user, 2, "Modify", Command::ModifyUser);
+    b.Special(user, 2, "Modify", &frmLogIn::ModifyUser);
     b.Separator(user, {10});
-    b.Special(user, 15, "Operator", Command::Operator);
+    b.Special(user, 15, "Operator", &Operator);
 
     const char* util = "mnuAdminUtil";
-    b.Special(util, 1, "Data Freezing", Command::DataFreezing);
+    b.Special(util, 1, "Data Freezing", &DataFreezing);
     b.Inactive(util, 2, "Import Masters");
     b.Submenu(util, 5, "Merge Masters", "mnuUtilMargeMaster");
     // One merge window for every kind; its FormType is the kind's master type.
@@ -345,7 +338,7 @@ void UsersAndUtilities(Builder& b)
     b.Open(util, 60, "Export Masters to Tally v4.5", "frmCompanyExport45", {{FormType, 56}});
     b.Open(util, 65, "Export Vouchers to Tally v4.5", "frmCompanyExport45", {{FormType, 57}});
     b.Open(util, 81, "Import Masters from Tally XML", "frmCompanyRestore", {{FormType, 61}});
-    b.Open(util, 85, "Import Vouchers from Tally v5.4", "frmCompanyRestore", {{FormType, 62}}).enabled = false;
+    b.Open(util, 85, "Import Vouchers from Tally v5.4", "frmCompanyRestore", {{FormType, 62}}).state = State::Disabled;
     b.Inactive(util, 90, "Export Masters to Tally v5.4");
     b.Inactive(util, 95, "Export Vouchers to Tally v5.4");
 }
@@ -395,72 +388,25 @@ void Operator(QWidget* owner)
     clsWindowOpener::Open(QStringLiteral("frmUserMaster"), properties, owner, QStringLiteral("Operator"));
 }
 
+void AddressBook(QWidget* owner)
+{
+    // The sundry debtors' group code as the company has it at the moment.
+    clsWindowOpener::PropertyList properties =
+        InOrder({{FormType, 2},
+                 {Flag, QStringLiteral("ADDRESS")},
+                 {QStringLiteral("ParentGrpCode"), int(DataManager().Constants().ACCOUNT_GROUP_SUNDRY_DEBTORS())}});
+    clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, owner, QStringLiteral("Address Book"));
+}
+
 } // namespace
 
-const std::vector<Row>& Rows()
+std::vector<Row> Rows()
 {
-    static const std::vector<Row> rows = Build();
+    std::vector<Row> rows = Build();
+    // Every Utilities command, the merging of masters included, concerns the whole company.
+    for (Row& row : rows)
+        row.companyWide = row.array == QLatin1String("mnuAdminUtil") || row.array == QLatin1String("mnuUtilMargeMaster");
     return rows;
-}
-
-std::vector<const Row*> RowsOf(const QString& array)
-{
-    std::vector<const Row*> rows;
-    for (const Row& row : Rows())
-        if (row.array == array)
-            rows.push_back(&row);
-    return rows;
-}
-
-const Row* Find(const QString& array, int index)
-{
-    for (const Row& row : Rows())
-        if (row.array == array && row.index == index)
-            return &row;
-    return nullptr;
-}
-
-clsWindowOpener::Window Window(const QString& array, int index)
-{
-    const Row* row = Find(array, index);
-    if (!row || (row->command != Command::OpenWindow && row->command != Command::AddressBook))
-        return {};
-    clsWindowOpener::Window window = row->window;
-    if (row->command == Command::AddressBook)
-        window.properties[QStringLiteral("ParentGrpCode")] = int(DataManager().Constants().ACCOUNT_GROUP_SUNDRY_DEBTORS());
-    return window;
-}
-
-void Click(const QString& array, int index, QWidget* owner)
-{
-    try {
-        const Row* row = Find(array, index);
-        if (!row || row->command == Command::None || row->command == Command::Submenu)
-            return;
-        // Every Utilities command, the merging of masters included, concerns the whole company.
-        const bool utility = array == QLatin1String("mnuAdminUtil") || array == QLatin1String("mnuUtilMargeMaster");
-        if (utility && !frmUserPassword::ConfirmCompanyAction(owner, false))
-            return;
-        switch (row->command) {
-        case Command::OpenWindow:
-        case Command::AddressBook:
-            clsWindowOpener::Open(Window(array, index), row->ownerless ? nullptr : owner);
-            break;
-        case Command::DataFreezing:
-            DataFreezing(owner);
-            break;
-        case Command::ModifyUser:
-            frmLogIn::ModifyUser(owner);
-            break;
-        case Command::Operator:
-            Operator(owner);
-            break;
-        default:
-            break;
-        }
-    } catch (...) {
-        modGloble::ReportError(QStringLiteral("frmMain"), array + QStringLiteral("_Click"));
-    }
 }
 
 } // namespace modMenuAdministration

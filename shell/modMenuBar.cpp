@@ -3,7 +3,9 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
+#include "frmUserPassword.h"
 #include "modCommon.h"
+#include "modMenuAdministration.h"
 #include "modMenuDisplay.h"
 #include "modMenuHouseKeeping.h"
 #include "modMenuTransactions.h"
@@ -15,21 +17,12 @@ namespace {
 std::vector<Row> BuildRows()
 {
     std::vector<Row> rows;
-    for (auto* part : {&modMenuTransactions::Rows, &modMenuDisplay::Rows, &modMenuHouseKeeping::Rows}) {
+    for (auto* part : {&modMenuAdministration::Rows, &modMenuTransactions::Rows, &modMenuDisplay::Rows,
+                       &modMenuHouseKeeping::Rows}) {
         std::vector<Row> more = part();
         rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
     return rows;
-}
-
-// What the user knows an item by: its caption as shown, without access-key marks.
-QString Shown(const QString& caption)
-{
-    QString text = caption;
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
 }
 
 struct Perform
@@ -41,7 +34,7 @@ struct Perform
     void operator()(const OpenWindow& open) const
     {
         clsWindowOpener::PropertyList properties = open.properties;
-        clsWindowOpener::Open(open.window, properties, owner,
+        clsWindowOpener::Open(open.window, properties, open.ownerless ? nullptr : owner,
                               open.caption.isEmpty() && row ? Shown(row->caption) : open.caption);
     }
     void operator()(const InvalidIndex&) const
@@ -60,6 +53,7 @@ struct Perform
 const std::vector<TopMenu>& TopMenus()
 {
     static const std::vector<TopMenu> menus = {
+        {QStringLiteral("mnuAdministration"), QStringLiteral("&Administration"), modMenuAdministration::TopArray},
         {QStringLiteral("mnuTrans"), QStringLiteral("&Transaction"), QStringLiteral("mnuTransSub")},
         {QStringLiteral("mnuDisplay"), QStringLiteral("&Display"), QStringLiteral("mnuDisplaySub")},
         {QStringLiteral("mnuHouseKeeping"), QStringLiteral("House-&Keeping"), QStringLiteral("mnuHouseKeepingSub")},
@@ -91,12 +85,23 @@ const Row* Find(const QString& array, int index)
     return nullptr;
 }
 
+const Row* HeadingOf(const QString& array)
+{
+    for (const Row& row : Rows())
+        if (row.submenu == array)
+            return &row;
+    return nullptr;
+}
+
 void Click(const QString& array, int index, QWidget* owner)
 {
     try {
         const Row* row = Find(array, index);
-        if (row && !row->isSeparator() && row->submenu.isEmpty())
+        if (row && !row->isSeparator() && row->submenu.isEmpty()) {
+            if (row->companyWide && !frmUserPassword::ConfirmCompanyAction(owner, false))
+                return;
             std::visit(Perform{row, owner}, row->action);
+        }
         else if (!row && modMenuDisplay::SaysInvalidIndex(array))
             Perform{nullptr, owner}(InvalidIndex{});
     } catch (...) {
@@ -131,6 +136,15 @@ Row Submenu(const char* array, int index, const char* caption, const char* subme
 OpenWindow Window(const char* window, clsWindowOpener::PropertyList properties)
 {
     return {QString::fromLatin1(window), std::move(properties), QString()};
+}
+
+QString Shown(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
 }
 
 } // namespace modMenuBar

@@ -8,13 +8,13 @@
 
 class QWidget;
 
-// The menu bar's items as data. A menu is a tree of arrays: each item of an array has a fixed,
-// sparse index (separators and submenu headings take indexes too), a caption ("-" for a
-// separator), the array of the submenu it heads, what a click on it does and the state it is
-// created in. The main window builds its Transaction, Display, House-Keeping and Help menus and
-// the Merge Masters entries from these rows; the keyboard menus call the same items by array and
-// index, so the two front ends behave alike. The rows are declared with their menus
-// (modMenuTransactions, modMenuDisplay, modMenuHouseKeeping).
+// The menu bar's items as data, one row type for every menu. A menu is a tree of arrays: each
+// item of an array has a fixed, sparse index (separators and submenu headings take indexes too),
+// a caption ("-" for a separator), the array of the submenu it heads, what a click on it does and
+// the state it is created in. The main window builds its Administration, Transaction, Display,
+// House-Keeping and Help menus from these rows; the keyboard menus call the same items by array
+// and index, so the two front ends behave alike. The rows are declared with their menus
+// (modMenuAdministration, modMenuTransactions, modMenuDisplay, modMenuHouseKeeping).
 namespace modMenuBar {
 
 // A window opened with its properties, set in the order given. The caption is what the user
@@ -24,6 +24,8 @@ struct OpenWindow
     QString window;
     clsWindowOpener::PropertyList properties;
     QString caption;
+    // Shown over no owner window.
+    bool ownerless = false;
 };
 // Nothing happens: separators, submenu headings and entries without a report.
 struct Nothing
@@ -52,6 +54,8 @@ struct Row
     Action action;
     State state = State::Shown;
     int shortcut = 0; // a Qt::Key, 0 for none
+    // Concerns the whole company: an operator first gives the super user's password.
+    bool companyWide = false;
 
     bool isSeparator() const { return caption == QLatin1String("-"); }
 };
@@ -64,7 +68,8 @@ struct TopMenu
     QString array;
 };
 
-// Transaction, Display, House-Keeping and Help, in the order of the menu bar.
+// Administration, Transaction, Display, House-Keeping and Help, in the order of the menu bar
+// (the Company menu is the main window's own).
 const std::vector<TopMenu>& TopMenus();
 // Every row of every menu declared here.
 const std::vector<Row>& Rows();
@@ -72,11 +77,13 @@ const std::vector<Row>& Rows();
 std::vector<const Row*> RowsOf(const QString& array);
 // The item (array, index); null when the array has no such index.
 const Row* Find(const QString& array, int index);
+// The item that heads `array`; null for a top menu's array.
+const Row* HeadingOf(const QString& array);
 
 // Runs item `index` of `array` as a click on it does: an index the array does not list does
 // nothing, but in the analyses and the inventory summary it says "Invaild Index Value". A
-// failure is reported as the main window's handler of the array ("mnuDisplayBankRec_Click") and
-// ends the item.
+// company-wide item first asks an operator for the super user's password. A failure is reported
+// as the main window's handler of the array ("mnuDisplayBankRec_Click") and ends the item.
 void Click(const QString& array, int index, QWidget* owner);
 
 // Helpers for the menus' declarations.
@@ -84,5 +91,7 @@ Row Item(const char* array, int index, const char* caption, Action action, State
 Row Separator(const char* array, int index, State state = State::Shown);
 Row Submenu(const char* array, int index, const char* caption, const char* submenu, State state = State::Shown);
 OpenWindow Window(const char* window, clsWindowOpener::PropertyList properties = {});
+// What the user knows an item by: its caption as shown, without access-key marks.
+QString Shown(const QString& caption);
 
 } // namespace modMenuBar

@@ -1,7 +1,5 @@
 #include "modMenuTable.h"
 
-#include "modMenuAdministration.h"
-
 namespace modMenuTable {
 
 namespace {
@@ -97,9 +95,9 @@ const std::pair<const char*, const char*> Screen8Masters[] = {
 
 // An item that runs the Administration command of a master kind with 1 (Add), 2 (Modify) or
 // 3 (List), as the menu bar does.
-OpenWindow Master(const char* array, int index)
+MenuCommand Master(const char* array, int index)
 {
-    return {modMenuAdministration::Window(QString::fromLatin1(array), index), {}};
+    return MenuEntry(array, index);
 }
 
 std::vector<Item> BuildItems()
@@ -129,8 +127,10 @@ std::vector<Item> BuildItems()
         Row(1, 11, Window("frmTransVoucherAdd", "Account Vouchers")),
         Row(1, 12, Window("frmTransInvAdd", "Inventory Invoice")),
         Row(1, 13, Window("frmOptionsStock", "Find Stock", {{formType, QStringLiteral("CURRENT_STOCK")}})),
-        Row(1, 21, Window("frmDisplayBalanceSheet", "Balance Sheet", {{formType, QStringLiteral("BALANCE_SHEET")}})),
+        Row(1, 21, MenuEntry("mnuDisplaySub", 0)),
         Row(1, 22, Window("frmDisplayBalanceSheet", "Profit & Loss A/c", {{formType, QStringLiteral("PROFIT_LOSS")}})),
+        // The stock of every item by its groups.
+        Row(1, 23, MenuEntry("mnuDisplayStkStatus", 1)),
         Row(1, 31, To(9)),
         Row(1, 32, To(16)),
         Row(1, 50, CloseCompany{}),
@@ -166,20 +166,24 @@ std::vector<Item> BuildItems()
         Row(9, 31, To(15)),
 
         // 10 Account Books.
-        Row(10, 2, Window("frmDisplayAccountSummary", "Cash/Bank Books", {{formType, 8}})),
-        Row(10, 11, Window("frmMasterModify", "Ledgers",
-                           {{QStringLiteral("ReportType"), QStringLiteral("LEDGER")}, {formType, 2}})),
+        Row(10, 2, MenuEntry("mnuDisplayAccBook", 31)),
+        Row(10, 11, MenuEntry("mnuDisplayAccBook", 21)),
         Row(10, 12, MenuEntry("mnuDisplayAccSumary", 81)),
-        // AccountCode 22: the sales account group.
-        Row(10, 21, Window("frmDisplayAccountSummary", "Sales Register",
-                           {{formType, 8}, {QStringLiteral("AccountCode"), 22}},
-                           {{QStringLiteral("EndingDate"), lastVoucherDate}})),
+        Row(10, 21, MenuEntry("mnuDisplayAccBook", 41)),
         Row(10, 22, MenuEntry("mnuDisplayAccBook", 51)),
         Row(10, 24, MenuEntry("mnuDisplayAccBook", 101)),
 
         // 11 Accounts Statments.
         Row(11, 5, MenuEntry("mnuDisplayMIS", 6)),
         Row(11, 6, MenuEntry("mnuDisplayMIS", 7)),
+
+        // 12 Inventory Books, 13 Inventory Statments, 14 Cash/Funds Flow.
+        Row(12, 2, MenuEntry("mnuDisplayInvBook", 2)),
+        Row(12, 3, MenuEntry("mnuDisplayInvSummary", 9)),
+        Row(12, 21, MenuEntry("mnuDisplayInvBook", 14)),
+        Row(13, 14, MenuEntry("mnuDisplayMISCriticalLevel", 3)),
+        Row(14, 3, MenuEntry("mnuDisplayMIS", 1)),
+        Row(14, 5, MenuEntry("mnuDisplayMIS", 2)),
 
         // 16 Printing Menu, 17 its Account Books, 19 its Outstandings; both lead to screen 18.
         Row(16, 2, To(17)),

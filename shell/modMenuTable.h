@@ -9,7 +9,8 @@
 // The main window's keyboard menus as data: the screens (title, heading, size, margins, menu
 // string) and what each item does, by screen and item number. An item opens a window by name
 // through the window opener, moves to another screen, or runs one of the main window's named
-// commands; an item the table does not name does nothing. Screens 8 and 18 are shared: the item
+// commands; an item the table does not name does nothing. An item whose report or master the
+// menu bar also offers runs the menu bar's item, so that both roads open the same window. Screens 8 and 18 are shared: the item
 // that opens them leaves a key in their Tag, and their items and the way back depend on it.
 // Where Esc (and Quit) goes back to is not declared separately: it is the screen whose item
 // opens this one.

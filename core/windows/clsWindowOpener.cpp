@@ -3,8 +3,86 @@
 #include "modCommon.h"
 #include "clsInformation.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
 #include <memory>
+
+namespace {
+
+// Gives the keyboard back to whoever had it when a modal window came up, once that window is
+// hidden: the window manager (or none, under a bare X server) may otherwise leave no window
+// active. One filter on the application serves every modal window, whoever shows it; it is
+// installed with the first window registered or opened by name.
+class ModalFocusReturn : public QObject
+{
+public:
+    explicit ModalFocusReturn(QObject* parent) : QObject(parent) {}
+
+    static void Install()
+    {
+        if (!qApp || s_installed)
+            return;
+        s_installed = new ModalFocusReturn(qApp);
+        qApp->installEventFilter(s_installed);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Hide)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow())
+            return false;
+        if (type == QEvent::Show) {
+            if (window->isModal() && !m_openers.contains(window)) {
+                m_openers.insert(window, {QApplication::activeWindow(), QApplication::focusWidget()});
+                connect(window, &QObject::destroyed, this, [this, window] { m_openers.remove(window); });
+            }
+            return false;
+        }
+        const auto found = m_openers.find(window);
+        if (found == m_openers.end())
+            return false;
+        const Opener opener = found.value();
+        m_openers.erase(found);
+        GiveBack(opener);
+        return false;
+    }
+
+private:
+    struct Opener
+    {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
+
+    static void GiveBack(const Opener& opener)
+    {
+        QWidget* window = opener.window;
+        if (!window || !window->isVisible())
+            return;
+        // Another modal window above it keeps the keyboard.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window && modal->isVisible())
+            return;
+        if (QApplication::activeWindow() != window) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        }
+        if (QWidget* focus = opener.focus; focus && focus->window() == window && focus->isVisible() &&
+                                           QApplication::focusWidget() != focus)
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    static inline ModalFocusReturn* s_installed = nullptr;
+    QHash<QWidget*, Opener> m_openers;
+};
+
+} // namespace
 
 std::map<QString, clsWindowOpener::Maker>& clsWindowOpener::Makers()
 {
@@ -21,6 +99,7 @@ std::map<QString, clsWindowOpener::Action>& clsWindowOpener::Actions()
 void clsWindowOpener::Register(const QString& name, Maker maker)
 {
     Makers()[name] = std::move(maker);
+    ModalFocusReturn::Install();
 }
 
 void clsWindowOpener::RegisterAction(const QString& name, Action action)
@@ -62,6 +141,7 @@ bool clsWindowOpener::Open(const QString& name, PropertyList& properties, QWidge
         TellNotAvailable(name, caption);
         return false;
     }
+    ModalFocusReturn::Install();
     std::unique_ptr<QDialog> window(found->second(owner));
     if (!window)
         return false;

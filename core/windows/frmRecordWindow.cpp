@@ -6,6 +6,7 @@
 #include "SmartTextBox.h"
 #include "adoUtils.h"
 #include "clsDataManager.h"
+#include "clsEntryTag.h"
 #include "clsInformation.h"
 #include "clsMasterPickList.h"
 #include "clsOleColor.h"
@@ -30,6 +31,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -106,7 +109,19 @@ SmartTextBox* frmRecordWindow::MakeBox(const char* array, EntryFamily family, in
     field->setObjectName(Indexed(array, index));
     field->setTag(tag);
     field->setMaxLength(maxLength);
-    field->setFixedWidth((tag == QLatin1String("P") ? 2970 : 690) / Twips);
+    int width = (tag == QLatin1String("P") ? 2970 : 690) / Twips;
+    // A date and an amount show whole (a date as "dd-mm-yyyy", an amount up to crores with its
+    // grouping), whatever the font's figures measure; a box only shows the end of a longer text.
+    const clsEntryTag kind(tag);
+    QString widest;
+    if (kind.IsDate() && !kind.IsMonth())
+        widest = QStringLiteral("00-00-0000");
+    else if (kind.Is('C') || kind.Is('R'))
+        widest = QStringLiteral("99,99,99,999.999");
+    if (!widest.isEmpty())
+        width = std::max(width, field->fontMetrics().horizontalAdvance(widest) +
+                                    2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+    field->setFixedWidth(width);
     field->installEventFilter(this);
     m_grid->addWidget(field, m_rows + gridRow, gridColumn, Qt::AlignLeft);
     return field;

@@ -5,6 +5,8 @@
 #include "SmartTextBox.h"
 #include "modEntryFunction.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace modPickListField {
@@ -12,6 +14,28 @@ namespace modPickListField {
 namespace {
 
 constexpr int Twips = 15;
+
+// Lays a drop-down under its box each time it shows: the box may have moved since (a field
+// shown or hidden in the same line), and a list never opens anywhere else.
+class UnderItsBox : public QObject
+{
+public:
+    UnderItsBox(SmartTextBox* field, QWidget* list) : QObject(list), m_field(field) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* list = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && list && m_field && list->parentWidget()) {
+            list->move(m_field->mapTo(list->parentWidget(), QPoint(0, m_field->height())));
+            list->raise();
+        }
+        return false;
+    }
+
+private:
+    QPointer<SmartTextBox> m_field;
+};
 
 } // namespace
 
@@ -30,6 +54,7 @@ SmartTextBox* Make(QWidget* window, int index, int widthTwips, EntryFamily famil
     list->setFixedSize(widthTwips / Twips, 900 / Twips);
     list->setTag(QStringLiteral("3"));
     list->hide();
+    list->installEventFilter(new UnderItsBox(field, list));
     field->setList(list);
     QObject::connect(field, &SmartTextBox::Validate, window, [field, list](bool& Cancel) {
         if (modEntryFunction::ComboBox_Get(*field, *list).isEmpty())

@@ -102,16 +102,18 @@ frmMasterAccountAdd::frmMasterAccountAdd(QWidget* parent)
     AddField(ChequeIssued, QStringLiteral("Issued"), amount, 9, 1, AmountTwips);
     AddDiscontinue(Discontinue, QStringLiteral("Discontinue Master"), 0, 10);
 
-    for (int index : {OpeningBalance, CreditLimit, ChequeDeposit, ChequeIssued})
-        SetValue(index, 0.0);
+    SetValue(OpeningBalance, 0.0);
     SetValue(DrCr, false);
-    SetValue(BillByBill, false);
-    SetValue(IncludeInVat, true);
-    Text(CreditPurcDays)->setText(QStringLiteral("0"));
-    Text(CreditSaleDays)->setText(QStringLiteral("0"));
-    // Balance and side start afresh for the next account; days are reset to 0 by ClearControls.
+    // Balance and side start afresh for the next account, and so do the switches, the limit,
+    // the cheque amounts and the credit days: nothing of one account is carried to the next.
     ClearForNext(Text(OpeningBalance));
     ClearForNext(Text(DrCr));
+    for (int index : {CreditLimit, ChequeDeposit, ChequeIssued})
+        ResetForNext(Text(index), 0.0);
+    ResetForNext(Text(BillByBill), false);
+    ResetForNext(Text(IncludeInVat), true);
+    for (int index : {CreditPurcDays, CreditSaleDays})
+        ResetForNext(Text(index), 0);
     // Credit days are typed only for accounts kept bill by bill.
     EnableWhileYes(Text(BillByBill),
                    {Label(CreditPurcDays), Text(CreditPurcDays), Label(CreditSaleDays), Text(CreditSaleDays)});
@@ -327,10 +329,8 @@ bool frmMasterAccountAdd::ControlToClass()
 
 void frmMasterAccountAdd::ClearControls()
 {
-    // Name, alias, print name, balance and side; the group and the switches stay.
+    // Everything but the group starts afresh.
     frmMasterWindow::ClearControls();
-    Text(CreditPurcDays)->setText(QStringLiteral("0"));
-    Text(CreditSaleDays)->setText(QStringLiteral("0"));
     if (m_addressDialog)
         ClearAddress();
     if (m_billDialog)

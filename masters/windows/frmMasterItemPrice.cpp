@@ -110,6 +110,10 @@ frmMasterItemPrice::frmMasterItemPrice(QWidget* parent)
     });
 
     connect(Field(MRP), &SmartTextBox::Validate, this, [this](bool&) {
+        // Passing over an M.R.P. left as it was proposes nothing: the prices typed stay.
+        if (Value(MRP) == m_mrpSeen)
+            return;
+        m_mrpSeen = Value(MRP);
         MRPValidate();
         ProposeFromMRP();
     });
@@ -121,6 +125,14 @@ frmMasterItemPrice::frmMasterItemPrice(QWidget* parent)
     KeepForOwner(QString());
     setDeferredOpening(true);
     Finish();
+
+    // Enter walks down the prices as a user types them: after the purchase price comes the
+    // sale price (a price typed there never lands in the profit percentage), then the
+    // profit percentage that can propose it, then the other prices and the quantities.
+    const int walk[] = {MRP,           PurchTax,       SaleTax,    PurchasePrice, RetailPrice,  GrossProfit,
+                        MinSalesPrice, SelfValuePrice, DefaultQty, SaleDiscount,  PurchDiscount};
+    for (std::size_t i = 1; i < std::size(walk); ++i)
+        setTabOrder(Field(walk[i - 1]), Field(walk[i]));
 
     // The optional fields show only where the company keeps them (the item window shows the
     // lists it fills).
@@ -332,6 +344,9 @@ void frmMasterItemPrice::MRPValidate()
 void frmMasterItemPrice::ProposeFromMRP()
 {
     const double mrp = Value(MRP);
+    // Without an M.R.P. there is nothing to work the prices out from.
+    if (mrp == 0)
+        return;
     const auto salesTax = SalesTax();
     if (salesTax && salesTax->MRPIncludeTax() && (Value(RetailPrice) == 0 || m_code == 0))
         SetValue(RetailPrice, Rounded(mrp * 100 / (Value(SaleTax) + 100)));
@@ -360,6 +375,7 @@ void frmMasterItemPrice::showEvent(QShowEvent* event)
         }
     }
     frmRecordWindow::showEvent(event);
+    m_mrpSeen = Value(MRP);
     Field(MRP)->setFocus();
 }
 

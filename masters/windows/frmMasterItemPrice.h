@@ -93,4 +93,6 @@ private:
     bool m_subForm = false;
     bool m_companion = false;
     bool m_loaded = false;
+    // The M.R.P. as the window last showed or proposed from it.
+    double m_mrpSeen = 0;
 };

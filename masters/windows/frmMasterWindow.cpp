@@ -101,7 +101,7 @@ SmartTextBox* frmMasterWindow::AddPrintName(int index, const QString& caption, i
 SmartTextBox* frmMasterWindow::AddDiscontinue(int index, const QString& caption, int column, int row)
 {
     SmartTextBox* field = AddText(index, caption, QStringLiteral("Y"), column, row);
-    modEntryFunction::Let(*field, false);
+    ResetForNext(field, false);
     Bind(field, "B11");
     return field;
 }
@@ -246,6 +246,12 @@ void frmMasterWindow::ClearForNext(SmartTextBox* field)
     m_clearFields.push_back(field);
 }
 
+void frmMasterWindow::ResetForNext(SmartTextBox* field, const QVariant& value)
+{
+    modEntryFunction::TextBox_Let(*field, value);
+    m_resetFields.emplace_back(field, value);
+}
+
 SmartTextBox* frmMasterWindow::AddVoucherTypeList(int index, const QString& caption, int column, int row)
 {
     SmartTextBox* field = AddListField(index, caption, EntryFamily::DataCombo, column, row, 2970);
@@ -357,6 +363,8 @@ void frmMasterWindow::ClearControls()
         else
             field->clear();
     }
+    for (const auto& [field, value] : m_resetFields)
+        modEntryFunction::TextBox_Let(*field, value);
     if (m_nameField)
         m_nameField->setFocus();
 }

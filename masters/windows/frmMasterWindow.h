@@ -174,6 +174,9 @@ protected:
     // A further field the next master must not inherit (the name, alias and print name
     // fields are cleared anyway).
     void ClearForNext(SmartTextBox* field);
+    // A field that starts the next master from the value given (a switch, an amount), never
+    // from what the master saved before left in it.
+    void ResetForNext(SmartTextBox* field, const QVariant& value);
     // The pick field of voucher types: the kinds the company uses, by name, then "Sales Vch
     // Type" (27) and "Purchase Vch Type" (28) when it keeps sales and purchase vouchers, and
     // their return types (29, 30) when it also takes goods back. Column 1 holds the number.
@@ -261,6 +264,7 @@ private:
     SmartTextBox* m_aliasField = nullptr;
     SmartTextBox* m_printNameField = nullptr;
     std::vector<SmartTextBox*> m_clearFields;
+    std::vector<std::pair<SmartTextBox*, QVariant>> m_resetFields;
     std::map<int, ListSource> m_lists;
     std::map<int, MasterOffer> m_offers;
 };

@@ -104,6 +104,9 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
     const int lineHeight = fontMetrics().height() + 4;
     m_footer->setFixedHeight(lineHeight * kFooterLines);
     m_placements.resize(6);
+    // The reports' designed client area (about 10900 by 7100 twips): room for two 5250-twip
+    // sides or a name and two amount columns, whatever the layout would shrink to.
+    resize(760, 520);
 
     // The list's arrangement gives way to the report's: title, heading line with the
     // right-hand line, the grid, the footer lines, the message line and the help line.

@@ -82,7 +82,7 @@ TEST_F(AccountMenuTest, APartyIsCreatedAlteredPagedAndDeletedWithItsAddressAndBi
                                 type(w, "txtSmartText_10", QStringLiteral("tin-77"));
                                 pressKey(w, Qt::Key_F12);
                             }});
-        modMenuAdministration::Click(QStringLiteral("mnuAdminMasterAccount"), 1, main.get());
+        modMenuBar::Click(QStringLiteral("mnuAdminMasterAccount"), 1, main.get());
     }
     EXPECT_EQ(shown(script), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
     const qint32 delhi = codeOf("Delhi Traders");
@@ -139,4 +139,39 @@ TEST_F(AccountMenuTest, TheKeyboardMenusCreateALedger)
         key(5, Qt::Key_C);
     }
     EXPECT_EQ(caption, "Account Master - Add");
+}
+
+// A party kept bill by bill, saved from the keyboard menus: the next new account starts with
+// the switch at No, its credit days at 0 and no limit, as the window first showed them.
+TEST_F(AccountMenuTest, NothingOfTheSavedAccountIsCarriedToTheNextNewOne)
+{
+    MessageScript script({0, 0});
+    QStringList next;
+    {
+        ModalDriver driver({[&next](QWidget* w) {
+                                auto& window = *static_cast<frmMasterAccountAdd*>(w);
+                                type(w, "txtSmartText_0", QStringLiteral("Kiran Stores"));
+                                chooseIn(w, frmMasterAccountAdd::Group, QStringLiteral("Sundry Debtors"));
+                                type(w, "txtSmartText_12", QStringLiteral("y"));
+                                EXPECT_EQ(window.Text(frmMasterAccountAdd::BillByBill)->Text(), "Yes");
+                                type(w, "txtSmartText_8", QStringLiteral("30"));
+                                pressKey(w, Qt::Key_F12);
+                                for (int index : {frmMasterAccountAdd::BillByBill, frmMasterAccountAdd::CreditPurcDays,
+                                                  frmMasterAccountAdd::CreditLimit})
+                                    next << window.Text(index)->Text();
+                                field(w, "txtSmartText_0")->setFocus();
+                                pressEscTwice(w);
+                            },
+                            [](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), "Party Address Information");
+                                pressKey(w, Qt::Key_F12);
+                            }});
+        key(1, Qt::Key_A);
+        key(2, Qt::Key_L);
+        key(5, Qt::Key_C);
+    }
+    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(next, QStringList({"No", "0", "0.00"}));
+    EXPECT_EQ(db().scalar("SELECT CM2 FROM Master WHERE Code = ?", {codeOf("Kiran Stores")}).toInt(), 30);
+    EXPECT_NE(db().scalar("SELECT B2 FROM Master WHERE Code = ?", {codeOf("Kiran Stores")}).toInt(), 0);
 }

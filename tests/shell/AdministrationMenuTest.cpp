@@ -17,7 +17,22 @@
 
 namespace {
 
-using namespace modMenuAdministration;
+using modMenuAdministration::Rows;
+using modMenuAdministration::TopArray;
+using modMenuBar::Click;
+using modMenuBar::Find;
+using modMenuBar::Row;
+using modMenuBar::RowsOf;
+
+// The window an item opens with the caption the user is told; empty for an item that opens none.
+clsWindowOpener::Window Window(const QString& array, int index)
+{
+    const Row* row = Find(array, index);
+    const auto* open = row ? std::get_if<modMenuBar::OpenWindow>(&row->action) : nullptr;
+    if (!open)
+        return {};
+    return {open->window, open->caption.isEmpty() ? modMenuBar::Shown(row->caption) : open->caption, {}};
+}
 
 QString Name(const char* text)
 {
@@ -46,16 +61,17 @@ TEST(AdministrationTableTest, ArraysHangTogetherAndHoldEveryAddressedItem)
     std::set<std::pair<QString, int>> seen;
     for (const Row& row : Rows()) {
         EXPECT_TRUE(seen.insert({row.array, row.index}).second) << qPrintable(row.array) << " " << row.index;
-        if (row.command == Command::Submenu)
+        if (!row.submenu.isEmpty())
             ++openedFrom[row.submenu];
-        if (row.command == Command::OpenWindow) {
-            EXPECT_FALSE(row.window.name.isEmpty()) << qPrintable(row.array) << " " << row.index;
-            EXPECT_FALSE(row.window.caption.isEmpty()) << qPrintable(row.array) << " " << row.index;
-            EXPECT_FALSE(row.window.caption.contains(QLatin1Char('&')) && !row.window.caption.contains(QStringLiteral(" & ")))
-                << qPrintable(row.window.caption);
+        if (std::holds_alternative<modMenuBar::OpenWindow>(row.action)) {
+            const clsWindowOpener::Window window = Window(row.array, row.index);
+            EXPECT_FALSE(window.name.isEmpty()) << qPrintable(row.array) << " " << row.index;
+            EXPECT_FALSE(window.caption.isEmpty()) << qPrintable(row.array) << " " << row.index;
+            EXPECT_FALSE(window.caption.contains(QLatin1Char('&')) && !window.caption.contains(QStringLiteral(" & ")))
+                << qPrintable(window.caption);
         }
-        if (row.IsSeparator()) {
-            EXPECT_EQ(row.command, Command::None);
+        if (row.isSeparator()) {
+            EXPECT_TRUE(std::holds_alternative<modMenuBar::Nothing>(row.action));
         }
     }
     // Every array but the menu's own is opened from exactly one item, and every submenu has
@@ -73,7 +89,7 @@ TEST(AdministrationTableTest, ArraysHangTogetherAndHoldEveryAddressedItem)
             EXPECT_NE(Find(Name(array), index), nullptr) << array << " " << index;
     // A master kind's Add, Modify and List.
     for (const Row* kind : RowsOf(QStringLiteral("mnuAdminMaster")))
-        if (kind->command == Command::Submenu)
+        if (!kind->submenu.isEmpty())
             for (int index : {1, 2, 3}) {
                 EXPECT_FALSE(Window(kind->submenu, index).name.isEmpty()) << qPrintable(kind->submenu) << index;
             }

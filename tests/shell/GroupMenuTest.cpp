@@ -65,7 +65,7 @@ TEST_F(GroupMenuTest, TheAdministrationMenuCreatesAGroupAndASubGroupOfEachKind)
                 pressKey(w, Qt::Key_Escape);
                 pressKey(w, Qt::Key_Escape);
             }});
-            modMenuAdministration::Click(QString::fromLatin1(c.array), 1, main.get());
+            modMenuBar::Click(QString::fromLatin1(c.array), 1, main.get());
         }
         EXPECT_EQ(caption, c.caption);
         const QString word = frmMasterGroupAdd::KindWord(c.formType);

@@ -8,11 +8,14 @@
 #include "clsWindowOpener.h"
 #include "db/dbConnection.h"
 #include "frmMasterItemOpStock.h"
+#include "frmMasterItemPrice.h"
 #include "frmMasterItemText.h"
 #include "modEntryFunction.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -143,4 +146,85 @@ TEST_F(ItemMenuTest, AnItemIsCreatedFromTheMenuReopenedAlteredAndBulkUpdated)
     EXPECT_EQ(shown(bulk), QStringList({"1 Item(s) Will Be Updated\r\nDo You Want Update Now ???",
                                         "Tax Value Successfully Update", "Do You Want Quit Now ???"}));
     EXPECT_DOUBLE_EQ(column("Sandal", "D1").toDouble(), 12);
+}
+
+// Prices typed from the keyboard land where the user means them: after the purchase price Enter
+// leads to the sale price; reopening the price window and passing over its fields keeps what was
+// typed; an opening value in lakhs shows whole.
+TEST_F(ItemMenuTest, PricesLandWhereTypedAndStayWhenThePriceWindowOpensAgain)
+{
+    auto inventory = company->ConfigInventory();
+    inventory->setMaintainItemSplFeature(false);
+    inventory->setItemPriceDetail(true);
+    inventory->setItemDescription(false);
+    inventory->setAutoGenrateBarCode(false);
+    inventory->setInvoiceBarCode(false);
+    company->ConfigInvLabel()->setApply11(false);
+    const auto price = [](QWidget* w, int index) {
+        auto* window = qobject_cast<frmMasterItemPrice*>(w);
+        return window ? modEntryFunction::Get(*window->Field(index)).toDouble() : -1.0;
+    };
+    double purchase = 0, retail = 0, profit = 0, purchaseAgain = 0, retailAgain = 0;
+    QString value, valueShown;
+    MessageScript answers;
+    answers.answer({0, 0});
+    {
+        ModalDriver driver(
+            {[](QWidget* w) {
+                 ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                 type(w, "txtSmartText_0", "Kurta");
+                 chooseIn(w, 3, "Genral"); // on to the opening quantity: the prices
+             },
+             [&](QWidget* w) {
+                 ASSERT_EQ(w->windowTitle(), "Item Price Information");
+                 field(w, "txtSmartText_1")->setFocus();
+                 WindowKeys::TypeAtFocus("80");
+                 WindowKeys::PressAtFocus(Qt::Key_Return);
+                 WindowKeys::TypeAtFocus("100");
+                 WindowKeys::PressAtFocus(Qt::Key_Return);
+                 purchase = price(w, frmMasterItemPrice::PurchasePrice);
+                 retail = price(w, frmMasterItemPrice::RetailPrice);
+                 profit = price(w, frmMasterItemPrice::GrossProfit);
+                 pressKey(w, Qt::Key_F12);
+             },
+             [](QWidget* w) {
+                 ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                 // Back to the group and on again: the price window opens once more.
+                 field(w, "txtSmartCombo_3")->setFocus();
+                 pressKey(w, Qt::Key_Return);
+             },
+             [&](QWidget* w) {
+                 ASSERT_EQ(w->windowTitle(), "Item Price Information");
+                 for (int i = 0; i < 4; ++i)
+                     WindowKeys::PressAtFocus(Qt::Key_Return);
+                 purchaseAgain = price(w, frmMasterItemPrice::PurchasePrice);
+                 retailAgain = price(w, frmMasterItemPrice::RetailPrice);
+                 pressKey(w, Qt::Key_F12);
+             },
+             [&](QWidget* w) {
+                 ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                 chooseIn(w, 5, "Pcs.");
+                 type(w, "txtSmartText_6", "102000");
+                 pressKey(w, Qt::Key_Return);
+                 SmartTextBox* box = field(w, "txtSmartText_6");
+                 value = box->Text();
+                 QStyleOptionFrame option;
+                 option.initFrom(box);
+                 const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+                 valueShown = box->fontMetrics().horizontalAdvance(value) <= room ? value : QString();
+                 pressKey(w, Qt::Key_F12);
+                 field(w, "txtSmartText_0")->setFocus();
+                 pressEscTwice(w);
+             }});
+        main->MenuItem(QStringLiteral("mnuAdminMasterItem"), 1)->trigger();
+    }
+    EXPECT_DOUBLE_EQ(purchase, 80);
+    EXPECT_DOUBLE_EQ(retail, 100);
+    EXPECT_DOUBLE_EQ(profit, 0);
+    EXPECT_DOUBLE_EQ(purchaseAgain, 80);
+    EXPECT_DOUBLE_EQ(retailAgain, 100);
+    EXPECT_EQ(value, "1,02,000.00");
+    EXPECT_EQ(valueShown, "1,02,000.00");
+    EXPECT_TRUE(shown(answers).contains("Master Successfully Created")) << shown(answers).join(" / ").toStdString();
+    EXPECT_DOUBLE_EQ(column("Kurta", "D4").toDouble(), 80);
 }

@@ -6,6 +6,7 @@
 #include "IMainWindow.h"
 #include "Navigator.h"
 #include "SmartProgressBar.h"
+#include "clsBalanceSheetGrid.h"
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
 #include "clsConfigFeature.h"
@@ -234,7 +235,7 @@ TEST_F(MainWindowTest, MenuSeparatorsShowNoText)
     }
     const auto& admin = modMenuAdministration::Rows();
     const auto adminSeparators =
-        std::count_if(admin.begin(), admin.end(), [](const modMenuAdministration::Row& row) { return row.IsSeparator(); });
+        std::count_if(admin.begin(), admin.end(), [](const modMenuBar::Row& row) { return row.isSeparator(); });
     EXPECT_GT(adminSeparators, 0);
     EXPECT_EQ(separators, 7 + adminSeparators);
 }
@@ -601,12 +602,204 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
             ADD_FAILURE() << "an item this test does not know";
         }
     }
-    EXPECT_EQ(windows, 64);
+    EXPECT_EQ(windows, 6);
     EXPECT_EQ(screens, 35);
     EXPECT_EQ(groupLists, 8);
-    EXPECT_EQ(commands, 5);
+    EXPECT_EQ(commands, 70);
     key(main->CurrentNavigator(), Qt::Key_Escape);
     main->ShowNavigatorMenu(1, main->CurrentNavigator());
+    key(1, Qt::Key_Q);
+}
+
+namespace {
+
+// What one road to a window showed: the window that came up and the messages told.
+struct Opened
+{
+    QString window;
+    QString title;
+    QStringList messages;
+};
+
+// Runs a road and closes whatever window it opens (and any it opens over it) as it comes up.
+Opened Follow(const std::function<void()>& road)
+{
+    Opened opened;
+    MessageScript script;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible())
+            return;
+        if (opened.window.isEmpty()) {
+            opened.window = window->objectName();
+            opened.title = window->windowTitle();
+        }
+        window->done(QDialog::Rejected);
+    });
+    closer.start();
+    road();
+    opened.messages = script.texts();
+    return opened;
+}
+
+} // namespace
+
+// A keyboard item and its twin in the menu bar lead to the same window: pressed by its hot key
+// on its screen, it opens what a click on the menu bar's item opens (or says the same).
+TEST_F(MenuDispatchTest, KeyboardItemsOpenWhatTheirMenuBarTwinsOpen)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    const struct
+    {
+        int screen;
+        const char* tag;
+        int number;
+        const char* array;
+        int index;
+    } twins[] = {
+        {1, "", 21, "mnuDisplaySub", 0},               // Balance Sheet
+        {1, "", 23, "mnuDisplayStkStatus", 1},         // Stock Summary
+        {10, "", 2, "mnuDisplayAccBook", 31},          // Cash/Bank Books
+        {10, "", 11, "mnuDisplayAccBook", 21},         // Ledgers
+        {10, "", 12, "mnuDisplayAccSumary", 81},       // Group Summary
+        {10, "", 21, "mnuDisplayAccBook", 41},         // Sales Register
+        {10, "", 22, "mnuDisplayAccBook", 51},         // Purchase Register
+        {10, "", 24, "mnuDisplayAccBook", 101},        // Journal Register
+        {11, "", 5, "mnuDisplayMIS", 6},               // Master Statistics
+        {11, "", 6, "mnuDisplayMIS", 7},               // Voucher Statistics
+        {12, "", 2, "mnuDisplayInvBook", 2},           // Stock Item
+        {12, "", 3, "mnuDisplayInvSummary", 9},        // Group Summary
+        {12, "", 21, "mnuDisplayInvBook", 14},         // Stock Transfers
+        {13, "", 14, "mnuDisplayMISCriticalLevel", 3}, // Reorder Status
+        {14, "", 3, "mnuDisplayMIS", 1},               // Cash Flow
+        {14, "", 5, "mnuDisplayMIS", 2},               // Funds Flow
+        {4, "", 2, "mnuAdminMasterAccountGroup", 1},   // Create, Display, Alter of each master
+        {4, "", 3, "mnuAdminMasterAccountGroup", 3},
+        {4, "", 4, "mnuAdminMasterAccountGroup", 2},
+        {5, "", 2, "mnuAdminMasterAccount", 1},
+        {5, "", 3, "mnuAdminMasterAccount", 3},
+        {5, "", 4, "mnuAdminMasterAccount", 2},
+        {6, "", 2, "mnuAdminMasterItemGroup", 1},
+        {7, "", 2, "mnuAdminMasterItem", 1},
+        {7, "", 3, "mnuAdminMasterItem", 3},
+        {8, "Units", 2, "mnuAdminMasterUnit", 1},
+        {8, "BillSundry", 2, "mnuAdminMasterBillSundry", 1},
+        {8, "SaleType", 4, "mnuAdminSaleType", 3},
+    };
+    for (const auto& twin : twins) {
+        SCOPED_TRACE(QStringLiteral("screen %1 %2 item %3").arg(twin.screen).arg(twin.tag).arg(twin.number).toStdString());
+        const QString tag = QString::fromLatin1(twin.tag);
+        reach(twin.screen, tag);
+        Navigator* screen = nav(twin.screen);
+        QChar hotKey;
+        for (std::size_t i = 0; i < screen->EntryNumbers().size(); ++i)
+            if (screen->EntryNumbers()[i] == twin.number)
+                hotKey = screen->HotKeys().at(qsizetype(i));
+        ASSERT_FALSE(hotKey.isNull() || hotKey == QLatin1Char(' '));
+        const Opened byKeys = Follow([&] { QTest::keyClick(screen, Qt::Key(hotKey.toUpper().unicode())); });
+        QAction* item = main->MenuItem(QString::fromLatin1(twin.array), twin.index);
+        ASSERT_NE(item, nullptr);
+        const Opened byMenu = Follow([item] { item->trigger(); });
+        EXPECT_EQ(byKeys.window, byMenu.window);
+        EXPECT_EQ(byKeys.title, byMenu.title);
+        EXPECT_EQ(byKeys.messages, byMenu.messages);
+        EXPECT_FALSE(byKeys.window.isEmpty() && byKeys.messages.isEmpty()) << "nothing happened";
+        EXPECT_EQ(main->CurrentNavigator(), twin.screen);
+    }
+    main->ShowNavigatorMenu(1, main->CurrentNavigator());
+    key(1, Qt::Key_Q);
+}
+
+// The trial balance and the balance sheet open wide enough for their columns: every line of
+// the two sides, amount included, shows whole in the window as it comes up.
+TEST_F(MenuDispatchTest, TheFinalAccountsOpenWideEnoughToShowTheirAmounts)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    struct Seen
+    {
+        int width = 0;
+        bool sides = false;
+        QStringList hidden; // texts a column or the window cuts off
+        int lines = 0;
+    };
+    const auto look = [](Seen& seen, std::initializer_list<int> columns) {
+        return [&seen, columns](QWidget* w) {
+            QApplication::processEvents();
+            seen.width = w->width();
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+            ASSERT_NE(grid, nullptr);
+            const QFontMetrics metrics(grid->font());
+            for (int c : columns) {
+                if (grid->columnViewportPosition(c) + grid->columnWidth(c) > grid->viewport()->width())
+                    seen.hidden << QStringLiteral("column %1").arg(c);
+                // A side's line of the balance sheet: a name and its amount, 47 characters.
+                if (seen.sides && metrics.horizontalAdvance(QString(clsBalanceSheetGrid::LineWidth, QLatin1Char('0'))) >
+                                      grid->columnWidth(c))
+                    seen.hidden << QStringLiteral("a line of column %1").arg(c);
+                for (int r = 1; r < grid->Rows(); ++r) {
+                    const QString text = grid->TextMatrix(r, c);
+                    if (text.trimmed().isEmpty())
+                        continue;
+                    ++seen.lines;
+                    if (metrics.horizontalAdvance(text) > grid->columnWidth(c))
+                        seen.hidden << text;
+                }
+            }
+            w->close();
+        };
+    };
+    Seen sheet, trial;
+    sheet.sides = true;
+    {
+        ModalDriver driver({look(sheet, {0, 1})});
+        key(1, Qt::Key_B);
+    }
+    {
+        ModalDriver driver({look(trial, {0, 1, 2})});
+        key(1, Qt::Key_D);
+        key(9, Qt::Key_T);
+        key(9, Qt::Key_Escape);
+    }
+    EXPECT_GE(sheet.width, 2 * 5250 / VSFlexGrid::TwipsPerPixel);
+    EXPECT_TRUE(sheet.hidden.isEmpty()) << sheet.hidden.join(" / ").toStdString();
+    EXPECT_GE(trial.width, 10200 / VSFlexGrid::TwipsPerPixel);
+    EXPECT_TRUE(trial.hidden.isEmpty()) << trial.hidden.join(" / ").toStdString();
+    key(1, Qt::Key_Q);
+}
+
+// Closing a voucher window opened from the keyboard menus gives the keyboard back to the menu
+// screen it was opened from, every time.
+TEST_F(MenuDispatchTest, ClosingAVoucherWindowGivesTheKeyboardBackToTheMenu)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        MessageScript quit({0});
+        QString opened;
+        {
+            ModalDriver driver({[&opened](QWidget* w) {
+                opened = w->objectName();
+                QApplication::processEvents();
+                w->close();
+            }});
+            key(1, Qt::Key_V);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(opened, "frmTransVoucherAdd");
+        EXPECT_EQ(QApplication::activeWindow(), main.get());
+        EXPECT_EQ(QApplication::focusWidget(), nav(1));
+    }
     key(1, Qt::Key_Q);
 }
 

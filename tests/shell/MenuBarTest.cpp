@@ -13,6 +13,7 @@
 #include "frmUtilGrid.h"
 #include "frmUtilVchType.h"
 #include "modFeatureMenus.h"
+#include "modMenuAdministration.h"
 #include "modMenuBar.h"
 #include "modPassword.h"
 #include "modStartup.h"
@@ -77,6 +78,18 @@ protected:
     std::unique_ptr<frmMain> main;
 };
 
+// A row of the Administration menu, whose items the Administration menu's tests go through.
+bool Administration(const Row& row)
+{
+    static const QSet<QString> arrays = [] {
+        QSet<QString> names;
+        for (const Row& admin : modMenuAdministration::Rows())
+            names.insert(admin.array);
+        return names;
+    }();
+    return arrays.contains(row.array);
+}
+
 // What the user knows an item by: its caption without access-key marks.
 QString shownCaption(const Row& row)
 {
@@ -105,12 +118,12 @@ TEST_F(MenuBarTest, EveryItemOpensItsWindowWithItsPropertiesInOrderOrSaysItIsNot
     // The test asks each window first as not registered: windows that tests before it
     // registered for real are forgotten here.
     for (const Row& row : modMenuBar::Rows())
-        if (const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action))
+        if (const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action); open && !Administration(row))
             clsWindowOpener::Unregister(open->window);
     int windows = 0;
     for (const Row& row : modMenuBar::Rows()) {
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
-        if (!open)
+        if (!open || Administration(row))
             continue;
         SCOPED_TRACE(where(row));
         ++windows;
@@ -422,6 +435,8 @@ TEST_F(MenuBarTest, TheMenusAreBuiltFromTheRowsWithTheirFirstStates)
 {
     QSet<QString> seen;
     for (const Row& row : modMenuBar::Rows()) {
+        if (Administration(row))
+            continue;
         SCOPED_TRACE(where(row));
         const QString key = row.array + QLatin1Char('_') + QString::number(row.index);
         EXPECT_FALSE(seen.contains(key)) << "twice";

@@ -113,13 +113,13 @@ TEST(MenuTableTest, EachScreenIsOpenedFromOnePlaceAndQuitGoesBackEverywhereButTh
     }
     EXPECT_TRUE(std::holds_alternative<CloseCompany>(Find(1, QString(), QuitItem)->action));
     // Items a screen does not declare do nothing; on screen 8 that depends on its key.
-    EXPECT_EQ(Find(1, QString(), 23), nullptr);
+    EXPECT_EQ(Find(1, QString(), 24), nullptr);
     EXPECT_EQ(Find(8, QString(), 2), nullptr);
     ASSERT_NE(Find(8, QStringLiteral("Size"), 2), nullptr);
     // Create of sizes is the Administration menu's Sizes > Add.
-    const clsWindowOpener::Window sizes = std::get<OpenWindow>(Find(8, QStringLiteral("Size"), 2)->action).window;
-    EXPECT_EQ(sizes.name, QStringLiteral("frmShoeProperty"));
-    EXPECT_EQ(sizes.properties, (QVariantMap{{QStringLiteral("FormType"), 51}}));
+    const MenuCommand sizes = std::get<MenuCommand>(Find(8, QStringLiteral("Size"), 2)->action);
+    EXPECT_EQ(sizes.array, QStringLiteral("mnuAdminSizes"));
+    EXPECT_EQ(sizes.index, 1);
 }
 
 TEST(MenuTableTest, FunctionKeysNameTheirWindowsOnce)

@@ -338,6 +338,11 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
         ToNextVisibleColumn(g, m_entry.EditCol);
         g.setRow(r);
         CloseEditor(editor, &list);
+        // The keyboard comes back to the grid, wherever the key that closed the list sent it;
+        // on a line without an item the items end here, and the walk goes on past the grid.
+        g.setFocus();
+        if (!LineHasItem(r))
+            LeaveItemGrid(true);
         return false;
     }
 

@@ -561,10 +561,10 @@ TEST_F(AccountWindowTest, AFailedReferenceWriteLeavesEverythingAsBefore)
     EXPECT_EQ(references(kRavi), QStringList{"1|OLD|-600"});
 }
 
-// A second account in an add-mode window starts with the first one's group and switches; its
+// A second account in an add-mode window starts with the first one's group only; its switches,
 // names, balance, side and credit days start empty, and so do the dialogs (the sales-tax code
 // of the address too).
-TEST_F(AccountWindowTest, ASecondNewAccountKeepsTheGroupAndSwitches)
+TEST_F(AccountWindowTest, ASecondNewAccountKeepsOnlyTheGroup)
 {
     features().setBillByBill(true);
     features().setCreditLimit(true);
@@ -601,9 +601,10 @@ TEST_F(AccountWindowTest, ASecondNewAccountKeepsTheGroupAndSwitches)
         EXPECT_TRUE(window.Text(index)->Text().isEmpty()) << index;
     EXPECT_EQ(window.Text(W::CreditPurcDays)->Text(), "0");
     EXPECT_EQ(window.Text(W::CreditSaleDays)->Text(), "0");
-    EXPECT_EQ(window.Text(W::BillByBill)->Text(), "Yes");
-    EXPECT_EQ(window.Text(W::CreditLimit)->Text(), "5,000.00");
-    EXPECT_EQ(window.Text(W::Discontinue)->Text(), "Yes");
+    // Nothing of the first account is carried to the next but its group.
+    EXPECT_EQ(window.Text(W::BillByBill)->Text(), "No");
+    EXPECT_EQ(window.Text(W::CreditLimit)->Text(), "0.00");
+    EXPECT_EQ(window.Text(W::Discontinue)->Text(), "No");
     EXPECT_TRUE(window.AddressDialog()->Text(0)->Text().isEmpty());
     EXPECT_TRUE(window.AddressDialog()->Text(13)->Text().isEmpty());
     EXPECT_EQ(window.focusWidget(), window.Text(W::Name));
@@ -617,9 +618,9 @@ TEST_F(AccountWindowTest, ASecondNewAccountKeepsTheGroupAndSwitches)
     const qint32 second = created("Second Party");
     ASSERT_NE(second, 0);
     EXPECT_EQ(column(second, "ParentGrp").toInt(), kSundryDebtors);
-    EXPECT_TRUE(column(second, "B2").toBool());
-    EXPECT_TRUE(column(second, "B11").toBool());
-    EXPECT_DOUBLE_EQ(column(second, "D2").toDouble(), 5000);
+    EXPECT_FALSE(column(second, "B2").toBool());
+    EXPECT_FALSE(column(second, "B11").toBool());
+    EXPECT_DOUBLE_EQ(column(second, "D2").toDouble(), 0);
     EXPECT_DOUBLE_EQ(column(second, "D1").toDouble(), 0);
     EXPECT_EQ(column(second, "CM1").toInt(), 0);
     EXPECT_EQ(column(second, "CM2").toInt(), 0);

@@ -70,8 +70,8 @@ TEST_F(UnitWindowsTest, ADiscontinuedUnitIsStoredSoAndLeavesTheConversionLists)
         Type(window.Text(2), "y");
         MessageScript script;
         Save(window.Text(2));
-        // The next unit starts discontinued too.
-        EXPECT_EQ(window.Text(2)->Text(), "Yes");
+        // The next unit starts afresh, not discontinued.
+        EXPECT_EQ(window.Text(2)->Text(), "No");
     }
     const qint32 box = codeOf(MasterKind::Unit, "Box");
     EXPECT_TRUE(column(box, "B11").toBool());

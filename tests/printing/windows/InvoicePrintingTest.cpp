@@ -88,13 +88,17 @@ TEST_F(InvoicePrintingTest, DesignedFormatsGoToTheirPrinterOnceOneIsInstalled)
         formats.push_back(format);
         return true;
     });
+    // No format designed yet: the built-in layout.
+    EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
+    EXPECT_TRUE(formats.empty());
+    exec("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8800, 110, 'Plain Format', 9, False)");
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
     exec("Insert Into Master (Code, MasterType, Name, ParentGrp, B2) Values (8801, 110, 'Sale Format', 9, True)");
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
     setInvoiceConfig(9, "B3 = False");
     EXPECT_TRUE(modInvoicePrinting::AfterSave(nullptr, printer, 9, 501));
     EXPECT_EQ(formats, std::vector<long>({0, 8801}));
-    EXPECT_EQ(printedNumbers(), QStringList{"S-1"});
+    EXPECT_EQ(printedNumbers(), QStringList({"S-1", "S-1"}));
 }
 
 TEST_F(InvoicePrintingTest, AccountingVouchersAskByTheirOwnColumn)

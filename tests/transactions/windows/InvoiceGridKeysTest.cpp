@@ -831,3 +831,32 @@ TEST_F(FocusRulesTest, AGridIsLeftAsAWholeAndItsLeavingSeesTheNextControl)
 }
 
 } // namespace
+
+// After the last item, the None row of the item list leads on to the sundry grid, not back to
+// the head; Delete there removes the sundry line, never an item line.
+TEST_F(InvoiceGridKeysTest, NoneAfterTheLastItemLeadsToTheSundriesWhereDeleteActs)
+{
+    open(9);
+    for (int row = 1; row <= 3; ++row)
+        line(row, row - 1);
+    VSFlexGrid& sundries = w->SundryGrid();
+    sundries.setTextMatrix(1, col::Sundry::Name, "Freight");
+    sundries.setTextMatrix(1, col::Sundry::Amount, "530.00");
+    at(4, I::ItemName);
+    press(Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), w->CellEditor(col::Editor::Item));
+    ASSERT_EQ(w->ItemList()->TextMatrix(0, 0), QString(QChar(20)) + " None");
+    w->ItemList()->setRow(0);
+    WindowKeys::PressAtFocus(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &sundries) << focusName().toStdString();
+
+    sundries.Select(1, col::Sundry::Name);
+    QApplication::processEvents();
+
+    MessageScript script({0});
+    WindowKeys::PressAtFocus(Qt::Key_Delete);
+    EXPECT_EQ(script.texts(), QStringList{"     Delete Row Detail ???"});
+    EXPECT_TRUE(sundries.TextMatrix(1, col::Sundry::Name).isEmpty());
+    EXPECT_EQ(cell(3, I::ItemName), "Item 2");
+}

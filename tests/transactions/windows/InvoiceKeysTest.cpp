@@ -4,6 +4,7 @@
 #include "support/ModalDriver.h"
 #include "support/RecordingWindows.h"
 #include "support/WindowKeys.h"
+#include "printing/StandInPrinter.h"
 
 #include "IMainWindow.h"
 #include "SmartComboList.h"
@@ -13,6 +14,7 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsOleColor.h"
 #include "clsOpStockLines.h"
+#include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmMasterItemOpStock.h"
 #include "frmTransInvAdd.h"
@@ -212,6 +214,19 @@ TEST_F(InvoiceKeysTest, AltPAsksFirstAndOffersTheDesignedFormatsWhenNoneIsTheDef
         EXPECT_EQ(script.texts(), QStringList{"Do You Want Print Now ???"});
         EXPECT_TRUE(formats.opened.empty());
     }
+    // Switched to designed formats before any was designed: the built-in layout prints, and
+    // no empty list of formats is offered.
+    {
+        StandInPrinter lp;
+        MessageScript script({0});
+        RecordingWindows formats({QStringLiteral("frmUtilVchType")});
+        pressInHeader(*w, Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(script.texts(), QStringList{"Do You Want Print Now ???"});
+        EXPECT_TRUE(formats.opened.empty());
+        StandInPrinter::WaitForJobs();
+        EXPECT_TRUE(clsPrintFile::Decode(lp.Printed()).contains(QStringLiteral("S-1")));
+    }
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B2) VALUES (8801, 110, 'Sale Format', 9, 0)");
     // The list answers with the format 7; designed formats are printed by their own printing.
     RecordingWindows formats({QStringLiteral("frmUtilVchType")});
     MessageScript script({0, 0});

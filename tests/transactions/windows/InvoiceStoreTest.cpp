@@ -134,8 +134,9 @@ protected:
 
 TEST_F(InvoiceStoreTest, PrintingAfterSavingUsesTheDesignedFormatsOfTheType)
 {
-    // A new company prints its invoices by designed formats.
+    // A new company prints its invoices by designed formats; one is designed, none is the default.
     printOption(9, "P");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B2) VALUES (9900, 110, 'Plain', 9, 0)");
     RecordingWindows windows({QStringLiteral("frmUtilVchType")});
     std::vector<QVariantMap> printed;
     clsWindowOpener::RegisterAction(QStringLiteral("PrintInvoiceByFormat"), [&](QVariantMap& properties, QWidget*) {

@@ -17,6 +17,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -194,6 +196,25 @@ TEST_F(VoucherWindowTest, DateIsTheLastEntryWhenAskedAndTheDateCanBePassedOver)
     inspect({{"FormType", 14}}, [](W& w) { EXPECT_EQ(text(w, "txtSmartText_1"), "15-05-2007"); });
     company->ConfigVoucherEntry()->setSkipDate(false);
     inspect({{"FormType", 14}}, [](W& w) { EXPECT_EQ(w.focusWidget(), w.findChild<QWidget*>("txtSmartText_1")); });
+}
+
+// The two date boxes show their whole date, not its last characters.
+TEST_F(VoucherWindowTest, DateBoxesShowTheWholeDate)
+{
+    inspect({{"FormType", 14}}, [](W& w) {
+        for (const char* name : {"txtSmartText_1", "txtSmartText_8"}) {
+            auto* box = w.findChild<SmartTextBox*>(QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr) << name;
+            box->setText(QStringLiteral("14-04-2026"));
+            const QStyleOptionFrame option = [box] {
+                QStyleOptionFrame o;
+                o.initFrom(box);
+                return o;
+            }();
+            const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room) << name;
+        }
+    });
 }
 
 TEST_F(VoucherWindowTest, StatusBarNamesTheTypeKeysOfTheCompanysFeatures)
