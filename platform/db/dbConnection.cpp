@@ -238,20 +238,21 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
     }
 }
 
-QString dbConnection::integrityFailure()
+QString dbConnection::integrityFailure(sqlite3* db)
 {
-    requireOpenConnection();
+    if (!db)
+        throw dvError(dvErr::ObjectNotSet, QStringLiteral("The database connection is not open."), kSource);
     QStringList problems;
     for (const char* pragma : {"PRAGMA cipher_integrity_check", "PRAGMA quick_check"}) {
         sqlite3_stmt* stmt = nullptr;
-        int rc = sqlite3_prepare_v2(m_db, pragma, -1, &stmt, nullptr);
+        int rc = sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr);
         while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW && problems.size() < 5) {
             const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
             if (line != QLatin1String("ok"))
                 problems << line;
         }
         if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-            problems << QString::fromUtf8(sqlite3_errmsg(m_db));
+            problems << QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_finalize(stmt);
         if (!problems.isEmpty())
             break;

@@ -88,7 +88,8 @@ public:
     // The whole-file check: SQLCipher's page check (every page's HMAC, where the library has
     // it) and SQLite's structure check, which reads every page of every table and index.
     // Empty when the file is whole; otherwise what is wrong (its first lines).
-    QString integrityFailure();
+    QString integrityFailure() { return integrityFailure(m_db); }
+    static QString integrityFailure(sqlite3* db);
 
     dbCatalog& catalog();
     // Forgets what the layer knows of the schema (after a change made elsewhere).

@@ -1,0 +1,71 @@
+#include "support/CompanyFixture.h"
+
+#include "daoUtils.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "dvError.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DamagedFileTest : public CompanyTest
+{
+protected:
+    QByteArray key() const { return dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(companyFile())); }
+    // Zeroes one page inside the file, as a failing disk or a crash can leave it.
+    // A page near the end, inside the tables, not the schema the open reads.
+    void zeroPage() const
+    {
+        db().query("PRAGMA wal_checkpoint(TRUNCATE)");
+        QFile file(companyFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), qint64(20) * 4096);
+        file.seek(file.size() - 3 * 4096);
+        file.write(QByteArray(4096, '\0'));
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(DamagedFileTest, AWholeFilePassesTheCheckAndIsBackedUp)
+{
+    auto copy = dbConnection::create();
+    copy->open(companyFile(), key(), false);
+    EXPECT_EQ(copy->integrityFailure(), QString());
+    const QString target = QDir(companyFolder()).filePath("Copy.db");
+    daoUtils::BackupDatabase(copy->handle(), target, key());
+    EXPECT_TRUE(QFile::exists(target));
+}
+
+TEST_F(DamagedFileTest, ADamagedFileIsNeverCopiedOverAGoodBackup)
+{
+    const QString target = QDir(companyFolder()).filePath("Good.db");
+    {
+        QFile good(target);
+        ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+        good.write("the good backup of yesterday");
+    }
+    zeroPage();
+    auto copy = dbConnection::create();
+    copy->open(companyFile(), key(), false);
+    const QString damage = copy->integrityFailure();
+    EXPECT_FALSE(damage.isEmpty());
+    try {
+        daoUtils::BackupDatabase(copy->handle(), target, key());
+        ADD_FAILURE() << "a damaged file was backed up";
+    } catch (const dvError& failure) {
+        EXPECT_EQ(failure.Number(), dvErr::DamagedDatabase);
+        EXPECT_TRUE(failure.Description().contains("is damaged")) << failure.Description().toStdString();
+        EXPECT_TRUE(failure.Description().contains("no backup was made from it"));
+    }
+    EXPECT_EQ(contents(target), QByteArray("the good backup of yesterday"));
+    EXPECT_FALSE(QFile::exists(target + ".part"));
+}
+
+} // namespace
