@@ -222,7 +222,7 @@ TEST_F(CompanyObjectTest, CopiesOpeningANewCompanyAtOnceLeaveOneBarCodeFormatAnd
     clsInformation::SetAnswerer([&](const InformationMessage& m) {
         shown.push_back(m);
         // Asked about the format's own insert: the other copy finishes first, then Retry.
-        if (hub().Ado().MySQL().contains(QStringLiteral("INSERT INTO Master"), Qt::CaseInsensitive)) {
+        if (hub().Ado().LastSQL().contains(QStringLiteral("INSERT INTO Master"), Qt::CaseInsensitive)) {
             if (other->groupDepth() > 0)
                 other->commitGroup();
             return 0;
