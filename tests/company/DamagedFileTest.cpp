@@ -1,6 +1,8 @@
 #include "support/CompanyFixture.h"
 
+#include "clsDataManager.h"
 #include "daoUtils.h"
+#include "support/MessageScript.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
 #include "dvError.h"
@@ -66,6 +68,42 @@ TEST_F(DamagedFileTest, ADamagedFileIsNeverCopiedOverAGoodBackup)
     }
     EXPECT_EQ(contents(target), QByteArray("the good backup of yesterday"));
     EXPECT_FALSE(QFile::exists(target + ".part"));
+}
+
+TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
+{
+    const QString keyFile = dbKeyProvider::keyFile(dbKeyProvider::dataDirectoryOf(companyFile()));
+    const QByteArray kept = contents(keyFile);
+    const struct
+    {
+        const char* name;
+        bool remove;
+        const char* says;
+    } cases[] = {{"wrong", false, "does not match the company database"}, {"missing", true, "is missing"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub().closeCompanyConnection();
+        QFile::setPermissions(keyFile, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(keyFile);
+        if (!c.remove) {
+            QFile other(keyFile);
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write(QByteArray(64, 'a'));
+        }
+        dbKeyProvider::forget();
+        MessageScript script;
+        EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].contains(QLatin1String(c.says))) << script.texts()[0].toStdString();
+        EXPECT_TRUE(script.texts()[0].contains("Put back the Dovrane.key")) << script.texts()[0].toStdString();
+    }
+    QFile::remove(keyFile);
+    QFile restored(keyFile);
+    ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
+    restored.write(kept);
+    restored.close();
+    dbKeyProvider::forget();
+    EXPECT_TRUE(hub().ConnectCompanyDataBase(false));
 }
 
 } // namespace
