@@ -7,6 +7,7 @@
 #include "db/dbKeyProvider.h"
 #include "dvError.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -68,6 +69,13 @@ TEST_F(DamagedFileTest, ADamagedFileIsNeverCopiedOverAGoodBackup)
     }
     EXPECT_EQ(contents(target), QByteArray("the good backup of yesterday"));
     EXPECT_FALSE(QFile::exists(target + ".part"));
+
+    // The day's copy at close: refused, and no empty dated folder is left behind.
+    copy.reset();
+    hub().closeCompanyConnection();
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_THROW(hub().MakeDatedBackup(), dvError);
+    EXPECT_FALSE(QDir(companyFolder()).exists(QDate::currentDate().toString("yyyy_MM_dd")));
 }
 
 TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
