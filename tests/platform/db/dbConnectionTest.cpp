@@ -240,9 +240,9 @@ TEST_F(DbConnectionTest, ProgramDefaultBusyTimeoutIsTwoSeconds)
 TEST_F(DbConnectionTest, AFullDiskNamesTheFolderAndKeepsEverythingCommitted)
 {
     db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'kept')");
+    db->execute("CREATE TABLE Big (Memo1 Memo)");
     // A file that may not grow stands in for a disk that is full.
     db->scalar("PRAGMA max_page_count = " + QString::number(db->scalar("PRAGMA page_count").toLongLong()));
-    db->execute("CREATE TABLE Big (Memo1 Memo)");
     try {
         db->beginGroup();
         for (int i = 0; i < 100; ++i)
