@@ -163,6 +163,25 @@ void ModifyInvoice(benchmark::State& state)
 }
 BENCHMARK(ModifyInvoice)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
+// A new invoice as the entry window saves it: the number proposed, looked up, then the save
+// (which checks the number again inside its transaction).
+void SaveInvoiceAsTheWindowDoes(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    Invoice invoice;
+    for (auto _ : state) {
+        const QString number = QString::number(invoice.header.NextVoucherNumber(9, 559));
+        invoice.header.setVchNumber(number);
+        if (invoice.header.ValidVoucherNumber(9, 559, number) != 0)
+            return state.SkipWithError("number taken");
+        invoice.header.setOperationMode(1);
+        if (!invoice.header.Save())
+            return state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(SaveInvoiceAsTheWindowDoes)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
 // 100,000 sales of the first year (codes from kFirstVoucher), made once for the numbering.
 constexpr qint64 kFirstVoucher = 5000000;
 constexpr int kSales = 100000;
@@ -312,6 +331,29 @@ void SaveAccountingVoucher(benchmark::State& state)
     }
 }
 BENCHMARK(SaveAccountingVoucher)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// A journal as the entry window saves it: a typed number looked up, then the save; every
+// tenth iteration modifies the voucher saved before (the stamp compared).
+void SaveAccountingVoucherAsTheWindowDoes(benchmark::State& state)
+{
+    if (!books(state).ready)
+        return state.SkipWithError("no books");
+    Journal journal;
+    int saved = 0;
+    for (auto _ : state) {
+        const bool modify = saved > 0 && saved % 10 == 0;
+        const QString number = modify ? journal.header.VchNumber() : QStringLiteral("W-%1").arg(saved + 1);
+        journal.header.setVchNumber(number);
+        const long holder = journal.header.ValidVoucherNumber(16, 0, number);
+        if (holder != 0 && !(modify && holder == journal.header.Code()))
+            return state.SkipWithError("number taken");
+        journal.header.setOperationMode(modify ? 2 : 1);
+        if (!journal.header.Save())
+            return state.SkipWithError("save failed");
+        ++saved;
+    }
+}
+BENCHMARK(SaveAccountingVoucherAsTheWindowDoes)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 void LoadAccountingVoucher(benchmark::State& state)
 {

@@ -2,7 +2,10 @@
 
 #include "dvError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -97,8 +100,53 @@ struct ReadArchive
 
 } // namespace
 
+namespace {
+
+// libzip's scratch file of an archive: the archive's name and six more characters.
+bool IsScratchOf(const QString& name, QString& archive)
+{
+    static const QRegularExpression scratch(QStringLiteral("^(.+\\.zip)\\.[A-Za-z0-9]{6}$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = scratch.match(name);
+    if (!match.hasMatch())
+        return false;
+    archive = match.captured(1);
+    return true;
+}
+
+// Removes the scratch files that writers killed half-way left beside the archives of a folder:
+// those of the archive whose lock the caller holds, and of any whose lock no running program
+// holds.
+void RemoveDeadScratch(const QDir& folder, const QString& ownArchive)
+{
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        QString archive;
+        if (!IsScratchOf(name, archive))
+            continue;
+        if (archive == ownArchive) {
+            QFile::remove(folder.filePath(name));
+            continue;
+        }
+        QLockFile lock(folder.filePath(archive + QStringLiteral(".lock")));
+        lock.setStaleLockTime(0); // only a writer that is no longer running gives its lock up
+        if (lock.tryLock(0))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+} // namespace
+
 void clsCompactArchive::Write(const QString& path, const QByteArray& password, const Producer& produce)
 {
+    // While it writes, the lock beside the archive tells other programs that its scratch file is
+    // alive; a writer that was killed leaves its lock stale and its scratch file to the next one.
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QLockFile lock(folder.filePath(QFileInfo(path).fileName() + QStringLiteral(".lock")));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        throw dvError(dvErr::PermissionDenied,
+                      QStringLiteral("%1 is being written by another copy of Dovrane right now.").arg(path), kSource);
+    RemoveDeadScratch(folder, QFileInfo(path).fileName());
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive) {

@@ -340,8 +340,16 @@ private:
 void readArchive(const QString& archive, const QByteArray& password, Replay& replay)
 {
     clsCompactText::Reader reader(replay);
-    clsCompactArchive::Read(archive, password, [&reader](const char* data, qsizetype size) { reader.Feed(data, size); });
-    reader.Finish();
+    try {
+        clsCompactArchive::Read(archive, password,
+                                [&reader](const char* data, qsizetype size) { reader.Feed(data, size); });
+        reader.Finish();
+    } catch (const dvError&) {
+        // The archive proves itself whole only at its end: text that cannot be read before that
+        // is first put down to a damaged archive, when the archive says so.
+        clsCompactArchive::Read(archive, password, [](const char*, qsizetype) {});
+        throw;
+    }
 }
 
 QByteArray archivePassword(const QString& dataPath)

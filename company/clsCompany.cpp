@@ -20,6 +20,7 @@
 #include "daoUtils.h"
 #include "db/dbConnection.h"
 #include "db/dbFileCheck.h"
+#include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
@@ -347,6 +348,9 @@ void clsCompany::EnsureBarCodeFormats()
 {
     if (!Ado().Connect(2))
         return;
+    const std::shared_ptr<dbConnection> db = Ado().GetConnection(2);
+    if (!db)
+        return;
     const auto insertFormat = [this](bool itemSerial) {
         const QString shade = m_configInvLabel ? m_configInvLabel->Label6() : QStringLiteral("Shade");
         const QString size = m_configInvLabel ? m_configInvLabel->Label7() : QStringLiteral("Size");
@@ -371,13 +375,27 @@ void clsCompany::EnsureBarCodeFormats()
                            QStringLiteral("<ITEM_NAME><") + shade + QStringLiteral("><") + size
                                + QStringLiteral("><MRP>"),
                            label, false, m_userMaster.Name1(), auditTime()});
-        Ado().Execute(Ado().MySQL());
+        return Ado().Execute(Ado().MySQL());
     };
-    if (Ado().GetCount(QStringLiteral("Master"), QStringLiteral("MasterType = 61 AND B2 = False")) == 0)
-        insertFormat(false);
-    if (m_configInventory && m_configInventory->ItemSerailNumber()
-        && Ado().GetCount(QStringLiteral("Master"), QStringLiteral("MasterType = 61 AND B2 = True")) == 0)
-        insertFormat(true);
+    try {
+        // Several copies may open a new company at once: the look and the insert are one write
+        // transaction, so a copy finds the row another copy has just written instead of adding
+        // its own under the same code.
+        dbGroupTransaction group(*db);
+        bool written = true;
+        if (Ado().GetCount(QStringLiteral("Master"), QStringLiteral("MasterType = 61 AND B2 = False")) == 0)
+            written = insertFormat(false);
+        if (written && m_configInventory && m_configInventory->ItemSerailNumber()
+            && Ado().GetCount(QStringLiteral("Master"), QStringLiteral("MasterType = 61 AND B2 = True")) == 0)
+            written = insertFormat(true);
+        if (written)
+            group.commit();
+    } catch (...) {
+        // Another copy kept the lock (doing this same work as it opens the company): the formats
+        // are looked for again at the next open.
+        if (clsError::PendingNumber(std::current_exception()) != dvErr::LockConflict)
+            DataManager().Error().ErrorHandler(kModule, QStringLiteral("EnsureBarCodeFormats"));
+    }
 }
 
 QString clsCompany::GetCompanyName(const QString& strDataPath)

@@ -23,7 +23,6 @@
 namespace {
 
 const QString kModule = QStringLiteral("adoUtils");
-const QString kNetworkTitle = QStringLiteral("Network Application Error !!!");
 constexpr long kConnectionUnusable = 3709;
 
 QString failureText(const dvError& e)
@@ -234,9 +233,10 @@ std::shared_ptr<dbConnection> adoUtils::GetOpenConnection(int ConnectType)
     return Connect(ConnectType) ? m_connection : nullptr;
 }
 
-int adoUtils::askRetry(const QString& text)
+int adoUtils::askRetry()
 {
-    const int answer = information().MessageCustom(text, clsInformation::IconStop, kNetworkTitle,
+    const int answer = information().MessageCustom(clsError::LockedQuestion(), clsInformation::IconStop,
+                                                   clsError::LockedTitle(),
                                                    QStringLiteral("&Retry"), QStringLiteral("&Cancel"));
     QCoreApplication::processEvents();
     return answer;
@@ -257,7 +257,7 @@ bool adoUtils::Execute(const QString& SQL)
             setLastError(failureText(failure));
             // The connection has already rolled the statement's transaction back.
             if (failureNumber(failure) == dvErr::LockConflict) {
-                if (askRetry(QStringLiteral("Some of User Also Working \r\non Same Transaction ???")) == 0)
+                if (askRetry() == 0)
                     continue;
                 return false;
             }
@@ -311,7 +311,7 @@ std::shared_ptr<dbRecordset> adoUtils::GetRS(const QString& SQL, int LockType, i
             setLastError(failureText(failure));
             const long number = failureNumber(failure);
             if (number == dvErr::LockConflict) {
-                if (askRetry(QStringLiteral("Some of User Also Working on Same Tranaction")) == 0)
+                if (askRetry() == 0)
                     continue;
                 return std::make_shared<dbRecordset>();
             }

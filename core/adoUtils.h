@@ -123,7 +123,7 @@ private:
     bool IsSQLServer() const { return m_smartSQL.SQLType() == 1; }
     std::shared_ptr<dbConnection> GetOpenConnection(int ConnectType);
     qint32 singleValue(const QString& sql, bool* isNull = nullptr, double* asDouble = nullptr);
-    int askRetry(const QString& text);
+    int askRetry();
     void report(const QString& procedure);
     clsError& errorHandler();
     clsInformation& information();

@@ -199,6 +199,9 @@ QDate entryConfigDate(const QString& value)
     return QDate();
 }
 
+// The failure of a connection whose key does not open the file (the database layer's number).
+constexpr long kWrongKey = -2147217843;
+
 } // namespace
 
 void clsDataManager::closeCompanyConnection()
@@ -224,6 +227,13 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
             if (present && m_ado->ConnectErrorNumber() == dvErr::DamagedDatabase) {
                 Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::DamagedDatabase,
                                      m_ado->ConnectErrorText());
+                return false;
+            }
+            // A wrong or missing key says what the company list says of it: the key file, the
+            // folder and what to put back.
+            const long number = m_ado->ConnectErrorNumber();
+            if (present && (number == kWrongKey || number == dvErr::FileNotFound) && !m_ado->ConnectErrorText().isEmpty()) {
+                Information().Message(m_ado->ConnectErrorText(), clsInformation::IconStop, clsInformation::StyleOk);
                 return false;
             }
             Information().Message(QStringLiteral("Company Database not Connecting due to some Reason\n"
@@ -286,15 +296,18 @@ bool clsDataManager::MakeDatedBackup()
     if (!connection || !dbFileCheck::Writable(m_dataPath))
         return false;
     StepBusy(QStringLiteral("Create Backup File . . ."));
+    const QDir company = QFileInfo(m_dataPath).absoluteDir();
+    const QString folder = company.filePath(QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")));
     try {
-        const QDir company = QFileInfo(m_dataPath).absoluteDir();
-        const QString folder = company.filePath(QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")));
         if (!QDir().mkpath(folder))
             throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(folder), kModule);
         daoUtils::BackupDatabase(connection->handle(), QDir(folder).filePath(QStringLiteral("Data.db")),
                                  clsCompanyLocation::OfFile(m_dataPath).Key());
     } catch (const dvError& failure) {
         HideBusy();
+        // A failed first copy of the day leaves no empty dated folder behind (rmdir keeps a
+        // folder that holds anything).
+        QDir().rmdir(folder);
         // A file still in use elsewhere is left for the next close.
         if (failure.Number() == dvErr::PermissionDenied)
             return false;

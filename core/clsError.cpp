@@ -4,6 +4,8 @@
 #include "IOpenCompany.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
+#include "adoUtils.h"
+#include "db/dbConnection.h"
 #include "dvError.h"
 #include "modBusy.h"
 
@@ -22,11 +24,8 @@ QString DetailMessage(const QString& module, const QString& function, const QStr
            + kCrLf + QStringLiteral("Reason : - ") + description;
 }
 
-QString NetworkMessage()
-{
-    return QStringLiteral("Some of User Also Working ") + kCrLf + QStringLiteral("on Same Transaction !!!") + kCrLf
-           + kCrLf + QStringLiteral("Please !!! Not Work for Safe Work.");
-}
+const QString kLocked = QStringLiteral("Another copy of Dovrane is saving to this company right now and did not "
+                                       "finish within a few seconds.");
 
 const QString kApplicationErrorTitle = QStringLiteral("Application Error !!!!!!");
 
@@ -99,6 +98,26 @@ long clsError::ErrorHandler(const QString& strModuleName, const QString& strFunc
     // The handler runs inside callers' catch blocks: nothing may escape from it.
     try {
         HideBusy();
+        // A failure inside a save nested in a larger one is told once the whole save has
+        // rolled back: no other copy waits on the company's lock while the user reads it.
+        if (HasDataManager() && this == &DataManager().Error()) {
+            const std::shared_ptr<dbConnection> db = DataManager().Ado().GetConnection(2);
+            if (db && db->groupDepth() > 0) {
+                db->whenNoGroup([=] { DataManager().Error().Tell(strModuleName, strFunctionName, number, description); });
+                return 0;
+            }
+        }
+        Tell(strModuleName, strFunctionName, number, description);
+    } catch (...) {
+        qWarning("clsError::ErrorHandler: a failure while reporting a failure was dropped");
+    }
+    return 0;
+}
+
+void clsError::Tell(const QString& strModuleName, const QString& strFunctionName, long number,
+                    const QString& description)
+{
+    try {
         clsInformation information;
         switch (number) {
         case dvErr::InvalidUseOfNull:
@@ -127,8 +146,11 @@ long clsError::ErrorHandler(const QString& strModuleName, const QString& strFunc
         }
         case dvErr::LockConflict:
             HideBusy();
-            information.Message(NetworkMessage(), clsInformation::IconStop, clsInformation::StyleOk,
-                                QStringLiteral("Network Application Error !!!"));
+            information.Message(LockedNotice(), clsInformation::IconStop, clsInformation::StyleOk, LockedTitle());
+            break;
+        case dvErr::DiskFull:
+            // The description names the folder whose disk is full.
+            information.Message(description, clsInformation::IconStop, clsInformation::StyleOk);
             break;
         default:
             m_answer = information.Message(QStringLiteral("UnHandle Error Occored !!!! ") + kCrLf
@@ -143,7 +165,6 @@ long clsError::ErrorHandler(const QString& strModuleName, const QString& strFunc
     } catch (...) {
         qWarning("clsError::ErrorHandler: a failure while reporting a failure was dropped");
     }
-    return 0;
 }
 
 QString clsError::DatabaseNotice(long number, const QString& description)
@@ -156,6 +177,30 @@ QString clsError::DatabaseNotice(long number, const QString& description)
     const QString opening =
         company.isEmpty() ? QString() : QStringLiteral("The company \"%1\" cannot be read.").arg(company) + kCrLf;
     return opening + description + kCrLf + QStringLiteral("Restore the company from a backup (Company > Restore).");
+}
+
+QString clsError::LockedNotice()
+{
+    return kLocked + kCrLf + QStringLiteral("Nothing was changed: try again in a moment.");
+}
+
+QString clsError::LockedQuestion()
+{
+    return kLocked + kCrLf + QStringLiteral("Retry to try again, or Cancel to go back: nothing you typed is lost.");
+}
+
+QString clsError::LockedTitle()
+{
+    return QStringLiteral("Company In Use");
+}
+
+bool clsError::AskRetryLocked()
+{
+    HideBusy();
+    clsInformation information;
+    return information.MessageCustom(LockedQuestion(), clsInformation::IconStop, LockedTitle(),
+                                     QStringLiteral("&Retry"), QStringLiteral("&Cancel"))
+           == 0;
 }
 
 QString clsError::EscapeControls(const QString& text)

@@ -58,8 +58,16 @@ public:
     void ForgetToldFailures() { m_told.clear(); }
     // What the user is told of a damaged database or one that can only be read.
     static QString DatabaseNotice(long number, const QString& description);
+    // The company stayed locked by another copy's save beyond the wait: says so and asks
+    // Retry (true) or Cancel, for a caller that keeps what the user typed and can try again.
+    static bool AskRetryLocked();
+    static QString LockedQuestion();
+    static QString LockedTitle();
+    // The same, told to a caller that cannot try again.
+    static QString LockedNotice();
 
 private:
+    void Tell(const QString& strModuleName, const QString& strFunctionName, long number, const QString& description);
     void WriteErrorLog(const QString& strModuleName, const QString& strFunctionName, long number,
                        const QString& description);
 

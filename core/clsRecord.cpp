@@ -250,7 +250,7 @@ bool clsRecord::SaveOne()
                 // The lock goes before anyone reads about the failure.
                 group.reset();
                 if (!m_failureMessage.isEmpty())
-                    DataManager().Information().Message(m_failureMessage, m_failureIcon, clsInformation::StyleOk);
+                    Tell(m_failureMessage, m_failureIcon);
                 return false;
             }
             group->commit();
@@ -279,7 +279,18 @@ void clsRecord::ReportAfterRollback(const QString& message, int icon)
 
 void clsRecord::Refuse(const QString& message)
 {
-    DataManager().Information().Message(message, m_refusalIcon, clsInformation::StyleOk);
+    Tell(message, m_refusalIcon);
+}
+
+void clsRecord::Tell(const QString& message, int icon)
+{
+    const auto tell = [message, icon] { DataManager().Information().Message(message, icon, clsInformation::StyleOk); };
+    // A record saved inside a larger save (a voucher's side rows) tells once that has rolled
+    // back too, so that no other copy waits on the lock meanwhile.
+    if (const std::shared_ptr<dbConnection> connection = Connection())
+        connection->whenNoGroup(tell);
+    else
+        tell();
 }
 
 bool clsRecord::Acceptable(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns,

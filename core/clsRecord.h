@@ -200,6 +200,7 @@ private:
                     dbGroupTransaction& group);
     bool Inserting() const;
     void Refuse(const QString& message);
+    void Tell(const QString& message, int icon);
     QVariantList FixedKeyValues(QString& condition);
     // Whether the row of the keys is stored now.
     bool RowExists(const std::vector<clsRecordColumn>& keys);

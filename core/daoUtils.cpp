@@ -4,6 +4,7 @@
 #include "clsInformation.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
+#include "db/dbFileCheck.h"
 #include "db/dbKeyProvider.h"
 #include "db/dbTypes.h"
 #include "dvError.h"
@@ -91,6 +92,11 @@ public:
 
     [[noreturn]] void fail(int rc, const QString& what) const
     {
+        if ((rc & 0xff) == SQLITE_FULL && m_db)
+            throw dvError(dvErr::DiskFull,
+                          dbFileCheck::DiskFullNotice(
+                              QFileInfo(QString::fromUtf8(sqlite3_db_filename(m_db, "main"))).absolutePath()),
+                          QStringLiteral("daoUtils"));
         const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const long number = (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) ? dvErr::PermissionDenied
                                                                        : dvErr::PathFileAccess;
@@ -352,6 +358,14 @@ bool daoUtils::ReBuildDatabase(const QString& strDataPath)
 
 void daoUtils::BackupDatabase(sqlite3* source, const QString& target, const QByteArray& key)
 {
+    // A damaged file would be copied over a good backup: the whole file is checked first.
+    const QString damage = dbConnection::integrityFailure(source);
+    if (!damage.isEmpty())
+        throw dvError(dvErr::DamagedDatabase,
+                      QStringLiteral("The company database %1 is damaged (%2): no backup was made from it, and the "
+                                     "backups made before are kept.")
+                          .arg(QString::fromUtf8(sqlite3_db_filename(source, "main")), damage),
+                      QStringLiteral("daoUtils"));
     const QString partFile = target + QStringLiteral(".part");
     removeSideFiles(partFile);
     QFile::remove(partFile);

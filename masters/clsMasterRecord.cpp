@@ -54,6 +54,7 @@ std::vector<clsRecordColumn> clsMasterRecord::Columns()
     }
     for (clsRecordColumn& column : KindColumns())
         columns.push_back(std::move(column));
+    columns.emplace_back("Stamp", m_stamp);
     if (KeepsAuditStamps())
         m_audit.AddColumns(columns);
     return columns;
@@ -73,10 +74,67 @@ QString clsMasterRecord::CheckValues()
 {
     m_parentPath.clear();
     m_storedPath.clear();
-    const QString refusal = CheckKindValues();
+    // Another copy may have saved since the window checked: read inside the transaction.
+    QString refusal = ChangedMeanwhile(false);
+    if (refusal.isEmpty())
+        refusal = NameTakenMeanwhile();
+    if (refusal.isEmpty())
+        refusal = CheckKindValues();
     if (!refusal.isEmpty() || ParentKind() == 0)
         return refusal;
     return PlaceInTree();
+}
+
+QString clsMasterRecord::ChangedMeanwhile(bool deleting)
+{
+    if (!deleting && OperationMode() != 2) {
+        m_stamp = 1;
+        return QString();
+    }
+    // A Null stamp (a row written before stamps were kept) reads as 0, as it loads.
+    const qint64 stored = StoredColumn(QStringLiteral("Stamp")).toLongLong();
+    if (!deleting)
+        m_stamp = long(stored + 1);
+    const bool loaded = m_stampCode == m_code && m_code != 0;
+    if (!loaded || stored == m_loadedStamp)
+        return QString();
+    const QString nothing = deleting ? QStringLiteral("Nothing was deleted.") : QStringLiteral("Nothing was saved.");
+    if (!StoredColumn(QStringLiteral("Code")).isValid())
+        return QStringLiteral("\"%1\" was deleted by another user since you opened it.\r\n%2").arg(m_name, nothing);
+    return QStringLiteral("\"%1\" was changed by another user since you opened it: open it again to see the "
+                          "changes, then make yours.\r\n%2")
+        .arg(m_name, nothing);
+}
+
+QString clsMasterRecord::NameTakenMeanwhile()
+{
+    if (!NamesUnique())
+        return QString();
+    dbConnection* db = clsMaster::CompanyDb();
+    if (!db)
+        return QString();
+    for (const QString* text : {&m_name, &m_alias}) {
+        const QString name = text->trimmed();
+        if (name.isEmpty())
+            continue;
+        for (const char* column : {"Name", "Alias"}) {
+            const QVariant holder =
+                db->scalar(QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND %1 = ? AND Code <> ?")
+                               .arg(QLatin1String(column)),
+                           {m_masterType, name, OperationMode() == 2 ? qlonglong(m_code) : qlonglong(0)});
+            if (holder.isValid())
+                return QStringLiteral("\"%1\" is already the name of another master of this kind (another user may "
+                                      "have just saved it).\r\nNothing was saved: choose another name.")
+                    .arg(name);
+        }
+    }
+    return QString();
+}
+
+void clsMasterRecord::AfterSave()
+{
+    m_loadedStamp = m_stamp;
+    m_stampCode = m_code;
 }
 
 QString clsMasterRecord::PlaceInTree()
@@ -130,6 +188,9 @@ bool clsMasterRecord::WriteSideRows(bool inserted)
 QString clsMasterRecord::DependantsRefusal()
 {
     m_rowStored = StoredColumn(QStringLiteral("Code")).isValid();
+    const QString changed = ChangedMeanwhile(true);
+    if (!changed.isEmpty())
+        return changed;
     // Nothing to refuse: the delete finds no row.
     if (!m_rowStored)
         return QString();
@@ -209,6 +270,8 @@ bool clsMasterRecord::PostOpeningRow(double opening, bool carryToTotal,
 
 void clsMasterRecord::AfterLoad()
 {
+    m_loadedStamp = m_stamp;
+    m_stampCode = RowFound() ? m_code : 0;
     if (ParentKind() != 0)
         m_parentGrpName =
             m_parentGrpCode == 0 ? QString() : MasterObject().GetMasterName(ParentKind(), qint32(m_parentGrpCode));

@@ -31,7 +31,12 @@ class dbRecordset;
 //    ("This Master Can't Deleted" / "This Is System Master"), then the kind's refusals, then
 //    removes the row, the master's balance rows (Trans21) and address row
 //    (MasterAddressInfo), then the kind's side rows; Deleted follows only once they are gone.
-//    A code that has no row of the kind deletes nothing.
+//    A code that has no row of the kind deletes nothing;
+//  - several copies on one company: inside the save's transaction a master's name (and alias)
+//    must still be free among its kind, and a master loaded and then modified or deleted must
+//    still carry the Stamp it was loaded with (every save raises it); otherwise nothing is
+//    written and the user is told why. A kind whose Name is no name of its own
+//    (NamesUnique false) is not checked by name.
 //
 // A kind derives from this class and supplies KindColumns() (AliasColumn() and
 // PrintNameColumn() where it keeps those columns), ParentKind() when its masters sit in the
@@ -97,6 +102,8 @@ protected:
     virtual int ParentKind() const { return 0; }
     // Whether its rows carry the audit stamps; a kind that keeps none never writes them.
     virtual bool KeepsAuditStamps() const { return true; }
+    // Whether the kind's names (and aliases) are unique among its masters.
+    virtual bool NamesUnique() const { return true; }
     // A refusal of the save (see clsRecord::CheckValues), before the tree's checks.
     virtual QString CheckKindValues() { return QString(); }
     // A refusal of the delete, after the system flag; read what it needs from the database.
@@ -155,8 +162,12 @@ private:
     bool DeleteRows() final;
     bool DeleteSideRows() final;
     void AfterLoad() final;
+    void AfterSave() override;
 
     QString PlaceInTree();
+    // Inside a save or a delete: why another copy's change since the load refuses it.
+    QString ChangedMeanwhile(bool deleting);
+    QString NameTakenMeanwhile();
 
     long m_code = 0;
     int m_masterType = 0;
@@ -168,6 +179,10 @@ private:
     QString m_parentGrpName;
     QString m_codeString;
     clsAuditStamps m_audit;
+    // Master.Stamp as written, and as loaded (with the code it was loaded for).
+    long m_stamp = 0;
+    long m_loadedStamp = 0;
+    long m_stampCode = 0;
 
     // Worked out inside a save or a delete.
     QString m_parentPath;

@@ -39,6 +39,7 @@ public:
 protected:
     std::vector<clsRecordColumn> KindColumns() override;
     bool KeepsAuditStamps() const override { return false; }
+    bool NamesUnique() const override { return false; }
     QString MoveColumn() const override { return QStringLiteral("Code"); }
     void AfterKindLoad() override;
 

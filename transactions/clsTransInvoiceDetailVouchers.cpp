@@ -114,7 +114,8 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QString& strList, const Conf
     for (const QString& code : strList.split(QLatin1Char(','))) {
         bool ok = false;
         const qint32 value = code.trimmed().toInt(&ok);
-        if (!ok)
+        // Voucher codes are positive (a year's opening references live under negative codes).
+        if (!ok || value <= 0)
             return false;
         codes << value;
     }

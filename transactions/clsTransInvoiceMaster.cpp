@@ -4,6 +4,7 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsInformation.h"
 #include "clsMaster.h"
 #include "clsRecordColumn.h"
 #include "clsVoucherChain.h"
@@ -92,7 +93,7 @@ bool clsTransInvoiceMaster::Load1()
                 "FirstMaster.CodeString, Trans1.MasterCode2, Trans1.Narration1, Trans1.D101, Trans1.D102, "
                 "Trans1.ExciseApplicable, Trans1.ExciseDocName, Trans1.ExciseValue, Trans1.ExciseType, "
                 "Trans1.ExcisableAmount, Trans1.ExciseRate, Trans1.ExcisableAmount1, Trans1.ExciseRate1, "
-                "Trans1.B1, Trans1.B2 FROM Trans1, Master, Master AS FirstMaster WHERE Trans1.VchCode = ? "
+                "Trans1.B1, Trans1.B2, Trans1.Stamp FROM Trans1, Master, Master AS FirstMaster WHERE Trans1.VchCode = ? "
                 "AND Trans1.VchSeriesCode = Master.Code AND Trans1.MasterCode1 = FirstMaster.Code"),
             {qint64(m_code)});
         // A missing voucher leaves nothing of the one shown before.
@@ -140,6 +141,7 @@ bool clsTransInvoiceMaster::Load1()
             m_exciseRate1 = rs->Value(27).toDouble();
             m_isCancelled = rs->Value(28).toBool();
             m_discountOnMRP = rs->Value(29).toBool();
+            RememberStamp(rs->Value(30));
             if (m_vchType == 9 || m_vchType == 3 || m_vchType == 12)
                 m_billTypeName = master.GetMasterName(13, m_billTypeCode);
             else if (m_vchType == 2 || m_vchType == 10 || m_vchType == 13)
@@ -311,8 +313,13 @@ bool clsTransInvoiceMaster::Delete()
             return false;
         dbGroupTransaction group(*db);
         const QDate stored = StoredVoucherDate(*db, m_code);
-        if (!stored.isValid())
+        const QString changed = ChangedSinceLoaded(*db, stored);
+        if (!stored.isValid() || !changed.isEmpty()) {
+            group.rollback();
+            if (!changed.isEmpty())
+                DataManager().Information().Message(changed, clsInformation::IconStop, clsInformation::StyleOk);
             return false;
+        }
         if (Frozen(stored)) {
             group.rollback();
             RefuseFrozen(stored);

@@ -125,7 +125,7 @@ public:
 
     // How the type treats a number already taken: "Allow", "Not Allow" or "Ask for" (also
     // when its invoice print settings say nothing).
-    QString DuplicateVoucherNumber(long eVchType) const;
+    QString DuplicateVoucherNumber(long eVchType) const override;
 
     // ---- look-ups while a voucher is entered (they read only) ------------------------------
     // The narration of the party's latest voucher of the type (by creation, of any year) that

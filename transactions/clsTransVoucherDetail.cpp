@@ -205,7 +205,9 @@ bool clsTransVoucherDetail::DeleteVoucherList(const QString& strVchCodeList, con
     for (const QString& item : items) {
         bool whole = false;
         const long code = item.trimmed().toLong(&whole);
-        if (!whole)
+        // Voucher codes are positive: the opening bill-by-bill references of a year are kept
+        // under the year's negative code and are no voucher to delete.
+        if (!whole || code <= 0)
             return false;
         codes << code;
     }

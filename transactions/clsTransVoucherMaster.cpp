@@ -3,6 +3,7 @@
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsInformation.h"
 #include "clsRecordColumn.h"
 #include "clsVoucherChain.h"
 #include "db/dbConnection.h"
@@ -55,7 +56,7 @@ bool clsTransVoucherMaster::Load1()
         // A voucher without a series (or whose series is gone) loads all the same.
         const auto rs = db.query(QStringLiteral("SELECT Trans1.VchCode, Trans1.VchSeriesCode, Master.Name, "
                                                 "Trans1.VchDate, Trans1.VchNo, Trans1.RefDate, Trans1.RefNo, "
-                                                "Trans1.Narration1, Trans1.Narration2 FROM Trans1 LEFT JOIN Master "
+                                                "Trans1.Narration1, Trans1.Narration2, Trans1.Stamp FROM Trans1 LEFT JOIN Master "
                                                 "ON Trans1.VchSeriesCode = Master.Code WHERE Trans1.VchCode = ?"),
                                  {qint64(m_code)});
         ResetLoaded();
@@ -71,6 +72,7 @@ bool clsTransVoucherMaster::Load1()
         m_refNumber = rs->Value(6).toString();
         m_narration1 = rs->Value(7).toString().trimmed();
         m_narration2 = rs->Value(8).toString().trimmed();
+        RememberStamp(rs->Value(9));
         m_events.raiseClassToControl();
         return true;
     });
@@ -137,8 +139,13 @@ bool clsTransVoucherMaster::Delete()
             return false;
         dbGroupTransaction group(*db);
         const QDate stored = StoredVoucherDate(*db, m_code);
-        if (!stored.isValid())
+        const QString changed = ChangedSinceLoaded(*db, stored);
+        if (!stored.isValid() || !changed.isEmpty()) {
+            group.rollback();
+            if (!changed.isEmpty())
+                DataManager().Information().Message(changed, clsInformation::IconStop, clsInformation::StyleOk);
             return false;
+        }
         if (Frozen(stored)) {
             group.rollback();
             RefuseFrozen(stored);

@@ -68,7 +68,7 @@ public:
     QString LastCreateVoucherNumber(long VchType, long SeriesCode) const;
     // How the type treats a number already taken, from its voucher print configuration:
     // "Allow", "Not Allow" or "Ask for" (also when it says nothing).
-    QString DuplicateVoucherNumber(long eVchType) const;
+    QString DuplicateVoucherNumber(long eVchType) const override;
     // The account that stood on the other side of the account in the earliest voucher of the
     // type this year: credit lines (Value1 >= 0) for sType "C", debit lines otherwise. Raises
     // AccountDefaultName and returns its name; "" and no event when there is none.

@@ -4,6 +4,7 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsInformation.h"
 #include "clsVoucherChain.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
@@ -106,12 +107,23 @@ long clsVoucherHeader::NextVoucherNumber(long VchType, long lngSeriesCode) const
     }
     // The largest as the first from the top of the type's numbers (an index walk, not a scan of
     // the year's vouchers).
-    return long(db->scalar(QStringLiteral("SELECT TOP 1 AutoVchNo FROM Trans1 WHERE %1 AND AutoVchNo IS NOT NULL "
-                                          "ORDER BY AutoVchNo DESC")
-                               .arg(condition),
-                           params)
-                    .toLongLong())
-           + 1;
+    m_proposed = long(db->scalar(QStringLiteral("SELECT TOP 1 AutoVchNo FROM Trans1 WHERE %1 AND AutoVchNo IS NOT "
+                                                "NULL ORDER BY AutoVchNo DESC")
+                                     .arg(condition),
+                                 params)
+                          .toLongLong())
+                 + 1;
+    return m_proposed;
+}
+
+bool clsVoucherHeader::KeepsProposedNumber(const QString& number) const
+{
+    if (m_proposed <= 0)
+        return false;
+    const QString digits = QString::number(m_proposed);
+    // The number itself, or a series prefix followed by it ("A/15").
+    return number.endsWith(digits)
+           && (number.size() == digits.size() || !number.at(number.size() - digits.size() - 1).isDigit());
 }
 
 long clsVoucherHeader::ValidVoucherNumber(long VchType, long lngSeriesCode, const QString& strVoucherNumber) const
@@ -133,9 +145,11 @@ long clsVoucherHeader::ValidVoucherNumber(long VchType, long lngSeriesCode, cons
         condition += QStringLiteral(" AND VchSeriesCode = ?");
         params << qint64(lngSeriesCode);
     }
-    return long(
+    const long holder = long(
         db->scalar(QStringLiteral("SELECT VchCode FROM Trans1 WHERE %1 ORDER BY VchCode").arg(condition), params)
             .toLongLong());
+    m_lookup = Lookup{VchType, lngSeriesCode, strVoucherNumber, holder};
+    return holder;
 }
 
 QString clsVoucherHeader::DuplicatePolicy(long eVchType, int configCode)
@@ -149,43 +163,126 @@ QString clsVoucherHeader::DuplicatePolicy(long eVchType, int configCode)
     return policy.isEmpty() ? QStringLiteral("Ask for") : policy;
 }
 
+void clsVoucherHeader::RememberStamp(const QVariant& stamp)
+{
+    m_stampCode = m_code;
+    m_stamp = stamp.toLongLong();
+}
+
+QString clsVoucherHeader::ChangedSinceLoaded(dbConnection& db, const QDate& stored) const
+{
+    // Only a voucher this record loaded has a stamp to compare.
+    if (m_stampCode != m_code || m_code == 0)
+        return QString();
+    if (!stored.isValid())
+        return QStringLiteral("Voucher %1 was deleted by another user since you opened it.\r\nNothing was saved.")
+            .arg(m_vchNumber);
+    const QVariant now = db.scalar(QStringLiteral("SELECT Stamp FROM Trans1 WHERE VchCode = ?"), {qint64(m_code)});
+    if (now.toLongLong() == m_stamp)
+        return QString();
+    return QStringLiteral("Voucher %1 was changed by another user since you opened it: open it again to see the "
+                          "changes, then make yours.\r\nNothing was saved.")
+        .arg(m_vchNumber);
+}
+
+bool clsVoucherHeader::SettleNumber(QString& notice)
+{
+    const QString number = m_vchNumber.trimmed();
+    if (number.isEmpty())
+        return true;
+    const Lookup seen = m_lookup;
+    const bool proposed = m_operationMode == 1 && KeepsProposedNumber(number);
+    const bool looked = seen.number == m_vchNumber && seen.type == m_vchType && seen.series == m_seriesCode;
+    // A number neither proposed nor looked up by the window is the caller's to answer for.
+    if (!proposed && !looked)
+        return true;
+    const long holder = ValidVoucherNumber(m_vchType, m_seriesCode, m_vchNumber);
+    if (holder == 0 || (m_operationMode == 2 && holder == m_code))
+        return true;
+    if (proposed) {
+        const QString digits = QString::number(m_proposed);
+        const QString prefix = number.left(number.size() - digits.size());
+        const QString taken = m_vchNumber;
+        m_vchNumber = prefix + QString::number(NextVoucherNumber(m_vchType, m_seriesCode));
+        notice = QStringLiteral("Voucher number %1 was taken by another user while you entered this voucher.\r\n"
+                                "It is saved as number %2.")
+                     .arg(taken, m_vchNumber);
+        return true;
+    }
+    // Taken when the window looked and let the save go on: the user's choice. Taken since:
+    // refused, unless the type allows duplicates anyway.
+    const bool takenWhenLooked = seen.holder != 0 && !(m_operationMode == 2 && seen.holder == m_code);
+    const QString policy = DuplicateVoucherNumber(m_vchType);
+    return takenWhenLooked || (policy != QLatin1String("Ask for") && policy != QLatin1String("Not Allow"));
+}
+
 bool clsVoucherHeader::SaveInChain(const SaveSteps& steps)
 {
     if (steps.refusedByValidation() || (m_operationMode != 1 && m_operationMode != 2))
         return false;
+    while (true) {
+        bool locked = false;
+        const bool saved = SaveOnce(steps, locked);
+        // Everything the user typed is still in the window: another try saves it all again.
+        if (!locked || !clsError::AskRetryLocked())
+            return saved;
+    }
+}
+
+bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
+{
     dbConnection* db = Connection();
     if (!db)
         return false;
     const long code = m_code;
+    const QString number = m_vchNumber;
+    // What is told once the transaction is gone, so that no other copy waits on the lock
+    // while the user reads it.
+    QString refusal;
+    QString notice;
     std::optional<QDate> refused;
+    QVariant written;
     try {
         clsVoucherChain chain(*db);
         try {
             if (m_operationMode == 2) {
                 const QDate stored = StoredVoucherDate(*db, m_code);
-                // Deleted meanwhile: there is nothing to modify.
-                if (!stored.isValid())
-                    throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher is no longer stored"),
-                                  ObjectName());
-                if (Frozen(stored))
-                    refused = stored;
-                else if (steps.removeStored)
-                    steps.removeStored(*db);
+                refusal = ChangedSinceLoaded(*db, stored);
+                if (refusal.isEmpty()) {
+                    // Deleted meanwhile: there is nothing to modify.
+                    if (!stored.isValid())
+                        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher is no longer stored"),
+                                      ObjectName());
+                    if (Frozen(stored))
+                        refused = stored;
+                    else if (steps.removeStored)
+                        steps.removeStored(*db);
+                }
             }
-            if (!refused) {
+            if (!refused && refusal.isEmpty()) {
                 if (steps.refusedByWindow()) {
                     chain.Rollback();
+                    m_vchNumber = number;
                     return false;
                 }
                 if (Frozen(m_vchDate))
                     refused = m_vchDate;
+                else if (!SettleNumber(notice))
+                    refusal = QStringLiteral("Voucher number %1 was saved by another user while you entered this "
+                                             "voucher.\r\nNothing was saved: give this voucher another number and "
+                                             "save it again.")
+                                  .arg(m_vchNumber);
             }
-            if (refused) {
+            if (refused || !refusal.isEmpty()) {
                 chain.Rollback();
-                RefuseFrozen(*refused);
+                if (refused)
+                    RefuseFrozen(*refused);
+                else
+                    DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk);
                 return false;
             }
             steps.write(*db);
+            written = db->scalar(QStringLiteral("SELECT Stamp FROM Trans1 WHERE VchCode = ?"), {qint64(m_code)});
             steps.saved();
         } catch (...) {
             chain.Rollback();
@@ -193,13 +290,22 @@ bool clsVoucherHeader::SaveInChain(const SaveSteps& steps)
         }
         if (!chain.Finish()) {
             m_code = code;
+            m_vchNumber = number;
             return false;
         }
-        // The row exists now: a second save updates it.
+        // The row exists now: a second save updates it, and is compared with this stamp.
+        RememberStamp(written);
         m_operationMode = 2;
+        if (!notice.isEmpty())
+            DataManager().Information().Message(notice, clsInformation::IconWarning, clsInformation::StyleOk);
         return true;
     } catch (...) {
         m_code = code;
+        m_vchNumber = number;
+        if (clsError::PendingNumber(std::current_exception()) == dvErr::LockConflict) {
+            locked = true;
+            return false;
+        }
         DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Save"));
     }
     return false;

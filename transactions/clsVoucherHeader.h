@@ -32,6 +32,10 @@ public:
     // The code of a voucher of the type in the financial year (and of the series, when numbers
     // run by series and a series is given) that already carries this number; 0 when none.
     long ValidVoucherNumber(long VchType, long lngSeriesCode, const QString& strVoucherNumber) const;
+    // Whether a new voucher still carries the number last proposed (NextVoucherNumber, behind
+    // any series prefix): such a number is settled inside the save, where a number another
+    // copy took meanwhile gives way to the next free one.
+    bool KeepsProposedNumber(const QString& number) const;
 
     // The number value of a voucher number (Trans1.AutoVchNo).
     static qint32 AutoVchNo(const QString& number) { return modVoucherPosting::AutoVchNo(number); }
@@ -39,6 +43,8 @@ public:
 protected:
     // The record's name in error reports ("clsTransInvoiceMaster").
     virtual QString ObjectName() const = 0;
+    // The type's duplicate-number choice (DuplicatePolicy of the kind's configuration row).
+    virtual QString DuplicateVoucherNumber(long eVchType) const = 0;
     // How a type treats a number already taken, from its print configuration row
     // (configCode 1 the voucher document, 11 the invoice document): "Allow", "Not Allow" or
     // "Ask for" (also when the row says nothing).
@@ -63,11 +69,41 @@ protected:
     void WriteHeaderRow(dbConnection& db, const modVoucherPosting::ColumnValues& columns);
     // The save of a voucher in its one transaction: neither the stored date of a modified
     // voucher nor the new date may be frozen, the window may refuse, and only a commit counts.
-    // After it the record is in modify mode; after a refusal or a failure (reported) it keeps
-    // the code it had.
+    // Inside it a modified voucher must still be the one loaded (its stamp unchanged); a
+    // proposed number (KeepsProposedNumber) another copy took meanwhile gives way to the next
+    // free one (the user is told after the commit); a number the window looked up
+    // (ValidVoucherNumber) and found free must still be free, unless the type allows
+    // duplicates, else the save is refused. While
+    // another copy holds the company's lock the user may retry. After it the record is in
+    // modify mode; after a refusal or a failure (reported) it keeps the code it had.
     bool SaveInChain(const SaveSteps& steps);
+    // A load remembers the stamp of the voucher it read; a modify or a delete compares it with
+    // the stored one inside its transaction.
+    void RememberStamp(const QVariant& stamp);
+    // Inside a modify's or a delete's transaction, with the voucher's stored date (invalid when
+    // it is gone): why the loaded voucher may not be changed because another user changed or
+    // deleted it since it was loaded; empty when it may (or when this record did not load it).
+    QString ChangedSinceLoaded(dbConnection& db, const QDate& stored) const;
 
 private:
+    // The duplicate-number check inside the save; false when refused (nothing told yet).
+    bool SettleNumber(QString& notice);
+    bool SaveOnce(const SaveSteps& steps, bool& locked);
+
+    // The voucher code whose stamp was loaded, and that stamp.
+    long m_stampCode = 0;
+    qint64 m_stamp = 0;
+    // The last number proposed, and the last number looked up with what carried it.
+    mutable long m_proposed = 0;
+    struct Lookup
+    {
+        long type = 0;
+        long series = 0;
+        QString number;
+        long holder = 0;
+    };
+    mutable Lookup m_lookup;
+
     // Loads the first (or last) voucher the condition on the type and the financial year
     // finds in the order given; unless it is the loaded one when skipLoaded.
     bool MoveTo(const char* procedure, const QString& condition, const QVariantList& params, const QString& order,

@@ -246,8 +246,10 @@ bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save)
         DataManager().Error().ErrorHandler(save.object, QStringLiteral("impTransaction_Save"));
     }
     clsVoucherChain::FailCurrent();
+    // Told once the voucher's whole save has rolled back (its lock released).
     if (!refusal.isEmpty())
-        DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk);
+        db->whenNoGroup(
+            [refusal] { DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk); });
     return false;
 }
 

@@ -347,7 +347,13 @@ void frmCompany::BackUpCompany()
         modGloble::ShowMessage(QStringLiteral("Data Backup Successfully\r\nCompleted In Your Data Directory"),
                                clsInformation::IconWarning, clsInformation::StyleOk);
     } catch (const dvError& failure) {
-        TellFailure(QStringLiteral("No backup was made"), failure.Description());
+        if (failure.Number() == dvErr::DamagedDatabase)
+            TellFailure(QStringLiteral("No backup was made of the company \"%1\"")
+                            .arg(m_grid->TextMatrix(m_grid->Row(), 0).trimmed()),
+                        failure.Description()
+                            + QStringLiteral("\r\nRestore the company from a backup (Company > Restore)."));
+        else
+            TellFailure(QStringLiteral("No backup was made"), failure.Description());
     } catch (...) {
         DataManager().Error().ErrorHandler(QStringLiteral("frmCompany"), QStringLiteral("BackUpCompany"));
     }

@@ -8,6 +8,7 @@
 #include "db/dbWritePlan.h"
 #include "dvError.h"
 #include <QFileInfo>
+#include <QStringList>
 #include <QStringEncoder>
 #include <QRegularExpression>
 #include <QUrl>
@@ -237,6 +238,28 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
     }
 }
 
+QString dbConnection::integrityFailure(sqlite3* db)
+{
+    if (!db)
+        throw dvError(dvErr::ObjectNotSet, QStringLiteral("The database connection is not open."), kSource);
+    QStringList problems;
+    for (const char* pragma : {"PRAGMA cipher_integrity_check", "PRAGMA quick_check"}) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW && problems.size() < 5) {
+            const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+            if (line != QLatin1String("ok"))
+                problems << line;
+        }
+        if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+            problems << QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+        if (!problems.isEmpty())
+            break;
+    }
+    return problems.join(QStringLiteral("; "));
+}
+
 void dbConnection::clearStatements()
 {
     m_lastAction = nullptr;
@@ -263,6 +286,7 @@ void dbConnection::close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_groupDepth = 0;
+    m_afterGroup.clear();
 }
 
 QString dbConnection::translate(const QString& jetSql)
@@ -304,9 +328,10 @@ void dbConnection::fail(int rc, const QString& sqlForErrors) const
                       QStringLiteral("The company database '%1' is damaged (%2).").arg(m_path, message), kSource);
     case SQLITE_READONLY:
         throw dvError(dvErr::ReadOnlyDatabase, dbFileCheck::ReadOnlyNotice(m_path), kSource);
+    case SQLITE_FULL:
+        throw dvError(dvErr::DiskFull, dbFileCheck::DiskFullNotice(QFileInfo(m_path).absolutePath()), kSource);
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-    case SQLITE_FULL:
     case SQLITE_PERM:
         throw dvError(dvErr::PathFileAccess, message, kSource);
     default:
@@ -833,8 +858,10 @@ void dbConnection::commitGroup()
         control(Control::Commit);
     } catch (...) {
         controlQuietly(Control::Rollback);
+        runAfterGroup();
         throw;
     }
+    runAfterGroup();
 }
 
 void dbConnection::rollbackGroup()
@@ -848,6 +875,30 @@ void dbConnection::rollbackGroup()
         execQuietly("RELEASE " + name);
     } else {
         controlQuietly(Control::Rollback);
+        runAfterGroup();
+    }
+}
+
+void dbConnection::whenNoGroup(std::function<void()> told)
+{
+    if (m_groupDepth == 0) {
+        told();
+        return;
+    }
+    m_afterGroup.push_back(std::move(told));
+}
+
+void dbConnection::runAfterGroup()
+{
+    // A message told may start another save: take the list first.
+    std::vector<std::function<void()>> pending;
+    pending.swap(m_afterGroup);
+    for (const auto& told : pending) {
+        try {
+            told();
+        } catch (...) {
+            // Runs from a rollback, possibly while an exception unwinds: nothing may escape.
+        }
     }
 }
 

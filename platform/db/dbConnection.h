@@ -77,9 +77,19 @@ public:
     void commitGroup();
     void rollbackGroup();
     int groupDepth() const { return m_groupDepth; }
+    // Runs told once no group transaction is open any more (at once when none is), so that a
+    // message about a failure inside a save is read after its lock is released, never while
+    // every other copy of the program waits on it.
+    void whenNoGroup(std::function<void()> told);
 
     int busyTimeoutMs() const { return m_busyTimeoutMs; }
     void setBusyTimeoutMs(int ms);
+
+    // The whole-file check: SQLCipher's page check (every page's HMAC, where the library has
+    // it) and SQLite's structure check, which reads every page of every table and index.
+    // Empty when the file is whole; otherwise what is wrong (its first lines).
+    QString integrityFailure() { return integrityFailure(m_db); }
+    static QString integrityFailure(sqlite3* db);
 
     dbCatalog& catalog();
     // Forgets what the layer knows of the schema (after a change made elsewhere).
@@ -123,6 +133,8 @@ private:
     QString m_path;
     int m_groupDepth = 0;
     int m_busyTimeoutMs = 2000;
+    std::vector<std::function<void()>> m_afterGroup;
+    void runAfterGroup();
     std::unique_ptr<dbCatalog> m_catalog;
     // Column type and size by lower-case "table\ncolumn".
     QHash<QString, std::pair<dbJetType, int>> m_columnCache;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace dbFileCheck {
 
@@ -35,6 +36,18 @@ QString ReadOnlyNotice(const QString& filePath)
     const QString folder = file.absolutePath();
     const QString locked = QFileInfo(folder).isWritable() ? file.absoluteFilePath() : folder;
     return QStringLiteral("The company can be read but not changed: %1 is read-only.").arg(locked);
+}
+
+QString DiskFullNotice(const QString& folder)
+{
+    return QStringLiteral("The disk holding the folder %1 is full: nothing was saved.\r\nFree some space on that "
+                          "disk and try again.")
+        .arg(folder);
+}
+
+bool DiskFullError(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
 }
 
 } // namespace dbFileCheck

@@ -19,5 +19,9 @@ bool Writable(const QString& filePath);
 // What the user is told of a database that can be read but not written: names the folder, or
 // the file when only the file is read-only.
 QString ReadOnlyNotice(const QString& filePath);
+// What the user is told when the disk holding a folder is full and a save or a copy stopped.
+QString DiskFullNotice(const QString& folder);
+// Whether the last file operation failed for want of space (errno ENOSPC or EDQUOT).
+bool DiskFullError(int error);
 
 } // namespace dbFileCheck

@@ -32,6 +32,7 @@ constexpr long FileNotFound = 53;
 constexpr long PermissionDenied = 70;
 constexpr long PathFileAccess = 75;
 constexpr long PathNotFound = 76;
+constexpr long DiskFull = 61;                 // the disk holding a file is full
 constexpr long ObjectNotSet = 91;
 constexpr long InvalidUseOfNull = 94;
 constexpr long InvalidPropertyValue = 380;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QLockFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -154,6 +155,27 @@ TEST_F(CompactBackup, WritesEveryTableAsTaggedBlocksIntoTheDaysEncryptedArchive)
     EXPECT_FALSE(text.contains("MSysKept"));
     EXPECT_TRUE(text.startsWith("<EXPORT_TABLE>\r\n<EXP_TABLE_NAME>"));
     EXPECT_TRUE(text.endsWith("</EXPORT_TABLE>\r\n"));
+}
+
+TEST_F(CompactBackup, ScratchFilesOfKilledBackupsAreRemovedAndALiveOnesKept)
+{
+    const QDir folder(companyFolder());
+    const auto make = [&](const QString& name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("half an archive") > 0;
+    };
+    // Another copy (this process stands in for it) is writing the archive of the 29th.
+    QLockFile writing(folder.filePath(u"29_12.zip.lock"_s));
+    ASSERT_TRUE(writing.tryLock(0));
+    for (const QString& name : {u"31_12.zip.a1B2c3"_s, u"30_12.zip.Zz9yY8"_s, u"29_12.zip.q1w2e3"_s})
+        ASSERT_TRUE(make(name));
+
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kDay));
+    EXPECT_FALSE(folder.exists(u"31_12.zip.a1B2c3"_s));
+    EXPECT_FALSE(folder.exists(u"30_12.zip.Zz9yY8"_s));
+    EXPECT_TRUE(folder.exists(u"29_12.zip.q1w2e3"_s));
+    EXPECT_TRUE(folder.exists(u"31_12.zip"_s));
+    EXPECT_FALSE(folder.exists(u"31_12.zip.lock"_s));
 }
 
 TEST_F(CompactBackup, ArchiveNames)

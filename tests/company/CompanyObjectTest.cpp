@@ -6,6 +6,7 @@
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigInvLabel.h"
+#include "adoUtils.h"
 #include "clsDataManager.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
@@ -207,6 +208,36 @@ TEST_F(CompanyObjectTest, DefaultBarCodeFormatsAreMadeOnceWithTheLabelNamesAsDat
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 61 AND Name = 'ItemSerial' "
                                    "AND B2 = True")),
               1);
+}
+
+TEST_F(CompanyObjectTest, CopiesOpeningANewCompanyAtOnceLeaveOneBarCodeFormatAndNoFailure)
+{
+    // Another copy opening the company at the same moment is writing the format.
+    const auto other = anotherCopy();
+    other->beginGroup();
+    other->execute(QStringLiteral("INSERT INTO Master (Code, MasterType, Name, B2) SELECT MAX(Code) + 1, 61, "
+                                  "'BarCode', 0 FROM Master"));
+    db().setBusyTimeoutMs(50); // the program's 2 s, shortened
+    std::vector<InformationMessage> shown;
+    clsInformation::SetAnswerer([&](const InformationMessage& m) {
+        shown.push_back(m);
+        // Asked about the format's own insert: the other copy finishes first, then Retry.
+        if (hub().Ado().LastSQL().contains(QStringLiteral("INSERT INTO Master"), Qt::CaseInsensitive)) {
+            if (other->groupDepth() > 0)
+                other->commitGroup();
+            return 0;
+        }
+        return m.captions.size() > 1 ? 1 : 0;
+    });
+    company->Load1();
+    if (other->groupDepth() > 0)
+        other->commitGroup();
+    company->Load1();
+    clsInformation::SetAnswerer({});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 61")), 1);
+    for (const InformationMessage& m : shown)
+        EXPECT_FALSE(m.text.contains(QStringLiteral("UNIQUE")) || m.title.startsWith(QStringLiteral("Application")))
+            << m.text.toStdString();
 }
 
 TEST_F(CompanyObjectTest, OpeningLoadsTheSettingsObjectsAndServesAsTheSettingsLink)

@@ -63,8 +63,6 @@ protected:
 
 const QString kDetail = "Module Name : - clsMasterUnit\r\nFunction Name : - impMaster_Save\r\nReason : - Boom";
 const QString kUnhandled = "UnHandle Error Occored !!!! \r\nPlease Contact Your System Administrator";
-const QString kNetwork =
-    "Some of User Also Working \r\non Same Transaction !!!\r\n\r\nPlease !!! Not Work for Safe Work.";
 
 struct NumberCase
 {
@@ -86,7 +84,10 @@ TEST_F(ErrorHandlerTest, EachNumberShowsLogsAndHidesAsItsTableRowSays)
         {381, {}, {}, {}, false},
         {440, {}, {}, {}, false},
         {-2147417848, {}, {}, {}, false},
-        {-2147467259, {kNetwork}, {"Network Application Error !!!"}, {0}, false},
+        // Another copy's save held the lock: said plainly, never the "unhandled" pair.
+        {-2147467259, {clsError::LockedNotice()}, {clsError::LockedTitle()}, {0}, false},
+        // A full disk: the description names the folder and says nothing was saved.
+        {61, {"Boom"}, {"Dovrane"}, {0}, false},
         {-2147217873, {kUnhandled, kDetail}, {appError, appError}, {1, 0}, true},
         {3021, {kUnhandled, kDetail}, {appError, appError}, {1, 0}, true},
         {0, {kUnhandled, kDetail}, {appError, appError}, {1, 0}, true},

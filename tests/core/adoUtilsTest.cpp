@@ -1,4 +1,5 @@
 #include "adoUtils.h"
+#include "clsError.h"
 #include "clsInformation.h"
 #include "db/dbConnection.h"
 #include "db/dbFields.h"
@@ -159,7 +160,7 @@ TEST_F(AdoUtilsTest, ExecuteWritesAndReportsOtherFailures)
     EXPECT_EQ(count(), 4);
     EXPECT_FALSE(ado.Execute("INSERT INTO Master (Code, Name) VALUES (50, 'Again')")); // key: never Retry
     for (const auto& m : script.shown())
-        EXPECT_NE(m.title, "Network Application Error !!!");
+        EXPECT_NE(m.title, clsError::LockedTitle());
     EXPECT_EQ(ado.ExecuteID("INSERT INTO Empty (Code) VALUES (5)"), 1);
     EXPECT_EQ(ado.GetIncrement("Master", "Code", "Name", "Fifty"), 51);
     EXPECT_EQ(count(" WHERE Code = 51"), 1);
@@ -193,8 +194,9 @@ TEST_F(AdoUtilsLockTest, RetryAfterTheOtherReleasesSucceeds)
     clsInformation::SetAnswerer({});
     EXPECT_TRUE(ok);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Some of User Also Working \r\non Same Transaction ???");
-    EXPECT_EQ(shown[0].title, "Network Application Error !!!");
+    EXPECT_EQ(shown[0].text, clsError::LockedQuestion());
+    EXPECT_TRUE(shown[0].text.startsWith("Another copy of Dovrane is saving to this company"));
+    EXPECT_EQ(shown[0].title, clsError::LockedTitle());
     EXPECT_EQ(shown[0].icon, 4);
     EXPECT_EQ(shown[0].captions, (QStringList{"&Retry", "&Cancel"}));
     EXPECT_EQ(count(" WHERE Name = 'Mine'"), 1);

@@ -3,6 +3,7 @@
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
 #include "modCreateCompany.h"
 #include "modPassword.h"
 
@@ -91,6 +92,13 @@ dbConnection& CompanyTest::db() const
 qint64 CompanyTest::count(const QString& jetSql) const
 {
     return db().scalar(jetSql).toLongLong();
+}
+
+std::shared_ptr<dbConnection> CompanyTest::anotherCopy() const
+{
+    auto other = dbConnection::create();
+    other->open(companyFile(), dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(companyFile())), false);
+    return other;
 }
 
 void SuperUserTest::SetUp()

@@ -29,6 +29,9 @@ protected:
     dbConnection& db() const;
     // A single number from a statement (COUNT(*) and the like).
     qint64 count(const QString& jetSql) const;
+    // A connection of its own to the company's file with the company's key: another copy of
+    // the program working on the same company.
+    std::shared_ptr<dbConnection> anotherCopy() const;
 };
 
 // A company whose super user "Admin" (password "adm@123") has logged in, on the hub's company

@@ -263,9 +263,13 @@ TEST_F(VoucherTest, DeletingByCodeAsksThePasswordAndRefusesBadLists)
         ++asked;
         return true;
     };
-    for (const char* bad : {"", "2,x", "2; DELETE FROM Master", "2,,3"})
+    // The opening bill-by-bill references of 2007 are kept under the code -2007.
+    db().execute("INSERT INTO Trans3 (RefCode, RecType, VchCode, MasterCode1, RefNo) VALUES (1, 1, -2007, ?, 'OP/1')",
+                 {acc::A});
+    for (const char* bad : {"", "2,x", "2; DELETE FROM Master", "2,,3", "-2007", "2, -2007", "0", "2.5"})
         EXPECT_FALSE(lines.DeleteVoucherList(QString::fromLatin1(bad), ask)) << bad;
     EXPECT_EQ(asked, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans3 WHERE VchCode = -2007"), 1);
     EXPECT_TRUE(lines.DeleteVoucherList(QStringLiteral("2, 3"), ask));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);

@@ -459,6 +459,9 @@ bool frmTransInvAdd::VoucherNumberAccepted()
         return true;
     SmartComboList& series = *ComboList(col::Header::Series);
     const long seriesCode = series.Row() >= 0 ? Whole(series.TextMatrix(series.Row(), 1)) : 0;
+    // A proposed number that another copy took meanwhile gives way to the next inside the save.
+    if (m_master.OperationMode() == 1 && m_master.KeepsProposedNumber(number))
+        return true;
     const long found = m_master.ValidVoucherNumber(m_formType, seriesCode, number);
     if (found == 0 || (m_master.OperationMode() == 2 && found == m_master.Code()))
         return true;

@@ -332,6 +332,9 @@ bool frmTransVoucherAdd::NumberMayStand(const QString& number)
     const bool modifying = m_master.OperationMode() == 2;
     if (modifying && number == m_master.VchNumber())
         return true;
+    // A proposed number that another copy took meanwhile gives way to the next inside the save.
+    if (!modifying && m_master.KeepsProposedNumber(number))
+        return true;
     const long found = m_master.ValidVoucherNumber(m_formType, SelectedSeriesCode(), number);
     if (found == 0 || (modifying && found == m_master.Code()))
         return true;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -234,6 +235,28 @@ TEST_F(DbConnectionTest, SecondConnectionHoldingWriteLockGivesLockConflictAfterT
 TEST_F(DbConnectionTest, ProgramDefaultBusyTimeoutIsTwoSeconds)
 {
     EXPECT_EQ(dbConnection().busyTimeoutMs(), 2000);
+}
+
+TEST_F(DbConnectionTest, AFullDiskNamesTheFolderAndKeepsEverythingCommitted)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'kept')");
+    db->execute("CREATE TABLE Big (Memo1 Memo)");
+    // A file that may not grow stands in for a disk that is full.
+    db->scalar("PRAGMA max_page_count = " + QString::number(db->scalar("PRAGMA page_count").toLongLong()));
+    try {
+        db->beginGroup();
+        for (int i = 0; i < 100; ++i)
+            db->execute("INSERT INTO Big (Memo1) VALUES (?)", {QString(4000, QChar(u'x'))});
+        db->commitGroup();
+        ADD_FAILURE() << "the file grew";
+    } catch (const dvError& e) {
+        db->rollbackGroup();
+        EXPECT_EQ(e.Number(), dvErr::DiskFull);
+        EXPECT_EQ(e.Description(), QStringLiteral("The disk holding the folder %1 is full: nothing was saved.\r\n"
+                                                  "Free some space on that disk and try again.")
+                                       .arg(QFileInfo(file()).absolutePath()));
+    }
+    EXPECT_EQ(db->scalar("SELECT Name FROM Items WHERE Code = 1").toString(), QStringLiteral("kept"));
 }
 
 TEST_F(DbConnectionTest, BoundValuesAreNeverSql)

@@ -1,0 +1,117 @@
+#include "support/CompanyFixture.h"
+
+#include "clsDataManager.h"
+#include "daoUtils.h"
+#include "support/MessageScript.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
+#include "dvError.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DamagedFileTest : public CompanyTest
+{
+protected:
+    QByteArray key() const { return dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(companyFile())); }
+    // Zeroes one page inside the file, as a failing disk or a crash can leave it.
+    // A page near the end, inside the tables, not the schema the open reads.
+    void zeroPage() const
+    {
+        db().query("PRAGMA wal_checkpoint(TRUNCATE)");
+        QFile file(companyFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), qint64(20) * 4096);
+        file.seek(file.size() - 3 * 4096);
+        file.write(QByteArray(4096, '\0'));
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(DamagedFileTest, AWholeFilePassesTheCheckAndIsBackedUp)
+{
+    auto copy = dbConnection::create();
+    copy->open(companyFile(), key(), false);
+    EXPECT_EQ(copy->integrityFailure(), QString());
+    const QString target = QDir(companyFolder()).filePath("Copy.db");
+    daoUtils::BackupDatabase(copy->handle(), target, key());
+    EXPECT_TRUE(QFile::exists(target));
+}
+
+TEST_F(DamagedFileTest, ADamagedFileIsNeverCopiedOverAGoodBackup)
+{
+    const QString target = QDir(companyFolder()).filePath("Good.db");
+    {
+        QFile good(target);
+        ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+        good.write("the good backup of yesterday");
+    }
+    zeroPage();
+    auto copy = dbConnection::create();
+    copy->open(companyFile(), key(), false);
+    const QString damage = copy->integrityFailure();
+    EXPECT_FALSE(damage.isEmpty());
+    try {
+        daoUtils::BackupDatabase(copy->handle(), target, key());
+        ADD_FAILURE() << "a damaged file was backed up";
+    } catch (const dvError& failure) {
+        EXPECT_EQ(failure.Number(), dvErr::DamagedDatabase);
+        EXPECT_TRUE(failure.Description().contains("is damaged")) << failure.Description().toStdString();
+        EXPECT_TRUE(failure.Description().contains("no backup was made from it"));
+    }
+    EXPECT_EQ(contents(target), QByteArray("the good backup of yesterday"));
+    EXPECT_FALSE(QFile::exists(target + ".part"));
+
+    // The day's copy at close: refused, and no empty dated folder is left behind.
+    copy.reset();
+    hub().closeCompanyConnection();
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_THROW(hub().MakeDatedBackup(), dvError);
+    EXPECT_FALSE(QDir(companyFolder()).exists(QDate::currentDate().toString("yyyy_MM_dd")));
+}
+
+TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
+{
+    const QString keyFile = dbKeyProvider::keyFile(dbKeyProvider::dataDirectoryOf(companyFile()));
+    const QByteArray kept = contents(keyFile);
+    const struct
+    {
+        const char* name;
+        bool remove;
+        const char* says;
+    } cases[] = {{"wrong", false, "does not match the company database"}, {"missing", true, "is missing"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub().closeCompanyConnection();
+        QFile::setPermissions(keyFile, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(keyFile);
+        if (!c.remove) {
+            QFile other(keyFile);
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write(QByteArray(64, 'a'));
+        }
+        dbKeyProvider::forget();
+        MessageScript script;
+        EXPECT_FALSE(hub().ConnectCompanyDataBase(false));
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].contains(QLatin1String(c.says))) << script.texts()[0].toStdString();
+        EXPECT_TRUE(script.texts()[0].contains("Put back the Dovrane.key")) << script.texts()[0].toStdString();
+    }
+    QFile::remove(keyFile);
+    QFile restored(keyFile);
+    ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
+    restored.write(kept);
+    restored.close();
+    dbKeyProvider::forget();
+    EXPECT_TRUE(hub().ConnectCompanyDataBase(false));
+}
+
+} // namespace
