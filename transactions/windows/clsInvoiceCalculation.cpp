@@ -14,6 +14,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QLabel>
+#include <tuple>
 
 namespace col = modInvoiceColumns;
 using Field = clsInvoiceLine::Field;
@@ -27,52 +28,50 @@ QString Fixed2(double value)
     return clsString::FormatFixed(value, 2);
 }
 
-// The item grid's column of each field of the model's line.
-struct FieldColumn
+} // namespace
+
+clsInvoiceCalculation::ItemColumns clsInvoiceCalculation::ItemColumns::Invoice()
 {
-    Field field;
-    int column;
-};
-constexpr FieldColumn FieldColumns[] = {
-    {Field::Qty, col::Item::Qty},
-    {Field::AddQty, col::Item::AddQty},
-    {Field::MRP, col::Item::MRP},
-    {Field::Price, col::Item::Price},
-    {Field::DiscPercent, col::Item::DiscPercent},
-    {Field::Disc, col::Item::Disc},
-    {Field::AddDiscPercent, col::Item::AddDiscPercent},
-    {Field::AddDisc, col::Item::AddDisc},
-    {Field::TaxPercent, col::Item::TaxPercent},
-    {Field::TaxAmount, col::Item::TaxAmount},
-    {Field::Amount, col::Item::Amount},
-};
+    namespace I = col::Item;
+    return {I::ItemName,    I::TaxType, I::Size,           I::AddQty,  I::GrossQty,   I::LessQty,   I::Qty,
+            I::RateFactor,  I::MRP,     I::Price,          I::DiscPercent, I::Disc,   I::AddDiscPercent,
+            I::AddDisc,     I::TaxPercent, I::TaxAmount,   I::Amount,  I::InventoryCode, I::CalculationOn};
+}
+
+clsInvoiceCalculation::clsInvoiceCalculation(VSFlexGrid& items, VSFlexGrid& sundries, QHash<int, QLabel*> labels,
+                                             QLabel* billAmount, ItemColumns columns)
+    : m_columns(columns), m_items(items), m_sundries(sundries), m_labels(std::move(labels)), m_billAmount(billAmount)
+{
+}
 
 // The field a committed cell entered: none for -1, any other column recalculates the line.
-unsigned FieldOfColumn(int column)
+unsigned clsInvoiceCalculation::FieldOfColumn(int column) const
 {
     if (column <= 0)
         return 0;
-    for (const FieldColumn& fc : FieldColumns)
-        if (fc.column == column)
-            return fc.field;
+    const ItemColumns& c = m_columns;
+    const std::pair<Field, int> fields[] = {
+        {Field::Qty, c.qty},           {Field::AddQty, c.addQty},   {Field::MRP, c.mrp},
+        {Field::Price, c.price},       {Field::DiscPercent, c.discPercent}, {Field::Disc, c.disc},
+        {Field::AddDiscPercent, c.addDiscPercent}, {Field::AddDisc, c.addDisc}, {Field::TaxPercent, c.taxPercent},
+        {Field::TaxAmount, c.taxAmount}, {Field::Amount, c.amount},
+    };
+    for (const auto& [field, fieldColumn] : fields)
+        if (fieldColumn == column)
+            return field;
     return Field::Other;
-}
-
-} // namespace
-
-clsInvoiceCalculation::clsInvoiceCalculation(VSFlexGrid& items, VSFlexGrid& sundries, QHash<int, QLabel*> labels,
-                                             QLabel* billAmount)
-    : m_items(items), m_sundries(sundries), m_labels(std::move(labels)), m_billAmount(billAmount)
-{
 }
 
 clsInvoiceCalculation::~clsInvoiceCalculation() = default;
 
 clsInvoiceCalcOptions clsInvoiceCalculation::Options() const
 {
-    clsInvoiceCalcOptions o = clsInvoiceCalcOptions::ForInvoice(m_formType, OpenCompany(), m_invoiceSettings.get());
-    o.discountsShown = !(m_items.ColHidden(col::Item::DiscPercent) && m_items.ColHidden(col::Item::AddDiscPercent));
-    o.taxShown = !m_items.ColHidden(col::Item::TaxPercent);
+    clsInvoiceCalcOptions o = m_optionsOf
+                                  ? m_optionsOf(m_formType)
+                                  : clsInvoiceCalcOptions::ForInvoice(m_formType, OpenCompany(), m_invoiceSettings.get());
+    auto hidden = [&](int c) { return c < 0 || m_items.ColHidden(c); };
+    o.discountsShown = !(hidden(m_columns.discPercent) && hidden(m_columns.addDiscPercent));
+    o.taxShown = !hidden(m_columns.taxPercent);
     return o;
 }
 
@@ -86,9 +85,9 @@ clsInvoiceCalculator clsInvoiceCalculation::Calculator(clsInvoiceCalcOptions opt
 
 // ---- the grids as the model -----------------------------------------------------------
 
-double clsInvoiceCalculation::Num(int row, int c) const
+double clsInvoiceCalculation::Num(int row, int c, double absent) const
 {
-    return JetFormat::Val(m_items.TextMatrix(row, c));
+    return c < 0 ? absent : JetFormat::Val(m_items.TextMatrix(row, c));
 }
 
 double clsInvoiceCalculation::SundryNum(int row, int c) const
@@ -98,27 +97,27 @@ double clsInvoiceCalculation::SundryNum(int row, int c) const
 
 clsInvoiceLine clsInvoiceCalculation::ReadLine(int row) const
 {
-    namespace I = col::Item;
+    const ItemColumns& c = m_columns;
     clsInvoiceLine line;
-    line.named = !m_items.TextMatrix(row, I::ItemName).isEmpty();
-    line.sign = Num(row, I::InventoryCode) == I::NegativeLine ? -1 : 1;
-    line.taxable = Num(row, I::TaxType) == 1;
-    line.onAddQty = Num(row, I::CalculationOn) != 0;
-    line.size = Num(row, I::Size);
-    line.addQty = Num(row, I::AddQty);
-    line.grossQty = Num(row, I::GrossQty);
-    line.lessQty = Num(row, I::LessQty);
-    line.qty = Num(row, I::Qty);
-    line.rateFactor = Num(row, I::RateFactor);
-    line.mrp = Num(row, I::MRP);
-    line.price = Num(row, I::Price);
-    line.discPercent = Num(row, I::DiscPercent);
-    line.disc = Num(row, I::Disc);
-    line.addDiscPercent = Num(row, I::AddDiscPercent);
-    line.addDisc = Num(row, I::AddDisc);
-    line.taxPercent = Num(row, I::TaxPercent);
-    line.taxAmount = Num(row, I::TaxAmount);
-    line.amount = Num(row, I::Amount);
+    line.named = !m_items.TextMatrix(row, c.itemName).isEmpty();
+    line.sign = Num(row, c.inventoryCode) == col::Item::NegativeLine ? -1 : 1;
+    line.taxable = Num(row, c.taxType) == 1;
+    line.onAddQty = Num(row, c.calculationOn) != 0;
+    line.size = Num(row, c.size);
+    line.addQty = Num(row, c.addQty);
+    line.grossQty = Num(row, c.grossQty);
+    line.lessQty = Num(row, c.lessQty);
+    line.qty = Num(row, c.qty);
+    line.rateFactor = Num(row, c.rateFactor, 1);
+    line.mrp = Num(row, c.mrp);
+    line.price = Num(row, c.price);
+    line.discPercent = Num(row, c.discPercent);
+    line.disc = Num(row, c.disc);
+    line.addDiscPercent = Num(row, c.addDiscPercent);
+    line.addDisc = Num(row, c.addDisc);
+    line.taxPercent = Num(row, c.taxPercent);
+    line.taxAmount = Num(row, c.taxAmount);
+    line.amount = Num(row, c.amount);
     return line;
 }
 
@@ -127,7 +126,7 @@ void clsInvoiceCalculation::ReadLines()
 {
     m_model.lines.clear();
     for (int r = 1; r < m_items.Rows(); ++r) {
-        if (m_items.TextMatrix(r, col::Item::ItemName).isEmpty())
+        if (m_items.TextMatrix(r, m_columns.itemName).isEmpty())
             break;
         m_model.lines.push_back(ReadLine(r));
     }
@@ -167,7 +166,7 @@ void clsInvoiceCalculation::ReadSundries()
 // unchanged cell need not be repainted.
 void clsInvoiceCalculation::Put(int row, int c, const QString& text)
 {
-    if (m_items.TextMatrix(row, c) != text)
+    if (c >= 0 && m_items.TextMatrix(row, c) != text)
         m_items.setTextMatrix(row, c, text);
 }
 
@@ -180,48 +179,40 @@ void clsInvoiceCalculation::PutSundry(int row, int c, const QString& text)
 // The fields a line calculation set, in the forms the cells are entered in.
 void clsInvoiceCalculation::WriteLine(int row, const clsInvoiceLine& line, const clsInvoiceCalcOptions& o)
 {
-    namespace I = col::Item;
+    const ItemColumns& c = m_columns;
     const clsString& str = DataManager().String1();
     const QString money = QStringLiteral("#0.00");
     const unsigned set = line.changed;
     if (set & Field::Qty)
-        Put(row, I::Qty, str.RoundIt(line.qty, o.qtyFormat, o.qtyDecimals));
+        Put(row, c.qty, str.RoundIt(line.qty, o.qtyFormat, o.qtyDecimals));
     if (set & Field::AddQty)
-        Put(row, I::AddQty, str.RoundIt(line.addQty, o.qtyFormat, o.qtyDecimals));
+        Put(row, c.addQty, str.RoundIt(line.addQty, o.qtyFormat, o.qtyDecimals));
     if (set & Field::PriceIsTypedAmount)
-        Put(row, I::Price, m_items.TextMatrix(row, I::Amount));
+        Put(row, c.price, m_items.TextMatrix(row, c.amount));
     else if (set & Field::Price)
-        Put(row, I::Price, str.RoundIt(line.price, o.PricePattern(), o.PriceDecimals()));
-    struct MoneyCell
-    {
-        Field field;
-        int column;
-        double clsInvoiceLine::*value;
+        Put(row, c.price, str.RoundIt(line.price, o.PricePattern(), o.PriceDecimals()));
+    const std::tuple<Field, int, double> moneyCells[] = {
+        {Field::DiscPercent, c.discPercent, line.discPercent}, {Field::Disc, c.disc, line.disc},
+        {Field::AddDiscPercent, c.addDiscPercent, line.addDiscPercent}, {Field::AddDisc, c.addDisc, line.addDisc},
+        {Field::TaxAmount, c.taxAmount, line.taxAmount},
     };
-    static constexpr MoneyCell moneyCells[] = {
-        {Field::DiscPercent, I::DiscPercent, &clsInvoiceLine::discPercent},
-        {Field::Disc, I::Disc, &clsInvoiceLine::disc},
-        {Field::AddDiscPercent, I::AddDiscPercent, &clsInvoiceLine::addDiscPercent},
-        {Field::AddDisc, I::AddDisc, &clsInvoiceLine::addDisc},
-        {Field::TaxAmount, I::TaxAmount, &clsInvoiceLine::taxAmount},
-    };
-    for (const MoneyCell& m : moneyCells)
-        if (set & m.field)
-            Put(row, m.column, str.RoundIt(line.*m.value, money, 2));
+    for (const auto& [field, column, value] : moneyCells)
+        if (set & field)
+            Put(row, column, str.RoundIt(value, money, 2));
     if (set & Field::Amount)
-        Put(row, I::Amount, str.RoundIt(line.amount, money, o.roundOffItemAmt));
+        Put(row, c.amount, str.RoundIt(line.amount, money, o.roundOffItemAmt));
 }
 
 // The money figures of a totalled line in their shown forms.
 void clsInvoiceCalculation::ShowLine(int row, const clsInvoiceLine& line, const clsInvoiceCalcOptions& o)
 {
-    namespace I = col::Item;
-    Put(row, I::Price, clsString::FormatFixed(line.price, o.PriceDecimals()));
-    Put(row, I::DiscPercent, Fixed2(line.discPercent));
-    Put(row, I::Disc, Fixed2(line.disc));
-    Put(row, I::AddDiscPercent, Fixed2(line.addDiscPercent));
-    Put(row, I::AddDisc, Fixed2(line.addDisc));
-    Put(row, I::Amount, Fixed2(line.amount));
+    const ItemColumns& c = m_columns;
+    Put(row, c.price, clsString::FormatFixed(line.price, o.PriceDecimals()));
+    Put(row, c.discPercent, Fixed2(line.discPercent));
+    Put(row, c.disc, Fixed2(line.disc));
+    Put(row, c.addDiscPercent, Fixed2(line.addDiscPercent));
+    Put(row, c.addDisc, Fixed2(line.addDisc));
+    Put(row, c.amount, Fixed2(line.amount));
 }
 
 void clsInvoiceCalculation::WriteSundries()

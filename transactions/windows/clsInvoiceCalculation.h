@@ -24,13 +24,26 @@ class clsTransInvoiceMaster;
 class clsInvoiceCalculation
 {
 public:
+    // The item grid's column of each figure of a line; -1 where the grid has none (the
+    // figure reads 0, a rate factor 1, and is never written).
+    struct ItemColumns
+    {
+        int itemName, taxType, size, addQty, grossQty, lessQty, qty, rateFactor, mrp, price, discPercent, disc,
+            addDiscPercent, addDisc, taxPercent, taxAmount, amount, inventoryCode, calculationOn;
+        // The invoice window's columns.
+        static ItemColumns Invoice();
+    };
+    // The options of a voucher type as the settings stand (the invoice's unless replaced).
+    using OptionsOf = std::function<clsInvoiceCalcOptions(int voucherType)>;
+
     // Markers of the bar-code templates, matched as characters (Windows-1252 204 and 201).
     static constexpr QChar Marker204 = QChar(0x00CC);
     static constexpr QChar Marker201 = QChar(0x00C9);
 
     // labels: the window's lblLabel elements by index (those that show figures);
     // billAmount: lblBillAmount.
-    clsInvoiceCalculation(VSFlexGrid& items, VSFlexGrid& sundries, QHash<int, QLabel*> labels, QLabel* billAmount);
+    clsInvoiceCalculation(VSFlexGrid& items, VSFlexGrid& sundries, QHash<int, QLabel*> labels, QLabel* billAmount,
+                          ItemColumns columns = ItemColumns::Invoice());
     ~clsInvoiceCalculation();
 
     int FormType() const { return m_formType; }
@@ -40,6 +53,8 @@ public:
     // look-up unless replaced.
     void setMasterInGroup(std::function<bool(qint32 group, qint32 account)> lookUp) { m_inGroup = std::move(lookUp); }
 
+    // Replaces the invoice's options of a voucher type (the production and carrier vouchers).
+    void setOptionsOf(OptionsOf optionsOf) { m_optionsOf = std::move(optionsOf); }
     // The calculation's options for the voucher type as the settings and the grid stand.
     clsInvoiceCalcOptions Options() const;
 
@@ -74,6 +89,7 @@ public:
 private:
     bool CalculateRow(clsInvoiceCalcOptions options, const char* procedure, int Row, int Col);
     clsInvoiceCalculator Calculator(clsInvoiceCalcOptions options) const;
+    unsigned FieldOfColumn(int column) const;
 
     clsInvoiceLine ReadLine(int row) const;
     void ReadLines();
@@ -84,12 +100,14 @@ private:
     void ShowLineTotals(const clsInvoiceCalcOptions& o);
     void ShowBillTotals();
 
-    double Num(int row, int col) const;
+    double Num(int row, int col, double absent = 0) const;
     double SundryNum(int row, int col) const;
     void Put(int row, int col, const QString& text);
     void PutSundry(int row, int col, const QString& text);
     void ShowLabel(int index, const QString& text);
 
+    ItemColumns m_columns;
+    OptionsOf m_optionsOf;
     VSFlexGrid& m_items;
     VSFlexGrid& m_sundries;
     QHash<int, QLabel*> m_labels;
