@@ -1,4 +1,6 @@
 #pragma once
+#include "clsInvoiceCalculator.h"
+
 #include <QChar>
 #include <QHash>
 #include <QString>
@@ -10,49 +12,38 @@ class VSFlexGrid;
 class clsConfigFeatureInvoice;
 class clsTransInvoiceMaster;
 
-// The figures of an invoice as the last totalling pass left them. The total labels show
-// them; every later step (the sundries, the bill total, the amounts the header posts)
-// reads them from here, never back from a caption.
-struct clsInvoiceFigures
-{
-    // Column totals of the item grid, each line counted with its sign.
-    double SizeTotal = 0;
-    double AddQtyTotal = 0;
-    double GrossTotal = 0;
-    double LessTotal = 0;
-    double QtyTotal = 0;
-    double MRPValueTotal = 0;
-    double PriceValueTotal = 0;
-    double DiscTotal = 0;
-    double AddDiscTotal = 0;
-    double TaxTotal = 0;
-    double ItemTotal = 0;
-    // The item total and the MRP value of the taxable lines only (tax type 1).
-    double TaxableAmount = 0;
-    double TaxableMRP = 0;
-    // The sundries added less those subtracted, and the bill total.
-    double SundryTotal = 0;
-    double BillTotal = 0;
-};
-
-// The calculation of the invoice window: each item line from its quantity, price or MRP,
-// discounts and tax; the column totals under the item grid; the bill sundries; the bill
-// total; and the amounts the header record posts. The grids are the input (cells hold
-// text, a cell's number is the number its text starts with); the figures are kept here and
-// shown in the window's labels.
+// The invoice window's view of its calculation: the item and sundry grids and the total
+// labels show the model that clsInvoiceCalculator works on. Every step loads the lines or
+// sundries it needs from the grids (the cell editors, the keys and the loading of a voucher
+// write the cells), runs the calculation over the numbers, and writes back only the figures
+// the calculation set, in the cells' display forms; the labels show the model's totals.
 //
-// Settings are read afresh on every call: the company's from the open company, the invoice
-// settings from the window's own object (defaults when there is none).
+// The options are made afresh on every call: the company's settings from the open company,
+// the invoice settings from the window's own object (defaults when there is none), and what
+// the grid lets the user enter (hidden discount and tax columns).
 class clsInvoiceCalculation
 {
 public:
+    // The item grid's column of each figure of a line; -1 where the grid has none (the
+    // figure reads 0, a rate factor 1, and is never written).
+    struct ItemColumns
+    {
+        int itemName, taxType, size, addQty, grossQty, lessQty, qty, rateFactor, mrp, price, discPercent, disc,
+            addDiscPercent, addDisc, taxPercent, taxAmount, amount, inventoryCode, calculationOn;
+        // The invoice window's columns.
+        static ItemColumns Invoice();
+    };
+    // The options of a voucher type as the settings stand (the invoice's unless replaced).
+    using OptionsOf = std::function<clsInvoiceCalcOptions(int voucherType)>;
+
     // Markers of the bar-code templates, matched as characters (Windows-1252 204 and 201).
     static constexpr QChar Marker204 = QChar(0x00CC);
     static constexpr QChar Marker201 = QChar(0x00C9);
 
     // labels: the window's lblLabel elements by index (those that show figures);
     // billAmount: lblBillAmount.
-    clsInvoiceCalculation(VSFlexGrid& items, VSFlexGrid& sundries, QHash<int, QLabel*> labels, QLabel* billAmount);
+    clsInvoiceCalculation(VSFlexGrid& items, VSFlexGrid& sundries, QHash<int, QLabel*> labels, QLabel* billAmount,
+                          ItemColumns columns = ItemColumns::Invoice());
     ~clsInvoiceCalculation();
 
     int FormType() const { return m_formType; }
@@ -62,10 +53,14 @@ public:
     // look-up unless replaced.
     void setMasterInGroup(std::function<bool(qint32 group, qint32 account)> lookUp) { m_inGroup = std::move(lookUp); }
 
+    // Replaces the invoice's options of a voucher type (the production and carrier vouchers).
+    void setOptionsOf(OptionsOf optionsOf) { m_optionsOf = std::move(optionsOf); }
+    // The calculation's options for the voucher type as the settings and the grid stand.
+    clsInvoiceCalcOptions Options() const;
+
     // Recomputes the line in Row after the cell in Col changed (-1: none), by price or by
     // MRP as the voucher type's discount-on-MRP setting says; other voucher types are not
-    // calculated. A line that cannot be calculated (a tax percent of -100 or less, an
-    // amount typed on a line whose discount is 100 %) is left as it was and the user is told
+    // calculated. A line that cannot be calculated is left as it was and the user is told
     // why: then False, and the caller puts back the cell it committed.
     bool DoItemCalculate(int Row, int Col);
     bool DoItemCalculateOnPrice(int Row, int Col);
@@ -86,35 +81,33 @@ public:
     // totals recomputed first. False (the header untouched) when the recomputation failed.
     bool SetInvoiceAmounts(clsTransInvoiceMaster& header);
 
-    const clsInvoiceFigures& Figures() const { return m_figures; }
-    double TaxableAmount() const { return m_figures.TaxableAmount; }
-    double TaxableMRP() const { return m_figures.TaxableMRP; }
+    const clsInvoiceModel& Model() const { return m_model; }
+    const clsInvoiceFigures& Figures() const { return m_model.figures; }
+    double TaxableAmount() const { return m_model.figures.TaxableAmount; }
+    double TaxableMRP() const { return m_model.figures.TaxableMRP; }
 
 private:
-    struct Settings;
-    struct Line;
-    enum class Method { Price, MRP };
+    bool CalculateRow(clsInvoiceCalcOptions options, const char* procedure, int Row, int Col);
+    clsInvoiceCalculator Calculator(clsInvoiceCalcOptions options) const;
+    unsigned FieldOfColumn(int column) const;
 
-    Settings ReadSettings() const;
-    bool Calculate(Method method, const char* procedure, int Row, int Col);
-    bool LineAllowed(Method method, const Line& line, int Col) const;
-    void Recalculate(Method method, const Settings& s, int Row, int Col, bool keepAmount);
-    void AmountEntryOnPrice(const Settings& s, Line& line);
-    void AmountEntryOnMRP(const Settings& s, Line& line);
-    bool ZeroLineEntry(const Settings& s, Line& line, bool zeroChoice);
-    void DefaultQuantity(const Settings& s, Line& line);
-    bool DiscountsShown() const;
+    clsInvoiceLine ReadLine(int row) const;
+    void ReadLines();
+    void ReadSundries();
+    void WriteLine(int row, const clsInvoiceLine& line, const clsInvoiceCalcOptions& o);
+    void ShowLine(int row, const clsInvoiceLine& line, const clsInvoiceCalcOptions& o);
+    void WriteSundries();
+    void ShowLineTotals(const clsInvoiceCalcOptions& o);
+    void ShowBillTotals();
 
-    void RunSundries();
-    void TotalBill();
-    double SundryBase(int row, int last, const QString& percentOn) const;
-    bool IsSalesSide() const;
-
-    double Num(int row, int col) const;
+    double Num(int row, int col, double absent = 0) const;
     double SundryNum(int row, int col) const;
     void Put(int row, int col, const QString& text);
+    void PutSundry(int row, int col, const QString& text);
     void ShowLabel(int index, const QString& text);
 
+    ItemColumns m_columns;
+    OptionsOf m_optionsOf;
     VSFlexGrid& m_items;
     VSFlexGrid& m_sundries;
     QHash<int, QLabel*> m_labels;
@@ -122,5 +115,5 @@ private:
     int m_formType = 0;
     std::shared_ptr<clsConfigFeatureInvoice> m_invoiceSettings;
     std::function<bool(qint32, qint32)> m_inGroup;
-    clsInvoiceFigures m_figures;
+    clsInvoiceModel m_model;
 };

@@ -1,5 +1,4 @@
 #include "frmTransInvAdd.h"
-#include "clsBackColorMenu.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -93,10 +92,8 @@ const HeadField HeadFields[] = {
 
 } // namespace
 
-frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
+frmTransInvAdd::frmTransInvAdd(QWidget* parent) : frmTransEntryWindow(parent, "frmTransInvAdd")
 {
-    setObjectName(QStringLiteral("frmTransInvAdd"));
-    m_invoiceSettings = std::make_shared<clsConfigFeatureInvoice>();
 
     auto* root = new QVBoxLayout(this);
     auto* heading = new QLabel(this);
@@ -174,11 +171,8 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : QDialog(parent)
     JoinEditorHandlers();
     JoinSubGridHandlers();
 
-    mnuPopup = (new clsBackColorMenu(this, [this] { return m_formType; }))->Menu();
-
-    m_calculation = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *vsfSundryDetail, lblLabel, lblBillAmount);
-    m_calculation->setFormType(m_formType);
-    m_calculation->setInvoiceSettings(m_invoiceSettings);
+    AddBackColorMenu();
+    BindCalculation();
 
     connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
     connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
@@ -193,17 +187,10 @@ frmTransInvAdd::~frmTransInvAdd()
 {
     // The records outlive nothing of the window, but their handlers must not reach it while
     // the members go.
-    m_master.Events() = InvoiceMasterEvents();
-    m_detail.Events() = InvoiceDetailEvents();
-    m_sundry.Events() = InvoiceSundryEvents();
+    ReleaseRecordEvents();
     ReleaseReferenceBinding();
 }
 
-void frmTransInvAdd::setFormType(int voucherType)
-{
-    m_formType = voucherType;
-    m_calculation->setFormType(voucherType);
-}
 
 void frmTransInvAdd::BuildHead(QWidget* head)
 {
@@ -494,19 +481,4 @@ void frmTransInvAdd::AlignTotalLabels()
         const int right = left + (g.ColPos(total.column) + g.ColWidth(total.column)) / Twips;
         label->setGeometry(right - width, 0, width, m_totalStrip->height());
     }
-}
-
-bool frmTransInvAdd::DoItemCalculate(int Row, int Col)
-{
-    return m_calculation->DoItemCalculate(Row, Col);
-}
-
-bool frmTransInvAdd::DoAmountCalculation()
-{
-    return m_calculation->DoAmountCalculation();
-}
-
-bool frmTransInvAdd::SetInvoiceAmounts(clsTransInvoiceMaster& header)
-{
-    return m_calculation->SetInvoiceAmounts(header);
 }

@@ -1,12 +1,9 @@
 #pragma once
-#include <QDialog>
 #include <QHash>
 #include <QString>
 #include <memory>
 
-#include "clsTransInvoiceDetail.h"
-#include "clsTransInvoiceMaster.h"
-#include "clsTransInvoiceSundry.h"
+#include "frmTransEntryWindow.h"
 #include "clsTransPartyMaster.h"
 #include "clsTransRefDetail.h"
 #include "clsTransVchInfo.h"
@@ -39,13 +36,9 @@ class dbRecordset;
 // SubForm tells a window opened over another. The window sets itself up (Form_Load) when it
 // is first shown: its lists, captions and defaults for the type, and the stored voucher with
 // its lines and sundries through the records' events.
-class frmTransInvAdd : public QDialog
+class frmTransInvAdd : public frmTransEntryWindow
 {
     Q_OBJECT
-    Q_PROPERTY(int FormType READ FormType WRITE setFormType)
-    Q_PROPERTY(int InvoiceCode READ InvoiceCode WRITE setInvoiceCode)
-    Q_PROPERTY(bool SubForm READ SubForm WRITE setSubForm)
-    Q_PROPERTY(bool SecondCopy READ SecondCopy WRITE setSecondCopy)
 public:
     // Values the entry handlers share: the cell editors, their commit and the pop-up grids.
     struct EntryVariables
@@ -73,19 +66,6 @@ public:
     // Registers the window by name with the window opener.
     static void Register();
 
-    // The voucher type the window serves.
-    int FormType() const { return m_formType; }
-    void setFormType(int voucherType);
-    int InvoiceCode() const { return m_invoiceCode; }
-    void setInvoiceCode(int value) { m_invoiceCode = value; }
-    bool SubForm() const { return m_subForm; }
-    void setSubForm(bool value) { m_subForm = value; }
-    bool SecondCopy() const { return m_secondCopy; }
-    void setSecondCopy(bool value) { m_secondCopy = value; }
-    // Whether closing asks "Do You Want Quit Now ???" first.
-    bool ConfirmQuit() const { return m_confirmQuit; }
-    void setConfirmQuit(bool value) { m_confirmQuit = value; }
-
     // The twelve voucher types the window serves.
     static bool ServesType(int voucherType);
     // Opening, Closing and Shortage stock: 31, 32 and 33.
@@ -97,7 +77,7 @@ public:
     // voucher when InvoiceCode is set. Runs once, at the first showing.
     void Form_Load();
     // 1 add, 2 modify, on the header, line, sundry, party and other-information records.
-    void SetRecordsOperationMode(int mode);
+    void SetRecordsOperationMode(int mode) override;
     // Empties what belongs to one voucher for the next new one of the same type.
     void ClearControls();
     // The party's balance under the header ("Current Balance = 12,34,567.50 Dr.").
@@ -107,17 +87,10 @@ public:
     // Save (button, F12): the window's checks, then the voucher in one chain; after a new
     // voucher the window is cleared for the next one, after a modification it closes. True
     // when the voucher was stored.
-    bool SaveCommand();
+    bool SaveCommand() override;
     // Delete of the voucher shown (modify mode), after the password and the question.
-    bool DeleteCommand();
+    bool DeleteCommand() override;
 
-    // Paints the window in the colour and keeps it for every window of its type (black, 0,
-    // changes nothing).
-    void SetBackColorForType(quint32 colour);
-
-    clsTransInvoiceMaster& objTransInvoiceMaster() { return m_master; }
-    clsTransInvoiceDetail& objTransInvoiceDetail() { return m_detail; }
-    clsTransInvoiceSundry& objTransInvoiceSundry() { return m_sundry; }
     clsTransPartyMaster& objTransPartyMaster() { return m_party; }
     clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }
     clsTransRefDetail& objBillByBillDetail() { return m_refs; }
@@ -141,47 +114,14 @@ public:
     // resize).
     void AlignTotalLabels();
 
-    // The invoice settings the window keeps for itself (loaded by the set-up per type).
-    std::shared_ptr<clsConfigFeatureInvoice> InvoiceSettings() const { return m_invoiceSettings; }
-    clsInvoiceCalculation& Calculation() const { return *m_calculation; }
-
-    bool DoItemCalculate(int Row, int Col);
-    bool DoAmountCalculation();
-    bool SetInvoiceAmounts(clsTransInvoiceMaster& header);
-
-    VSFlexGrid& ItemGrid() const { return *vsfItemDetail; }
-    VSFlexGrid& SundryGrid() const { return *vsfSundryDetail; }
-    VSFlexGrid& ShadeGrid() const { return *vsfShadeDetail; }
-    VSFlexGrid& EmployeeGrid() const { return *vsfEmployee; }
-    VSFlexGrid& DisplayGrid() const { return *vsfDisplay; }
-    // Header pick fields and their lists, header text fields, labels (null for an index the
-    // window does not have).
-    SmartTextBox* Combo(int index) const { return txtSmartCombo.value(index); }
-    SmartComboList* ComboList(int index) const { return vsfSmartCombo.value(index); }
-    SmartTextBox* Text(int index) const { return txtSmartText.value(index); }
-    QLabel* Label(int index) const { return lblLabel.value(index); }
-    // Cell editors: pick editors with their lists, and the numeric editors.
-    SmartTextBox* CellEditor(int index) const { return txtSmartCombo1.value(index); }
     // The item editor's list holds the items from the first time it is asked for or shown.
     SmartComboList* CellEditorList(int index);
     // The item pick list with its rows: the window opens without them (a company may have tens
     // of thousands of items) and loads them the first time the item column needs them.
     SmartComboList* ItemList();
-    SmartTextBox* NumberEditor(int index) const { return txtSmartText1.value(index); }
-    QLabel* BillAmountLabel() const { return lblBillAmount; }
-    QLabel* LastBillLabel() const { return lblLastBill; }
-    QLabel* CancelledLabel() const { return lblCancelled; }
-    QPushButton* Button(int index) const { return cmdSmartButton.value(index); }
-    SmartStatusBar* StatusBar() const { return SmartStatusBar1; }
-    QLabel* KeyHelp() const { return lblText; }
-    QLabel* SpecialKey(int index) const { return index == 1 ? lblSpecialKey1 : lblSpecialKey2; }
-    QMenu* PopupMenu() const { return mnuPopup; }
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -192,7 +132,6 @@ private:
     void FillItemList();
     void CaptionByType();
     void ProposeNewVoucher();
-    void ApplyBackColor();
     void ShowWeekDays();
     void ShowKeyHelp();
     void LoadGridWidths();
@@ -543,11 +482,6 @@ private:
     void ApplyCaptionFile();
     bool MRPShown() const;
 
-    int m_formType = 0;
-    int m_invoiceCode = 0;
-    bool m_subForm = false;
-    bool m_secondCopy = false;
-    bool m_confirmQuit = false;
     bool m_activated = false;
     bool m_loaded = false;
     // The item list's rows are still to be loaded.
@@ -564,36 +498,9 @@ private:
     bool m_chainSaved = false;
     bool m_chainDeleted = false;
     EntryVariables m_entry;
-    clsTransInvoiceMaster m_master;
-    clsTransInvoiceDetail m_detail;
-    clsTransInvoiceSundry m_sundry;
     clsTransPartyMaster m_party;
     clsTransVchInfo m_vchInfo;
     clsTransRefDetail m_refs;
     std::unique_ptr<clsConfigGridSetting> m_gridSetting;
-    std::shared_ptr<clsConfigFeatureInvoice> m_invoiceSettings;
-    std::unique_ptr<clsInvoiceCalculation> m_calculation;
-
-    VSFlexGrid* vsfItemDetail = nullptr;
-    VSFlexGrid* vsfSundryDetail = nullptr;
-    VSFlexGrid* vsfShadeDetail = nullptr;
-    VSFlexGrid* vsfEmployee = nullptr;
-    VSFlexGrid* vsfDisplay = nullptr;
     QWidget* m_totalStrip = nullptr;
-    QHash<int, SmartTextBox*> txtSmartCombo;
-    QHash<int, SmartComboList*> vsfSmartCombo;
-    QHash<int, SmartTextBox*> txtSmartText;
-    QHash<int, SmartTextBox*> txtSmartCombo1;
-    QHash<int, SmartComboList*> vsfSmartCombo1;
-    QHash<int, SmartTextBox*> txtSmartText1;
-    QHash<int, QLabel*> lblLabel;
-    QHash<int, QPushButton*> cmdSmartButton;
-    QLabel* lblBillAmount = nullptr;
-    QLabel* lblLastBill = nullptr;
-    QLabel* lblCancelled = nullptr;
-    QLabel* lblSpecialKey1 = nullptr;
-    QLabel* lblSpecialKey2 = nullptr;
-    QLabel* lblText = nullptr;
-    SmartStatusBar* SmartStatusBar1 = nullptr;
-    QMenu* mnuPopup = nullptr;
 };

@@ -1,6 +1,5 @@
 // The invoice window's opening, its set-up for a voucher type and its closing.
 #include "frmTransInvAdd.h"
-#include "clsBackColorMenu.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -120,9 +119,7 @@ QString frmTransInvAdd::TypeCaption(int voucherType)
 
 void frmTransInvAdd::SetRecordsOperationMode(int mode)
 {
-    m_master.setOperationMode(mode);
-    m_detail.setOperationMode(mode);
-    m_sundry.setOperationMode(mode);
+    frmTransEntryWindow::SetRecordsOperationMode(mode);
     m_party.setOperationMode(mode);
     m_vchInfo.setOperationMode(mode);
 }
@@ -599,51 +596,3 @@ void frmTransInvAdd::ProposeNewVoucher()
     lblLastBill->setText(m_master.LastBillDetail(m_formType));
 }
 
-// ---- colour per type --------------------------------------------------------------------------
-
-void frmTransInvAdd::ApplyBackColor()
-{
-    clsBackColorMenu::Apply(this, m_formType);
-}
-
-void frmTransInvAdd::SetBackColorForType(quint32 colour)
-{
-    clsBackColorMenu::Store(this, m_formType, colour);
-}
-
-void frmTransInvAdd::mousePressEvent(QMouseEvent* event)
-{
-    QDialog::mousePressEvent(event);
-}
-
-// ---- closing -------------------------------------------------------------------------------------
-
-void frmTransInvAdd::closeEvent(QCloseEvent* event)
-{
-    if (m_confirmQuit
-        && modGloble::ShowMessage(QStringLiteral("Do You Want Quit Now ???"), clsInformation::IconQuestion,
-                                  clsInformation::StyleYesNo)
-               == 1) {
-        event->ignore();
-    } else {
-        QDialog::closeEvent(event);
-    }
-    // A refused closing needs two further presses of Esc.
-    modGloble::setEscControlName(QString());
-    modGloble::setEscControlIndex(0);
-}
-
-void frmTransInvAdd::keyPressEvent(QKeyEvent* event)
-{
-    // Esc closes only when pressed twice on the same control (the common keys), never at once.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        SaveCommand();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

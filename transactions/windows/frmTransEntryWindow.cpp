@@ -1,0 +1,113 @@
+#include "frmTransEntryWindow.h"
+
+#include "clsBackColorMenu.h"
+#include "clsConfigFeatureInvoice.h"
+#include "clsInformation.h"
+#include "clsInvoiceCalculation.h"
+#include "modCommon.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName) : QDialog(parent)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    m_invoiceSettings = std::make_shared<clsConfigFeatureInvoice>();
+}
+
+frmTransEntryWindow::~frmTransEntryWindow() = default;
+
+void frmTransEntryWindow::ReleaseRecordEvents()
+{
+    m_master.Events() = InvoiceMasterEvents();
+    m_detail.Events() = InvoiceDetailEvents();
+    m_sundry.Events() = InvoiceSundryEvents();
+}
+
+void frmTransEntryWindow::setFormType(int voucherType)
+{
+    m_formType = voucherType;
+    if (m_calculation)
+        m_calculation->setFormType(voucherType);
+}
+
+void frmTransEntryWindow::SetRecordsOperationMode(int mode)
+{
+    m_master.setOperationMode(mode);
+    m_detail.setOperationMode(mode);
+    m_sundry.setOperationMode(mode);
+}
+
+// ---- the calculation ----------------------------------------------------------------------
+
+void frmTransEntryWindow::BindCalculation(clsInvoiceCalculation::ItemColumns columns)
+{
+    m_calculation =
+        std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *vsfSundryDetail, lblLabel, lblBillAmount, columns);
+    m_calculation->setFormType(m_formType);
+    m_calculation->setInvoiceSettings(m_invoiceSettings);
+}
+
+bool frmTransEntryWindow::DoItemCalculate(int Row, int Col)
+{
+    return m_calculation->DoItemCalculate(Row, Col);
+}
+
+bool frmTransEntryWindow::DoAmountCalculation()
+{
+    return m_calculation->DoAmountCalculation();
+}
+
+bool frmTransEntryWindow::SetInvoiceAmounts(clsTransInvoiceMaster& header)
+{
+    return m_calculation->SetInvoiceAmounts(header);
+}
+
+// ---- colour per type --------------------------------------------------------------------------
+
+void frmTransEntryWindow::AddBackColorMenu()
+{
+    mnuPopup = (new clsBackColorMenu(this, [this] { return m_formType; }))->Menu();
+}
+
+void frmTransEntryWindow::ApplyBackColor()
+{
+    clsBackColorMenu::Apply(this, m_formType);
+}
+
+void frmTransEntryWindow::SetBackColorForType(quint32 colour)
+{
+    clsBackColorMenu::Store(this, m_formType, colour);
+}
+
+// ---- closing -------------------------------------------------------------------------------------
+
+void frmTransEntryWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_confirmQuit
+        && modGloble::ShowMessage(QStringLiteral("Do You Want Quit Now ???"), clsInformation::IconQuestion,
+                                  clsInformation::StyleYesNo)
+               == 1) {
+        event->ignore();
+    } else {
+        QDialog::closeEvent(event);
+    }
+    // A refused closing needs two further presses of Esc.
+    modGloble::setEscControlName(QString());
+    modGloble::setEscControlIndex(0);
+}
+
+void frmTransEntryWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes only when pressed twice on the same control (the common keys), never at once.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        SaveCommand();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
