@@ -63,7 +63,7 @@ bool clsTransVoucherDetail::Load1()
             m_events.raiseClassToControl();
         }
         return found;
-    });
+    }, false);
 }
 
 bool clsTransVoucherDetail::Save()
@@ -216,6 +216,7 @@ bool clsTransVoucherDetail::DeleteVoucherList(const QString& strVchCodeList, con
         return false;
     ::ShowBusy(QStringLiteral("Deleteing ..."));
     QStringList kept;
+    bool deleted = false;
     try {
         dbGroupTransaction group(*db);
         for (long code : codes) {
@@ -225,6 +226,7 @@ bool clsTransVoucherDetail::DeleteVoucherList(const QString& strVchCodeList, con
                 continue;
             }
             RemoveVoucher(*db, code);
+            deleted = deleted || stored.isValid();
             ::StepBusyNoText();
         }
         group.commit();
@@ -237,5 +239,6 @@ bool clsTransVoucherDetail::DeleteVoucherList(const QString& strVchCodeList, con
         DataManager().Information().Message(
             QStringLiteral("Vouchers of the frozen period were not deleted :\r\n%1").arg(kept.join(QStringLiteral(", "))),
             clsInformation::IconStop, clsInformation::StyleOk);
-    return true;
+    // Success only when a voucher is really gone: a list of frozen vouchers deleted nothing.
+    return deleted;
 }

@@ -5,13 +5,14 @@
 #include "modRecordEvents.h"
 
 bool clsVoucherRecord::LoadWith(const RecordEvents& events, const QString& object,
-                                const std::function<bool(dbConnection&)>& read)
+                                const std::function<bool(dbConnection&)>& read, bool loadedWithoutRows)
 {
     bool found = false;
     try {
         if (dbConnection* db = modVoucherPosting::Connection())
             found = read(*db);
-        events.raiseLoaded();
+        if (found || loadedWithoutRows)
+            events.raiseLoaded();
     } catch (...) {
         DataManager().Error().ErrorHandler(object, QStringLiteral("impTransaction_Load1"));
         return false;
