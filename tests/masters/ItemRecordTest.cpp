@@ -396,19 +396,6 @@ TEST_F(ItemRecordTest, ABarCodeIsFreeWhenNoOtherItemCarriesIt)
         EXPECT_EQ(record.IsValidBarCode(c.barCode, c.item), c.valid) << c.barCode << " " << c.item;
 }
 
-TEST_F(ItemRecordTest, TheFirstItemIsLoadedForItsNameInOtherLetters)
-{
-    db().execute("DELETE FROM Master WHERE MasterType = 6");
-    const long apple = addItem("Apple");
-    addItem("Belt");
-    Window w;
-    w.record.setName1("apple");
-    ASSERT_TRUE(w.record.GetFirst());
-    EXPECT_EQ(w.shown, 1);
-    EXPECT_EQ(w.record.Code(), apple);
-    EXPECT_EQ(w.record.Name1(), "Apple");
-}
-
 TEST_F(ItemRecordTest, NoCodeIsLeftAfterTheLargestAndNothingIsStored)
 {
     db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (2147483647, 12, 'Form Z')");

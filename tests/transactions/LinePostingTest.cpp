@@ -214,13 +214,13 @@ TEST_F(LinePostingTest, PaymentDueDateClearedAndBatchDetailOfAShadeMaster)
     db().execute("INSERT INTO Master (Code, MasterType, Name, S1, S2, D1) VALUES (9103, 52, 'B-2', '', "
                  "'31/03/2009', 12)");
     int raised = 0;
-    long code = 0;
+    long batch = 0;
     QString name;
     double mrp = 0;
     QDate made, expires;
     w.detail.Events().LoadBatchDetail = [&](long& c, QString& n, QDate& mfg, QDate& exp, double& m) {
         ++raised;
-        code = c;
+        batch = c;
         name = n;
         mrp = m;
         made = mfg;
@@ -228,7 +228,7 @@ TEST_F(LinePostingTest, PaymentDueDateClearedAndBatchDetailOfAShadeMaster)
     };
     w.detail.LoadBatchDetail(0, QStringLiteral("Lot 7"));
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(code, 9101);
+    EXPECT_EQ(batch, 9101);
     EXPECT_EQ(name, "Lot 7");
     EXPECT_DOUBLE_EQ(mrp, 99);
     EXPECT_EQ(made, QDate(2007, 4, 1));
@@ -240,7 +240,7 @@ TEST_F(LinePostingTest, PaymentDueDateClearedAndBatchDetailOfAShadeMaster)
         EXPECT_TRUE(s.texts().isEmpty()) << s.texts().join('|').toStdString();
     }
     EXPECT_EQ(raised, 2);
-    EXPECT_EQ(code, 9103);
+    EXPECT_EQ(batch, 9103);
     EXPECT_FALSE(made.isValid());
     EXPECT_EQ(expires, QDate(2009, 3, 31));
     // A batch whose dates cannot be read raises nothing.
