@@ -180,8 +180,7 @@ public:
     // Clears the payment due date of a voucher. True when the statement ran.
     bool UpdatePaymentDueDate(long lngTransCode);
     // Raises LoadBatchDetail with the first batch (shade master) of the code (when not 0)
-    // and name (when not empty); a date it keeps no text for comes as an invalid date. A date
-    // text that is no date is reported as a failure and raises nothing.
+    // and name (when not empty); a date without text comes invalid, a text that is no date fails.
     void LoadBatchDetail(long lngBatchCode, const QString& strBatchName);
 
     // A save refuses more lines than this (a window that never marks its last line).

@@ -40,7 +40,10 @@ void clsTransVoucherDetail::setSerialNumber(long value)
 
 bool clsTransVoucherDetail::Load1()
 {
-    return LoadWith(m_events, kObject, [this](dbConnection& db) {
+    // A voucher without lines raises nothing at all: Loaded follows only lines found.
+    RecordEvents withoutLoaded = m_events;
+    withoutLoaded.Loaded = nullptr;
+    const bool found = LoadWith(withoutLoaded, kObject, [this](dbConnection& db) {
         m_state.reset();
         const auto rs = db.query(QStringLiteral("SELECT Trans2.VchCode, Trans2.SrNumber, Master.Name, Trans2.Value1, "
                                                 "Trans2.ShortNarr, Trans2.MasterCode1, Master.CodeString, Master.B2, "
@@ -63,7 +66,10 @@ bool clsTransVoucherDetail::Load1()
             m_events.raiseClassToControl();
         }
         return found;
-    }, false);
+    });
+    if (found)
+        m_events.raiseLoaded();
+    return found;
 }
 
 bool clsTransVoucherDetail::Save()

@@ -5,14 +5,13 @@
 #include "modRecordEvents.h"
 
 bool clsVoucherRecord::LoadWith(const RecordEvents& events, const QString& object,
-                                const std::function<bool(dbConnection&)>& read, bool loadedWithoutRows)
+                                const std::function<bool(dbConnection&)>& read)
 {
     bool found = false;
     try {
         if (dbConnection* db = modVoucherPosting::Connection())
             found = read(*db);
-        if (found || loadedWithoutRows)
-            events.raiseLoaded();
+        events.raiseLoaded();
     } catch (...) {
         DataManager().Error().ErrorHandler(object, QStringLiteral("impTransaction_Load1"));
         return false;

@@ -41,11 +41,10 @@ public:
 
 protected:
     // A load: the kind's reading on the company's connection (none without one; it raises
-    // ClassToControl per row found and answers whether it found any), then Loaded (for a kind
-    // that is silent about a voucher without rows, only when it found one). A failure is
-    // reported as the kind's Load1 and raises nothing further. True when found.
+    // ClassToControl per row found and answers whether it found any), then Loaded. A
+    // failure is reported as the kind's Load1 and raises nothing further. True when found.
     static bool LoadWith(const RecordEvents& events, const QString& object,
-                         const std::function<bool(dbConnection&)>& read, bool loadedWithoutRows = true);
+                         const std::function<bool(dbConnection&)>& read);
     VoucherKeys Keys() const { return VoucherKeys{m_code, m_vchType, m_seriesCode, m_vchDate, m_vchNumber}; }
 
     long m_operationMode = 0;

@@ -156,9 +156,12 @@ TEST_F(UnitWindowsTest, AnEmptyMainUnitIsAskedForFirst)
     EXPECT_EQ(script.texts(), QStringList{"Main Unit Must Be Enter"});
     EXPECT_TRUE(window.Combo(0)->hasFocus());
 
+    // A sub unit and a factor, and the main unit's text emptied while its list keeps its row.
     Choose(window, 1, "Pcs.");
     window.Text(2)->setText(QStringLiteral("10"));
     window.Text(2)->setFocus();
+    window.Combo(0)->setText(QString());
+    ASSERT_GE(window.List(0)->Row(), 0);
     Save(window.Text(2));
     EXPECT_EQ(script.texts().last(), "Main Unit Must Be Enter");
     EXPECT_TRUE(window.Combo(0)->hasFocus());
