@@ -5,10 +5,18 @@
 # sees its own folder and the folders of the targets it links, never the source root, and
 # shared libraries are linked with --no-undefined, so a call into a layer that is not linked
 # fails the build.
-set(DOVRANE_ENGINE_PCH <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
-    <QtCore/QDateTime> <QtCore/QObject> <functional> <memory> <vector>)
-set(DOVRANE_WINDOW_PCH ${DOVRANE_ENGINE_PCH} <QtWidgets/QWidget> <QtWidgets/QDialog>
-    <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>)
+
+# The headers most files include (directly or through our own headers), parsed once per
+# kind of target instead of once per file.
+set(DOVRANE_ENGINE_PCH <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
+    <QtCore/QHash> <QtCore/QMap> <QtCore/QSet> <QtCore/QDateTime> <QtCore/QByteArray>
+    <QtCore/QObject> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QDir> <QtCore/QRegularExpression>
+    <functional> <memory> <vector> <optional> <algorithm> <cmath>)
+set(DOVRANE_WINDOW_PCH ${DOVRANE_ENGINE_PCH} <QtCore/QTimer> <QtCore/QPointer> <QtGui/QColor>
+    <QtGui/QFont> <QtGui/QKeyEvent> <QtGui/QPainter> <QtGui/QAction> <QtWidgets/QWidget>
+    <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>
+    <QtWidgets/QApplication> <QtWidgets/QTableView> <QtWidgets/QHeaderView> <QtWidgets/QMenu>
+    <QtWidgets/QBoxLayout> <QtWidgets/QGridLayout>)
 
 # Precompiled headers: one per kind of target, made once by a small holder target and reused
 # by every target of that kind. A header per target would be compiled some thirty times over
@@ -18,12 +26,13 @@ set(DOVRANE_WINDOW_PCH ${DOVRANE_ENGINE_PCH} <QtWidgets/QWidget> <QtWidgets/QDia
 # <target>_EXPORTS macro for the same reason (nothing here uses one).
 set(DOVRANE_PCH_engine ${DOVRANE_ENGINE_PCH})
 set(DOVRANE_PCH_windows ${DOVRANE_WINDOW_PCH})
-set(DOVRANE_PCH_engine_tests ${DOVRANE_ENGINE_PCH} <gtest/gtest.h>)
-set(DOVRANE_PCH_windows_tests ${DOVRANE_WINDOW_PCH} <gtest/gtest.h>)
+set(DOVRANE_PCH_engine_tests ${DOVRANE_ENGINE_PCH} <QtCore/QTemporaryDir> <gtest/gtest.h>)
+set(DOVRANE_PCH_windows_tests ${DOVRANE_WINDOW_PCH} <QtCore/QTemporaryDir> <QtTest/QTest>
+    <gtest/gtest.h>)
 set(DOVRANE_PCH_LIBS_engine Qt6::Core)
 set(DOVRANE_PCH_LIBS_windows Qt6::Core Qt6::Gui Qt6::Widgets)
 set(DOVRANE_PCH_LIBS_engine_tests Qt6::Core GTest::gtest)
-set(DOVRANE_PCH_LIBS_windows_tests Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
+set(DOVRANE_PCH_LIBS_windows_tests Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test GTest::gtest)
 
 function(dovrane_use_pch target kind)
   set(holder dovrane_pch_${kind})
