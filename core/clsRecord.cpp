@@ -8,6 +8,7 @@
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
+#include "db/dvError.h"
 
 #include <optional>
 
@@ -181,6 +182,12 @@ bool clsRecord::Read(bool byName)
         m_rowFound = false;
         for (const clsRecordColumn& column : columns)
             column.Reset();
+        // A name that is not stored leaves no key of an earlier row behind: a later save must
+        // never reach that row.
+        if (byName)
+            for (const clsRecordColumn& key : keys)
+                if (!key.IsFixed())
+                    key.Reset();
         if (name)
             name->Assign(wantedName);
         if (!Ado().EmptyRS(rs)) {
@@ -243,7 +250,11 @@ bool clsRecord::SaveOne()
                     if (!key.AllocatesCode())
                         continue;
                     codes.Remember(key);
-                    key.setNumber(Ado().GetMax(Table(), key.Name(), key.NewCodeCondition()) + 1);
+                    // Past the column's range there is no code left: the save fails and writes nothing.
+                    const qint64 code = qint64(Ado().GetMax(Table(), key.Name(), key.NewCodeCondition())) + 1;
+                    if (code > key.Maximum())
+                        throw dvError(clsError::Overflow, QStringLiteral("Overflow"), ObjectName());
+                    key.setNumber(code);
                 }
             }
             if (!Write(keys, columns, inserting)) {
@@ -258,7 +269,8 @@ bool clsRecord::SaveOne()
             for (const clsRecordColumn& column : columns)
                 column.TakeStoredForm();
             m_rowFound = true;
-            if (m_kind == RowKind::Settings)
+            // The row exists now: saving again updates it instead of adding a second one.
+            if (inserting || m_kind == RowKind::Settings)
                 m_operationMode = 2;
             AfterSave();
             return true;
@@ -487,7 +499,8 @@ bool clsRecord::Move(Step step)
             target = step == Next ? oneValue(QStringLiteral(">"), false) : oneValue(QStringLiteral("<"), true);
             break;
         }
-        if (!target.isValid() || target.toString().compare(current.toString(), Qt::CaseInsensitive) == 0)
+        // Only the very row shown is not loaded again: a name typed in other letters is not it.
+        if (!target.isValid() || target.toString() == current.toString())
             return false;
         along->Assign(target);
         return Read(byName);

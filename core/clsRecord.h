@@ -31,9 +31,9 @@ class dbGroupTransaction;
 // Masters extend this base once more (clsMasterRecord in masters): the Master table, codes,
 // names, the tree, audit stamps and the shared refusals; a master kind derives from that.
 //
-// A load resets every non-key column to its default before reading, so a record loaded for
-// a row that is missing never keeps what an earlier row left in it; a Null or out-of-range
-// value loads as its column's default, and the load never stops half-way.
+// A load resets every non-key column (a load by name its member keys too) to its default
+// before reading, so a record loaded for a row that is missing never keeps what an earlier
+// row left in it; a Null or out-of-range value loads as its column's default, never half-way.
 //
 // The save: ValidateControl (Cancel stops it), then, inside one group transaction, the
 // kind's preparation, ControlToClass (Cancel stops it: a window that could not copy a field
@@ -41,7 +41,7 @@ class dbGroupTransaction;
 // written), a new code where the kind allocates one, the row, the kind's side rows and the
 // commit; Saved follows the commit. An update that finds no row (deleted meanwhile) fails.
 // Any failure rolls everything back: the row stays as it was and the members that the write
-// would have changed (the new code, the stored forms) keep their values. A window that saves further records after this one (a voucher's lines)
+// would have changed (the new code, the stored forms) keep their values; a new code past the key's range is the overflow failure. A window that saves further records after this one (a voucher's lines)
 // opens a dbGroupTransaction of its own around them all; the record's transaction then
 // nests inside it.
 class clsRecord : public impMaster, public impNavigation
@@ -53,8 +53,8 @@ public:
         // like a found one (ClassToControl follows every load); the first save inserts the
         // row, and every later save updates it. It is never deleted.
         Settings,
-        // A row the window adds (OperationMode 1: the next save inserts) or modifies (2:
-        // the next save updates the row of the key). ClassToControl follows a load that
+        // A row the window adds (OperationMode 1: the next save inserts, and turns it to 2) or modifies (2:
+        // the next save updates the row of the key; an owner adding another sets 1). ClassToControl follows a load that
         // found the row.
         Entity,
         // The rows of one key written together (the column widths of a grid): a load
@@ -83,7 +83,7 @@ public:
     // ClassToControl). At either end, for a name that is not stored, and for kinds without a
     // name column, nothing is loaded and the result is False. Each step reads one name by
     // the name index, however many rows the kind has; names equal but for letter case count
-    // as one name. A kind that moves along a key column instead (MoveColumn) steps to the
+    // as one name in a step (GetFirst and GetLast load "Apple" for "apple"). A kind that moves along a key column instead (MoveColumn) steps to the
     // nearest stored key above or below its own, and loads it by key (Load1).
     bool GetFirst() override { return Move(First); }
     bool GetLast() override { return Move(Last); }

@@ -162,11 +162,14 @@ bool clsBalanceBooks::RewriteBooks()
         const clsConstants& k = DataManager().Constants();
         dbGroupTransaction group(*db);
         // Rows that postings created carry no master kind; they take their master's kind
-        // so that the rebuild keeps their openings. Rows without a kind are of no use.
+        // so that the rebuild keeps their openings. Rows without a kind are of no use. A
+        // stock-in-hand account's months hold its closing stock, which no posting makes: its
+        // posting rows go, and it gets an empty row when it has no other.
         db->executeNative(QStringLiteral("UPDATE Trans21 SET MasterType = COALESCE((SELECT M.MasterType FROM "
                                          "Master M WHERE M.Code = Trans21.MasterCode), 0) "
-                                         "WHERE S1 = ? AND (MasterType = 0 OR MasterType IS NULL)"),
-                          {year.label});
+                                         "WHERE S1 = ? AND (MasterType = 0 OR MasterType IS NULL) AND MasterCode "
+                                         "NOT IN (SELECT Code FROM Master WHERE MasterType = ? AND CodeString LIKE ?)"),
+                          {year.label, kAccount, underGroup(kGroupStockInHand)});
         db->executeNative(QStringLiteral("DELETE FROM Trans21 WHERE S2 IS NULL OR S2 = '' OR "
                                          "(S1 = ? AND (MasterType = 0 OR MasterType IS NULL))"),
                           {year.label});

@@ -199,8 +199,13 @@ QVariant clsMaster::GetCustomFieldValue(const QString& strTableName, const QStri
         else if (!strWhere.trimmed().isEmpty())
             sql.AddWhereClauseComplex(strWhere);
         QString text = sql.SQL();
-        if (!strOrderClause.trimmed().isEmpty())
-            text += QStringLiteral(" ORDER BY ") + strOrderClause;
+        // Callers write the clause whole (" Order By VchDate Desc") or give only its columns.
+        const QString order = strOrderClause.trimmed();
+        static const QRegularExpression orderBy(QStringLiteral("^order\\s+by\\s"), QRegularExpression::CaseInsensitiveOption);
+        if (orderBy.match(order).hasMatch())
+            text += QLatin1Char(' ') + order;
+        else if (!order.isEmpty())
+            text += QStringLiteral(" ORDER BY ") + order;
         return firstValue(*db, text);
     } catch (...) {
         report(QStringLiteral("GetCustomFieldValue"));

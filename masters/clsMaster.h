@@ -60,7 +60,7 @@ public:
     QVariant GetCustomFieldValue(const QString& strTableName, const QString& strFieldName, const Conditions& where,
                                  const QList<OrderBy>& order = {});
     // The older form: with Value given, strWhere is a column compared with it; without, a
-    // condition written by the program itself. strOrderClause likewise.
+    // condition written by the program itself. strOrderClause likewise, whole (" Order By X Desc") or its columns alone.
     QVariant GetCustomFieldValue(const QString& strTableName, const QString& strFieldName, const QString& strWhere,
                                  const std::optional<QVariant>& Value = std::nullopt,
                                  const QString& strOrderClause = QString());

@@ -63,6 +63,8 @@ protected:
     std::vector<clsRecordColumn> KeyColumns() override;
     std::vector<clsRecordColumn> Columns() override;
     bool DeleteRows() override;
+    // Every save inserts: its key is refused when the row is still there.
+    void PrepareSave() override { setOperationMode(1); }
 
 private:
     long m_code = 0;

@@ -1,5 +1,6 @@
 #include "clsTrialBalanceLoader.h"
 
+#include "adoUtils.h"
 #include "clsCompany.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
@@ -44,6 +45,21 @@ QString OpeningKind()
 int CodeLength()
 {
     return DataManager().Constants().MASTER_CODE_LENGTH();
+}
+
+// The accounts under the stock-in-hand group keep each month's closing stock in their month
+// columns, not the month's movement: their movement is always read from the ledger. The path
+// is the program's own (digits), quoted as a literal.
+QString StockAccounts()
+{
+    return adoUtils::sqlEncode(DataManager().Constants().GROUP_STRING_STOCK_IN_HAND() + QLatin1Char('%'), true);
+}
+
+// The condition that keeps a ledger branch to the stock-in-hand accounts, when the month
+// columns give the movement of every other account.
+QString StockLedgerOnly(bool monthly)
+{
+    return monthly ? QStringLiteral(" And Master.CodeString Like ") + StockAccounts() : QString();
 }
 
 // A balance moves a row's two amounts: at or above zero a credit, below zero a debit.
@@ -151,7 +167,7 @@ std::optional<QString> clsTrialBalanceLoader::MonthlyMovement(const QDate& Start
     QStringList terms;
     for (const QString& column : *columns)
         terms << QStringLiteral("Nz(Trans21.%1, 0)").arg(column);
-    return QStringLiteral("(") + terms.join(QLatin1Char('+')) + QStringLiteral(")");
+    return QStringLiteral("IIf(Master.CodeString Like %1, 0, (%2))").arg(StockAccounts(), terms.join(QLatin1Char('+')));
 }
 
 std::optional<clsDisplayTrialBalance::Rows>
@@ -165,19 +181,21 @@ clsTrialBalanceLoader::LoadClosingTrialAccount(const QDate& StartingDate, const 
             " Union All Select 2 as Op, Code, Name, CodeString, Trans21.D1 as Balance From Trans21, Master"
             " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
             " And Master.MasterType = 2 And Trans21.D1 <> 0 ");
-        if (const auto monthly = MonthlyMovement(StartingDate, EndingDate)) {
+        const auto monthly = MonthlyMovement(StartingDate, EndingDate);
+        if (monthly) {
             sql += QStringLiteral(
                        " Union All Select 3 as Op, Code, Name, CodeString, %1 as Balance From Trans21, Master"
                        " Where Trans21.MasterCode = Master.Code And Trans21.S1 = ? And Trans21.S2 = ?"
                        " And Master.MasterType = 2 And %1 <> 0 ")
                        .arg(*monthly);
             params << year.label << OpeningKind();
-        } else if (EndingDate >= StartingDate) {
-            sql += QStringLiteral(" Union All Select 3 as Op, Code, Name, CodeString, Sum(Value1) as Balance "
+        }
+        if (EndingDate >= StartingDate) {
+            sql += QStringLiteral(" Union All Select 4 as Op, Code, Name, CodeString, Sum(Value1) as Balance "
                                   "From Trans2, Master"
                                   " Where Trans2.MasterCode1 = Master.Code And Master.MasterType = 2"
                                   " And Trans2.RecType = ") +
-                   Ledger() +
+                   Ledger() + StockLedgerOnly(monthly.has_value()) +
                    QStringLiteral(" And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
                                   " Group By Code, Name, CodeString Having Sum(Value1) <> 0 ");
             params << StartingDate << EndingDate;
@@ -239,18 +257,19 @@ clsTrialBalanceLoader::LoadClosingTrialGroup(const QDate& StartingDate, const QD
                            " And Master.MasterType = 2 And %1 <> 0")
                            .arg(*monthly);
                 params << year.label << OpeningKind();
-            } else if (EndingDate >= StartingDate) {
-                sql += QStringLiteral(
-                           " Union All Select Master.Code, Master.Name, Master.CodeString, 2, Sum(Value1)"
-                           " From Trans2, Master Where Trans2.MasterCode1 = Master.Code"
-                           " And Trans2.RecType = ") +
-                       Ledger() +
-                       QStringLiteral(
-                           " And Master.MasterType = 2 And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
-                           " Group by Master.Code, Master.Name, Master.CodeString"
-                           " Having Sum(Value1) <> 0 ");
-                params << StartingDate << EndingDate;
             }
+        }
+        if (EndingDate >= StartingDate) {
+            sql += QStringLiteral(
+                       " Union All Select Master.Code, Master.Name, Master.CodeString, 2, Sum(Value1)"
+                       " From Trans2, Master Where Trans2.MasterCode1 = Master.Code"
+                       " And Trans2.RecType = ") +
+                   Ledger() + StockLedgerOnly(monthly.has_value()) +
+                   QStringLiteral(
+                       " And Master.MasterType = 2 And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
+                       " Group by Master.Code, Master.Name, Master.CodeString"
+                       " Having Sum(Value1) <> 0 ");
+            params << StartingDate << EndingDate;
         }
         sql += QStringLiteral(" Order by CodeStr, Op");
         const std::vector<Record> records = ReadRecords(db, sql, params, "Code", "CodeStr", "Op");
@@ -303,7 +322,8 @@ clsTrialBalanceLoader::GetClosingGroupSummary(const QDate& StartingDate, const Q
                 " From Trans21, Master Where Trans21.MasterCode = Master.Code"
                 " And Trans21.S1 = ? And Trans21.S2 = ? And Master.MasterType = 2 And Trans21.D1 <> 0")
                 .arg(length);
-        if (const auto monthly = MonthlyMovement(StartingDate, EndingDate)) {
+        const auto monthly = MonthlyMovement(StartingDate, EndingDate);
+        if (monthly) {
             sql += QStringLiteral(
                        " Union All Select 3, AccGroup.CodeString, AccGroup.CodeString, Master.ParentGrp,"
                        " AccGroup.Name, 1 as Rec, Sum(%1) as Balance From Trans21, Master, Master as AccGroup"
@@ -317,7 +337,8 @@ clsTrialBalanceLoader::GetClosingGroupSummary(const QDate& StartingDate, const Q
                        " And Master.MasterType = 2 And %1 <> 0")
                        .arg(*monthly, length);
             params << year.label << OpeningKind() << year.label << OpeningKind();
-        } else if (EndingDate >= StartingDate) {
+        }
+        if (EndingDate >= StartingDate) {
             sql +=
                 QStringLiteral(
                     // A group's movement is summed from its accounts' sums, each read on the
@@ -326,7 +347,7 @@ clsTrialBalanceLoader::GetClosingGroupSummary(const QDate& StartingDate, const Q
                     " AccGroup.Name, 1 as Rec, Sum(Moves.Amount) as Balance"
                     " From (Select Master.ParentGrp as ParentGrp, Sum(Value1) as Amount From Master, Trans2"
                     " Where Trans2.MasterCode1 = Master.Code"
-                    " And Trans2.RecType = %1 And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
+                    " And Trans2.RecType = %1%3 And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
                     " Group By Master.Code, Master.ParentGrp) as Moves, Master as AccGroup"
                     " Where Moves.ParentGrp = AccGroup.Code"
                     " Group By Moves.ParentGrp, AccGroup.Name, AccGroup.CodeString Having Sum(Moves.Amount) "
@@ -334,10 +355,10 @@ clsTrialBalanceLoader::GetClosingGroupSummary(const QDate& StartingDate, const Q
                     " Union All Select 4, Left(Master.CodeString, Len(Master.CodeString) - %2), "
                     "Master.CodeString,"
                     " Master.Code, Master.Name, 2 as Rec, Sum(Value1) as Balance From Trans2, Master"
-                    " Where Trans2.MasterCode1 = Master.Code And Trans2.RecType = %1"
+                    " Where Trans2.MasterCode1 = Master.Code And Trans2.RecType = %1%3"
                     " And Trans2.VchDate >= ? And Trans2.VchDate <= ?"
                     " Group By Master.Code, Master.Name, Master.CodeString Having Sum(Value1) <> 0")
-                    .arg(Ledger(), length);
+                    .arg(Ledger(), length, StockLedgerOnly(monthly.has_value()));
             params << StartingDate << EndingDate << StartingDate << EndingDate;
         }
         sql += QStringLiteral(" Order By Ord, Rec, Name");

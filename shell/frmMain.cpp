@@ -582,10 +582,11 @@ void frmMain::ResetMainCaption()
 
 void frmMain::LongDateWithSuffix(const QString& DateText)
 {
-    CompanyObject().setCurrentDate(DateText);
+    // A date that does not exist (31 April) never becomes the working date.
     const QDate date = ReadDate(DateText);
     if (!date.isValid())
         return;
+    CompanyObject().setCurrentDate(DateText);
     m_captions[1]->setText(LongDateCaption(date));
     m_captions[1]->adjustSize();
 }

@@ -388,11 +388,19 @@ void clsTransInvoiceDetail::LoadBatchDetail(long lngBatchCode, const QString& st
             return;
         long code = long(rs->Value(0).toLongLong());
         QString name = rs->Value(1).toString();
-        QDate made = clsRecordColumn::DayFirstDate(rs->Value(2).toString());
-        QDate expires = clsRecordColumn::DayFirstDate(rs->Value(3).toString());
+        // A batch kept without a date is told with none; only a text that is no date fails.
+        const auto dateOf = [](const QVariant& stored) {
+            const QString text = stored.toString().trimmed();
+            if (text.isEmpty())
+                return QDate();
+            const QDate date = clsRecordColumn::DayFirstDate(text);
+            if (!date.isValid())
+                throw dvError(13, QStringLiteral("Type mismatch"), kObject);
+            return date;
+        };
+        QDate made = dateOf(rs->Value(2));
+        QDate expires = dateOf(rs->Value(3));
         double mrp = rs->Value(4).toDouble();
-        if (!made.isValid() || !expires.isValid())
-            throw dvError(13, QStringLiteral("Type mismatch"), kObject);
         if (m_events.LoadBatchDetail)
             m_events.LoadBatchDetail(code, name, made, expires, mrp);
     } catch (...) {

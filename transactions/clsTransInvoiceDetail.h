@@ -180,7 +180,7 @@ public:
     // Clears the payment due date of a voucher. True when the statement ran.
     bool UpdatePaymentDueDate(long lngTransCode);
     // Raises LoadBatchDetail with the first batch (shade master) of the code (when not 0)
-    // and name (when not empty) whose dates can be read.
+    // and name (when not empty); a date without text comes invalid, a text that is no date fails.
     void LoadBatchDetail(long lngBatchCode, const QString& strBatchName);
 
     // A save refuses more lines than this (a window that never marks its last line).

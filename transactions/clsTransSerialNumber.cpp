@@ -60,6 +60,8 @@ bool clsTransSerialNumber::Load1()
                                                  "Trans2.VchCode = ? AND Trans2.SrNumber = ? AND %1")
                                       .arg(LineTypes()),
                                   {qint64(m_vchCode), qint64(m_srNumber)});
+        // A line that is not stored has no serial numbers, whatever the line before had.
+        m_narration.clear();
         if (rs->isEOF())
             return false;
         m_narration = rs->Value(1).toString();

@@ -21,7 +21,7 @@ struct SerialNumberEvents : RecordEvents
 //
 // LoadItemDetail lists the lines with their actual quantity (D1). Load1 reads the text of the
 // line (VchCode, SrNumber) into Narration and raises ClassToControl when the line exists; it
-// answers whether it did. Save raises ValidateControl and ControlToClass (a Cancel from
+// answers whether it did (a line that is not stored leaves Narration empty). Save raises ValidateControl and ControlToClass (a Cancel from
 // either refuses), refuses a voucher dated before the data-freeze date with the message every
 // voucher change gives, and writes the text to that line's row only (a ledger row of the same
 // number keeps its own narration); Saved follows a write that succeeded. Delete does nothing.

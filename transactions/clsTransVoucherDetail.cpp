@@ -40,7 +40,10 @@ void clsTransVoucherDetail::setSerialNumber(long value)
 
 bool clsTransVoucherDetail::Load1()
 {
-    return LoadWith(m_events, kObject, [this](dbConnection& db) {
+    // A voucher without lines raises nothing at all: Loaded follows only lines found.
+    RecordEvents withoutLoaded = m_events;
+    withoutLoaded.Loaded = nullptr;
+    const bool found = LoadWith(withoutLoaded, kObject, [this](dbConnection& db) {
         m_state.reset();
         const auto rs = db.query(QStringLiteral("SELECT Trans2.VchCode, Trans2.SrNumber, Master.Name, Trans2.Value1, "
                                                 "Trans2.ShortNarr, Trans2.MasterCode1, Master.CodeString, Master.B2, "
@@ -64,6 +67,9 @@ bool clsTransVoucherDetail::Load1()
         }
         return found;
     });
+    if (found)
+        m_events.raiseLoaded();
+    return found;
 }
 
 bool clsTransVoucherDetail::Save()
@@ -218,6 +224,7 @@ bool clsTransVoucherDetail::DeleteVoucherList(const QString& strVchCodeList, con
         return false;
     ::ShowBusy(QStringLiteral("Deleteing ..."));
     QStringList kept;
+    bool deleted = false;
     try {
         dbGroupTransaction group(*db);
         for (long code : codes) {
@@ -227,6 +234,7 @@ bool clsTransVoucherDetail::DeleteVoucherList(const QString& strVchCodeList, con
                 continue;
             }
             RemoveVoucher(*db, code);
+            deleted = deleted || stored.isValid();
             ::StepBusyNoText();
         }
         group.commit();
@@ -239,5 +247,6 @@ bool clsTransVoucherDetail::DeleteVoucherList(const QString& strVchCodeList, con
         DataManager().Information().Message(
             QStringLiteral("Vouchers of the frozen period were not deleted :\r\n%1").arg(kept.join(QStringLiteral(", "))),
             clsInformation::IconStop, clsInformation::StyleOk);
-    return true;
+    // Success only when a voucher is really gone: a list of frozen vouchers deleted nothing.
+    return deleted;
 }

@@ -58,7 +58,7 @@ public:
 
     RecordEvents& Events() { return m_events; }
 
-    // Raises ClassToControl per stored line of Code, then Loaded. True when lines were found.
+    // Raises ClassToControl per stored line of Code, then Loaded; True when lines were found. A voucher without lines raises nothing.
     bool Load1() override;
     bool Save() override;
     // Takes the voucher's rows out of the balances and deletes them; Deleted after the commit.
@@ -81,7 +81,7 @@ public:
     bool DeleteVoucher(long lngVchCode, const PasswordCheck& confirm = {});
     // The same for a comma-separated list of voucher codes, in one transaction. A list with
     // anything but whole numbers is refused before anything is asked. Vouchers of the frozen
-    // period are kept and named to the user; the others go. True when they are gone.
+    // period are kept and named to the user; the others go. True when one is gone, False when none was.
     bool DeleteVoucherList(const QString& strVchCodeList, const PasswordCheck& confirm = {});
 
 private:

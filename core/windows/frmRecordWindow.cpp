@@ -582,9 +582,20 @@ bool frmRecordWindow::ConfirmDeletePassword()
 
 bool frmRecordWindow::SaveRecord()
 {
+    // A record written inside the window's transaction that is then rolled back has no row:
+    // it goes back to the mode it had, so that the next save inserts again.
+    int modeBefore = m_record ? m_record->OperationMode() : 0;
+    const auto rolledBack = [this, &modeBefore] {
+        if (!m_sideGroup)
+            return;
+        m_sideGroup.reset();
+        if (m_record)
+            m_record->setOperationMode(modeBefore);
+    };
     try {
         if (!m_record || !BeforeSave())
             return false;
+        modeBefore = m_record->OperationMode();
         if ((m_mode == ModifyMode || m_modifyPasswordOnAdd) && !ConfirmModifyPassword())
             return false;
         m_saved = false;
@@ -597,7 +608,7 @@ bool frmRecordWindow::SaveRecord()
             // The record's write is held in the window's transaction until its side records
             // are written too; a failure of either rolls both back.
             if (!written || !SaveSideRecords()) {
-                m_sideGroup.reset();
+                rolledBack();
                 return false;
             }
             m_sideGroup->commit();
@@ -608,7 +619,7 @@ bool frmRecordWindow::SaveRecord()
         Saved();
         return true;
     } catch (...) {
-        m_sideGroup.reset();
+        rolledBack();
         modGloble::ReportError(objectName(), QStringLiteral("cmdSmartButton_Click"));
     }
     return false;

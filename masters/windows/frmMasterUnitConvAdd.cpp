@@ -125,11 +125,12 @@ void frmMasterUnitConvAdd::FactorCheck(bool& Cancel)
 
 bool frmMasterUnitConvAdd::ValidateKind()
 {
-    // A new conversion needs a unit of each list (a text that names none would store no unit);
-    // a stored one shows its units, discontinued ones too.
+    // An empty field names no unit, whatever row its list still highlights. A new conversion
+    // needs a unit of each list too (a text that names none would store no unit); a stored
+    // one shows its units, discontinued ones too.
     const bool adding = WindowMode() == AddMode;
     const auto missing = [this, adding](int field) {
-        return adding ? UnitName(field).isEmpty() : Combo(field)->Text().trimmed().isEmpty();
+        return Combo(field)->Text().trimmed().isEmpty() || (adding && UnitName(field).isEmpty());
     };
     const struct
     {

@@ -514,6 +514,9 @@ void frmMasterWindow::Saved()
         CloseItself();
         return;
     }
+    // The next F12 adds another master: the record, which now knows its row, adds again.
+    if (clsRecord* record = Record())
+        record->setOperationMode(AddMode);
     ClearControls();
     // A list of the kind (a group's parent list) offers the master just created.
     ReloadListsOfType(m_kind.masterType);

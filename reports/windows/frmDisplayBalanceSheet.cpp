@@ -24,9 +24,10 @@ namespace {
 constexpr int kSideWidth = 5250; // twips
 const QString kLayoutKey = QStringLiteral("BalSheet");
 
+// A total of nothing still shows its 0.00.
 QString Amount(double value)
 {
-    return modReportText::Amount(value == 0 ? 0.0 : value, false);
+    return modReportText::Amount(value == 0 ? 0.0 : value, true);
 }
 
 } // namespace

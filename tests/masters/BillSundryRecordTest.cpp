@@ -41,6 +41,25 @@ TEST_F(BillSundryRecordTest, ANewSundryTakesTheCodeAfterTheLargestOfAnyKind)
     EXPECT_EQ(column("MasterType", 601).toInt(), 9);
 }
 
+TEST_F(BillSundryRecordTest, SavingANewSundryAgainUpdatesTheRowItInserted)
+{
+    Window w;
+    w.record.setOperationMode(1);
+    w.record.setName1("Cartage");
+    w.record.setSundryType("A");
+    w.record.setSundryOn("A");
+    w.record.setPercent(50);
+    ASSERT_TRUE(w.record.Save());
+    const long code = w.record.Code();
+    EXPECT_EQ(w.record.OperationMode(), 2);
+    w.record.setPercent(75);
+    ASSERT_TRUE(w.record.Save());
+    EXPECT_EQ(w.saved, 2);
+    EXPECT_EQ(w.record.Code(), code);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 9 AND Name = 'Cartage'"), 1);
+    EXPECT_EQ(column("D1", code).toDouble(), 75.0);
+}
+
 TEST_F(BillSundryRecordTest, EveryColumnRoundTripsWithoutStampsAndTheCodesNamesAreLookedUp)
 {
     company->UserMaster().setName1(QStringLiteral("Ramesh"));

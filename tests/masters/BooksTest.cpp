@@ -104,6 +104,21 @@ TEST_F(BooksTest, RewriteRebuildsTheWorkingYearFromTheLedger)
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterAddressInfo"), addresses);
 }
 
+TEST_F(BooksTest, RewriteEmptiesAStockInHandRowThatAPostingMade)
+{
+    addMaster(5004, 2, "Godown Stock", kStockInHand);
+    master.UpdateMonthlyBalance(5004, QDate(2007, 5, 10), 77);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Trans21 WHERE MasterCode = 5004 AND MasterType = 0 AND D3 = 77 AND D14 = 77"),
+              1);
+    ASSERT_TRUE(clsBalanceBooks().RewriteBooks());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans21 WHERE MasterCode = 5004"), 1);
+    for (const char* column : {"D1", "D3", "D14", "D15"})
+        EXPECT_DOUBLE_EQ(value(5004, "2007", "OPBAL", column), 0) << column;
+    EXPECT_DOUBLE_EQ(value(5004, "2007", "OPBAL", "MasterType"), 2);
+    // The stock account's own row keeps its months.
+    EXPECT_DOUBLE_EQ(value(5003, "2007", "OPBAL", "D13"), 1500);
+}
+
 TEST_F(BooksTest, AFailedRewriteKeepsTheOldRows)
 {
     const QStringList before = rows();

@@ -71,6 +71,27 @@ TEST_F(FormsRecordTest, AFormRoundTripsWithoutStampsAndIsListedWithItsSystemFlag
     EXPECT_EQ(listed, (QStringList{"C", "D", "Form 'F'*"}));
 }
 
+TEST_F(FormsRecordTest, ANameNoFormHasLeavesNoCodeOfTheFormBefore)
+{
+    Window w;
+    w.record.setCode(kFormC);
+    w.record.Load1();
+    ASSERT_EQ(w.shown, 1);
+    ASSERT_EQ(w.record.Name1(), "C");
+    w.record.setName1("E");
+    EXPECT_FALSE(w.record.Load2());
+    EXPECT_EQ(w.shown, 1);
+    EXPECT_NE(w.record.Code(), kFormC);
+    // A modify-save that follows cannot reach form C.
+    w.record.setOperationMode(2);
+    w.record.setPrintName("Form E");
+    MessageScript script;
+    EXPECT_FALSE(w.record.Save());
+    EXPECT_EQ(w.saved, 0);
+    EXPECT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {kFormC}).toString(), "C");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE PrintName = 'Form E'"), 0);
+}
+
 TEST_F(FormsRecordTest, AFormOfATypeOrOfAFormVoucherIsKept)
 {
     db().execute("INSERT INTO Trans8 (VchCode, FormCode) VALUES (1, ?)", {kFormC});

@@ -396,6 +396,27 @@ TEST_F(ItemRecordTest, ABarCodeIsFreeWhenNoOtherItemCarriesIt)
         EXPECT_EQ(record.IsValidBarCode(c.barCode, c.item), c.valid) << c.barCode << " " << c.item;
 }
 
+TEST_F(ItemRecordTest, NoCodeIsLeftAfterTheLargestAndNothingIsStored)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (2147483647, 12, 'Form Z')");
+    const qint64 masters = count("SELECT COUNT(*) FROM Master");
+    const qint64 balances = count("SELECT COUNT(*) FROM Trans21");
+    Window w;
+    w.record.setOperationMode(1);
+    w.record.setName1("Cap");
+    w.record.setParentGrpCode(kGenral);
+    w.record.setUnitCode(kPcs);
+    w.record.setOpeningBalance(2);
+    w.record.setOpeningValue(50);
+    MessageScript script;
+    EXPECT_FALSE(w.record.Save());
+    EXPECT_EQ(w.saved, 0);
+    EXPECT_TRUE(script.texts().join('|').contains("Overflow")) << script.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), masters);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans21"), balances);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code < 0"), 0);
+}
+
 TEST_F(ItemRecordTest, MovesGoAlongTheItemsOnly)
 {
     db().execute("DELETE FROM Master WHERE MasterType = 6");

@@ -85,6 +85,13 @@ TEST_F(LookupTest, TypedFieldValueBindsValuesAndRefusesNamesThatAreNotNames)
     // The older form keeps its column-and-value case.
     EXPECT_EQ(master.GetCustomFieldValue("Master", "Name", "Code", QVariant(5002)).toString(), "O'Brien & Sons");
     EXPECT_GT(count("SELECT COUNT(*) FROM Master"), 4);
+    // Its order clause, written whole as callers pass it or as its columns only.
+    for (const char* order : {" Order By Code Desc", "Code Desc", "ORDER BY Code DESC"})
+        EXPECT_EQ(master.GetCustomFieldValue("Master", "Code", "MasterType = 2 And Code >= 5000", std::nullopt,
+                                             QString::fromLatin1(order))
+                      .toInt(),
+                  5003)
+            << order;
 }
 
 TEST_F(LookupTest, TypedUpdateAndDeleteNeedACondition)

@@ -143,6 +143,35 @@ TEST_F(UnitRecordTest, UnitsAreListedAndPagedInNameOrder)
     EXPECT_TRUE(unit.GetState().empty());
 }
 
+TEST_F(UnitRecordTest, TheFirstUnitIsLoadedForItsNameInOtherLetters)
+{
+    const long apple = addUnit("Apple");
+    Window w;
+    w.record.setName1("apple");
+    ASSERT_TRUE(w.record.GetFirst());
+    EXPECT_EQ(w.shown, 1);
+    EXPECT_EQ(w.record.Code(), apple);
+    EXPECT_EQ(w.record.Name1(), "Apple");
+    // Shown letter for letter already: nothing to load.
+    EXPECT_FALSE(w.record.GetFirst());
+    EXPECT_EQ(w.shown, 1);
+}
+
+TEST_F(UnitRecordTest, NoCodeIsLeftAfterTheLargestAndNothingIsStored)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (2147483647, 12, 'Form Z')");
+    const qint64 masters = count("SELECT COUNT(*) FROM Master");
+    Window w;
+    w.record.setOperationMode(1);
+    w.record.setName1("Box");
+    MessageScript script;
+    EXPECT_FALSE(w.record.Save());
+    EXPECT_EQ(w.saved, 0);
+    EXPECT_TRUE(script.texts().join('|').contains("Overflow")) << script.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), masters);
+    EXPECT_EQ(w.record.Code(), 0);
+}
+
 // ---- conversions --------------------------------------------------------------------------
 
 class UnitConversionRecordTest : public MastersTest

@@ -283,4 +283,57 @@ TEST_F(TrialBalance, TheMonthlyBalanceRowsGiveTheRowsOfTheLedger)
         }
 }
 
+// The stock account's opening row keeps the closing stock of each month in its month columns;
+// a period of whole months takes its movement from the ledger, never from those.
+TEST_F(TrialBalance, TheMonthlyClosingStockIsNoMovementOfTheStockAccount)
+{
+    constexpr qint32 kStock = 85;          // "Stock", under Stock-in-hand, of every new company
+    constexpr qint32 kCurrentAssets = 5;   // the top-level group above it
+    db().execute("DELETE FROM Trans21 WHERE MasterCode = ?", {kStock});
+    db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, D11, "
+                 "D12, D13) VALUES (?, 2, '2007', 'OPBAL', -2000, -2600, -3100, -3400, -3300, -3500, -3600, -3700, "
+                 "-3800, -3900, -4000, -3800, -3900)",
+                 {kStock});
+    opening(kSupplier, 2000);
+    posted(1, day(15, 6), {{kStock, -300}, {kCash, 300}});
+    posted(2, day(20, 6), {{kParty, -700}, {kSales, 700}});
+
+    clsTrialBalanceLoader monthly;
+    clsTrialBalanceLoader ledger(clsTrialBalanceLoader::Movement::Ledger);
+    for (const auto& [from, to] : {std::pair{day(1, 4), day(31, 3, 2008)}, std::pair{day(1, 5), day(30, 6)},
+                                   std::pair{day(1, 4), day(31, 5)}}) {
+        SCOPED_TRACE(from.toString("dd/MM").toStdString() + " to " + to.toString("dd/MM/yyyy").toStdString());
+        const bool june = to >= day(30, 6);
+        const auto accounts = monthly.LoadClosingTrialAccount(from, to);
+        ASSERT_TRUE(accounts);
+        const clsDisplayTrialBalance* stock = find(*accounts, kStock);
+        ASSERT_NE(stock, nullptr);
+        EXPECT_EQ(stock->Debit, june ? 2300 : 2000);
+        EXPECT_EQ(stock->Credit, 0);
+        double debit = 0, credit = 0;
+        for (const auto& r : *accounts) {
+            debit += r.Debit;
+            credit += r.Credit;
+        }
+        EXPECT_DOUBLE_EQ(debit, credit);
+
+        using Load = std::optional<Rows> (clsTrialBalanceLoader::*)(const QDate&, const QDate&);
+        for (const Load load : {&clsTrialBalanceLoader::LoadClosingTrialGroup,
+                                &clsTrialBalanceLoader::GetClosingGroupSummary}) {
+            const auto a = (monthly.*load)(from, to);
+            const auto b = (ledger.*load)(from, to);
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(text(*a, true), text(*b, true));
+        }
+        if (from == yearFrom()) {
+            const auto groups = monthly.LoadClosingTrialGroup(from, to);
+            const clsDisplayTrialBalance* assets = find(*groups, kCurrentAssets);
+            ASSERT_NE(assets, nullptr);
+            // The stock and the party, debits; the cash, a credit.
+            EXPECT_EQ(assets->Debit, june ? 2300 + 700 : 2000);
+            EXPECT_EQ(assets->Credit, june ? 300 : 0);
+        }
+    }
+}
+
 } // namespace

@@ -214,6 +214,22 @@ TEST_F(MainWindowTest, AYearWithoutVouchersSaysSoAndReportsRunToTheYearsEnd)
     key(1, Qt::Key_Q);
 }
 
+TEST_F(MainWindowTest, ADateThatDoesNotExistIsNeverTheWorkingDate)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    main->LongDateWithSuffix(QStringLiteral("30/04/2026"));
+    EXPECT_EQ(CompanyObject().CurrentDate(), QStringLiteral("30/04/2026"));
+    for (const char* impossible : {"31/04/2026", "29/02/2027", "not a date"}) {
+        main->LongDateWithSuffix(QString::fromLatin1(impossible));
+        EXPECT_EQ(CompanyObject().CurrentDate(), QStringLiteral("30/04/2026")) << impossible;
+        EXPECT_EQ(main->lblCaptions(1)->text(), frmMain::LongDateCaption(QDate(2026, 4, 30))) << impossible;
+    }
+    key(1, Qt::Key_Q);
+}
+
 // A style draws a separator's text at its left, as a section title.
 TEST_F(MainWindowTest, MenuSeparatorsShowNoText)
 {

@@ -226,6 +226,38 @@ TEST_F(VoucherTest, FrozenVouchersAreNeitherSavedChangedNorDeleted)
     EXPECT_EQ(month(acc::A, 3), -10);
 }
 
+TEST_F(VoucherTest, AListOfFrozenVouchersDeletesNothingAndSaysSo)
+{
+    VoucherWindow w;
+    ASSERT_TRUE(w.save(1, 19, kMay15, "1", {{acc::A, -10}, {acc::Cash, 10}}));
+    const long frozen = w.header.Code();
+    ASSERT_TRUE(w.save(1, 19, QDate(2007, 7, 1), "2", {{acc::A, -20}, {acc::Cash, 20}}));
+    const long open = w.header.Code();
+    ASSERT_TRUE(company->SaveDataFreezeDate(QDate(2007, 6, 1)));
+    clsTransVoucherDetail lines;
+    MessageScript script;
+    EXPECT_FALSE(lines.DeleteVoucherList(QString::number(frozen)));
+    EXPECT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), 4);
+    EXPECT_EQ(month(acc::A, 3), -10);
+    // With a voucher that may go, that one goes.
+    EXPECT_TRUE(lines.DeleteVoucherList(QStringLiteral("%1,%2").arg(frozen).arg(open)));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), 2);
+}
+
+TEST_F(VoucherTest, LinesOfAVoucherWithoutLinesRaiseNothing)
+{
+    clsTransVoucherDetail lines;
+    int loaded = 0, shown = 0;
+    lines.Events().Loaded = [&] { ++loaded; };
+    lines.Events().ClassToControl = [&] { ++shown; };
+    lines.setCode(999);
+    EXPECT_FALSE(lines.Load1());
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(shown, 0);
+}
+
 TEST_F(VoucherTest, DeleteTakesTheWholeVoucherOutOfTheBooks)
 {
     VoucherWindow w;

@@ -209,24 +209,46 @@ TEST_F(LinePostingTest, PaymentDueDateClearedAndBatchDetailOfAShadeMaster)
 
     db().execute("INSERT INTO Master (Code, MasterType, Name, S1, S2, D1) VALUES (9101, 52, 'Lot 7', '01/04/2007', "
                  "'31/03/2009', 99)");
-    db().execute("INSERT INTO Master (Code, MasterType, Name, S1, S2, D1) VALUES (9102, 52, 'Lot 8', '', '', 5)");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, S1, S2, D1) VALUES (9102, 52, 'Lot 8', 'Diwali', "
+                 "'31/04/2009', 5)");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, S1, S2, D1) VALUES (9103, 52, 'B-2', '', "
+                 "'31/03/2009', 12)");
     int raised = 0;
+    long batch = 0;
+    QString name;
+    double mrp = 0;
     QDate made, expires;
-    w.detail.Events().LoadBatchDetail = [&](long& code, QString& name, QDate& mfg, QDate& exp, double& mrp) {
+    w.detail.Events().LoadBatchDetail = [&](long& c, QString& n, QDate& mfg, QDate& exp, double& m) {
         ++raised;
-        EXPECT_EQ(code, 9101);
-        EXPECT_EQ(name, "Lot 7");
-        EXPECT_DOUBLE_EQ(mrp, 99);
+        batch = c;
+        name = n;
+        mrp = m;
         made = mfg;
         expires = exp;
     };
     w.detail.LoadBatchDetail(0, QStringLiteral("Lot 7"));
     EXPECT_EQ(raised, 1);
+    EXPECT_EQ(batch, 9101);
+    EXPECT_EQ(name, "Lot 7");
+    EXPECT_DOUBLE_EQ(mrp, 99);
     EXPECT_EQ(made, QDate(2007, 4, 1));
     EXPECT_EQ(expires, QDate(2009, 3, 31));
+    // A batch without a date is told with no date, and no failure.
+    {
+        MessageScript s;
+        w.detail.LoadBatchDetail(0, QStringLiteral("B-2"));
+        EXPECT_TRUE(s.texts().isEmpty()) << s.texts().join('|').toStdString();
+    }
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(batch, 9103);
+    EXPECT_FALSE(made.isValid());
+    EXPECT_EQ(expires, QDate(2009, 3, 31));
     // A batch whose dates cannot be read raises nothing.
-    w.detail.LoadBatchDetail(9102, QString());
-    EXPECT_EQ(raised, 1);
+    {
+        MessageScript s;
+        w.detail.LoadBatchDetail(9102, QString());
+    }
+    EXPECT_EQ(raised, 2);
 }
 
 } // namespace

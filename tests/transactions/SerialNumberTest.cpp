@@ -99,6 +99,13 @@ TEST_F(SerialNumberTest, WritesOnlyTheChosenLineAndReadsItBackAsTyped)
     reader.setSrNumber(9);
     EXPECT_FALSE(reader.Load1());
     EXPECT_EQ(shown, 2);
+    // Nor does it keep the serial numbers of the line loaded before it.
+    reader.setSrNumber(2);
+    ASSERT_TRUE(reader.Load1());
+    reader.setSrNumber(9);
+    EXPECT_FALSE(reader.Load1());
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(reader.Narration(), "");
 }
 
 TEST_F(SerialNumberTest, ACancelledValidationWritesNothing)

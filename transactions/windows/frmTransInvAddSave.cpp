@@ -296,7 +296,9 @@ bool frmTransInvAdd::ValidateHeader()
         accepted = false;
     };
     auto shownEmpty = [this](int index) { return !Combo(index)->isHidden() && Combo(index)->text().trimmed().isEmpty(); };
-    const QVariant date = modEntryFunction::TextBox_Get(*Text(H::Date));
+    // An emptied date is no date: reading the field would fill it with the date remembered.
+    const QVariant date = Text(H::Date)->Text().trimmed().isEmpty() ? QVariant()
+                                                                     : modEntryFunction::TextBox_Get(*Text(H::Date));
     VSFlexGrid& g = *vsfItemDetail;
     if (shownEmpty(H::Series)) {
         refuse(QStringLiteral("Series Name Must Be Enter"), Combo(H::Series));

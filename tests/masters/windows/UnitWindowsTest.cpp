@@ -145,6 +145,29 @@ TEST_F(UnitWindowsTest, AConversionJoinsTwoDifferentUnitsOnceWithAPositiveFactor
     EXPECT_EQ(column(stored, "D1").toDouble(), 2.0);
 }
 
+// An empty Main Unit field names no unit, whichever row its list highlights.
+TEST_F(UnitWindowsTest, AnEmptyMainUnitIsAskedForFirst)
+{
+    const qint64 before = conversions();
+    frmMasterUnitConvAdd window;
+    ASSERT_TRUE(Show(window));
+    MessageScript script;
+    Save(window.Combo(0));
+    EXPECT_EQ(script.texts(), QStringList{"Main Unit Must Be Enter"});
+    EXPECT_TRUE(window.Combo(0)->hasFocus());
+
+    // A sub unit and a factor, and the main unit's text emptied while its list keeps its row.
+    Choose(window, 1, "Pcs.");
+    window.Text(2)->setText(QStringLiteral("10"));
+    window.Text(2)->setFocus();
+    window.Combo(0)->setText(QString());
+    ASSERT_GE(window.List(0)->Row(), 0);
+    Save(window.Text(2));
+    EXPECT_EQ(script.texts().last(), "Main Unit Must Be Enter");
+    EXPECT_TRUE(window.Combo(0)->hasFocus());
+    EXPECT_EQ(conversions(), before);
+}
+
 // A save does not rely on the Sub Unit field having been left: F12 in it, or a main unit
 // chosen after it, cannot store one unit twice or a pair already joined.
 TEST_F(UnitWindowsTest, TheSaveChecksThePairAgain)

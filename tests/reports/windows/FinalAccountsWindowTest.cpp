@@ -264,6 +264,17 @@ TEST_F(FinalAccountsWindow, AnEmptySheetIsNeitherPreviewedNorPrinted)
     EXPECT_TRUE(windows.opened.empty());
 }
 
+TEST_F(FinalAccountsWindow, TotalsOfNothingShowZero)
+{
+    db().executeNative("DELETE FROM Trans2");
+    db().executeNative("UPDATE Trans21 SET D1 = 0, D4 = 0");
+    for (const char* sheet : {"BALANCE_SHEET", "PROFIT_LOSS"}) {
+        open(QString::fromLatin1(sheet), day(30, 6));
+        EXPECT_EQ(label(2), QStringLiteral("0.00")) << sheet;
+        EXPECT_EQ(label(3), QStringLiteral("0.00")) << sheet;
+    }
+}
+
 // ---- the depreciation chart --------------------------------------------------------------
 
 TEST_F(FinalAccountsWindow, TheChartGrowsPastItsDesignedRowsAndKeepsAnEmptyRowLast)

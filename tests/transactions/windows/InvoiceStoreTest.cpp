@@ -339,6 +339,7 @@ TEST_F(InvoiceStoreTest, HeaderAndLineRefusalsWriteNothing)
         int focusCol;
     } cases[] = {
         {"no date", [](InvoiceStoreTest&, W& w) { w.Text(H::Date)->setText(QStringLiteral("99-99-9999")); }, {"Voucher Date Must Be Enter"}, 0, 0},
+        {"an emptied date", [](InvoiceStoreTest&, W& w) { w.Text(H::Date)->setText(QString()); }, {"Voucher Date Must Be Enter"}, 0, 0},
         {"date after the year",
          [](InvoiceStoreTest&, W& w) { modEntryFunction::TextBox_Let(*w.Text(H::Date), QDate(2008, 4, 1)); },
          {"Invoice Date Not Belongs To\r\nCurrent Finical Year"}, 0, 0},
