@@ -1,7 +1,7 @@
 // The account books over the bench company (2,000 accounts, a million ledger lines): the
 // ledger of an account with 100,000 entries and of a party with 25,000, a month's day book, a
-// year's sales register of 50,000 invoices, a ledger gathered over three such companies and
-// the company's opening. Before a book is timed, the plan of every statement its load runs is
+// year's sales register of 50,000 invoices, and a ledger gathered over three such companies.
+// Before a book is timed, the plan of every statement its load runs is
 // printed (EXPLAIN QUERY PLAN); a statement that reads Trans2 without one of its indexes, or
 // that sorts all its rows where an index gives the order, fails its benchmark. Each book is
 // loaded several times: the first load from an empty page cache (first_ms), the median of the
@@ -106,27 +106,5 @@ void BM_LedgerOverThreeCompanies(benchmark::State& state)
     });
 }
 BENCHMARK(BM_LedgerOverThreeCompanies)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The company of a million lines opened as the program opens it: the connection, the upgrade
-// check and the company's settings with its last voucher date.
-void BM_OpenTheCompanyOf1MLines(benchmark::State& state)
-{
-    AccBooks& b = accBooks();
-    if (!b.books.ready) {
-        state.SkipWithError("company creation failed");
-        return;
-    }
-    clsDataManager& hub = b.books.hub;
-    const QString path = hub.DataPath();
-    bool opened = true;
-    BenchFirstAndMedian(state, kCalls, nullptr, [&] {
-        hub.closeCompanyConnection();
-        hub.setDataPath(path);
-        opened = hub.ConnectCompanyDataBase(true) && b.books.company->Load1() && opened;
-    });
-    if (!opened)
-        state.SkipWithError("the company did not open");
-}
-BENCHMARK(BM_OpenTheCompanyOf1MLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

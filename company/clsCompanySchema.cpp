@@ -215,10 +215,9 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The next voucher number of a type: its largest number value in the year.
         {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},
-        // The vouchers by date in the books' order: the last voucher date of a year, read when
-        // a company opens, is one step down it whatever the number of vouchers, and the day
-        // book reads a period's vouchers in its order without sorting them.
-        {"Trans1", false, "DATE_01", {"VchDate", "VchType", "AutoVchNo", "VchNo", "VchCode"}},
+        // The last voucher date of a year, read when a company opens: one step down the
+        // index whatever the number of vouchers.
+        {"Trans1", false, "DATE_01", {"VchDate"}},
     };
     return indexes;
 }

@@ -132,21 +132,14 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
                                  clsSmartSQL::OpGreaterEqual);
         sql.AddWhereClauseSimple(QStringLiteral("VchDate"), EndingDate, QStringLiteral("Trans2"),
                                  clsSmartSQL::OpLessEqual);
-        // The vouchers of the period in the order of their header index (the lines carry the
-        // header's date, type and number), each voucher's lines in the order of theirs:
-        // nothing is sorted.
-        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), StartingDate, QStringLiteral("Trans1"),
-                                 clsSmartSQL::OpGreaterEqual);
-        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), EndingDate, QStringLiteral("Trans1"),
-                                 clsSmartSQL::OpLessEqual);
         sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 = Master.Code"));
         sql.AddWhereClauseSimple(QStringLiteral("MasterType"), kAccount, QStringLiteral("Master"));
         sql.AddWhereClauseSimple(QStringLiteral("RecType"), LedgerLine(), QStringLiteral("Trans2"));
-        sql.AddOrderClause(QStringLiteral("VchDate"), 0, QStringLiteral("Trans1"));
-        sql.AddOrderClause(QStringLiteral("VchType"), 0, QStringLiteral("Trans1"));
+        sql.AddOrderClause(QStringLiteral("VchDate"), 0, QStringLiteral("Trans2"));
+        sql.AddOrderClause(QStringLiteral("VchType"), 0, QStringLiteral("Trans2"));
         sql.AddOrderClause(QStringLiteral("AutoVchNo"), 0, QStringLiteral("Trans1"));
-        sql.AddOrderClause(QStringLiteral("VchNo"), 0, QStringLiteral("Trans1"));
-        sql.AddOrderClause(QStringLiteral("VchCode"), 0, QStringLiteral("Trans1"));
+        sql.AddOrderClause(QStringLiteral("VchNo"), 0, QStringLiteral("Trans2"));
+        sql.AddOrderClause(QStringLiteral("VchCode"), 0, QStringLiteral("Trans2"));
         sql.AddOrderClause(QStringLiteral("SrNumber"), 0, QStringLiteral("Trans2"));
         const QString statement = ado.MySQL();
         int f[14] = {};
