@@ -17,6 +17,9 @@ inline constexpr int kInvoices = 50000;      // party, sales and tax lines
 inline constexpr int kJournals = 130000;     // five lines each
 inline constexpr qint32 kCashAccount = 56;
 inline constexpr qint32 kTaxAccount = 99000;
+// A party of 25,000 lines: the other line of every fourth cash voucher.
+inline constexpr qint32 kHotAccount = 99001;
+inline constexpr int kHotEvery = 4;
 
 // The books: a voucher header for every voucher and its account lines, numbered through the
 // year, with the line counts and ledger accounts voucher entry writes.
@@ -36,6 +39,10 @@ struct AccBooks
             return QStringLiteral("date('2007-04-01', '+' || (i * 365 / %1) || ' days') || ' 00:00:00'").arg(count);
         };
         const QString account = QStringLiteral("(%1 + (i * 7919) % %2)").arg(kFirstAccount).arg(kAccounts);
+        const QString party = QStringLiteral("(CASE WHEN i % %1 = 0 THEN %2 ELSE %3 END)")
+                                  .arg(kHotEvery)
+                                  .arg(kHotAccount)
+                                  .arg(account);
         auto run = [&](const QString& sql) { db.executeNative(sql); };
         auto numbers = [](int count) {
             return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
@@ -46,6 +53,10 @@ struct AccBooks
         db.executeNative("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) "
                          "VALUES (?, 2, 'Output Tax', 7, ?, 0)",
                          {kTaxAccount, taxes + QString::number(kTaxAccount).rightJustified(6, '0')});
+        const QString debtors = db.scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+        db.executeNative("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) "
+                         "VALUES (?, 2, 'Hot Party', 27, ?, 0)",
+                         {kHotAccount, debtors + QString::number(kHotAccount).rightJustified(6, '0')});
         run(numbers(kAccounts) + QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S3) "
                                                 "SELECT %1 + i, 'TIN' || i FROM n")
                                      .arg(kFirstAccount));
@@ -63,7 +74,7 @@ struct AccBooks
                            "-(1 - (i % 2) * 2) * (10 + i % 90), %2, 2, '' FROM n")
                 .arg(days(kCashVouchers))
                 .arg(kCashAccount)
-                .arg(account));
+                .arg(party));
         // Sales invoices: vouchers 200,001 on.
         const int firstInvoice = 200001;
         run(numbers(kInvoices) +

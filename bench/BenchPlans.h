@@ -26,8 +26,11 @@ struct BenchStatementTrace
 };
 
 // Prints the plan of every select statement of a load that reads `table`; false when one of
-// them scans the table itself rather than one of its indexes.
-inline bool BenchPrintPlans(sqlite3* db, const char* name, const char* table, const std::function<void()>& load)
+// them scans the table itself rather than one of its indexes, or (with `ordered`) sorts all
+// its rows in a temporary B-tree: such a book must take its order from an index, sorting at
+// most the rows of one day.
+inline bool BenchPrintPlans(sqlite3* db, const char* name, const char* table, const std::function<void()>& load,
+                            bool ordered = false)
 {
     BenchStatementTrace trace(db);
     load();
@@ -47,6 +50,8 @@ inline bool BenchPrintPlans(sqlite3* db, const char* name, const char* table, co
             const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
             std::printf("    %s\n", qPrintable(line));
             if (scan.match(line).hasMatch() && !line.contains(QLatin1String("INDEX")))
+                indexed = false;
+            if (ordered && line.startsWith(QLatin1String("USE TEMP B-TREE FOR ORDER BY")))
                 indexed = false;
         }
         sqlite3_finalize(stmt);

@@ -1,9 +1,13 @@
 // The account books over the bench company (2,000 accounts, a million ledger lines): the
-// ledger of an account with 100,000 entries, a month's day book, a year's sales register of
-// 50,000 invoices and a ledger gathered over three such companies. Before a book is timed,
-// the plan of every statement its load runs is printed (EXPLAIN QUERY PLAN); a statement
-// that reads Trans2 without one of its indexes fails its benchmark.
+// ledger of an account with 100,000 entries and of a party with 25,000, a month's day book, a
+// year's sales register of 50,000 invoices, and a ledger gathered over three such companies.
+// Before a book is timed, the plan of every statement its load runs is
+// printed (EXPLAIN QUERY PLAN); a statement that reads Trans2 without one of its indexes, or
+// that sorts all its rows where an index gives the order, fails its benchmark. Each book is
+// loaded several times: the first load from an empty page cache (first_ms), the median of the
+// others (median_ms).
 #include "BenchAccBooks.h"
+#include "BenchCalls.h"
 #include "BenchPlans.h"
 #include "BenchBooks.h"
 #include "clsConstants.h"
@@ -23,7 +27,15 @@ namespace {
 
 using namespace BenchAccBooks;
 
-void Measure(benchmark::State& state, const char* name, const std::function<std::size_t()>& load)
+constexpr int kCalls = 7;
+
+// Empties the page cache of the company's connection: the next read decrypts every page again.
+void ColdCache()
+{
+    sqlite3_db_release_memory(accBooks().books.hub.CompanyConnection()->handle());
+}
+
+void Measure(benchmark::State& state, const char* name, bool ordered, const std::function<std::size_t()>& load)
 {
     AccBooks& b = accBooks();
     if (!b.books.ready) {
@@ -31,13 +43,12 @@ void Measure(benchmark::State& state, const char* name, const std::function<std:
         return;
     }
     sqlite3* db = b.books.hub.CompanyConnection()->handle();
-    if (!BenchPrintPlans(db, name, "Trans2", [&] { load(); })) {
-        state.SkipWithError("a statement reads Trans2 without its indexes");
+    if (!BenchPrintPlans(db, name, "Trans2", [&] { load(); }, ordered)) {
+        state.SkipWithError("a statement reads Trans2 without its indexes or sorts all its rows");
         return;
     }
     std::size_t rows = 0;
-    for (auto _ : state)
-        rows = load();
+    BenchFirstAndMedian(state, kCalls, ColdCache, [&] { rows = load(); });
     state.counters["rows"] = double(rows);
 }
 
@@ -46,38 +57,47 @@ std::size_t Size(const std::optional<clsDisplayAccBooks::Rows>& rows)
     return rows ? rows->size() : 0;
 }
 
+std::size_t Ledger(qint32 account)
+{
+    accBooks().books.hub.SelectedCompanies().clear();
+    clsDisplayAccBooks books;
+    return Size(books.LoadLedger(account, QString(), QDate(2007, 4, 1), QDate(2008, 3, 31), false, 0));
+}
+
 void BM_LedgerOf100000Entries(benchmark::State& state)
 {
-    Measure(state, "ledger", [] {
-        accBooks().books.hub.SelectedCompanies().clear();
-        clsDisplayAccBooks books;
-        return Size(books.LoadLedger(kCashAccount, QString(), QDate(2007, 4, 1), QDate(2008, 3, 31), false, 0));
-    });
+    Measure(state, "ledger", true, [] { return Ledger(kCashAccount); });
 }
-BENCHMARK(BM_LedgerOf100000Entries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerOf100000Entries)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LedgerOfAPartyOf25000Lines(benchmark::State& state)
+{
+    Measure(state, "ledger of a party", true, [] { return Ledger(kHotAccount); });
+}
+BENCHMARK(BM_LedgerOfAPartyOf25000Lines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_DayBookOfAMonth(benchmark::State& state)
 {
-    Measure(state, "day book", [] {
+    Measure(state, "day book", true, [] {
         clsDisplayAccBooks books;
         return Size(books.LoadDayBook(QDate(2007, 6, 1), QDate(2007, 6, 30)));
     });
 }
-BENCHMARK(BM_DayBookOfAMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayBookOfAMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SalesRegisterOfAYear(benchmark::State& state)
 {
-    Measure(state, "sales register", [] {
+    Measure(state, "sales register", false, [] {
         clsDisplayAccBooks books;
         return Size(books.LoadInvoiceRegister(9, "-ALL-", "-ALL-", QDate(2007, 4, 1), QDate(2008, 3, 31), QString(), 0,
                                               QString(), QString(), QString()));
     });
 }
-BENCHMARK(BM_SalesRegisterOfAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalesRegisterOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LedgerOverThreeCompanies(benchmark::State& state)
 {
-    Measure(state, "ledger over three companies", [] {
+    Measure(state, "ledger over three companies", false, [] {
         accBooks().books.hub.SelectedCompanies() = accBooks().files;
         clsDisplayAccBooks books;
         const auto rows = books.LoadLedger(kCashAccount, QString(), QDate(2007, 4, 1), QDate(2008, 3, 31), false, 0);
@@ -85,6 +105,6 @@ void BM_LedgerOverThreeCompanies(benchmark::State& state)
         return Size(rows);
     });
 }
-BENCHMARK(BM_LedgerOverThreeCompanies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerOverThreeCompanies)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

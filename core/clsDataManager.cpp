@@ -398,6 +398,49 @@ bool clsDataManager::SaveEntryConfig(const QString& strConfigType, const QString
     return false;
 }
 
+bool clsDataManager::SaveEntryConfigs(const std::vector<EntryConfigValue>& values)
+{
+    try {
+        if (values.empty())
+            return true;
+        if (!dbConnect())
+            return false;
+        // A key is stored as an empty text, never a null, as SaveEntryConfig stores it.
+        auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+        QString cases;
+        QString pairs;
+        QVariantList params;
+        QVariantList keys;
+        for (const EntryConfigValue& v : values) {
+            cases += QStringLiteral(" WHEN CONFIG_TYPE = ? AND CONFIG_ON = ? THEN ?");
+            params << text(v.type) << text(v.on) << v.value.trimmed();
+            pairs += (pairs.isEmpty() ? QStringLiteral("(") : QStringLiteral(" OR (")) +
+                     QStringLiteral("CONFIG_TYPE = ? AND CONFIG_ON = ?)");
+            keys << text(v.type) << text(v.on);
+        }
+        dbConnection& db = *m_ado->GetConnection(2);
+        const qint64 changed = db.execute(
+            QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = CASE%1 END WHERE %2").arg(cases, pairs), params + keys);
+        // Every pair had its one row: done. Otherwise (a missing pair, or a pair stored twice)
+        // the pairs without a row get one.
+        if (changed == qint64(values.size()))
+            return true;
+        QString missing;
+        QVariantList rows;
+        for (const EntryConfigValue& v : values) {
+            missing += (missing.isEmpty() ? QString() : QStringLiteral(" UNION ALL ")) +
+                       QStringLiteral("SELECT ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM ENTRY_CONFIG WHERE "
+                                      "CONFIG_TYPE = ? AND CONFIG_ON = ?)");
+            rows << text(v.type) << text(v.on) << v.value.trimmed() << text(v.type) << text(v.on);
+        }
+        db.execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) ") + missing, rows);
+        return true;
+    } catch (...) {
+        Error().ErrorHandler(kModule, QStringLiteral("Update"));
+    }
+    return false;
+}
+
 QString clsDataManager::GetEntryConfig(const QString& strConfigType, const QString& strConfigOn)
 {
     try {

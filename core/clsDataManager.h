@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class adoUtils;
 class clsError;
@@ -107,6 +108,16 @@ public:
                 const QString& strWhereClause);
     // Stores a remembered value; a key pair without a row gets one.
     bool SaveEntryConfig(const QString& strConfigType, const QString& strConfigOn, const QString& strConfigValue);
+    // Several remembered values at once (type, on, value): one statement updates every pair
+    // that has a row, and only a pair without one costs a second. Inside a group transaction
+    // they are part of it.
+    struct EntryConfigValue
+    {
+        QString type;
+        QString on;
+        QString value;
+    };
+    bool SaveEntryConfigs(const std::vector<EntryConfigValue>& values);
     // The remembered value (a date comes back as "dd-mm-yyyy"); creates a missing row.
     QString GetEntryConfig(const QString& strConfigType, const QString& strConfigOn);
 

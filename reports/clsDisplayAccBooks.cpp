@@ -56,26 +56,53 @@ QString TypeCondition(qint32 eVchType)
 
 } // namespace
 
-clsDisplayAccBooks clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f)
+clsDisplayAccBooks clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f, LedgerTexts& texts)
 {
     clsDisplayAccBooks row;
     row.m_transCode = qint32(rs.intValue(f[fVchCode]));
     row.m_vchDate = rs.dateValue(f[fVchDate]);
     row.m_vchType = qint32(rs.intValue(f[fVchType]));
-    row.m_vchNumber = rs.textValue(f[fVchNo]);
-    row.m_accountName = rs.textValue(f[fName]);
+    row.m_vchNumber = texts.vchNo.Text(rs, f[fVchNo]);
     row.m_recType = quint8(rs.intValue(f[fRec]));
     SetSigned(row, rs.doubleValue(f[fBal]));
-    row.m_narration = Trimmed(rs, f[fShortNarr]);
-    row.m_longNarration1 = Trimmed(rs, f[fNarration1]);
-    row.m_longNarration2 = Trimmed(rs, f[fNarration2]);
+    row.m_narration = texts.narration.Text(rs, f[fShortNarr]);
+    row.m_longNarration1 = texts.narration1.Text(rs, f[fNarration1]);
+    row.m_longNarration2 = texts.narration2.Text(rs, f[fNarration2]);
     if (f[fMasterCode1] >= 0)
         row.m_masterAccCode = qint32(rs.intValue(f[fMasterCode1]));
     if (f[fCompCode] >= 0)
-        row.m_companyCode = rs.textValue(f[fCompCode]);
+        row.m_companyCode = texts.companyCode.Text(rs, f[fCompCode]);
     if (f[fCompIndex] >= 0)
         row.m_companyIndex = int(rs.intValue(f[fCompIndex]));
+    // A row of kind 1 or 3 is named after its own account (MasterCode1) and the account's
+    // name is made once a company; the account's own total (kind 2) is named after another,
+    // and a group ledger's rows carry no account.
+    if (row.m_masterAccCode != 0 && row.m_recType != 2) {
+        const qint64 key = (qint64(row.m_companyIndex) << 32) | quint32(row.m_masterAccCode);
+        auto found = texts.names.constFind(key);
+        if (found == texts.names.constEnd())
+            found = texts.names.insert(key, rs.textValue(f[fName]));
+        row.m_accountName = *found;
+    } else {
+        row.m_accountName = texts.name.Text(rs, f[fName]);
+    }
     return row;
+}
+
+void clsDisplayAccBooks::ReadLedger(dbConnection& db, const QString& statement, const QVariantList& params,
+                                    const std::function<void(const dbRecordset&, clsDisplayAccBooks&)>& each)
+{
+    int f[fLedgerFields] = {};
+    bool first = true;
+    LedgerTexts texts;
+    ForEach(db, statement, params, [&](const dbRecordset& rs) {
+        if (first) {
+            LedgerFields(rs, f);
+            first = false;
+        }
+        clsDisplayAccBooks row = LedgerRow(rs, f, texts);
+        each(rs, row);
+    });
 }
 
 std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QDate& StartingDate,
@@ -117,6 +144,12 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
         const QString statement = ado.MySQL();
         int f[14] = {};
         bool first = true;
+        // A voucher's number and stamps repeat on each of its lines, an account's name on
+        // each of its lines: each is made once.
+        KeptText number;
+        KeptText stamps[6] = {KeptText(KeptText::Trim), KeptText(KeptText::Stamp), KeptText(KeptText::Trim),
+                              KeptText(KeptText::Stamp), KeptText(KeptText::Trim), KeptText(KeptText::Stamp)};
+        QHash<qint32, QString> accountNames;
         ForEach(*db, statement, {}, [&](const dbRecordset& rs) {
             if (first) {
                 const char* names[14] = {"VchCode", "VchDate", "VchType", "VchNo", "MasterCode1", "Name", "Debit",
@@ -130,17 +163,20 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
             row.m_transCode = qint32(rs.intValue(f[0]));
             row.m_vchDate = rs.dateValue(f[1]);
             row.m_vchType = qint32(rs.intValue(f[2]));
-            row.m_vchNumber = rs.textValue(f[3]);
+            row.m_vchNumber = number.Text(rs, f[3]);
             row.m_accountCode = qint32(rs.intValue(f[4]));
-            row.m_accountName = rs.textValue(f[5]);
+            auto name = accountNames.constFind(row.m_accountCode);
+            if (name == accountNames.constEnd())
+                name = accountNames.insert(row.m_accountCode, rs.textValue(f[5]));
+            row.m_accountName = *name;
             row.m_debit = rs.doubleValue(f[6]);
             row.m_credit = rs.doubleValue(f[7]);
-            row.m_createdBy = Trimmed(rs, f[8]);
-            row.m_creationTime = StampText(rs, f[9]);
-            row.m_modifiedBy = Trimmed(rs, f[10]);
-            row.m_modificationTime = StampText(rs, f[11]);
-            row.m_athourisedBy = Trimmed(rs, f[12]);
-            row.m_athourisationTime = StampText(rs, f[13]);
+            row.m_createdBy = stamps[0].Text(rs, f[8]);
+            row.m_creationTime = stamps[1].Text(rs, f[9]);
+            row.m_modifiedBy = stamps[2].Text(rs, f[10]);
+            row.m_modificationTime = stamps[3].Text(rs, f[11]);
+            row.m_athourisedBy = stamps[4].Text(rs, f[12]);
+            row.m_athourisationTime = stamps[5].Text(rs, f[13]);
             rows.push_back(std::move(row));
         });
         return rows;
@@ -168,8 +204,10 @@ QString clsDisplayAccBooks::CreateLedgerQuery(dbConnection& db, qint32 lngAccoun
 
     // The other line of each simple voucher in which the account has a line of the period,
     // reached from the account's own line (one pass over the account's lines).
+    // The date is the own line's (the same voucher's date): the account's lines come from
+    // their index in date order, so only the vouchers of one day are sorted.
     QString q = QStringLiteral(
-                    "SELECT 1 as Rec, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
+                    "SELECT 1 as Rec, Trans2.VchCode, OwnLine.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
                     "-1 * Trans2.Value1 as Bal, Trans2.ShortNarr, Trans1.Narration1, Trans1.Narration2, "
                     "Trans1.AutoVchNo, Trans2.SrNumber, Trans2.MasterCode1, '' as CompCode "
                     " From Trans2 AS OwnLine, Trans2, Trans1, Master"
@@ -222,7 +260,7 @@ QString clsDisplayAccBooks::CreateLedgerQuery(dbConnection& db, qint32 lngAccoun
                                 "Trans1.AutoVchNo, Trans1.Narration1, Trans1.Narration2, Trans2.MasterCode1 ");
     }
 
-    q += QStringLiteral(" ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode, "
+    q += QStringLiteral(" ORDER BY OwnLine.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode, "
                         "Rec, Trans2.SrNumber");
     return q;
 }
@@ -307,15 +345,15 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
             lngAccountCode == 0
                 ? GroupLedgerQuery(strCodeString, StartingDate, EndingDate, params)
                 : CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType, params);
-        int f[fLedgerFields] = {};
-        bool first = true;
-        ForEach(*db, statement, params, [&](const dbRecordset& rs) {
-            if (first) {
-                LedgerFields(rs, f);
-                first = false;
-            }
-            rows.push_back(LedgerRow(rs, f));
-        });
+        // An account's ledger has a row for each of its lines of the period, and more in a
+        // compound voucher: counted in the account's index, the list is made that large at once.
+        if (lngAccountCode != 0)
+            rows.reserve(std::size_t(db->scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE MasterCode1 = ? AND "
+                                                               "RecType = ? AND VchDate >= ? AND VchDate <= ?"),
+                                                {lngAccountCode, LedgerLine(), StartingDate, EndingDate})
+                                         .toLongLong()));
+        ReadLedger(*db, statement, params,
+                   [&](const dbRecordset&, clsDisplayAccBooks& row) { rows.push_back(std::move(row)); });
         return rows;
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadLedger"));

@@ -8,6 +8,9 @@
 
 class dbConnection;
 class dbRecordset;
+namespace modAccBooksRead {
+struct LedgerTexts;
+}
 
 // The account books: one object is a line of a book (a day-book line, a ledger entry, a
 // register line, a month of the sales summary) in plain properties, and any object loads a
@@ -152,7 +155,11 @@ private:
                                      QVariantList& params);
     static QString GroupLedgerQuery(const QString& strCodeString, const QDate& StartingDate,
                                     const QDate& EndingDate, QVariantList& params);
-    static clsDisplayAccBooks LedgerRow(const dbRecordset& rs, const int* fields);
+    static clsDisplayAccBooks LedgerRow(const dbRecordset& rs, const int* fields, modAccBooksRead::LedgerTexts& texts);
+    // Runs a ledger statement (account or group query) and gives each record, in order, with
+    // the row made of it.
+    static void ReadLedger(dbConnection& db, const QString& statement, const QVariantList& params,
+                           const std::function<void(const dbRecordset&, clsDisplayAccBooks&)>& each);
 
     double m_billQty = 0;
     QString m_tinNumber;

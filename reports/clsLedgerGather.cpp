@@ -13,6 +13,8 @@
 #include "dvError.h"
 #include "modAccBooksRead.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -21,7 +23,6 @@ using namespace modAccBooksRead;
 
 namespace {
 
-const QString kTable = QStringLiteral("LedgerGather");
 const QString kSource = QStringLiteral("clsLedgerGather");
 
 clsDisplayAccBooks::CompanyLogin& LoginHook()
@@ -158,21 +159,10 @@ QString clsLedgerGather::PathIn(const Company& company, qint32 masterType, const
     return rs->isEOF() ? QString() : rs->Value(0).toString();
 }
 
-void clsLedgerGather::EnsureTable()
-{
-    if (m_open.scalar(QStringLiteral("SELECT Count(*) FROM sqlite_temp_master WHERE name = ?"), {kTable}).toInt() == 0)
-        m_open.executeNative(QStringLiteral("CREATE TEMP TABLE %1 (Rec INTEGER, VchCode INTEGER, VchDate TEXT, "
-                                            "VchType INTEGER, VchNo TEXT, Name TEXT, Bal REAL, ShortNarr TEXT, "
-                                            "Narration1 TEXT, Narration2 TEXT, AutoVchNo INTEGER, SrNumber INTEGER, "
-                                            "MasterCode1 INTEGER, CompCode TEXT, CompIndex INTEGER)")
-                                 .arg(kTable));
-    m_open.executeNative(QStringLiteral("DELETE FROM temp.%1").arg(kTable));
-}
-
 void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString, const QDate& StartingDate,
                              const QDate& EndingDate, bool bGroupNarration, qint32 eVchType)
 {
-    EnsureTable();
+    m_rows.clear();
     std::vector<Company> companies = Readable();
     clsMaster& master = MasterObject();
     // The account or group as the open company names it.
@@ -191,87 +181,116 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
         if (name.isEmpty())
             return;
     }
-    const QString insert = QStringLiteral("INSERT INTO temp.%1 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(kTable);
-    m_open.transaction([&] {
-        for (Company& company : companies) {
-            Open(company);
-            dbConnection& db = *company.db;
-            const QString shortName =
-                db.scalar(QStringLiteral("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER WHERE (COMPANY_CODE = 1)"))
-                    .toString();
-            QVariantList params;
-            QString statement;
-            if (group) {
-                // A group of another company is the master of its name there; without a name
-                // (every account, or a path that names no master) the path is taken as it is.
-                const QString path = name.isEmpty() ? strCodeString : PathIn(company, groupType, name, strCodeString);
-                if (!name.isEmpty() && path.isEmpty())
+    for (Company& company : companies) {
+        Open(company);
+        dbConnection& db = *company.db;
+        const QString shortName =
+            db.scalar(QStringLiteral("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER WHERE (COMPANY_CODE = 1)")).toString();
+        QVariantList params;
+        QString statement;
+        if (group) {
+            // A group of another company is the master of its name there; without a name
+            // (every account, or a path that names no master) the path is taken as it is.
+            const QString path = name.isEmpty() ? strCodeString : PathIn(company, groupType, name, strCodeString);
+            if (!name.isEmpty() && path.isEmpty())
+                continue;
+            statement = clsDisplayAccBooks::GroupLedgerQuery(path, StartingDate, EndingDate, params);
+        } else {
+            qint32 code = lngAccountCode;
+            if (!company.isOpenCompany) {
+                auto rs = db.query(QStringLiteral("SELECT Code FROM Master WHERE MasterType = 2 AND "
+                                                  "(UCase(Name) = ? OR UCase(Alias) = ?) ORDER BY Code"),
+                                   {name.toUpper(), name.toUpper()});
+                if (rs->isEOF())
                     continue;
-                statement = clsDisplayAccBooks::GroupLedgerQuery(path, StartingDate, EndingDate, params);
-            } else {
-                qint32 code = lngAccountCode;
-                if (!company.isOpenCompany) {
-                    auto rs = db.query(QStringLiteral("SELECT Code FROM Master WHERE MasterType = 2 AND "
-                                                      "(UCase(Name) = ? OR UCase(Alias) = ?) ORDER BY Code"),
-                                       {name.toUpper(), name.toUpper()});
-                    if (rs->isEOF())
-                        continue;
-                    code = qint32(rs->Value(0).toLongLong());
-                }
-                statement = clsDisplayAccBooks::CreateLedgerQuery(db, code, StartingDate, EndingDate, bGroupNarration,
-                                                                  eVchType, params);
+                code = qint32(rs->Value(0).toLongLong());
             }
-            // The columns by meaning: the group query has no MasterCode1 and another order.
-            enum { cRec, cVchCode, cVchDate, cVchType, cVchNo, cName, cBal, cShortNarr, cNarration1, cNarration2,
-                   cAutoVchNo, cSrNumber, cMasterCode1, cColumns };
-            int f[cColumns] = {};
-            bool first = true;
-            ForEach(db, statement, params, [&](const dbRecordset& rs) {
-                if (first) {
-                    const char* names[cColumns] = {"Rec", "VchCode", "VchDate", "VchType", "VchNo",
-                                                   "Name", "Bal", "ShortNarr", "Narration1", "Narration2",
-                                                   "AutoVchNo", "SrNumber", "MasterCode1"};
-                    for (int i = 0; i < cColumns; ++i)
-                        f[i] = Field(rs, names[i]);
-                    first = false;
-                }
-                m_open.executeNative(insert, {rs.intValue(f[cRec]), rs.intValue(f[cVchCode]),
-                                              rs.textValue(f[cVchDate]), rs.intValue(f[cVchType]),
-                                              rs.textValue(f[cVchNo]), rs.textValue(f[cName]),
-                                              rs.doubleValue(f[cBal]), Trimmed(rs, f[cShortNarr]),
-                                              Trimmed(rs, f[cNarration1]), Trimmed(rs, f[cNarration2]),
-                                              rs.intValue(f[cAutoVchNo]), rs.intValue(f[cSrNumber]),
-                                              f[cMasterCode1] >= 0 ? rs.intValue(f[cMasterCode1]) : qint64(0),
-                                              shortName, company.position});
-            });
-            if (!company.isOpenCompany)
-                company.db.reset();
+            statement = clsDisplayAccBooks::CreateLedgerQuery(db, code, StartingDate, EndingDate, bGroupNarration,
+                                                              eVchType, params);
         }
-    });
+        // The order keys the rows do not carry: the stored date, the number value and the line.
+        int date = -1, number = -1, line = -1;
+        KeptText dateText;
+        bool first = true;
+        clsDisplayAccBooks::ReadLedger(db, statement, params, [&](const dbRecordset& rs, clsDisplayAccBooks& row) {
+            if (first) {
+                date = Field(rs, "VchDate");
+                number = Field(rs, "AutoVchNo");
+                line = Field(rs, "SrNumber");
+                first = false;
+            }
+            row.m_companyCode = shortName;
+            row.m_companyIndex = company.position;
+            m_rows.push_back({std::move(row), dateText.Text(rs, date), number >= 0 ? rs.intValue(number) : 0,
+                              line >= 0 ? rs.intValue(line) : 0});
+        });
+        if (!company.isOpenCompany)
+            company.db.reset();
+    }
 }
+
+namespace {
+
+// Text in the order of its UTF-8 bytes, as the database compares text: UTF-16 code units
+// compare so except that a surrogate (a character beyond U+FFFF) follows U+E000 to U+FFFF.
+int Utf8Compare(const QString& a, const QString& b)
+{
+    if (a.isNull() != b.isNull())
+        return a.isNull() ? -1 : 1; // a null sorts first
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        const bool sx = x >= 0xD800 && x <= 0xDFFF;
+        const bool sy = y >= 0xD800 && y <= 0xDFFF;
+        if (sx != sy && (sx ? y : x) >= 0xE000)
+            return sx ? 1 : -1;
+        return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+template <typename T> int Compare(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+} // namespace
 
 clsDisplayAccBooks::Rows clsLedgerGather::ReadBack()
 {
+    // Merged by date, voucher type, number value, number and company, then voucher, row kind
+    // and line; rows alike in all of these stay in the order they were read.
+    std::vector<int> order(m_rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [this](int x, int y) {
+        const Gathered& a = m_rows[std::size_t(x)];
+        const Gathered& b = m_rows[std::size_t(y)];
+        int c = Utf8Compare(a.date, b.date);
+        if (c == 0)
+            c = Compare(a.row.m_vchType, b.row.m_vchType);
+        if (c == 0)
+            c = Compare(a.autoVchNo, b.autoVchNo);
+        if (c == 0)
+            c = Utf8Compare(a.row.m_vchNumber, b.row.m_vchNumber);
+        if (c == 0)
+            c = Compare(a.row.m_companyIndex, b.row.m_companyIndex);
+        if (c == 0)
+            c = Compare(a.row.m_transCode, b.row.m_transCode);
+        if (c == 0)
+            c = Compare(a.row.m_recType, b.row.m_recType);
+        if (c == 0)
+            c = Compare(a.srNumber, b.srNumber);
+        return c < 0;
+    });
     clsDisplayAccBooks::Rows rows;
-    // The rows are large: growing the list as they come would copy them over and over.
-    const QVariant count = m_open.scalar(QStringLiteral("SELECT Count(*) FROM temp.%1").arg(kTable));
-    rows.reserve(std::size_t(count.toLongLong()));
-    int f[13] = {};
-    bool first = true;
-    ForEach(m_open,
-            QStringLiteral("SELECT Rec, VchCode, VchDate, VchType, VchNo, Name, Bal, ShortNarr, Narration1, Narration2, "
-                           "MasterCode1, CompCode, CompIndex FROM %1 "
-                           "ORDER BY VchDate, VchType, AutoVchNo, VchNo, CompIndex, VchCode, Rec, SrNumber")
-                .arg(kTable),
-            {}, [&](const dbRecordset& rs) {
-                if (first) {
-                    for (int i = 0; i < 13; ++i)
-                        f[i] = i;
-                    first = false;
-                }
-                rows.push_back(clsDisplayAccBooks::LedgerRow(rs, f));
-            });
+    rows.reserve(m_rows.size());
+    for (int i : order)
+        rows.push_back(std::move(m_rows[std::size_t(i)].row));
+    m_rows.clear();
     return rows;
 }
 

@@ -19,7 +19,7 @@ class dbConnection;
 //
 // In another company the account is the account (MasterType 2) of the same name or alias,
 // a group the master of the group's name, and its balances are those of that company's own
-// year. The rows gathered go into a temporary table of the open company's connection, so
+// year. The rows gathered are kept by the gathering object alone (nothing is written), so
 // users gathering on one company at once never see each other's rows. Each row keeps its
 // company's position; the voucher codes stay the companies' own.
 class clsLedgerGather
@@ -55,7 +55,16 @@ private:
     // The path of the master of the open company's master (its type and name) in a company;
     // empty when it has none there.
     QString PathIn(const Company& company, qint32 masterType, const QString& name, const QString& openPath);
-    void EnsureTable();
+
+    // A gathered row with the keys of the merged order it does not carry itself.
+    struct Gathered
+    {
+        clsDisplayAccBooks row;
+        QString date;     // as stored
+        qint64 autoVchNo; // the voucher number's value
+        qint64 srNumber;  // the line
+    };
 
     dbConnection& m_open;
+    std::vector<Gathered> m_rows;
 };

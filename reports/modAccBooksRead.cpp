@@ -5,6 +5,8 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
+#include <cstring>
+
 namespace modAccBooksRead {
 
 std::shared_ptr<dbConnection> CompanyConnection()
@@ -51,6 +53,31 @@ QString StampText(const dbRecordset& rs, int field)
     if (stamp.time() == QTime(0, 0))
         return stamp.date().toString(QStringLiteral("dd/MM/yyyy"));
     return stamp.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss AP"));
+}
+
+const QString& KeptText::Text(const dbRecordset& rs, int field)
+{
+    const QByteArrayView raw = field >= 0 ? rs.storedText(field) : QByteArrayView();
+    // Only a stored text is compared; a null, a number or an empty text is made each time.
+    if (m_held && !raw.isEmpty() && raw == QByteArrayView(m_raw))
+        return m_text;
+    switch (m_kind) {
+    case Plain:
+        m_text = field >= 0 ? rs.textValue(field) : QString();
+        break;
+    case Trim:
+        m_text = Trimmed(rs, field);
+        break;
+    case Stamp:
+        m_text = StampText(rs, field);
+        break;
+    }
+    m_held = !raw.isEmpty();
+    if (m_held) {
+        m_raw.resize(raw.size());
+        std::memcpy(m_raw.data(), raw.data(), size_t(raw.size()));
+    }
+    return m_text;
 }
 
 std::optional<QString> CodeList(const QString& list)

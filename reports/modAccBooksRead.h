@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -28,6 +30,37 @@ QString Trimmed(const dbRecordset& rs, int field);
 // A date-time column as text: empty when null, the date alone at midnight, else day first
 // with the time.
 QString StampText(const dbRecordset& rs, int field);
+// The text of a field read record after record, kept between records: when a record stores
+// the same bytes as the one before (a voucher's number, narrations and stamps repeat on each
+// of its lines), the text made for that one is given again instead of being made anew.
+class KeptText
+{
+public:
+    enum Kind { Plain, Trim, Stamp };
+    explicit KeptText(Kind kind = Plain) : m_kind(kind) {}
+    // As textValue, Trimmed or StampText give it; empty for a missing field.
+    const QString& Text(const dbRecordset& rs, int field);
+
+private:
+    Kind m_kind;
+    bool m_held = false;
+    QByteArray m_raw;
+    QString m_text;
+};
+
+// What a ledger's records share, kept while they are read: the texts that repeat from one
+// record to the next and the account names by company and account.
+struct LedgerTexts
+{
+    KeptText vchNo;
+    KeptText narration{KeptText::Trim};
+    KeptText narration1{KeptText::Trim};
+    KeptText narration2{KeptText::Trim};
+    KeptText companyCode;
+    KeptText name;
+    QHash<qint64, QString> names;
+};
+
 // A comma-separated list of codes as the numbers it holds ("12,7" -> "12,7"); nothing when
 // it holds anything else (text that must never reach a statement).
 std::optional<QString> CodeList(const QString& list);

@@ -224,13 +224,13 @@ void clsTransInvoiceMaster::SaveData(dbConnection& db)
                                {"AutoVchNo", AutoVchNo(m_vchNumber)}};
     WriteHeaderRow(db, columns);
 
-    // The remembered entries of the voucher type.
+    // The remembered entries of the voucher type, in one statement inside the save.
     const QString typeCode = modGloble::VoucherTypeCode(int(m_vchType));
     clsDataManager& hub = DataManager();
-    if (!hub.SaveEntryConfig(QStringLiteral("LastEntry"), typeCode, m_vchDate.toString(QStringLiteral("dd/MM/yyyy")))
-        || !hub.SaveEntryConfig(QStringLiteral("LastNarration"), typeCode, m_narration.left(kEntryValueSize))
-        || !hub.SaveEntryConfig(QStringLiteral("LastType"), typeCode, m_billTypeName.left(kEntryValueSize))
-        || !hub.SaveEntryConfig(QStringLiteral("LastInvoice"), QString(), QString::number(m_vchType)))
+    if (!hub.SaveEntryConfigs({{QStringLiteral("LastEntry"), typeCode, m_vchDate.toString(QStringLiteral("dd/MM/yyyy"))},
+                               {QStringLiteral("LastNarration"), typeCode, m_narration.left(kEntryValueSize)},
+                               {QStringLiteral("LastType"), typeCode, m_billTypeName.left(kEntryValueSize)},
+                               {QStringLiteral("LastInvoice"), QString(), QString::number(m_vchType)}}))
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The last entries could not be remembered"), kObject);
 
     // The header's ledger rows: P the party, S the sale or purchase account, T the tax

@@ -121,13 +121,13 @@ void clsTransVoucherMaster::SaveData(dbConnection& db)
                                {"AutoVchNo", AutoVchNo(m_vchNumber)}};
     WriteHeaderRow(db, columns);
 
-    // The remembered entries of the voucher type; the hub updates only rows that exist.
+    // The remembered entries of the voucher type, in one statement inside the save.
     const QString typeCode = modGloble::VoucherTypeCode(int(m_vchType));
     clsDataManager& hub = DataManager();
-    if (!hub.SaveEntryConfig(QStringLiteral("LastEntry"), typeCode, m_vchDate.toString(kDateText))
-        || !hub.SaveEntryConfig(QStringLiteral("LastNarration1"), typeCode, m_narration1)
-        || !hub.SaveEntryConfig(QStringLiteral("LastNarration2"), typeCode, m_narration2)
-        || !hub.SaveEntryConfig(QStringLiteral("LastVoucher"), QString(), QString::number(m_vchType)))
+    if (!hub.SaveEntryConfigs({{QStringLiteral("LastEntry"), typeCode, m_vchDate.toString(kDateText)},
+                               {QStringLiteral("LastNarration1"), typeCode, m_narration1},
+                               {QStringLiteral("LastNarration2"), typeCode, m_narration2},
+                               {QStringLiteral("LastVoucher"), QString(), QString::number(m_vchType)}}))
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The last entries could not be remembered"), kObject);
 }
 

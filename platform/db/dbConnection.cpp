@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <sqlite3.h>
+#include <unistd.h>
+#include <algorithm>
 #include <unordered_map>
 
 #include "db/JetDialect.h"
@@ -178,6 +180,22 @@ private:
     std::unique_ptr<Cached> m_own;
 };
 
+namespace {
+
+// The page cache for a file of fileBytes: the whole file and a quarter more (its log and
+// growth), at least the cache every connection gets, at most a quarter of the computer's
+// memory. Pages are taken only as they are read, so a small file costs no more than before.
+qint64 PageCacheKiBFor(qint64 fileBytes)
+{
+    const qint64 wanted = fileBytes / 1024 + fileBytes / 4096;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const qint64 share = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 1024 / 4 : dbConnection::PageCacheKiB;
+    return std::max<qint64>(dbConnection::PageCacheKiB, std::min(wanted, share));
+}
+
+} // namespace
+
 std::shared_ptr<dbConnection> dbConnection::create()
 {
     return std::make_shared<dbConnection>();
@@ -228,7 +246,7 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         }
         exec("PRAGMA journal_mode = WAL");
         exec("PRAGMA synchronous = FULL");
-        exec("PRAGMA cache_size = -" + QByteArray::number(PageCacheKiB));
+        exec("PRAGMA cache_size = -" + QByteArray::number(PageCacheKiBFor(QFileInfo(filePath).size())));
         exec("PRAGMA temp_store = MEMORY");
         JetFunctions::Register(m_db);
         dbWritePlan::registerFunctions(m_db);
@@ -974,13 +992,14 @@ void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
         if (read != SQLITE_OK)
             fail(read);
         // A reader runs the same statements as a writer: the same page cache and Jet functions.
-        executeNative(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
+        executeNative(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiBFor(QFileInfo(filePath).size())));
         JetFunctions::Register(m_db);
     } catch (...) {
         close();
         throw;
     }
 }
+
 
 void dbConnection::openHandle(const QByteArray& name, int flags, const QString& filePath)
 {

@@ -651,17 +651,31 @@ void VSFlexGrid::AddItem(const QString& item, int index)
     if (index < 0)
         index = Rows();
     checkIndex(index >= FixedRows() && index <= Rows(), "AddItem index", index);
-    VSFlexRow row;
-    const int cols = Cols();
-    row.text.resize(size_t(cols));
+    std::vector<QString> cells(static_cast<size_t>(Cols()));
     qsizetype start = 0;
-    for (int c = 0; c < cols; ++c) {
+    for (QString& cell : cells) {
         const qsizetype bar = item.indexOf(QLatin1Char('|'), start);
-        row.text[size_t(c)] = item.mid(start, bar < 0 ? -1 : bar - start);
+        cell = item.mid(start, bar < 0 ? -1 : bar - start);
         if (bar < 0)
             break;
         start = bar + 1;
     }
+    AddItem(std::move(cells), index);
+}
+
+void VSFlexGrid::ReserveRows(int rows)
+{
+    m_model->reserveRows(rows);
+}
+
+void VSFlexGrid::AddItem(std::vector<QString>&& cells, int index)
+{
+    if (index < 0)
+        index = Rows();
+    checkIndex(index >= FixedRows() && index <= Rows(), "AddItem index", index);
+    VSFlexRow row;
+    row.text = std::move(cells);
+    row.text.resize(size_t(Cols()));
     if (!m_redraw && index == Rows()) {
         m_model->appendRowQuietly(std::move(row));
         return;

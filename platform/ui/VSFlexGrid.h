@@ -70,6 +70,12 @@ public:
     void setCell(int setting, const QVariant& value);
     void Clear(int where = flexClearEverywhere, int what = flexClearEverything);
     void AddItem(const QString& item, int index = -1);
+    // The same with the row's texts one per column, as they are: nothing is cut at '|'
+    // (a text may hold one) and nothing is copied. Missing columns stay empty, extra ones
+    // are dropped.
+    void AddItem(std::vector<QString>&& cells, int index = -1);
+    // Room for `rows` rows in all, for a caller about to add many.
+    void ReserveRows(int rows);
     void RemoveItem(int index);
 
     // Column and row settings

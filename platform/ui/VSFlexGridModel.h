@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,7 @@ public:
     void insertRow(int at, VSFlexRow&& row);
     // Appends without telling the view yet; flushPending() announces all such rows at once.
     void appendRowQuietly(VSFlexRow&& row);
+    void reserveRows(int n) { m_rows.reserve(size_t(std::max(n, 0))); }
     bool flushPending();
     // Puts new rows before the given rows (ascending positions, each in the row numbering
     // before the insertion) in one model reset.

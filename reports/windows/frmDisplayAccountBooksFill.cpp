@@ -55,30 +55,16 @@ QString StampCell(const QString& stamp)
 
 } // namespace
 
-// The cells of a row, joined for the grid.
+// The cells of a row, handed to the grid as they are.
 class frmDisplayAccountBooks::Cells
 {
 public:
-    explicit Cells(int count) : m_count(count) {}
+    explicit Cells(int count) : m_cells(size_t(count)) {}
     QString& operator[](int col) { return m_cells[size_t(col)]; }
-    QString Joined() const
-    {
-        qsizetype size = m_count;
-        for (int c = 0; c < m_count; ++c)
-            size += m_cells[size_t(c)].size();
-        QString out;
-        out.reserve(size);
-        for (int c = 0; c < m_count; ++c) {
-            if (c > 0)
-                out += QLatin1Char('|');
-            out += m_cells[size_t(c)];
-        }
-        return out;
-    }
+    std::vector<QString>&& Take() { return std::move(m_cells); }
 
 private:
-    std::array<QString, 16> m_cells;
-    int m_count;
+    std::vector<QString> m_cells;
 };
 
 QString frmDisplayAccountBooks::DetailLineText(const QString& name, double amount, bool debit) const
@@ -107,6 +93,7 @@ void frmDisplayAccountBooks::FillDisplayGrid()
     m_keptNarration1.clear();
     m_keptNarration2.clear();
     EditRows().Reserve(int(m_loaded->size()) + 1);
+    Grid()->ReserveRows(Grid()->Rows() + int(m_loaded->size()) + 1);
     switch (FormType()) {
     case 1:
     case 19:
@@ -183,7 +170,7 @@ void frmDisplayAccountBooks::FillDayBook()
         line.setVchDate(r.VchDate());
         line.setAmount(4, r.Debit());
         line.setAmount(5, r.Credit());
-        const int row = AddReportRow(c.Joined(), std::move(line));
+        const int row = AddReportRow(c.Take(), std::move(line));
         if ((m_eVchType != 0 && effective != m_eVchType) || (!first && m_displayFormat == 1))
             HideRow(row, true);
         if (++item % 300 == 0)
@@ -252,7 +239,7 @@ void frmDisplayAccountBooks::FillLedger()
             clsReportRow line(clsReportRow::Detail, r.VchType(), r.TransCode());
             line.setVchDate(r.VchDate());
             line.setCompanyIndex(r.CompanyIndex());
-            const int row = AddReportRow(c.Joined(), std::move(line));
+            const int row = AddReportRow(c.Take(), std::move(line));
             if (m_displayFormat == 0)
                 HideRow(row, true);
             continue;
@@ -304,7 +291,7 @@ void frmDisplayAccountBooks::FillLedger()
             m_keptNarration2 = r.LongNarration2();
             line.setAmount(10, m_total3);
         }
-        AddReportRow(c.Joined(), std::move(line));
+        AddReportRow(c.Take(), std::move(line));
     }
     if (!cash) {
         WriteKeptNarrations(12, 13);
@@ -358,7 +345,7 @@ void frmDisplayAccountBooks::FillInvoiceRegister()
         clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
         line.setVchDate(r.VchDate());
         RegisterAmounts(r, c, line, 3);
-        AddReportRow(c.Joined(), std::move(line));
+        AddReportRow(c.Take(), std::move(line));
         if (++item % 300 == 0)
             StepBusyNoText();
     }
@@ -387,7 +374,7 @@ void frmDisplayAccountBooks::FillVatRegister()
         line.setVchDate(r.VchDate());
         line.setAmount(10, r.BillQty());
         RegisterAmounts(r, c, line, 4);
-        AddReportRow(c.Joined(), std::move(line));
+        AddReportRow(c.Take(), std::move(line));
         if (++item % 300 == 0)
             StepBusyNoText();
     }
@@ -424,7 +411,7 @@ void frmDisplayAccountBooks::FillVoucherRegister()
         line.setVchDate(r.VchDate());
         line.setAmount(3, debit);
         line.setAmount(4, credit);
-        AddReportRow(c.Joined(), std::move(line));
+        AddReportRow(c.Take(), std::move(line));
         m_totalDebit += debit;
         m_totalCredit += credit;
         if (++item % 300 == 0)
@@ -460,7 +447,7 @@ void frmDisplayAccountBooks::FillSundryRegister()
         line.setAmount(3, r.Debit());
         line.setAmount(4, r.Credit());
         line.setAmount(5, r.Amount());
-        AddReportRow(c.Joined(), std::move(line));
+        AddReportRow(c.Take(), std::move(line));
         bills += r.Debit();
         amounts += r.Amount();
         if (++item % 300 == 0)
@@ -484,7 +471,7 @@ void frmDisplayAccountBooks::FillAccountVoucherType()
         clsReportRow line(clsReportRow::Entry, r.VchType(), r.TransCode());
         line.setVchDate(r.VchDate());
         line.setAmount(2, r.Debit());
-        AddReportRow(c.Joined(), std::move(line));
+        AddReportRow(c.Take(), std::move(line));
         m_totalDebit += r.Debit();
         if (++item % 300 == 0)
             StepBusyNoText();
@@ -514,7 +501,7 @@ void frmDisplayAccountBooks::FillSalesSummary()
         line.setAmount(2, creditAmount);
         line.setAmount(4, voucherAmount);
         line.setAmount(7, total);
-        AddReportRow(c.Joined(), std::move(line));
+        AddReportRow(c.Take(), std::move(line));
     }
     AddTotalsRow({1, 2, 4, 7});
 }

@@ -269,6 +269,16 @@ int frmReportWindow::AddReportRow(const QString& cells, clsReportRow line)
     return row;
 }
 
+int frmReportWindow::AddReportRow(std::vector<QString>&& cells, clsReportRow line)
+{
+    VSFlexGrid* grid = Grid();
+    const int index = m_rows.Add(std::move(line));
+    grid->AddItem(std::move(cells));
+    const int row = grid->Rows() - 1;
+    grid->setRowData(row, index);
+    return row;
+}
+
 int frmReportWindow::AddTotalsRow(const std::vector<int>& columns)
 {
     VSFlexGrid* grid = Grid();

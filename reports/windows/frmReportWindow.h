@@ -116,6 +116,8 @@ protected:
     void ClearReport();
     // Appends a grid row of the cells ("|" between them) for the line; returns the grid row.
     int AddReportRow(const QString& cells, clsReportRow line);
+    // The same with the row's texts one per column (nothing cut at '|').
+    int AddReportRow(std::vector<QString>&& cells, clsReportRow line);
     // Appends the totals row: the sums of the columns over the data rows (the grid's grand
     // total, in the model as numbers), grouped as "1,23,456.00", coloured, in font size 8.
     // Nothing when there is no data row; returns the grid row or -1.

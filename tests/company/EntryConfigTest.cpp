@@ -96,3 +96,43 @@ TEST_F(EntryConfig, NothingHappensWithoutAConnection)
     EXPECT_EQ(hub().GetEntryConfig("CurrentDate", ""), "");
     EXPECT_FALSE(hub().SaveEntryConfig("CurrentDate", "", "01/01/2008"));
 }
+
+// Several values in one call: pairs with a row are updated (trimmed), a pair stored twice in
+// both rows, a missing pair gets one row; a key of no value is the empty key.
+TEST_F(EntryConfig, SeveralValuesAreSavedTogether)
+{
+    ASSERT_TRUE(hub().SaveEntryConfig("Test", "On", "old"));
+    db().execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Twice', 'On', 'a')");
+    db().execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Twice', 'On', 'b')");
+    ASSERT_TRUE(hub().SaveEntryConfigs({{"Test", "On", "  new  "},
+                                        {"Twice", "On", "both"},
+                                        {"Missing", "On", "made"},
+                                        {"CurrentYear", QString(), "2009"},
+                                        {"Test' OR 'x' = 'x", "On", "evil"}}));
+    struct Case { const char* type; const char* on; const char* value; int rows; };
+    const Case cases[] = {{"Test", "On", "new", 1},         {"Twice", "On", "both", 2},
+                          {"Missing", "On", "made", 1},     {"CurrentYear", "", "2009", 1},
+                          {"Test' OR 'x' = 'x", "On", "evil", 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE CONFIG_TYPE = '%1' AND CONFIG_ON = '%2' "
+                                       "AND CONFIG_VALUE = '%3'")
+                            .arg(QString::fromLatin1(c.type).replace("'", "''"), QString::fromLatin1(c.on),
+                                 QString::fromLatin1(c.value))),
+                  c.rows)
+            << c.type;
+    }
+    // Saved again, nothing is added.
+    const int rows = count("SELECT COUNT(*) FROM ENTRY_CONFIG");
+    ASSERT_TRUE(hub().SaveEntryConfigs({{"Missing", "On", "again"}, {"Test", "On", "third"}}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ENTRY_CONFIG"), rows);
+    EXPECT_EQ(hub().GetEntryConfig("Missing", "On"), "again");
+}
+
+// A value too long refuses the whole call: no value of it is kept.
+TEST_F(EntryConfig, SeveralValuesAreSavedAllOrNone)
+{
+    ASSERT_TRUE(hub().SaveEntryConfig("Test", "On", "kept"));
+    EXPECT_FALSE(hub().SaveEntryConfigs({{"Test", "On", "changed"}, {"CurrentYear", "", QString(101, 'x')}}));
+    EXPECT_EQ(hub().GetEntryConfig("Test", "On"), "kept");
+    EXPECT_EQ(hub().GetEntryConfig("CurrentYear", ""), "2007");
+}

@@ -148,6 +148,34 @@ TEST_F(Books, CashBookListsEveryLineOfTheVouchersOfTheAccountBothDaysIncluded)
     EXPECT_TRUE(none->empty());
 }
 
+// The vouchers of a day come by type, number value, number and code, whatever order they were
+// entered in; a voucher number differing only in case and a repeated account keep their places.
+TEST_F(Books, DayBookAndLedgerPutTheVouchersOfADayInVoucherOrder)
+{
+    voucher(7, 19, day(12), "10", {{kRent, -10}, {kCash, 10}});
+    voucher(6, 14, day(12), "10", {{kCash, -1}, {kParty, 1}});
+    voucher(5, 14, day(12), "9", {{kCash, -2}, {kParty, 2}});
+    voucher(4, 14, day(12), "2b", {{kCash, -3}, {kRent, 3}});
+    voucher(3, 14, day(12), "2A", {{kCash, -4}, {kParty, 4}});
+    voucher(2, 14, day(11), "30", {{kCash, -5}, {kParty, 5}});
+    voucher(1, 16, day(13), "1", {{kCash, 6}, {kRent, -3}, {kParty, -3}});
+    voucher(8, 14, day(12), "2a", {{kCash, -7}, {kParty, 7}});
+
+    clsDisplayAccBooks books;
+    const auto ledger = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(ledger);
+    EXPECT_EQ(summary(*ledger), (QStringList{"2:1:Ram Lal:5:0", "3:1:Ram Lal:4:0", "8:1:Ram Lal:7:0",
+                                             "4:1:Rent:3:0", "5:1:Ram Lal:2:0", "6:1:Ram Lal:1:0",
+                                             "7:1:Rent:0:10", "1:2:Rent:0:6", "1:3:Rent:3:0", "1:3:Ram Lal:3:0"}));
+
+    const auto dayBook = books.LoadDayBook(day(12), day(13));
+    ASSERT_TRUE(dayBook);
+    QStringList codes;
+    for (const clsDisplayAccBooks& row : *dayBook)
+        codes << QString::number(row.TransCode());
+    EXPECT_EQ(codes, (QStringList{"3", "3", "8", "8", "4", "4", "5", "5", "6", "6", "7", "7", "1", "1", "1"}));
+}
+
 TEST_F(Books, ALoaderThatFailsReportsAndGivesNoList)
 {
     MessageScript messages;

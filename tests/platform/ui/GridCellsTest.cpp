@@ -41,6 +41,21 @@ TEST(GridCells, AddItemSplitsAtBarAtEndOrIndex)
     EXPECT_THROW(g.AddItem("q", 9), dvError);
 }
 
+// Texts given one per column go in as they are: a bar is part of a text, missing columns
+// stay empty and extra ones are dropped, at the end or before a row.
+TEST(GridCells, AddItemOfCellsKeepsEachTextWhole)
+{
+    VSFlexGrid g;
+    fill(g, 3, {"a|b|c"});
+    g.AddItem(std::vector<QString>{"Shah | Sons", "", "7"});
+    g.AddItem(std::vector<QString>{"x"}, 1);
+    g.AddItem(std::vector<QString>{"p", "q", "r", "overflow"});
+    ASSERT_EQ(g.Rows(), 5);
+    EXPECT_EQ(column(g, 0), QStringList({"x", "a", "Shah | Sons", "p"}));
+    EXPECT_EQ(column(g, 2), QStringList({"", "c", "7", "r"}));
+    EXPECT_THROW(g.AddItem(std::vector<QString>{"q"}, 9), dvError);
+}
+
 TEST(GridCells, TextMatrixOutOfRangeIsAnError)
 {
     VSFlexGrid g;

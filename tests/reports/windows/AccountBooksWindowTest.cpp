@@ -160,6 +160,25 @@ TEST_F(AccountBooksWindow, LedgerRowsCarryTheRunningBalanceCaptionAndOneAmpersan
     EXPECT_EQ(label(5), "Closing Balance = 0.00");
 }
 
+// A name or narration holding a bar stays in its own cell and moves no other cell along.
+TEST_F(AccountBooksWindow, ABarInANameOrNarrationStaysInItsCell)
+{
+    addMaster(6012, 2, "Shah | Sons", kDebtorsGroup);
+    voucher(1, 14, day(12), "4", {{6012, 300, "cash | cheque"}, {kCash, -300}});
+    open({.type = 2, .account = kCash, .name = "Cash"});
+    ASSERT_EQ(grid().Rows(), 2);
+    EXPECT_EQ(grid().TextMatrix(1, 3), "Shah | Sons");
+    EXPECT_EQ(grid().TextMatrix(1, 5), "300.00");
+    EXPECT_EQ(grid().TextMatrix(1, 6), "");
+    EXPECT_EQ(grid().TextMatrix(1, 8), "1");
+    EXPECT_EQ(grid().TextMatrix(1, 11), "cash | cheque");
+
+    open({.type = 1, .from = day(12), .to = day(12)});
+    EXPECT_EQ(column(3).mid(0, 2), (QStringList{"Shah | Sons", "Cash"}));
+    EXPECT_EQ(column(4).first(), "");
+    EXPECT_EQ(column(5).first(), "300.00");
+}
+
 TEST_F(AccountBooksWindow, CompoundVoucherShowsItsOtherAccountsAsDetailLines)
 {
     addMaster(6011, 2, "A Very Long Account Name For The Detail Line Test", 9);

@@ -1,0 +1,64 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <utility>
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+// The processor time this process has used, in milliseconds: on a busy computer it tells what
+// a call costs where the wall clock also counts the waits for a processor.
+inline double BenchCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The first of the times and the median of the others.
+inline std::pair<double, double> BenchFirstAndMedianOf(const std::vector<double>& ms)
+{
+    std::vector<double> warm(ms.begin() + 1, ms.end());
+    if (warm.empty())
+        warm = ms;
+    std::nth_element(warm.begin(), warm.begin() + long(warm.size() / 2), warm.end());
+    return {ms.front(), warm[warm.size() / 2]};
+}
+
+// Times `calls` calls of a book, the first one cold (right after `cold`, which empties the
+// caches the first call would find filled) and the rest warm; reports the first and the
+// median of the warm ones apart (first_ms, median_ms), since a user meets both; `after`, when
+// given, runs untimed after each call (closing what it opened). Run it with Iterations(1): the
+// calls are the benchmark's own repetitions.
+inline void BenchFirstAndMedian(benchmark::State& state, int calls, const std::function<void()>& cold,
+                                const std::function<void()>& call, const std::function<void()>& after = nullptr)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ms;
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (cold)
+            cold();
+        state.ResumeTiming();
+        for (int i = 0; i < calls; ++i) {
+            const auto start = Clock::now();
+            const double cpuStart = BenchCpuMs();
+            call();
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            cpu.push_back(BenchCpuMs() - cpuStart);
+            if (after)
+                after();
+        }
+    }
+    if (ms.empty())
+        return;
+    const auto [first, median] = BenchFirstAndMedianOf(ms);
+    state.counters["first_ms"] = first;
+    state.counters["median_ms"] = median;
+    const auto [cpuFirst, cpuMedian] = BenchFirstAndMedianOf(cpu);
+    state.counters["cpu_first_ms"] = cpuFirst;
+    state.counters["cpu_median_ms"] = cpuMedian;
+}
