@@ -150,7 +150,7 @@ TEST_F(AccountMenuTest, TheNextNewAccountStartsWithAnEmptyOpeningBalance)
     QString balance = QStringLiteral("unread");
     {
         ModalDriver driver({[&balance](QWidget* w) {
-            type(w, "txtSmartText_0", QStringLiteral("Office Rent"));
+            type(w, "txtSmartText_0", QStringLiteral("Kapoor Suppliers"));
             chooseIn(w, frmMasterAccountAdd::Group, QStringLiteral("Sundry Creditors"));
             type(w, "txtSmartText_4", QStringLiteral("250"));
             pressKey(w, Qt::Key_F12);
@@ -160,7 +160,7 @@ TEST_F(AccountMenuTest, TheNextNewAccountStartsWithAnEmptyOpeningBalance)
         modMenuAdministration::Click(QStringLiteral("mnuAdminMasterAccount"), 1, main.get());
     }
     EXPECT_EQ(shown(script), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
-    EXPECT_NE(codeOf("Office Rent"), 0);
+    EXPECT_NE(codeOf("Kapoor Suppliers"), 0);
     EXPECT_EQ(balance, QString());
 }
 
