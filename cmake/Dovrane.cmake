@@ -5,10 +5,60 @@
 # sees its own folder and the folders of the targets it links, never the source root, and
 # shared libraries are linked with --no-undefined, so a call into a layer that is not linked
 # fails the build.
-set(DOVRANE_ENGINE_PCH <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
-    <QtCore/QDateTime> <QtCore/QObject> <functional> <memory> <vector>)
-set(DOVRANE_WINDOW_PCH ${DOVRANE_ENGINE_PCH} <QtWidgets/QWidget> <QtWidgets/QDialog>
-    <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>)
+
+# The headers most files include (directly or through our own headers), parsed once per
+# kind of target instead of once per file.
+set(DOVRANE_ENGINE_PCH <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
+    <QtCore/QHash> <QtCore/QMap> <QtCore/QSet> <QtCore/QDateTime> <QtCore/QByteArray>
+    <QtCore/QObject> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QDir> <QtCore/QRegularExpression>
+    <functional> <memory> <vector> <optional> <algorithm> <cmath>)
+set(DOVRANE_WINDOW_PCH ${DOVRANE_ENGINE_PCH} <QtCore/QTimer> <QtCore/QPointer> <QtGui/QColor>
+    <QtGui/QFont> <QtGui/QKeyEvent> <QtGui/QPainter> <QtGui/QAction> <QtWidgets/QWidget>
+    <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPushButton>
+    <QtWidgets/QApplication> <QtWidgets/QTableView> <QtWidgets/QHeaderView> <QtWidgets/QMenu>
+    <QtWidgets/QBoxLayout> <QtWidgets/QGridLayout>)
+
+# Precompiled headers: one per kind of target, made once by a small holder target and reused
+# by every target of that kind. A header per target would be compiled some thirty times over
+# (each one 120 MB and more), and each copy would have to travel through the compiler cache.
+# The holders link what the users link, so the Qt macros a header depends on are the same on
+# both sides (-Winvalid-pch tells when they are not); the shared libraries define no
+# <target>_EXPORTS macro for the same reason (nothing here uses one).
+set(DOVRANE_PCH_engine ${DOVRANE_ENGINE_PCH})
+set(DOVRANE_PCH_windows ${DOVRANE_WINDOW_PCH})
+set(DOVRANE_PCH_engine_tests ${DOVRANE_ENGINE_PCH} <QtCore/QTemporaryDir> <gtest/gtest.h>)
+set(DOVRANE_PCH_windows_tests ${DOVRANE_WINDOW_PCH} <QtCore/QTemporaryDir> <QtTest/QTest>
+    <gtest/gtest.h>)
+set(DOVRANE_PCH_LIBS_engine Qt6::Core)
+set(DOVRANE_PCH_LIBS_windows Qt6::Core Qt6::Gui Qt6::Widgets)
+set(DOVRANE_PCH_LIBS_engine_tests Qt6::Core GTest::gtest)
+set(DOVRANE_PCH_LIBS_windows_tests Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test GTest::gtest)
+
+function(dovrane_use_pch target kind)
+  set(holder dovrane_pch_${kind})
+  if(NOT TARGET ${holder})
+    add_library(${holder} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PchHolder.cpp)
+    set_target_properties(${holder} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${holder} PRIVATE ${DOVRANE_PCH_LIBS_${kind}})
+    target_precompile_headers(${holder} PRIVATE ${DOVRANE_PCH_${kind}})
+  endif()
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+  target_precompile_headers(${target} REUSE_FROM ${holder})
+endfunction()
+
+# Moc runs for a target when one of the files it scanned last time changes, but a file that
+# came with a new glob is not among them, so a new Q_OBJECT header went without its moc code
+# and the library failed to link. Every file CMake reads is an input of the moc steps, so the
+# list of the target's files goes into a small CMake file, rewritten only when it changes,
+# and read here.
+function(dovrane_moc_sees_new_files target)
+  get_target_property(files ${target} SOURCES)
+  list(SORT files)
+  list(JOIN files "\n# " text)
+  set(list_file ${CMAKE_BINARY_DIR}/moc_inputs/${target}.cmake)
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "# ${text}\n" @ONLY)
+  include(${list_file})
+endfunction()
 
 # A folder reachable under a prefix ("db/dbConnection.h") without exposing its parent.
 function(dovrane_prefixed_include target prefix folder)
@@ -33,10 +83,11 @@ function(dovrane_library name)
     target_include_directories(${name} PUBLIC ${dir})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    dovrane_moc_sees_new_files(${name})
     if(ARG_WINDOWS)
-      target_precompile_headers(${name} PRIVATE ${DOVRANE_WINDOW_PCH})
+      dovrane_use_pch(${name} windows)
     else()
-      target_precompile_headers(${name} PRIVATE ${DOVRANE_ENGINE_PCH})
+      dovrane_use_pch(${name} engine)
     endif()
   else()
     add_library(${name} INTERFACE)
@@ -58,10 +109,11 @@ function(dovrane_tests name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  dovrane_moc_sees_new_files(${name})
   if(ARG_WINDOWS)
-    target_precompile_headers(${name} PRIVATE ${DOVRANE_WINDOW_PCH} <gtest/gtest.h>)
+    dovrane_use_pch(${name} windows_tests)
   else()
-    target_precompile_headers(${name} PRIVATE ${DOVRANE_ENGINE_PCH} <gtest/gtest.h>)
+    dovrane_use_pch(${name} engine_tests)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -1,0 +1,1 @@
+// The holder of a shared precompiled header: it compiles nothing of its own.
