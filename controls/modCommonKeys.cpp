@@ -13,6 +13,9 @@ namespace modGloble {
 
 namespace {
 
+// Set while Esc pressed twice closes a window.
+bool closingByEsc = false;
+
 // A control array element carries its index in its object name ("txtSmartText_3").
 void controlIdentity(const QWidget* control, QString* name, int* index, bool* inArray)
 {
@@ -86,7 +89,9 @@ bool CommonFormKeyDown(QWidget* window, int& keyCode, int /*shift*/)
             // Forgotten before closing, so the next window starts disarmed.
             setEscControlName(QString());
             setEscControlIndex(0);
+            closingByEsc = true;
             window->close();
+            closingByEsc = false;
             return true;
         }
         setEscControlName(name);
@@ -113,6 +118,11 @@ bool CommonFormKeyDown(QWidget* window, int& keyCode, int /*shift*/)
         }
     }
     return false;
+}
+
+bool ClosingByEsc()
+{
+    return closingByEsc;
 }
 
 void InstallCommonKeys(QWidget* window, bool escCloses)

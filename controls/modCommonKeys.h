@@ -12,6 +12,10 @@ namespace modGloble {
 // window. shift is not used.
 bool CommonFormKeyDown(QWidget* window, int& keyCode, int shift);
 
+// Whether the close under way comes from Esc pressed twice (a window's closeEvent tells it
+// from the close box and from the program's own closing).
+bool ClosingByEsc();
+
 // Gives a window the shared keys: every key pressed in it or its controls passes
 // CommonFormKeyDown before the control. With escCloses false only F10 is handled (report
 // windows close on a single Esc by themselves). The window stops the handling by its

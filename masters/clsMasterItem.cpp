@@ -164,7 +164,9 @@ long clsMasterItem::UpdateItemNames()
             if (longest > 0)
                 sql += QStringLiteral(" AND Len(%1) <= %2").arg(name).arg(longest);
             const qint64 renamed = db->execute(sql);
-            StepBusy(busy + QString::number(renamed));
+            // The busy display counts the items renamed, one step each.
+            for (qint64 item = 1; item <= renamed; ++item)
+                StepBusy(busy + QString::number(item));
             const qint64 items = db->scalar(QStringLiteral("SELECT Count(*) FROM Master WHERE MasterType = ?"), {kItem})
                                      .toLongLong();
             const qint64 names =

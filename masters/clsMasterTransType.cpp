@@ -54,9 +54,16 @@ QString clsMasterTransType::KindDependantsRefusal()
 std::vector<std::shared_ptr<clsMasterTransType>> clsMasterTransType::GetState()
 {
     std::vector<std::shared_ptr<clsMasterTransType>> types;
+    // Without a kind of its own the list takes the masters of every kind.
+    const bool oneKind = m_transType == 1 || m_transType == 2;
+    QString select = QStringLiteral("SELECT M.Code, M.Name, M.S3 FROM Master AS M");
+    QVariantList values;
+    if (oneKind) {
+        select += QStringLiteral(" WHERE M.MasterType = ?");
+        values << MasterType();
+    }
     const bool read = ReadList(
-        ObjectName(), QStringLiteral("SELECT M.Code, M.Name, M.S3 FROM Master AS M WHERE M.MasterType = ?"),
-        {MasterType()}, QString(), [&](const dbRecordset& row) {
+        ObjectName(), select, values, QString(), [&](const dbRecordset& row) {
             auto type = std::make_shared<clsMasterTransType>();
             type->setTransType(m_transType);
             type->setCode(long(row.Value(0).toLongLong()));

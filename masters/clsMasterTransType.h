@@ -19,8 +19,8 @@ class clsMasterTransType : public clsMasterRecord
 public:
     clsMasterTransType();
 
-    // 1 sale type, 2 purchase type. Any other value loads and lists purchase types and
-    // saves nothing.
+    // 1 sale type, 2 purchase type. Any other value loads purchase types, lists the masters
+    // of every kind and saves nothing.
     int TransType() const { return m_transType; }
     void setTransType(int value);
 

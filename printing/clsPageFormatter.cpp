@@ -32,14 +32,26 @@ struct Look
     }
 };
 
-// A page being formatted: its bytes and the look of each.
+// A page being formatted: its bytes and the look of each. Codes and tags are found without
+// regard to letter case (ESC "g" switches bold on as ESC "G" does), so the page keeps a copy in
+// lower case, in step with its bytes, to search in.
 class Page
 {
 public:
-    explicit Page(const QByteArray& bytes) : m_bytes(bytes), m_looks(std::size_t(bytes.size())) {}
+    explicit Page(const QByteArray& bytes)
+        : m_bytes(bytes), m_low(bytes.toLower()), m_looks(std::size_t(bytes.size()))
+    {
+    }
 
-    QByteArray& Bytes() { return m_bytes; }
     const QByteArray& Bytes() const { return m_bytes; }
+    // The bytes in lower case, where searches look.
+    const QByteArray& Low() const { return m_low; }
+    // Puts a byte in place of the one at `at`.
+    void SetByte(qsizetype at, char byte)
+    {
+        m_bytes[at] = byte;
+        m_low[at] = QByteArray(1, byte).toLower().at(0);
+    }
     std::vector<Look>& Looks() { return m_looks; }
     std::vector<QString>& Fonts() { return m_fonts; }
     std::vector<QString>& Images() { return m_images; }
@@ -48,22 +60,20 @@ public:
     // with the byte after it when the code takes one.
     void Remove(const QByteArray& code, bool takesByte = false)
     {
-        if (code.isEmpty() || m_bytes.indexOf(code) < 0)
+        const QByteArray low = code.toLower();
+        if (low.isEmpty() || m_low.indexOf(low) < 0)
             return;
         const qsizetype n = m_bytes.size();
-        const qsizetype len = code.size();
+        const qsizetype len = low.size();
         qsizetype w = 0;
         for (qsizetype r = 0; r < n;) {
-            if (r + len <= n && std::memcmp(m_bytes.constData() + r, code.constData(), std::size_t(len)) == 0) {
+            if (r + len <= n && std::memcmp(m_low.constData() + r, low.constData(), std::size_t(len)) == 0) {
                 r += len;
                 if (takesByte && r < n)
                     ++r;
                 continue;
             }
-            m_bytes[w] = m_bytes[r];
-            m_looks[std::size_t(w)] = m_looks[std::size_t(r)];
-            ++w;
-            ++r;
+            Keep(w++, r++);
         }
         Truncate(w);
     }
@@ -75,9 +85,7 @@ public:
         for (qsizetype r = 0; r < m_bytes.size(); ++r) {
             if (drop[std::size_t(r)])
                 continue;
-            m_bytes[w] = m_bytes[r];
-            m_looks[std::size_t(w)] = m_looks[std::size_t(r)];
-            ++w;
+            Keep(w++, r);
         }
         Truncate(w);
     }
@@ -117,13 +125,22 @@ public:
     }
 
 private:
+    // Moves the byte at `from` with its look to `to` (never after it).
+    void Keep(qsizetype to, qsizetype from)
+    {
+        m_bytes[to] = m_bytes[from];
+        m_low[to] = m_low[from];
+        m_looks[std::size_t(to)] = m_looks[std::size_t(from)];
+    }
     void Truncate(qsizetype size)
     {
         m_bytes.truncate(size);
+        m_low.truncate(size);
         m_looks.resize(std::size_t(size));
     }
 
     QByteArray m_bytes;
+    QByteArray m_low;
     std::vector<Look> m_looks;
     std::vector<QString> m_fonts;
     std::vector<QString> m_images;
@@ -133,6 +150,8 @@ private:
 std::vector<qsizetype> Occurrences(const QByteArray& text, const QByteArray& code)
 {
     std::vector<qsizetype> found;
+    if (code.isEmpty())
+        return found;
     for (qsizetype at = text.indexOf(code); at >= 0; at = text.indexOf(code, at + code.size()))
         found.push_back(at);
     return found;
@@ -140,9 +159,10 @@ std::vector<qsizetype> Occurrences(const QByteArray& text, const QByteArray& cod
 
 void PairCodes(Page& page, const QByteArray& on, const QByteArray& off, const std::function<void(Look&)>& apply)
 {
-    if (page.Bytes().indexOf(on) < 0)
+    const QByteArray lowOn = on.toLower();
+    if (lowOn.isEmpty() || page.Low().indexOf(lowOn) < 0)
         return;
-    page.Pair(Occurrences(page.Bytes(), on), on.size(), Occurrences(page.Bytes(), off), off.size(), apply);
+    page.Pair(Occurrences(page.Low(), lowOn), on.size(), Occurrences(page.Low(), off.toLower()), off.size(), apply);
 }
 
 // The first tag of a kind on the page: the prefix ("<font_size_"), its value and the first
@@ -157,7 +177,7 @@ struct Tag
 
 std::optional<Tag> FirstTag(const Page& page, const QByteArray& lowPrefix)
 {
-    Tag tag{page.Bytes().toLower(), {}, {}};
+    Tag tag{page.Low(), {}, {}};
     const qsizetype p = tag.low.indexOf(lowPrefix);
     if (p < 0)
         return std::nullopt;
@@ -198,7 +218,7 @@ void ImagePass(Page& page)
                 drop[std::size_t(at + i)] = (i > 0 || image == 0) ? 1 : 0;
             if (image) {
                 page.Looks()[std::size_t(at)].image = image;
-                page.Bytes()[at] = ' ';
+                page.SetByte(at, ' ');
             }
         }
         page.Compact(drop);
@@ -279,7 +299,7 @@ clsPrintRuns clsPageFormatter::FormatPage(const QByteArray& pageBytes, const cls
     page.Remove(k.P_PAGE_LEN_04());
     page.Remove(k.P_PAGE_LEN_06());
     page.Remove(k.P_PAGE_LEN_12());
-    if (page.Bytes().contains(QByteArrayLiteral("\x1b" "C"))) {
+    if (page.Low().contains(QByteArrayLiteral("\x1b" "c"))) {
         for (int inches = 3; inches <= 16; ++inches)
             page.Remove(QByteArray("\x1b" "C", 2) + char(0) + char(inches));
         for (int lines = 18; lines <= 100; ++lines)

@@ -407,11 +407,9 @@ void frmRecordWindow::Finish()
     outer->addLayout(buttons);
     m_status = new SmartStatusBar(this);
     m_status->setObjectName(QStringLiteral("SmartStatusBar1"));
-    m_status->setMinimumHeight(22);
-    QString mainShown = m_mainCaption;
-    mainShown.remove(QLatin1Char('&'));
-    m_status->setMessage(m_statusText.isEmpty() ? QStringLiteral("F12 - %1   Esc Esc - Close").arg(mainShown)
-                                                : m_statusText);
+    // The designed strip: 405 twips high, empty unless the window names its keys there.
+    m_status->setFixedHeight(405 / Twips);
+    m_status->setMessage(m_statusText);
     outer->addWidget(m_status);
 
     m_record = Record();
@@ -724,9 +722,10 @@ void frmRecordWindow::closeEvent(QCloseEvent* event)
     modGloble::setEscControlName(QString());
     modGloble::setEscControlIndex(0);
     if (m_keptForOwner && !m_closingForGood) {
-        // The close box comes from the window system; Esc twice closes from the program.
+        // Only Esc twice answers "ESC"; the close box, however it reaches the window, answers
+        // as the dialog says.
         event->ignore();
-        HideForOwner(event->spontaneous() ? m_closeBoxAnswer : QStringLiteral("ESC"));
+        HideForOwner(modGloble::ClosingByEsc() ? QStringLiteral("ESC") : m_closeBoxAnswer);
         return;
     }
     if (m_confirmQuit

@@ -212,7 +212,7 @@ protected:
     // A settings window whose row the company lacks keeps the texts its fields were built
     // with instead of showing the record's defaults (the loaded record is not shown).
     void setKeepDesignWithoutRow(bool keep) { m_keepDesignWithoutRow = keep; }
-    // The status bar's text in place of the keys of the main button and of closing.
+    // The status bar's text (the keys the window offers); the bar is empty without one.
     void setStatusText(const QString& text);
     // Puts the buttons and the status bar below the fields, joins the record's events and,
     // in modify mode, loads the record; the kind calls it at the end of its constructor.

@@ -14,6 +14,8 @@ frmMasterWindow::Kind CentreKind()
     kind.addCaption = QStringLiteral("Material Center Master - Add");
     kind.modifyCaption = QStringLiteral("Material Center Master - Modify");
     kind.renamed = frmMasterWindow::Renamed::NameOrAlias;
+    // One save tells a refused alias and a missing group together.
+    kind.kindChecksAfterAlias = true;
     return kind;
 }
 

@@ -18,6 +18,7 @@ frmMasterWindow::Kind SeriesKind()
     kind.listWindow = QStringLiteral("frmMasterStdNarrationList");
     kind.listProperties = {{QStringLiteral("Flag"), QStringLiteral("SERIES")}};
     kind.modifyPasswordOnAdd = true;
+    kind.blankNamePassesField = true;
     return kind;
 }
 

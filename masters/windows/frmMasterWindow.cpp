@@ -357,16 +357,24 @@ QString frmMasterWindow::NameForOpener() const
 
 void frmMasterWindow::ClearControls()
 {
-    for (SmartTextBox* field : m_clearFields) {
+    const auto clear = [](SmartTextBox* field) {
         if (IsPickList(field))
             modEntryFunction::Let(*field, QString());
         else
             field->clear();
-    }
+    };
+    auto* left = qobject_cast<SmartTextBox*>(focusWidget());
+    for (SmartTextBox* field : m_clearFields)
+        clear(field);
     for (const auto& [field, value] : m_resetFields)
         modEntryFunction::TextBox_Let(*field, value);
     if (m_nameField)
         m_nameField->setFocus();
+    // The field the save was started in dresses its emptied text as the focus leaves it (an
+    // amount shows "0.00"): the next master finds it empty all the same.
+    const bool cleared = std::find(m_clearFields.begin(), m_clearFields.end(), left) != m_clearFields.end();
+    if (left && cleared && left != focusWidget())
+        clear(left);
 }
 
 void frmMasterWindow::ClassToControl()
@@ -450,6 +458,8 @@ void frmMasterWindow::NameFieldCheck(bool& Cancel)
 {
     try {
         const QString name = modEntryFunction::TextBox_Get(*m_nameField).toString();
+        if (name.isEmpty() && m_kind.blankNamePassesField && !m_nameField->Text().isEmpty())
+            return;
         if (name.isEmpty()) {
             Tell(m_kind.emptyNameMessage, clsInformation::IconStop);
             Cancel = true;

@@ -107,6 +107,8 @@ public:
         // The kind's own checks (ValidateKind) still run after the alias was refused at the
         // save, so that one save tells both (the save stays refused).
         bool kindChecksAfterAlias = false;
+        // A name of blanks passes the name field's own check; only the save refuses it.
+        bool blankNamePassesField = false;
     };
 
     ~frmMasterWindow() override;

@@ -705,7 +705,10 @@ void frmDisplayInDate::keyPressEvent(QKeyEvent* event)
         cmdSmartButton_Click();
         return;
     }
-    if (event->key() == Qt::Key_Escape && EscClosesAtOnce())
+    // An Esc a row passed up was judged before the row saw it: the row's undo may have emptied
+    // the pick row since, and that must not make it close at once.
+    const QWidget* focus = focusWidget();
+    if (event->key() == Qt::Key_Escape && (!focus || focus == this) && EscClosesAtOnce())
         return;
     frmEntryDialog::keyPressEvent(event);
 }

@@ -10,6 +10,18 @@ namespace {
 constexpr qint32 kGenral = 201; // the item group of every new company
 constexpr qint32 kPcs = 405;    // a unit of every new company
 
+// The busy display of the main window, as texts.
+struct BusyTexts : IMainWindow
+{
+    BusyTexts() { IMainWindow::Install(this); }
+    ~BusyTexts() override { IMainWindow::Install(nullptr); }
+    void ShowBusy(const QString& text) override { shown << text; }
+    void StepBusy(const QString& text) override { shown << text; }
+    void HideBusy() override { hidden = true; }
+    QStringList shown;
+    bool hidden = false;
+};
+
 class ItemRecordTest : public MastersTest
 {
 protected:
@@ -326,19 +338,10 @@ TEST_F(ItemRecordTest, NamesAreRebuiltFromBrandTypeAndStyleAndDuplicatesCounted)
     classify(tooLong, 908);
     db().execute("UPDATE Master SET CM7 = 903, CM8 = 904, CM9 = 0 WHERE Code = ?", {qlonglong(plain)});
 
-    struct Busy : IMainWindow
-    {
-        void ShowBusy(const QString& text) override { shown << text; }
-        void StepBusy(const QString& text) override { shown << text; }
-        void HideBusy() override { hidden = true; }
-        QStringList shown;
-        bool hidden = false;
-    } busy;
-    IMainWindow::Install(&busy);
+    BusyTexts busy;
     clsMasterItem items;
     // Two of the six items share "AB Sandal X".
     EXPECT_EQ(items.UpdateItemNames(), 1);
-    IMainWindow::Install(nullptr);
     EXPECT_EQ(busy.shown.first(), "Updating Items ... ");
     EXPECT_EQ(busy.shown.last(), "Updating Items ... 4");
     EXPECT_TRUE(busy.hidden);
@@ -355,6 +358,21 @@ TEST_F(ItemRecordTest, NamesAreRebuiltFromBrandTypeAndStyleAndDuplicatesCounted)
 
     classify(third, 905);
     EXPECT_EQ(items.UpdateItemNames(), 2);
+}
+
+TEST_F(ItemRecordTest, EachRenamedItemStepsTheBusyText)
+{
+    addMaster(903, 101, "Bata", 0, "AB");
+    addMaster(904, 102, "Sandal", 0);
+    addMaster(905, 103, "Strap", 0, "X");
+    for (const char* name : {"First", "Second"})
+        db().execute("UPDATE Master SET CM7 = 903, CM8 = 904, CM9 = 905 WHERE Code = ?",
+                     {qlonglong(addItem(QString::fromLatin1(name)))});
+    BusyTexts busy;
+    clsMasterItem().UpdateItemNames();
+    EXPECT_EQ(busy.shown,
+              QStringList({"Updating Items ... ", "Updating Items ... 1", "Updating Items ... 2"}));
+    EXPECT_TRUE(busy.hidden);
 }
 
 TEST_F(ItemRecordTest, ACompanyWithoutItemsHasNoDuplicateNames)

@@ -1,6 +1,7 @@
 #include "MastersFixture.h"
 
 #include "clsMasterTransType.h"
+#include "db/dbRecordset.h"
 #include "support/MessageScript.h"
 
 namespace {
@@ -157,6 +158,23 @@ TEST_F(TransTypeRecordTest, TheListHoldsTheTypesOfOneKindWithTheirRegions)
     }
     EXPECT_EQ(listed,
               (QStringList{"C/10%/C", "C/c-form/C", "Import/L", "VAT/12.5%/L", "VAT/4%/L", "VAT/Exempt/L"}));
+}
+
+// A record whose kind was never set lists the masters of every kind.
+TEST_F(TransTypeRecordTest, WithoutAKindTheListHoldsEveryMaster)
+{
+    clsMasterTransType type;
+    ASSERT_EQ(type.TransType(), 0);
+    QStringList listed;
+    for (const auto& t : type.GetState())
+        listed << QString::number(t->Code());
+    QStringList codes;
+    for (auto rs = db().query("SELECT Code FROM Master"); !rs->isEOF(); rs->MoveNext())
+        codes << rs->Value(0).toString();
+    EXPECT_GT(codes.size(), 100);
+    listed.sort();
+    codes.sort();
+    EXPECT_EQ(listed, codes);
 }
 
 } // namespace

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"TwoInchesStay", Bytes({27, 67, 0, 2}), false},
                       CodeCase{"SeventeenLinesStay", Bytes({27, 67, 17}), false},
                       CodeCase{"InitialiseTwice", Bytes({27, 64, 27, 64}), true},
-                      CodeCase{"LineSpacings", Bytes({27, 48, 27, 49, 27, 50}), true}),
+                      CodeCase{"LineSpacings", Bytes({27, 48, 27, 49, 27, 50}), true},
+                      CodeCase{"LinesInLowerCase", Bytes({27, 99, 18}), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatPage, SwitchingCodesBecomeTheirLook)
@@ -95,6 +96,20 @@ TEST(FormatPage, SwitchingCodesBecomeTheirLook)
     EXPECT_EQ(RunOf(runs, "wide").PointSize, 20);
     EXPECT_EQ(RunOf(runs, " under").PointSize, 10);
     EXPECT_FALSE(RunOf(runs, " under").Bold);
+}
+
+TEST(FormatPage, CodesAreFoundWhateverTheCaseOfTheirLetters)
+{
+    // A ESC g B ESC h C: bold on and off as ESC G and ESC H.
+    const clsPrintRuns runs = Format("A" + Bytes({27}) + "gB" + Bytes({27}) + "hC");
+    EXPECT_EQ(clsPageFormatter::PlainText(runs), "ABC");
+    EXPECT_TRUE(RunOf(runs, "B").Bold);
+    EXPECT_FALSE(RunOf(runs, "A").Bold);
+    EXPECT_FALSE(RunOf(runs, "C").Bold);
+    const clsPrintRuns wide = Format(Bytes({27, 'w', 1}) + "wide" + Bytes({27, 'W', 0}) + "x");
+    EXPECT_EQ(clsPageFormatter::PlainText(wide), "widex");
+    EXPECT_EQ(RunOf(wide, "wide").PointSize, 20);
+    EXPECT_EQ(RunOf(wide, "x").PointSize, 10);
 }
 
 TEST(FormatPage, UnpairedCodes)

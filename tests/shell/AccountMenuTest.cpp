@@ -141,6 +141,57 @@ TEST_F(AccountMenuTest, TheKeyboardMenusCreateALedger)
     EXPECT_EQ(caption, "Account Master - Add");
 }
 
+// A new account saved with F12 in its opening balance: the window waits for the next account
+// with the balance empty, not "0.00".
+TEST_F(AccountMenuTest, TheNextNewAccountStartsWithAnEmptyOpeningBalance)
+{
+    company->ConfigAccount()->setSundryAddressDetail(false);
+    MessageScript script({0, 0});
+    QString balance = QStringLiteral("unread");
+    {
+        ModalDriver driver({[&balance](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("Kapoor Suppliers"));
+            chooseIn(w, frmMasterAccountAdd::Group, QStringLiteral("Sundry Creditors"));
+            type(w, "txtSmartText_4", QStringLiteral("250"));
+            pressKey(w, Qt::Key_F12);
+            balance = field(w, "txtSmartText_4")->Text();
+            pressEscTwice(w);
+        }});
+        modMenuBar::Click(QStringLiteral("mnuAdminMasterAccount"), 1, main.get());
+    }
+    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_NE(codeOf("Kapoor Suppliers"), 0);
+    EXPECT_EQ(balance, QString());
+}
+
+// The address dialog shown by the save and closed by its close box answers as Ok does: the
+// account is saved with the address typed.
+TEST_F(AccountMenuTest, TheAddressDialogsCloseBoxGoesOnWithTheSave)
+{
+    company->ConfigAccount()->setBillByBill(false);
+    MessageScript script({0, 0});
+    {
+        ModalDriver driver({[](QWidget* w) {
+                                type(w, "txtSmartText_0", QStringLiteral("Delhi Traders"));
+                                chooseIn(w, frmMasterAccountAdd::Group, QStringLiteral("Sundry Debtors"));
+                                pressKey(w, Qt::Key_F12);
+                                field(w, "txtSmartText_0")->setFocus();
+                                pressEscTwice(w);
+                            },
+                            [](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), "Party Address Information");
+                                type(w, "txtSmartText_0", QStringLiteral("12 Mall Road"));
+                                w->close();
+                            }});
+        modMenuBar::Click(QStringLiteral("mnuAdminMasterAccount"), 1, main.get());
+    }
+    EXPECT_EQ(shown(script), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    const qint32 delhi = codeOf("Delhi Traders");
+    ASSERT_NE(delhi, 0);
+    EXPECT_EQ(db().scalar("SELECT S21 FROM MasterAddressInfo WHERE MasterCode = ?", {delhi}).toString(),
+              "12 Mall Road");
+}
+
 // A party kept bill by bill, saved from the keyboard menus: the next new account starts with
 // the switch at No, its credit days at 0 and no limit, as the window first showed them.
 TEST_F(AccountMenuTest, NothingOfTheSavedAccountIsCarriedToTheNextNewOne)

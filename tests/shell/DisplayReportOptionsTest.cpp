@@ -110,4 +110,34 @@ TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)
               (QStringList{QStringLiteral("FormType"), QStringLiteral("StartingDate"), QStringLiteral("EndingDate")}));
 }
 
+// Text typed into the pick row of the options screen: the first Esc takes the typing back
+// and leaves the screen open; the second closes it.
+TEST_F(DisplayReportOptionsTest, TheFirstEscUndoesTheTypedPickRowAndTheSecondCloses)
+{
+    bool typed = false;
+    bool openAfterFirst = false;
+    QString afterFirst = QStringLiteral("unread");
+    bool openAfterSecond = true;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            SmartTextBox* pick = field(w, "txtSmartCombo_3");
+            ASSERT_TRUE(pick && pick->hasFocus() && pick->Text().isEmpty());
+            QTest::keyClicks(pick, QStringLiteral("Ca"));
+            typed = !pick->Text().isEmpty();
+            pressKey(w, Qt::Key_Escape);
+            openAfterFirst = w->isVisible();
+            afterFirst = pick->Text();
+            pressKey(w, Qt::Key_Escape);
+            openAfterSecond = w->isVisible();
+            if (openAfterSecond)
+                w->close();
+        }});
+        main->MenuClick(QStringLiteral("mnuDisplayAccBook"), 21);
+    }
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(openAfterFirst);
+    EXPECT_EQ(afterFirst, QString());
+    EXPECT_FALSE(openAfterSecond);
+}
+
 } // namespace

@@ -832,8 +832,9 @@ void frmTransInvAdd::FinishSave()
     if (m_wasAdding)
         // The next voucher is a new one again.
         SetRecordsOperationMode(1);
+    // Nothing is left unsaved: closing now needs no question.
+    m_confirmQuit = false;
     if (m_subForm || !m_wasAdding) {
-        m_confirmQuit = false;
         modGloble::setSavedMasterName(QStringLiteral(" "));
         QTimer::singleShot(0, this, [this] { close(); });
     }

@@ -272,3 +272,28 @@ TEST_F(FormAndCentreWindowsTest, F3InTheGroupFieldCreatesAGroupAndChoosesIt)
     QTest::keyClick(window.Combo(3), Qt::Key_F3);
     EXPECT_EQ(modEntryFunction::DataCombo_Get(*window.Combo(3), *window.List(3)), "Stores");
 }
+
+// Saved with an alias equal to its name and no group, as the menu opens it: both refusals are
+// told, the group's last, and the focus waits in the group field; nothing is stored.
+TEST_F(FormAndCentreWindowsTest, ASaveTellsTheAliasAndTheMissingGroupTogether)
+{
+    const qint64 centres = masters(MasterKind::MaterialCenter);
+    MessageScript script;
+    bool groupHasFocus = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), "Material Center Master - Add");
+            type(w, "txtSmartText_0", QStringLiteral("Store"));
+            type(w, "txtSmartText_1", QStringLiteral("STORE"));
+            pressKey(w, Qt::Key_F12);
+            groupHasFocus = field(w, "txtSmartCombo_3")->hasFocus();
+            script.answer({0});
+            w->close();
+        }});
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterMaterialCenterAdd"), nullptr));
+    }
+    EXPECT_EQ(script.texts(), QStringList({"Alias Name && Master Name Not Same", "Master Group Name Must Be Enter",
+                                           "Do You Want Quit Now ???"}));
+    EXPECT_TRUE(groupHasFocus);
+    EXPECT_EQ(masters(MasterKind::MaterialCenter), centres);
+}

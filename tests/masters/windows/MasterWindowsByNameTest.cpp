@@ -1,6 +1,9 @@
 #include "MasterWindowsFixture.h"
 
 #include "MasterKind.h"
+#include "SmartStatusBar.h"
+
+#include <QDialog>
 
 namespace {
 
@@ -86,4 +89,30 @@ TEST_F(MasterWindowsByNameTest, UnitsAndAConversionEnteredThroughTheWindowsOpene
     EXPECT_EQ(modGloble::SavedMasterMode(), 2);
     EXPECT_EQ(modGloble::SavedMasterName(), "Pair");
     EXPECT_EQ(script.texts().last(), "Unit Conversion Successfully Modified");
+}
+
+// The master windows, opened as their menus open them, carry the designed status bar: an
+// empty strip 405 twips (27 pixels) high.
+TEST_F(MasterWindowsByNameTest, TheMasterWindowsShowAnEmptyStatusBarOf405Twips)
+{
+    for (const char* name : {"frmMasterAccountAdd", "frmMasterGroupAdd", "frmMasterMaterialCenterAdd",
+                             "frmMasterUnitAdd", "frmMasterSeriesAdd", "frmMasterBudgetTarget"}) {
+        SCOPED_TRACE(name);
+        QString message = QStringLiteral("unread");
+        int height = 0;
+        MessageScript script;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* bar = w->findChild<SmartStatusBar*>(QStringLiteral("SmartStatusBar1"));
+                ASSERT_NE(bar, nullptr);
+                message = bar->Message();
+                height = bar->height();
+                static_cast<QDialog*>(w)->done(QDialog::Rejected);
+            }});
+            clsWindowOpener::Open(QString::fromLatin1(name), nullptr);
+        }
+        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        EXPECT_EQ(height, 405 / 15);
+        EXPECT_TRUE(script.shown().empty());
+    }
 }

@@ -314,6 +314,35 @@ TEST_F(NarrationSeriesWindowsTest, SeriesNamesAreCheckedWithinTheirVoucherType)
     EXPECT_EQ(masters(MasterKind::VoucherSeries), series + 2);
 }
 
+// A name of blanks leaves its field without a word, as the menu opens the window; the save
+// refuses it and puts the focus back on the name.
+TEST_F(NarrationSeriesWindowsTest, ANameOfBlanksIsRefusedOnlyAtTheSave)
+{
+    const qint64 series = masters(MasterKind::VoucherSeries);
+    MessageScript script;
+    bool leftByEnter = false;
+    bool nameHasFocus = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            chooseIn(w, kVoucherType, QStringLiteral("Sales"));
+            SmartTextBox* name = field(w, "txtSmartText_1");
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("   "));
+            QTest::keyClick(name, Qt::Key_Return);
+            leftByEnter = field(w, "txtSmartText_2")->hasFocus();
+            pressKey(w, Qt::Key_F12);
+            nameHasFocus = name->hasFocus();
+            script.answer({0});
+            w->close();
+        }});
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterSeriesAdd"), nullptr));
+    }
+    EXPECT_TRUE(leftByEnter);
+    EXPECT_EQ(script.texts(), QStringList({"Series Name Must Be Enter", "Do You Want Quit Now ???"}));
+    EXPECT_TRUE(nameHasFocus);
+    EXPECT_EQ(masters(MasterKind::VoucherSeries), series);
+}
+
 TEST_F(NarrationSeriesWindowsTest, AddingASeriesAsksTheModifyPassword)
 {
     company->UserMaster().setModifyPassword(HashPassword(QStringLiteral("secret")));

@@ -443,6 +443,13 @@ protected:
     {
         auto w = opened(9);
         w->show();
+        fillSale(*w, lines, party);
+        return w;
+    }
+    // The party and one line of `amount` per row named, in a sale window shown.
+    static void fillSale(W& window, std::initializer_list<std::pair<int, double>> lines, const char* party = "Ram Lal")
+    {
+        W* w = &window;
         modEntryFunction::DataCombo_Let(*w->Combo(col::Header::Party), *w->ComboList(col::Header::Party),
                                         QString::fromLatin1(party));
         VSFlexGrid& g = w->ItemGrid();
@@ -460,7 +467,6 @@ protected:
             g.setTextMatrix(row, I::InventoryCode, "1");
         }
         w->DoAmountCalculation();
-        return w;
     }
     qint64 vouchers() const { return count("SELECT COUNT(*) FROM Trans1"); }
 };
@@ -490,6 +496,33 @@ TEST_F(InvoiceSaveTest, F12StoresANewSaleAndProposesTheNextNumber)
     EXPECT_EQ(w->ItemGrid().TextMatrix(1, col::Item::ItemName), "");
     EXPECT_EQ(w->Combo(col::Header::Party)->text(), "");
     EXPECT_TRUE(w->isVisible());
+}
+
+// A new sale saved leaves nothing to lose: closing the window right after asks nothing.
+TEST_F(InvoiceSaveTest, ClosingRightAfterANewSaleIsSavedAsksNothing)
+{
+    MessageScript script({0});
+    bool closedAtOnce = false;
+    {
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<W*>(window);
+            ASSERT_NE(w, nullptr);
+            fillSale(*w, {{1, 250}});
+            QTest::keyClick(w, Qt::Key_F12);
+            w->Text(col::Header::Narration)->setFocus();
+            pressEscTwice(w);
+            closedAtOnce = !w->isVisible();
+            if (!closedAtOnce) {
+                script.answer({0});
+                w->close();
+            }
+        }});
+        QVariantMap properties{{"FormType", 9}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransInvAdd"), properties, nullptr));
+    }
+    EXPECT_TRUE(closedAtOnce);
+    EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Saved"});
+    EXPECT_EQ(vouchers(), 1);
 }
 
 TEST_F(InvoiceSaveTest, AnIncompleteSaleIsRefusedWithItsMessageAndNothingStored)
