@@ -141,13 +141,16 @@ public:
     static void SetCompanyCreator(CompanyCreator creator);
     static bool HasCompanyCreator();
 
+    // Copies the open company into today's dated folder beside it (closing does this when
+    // automatic backup is on); a damaged or unwritable file is refused with an error.
+    bool MakeDatedBackup();
+
 signals:
     void Creating(const QString& text);
 
 private:
     void RemoveTempFiles();
     void EnsurePrintScript();
-    bool MakeDatedBackup();
 
     // The hub's few uses of the database wrapper.
     bool dbOpen();

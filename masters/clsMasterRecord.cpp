@@ -133,6 +133,21 @@ QString clsMasterRecord::NameTakenMeanwhile()
 
 void clsMasterRecord::AfterSave()
 {
+    dbConnection* db = clsMaster::CompanyDb();
+    if (db && db->groupDepth() > 0) {
+        // Written inside a larger save: the new stamp is ours only once that save commits; a
+        // rollback leaves the stored stamp, and the one loaded, as they were.
+        const long stamp = m_stamp;
+        const long code = m_code;
+        db->whenNoGroup([this, db, stamp, code] {
+            if (db->scalar(QStringLiteral("SELECT Stamp FROM Master WHERE Code = ?"), {qlonglong(code)}).toLongLong() ==
+                stamp) {
+                m_loadedStamp = stamp;
+                m_stampCode = code;
+            }
+        });
+        return;
+    }
     m_loadedStamp = m_stamp;
     m_stampCode = m_code;
 }

@@ -42,6 +42,9 @@ public:
 protected:
     std::vector<clsRecordColumn> KindColumns() override;
     QString MoveColumn() const override { return QString(); }
+    // A series name is unique only within its voucher type ("Main" of sales and of purchase);
+    // the window checks it there.
+    bool NamesUnique() const override { return false; }
     QString KindDependantsRefusal() override;
     void AfterKindLoad() override;
 
