@@ -2,11 +2,14 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 // Records the statements that run on a connection while a load runs.
 struct BenchStatementTrace
@@ -59,3 +62,46 @@ inline bool BenchPrintPlans(sqlite3* db, const char* name, const char* table, co
     std::fflush(stdout);
     return indexed;
 }
+
+// Times every statement run on a connection while it lives (the database's own clock), by
+// statement text; print() lists the costliest per call of the work timed.
+struct BenchStatementTimes
+{
+    explicit BenchStatementTimes(sqlite3* db) : m_db(db)
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_PROFILE, &BenchStatementTimes::record, this);
+    }
+    ~BenchStatementTimes() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    static int record(unsigned, void* self, void* stmt, void* ns)
+    {
+        auto& entry = static_cast<BenchStatementTimes*>(self)->times[sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))];
+        entry.first += double(*static_cast<sqlite3_int64*>(ns)) / 1e3;
+        ++entry.second;
+        return 0;
+    }
+    void print(const char* name, int calls) const
+    {
+        std::vector<std::pair<double, std::string>> costs;
+        double total = 0;
+        for (const auto& [sql, time] : times) {
+            costs.emplace_back(time.first / calls, sql);
+            total += time.first / calls;
+        }
+        std::sort(costs.rbegin(), costs.rend());
+        std::printf("\n%s: statements %.1f us a call; the costliest:\n", name, total);
+        for (std::size_t i = 0; i < costs.size() && i < 10; ++i) {
+            std::printf("  %9.1f us  %.150s\n", costs[i].first, costs[i].second.c_str());
+            // Its plan, for a statement that reads or writes a table.
+            const std::string explain = "EXPLAIN QUERY PLAN " + costs[i].second;
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(m_db, explain.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+                continue;
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                std::printf("               %s\n", reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
+            sqlite3_finalize(stmt);
+        }
+        std::fflush(stdout);
+    }
+    sqlite3* m_db;
+    std::map<std::string, std::pair<double, int>> times; // microseconds, runs
+};

@@ -1,4 +1,8 @@
+#include "BenchVouchers.h"
+#include "BenchCalls.h"
+#include "BenchPlans.h"
 #include "BenchWorkspace.h"
+#include "clsConstants.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
 
@@ -100,5 +104,40 @@ void OpenPlainSqliteForComparison(benchmark::State& state)
     }
 }
 BENCHMARK(OpenPlainSqliteForComparison)->ArgName("wal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A company opened as the company list opens it after the login: the connection with the
+// file's upgrade checks, the company's settings and the working dates, the constants. The
+// argument is the number of ledger lines (two to a voucher); the time should not grow with
+// it. rows_written counts the rows the open writes.
+void OpenTheCompany(benchmark::State& state)
+{
+    Books& books = BenchVoucherBooks(int(state.range(0) / 2));
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    clsDataManager& hub = books.hub;
+    const QString path = hub.DataPath();
+    hub.closeCompanyConnection();
+    auto open = [&] {
+        hub.setDataPath(path);
+        if (!hub.ConnectCompanyDataBase(true))
+            state.SkipWithError("the company does not open");
+        books.company->Load1();
+        hub.Constants().RefreshConstants();
+    };
+    // The statements the company's settings run on the voucher headers, with their plans.
+    hub.setDataPath(path);
+    hub.ConnectCompanyDataBase(true);
+    BenchPrintPlans(hub.CompanyConnection()->handle(), "company open", "Trans1", [&] { books.company->Load1(); });
+    hub.closeCompanyConnection();
+    int written = 0;
+    BenchFirstAndMedian(state, 9, nullptr, open, [&] {
+        written = sqlite3_total_changes(hub.CompanyConnection()->handle());
+        hub.closeCompanyConnection();
+    });
+    state.counters["rows_written"] = written;
+    hub.setDataPath(path);
+    hub.ConnectCompanyDataBase(false);
+}
+BENCHMARK(OpenTheCompany)->ArgName("lines")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

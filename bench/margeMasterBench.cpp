@@ -1,4 +1,6 @@
 #include "BenchBooks.h"
+#include "BenchCalls.h"
+#include "BenchPlans.h"
 #include "SmartComboList.h"
 #include "clsInformation.h"
 #include "clsUtilityMargeMaster.h"
@@ -39,7 +41,8 @@ Books& books()
     return *made;
 }
 
-// Each turn folds the rows one way, the next turn back: every turn moves all of them.
+// Each merge folds the rows one way, the next one back: every merge moves all of them. The
+// statements of one merge are timed by the database and printed with their plans first.
 void MergeAnAccountOf100000Rows(benchmark::State& state)
 {
     if (!books().ready)
@@ -48,14 +51,22 @@ void MergeAnAccountOf100000Rows(benchmark::State& state)
     clsInformation::SetAnswerer([](const InformationMessage&) { return 0; });
     clsUtilityMargeMaster merge;
     qint32 type = 2, source = kFirstAccount, target = kFirstAccount + 200; // same group
-    for (auto _ : state) {
-        if (!merge.MargeMaster(type, source, target))
-            return state.SkipWithError("merge failed");
+    bool failed = false;
+    auto once = [&] {
+        failed = failed || !merge.MargeMaster(type, source, target);
         std::swap(source, target);
+    };
+    {
+        BenchStatementTimes times(books().hub.CompanyConnection()->handle());
+        once();
+        times.print("merge", 1);
     }
+    BenchFirstAndMedian(state, 5, nullptr, once);
     clsInformation::SetAnswerer(nullptr);
+    if (failed)
+        state.SkipWithError("merge failed");
 }
-BENCHMARK(MergeAnAccountOf100000Rows)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(MergeAnAccountOf100000Rows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void OpenTheWindowOn100000Accounts(benchmark::State& state)
 {

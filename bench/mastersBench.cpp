@@ -1,4 +1,6 @@
 #include "BenchBooks.h"
+#include "BenchCalls.h"
+#include "BenchPlans.h"
 #include "clsBalanceBooks.h"
 #include "clsMaster.h"
 #include "clsMasterItem.h"
@@ -123,8 +125,13 @@ void ClosingStockValue(benchmark::State& state)
     if (!books(state).ready)
         return state.SkipWithError("no books");
     clsStock stock;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(stock.GetClosingStockValue(QDate(2007, 4, 1), QDate(2008, 3, 31)));
+    const auto value = [&] { benchmark::DoNotOptimize(stock.GetClosingStockValue(QDate(2007, 4, 1), QDate(2008, 3, 31))); };
+    {
+        BenchStatementTimes times(books(state).hub.CompanyConnection()->handle());
+        value();
+        times.print("closing stock value", 1);
+    }
+    BenchFirstAndMedian(state, 5, nullptr, value);
 }
 BENCHMARK(ClosingStockValue)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,4 +1,5 @@
 #include "BenchBooks.h"
+#include "BenchJournal.h"
 #include "clsTransInvoiceDetail.h"
 #include "clsTransInvoiceMaster.h"
 #include "clsTransInvoiceSundry.h"
@@ -279,51 +280,13 @@ void DeleteVoucherList(benchmark::State& state)
     }
 }
 BENCHMARK(DeleteVoucherList)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
-// The accounting voucher window's part: a journal of 10 lines fed through the events.
 constexpr int kVoucherLines = 10;
-
-struct Journal
-{
-    clsTransVoucherMaster header;
-    clsTransVoucherDetail detail;
-    int fed = 0;
-    int loaded = 0;
-
-    Journal()
-    {
-        header.setVchType(16);
-        header.setVchDate(QDate(2007, 9, 1));
-        header.setVchNumber("J-1");
-        header.Events().Saved = [this] {
-            detail.setCode(header.Code());
-            detail.setVchType(16);
-            detail.setVchDate(header.VchDate());
-            detail.setVchNumber(header.VchNumber());
-            detail.setDetailRecCount(kVoucherLines);
-            fed = 0;
-            detail.Save();
-        };
-        detail.Events().ControlToClass = [this](bool& last) {
-            ++fed;
-            detail.setSerialNumber(fed);
-            detail.setAccountCode(kFirstAccount + fed * 101);
-            detail.setAmount(fed % 2 ? -100.0 * fed : 100.0 * (fed - 1));
-            detail.setLedgerAccCode(kFirstAccount + 202);
-            last = fed == kVoucherLines;
-        };
-        header.Events().Loaded = [this] {
-            detail.setCode(header.Code());
-            detail.Load1();
-        };
-        detail.Events().ClassToControl = [this] { ++loaded; };
-    }
-};
 
 void SaveAccountingVoucher(benchmark::State& state)
 {
     if (!books(state).ready)
         return state.SkipWithError("no books");
-    Journal journal;
+    Journal journal(kVoucherLines);
     for (auto _ : state) {
         journal.header.setOperationMode(1);
         if (!journal.header.Save())
@@ -338,7 +301,7 @@ void SaveAccountingVoucherAsTheWindowDoes(benchmark::State& state)
 {
     if (!books(state).ready)
         return state.SkipWithError("no books");
-    Journal journal;
+    Journal journal(kVoucherLines);
     int saved = 0;
     for (auto _ : state) {
         const bool modify = saved > 0 && saved % 10 == 0;
@@ -359,11 +322,11 @@ void LoadAccountingVoucher(benchmark::State& state)
 {
     if (!books(state).ready)
         return state.SkipWithError("no books");
-    Journal journal;
+    Journal journal(kVoucherLines);
     journal.header.setOperationMode(1);
     if (!journal.header.Save())
         return state.SkipWithError("save failed");
-    Journal reader;
+    Journal reader(kVoucherLines);
     for (auto _ : state) {
         reader.header.setCode(journal.header.Code());
         reader.header.Load1();
@@ -378,7 +341,7 @@ void NextPreviousAccountingVoucher(benchmark::State& state)
 {
     if (!books(state).ready)
         return state.SkipWithError("no books");
-    Journal journal;
+    Journal journal(kVoucherLines);
     for (int i = 0; i < 1000; ++i) {
         journal.header.setVchNumber(QString("J-%1").arg(i + 1));
         journal.header.setVchDate(QDate(2007, 9, 1 + i % 2));
@@ -386,7 +349,7 @@ void NextPreviousAccountingVoucher(benchmark::State& state)
         if (!journal.header.Save())
             return state.SkipWithError("save failed");
     }
-    Journal reader;
+    Journal reader(kVoucherLines);
     reader.header.setVchType(16);
     reader.header.GetFirst();
     for (auto _ : state) {

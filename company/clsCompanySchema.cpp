@@ -215,6 +215,9 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The next voucher number of a type: its largest number value in the year.
         {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},
+        // Who holds a voucher number in its type and year, asked again inside every save:
+        // without it the save reads the whole year's vouchers of the type.
+        {"Trans1", false, "NUMBER_02", {"VchType", "VchNo", "VchDate"}},
         // The last voucher date of a year, read when a company opens: one step down the
         // index whatever the number of vouchers.
         {"Trans1", false, "DATE_01", {"VchDate"}},

@@ -377,19 +377,32 @@ bool clsDataManager::SaveEntryConfig(const QString& strConfigType, const QString
         sql.AddField(QStringLiteral("CONFIG_VALUE"));
         sql.AddWhereClauseSimple(QStringLiteral("CONFIG_TYPE"), strConfigType);
         sql.AddWhereClauseSimple(QStringLiteral("CONFIG_ON"), strConfigOn);
-        const bool exists = !isEmpty(dbQueryBuilt());
+        const QString value = strConfigValue.trimmed();
+        bool exists = false;
+        bool same = true;
+        if (const auto rs = dbQueryBuilt(); !isEmpty(rs)) {
+            exists = true;
+            for (; same && !rs->isEOF(); rs->MoveNext()) {
+                const QVariant stored = rs->Value(0);
+                same = stored.typeId() == QMetaType::QString && stored.toString() == value;
+            }
+        }
+        // A value already stored as it is (in every row of the pair) is not written again: the
+        // write would cost a commit's flush to disk for nothing.
+        if (exists && same)
+            return true;
         sql.Reset();
         sql.AddTable(QStringLiteral("ENTRY_CONFIG"));
         if (exists) {
             sql.setStatementType(clsSmartSQL::Update);
             sql.AddField(QStringLiteral("CONFIG_VALUE"));
-            sql.AddValue(strConfigValue.trimmed());
+            sql.AddValue(value);
             sql.AddWhereClauseSimple(QStringLiteral("CONFIG_TYPE"), strConfigType);
             sql.AddWhereClauseSimple(QStringLiteral("CONFIG_ON"), strConfigOn);
         } else {
             sql.setStatementType(clsSmartSQL::Insert);
             sql.AddFields({QStringLiteral("CONFIG_TYPE"), QStringLiteral("CONFIG_ON"), QStringLiteral("CONFIG_VALUE")});
-            sql.AddValues({strConfigType, strConfigOn, strConfigValue.trimmed()});
+            sql.AddValues({strConfigType, strConfigOn, value});
         }
         return dbExecuteBuilt();
     } catch (...) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -47,14 +48,44 @@ double clsStock::GetClosingStockValue(const QDate& StartingDate, const QDate& En
         const clsCompany* company = OpenCompany();
         if (!db || !company)
             return 0;
+        struct Moved
+        {
+            qint32 item;
+            double qty;
+            int method;
+        };
+        std::vector<Moved> moved;
         auto rs = db->query(QStringLiteral("SELECT MasterCode1, Sum(Value1) AS STOCK_QTY FROM Trans2 WHERE RecType = ? "
                                            "AND VchDate >= ? AND VchDate <= ? GROUP BY MasterCode1 "
                                            "HAVING Sum(Value1) <> 0"),
-                            {kStock, StartingDate, EndingDate});
+                            {kStock, StartingDate, EndingDate}, dbCursor::ForwardOnly);
+        for (; !rs->isEOF(); rs->MoveNext())
+            moved.push_back({qint32(rs->intValue(0)), rs->doubleValue(1), 0});
+        rs->Close();
+        const Methods methods = MethodsOf(*db);
+        bool layered = false;
+        for (Moved& m : moved) {
+            m.method = methods.Of(m.item);
+            layered = layered || m.method == Fifo || m.method == Lifo;
+        }
+        // The inward layers of every item in one pass rather than a statement per item.
+        std::unordered_map<qint32, std::vector<Layer>> layers;
+        if (layered) {
+            auto in = db->query(QStringLiteral("SELECT MasterCode1, Value1, D2 FROM Trans2 WHERE RecType = ? AND "
+                                               "VchDate >= ? AND VchDate <= ? AND Value1 > 0 "
+                                               "ORDER BY MasterCode1, VchDate, VchNo, VchCode"),
+                                {kStock, StartingDate, EndingDate}, dbCursor::ForwardOnly);
+            for (; !in->isEOF(); in->MoveNext())
+                layers[qint32(in->intValue(0))].push_back({in->doubleValue(1), in->doubleValue(2)});
+        }
         double total = 0;
-        for (; !rs->isEOF(); rs->MoveNext()) {
-            const qint32 item = rs->Value(0).toInt();
-            total += ItemValue(item, StartingDate, EndingDate, MethodOf(*db, item), rs->Value(1).toDouble());
+        for (const Moved& m : moved) {
+            if (m.method == Fifo || m.method == Lifo) {
+                auto found = layers.find(m.item);
+                total += found == layers.end() ? 0.0 : takeLayers(found->second, m.method == Fifo, m.qty);
+            } else {
+                total += ItemValue(m.item, StartingDate, EndingDate, m.method, m.qty);
+            }
         }
         return total;
     } catch (...) {
@@ -115,26 +146,31 @@ double clsStock::ItemValue(qint32 item, const QDate& from, const QDate& to, int 
 double clsStock::layersValue(dbConnection& db, qint32 item, const QDate& from, const QDate& to, bool newestFirst,
                              double q, double openingQty, double openingRate)
 {
-    // Stock in hand is made of inward rows only: outward rows take layers away, they are
-    // none themselves. FIFO leaves the newest layers in hand, LIFO the oldest. The opening
-    // stock, when given, is the oldest layer.
-    std::vector<std::pair<double, double>> layers;
+    std::vector<Layer> layers;
     if (openingQty > 0)
-        layers.emplace_back(openingQty, openingRate);
+        layers.push_back({openingQty, openingRate});
     auto rs = db.query(QStringLiteral("SELECT Value1, D2 FROM Trans2 WHERE RecType = ? AND VchDate >= ? "
                                       "AND VchDate <= ? AND MasterCode1 = ? AND Value1 > 0 "
                                       "ORDER BY VchDate, VchNo, VchCode"),
                        {kStock, from, to, item});
     for (; !rs->isEOF(); rs->MoveNext())
-        layers.emplace_back(rs->Value(0).toDouble(), rs->Value(1).toDouble());
+        layers.push_back({rs->Value(0).toDouble(), rs->Value(1).toDouble()});
+    return takeLayers(layers, newestFirst, q);
+}
+
+double clsStock::takeLayers(std::vector<Layer>& layers, bool newestFirst, double q)
+{
+    // Stock in hand is made of inward rows only: outward rows take layers away, they are
+    // none themselves. FIFO leaves the newest layers in hand, LIFO the oldest. The opening
+    // stock, when given, is the oldest layer.
     if (newestFirst)
         std::reverse(layers.begin(), layers.end());
     const bool negative = q < 0;
     double left = std::fabs(q);
     double value = 0;
     for (auto layer = layers.begin(); left > 0 && layer != layers.end(); ++layer) {
-        const double taken = std::min(left, layer->first);
-        value += taken * layer->second;
+        const double taken = std::min(left, layer->qty);
+        value += taken * layer->rate;
         left -= taken;
     }
     return negative ? -value : value;
@@ -151,6 +187,27 @@ int clsStock::MethodOf(dbConnection& db, qint32 item) const
             return own;
     }
     return companyMethod;
+}
+
+clsStock::Methods clsStock::MethodsOf(dbConnection& db) const
+{
+    const clsCompany* company = OpenCompany();
+    const auto inventory = company ? company->ConfigInventory() : nullptr;
+    Methods methods;
+    methods.company = inventory ? inventory->StockValMethod() : 0;
+    if (inventory && inventory->SepStkValMethod()) {
+        auto rs = db.query(QStringLiteral("SELECT Code, CM2 FROM Master WHERE CM2 IS NOT NULL"));
+        for (; !rs->isEOF(); rs->MoveNext())
+            if (const int own = rs->Value(1).toInt(); own != 0)
+                methods.own.emplace(rs->Value(0).toInt(), own);
+    }
+    return methods;
+}
+
+int clsStock::Methods::Of(qint32 item) const
+{
+    const auto found = own.find(item);
+    return found == own.end() ? company : found->second;
 }
 
 double clsStock::GetItemsOpeningValue()

@@ -1,6 +1,9 @@
 #pragma once
 #include <QDate>
 
+#include <unordered_map>
+#include <vector>
+
 class dbConnection;
 
 // Money values of stock for the account reports: the opening stock value of the item
@@ -42,6 +45,23 @@ public:
     double GetItemsClosingValue(const QDate& EndingDate);
 
 private:
+    // An inward row: its quantity and rate.
+    struct Layer
+    {
+        double qty;
+        double rate;
+    };
+    // The valuation method of each item: the company's, or the item's own where it has one
+    // and the company asks for that.
+    struct Methods
+    {
+        int company = 0;
+        std::unordered_map<qint32, int> own;
+        int Of(qint32 item) const;
+    };
+    Methods MethodsOf(dbConnection& db) const;
+    // The value of q units taken from the layers (oldest first as read; `layers` is reordered).
+    static double takeLayers(std::vector<Layer>& layers, bool newestFirst, double q);
     double layersValue(dbConnection& db, qint32 item, const QDate& from, const QDate& to, bool newestFirst,
                        double q, double openingQty = 0, double openingRate = 0);
     int MethodOf(dbConnection& db, qint32 item) const;

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -138,6 +139,25 @@ TEST_F(CompanyObjectTest, WorkingDateAfterTheLatestVoucherMovesBackToIt)
     EXPECT_EQ(company->CurrentDate(), QStringLiteral("10-05-2007"));
     EXPECT_EQ(entry("CurrentDate"), QStringLiteral("10/05/2007"));
     EXPECT_EQ(entry("LastVoucherDate"), QStringLiteral("10/05/2007"));
+}
+
+// Opening again with nothing changed writes nothing (each write would cost a flush to disk);
+// a later voucher is still remembered.
+TEST_F(CompanyObjectTest, ReopeningWritesOnlyWhatChanged)
+{
+    saveRecord();
+    addVoucher(1, QDate(2007, 5, 10));
+    company->Load1();
+    const int before = sqlite3_total_changes(db().handle());
+    company->Load1();
+    EXPECT_EQ(sqlite3_total_changes(db().handle()), before);
+    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("10-05-2007"));
+    addVoucher(2, QDate(2007, 7, 20));
+    const int added = sqlite3_total_changes(db().handle());
+    company->Load1();
+    EXPECT_EQ(sqlite3_total_changes(db().handle()), added + 1);
+    EXPECT_EQ(entry("LastVoucherDate"), QStringLiteral("20/07/2007"));
+    EXPECT_EQ(company->CurrentDate(), QStringLiteral("10-05-2007"));
 }
 
 TEST_F(CompanyObjectTest, AMissingCompanyRecordLeavesNothingOfThePreviousCompany)

@@ -93,6 +93,40 @@ TEST_F(StockTest, ItemsOwnMethodWithTheCompanysAsDefault)
     EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), 12 * 30);
 }
 
+// One valuation over items of different methods: each item is valued from its own inward
+// rows by its own method, the company's where it has none.
+TEST_F(StockTest, EachItemValuedFromItsOwnRowsByItsOwnMethod)
+{
+    addMaster(5103, 6, "Cap", 0);
+    // Cap: purchases of 5 at 7 and 5 at 9, a sale of 6: 4 in hand.
+    stock(6, 5103, QDate(2007, 4, 12), 2, 5, 7, 35, 5, 9);
+    stock(7, 5103, QDate(2007, 4, 13), 2, 5, 9, 45, 5, 9);
+    stock(8, 5103, QDate(2007, 4, 14), 9, -6, 12, 72, 6, 9);
+    struct Case
+    {
+        int company;
+        int shirt;
+        int cap;
+        double value;
+    } cases[] = {
+        {clsStock::Fifo, clsStock::Fifo, clsStock::Lifo, (10 * 13 + 2 * 10) + 4 * 7},
+        {clsStock::Fifo, clsStock::Lifo, clsStock::Fifo, (10 * 10 + 2 * 13) + 4 * 9},
+        {clsStock::Lifo, 0, 0, (10 * 10 + 2 * 13) + 4 * 7},
+        {clsStock::Lifo, clsStock::LastPurchase, 0, 12 * 13 + 4 * 7},
+        {clsStock::ItemMrp, 0, clsStock::Fifo, 12 * 30 + 4 * 9},
+    };
+    for (const Case& c : cases) {
+        db().execute("UPDATE Master SET CM2 = ? WHERE Code = 5101", {c.shirt});
+        db().execute("UPDATE Master SET CM2 = ? WHERE Code = 5103", {c.cap});
+        useMethod(c.company, true);
+        EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), c.value)
+            << "company " << c.company << ", shirt " << c.shirt << ", cap " << c.cap;
+    }
+    // Items of their own methods valued by the company's when it does not ask for that.
+    useMethod(clsStock::Fifo, false);
+    EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), (10 * 13 + 2 * 10) + 4 * 9);
+}
+
 TEST_F(StockTest, OpeningValueOfTheItemMasters)
 {
     EXPECT_DOUBLE_EQ(stockValues.GetOpeningStockValue(), 1000 + count("SELECT COALESCE(SUM(D2), 0) FROM Master "
