@@ -35,7 +35,8 @@ void ColdCache()
     sqlite3_db_release_memory(accBooks().books.hub.CompanyConnection()->handle());
 }
 
-void Measure(benchmark::State& state, const char* name, bool ordered, const std::function<std::size_t()>& load)
+void Measure(benchmark::State& state, const char* name, bool ordered, const std::function<std::size_t()>& load,
+             const std::function<void()>& cold = ColdCache)
 {
     AccBooks& b = accBooks();
     if (!b.books.ready) {
@@ -48,7 +49,7 @@ void Measure(benchmark::State& state, const char* name, bool ordered, const std:
         return;
     }
     std::size_t rows = 0;
-    BenchFirstAndMedian(state, kCalls, ColdCache, [&] { rows = load(); });
+    BenchFirstAndMedian(state, kCalls, cold, [&] { rows = load(); });
     state.counters["rows"] = double(rows);
 }
 
@@ -103,6 +104,10 @@ void BM_LedgerOverThreeCompanies(benchmark::State& state)
         const auto rows = books.LoadLedger(kCashAccount, QString(), QDate(2007, 4, 1), QDate(2008, 3, 31), false, 0);
         accBooks().books.hub.SelectedCompanies().clear();
         return Size(rows);
+    }, [] {
+        // The other companies closed too: the first load opens them cold.
+        ColdCache();
+        clsDisplayAccBooks::forgetCompanyLogins();
     });
 }
 BENCHMARK(BM_LedgerOverThreeCompanies)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -14,8 +14,11 @@
 #include "modAccBooksRead.h"
 
 #include <algorithm>
+#include <map>
 
+#include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QSet>
 
@@ -36,6 +39,44 @@ QSet<QString>& LoggedIn()
 {
     static QSet<QString> files;
     return files;
+}
+
+// The other companies read by the last gathering, kept open while the same company is open:
+// gathered again (the window reloaded, another account), their pages are still in memory
+// instead of being read and decrypted again. A file changed on disk since it was opened
+// (another file put in its place, say) is opened afresh; what other copies of the program
+// write meanwhile the kept connection reads as any reader does.
+struct FileState
+{
+    qint64 size = -1;
+    QDateTime modified;
+    QDateTime changed;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState StateOf(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    return {file.size(), file.lastModified(), file.fileTime(QFileDevice::FileMetadataChangeTime)};
+}
+
+struct KeptCompany
+{
+    std::shared_ptr<dbConnection> db;
+    FileState file; // as it was when opened
+};
+struct KeptCompanies
+{
+    QString openFile;
+    std::map<QString, KeptCompany> companies;
+};
+
+KeptCompanies& Kept()
+{
+    static KeptCompanies kept;
+    return kept;
 }
 
 QString Canonical(const QString& file)
@@ -78,6 +119,7 @@ void clsDisplayAccBooks::setCompanyLogin(CompanyLogin login)
 void clsDisplayAccBooks::forgetCompanyLogins()
 {
     LoggedIn().clear();
+    Kept() = KeptCompanies();
 }
 
 clsLedgerGather::clsLedgerGather(dbConnection& openCompany) : m_open(openCompany) {}
@@ -125,6 +167,14 @@ std::vector<clsLedgerGather::Company> clsLedgerGather::Readable()
         }
         companies.push_back(company);
     }
+    // Only the companies of this gathering stay open, and only while this company is open.
+    KeptCompanies& kept = Kept();
+    if (kept.openFile != openFile)
+        kept = KeptCompanies{openFile, {}};
+    for (auto at = kept.companies.begin(); at != kept.companies.end();)
+        at = std::any_of(companies.begin(), companies.end(), [&](const Company& c) { return c.file == at->first; })
+                 ? std::next(at)
+                 : kept.companies.erase(at);
     if (!leftOut.isEmpty())
         hub.Information().Message(QStringLiteral("These companies are left out, as they could not be opened:\r\n") +
                                       leftOut.join(QStringLiteral("\r\n")),
@@ -138,11 +188,21 @@ void clsLedgerGather::Open(Company& company)
         company.db = m_open.shared_from_this();
         return;
     }
+    KeptCompanies& kept = Kept();
+    if (const auto found = kept.companies.find(company.file); found != kept.companies.end()) {
+        if (found->second.file.size >= 0 && found->second.file == StateOf(company.file)) {
+            company.db = found->second.db;
+            return;
+        }
+        kept.companies.erase(found);
+    }
     try {
+        const FileState file = StateOf(company.file);
         auto db = dbConnection::create();
         // Opened as every company is (its dialect functions and page cache); nothing is written.
         db->open(company.file, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(company.file)), false);
         company.db = db;
+        kept.companies[company.file] = {db, file};
     } catch (const dvError& failure) {
         Unreadable(QStringLiteral("The company %1 could not be read: %2").arg(company.name, failure.Description()));
     }
@@ -163,6 +223,7 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
                              const QDate& EndingDate, bool bGroupNarration, qint32 eVchType)
 {
     m_rows.clear();
+    m_keys.clear();
     std::vector<Company> companies = Readable();
     clsMaster& master = MasterObject();
     // The account or group as the open company names it.
@@ -181,20 +242,32 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
         if (name.isEmpty())
             return;
     }
+    // Each company's statement first, so that the room for every row is made at once: the
+    // rows are large, and moving them each time the list grows would cost more than reading.
+    struct Planned
+    {
+        Company* company;
+        QString shortName;
+        QString statement;
+        QVariantList params;
+    };
+    std::vector<Planned> plans;
+    std::size_t expected = 0;
     for (Company& company : companies) {
         Open(company);
         dbConnection& db = *company.db;
-        const QString shortName =
-            db.scalar(QStringLiteral("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER WHERE (COMPANY_CODE = 1)")).toString();
-        QVariantList params;
-        QString statement;
+        Planned plan{&company,
+                     db.scalar(QStringLiteral("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER WHERE (COMPANY_CODE = 1)"))
+                         .toString(),
+                     QString(),
+                     {}};
         if (group) {
             // A group of another company is the master of its name there; without a name
             // (every account, or a path that names no master) the path is taken as it is.
             const QString path = name.isEmpty() ? strCodeString : PathIn(company, groupType, name, strCodeString);
             if (!name.isEmpty() && path.isEmpty())
                 continue;
-            statement = clsDisplayAccBooks::GroupLedgerQuery(path, StartingDate, EndingDate, params);
+            plan.statement = clsDisplayAccBooks::GroupLedgerQuery(path, StartingDate, EndingDate, plan.params);
         } else {
             qint32 code = lngAccountCode;
             if (!company.isOpenCompany) {
@@ -205,28 +278,44 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
                     continue;
                 code = qint32(rs->Value(0).toLongLong());
             }
-            statement = clsDisplayAccBooks::CreateLedgerQuery(db, code, StartingDate, EndingDate, bGroupNarration,
-                                                              eVchType, params);
+            plan.statement = clsDisplayAccBooks::CreateLedgerQuery(db, code, StartingDate, EndingDate, bGroupNarration,
+                                                                   eVchType, plan.params);
+            // The account's lines of the period, counted in its index: about its rows.
+            expected += std::size_t(db.scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE MasterCode1 = ? AND "
+                                                             "RecType = ? AND VchDate >= ? AND VchDate <= ?"),
+                                              {code, DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER(),
+                                               StartingDate, EndingDate})
+                                        .toLongLong());
         }
+        plans.push_back(std::move(plan));
+    }
+    m_rows.reserve(expected);
+    m_keys.reserve(expected);
+    for (Planned& plan : plans) {
+        Company& company = *plan.company;
         // The order keys the rows do not carry: the stored date, the number value and the line.
         int date = -1, number = -1, line = -1;
         KeptText dateText;
         bool first = true;
-        clsDisplayAccBooks::ReadLedger(db, statement, params, [&](const dbRecordset& rs, clsDisplayAccBooks& row) {
-            if (first) {
-                date = Field(rs, "VchDate");
-                number = Field(rs, "AutoVchNo");
-                line = Field(rs, "SrNumber");
-                first = false;
-            }
-            row.m_companyCode = shortName;
-            row.m_companyIndex = company.position;
-            m_rows.push_back({std::move(row), dateText.Text(rs, date), number >= 0 ? rs.intValue(number) : 0,
-                              line >= 0 ? rs.intValue(line) : 0});
-        });
+        clsDisplayAccBooks::ReadLedger(*company.db, plan.statement, plan.params,
+                                       [&](const dbRecordset& rs, clsDisplayAccBooks& row) {
+                                           if (first) {
+                                               date = Field(rs, "VchDate");
+                                               number = Field(rs, "AutoVchNo");
+                                               line = Field(rs, "SrNumber");
+                                               first = false;
+                                           }
+                                           row.m_companyCode = plan.shortName;
+                                           row.m_companyIndex = company.position;
+                                           m_rows.push_back(std::move(row));
+                                           m_keys.push_back({dateText.Text(rs, date),
+                                                             number >= 0 ? rs.intValue(number) : 0,
+                                                             line >= 0 ? rs.intValue(line) : 0});
+                                       });
+    }
+    for (Company& company : companies)
         if (!company.isOpenCompany)
             company.db.reset();
-    }
 }
 
 namespace {
@@ -261,35 +350,85 @@ template <typename T> int Compare(const T& a, const T& b)
 
 clsDisplayAccBooks::Rows clsLedgerGather::ReadBack()
 {
+    // The dates in their order as ranks, so the sort compares numbers: a ledger has a few
+    // hundred dates over its many rows. A null date sorts first.
+    std::vector<QString> dates;
+    {
+        QSet<QString> seen;
+        for (const Key& k : m_keys)
+            if (!k.date.isNull() && !seen.contains(k.date)) {
+                seen.insert(k.date);
+                dates.push_back(k.date);
+            }
+    }
+    std::sort(dates.begin(), dates.end(), [](const QString& a, const QString& b) { return Utf8Compare(a, b) < 0; });
+    QHash<QString, int> rankOf;
+    rankOf.reserve(qsizetype(dates.size()));
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        rankOf.insert(dates[i], int(i) + 1);
+    // The keys of the merged order side by side, small, so the sort does not walk the rows.
+    struct Order
+    {
+        int date;
+        qint32 vchType;
+        qint64 autoVchNo;
+        const QString* vchNumber;
+        int company;
+        qint64 voucher;
+        int recType;
+        qint64 line;
+        std::size_t row;
+    };
+    std::vector<Order> order;
+    order.reserve(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const clsDisplayAccBooks& r = m_rows[i];
+        const Key& k = m_keys[i];
+        order.push_back({k.date.isNull() ? 0 : rankOf.value(k.date), qint32(r.m_vchType), k.autoVchNo, &r.m_vchNumber,
+                         int(r.m_companyIndex), qint64(r.m_transCode), int(r.m_recType), k.srNumber, i});
+    }
     // Merged by date, voucher type, number value, number and company, then voucher, row kind
     // and line; rows alike in all of these stay in the order they were read.
-    std::vector<int> order(m_rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(), [this](int x, int y) {
-        const Gathered& a = m_rows[std::size_t(x)];
-        const Gathered& b = m_rows[std::size_t(y)];
-        int c = Utf8Compare(a.date, b.date);
+    std::stable_sort(order.begin(), order.end(), [](const Order& a, const Order& b) {
+        int c = Compare(a.date, b.date);
         if (c == 0)
-            c = Compare(a.row.m_vchType, b.row.m_vchType);
+            c = Compare(a.vchType, b.vchType);
         if (c == 0)
             c = Compare(a.autoVchNo, b.autoVchNo);
         if (c == 0)
-            c = Utf8Compare(a.row.m_vchNumber, b.row.m_vchNumber);
+            c = Utf8Compare(*a.vchNumber, *b.vchNumber);
         if (c == 0)
-            c = Compare(a.row.m_companyIndex, b.row.m_companyIndex);
+            c = Compare(a.company, b.company);
         if (c == 0)
-            c = Compare(a.row.m_transCode, b.row.m_transCode);
+            c = Compare(a.voucher, b.voucher);
         if (c == 0)
-            c = Compare(a.row.m_recType, b.row.m_recType);
+            c = Compare(a.recType, b.recType);
         if (c == 0)
-            c = Compare(a.srNumber, b.srNumber);
+            c = Compare(a.line, b.line);
         return c < 0;
     });
-    clsDisplayAccBooks::Rows rows;
-    rows.reserve(m_rows.size());
-    for (int i : order)
-        rows.push_back(std::move(m_rows[std::size_t(i)].row));
+    // The rows put in that order where they are, each moved about once, following the
+    // permutation's cycles.
+    std::vector<std::size_t> from(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        from[i] = order[i].row;
+    order.clear();
+    for (std::size_t start = 0; start < from.size(); ++start) {
+        if (from[start] == start)
+            continue;
+        clsDisplayAccBooks held = std::move(m_rows[start]);
+        std::size_t at = start;
+        while (from[at] != start) {
+            const std::size_t next = from[at];
+            m_rows[at] = std::move(m_rows[next]);
+            from[at] = at;
+            at = next;
+        }
+        m_rows[at] = std::move(held);
+        from[at] = at;
+    }
+    m_keys.clear();
+    clsDisplayAccBooks::Rows rows = std::move(m_rows);
     m_rows.clear();
     return rows;
 }

@@ -56,15 +56,15 @@ private:
     // empty when it has none there.
     QString PathIn(const Company& company, qint32 masterType, const QString& name, const QString& openPath);
 
-    // A gathered row with the keys of the merged order it does not carry itself.
-    struct Gathered
+    // The keys of a gathered row's merged order that it does not carry itself.
+    struct Key
     {
-        clsDisplayAccBooks row;
         QString date;     // as stored
         qint64 autoVchNo; // the voucher number's value
         qint64 srNumber;  // the line
     };
 
     dbConnection& m_open;
-    std::vector<Gathered> m_rows;
+    clsDisplayAccBooks::Rows m_rows;
+    std::vector<Key> m_keys; // one for each row
 };

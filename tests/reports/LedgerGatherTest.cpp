@@ -123,6 +123,36 @@ TEST_F(Gathered, AnAccountIsFoundByNameAmongAccountsOfEachCompanyAndCodesStayThe
     EXPECT_EQ(logins, QStringList{"Second Co"});
 }
 
+// The companies' rows merged by date, voucher type, number value, number (as stored, capitals
+// first) and company; gathered again, the other company (kept open meanwhile) shows what has
+// been written to it since.
+TEST_F(Gathered, RowsOfTheCompaniesAreMergedInOrderAndAGatheringAgainSeesNewVouchers)
+{
+    voucher(1, 14, day(12), "2", {{kCash, -1}, {kParty, 1}});
+    voucher(2, 14, day(10), "10", {{kCash, -2}, {kParty, 2}});
+    voucher(3, 19, day(10), "1", {{kCash, -3}, {kParty, 3}});
+    dbConnection& two = makeSecond();
+    voucher(two, 1, 14, day(10), "9", {{kCash, -4}, {kParty, 4}});
+    voucher(two, 2, 14, day(12), "2", {{kCash, -5}, {kParty, 5}});
+    voucher(two, 3, 14, day(11), "b", {{kCash, -6}, {kParty, 6}});
+    voucher(two, 4, 14, day(11), "B", {{kCash, -7}, {kParty, 7}});
+    allowLogins();
+
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    const QStringList merged{"TWO/2:1:Ram Lal:4:0", "ONE/1:2:Ram Lal:2:0", "ONE/1:3:Ram Lal:3:0",
+                             "TWO/2:4:Ram Lal:7:0", "TWO/2:3:Ram Lal:6:0", "ONE/1:1:Ram Lal:1:0",
+                             "TWO/2:2:Ram Lal:5:0"};
+    auto rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(withCompanies(*rows), merged);
+
+    voucher(two, 5, 14, day(9), "1", {{kCash, -8}, {kParty, 8}});
+    rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(withCompanies(*rows), QStringList{"TWO/2:5:Ram Lal:8:0"} + merged);
+}
+
 TEST_F(Gathered, ANameWithAQuoteIsFoundInTheOtherCompanyByNameOrAlias)
 {
     addMaster(7001, 2, "D'Souza & Co", kDebtorsGroup);
