@@ -68,12 +68,15 @@ double clsStock::GetClosingStockValue(const QDate& StartingDate, const QDate& En
             m.method = methods.Of(m.item);
             layered = layered || m.method == Fifo || m.method == Lifo;
         }
-        // The inward layers of every item in one pass rather than a statement per item.
+        // The inward layers of every item in one pass rather than a statement per item: the
+        // table read in its own order and the rows sorted once (through an index each row would
+        // be fetched apart). Lines alike up to the voucher come by quantity, as an item's own
+        // index gave them.
         std::unordered_map<qint32, std::vector<Layer>> layers;
         if (layered) {
-            auto in = db->query(QStringLiteral("SELECT MasterCode1, Value1, D2 FROM Trans2 WHERE RecType = ? AND "
-                                               "VchDate >= ? AND VchDate <= ? AND Value1 > 0 "
-                                               "ORDER BY MasterCode1, VchDate, VchNo, VchCode"),
+            auto in = db->query(QStringLiteral("SELECT MasterCode1, Value1, D2 FROM Trans2 NOT INDEXED WHERE RecType = ? "
+                                               "AND VchDate >= ? AND VchDate <= ? AND Value1 > 0 "
+                                               "ORDER BY MasterCode1, VchDate, VchNo, VchCode, Value1"),
                                 {kStock, StartingDate, EndingDate}, dbCursor::ForwardOnly);
             for (; !in->isEOF(); in->MoveNext())
                 layers[qint32(in->intValue(0))].push_back({in->doubleValue(1), in->doubleValue(2)});

@@ -122,6 +122,16 @@ TEST_F(StockTest, EachItemValuedFromItsOwnRowsByItsOwnMethod)
         EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), c.value)
             << "company " << c.company << ", shirt " << c.shirt << ", cap " << c.cap;
     }
+    // Two inward lines of one voucher (the larger written first), then a sale leaving 2 of
+    // Cap: the lines of one voucher are layers in the order of their quantities, so FIFO keeps
+    // 2 of the 3 at 11; the valuation of all items and the item's own agree.
+    stock(9, 5103, QDate(2007, 4, 15), 2, 3, 11, 33, 3, 9);
+    stock(9, 5103, QDate(2007, 4, 15), 2, 1, 5, 5, 1, 9);
+    stock(10, 5103, QDate(2007, 4, 16), 9, -6, 12, 72, 6, 9);
+    useMethod(clsStock::ItemMrp, true);
+    EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), 12 * 30 + 2 * 11);
+    EXPECT_DOUBLE_EQ(stockValues.ItemValue(5103, kFrom, kTo, clsStock::Fifo, 2), 2 * 11);
+    db().execute("DELETE FROM Trans2 WHERE VchCode IN (9, 10)");
     // Items of their own methods valued by the company's when it does not ask for that.
     useMethod(clsStock::Fifo, false);
     EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), (10 * 13 + 2 * 10) + 4 * 9);
