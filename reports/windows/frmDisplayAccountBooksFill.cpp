@@ -8,6 +8,7 @@
 #include "clsString.h"
 #include "clsError.h"
 #include "modBusy.h"
+#include "clsReportRowsSource.h"
 #include "modReportText.h"
 #include "ui/VSFlexGrid.h"
 
@@ -210,6 +211,28 @@ void frmDisplayAccountBooks::FillLedger()
 {
     const int type = FormType();
     const bool cash = type == 3;
+    clsReportRows& lines = EditRows();
+    const int firstLine = lines.Count();
+    // What a line shows of its loaded row beside the model's amounts: a detail line the other
+    // account's side and amount; the last line of a voucher the long narrations of the entry
+    // before it.
+    struct Shown
+    {
+        const clsDisplayAccBooks* row = nullptr;
+        const clsDisplayAccBooks* narrations = nullptr;
+        double amount = 0;
+        bool debit = false;
+        bool last = false;
+    };
+    std::vector<Shown> shown;
+    shown.reserve(m_loaded->size());
+    const clsDisplayAccBooks* kept = nullptr;
+    auto endVoucher = [&] {
+        if (!cash && !shown.empty()) {
+            shown.back().last = true;
+            shown.back().narrations = kept;
+        }
+    };
     int item = 0;
     for (const clsDisplayAccBooks& r : *m_loaded) {
         if (++item % 300 == 0)
@@ -230,41 +253,14 @@ void frmDisplayAccountBooks::FillLedger()
                     continue;
                 }
             }
-            Cells c(15);
-            c[0] = DetailLineText(r.AccountName(), amount, debit);
-            c[7] = Num(r.VchType());
-            c[8] = Num(r.TransCode());
-            if (!cash)
-                c[11] = r.Narration();
             clsReportRow line(clsReportRow::Detail, r.VchType(), r.TransCode());
             line.setVchDate(r.VchDate());
             line.setCompanyIndex(r.CompanyIndex());
-            const int row = AddReportRow(c.Take(), std::move(line));
-            if (m_displayFormat == 0)
-                HideRow(row, true);
+            lines.Add(std::move(line));
+            shown.push_back({&r, nullptr, amount, debit, false});
             continue;
         }
-        if (!cash)
-            WriteKeptNarrations(12, 13);
-        Cells c(15);
-        c[0] = CellDate(r.VchDate());
-        c[1] = TypeCode(r.VchType());
-        c[2] = r.VchNumber();
-        const bool compound = r.RecType() == 2;
-        const QString details = QStringLiteral("(as per details)");
-        if (!compound) {
-            c[3] = r.AccountName();
-        } else if (type == 2 && m_displayFormat == 0) {
-            c[3] = r.AccountName();
-            c[9] = details;
-        } else {
-            c[3] = details;
-            c[9] = r.AccountName();
-        }
-        c[5] = Amount(cash ? r.Credit() : r.Debit());
-        c[6] = Amount(cash ? r.Debit() : r.Credit());
-        c[7] = Num(r.VchType());
-        c[8] = Num(r.TransCode());
+        endVoucher();
         m_lastVchCode = r.TransCode();
         if (cash) {
             m_totalDebit += r.Credit();
@@ -281,28 +277,66 @@ void frmDisplayAccountBooks::FillLedger()
         line.setAmount(6, cash ? r.Debit() : r.Credit());
         if (!cash) {
             m_total3 = m_openingBalance - m_totalDebit + m_totalCredit;
-            c[10] = modReportText::Balance(m_total3, false);
-            c[11] = r.Narration();
-            c[12] = r.LongNarration1();
-            c[13] = r.LongNarration2();
-            if (type == 2)
-                c[14] = r.CompanyCode();
-            m_keptNarration1 = r.LongNarration1();
-            m_keptNarration2 = r.LongNarration2();
             line.setAmount(10, m_total3);
+            kept = &r;
         }
-        AddReportRow(c.Take(), std::move(line));
+        lines.Add(std::move(line));
+        shown.push_back({&r, nullptr, 0, false, false});
     }
-    if (!cash) {
-        WriteKeptNarrations(12, 13);
-        m_keptNarration1.clear();
-        m_keptNarration2.clear();
-    }
+    endVoucher();
+
+    const QString details = QStringLiteral("(as per details)");
+    const clsReportRowsSource source(lines, firstLine, 15, [&](int index, std::vector<QString>& c) {
+        const Shown& s = shown[size_t(index - firstLine)];
+        const clsDisplayAccBooks& r = *s.row;
+        const clsReportRow& line = lines.At(index);
+        c[7] = Num(r.VchType());
+        c[8] = Num(r.TransCode());
+        if (line.RowKind() == clsReportRow::Detail) {
+            c[0] = DetailLineText(r.AccountName(), s.amount, s.debit);
+            if (!cash)
+                c[11] = r.Narration();
+        } else {
+            c[0] = CellDate(r.VchDate());
+            c[1] = TypeCode(r.VchType());
+            c[2] = r.VchNumber();
+            if (r.RecType() != 2) {
+                c[3] = r.AccountName();
+            } else if (type == 2 && m_displayFormat == 0) {
+                c[3] = r.AccountName();
+                c[9] = details;
+            } else {
+                c[3] = details;
+                c[9] = r.AccountName();
+            }
+            if (!cash) {
+                c[10] = modReportText::Balance(line.Amount(10), false);
+                c[11] = r.Narration();
+                c[12] = r.LongNarration1();
+                c[13] = r.LongNarration2();
+                if (type == 2)
+                    c[14] = r.CompanyCode();
+            }
+        }
+        if (s.last) {
+            c[12] = s.narrations ? s.narrations->LongNarration1() : QString();
+            c[13] = s.narrations ? s.narrations->LongNarration2() : QString();
+        }
+    });
+    VSFlexGrid* grid = Grid();
+    const int firstRow = grid->Rows();
+    grid->AddDataSource(source);
+    if (m_displayFormat == 0)
+        for (int i = 0; i < int(shown.size()); ++i)
+            if (lines.At(firstLine + i).RowKind() == clsReportRow::Detail)
+                HideRow(firstRow + i, true);
+    m_keptNarration1.clear();
+    m_keptNarration2.clear();
     const double debits = cash ? m_totalCredit : m_totalDebit;
     const double credits = cash ? m_totalDebit : m_totalCredit;
     Label(2)->setText(modReportText::Plain(debits));
     Label(3)->setText(modReportText::Plain(credits));
-    Grid()->setMergeCells(flexMergeSpill);
+    grid->setMergeCells(flexMergeSpill);
 }
 
 void frmDisplayAccountBooks::RegisterAmounts(const clsDisplayAccBooks& r, Cells& c, clsReportRow& line, int first)
