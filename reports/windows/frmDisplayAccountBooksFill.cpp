@@ -10,7 +10,10 @@
 #include "modBusy.h"
 #include "clsReportRowsSource.h"
 #include "modReportText.h"
+#include "modVoucherType.h"
 #include "ui/VSFlexGrid.h"
+
+#include <QHash>
 
 #include <QLabel>
 #include <QLocale>
@@ -53,6 +56,41 @@ QString StampCell(const QString& stamp)
         when = QDateTime(QDate::fromString(stamp.left(10), QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
     return when.isValid() ? when.toString(QStringLiteral("dd-MM-yyyy hh:mm")) : stamp;
 }
+
+// Texts that repeat from row to row of a book (a day's date, a voucher type's code and
+// number), made once and shared by the rows.
+class RepeatedTexts
+{
+public:
+    const QString& Date(const QDate& date)
+    {
+        if (date != m_day) {
+            m_day = date;
+            m_dayText = CellDate(date);
+        }
+        return m_dayText;
+    }
+    const QString& TypeCode(qint32 type)
+    {
+        auto found = m_codes.constFind(type);
+        if (found == m_codes.constEnd())
+            found = m_codes.insert(type, modGloble::VoucherTypeCode(int(type)));
+        return *found;
+    }
+    const QString& Number(qint32 value)
+    {
+        auto found = m_numbers.constFind(value);
+        if (found == m_numbers.constEnd())
+            found = m_numbers.insert(value, Num(value));
+        return *found;
+    }
+
+private:
+    QDate m_day;
+    QString m_dayText;
+    QHash<qint32, QString> m_codes;
+    QHash<qint32, QString> m_numbers;
+};
 
 } // namespace
 
@@ -144,15 +182,31 @@ void frmDisplayAccountBooks::FillDayBook()
     const QDate& to = EndingDate();
     SetHeadingLine(from != to ? QStringLiteral("From ") + modReportText::PeriodText(from, to)
                               : QStringLiteral("for ") + modReportText::CaptionDate(from));
+    clsReportRows& lines = EditRows();
+    const int firstLine = lines.Count();
+    std::vector<bool> hidden;
+    hidden.reserve(m_loaded->size());
     int item = 0;
     for (const clsDisplayAccBooks& r : *m_loaded) {
-        Cells c(16);
         const bool first = r.TransCode() != m_lastVchCode;
-        const qint32 effective = EffectiveType(r.VchType());
-        if (first) {
+        if (first)
             m_lastVchCode = r.TransCode();
-            c[0] = CellDate(r.VchDate());
-            c[1] = TypeCode(r.VchType());
+        clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
+        line.setVchDate(r.VchDate());
+        line.setAmount(4, r.Debit());
+        line.setAmount(5, r.Credit());
+        lines.Add(std::move(line));
+        hidden.push_back((m_eVchType != 0 && EffectiveType(r.VchType()) != m_eVchType) ||
+                         (!first && m_displayFormat == 1));
+        if (++item % 300 == 0)
+            StepBusyNoText();
+    }
+    RepeatedTexts repeated;
+    const clsReportRowsSource source(lines, firstLine, 16, [&](int index, std::vector<QString>& c) {
+        const clsDisplayAccBooks& r = (*m_loaded)[size_t(index - firstLine)];
+        if (lines.At(index).RowKind() == clsReportRow::Entry) {
+            c[0] = repeated.Date(r.VchDate());
+            c[1] = repeated.TypeCode(r.VchType());
             c[2] = r.VchNumber();
             c[10] = r.CreatedBy();
             c[11] = StampCell(r.CreationTime());
@@ -162,21 +216,16 @@ void frmDisplayAccountBooks::FillDayBook()
             c[15] = StampCell(r.AthourisationTime());
         }
         c[3] = r.AccountName();
-        c[4] = Amount(r.Debit());
-        c[5] = Amount(r.Credit());
-        c[7] = Num(r.VchType());
+        c[7] = repeated.Number(r.VchType());
         c[8] = Num(r.TransCode());
-        c[9] = Num(effective);
-        clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
-        line.setVchDate(r.VchDate());
-        line.setAmount(4, r.Debit());
-        line.setAmount(5, r.Credit());
-        const int row = AddReportRow(c.Take(), std::move(line));
-        if ((m_eVchType != 0 && effective != m_eVchType) || (!first && m_displayFormat == 1))
-            HideRow(row, true);
-        if (++item % 300 == 0)
-            StepBusyNoText();
-    }
+        c[9] = repeated.Number(EffectiveType(r.VchType()));
+    });
+    VSFlexGrid* grid = Grid();
+    const int firstRow = grid->Rows();
+    grid->AddDataSource(source);
+    for (int i = 0; i < int(hidden.size()); ++i)
+        if (hidden[size_t(i)])
+            HideRow(firstRow + i, true);
     AddTotalsRow({4, 5});
     ShowDayBookTotals();
 }
@@ -286,19 +335,20 @@ void frmDisplayAccountBooks::FillLedger()
     endVoucher();
 
     const QString details = QStringLiteral("(as per details)");
+    RepeatedTexts repeated;
     const clsReportRowsSource source(lines, firstLine, 15, [&](int index, std::vector<QString>& c) {
         const Shown& s = shown[size_t(index - firstLine)];
         const clsDisplayAccBooks& r = *s.row;
         const clsReportRow& line = lines.At(index);
-        c[7] = Num(r.VchType());
+        c[7] = repeated.Number(r.VchType());
         c[8] = Num(r.TransCode());
         if (line.RowKind() == clsReportRow::Detail) {
             c[0] = DetailLineText(r.AccountName(), s.amount, s.debit);
             if (!cash)
                 c[11] = r.Narration();
         } else {
-            c[0] = CellDate(r.VchDate());
-            c[1] = TypeCode(r.VchType());
+            c[0] = repeated.Date(r.VchDate());
+            c[1] = repeated.TypeCode(r.VchType());
             c[2] = r.VchNumber();
             if (r.RecType() != 2) {
                 c[3] = r.AccountName();
