@@ -56,6 +56,22 @@ QString TypeCondition(qint32 eVchType)
 
 } // namespace
 
+const clsDisplayAccBooks::VoucherStamps& clsDisplayAccBooks::Stamps() const
+{
+    static const VoucherStamps none;
+    return m_stamps ? *m_stamps : none;
+}
+
+clsDisplayAccBooks::VoucherStamps& clsDisplayAccBooks::EditStamps()
+{
+    // Stamps shared with another row are copied before they change.
+    if (!m_stamps)
+        m_stamps = std::make_shared<VoucherStamps>();
+    else if (m_stamps.use_count() > 1)
+        m_stamps = std::make_shared<VoucherStamps>(*m_stamps);
+    return *m_stamps;
+}
+
 clsDisplayAccBooks clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f, LedgerTexts& texts)
 {
     clsDisplayAccBooks row;
@@ -154,12 +170,18 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
             row.m_accountName = *name;
             row.m_debit = rs.doubleValue(f[6]);
             row.m_credit = rs.doubleValue(f[7]);
-            row.m_createdBy = stamps[0].Text(rs, f[8]);
-            row.m_creationTime = stamps[1].Text(rs, f[9]);
-            row.m_modifiedBy = stamps[2].Text(rs, f[10]);
-            row.m_modificationTime = stamps[3].Text(rs, f[11]);
-            row.m_athourisedBy = stamps[4].Text(rs, f[12]);
-            row.m_athourisationTime = stamps[5].Text(rs, f[13]);
+            // The lines of a voucher come together and carry its one set of stamps.
+            if (!rows.empty() && rows.back().m_transCode == row.m_transCode) {
+                row.m_stamps = rows.back().m_stamps;
+            } else {
+                VoucherStamps& s = row.EditStamps();
+                s.createdBy = stamps[0].Text(rs, f[8]);
+                s.creationTime = stamps[1].Text(rs, f[9]);
+                s.modifiedBy = stamps[2].Text(rs, f[10]);
+                s.modificationTime = stamps[3].Text(rs, f[11]);
+                s.athourisedBy = stamps[4].Text(rs, f[12]);
+                s.athourisationTime = stamps[5].Text(rs, f[13]);
+            }
             rows.push_back(std::move(row));
         });
         return rows;
