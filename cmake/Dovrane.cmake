@@ -106,7 +106,11 @@ function(dovrane_tests name)
   else()
     dovrane_use_pch(${name} engine_tests)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DOVRANE_TEST=1" TIMEOUT 300)
+  # The suites are registered when ctest runs (see DovraneTestSuites.cmake).
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  file(GENERATE OUTPUT "${suites}" CONTENT
+"include(\"${PROJECT_SOURCE_DIR}/cmake/DovraneTestSuites.cmake\")
+dovrane_add_suites(\"$<TARGET_FILE:${name}>\" \"QT_QPA_PLATFORM=offscreen;DOVRANE_TEST=1\" 300)
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites}")
 endfunction()
