@@ -4,6 +4,7 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureSalesTax.h"
 #include "clsConfigInvLabel.h"
+#include "frmMasterGroupAdd.h"
 #include "frmMasterItemAdd.h"
 #include "frmMasterItemOpStock.h"
 #include "frmMasterItemPrice.h"
@@ -567,6 +568,43 @@ TEST_F(ItemWindowTest, TheBulkUpdateChangesTheChosenItemsAfterThePasswordAndACon
     EXPECT_TRUE(script.texts().contains("3 Item(s) Will Be Updated\r\nDo You Want Update Now ???"));
     for (qint32 code : {kSandal, kBoot, 2403})
         EXPECT_DOUBLE_EQ(taxOf(code), 7) << code;
+}
+
+TEST_F(ItemWindowTest, F3InATaxUpdateFieldCreatesAMasterOfItsKindThereAndChoosesIt)
+{
+    using T = frmMasterItemTaxUpdate;
+    frmMasterItemTaxUpdate window;
+    window.setFormType("TAX");
+    ASSERT_TRUE(Show(window));
+    Let(window.Text(T::Group), true);
+    MessageScript script;
+    QString title;
+    {
+        ModalDriver driver({[&title](QWidget* w) {
+            title = w->windowTitle();
+            type(w, "txtSmartText_0", "Footwear");
+            SmartTextBox* under = field(w, QStringLiteral("txtSmartCombo_%1").arg(frmMasterGroupAdd::UnderGroup));
+            modEntryFunction::DataCombo_Let(*under, *under->List(), frmMasterGroupAdd::PrimaryName());
+            pressKey(w, Qt::Key_F12);
+        }});
+        window.Combo(T::Group)->setFocus();
+        QTest::keyClick(window.Combo(T::Group), Qt::Key_F3);
+    }
+    // The group window of item groups, and the group saved there chosen by its code.
+    EXPECT_TRUE(title.contains("Item")) << title.toStdString();
+    const qint64 code = db().scalar("SELECT Code FROM Master WHERE Name = 'Footwear' AND MasterType = 5").toLongLong();
+    ASSERT_NE(code, 0);
+    EXPECT_EQ(window.Combo(T::Group)->Text(), "Footwear");
+    const SmartComboList* list = window.List(T::Group);
+    ASSERT_GE(list->Row(), 0);
+    EXPECT_EQ(list->TextMatrix(list->Row(), 1).toLongLong(), code);
+    // Alt+C does the same and types nothing into the field.
+    {
+        ModalDriver driver({[](QWidget* w) { pressEscTwice(w); }});
+        script.answer({0});
+        QTest::keyClick(window.Combo(T::Group), Qt::Key_C, Qt::AltModifier);
+    }
+    EXPECT_EQ(window.Combo(T::Group)->Text(), "Footwear");
 }
 
 TEST_F(ItemWindowTest, TheSerialNumberUpdateHasNoValueConditionAndAsksTheModifyPassword)
