@@ -130,9 +130,6 @@ public:
     // delete vouchers of the type, a type the books do not delete or a code without a
     // voucher (these last two with a message).
     bool DeleteVoucher(qint32 VchType, qint32 lngVchCode);
-    // Whether the logged-in user may enter, change or delete vouchers of the type: the
-    // Transaction menu offers the kind under the company's settings.
-    static bool UserMayEnter(qint32 VchType);
 
     // ---- what the windows supply ------------------------------------------------------------
     // Asks the delete password and answers whether the typed text matches the stored one
