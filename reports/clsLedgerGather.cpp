@@ -351,21 +351,47 @@ template <typename T> int Compare(const T& a, const T& b)
 clsDisplayAccBooks::Rows clsLedgerGather::ReadBack()
 {
     // The dates in their order as ranks, so the sort compares numbers: a ledger has a few
-    // hundred dates over its many rows. A null date sorts first.
-    std::vector<QString> dates;
-    {
-        QSet<QString> seen;
-        for (const Key& k : m_keys)
-            if (!k.date.isNull() && !seen.contains(k.date)) {
-                seen.insert(k.date);
-                dates.push_back(k.date);
-            }
-    }
-    std::sort(dates.begin(), dates.end(), [](const QString& a, const QString& b) { return Utf8Compare(a, b) < 0; });
+    // hundred dates over its many rows, and a row's date is most often the very text of the
+    // row before it (shared as it was read), known without hashing it. A null date sorts
+    // first.
+    auto sameText = [](const QString& a, const QChar* data, qsizetype size) {
+        return a.constData() == data && a.size() == size;
+    };
     QHash<QString, int> rankOf;
-    rankOf.reserve(qsizetype(dates.size()));
+    {
+        const QChar* last = nullptr;
+        qsizetype lastSize = -1;
+        for (const Key& k : m_keys) {
+            if (k.date.isNull() || sameText(k.date, last, lastSize))
+                continue;
+            last = k.date.constData();
+            lastSize = k.date.size();
+            rankOf.insert(k.date, 0);
+        }
+    }
+    std::vector<QString> dates(rankOf.keyBegin(), rankOf.keyEnd());
+    std::sort(dates.begin(), dates.end(), [](const QString& a, const QString& b) { return Utf8Compare(a, b) < 0; });
     for (std::size_t i = 0; i < dates.size(); ++i)
-        rankOf.insert(dates[i], int(i) + 1);
+        rankOf[dates[i]] = int(i) + 1;
+    std::vector<int> rank(m_keys.size());
+    {
+        const QChar* last = nullptr;
+        qsizetype lastSize = -1;
+        int lastRank = 0;
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            const QString& date = m_keys[i].date;
+            if (date.isNull()) {
+                rank[i] = 0;
+                continue;
+            }
+            if (!sameText(date, last, lastSize)) {
+                last = date.constData();
+                lastSize = date.size();
+                lastRank = rankOf.value(date);
+            }
+            rank[i] = lastRank;
+        }
+    }
     // The keys of the merged order side by side, small, so the sort does not walk the rows.
     struct Order
     {
@@ -384,7 +410,7 @@ clsDisplayAccBooks::Rows clsLedgerGather::ReadBack()
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const clsDisplayAccBooks& r = m_rows[i];
         const Key& k = m_keys[i];
-        order.push_back({k.date.isNull() ? 0 : rankOf.value(k.date), qint32(r.m_vchType), k.autoVchNo, &r.m_vchNumber,
+        order.push_back({rank[i], qint32(r.m_vchType), k.autoVchNo, &r.m_vchNumber,
                          int(r.m_companyIndex), qint64(r.m_transCode), int(r.m_recType), k.srNumber, i});
     }
     // Merged by date, voucher type, number value, number and company, then voucher, row kind
