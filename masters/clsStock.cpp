@@ -55,8 +55,10 @@ double clsStock::GetClosingStockValue(const QDate& StartingDate, const QDate& En
             int method;
         };
         std::vector<Moved> moved;
+        // Summed item by item down the items' own index (the dates are not to pick another:
+        // the whole period would be sorted by item).
         auto rs = db->query(QStringLiteral("SELECT MasterCode1, Sum(Value1) AS STOCK_QTY FROM Trans2 WHERE RecType = ? "
-                                           "AND VchDate >= ? AND VchDate <= ? GROUP BY MasterCode1 "
+                                           "AND +VchDate >= ? AND +VchDate <= ? GROUP BY MasterCode1 "
                                            "HAVING Sum(Value1) <> 0"),
                             {kStock, StartingDate, EndingDate}, dbCursor::ForwardOnly);
         for (; !rs->isEOF(); rs->MoveNext())
