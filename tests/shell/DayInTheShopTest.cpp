@@ -9,8 +9,15 @@
 
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "frmDisplayAccountBooks.h"
 #include "frmDisplayBalanceSheet.h"
+#include "frmDisplayTrialBalance.h"
 #include "frmMasterAccountAdd.h"
+#include "frmTransBillByBill.h"
+#include "frmTransInvAdd.h"
+#include "frmTransVoucherAdd.h"
+#include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QLabel>
@@ -19,6 +26,10 @@
 #include <vector>
 
 namespace {
+
+using namespace WindowKeys;
+namespace col = modInvoiceColumns;
+namespace I = modInvoiceColumns::Item;
 
 // ---- the day, worked out by hand ----------------------------------------------------------------
 //
@@ -36,27 +47,44 @@ struct Figure
 };
 const Figure kProfitAndLoss[] = {{"Opening Stock", 0, "40,000.00"}, {"Closing Stock", 1, "40,000.00"}};
 const Figure kBalanceSheet[] = {{"Current Assets", 1, "90,000.00"}}; // State Bank and the stock
+constexpr const char* kBillTotal = "27,020.00";
 constexpr const char* kStockSource = "Stock : valued from the items (FIFO)";
 
 class DayInTheShopTest : public OpenCompanyTest
 {
 protected:
+    // The masters of the day, from the Gateway.
+    void masters()
+    {
+        group("Local Customers", "Sundry Debtors");
+        account("Delhi Traders", "Local Customers", "", true, 1);
+        account("Mumbai Mills", "Sundry Creditors", "", false, 1);
+        account("State Bank", "Bank Accounts", "50000", false, 1);
+        unit("Than");
+        item("Shirt", "Than", "100", "20000");
+        item("Trouser", "Pcs.", "50", "20000");
+    }
+
     void SetUp() override
     {
         OpenCompanyTest::SetUp();
         company->ConfigAccount()->setBillByBill(true);
+        // The shop gives discounts in their own columns.
+        company->ConfigInventory()->setSepDiscountColumn(true);
     }
     qint32 codeOf(int type, const char* name) const
     {
-        return db().scalar("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?", {type, QString::fromLatin1(name)})
+        return db()
+            .scalar("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?",
+                    {type, QString::fromLatin1(name)})
             .toInt();
     }
 
     // ---- masters ----------------------------------------------------------------------------
     // A master created from the Gateway by the keyboard menus (screen and key in turn): `fill`
     // types its fields, F12 saves it, Esc twice closes the window after the quit question.
-    QStringList create(std::initializer_list<std::pair<int, Qt::Key>> keys, const std::function<void(QWidget*)>& fill,
-                       int extraWindows = 0, int questions = 0)
+    QStringList create(std::initializer_list<std::pair<int, Qt::Key>> keys,
+                       const std::function<void(QWidget*)>& fill, int extraWindows = 0, int questions = 0)
     {
         // The notice of the save, Yes to the quit question and to the window's own questions.
         MessageScript answers(std::vector<int>(size_t(2 + questions), 0));
@@ -67,15 +95,15 @@ protected:
             pressEscTwice(w);
         };
         // A party's address window (and the like) the save opens: taken as it is with F12.
-        const ModalDriver::Step extra = [](QWidget* w) {
-            pressKey(w, Qt::Key_F12);
-        };
+        const ModalDriver::Step extra = [](QWidget* w) { pressKey(w, Qt::Key_F12); };
         {
             std::unique_ptr<ModalDriver> driver =
-                extraWindows == 0 ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master})
+                extraWindows == 0
+                    ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master})
                 : extraWindows == 1
                     ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master, extra})
-                    : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master, extra, extra});
+                    : std::make_unique<ModalDriver>(
+                          std::initializer_list<ModalDriver::Step>{master, extra, extra});
             toScreen(1);
             for (const auto& [screen, k] : keys)
                 key(screen, k);
@@ -95,17 +123,21 @@ protected:
     }
     // Account Info > Ledgers > Create: an account with its opening balance (debit) and, for a
     // party kept bill by bill, "Yes" in Bill-by-Bill.
-    void account(const char* name, const char* groupName, const char* opening, bool billByBill, int extraWindows)
+    void account(const char* name, const char* groupName, const char* opening, bool billByBill,
+                 int extraWindows)
     {
-        create({{1, Qt::Key_A}, {2, Qt::Key_L}, {5, Qt::Key_C}}, [=](QWidget* w) {
-            ASSERT_EQ(w->windowTitle(), "Account Master - Add");
-            type(w, "txtSmartText_0", QString::fromLatin1(name));
-            chooseIn(w, frmMasterAccountAdd::Group, QString::fromLatin1(groupName));
-            if (*opening)
-                type(w, "txtSmartText_4", QString::fromLatin1(opening));
-            if (billByBill)
-                type(w, "txtSmartText_12", QStringLiteral("y"));
-        }, extraWindows);
+        create(
+            {{1, Qt::Key_A}, {2, Qt::Key_L}, {5, Qt::Key_C}},
+            [=](QWidget* w) {
+                ASSERT_EQ(w->windowTitle(), "Account Master - Add");
+                type(w, "txtSmartText_0", QString::fromLatin1(name));
+                chooseIn(w, frmMasterAccountAdd::Group, QString::fromLatin1(groupName));
+                if (*opening)
+                    type(w, "txtSmartText_4", QString::fromLatin1(opening));
+                if (billByBill)
+                    type(w, "txtSmartText_12", QStringLiteral("y"));
+            },
+            extraWindows);
         EXPECT_NE(codeOf(2, name), 0) << name;
     }
     // Inventory Info > Units of Measure > Create.
@@ -130,15 +162,200 @@ protected:
         });
         const qint32 code = codeOf(6, name);
         ASSERT_NE(code, 0) << name;
-        EXPECT_DOUBLE_EQ(db().scalar("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble(),
-                         QString::fromLatin1(value).toDouble())
+        EXPECT_DOUBLE_EQ(
+            db().scalar("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble(),
+            QString::fromLatin1(value).toDouble())
             << name;
+    }
+
+    // ---- vouchers ---------------------------------------------------------------------------
+    struct InvoiceLine
+    {
+        const char* item;
+        const char* quantity;
+        const char* price;
+        const char* discount; // per cent, or empty
+    };
+    struct SundryLine
+    {
+        const char* name;
+        int column; // the rate or the amount
+        const char* typed;
+        const char* amount; // as the line then shows it
+    };
+    // Gateway > Inventory Invoice, the kind chosen by its key (F8 sales, F9 purchase): the date,
+    // the tax-free sale or purchase type, the party, the lines and the sundries typed, F12 (a
+    // party kept bill by bill takes the bill as its new reference in its bill-by-bill window). The bill total
+    // as the window showed it.
+    QString invoice(Qt::Key kind, const char* date, const char* party, bool billByBill,
+                    std::vector<InvoiceLine> lines, std::vector<SundryLine> sundries)
+    {
+        QString total;
+        // The notice of the save; a sale then asks whether to print it: No.
+        MessageScript answers(kind == Qt::Key_F8 ? std::vector<int>{0, 1} : std::vector<int>{0});
+        {
+            const ModalDriver::Step entry = [&](QWidget* window) {
+                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                ASSERT_NE(w, nullptr);
+                PressAtFocus(kind);
+                Retype(w->Text(col::Header::Date), QString::fromLatin1(date));
+                PressAtFocus(Qt::Key_Return);
+                Retype(w->Combo(col::Header::SaleType), QStringLiteral("VAT/Exempt"));
+                PressAtFocus(Qt::Key_Return);
+                Retype(w->Combo(col::Header::Party), QString::fromLatin1(party));
+                PressAtFocus(Qt::Key_Return);
+                VSFlexGrid& g = w->ItemGrid();
+                for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
+                    PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), &g);
+                int row = 1;
+                for (const InvoiceLine& line : lines) {
+                    SCOPED_TRACE(line.item);
+                    ASSERT_EQ(g.Row(), row);
+                    TypeAtFocus(QString::fromLatin1(line.item));
+                    PressAtFocus(Qt::Key_Return);
+                    const auto typeAt = [&](int column, const char* text) {
+                        for (int i = 0; i < 30 && g.Row() == row && g.Col() != column; ++i)
+                            PressAtFocus(Qt::Key_Return);
+                        ASSERT_EQ(g.Col(), column);
+                        TypeAtFocus(QString::fromLatin1(text));
+                        PressAtFocus(Qt::Key_Return);
+                    };
+                    typeAt(I::Qty, line.quantity);
+                    typeAt(I::Price, line.price);
+                    if (*line.discount)
+                        typeAt(I::DiscPercent, line.discount);
+                    for (int i = 0; i < 30 && g.Row() == row; ++i)
+                        PressAtFocus(Qt::Key_Return);
+                    ++row;
+                }
+                // The item list's first row, None, on the next line leads on
+                // to the sundries.
+                ASSERT_EQ(g.Row(), row);
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_Return);
+                VSFlexGrid& s = w->SundryGrid();
+                ASSERT_EQ(QApplication::focusWidget(), &s);
+                int srow = 1;
+                for (const SundryLine& sundry : sundries) {
+                    SCOPED_TRACE(sundry.name);
+                    ASSERT_EQ(s.Row(), srow);
+                    TypeAtFocus(QString::fromLatin1(sundry.name));
+                    PressAtFocus(Qt::Key_Return);
+                    EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Name), sundry.name);
+                    for (int i = 0; i < 10 && s.Col() != sundry.column; ++i)
+                        PressAtFocus(Qt::Key_Return);
+                    ASSERT_EQ(s.Col(), sundry.column);
+                    TypeAtFocus(QString::fromLatin1(sundry.typed));
+                    for (int i = 0; i < 10 && s.Row() == srow; ++i)
+                        PressAtFocus(Qt::Key_Return);
+                    EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Amount), sundry.amount);
+                    ++srow;
+                }
+                total = w->Label(col::Label::BillTotal)->text();
+                PressAtFocus(Qt::Key_F12);
+            };
+            const ModalDriver::Step bills = [&](QWidget* w) {
+                // The bill-by-bill window of the party: the whole bill a new reference.
+                auto* window = qobject_cast<frmTransBillByBill*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                // The method's first letter picks New Ref, which takes the bill's number, date
+                // and amount; F12 confirms it.
+                TypeAtFocus(QStringLiteral("n"));
+                PressAtFocus(Qt::Key_Return);
+                EXPECT_EQ(window->Grid().TextMatrix(1, frmTransBillByBill::ColMethod), "New Ref");
+                EXPECT_EQ(window->Grid().TextMatrix(1, frmTransBillByBill::ColAmount), "27020.00");
+                PressAtFocus(Qt::Key_F12);
+            };
+            std::unique_ptr<ModalDriver> driver =
+                billByBill
+                    ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry, bills})
+                    : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry});
+            // Once the save is through and the window is back, ready for the next: closed.
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                auto* w = qobject_cast<frmTransInvAdd*>(QApplication::activeModalWidget());
+                if (!w || !answers.texts().contains("Invoice Successfully Saved"))
+                    return;
+                closer.stop();
+                pressEscTwice(w);
+            });
+            closer.start(20);
+            toScreen(1);
+            key(1, Qt::Key_T);
+        }
+        EXPECT_TRUE(shown(answers).contains("Invoice Successfully Saved"))
+            << shown(answers).join('|').toStdString();
+        return total;
+    }
+
+    // Gateway > Account Vouchers, the kind chosen by its key (F6 receipt; the Gateway opens a
+    // new company's payment): the date, the first line's account and amount, the second line's
+    // account (its amount proposed), F12. A party kept bill by bill allocates its line against
+    // the reference given.
+    void voucher(Qt::Key kind, const char* date, const char* first, const char* amount, const char* second,
+                 const char* againstReference)
+    {
+        using W = frmTransVoucherAdd;
+        // The notice of the save, No to printing it, Yes to the quit question.
+        MessageScript answers({0, 1, 0});
+        {
+            const ModalDriver::Step entry = [&](QWidget* window) {
+                auto* w = qobject_cast<W*>(window);
+                ASSERT_NE(w, nullptr);
+                if (kind != Qt::Key_unknown)
+                    PressAtFocus(kind);
+                Retype(w->Text(W::VchDate), QString::fromLatin1(date));
+                for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                    PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+                TypeAtFocus(QString::fromLatin1(first));
+                PressAtFocus(Qt::Key_Return);
+                TypeAtFocus(QString::fromLatin1(amount));
+                PressAtFocus(Qt::Key_Return); // on to the narration
+                PressAtFocus(Qt::Key_Return); // the next line
+                PressAtFocus(Qt::Key_Return); // its side: the account editor
+                TypeAtFocus(QString::fromLatin1(second));
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_Return); // the amount proposed
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_Return); // out of the grid
+                PressAtFocus(Qt::Key_F12);
+            };
+            const ModalDriver::Step bills = [&](QWidget* w) {
+                auto* window = qobject_cast<frmTransBillByBill*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                TypeAtFocus(QStringLiteral("ag"));
+                PressAtFocus(Qt::Key_Return); // Agt Ref
+                PressAtFocus(Qt::Key_Return); // the pending bills
+                TypeAtFocus(QString::fromLatin1(againstReference));
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_F12);
+            };
+            std::unique_ptr<ModalDriver> driver =
+                *againstReference
+                    ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry, bills})
+                    : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry});
+            // Once the save is through and the window is back, ready for the next: closed.
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+                if (!w || !answers.texts().contains("Voucher Successfully Saved"))
+                    return;
+                closer.stop();
+                pressEscTwice(w);
+            });
+            closer.start(20);
+            toScreen(1);
+            key(1, Qt::Key_V);
+        }
+        EXPECT_TRUE(shown(answers).contains("Voucher Successfully Saved"))
+            << shown(answers).join('|').toStdString();
     }
 
     // ---- reports ----------------------------------------------------------------------------
     // A report window opened from a navigator screen by its key; `read` sees it.
-    template <typename Window>
-    void report(int screen, Qt::Key k, const std::function<void(Window&)>& read)
+    template <typename Window> void report(int screen, Qt::Key k, const std::function<void(Window&)>& read)
     {
         MessageScript answers;
         {
@@ -181,26 +398,35 @@ protected:
     }
 };
 
+TEST_F(DayInTheShopTest, TheDaysVouchersComeOutRightToThePaisa)
+{
+    masters();
+    EXPECT_EQ(invoice(Qt::Key_F9, "10/04/2026", "Mumbai Mills", false, {{"Shirt", "50", "180", ""}}, {}),
+              "9,000.00");
+    EXPECT_EQ(invoice(Qt::Key_F8, "12/04/2026", "Delhi Traders", true,
+                      {{"Shirt", "60", "300", "10"}, {"Trouser", "20", "500", ""}},
+                      {{"Freight & Forwarding Charges", col::Sundry::Percent, "6.5", "520.00"},
+                       {"Packing", col::Sundry::Amount, "300", "300.00"}}),
+              kBillTotal);
+    voucher(Qt::Key_F6, "15/04/2026", "Delhi Traders", "20000", "State Bank", "1");
+    voucher(Qt::Key_unknown, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "");
+}
+
 TEST_F(DayInTheShopTest, TheMastersAndTheirOpeningStockReachTheFinalAccounts)
 {
-    // Masters.
-    group("Local Customers", "Sundry Debtors");
-    account("Delhi Traders", "Local Customers", "", true, 1);
-    account("Mumbai Mills", "Sundry Creditors", "", false, 1);
-    account("State Bank", "Bank Accounts", "50000", false, 1);
-    unit("Than");
-    item("Shirt", "Than", "100", "20000");
-    item("Trouser", "Pcs.", "50", "20000");
+    masters();
 
     // The profit and loss account and the balance sheet from the Gateway.
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kProfitAndLoss)
-            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount))
+                << f.line << " in " << cells(*w.Grid()).toStdString();
         EXPECT_EQ(w.Label(4)->text(), kStockSource);
     });
     report<frmDisplayBalanceSheet>(1, Qt::Key_B, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kBalanceSheet)
-            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount))
+                << f.line << " in " << cells(*w.Grid()).toStdString();
         EXPECT_EQ(w.Label(4)->text(), kStockSource);
     });
 }
