@@ -1,6 +1,8 @@
-// A day in a shop kept from the keyboard on the main window as a new user keeps it, its figures
-// asserted against the figures worked out by hand below. Windows open only as the program opens
-// them (the Gateway's keyboard menus); nothing is installed.
+// A day in a shop kept from the keyboard on the main window as a new user keeps it: masters, a
+// purchase, a sale with a discount and two bill sundries, a receipt against the bill and a
+// payment; then the party's ledger, the day book, the trial balance, the profit and loss account
+// and the balance sheet, every figure asserted against the figures worked out by hand below. Windows open
+// only as the program opens them (the Gateway's keyboard menus); nothing is installed.
 //
 // To grow the day: add a step helper, call it in the test, and add the figures it changes to
 // the table.
@@ -47,7 +49,58 @@ struct Figure
 };
 const Figure kProfitAndLoss[] = {{"Opening Stock", 0, "40,000.00"}, {"Closing Stock", 1, "40,000.00"}};
 const Figure kBalanceSheet[] = {{"Current Assets", 1, "90,000.00"}}; // State Bank and the stock
+// The day's vouchers:
+// 10-04-2026 Purchase 1 from Mumbai Mills (tax-free type): Shirt 50 Than at 180 = 9,000.00.
+// 12-04-2026 Sale 1 to Delhi Traders (tax-free type): Shirt 60 at 300 = 18,000.00 less 10 %
+//            (1,800.00) = 16,200.00; Trouser 20 at 500 = 10,000.00; items 26,200.00. Freight &
+//            Forwarding Charges at 6.50 a unit on 60 + 20 = 80 units = 520.00 and Packing 300.00
+//            added: bill 26,200.00 + 520.00 + 300.00 = 27,020.00, a new reference of Delhi Traders.
+// 15-04-2026 Receipt 1 from Delhi Traders into State Bank: 20,000.00 against that bill.
+// 20-04-2026 Payment 1 to Mumbai Mills from State Bank: 9,000.00.
 constexpr const char* kBillTotal = "27,020.00";
+
+// Delhi Traders' ledger, 01-04-2026 to 25-04-2026 (date|type|number|account|debit|credit):
+// 27,020.00 - 20,000.00 = 7,020.00 Dr.
+const char* const kDelhiLedger[] = {"12-04-2026|Sale|1|Sales|27,020.00|",
+                                    "15-04-2026|Rcpt|1|State Bank||20,000.00"};
+constexpr const char* kDelhiClosing = "Closing Balance = 7,020.00 Dr.";
+
+// The trial balance at the last voucher's date (account|debit|credit): State Bank 50,000.00 +
+// 20,000.00 - 9,000.00 = 61,000.00 Dr; Mumbai Mills 9,000.00 - 9,000.00 = nil, not listed;
+// the bill sundries credited by the sale.
+// Totals: debit 61,000.00 + 7,020.00 + 9,000.00 = 77,020.00; credit 26,200.00 + 300.00 + 520.00
+// = 27,020.00; the difference is State Bank's opening balance, which has no second side.
+constexpr double kTrialDebit = 77020, kTrialCredit = 27020;
+constexpr const char* kTrialDifference = "Difference :  50,000.00 Cr";
+const char* const kTrialBalance[] = {"State Bank|61,000.00|", "Delhi Traders|7,020.00|",
+                                     "Purchase|9,000.00|",    "Sales||26,200.00",
+                                     "Packing||300.00",       "Freight & Forwarding Charges||520.00"};
+
+// The day book of the last voucher's date, as the Gateway opens it (one line a voucher): the
+// payment, its grand total that of the lines shown.
+const char* const kDayBook[] = {"20-04-2026|Pymt|1|Mumbai Mills|9,000.00|", "Grand Total||||9,000.00|0.00"};
+
+// The final accounts. Closing stock valued first in, first out: Shirt 100 + 50 - 60 = 90 left,
+// 40 of the opening at 200 = 8,000.00 and the 50 bought at 180 = 9,000.00, 17,000.00; Trouser
+// 30 at 400 = 12,000.00; 29,000.00. Gross profit: sales 26,200.00 + closing 29,000.00 -
+// opening 40,000.00 - purchases 9,000.00 + Packing's credit 300.00 = 6,500.00; net profit
+// 6,500.00 + Freight's credit 520.00 = 7,020.00.
+const Figure kDayProfitAndLoss[] = {{"Opening Stock", 0, "40,000.00"},
+                                    {"Closing Stock", 1, "29,000.00"},
+                                    {"Purchase Account", 0, "9,000.00"},
+                                    {"Sales Account", 1, "26,200.00"},
+                                    {"Expenses (Direct/Mfg.)", 0, "-300.00"},
+                                    {"Gross Profit", 0, "6,500.00"},
+                                    {"Gross Profit b/d", 1, "6,500.00"},
+                                    {"Expenses (Indirect/Admn.)", 0, "-520.00"},
+                                    {"Net Profit", 0, "7,020.00"}};
+// Assets: State Bank 61,000.00 + Delhi Traders 7,020.00 + stock 29,000.00 = 97,020.00. Against
+// them the net profit 7,020.00 and the opening balances without a second side, State Bank's
+// 50,000.00 and the stock's 40,000.00: 90,000.00.
+const Figure kDayBalanceSheet[] = {{"Current Assets", 1, "97,020.00"},
+                                   {"Net Profit", 0, "7,020.00"},
+                                   {"Diff. In Opening Balance", 0, "90,000.00"}};
+constexpr const char* kDayBalanceTotal = "97,020.00";
 constexpr const char* kStockSource = "Stock : valued from the items (FIFO)";
 
 class DayInTheShopTest : public OpenCompanyTest
@@ -289,10 +342,9 @@ protected:
         return total;
     }
 
-    // Gateway > Account Vouchers, the kind chosen by its key (F6 receipt; the Gateway opens a
-    // new company's payment): the date, the first line's account and amount, the second line's
-    // account (its amount proposed), F12. A party kept bill by bill allocates its line against
-    // the reference given.
+    // Gateway > Account Vouchers, the kind chosen by its key (F6 receipt, F5 payment): the date,
+    // the first line's account and amount, the second line's account (its amount proposed),
+    // F12. A party kept bill by bill allocates its line against the reference given.
     void voucher(Qt::Key kind, const char* date, const char* first, const char* amount, const char* second,
                  const char* againstReference)
     {
@@ -353,6 +405,50 @@ protected:
             << shown(answers).join('|').toStdString();
     }
 
+    // Display > Account Books > Ledgers from the Gateway: the account and the period typed in the
+    // report options, F12; `read` sees the ledger's window.
+    void ledger(const char* accountName, const char* from, const char* to,
+                const std::function<void(frmDisplayAccountBooks&)>& read)
+    {
+        MessageScript answers;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                                    chooseIn(w, 3, QString::fromLatin1(accountName));
+                                    type(w, "txtSmartText_0", QString::fromLatin1(from));
+                                    type(w, "txtSmartText_1", QString::fromLatin1(to));
+                                    pressKey(w, Qt::Key_F12);
+                                },
+                                [&](QWidget* w) {
+                                    auto* books = qobject_cast<frmDisplayAccountBooks*>(w);
+                                    ASSERT_NE(books, nullptr) << w->objectName().toStdString();
+                                    read(*books);
+                                    w->close();
+                                },
+                                [&](QWidget* w) {
+                                    // Back in the report options: closed.
+                                    pressEscTwice(w);
+                                }});
+            toScreen(1);
+            key(1, Qt::Key_D);
+            key(9, Qt::Key_A);
+            key(10, Qt::Key_L);
+        }
+        EXPECT_TRUE(shown(answers).isEmpty()) << shown(answers).join('|').toStdString();
+    }
+    // The grid's rows shown as "cell|cell|..." of the columns given.
+    static QStringList rows(const VSFlexGrid& g, std::initializer_list<int> columns)
+    {
+        QStringList all;
+        for (int r = 0; r < g.Rows(); ++r) {
+            if (g.RowHidden(r))
+                continue;
+            QStringList cells;
+            for (int c : columns)
+                cells << g.TextMatrix(r, c).simplified();
+            all << cells.join(QLatin1Char('|'));
+        }
+        return all;
+    }
     // ---- reports ----------------------------------------------------------------------------
     // A report window opened from a navigator screen by its key; `read` sees it.
     template <typename Window> void report(int screen, Qt::Key k, const std::function<void(Window&)>& read)
@@ -365,7 +461,9 @@ protected:
                 read(*window);
                 w->close();
             }});
-            toScreen(screen);
+            toScreen(screen == 9 ? 1 : screen);
+            if (screen == 9)
+                key(1, Qt::Key_D);
             key(screen, k);
         }
         EXPECT_TRUE(shown(answers).isEmpty()) << shown(answers).join('|').toStdString();
@@ -398,7 +496,7 @@ protected:
     }
 };
 
-TEST_F(DayInTheShopTest, TheDaysVouchersComeOutRightToThePaisa)
+TEST_F(DayInTheShopTest, TheDaysBooksComeOutRightToThePaisa)
 {
     masters();
     EXPECT_EQ(invoice(Qt::Key_F9, "10/04/2026", "Mumbai Mills", false, {{"Shirt", "50", "180", ""}}, {}),
@@ -409,7 +507,43 @@ TEST_F(DayInTheShopTest, TheDaysVouchersComeOutRightToThePaisa)
                        {"Packing", col::Sundry::Amount, "300", "300.00"}}),
               kBillTotal);
     voucher(Qt::Key_F6, "15/04/2026", "Delhi Traders", "20000", "State Bank", "1");
-    voucher(Qt::Key_unknown, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "");
+    voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "");
+
+    ledger("Delhi Traders", "01/04/2026", "25/04/2026", [](frmDisplayAccountBooks& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2, 3, 5, 6});
+        for (const char* line : kDelhiLedger)
+            EXPECT_TRUE(shown.contains(line)) << line << " in " << shown.join(" / ").toStdString();
+        EXPECT_EQ(w.Label(2)->text(), "27,020.00");
+        EXPECT_EQ(w.Label(3)->text(), "20,000.00");
+        EXPECT_EQ(w.Label(5)->text(), kDelhiClosing);
+    });
+    report<frmDisplayTrialBalance>(9, Qt::Key_T, [](frmDisplayTrialBalance& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2});
+        for (const char* line : kTrialBalance)
+            EXPECT_TRUE(shown.contains(line)) << line << " in " << shown.join(" / ").toStdString();
+        EXPECT_FALSE(shown.join('/').contains("Mumbai Mills"));
+        EXPECT_DOUBLE_EQ(w.DebitTotal(), kTrialDebit);
+        EXPECT_DOUBLE_EQ(w.CreditTotal(), kTrialCredit);
+        EXPECT_EQ(w.Label(5)->text(), kTrialDifference);
+    });
+    report<frmDisplayAccountBooks>(9, Qt::Key_D, [](frmDisplayAccountBooks& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2, 3, 4, 5});
+        EXPECT_EQ(shown.mid(1), QStringList(std::begin(kDayBook), std::end(kDayBook)));
+        EXPECT_EQ(w.Label(2)->text(), "9,000.00");
+        EXPECT_EQ(w.Label(3)->text(), "0.00");
+    });
+    report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
+        for (const Figure& f : kDayProfitAndLoss)
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount))
+                << f.line << " in " << cells(*w.Grid()).toStdString();
+    });
+    report<frmDisplayBalanceSheet>(1, Qt::Key_B, [](frmDisplayBalanceSheet& w) {
+        for (const Figure& f : kDayBalanceSheet)
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount))
+                << f.line << " in " << cells(*w.Grid()).toStdString();
+        EXPECT_EQ(w.Label(2)->text(), kDayBalanceTotal);
+        EXPECT_EQ(w.Label(3)->text(), kDayBalanceTotal);
+    });
 }
 
 TEST_F(DayInTheShopTest, TheMastersAndTheirOpeningStockReachTheFinalAccounts)
