@@ -91,22 +91,55 @@ endfunction()
 
 # One test binary per test folder: tests/<folder>/*.cpp, linked with what it tests and the
 # support it names. Engine tests run without Qt Widgets.
+#
+# A test file is mostly the headers and templates it shares with its neighbours, so the files
+# of a folder are compiled together, DOVRANE_TEST_BATCH (8) to a translation unit: half the
+# compile time of one file each. Names at file scope (in anonymous namespaces too) must
+# therefore be unique within a folder. The batch sources include the files by paths relative
+# to tests/, so they are the same in every clone and hit the shared compiler cache. Tests
+# declare no Q_OBJECT classes, so their targets need no moc.
+set(DOVRANE_TEST_BATCH 8 CACHE STRING "Test files compiled together in one translation unit")
 function(dovrane_tests name)
   cmake_parse_arguments(ARG "WINDOWS" "FOLDER" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER})
+  list(SORT srcs)
+  set(batches)
+  set(content "")
+  set(count 0)
+  list(LENGTH srcs total)
+  set(seen 0)
+  foreach(src ${srcs})
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
+    string(APPEND content "#include \"${rel}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR seen "${seen} + 1")
+    if(count EQUAL DOVRANE_TEST_BATCH OR seen EQUAL total)
+      list(LENGTH batches index)
+      set(batch ${CMAKE_CURRENT_BINARY_DIR}/${name}_batches/batch${index}.cpp)
+      file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
+      list(APPEND batches ${batch})
+      set(content "")
+      set(count 0)
+    endif()
+  endforeach()
+  set_source_files_properties(${srcs} PROPERTIES HEADER_FILE_ONLY ON)
+  add_executable(${name} ${batches} ${srcs})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  dovrane_moc_sees_new_files(${name})
   if(ARG_WINDOWS)
     dovrane_use_pch(${name} windows_tests)
   else()
     dovrane_use_pch(${name} engine_tests)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DOVRANE_TEST=1" TIMEOUT 300)
+  # The suites are registered when ctest runs (see DovraneTestSuites.cmake).
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  file(GENERATE OUTPUT "${suites}" CONTENT
+"include(\"${PROJECT_SOURCE_DIR}/cmake/DovraneTestSuites.cmake\")
+dovrane_add_suites(\"$<TARGET_FILE:${name}>\" \"QT_QPA_PLATFORM=offscreen;DOVRANE_TEST=1;DOVRANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}\" 300)
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites}")
 endfunction()

@@ -212,6 +212,14 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // An account's lines of simple (CM3 = 2) or compound vouchers of a period, with the
         // voucher and line they lead to: the ledger reads them without the rows.
         {"Trans2", false, "REPORT_02", {"MasterCode1", "RecType", "CM3", "VchDate", "VchCode", "SrNumber"}},
+        // The other lines of a voucher as an account's ledger shows them, read together by
+        // voucher without the wide rows.
+        {"Trans2", false, "REPORT_03", {"VchCode", "RecType", "SrNumber", "MasterCode1", "VchType", "VchNo", "Value1",
+                                        "ShortNarr"}},
+        // The lines of a period in date order, as the day book lists them: only the vouchers
+        // of one day are sorted.
+        {"Trans2", false, "REPORT_04", {"VchDate", "RecType", "VchType", "VchCode", "SrNumber", "VchNo", "MasterCode1",
+                                        "Value1"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The next voucher number of a type: its largest number value in the year.
         {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},

@@ -3,6 +3,7 @@
 #include "ProgramFolder.h"
 #include "clsConstants.h"
 #include "clsPrintFile.h"
+#include "modCodePage.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -241,7 +242,8 @@ clsPrintRuns Runs(Page& page)
     clsPrintRuns runs;
     const QByteArray& bytes = page.Bytes();
     const std::vector<Look>& looks = page.Looks();
-    const QString decoded = clsPrintFile::Decode(bytes);
+    // Byte by byte, in step with the looks; wide characters are read where they start.
+    const QString decoded = modCodePage::FromWindows1252(bytes);
     const qsizetype n = bytes.size();
     const Look* current = nullptr;
     for (qsizetype i = 0; i < n; ++i) {
@@ -256,7 +258,11 @@ clsPrintRuns Runs(Page& page)
             continue;
         }
         QChar c;
-        if (byte == '\r') {
+        char16_t wide = 0;
+        if (clsPrintFile::WideUnitAt(bytes, i, wide)) {
+            c = QChar(wide);
+            i += clsPrintFile::WideLength - 1;
+        } else if (byte == '\r') {
             if (i + 1 < n && bytes[i + 1] == '\n')
                 continue;
             c = QLatin1Char('\n');

@@ -93,15 +93,113 @@ QByteArray clsPrintFile::Encode(const QString& text)
     char* out = bytes.data();
     for (qsizetype i = 0; i < size; ++i) {
         if (chars[i] >= 0x80)
-            return modCodePage::ToWindows1252(text);
+            return EncodeWide(text);
         out[i] = char(chars[i]);
     }
     return bytes;
 }
 
+QByteArray clsPrintFile::EncodeWide(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    qsizetype plain = 0; // the start of the characters the code page has, not yet written
+    const auto flush = [&](qsizetype end) {
+        if (end > plain)
+            bytes.append(modCodePage::ToWindows1252(text.mid(plain, end - plain)));
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate() && modCodePage::InWindows1252(c.unicode()))
+            continue;
+        flush(i);
+        bytes.append(WideMark, 2);
+        bytes.append(QByteArray::number(c.unicode(), 16).toUpper().rightJustified(4, '0'));
+        plain = i + 1;
+    }
+    flush(text.size());
+    return bytes;
+}
+
+bool clsPrintFile::WideUnitAt(const QByteArray& bytes, qsizetype at, char16_t& unit)
+{
+    if (at < 0 || at + WideLength > bytes.size() || bytes[at] != WideMark[0] || bytes[at + 1] != WideMark[1])
+        return false;
+    char16_t value = 0;
+    for (qsizetype i = at + 2; i < at + WideLength; ++i) {
+        const char d = bytes[i];
+        int digit;
+        if (d >= '0' && d <= '9')
+            digit = d - '0';
+        else if (d >= 'A' && d <= 'F')
+            digit = d - 'A' + 10;
+        else if (d >= 'a' && d <= 'f')
+            digit = d - 'a' + 10;
+        else
+            return false;
+        value = char16_t(value * 16 + digit);
+    }
+    unit = value;
+    return true;
+}
+
 QString clsPrintFile::Decode(const QByteArray& bytes)
 {
-    return modCodePage::FromWindows1252(bytes);
+    if (!bytes.contains(QByteArray::fromRawData(WideMark, 2)))
+        return modCodePage::FromWindows1252(bytes);
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        char16_t unit = 0;
+        if (!WideUnitAt(bytes, i, unit)) {
+            ++i;
+            continue;
+        }
+        text.append(modCodePage::FromWindows1252(bytes.mid(plain, i - plain)));
+        text.append(QChar(unit));
+        i += WideLength;
+        plain = i;
+    }
+    text.append(modCodePage::FromWindows1252(bytes.mid(plain)));
+    return text;
+}
+
+QByteArray clsPrintFile::ForTextMode(const QByteArray& bytes, QStringList* replaced)
+{
+    if (!bytes.contains(QByteArray::fromRawData(WideMark, 2)))
+        return bytes;
+    QByteArray out;
+    out.reserve(bytes.size());
+    QString name;
+    const auto endName = [&] {
+        if (replaced && !name.isEmpty() && !replaced->contains(name))
+            replaced->append(name);
+        name.clear();
+    };
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        char16_t unit = 0;
+        if (!WideUnitAt(bytes, i, unit)) {
+            endName();
+            out.append(bytes[i]);
+            ++i;
+            continue;
+        }
+        i += WideLength;
+        name.append(QChar(unit));
+        // One "?" a unit, as the layout counted them: the columns after it stay in place.
+        out.append('?');
+        char16_t low = 0;
+        // A single blank between two such characters belongs to the name.
+        if (i + 1 < n && bytes[i] == ' ' && WideUnitAt(bytes, i + 1, low)) {
+            name.append(QLatin1Char(' '));
+            out.append(' ');
+            ++i;
+        }
+    }
+    endName();
+    return out;
 }
 
 QString clsPrintFile::Resolve(const QString& name)

@@ -95,9 +95,20 @@ public:
     static QString Fit(const QString& text, int width);
 
     // Text to the bytes of the print file and back. Every one of the 256 byte values has its
-    // character, so Decode(Encode(x)) keeps any text written from a print file.
+    // character, so Decode(Encode(x)) keeps any text written from a print file. A character
+    // Windows-1252 lacks (a name in Devanagari) is kept as a wide character: ESC DEL and the
+    // four hex digits of its UTF-16 unit, which the preview and the page printer show as the
+    // character and text mode prints as "?" (ForTextMode). Widths are counted on the text, so
+    // a wide character takes one column like any other.
     static QByteArray Encode(const QString& text);
     static QString Decode(const QByteArray& bytes);
+    // The UTF-16 unit of the wide character at `at` of the bytes; false when none starts there.
+    static bool WideUnitAt(const QByteArray& bytes, qsizetype at, char16_t& unit);
+    static constexpr qsizetype WideLength = 6;
+    // The bytes as a text-mode printer takes them: each wide character becomes one "?". The
+    // names that held them (runs of such characters with single blanks between) are added to
+    // `replaced` once each. Bytes without wide characters come back as they are.
+    static QByteArray ForTextMode(const QByteArray& bytes, QStringList* replaced = nullptr);
     // The path of a print file named relative to the program folder; an absolute path stays
     // as it is.
     static QString Resolve(const QString& name);
@@ -105,6 +116,8 @@ public:
     static bool WriteWhole(const QString& path, const QByteArray& bytes);
 
 private:
+    static constexpr char WideMark[] = "\x1b\x7f";
+    static QByteArray EncodeWide(const QString& text);
     void Abandon();
 
     QString m_path;

@@ -1,6 +1,7 @@
 #include "clsTextModePrinter.h"
 
 #include "ProgramFolder.h"
+#include "clsPrintFile.h"
 #include "clsInformation.h"
 #include "modCommon.h"
 
@@ -10,10 +11,14 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 struct clsTextModePrinter::Job
 {
     QString file;
+    // The copy of the file in text-mode bytes, when the file holds characters the printer
+    // lacks; removed when the job ends.
+    QString textCopy;
     bool removeWhenDone = false;
     int pending = 0;
     QStringList failures;
@@ -47,6 +52,19 @@ QString clsTextModePrinter::FailureText(const QString& file, const QString& deta
     return text;
 }
 
+QString clsTextModePrinter::UnprintableText(const QStringList& names)
+{
+    constexpr int Listed = 10;
+    QString text = QStringLiteral("Some characters cannot be printed in text mode; they print as \"?\" in:");
+    for (int i = 0; i < names.size() && i < Listed; ++i)
+        text += QStringLiteral("\r\n    ") + names.at(i);
+    if (names.size() > Listed)
+        text += QStringLiteral("\r\n    and %1 more").arg(names.size() - Listed);
+    text += QStringLiteral("\r\nThe preview shows them as they are. To print them so, choose the WINDOWS printing "
+                           "mode (a page printer) in the General Features.");
+    return text;
+}
+
 bool clsTextModePrinter::Print(Method method, const QString& file, int copies, bool removeWhenDone)
 {
     const auto refuse = [&](const QString& text) {
@@ -64,13 +82,36 @@ bool clsTextModePrinter::Print(Method method, const QString& file, int copies, b
     if (method == Method::Script && !QFileInfo(command.at(1)).isFile())
         return refuse(QStringLiteral("The print script was not found:\r\n") + command.at(1));
 
-    auto* job = new Job{file, removeWhenDone, 0, {}};
+    // Characters the code page lacks go to the printer as "?", and the user hears it once.
+    QString textCopy;
+    QStringList replaced;
+    {
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly))
+            return refuse(QStringLiteral("The print file could not be read:\r\n") + file);
+        const QByteArray bytes = source.readAll();
+        const QByteArray printable = clsPrintFile::ForTextMode(bytes, &replaced);
+        if (!replaced.isEmpty()) {
+            QTemporaryFile copy(ProgramFolder::path() + QStringLiteral("/Text-XXXXXX.tmp"));
+            copy.setAutoRemove(false);
+            if (!copy.open() || copy.write(printable) != printable.size()) {
+                copy.remove();
+                return refuse(QStringLiteral("Nothing was printed: the print could not be written in the program folder."));
+            }
+            textCopy = copy.fileName();
+        }
+    }
+    if (!textCopy.isEmpty())
+        modGloble::ShowMessage(UnprintableText(replaced), clsInformation::IconWarning, clsInformation::StyleOk);
+    const QStringList sent = textCopy.isEmpty() ? command : Command(method, textCopy);
+
+    auto* job = new Job{file, textCopy, removeWhenDone, 0, {}};
     ++m_running;
     const int runs = copies < 1 ? 1 : copies;
     for (int copy = 0; copy < runs; ++copy) {
         auto* process = new QProcess(this);
-        process->setProgram(command.first());
-        process->setArguments(command.mid(1));
+        process->setProgram(sent.first());
+        process->setArguments(sent.mid(1));
         process->setWorkingDirectory(ProgramFolder::path());
         process->setStandardInputFile(QProcess::nullDevice());
         process->setProcessChannelMode(QProcess::MergedChannels);
@@ -104,6 +145,8 @@ void clsTextModePrinter::Finished(Job* job, QProcess* process, bool ok, const QS
         return;
     if (job->removeWhenDone)
         QFile::remove(job->file);
+    if (!job->textCopy.isEmpty())
+        QFile::remove(job->textCopy);
     const QString file = job->file;
     const bool printed = job->failures.isEmpty();
     const QString failure = printed ? QString() : FailureText(file, job->failures.join(QStringLiteral("\r\n")));

@@ -11,7 +11,9 @@ class QProcess;
 // full path as its one argument. One command per copy, each started without a shell and
 // without waiting; the window goes on at once. Each job is watched: a command that cannot
 // start or ends with an error is reported, never taken as printed. A job's temporary file
-// is removed when its last command has ended.
+// is removed when its last command has ended. A file holding characters the code page lacks
+// is printed from a copy with "?" in their place, and the user is told which names once per
+// job, before it starts.
 class clsTextModePrinter : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
     static QStringList Command(Method method, const QString& file);
     // The text that tells the user a job failed.
     static QString FailureText(const QString& file, const QString& detail);
+    // The text that tells the user, once per job, which names print with "?" in text mode.
+    static QString UnprintableText(const QStringList& names);
 
 signals:
     // A job's last command ended; ok when every copy was handed to the printer.

@@ -56,6 +56,22 @@ QString TypeCondition(qint32 eVchType)
 
 } // namespace
 
+const clsDisplayAccBooks::VoucherStamps& clsDisplayAccBooks::Stamps() const
+{
+    static const VoucherStamps none;
+    return m_stamps ? *m_stamps : none;
+}
+
+clsDisplayAccBooks::VoucherStamps& clsDisplayAccBooks::EditStamps()
+{
+    // Stamps shared with another row are copied before they change.
+    if (!m_stamps)
+        m_stamps = std::make_shared<VoucherStamps>();
+    else if (m_stamps.use_count() > 1)
+        m_stamps = std::make_shared<VoucherStamps>(*m_stamps);
+    return *m_stamps;
+}
+
 clsDisplayAccBooks clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f, LedgerTexts& texts)
 {
     clsDisplayAccBooks row;
@@ -113,35 +129,18 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
         const auto db = CompanyConnection();
         if (!db)
             return rows;
-        adoUtils& ado = DataManager().Ado();
-        clsSmartSQL& sql = ado.SmartSQL();
-        sql.Reset();
-        sql.setStatementType(clsSmartSQL::Select);
-        for (const char* table : {"Trans1", "Trans2", "Master"})
-            sql.AddTable(QLatin1String(table));
-        for (const char* field : {"VchCode", "VchDate", "VchType", "VchNo", "MasterCode1"})
-            sql.AddField(QLatin1String(field), QStringLiteral("Trans2"));
-        sql.AddField(QStringLiteral("Name"), QStringLiteral("Master"));
-        sql.AddField(QStringLiteral("IIF(Value1>0,Value1,0) as Credit"));
-        sql.AddField(QStringLiteral("IIF(Value1<0,-Value1,0) as Debit"));
-        for (const char* field :
-             {"CreatedBy", "CreationTime", "ModifiedBy", "ModificationTime", "AthourisedBy", "AthourisationTime"})
-            sql.AddField(QLatin1String(field), QStringLiteral("Trans1"));
-        sql.AddWhereClauseComplex(QStringLiteral("Trans1.VchCode = Trans2.VchCode"));
-        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), StartingDate, QStringLiteral("Trans2"),
-                                 clsSmartSQL::OpGreaterEqual);
-        sql.AddWhereClauseSimple(QStringLiteral("VchDate"), EndingDate, QStringLiteral("Trans2"),
-                                 clsSmartSQL::OpLessEqual);
-        sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 = Master.Code"));
-        sql.AddWhereClauseSimple(QStringLiteral("MasterType"), kAccount, QStringLiteral("Master"));
-        sql.AddWhereClauseSimple(QStringLiteral("RecType"), LedgerLine(), QStringLiteral("Trans2"));
-        sql.AddOrderClause(QStringLiteral("VchDate"), 0, QStringLiteral("Trans2"));
-        sql.AddOrderClause(QStringLiteral("VchType"), 0, QStringLiteral("Trans2"));
-        sql.AddOrderClause(QStringLiteral("AutoVchNo"), 0, QStringLiteral("Trans1"));
-        sql.AddOrderClause(QStringLiteral("VchNo"), 0, QStringLiteral("Trans2"));
-        sql.AddOrderClause(QStringLiteral("VchCode"), 0, QStringLiteral("Trans2"));
-        sql.AddOrderClause(QStringLiteral("SrNumber"), 0, QStringLiteral("Trans2"));
-        const QString statement = ado.MySQL();
+        // The period's lines are walked in their date index, each with its voucher and account:
+        // only the lines of one day are sorted, never the whole period.
+        const QString statement = QStringLiteral(
+            "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Trans2.MasterCode1, Master.Name, "
+            "IIF(Value1>0,Value1,0) as Credit, IIF(Value1<0,-Value1,0) as Debit, Trans1.CreatedBy, "
+            "Trans1.CreationTime, Trans1.ModifiedBy, Trans1.ModificationTime, Trans1.AthourisedBy, "
+            "Trans1.AthourisationTime FROM Trans2 CROSS JOIN Trans1 CROSS JOIN Master"
+            " WHERE Trans2.VchDate >= ? AND Trans2.VchDate <= ? AND Trans2.RecType = ?"
+            " AND Trans1.VchCode = Trans2.VchCode AND Trans2.MasterCode1 = Master.Code AND Master.MasterType = ?"
+            " ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode, "
+            "Trans2.SrNumber");
+        const QVariantList params = {StartingDate, EndingDate, LedgerLine(), kAccount};
         int f[14] = {};
         bool first = true;
         // A voucher's number and stamps repeat on each of its lines, an account's name on
@@ -150,7 +149,7 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
         KeptText stamps[6] = {KeptText(KeptText::Trim), KeptText(KeptText::Stamp), KeptText(KeptText::Trim),
                               KeptText(KeptText::Stamp), KeptText(KeptText::Trim), KeptText(KeptText::Stamp)};
         QHash<qint32, QString> accountNames;
-        ForEach(*db, statement, {}, [&](const dbRecordset& rs) {
+        ForEach(*db, statement, params, [&](const dbRecordset& rs) {
             if (first) {
                 const char* names[14] = {"VchCode", "VchDate", "VchType", "VchNo", "MasterCode1", "Name", "Debit",
                                          "Credit", "CreatedBy", "CreationTime", "ModifiedBy", "ModificationTime",
@@ -171,12 +170,18 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
             row.m_accountName = *name;
             row.m_debit = rs.doubleValue(f[6]);
             row.m_credit = rs.doubleValue(f[7]);
-            row.m_createdBy = stamps[0].Text(rs, f[8]);
-            row.m_creationTime = stamps[1].Text(rs, f[9]);
-            row.m_modifiedBy = stamps[2].Text(rs, f[10]);
-            row.m_modificationTime = stamps[3].Text(rs, f[11]);
-            row.m_athourisedBy = stamps[4].Text(rs, f[12]);
-            row.m_athourisationTime = stamps[5].Text(rs, f[13]);
+            // The lines of a voucher come together and carry its one set of stamps.
+            if (!rows.empty() && rows.back().m_transCode == row.m_transCode) {
+                row.m_stamps = rows.back().m_stamps;
+            } else {
+                VoucherStamps& s = row.EditStamps();
+                s.createdBy = stamps[0].Text(rs, f[8]);
+                s.creationTime = stamps[1].Text(rs, f[9]);
+                s.modifiedBy = stamps[2].Text(rs, f[10]);
+                s.modificationTime = stamps[3].Text(rs, f[11]);
+                s.athourisedBy = stamps[4].Text(rs, f[12]);
+                s.athourisationTime = stamps[5].Text(rs, f[13]);
+            }
             rows.push_back(std::move(row));
         });
         return rows;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,20 +28,20 @@ public:
     // ---- row properties ------------------------------------------------------------------
     double BillQty() const { return m_billQty; }
     void setBillQty(double value) { m_billQty = value; }
-    const QString& TinNumber() const { return m_tinNumber; }
-    void setTinNumber(const QString& value) { m_tinNumber = value; }
-    const QString& AthourisationTime() const { return m_athourisationTime; }
-    void setAthourisationTime(const QString& value) { m_athourisationTime = value; }
-    const QString& AthourisedBy() const { return m_athourisedBy; }
-    void setAthourisedBy(const QString& value) { m_athourisedBy = value; }
-    const QString& ModificationTime() const { return m_modificationTime; }
-    void setModificationTime(const QString& value) { m_modificationTime = value; }
-    const QString& ModifiedBy() const { return m_modifiedBy; }
-    void setModifiedBy(const QString& value) { m_modifiedBy = value; }
-    const QString& CreationTime() const { return m_creationTime; }
-    void setCreationTime(const QString& value) { m_creationTime = value; }
-    const QString& CreatedBy() const { return m_createdBy; }
-    void setCreatedBy(const QString& value) { m_createdBy = value; }
+    const QString& TinNumber() const { return Stamps().tinNumber; }
+    void setTinNumber(const QString& value) { EditStamps().tinNumber = value; }
+    const QString& AthourisationTime() const { return Stamps().athourisationTime; }
+    void setAthourisationTime(const QString& value) { EditStamps().athourisationTime = value; }
+    const QString& AthourisedBy() const { return Stamps().athourisedBy; }
+    void setAthourisedBy(const QString& value) { EditStamps().athourisedBy = value; }
+    const QString& ModificationTime() const { return Stamps().modificationTime; }
+    void setModificationTime(const QString& value) { EditStamps().modificationTime = value; }
+    const QString& ModifiedBy() const { return Stamps().modifiedBy; }
+    void setModifiedBy(const QString& value) { EditStamps().modifiedBy = value; }
+    const QString& CreationTime() const { return Stamps().creationTime; }
+    void setCreationTime(const QString& value) { EditStamps().creationTime = value; }
+    const QString& CreatedBy() const { return Stamps().createdBy; }
+    void setCreatedBy(const QString& value) { EditStamps().createdBy = value; }
     // Short name of the company a gathered ledger row comes from; empty for the open
     // company's own ledger.
     const QString& CompanyCode() const { return m_companyCode; }
@@ -129,9 +130,6 @@ public:
     // delete vouchers of the type, a type the books do not delete or a code without a
     // voucher (these last two with a message).
     bool DeleteVoucher(qint32 VchType, qint32 lngVchCode);
-    // Whether the logged-in user may enter, change or delete vouchers of the type: the
-    // Transaction menu offers the kind under the company's settings.
-    static bool UserMayEnter(qint32 VchType);
 
     // ---- what the windows supply ------------------------------------------------------------
     // Asks the delete password and answers whether the typed text matches the stored one
@@ -161,14 +159,24 @@ private:
     static void ReadLedger(dbConnection& db, const QString& statement, const QVariantList& params,
                            const std::function<void(const dbRecordset&, clsDisplayAccBooks&)>& each);
 
+    // A voucher's audit stamps and a party's tax number, which only the day book and the tax
+    // registers carry: kept apart, and shared by the lines of one voucher, so that a row of a
+    // long ledger stays small.
+    struct VoucherStamps
+    {
+        QString tinNumber;
+        QString athourisationTime;
+        QString athourisedBy;
+        QString modificationTime;
+        QString modifiedBy;
+        QString creationTime;
+        QString createdBy;
+    };
+    const VoucherStamps& Stamps() const;
+    VoucherStamps& EditStamps();
+
     double m_billQty = 0;
-    QString m_tinNumber;
-    QString m_athourisationTime;
-    QString m_athourisedBy;
-    QString m_modificationTime;
-    QString m_modifiedBy;
-    QString m_creationTime;
-    QString m_createdBy;
+    std::shared_ptr<VoucherStamps> m_stamps;
     QString m_companyCode;
     int m_companyIndex = 0;
     qint32 m_masterAccCode = 0;

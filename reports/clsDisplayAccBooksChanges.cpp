@@ -4,8 +4,6 @@
 
 #include "adoUtils.h"
 #include "clsCompany.h"
-#include "clsConfigFeatureAccount.h"
-#include "clsConfigFeatureInventory.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
@@ -14,6 +12,7 @@
 #include "clsMaster.h"
 #include "clsRecordColumn.h"
 #include "clsSmartSQL.h"
+#include "IMainWindow.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
@@ -46,27 +45,11 @@ Deletion DeletionOf(qint32 VchType)
     }
 }
 
-// Whether the Transaction menu offers vouchers of the type to the logged-in user under the
-// company's settings (the kinds a setting switches off are not shown there).
+// A logged-in user to whom the menus offer modifying vouchers of the type (the main window
+// knows what they show under the company's settings and the user's rights).
 bool MayDelete(const clsCompany& company, qint32 VchType)
 {
-    if (company.UserMaster().Name1().isEmpty())
-        return false;
-    const auto account = company.ConfigAccount();
-    const auto inventory = company.ConfigInventory();
-    const bool returns = inventory && inventory->EnableReturnGoods();
-    const bool vouchers = account && account->MaintainSalesPurchVoucher();
-    switch (VchType) {
-    case 12: case 13: return inventory && inventory->OrderProcessing();
-    case 3: case 10: return returns;
-    case 27: case 28: return vouchers;
-    case 29: case 30: return vouchers && returns;
-    case 17: case 18: return account && account->DebitCreditNotes();
-    case 6: return inventory && inventory->EnableProduction();
-    case 5: return inventory && inventory->MaintainMultiGodown();
-    case 4: case 11: return inventory && inventory->EnableMatIssRcpt();
-    default: return true;
-    }
+    return !company.UserMaster().Name1().isEmpty() && IMainWindow::MayModifyVoucher(VchType);
 }
 
 void Refuse(const QString& text)
@@ -75,12 +58,6 @@ void Refuse(const QString& text)
 }
 
 } // namespace
-
-bool clsDisplayAccBooks::UserMayEnter(qint32 VchType)
-{
-    const clsCompany* company = OpenCompany();
-    return company && MayDelete(*company, VchType);
-}
 
 void clsDisplayAccBooks::setDeletePasswordPrompt(PasswordPrompt prompt)
 {

@@ -259,7 +259,7 @@ clsDisplayAccBooks::LoadInvoiceRegister(qint32 VchType, const QString& strTransT
                 row->m_vchDate = rs.dateValue(1);
                 row->m_vchNumber = rs.textValue(3);
                 row->m_accountName = rs.textValue(6);
-                row->m_tinNumber = rs.isNull(7) ? QString() : rs.textValue(7);
+                row->setTinNumber(rs.isNull(7) ? QString() : rs.textValue(7));
                 row->m_amount = rs.doubleValue(8);
                 row->m_billQty = rs.doubleValue(9);
                 row->m_narration = rs.isNull(12) ? QString() : rs.textValue(12);

@@ -61,12 +61,11 @@ frmConfigFeatureInvoice::frmConfigFeatureInvoice(QWidget* parent)
     for (const BoundField& f : kFields) {
         AddBound(f, QStringLiteral("Y"), QStringLiteral("No"));
         if (f.index == DiscountColumnField) {
-            SmartTextBox* account =
-                AddMasterPickList(AccountField, QStringLiteral("Ad. Disc. Account"), 2, QStringLiteral("frmMasterAccountAdd"),
-                                  0, 1, {NoneText(), QStringLiteral("0"), NoneText()});
-            account->setFixedWidth(3405 / Twips);
-            List(AccountField)->setFixedSize(3405 / Twips, 1755 / Twips);
-            List(AccountField)->setColWidth(0, 3405);
+            AddMasterList(AccountField, QStringLiteral("Ad. Disc. Account"), 2, 4, 0, 1, 3405);
+            setMasterListRows(AccountField, 2, clsMasterPickList::Groups::All,
+                              {NoneText(), QStringLiteral("0"), NoneText()});
+            OfferMaster(AccountField, QStringLiteral("frmMasterAccountAdd"));
+            List(AccountField)->setFixedHeight(1755 / Twips);
             List(AccountField)->setTag(QStringLiteral("6"));
         }
     }

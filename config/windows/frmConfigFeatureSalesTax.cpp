@@ -40,11 +40,9 @@ frmConfigFeatureSalesTax::frmConfigFeatureSalesTax(QWidget* parent)
     number(4, "TIN Number", 3, "S9");
     number(5, "ServiceTax Number", 4, "S10");
     Bind(yesNo(TaxColumnField, "Separate Tax Column in Invoice", 5, "No"), "B50");
-    SmartTextBox* account = AddMasterPickList(AccountField, QStringLiteral("Tax Account"), 2,
-                                              QStringLiteral("frmMasterAccountAdd"), 0, 6);
-    account->setFixedWidth(3405 / Twips);
-    List(AccountField)->setFixedSize(3405 / Twips, 1755 / Twips);
-    List(AccountField)->setColWidth(0, 3405);
+    AddMasterList(AccountField, QStringLiteral("Tax Account"), 2, 4, 0, 6, 3405);
+    OfferMaster(AccountField, QStringLiteral("frmMasterAccountAdd"));
+    List(AccountField)->setFixedHeight(1755 / Twips);
     List(AccountField)->setTag(QStringLiteral("6"));
     // Taken only while the tax has a column of its own (ControlToClass).
     yesNo(MrpField, "MRP Including TAX Amount", 7, "No");

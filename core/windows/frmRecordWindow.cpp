@@ -14,7 +14,6 @@
 #include "clsWindowOpener.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
-#include "db/dbRecordset.h"
 #include "frmUserPassword.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
@@ -237,63 +236,124 @@ void frmRecordWindow::FillPickRows(int index, const QList<QStringList>& rows)
         list->setColWidth(col, 0);
 }
 
-SmartTextBox* frmRecordWindow::AddMasterPickList(int index, const QString& caption, int masterType,
-                                                 const QString& addWindow, int column, int row,
-                                                 const QStringList& firstRow)
+SmartTextBox* frmRecordWindow::AddMasterList(int index, const QString& caption, int masterType, int loader, int column,
+                                             int row, int widthTwips, clsMasterPickList::Groups groups)
 {
-    SmartTextBox* field = AddPickList(index, caption, {}, column, row);
-    m_masterPicks[index] = {masterType, addWindow, firstRow};
-    RefillMasterPickList(index);
-    connect(field, &SmartTextBox::KeyDown, this,
-            [this, index](int& KeyCode, int Shift) { MasterPickKeyDown(index, KeyCode, Shift); });
-    // A master picked by its alias is shown by its name.
-    connect(field, &SmartTextBox::LostFocus, this, [this, field, index] {
-        try {
-            const SmartComboList* list = List(index);
-            if (list && list->Row() >= 0 && !list->TextMatrix(list->Row(), 2).isEmpty())
-                modEntryFunction::Let(*field, list->TextMatrix(list->Row(), 2));
-        } catch (...) {
-            modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_LostFocus"));
-        }
-    });
+    SmartTextBox* field = AddListField(index, caption, EntryFamily::DataCombo, column, row, widthTwips);
+    m_masterLists[index] = {masterType, loader, groups, {}};
+    ReloadMasterList(index);
+    if (loader >= 3) {
+        // Column 2 holds the master's own name; choosing its row makes that row current.
+        connect(field, &SmartTextBox::LostFocus, this, [this, field, index] {
+            try {
+                SmartComboList* list = List(index);
+                if (list && list->Row() >= 0 && !list->TextMatrix(list->Row(), 2).isEmpty())
+                    modEntryFunction::DataCombo_Let(*field, *list, list->TextMatrix(list->Row(), 2));
+            } catch (...) {
+                modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_LostFocus"));
+            }
+        });
+    }
     return field;
 }
 
-void frmRecordWindow::RefillMasterPickList(int index)
+void frmRecordWindow::SetMasterListGroups(int index, clsMasterPickList::Groups groups)
 {
-    const auto found = m_masterPicks.find(index);
-    if (found == m_masterPicks.end())
+    const auto found = m_masterLists.find(index);
+    if (found == m_masterLists.end())
         return;
-    QList<QStringList> rows;
-    if (!found->second.firstRow.isEmpty())
-        rows << found->second.firstRow;
-    const std::shared_ptr<dbRecordset> rs = clsMasterPickList().Load(4, found->second.masterType);
-    if (rs) {
-        // Columns: the text shown, the code, the name, the code path.
-        for (; !rs->isEOF(); rs->MoveNext())
-            rows << QStringList{rs->Value(0).toString(), rs->Value(1).toString(), rs->Value(2).toString(),
-                                rs->Value(3).toString()};
-        rs->Close();
-    }
-    FillPickRows(index, rows);
+    found->second.groups = groups;
+    ReloadMasterList(index);
 }
 
-void frmRecordWindow::setMasterPickType(int index, int masterType)
+void frmRecordWindow::ReloadMasterList(int index)
 {
-    const auto found = m_masterPicks.find(index);
-    if (found == m_masterPicks.end())
+    const auto found = m_masterLists.find(index);
+    SmartComboList* list = List(index);
+    if (found == m_masterLists.end() || !list)
+        return;
+    clsMasterPickList loaders;
+    const MasterListSource& source = found->second;
+    modPickListFill::Fill(*list, loaders.Load(source.loader, source.masterType, source.groups));
+    // A list without a company still has the text and the code columns.
+    list->setCols(std::max(2, list->Cols()));
+    if (!source.firstRow.isEmpty()) {
+        list->AddItem(QString(), 0);
+        for (int col = 0; col < source.firstRow.size() && col < list->Cols(); ++col)
+            list->setTextMatrix(0, col, source.firstRow.at(col));
+    }
+    // Only the text shown; the code and the rest ride along unseen.
+    list->setColWidth(0, list->width() * Twips);
+    for (int col = 1; col < list->Cols(); ++col)
+        list->setColWidth(col, 0);
+    // The field keeps what it had chosen.
+    if (SmartTextBox* field = Combo(index); field && !field->Text().isEmpty())
+        modEntryFunction::DataCombo_Let(*field, *list, field->Text());
+}
+
+void frmRecordWindow::setMasterListRows(int index, int masterType, clsMasterPickList::Groups groups,
+                                        const QStringList& firstRow)
+{
+    const auto found = m_masterLists.find(index);
+    if (found == m_masterLists.end())
         return;
     found->second.masterType = masterType;
-    RefillMasterPickList(index);
+    found->second.groups = groups;
+    found->second.firstRow = firstRow;
+    ReloadMasterList(index);
 }
 
-void frmRecordWindow::MasterPickKeyDown(int index, int& KeyCode, int Shift)
+void frmRecordWindow::ReloadListsOfType(int masterType)
 {
-    if (!IsCreateMasterKey(KeyCode, Shift) || m_masterPicks.at(index).addWindow.isEmpty())
+    for (const auto& [index, source] : m_masterLists)
+        if (masterType == 0 || source.masterType == masterType)
+            ReloadMasterList(index);
+}
+
+QString frmRecordWindow::ChosenName(int index) const
+{
+    SmartTextBox* field = Combo(index);
+    SmartComboList* list = List(index);
+    if (!field || !list || field->Text().trimmed().isEmpty())
+        return QString();
+    return modEntryFunction::DataCombo_Get(*field, *list);
+}
+
+qint64 frmRecordWindow::ChosenMasterCode(int index) const
+{
+    return ChosenName(index).isEmpty() ? 0 : PickedCode(index);
+}
+
+void frmRecordWindow::OfferMaster(int index, const QString& window, const QVariantMap& properties)
+{
+    SmartTextBox* field = Combo(index);
+    if (!field || window.isEmpty())
         return;
-    // Consumed: Alt+C types no "c" into the field.
-    KeyCode = 0;
-    CreateMasterFromField(index, m_masterPicks.at(index).addWindow, {}, [this, index] { RefillMasterPickList(index); });
+    m_masterOffers[index] = {window, properties};
+    connect(field, &SmartTextBox::KeyDown, this, [this, index](int& KeyCode, int Shift) {
+        if (IsCreateMasterKey(KeyCode, Shift)) {
+            OpenOfferedMaster(index);
+            // The key is spent: the field must not take the C as typing.
+            KeyCode = 0;
+        }
+    });
+}
+
+void frmRecordWindow::OpenOfferedMaster(int index)
+{
+    const auto offer = m_masterOffers.find(index);
+    if (offer == m_masterOffers.end())
+        return;
+    CreateMasterFromField(index, offer->second.window, offer->second.properties, [this, index] {
+        // Every list of those masters offers the new one (the unit conversion's two unit lists).
+        const auto found = m_masterLists.find(index);
+        if (found == m_masterLists.end())
+            return;
+        const MasterListSource source = found->second;
+        for (const auto& [other, kind] : m_masterLists)
+            if (kind.masterType == source.masterType && kind.loader == source.loader)
+                ReloadMasterList(other);
+    });
 }
 
 bool frmRecordWindow::IsCreateMasterKey(int KeyCode, int Shift)

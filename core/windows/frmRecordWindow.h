@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SmartTextBox.h"
+#include "clsMasterPickList.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -123,18 +124,35 @@ protected:
     // Fills the list with rows of cells as given (a "|" in a text stays in its cell): column 0
     // is shown, the others are kept for the window (a code, a name).
     void FillPickRows(int index, const QList<QStringList>& rows);
-    // A pick field of the company's masters of one type that are not discontinued, each by its
-    // name and again by its alias (cells: the text shown, the code, the name, the code path),
-    // after firstRow when one is given. Leaving the field shows the chosen master by its name.
-    // F3 or Alt+C opens the window addWindow (when one is named) as a sub-window to create a
-    // master on the spot; the list is then read again and the master saved there, if any, is
-    // chosen.
-    SmartTextBox* AddMasterPickList(int index, const QString& caption, int masterType, const QString& addWindow,
-                                    int column, int row, const QStringList& firstRow = {});
-    // Reads the masters of a master pick field again.
-    void RefillMasterPickList(int index);
-    // Makes a master pick field list the masters of another type, read at once.
-    void setMasterPickType(int index, int masterType);
+    // A pick field over the masters of a type that are not discontinued (the one way every
+    // window fills a master pick field), filled by the master pick-list loader (1: name, code,
+    // code path; 2: name, code; 3 and 4: the text shown, name or alias, then code, name and
+    // code path), narrowed to a family of account groups when one is given. Bind it with
+    // Entry::Code to store the code of the row chosen. A master chosen by its alias (loaders 3
+    // to 5) shows its name once the field is left. Leaving the field empty is refused.
+    SmartTextBox* AddMasterList(int index, const QString& caption, int masterType, int loader, int column, int row,
+                                int widthTwips = 2400,
+                                clsMasterPickList::Groups groups = clsMasterPickList::Groups::All);
+    // Lists the masters of the type given, narrowed to a family of account groups, with a fixed
+    // row before them (cells as the loader's; none when empty); the list is filled again (a
+    // window that learns its kind from its opener sets it then).
+    void setMasterListRows(int index, int masterType, clsMasterPickList::Groups groups = clsMasterPickList::Groups::All,
+                           const QStringList& firstRow = {});
+    // Fills a master list again (after a master was created from its field, after a master
+    // list was shown, after a master of the list's type was saved); the field keeps its choice.
+    void ReloadMasterList(int index);
+    // Fills again every master list of the type (0: every master list).
+    void ReloadListsOfType(int masterType);
+    // Narrows a master list to another family of account groups and fills it again.
+    void SetMasterListGroups(int index, clsMasterPickList::Groups groups);
+    // F3 or Alt+C in the pick field opens the master window of that name with SubForm (and
+    // these properties) to create a master; every list of the same masters then offers it and
+    // the field selects it.
+    void OfferMaster(int index, const QString& window, const QVariantMap& properties = {});
+    // The name and the code of the master chosen in a master list; empty and 0 while the
+    // field shows no text, whatever row its list was left on.
+    QString ChosenName(int index) const;
+    qint64 ChosenMasterCode(int index) const;
     // The code (column 1) of the chosen row of a pick field; 0 when no row is chosen.
     qint64 PickedCode(int index) const;
     // Whether a key of a pick field asks to create a master there: F3 or Alt+C.
@@ -276,11 +294,17 @@ private:
         int minimum;
         int maximum;
     };
-    struct MasterPick
+    struct MasterListSource
     {
         int masterType;
-        QString addWindow;
+        int loader;
+        clsMasterPickList::Groups groups = clsMasterPickList::Groups::All;
         QStringList firstRow;
+    };
+    struct MasterOffer
+    {
+        QString window;
+        QVariantMap properties;
     };
     struct Binding
     {
@@ -292,7 +316,7 @@ private:
     SmartTextBox* MakeBox(const char* array, EntryFamily family, int index, const QString& tag, int gridRow,
                           int gridColumn, int maxLength);
     QPushButton* MakeButton(int index, const QString& caption);
-    void MasterPickKeyDown(int index, int& KeyCode, int Shift);
+    void OpenOfferedMaster(int index);
     bool CheckNumbers();
     bool NavigationKey(QKeyEvent* event);
     void BeginSideGroup();
@@ -308,7 +332,8 @@ private:
     SmartStatusBar* m_status = nullptr;
     std::vector<NumberCheck> m_numbers;
     std::vector<Binding> m_bindings;
-    std::map<int, MasterPick> m_masterPicks;
+    std::map<int, MasterListSource> m_masterLists;
+    std::map<int, MasterOffer> m_masterOffers;
     clsRecord* m_record = nullptr;
     Mode m_mode = AddMode;
     int m_rows = 0;

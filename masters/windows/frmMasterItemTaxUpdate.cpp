@@ -61,22 +61,13 @@ frmMasterItemTaxUpdate::frmMasterItemTaxUpdate(QWidget* parent)
     int line = 0;
     for (const PickRow& pick : PickRows) {
         SmartTextBox* on = AddText(pick.row, QString::fromLatin1(pick.caption), yesNo, 0, line);
-        AddMasterPickList(pick.row, QString(), pick.masterType, QString(), 1, line);
-        Combo(pick.row)->setFixedWidth(3930 / 15);
-        List(pick.row)->setFixedWidth(3930 / 15);
+        AddMasterList(pick.row, QString(), pick.masterType, 4, 1, line, 3930);
         // Adding a master here needs the kind's window with its own properties.
-        const int row = pick.row;
-        const QString window = QString::fromLatin1(pick.window);
         QVariantMap properties;
         if (pick.masterType == kItemGroup || pick.masterType == 53)
             properties.insert(QStringLiteral("FormType"), pick.masterType);
-        connect(Combo(row), &SmartTextBox::KeyDown, this, [this, row, window, properties](int& KeyCode, int Shift) {
-            if (!IsCreateMasterKey(KeyCode, Shift))
-                return;
-            KeyCode = 0;
-            CreateMasterFromField(row, window, properties, [this, row] { RefillMasterPickList(row); });
-        });
-        EnableWhileYes(on, {Combo(row)});
+        OfferMaster(pick.row, QString::fromLatin1(pick.window), properties);
+        EnableWhileYes(on, {Combo(pick.row)});
         ++line;
     }
     for (const auto& [row, caption] : {std::pair{int(ValueCondition), "Tax Value"}, std::pair{int(MRPCondition), "MRP"}}) {

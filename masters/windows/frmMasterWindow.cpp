@@ -14,7 +14,6 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
-#include "modPickListFill.h"
 #include "modRecordEvents.h"
 #include "modVoucherType.h"
 
@@ -104,124 +103,6 @@ SmartTextBox* frmMasterWindow::AddDiscontinue(int index, const QString& caption,
     ResetForNext(field, false);
     Bind(field, "B11");
     return field;
-}
-
-SmartTextBox* frmMasterWindow::AddMasterList(int index, const QString& caption, int masterType, int loader, int column,
-                                             int row, int widthTwips, clsMasterPickList::Groups groups)
-{
-    SmartTextBox* field = AddListField(index, caption, EntryFamily::DataCombo, column, row, widthTwips);
-    m_lists[index] = {masterType, loader, groups, {}};
-    ReloadMasterList(index);
-    if (loader >= 3) {
-        // Column 2 holds the master's own name; choosing its row makes that row current.
-        connect(field, &SmartTextBox::LostFocus, this, [this, field, index] {
-            try {
-                SmartComboList* list = List(index);
-                if (list && list->Row() >= 0 && !list->TextMatrix(list->Row(), 2).isEmpty())
-                    modEntryFunction::DataCombo_Let(*field, *list, list->TextMatrix(list->Row(), 2));
-            } catch (...) {
-                modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_LostFocus"));
-            }
-        });
-    }
-    return field;
-}
-
-void frmMasterWindow::SetMasterListGroups(int index, clsMasterPickList::Groups groups)
-{
-    const auto found = m_lists.find(index);
-    if (found == m_lists.end())
-        return;
-    found->second.groups = groups;
-    ReloadMasterList(index);
-}
-
-void frmMasterWindow::ReloadMasterList(int index)
-{
-    const auto found = m_lists.find(index);
-    SmartComboList* list = List(index);
-    if (found == m_lists.end() || !list)
-        return;
-    clsMasterPickList loaders;
-    const ListSource& source = found->second;
-    modPickListFill::Fill(*list, loaders.Load(source.loader, source.masterType, source.groups));
-    if (!source.firstRow.isEmpty()) {
-        list->AddItem(QString(), 0);
-        for (int col = 0; col < source.firstRow.size() && col < list->Cols(); ++col)
-            list->setTextMatrix(0, col, source.firstRow.at(col));
-    }
-    // Only the text shown; the code and the rest ride along unseen.
-    list->setColWidth(0, list->width() * 15);
-    for (int col = 1; col < list->Cols(); ++col)
-        list->setColWidth(col, 0);
-    // The field keeps what it had chosen.
-    if (SmartTextBox* field = Combo(index); field && !field->Text().isEmpty())
-        modEntryFunction::DataCombo_Let(*field, *list, field->Text());
-}
-
-void frmMasterWindow::setMasterListRows(int index, int masterType, clsMasterPickList::Groups groups,
-                                        const QStringList& firstRow)
-{
-    const auto found = m_lists.find(index);
-    if (found == m_lists.end())
-        return;
-    found->second.masterType = masterType;
-    found->second.groups = groups;
-    found->second.firstRow = firstRow;
-    ReloadMasterList(index);
-}
-
-void frmMasterWindow::ReloadListsOfType(int masterType)
-{
-    for (const auto& [index, source] : m_lists)
-        if (masterType == 0 || source.masterType == masterType)
-            ReloadMasterList(index);
-}
-
-QString frmMasterWindow::ChosenName(int index) const
-{
-    SmartTextBox* field = Combo(index);
-    SmartComboList* list = List(index);
-    if (!field || !list || field->Text().trimmed().isEmpty())
-        return QString();
-    return modEntryFunction::DataCombo_Get(*field, *list);
-}
-
-qint64 frmMasterWindow::ChosenMasterCode(int index) const
-{
-    return ChosenName(index).isEmpty() ? 0 : PickedCode(index);
-}
-
-void frmMasterWindow::OfferMaster(int index, const QString& window, const QVariantMap& properties)
-{
-    SmartTextBox* field = Combo(index);
-    if (!field)
-        return;
-    m_offers[index] = {window, properties};
-    connect(field, &SmartTextBox::KeyDown, this, [this, index](int& KeyCode, int Shift) {
-        if (IsCreateMasterKey(KeyCode, Shift)) {
-            OpenOfferedMaster(index);
-            // The key is spent: the field must not take the C as typing.
-            KeyCode = 0;
-        }
-    });
-}
-
-void frmMasterWindow::OpenOfferedMaster(int index)
-{
-    const auto offer = m_offers.find(index);
-    if (offer == m_offers.end())
-        return;
-    CreateMasterFromField(index, offer->second.window, offer->second.properties, [this, index] {
-        // Every list of that kind offers the new master (the unit conversion's two unit lists).
-        const auto found = m_lists.find(index);
-        if (found == m_lists.end())
-            return;
-        const ListSource source = found->second;
-        for (const auto& [other, kind] : m_lists)
-            if (kind.masterType == source.masterType && kind.loader == source.loader)
-                ReloadMasterList(other);
-    });
 }
 
 void frmMasterWindow::ProposeLastEntry(int index, const QString& entryOn, int masterType)

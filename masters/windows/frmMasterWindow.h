@@ -146,27 +146,6 @@ protected:
     SmartTextBox* AddAlias(int index, const QString& caption, int column, int row);
     SmartTextBox* AddPrintName(int index, const QString& caption, int column, int row);
     SmartTextBox* AddDiscontinue(int index, const QString& caption, int column, int row);
-    // A pick field over the masters of a type that are not discontinued, filled by the master
-    // pick-list loader (1: name, code, code path; 2: name, code; 3: the text shown, name or
-    // alias, then code and name), narrowed to a family of account groups when one is given.
-    // Bind it with Entry::Code to store the code of the row chosen. A master chosen by its
-    // alias (loaders 3 to 5) shows its name once the field is left.
-    SmartTextBox* AddMasterList(int index, const QString& caption, int masterType, int loader, int column, int row,
-                                int widthTwips = 2400,
-                                clsMasterPickList::Groups groups = clsMasterPickList::Groups::All);
-    // Narrows a master list to a family of account groups and puts a fixed row before the
-    // masters (cells as the loader's), of the type given (a window that learns its kind from
-    // its opener sets it in PrepareWindow); the list is filled again.
-    void setMasterListRows(int index, int masterType, clsMasterPickList::Groups groups,
-                           const QStringList& firstRow = {});
-    // Fills a master list again (after a master was created from its field, after the master
-    // list of F5, after a master of the list's type was saved here); the field keeps its choice.
-    void ReloadMasterList(int index);
-    // Narrows a master list to another family of account groups and fills it again.
-    void SetMasterListGroups(int index, clsMasterPickList::Groups groups);
-    // F3 or Alt+C in the pick field opens the master window of that name with SubForm (and
-    // these properties) to create a master, then selects it in the field.
-    void OfferMaster(int index, const QString& window, const QVariantMap& properties = {});
     // Selects in a master list the master whose code the entry memory ("LastEntry", entryOn)
     // keeps; nothing when it keeps none or a code no master of the type has.
     void ProposeLastEntry(int index, const QString& entryOn, int masterType);
@@ -204,10 +183,6 @@ protected:
     // The name handed back to the opener after a save.
     virtual QString NameForOpener() const;
 
-    // The name and the code of the master chosen in a master list; empty and 0 while the
-    // field shows no text, whatever row its list was left on.
-    QString ChosenName(int index) const;
-    qint64 ChosenMasterCode(int index) const;
     // The master list of a pick field and its field.
     SmartComboList* MasterList(int index) const { return List(index); }
     // Shows a refusal (or a notice) with the program's title.
@@ -221,18 +196,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct ListSource
-    {
-        int masterType;
-        int loader;
-        clsMasterPickList::Groups groups = clsMasterPickList::Groups::All;
-        QStringList firstRow;
-    };
-    struct MasterOffer
-    {
-        QString window;
-        QVariantMap properties;
-    };
     // The opening: the mode from the properties, the caption, the load.
     void FormLoad();
     void CheckFormType();
@@ -247,10 +210,8 @@ private:
     // The checks of the name and alias fields; quiet false only for a name or alias check.
     bool NameAcceptable(int emptyIcon);
     bool AliasAcceptable(bool atSave);
-    void ReloadListsOfType(int masterType);
     void NameFieldCheck(bool& Cancel);
     void AliasFieldCheck(bool& Cancel);
-    void OpenOfferedMaster(int index);
 
     Kind m_kind;
     int m_code = 0;
@@ -267,6 +228,4 @@ private:
     SmartTextBox* m_printNameField = nullptr;
     std::vector<SmartTextBox*> m_clearFields;
     std::vector<std::pair<SmartTextBox*, QVariant>> m_resetFields;
-    std::map<int, ListSource> m_lists;
-    std::map<int, MasterOffer> m_offers;
 };

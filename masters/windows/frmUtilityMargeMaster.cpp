@@ -46,13 +46,9 @@ frmUtilityMargeMaster::frmUtilityMargeMaster(QWidget* parent)
 {
     AddHeading(kCaption, kHeading);
     // The lists are read once the kind is known (FormType).
-    AddMasterPickList(kSource, QStringLiteral("Select Source Master"), 0, QString(), 0, 0);
-    AddMasterPickList(kTarget, QStringLiteral("Marge With Target"), 0, QString(), 0, 1);
     // Names are long: the fields and their lists are wider than a settings field.
-    for (int index : {kSource, kTarget}) {
-        Combo(index)->setFixedWidth(4995 / 15);
-        List(index)->setFixedWidth(4995 / 15);
-    }
+    AddMasterList(kSource, QStringLiteral("Select Source Master"), 0, 4, 0, 0, 4995);
+    AddMasterList(kTarget, QStringLiteral("Marge With Target"), 0, 4, 0, 1, 4995);
     setMainButtonCaption(QStringLiteral("&Merge"));
     Finish();
 }
@@ -71,8 +67,8 @@ void frmUtilityMargeMaster::setFormType(int value)
     ShowBusy(QStringLiteral("Loading . . ."));
     try {
         StepBusy(QStringLiteral("Load Parent Group . . ."));
-        setMasterPickType(kSource, value);
-        setMasterPickType(kTarget, value);
+        setMasterListRows(kSource, value);
+        setMasterListRows(kTarget, value);
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("Form_Load"));
     }

@@ -1382,54 +1382,86 @@ bool VSFlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 
 // ---- data and files -----------------------------------------------------
 
+namespace {
+
+// A value of a source as the grid shows it.
+QString SourceText(const VSFlexDataSource& source, int record, int field)
+{
+    const QByteArrayView stored = source.StoredDate(record, field);
+    if (stored.size() == 19)
+        return VSFlexFormat::storedDateText(stored);
+    const QVariant v = source.Value(record, field);
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return VSFlexFormat::numberText(v.toDouble());
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        return d.time() == QTime(0, 0) ? d.toString(QStringLiteral("dd/MM/yyyy"))
+                                       : d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return v.isValid() ? v.toString() : QString();
+    }
+}
+
+} // namespace
+
 void VSFlexGrid::setDataSource(const VSFlexDataSource* source)
 {
     if (!source)
         return;
     const int fields = source->FieldCount();
-    const int records = source->RecordCount();
     const bool redraw = m_redraw;
     m_redraw = false;
     setRows(FixedRows());
     setCols(m_fixedCols + fields);
-    setRows(FixedRows() + records);
     if (FixedRows() > 0)
         for (int f = 0; f < fields; ++f)
             m_model->setText(FixedRows() - 1, m_fixedCols + f, source->FieldName(f));
-    for (int r = 0; r < records; ++r) {
-        for (int f = 0; f < fields; ++f) {
-            const QByteArrayView stored = source->StoredDate(r, f);
-            if (stored.size() == 19) {
-                m_model->setText(FixedRows() + r, m_fixedCols + f, VSFlexFormat::storedDateText(stored));
-                continue;
-            }
-            const QVariant v = source->Value(r, f);
-            QString t;
-            switch (v.metaType().id()) {
-            case QMetaType::Double:
-            case QMetaType::Float:
-                t = VSFlexFormat::numberText(v.toDouble());
-                break;
-            case QMetaType::QDate:
-                t = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-                break;
-            case QMetaType::QDateTime: {
-                const QDateTime d = v.toDateTime();
-                t = d.time() == QTime(0, 0) ? d.toString(QStringLiteral("dd/MM/yyyy"))
-                                            : d.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-                break;
-            }
-            case QMetaType::Bool:
-                t = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-                break;
-            default:
-                t = v.isValid() ? v.toString() : QString();
-            }
-            m_model->setText(FixedRows() + r, m_fixedCols + f, t);
-        }
-    }
+    AddDataSource(*source);
     m_redraw = redraw;
+    {
+        FlagGuard g(m_inCursorMove);
+        flush();
+    }
+    syncView();
     m_model->cellsChanged(0, 0, Rows() - 1, std::max(0, Cols() - 1));
+}
+
+void VSFlexGrid::AddDataSource(const VSFlexDataSource& source)
+{
+    const int records = source.RecordCount();
+    const int fields = std::min(source.FieldCount(), Cols() - m_fixedCols);
+    if (records <= 0 || fields < 0)
+        return;
+    m_model->reserveRows(Rows() + records);
+    std::vector<QString> texts;
+    for (int r = 0; r < records; ++r) {
+        VSFlexRow row;
+        row.text.resize(size_t(Cols()));
+        texts.assign(size_t(source.FieldCount()), QString());
+        if (source.Texts(r, texts)) {
+            for (int f = 0; f < fields; ++f)
+                row.text[size_t(m_fixedCols + f)] = std::move(texts[size_t(f)]);
+        } else {
+            for (int f = 0; f < fields; ++f)
+                row.text[size_t(m_fixedCols + f)] = SourceText(source, r, f);
+        }
+        row.rowData = source.RecordData(r);
+        m_model->appendRowQuietly(std::move(row));
+    }
+    if (m_redraw) {
+        {
+            FlagGuard g(m_inCursorMove);
+            flush();
+        }
+        syncView();
+    }
 }
 
 void VSFlexGrid::SaveGrid(const QString& fileName, int saveWhat) const

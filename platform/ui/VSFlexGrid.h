@@ -169,6 +169,10 @@ public:
 
     // Data and files
     void setDataSource(const VSFlexDataSource* source);
+    // Appends the source's records as rows below the present ones, keeping the columns and
+    // headings: field f fills column FixedCols() + f (fields beyond the last column are left
+    // out).
+    void AddDataSource(const VSFlexDataSource& source);
     // Writes the cells as an .xlsx workbook; throws dvError when the file cannot be written.
     void SaveGrid(const QString& fileName, int saveWhat = flexFileExcel) const;
 

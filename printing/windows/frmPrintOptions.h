@@ -19,6 +19,25 @@
 class frmPrintOptions : public frmEntryDialog
 {
     Q_OBJECT
+    // Openers that preset the answers by name (the list base) reach the dialog through these.
+    Q_PROPERTY(QString ReportTitle READ ReportTitle WRITE setReportTitle)
+    Q_PROPERTY(QString SubTitle READ SubTitle WRITE setSubTitle)
+    Q_PROPERTY(QString SubHeadder READ SubHeadder WRITE setSubHeadder)
+    Q_PROPERTY(bool PrintCompanyName READ PrintCompanyName WRITE setPrintCompanyName)
+    Q_PROPERTY(bool PrintAddress READ PrintAddress WRITE setPrintAddress)
+    Q_PROPERTY(bool PrintPageNumber READ PrintPageNumber WRITE setPrintPageNumber)
+    Q_PROPERTY(bool PrintDateRange READ PrintDateRange WRITE setPrintDateRange)
+    Q_PROPERTY(qint32 PageNumberingFrom READ PageNumberingFrom WRITE setPageNumberingFrom)
+    Q_PROPERTY(QString OptionCaption1 READ OptionCaption1 WRITE setOptionCaption1)
+    Q_PROPERTY(QString OptionCaption2 READ OptionCaption2 WRITE setOptionCaption2)
+    Q_PROPERTY(QString OptionCaption3 READ OptionCaption3 WRITE setOptionCaption3)
+    Q_PROPERTY(QString OptionCaption4 READ OptionCaption4 WRITE setOptionCaption4)
+    Q_PROPERTY(bool OptionValue1 READ OptionValue1 WRITE setOptionValue1)
+    Q_PROPERTY(bool OptionValue2 READ OptionValue2 WRITE setOptionValue2)
+    Q_PROPERTY(bool OptionValue3 READ OptionValue3 WRITE setOptionValue3)
+    Q_PROPERTY(bool OptionValue4 READ OptionValue4 WRITE setOptionValue4)
+    Q_PROPERTY(QString OptionCombo1 READ OptionCombo1 WRITE setOptionCombo1)
+    Q_PROPERTY(int FormType READ FormType WRITE setFormType)
 public:
     explicit frmPrintOptions(QWidget* parent = nullptr);
 

@@ -139,11 +139,6 @@ int frmDisplayAccountBooks::VchCodeColumn(int bookType)
     return col < 0 ? -1 : col + 1;
 }
 
-QString frmDisplayAccountBooks::TypeCode(qint32 vchType) const
-{
-    return modGloble::VoucherTypeCode(int(vchType));
-}
-
 // ---- set-up --------------------------------------------------------------------------------
 
 bool frmDisplayAccountBooks::SetUpReport()

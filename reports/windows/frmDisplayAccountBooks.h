@@ -157,7 +157,6 @@ private:
     // Opens an entry window by name and answers the save mode it left.
     int OpenEntryWindow(const QString& name, clsWindowOpener::PropertyList& properties);
 
-    QString TypeCode(qint32 vchType) const;
     QString DetailLineText(const QString& name, double amount, bool debit) const;
 
     clsDisplayAccBooks m_books;

@@ -8,8 +8,12 @@
 #include "clsString.h"
 #include "clsError.h"
 #include "modBusy.h"
+#include "clsReportRowsSource.h"
 #include "modReportText.h"
+#include "modVoucherType.h"
 #include "ui/VSFlexGrid.h"
+
+#include <QHash>
 
 #include <QLabel>
 #include <QLocale>
@@ -52,6 +56,41 @@ QString StampCell(const QString& stamp)
         when = QDateTime(QDate::fromString(stamp.left(10), QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
     return when.isValid() ? when.toString(QStringLiteral("dd-MM-yyyy hh:mm")) : stamp;
 }
+
+// Texts that repeat from row to row of a book (a day's date, a voucher type's code and
+// number), made once and shared by the rows.
+class RepeatedTexts
+{
+public:
+    const QString& Date(const QDate& date)
+    {
+        if (date != m_day) {
+            m_day = date;
+            m_dayText = CellDate(date);
+        }
+        return m_dayText;
+    }
+    const QString& TypeCode(qint32 type)
+    {
+        auto found = m_codes.constFind(type);
+        if (found == m_codes.constEnd())
+            found = m_codes.insert(type, modGloble::VoucherTypeCode(int(type)));
+        return *found;
+    }
+    const QString& Number(qint32 value)
+    {
+        auto found = m_numbers.constFind(value);
+        if (found == m_numbers.constEnd())
+            found = m_numbers.insert(value, Num(value));
+        return *found;
+    }
+
+private:
+    QDate m_day;
+    QString m_dayText;
+    QHash<qint32, QString> m_codes;
+    QHash<qint32, QString> m_numbers;
+};
 
 } // namespace
 
@@ -143,15 +182,31 @@ void frmDisplayAccountBooks::FillDayBook()
     const QDate& to = EndingDate();
     SetHeadingLine(from != to ? QStringLiteral("From ") + modReportText::PeriodText(from, to)
                               : QStringLiteral("for ") + modReportText::CaptionDate(from));
+    clsReportRows& lines = EditRows();
+    const int firstLine = lines.Count();
+    std::vector<bool> hidden;
+    hidden.reserve(m_loaded->size());
     int item = 0;
     for (const clsDisplayAccBooks& r : *m_loaded) {
-        Cells c(16);
         const bool first = r.TransCode() != m_lastVchCode;
-        const qint32 effective = EffectiveType(r.VchType());
-        if (first) {
+        if (first)
             m_lastVchCode = r.TransCode();
-            c[0] = CellDate(r.VchDate());
-            c[1] = TypeCode(r.VchType());
+        clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
+        line.setVchDate(r.VchDate());
+        line.setAmount(4, r.Debit());
+        line.setAmount(5, r.Credit());
+        lines.Add(std::move(line));
+        hidden.push_back((m_eVchType != 0 && EffectiveType(r.VchType()) != m_eVchType) ||
+                         (!first && m_displayFormat == 1));
+        if (++item % 300 == 0)
+            StepBusyNoText();
+    }
+    RepeatedTexts repeated;
+    const clsReportRowsSource source(lines, firstLine, 16, [&](int index, std::vector<QString>& c) {
+        const clsDisplayAccBooks& r = (*m_loaded)[size_t(index - firstLine)];
+        if (lines.At(index).RowKind() == clsReportRow::Entry) {
+            c[0] = repeated.Date(r.VchDate());
+            c[1] = repeated.TypeCode(r.VchType());
             c[2] = r.VchNumber();
             c[10] = r.CreatedBy();
             c[11] = StampCell(r.CreationTime());
@@ -161,21 +216,16 @@ void frmDisplayAccountBooks::FillDayBook()
             c[15] = StampCell(r.AthourisationTime());
         }
         c[3] = r.AccountName();
-        c[4] = Amount(r.Debit());
-        c[5] = Amount(r.Credit());
-        c[7] = Num(r.VchType());
+        c[7] = repeated.Number(r.VchType());
         c[8] = Num(r.TransCode());
-        c[9] = Num(effective);
-        clsReportRow line(first ? clsReportRow::Entry : clsReportRow::Detail, r.VchType(), r.TransCode());
-        line.setVchDate(r.VchDate());
-        line.setAmount(4, r.Debit());
-        line.setAmount(5, r.Credit());
-        const int row = AddReportRow(c.Take(), std::move(line));
-        if ((m_eVchType != 0 && effective != m_eVchType) || (!first && m_displayFormat == 1))
-            HideRow(row, true);
-        if (++item % 300 == 0)
-            StepBusyNoText();
-    }
+        c[9] = repeated.Number(EffectiveType(r.VchType()));
+    });
+    VSFlexGrid* grid = Grid();
+    const int firstRow = grid->Rows();
+    grid->AddDataSource(source);
+    for (int i = 0; i < int(hidden.size()); ++i)
+        if (hidden[size_t(i)])
+            HideRow(firstRow + i, true);
     AddTotalsRow({4, 5});
     ShowDayBookTotals();
 }
@@ -210,6 +260,28 @@ void frmDisplayAccountBooks::FillLedger()
 {
     const int type = FormType();
     const bool cash = type == 3;
+    clsReportRows& lines = EditRows();
+    const int firstLine = lines.Count();
+    // What a line shows of its loaded row beside the model's amounts: a detail line the other
+    // account's side and amount; the last line of a voucher the long narrations of the entry
+    // before it.
+    struct Shown
+    {
+        const clsDisplayAccBooks* row = nullptr;
+        const clsDisplayAccBooks* narrations = nullptr;
+        double amount = 0;
+        bool debit = false;
+        bool last = false;
+    };
+    std::vector<Shown> shown;
+    shown.reserve(m_loaded->size());
+    const clsDisplayAccBooks* kept = nullptr;
+    auto endVoucher = [&] {
+        if (!cash && !shown.empty()) {
+            shown.back().last = true;
+            shown.back().narrations = kept;
+        }
+    };
     int item = 0;
     for (const clsDisplayAccBooks& r : *m_loaded) {
         if (++item % 300 == 0)
@@ -230,41 +302,14 @@ void frmDisplayAccountBooks::FillLedger()
                     continue;
                 }
             }
-            Cells c(15);
-            c[0] = DetailLineText(r.AccountName(), amount, debit);
-            c[7] = Num(r.VchType());
-            c[8] = Num(r.TransCode());
-            if (!cash)
-                c[11] = r.Narration();
             clsReportRow line(clsReportRow::Detail, r.VchType(), r.TransCode());
             line.setVchDate(r.VchDate());
             line.setCompanyIndex(r.CompanyIndex());
-            const int row = AddReportRow(c.Take(), std::move(line));
-            if (m_displayFormat == 0)
-                HideRow(row, true);
+            lines.Add(std::move(line));
+            shown.push_back({&r, nullptr, amount, debit, false});
             continue;
         }
-        if (!cash)
-            WriteKeptNarrations(12, 13);
-        Cells c(15);
-        c[0] = CellDate(r.VchDate());
-        c[1] = TypeCode(r.VchType());
-        c[2] = r.VchNumber();
-        const bool compound = r.RecType() == 2;
-        const QString details = QStringLiteral("(as per details)");
-        if (!compound) {
-            c[3] = r.AccountName();
-        } else if (type == 2 && m_displayFormat == 0) {
-            c[3] = r.AccountName();
-            c[9] = details;
-        } else {
-            c[3] = details;
-            c[9] = r.AccountName();
-        }
-        c[5] = Amount(cash ? r.Credit() : r.Debit());
-        c[6] = Amount(cash ? r.Debit() : r.Credit());
-        c[7] = Num(r.VchType());
-        c[8] = Num(r.TransCode());
+        endVoucher();
         m_lastVchCode = r.TransCode();
         if (cash) {
             m_totalDebit += r.Credit();
@@ -281,28 +326,67 @@ void frmDisplayAccountBooks::FillLedger()
         line.setAmount(6, cash ? r.Debit() : r.Credit());
         if (!cash) {
             m_total3 = m_openingBalance - m_totalDebit + m_totalCredit;
-            c[10] = modReportText::Balance(m_total3, false);
-            c[11] = r.Narration();
-            c[12] = r.LongNarration1();
-            c[13] = r.LongNarration2();
-            if (type == 2)
-                c[14] = r.CompanyCode();
-            m_keptNarration1 = r.LongNarration1();
-            m_keptNarration2 = r.LongNarration2();
             line.setAmount(10, m_total3);
+            kept = &r;
         }
-        AddReportRow(c.Take(), std::move(line));
+        lines.Add(std::move(line));
+        shown.push_back({&r, nullptr, 0, false, false});
     }
-    if (!cash) {
-        WriteKeptNarrations(12, 13);
-        m_keptNarration1.clear();
-        m_keptNarration2.clear();
-    }
+    endVoucher();
+
+    const QString details = QStringLiteral("(as per details)");
+    RepeatedTexts repeated;
+    const clsReportRowsSource source(lines, firstLine, 15, [&](int index, std::vector<QString>& c) {
+        const Shown& s = shown[size_t(index - firstLine)];
+        const clsDisplayAccBooks& r = *s.row;
+        const clsReportRow& line = lines.At(index);
+        c[7] = repeated.Number(r.VchType());
+        c[8] = Num(r.TransCode());
+        if (line.RowKind() == clsReportRow::Detail) {
+            c[0] = DetailLineText(r.AccountName(), s.amount, s.debit);
+            if (!cash)
+                c[11] = r.Narration();
+        } else {
+            c[0] = repeated.Date(r.VchDate());
+            c[1] = repeated.TypeCode(r.VchType());
+            c[2] = r.VchNumber();
+            if (r.RecType() != 2) {
+                c[3] = r.AccountName();
+            } else if (type == 2 && m_displayFormat == 0) {
+                c[3] = r.AccountName();
+                c[9] = details;
+            } else {
+                c[3] = details;
+                c[9] = r.AccountName();
+            }
+            if (!cash) {
+                c[10] = modReportText::Balance(line.Amount(10), false);
+                c[11] = r.Narration();
+                c[12] = r.LongNarration1();
+                c[13] = r.LongNarration2();
+                if (type == 2)
+                    c[14] = r.CompanyCode();
+            }
+        }
+        if (s.last) {
+            c[12] = s.narrations ? s.narrations->LongNarration1() : QString();
+            c[13] = s.narrations ? s.narrations->LongNarration2() : QString();
+        }
+    });
+    VSFlexGrid* grid = Grid();
+    const int firstRow = grid->Rows();
+    grid->AddDataSource(source);
+    if (m_displayFormat == 0)
+        for (int i = 0; i < int(shown.size()); ++i)
+            if (lines.At(firstLine + i).RowKind() == clsReportRow::Detail)
+                HideRow(firstRow + i, true);
+    m_keptNarration1.clear();
+    m_keptNarration2.clear();
     const double debits = cash ? m_totalCredit : m_totalDebit;
     const double credits = cash ? m_totalDebit : m_totalCredit;
     Label(2)->setText(modReportText::Plain(debits));
     Label(3)->setText(modReportText::Plain(credits));
-    Grid()->setMergeCells(flexMergeSpill);
+    grid->setMergeCells(flexMergeSpill);
 }
 
 void frmDisplayAccountBooks::RegisterAmounts(const clsDisplayAccBooks& r, Cells& c, clsReportRow& line, int first)

@@ -8,10 +8,12 @@
 #include "clsInformation.h"
 #include "frmDate.h"
 #include "frmUtilGrid.h"
+#include "IMainWindow.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modRecordEvents.h"
 #include "modReportText.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -145,11 +147,7 @@ bool frmDisplayAccountBooks::MayUseRowVoucher(int row, qint32 vchType)
         Tell(QStringLiteral("This voucher belongs to another company: open that company to change it."));
         return false;
     }
-    if (!clsDisplayAccBooks::UserMayEnter(vchType)) {
-        Tell(QStringLiteral("The user may not change vouchers of this kind."));
-        return false;
-    }
-    return true;
+    return modWindowRights::MayModifyVoucher(vchType);
 }
 
 int frmDisplayAccountBooks::OpenEntryWindow(const QString& name, clsWindowOpener::PropertyList& properties)
@@ -211,6 +209,9 @@ void frmDisplayAccountBooks::DeleteRowVoucher()
         Tell(QStringLiteral("This voucher belongs to another company: open that company to delete it."));
         return;
     }
+    // Deleting is part of changing a stored voucher: its kind's Modify item decides.
+    if (!modWindowRights::MayModifyVoucher(vchType))
+        return;
     if (modGloble::ShowMessage(QStringLiteral("Delete Voucher ???"), clsInformation::IconQuestion,
                                clsInformation::StyleYesNo) != 0)
         return;
@@ -251,10 +252,8 @@ void frmDisplayAccountBooks::AddNewVoucher(int typeColumn)
         window = QStringLiteral("frmTransInvAdd");
     else if (cell == QLatin1String("6"))
         window = QStringLiteral("frmTransProduction");
-    if (!clsDisplayAccBooks::UserMayEnter(type)) {
-        Tell(QStringLiteral("The user may not enter vouchers of this kind."));
+    if (!modWindowRights::MayEnterVoucher(type))
         return;
-    }
     clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type}, {QStringLiteral("SubForm"), true}};
     if (OpenEntryWindow(window, properties) == 1)
         ReLoadDisplayData();
@@ -263,10 +262,8 @@ void frmDisplayAccountBooks::AddNewVoucher(int typeColumn)
 void frmDisplayAccountBooks::AddInvoice()
 {
     // The invoice window starts with a sale, which the Transaction menu offers every user.
-    if (!clsDisplayAccBooks::UserMayEnter(9)) {
-        Tell(QStringLiteral("The user may not enter vouchers of this kind."));
+    if (!modWindowRights::MayEnterVoucher(9))
         return;
-    }
     clsWindowOpener::PropertyList properties{{QStringLiteral("SubForm"), true}};
     if (OpenEntryWindow(QStringLiteral("frmTransInvAdd"), properties) == 1)
         ReLoadDisplayData();
@@ -394,23 +391,21 @@ void frmDisplayAccountBooks::CheckMarks(bool check, bool all)
         const qint32 code = CellNumber(*grid, row, 8);
         if (code == 0)
             return;
-        if (!clsDisplayAccBooks::UserMayEnter(CellNumber(*grid, row, 7))) {
-            Tell(QStringLiteral("The user may not change vouchers of this kind."));
+        if (!modWindowRights::MayModifyVoucher(CellNumber(*grid, row, 7)))
             return;
-        }
         if (m_books.UpdateCheckBy(check, QString::number(code)))
             grid->setCell(flexcpFontBold, row, 0, row, lastCol, true);
         return;
     }
     // Every voucher of the report, those hidden by a filter included; the totals row is left
-    // out, and so are vouchers of kinds the user may not enter.
+    // out, and so are vouchers of kinds the user may not modify (passed over without a word).
     QStringList codes;
     std::vector<int> marked;
     for (int r = 1; r < rows - 1; ++r) {
         if (grid->TextMatrix(r, 0).isEmpty())
             continue;
         const qint32 code = CellNumber(*grid, r, 8);
-        if (code == 0 || !clsDisplayAccBooks::UserMayEnter(CellNumber(*grid, r, 7)))
+        if (code == 0 || !IMainWindow::MayModifyVoucher(CellNumber(*grid, r, 7)))
             continue;
         codes << QString::number(code);
         marked.push_back(r);

@@ -21,7 +21,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QDate kDay(2026, 12, 31);
+const QDate kBackupDay(2026, 12, 31);
 
 // Every row of every table, each value with its storage class, in the order they are stored.
 QStringList everyRow(dbConnection& db)
@@ -130,7 +130,7 @@ TEST_F(CompactBackup, WritesEveryTableAsTaggedBlocksIntoTheDaysEncryptedArchive)
     db().executeNative(u"UPDATE Kinds SET Name = NULL, Memo1 = NULL, Amount = NULL, Flag = NULL, Small = NULL "
                        "WHERE Code = 2"_s);
 
-    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kDay));
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kBackupDay));
     const QString archive = QDir(companyFolder()).filePath(u"31_12.zip"_s);
     ASSERT_TRUE(QFileInfo::exists(archive));
     EXPECT_EQ(QFileInfo(archive).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup), 0);
@@ -170,7 +170,7 @@ TEST_F(CompactBackup, ScratchFilesOfKilledBackupsAreRemovedAndALiveOnesKept)
     for (const QString& name : {u"31_12.zip.a1B2c3"_s, u"30_12.zip.Zz9yY8"_s, u"29_12.zip.q1w2e3"_s})
         ASSERT_TRUE(make(name));
 
-    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kDay));
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kBackupDay));
     EXPECT_FALSE(folder.exists(u"31_12.zip.a1B2c3"_s));
     EXPECT_FALSE(folder.exists(u"30_12.zip.Zz9yY8"_s));
     EXPECT_TRUE(folder.exists(u"29_12.zip.q1w2e3"_s));
@@ -184,13 +184,13 @@ TEST_F(CompactBackup, ArchiveNames)
     EXPECT_EQ(clsCompactBackup::DayArchiveName(QDate(2007, 3, 5)), u"05_03"_s);
     EXPECT_EQ(clsCompactBackup::ArchiveFile(companyFile(), QString(), QDate(2007, 3, 5)),
               QDir(companyFolder()).filePath(u"05_03.zip"_s));
-    EXPECT_EQ(clsCompactBackup::ArchiveFile(companyFile(), u"restore"_s, kDay), QDir(companyFolder()).filePath(u"restore.zip"_s));
+    EXPECT_EQ(clsCompactBackup::ArchiveFile(companyFile(), u"restore"_s, kBackupDay), QDir(companyFolder()).filePath(u"restore.zip"_s));
     EXPECT_EQ(clsCompactBackup::RestoreFile(), programFile(u"Comp.bak"_s));
 
     // The same day of another year updates that archive.
     ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), QDate(2025, 12, 31)));
     db().execute(u"INSERT INTO VchMaster (Code, Name) VALUES (901, 'Later')"_s);
-    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kDay));
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kBackupDay));
     EXPECT_EQ(QDir(companyFolder()).entryList({u"*.zip"_s}, QDir::Files), QStringList{u"31_12.zip"_s});
     EXPECT_TRUE(textOf(QDir(companyFolder()).filePath(u"31_12.zip"_s)).contains("\x02Later\x02"));
 }
@@ -210,7 +210,7 @@ TEST_F(CompactBackup, ARoundTripGivesIdenticalRows)
     const QStringList before = everyRow(db());
     const QStringList schema = schemaOf(db());
 
-    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(u"round"_s, kDay));
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(u"round"_s, kBackupDay));
     db().execute(u"DELETE FROM Kinds WHERE Code = 2"_s);
     db().execute(u"UPDATE Master SET Name = 'Changed' WHERE Code = 56"_s);
     db().execute(u"INSERT INTO VchMaster (Code, Name) VALUES (902, 'Added')"_s);
@@ -228,7 +228,7 @@ TEST_F(CompactBackup, ARoundTripGivesIdenticalRows)
 
 TEST_F(CompactBackup, AnAlteredArchiveAnotherKeysOrNoArchiveAtAllIsRefusedAndChangesNothing)
 {
-    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(u"good"_s, kDay));
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(u"good"_s, kBackupDay));
     QFile good(QDir(companyFolder()).filePath(u"good.zip"_s));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QByteArray bytes = good.readAll();
@@ -372,13 +372,13 @@ TEST_F(CompactBackup, TheOlderFormRestoresBlockByBlockAndItsLevelIsGrpPos)
 
 TEST_F(CompactBackup, AValueThatCannotBeWrittenStopsTheBackupAndKeepsTheOlderArchive)
 {
-    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kDay));
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kBackupDay));
     const QString archive = QDir(companyFolder()).filePath(u"31_12.zip"_s);
     const QByteArray older = textOf(archive);
     // Written past the layer, as the sqlcipher shell could.
     db().executeNative(u"UPDATE Master SET D1 = 'abc' WHERE Code = 56"_s);
     MessageScript script;
-    EXPECT_FALSE(clsCompactBackup::ExportDataInCompact(QString(), kDay));
+    EXPECT_FALSE(clsCompactBackup::ExportDataInCompact(QString(), kBackupDay));
     EXPECT_TRUE(script.texts().join('|').contains(u"The field D1 of the table Master holds \"abc\", which is no number"_s))
         << script.texts().join('|').toStdString();
     EXPECT_EQ(textOf(archive), older);
@@ -388,7 +388,7 @@ TEST_F(CompactBackup, AValueThatCannotBeWrittenStopsTheBackupAndKeepsTheOlderArc
 TEST_F(CompactBackup, NoBackupIsTakenInTheMiddleOfAChange)
 {
     db().beginGroup();
-    EXPECT_FALSE(clsCompactBackup::ExportDataInCompact(QString(), kDay));
+    EXPECT_FALSE(clsCompactBackup::ExportDataInCompact(QString(), kBackupDay));
     db().rollbackGroup();
     EXPECT_FALSE(QFileInfo::exists(QDir(companyFolder()).filePath(u"31_12.zip"_s)));
 }

@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldGet,
                                            GetCase{"P", " as typed ", QString("as typed")},
                                            GetCase{"", " Title ", QString("Title")}));
 
-struct LetCase
+struct TextLetCase
 {
     const char* tag;
     QVariant value;
@@ -279,7 +279,7 @@ struct LetCase
     const char* shown;
 };
 
-class FieldLet : public ControlsTest, public ::testing::WithParamInterface<LetCase>
+class FieldLet : public ControlsTest, public ::testing::WithParamInterface<TextLetCase>
 {
 };
 
@@ -295,13 +295,13 @@ TEST_P(FieldLet, ShowsTheValueInTheFormOfTheTag)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldLet,
-    ::testing::Values(LetCase{"Y", true, 0, "Yes"}, LetCase{"Y", 0, 0, "No"}, LetCase{"Y", 1, 0, "No"},
-                      LetCase{"Y", -1, 0, "Yes"}, LetCase{"D", true, 0, "Credit"}, LetCase{"T", false, 0, "False"},
-                      LetCase{"C", QVariant(), 0, "0.00"}, LetCase{"C", 1234567.5, 0, "12,34,567.50"},
-                      LetCase{"NN", 1234.5, 0, "1234.5"}, LetCase{"NN", QVariant(), 0, "0"},
-                      LetCase{"N", 1234.5, 0, "1,235"}, LetCase{"Q", 1234567.5, 0, "12,34,567.50"},
-                      LetCase{"R", 1234.5, 0, "1,234.500"}, LetCase{"P", QString("abcdef"), 4, "abcd"},
-                      LetCase{"P", QString("abcdef"), 0, "abcdef"}, LetCase{"U", QString("abcdef"), 3, "ABC"}));
+    ::testing::Values(TextLetCase{"Y", true, 0, "Yes"}, TextLetCase{"Y", 0, 0, "No"}, TextLetCase{"Y", 1, 0, "No"},
+                      TextLetCase{"Y", -1, 0, "Yes"}, TextLetCase{"D", true, 0, "Credit"}, TextLetCase{"T", false, 0, "False"},
+                      TextLetCase{"C", QVariant(), 0, "0.00"}, TextLetCase{"C", 1234567.5, 0, "12,34,567.50"},
+                      TextLetCase{"NN", 1234.5, 0, "1234.5"}, TextLetCase{"NN", QVariant(), 0, "0"},
+                      TextLetCase{"N", 1234.5, 0, "1,235"}, TextLetCase{"Q", 1234567.5, 0, "12,34,567.50"},
+                      TextLetCase{"R", 1234.5, 0, "1,234.500"}, TextLetCase{"P", QString("abcdef"), 4, "abcd"},
+                      TextLetCase{"P", QString("abcdef"), 0, "abcdef"}, TextLetCase{"U", QString("abcdef"), 3, "ABC"}));
 
 TEST_F(ControlsTest, AWholeNumberAmountNeverTakesTheDigitsAfterARefusedPoint)
 {

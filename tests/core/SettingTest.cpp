@@ -1,4 +1,5 @@
 #include "support/MessageScript.h"
+#include "QStringPrinter.h"
 #include "support/TestEnvironment.h"
 #include "modSetting.h"
 
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "clsString.h"
+#include "QStringPrinter.h"
 #include "dvError.h"
 
 #include <gtest/gtest.h>
 
-// Readable failure output for texts.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

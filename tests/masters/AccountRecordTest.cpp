@@ -1,4 +1,5 @@
 #include "MastersFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "CodeString.h"
 #include "clsMasterAccount.h"
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr qint32 kCashInHand = 4;
-constexpr qint32 kStockInHand = 25;
 constexpr qint32 kSystemCash = 56;
 
 class AccountRecordTest : public MastersTest

@@ -1,10 +1,10 @@
 #include "MastersFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "clsMasterAddress.h"
 
 namespace {
 
-constexpr qint32 kMainGodown = 351;
 
 class AddressRecordTest : public MastersTest
 {

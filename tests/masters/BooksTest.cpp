@@ -1,4 +1,5 @@
 #include "MastersFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "MessageScript.h"
 #include "clsBalanceBooks.h"
@@ -6,7 +7,6 @@
 
 namespace {
 
-constexpr qint32 kStockInHand = 25;
 
 class BooksTest : public MastersTest
 {

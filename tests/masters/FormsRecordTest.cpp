@@ -1,4 +1,5 @@
 #include "MastersFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "clsMasterForms.h"
 #include "db/dbRecordset.h"
@@ -7,7 +8,6 @@
 namespace {
 
 // The two forms of every new company; the types "C/c-form" issue or receive form "C".
-constexpr qint32 kFormC = 431;
 constexpr qint32 kFormD = 432;
 
 class FormsRecordTest : public MastersTest

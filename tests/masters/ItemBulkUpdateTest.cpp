@@ -1,4 +1,5 @@
 #include "MastersFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "clsItemBulkUpdate.h"
 #include "db/dbRecordset.h"
@@ -8,7 +9,6 @@ namespace {
 
 using K = clsItemBulkUpdate::Kind;
 
-constexpr qint32 kGenral = 201;
 constexpr qint32 kShoes = 2301;
 constexpr qint32 kGents = 3001, kLadies = 3002;
 

@@ -1,4 +1,5 @@
 #include "MastersFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "clsMasterItemInfo.h"
 #include "clsString.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr qint32 kGenral = 201;
 
 class ItemInfoTest : public MastersTest
 {

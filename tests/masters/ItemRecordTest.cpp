@@ -1,4 +1,5 @@
 #include "MastersFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "CodeString.h"
 #include "IMainWindow.h"
@@ -7,8 +8,6 @@
 
 namespace {
 
-constexpr qint32 kGenral = 201; // the item group of every new company
-constexpr qint32 kPcs = 405;    // a unit of every new company
 
 // The busy display of the main window, as texts.
 struct BusyTexts : IMainWindow

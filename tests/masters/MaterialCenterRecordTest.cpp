@@ -1,4 +1,5 @@
 #include "MastersFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "CodeString.h"
 #include "clsMasterMaterialCenter.h"
@@ -8,7 +9,6 @@ namespace {
 
 // The material-centre group and the system centre of every new company.
 constexpr qint32 kGodowns = 301;
-constexpr qint32 kMainGodown = 351;
 
 class MaterialCenterRecordTest : public MastersTest
 {

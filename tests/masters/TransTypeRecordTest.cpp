@@ -1,4 +1,5 @@
 #include "MastersFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "clsMasterTransType.h"
 #include "db/dbRecordset.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr qint32 kSaleC10 = 501;
 constexpr qint32 kPurchaseC10 = 531;
 constexpr qint32 kSaleCForm = 503;
-constexpr qint32 kFormC = 431;
 constexpr qint32 kCentralSalesTax = 451;
 
 class TransTypeRecordTest : public MastersTest

@@ -1,4 +1,5 @@
 #include "MastersFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "clsMasterUnit.h"
 #include "clsMasterUnitConversion.h"
@@ -9,8 +10,6 @@ namespace {
 
 // The units of every new company.
 constexpr qint32 kMtr = 404;
-constexpr qint32 kPcs = 405;
-constexpr qint32 kPair = 410;
 
 class UnitRecordTest : public MastersTest
 {

@@ -221,3 +221,52 @@ TEST_F(ImageTag, OnlyAPictureOfTheDesignFolder)
             EXPECT_TRUE(run.ImageFile.isEmpty()) << tag;
     }
 }
+
+class WideCharacters : public DvTest
+{
+};
+
+// Names the code page lacks (Devanagari, a character outside the basic plane) travel through
+// the print file and show as they are, in the columns the layout counted, in bold as the codes
+// around them ask.
+TEST_F(WideCharacters, ShowAsTheyAreInTheirColumnsAndLooks)
+{
+    const QString hindi = QString::fromUtf8("रमेश कुमार");
+    const QString outside = QString::fromUtf8("\xF0\x9D\x90\x80"); // U+1D400, two UTF-16 units
+    for (const QString& name : {hindi, outside + QStringLiteral("x"), QStringLiteral("Ram Lal")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString line = clsPrintFile::Fit(name, 14) + QStringLiteral("|100.00");
+        // Every text the code page has keeps its bytes; the others come back as written.
+        EXPECT_EQ(clsPrintFile::Decode(clsPrintFile::Encode(line)), line);
+        const QByteArray page = k.P_FONT_BOLD_ON() + clsPrintFile::Encode(clsPrintFile::Fit(name, 14)) +
+                                k.P_FONT_BOLD_OFF() + clsPrintFile::Encode(QStringLiteral("|100.00"));
+        const clsPrintRuns runs = Format(page);
+        EXPECT_EQ(clsPageFormatter::PlainText(runs), line);
+        EXPECT_TRUE(RunOf(runs, name).Bold);
+        EXPECT_FALSE(RunOf(runs, QStringLiteral("|100.00")).Bold);
+    }
+    // Text the code page has is written as before, one byte a character.
+    EXPECT_EQ(clsPrintFile::Encode(QString::fromUtf8("Café €5")), QByteArray("Caf\xE9 \x80" "5"));
+}
+
+TEST_F(WideCharacters, TextModeGetsOneQuestionMarkEachAndTheNamesOnce)
+{
+    const QString hindi = QString::fromUtf8("रमेश कुमार");
+    const QByteArray file = clsPrintFile::Encode(clsPrintFile::Fit(hindi, 12) + QStringLiteral("|1")) + "\r\n" +
+                            clsPrintFile::Encode(QString::fromUtf8("Ram Lal ₹5 ") + hindi) + "\r\n" +
+                            clsPrintFile::Encode(QStringLiteral("Plain line")) + "\r\n";
+    QStringList replaced;
+    EXPECT_EQ(clsPrintFile::ForTextMode(file, &replaced),
+              QByteArray("???? ?????  |1\r\nRam Lal ?5 ???? ?????\r\nPlain line\r\n"));
+    EXPECT_EQ(replaced, (QStringList{hindi, QString::fromUtf8("₹")}));
+    // A file without them is left as it is.
+    replaced.clear();
+    const QByteArray plain = clsPrintFile::Encode(QString::fromUtf8("Café")) + "\x1b" "E\r\n";
+    EXPECT_EQ(clsPrintFile::ForTextMode(plain, &replaced), plain);
+    EXPECT_TRUE(replaced.isEmpty());
+    // A character outside the basic plane counts two columns in the layout: two "?".
+    replaced.clear();
+    const QString outside = QString::fromUtf8("\xF0\x9D\x90\x80");
+    EXPECT_EQ(clsPrintFile::ForTextMode(clsPrintFile::Encode(outside + QStringLiteral("|")), &replaced), "??|");
+    EXPECT_EQ(replaced, QStringList{outside});
+}

@@ -135,13 +135,11 @@ protected:
             lines.removeLast();
         return lines;
     }
-#ifdef DOVRANE_GOLDEN_DIR
     static QByteArray golden(const char* name)
     {
-        QFile file(QDir(QStringLiteral(DOVRANE_GOLDEN_DIR)).filePath(QString::fromLatin1(name)));
+        QFile file(QDir(testSourceFolder(QStringLiteral("printing/golden"))).filePath(QString::fromLatin1(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
     }
-#endif
     static QString code(const QByteArray& bytes) { return clsPrintFile::Decode(bytes); }
     const clsConstants& codes() const { return hub().Constants(); }
 };

@@ -54,7 +54,7 @@ protected:
 
 QByteArray Golden(const char* name)
 {
-    QFile file(QDir(QStringLiteral(DOVRANE_GOLDEN_DIR)).filePath(QString::fromLatin1(name)));
+    QFile file(QDir(testSourceFolder(QStringLiteral("printing/golden"))).filePath(QString::fromLatin1(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
 }
 
@@ -115,8 +115,10 @@ TEST_F(ListPrintTest, TextIsWrittenInWindows1252)
 {
     company->setPrintName(QString::fromUtf8("Caf\u00e9 \u20ac \u20b9 Stores"));
     clsListPrint::Write(QStringLiteral("VchList.tmp"), PrintOptions(), Texts(1), Rows(1));
-    // The print name stands in for the name; the rupee sign has no byte of the code page.
-    EXPECT_TRUE(Printed().contains("Caf\xe9 \x80 ? Stores"));
+    // The print name stands in for the name; the rupee sign has no byte of the code page: a
+    // text-mode printer gets "?", the preview and the page printer the sign itself.
+    EXPECT_TRUE(clsPrintFile::ForTextMode(Printed()).contains("Caf\xe9 \x80 ? Stores"));
+    EXPECT_TRUE(clsPrintFile::Decode(Printed()).contains(QString::fromUtf8("Caf\u00e9 \u20ac \u20b9 Stores")));
     EXPECT_FALSE(Printed().contains("Shree Traders"));
     EXPECT_TRUE(Printed().startsWith("\x1b@\x1bW\x01"));
 }

@@ -163,3 +163,36 @@ TEST_F(PrintFileToPrinterTest, PageModeWithoutASavedPrinterShowsTheFiveLines)
     EXPECT_EQ(messages.shown()[0].icon, clsInformation::IconStop);
     EXPECT_TRUE(printer.Calls().isEmpty());
 }
+
+TEST_F(PrintFileToPrinterTest, NamesTheCodePageLacksPrintAsQuestionMarksAndTheUserIsToldOncePerPrint)
+{
+    const QString hindi = QString::fromUtf8("रमेश कुमार");
+    {
+        clsPrintFile file(QStringLiteral("Party.tmp"));
+        ASSERT_TRUE(file.Open());
+        file.WriteLine(clsPrintFile::Fit(hindi, 12) + QStringLiteral("|  100.00"));
+        file.WriteLine(clsPrintFile::Fit(QStringLiteral("Ram Lal"), 12) + QStringLiteral("|  200.00"));
+        file.WriteLine(clsPrintFile::Fit(hindi, 12) + QStringLiteral("|  300.00"));
+        ASSERT_TRUE(file.Close());
+    }
+    const QByteArray stored = fileBytes(programFile("Party.tmp"));
+    SetMethod(QStringLiteral("ONE"));
+    MessageScript messages({0});
+    modRegister::PrintFileToPrinter(QStringLiteral("Party.tmp"), 2);
+    WaitForJobs();
+    // One message for the print, not one per copy or per line, naming the name once.
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(messages.texts()[0], clsTextModePrinter::UnprintableText({hindi}));
+    EXPECT_TRUE(messages.texts()[0].contains(hindi));
+    EXPECT_TRUE(messages.texts()[0].contains("text mode"));
+    // Each character one "?", the columns after it where they belong, every line printed.
+    const QByteArray printed("???? ?????  |  100.00\r\nRam Lal     |  200.00\r\n???? ?????  |  300.00\r\n");
+    EXPECT_EQ(printer.Printed(), printed + printed);
+    // The printer got a copy, removed once printed; the print file keeps the names for the preview.
+    ASSERT_EQ(printer.Calls().size(), 2);
+    EXPECT_FALSE(printer.Calls()[0].endsWith("Party.tmp"));
+    EXPECT_FALSE(QFileInfo::exists(printer.Calls()[0].section(' ', 2)));
+    EXPECT_EQ(fileBytes(programFile("Party.tmp")), stored);
+    EXPECT_TRUE(clsPrintFile::Decode(stored).contains(hindi));
+}
+

@@ -131,5 +131,7 @@ TEST(PrintFileCodePage, EveryByteComesBack)
     const QString text = clsPrintFile::Decode(all);
     EXPECT_EQ(text.at(0x80), QChar(0x20AC));
     EXPECT_EQ(clsPrintFile::Encode(text), all);
-    EXPECT_EQ(clsPrintFile::Encode(QStringLiteral("\u0915")), QByteArray("?"));
+    // A character the code page lacks comes back too; a text-mode printer gets "?" for it.
+    EXPECT_EQ(clsPrintFile::Decode(clsPrintFile::Encode(QStringLiteral("\u0915"))), QStringLiteral("\u0915"));
+    EXPECT_EQ(clsPrintFile::ForTextMode(clsPrintFile::Encode(QStringLiteral("\u0915"))), QByteArray("?"));
 }

@@ -76,7 +76,7 @@ protected:
 
 QByteArray Golden(const char* name)
 {
-    QFile file(QDir(QStringLiteral(DOVRANE_GOLDEN_DIR)).filePath(QString::fromLatin1(name)));
+    QFile file(QDir(testSourceFolder(QStringLiteral("printing/golden"))).filePath(QString::fromLatin1(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
 }
 

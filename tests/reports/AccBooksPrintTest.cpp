@@ -33,7 +33,7 @@ QByteArray Visible(const QByteArray& line)
 
 QByteArray Golden(const char* name)
 {
-    QFile file(QDir(QStringLiteral(DOVRANE_BOOKS_GOLDEN_DIR)).filePath(QString::fromLatin1(name)));
+    QFile file(QDir(testSourceFolder(QStringLiteral("reports/golden"))).filePath(QString::fromLatin1(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
 }
 

@@ -176,6 +176,34 @@ TEST_F(Books, DayBookAndLedgerPutTheVouchersOfADayInVoucherOrder)
     EXPECT_EQ(codes, (QStringList{"3", "3", "8", "8", "4", "4", "5", "5", "6", "6", "7", "7", "1", "1", "1"}));
 }
 
+// The lines of a voucher carry its stamps; a change to one line's stamps is that line's alone.
+TEST_F(Books, DayBookLinesOfAVoucherCarryItsStampsEachItsOwn)
+{
+    voucher(1, 16, day(20), "1", {{kRent, -300}, {kBank, 200}, {kCash, 100}});
+    voucher(2, 16, day(20), "2", {{kRent, -50}, {kCash, 50}});
+    db().execute("UPDATE Trans1 SET ModifiedBy = 'Mohan' WHERE VchCode = 1");
+    clsDisplayAccBooks books;
+    auto rows = books.LoadDayBook(day(20), day(20));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 5u);
+    for (int i : {0, 1, 2})
+        EXPECT_EQ((*rows)[size_t(i)].ModifiedBy(), "Mohan");
+    EXPECT_EQ((*rows)[3].ModifiedBy(), "");
+    EXPECT_EQ((*rows)[3].CreatedBy(), "Admin");
+
+    (*rows)[1].setModifiedBy("Sita");
+    (*rows)[1].setTinNumber("TIN-1");
+    EXPECT_EQ((*rows)[1].ModifiedBy(), "Sita");
+    EXPECT_EQ((*rows)[0].ModifiedBy(), "Mohan");
+    EXPECT_EQ((*rows)[2].ModifiedBy(), "Mohan");
+    EXPECT_EQ((*rows)[0].TinNumber(), "");
+    EXPECT_EQ((*rows)[1].CreatedBy(), "Admin");
+    const clsDisplayAccBooks copy = (*rows)[1];
+    (*rows)[1].setCreatedBy("Ravi");
+    EXPECT_EQ(copy.CreatedBy(), "Admin");
+    EXPECT_EQ(clsDisplayAccBooks().CreatedBy(), "");
+}
+
 TEST_F(Books, ALoaderThatFailsReportsAndGivesNoList)
 {
     MessageScript messages;

@@ -165,19 +165,13 @@ TEST_F(Deletion, TheDeletePasswordMustBeGivenWhenTheUserHasOne)
     }
 }
 
-TEST_F(Deletion, OnlyAUserOfferedTheVoucherKindMayDeleteIt)
+// Which kinds the menus offer the user is the main window's to say (the shell's books rights
+// test); here, without one, only a logged-in user may delete.
+TEST_F(Deletion, OnlyALoggedInUserMayDeleteIt)
 {
     voucher(1, 12, day(5), "1", {{kRent, -5}, {kCash, 5}});
     voucher(2, 19, day(5), "2", {{kRent, -5}, {kCash, 5}});
     clsDisplayAccBooks books;
-    {
-        // Sales orders are offered only with order processing on.
-        company->ConfigInventory()->setOrderProcessing(false);
-        MessageScript messages;
-        EXPECT_FALSE(books.DeleteVoucher(12, 1));
-        EXPECT_EQ(messages.texts(), QStringList{"The user may not delete vouchers of this kind."});
-    }
-    company->ConfigInventory()->setOrderProcessing(true);
     EXPECT_TRUE(books.DeleteVoucher(12, 1));
     {
         company->UserMaster().setName1(QString());

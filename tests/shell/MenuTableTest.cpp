@@ -107,17 +107,17 @@ TEST(MenuTableTest, EachScreenIsOpenedFromOnePlaceAndQuitGoesBackEverywhereButTh
         }
     }
     for (const Screen& screen : Screens()) {
-        const Item* quit = Find(screen.index, QString(), QuitItem);
+        const Item* quit = modMenuTable::Find(screen.index, QString(), QuitItem);
         ASSERT_NE(quit, nullptr) << screen.index;
         EXPECT_EQ(std::holds_alternative<GoBack>(quit->action), screen.index > 1) << screen.index;
     }
-    EXPECT_TRUE(std::holds_alternative<CloseCompany>(Find(1, QString(), QuitItem)->action));
+    EXPECT_TRUE(std::holds_alternative<CloseCompany>(modMenuTable::Find(1, QString(), QuitItem)->action));
     // Items a screen does not declare do nothing; on screen 8 that depends on its key.
-    EXPECT_EQ(Find(1, QString(), 24), nullptr);
-    EXPECT_EQ(Find(8, QString(), 2), nullptr);
-    ASSERT_NE(Find(8, QStringLiteral("Size"), 2), nullptr);
+    EXPECT_EQ(modMenuTable::Find(1, QString(), 24), nullptr);
+    EXPECT_EQ(modMenuTable::Find(8, QString(), 2), nullptr);
+    ASSERT_NE(modMenuTable::Find(8, QStringLiteral("Size"), 2), nullptr);
     // Create of sizes is the Administration menu's Sizes > Add.
-    const MenuCommand sizes = std::get<MenuCommand>(Find(8, QStringLiteral("Size"), 2)->action);
+    const MenuCommand sizes = std::get<MenuCommand>(modMenuTable::Find(8, QStringLiteral("Size"), 2)->action);
     EXPECT_EQ(sizes.array, QStringLiteral("mnuAdminSizes"));
     EXPECT_EQ(sizes.index, 1);
 }

@@ -4,6 +4,7 @@
 #include "clsInformation.h"
 #include "IMainWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -74,6 +75,14 @@ QString DvTest::dataDirectory() const
 clsDataManager& DvTest::hub() const
 {
     return *m_hub;
+}
+
+QString testSourceFolder(const QString& relative)
+{
+    QString root = qEnvironmentVariable("DOVRANE_TEST_SOURCE_DIR");
+    if (root.isEmpty())
+        root = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../../tests"));
+    return QDir::cleanPath(QDir(root).filePath(relative));
 }
 
 QByteArray fileBytes(const QString& path)

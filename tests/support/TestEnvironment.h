@@ -10,6 +10,12 @@ class clsDataManager;
 // The bytes of a file (empty when it cannot be read).
 QByteArray fileBytes(const QString& path);
 
+// A folder of the tests' own files ("printing/golden"), under DOVRANE_TEST_SOURCE_DIR (ctest
+// sets it) or else under the tests folder beside the build folder of the test binary
+// (<clone>/build/bin/test_x: <clone>/tests). Found at run time, not compiled in, so that the
+// test objects are the same in every clone.
+QString testSourceFolder(const QString& relative);
+
 // A fresh, empty program folder for as long as the object lives: DOVRANE_HOME points at a
 // temporary folder and is restored (and the folder removed) afterwards.
 class TemporaryProgramFolder

@@ -1,4 +1,5 @@
 #include "VoucherFixture.h"
+#include "TestDates.h"
 #include "support/MessageScript.h"
 
 #include "clsDataManager.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-const QDate kMay15(2007, 5, 15);
 
 QString stored(dbConnection& db, const char* column, long code)
 {

@@ -1,10 +1,10 @@
 #include "InvoiceFixture.h"
+#include "TestDates.h"
 
 #include "MessageScript.h"
 
 namespace {
 
-const QDate kDate(2007, 7, 10);
 
 TEST(AutoVchNoTest, ReadsTheNumberOfAVoucherNumber)
 {

@@ -1,4 +1,5 @@
 #include "InvoiceFixture.h"
+#include "TestDates.h"
 
 #include "MessageScript.h"
 #include "clsConfigInvLabel.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-const QDate kDate(2007, 7, 10);
 
 class LineLookupTest : public InvoiceTest
 {

@@ -1,11 +1,11 @@
 #include "InvoiceFixture.h"
+#include "TestDates.h"
 
 #include "MessageScript.h"
 #include "clsTransSerialNumber.h"
 
 namespace {
 
-const QDate kDate(2007, 7, 10);
 
 class SerialNumberTest : public InvoiceTest
 {

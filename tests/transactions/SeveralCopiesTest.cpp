@@ -1,4 +1,5 @@
 #include "VoucherFixture.h"
+#include "TestDates.h"
 #include "support/MessageScript.h"
 
 #include "clsError.h"
@@ -10,7 +11,6 @@
 // the same file is the other.
 namespace {
 
-const QDate kMay15(2007, 5, 15);
 
 class SeveralCopiesTest : public VoucherTest
 {

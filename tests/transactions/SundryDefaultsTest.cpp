@@ -1,8 +1,8 @@
 #include "InvoiceFixture.h"
+#include "TestDates.h"
 
 namespace {
 
-const QDate kDate(2007, 7, 10);
 constexpr qint32 kTaxSundry = 9002;
 
 class SundryDefaultsTest : public InvoiceTest

@@ -1,8 +1,8 @@
 #include "InvoiceFixture.h"
+#include "TestDates.h"
 
 namespace {
 
-const QDate kDate(2007, 7, 10);
 
 class SundryPostingTest : public InvoiceTest
 {

@@ -1,11 +1,11 @@
 #include "InvoiceFixture.h"
+#include "TestDates.h"
 
 #include "MessageScript.h"
 #include "clsBalanceBooks.h"
 
 namespace {
 
-const QDate kDate(2007, 7, 10);
 
 class VoucherChainTest : public InvoiceTest
 {

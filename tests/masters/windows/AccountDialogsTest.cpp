@@ -14,7 +14,7 @@ namespace {
 using WindowKeys::Show;
 using WindowKeys::Type;
 
-constexpr qint32 kRavi = 900, kSharma = 901;
+constexpr qint32 kRaviAccount = 900, kSharma = 901;
 
 // The close box of the window frame: a close that comes from the window system.
 void CloseBox(QWidget& window)
@@ -45,11 +45,11 @@ protected:
     void SetUp() override
     {
         MasterWindowsTest::SetUp();
-        addMaster(kRavi, 2, "Ravi Traders", kSundryDebtors);
+        addMaster(kRaviAccount, 2, "Ravi Traders", kSundryDebtors);
         addMaster(kSharma, 2, "Sharma & Sons", kSundryDebtors);
         db().execute("INSERT INTO MasterAddressInfo (MasterCode, S21, S24, S1, S5, S13) "
                      "VALUES (?, '12 Mall Road', 'Jaipur', '567', 'ABCD', 'old@x.in')",
-                     {kRavi});
+                     {kRaviAccount});
     }
     QVariant address(qint32 code, const char* column) const
     {
@@ -79,7 +79,7 @@ protected:
 TEST_F(AccountDialogsTest, FromTheAddressBookOkSavesTheRowAndHandsBackTheName)
 {
     MessageScript script;
-    QVariantMap properties{{QStringLiteral("Code"), kRavi},
+    QVariantMap properties{{QStringLiteral("Code"), kRaviAccount},
                            {QStringLiteral("Name1"), QStringLiteral("Ravi Traders")},
                            {QStringLiteral("SubForm"), true}};
     {
@@ -105,19 +105,19 @@ TEST_F(AccountDialogsTest, FromTheAddressBookOkSavesTheRowAndHandsBackTheName)
     EXPECT_EQ(script.shown()[0].icon, 1);
     EXPECT_EQ(modGloble::SavedMasterName(), "Ravi Traders");
     EXPECT_EQ(modGloble::SavedMasterMode(), 2);
-    EXPECT_EQ(address(kRavi, "S2").toString(), "CST/99");
-    EXPECT_EQ(address(kRavi, "S13").toString(), "Ravi.old@x.in");
-    EXPECT_EQ(address(kRavi, "S14").toString(), "Mr Ravi");
-    EXPECT_EQ(address(kRavi, "S5").toString(), "ABC");
-    EXPECT_EQ(address(kRavi, "S21").toString(), "12 Mall Road");
-    EXPECT_EQ(address(kRavi, "S1").toString(), "567");
+    EXPECT_EQ(address(kRaviAccount, "S2").toString(), "CST/99");
+    EXPECT_EQ(address(kRaviAccount, "S13").toString(), "Ravi.old@x.in");
+    EXPECT_EQ(address(kRaviAccount, "S14").toString(), "Mr Ravi");
+    EXPECT_EQ(address(kRaviAccount, "S5").toString(), "ABC");
+    EXPECT_EQ(address(kRaviAccount, "S21").toString(), "12 Mall Road");
+    EXPECT_EQ(address(kRaviAccount, "S1").toString(), "567");
 }
 
 TEST_F(AccountDialogsTest, SavingFromTheAddressBookAsksTheModifyPassword)
 {
     company->UserMaster().setModifyPassword(HashPassword(QStringLiteral("secret")));
     frmMasterAccountAddress dialog;
-    Book(dialog, kRavi, QStringLiteral("Ravi Traders"));
+    Book(dialog, kRaviAccount, QStringLiteral("Ravi Traders"));
     ASSERT_TRUE(Show(dialog));
     Type(dialog.Text(4), "2345678");
     MessageScript script;
@@ -130,7 +130,7 @@ TEST_F(AccountDialogsTest, SavingFromTheAddressBookAsksTheModifyPassword)
         EXPECT_FALSE(dialog.MainCommand());
     }
     EXPECT_TRUE(script.shown().empty());
-    EXPECT_TRUE(address(kRavi, "S11").toString().isEmpty());
+    EXPECT_TRUE(address(kRaviAccount, "S11").toString().isEmpty());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Text(4)->Text(), "2345678");
     {
@@ -140,7 +140,7 @@ TEST_F(AccountDialogsTest, SavingFromTheAddressBookAsksTheModifyPassword)
         }});
         EXPECT_TRUE(dialog.MainCommand());
     }
-    EXPECT_EQ(address(kRavi, "S11").toString(), "2345678");
+    EXPECT_EQ(address(kRaviAccount, "S11").toString(), "2345678");
     EXPECT_EQ(script.texts(), QStringList{"Master Successfully Modified"});
     EXPECT_FALSE(dialog.isVisible());
 }

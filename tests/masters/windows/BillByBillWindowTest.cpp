@@ -22,7 +22,7 @@
 
 namespace {
 
-using W = frmTransBillByBill;
+using WBill = frmTransBillByBill;
 
 constexpr long kParty = 1001;
 
@@ -31,7 +31,7 @@ constexpr long kParty = 1001;
 class TestHolder : public QWidget
 {
 public:
-    explicit TestHolder(dbConnection& db) : window(new W(this)), binding(record, *window), m_db(db) {}
+    explicit TestHolder(dbConnection& db) : window(new WBill(this)), binding(record, *window), m_db(db) {}
 
     // Opens the allocation for one line of voucher `vchCode` and, when confirmed, saves the
     // voucher's header and references together. False when cancelled or not saved.
@@ -50,7 +50,7 @@ public:
         modGloble::setSavedMasterName(QString());
         window->SetBillDetil();
         window->exec();
-        if (modGloble::SavedMasterName() == W::CancelText()) {
+        if (modGloble::SavedMasterName() == WBill::CancelText()) {
             modGloble::setSavedMasterName(QString());
             return false;
         }
@@ -73,7 +73,7 @@ public:
     }
 
     clsTransRefDetail record;
-    QPointer<W> window;
+    QPointer<WBill> window;
     clsRefDetailBinding binding;
 
 private:
@@ -113,10 +113,10 @@ protected:
                       QDate(2007, 4, 2), QDate(2007, 4, 2), value1, value1});
     }
     // The window shown (not modally) for one line, keys going to the grid.
-    W& open(double amount, int vchType = 9, int gridIndex = 1)
+    WBill& open(double amount, int vchType = 9, int gridIndex = 1)
     {
         holder = std::make_unique<TestHolder>(db());
-        W& w = *holder->window;
+        WBill& w = *holder->window;
         const auto pending = holder->record.LoadPandingVchAmtList(kParty);
         w.FillPendingRefList(*pending);
         w.setGridIndex(gridIndex);
@@ -136,14 +136,14 @@ protected:
     void row(int r, int method, const QString& name, double amount, const QString& side, int line = 1)
     {
         VSFlexGrid& g = holder->window->Grid();
-        g.setTextMatrix(r, W::ColMethod, clsTransRefDetail::MethodText(method));
-        g.setTextMatrix(r, W::ColName, name);
-        g.setTextMatrix(r, W::ColDueDate, "01-04-2007");
-        g.setTextMatrix(r, W::ColAmount, QString::number(amount, 'f', 2));
-        g.setTextMatrix(r, W::ColSide, side);
-        g.setTextMatrix(r, W::ColLine, QString::number(line));
-        g.setTextMatrix(r, W::ColAccount, QString::number(kParty));
-        g.setTextMatrix(r, W::ColMethodCode, QString::number(method));
+        g.setTextMatrix(r, WBill::ColMethod, clsTransRefDetail::MethodText(method));
+        g.setTextMatrix(r, WBill::ColName, name);
+        g.setTextMatrix(r, WBill::ColDueDate, "01-04-2007");
+        g.setTextMatrix(r, WBill::ColAmount, QString::number(amount, 'f', 2));
+        g.setTextMatrix(r, WBill::ColSide, side);
+        g.setTextMatrix(r, WBill::ColLine, QString::number(line));
+        g.setTextMatrix(r, WBill::ColAccount, QString::number(kParty));
+        g.setTextMatrix(r, WBill::ColMethodCode, QString::number(method));
     }
     QString label(int i) const { return holder->window->findChild<QLabel*>(QString("lblLabel_%1").arg(i))->text(); }
     VSFlexGrid& grid() const { return holder->window->Grid(); }
@@ -170,7 +170,7 @@ protected:
 
 TEST_F(BillByBillTest, HeadingsTotalsAndTheAllocationCheck)
 {
-    W& w = open(-1000);
+    WBill& w = open(-1000);
     EXPECT_EQ(label(0), "Account Name : Delhi Traders");
     EXPECT_EQ(label(1), "Amount : 1,000.00 Dr");
     EXPECT_EQ(label(2), "0.00");
@@ -216,7 +216,7 @@ TEST_F(BillByBillTest, HeadingsTotalsAndTheAllocationCheck)
 TEST_F(BillByBillTest, AllocationCheckRefusesBlankDuplicateAndUsedNames)
 {
     storeRef(1, "INV-1", -500);
-    W& w = open(-300);
+    WBill& w = open(-300);
     const struct
     {
         std::vector<std::tuple<int, const char*, int, const char*>> rows; // method, name, line, refCode
@@ -239,7 +239,7 @@ TEST_F(BillByBillTest, AllocationCheckRefusesBlankDuplicateAndUsedNames)
         const int n = int(c.rows.size());
         for (const auto& [method, name, line, code] : c.rows) {
             row(r, method, name, 300.0 / n, "Dr", line);
-            grid().setTextMatrix(r++, W::ColRefCode, code);
+            grid().setTextMatrix(r++, WBill::ColRefCode, code);
         }
         w.SetBillDetil();
         // Amounts of the shown rows only: make them add up.
@@ -264,7 +264,7 @@ TEST_F(BillByBillTest, AllocationCheckRefusesBlankDuplicateAndUsedNames)
 
 TEST_F(BillByBillTest, OpeningForALineHidesTheOtherLines)
 {
-    W& w = open(100, 14, 2);
+    WBill& w = open(100, 14, 2);
     row(1, 3, "L1", 10, "Dr", 1);
     row(2, 3, "L2", 20, "Cr", 2);
     row(3, 3, "L1B", 10, "Dr", 1);
@@ -272,8 +272,8 @@ TEST_F(BillByBillTest, OpeningForALineHidesTheOtherLines)
     EXPECT_TRUE(grid().RowHidden(1));
     EXPECT_FALSE(grid().RowHidden(2));
     EXPECT_TRUE(grid().RowHidden(3));
-    EXPECT_EQ(cell(2, W::ColSerial), "1.");
-    EXPECT_EQ(cell(4, W::ColSerial), "2.");
+    EXPECT_EQ(cell(2, WBill::ColSerial), "1.");
+    EXPECT_EQ(cell(4, WBill::ColSerial), "2.");
     EXPECT_EQ(grid().Row(), 2);
     EXPECT_EQ(label(2), "20.00 Cr");
 }
@@ -281,7 +281,7 @@ TEST_F(BillByBillTest, OpeningForALineHidesTheOtherLines)
 TEST_F(BillByBillTest, EscapeCancelsAndDestroyingLeavesNoCancel)
 {
     // Esc in the grid cancels at once.
-    W& w = open(100);
+    WBill& w = open(100);
     key(Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(modGloble::SavedMasterName(), "ESC");
@@ -289,7 +289,7 @@ TEST_F(BillByBillTest, EscapeCancelsAndDestroyingLeavesNoCancel)
     // On the window's own controls the first Esc marks, the second cancels; a key between
     // clears the mark.
     modGloble::setSavedMasterName(QString());
-    W& again = open(100);
+    WBill& again = open(100);
     auto* ok = again.findChild<QWidget*>("cmdSmartButton_0");
     ok->setFocus();
     QApplication::processEvents();
@@ -305,7 +305,7 @@ TEST_F(BillByBillTest, EscapeCancelsAndDestroyingLeavesNoCancel)
 
     // A close request cancels and keeps the window for the next line.
     modGloble::setSavedMasterName(QString());
-    W& third = open(100);
+    WBill& third = open(100);
     third.close();
     EXPECT_FALSE(third.isVisible());
     EXPECT_EQ(modGloble::SavedMasterName(), "ESC");
@@ -319,40 +319,40 @@ TEST_F(BillByBillTest, EscapeCancelsAndDestroyingLeavesNoCancel)
 
 TEST_F(BillByBillTest, GridKeysDeleteSideAndProposedMethod)
 {
-    W& w = open(100, 14);
+    WBill& w = open(100, 14);
     row(1, 3, "A", 10, "Cr");
     row(2, 3, "OTHER", 5, "Cr", 2);
     row(3, 3, "B", 20, "Cr");
     row(4, 3, "C", 30, "Cr");
     w.SetBillDetil();
-    grid().Select(1, W::ColAmount);
+    grid().Select(1, WBill::ColAmount);
     {
         MessageScript answers({0});
         key(Qt::Key_Delete);
         EXPECT_EQ(answers.texts(), QStringList{"     Delete Row Detail ???"});
     }
-    EXPECT_EQ(cell(1, W::ColName), "B");
-    EXPECT_EQ(cell(2, W::ColName), "OTHER");
-    EXPECT_EQ(cell(3, W::ColName), "C");
-    EXPECT_EQ(cell(4, W::ColName), "");
-    EXPECT_EQ(cell(4, W::ColMethod), "");
+    EXPECT_EQ(cell(1, WBill::ColName), "B");
+    EXPECT_EQ(cell(2, WBill::ColName), "OTHER");
+    EXPECT_EQ(cell(3, WBill::ColName), "C");
+    EXPECT_EQ(cell(4, WBill::ColName), "");
+    EXPECT_EQ(cell(4, WBill::ColMethod), "");
     EXPECT_EQ(label(2), "50.00 Cr");
     {
         MessageScript answers({1});
         key(Qt::Key_Delete);
     }
-    EXPECT_EQ(cell(1, W::ColName), "B");
+    EXPECT_EQ(cell(1, WBill::ColName), "B");
 
     // In the C/D column "0" makes Dr and "/" Cr.
-    grid().Select(1, W::ColSide);
+    grid().Select(1, WBill::ColSide);
     key(Qt::Key_0);
-    EXPECT_EQ(cell(1, W::ColSide), "Dr");
+    EXPECT_EQ(cell(1, WBill::ColSide), "Dr");
     EXPECT_EQ(label(2), "10.00 Cr");
     key(Qt::Key_Slash);
-    EXPECT_EQ(cell(1, W::ColSide), "Cr");
+    EXPECT_EQ(cell(1, WBill::ColSide), "Cr");
 
     // With a remainder, an empty Method cell proposes "Agt Ref" on a receipt.
-    grid().Select(4, W::ColMethod);
+    grid().Select(4, WBill::ColMethod);
     key(Qt::Key_Return);
     SmartTextBox* method = box("txtSmartCombo1_3");
     EXPECT_TRUE(method->isVisible());
@@ -360,16 +360,16 @@ TEST_F(BillByBillTest, GridKeysDeleteSideAndProposedMethod)
     EXPECT_TRUE(method->hasFocus());
     key(Qt::Key_Return);
     EXPECT_FALSE(method->isVisible());
-    EXPECT_EQ(cell(4, W::ColMethod), "Agt Ref");
-    EXPECT_EQ(cell(4, W::ColMethodCode), "2");
-    EXPECT_EQ(cell(4, W::ColAmount), "0.00");
-    EXPECT_EQ(grid().Col(), W::ColName);
+    EXPECT_EQ(cell(4, WBill::ColMethod), "Agt Ref");
+    EXPECT_EQ(cell(4, WBill::ColMethodCode), "2");
+    EXPECT_EQ(cell(4, WBill::ColAmount), "0.00");
+    EXPECT_EQ(grid().Col(), WBill::ColName);
 }
 
 TEST_F(BillByBillTest, ProposedMethodOnASaleAndTheEmptyRowNotice)
 {
     open(-100, 9);
-    grid().Select(2, W::ColMethod);
+    grid().Select(2, WBill::ColMethod);
     {
         MessageScript answers;
         key(Qt::Key_Return);
@@ -381,10 +381,10 @@ TEST_F(BillByBillTest, ProposedMethodOnASaleAndTheEmptyRowNotice)
     key(Qt::Key_Return);
     // "New Ref" on a sale: the voucher number, the due date after the sales credit days, the
     // remainder on the line's side.
-    EXPECT_EQ(cell(1, W::ColName), "S-1");
-    EXPECT_EQ(cell(1, W::ColDueDate), "01-05-2007");
-    EXPECT_EQ(cell(1, W::ColAmount), "100.00");
-    EXPECT_EQ(cell(1, W::ColSide), "Dr");
+    EXPECT_EQ(cell(1, WBill::ColName), "S-1");
+    EXPECT_EQ(cell(1, WBill::ColDueDate), "01-05-2007");
+    EXPECT_EQ(cell(1, WBill::ColAmount), "100.00");
+    EXPECT_EQ(cell(1, WBill::ColSide), "Dr");
     EXPECT_EQ(label(3), "");
 }
 
@@ -413,18 +413,18 @@ TEST_F(BillByBillTest, PendingReferenceTakesWhatIsStillOpen)
         // A letter in the Method column opens the picker at its first match.
         keys("ag");
         key(Qt::Key_Return);
-        ASSERT_EQ(cell(1, W::ColMethodCode), "2") << c.name;
+        ASSERT_EQ(cell(1, WBill::ColMethodCode), "2") << c.name;
         key(Qt::Key_Return);
         SmartTextBox* ref = box("txtSmartCombo1_0");
         ASSERT_TRUE(ref->hasFocus()) << c.name;
         keys(c.name);
         key(Qt::Key_Return);
-        EXPECT_EQ(cell(1, W::ColName), c.name);
-        EXPECT_EQ(cell(1, W::ColSide), c.side) << c.name;
-        EXPECT_EQ(cell(1, W::ColAmount), c.amount) << c.name;
-        EXPECT_EQ(cell(1, W::ColDueDate), "10-04-2007");
-        EXPECT_EQ(cell(1, W::ColVoucherDate), "02-04-2007");
-        EXPECT_EQ(grid().Col(), W::ColDueDate);
+        EXPECT_EQ(cell(1, WBill::ColName), c.name);
+        EXPECT_EQ(cell(1, WBill::ColSide), c.side) << c.name;
+        EXPECT_EQ(cell(1, WBill::ColAmount), c.amount) << c.name;
+        EXPECT_EQ(cell(1, WBill::ColDueDate), "10-04-2007");
+        EXPECT_EQ(cell(1, WBill::ColVoucherDate), "02-04-2007");
+        EXPECT_EQ(grid().Col(), WBill::ColDueDate);
     }
 }
 
@@ -433,8 +433,8 @@ TEST_F(BillByBillTest, DueDateBeforeTheVoucherIsRefused)
     open(100, 14);
     keys("n");
     key(Qt::Key_Return);
-    ASSERT_EQ(cell(1, W::ColMethodCode), "3");
-    grid().Select(1, W::ColDueDate);
+    ASSERT_EQ(cell(1, WBill::ColMethodCode), "3");
+    grid().Select(1, WBill::ColDueDate);
     key(Qt::Key_3);
     SmartTextBox* due = box("txtSmartText1_5");
     ASSERT_TRUE(due->hasFocus());
@@ -449,8 +449,8 @@ TEST_F(BillByBillTest, DueDateBeforeTheVoucherIsRefused)
     keys("01-04-2007");
     key(Qt::Key_Return);
     EXPECT_FALSE(due->isVisible());
-    EXPECT_EQ(cell(1, W::ColDueDate), "01-04-2007");
-    EXPECT_EQ(grid().Col(), W::ColAmount);
+    EXPECT_EQ(cell(1, WBill::ColDueDate), "01-04-2007");
+    EXPECT_EQ(grid().Col(), WBill::ColAmount);
 }
 
 TEST_F(BillByBillTest, SaleLineAgainstTwoBillsAndAnAdvanceThroughTheWindow)
@@ -485,16 +485,16 @@ TEST_F(BillByBillTest, SaleLineAgainstTwoBillsAndAnAdvanceThroughTheWindow)
     // Read back into a fresh holder: the rows come back in their places.
     holder = std::make_unique<TestHolder>(db());
     holder->Load(5);
-    EXPECT_EQ(cell(1, W::ColName), "X");
-    EXPECT_EQ(cell(1, W::ColAmount), "300.00");
-    EXPECT_EQ(cell(1, W::ColSide), "Dr");
-    EXPECT_EQ(cell(1, W::ColVoucherDate), "02-04-2007");
-    EXPECT_EQ(cell(2, W::ColName), "Y");
-    EXPECT_EQ(cell(3, W::ColMethod), "Advance");
-    EXPECT_EQ(cell(3, W::ColName), "ADV-9");
-    EXPECT_EQ(cell(3, W::ColAmount), "500.00");
-    EXPECT_EQ(cell(3, W::ColSide), "Dr");
-    EXPECT_EQ(cell(3, W::ColVoucherDate), "01-04-2007");
+    EXPECT_EQ(cell(1, WBill::ColName), "X");
+    EXPECT_EQ(cell(1, WBill::ColAmount), "300.00");
+    EXPECT_EQ(cell(1, WBill::ColSide), "Dr");
+    EXPECT_EQ(cell(1, WBill::ColVoucherDate), "02-04-2007");
+    EXPECT_EQ(cell(2, WBill::ColName), "Y");
+    EXPECT_EQ(cell(3, WBill::ColMethod), "Advance");
+    EXPECT_EQ(cell(3, WBill::ColName), "ADV-9");
+    EXPECT_EQ(cell(3, WBill::ColAmount), "500.00");
+    EXPECT_EQ(cell(3, WBill::ColSide), "Dr");
+    EXPECT_EQ(cell(3, WBill::ColVoucherDate), "01-04-2007");
     EXPECT_EQ(holder->window->VchCode(), 5);
 
     // The settled bills left the pending list; the advance joined it.

@@ -14,7 +14,7 @@ namespace {
 using WindowKeys::Show;
 using WindowKeys::Retype;
 using WindowKeys::Type;
-using W = frmMasterBillSundry;
+using WSundry = frmMasterBillSundry;
 
 // Default masters of a new company: the sundries Freight & Forwarding Charges (its purchase
 // side posting to Purchase) and Loading, and the account Freight & Forwarding Charges (indirect
@@ -24,20 +24,20 @@ constexpr int kFreight = 454, kLoading = 461, kFreightAccount = 66;
 class BillSundryWindowTest : public MasterWindowsTest
 {
 protected:
-    static QRadioButton* amountOption(W& window, int index) { return window.findChild<QRadioButton*>(QStringLiteral("optType_%1").arg(index)); }
-    static QRadioButton* ofOption(W& window, int index) { return window.findChild<QRadioButton*>(QStringLiteral("optOf_%1").arg(index)); }
-    static QGroupBox* ofGroup(W& window) { return window.findChild<QGroupBox*>(QStringLiteral("picBox_3")); }
+    static QRadioButton* amountOption(WSundry& window, int index) { return window.findChild<QRadioButton*>(QStringLiteral("optType_%1").arg(index)); }
+    static QRadioButton* ofOption(WSundry& window, int index) { return window.findChild<QRadioButton*>(QStringLiteral("optOf_%1").arg(index)); }
+    static QGroupBox* ofGroup(WSundry& window) { return window.findChild<QGroupBox*>(QStringLiteral("picBox_3")); }
     // A new sundry named as given, ready to be saved.
-    static void Named(W& window, const char* name)
+    static void Named(WSundry& window, const char* name)
     {
-        Type(window.Text(W::NameText), QString::fromLatin1(name));
-        QTest::keyClick(window.Text(W::NameText), Qt::Key_Return);
+        Type(window.Text(WSundry::NameText), QString::fromLatin1(name));
+        QTest::keyClick(window.Text(WSundry::NameText), Qt::Key_Return);
     }
     // Neither side posts, so no account is asked for.
-    static void NoPosting(W& window)
+    static void NoPosting(WSundry& window)
     {
-        Retype(window.Text(W::PostSaleText), "n");
-        Retype(window.Text(W::PostPurcText), "n");
+        Retype(window.Text(WSundry::PostSaleText), "n");
+        Retype(window.Text(WSundry::PostPurcText), "n");
     }
 };
 
@@ -52,40 +52,40 @@ TEST_F(BillSundryWindowTest, IsRegisteredUnderItsName)
 // options enable their own master field. Disabling keeps every text and choice.
 TEST_F(BillSundryWindowTest, TheOptionsEnableWhatTheyGovernAndKeepTexts)
 {
-    W window;
+    WSundry window;
     ASSERT_TRUE(Show(window));
     EXPECT_EQ(window.windowTitle(), "Bill Sundry Master - Add");
-    EXPECT_TRUE(amountOption(window, W::AbsoluteOption)->isChecked());
+    EXPECT_TRUE(amountOption(window, WSundry::AbsoluteOption)->isChecked());
     EXPECT_TRUE(ofOption(window, 6)->isChecked());
-    EXPECT_TRUE(window.Text(W::AbsoluteBox)->isEnabled());
-    EXPECT_FALSE(window.Text(W::PercentBox)->isEnabled());
+    EXPECT_TRUE(window.Text(WSundry::AbsoluteBox)->isEnabled());
+    EXPECT_FALSE(window.Text(WSundry::PercentBox)->isEnabled());
     EXPECT_FALSE(ofGroup(window)->isEnabled());
 
-    amountOption(window, W::PercentOption)->click();
-    EXPECT_TRUE(window.Text(W::PercentBox)->isEnabled());
+    amountOption(window, WSundry::PercentOption)->click();
+    EXPECT_TRUE(window.Text(WSundry::PercentBox)->isEnabled());
     EXPECT_TRUE(ofGroup(window)->isEnabled());
-    EXPECT_FALSE(window.Text(W::AbsoluteBox)->isEnabled());
-    EXPECT_FALSE(window.Combo(W::SundryCombo)->isEnabled());
-    ofOption(window, W::SundryOption)->click();
-    EXPECT_TRUE(window.Combo(W::SundryCombo)->isEnabled());
-    Choose(window, W::SundryCombo, "Loading");
-    window.Text(W::PercentBox)->setText(QStringLiteral("12.50"));
-    ofOption(window, W::AccountOption)->click();
-    EXPECT_FALSE(window.Combo(W::SundryCombo)->isEnabled());
-    EXPECT_TRUE(window.Combo(W::AccountCombo)->isEnabled());
+    EXPECT_FALSE(window.Text(WSundry::AbsoluteBox)->isEnabled());
+    EXPECT_FALSE(window.Combo(WSundry::SundryCombo)->isEnabled());
+    ofOption(window, WSundry::SundryOption)->click();
+    EXPECT_TRUE(window.Combo(WSundry::SundryCombo)->isEnabled());
+    Choose(window, WSundry::SundryCombo, "Loading");
+    window.Text(WSundry::PercentBox)->setText(QStringLiteral("12.50"));
+    ofOption(window, WSundry::AccountOption)->click();
+    EXPECT_FALSE(window.Combo(WSundry::SundryCombo)->isEnabled());
+    EXPECT_TRUE(window.Combo(WSundry::AccountCombo)->isEnabled());
 
-    amountOption(window, W::AbsoluteOption)->click();
-    EXPECT_TRUE(window.Text(W::AbsoluteBox)->isEnabled());
-    EXPECT_FALSE(window.Text(W::PercentBox)->isEnabled());
-    EXPECT_FALSE(window.Combo(W::AccountCombo)->isEnabled());
-    EXPECT_EQ(window.Text(W::PercentBox)->Text(), "12.50");
-    EXPECT_EQ(window.Combo(W::SundryCombo)->Text(), "Loading");
-    EXPECT_TRUE(ofOption(window, W::AccountOption)->isChecked());
+    amountOption(window, WSundry::AbsoluteOption)->click();
+    EXPECT_TRUE(window.Text(WSundry::AbsoluteBox)->isEnabled());
+    EXPECT_FALSE(window.Text(WSundry::PercentBox)->isEnabled());
+    EXPECT_FALSE(window.Combo(WSundry::AccountCombo)->isEnabled());
+    EXPECT_EQ(window.Text(WSundry::PercentBox)->Text(), "12.50");
+    EXPECT_EQ(window.Combo(WSundry::SundryCombo)->Text(), "Loading");
+    EXPECT_TRUE(ofOption(window, WSundry::AccountOption)->isChecked());
 
     // Enter on an option goes on to the next field.
-    amountOption(window, W::AbsoluteOption)->setFocus();
-    QTest::keyClick(amountOption(window, W::AbsoluteOption), Qt::Key_Return);
-    EXPECT_FALSE(amountOption(window, W::AbsoluteOption)->hasFocus());
+    amountOption(window, WSundry::AbsoluteOption)->setFocus();
+    QTest::keyClick(amountOption(window, WSundry::AbsoluteOption), Qt::Key_Return);
+    EXPECT_FALSE(amountOption(window, WSundry::AbsoluteOption)->hasFocus());
 }
 
 // What the company's settings show: the per-size amount under the size label's name, and the
@@ -93,31 +93,31 @@ TEST_F(BillSundryWindowTest, TheOptionsEnableWhatTheyGovernAndKeepTexts)
 TEST_F(BillSundryWindowTest, TheSizeLabelAndTheAdditionalDiscountFollowTheCompany)
 {
     {
-        W window;
+        WSundry window;
         ASSERT_TRUE(Show(window));
-        EXPECT_FALSE(amountOption(window, W::SizeQtyOption)->isVisible());
-        EXPECT_FALSE(window.Text(W::SizeQtyBox)->isVisible());
-        EXPECT_FALSE(ofOption(window, W::AddDiscountOption)->isVisible());
+        EXPECT_FALSE(amountOption(window, WSundry::SizeQtyOption)->isVisible());
+        EXPECT_FALSE(window.Text(WSundry::SizeQtyBox)->isVisible());
+        EXPECT_FALSE(ofOption(window, WSundry::AddDiscountOption)->isVisible());
     }
     company->ConfigInvLabel()->setApply7(true);
     company->ConfigInvLabel()->setLabel7(QStringLiteral("Length"));
     db().execute("UPDATE Config SET B1 = -1 WHERE RecType = 8 AND Type = 0");
-    W window;
+    WSundry window;
     ASSERT_TRUE(Show(window));
-    EXPECT_TRUE(amountOption(window, W::SizeQtyOption)->isVisible());
-    EXPECT_EQ(amountOption(window, W::SizeQtyOption)->text(), "Per Length Qty");
-    EXPECT_TRUE(ofOption(window, W::AddDiscountOption)->isVisible());
+    EXPECT_TRUE(amountOption(window, WSundry::SizeQtyOption)->isVisible());
+    EXPECT_EQ(amountOption(window, WSundry::SizeQtyOption)->text(), "Per Length Qty");
+    EXPECT_TRUE(ofOption(window, WSundry::AddDiscountOption)->isVisible());
 }
 
 TEST_F(BillSundryWindowTest, APercentageAbove100IsRefusedOnLeavingAndOnSaving)
 {
-    W window;
+    WSundry window;
     ASSERT_TRUE(Show(window));
     Named(window, "Octroi");
     NoPosting(window);
-    amountOption(window, W::PercentOption)->click();
+    amountOption(window, WSundry::PercentOption)->click();
     MessageScript script;
-    SmartTextBox* percent = window.Text(W::PercentBox);
+    SmartTextBox* percent = window.Text(WSundry::PercentBox);
     percent->clear();
     Type(percent, "100.01");
     QTest::keyClick(percent, Qt::Key_Return);
@@ -125,13 +125,13 @@ TEST_F(BillSundryWindowTest, APercentageAbove100IsRefusedOnLeavingAndOnSaving)
     EXPECT_EQ(script.texts(), QStringList{"Percentage Not Grater Than 100"});
 
     // Chosen otherwise meanwhile, the save is still refused, at the option that enables the box.
-    amountOption(window, W::AbsoluteOption)->click();
+    amountOption(window, WSundry::AbsoluteOption)->click();
     EXPECT_FALSE(window.SaveRecord());
     EXPECT_EQ(script.texts().last(), "Percentage Not Grater Than 100");
-    EXPECT_TRUE(amountOption(window, W::PercentOption)->hasFocus());
+    EXPECT_TRUE(amountOption(window, WSundry::PercentOption)->hasFocus());
     EXPECT_EQ(codeOf(MasterKind::BillSundry, "Octroi"), 0);
 
-    amountOption(window, W::PercentOption)->click();
+    amountOption(window, WSundry::PercentOption)->click();
     percent->clear();
     Type(percent, "100");
     QTest::keyClick(percent, Qt::Key_Return);
@@ -147,18 +147,18 @@ TEST_F(BillSundryWindowTest, APercentageAbove100IsRefusedOnLeavingAndOnSaving)
 // A side that does not post stores no account; the purchase side is stored as adjusting.
 TEST_F(BillSundryWindowTest, ASideThatDoesNotPostStoresNoAccount)
 {
-    W window;
+    WSundry window;
     ASSERT_TRUE(Show(window));
     Named(window, "Cartage");
-    Choose(window, W::SaleAccountCombo, "Freight & Forwarding Charges");
-    Choose(window, W::PurcAccountCombo, "Freight & Forwarding Charges");
-    Retype(window.Text(W::PostSaleText), "n");
-    Retype(window.Text(W::PostPurcText), "n");
+    Choose(window, WSundry::SaleAccountCombo, "Freight & Forwarding Charges");
+    Choose(window, WSundry::PurcAccountCombo, "Freight & Forwarding Charges");
+    Retype(window.Text(WSundry::PostSaleText), "n");
+    Retype(window.Text(WSundry::PostPurcText), "n");
     // Disabled with their captions, not emptied.
-    EXPECT_FALSE(window.Combo(W::SaleAccountCombo)->isEnabled());
-    EXPECT_FALSE(window.Label(W::AdjustSaleText)->isEnabled());
-    EXPECT_FALSE(window.Text(W::AdjustPurcText)->isEnabled());
-    EXPECT_EQ(window.Combo(W::PurcAccountCombo)->Text(), "Freight & Forwarding Charges");
+    EXPECT_FALSE(window.Combo(WSundry::SaleAccountCombo)->isEnabled());
+    EXPECT_FALSE(window.Label(WSundry::AdjustSaleText)->isEnabled());
+    EXPECT_FALSE(window.Text(WSundry::AdjustPurcText)->isEnabled());
+    EXPECT_EQ(window.Combo(WSundry::PurcAccountCombo)->Text(), "Freight & Forwarding Charges");
     MessageScript script;
     ASSERT_TRUE(window.SaveRecord());
     const qint32 code = codeOf(MasterKind::BillSundry, "Cartage");
@@ -171,27 +171,27 @@ TEST_F(BillSundryWindowTest, ASideThatDoesNotPostStoresNoAccount)
     // The sundry's own account is the sale account as chosen.
     EXPECT_EQ(column(code, "CM1").toInt(), kFreightAccount);
 
-    W stored;
+    WSundry stored;
     Alter(stored, code, QStringLiteral("Cartage"));
     ASSERT_TRUE(Show(stored));
     EXPECT_EQ(stored.windowTitle(), "Bill Sundry Master - Modify");
-    EXPECT_EQ(stored.Text(W::AdjustSaleText)->Text(), "No");
-    EXPECT_EQ(stored.Text(W::AdjustPurcText)->Text(), "Yes");
-    EXPECT_FALSE(stored.Text(W::AdjustPurcText)->isEnabled());
-    EXPECT_TRUE(stored.Combo(W::PurcAccountCombo)->Text().isEmpty());
-    EXPECT_EQ(stored.Text(W::PostPurcText)->Text(), "No");
+    EXPECT_EQ(stored.Text(WSundry::AdjustSaleText)->Text(), "No");
+    EXPECT_EQ(stored.Text(WSundry::AdjustPurcText)->Text(), "Yes");
+    EXPECT_FALSE(stored.Text(WSundry::AdjustPurcText)->isEnabled());
+    EXPECT_TRUE(stored.Combo(WSundry::PurcAccountCombo)->Text().isEmpty());
+    EXPECT_EQ(stored.Text(WSundry::PostPurcText)->Text(), "No");
 }
 
 // With no sale account chosen the sundry's own account is none (code 0), not a row the list
 // may be on.
 TEST_F(BillSundryWindowTest, NoSaleAccountChosenStoresCode0)
 {
-    W window;
+    WSundry window;
     ASSERT_TRUE(Show(window));
     Named(window, "Discount");
-    Retype(window.Text(W::PostSaleText), "n");
-    window.List(W::SaleAccountCombo)->setRow(0);
-    Choose(window, W::PurcAccountCombo, "Freight & Forwarding Charges");
+    Retype(window.Text(WSundry::PostSaleText), "n");
+    window.List(WSundry::SaleAccountCombo)->setRow(0);
+    Choose(window, WSundry::PurcAccountCombo, "Freight & Forwarding Charges");
     MessageScript script;
     ASSERT_TRUE(window.SaveRecord());
     const qint32 code = codeOf(MasterKind::BillSundry, "Discount");
@@ -202,37 +202,37 @@ TEST_F(BillSundryWindowTest, NoSaleAccountChosenStoresCode0)
 
 TEST_F(BillSundryWindowTest, AdjustingLimitsTheAccountListToItsGroupAndEmptiesTheField)
 {
-    W window;
+    WSundry window;
     ASSERT_TRUE(Show(window));
-    const QStringList everyOther = Rows(window.List(W::SaleAccountCombo));
+    const QStringList everyOther = Rows(window.List(WSundry::SaleAccountCombo));
     EXPECT_TRUE(everyOther.contains("Freight & Forwarding Charges"));
     EXPECT_FALSE(everyOther.contains("Sales"));
     EXPECT_FALSE(everyOther.contains("Purchase"));
-    Choose(window, W::SaleAccountCombo, "Freight & Forwarding Charges");
-    Retype(window.Text(W::AdjustSaleText), "y");
-    EXPECT_TRUE(window.Combo(W::SaleAccountCombo)->Text().isEmpty());
-    EXPECT_EQ(Rows(window.List(W::SaleAccountCombo)), QStringList{"Sales"});
-    Retype(window.Text(W::AdjustPurcText), "y");
-    EXPECT_EQ(Rows(window.List(W::PurcAccountCombo)), QStringList{"Purchase"});
-    Retype(window.Text(W::AdjustSaleText), "n");
-    EXPECT_EQ(Rows(window.List(W::SaleAccountCombo)), everyOther);
+    Choose(window, WSundry::SaleAccountCombo, "Freight & Forwarding Charges");
+    Retype(window.Text(WSundry::AdjustSaleText), "y");
+    EXPECT_TRUE(window.Combo(WSundry::SaleAccountCombo)->Text().isEmpty());
+    EXPECT_EQ(Rows(window.List(WSundry::SaleAccountCombo)), QStringList{"Sales"});
+    Retype(window.Text(WSundry::AdjustPurcText), "y");
+    EXPECT_EQ(Rows(window.List(WSundry::PurcAccountCombo)), QStringList{"Purchase"});
+    Retype(window.Text(WSundry::AdjustSaleText), "n");
+    EXPECT_EQ(Rows(window.List(WSundry::SaleAccountCombo)), everyOther);
 }
 
 TEST_F(BillSundryWindowTest, ANameAndAnAliasDifferingOnlyInCaseAreRefused)
 {
-    W window;
+    WSundry window;
     ASSERT_TRUE(Show(window));
     Named(window, "Octroi");
     MessageScript script;
-    Type(window.Text(W::AliasText), "OCTROI");
-    QTest::keyClick(window.Text(W::AliasText), Qt::Key_Return);
-    EXPECT_TRUE(window.Text(W::AliasText)->hasFocus());
-    window.Text(W::NameText)->setFocus();
+    Type(window.Text(WSundry::AliasText), "OCTROI");
+    QTest::keyClick(window.Text(WSundry::AliasText), Qt::Key_Return);
+    EXPECT_TRUE(window.Text(WSundry::AliasText)->hasFocus());
+    window.Text(WSundry::NameText)->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(window.SaveRecord());
     EXPECT_EQ(script.texts(),
               QStringList({"Alias Name && Master Name Not Same", "Alias Name && Master Name Not Same"}));
-    EXPECT_TRUE(window.Text(W::AliasText)->hasFocus());
+    EXPECT_TRUE(window.Text(WSundry::AliasText)->hasFocus());
     EXPECT_EQ(codeOf(MasterKind::BillSundry, "Octroi"), 0);
 }
 
@@ -240,21 +240,21 @@ TEST_F(BillSundryWindowTest, ANameAndAnAliasDifferingOnlyInCaseAreRefused)
 // after paging to another.
 TEST_F(BillSundryWindowTest, ASundryCannotBeAPercentageOfItselfAlsoAfterPaging)
 {
-    W window;
+    WSundry window;
     Alter(window, kFreight, QStringLiteral("Freight & Forwarding Charges"));
     ASSERT_TRUE(Show(window));
-    window.Text(W::AliasText)->setFocus();
-    QTest::keyClick(window.Text(W::AliasText), Qt::Key_PageDown);
-    ASSERT_EQ(window.Text(W::NameText)->Text(), "Loading");
-    amountOption(window, W::PercentOption)->click();
-    ofOption(window, W::SundryOption)->click();
-    Choose(window, W::SundryCombo, "Loading");
+    window.Text(WSundry::AliasText)->setFocus();
+    QTest::keyClick(window.Text(WSundry::AliasText), Qt::Key_PageDown);
+    ASSERT_EQ(window.Text(WSundry::NameText)->Text(), "Loading");
+    amountOption(window, WSundry::PercentOption)->click();
+    ofOption(window, WSundry::SundryOption)->click();
+    Choose(window, WSundry::SundryCombo, "Loading");
     MessageScript script;
     EXPECT_FALSE(window.SaveRecord());
     EXPECT_EQ(script.texts(), QStringList{"Master Name && Sundry Name Not Be Same"});
-    EXPECT_TRUE(window.Combo(W::SundryCombo)->hasFocus());
+    EXPECT_TRUE(window.Combo(WSundry::SundryCombo)->hasFocus());
     // The sundry the window was opened on is another sundry here.
-    Choose(window, W::SundryCombo, "Freight & Forwarding Charges");
+    Choose(window, WSundry::SundryCombo, "Freight & Forwarding Charges");
     EXPECT_TRUE(window.SaveRecord());
     EXPECT_EQ(column(kLoading, "S3").toString(), "S");
     EXPECT_EQ(column(kLoading, "CM2").toInt(), kFreight);
@@ -271,24 +271,24 @@ TEST_F(BillSundryWindowTest, AnOfChoiceWithoutItsMasterIsRefused)
         int combo;
     };
     const Case cases[] = {
-        {W::SundryOption, "Bill Sundry Name Must Be Enter", W::SundryCombo},
-        {W::AccountOption, "Sundry Account Name Must Be Enter", W::AccountCombo},
-        {W::GroupOption, "Sundry Account Group Name Must Be Enter", W::GroupCombo},
+        {WSundry::SundryOption, "Bill Sundry Name Must Be Enter", WSundry::SundryCombo},
+        {WSundry::AccountOption, "Sundry Account Name Must Be Enter", WSundry::AccountCombo},
+        {WSundry::GroupOption, "Sundry Account Group Name Must Be Enter", WSundry::GroupCombo},
     };
     for (const Case& c : cases) {
-        W window;
+        WSundry window;
         ASSERT_TRUE(Show(window));
         Named(window, "Octroi");
         NoPosting(window);
-        amountOption(window, W::PercentOption)->click();
+        amountOption(window, WSundry::PercentOption)->click();
         ofOption(window, c.option)->click();
         // Another amount option chosen since: the focus goes to the option that enables " Of ".
-        amountOption(window, W::AbsoluteOption)->click();
+        amountOption(window, WSundry::AbsoluteOption)->click();
         MessageScript script;
         EXPECT_FALSE(window.SaveRecord());
         EXPECT_EQ(script.texts(), QStringList{c.message});
-        EXPECT_TRUE(amountOption(window, W::PercentOption)->hasFocus());
-        amountOption(window, W::PercentOption)->click();
+        EXPECT_TRUE(amountOption(window, WSundry::PercentOption)->hasFocus());
+        amountOption(window, WSundry::PercentOption)->click();
         EXPECT_FALSE(window.SaveRecord());
         EXPECT_EQ(script.texts(), QStringList({c.message, c.message}));
         EXPECT_TRUE(window.Combo(c.combo)->hasFocus());
@@ -298,32 +298,32 @@ TEST_F(BillSundryWindowTest, AnOfChoiceWithoutItsMasterIsRefused)
 
 TEST_F(BillSundryWindowTest, PageDownWithAListOpenStaysInTheList)
 {
-    W window;
+    WSundry window;
     Alter(window, kFreight, QStringLiteral("Freight & Forwarding Charges"));
     ASSERT_TRUE(Show(window));
-    SmartTextBox* round = window.Combo(W::RoundOffCombo);
+    SmartTextBox* round = window.Combo(WSundry::RoundOffCombo);
     round->setFocus();
-    window.List(W::RoundOffCombo)->show();
+    window.List(WSundry::RoundOffCombo)->show();
     QTest::keyClick(round, Qt::Key_PageDown);
-    EXPECT_EQ(window.Text(W::NameText)->Text(), "Freight & Forwarding Charges");
-    window.List(W::RoundOffCombo)->hide();
+    EXPECT_EQ(window.Text(WSundry::NameText)->Text(), "Freight & Forwarding Charges");
+    window.List(WSundry::RoundOffCombo)->hide();
     QTest::keyClick(round, Qt::Key_PageDown);
-    EXPECT_EQ(window.Text(W::NameText)->Text(), "Loading");
+    EXPECT_EQ(window.Text(WSundry::NameText)->Text(), "Loading");
 }
 
 // After a save in add mode the window is ready for the next sundry: the names, amounts and
 // accounts go; the description, "Sundry for Tax", the type and the rounding stay.
 TEST_F(BillSundryWindowTest, AnAddModeSaveKeepsTheDescriptionAndSundryForTax)
 {
-    W window;
+    WSundry window;
     ASSERT_TRUE(Show(window));
     Named(window, "Octroi");
-    Type(window.Text(W::DescriptionText), "City entry tax");
-    Retype(window.Text(W::SundryForTaxText), "y");
-    modEntryFunction::Let(*window.Combo(W::TypeCombo), QStringLiteral("Less"));
-    window.Text(W::AbsoluteBox)->setText(QStringLiteral("25.00"));
-    Choose(window, W::SaleAccountCombo, "Freight & Forwarding Charges");
-    Choose(window, W::PurcAccountCombo, "Freight & Forwarding Charges");
+    Type(window.Text(WSundry::DescriptionText), "City entry tax");
+    Retype(window.Text(WSundry::SundryForTaxText), "y");
+    modEntryFunction::Let(*window.Combo(WSundry::TypeCombo), QStringLiteral("Less"));
+    window.Text(WSundry::AbsoluteBox)->setText(QStringLiteral("25.00"));
+    Choose(window, WSundry::SaleAccountCombo, "Freight & Forwarding Charges");
+    Choose(window, WSundry::PurcAccountCombo, "Freight & Forwarding Charges");
     MessageScript script;
     ASSERT_TRUE(window.SaveRecord());
     const qint32 code = codeOf(MasterKind::BillSundry, "Octroi");
@@ -338,13 +338,13 @@ TEST_F(BillSundryWindowTest, AnAddModeSaveKeepsTheDescriptionAndSundryForTax)
     EXPECT_EQ(modGloble::SavedMasterName(), "Octroi");
 
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.Text(W::NameText)->Text().isEmpty());
-    EXPECT_TRUE(window.Text(W::NameText)->hasFocus());
-    EXPECT_EQ(window.Text(W::AbsoluteBox)->Text(), "0.00");
-    EXPECT_TRUE(window.Combo(W::SaleAccountCombo)->Text().isEmpty());
-    EXPECT_EQ(window.Text(W::DescriptionText)->Text(), "City entry tax");
-    EXPECT_EQ(window.Text(W::SundryForTaxText)->Text(), "Yes");
-    EXPECT_EQ(window.Combo(W::TypeCombo)->Text(), "Less");
+    EXPECT_TRUE(window.Text(WSundry::NameText)->Text().isEmpty());
+    EXPECT_TRUE(window.Text(WSundry::NameText)->hasFocus());
+    EXPECT_EQ(window.Text(WSundry::AbsoluteBox)->Text(), "0.00");
+    EXPECT_TRUE(window.Combo(WSundry::SaleAccountCombo)->Text().isEmpty());
+    EXPECT_EQ(window.Text(WSundry::DescriptionText)->Text(), "City entry tax");
+    EXPECT_EQ(window.Text(WSundry::SundryForTaxText)->Text(), "Yes");
+    EXPECT_EQ(window.Combo(WSundry::TypeCombo)->Text(), "Less");
 }
 
 // F3 in the account group field opens the group window for account groups; the group saved
@@ -356,16 +356,16 @@ TEST_F(BillSundryWindowTest, F3InTheGroupFieldCreatesAnAccountGroup)
         addMaster(700, MasterKind::AccountGroup, "Octroi Duties", 7);
         modGloble::setSavedMasterName(QStringLiteral("Octroi Duties"));
     };
-    W window;
+    WSundry window;
     ASSERT_TRUE(Show(window));
-    amountOption(window, W::PercentOption)->click();
-    ofOption(window, W::GroupOption)->click();
-    window.Combo(W::GroupCombo)->setFocus();
-    QTest::keyClick(window.Combo(W::GroupCombo), Qt::Key_F3);
+    amountOption(window, WSundry::PercentOption)->click();
+    ofOption(window, WSundry::GroupOption)->click();
+    window.Combo(WSundry::GroupCombo)->setFocus();
+    QTest::keyClick(window.Combo(WSundry::GroupCombo), Qt::Key_F3);
     ASSERT_EQ(groups.opened.size(), 1u);
     EXPECT_EQ(groups.opened[0].properties.value("FormType").toInt(), MasterKind::AccountGroup);
     EXPECT_TRUE(groups.opened[0].properties.value("SubForm").toBool());
-    EXPECT_EQ(modEntryFunction::DataCombo_Get(*window.Combo(W::GroupCombo), *window.List(W::GroupCombo)),
+    EXPECT_EQ(modEntryFunction::DataCombo_Get(*window.Combo(WSundry::GroupCombo), *window.List(WSundry::GroupCombo)),
               "Octroi Duties");
 }
 
@@ -373,13 +373,13 @@ TEST_F(BillSundryWindowTest, F3InTheGroupFieldCreatesAnAccountGroup)
 // nothing of what the first was a percentage of.
 TEST_F(BillSundryWindowTest, ASecondNewSundryDoesNotInheritWhatTheFirstWasAPercentageOf)
 {
-    W window;
+    WSundry window;
     ASSERT_TRUE(Show(window));
     NoPosting(window);
     Named(window, "Cess");
-    amountOption(window, W::PercentOption)->click();
-    ofOption(window, W::SundryOption)->click();
-    Choose(window, W::SundryCombo, "Loading");
+    amountOption(window, WSundry::PercentOption)->click();
+    ofOption(window, WSundry::SundryOption)->click();
+    Choose(window, WSundry::SundryCombo, "Loading");
     MessageScript script;
     ASSERT_TRUE(window.SaveRecord());
     const qint32 cess = codeOf(MasterKind::BillSundry, "Cess");
@@ -390,7 +390,7 @@ TEST_F(BillSundryWindowTest, ASecondNewSundryDoesNotInheritWhatTheFirstWasAPerce
     NoPosting(window);
     // The options stay as they were: " Of " is changed while "Percentage" enables it.
     ofOption(window, 6)->click();
-    amountOption(window, W::AbsoluteOption)->click();
+    amountOption(window, WSundry::AbsoluteOption)->click();
     ASSERT_TRUE(window.SaveRecord());
     const qint32 toll = codeOf(MasterKind::BillSundry, "Toll");
     ASSERT_NE(toll, 0);

@@ -1,4 +1,5 @@
 #include "MasterWindowsFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "MasterKind.h"
 #include "clsDataManager.h"
@@ -12,7 +13,6 @@ namespace {
 using WindowKeys::Show;
 using WindowKeys::Type;
 
-constexpr int kFormC = 431, kGodowns = 301, kMainGodown = 351;
 constexpr int kAddress = 6;
 
 class FormAndCentreWindowsTest : public MasterWindowsTest

@@ -21,7 +21,7 @@ constexpr qint32 kRed = 2101;
 constexpr qint32 kBlue = 2102;
 constexpr qint32 kSize7 = 2201;
 constexpr qint32 kSize8 = 2202;
-using W = frmMasterItemOpStock;
+using WOpStock = frmMasterItemOpStock;
 
 class ItemOpStockWindowTest : public MasterWindowsTest
 {
@@ -48,7 +48,7 @@ protected:
                                .arg(QLatin1String(column)),
                            {kItem, line});
     }
-    static void Alter(W& window, double totalQty = 0)
+    static void Alter(WOpStock& window, double totalQty = 0)
     {
         window.setCode(kItem);
         window.setItemCode(kItem);
@@ -86,7 +86,7 @@ protected:
             Key(Qt::Key_Return);
         }
     }
-    static void Put(W& window, int row, const QString& shade, long shadeCode, const QString& size,
+    static void Put(WOpStock& window, int row, const QString& shade, long shadeCode, const QString& size,
                     long sizeCode, double quantity, double mrp = 0)
     {
         OpStockLine line;
@@ -98,7 +98,7 @@ protected:
         line.mrp = mrp;
         const_cast<clsOpStockLines&>(window.Lines()).setLine(row, line);
     }
-    static void At(W& window, int row, int col)
+    static void At(WOpStock& window, int row, int col)
     {
         window.ShoeGrid()->setFocus();
         window.ShoeGrid()->Select(row, col);
@@ -123,11 +123,11 @@ TEST_F(ItemOpStockWindowTest, OkValuesTheLinesAtTheOpeningRateAndSetsTheOpeningQ
         stored(1, kRed, kSize7, c.first);
         if (c.second != 0)
             stored(2, kBlue, kSize8, c.second);
-        W window;
+        WOpStock window;
         Alter(window);
         ASSERT_TRUE(Show(window));
         EXPECT_EQ(window.windowTitle(), "Opening Stock Detail Of Item ===  Sandal");
-        EXPECT_EQ(window.ShoeGrid()->TextMatrix(1, W::ColShade), "Red");
+        EXPECT_EQ(window.ShoeGrid()->TextMatrix(1, WOpStock::ColShade), "Red");
         MessageScript script;
         Key(Qt::Key_F12);
         EXPECT_EQ(script.texts(), QStringList{"Master Successfully Modified"});
@@ -146,13 +146,13 @@ TEST_F(ItemOpStockWindowTest, TheWindowShowsTheCompanysLabelsAndItsKeys)
 {
     company->ConfigInvLabel()->setLabel6(QStringLiteral("Colour"));
     company->ConfigInvLabel()->setLabel7(QStringLiteral("Fit"));
-    W window;
+    WOpStock window;
     EXPECT_EQ(window.windowTitle(), "Item Opening Stock");
-    EXPECT_EQ(window.ShoeGrid()->TextMatrix(0, W::ColShade), "Colour");
-    EXPECT_EQ(window.ShoeGrid()->TextMatrix(0, W::ColSize), "Fit");
-    EXPECT_EQ(window.ShoeGrid()->TextMatrix(0, W::ColMRP), "MRP");
+    EXPECT_EQ(window.ShoeGrid()->TextMatrix(0, WOpStock::ColShade), "Colour");
+    EXPECT_EQ(window.ShoeGrid()->TextMatrix(0, WOpStock::ColSize), "Fit");
+    EXPECT_EQ(window.ShoeGrid()->TextMatrix(0, WOpStock::ColMRP), "MRP");
     EXPECT_EQ(window.ShoeGrid()->TextMatrix(3, 0), "3.");
-    EXPECT_TRUE(window.ShoeGrid()->ColHidden(W::ColShadeCode));
+    EXPECT_TRUE(window.ShoeGrid()->ColHidden(WOpStock::ColShadeCode));
     EXPECT_EQ(window.PickList(0)->TextMatrix(0, 0), QString(QChar(20)) + " None");
     auto* status = window.findChild<SmartStatusBar*>(QStringLiteral("SmartStatusBar1"));
     ASSERT_NE(status, nullptr);
@@ -161,7 +161,7 @@ TEST_F(ItemOpStockWindowTest, TheWindowShowsTheCompanysLabelsAndItsKeys)
 
 TEST_F(ItemOpStockWindowTest, AShadeWithoutSizeKeepsTheWindowOpen)
 {
-    W window;
+    WOpStock window;
     Alter(window);
     ASSERT_TRUE(Show(window));
     Put(window, 1, "Red", kRed, "7", kSize7, 2);
@@ -172,13 +172,13 @@ TEST_F(ItemOpStockWindowTest, AShadeWithoutSizeKeepsTheWindowOpen)
     EXPECT_EQ(script.texts(), (QStringList{"Please Enter Size Number", "Please Enter Size Number"}));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.ShoeGrid()->Row(), 2);
-    EXPECT_EQ(window.ShoeGrid()->Col(), W::ColSize);
+    EXPECT_EQ(window.ShoeGrid()->Col(), WOpStock::ColSize);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans22").toInt(), 0);
 }
 
 TEST_F(ItemOpStockWindowTest, TheGridRefusesGapsAndDeletesAndDuplicatesRows)
 {
-    W window;
+    WOpStock window;
     Alter(window);
     ASSERT_TRUE(Show(window));
     for (int row = 1; row <= 3; ++row)
@@ -186,13 +186,13 @@ TEST_F(ItemOpStockWindowTest, TheGridRefusesGapsAndDeletesAndDuplicatesRows)
     window.ShowTotalQuantity();
     MessageScript script({0, 1, 0, 0});
 
-    At(window, 5, W::ColShade);
+    At(window, 5, WOpStock::ColShade);
     Keys("b");
     EXPECT_EQ(script.texts().value(0), "Empty Row No. 4 Not Allow");
     EXPECT_EQ(window.ShoeGrid()->Row(), 4);
-    EXPECT_TRUE(window.ShoeGrid()->TextMatrix(5, W::ColShade).isEmpty());
+    EXPECT_TRUE(window.ShoeGrid()->TextMatrix(5, WOpStock::ColShade).isEmpty());
 
-    At(window, 2, W::ColSize);
+    At(window, 2, WOpStock::ColSize);
     Key(Qt::Key_Delete, Qt::ShiftModifier); // no question with a shift key
     Key(Qt::Key_Delete);                    // No
     EXPECT_EQ(window.Lines().Count(), 3);
@@ -200,14 +200,14 @@ TEST_F(ItemOpStockWindowTest, TheGridRefusesGapsAndDeletesAndDuplicatesRows)
     EXPECT_EQ(script.texts().value(2), "     Delete Row Detail ???");
     EXPECT_EQ(window.Lines().Count(), 2);
     EXPECT_EQ(window.Lines().Line(2).quantity, 3);
-    EXPECT_EQ(window.ShoeGrid()->TextMatrix(2, W::ColShade), "Red");
+    EXPECT_EQ(window.ShoeGrid()->TextMatrix(2, WOpStock::ColShade), "Red");
     EXPECT_EQ(window.TotalQuantity(), 4);
 
-    At(window, 3, W::ColShade);
+    At(window, 3, WOpStock::ColShade);
     Key(Qt::Key_E, Qt::AltModifier); // an empty row under a line: the line is copied
     EXPECT_EQ(window.Lines().Line(3).quantity, 3);
     EXPECT_EQ(window.ShoeGrid()->Row(), 4);
-    At(window, 2, W::ColShade);
+    At(window, 2, WOpStock::ColShade);
     Key(Qt::Key_E, Qt::AltModifier); // a line: asked, then a copy of the row above goes in
     EXPECT_EQ(script.texts().value(3), "Do You Want Add One More Item In Detail ???");
     EXPECT_EQ(window.Lines().Count(), 4);
@@ -215,13 +215,13 @@ TEST_F(ItemOpStockWindowTest, TheGridRefusesGapsAndDeletesAndDuplicatesRows)
     EXPECT_EQ(window.Lines().Line(3).quantity, 3);
     EXPECT_EQ(window.TotalQuantity(), 8);
 
-    At(window, 6, W::ColSize);
+    At(window, 6, WOpStock::ColSize);
     Key(Qt::Key_Space);
-    At(window, 6, W::ColQuantity);
+    At(window, 6, WOpStock::ColQuantity);
     Keys("5");
     EXPECT_EQ(script.texts().mid(4),
               (QStringList{"Please Enter Shade Name First", "Please Enter Shade Name"}));
-    EXPECT_EQ(window.ShoeGrid()->Col(), W::ColShade);
+    EXPECT_EQ(window.ShoeGrid()->Col(), WOpStock::ColShade);
 }
 
 TEST_F(ItemOpStockWindowTest, AShadeProposesTheMissingQuantity)
@@ -232,19 +232,19 @@ TEST_F(ItemOpStockWindowTest, AShadeProposesTheMissingQuantity)
         double proposed;
     } cases[] = {{4, 6}, {12, 0}};
     for (const auto& c : cases) {
-        W window; // pick mode
+        WOpStock window; // pick mode
         window.setTotalQty(10);
         window.setMRP(499.5);
         ASSERT_TRUE(Show(window));
         Put(window, 1, "Red", kRed, "7", kSize7, c.entered);
         window.ShowTotalQuantity();
-        At(window, 2, W::ColShade);
+        At(window, 2, WOpStock::ColShade);
         Keys("b");
         Key(Qt::Key_Return);
         EXPECT_EQ(window.Lines().Line(2).shadeName, "Blue");
         EXPECT_EQ(window.Lines().Line(2).quantity, c.proposed) << c.entered;
         EXPECT_EQ(window.Lines().Line(2).mrp, 499.5);
-        EXPECT_EQ(window.ShoeGrid()->Col(), W::ColSize);
+        EXPECT_EQ(window.ShoeGrid()->Col(), WOpStock::ColSize);
         MessageScript script;
         window.close();
     }
@@ -254,7 +254,7 @@ TEST_F(ItemOpStockWindowTest, WithMrpBySizeTheSizeGivesTheMrpAndTheNoneRowEnters
 {
     db().execute("UPDATE Config SET B12 = -1 WHERE RecType = 8 AND Type = 0");
     db().execute("UPDATE Master SET D5 = 450 WHERE Code = ?", {kItem});
-    W window;
+    WOpStock window;
     window.setItemCode(kItem);
     window.setVchType(9);
     window.setMRP(499.5);
@@ -262,19 +262,19 @@ TEST_F(ItemOpStockWindowTest, WithMrpBySizeTheSizeGivesTheMrpAndTheNoneRowEnters
     Keys("r");
     Key(Qt::Key_Return);
     EXPECT_EQ(window.Lines().Line(1).mrp, 0);
-    EXPECT_EQ(window.ShoeGrid()->TextMatrix(1, W::ColMRP), "0.00");
+    EXPECT_EQ(window.ShoeGrid()->TextMatrix(1, WOpStock::ColMRP), "0.00");
     Keys("8");
     Key(Qt::Key_Return);
     EXPECT_EQ(window.Lines().Line(1).mrp, 450);
-    EXPECT_EQ(window.ShoeGrid()->TextMatrix(1, W::ColMRP), "450.00");
+    EXPECT_EQ(window.ShoeGrid()->TextMatrix(1, WOpStock::ColMRP), "450.00");
 
-    At(window, 2, W::ColShade);
+    At(window, 2, WOpStock::ColShade);
     Key(Qt::Key_Space);
     ASSERT_TRUE(window.Picker(0)->isVisible());
     EXPECT_EQ(window.PickList(0)->Row(), 0); // the None row
     Key(Qt::Key_Return);
     EXPECT_FALSE(window.Lines().Line(2).IsLine());
-    EXPECT_EQ(window.ShoeGrid()->Col(), W::ColSize);
+    EXPECT_EQ(window.ShoeGrid()->Col(), WOpStock::ColSize);
     window.close();
 }
 
@@ -282,11 +282,11 @@ TEST_F(ItemOpStockWindowTest, AQuantityOffersTheNextSize)
 {
     company->ConfigVoucherEntry()->setAddSizeStock(1);
     for (const int answer : {0, 1}) {
-        W window;
+        WOpStock window;
         window.setMRP(499);
         ASSERT_TRUE(Show(window));
         Put(window, 1, "Red", kRed, "7", kSize7, 0, 499);
-        At(window, 1, W::ColQuantity);
+        At(window, 1, WOpStock::ColQuantity);
         MessageScript script({answer});
         Keys("3");
         Key(Qt::Key_Return);
@@ -300,10 +300,10 @@ TEST_F(ItemOpStockWindowTest, AQuantityOffersTheNextSize)
             EXPECT_EQ(next.sizeCode, kSize8);
             EXPECT_EQ(next.quantity, 0);
             EXPECT_EQ(next.mrp, 499);
-            EXPECT_EQ(window.ShoeGrid()->Col(), W::ColQuantity);
+            EXPECT_EQ(window.ShoeGrid()->Col(), WOpStock::ColQuantity);
         } else {
             EXPECT_FALSE(window.Lines().Line(2).IsLine());
-            EXPECT_EQ(window.ShoeGrid()->Col(), W::ColShade);
+            EXPECT_EQ(window.ShoeGrid()->Col(), WOpStock::ColShade);
         }
         window.close();
     }
@@ -311,17 +311,17 @@ TEST_F(ItemOpStockWindowTest, AQuantityOffersTheNextSize)
 
 TEST_F(ItemOpStockWindowTest, TheNumberEditorRefusesTextAndStaysOnTheLastRow)
 {
-    W window;
+    WOpStock window;
     ASSERT_TRUE(Show(window));
     for (int row = 1; row <= clsOpStockLines::RowCount; ++row)
         Put(window, row, "Red", kRed, "7", kSize7, 1);
-    At(window, clsOpStockLines::RowCount, W::ColMRP);
+    At(window, clsOpStockLines::RowCount, WOpStock::ColMRP);
     Keys("5");
     Key(Qt::Key_Return);
     EXPECT_EQ(window.Lines().Line(clsOpStockLines::RowCount).mrp, 5);
     EXPECT_EQ(window.ShoeGrid()->Row(), clsOpStockLines::RowCount);
 
-    At(window, 1, W::ColQuantity);
+    At(window, 1, WOpStock::ColQuantity);
     Keys(".");
     MessageScript script;
     Key(Qt::Key_Return);
@@ -333,7 +333,7 @@ TEST_F(ItemOpStockWindowTest, TheNumberEditorRefusesTextAndStaysOnTheLastRow)
 
 TEST_F(ItemOpStockWindowTest, PickModeOnlyHidesAndKeepsItsLines)
 {
-    QPointer<W> window = new W;
+    QPointer<WOpStock> window = new WOpStock;
     window->setItemName(QStringLiteral("Sandal"));
     window->setTotalQty(2);
     ASSERT_TRUE(Show(*window));
@@ -358,10 +358,10 @@ TEST_F(ItemOpStockWindowTest, F3InTheSizePickerCreatesASizeAndSelectsIt)
         db().execute("UPDATE Master SET CM1 = 11 WHERE Code = 2203");
         modGloble::setSavedMasterName(QStringLiteral("11"));
     };
-    W window;
+    WOpStock window;
     ASSERT_TRUE(Show(window));
     Put(window, 1, "Red", kRed, "", 0, 1);
-    At(window, 1, W::ColSize);
+    At(window, 1, WOpStock::ColSize);
     Key(Qt::Key_Space);
     Key(Qt::Key_F3);
     ASSERT_EQ(shoe.opened.size(), 1u);
@@ -403,12 +403,12 @@ TEST_F(ItemOpStockWindowTest, StoredLinesTypedByNameAreThereWhenReopened)
     script.answer({0});
     {
         ModalDriver driver({[&seen](QWidget* w) {
-            auto* window = static_cast<W*>(w);
+            auto* window = static_cast<WOpStock*>(w);
             for (int row = 1; row <= 3; ++row)
-                seen << window->ShoeGrid()->TextMatrix(row, W::ColShade) + "/" +
-                            window->ShoeGrid()->TextMatrix(row, W::ColSize);
+                seen << window->ShoeGrid()->TextMatrix(row, WOpStock::ColShade) + "/" +
+                            window->ShoeGrid()->TextMatrix(row, WOpStock::ColSize);
             window->ShoeGrid()->setFocus();
-            window->ShoeGrid()->Select(1, W::ColSize);
+            window->ShoeGrid()->Select(1, WOpStock::ColSize);
             Key(Qt::Key_Delete);
             Key(Qt::Key_F12);
             EXPECT_TRUE(window->isVisible());
@@ -428,7 +428,7 @@ TEST_F(ItemOpStockWindowTest, StoredModeOkAsksTheModifyPassword)
 {
     company->UserMaster().setModifyPassword(HashPassword(QStringLiteral("secret")));
     stored(1, kRed, kSize7, 4);
-    W window;
+    WOpStock window;
     Alter(window);
     ASSERT_TRUE(Show(window));
     MessageScript script;

@@ -1,8 +1,10 @@
 #include "masters/windows/MasterWindowsFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureSalesTax.h"
 #include "clsConfigInvLabel.h"
+#include "frmMasterGroupAdd.h"
 #include "frmMasterItemAdd.h"
 #include "frmMasterItemOpStock.h"
 #include "frmMasterItemPrice.h"
@@ -19,12 +21,11 @@ namespace {
 
 using WindowKeys::Show;
 using WindowKeys::Type;
-using W = frmMasterItemAdd;
+using WItem = frmMasterItemAdd;
 using P = frmMasterItemPrice;
 
-constexpr qint32 kGenral = 201, kPcs = 405, kPair = 410;
 constexpr qint32 kShoes = 2301, kSandal = 2401, kBoot = 2402;
-constexpr qint32 kRed = 2501, kBlue = 2502, kSize7 = 2601, kSize8 = 2602;
+constexpr qint32 kShadeRed = 2501, kShadeBlue = 2502, kSizeSeven = 2601, kSizeEight = 2602;
 
 class ItemWindowTest : public MasterWindowsTest
 {
@@ -56,17 +57,17 @@ protected:
     }
     void shadesAndSizes()
     {
-        addMaster(kRed, 52, "Red", 0);
-        addMaster(kBlue, 52, "Blue", 0);
-        addMaster(kSize7, 51, "7", 0);
-        addMaster(kSize8, 51, "8", 0);
+        addMaster(kShadeRed, 52, "Red", 0);
+        addMaster(kShadeBlue, 52, "Blue", 0);
+        addMaster(kSizeSeven, 51, "7", 0);
+        addMaster(kSizeEight, 51, "8", 0);
         db().execute("UPDATE Master SET CM1 = CAST(Name AS INTEGER) WHERE MasterType = 51");
     }
-    static void Fill(W& window, const QString& name, const QString& group = "Shoes", const QString& unit = "Pair")
+    static void Fill(WItem& window, const QString& name, const QString& group = "Shoes", const QString& unit = "Pair")
     {
-        Type(window.Text(W::Name), name);
-        Choose(window, W::Group, group);
-        Choose(window, W::Unit, unit);
+        Type(window.Text(WItem::Name), name);
+        Choose(window, WItem::Group, group);
+        Choose(window, WItem::Unit, unit);
     }
     static void Let(SmartTextBox* field, const QVariant& value) { modEntryFunction::Let(*field, value); }
 };
@@ -77,35 +78,35 @@ TEST_F(ItemWindowTest, AddModeProposesTheLastGroupAndUnitAndModifyModeOffersDele
 {
     MessageScript script;
     {
-        W window;
+        WItem window;
         ASSERT_TRUE(Show(window));
         EXPECT_EQ(window.windowTitle(), "Item Master - Add");
         EXPECT_FALSE(DeleteButton(window)->isEnabled());
         Fill(window, "Slipper");
-        Save(window.Text(W::Name));
+        Save(window.Text(WItem::Name));
         EXPECT_EQ(script.texts(), QStringList{"Master Successfully Created"});
         EXPECT_EQ(modGloble::SavedMasterMode(), 1);
         // Ready for the next item, still in add mode.
         EXPECT_TRUE(window.isVisible());
-        EXPECT_TRUE(window.Text(W::Name)->Text().isEmpty());
-        EXPECT_TRUE(window.Text(W::Name)->hasFocus());
+        EXPECT_TRUE(window.Text(WItem::Name)->Text().isEmpty());
+        EXPECT_TRUE(window.Text(WItem::Name)->hasFocus());
     }
     const qint32 slipper = codeOf(6, "Slipper");
     ASSERT_NE(slipper, 0);
     EXPECT_EQ(column(slipper, "ParentGrp").toInt(), kShoes);
     EXPECT_EQ(column(slipper, "CM1").toInt(), kPair);
-    W next;
+    WItem next;
     ASSERT_TRUE(Show(next));
-    EXPECT_EQ(next.Combo(W::Group)->Text(), "Shoes");
-    EXPECT_EQ(next.Combo(W::Unit)->Text(), "Pair");
+    EXPECT_EQ(next.Combo(WItem::Group)->Text(), "Shoes");
+    EXPECT_EQ(next.Combo(WItem::Unit)->Text(), "Pair");
 
     for (const bool disable : {false, true}) {
-        W window;
+        WItem window;
         Alter(window, slipper, "Slipper");
         window.setDisableDelete(disable);
         ASSERT_TRUE(Show(window));
         EXPECT_EQ(window.windowTitle(), "Item Master - Modify");
-        EXPECT_EQ(window.Combo(W::Unit)->Text(), "Pair");
+        EXPECT_EQ(window.Combo(WItem::Unit)->Text(), "Pair");
         EXPECT_EQ(DeleteButton(window)->isEnabled(), !disable);
     }
 }
@@ -122,7 +123,7 @@ TEST_F(ItemWindowTest, TheDefaultTaxTypeComesFirstAndAnUnknownOneLeavesNoTypes)
                  {"Exempt", {}}};
     for (const auto& c : cases) {
         inventory().setItemTaxType(QString::fromLatin1(c.defaultType));
-        W window;
+        WItem window;
         EXPECT_EQ(Rows(window.PriceWindow()->List(P::TaxType)), c.types) << c.defaultType;
     }
 }
@@ -141,21 +142,21 @@ TEST_F(ItemWindowTest, ANewItemsNameIsProposedFromItsClassificationsAndSoleInAdd
     addMaster(3003, 53, "7", 0);
     const QString none = QString(QChar(20)) + " None";
     MessageScript script;
-    W window;
+    WItem window;
     ASSERT_TRUE(Show(window));
-    EXPECT_EQ(Rows(window.List(W::Department)).first(), none);
-    Choose(window, W::Department, "Gents");
+    EXPECT_EQ(Rows(window.List(WItem::Department)).first(), none);
+    Choose(window, WItem::Department, "Gents");
     // The brand is found by its alias and shown by its name.
-    Choose(window, W::Brand, "BT");
-    Choose(window, W::ProductType, none);
-    EXPECT_EQ(window.Combo(W::Brand)->Text(), "Bata");
-    Choose(window, W::ProductStyle, none);
-    Choose(window, W::Sole, "7");
-    window.Text(W::Name)->setFocus();
-    EXPECT_EQ(window.Text(W::Name)->Text(), "Gents BT 7");
-    Choose(window, W::Group, "Shoes");
-    Choose(window, W::Unit, "Pair");
-    Save(window.Combo(W::Unit));
+    Choose(window, WItem::Brand, "BT");
+    Choose(window, WItem::ProductType, none);
+    EXPECT_EQ(window.Combo(WItem::Brand)->Text(), "Bata");
+    Choose(window, WItem::ProductStyle, none);
+    Choose(window, WItem::Sole, "7");
+    window.Text(WItem::Name)->setFocus();
+    EXPECT_EQ(window.Text(WItem::Name)->Text(), "Gents BT 7");
+    Choose(window, WItem::Group, "Shoes");
+    Choose(window, WItem::Unit, "Pair");
+    Save(window.Combo(WItem::Unit));
     EXPECT_EQ(script.texts(), QStringList{"Master Successfully Created"});
     const qint32 item = codeOf(6, "Gents BT 7");
     ASSERT_NE(item, 0);
@@ -164,44 +165,44 @@ TEST_F(ItemWindowTest, ANewItemsNameIsProposedFromItsClassificationsAndSoleInAdd
     EXPECT_EQ(column(item, "CM8").toInt(), 0);
     EXPECT_EQ(column(item, "CM5").toInt(), 3003);
 
-    W altered;
+    WItem altered;
     Alter(altered, item, "Gents BT 7");
     ASSERT_TRUE(Show(altered));
-    EXPECT_EQ(altered.Combo(W::ProductType)->Text(), none);
-    altered.Text(W::Name)->setText("Gents Slipper");
-    Choose(altered, W::Sole, "7");
-    altered.Text(W::Name)->setFocus();
-    EXPECT_EQ(altered.Text(W::Name)->Text(), "Gents Slipper");
+    EXPECT_EQ(altered.Combo(WItem::ProductType)->Text(), none);
+    altered.Text(WItem::Name)->setText("Gents Slipper");
+    Choose(altered, WItem::Sole, "7");
+    altered.Text(WItem::Name)->setFocus();
+    EXPECT_EQ(altered.Text(WItem::Name)->Text(), "Gents Slipper");
 }
 
 TEST_F(ItemWindowTest, TheOpeningValueIsProposedFromThePurchasePrice)
 {
     MessageScript script({0});
-    W window;
+    WItem window;
     ASSERT_TRUE(Show(window));
     Let(window.PriceWindow()->Field(P::PurchasePrice), 25.0);
-    Type(window.Text(W::OpeningQty), "10");
-    window.Text(W::OpeningValue)->setFocus();
+    Type(window.Text(WItem::OpeningQty), "10");
+    window.Text(WItem::OpeningValue)->setFocus();
     EXPECT_EQ(script.texts(), QStringList{"Change Opening Stock Value ???"});
-    EXPECT_DOUBLE_EQ(modEntryFunction::Get(*window.Text(W::OpeningValue)).toDouble(), 250);
+    EXPECT_DOUBLE_EQ(modEntryFunction::Get(*window.Text(WItem::OpeningValue)).toDouble(), 250);
 }
 
 TEST_F(ItemWindowTest, F3InTheUnitFieldCreatesAUnitAndChoosesIt)
 {
     MessageScript script;
-    W window;
+    WItem window;
     ASSERT_TRUE(Show(window));
-    Choose(window, W::Unit, "Pcs.");
+    Choose(window, WItem::Unit, "Pcs.");
     {
         ModalDriver driver({[](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "Unit Master - Add");
             type(w, "txtSmartText_0", "Box");
             pressKey(w, Qt::Key_F12);
         }});
-        QTest::keyClick(window.Combo(W::Unit), Qt::Key_F3);
+        QTest::keyClick(window.Combo(WItem::Unit), Qt::Key_F3);
     }
-    EXPECT_EQ(window.Combo(W::Unit)->Text(), "Box");
-    EXPECT_EQ(modEntryFunction::DataCombo_Get(*window.Combo(W::Unit), *window.List(W::Unit)), "Box");
+    EXPECT_EQ(window.Combo(WItem::Unit)->Text(), "Box");
+    EXPECT_EQ(modEntryFunction::DataCombo_Get(*window.Combo(WItem::Unit), *window.List(WItem::Unit)), "Box");
     {
         // Closed without saving: the unit stays.
         MessageScript quit({0});
@@ -209,10 +210,10 @@ TEST_F(ItemWindowTest, F3InTheUnitFieldCreatesAUnitAndChoosesIt)
             type(w, "txtSmartText_0", "Crate");
             pressEscTwice(w);
         }});
-        QTest::keyClick(window.Combo(W::Unit), Qt::Key_F3);
+        QTest::keyClick(window.Combo(WItem::Unit), Qt::Key_F3);
         EXPECT_EQ(quit.texts(), QStringList{"Do You Want Quit Now ???"});
     }
-    EXPECT_EQ(window.Combo(W::Unit)->Text(), "Box");
+    EXPECT_EQ(window.Combo(WItem::Unit)->Text(), "Box");
 }
 
 TEST_F(ItemWindowTest, SavingAStoredItemHandsBackTheModeByWhatChanged)
@@ -235,11 +236,11 @@ TEST_F(ItemWindowTest, SavingAStoredItemHandsBackTheModeByWhatChanged)
         SCOPED_TRACE(c.name);
         modGloble::setSavedMasterMode(0);
         MessageScript script;
-        W window;
+        WItem window;
         Alter(window, kSandal, column(kSandal, "Name").toString());
         ASSERT_TRUE(Show(window));
-        window.Text(W::Name)->setText(QString::fromLatin1(c.name));
-        window.Text(W::Alias)->setText(QString::fromLatin1(c.alias));
+        window.Text(WItem::Name)->setText(QString::fromLatin1(c.name));
+        window.Text(WItem::Alias)->setText(QString::fromLatin1(c.alias));
         EXPECT_EQ(window.SaveRecord(), c.mode != 0 || QString::fromLatin1(c.message).startsWith("Master Successfully"));
         EXPECT_EQ(script.texts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(modGloble::SavedMasterMode(), c.mode);
@@ -252,15 +253,15 @@ TEST_F(ItemWindowTest, TheChainStoresPricesTextAndOpeningLinesValuedAtTheOpening
     shadesAndSizes();
     storedItem(kSandal, "Sandal");
     opening(kSandal, 6, "2007", 4, 10);
-    storedLine(kSandal, 1, kRed, kSize7, 1);
-    storedLine(kSandal, 2, kBlue, kSize8, 2);
-    storedLine(kSandal, 3, kRed, kSize8, 1);
+    storedLine(kSandal, 1, kShadeRed, kSizeSeven, 1);
+    storedLine(kSandal, 2, kShadeBlue, kSizeEight, 2);
+    storedLine(kSandal, 3, kShadeRed, kSizeEight, 1);
     MessageScript script;
-    W window;
+    WItem window;
     Alter(window, kSandal, "Sandal");
     ASSERT_TRUE(Show(window));
     EXPECT_EQ(window.OpeningLines().Count(), 3);
-    EXPECT_DOUBLE_EQ(modEntryFunction::Get(*window.Text(W::OpeningQty)).toDouble(), 4);
+    EXPECT_DOUBLE_EQ(modEntryFunction::Get(*window.Text(WItem::OpeningQty)).toDouble(), 4);
     Let(window.PriceWindow()->Field(P::MRP), 120.0);
     Let(window.PriceWindow()->Field(P::RetailPrice), 100.0);
     window.TextWindow()->setLines({"Soft sole", "Leather"});
@@ -282,7 +283,7 @@ TEST_F(ItemWindowTest, TheChainStoresPricesTextAndOpeningLinesValuedAtTheOpening
               "Leather");
 
     // Deleting hands back a blank name and mode 3, and takes the lines along.
-    W doomed;
+    WItem doomed;
     Alter(doomed, kSandal, "Sandal");
     ASSERT_TRUE(Show(doomed));
     MessageScript yes({0});
@@ -298,21 +299,21 @@ TEST_F(ItemWindowTest, AFailureAnywhereInTheChainStoresNothingAndSaysSo)
 {
     db().executeNative("CREATE TRIGGER refuse BEFORE INSERT ON DetailInfo BEGIN SELECT RAISE(ABORT, 'no'); END");
     MessageScript script;
-    W window;
+    WItem window;
     ASSERT_TRUE(Show(window));
     Fill(window, "Slipper");
-    Type(window.Text(W::OpeningQty), "5");
+    Type(window.Text(WItem::OpeningQty), "5");
     window.TextWindow()->setLines({"Line"});
-    Save(window.Text(W::OpeningQty));
+    Save(window.Text(WItem::OpeningQty));
     EXPECT_FALSE(script.texts().contains("Master Successfully Created"));
     EXPECT_EQ(script.texts().last(), "Item Not Saved\r\nNothing Was Stored");
     EXPECT_EQ(codeOf(6, "Slipper"), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans21 WHERE MasterType = 6").toInt(), 0);
-    EXPECT_EQ(window.Text(W::Name)->Text(), "Slipper");
+    EXPECT_EQ(window.Text(WItem::Name)->Text(), "Slipper");
 
     // Once the database takes it, the same save goes through.
     db().executeNative("DROP TRIGGER refuse");
-    Save(window.Text(W::OpeningQty));
+    Save(window.Text(WItem::OpeningQty));
     EXPECT_EQ(script.texts().last(), "Master Successfully Created");
     EXPECT_EQ(masters(6), 1);
 }
@@ -327,12 +328,12 @@ TEST_F(ItemWindowTest, BarCodesAndTheSoleFieldFollowTheSettings)
     labels().setApply11(false);
     MessageScript script;
     {
-        W window;
+        WItem window;
         ASSERT_TRUE(Show(window));
-        EXPECT_TRUE(window.Text(W::BarCode)->isHidden());
-        EXPECT_TRUE(window.Combo(W::Sole)->isHidden());
+        EXPECT_TRUE(window.Text(WItem::BarCode)->isHidden());
+        EXPECT_TRUE(window.Combo(WItem::Sole)->isHidden());
         Fill(window, "Slipper");
-        Save(window.Text(W::Name));
+        Save(window.Text(WItem::Name));
         EXPECT_EQ(script.texts(), QStringList{"Master Successfully Created"});
     }
     EXPECT_EQ(column(codeOf(6, "Slipper"), "I5").toInt(), 42);
@@ -341,17 +342,17 @@ TEST_F(ItemWindowTest, BarCodesAndTheSoleFieldFollowTheSettings)
     inventory().setAutoGenrateBarCode(false);
     labels().setApply11(true);
     addMaster(3003, 53, "7", 0);
-    W window;
+    WItem window;
     ASSERT_TRUE(Show(window));
-    EXPECT_FALSE(window.Text(W::BarCode)->isHidden());
+    EXPECT_FALSE(window.Text(WItem::BarCode)->isHidden());
     Fill(window, "Clog");
-    Choose(window, W::Sole, "7");
+    Choose(window, WItem::Sole, "7");
     for (const auto& [typed, refusal] : {std::pair{"0", "Bar Code Must Be Non Zero"}, {"41", "Bar Code Not Duplicate"}}) {
-        window.Text(W::BarCode)->setText(QString::fromLatin1(typed));
+        window.Text(WItem::BarCode)->setText(QString::fromLatin1(typed));
         EXPECT_FALSE(window.SaveRecord());
         EXPECT_EQ(script.texts().last(), QString::fromLatin1(refusal));
     }
-    window.Text(W::BarCode)->setText("77");
+    window.Text(WItem::BarCode)->setText("77");
     EXPECT_TRUE(window.SaveRecord());
     EXPECT_EQ(column(codeOf(6, "Clog"), "I5").toInt(), 77);
 }
@@ -387,7 +388,7 @@ TEST_F(ItemWindowTest, PricesAreProposedFromTheMRPAndTheTaxRates)
 TEST_F(ItemWindowTest, TheCompanionKeepsWhatWasTypedWhenClosedByItsFrame)
 {
     storedItem(kSandal, "Sandal");
-    W window;
+    WItem window;
     Alter(window, kSandal, "Sandal");
     ASSERT_TRUE(Show(window));
     P* price = window.PriceWindow();
@@ -451,7 +452,7 @@ TEST_F(ItemWindowTest, OnItsOwnThePriceWindowKeepsTheStoredMethodAndAccountsAndA
 TEST_F(ItemWindowTest, TheTextWindowHidesOnOneEscAtTheStartAndKeepsItsLines)
 {
     inventory().setItemDescription(true);
-    W window;
+    WItem window;
     ASSERT_TRUE(Show(window));
     {
         ModalDriver driver({[](QWidget* w) {
@@ -465,14 +466,14 @@ TEST_F(ItemWindowTest, TheTextWindowHidesOnOneEscAtTheStartAndKeepsItsLines)
             EXPECT_TRUE(w->isVisible());
             pressKey(w, Qt::Key_Escape);
         }});
-        window.Text(W::PrintName)->setFocus();
-        QTest::keyClick(window.Text(W::PrintName), Qt::Key_Return);
+        window.Text(WItem::PrintName)->setFocus();
+        QTest::keyClick(window.Text(WItem::PrintName), Qt::Key_Return);
     }
     EXPECT_EQ(window.TextWindow()->Lines().mid(0, 2), QStringList({"Soft sole", "Leather"}));
     {
         ModalDriver driver({[](QWidget* w) { pressKey(w, Qt::Key_Escape); }});
-        window.Text(W::PrintName)->setFocus();
-        QTest::keyClick(window.Text(W::PrintName), Qt::Key_Down);
+        window.Text(WItem::PrintName)->setFocus();
+        QTest::keyClick(window.Text(WItem::PrintName), Qt::Key_Down);
     }
     EXPECT_FALSE(window.TextWindow()->isVisible());
     EXPECT_EQ(window.TextWindow()->Lines().first(), "Soft sole");
@@ -482,10 +483,10 @@ TEST_F(ItemWindowTest, EnterOnTheOpeningQuantityTakesLinesByShadeAndSize)
 {
     shadesAndSizes();
     MessageScript script;
-    W window;
+    WItem window;
     ASSERT_TRUE(Show(window));
     Fill(window, "Sandal");
-    Type(window.Text(W::OpeningQty), "8");
+    Type(window.Text(WItem::OpeningQty), "8");
     {
         ModalDriver driver({[](QWidget*) {
             // Shade, size, quantity and MRP of two lines.
@@ -495,12 +496,12 @@ TEST_F(ItemWindowTest, EnterOnTheOpeningQuantityTakesLinesByShadeAndSize)
             }
             WindowKeys::PressAtFocus(Qt::Key_F12);
         }});
-        QTest::keyClick(window.Text(W::OpeningQty), Qt::Key_Return);
+        QTest::keyClick(window.Text(WItem::OpeningQty), Qt::Key_Return);
     }
     ASSERT_EQ(window.OpeningLines().Count(), 2);
-    EXPECT_DOUBLE_EQ(modEntryFunction::Get(*window.Text(W::OpeningQty)).toDouble(), 8);
-    Let(window.Text(W::OpeningValue), 400.0);
-    Save(window.Text(W::OpeningValue));
+    EXPECT_DOUBLE_EQ(modEntryFunction::Get(*window.Text(WItem::OpeningQty)).toDouble(), 8);
+    Let(window.Text(WItem::OpeningValue), 400.0);
+    Save(window.Text(WItem::OpeningValue));
     EXPECT_EQ(script.texts().last(), "Master Successfully Created");
     const qint32 sandal = codeOf(6, "Sandal");
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans22 WHERE MasterCode = ?", {sandal}).toInt(), 2);
@@ -567,6 +568,43 @@ TEST_F(ItemWindowTest, TheBulkUpdateChangesTheChosenItemsAfterThePasswordAndACon
     EXPECT_TRUE(script.texts().contains("3 Item(s) Will Be Updated\r\nDo You Want Update Now ???"));
     for (qint32 code : {kSandal, kBoot, 2403})
         EXPECT_DOUBLE_EQ(taxOf(code), 7) << code;
+}
+
+TEST_F(ItemWindowTest, F3InATaxUpdateFieldCreatesAMasterOfItsKindThereAndChoosesIt)
+{
+    using T = frmMasterItemTaxUpdate;
+    frmMasterItemTaxUpdate window;
+    window.setFormType("TAX");
+    ASSERT_TRUE(Show(window));
+    Let(window.Text(T::Group), true);
+    MessageScript script;
+    QString title;
+    {
+        ModalDriver driver({[&title](QWidget* w) {
+            title = w->windowTitle();
+            type(w, "txtSmartText_0", "Footwear");
+            SmartTextBox* under = field(w, QStringLiteral("txtSmartCombo_%1").arg(frmMasterGroupAdd::UnderGroup));
+            modEntryFunction::DataCombo_Let(*under, *under->List(), frmMasterGroupAdd::PrimaryName());
+            pressKey(w, Qt::Key_F12);
+        }});
+        window.Combo(T::Group)->setFocus();
+        QTest::keyClick(window.Combo(T::Group), Qt::Key_F3);
+    }
+    // The group window of item groups, and the group saved there chosen by its code.
+    EXPECT_TRUE(title.contains("Item")) << title.toStdString();
+    const qint64 code = db().scalar("SELECT Code FROM Master WHERE Name = 'Footwear' AND MasterType = 5").toLongLong();
+    ASSERT_NE(code, 0);
+    EXPECT_EQ(window.Combo(T::Group)->Text(), "Footwear");
+    const SmartComboList* list = window.List(T::Group);
+    ASSERT_GE(list->Row(), 0);
+    EXPECT_EQ(list->TextMatrix(list->Row(), 1).toLongLong(), code);
+    // Alt+C does the same and types nothing into the field.
+    {
+        ModalDriver driver({[](QWidget* w) { pressEscTwice(w); }});
+        script.answer({0});
+        QTest::keyClick(window.Combo(T::Group), Qt::Key_C, Qt::AltModifier);
+    }
+    EXPECT_EQ(window.Combo(T::Group)->Text(), "Footwear");
 }
 
 TEST_F(ItemWindowTest, TheSerialNumberUpdateHasNoValueConditionAndAsksTheModifyPassword)

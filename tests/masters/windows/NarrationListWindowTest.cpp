@@ -50,7 +50,7 @@ protected:
     }
     static QByteArray Golden(const char* name)
     {
-        QFile file(QDir(QStringLiteral(DOVRANE_MASTERS_GOLDEN_DIR)).filePath(QString::fromLatin1(name)));
+        QFile file(QDir(testSourceFolder(QStringLiteral("masters/windows/golden"))).filePath(QString::fromLatin1(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
     }
     // The export dialog answering with a name and a format.

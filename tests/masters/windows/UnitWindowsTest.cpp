@@ -1,4 +1,5 @@
 #include "MasterWindowsFixture.h"
+#include "NewCompanyCodes.h"
 
 #include "MasterKind.h"
 #include "frmMasterUnitAdd.h"
@@ -9,7 +10,6 @@ namespace {
 using WindowKeys::Show;
 using WindowKeys::Type;
 
-constexpr int kMtr = 404, kPcs = 405, kPair = 410;
 
 class UnitWindowsTest : public MasterWindowsTest
 {

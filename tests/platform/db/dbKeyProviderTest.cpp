@@ -62,7 +62,7 @@ protected:
     QTemporaryDir dir;
 };
 
-dvError failureOf(const std::function<void()>& body)
+dvError keyFailureOf(const std::function<void()>& body)
 {
     try {
         body();
@@ -95,12 +95,12 @@ TEST_F(DataDirectoryWithCompany, ANewRawKeyOpensAndAWrongRawKeyIsRefused)
     const auto before = snapshot();
     const QByteArray wrong = "x'" + QByteArray(64, 'a') + "'";
     auto db = dbConnection::create();
-    const dvError failure = failureOf([&] { db->open(companyFile(), wrong, false); });
+    const dvError failure = keyFailureOf([&] { db->open(companyFile(), wrong, false); });
     EXPECT_EQ(failure.Number(), -2147217843);
     EXPECT_FALSE(db->isOpen());
     EXPECT_EQ(snapshot(), before);
     // Neither is the passphrase reading of the same text accepted.
-    EXPECT_NE(failureOf([&] { db->open(companyFile(), QByteArray(64, 'a'), false); }).Number(), 0);
+    EXPECT_NE(keyFailureOf([&] { db->open(companyFile(), QByteArray(64, 'a'), false); }).Number(), 0);
     EXPECT_EQ(readName(key), "Ledger");
 }
 
@@ -111,7 +111,7 @@ TEST_F(DataDirectoryWithCompany, AMissingKeyBesideCompaniesIsNeverReplaced)
     dbKeyProvider::forget();
     const auto before = snapshot();
 
-    const dvError failure = failureOf([&] { dbKeyProvider::key(dir.path()); });
+    const dvError failure = keyFailureOf([&] { dbKeyProvider::key(dir.path()); });
     EXPECT_EQ(failure.Number(), dvErr::FileNotFound);
     const QString text = failure.Description();
     EXPECT_TRUE(text.contains("is missing")) << text.toStdString();
@@ -123,7 +123,7 @@ TEST_F(DataDirectoryWithCompany, AMissingKeyBesideCompaniesIsNeverReplaced)
 
     // A company caught half-way through a compaction (only Data.bak) counts as well.
     ASSERT_TRUE(QFile::rename(companyFile(), dir.filePath("Comp0001/Data.bak")));
-    EXPECT_EQ(failureOf([&] { dbKeyProvider::key(dir.path()); }).Number(), dvErr::FileNotFound);
+    EXPECT_EQ(keyFailureOf([&] { dbKeyProvider::key(dir.path()); }).Number(), dvErr::FileNotFound);
     EXPECT_FALSE(QFile::exists(keyFile()));
 }
 
@@ -136,7 +136,7 @@ TEST_F(DataDirectoryWithCompany, AKeyFileThatDoesNotMatchSaysSoAndWritesNothing)
     const auto before = snapshot();
 
     auto db = dbConnection::create();
-    const dvError failure = failureOf([&] { db->open(companyFile(), dbKeyProvider::key(dir.path()), false); });
+    const dvError failure = keyFailureOf([&] { db->open(companyFile(), dbKeyProvider::key(dir.path()), false); });
     EXPECT_NE(failure.Number(), 0);
     const QString text = failure.Description();
     EXPECT_TRUE(text.contains("does not match")) << text.toStdString();
@@ -172,7 +172,7 @@ TEST(DbKeyProviderForms, KeyFileTextsAreReadInTheirTwoFormsOnly)
         f.write(c.file);
         f.close();
         if (c.key.isEmpty()) {
-            EXPECT_EQ(failureOf([&] { dbKeyProvider::key(dir.path()); }).Number(), dvErr::PathFileAccess)
+            EXPECT_EQ(keyFailureOf([&] { dbKeyProvider::key(dir.path()); }).Number(), dvErr::PathFileAccess)
                 << c.file.toStdString();
         } else {
             EXPECT_EQ(dbKeyProvider::key(dir.path()), c.key) << c.file.toStdString();

@@ -59,4 +59,57 @@ TEST(GridRecordsetSource, ShowsARecordSetAsItsValuesWouldShowIt)
     dbKeyProvider::forget();
 }
 
+// A source that makes its own texts for some records (and none for others) and gives each
+// record a value to keep with its row.
+class OwnTexts : public VSFlexDataSource
+{
+public:
+    int FieldCount() const override { return 3; }
+    QString FieldName(int f) const override { return QStringLiteral("F%1").arg(f); }
+    int RecordCount() const override { return 3; }
+    QVariant Value(int r, int f) const override { return f == 0 ? QVariant(r * 1.5) : QVariant(); }
+    bool Texts(int r, std::vector<QString>& texts) const override
+    {
+        if (r == 1)
+            return false;
+        texts[0] = QStringLiteral("own %1").arg(r);
+        texts[1] = QStringLiteral("a|b");
+        texts[2] = QStringLiteral("beyond");
+        return true;
+    }
+    QVariant RecordData(int r) const override { return r + 100; }
+};
+
+TEST(GridRecordsetSource, AddedRecordsGoBelowTheRowsKeepingColumnsAndHeadings)
+{
+    VSFlexGrid g;
+    g.setCols(2);
+    g.setRows(1);
+    g.setFixedCols(0);
+    g.setTextMatrix(0, 0, "Name");
+    g.setTextMatrix(0, 1, "Amount");
+    g.AddItem(std::vector<QString>{"first", "1"});
+    for (const bool redraw : {false, true}) {
+        g.setRedraw(redraw);
+        const int before = g.Rows();
+        OwnTexts source;
+        g.AddDataSource(source);
+        ASSERT_EQ(g.Rows(), before + 3);
+        EXPECT_EQ(g.Cols(), 2);
+        EXPECT_EQ(g.TextMatrix(0, 0), "Name");
+        EXPECT_EQ(g.TextMatrix(1, 0), "first");
+        // Texts as the source made them, a bar kept in its cell, the third field left out.
+        EXPECT_EQ(g.TextMatrix(before, 0), "own 0");
+        EXPECT_EQ(g.TextMatrix(before, 1), "a|b");
+        EXPECT_EQ(g.TextMatrix(before + 2, 0), "own 2");
+        // A record without texts of its own shows its values.
+        EXPECT_EQ(g.TextMatrix(before + 1, 0), "1.5");
+        EXPECT_EQ(g.TextMatrix(before + 1, 1), "");
+        EXPECT_EQ(g.RowData(before + 1).toInt(), 101);
+        EXPECT_FALSE(g.RowData(1).isValid());
+    }
+    g.setRedraw(true);
+    EXPECT_EQ(g.model()->rowCount(), g.Rows() - g.FixedRows());
+}
+
 } // namespace

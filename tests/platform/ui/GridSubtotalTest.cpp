@@ -19,7 +19,7 @@ QStringList rowTexts(const VSFlexGrid& g)
     return out;
 }
 
-const QStringList kSales = {"East|Pen|1,000.50|2", "East|Ink|200|3", "West|Pen|50|", "West|Pen|x|1",
+const QStringList kSubtotalSales = {"East|Pen|1,000.50|2", "East|Ink|200|3", "West|Pen|50|", "West|Pen|x|1",
                             "North|Cap|0.25|4"};
 
 } // namespace
@@ -27,7 +27,7 @@ const QStringList kSales = {"East|Pen|1,000.50|2", "East|Ink|200|3", "West|Pen|5
 TEST(GridSubtotal, GrandTotalRowSumsChosenColumnsInAFormat)
 {
     VSFlexGrid g;
-    fill(g, 4, kSales);
+    fill(g, 4, kSubtotalSales);
     g.Subtotal(flexSTSum, -1, 2, "#,##0.00", QColor(Qt::cyan), QColor(), true);
     g.Subtotal(flexSTSum, -1, 3, "0");
     ASSERT_EQ(g.Rows(), 7); // one grand-total row for both columns
@@ -59,7 +59,7 @@ class GridSubtotalFunction : public ::testing::TestWithParam<FunctionCase>
 TEST_P(GridSubtotalFunction, Aggregates)
 {
     VSFlexGrid g;
-    fill(g, 4, kSales);
+    fill(g, 4, kSubtotalSales);
     g.Subtotal(GetParam().function, -1, 3, "0.##");
     EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 3), QString(GetParam().expected));
 }
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridSubtotalFunction,
 TEST(GridSubtotal, GroupSubtotalsBelowEachGroupAndClear)
 {
     VSFlexGrid g;
-    fill(g, 4, kSales);
+    fill(g, 4, kSubtotalSales);
     g.Subtotal(flexSTSum, 0, 3, "0");
     g.Subtotal(flexSTSum, 0, 2, "0.00");
     g.Subtotal(flexSTSum, -1, 3, "0");
@@ -104,7 +104,7 @@ TEST(GridSubtotal, GroupSubtotalsBelowEachGroupAndClear)
 TEST(GridSubtotal, NestedGroupsAndCaptionAbove)
 {
     VSFlexGrid g;
-    fill(g, 4, kSales);
+    fill(g, 4, kSubtotalSales);
     g.Subtotal(flexSTSum, 0, 3, "0", QColor(), QColor(), false, "Sum of %s");
     g.Subtotal(flexSTSum, 1, 3, "0");
     EXPECT_EQ(rowTexts(g), QStringList({"East|Pen|1,000.50|2", "|Total Pen||2", "East|Ink|200|3", "|Total Ink||3",
@@ -326,7 +326,7 @@ QStringList gridState(const VSFlexGrid& g)
 TEST(GridSubtotal, AddedAndClearedTwiceLeavesTheGridAsItWas)
 {
     VSFlexGrid g;
-    fill(g, 4, kSales);
+    fill(g, 4, kSubtotalSales);
     g.Sort(flexSortGenericAscending, 0);
     g.setRowHidden(2, true);
     g.setRowHeight(3, 600);

@@ -205,15 +205,7 @@ TEST_F(AccountBooksKeys, AltANeedsAVoucherRowAndTheUsersRight)
     EXPECT_FALSE(vouchers.opened[0].contains("InvoiceCode"));
     press(grid().Rows() - 1, Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(vouchers.opened.size(), 1u);
-
-    // Debit notes switched off: the Transaction menu does not offer them, nor do the books.
-    company->ConfigAccount()->setDebitCreditNotes(false);
-    MessageScript messages;
-    press(1, Qt::Key_A, Qt::AltModifier);
-    press(1, Qt::Key_Return);
-    EXPECT_EQ(vouchers.opened.size(), 1u);
-    EXPECT_EQ(messages.texts(), (QStringList{"The user may not enter vouchers of this kind.",
-                                             "The user may not change vouchers of this kind."}));
+    // What the user's menus offer is asked of the main window (the shell's books rights test).
 
     open(1, 0);
     window.reset();

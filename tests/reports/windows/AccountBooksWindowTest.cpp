@@ -179,6 +179,20 @@ TEST_F(AccountBooksWindow, ABarInANameOrNarrationStaysInItsCell)
     EXPECT_EQ(column(5).first(), "300.00");
 }
 
+// A voucher's long narration stands on its entry and again on its last line, so that it shows
+// under the detail lines when they are shown.
+TEST_F(AccountBooksWindow, LongNarrationStandsOnTheEntryAndTheLastLineOfItsVoucher)
+{
+    voucher(1, 16, day(12), "1", {{kRent, 500}, {kCash, -250}, {kBank, -250}}, "rent of June");
+    voucher(2, 16, day(13), "2", {{kRent, -100}, {kCash, 100}}, "refund");
+    voucher(3, 16, day(14), "3", {{kRent, 40}, {kCash, -40}});
+    open({.type = 2, .account = kRent, .name = "Rent"});
+    ASSERT_EQ(grid().Rows(), 6);
+    EXPECT_EQ(column(12), (QStringList{"rent of June", "", "rent of June", "refund", ""}));
+    EXPECT_EQ(column(13), (QStringList{"second", "", "second", "second", "second"}));
+    EXPECT_EQ(column(10), (QStringList{"500.00 Cr", "", "", "400.00 Cr", "440.00 Cr"}));
+}
+
 TEST_F(AccountBooksWindow, CompoundVoucherShowsItsOtherAccountsAsDetailLines)
 {
     addMaster(6011, 2, "A Very Long Account Name For The Detail Line Test", 9);

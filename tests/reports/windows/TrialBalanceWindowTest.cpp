@@ -15,6 +15,7 @@
 #include "frmDisplayInDate.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmUtilVchType.h"
+#include "modPrintingWindows.h"
 #include "modReportWindows.h"
 
 #include <QFile>
@@ -351,6 +352,48 @@ TEST_F(TrialBalanceWindow, APreviewWritesTheTrialFileAndAPrintAsksFirst)
     EXPECT_EQ(printed, QStringList{"Trial.tmp"});
     EXPECT_EQ(dialogs.opened.size(), 3u); // the options once more for the print, no preview
     clsWindowOpener::Unregister(QStringLiteral("PrintFileToPrinter"));
+}
+
+TEST_F(TrialBalanceWindow, ThePrintOptionsShowWhatTheWindowProposesAndItsAnswersReachThePrint)
+{
+    // The print windows as the program registers them at start.
+    modPrintingWindows::Register();
+    open(5, QStringLiteral("20-06-2007"));
+    QString shownTitle, shownAddress, shownPageNumbers;
+    {
+        ModalDriver driver({[&](QWidget* options) {
+                                shownTitle = field(options, "txtSmartText_0")->Text();
+                                shownAddress = field(options, "txtSmartText_3")->Text();
+                                shownPageNumbers = field(options, "txtSmartText_4")->Text();
+                                type(options, "txtSmartText_0", "JUNE TRIAL");
+                                type(options, "txtSmartText_2", "n");
+                                type(options, "txtSmartText_6", "7");
+                                pressKey(options, Qt::Key_F12);
+                            },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    // The window's own title and the list's first answers, not the dialog's design texts.
+    EXPECT_EQ(shownTitle, "TRIAL BALANCE");
+    EXPECT_EQ(shownAddress, "No");
+    EXPECT_EQ(shownPageNumbers, "Yes");
+    const QString text = clsPrintFile::Decode(fileBytes(programFile("Trial.tmp")));
+    EXPECT_TRUE(text.contains("JUNE TRIAL")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Page : 7")) << text.toStdString();
+
+    // The next print proposes the last answers.
+    QString secondPage, secondCompany;
+    {
+        ModalDriver driver({[&](QWidget* options) {
+                                secondCompany = field(options, "txtSmartText_2")->Text();
+                                secondPage = field(options, "txtSmartText_6")->Text();
+                                pressKey(options, Qt::Key_Escape);
+                                pressKey(options, Qt::Key_Escape);
+                            }});
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    EXPECT_EQ(secondCompany, "No");
+    EXPECT_EQ(secondPage, "7");
 }
 
 TEST_F(TrialBalanceWindow, APageTooShortForTheLayoutIsRefusedBeforeAnythingIsWritten)

@@ -31,7 +31,7 @@ namespace {
 namespace col = modInvoiceColumns;
 namespace I = col::Item;
 using W = frmTransInvAdd;
-using Cells = std::vector<std::pair<int, const char*>>;
+using CellList = std::vector<std::pair<int, const char*>>;
 
 constexpr qint32 kBoxUnit = 9301;
 constexpr qint32 kSize7 = 9311;
@@ -647,7 +647,7 @@ TEST_F(InvoiceCommitTest, DerivedQuantities)
     const struct
     {
         int system;
-        Cells before;
+        CellList before;
         int column;
         const char* text;
         const char* quantity;

@@ -1,4 +1,5 @@
 #include "transactions/InvoiceFixture.h"
+#include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingWindows.h"
@@ -37,7 +38,6 @@ namespace I = col::Item;
 using W = frmTransInvAdd;
 using B = frmTransBillByBill;
 using Q = frmTransInvQuantity;
-const QDate kMay15(2007, 5, 15);
 constexpr qint32 kOtherParty = 6006;
 
 class InvoiceStoreTest : public InvoiceTest

@@ -34,7 +34,7 @@ constexpr qint32 kSize34 = 8802;
 constexpr qint32 kShade2 = 8811;
 constexpr qint32 kShadeRed = 8812;
 
-struct RefusingMain : IMainWindow
+struct NoModifyMain : IMainWindow
 {
     bool VoucherAllowed(int, bool forModify) const override { return !forModify; }
 };
@@ -657,7 +657,7 @@ TEST_F(InvoiceLastVouchersTest, EnterOpensTheChosenVoucherForChangingWhereTheUse
     EXPECT_EQ(invoices.opened[0].properties.value("SubForm"), true);
 
     // Without the right to modify sales the voucher is not opened.
-    RefusingMain main;
+    NoModifyMain main;
     IMainWindow::Install(&main);
     showList(codes);
     MessageScript script({0});

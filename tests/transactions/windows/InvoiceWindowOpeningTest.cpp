@@ -1,4 +1,5 @@
 #include "transactions/InvoiceFixture.h"
+#include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/EntryWindowInspect.h"
 #include "support/ModalDriver.h"
@@ -35,9 +36,8 @@ namespace {
 
 namespace col = modInvoiceColumns;
 using W = frmTransInvAdd;
-const QDate kMay15(2007, 5, 15);
-constexpr qint32 kBox = 9101;
-constexpr qint32 kPcs = 9102;
+constexpr qint32 kOpeningBox = 9101;
+constexpr qint32 kOpeningPcs = 9102;
 
 class InvoiceOpeningTest : public InvoiceTest
 {
@@ -85,12 +85,12 @@ protected:
     // 100 with a tax of 12.50), one returned line and a freight of 20; its voucher code.
     long storeSale(int type = 9, long againstInvoice = 0)
     {
-        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (?, 8, 'Box', 0)", {kBox});
-        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (?, 8, 'Pcs', 0)", {kPcs});
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (?, 8, 'Box', 0)", {kOpeningBox});
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (?, 8, 'Pcs', 0)", {kOpeningPcs});
         db().execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, D1, B11) VALUES (9103, 16, 'Box-Pcs', ?, ?, "
                      "12, 0)",
-                     {kBox, kPcs});
-        db().execute("UPDATE Master SET CM1 = ? WHERE Code = ?", {kPcs, kItem[0]});
+                     {kOpeningBox, kOpeningPcs});
+        db().execute("UPDATE Master SET CM1 = ? WHERE Code = ?", {kOpeningPcs, kItem[0]});
         InvoiceWindow w;
         w.lines = {GridLine(kItem[0], 24, 4.1667, 100), GridLine(kItem[1], 3, 10, 30, 0, -2)};
         w.sundries = {GridSundry(kFreight, "A", 20)};
@@ -98,7 +98,7 @@ protected:
         w.detail.Events().ControlToClass = [&](bool& last) {
             fill(last);
             if (w.detail.SerialNumber() == 1) {
-                w.detail.setUnitCode(kBox);
+                w.detail.setUnitCode(kOpeningBox);
                 w.detail.setTaxPercent(12.5);
                 w.detail.setTaxAmount(12.5);
             }

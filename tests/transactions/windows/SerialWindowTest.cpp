@@ -1,4 +1,5 @@
 #include "transactions/InvoiceFixture.h"
+#include "TestDates.h"
 
 #include "ModalDriver.h"
 #include "MessageScript.h"
@@ -24,7 +25,6 @@ using WindowKeys::TypeAtFocus;
 
 namespace {
 
-const QDate kDate(2007, 7, 10);
 
 class SideWindowsTest : public InvoiceTest
 {

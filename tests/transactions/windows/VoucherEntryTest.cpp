@@ -2,6 +2,7 @@
 // fields, the save and delete commands with their checks and messages, and the bill-by-bill
 // references of party lines.
 #include "transactions/VoucherFixture.h"
+#include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
@@ -27,9 +28,8 @@
 
 namespace {
 
-using W = frmTransVoucherAdd;
+using WVoucher = frmTransVoucherAdd;
 using namespace WindowKeys;
-const QDate kMay15(2007, 5, 15);
 
 class VoucherEntryTest : public VoucherTest
 {
@@ -37,7 +37,7 @@ public:
     void SetUp() override
     {
         VoucherTest::SetUp();
-        W::Register();
+        WVoucher::Register();
         frmTransBillByBill::Register();
         company->setCurrentDate(QStringLiteral("20-05-2007"));
         company->ConfigAccount()->setMaintainVoucherSeries(false);
@@ -52,16 +52,16 @@ public:
     }
 
     // A new window of the type, shown and active.
-    std::unique_ptr<W> open(int type, int code = 0)
+    std::unique_ptr<WVoucher> open(int type, int code = 0)
     {
-        auto w = std::make_unique<W>();
+        auto w = std::make_unique<WVoucher>();
         w->setFormType(type);
         w->setInvoiceCode(code);
         EXPECT_TRUE(Show(*w));
         return w;
     }
-    static QString label(W& w, int index) { return w.Label(index)->text(); }
-    static QString cell(W& w, int row, int col) { return w.VoucherGrid()->TextMatrix(row, col); }
+    static QString label(WVoucher& w, int index) { return w.Label(index)->text(); }
+    static QString cell(WVoucher& w, int row, int col) { return w.VoucherGrid()->TextMatrix(row, col); }
     static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QApplication::processEvents();
@@ -70,17 +70,17 @@ public:
     }
     // Lines as typed into the grid: side, account code (its name and code path filled), debit,
     // credit.
-    void line(W& w, int row, const char* side, qint32 account, const char* debit, const char* credit)
+    void line(WVoucher& w, int row, const char* side, qint32 account, const char* debit, const char* credit)
     {
         VSFlexGrid* g = w.VoucherGrid();
-        g->setTextMatrix(row, W::ColSide, QString::fromLatin1(side));
-        g->setTextMatrix(row, W::ColAccount,
+        g->setTextMatrix(row, WVoucher::ColSide, QString::fromLatin1(side));
+        g->setTextMatrix(row, WVoucher::ColAccount,
                          db().scalar("SELECT Name FROM Master WHERE Code = ?", {account}).toString());
-        g->setTextMatrix(row, W::ColAccountCode, QString::number(account));
-        g->setTextMatrix(row, W::ColCodeString,
+        g->setTextMatrix(row, WVoucher::ColAccountCode, QString::number(account));
+        g->setTextMatrix(row, WVoucher::ColCodeString,
                          db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {account}).toString());
-        g->setTextMatrix(row, W::ColDebit, QString::fromLatin1(debit));
-        g->setTextMatrix(row, W::ColCredit, QString::fromLatin1(credit));
+        g->setTextMatrix(row, WVoucher::ColDebit, QString::fromLatin1(debit));
+        g->setTextMatrix(row, WVoucher::ColCredit, QString::fromLatin1(credit));
         w.CalculateTotal();
     }
     // The voucher line of each reference, by reference name.
@@ -94,9 +94,9 @@ public:
     }
     long vouchers() const { return db().scalar("SELECT Count(*) FROM Trans1").toLongLong(); }
     // Receipt road: the header passed with Enter, one party credit and the cash debit typed.
-    void typeReceipt(W& w, const QString& party, const char* amount)
+    void typeReceipt(WVoucher& w, const QString& party, const char* amount)
     {
-        w.Text(W::VchDate)->setFocus();
+        w.Text(WVoucher::VchDate)->setFocus();
         key(Qt::Key_Return); // date
         key(Qt::Key_Return); // number
         key(Qt::Key_Return); // reference date
@@ -122,13 +122,13 @@ TEST_F(VoucherEntryTest, ReceiptTypedFromTheKeyboardIsSavedWithItsLinesBalancesA
     db().execute("UPDATE Master SET B2 = -1 WHERE Code = ?", {acc::A});
     auto w = open(14);
     typeReceipt(*w, QStringLiteral("Account A"), "500");
-    EXPECT_EQ(cell(*w, 1, W::ColSide), "C");
-    EXPECT_EQ(cell(*w, 1, W::ColCredit), "500.00");
-    EXPECT_EQ(cell(*w, 1, W::ColBillByBill), "1");
-    EXPECT_EQ(cell(*w, 2, W::ColSide), "D");
-    EXPECT_EQ(cell(*w, 2, W::ColAccount), "Petty Cash");
-    EXPECT_EQ(cell(*w, 2, W::ColDebit), "500.00");
-    EXPECT_EQ(QApplication::focusWidget(), w->Text(W::Narration1));
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColSide), "C");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColCredit), "500.00");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColBillByBill), "1");
+    EXPECT_EQ(cell(*w, 2, WVoucher::ColSide), "D");
+    EXPECT_EQ(cell(*w, 2, WVoucher::ColAccount), "Petty Cash");
+    EXPECT_EQ(cell(*w, 2, WVoucher::ColDebit), "500.00");
+    EXPECT_EQ(QApplication::focusWidget(), w->Text(WVoucher::Narration1));
     TypeAtFocus(QStringLiteral("cash received"));
 
     MessageScript script;
@@ -163,8 +163,8 @@ TEST_F(VoucherEntryTest, ReceiptTypedFromTheKeyboardIsSavedWithItsLinesBalancesA
     EXPECT_DOUBLE_EQ(month(acc::A, 3), 500);
     EXPECT_DOUBLE_EQ(month(acc::Cash, 3), -500);
     // Cleared for the next voucher.
-    EXPECT_EQ(cell(*w, 1, W::ColSide), "");
-    EXPECT_EQ(w->Text(W::VchNumber)->text(), "2");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColSide), "");
+    EXPECT_EQ(w->Text(WVoucher::VchNumber)->text(), "2");
     EXPECT_EQ(w->objTransVoucherMaster().OperationMode(), 1);
     EXPECT_EQ(company->CurrentDate(), "20-05-2007");
 }
@@ -175,44 +175,44 @@ TEST_F(VoucherEntryTest, SaveRefusalsShowTheirMessagesAndWriteNothing)
     const struct
     {
         int type;
-        std::function<void(W&, VoucherEntryTest&)> lines;
+        std::function<void(WVoucher&, VoucherEntryTest&)> lines;
         const char* message;
         int row;
         int col;
     } cases[] = {
-        {14, [](W&, VoucherEntryTest&) {}, "Amount Must Be \r\nGreter Then Zero", 1, 1},
+        {14, [](WVoucher&, VoucherEntryTest&) {}, "Amount Must Be \r\nGreter Then Zero", 1, 1},
         {14,
-         [](W& w, VoucherEntryTest& t) {
+         [](WVoucher& w, VoucherEntryTest& t) {
              t.line(w, 1, "C", acc::A, "", "900.00");
              t.line(w, 2, "D", acc::Cash, "1000.00", "");
          },
-         "Debit Amount && Credit Amount\r\nMust Be Equal In Voucher", 2, W::ColDebit},
+         "Debit Amount && Credit Amount\r\nMust Be Equal In Voucher", 2, WVoucher::ColDebit},
         {14,
-         [](W& w, VoucherEntryTest& t) {
+         [](WVoucher& w, VoucherEntryTest& t) {
              t.line(w, 1, "D", acc::Cash, "100.00", "");
              t.line(w, 2, "C", acc::A, "", "100.00");
          },
-         "First Entry Must Be a Credit Entry", 1, W::ColSide},
+         "First Entry Must Be a Credit Entry", 1, WVoucher::ColSide},
         {19,
-         [](W& w, VoucherEntryTest& t) {
+         [](WVoucher& w, VoucherEntryTest& t) {
              t.line(w, 1, "D", acc::A, "100.00", "");
              t.line(w, 2, "C", acc::Stock, "", "100.00");
          },
-         "Invalid Account Name In Voucher\r\nAt Serial Number 2", 2, W::ColAccount},
+         "Invalid Account Name In Voucher\r\nAt Serial Number 2", 2, WVoucher::ColAccount},
         {16,
-         [](W& w, VoucherEntryTest& t) {
+         [](WVoucher& w, VoucherEntryTest& t) {
              t.line(w, 1, "D", acc::A, "100.00", "");
              t.line(w, 2, "C", acc::Cash, "", "100.00");
          },
-         "Invalid Account Name In Voucher\r\nAt Serial Number 2", 2, W::ColAccount},
+         "Invalid Account Name In Voucher\r\nAt Serial Number 2", 2, WVoucher::ColAccount},
         {14,
-         [](W& w, VoucherEntryTest& t) {
+         [](WVoucher& w, VoucherEntryTest& t) {
              t.line(w, 1, "C", acc::A, "", "100.00");
              t.line(w, 2, "D", acc::Cash, "100.00", "");
-             w.VoucherGrid()->setTextMatrix(2, W::ColAccount, QString());
-             w.VoucherGrid()->setTextMatrix(3, W::ColSide, QStringLiteral("D"));
+             w.VoucherGrid()->setTextMatrix(2, WVoucher::ColAccount, QString());
+             w.VoucherGrid()->setTextMatrix(3, WVoucher::ColSide, QStringLiteral("D"));
          },
-         "Enter Account Name", 2, W::ColAccount},
+         "Enter Account Name", 2, WVoucher::ColAccount},
     };
     for (const auto& c : cases) {
         auto w = open(c.type);
@@ -242,16 +242,16 @@ TEST_F(VoucherEntryTest, NegativeCashIsAskedAboutWithTheBalanceCentred)
     auto w = open(19);
     line(*w, 1, "D", acc::Expense, "700.00", "");
     line(*w, 2, "C", acc::Cash, "", "700.00");
-    w->VoucherGrid()->setTextMatrix(2, W::ColBalance, QStringLiteral("-500"));
+    w->VoucherGrid()->setTextMatrix(2, WVoucher::ColBalance, QStringLiteral("-500"));
     MessageScript script({1});
     key(Qt::Key_F12);
     EXPECT_EQ(script.texts(), QStringList{"Negative Cash !!!\r\n        200.00 Cr        "});
     EXPECT_EQ(w->VoucherGrid()->Row(), 2);
-    EXPECT_EQ(w->VoucherGrid()->Col(), W::ColCredit);
+    EXPECT_EQ(w->VoucherGrid()->Col(), WVoucher::ColCredit);
     EXPECT_EQ(vouchers(), 1);
     // An account of another group whose path merely contains the cash group's path is no cash.
-    EXPECT_FALSE(clsVoucherAccountRules::CashOrBank(QStringLiteral("000099") + cell(*w, 2, W::ColCodeString)));
-    EXPECT_TRUE(clsVoucherAccountRules::CashOrBank(cell(*w, 2, W::ColCodeString)));
+    EXPECT_FALSE(clsVoucherAccountRules::CashOrBank(QStringLiteral("000099") + cell(*w, 2, WVoucher::ColCodeString)));
+    EXPECT_TRUE(clsVoucherAccountRules::CashOrBank(cell(*w, 2, WVoucher::ColCodeString)));
 }
 
 TEST_F(VoucherEntryTest, RunningBalanceOfTheLinesAccount)
@@ -267,18 +267,18 @@ TEST_F(VoucherEntryTest, RunningBalanceOfTheLinesAccount)
     auto w = open(16);
     for (const auto& c : cases) {
         line(*w, 1, "C", acc::A, "", c.credit);
-        w->VoucherGrid()->setTextMatrix(1, W::ColBalance, QString::fromLatin1(c.stored));
-        w->VoucherGrid()->Select(1, W::ColNarration);
+        w->VoucherGrid()->setTextMatrix(1, WVoucher::ColBalance, QString::fromLatin1(c.stored));
+        w->VoucherGrid()->Select(1, WVoucher::ColNarration);
         w->ShowCurrentBalance();
-        EXPECT_EQ(label(*w, W::BalanceLabel), c.shown);
+        EXPECT_EQ(label(*w, WVoucher::BalanceLabel), c.shown);
     }
     // The same account on two lines counts both.
     line(*w, 1, "C", acc::A, "", "100.00");
     line(*w, 2, "C", acc::A, "", "50.00");
-    w->VoucherGrid()->setTextMatrix(1, W::ColBalance, QStringLiteral("0"));
-    w->VoucherGrid()->setTextMatrix(2, W::ColBalance, QStringLiteral("0"));
-    w->VoucherGrid()->Select(2, W::ColNarration);
-    EXPECT_EQ(label(*w, W::BalanceLabel), "Current Balance = 150.00 Cr.");
+    w->VoucherGrid()->setTextMatrix(1, WVoucher::ColBalance, QStringLiteral("0"));
+    w->VoucherGrid()->setTextMatrix(2, WVoucher::ColBalance, QStringLiteral("0"));
+    w->VoucherGrid()->Select(2, WVoucher::ColNarration);
+    EXPECT_EQ(label(*w, WVoucher::BalanceLabel), "Current Balance = 150.00 Cr.");
 }
 
 TEST_F(VoucherEntryTest, ModifyAndDeleteTellTheirOutcome)
@@ -349,7 +349,7 @@ TEST_F(VoucherEntryTest, DuplicateCopyKeepingTheNumberIsRefusedWhenNotAllowed)
     VoucherWindow stored;
     ASSERT_TRUE(stored.save(1, 16, kMay15, "J7", {{acc::A, -5}, {acc::B, 5}}));
     db().execute("UPDATE PrintConfig SET S53 = 'Not Allow' WHERE MasterCode = 1 AND MasterType = 16");
-    auto w = std::make_unique<W>();
+    auto w = std::make_unique<WVoucher>();
     w->setFormType(16);
     w->setInvoiceCode(int(stored.header.Code()));
     w->setSecondCopy(true);
@@ -377,21 +377,21 @@ TEST_F(VoucherEntryTest, CutLinesArePastedBackInCutOrderWithTheirReferences)
     refs.setTextMatrix(2, frmTransBillByBill::ColName, "C-REF");
     VSFlexGrid* g = w->VoucherGrid();
     g->setFocus();
-    g->Select(2, W::ColNarration);
+    g->Select(2, WVoucher::ColNarration);
     key(Qt::Key_X, Qt::ControlModifier); // Account B
     key(Qt::Key_X, Qt::ControlModifier); // Account C, now on line 2
-    EXPECT_EQ(cell(*w, 2, W::ColAccount), "Capital");
-    EXPECT_EQ(label(*w, W::DebitTotal), "10.00");
-    g->Select(2, W::ColNarration);
+    EXPECT_EQ(cell(*w, 2, WVoucher::ColAccount), "Capital");
+    EXPECT_EQ(label(*w, WVoucher::DebitTotal), "10.00");
+    g->Select(2, WVoucher::ColNarration);
     key(Qt::Key_V, Qt::ControlModifier);
-    g->Select(2, W::ColNarration);
+    g->Select(2, WVoucher::ColNarration);
     key(Qt::Key_V, Qt::ControlModifier);
     const QStringList accounts{cell(*w, 1, 2), cell(*w, 2, 2), cell(*w, 3, 2), cell(*w, 4, 2)};
     EXPECT_EQ(accounts, (QStringList{"Account A", "Account C", "Account B", "Capital"}));
     EXPECT_EQ(referenceLines(refs), (QMap<QString, QString>{{"B-REF", "3"}, {"C-REF", "2"}}));
 
     // A deleted line takes its reference with it; those below follow their lines.
-    g->Select(2, W::ColNarration);
+    g->Select(2, WVoucher::ColNarration);
     MessageScript script({0});
     key(Qt::Key_Delete);
     EXPECT_EQ(script.texts(), QStringList{"     Delete Row Detail ???"});
@@ -409,7 +409,7 @@ TEST_F(VoucherEntryTest, PartyLineOfALoadedVoucherOpensItsAllocation)
                  "?, ?, 400, 400, 1)",
                  {qint64(stored.header.Code()), acc::A, kMay15, kMay15, kMay15});
     auto w = open(14, int(stored.header.Code()));
-    EXPECT_EQ(cell(*w, 1, W::ColBillByBill), "1");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColBillByBill), "1");
     int shown = 0;
     MessageScript script;
     ModalDriver driver({[&](QWidget* dialog) {
@@ -436,8 +436,8 @@ TEST_F(VoucherEntryTest, HeaderFieldsCheckTheDateAndANumberTakenAlready)
     VoucherWindow stored;
     ASSERT_TRUE(stored.save(1, 14, kMay15, "1", {{acc::A, 5}, {acc::Cash, -5}}));
     auto w = open(14);
-    SmartTextBox* date = w->Text(W::VchDate);
-    SmartTextBox* number = w->Text(W::VchNumber);
+    SmartTextBox* date = w->Text(WVoucher::VchDate);
+    SmartTextBox* number = w->Text(WVoucher::VchNumber);
     {
         date->setFocus();
         date->setText(QStringLiteral("15-04-2008"));
@@ -471,7 +471,7 @@ TEST_F(VoucherEntryTest, NarrationKeysBringTheLastNarrations)
     hub().GetEntryConfig(QStringLiteral("LastNarration1"), QStringLiteral("Rcpt"));
     hub().SaveEntryConfig(QStringLiteral("LastNarration1"), QStringLiteral("Rcpt"), QStringLiteral("by cheque"));
     auto w = open(14);
-    SmartTextBox* narration = w->Text(W::Narration1);
+    SmartTextBox* narration = w->Text(WVoucher::Narration1);
     narration->setFocus();
     key(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(narration->text(), "by cheque");
@@ -494,7 +494,7 @@ TEST_F(VoucherEntryTest, TypeKeysSwitchTheWindow)
                  {Qt::Key_F5, 19, "Payment Voucher - Add"}};
     for (const auto& c : cases) {
         auto w = open(c.from);
-        w->Text(W::VchDate)->setFocus();
+        w->Text(WVoucher::VchDate)->setFocus();
         key(c.key);
         EXPECT_EQ(w->windowTitle(), c.title) << c.title;
     }
@@ -582,19 +582,19 @@ TEST_F(VoucherEntryTest, NarrationIsTypedInTheGridAndEnterGoesToTheNextLine)
     line(*w, 1, "D", acc::A, "10.00", "");
     VSFlexGrid* g = w->VoucherGrid();
     g->setFocus();
-    g->Select(1, W::ColNarration);
+    g->Select(1, WVoucher::ColNarration);
     TypeAtFocus(QStringLiteral("rent"));
     key(Qt::Key_Return);
-    EXPECT_EQ(cell(*w, 1, W::ColNarration), "rent");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColNarration), "rent");
     EXPECT_EQ(g->Row(), 2);
-    EXPECT_EQ(g->Col(), W::ColSide);
+    EXPECT_EQ(g->Col(), WVoucher::ColSide);
     // An amount typed on a line without account is refused.
-    g->Select(2, W::ColDebit);
+    g->Select(2, WVoucher::ColDebit);
     MessageScript script({0});
     TypeAtFocus(QStringLiteral("5"));
     EXPECT_EQ(script.texts(), QStringList{"Please Enter Account Name"});
-    EXPECT_EQ(g->Col(), W::ColAccount);
-    EXPECT_EQ(cell(*w, 2, W::ColDebit), "");
+    EXPECT_EQ(g->Col(), WVoucher::ColAccount);
+    EXPECT_EQ(cell(*w, 2, WVoucher::ColDebit), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The voucher window's keys that open other windows or switch the voucher type, stepping
 // through the stored vouchers, the rights asked before any of them, and the window's colour.
 #include "transactions/VoucherFixture.h"
+#include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingWindows.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-using W = frmTransVoucherAdd;
+using WVoucher = frmTransVoucherAdd;
 using namespace WindowKeys;
 
 // A main window whose menus deny what it is told to: windows by name or "name/form type",
@@ -63,7 +64,7 @@ public:
     void SetUp() override
     {
         VoucherTest::SetUp();
-        W::Register();
+        WVoucher::Register();
         // The type chooser is the utilities' pick list, opened by name as the program does.
         clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
         company->setCurrentDate(QStringLiteral("20-05-2007"));
@@ -81,9 +82,9 @@ public:
         VoucherTest::TearDown();
     }
 
-    std::unique_ptr<W> open(int type, int code = 0, bool subForm = false)
+    std::unique_ptr<WVoucher> open(int type, int code = 0, bool subForm = false)
     {
-        auto w = std::make_unique<W>();
+        auto w = std::make_unique<WVoucher>();
         w->setFormType(type);
         w->setInvoiceCode(code);
         w->setSubForm(subForm);
@@ -111,27 +112,27 @@ public:
         QApplication::processEvents();
     }
     // A line as the account editor leaves it: side, account (name, code and path), amounts.
-    void line(W& w, int row, const char* side, qint32 account, const char* debit, const char* credit)
+    void line(WVoucher& w, int row, const char* side, qint32 account, const char* debit, const char* credit)
     {
         VSFlexGrid* g = w.VoucherGrid();
-        g->setTextMatrix(row, W::ColSide, QString::fromLatin1(side));
-        g->setTextMatrix(row, W::ColAccount, db().scalar("SELECT Name FROM Master WHERE Code = ?", {account}).toString());
-        g->setTextMatrix(row, W::ColAccountCode, QString::number(account));
-        g->setTextMatrix(row, W::ColCodeString,
+        g->setTextMatrix(row, WVoucher::ColSide, QString::fromLatin1(side));
+        g->setTextMatrix(row, WVoucher::ColAccount, db().scalar("SELECT Name FROM Master WHERE Code = ?", {account}).toString());
+        g->setTextMatrix(row, WVoucher::ColAccountCode, QString::number(account));
+        g->setTextMatrix(row, WVoucher::ColCodeString,
                          db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {account}).toString());
-        g->setTextMatrix(row, W::ColDebit, QString::fromLatin1(debit));
-        g->setTextMatrix(row, W::ColCredit, QString::fromLatin1(credit));
+        g->setTextMatrix(row, WVoucher::ColDebit, QString::fromLatin1(debit));
+        g->setTextMatrix(row, WVoucher::ColCredit, QString::fromLatin1(credit));
         w.CalculateTotal();
     }
     long vouchers(int type) const
     {
         return db().scalar("SELECT Count(*) FROM Trans1 WHERE VchType = ?", {type}).toLongLong();
     }
-    static QString cell(W& w, int row, int col) { return w.VoucherGrid()->TextMatrix(row, col); }
+    static QString cell(WVoucher& w, int row, int col) { return w.VoucherGrid()->TextMatrix(row, col); }
     // The account editor opened on line 1, as the header's last field is left with Enter.
-    static void toFirstAccount(W& w)
+    static void toFirstAccount(WVoucher& w)
     {
-        w.Text(W::RefNumber)->setFocus();
+        w.Text(WVoucher::RefNumber)->setFocus();
         key(Qt::Key_Return);
         ASSERT_EQ(QApplication::focusWidget(), w.AccountEditor());
     }
@@ -161,7 +162,6 @@ public:
     RightsMenus menus;
 };
 
-const QDate kMay15(2007, 5, 15);
 
 // ---- type switching -----------------------------------------------------------------------------
 
@@ -227,14 +227,14 @@ TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
 {
     RecordingWindows recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmDisplayAccountBooks"});
     auto w = open(14);
-    SmartTextBox* date = w->Text(W::VchDate);
+    SmartTextBox* date = w->Text(WVoucher::VchDate);
     keyAt(date, Qt::Key_F5, Qt::AltModifier);
     keyAt(date, Qt::Key_I, Qt::AltModifier);
     keyAt(date, Qt::Key_F, Qt::ControlModifier);
-    w->VoucherGrid()->setTextMatrix(1, W::ColSide, QStringLiteral("C"));
-    w->VoucherGrid()->setTextMatrix(1, W::ColAccount, QStringLiteral("Account A"));
-    w->VoucherGrid()->setTextMatrix(1, W::ColAccountCode, QString::number(acc::A));
-    w->VoucherGrid()->Select(1, W::ColNarration);
+    w->VoucherGrid()->setTextMatrix(1, WVoucher::ColSide, QStringLiteral("C"));
+    w->VoucherGrid()->setTextMatrix(1, WVoucher::ColAccount, QStringLiteral("Account A"));
+    w->VoucherGrid()->setTextMatrix(1, WVoucher::ColAccountCode, QString::number(acc::A));
+    w->VoucherGrid()->Select(1, WVoucher::ColNarration);
     keyAt(w->VoucherGrid(), Qt::Key_L, Qt::AltModifier);
     ASSERT_EQ(recorded.opened.size(), 4u);
 
@@ -262,7 +262,7 @@ TEST_F(VoucherKeysTest, WindowKeysOpenTheirWindowsWithTheVouchersType)
 
     // A voucher window opened over another lists no vouchers.
     auto sub = open(14, 0, true);
-    keyAt(sub->Text(W::VchDate), Qt::Key_F5, Qt::AltModifier);
+    keyAt(sub->Text(WVoucher::VchDate), Qt::Key_F5, Qt::AltModifier);
     EXPECT_EQ(recorded.opened.size(), 4u);
 }
 
@@ -306,9 +306,9 @@ TEST_F(VoucherKeysTest, NewAccountMadeFromTheAccountFieldIsChosenThere)
     EXPECT_EQ(w->focusWidget(), w->AccountEditor());
     EXPECT_EQ(w->AccountEditor()->text(), "Zed Traders");
     keyAt(w->AccountEditor(), Qt::Key_Return);
-    EXPECT_EQ(cell(*w, 1, W::ColAccount), "Zed Traders");
-    EXPECT_EQ(cell(*w, 1, W::ColAccountCode), "7001");
-    EXPECT_EQ(w->VoucherGrid()->Col(), W::ColCredit);
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColAccount), "Zed Traders");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColAccountCode), "7001");
+    EXPECT_EQ(w->VoucherGrid()->Col(), WVoucher::ColCredit);
     clsWindowOpener::Unregister(QStringLiteral("frmMasterAccountAdd"));
 }
 
@@ -329,8 +329,8 @@ TEST_F(VoucherKeysTest, PageKeysStepThroughTheStoredVouchersOfTheTypeWhileModify
     ASSERT_TRUE(receipt.save(1, 14, QDate(2007, 5, 16), "9", {{acc::A, 5}, {acc::Cash, -5}}));
 
     auto w = open(19, int(codes[1]));
-    SmartTextBox* number = w->Text(W::VchNumber);
-    w->Text(W::Narration1)->setFocus();
+    SmartTextBox* number = w->Text(WVoucher::VchNumber);
+    w->Text(WVoucher::Narration1)->setFocus();
     const struct
     {
         Qt::Key key;
@@ -347,8 +347,8 @@ TEST_F(VoucherKeysTest, PageKeysStepThroughTheStoredVouchersOfTheTypeWhileModify
     for (const auto& s : steps) {
         key(s.key, s.modifiers);
         EXPECT_EQ(number->text(), s.number) << s.key;
-        EXPECT_EQ(cell(*w, 1, W::ColDebit), s.debit) << s.key;
-        EXPECT_EQ(cell(*w, 3, W::ColSide), "") << s.key;
+        EXPECT_EQ(cell(*w, 1, WVoucher::ColDebit), s.debit) << s.key;
+        EXPECT_EQ(cell(*w, 3, WVoucher::ColSide), "") << s.key;
     }
     EXPECT_EQ(w->objTransVoucherMaster().Code(), codes[0]);
     EXPECT_EQ(w->windowTitle(), "Payment Voucher - Modify");
@@ -359,10 +359,10 @@ TEST_F(VoucherKeysTest, PageKeysStepThroughTheStoredVouchersOfTheTypeWhileModify
 
     // A new voucher steps nowhere.
     auto fresh = open(19);
-    fresh->Text(W::Narration1)->setFocus();
+    fresh->Text(WVoucher::Narration1)->setFocus();
     key(Qt::Key_PageUp);
-    EXPECT_EQ(fresh->Text(W::VchNumber)->text(), "4");
-    EXPECT_EQ(cell(*fresh, 1, W::ColSide), "");
+    EXPECT_EQ(fresh->Text(WVoucher::VchNumber)->text(), "4");
+    EXPECT_EQ(cell(*fresh, 1, WVoucher::ColSide), "");
 }
 
 // ---- the account editor and the header fields ----------------------------------------------------------
@@ -374,12 +374,12 @@ TEST_F(VoucherKeysTest, AccountPickedByItsAliasGoesInByNameWithTheBalancingAmoun
     toFirstAccount(*w);
     TypeAtFocus(QStringLiteral("GTX"));
     keyAt(w->AccountEditor(), Qt::Key_Return);
-    EXPECT_EQ(cell(*w, 1, W::ColAccount), "Ganesh Traders");
-    EXPECT_EQ(cell(*w, 1, W::ColAccountCode), "7002");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColAccount), "Ganesh Traders");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColAccountCode), "7002");
     // Nothing above the first line: the amount proposed is 0.00, in the column of its side.
-    EXPECT_EQ(cell(*w, 1, W::ColCredit), "0.00");
-    EXPECT_EQ(cell(*w, 1, W::ColDebit), "");
-    EXPECT_EQ(w->VoucherGrid()->Col(), W::ColCredit);
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColCredit), "0.00");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColDebit), "");
+    EXPECT_EQ(w->VoucherGrid()->Col(), WVoucher::ColCredit);
 
     // The last line's account proposes what balances the voucher, over an amount typed before;
     // an earlier line's account changes no amount.
@@ -395,17 +395,17 @@ TEST_F(VoucherKeysTest, AccountPickedByItsAliasGoesInByNameWithTheBalancingAmoun
     } picks[] = {{2, "State", "250.00", "250.00"}, {1, "Account B", "250.00", "250.00"}};
     for (const auto& p : picks) {
         if (p.row == 1)
-            g->setTextMatrix(2, W::ColDebit, QStringLiteral("99.00"));
+            g->setTextMatrix(2, WVoucher::ColDebit, QStringLiteral("99.00"));
         g->setFocus();
-        g->Select(p.row, W::ColAccount);
+        g->Select(p.row, WVoucher::ColAccount);
         keyAt(g, Qt::Key_Space);
         ASSERT_EQ(w->focusWidget(), w->AccountEditor()) << p.typed;
         w->AccountEditor()->clear();
         TypeAtFocus(QString::fromLatin1(p.typed));
         keyAt(w->AccountEditor(), Qt::Key_Return);
-        EXPECT_EQ(cell(*w, p.row, W::ColAccount), p.row == 2 ? "State Bank" : "Account B");
-        EXPECT_EQ(cell(*w, 2, W::ColDebit), p.row == 2 ? p.debit : "99.00") << p.typed;
-        EXPECT_EQ(cell(*w, 1, W::ColCredit), p.credit) << p.typed;
+        EXPECT_EQ(cell(*w, p.row, WVoucher::ColAccount), p.row == 2 ? "State Bank" : "Account B");
+        EXPECT_EQ(cell(*w, 2, WVoucher::ColDebit), p.row == 2 ? p.debit : "99.00") << p.typed;
+        EXPECT_EQ(cell(*w, 1, WVoucher::ColCredit), p.credit) << p.typed;
     }
 }
 
@@ -415,17 +415,17 @@ TEST_F(VoucherKeysTest, DateOfAFrozenVoucherTakesNoKeysWhileModifying)
     ASSERT_TRUE(stored.save(1, 19, kMay15, "P1", {{acc::A, -100}, {acc::Cash, 100}}));
     ASSERT_TRUE(company->SaveDataFreezeDate(QDate(2007, 6, 1)));
     auto frozen = open(19, int(stored.header.Code()));
-    SmartTextBox* date = frozen->Text(W::VchDate);
+    SmartTextBox* date = frozen->Text(WVoucher::VchDate);
     date->setFocus();
     date->home(false);
     TypeAtFocus(QStringLiteral("2"));
     EXPECT_EQ(date->text(), "15-05-2007");
     // A new voucher's date takes them.
     auto fresh = open(19);
-    fresh->Text(W::VchDate)->setFocus();
-    fresh->Text(W::VchDate)->selectAll();
+    fresh->Text(WVoucher::VchDate)->setFocus();
+    fresh->Text(WVoucher::VchDate)->selectAll();
     TypeAtFocus(QStringLiteral("1"));
-    EXPECT_NE(fresh->Text(W::VchDate)->text(), "20-05-2007");
+    EXPECT_NE(fresh->Text(WVoucher::VchDate)->text(), "20-05-2007");
 }
 
 // ---- printing after a save ------------------------------------------------------------------------
@@ -458,7 +458,7 @@ TEST_F(VoucherKeysTest, PrintingAfterASaveNamesTheSavedVoucherByItsCode)
         line(*w, 1, "D", acc::A, "75.00", "");
         line(*w, 2, "C", acc::Cash, "", "75.00");
         MessageScript script(c.answers);
-        keyAt(w->Text(W::VchDate), Qt::Key_F12);
+        keyAt(w->Text(WVoucher::VchDate), Qt::Key_F12);
         EXPECT_EQ(script.texts(), c.messages) << c.option;
         const qint64 saved = db().scalar("SELECT Max(VchCode) FROM Trans1 WHERE VchType = 19").toLongLong();
         ASSERT_NE(saved, 0);
@@ -481,7 +481,7 @@ TEST_F(VoucherKeysTest, DeleteCutAndPasteKeepToTheLinesInUse)
     const auto accounts = [&](int last) {
         QStringList names;
         for (int row = 1; row <= last; ++row)
-            names << cell(*w, row, W::ColAccount);
+            names << cell(*w, row, WVoucher::ColAccount);
         return names;
     };
     line(*w, 1, "D", acc::A, "10.00", "");
@@ -489,60 +489,60 @@ TEST_F(VoucherKeysTest, DeleteCutAndPasteKeepToTheLinesInUse)
     // Delete on line 1, with a modifier, or on a line without side does nothing; no question.
     {
         MessageScript script;
-        g->Select(1, W::ColNarration);
+        g->Select(1, WVoucher::ColNarration);
         keyAt(g, Qt::Key_Delete);
-        g->Select(2, W::ColNarration);
+        g->Select(2, WVoucher::ColNarration);
         keyAt(g, Qt::Key_Delete, Qt::ShiftModifier);
-        g->Select(3, W::ColNarration);
+        g->Select(3, WVoucher::ColNarration);
         keyAt(g, Qt::Key_Delete);
         EXPECT_TRUE(script.texts().isEmpty());
         EXPECT_EQ(accounts(3), (QStringList{"Account A", "Account B", ""}));
     }
     // Pasting with nothing cut does nothing.
-    g->Select(2, W::ColNarration);
+    g->Select(2, WVoucher::ColNarration);
     keyAt(g, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(accounts(3), (QStringList{"Account A", "Account B", ""}));
     // Line 1 may be cut; pasted on the blank line below the last, it ends the voucher again.
-    g->Select(1, W::ColNarration);
+    g->Select(1, WVoucher::ColNarration);
     keyAt(g, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(accounts(2), (QStringList{"Account B", ""}));
-    EXPECT_EQ(w->Label(W::DebitTotal)->text(), "0.00");
+    EXPECT_EQ(w->Label(WVoucher::DebitTotal)->text(), "0.00");
     // Not on a blank line below a blank line.
-    g->Select(3, W::ColNarration);
+    g->Select(3, WVoucher::ColNarration);
     keyAt(g, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(accounts(3), (QStringList{"Account B", "", ""}));
-    g->Select(2, W::ColNarration);
+    g->Select(2, WVoucher::ColNarration);
     keyAt(g, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(accounts(3), (QStringList{"Account B", "Account A", ""}));
-    EXPECT_EQ(w->Label(W::DebitTotal)->text(), "10.00");
+    EXPECT_EQ(w->Label(WVoucher::DebitTotal)->text(), "10.00");
 }
 
 TEST_F(VoucherKeysTest, EveryLineInUseDeletesAndPastesWithinTheGrid)
 {
     auto w = open(16);
     VSFlexGrid* g = w->VoucherGrid();
-    for (int row = 1; row < W::GridRows; ++row) {
-        g->setTextMatrix(row, W::ColSide, row % 2 ? QStringLiteral("D") : QStringLiteral("C"));
-        g->setTextMatrix(row, W::ColAccount, QStringLiteral("Line %1").arg(row));
+    for (int row = 1; row < WVoucher::GridRows; ++row) {
+        g->setTextMatrix(row, WVoucher::ColSide, row % 2 ? QStringLiteral("D") : QStringLiteral("C"));
+        g->setTextMatrix(row, WVoucher::ColAccount, QStringLiteral("Line %1").arg(row));
     }
-    g->Select(5, W::ColNarration);
+    g->Select(5, WVoucher::ColNarration);
     MessageScript script({0});
     keyAt(g, Qt::Key_Delete);
-    EXPECT_EQ(cell(*w, 5, W::ColAccount), "Line 6");
-    EXPECT_EQ(cell(*w, 149, W::ColAccount), "Line 150");
-    EXPECT_EQ(cell(*w, 150, W::ColSide), "");
-    EXPECT_EQ(cell(*w, 150, W::ColAccount), "");
+    EXPECT_EQ(cell(*w, 5, WVoucher::ColAccount), "Line 6");
+    EXPECT_EQ(cell(*w, 149, WVoucher::ColAccount), "Line 150");
+    EXPECT_EQ(cell(*w, 150, WVoucher::ColSide), "");
+    EXPECT_EQ(cell(*w, 150, WVoucher::ColAccount), "");
     // Cut once more and refill the last line: a paste into a full grid does nothing.
-    g->Select(1, W::ColNarration);
+    g->Select(1, WVoucher::ColNarration);
     keyAt(g, Qt::Key_X, Qt::ControlModifier);
-    g->setTextMatrix(149, W::ColSide, QStringLiteral("D"));
-    g->setTextMatrix(149, W::ColAccount, QStringLiteral("Filler"));
-    g->setTextMatrix(150, W::ColSide, QStringLiteral("D"));
-    g->setTextMatrix(150, W::ColAccount, QStringLiteral("Last"));
-    g->Select(3, W::ColNarration);
+    g->setTextMatrix(149, WVoucher::ColSide, QStringLiteral("D"));
+    g->setTextMatrix(149, WVoucher::ColAccount, QStringLiteral("Filler"));
+    g->setTextMatrix(150, WVoucher::ColSide, QStringLiteral("D"));
+    g->setTextMatrix(150, WVoucher::ColAccount, QStringLiteral("Last"));
+    g->Select(3, WVoucher::ColNarration);
     keyAt(g, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(cell(*w, 3, W::ColAccount), "Line 4");
-    EXPECT_EQ(cell(*w, 150, W::ColAccount), "Last");
+    EXPECT_EQ(cell(*w, 3, WVoucher::ColAccount), "Line 4");
+    EXPECT_EQ(cell(*w, 150, WVoucher::ColAccount), "Last");
 }
 
 TEST_F(VoucherKeysTest, SideAndAmountKeysFollowTheLinesSide)
@@ -551,26 +551,26 @@ TEST_F(VoucherKeysTest, SideAndAmountKeysFollowTheLinesSide)
     {
         auto w = open(19);
         line(*w, 1, "D", acc::A, "40.00", "");
-        w->VoucherGrid()->Select(1, W::ColSide);
+        w->VoucherGrid()->Select(1, WVoucher::ColSide);
         keyAt(w->VoucherGrid(), Qt::Key_T);
-        EXPECT_EQ(cell(*w, 1, W::ColSide), "D");
-        EXPECT_EQ(cell(*w, 1, W::ColDebit), "40.00");
+        EXPECT_EQ(cell(*w, 1, WVoucher::ColSide), "D");
+        EXPECT_EQ(cell(*w, 1, WVoucher::ColDebit), "40.00");
     }
     auto w = open(16);
     VSFlexGrid* g = w->VoucherGrid();
     line(*w, 1, "D", acc::A, "40.00", "");
-    g->Select(1, W::ColSide);
+    g->Select(1, WVoucher::ColSide);
     keyAt(g, Qt::Key_T);
-    EXPECT_EQ(cell(*w, 1, W::ColSide), "C");
-    EXPECT_EQ(cell(*w, 1, W::ColCredit), "40.00");
-    EXPECT_EQ(cell(*w, 1, W::ColDebit), "");
-    EXPECT_EQ(w->Label(W::CreditTotal)->text(), "40.00");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColSide), "C");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColCredit), "40.00");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColDebit), "");
+    EXPECT_EQ(w->Label(WVoucher::CreditTotal)->text(), "40.00");
     // The debit cell of a credit line is passed over; a digit in its credit cell opens the
     // amount editor with that digit.
-    g->Select(1, W::ColAccount);
-    g->setCol(W::ColDebit);
-    EXPECT_EQ(g->Col(), W::ColCredit);
-    g->Select(1, W::ColCredit);
+    g->Select(1, WVoucher::ColAccount);
+    g->setCol(WVoucher::ColDebit);
+    EXPECT_EQ(g->Col(), WVoucher::ColCredit);
+    g->Select(1, WVoucher::ColCredit);
     keyAt(g, Qt::Key_7);
     ASSERT_TRUE(w->AmountEditor()->isVisible());
     EXPECT_EQ(w->AmountEditor()->text(), "7");
@@ -581,17 +581,17 @@ TEST_F(VoucherKeysTest, SpaceOnALineBelowALineWithoutAccountIsRefused)
     auto w = open(16);
     VSFlexGrid* g = w->VoucherGrid();
     line(*w, 1, "D", acc::A, "40.00", "");
-    g->setTextMatrix(2, W::ColSide, QStringLiteral("C"));
-    g->setTextMatrix(3, W::ColSide, QStringLiteral("C"));
-    g->setTextMatrix(3, W::ColAccount, QStringLiteral("x"));
-    g->Select(3, W::ColNarration);
+    g->setTextMatrix(2, WVoucher::ColSide, QStringLiteral("C"));
+    g->setTextMatrix(3, WVoucher::ColSide, QStringLiteral("C"));
+    g->setTextMatrix(3, WVoucher::ColAccount, QStringLiteral("x"));
+    g->Select(3, WVoucher::ColNarration);
     g->setFocus();
     MessageScript script({0});
-    g->setCol(W::ColAccount);
+    g->setCol(WVoucher::ColAccount);
     keyAt(g, Qt::Key_Space);
     ASSERT_FALSE(script.texts().isEmpty());
     EXPECT_EQ(script.texts().front(), "Empty Row No. 2 Not Allow");
-    EXPECT_EQ(cell(*w, 3, W::ColAccount), "");
+    EXPECT_EQ(cell(*w, 3, WVoucher::ColAccount), "");
     EXPECT_EQ(g->Row(), 2);
 }
 
@@ -601,16 +601,16 @@ TEST_F(VoucherKeysTest, AmountOfAModifiedVoucherProposesNoBalancingAmount)
     ASSERT_TRUE(stored.save(1, 16, kMay15, "J1", {{acc::A, -100}, {acc::B, 100}}));
     auto w = open(16, int(stored.header.Code()));
     VSFlexGrid* g = w->VoucherGrid();
-    g->Select(1, W::ColDebit);
+    g->Select(1, WVoucher::ColDebit);
     keyAt(g, Qt::Key_1);
     ASSERT_TRUE(w->AmountEditor()->isVisible());
     TypeAtFocus(QStringLiteral("50"));
     keyAt(w->AmountEditor(), Qt::Key_Return);
-    EXPECT_EQ(cell(*w, 1, W::ColDebit), "150.00");
-    EXPECT_EQ(cell(*w, 2, W::ColCredit), "100.00");
-    EXPECT_EQ(w->Label(W::DebitTotal)->text(), "150.00");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColDebit), "150.00");
+    EXPECT_EQ(cell(*w, 2, WVoucher::ColCredit), "100.00");
+    EXPECT_EQ(w->Label(WVoucher::DebitTotal)->text(), "150.00");
     // The last vouchers list only hides while a voucher is modified.
-    keyAt(w->Text(W::VchDate), Qt::Key_F11);
+    keyAt(w->Text(WVoucher::VchDate), Qt::Key_F11);
     ASSERT_TRUE(w->LastVouchers()->isVisible());
     RecordingWindows recorded({"frmTransVoucherAdd"});
     keyAt(w->LastVouchers(), Qt::Key_Return);
@@ -627,7 +627,7 @@ TEST_F(VoucherKeysTest, JournalLinesTakeTheFirstLineOfTheOtherSideAsContra)
     line(*w, 2, "D", acc::B, "300.00", "");
     line(*w, 3, "C", acc::C, "", "800.00");
     MessageScript script;
-    keyAt(w->Text(W::VchDate), Qt::Key_F12);
+    keyAt(w->Text(WVoucher::VchDate), Qt::Key_F12);
     ASSERT_FALSE(script.texts().isEmpty());
     EXPECT_EQ(script.texts().front(), "Voucher Successfully Saved");
     const long code = db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 16").toLongLong();
@@ -651,11 +651,11 @@ TEST_F(VoucherKeysTest, SavingMovesTheWorkingDateAndTheLastVoucherDateOnlyForwar
     } cases[] = {{"10-05-2007", "10-05-2007", "18/05/2007"}, {"25-05-2007", "25-05-2007", "25/05/2007"}};
     for (const auto& c : cases) {
         auto w = open(16);
-        w->Text(W::VchDate)->setText(QString::fromLatin1(c.date));
+        w->Text(WVoucher::VchDate)->setText(QString::fromLatin1(c.date));
         line(*w, 1, "D", acc::A, "5.00", "");
         line(*w, 2, "C", acc::B, "", "5.00");
         MessageScript script;
-        keyAt(w->Text(W::VchNumber), Qt::Key_F12);
+        keyAt(w->Text(WVoucher::VchNumber), Qt::Key_F12);
         EXPECT_EQ(company->CurrentDate(), c.working) << c.date;
         EXPECT_EQ(company->LastVoucherDateText(), c.last) << c.date;
     }
@@ -668,9 +668,9 @@ TEST_F(VoucherKeysTest, NewVoucherInASubWindowIsSavedClearedAndClosed)
     line(*w, 1, "D", acc::A, "5.00", "");
     line(*w, 2, "C", acc::Cash, "", "5.00");
     MessageScript script;
-    keyAt(w->Text(W::VchDate), Qt::Key_F12);
+    keyAt(w->Text(WVoucher::VchDate), Qt::Key_F12);
     EXPECT_EQ(script.texts(), QStringList{"Voucher Successfully Saved"});
-    EXPECT_EQ(cell(*w, 1, W::ColSide), "");
+    EXPECT_EQ(cell(*w, 1, WVoucher::ColSide), "");
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(modGloble::SavedMasterMode(), 1);
 }
@@ -688,7 +688,7 @@ TEST_F(VoucherKeysTest, NegativeCashIsAskedForEveryCashLineAndForAnOverdraftInCr
         line(*w, 2, "C", acc::Cash, "", "300.00");
         line(*w, 3, "C", acc::Cash, "", "400.00");
         MessageScript script({0, 0, 0});
-        keyAt(w->Text(W::VchDate), Qt::Key_F12);
+        keyAt(w->Text(WVoucher::VchDate), Qt::Key_F12);
         const QString asked = QStringLiteral("Negative Cash !!!\r\n        700.00 Cr        ");
         ASSERT_GE(script.texts().size(), 2);
         EXPECT_EQ(script.texts()[0], asked);
@@ -700,7 +700,7 @@ TEST_F(VoucherKeysTest, NegativeCashIsAskedForEveryCashLineAndForAnOverdraftInCr
         line(*w, 1, "D", acc::Expense, "90.00", "");
         line(*w, 2, "C", acc::OD, "", "90.00");
         MessageScript script({1});
-        keyAt(w->Text(W::VchDate), Qt::Key_F12);
+        keyAt(w->Text(WVoucher::VchDate), Qt::Key_F12);
         EXPECT_EQ(script.texts(), QStringList{"Negative Cash !!!\r\n        90.00 Cr         "});
         EXPECT_EQ(vouchers(19), before);
         EXPECT_EQ(w->VoucherGrid()->Row(), 2);
@@ -752,8 +752,8 @@ TEST_F(VoucherKeysTest, KeysRefuseWhatTheUsersMenusDoNotOffer)
     RecordingWindows recorded({"frmDisplayVoucher", "frmTransInvAdd", "frmOptionsQuery", "frmMasterAccountAdd",
                                "frmMasterStdNarrationAdd", "frmTransVoucherAdd"});
     const auto atDate = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        return [k, m](W& w) {
-            w.Text(W::VchDate)->setFocus();
+        return [k, m](WVoucher& w) {
+            w.Text(WVoucher::VchDate)->setFocus();
             key(k, m);
         };
     };
@@ -764,7 +764,7 @@ TEST_F(VoucherKeysTest, KeysRefuseWhatTheUsersMenusDoNotOffer)
         std::function<void(RightsMenus&)> deny;
         int type;
         int code; // the stored voucher opened, or none
-        std::function<void(W&)> press;
+        std::function<void(WVoucher&)> press;
         QString message;
         const char* title; // the window's title afterwards
     } cases[] = {
@@ -781,21 +781,21 @@ TEST_F(VoucherKeysTest, KeysRefuseWhatTheUsersMenusDoNotOffer)
         {"Ctrl+F", [](RightsMenus& m) { m.windows.insert("frmOptionsQuery/14"); }, 14, 0,
          atDate(Qt::Key_F, Qt::ControlModifier), window, "Receipt Voucher - Add"},
         {"F11 then Enter", [](RightsMenus& m) { m.modify.insert(14); }, 14, 0,
-         [](W&) {
+         [](WVoucher&) {
              key(Qt::Key_F11);
              key(Qt::Key_Return);
          },
          "You are not allowed to modify Receipt vouchers.", "Receipt Voucher - Add"},
         {"F3 in the account field", [](RightsMenus& m) { m.windows.insert("frmMasterAccountAdd"); }, 14, 0,
-         [](W& w) {
+         [](WVoucher& w) {
              toFirstAccount(w);
              key(Qt::Key_F3);
              EXPECT_EQ(QApplication::focusWidget(), w.AccountEditor());
          },
          window, "Receipt Voucher - Add"},
         {"Alt+C in a narration", [](RightsMenus& m) { m.windows.insert("frmMasterStdNarrationAdd"); }, 14, 0,
-         [](W& w) {
-             w.Text(W::Narration1)->setFocus();
+         [](WVoucher& w) {
+             w.Text(WVoucher::Narration1)->setFocus();
              key(Qt::Key_C, Qt::AltModifier);
          },
          window, "Receipt Voucher - Add"},
@@ -822,7 +822,7 @@ TEST_F(VoucherKeysTest, TypeChosenInTheChooserIsRefusedWithoutTheRight)
     MessageScript script({0});
     {
         ModalDriver driver({choose(&offered, QStringLiteral("Sales Return"))});
-        keyAt(w->Text(W::VchDate), Qt::Key_F8);
+        keyAt(w->Text(WVoucher::VchDate), Qt::Key_F8);
     }
     EXPECT_EQ(script.texts(), QStringList{modWindowRights::VoucherRefusedText(29, false)});
     EXPECT_EQ(w->FormType(), 19);
@@ -830,7 +830,7 @@ TEST_F(VoucherKeysTest, TypeChosenInTheChooserIsRefusedWithoutTheRight)
     offered.clear();
     {
         ModalDriver driver({choose(&offered, QStringLiteral("Sales"))});
-        keyAt(w->Text(W::VchDate), Qt::Key_F8);
+        keyAt(w->Text(WVoucher::VchDate), Qt::Key_F8);
     }
     EXPECT_EQ(w->FormType(), 27);
 }

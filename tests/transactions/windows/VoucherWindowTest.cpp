@@ -1,4 +1,5 @@
 #include "transactions/VoucherFixture.h"
+#include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/EntryWindowInspect.h"
 #include "support/ModalDriver.h"
@@ -25,8 +26,7 @@
 
 namespace {
 
-using W = frmTransVoucherAdd;
-const QDate kMay15(2007, 5, 15);
+using WVoucher = frmTransVoucherAdd;
 
 class VoucherWindowTest : public VoucherTest
 {
@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         VoucherTest::SetUp();
-        W::Register();
+        WVoucher::Register();
         company->setCurrentDate(QStringLiteral("20-05-2007"));
         company->ConfigAccount()->setMaintainVoucherSeries(false);
     }
@@ -44,30 +44,30 @@ protected:
         VoucherTest::TearDown();
     }
 
-    void inspect(QVariantMap properties, const std::function<void(W&)>& check)
+    void inspect(QVariantMap properties, const std::function<void(WVoucher&)>& check)
     {
-        InspectEntryWindow<W>(QStringLiteral("frmTransVoucherAdd"), std::move(properties), check);
+        InspectEntryWindow<WVoucher>(QStringLiteral("frmTransVoucherAdd"), std::move(properties), check);
     }
 
-    static QString text(W& w, const char* name)
+    static QString text(WVoucher& w, const char* name)
     {
         if (auto* box = w.findChild<SmartTextBox*>(QString::fromLatin1(name)))
             return box->text();
         return w.findChild<QLabel*>(QString::fromLatin1(name))->text();
     }
-    static QPushButton* deleteButton(W& w) { return w.findChild<QPushButton*>("cmdSmartButton_1"); }
-    static void line(W& w, int row, const char* side, const char* account, const char* debit, const char* credit)
+    static QPushButton* deleteButton(WVoucher& w) { return w.findChild<QPushButton*>("cmdSmartButton_1"); }
+    static void line(WVoucher& w, int row, const char* side, const char* account, const char* debit, const char* credit)
     {
         VSFlexGrid* g = w.VoucherGrid();
-        g->setTextMatrix(row, W::ColSide, QString::fromLatin1(side));
-        g->setTextMatrix(row, W::ColAccount, QString::fromLatin1(account));
-        g->setTextMatrix(row, W::ColDebit, QString::fromLatin1(debit));
-        g->setTextMatrix(row, W::ColCredit, QString::fromLatin1(credit));
+        g->setTextMatrix(row, WVoucher::ColSide, QString::fromLatin1(side));
+        g->setTextMatrix(row, WVoucher::ColAccount, QString::fromLatin1(account));
+        g->setTextMatrix(row, WVoucher::ColDebit, QString::fromLatin1(debit));
+        g->setTextMatrix(row, WVoucher::ColCredit, QString::fromLatin1(credit));
     }
     // The window of a type shown (not modally), set up as it opens.
-    std::unique_ptr<W> shown(int type)
+    std::unique_ptr<WVoucher> shown(int type)
     {
-        auto w = std::make_unique<W>();
+        auto w = std::make_unique<WVoucher>();
         w->setFormType(type);
         w->show();
         return w;
@@ -87,7 +87,7 @@ TEST_F(VoucherWindowTest, OpensForEveryAccountingTypeAsANewVoucher)
     ASSERT_TRUE(stored.save(1, 16, kMay15, "J-4", {{acc::A, -1}, {acc::B, 1}}));
     for (const auto& t : types) {
         const QString name = QString::fromLatin1(t.name);
-        inspect({{"FormType", t.type}}, [&](W& w) {
+        inspect({{"FormType", t.type}}, [&](WVoucher& w) {
             EXPECT_EQ(w.windowTitle(), name + " Voucher - Add");
             EXPECT_EQ(text(w, "lblLabel_3"), "Add " + name + " Voucher");
             EXPECT_EQ(text(w, "txtSmartText_2"), t.type == 16 ? "5" : "1");
@@ -118,7 +118,7 @@ TEST_F(VoucherWindowTest, GridHas150LinesOf13ColumnsWithTheKeptColumnsHidden)
     EXPECT_EQ(g->ColWidth(0), 600);
     // Widths in twips, as whole pixels.
     EXPECT_NEAR(g->ColWidth(5), 2200, 15);
-    EXPECT_EQ(g->ColAlignment(W::ColDebit), flexAlignRightCenter);
+    EXPECT_EQ(g->ColAlignment(WVoucher::ColDebit), flexAlignRightCenter);
     EXPECT_EQ(text(*w, "lblLabel_4"), "0.00");
     EXPECT_EQ(text(*w, "lblLabel_7"), "");
     EXPECT_EQ(text(*w, "lblLabel_10"), "()");
@@ -134,7 +134,7 @@ TEST_F(VoucherWindowTest, StoredVoucherOpensForModifyOrAsADuplicateCopy)
     VoucherWindow stored;
     stored.header.setNarration1(QStringLiteral("rent paid"));
     ASSERT_TRUE(stored.save(1, 19, kMay15, "P/7", {{acc::A, -1250.5, 0, "May rent"}, {acc::Cash, 1250.5}}));
-    inspect({{"FormType", 19}, {"InvoiceCode", int(stored.header.Code())}}, [&](W& w) {
+    inspect({{"FormType", 19}, {"InvoiceCode", int(stored.header.Code())}}, [&](WVoucher& w) {
         EXPECT_EQ(w.windowTitle(), "Payment Voucher - Modify");
         EXPECT_EQ(text(w, "lblLabel_3"), "Modify Payment Voucher");
         EXPECT_TRUE(deleteButton(w)->isEnabled());
@@ -154,7 +154,7 @@ TEST_F(VoucherWindowTest, StoredVoucherOpensForModifyOrAsADuplicateCopy)
     });
     VoucherWindow journal;
     ASSERT_TRUE(journal.save(1, 16, kMay15, "J1", {{acc::A, -5}, {acc::B, 5}}));
-    inspect({{"FormType", 16}, {"InvoiceCode", int(journal.header.Code())}, {"SecondCopy", true}}, [&](W& w) {
+    inspect({{"FormType", 16}, {"InvoiceCode", int(journal.header.Code())}, {"SecondCopy", true}}, [&](WVoucher& w) {
         EXPECT_EQ(w.windowTitle(), "Journal Voucher - Duplicate Copy");
         EXPECT_EQ(text(w, "lblLabel_3"), "Add Duplicate Journal Voucher");
         EXPECT_FALSE(deleteButton(w)->isEnabled());
@@ -173,10 +173,10 @@ TEST_F(VoucherWindowTest, AVoucherThatIsGoneIsReportedAndTheWindowDoesNotOpen)
 
 TEST_F(VoucherWindowTest, WithoutATypeTheLastSavedTypeOpensElsePayment)
 {
-    inspect({{"FormType", 0}}, [](W& w) { EXPECT_EQ(w.windowTitle(), "Payment Voucher - Add"); });
+    inspect({{"FormType", 0}}, [](WVoucher& w) { EXPECT_EQ(w.windowTitle(), "Payment Voucher - Add"); });
     hub().GetEntryConfig(QStringLiteral("LastVoucher"), QString());
     hub().SaveEntryConfig(QStringLiteral("LastVoucher"), QString(), QStringLiteral("16"));
-    inspect({{"FormType", 0}}, [](W& w) {
+    inspect({{"FormType", 0}}, [](WVoucher& w) {
         EXPECT_EQ(w.windowTitle(), "Journal Voucher - Add");
         EXPECT_EQ(w.FormType(), 16);
     });
@@ -187,21 +187,21 @@ TEST_F(VoucherWindowTest, DateIsTheLastEntryWhenAskedAndTheDateCanBePassedOver)
     company->ConfigVoucherEntry()->setDefaultDateVoucher(1);
     company->ConfigVoucherEntry()->setSkipDate(true);
     // No receipt yet: the working date.
-    inspect({{"FormType", 14}}, [](W& w) {
+    inspect({{"FormType", 14}}, [](WVoucher& w) {
         EXPECT_EQ(text(w, "txtSmartText_1"), "20-05-2007");
         EXPECT_EQ(w.focusWidget(), w.findChild<QWidget*>("txtSmartText_2"));
     });
     VoucherWindow stored;
     ASSERT_TRUE(stored.save(1, 14, kMay15, "1", {{acc::Cash, -5}, {acc::A, 5}}));
-    inspect({{"FormType", 14}}, [](W& w) { EXPECT_EQ(text(w, "txtSmartText_1"), "15-05-2007"); });
+    inspect({{"FormType", 14}}, [](WVoucher& w) { EXPECT_EQ(text(w, "txtSmartText_1"), "15-05-2007"); });
     company->ConfigVoucherEntry()->setSkipDate(false);
-    inspect({{"FormType", 14}}, [](W& w) { EXPECT_EQ(w.focusWidget(), w.findChild<QWidget*>("txtSmartText_1")); });
+    inspect({{"FormType", 14}}, [](WVoucher& w) { EXPECT_EQ(w.focusWidget(), w.findChild<QWidget*>("txtSmartText_1")); });
 }
 
 // The two date boxes show their whole date, not its last characters.
 TEST_F(VoucherWindowTest, DateBoxesShowTheWholeDate)
 {
-    inspect({{"FormType", 14}}, [](W& w) {
+    inspect({{"FormType", 14}}, [](WVoucher& w) {
         for (const char* name : {"txtSmartText_1", "txtSmartText_8"}) {
             auto* box = w.findChild<SmartTextBox*>(QString::fromLatin1(name));
             ASSERT_NE(box, nullptr) << name;
@@ -249,7 +249,7 @@ TEST_F(VoucherWindowTest, SeriesOfTheTypeAreOfferedAndNumberedApart)
                  "(9002, 21, 'Other Type', 14, 0)");
     db().execute("INSERT INTO Trans1 (VchCode, VchType, VchSeriesCode, VchDate, VchNo, AutoVchNo) VALUES "
                  "(1, 19, 9001, '2007-05-01 00:00:00', '8', 8), (2, 19, 0, '2007-05-01 00:00:00', '20', 20)");
-    inspect({{"FormType", 19}}, [](W& w) {
+    inspect({{"FormType", 19}}, [](WVoucher& w) {
         EXPECT_TRUE(w.Combo(0)->isVisible());
         // The company's own series "Main" of the type and the one added; none of another type.
         EXPECT_EQ(w.List(0)->Rows(), 2);
@@ -279,15 +279,15 @@ TEST_F(VoucherWindowTest, SwitchingTheTypeKeepsTheLinesAndMovesTheFirstAmountToI
     line(*w, 1, "D", "Account A", "500.00", "");
     line(*w, 2, "C", "Petty Cash", "", "500.00");
     w->ReSetVoucher(19);
-    EXPECT_EQ(w->VoucherGrid()->TextMatrix(1, W::ColSide), "D");
-    EXPECT_EQ(w->VoucherGrid()->TextMatrix(1, W::ColDebit), "500.00");
+    EXPECT_EQ(w->VoucherGrid()->TextMatrix(1, WVoucher::ColSide), "D");
+    EXPECT_EQ(w->VoucherGrid()->TextMatrix(1, WVoucher::ColDebit), "500.00");
     EXPECT_EQ(w->windowTitle(), "Payment Voucher - Add");
     w->ReSetVoucher(15);
     VSFlexGrid* g = w->VoucherGrid();
-    EXPECT_EQ(g->TextMatrix(1, W::ColSide), "C");
-    EXPECT_EQ(g->TextMatrix(1, W::ColCredit), "500.00");
-    EXPECT_EQ(g->TextMatrix(1, W::ColDebit), "");
-    EXPECT_EQ(g->TextMatrix(2, W::ColSide), "C");
+    EXPECT_EQ(g->TextMatrix(1, WVoucher::ColSide), "C");
+    EXPECT_EQ(g->TextMatrix(1, WVoucher::ColCredit), "500.00");
+    EXPECT_EQ(g->TextMatrix(1, WVoucher::ColDebit), "");
+    EXPECT_EQ(g->TextMatrix(2, WVoucher::ColSide), "C");
     EXPECT_EQ(text(*w, "lblLabel_4"), "0.00");
     EXPECT_EQ(text(*w, "lblLabel_5"), "1000.00");
     EXPECT_EQ(w->windowTitle(), "Contra Voucher - Add");
@@ -297,14 +297,14 @@ TEST_F(VoucherWindowTest, SwitchingTheTypeKeepsTheLinesAndMovesTheFirstAmountToI
     // An empty voucher's first line takes the new type's side.
     auto empty = shown(19);
     empty->ReSetVoucher(14);
-    EXPECT_EQ(empty->VoucherGrid()->TextMatrix(1, W::ColSide), "C");
+    EXPECT_EQ(empty->VoucherGrid()->TextMatrix(1, WVoucher::ColSide), "C");
 }
 
 TEST_F(VoucherWindowTest, SwitchingWhileModifyingKeepsTheNumberWithModifyCaptions)
 {
     VoucherWindow stored;
     ASSERT_TRUE(stored.save(1, 14, kMay15, "R9", {{acc::Cash, -5}, {acc::A, 5}}));
-    auto w = std::make_unique<W>();
+    auto w = std::make_unique<WVoucher>();
     w->setFormType(14);
     w->setInvoiceCode(int(stored.header.Code()));
     w->show();
@@ -350,29 +350,29 @@ TEST_F(VoucherWindowTest, SidesFollowTheTypeAndTheTotals)
     for (const auto& c : cases) {
         auto w = shown(c.type);
         VSFlexGrid* g = w->VoucherGrid();
-        g->Select(1, W::ColAccount);
+        g->Select(1, WVoucher::ColAccount);
         w->SetDefaultDrCr();
-        EXPECT_EQ(g->TextMatrix(1, W::ColSide), c.first) << c.type;
+        EXPECT_EQ(g->TextMatrix(1, WVoucher::ColSide), c.first) << c.type;
         // A side already chosen stays.
-        g->setTextMatrix(1, W::ColSide, "X");
+        g->setTextMatrix(1, WVoucher::ColSide, "X");
         w->SetDefaultDrCr();
-        EXPECT_EQ(g->TextMatrix(1, W::ColSide), "X");
+        EXPECT_EQ(g->TextMatrix(1, WVoucher::ColSide), "X");
         line(*w, 1, "C", "Account A", "", "1000.00");
         line(*w, 2, "D", "Account B", "1000.00", "");
         w->CalculateTotal();
-        g->Select(2, W::ColDebit);
+        g->Select(2, WVoucher::ColDebit);
         w->FilterAccountList(true);
         w->SetNextDrCr();
-        EXPECT_EQ(g->TextMatrix(3, W::ColSide), c.balanced) << c.type;
+        EXPECT_EQ(g->TextMatrix(3, WVoucher::ColSide), c.balanced) << c.type;
     }
     // Unequal totals: the side of the smaller one.
     auto receipt = shown(14);
     line(*receipt, 1, "C", "Account A", "", "1000.00");
     receipt->CalculateTotal();
-    receipt->VoucherGrid()->Select(1, W::ColCredit);
+    receipt->VoucherGrid()->Select(1, WVoucher::ColCredit);
     receipt->FilterAccountList(true);
     receipt->SetNextDrCr();
-    EXPECT_EQ(receipt->VoucherGrid()->TextMatrix(2, W::ColSide), "D");
+    EXPECT_EQ(receipt->VoucherGrid()->TextMatrix(2, WVoucher::ColSide), "D");
 }
 
 TEST_F(VoucherWindowTest, AccountListOffersTheAccountsOfTheTypeAndSide)
@@ -392,23 +392,23 @@ TEST_F(VoucherWindowTest, AccountListOffersTheAccountsOfTheTypeAndSide)
     EXPECT_EQ(offered().size(), 15);
     VSFlexGrid* g = w->VoucherGrid();
     // The cell first: arriving on a marked line's empty account would open the editor.
-    g->Select(2, W::ColAccount);
-    g->setTextMatrix(2, W::ColSide, "C");
+    g->Select(2, WVoucher::ColAccount);
+    g->setTextMatrix(2, WVoucher::ColSide, "C");
     w->FilterAccountList(false);
     EXPECT_EQ(offered(), (QStringList{"CB", "City Bank", "Overdraft", "Petty Cash", "State Bank"}));
     // The editor is neither moved nor shown without being asked.
     EXPECT_FALSE(w->AccountEditor()->isVisible());
     EXPECT_EQ(w->EditRow(), 0);
 
-    g->setTextMatrix(1, W::ColSide, "D");
-    g->Select(1, W::ColAccount);
+    g->setTextMatrix(1, WVoucher::ColSide, "D");
+    g->Select(1, WVoucher::ColAccount);
     w->FilterAccountList(true);
     EXPECT_EQ(offered(), (QStringList{"Account A", "Account B", "Account C", "Capital", "Profit Loss", "Purchase Acc",
                                       "Rent", "Sales Acc", "VAT"}));
     EXPECT_TRUE(w->AccountEditor()->isVisible());
     EXPECT_TRUE(w->AccountList()->isVisible());
     EXPECT_EQ(w->EditRow(), 1);
-    EXPECT_EQ(w->EditCol(), W::ColAccount);
+    EXPECT_EQ(w->EditCol(), WVoucher::ColAccount);
 
     // A switch to a journal applies the journal's rule at once.
     company->ConfigVoucherEntry()->setAllowCashInJournal(true);
@@ -432,8 +432,8 @@ TEST_F(VoucherWindowTest, ClearingKeepsTypeAndDateForTheNextVoucher)
     w->ClearVoucher();
     EXPECT_EQ(w->objTransVoucherMaster().Code(), 0);
     EXPECT_EQ(w->objTransVoucherMaster().OperationMode(), 1);
-    EXPECT_EQ(w->VoucherGrid()->TextMatrix(1, W::ColSide), "");
-    EXPECT_EQ(w->VoucherGrid()->TextMatrix(2, W::ColAccount), "");
+    EXPECT_EQ(w->VoucherGrid()->TextMatrix(1, WVoucher::ColSide), "");
+    EXPECT_EQ(w->VoucherGrid()->TextMatrix(2, WVoucher::ColAccount), "");
     EXPECT_EQ(w->VoucherGrid()->TextMatrix(2, 0), "2.");
     EXPECT_EQ(w->VoucherGrid()->Row(), 1);
     EXPECT_EQ(text(*w, "lblLabel_4"), "0.00");
@@ -449,7 +449,7 @@ TEST_F(VoucherWindowTest, ClosingAsksFirstAndNoKeepsTheWindow)
     QVariantMap properties{{"FormType", 19}};
     {
         ModalDriver driver({[](QWidget* window) {
-            auto* w = qobject_cast<W*>(window);
+            auto* w = qobject_cast<WVoucher*>(window);
             w->findChild<SmartTextBox*>("txtSmartText_3")->setText("kept");
             w->close();
             EXPECT_TRUE(w->isVisible());

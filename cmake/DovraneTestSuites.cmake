@@ -1,0 +1,34 @@
+# Run by ctest before testing (a TEST_INCLUDE_FILES script): registers one ctest test per
+# test suite of a GoogleTest binary, named <binary>.<Suite>, running the binary with --gtest_filter
+# set to that suite.
+#
+# One process per suite rather than per test: most of a test's time was the process itself
+# (loading Qt, the application object, the program folder), three quarters of the whole run;
+# suites still spread over every core, and a failure's output names the failing test. Run
+# one test alone with the binary's own --gtest_filter.
+function(dovrane_add_suites binary environment timeout)
+  if(NOT EXISTS "${binary}")
+    add_test("${binary}_NOT_BUILT" "${binary}")
+    return()
+  endif()
+  execute_process(COMMAND "${binary}" --gtest_list_tests
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE rc ERROR_VARIABLE err
+                  TIMEOUT 60)
+  if(NOT rc EQUAL 0)
+    # The binary cannot even list its tests: a test that runs it shows why.
+    get_filename_component(stem "${binary}" NAME)
+    add_test("${stem}_LISTING" "${binary}" --gtest_list_tests)
+    return()
+  endif()
+  get_filename_component(stem "${binary}" NAME)
+  string(REPLACE "\n" ";" lines "${listing}")
+  foreach(line IN LISTS lines)
+    # Suite lines start in the first column and end with '.', optionally followed by a
+    # comment naming the type of a typed suite.
+    if(line MATCHES "^([A-Za-z_0-9/]+)\\.( .*)?$")
+      set(suite "${CMAKE_MATCH_1}")
+      add_test("${stem}.${suite}" "${binary}" "--gtest_filter=${suite}.*")
+      set_tests_properties("${stem}.${suite}" PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
+    endif()
+  endforeach()
+endfunction()
