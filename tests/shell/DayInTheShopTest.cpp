@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "support/WindowKeys.h"
 
+#include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
@@ -380,6 +381,10 @@ protected:
                 TypeAtFocus(QStringLiteral("ag"));
                 PressAtFocus(Qt::Key_Return); // Agt Ref
                 PressAtFocus(Qt::Key_Return); // the pending bills
+                // The sale's bill pending on its debit side, in full.
+                auto* pending = window->findChild<SmartComboList*>("vsfSmartCombo1_0");
+                EXPECT_TRUE(pending && pending->Rows() == 1 && pending->TextMatrix(0, 1) == "1"
+                            && pending->TextMatrix(0, 2) == "27020.00 Dr");
                 TypeAtFocus(QString::fromLatin1(againstReference));
                 PressAtFocus(Qt::Key_Return);
                 PressAtFocus(Qt::Key_F12);
