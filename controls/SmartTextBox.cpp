@@ -105,7 +105,8 @@ bool SmartTextBox::RunValidate()
 
 bool SmartTextBox::focusNextPrevChild(bool next)
 {
-    if (!RunValidate())
+    // A field disabled while it held the focus hands it on unchecked: nobody can correct it.
+    if (isEnabled() && !RunValidate())
         return true;
     m_validated = true;
     const bool moved = QLineEdit::focusNextPrevChild(next);

@@ -96,6 +96,13 @@ std::unique_ptr<clsDataManager> InitialiseApplication()
     SetDataManager(hub.get());
     modCreateCompany::Install();
     hub->setDataDirectory(ReadDataDirectory());
+    PrepareProgramFolder();
+    RegisterWindows();
+    return hub;
+}
+
+void PrepareProgramFolder()
+{
     const QString folder = ProgramFolder::path();
     EnsureFolder(folder + QStringLiteral("/Design"));
     EnsureFolder(folder + QStringLiteral("/Grid"));
@@ -105,8 +112,6 @@ std::unique_ptr<clsDataManager> InitialiseApplication()
         if (!file.open(QIODevice::WriteOnly))
             throw dvError(75, QStringLiteral("Path/File access error: ") + itemList, QStringLiteral("modGloble.InitialiseApplication"));
     }
-    RegisterWindows();
-    return hub;
 }
 
 void CloseApplication(std::unique_ptr<clsDataManager>& hub)

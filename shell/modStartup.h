@@ -21,6 +21,8 @@ void EnsureFolder(const QString& path);
 // folder holds Design/, Grid/ and Design/ItemLst.inf; registers the windows that exist.
 // A folder or file that cannot be created is thrown as a dvError.
 std::unique_ptr<clsDataManager> InitialiseApplication();
+// Makes sure the program folder holds Design/, Grid/ and an (empty) Design/ItemLst.inf.
+void PrepareProgramFolder();
 // Releases what InitialiseApplication installed (the hub itself is released by its owner).
 void CloseApplication(std::unique_ptr<clsDataManager>& hub);
 

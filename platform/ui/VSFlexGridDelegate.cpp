@@ -120,8 +120,7 @@ void VSFlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
     QStyledItemDelegate::initStyleOption(option, index);
     if (m_grid->FocusRect() == flexFocusNone)
         option->state &= ~QStyle::State_HasFocus;
-    const int hl = m_grid->HighLight();
-    if (hl == flexHighlightNever || (hl == flexHighlightWithFocus && !m_grid->hasFocus()))
+    if (!SelectionShown())
         option->state &= ~QStyle::State_Selected;
     if (m_grid->BackColorSel().isValid())
         option->palette.setColor(QPalette::Highlight, m_grid->BackColorSel());
@@ -131,8 +130,20 @@ void VSFlexGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
 
 // ---- outline tree ------------------------------------------------------------
 
+bool VSFlexGridDelegate::SelectionShown() const
+{
+    const int hl = m_grid->HighLight();
+    return !(hl == flexHighlightNever || (hl == flexHighlightWithFocus && !m_grid->hasFocus()));
+}
+
 void VSFlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    // The view fills a selected cell's panel with the highlight before the cell is drawn; a
+    // selection not shown gets the cell's own background over it.
+    if ((option.state & QStyle::State_Selected) && !SelectionShown()) {
+        const QVariant back = index.data(Qt::BackgroundRole);
+        painter->fillRect(option.rect, back.canConvert<QBrush>() ? back.value<QBrush>() : option.palette.base());
+    }
     if (m_grid->OutlineBar() == flexOutlineBarNone || index.column() != m_grid->OutlineCol()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

@@ -30,6 +30,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    // Whether the grid shows its selection now (HighLight, and for "with focus" the focus).
+    bool SelectionShown() const;
     VSFlexGrid* m_grid;
     mutable QPointer<QLineEdit> m_editor;
     mutable int m_editRow = -1;

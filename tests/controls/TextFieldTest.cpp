@@ -148,6 +148,18 @@ TEST_F(FieldKeys, ACancellingValidationKeepsTheFocus)
     EXPECT_TRUE(b->hasFocus());
 }
 
+// A field greyed while it holds the focus (a sale's customer field once the party is no cash
+// account) hands it on: nobody can correct a disabled field, so no check may keep the focus there.
+TEST_F(FieldKeys, AFieldDisabledWhileItHasTheFocusHandsItOnUnchecked)
+{
+    QObject::connect(a, &SmartTextBox::Validate, [](bool& cancel) { cancel = true; });
+    EntryWindow::Enter(a);
+    a->setEnabled(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(a->hasFocus());
+    EXPECT_TRUE(b->hasFocus());
+}
+
 TEST_F(FieldKeys, AClickElsewhereIsRefusedByACancellingValidation)
 {
     QObject::connect(a, &SmartTextBox::Validate, [](bool& cancel) { cancel = true; });

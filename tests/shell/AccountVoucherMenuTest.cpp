@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <functional>
 
 namespace {
 
@@ -54,6 +55,39 @@ TEST_F(OpenCompanyTest, AccountVouchersOfTheGatewayOpenThePaymentOfANewCompany)
     }
     EXPECT_EQ(title, QStringLiteral("Payment Voucher - Add"));
     EXPECT_EQ(shown(answers), QStringList{"Do You Want Quit Now ???"});
+}
+
+
+// Gateway of Dovrane > Inventory Invoice in a new company, a sale closed at once from the
+// header, from a party typed, from either grid or by the window's close: the quit question and
+// no error.
+TEST_F(OpenCompanyTest, AnInventoryInvoiceOfTheGatewayClosesQuietly)
+{
+    const auto escapeFrom = [](const char* name, const char* typed) {
+        return [name, typed](QWidget* w) {
+            auto* at = w->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(at, nullptr) << name;
+            at->setFocus();
+            QTest::keyClicks(at, QString::fromLatin1(typed));
+            for (int i = 0; i < 3 && w->isVisible(); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        };
+    };
+    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+        {"Esc twice", [](QWidget* w) { pressEscTwice(w); }},
+        {"close", [](QWidget* w) { w->close(); }},
+        {"party typed", escapeFrom("txtSmartCombo_4", "Cash")},
+        {"item grid", escapeFrom("vsfItemDetail", "")},
+        {"sundry grid", escapeFrom("vsfSundryDetail", "")},
+    };
+    for (const auto& [way, close] : ways) {
+        MessageScript answers({0});
+        {
+            ModalDriver driver({close});
+            key(1, Qt::Key_T);
+        }
+        EXPECT_EQ(shown(answers), QStringList{"Do You Want Quit Now ???"}) << way;
+    }
 }
 
 } // namespace

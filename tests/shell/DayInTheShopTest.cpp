@@ -1,16 +1,26 @@
-// A day in a shop kept from the keyboard on the main window as a new user keeps it, its figures
-// asserted against the figures worked out by hand below. Windows open only as the program opens
-// them (the Gateway's keyboard menus); nothing is installed.
+// A day in a shop kept from the keyboard on the main window as a new user keeps it: masters, a
+// purchase, a sale with a discount and two bill sundries, a receipt against the bill and a
+// payment; then the party's ledger, the day book, the trial balance, the profit and loss account
+// and the balance sheet, every figure asserted against the figures worked out by hand below. Windows open
+// only as the program opens them (the Gateway's keyboard menus); nothing is installed.
 //
 // To grow the day: add a step helper, call it in the test, and add the figures it changes to
 // the table.
 #include "MainWindowFixture.h"
 #include "support/WindowKeys.h"
 
+#include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "frmDisplayAccountBooks.h"
 #include "frmDisplayBalanceSheet.h"
+#include "frmDisplayTrialBalance.h"
 #include "frmMasterAccountAdd.h"
+#include "frmTransBillByBill.h"
+#include "frmTransInvAdd.h"
+#include "frmTransVoucherAdd.h"
+#include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QLabel>
@@ -19,6 +29,10 @@
 #include <vector>
 
 namespace {
+
+using namespace WindowKeys;
+namespace col = modInvoiceColumns;
+namespace I = modInvoiceColumns::Item;
 
 // ---- the day, worked out by hand ----------------------------------------------------------------
 //
@@ -36,27 +50,95 @@ struct Figure
 };
 const Figure kProfitAndLoss[] = {{"Opening Stock", 0, "40,000.00"}, {"Closing Stock", 1, "40,000.00"}};
 const Figure kBalanceSheet[] = {{"Current Assets", 1, "90,000.00"}}; // State Bank and the stock
+// The day's vouchers:
+// 10-04-2026 Purchase 1 from Mumbai Mills (tax-free type): Shirt 50 Than at 180 = 9,000.00.
+// 12-04-2026 Sale 1 to Delhi Traders (tax-free type): Shirt 60 at 300 = 18,000.00 less 10 %
+//            (1,800.00) = 16,200.00; Trouser 20 at 500 = 10,000.00; items 26,200.00. Freight &
+//            Forwarding Charges at 6.50 a unit on 60 + 20 = 80 units = 520.00 and Packing 300.00
+//            added: bill 26,200.00 + 520.00 + 300.00 = 27,020.00, a new reference of Delhi Traders.
+// 15-04-2026 Receipt 1 from Delhi Traders into State Bank: 20,000.00 against that bill.
+// 20-04-2026 Payment 1 to Mumbai Mills from State Bank: 9,000.00.
+constexpr const char* kBillTotal = "27,020.00";
+
+// Delhi Traders' ledger, 01-04-2026 to 25-04-2026 (date|type|number|account|debit|credit):
+// 27,020.00 - 20,000.00 = 7,020.00 Dr.
+const char* const kDelhiLedger[] = {"12-04-2026|Sale|1|Sales|27,020.00|",
+                                    "15-04-2026|Rcpt|1|State Bank||20,000.00"};
+constexpr const char* kDelhiClosing = "Closing Balance = 7,020.00 Dr.";
+
+// The trial balance at the last voucher's date (account|debit|credit): State Bank 50,000.00 +
+// 20,000.00 - 9,000.00 = 61,000.00 Dr; Mumbai Mills 9,000.00 - 9,000.00 = nil, not listed;
+// the bill sundries credited by the sale.
+// Totals: debit 61,000.00 + 7,020.00 + 9,000.00 = 77,020.00; credit 26,200.00 + 300.00 + 520.00
+// = 27,020.00; the difference is State Bank's opening balance, which has no second side.
+constexpr double kTrialDebit = 77020, kTrialCredit = 27020;
+constexpr const char* kTrialDifference = "Difference :  50,000.00 Cr";
+const char* const kTrialBalance[] = {"State Bank|61,000.00|", "Delhi Traders|7,020.00|",
+                                     "Purchase|9,000.00|",    "Sales||26,200.00",
+                                     "Packing||300.00",       "Freight & Forwarding Charges||520.00"};
+
+// The day book of the last voucher's date, as the Gateway opens it (one line a voucher): the
+// payment, its grand total that of the lines shown.
+const char* const kDayBook[] = {"20-04-2026|Pymt|1|Mumbai Mills|9,000.00|", "Grand Total||||9,000.00|0.00"};
+
+// The final accounts. Closing stock valued first in, first out: Shirt 100 + 50 - 60 = 90 left,
+// 40 of the opening at 200 = 8,000.00 and the 50 bought at 180 = 9,000.00, 17,000.00; Trouser
+// 30 at 400 = 12,000.00; 29,000.00. Gross profit: sales 26,200.00 + closing 29,000.00 -
+// opening 40,000.00 - purchases 9,000.00 + Packing's credit 300.00 = 6,500.00; net profit
+// 6,500.00 + Freight's credit 520.00 = 7,020.00.
+const Figure kDayProfitAndLoss[] = {{"Opening Stock", 0, "40,000.00"},
+                                    {"Closing Stock", 1, "29,000.00"},
+                                    {"Purchase Account", 0, "9,000.00"},
+                                    {"Sales Account", 1, "26,200.00"},
+                                    {"Expenses (Direct/Mfg.)", 0, "-300.00"},
+                                    {"Gross Profit", 0, "6,500.00"},
+                                    {"Gross Profit b/d", 1, "6,500.00"},
+                                    {"Expenses (Indirect/Admn.)", 0, "-520.00"},
+                                    {"Net Profit", 0, "7,020.00"}};
+// Assets: State Bank 61,000.00 + Delhi Traders 7,020.00 + stock 29,000.00 = 97,020.00. Against
+// them the net profit 7,020.00 and the opening balances without a second side, State Bank's
+// 50,000.00 and the stock's 40,000.00: 90,000.00.
+const Figure kDayBalanceSheet[] = {{"Current Assets", 1, "97,020.00"},
+                                   {"Net Profit", 0, "7,020.00"},
+                                   {"Diff. In Opening Balance", 0, "90,000.00"}};
+constexpr const char* kDayBalanceTotal = "97,020.00";
 constexpr const char* kStockSource = "Stock : valued from the items (FIFO)";
 
 class DayInTheShopTest : public OpenCompanyTest
 {
 protected:
+    // The masters of the day, from the Gateway.
+    void masters()
+    {
+        group("Local Customers", "Sundry Debtors");
+        account("Delhi Traders", "Local Customers", "", true, 1);
+        account("Mumbai Mills", "Sundry Creditors", "", false, 1);
+        account("State Bank", "Bank Accounts", "50000", false, 1);
+        unit("Than");
+        item("Shirt", "Than", "100", "20000");
+        item("Trouser", "Pcs.", "50", "20000");
+    }
+
     void SetUp() override
     {
         OpenCompanyTest::SetUp();
         company->ConfigAccount()->setBillByBill(true);
+        // The shop gives discounts in their own columns.
+        company->ConfigInventory()->setSepDiscountColumn(true);
     }
     qint32 codeOf(int type, const char* name) const
     {
-        return db().scalar("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?", {type, QString::fromLatin1(name)})
+        return db()
+            .scalar("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?",
+                    {type, QString::fromLatin1(name)})
             .toInt();
     }
 
     // ---- masters ----------------------------------------------------------------------------
     // A master created from the Gateway by the keyboard menus (screen and key in turn): `fill`
     // types its fields, F12 saves it, Esc twice closes the window after the quit question.
-    QStringList create(std::initializer_list<std::pair<int, Qt::Key>> keys, const std::function<void(QWidget*)>& fill,
-                       int extraWindows = 0, int questions = 0)
+    QStringList create(std::initializer_list<std::pair<int, Qt::Key>> keys,
+                       const std::function<void(QWidget*)>& fill, int extraWindows = 0, int questions = 0)
     {
         // The notice of the save, Yes to the quit question and to the window's own questions.
         MessageScript answers(std::vector<int>(size_t(2 + questions), 0));
@@ -67,15 +149,15 @@ protected:
             pressEscTwice(w);
         };
         // A party's address window (and the like) the save opens: taken as it is with F12.
-        const ModalDriver::Step extra = [](QWidget* w) {
-            pressKey(w, Qt::Key_F12);
-        };
+        const ModalDriver::Step extra = [](QWidget* w) { pressKey(w, Qt::Key_F12); };
         {
             std::unique_ptr<ModalDriver> driver =
-                extraWindows == 0 ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master})
+                extraWindows == 0
+                    ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master})
                 : extraWindows == 1
                     ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master, extra})
-                    : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{master, extra, extra});
+                    : std::make_unique<ModalDriver>(
+                          std::initializer_list<ModalDriver::Step>{master, extra, extra});
             toScreen(1);
             for (const auto& [screen, k] : keys)
                 key(screen, k);
@@ -95,17 +177,21 @@ protected:
     }
     // Account Info > Ledgers > Create: an account with its opening balance (debit) and, for a
     // party kept bill by bill, "Yes" in Bill-by-Bill.
-    void account(const char* name, const char* groupName, const char* opening, bool billByBill, int extraWindows)
+    void account(const char* name, const char* groupName, const char* opening, bool billByBill,
+                 int extraWindows)
     {
-        create({{1, Qt::Key_A}, {2, Qt::Key_L}, {5, Qt::Key_C}}, [=](QWidget* w) {
-            ASSERT_EQ(w->windowTitle(), "Account Master - Add");
-            type(w, "txtSmartText_0", QString::fromLatin1(name));
-            chooseIn(w, frmMasterAccountAdd::Group, QString::fromLatin1(groupName));
-            if (*opening)
-                type(w, "txtSmartText_4", QString::fromLatin1(opening));
-            if (billByBill)
-                type(w, "txtSmartText_12", QStringLiteral("y"));
-        }, extraWindows);
+        create(
+            {{1, Qt::Key_A}, {2, Qt::Key_L}, {5, Qt::Key_C}},
+            [=](QWidget* w) {
+                ASSERT_EQ(w->windowTitle(), "Account Master - Add");
+                type(w, "txtSmartText_0", QString::fromLatin1(name));
+                chooseIn(w, frmMasterAccountAdd::Group, QString::fromLatin1(groupName));
+                if (*opening)
+                    type(w, "txtSmartText_4", QString::fromLatin1(opening));
+                if (billByBill)
+                    type(w, "txtSmartText_12", QStringLiteral("y"));
+            },
+            extraWindows);
         EXPECT_NE(codeOf(2, name), 0) << name;
     }
     // Inventory Info > Units of Measure > Create.
@@ -130,15 +216,247 @@ protected:
         });
         const qint32 code = codeOf(6, name);
         ASSERT_NE(code, 0) << name;
-        EXPECT_DOUBLE_EQ(db().scalar("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble(),
-                         QString::fromLatin1(value).toDouble())
+        EXPECT_DOUBLE_EQ(
+            db().scalar("SELECT D15 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {code}).toDouble(),
+            QString::fromLatin1(value).toDouble())
             << name;
     }
 
+    // ---- vouchers ---------------------------------------------------------------------------
+    struct InvoiceLine
+    {
+        const char* item;
+        const char* quantity;
+        const char* price;
+        const char* discount; // per cent, or empty
+    };
+    struct SundryLine
+    {
+        const char* name;
+        int column; // the rate or the amount
+        const char* typed;
+        const char* amount; // as the line then shows it
+    };
+    // Gateway > Inventory Invoice, the kind chosen by its key (F8 sales, F9 purchase): the date,
+    // the tax-free sale or purchase type, the party, the lines and the sundries typed, F12 (a
+    // party kept bill by bill takes the bill as its new reference in its bill-by-bill window). The bill total
+    // as the window showed it.
+    QString invoice(Qt::Key kind, const char* date, const char* party, bool billByBill,
+                    std::vector<InvoiceLine> lines, std::vector<SundryLine> sundries)
+    {
+        QString total;
+        // The notice of the save; a sale then asks whether to print it: No.
+        MessageScript answers(kind == Qt::Key_F8 ? std::vector<int>{0, 1} : std::vector<int>{0});
+        {
+            const ModalDriver::Step entry = [&](QWidget* window) {
+                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                ASSERT_NE(w, nullptr);
+                PressAtFocus(kind);
+                Retype(w->Text(col::Header::Date), QString::fromLatin1(date));
+                PressAtFocus(Qt::Key_Return);
+                Retype(w->Combo(col::Header::SaleType), QStringLiteral("VAT/Exempt"));
+                PressAtFocus(Qt::Key_Return);
+                Retype(w->Combo(col::Header::Party), QString::fromLatin1(party));
+                PressAtFocus(Qt::Key_Return);
+                VSFlexGrid& g = w->ItemGrid();
+                for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
+                    PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), &g);
+                int row = 1;
+                for (const InvoiceLine& line : lines) {
+                    SCOPED_TRACE(line.item);
+                    ASSERT_EQ(g.Row(), row);
+                    TypeAtFocus(QString::fromLatin1(line.item));
+                    PressAtFocus(Qt::Key_Return);
+                    const auto typeAt = [&](int column, const char* text) {
+                        for (int i = 0; i < 30 && g.Row() == row && g.Col() != column; ++i)
+                            PressAtFocus(Qt::Key_Return);
+                        ASSERT_EQ(g.Col(), column);
+                        TypeAtFocus(QString::fromLatin1(text));
+                        PressAtFocus(Qt::Key_Return);
+                    };
+                    typeAt(I::Qty, line.quantity);
+                    typeAt(I::Price, line.price);
+                    if (*line.discount)
+                        typeAt(I::DiscPercent, line.discount);
+                    for (int i = 0; i < 30 && g.Row() == row; ++i)
+                        PressAtFocus(Qt::Key_Return);
+                    ++row;
+                }
+                // The item list's first row, None, on the next line leads on
+                // to the sundries.
+                ASSERT_EQ(g.Row(), row);
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_Return);
+                VSFlexGrid& s = w->SundryGrid();
+                ASSERT_EQ(QApplication::focusWidget(), &s);
+                int srow = 1;
+                for (const SundryLine& sundry : sundries) {
+                    SCOPED_TRACE(sundry.name);
+                    ASSERT_EQ(s.Row(), srow);
+                    TypeAtFocus(QString::fromLatin1(sundry.name));
+                    PressAtFocus(Qt::Key_Return);
+                    EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Name), sundry.name);
+                    for (int i = 0; i < 10 && s.Col() != sundry.column; ++i)
+                        PressAtFocus(Qt::Key_Return);
+                    ASSERT_EQ(s.Col(), sundry.column);
+                    TypeAtFocus(QString::fromLatin1(sundry.typed));
+                    for (int i = 0; i < 10 && s.Row() == srow; ++i)
+                        PressAtFocus(Qt::Key_Return);
+                    EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Amount), sundry.amount);
+                    ++srow;
+                }
+                total = w->Label(col::Label::BillTotal)->text();
+                PressAtFocus(Qt::Key_F12);
+            };
+            const ModalDriver::Step bills = [&](QWidget* w) {
+                // The bill-by-bill window of the party: the whole bill a new reference.
+                auto* window = qobject_cast<frmTransBillByBill*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                // The method's first letter picks New Ref, which takes the bill's number, date
+                // and amount; F12 confirms it.
+                TypeAtFocus(QStringLiteral("n"));
+                PressAtFocus(Qt::Key_Return);
+                EXPECT_EQ(window->Grid().TextMatrix(1, frmTransBillByBill::ColMethod), "New Ref");
+                EXPECT_EQ(window->Grid().TextMatrix(1, frmTransBillByBill::ColAmount), "27020.00");
+                PressAtFocus(Qt::Key_F12);
+            };
+            std::unique_ptr<ModalDriver> driver =
+                billByBill
+                    ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry, bills})
+                    : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry});
+            // Once the save is through and the window is back, ready for the next: closed.
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                auto* w = qobject_cast<frmTransInvAdd*>(QApplication::activeModalWidget());
+                if (!w || !answers.texts().contains("Invoice Successfully Saved"))
+                    return;
+                closer.stop();
+                pressEscTwice(w);
+            });
+            closer.start(20);
+            toScreen(1);
+            key(1, Qt::Key_T);
+        }
+        EXPECT_TRUE(shown(answers).contains("Invoice Successfully Saved"))
+            << shown(answers).join('|').toStdString();
+        return total;
+    }
+
+    // Gateway > Account Vouchers, the kind chosen by its key (F6 receipt, F5 payment): the date,
+    // the first line's account and amount, the second line's account (its amount proposed),
+    // F12. A party kept bill by bill allocates its line against the reference given.
+    void voucher(Qt::Key kind, const char* date, const char* first, const char* amount, const char* second,
+                 const char* againstReference)
+    {
+        using W = frmTransVoucherAdd;
+        // The notice of the save, No to printing it, Yes to the quit question.
+        MessageScript answers({0, 1, 0});
+        {
+            const ModalDriver::Step entry = [&](QWidget* window) {
+                auto* w = qobject_cast<W*>(window);
+                ASSERT_NE(w, nullptr);
+                if (kind != Qt::Key_unknown)
+                    PressAtFocus(kind);
+                Retype(w->Text(W::VchDate), QString::fromLatin1(date));
+                for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                    PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), w->AccountEditor());
+                TypeAtFocus(QString::fromLatin1(first));
+                PressAtFocus(Qt::Key_Return);
+                TypeAtFocus(QString::fromLatin1(amount));
+                PressAtFocus(Qt::Key_Return); // on to the narration
+                PressAtFocus(Qt::Key_Return); // the next line
+                PressAtFocus(Qt::Key_Return); // its side: the account editor
+                TypeAtFocus(QString::fromLatin1(second));
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_Return); // the amount proposed
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_Return); // out of the grid
+                PressAtFocus(Qt::Key_F12);
+            };
+            const ModalDriver::Step bills = [&](QWidget* w) {
+                auto* window = qobject_cast<frmTransBillByBill*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                TypeAtFocus(QStringLiteral("ag"));
+                PressAtFocus(Qt::Key_Return); // Agt Ref
+                PressAtFocus(Qt::Key_Return); // the pending bills
+                // The sale's bill pending on its debit side, in full.
+                auto* pending = window->findChild<SmartComboList*>("vsfSmartCombo1_0");
+                EXPECT_TRUE(pending && pending->Rows() == 1 && pending->TextMatrix(0, 1) == "1"
+                            && pending->TextMatrix(0, 2) == "27020.00 Dr");
+                TypeAtFocus(QString::fromLatin1(againstReference));
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_F12);
+            };
+            std::unique_ptr<ModalDriver> driver =
+                *againstReference
+                    ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry, bills})
+                    : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry});
+            // Once the save is through and the window is back, ready for the next: closed.
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+                if (!w || !answers.texts().contains("Voucher Successfully Saved"))
+                    return;
+                closer.stop();
+                pressEscTwice(w);
+            });
+            closer.start(20);
+            toScreen(1);
+            key(1, Qt::Key_V);
+        }
+        EXPECT_TRUE(shown(answers).contains("Voucher Successfully Saved"))
+            << shown(answers).join('|').toStdString();
+    }
+
+    // Display > Account Books > Ledgers from the Gateway: the account and the period typed in the
+    // report options, F12; `read` sees the ledger's window.
+    void ledger(const char* accountName, const char* from, const char* to,
+                const std::function<void(frmDisplayAccountBooks&)>& read)
+    {
+        MessageScript answers;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                                    chooseIn(w, 3, QString::fromLatin1(accountName));
+                                    type(w, "txtSmartText_0", QString::fromLatin1(from));
+                                    type(w, "txtSmartText_1", QString::fromLatin1(to));
+                                    pressKey(w, Qt::Key_F12);
+                                },
+                                [&](QWidget* w) {
+                                    auto* books = qobject_cast<frmDisplayAccountBooks*>(w);
+                                    ASSERT_NE(books, nullptr) << w->objectName().toStdString();
+                                    read(*books);
+                                    w->close();
+                                },
+                                [&](QWidget* w) {
+                                    // Back in the report options: closed.
+                                    pressEscTwice(w);
+                                }});
+            toScreen(1);
+            key(1, Qt::Key_D);
+            key(9, Qt::Key_A);
+            key(10, Qt::Key_L);
+        }
+        EXPECT_TRUE(shown(answers).isEmpty()) << shown(answers).join('|').toStdString();
+    }
+    // The grid's rows shown as "cell|cell|..." of the columns given.
+    static QStringList rows(const VSFlexGrid& g, std::initializer_list<int> columns)
+    {
+        QStringList all;
+        for (int r = 0; r < g.Rows(); ++r) {
+            if (g.RowHidden(r))
+                continue;
+            QStringList cells;
+            for (int c : columns)
+                cells << g.TextMatrix(r, c).simplified();
+            all << cells.join(QLatin1Char('|'));
+        }
+        return all;
+    }
     // ---- reports ----------------------------------------------------------------------------
     // A report window opened from a navigator screen by its key; `read` sees it.
-    template <typename Window>
-    void report(int screen, Qt::Key k, const std::function<void(Window&)>& read)
+    template <typename Window> void report(int screen, Qt::Key k, const std::function<void(Window&)>& read)
     {
         MessageScript answers;
         {
@@ -148,7 +466,9 @@ protected:
                 read(*window);
                 w->close();
             }});
-            toScreen(screen);
+            toScreen(screen == 9 ? 1 : screen);
+            if (screen == 9)
+                key(1, Qt::Key_D);
             key(screen, k);
         }
         EXPECT_TRUE(shown(answers).isEmpty()) << shown(answers).join('|').toStdString();
@@ -181,26 +501,71 @@ protected:
     }
 };
 
+TEST_F(DayInTheShopTest, TheDaysBooksComeOutRightToThePaisa)
+{
+    masters();
+    EXPECT_EQ(invoice(Qt::Key_F9, "10/04/2026", "Mumbai Mills", false, {{"Shirt", "50", "180", ""}}, {}),
+              "9,000.00");
+    EXPECT_EQ(invoice(Qt::Key_F8, "12/04/2026", "Delhi Traders", true,
+                      {{"Shirt", "60", "300", "10"}, {"Trouser", "20", "500", ""}},
+                      {{"Freight & Forwarding Charges", col::Sundry::Percent, "6.5", "520.00"},
+                       {"Packing", col::Sundry::Amount, "300", "300.00"}}),
+              kBillTotal);
+    voucher(Qt::Key_F6, "15/04/2026", "Delhi Traders", "20000", "State Bank", "1");
+    voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "");
+
+    ledger("Delhi Traders", "01/04/2026", "25/04/2026", [](frmDisplayAccountBooks& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2, 3, 5, 6});
+        for (const char* line : kDelhiLedger)
+            EXPECT_TRUE(shown.contains(line)) << line << " in " << shown.join(" / ").toStdString();
+        EXPECT_EQ(w.Label(2)->text(), "27,020.00");
+        EXPECT_EQ(w.Label(3)->text(), "20,000.00");
+        EXPECT_EQ(w.Label(5)->text(), kDelhiClosing);
+    });
+    report<frmDisplayTrialBalance>(9, Qt::Key_T, [](frmDisplayTrialBalance& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2});
+        for (const char* line : kTrialBalance)
+            EXPECT_TRUE(shown.contains(line)) << line << " in " << shown.join(" / ").toStdString();
+        EXPECT_FALSE(shown.join('/').contains("Mumbai Mills"));
+        EXPECT_DOUBLE_EQ(w.DebitTotal(), kTrialDebit);
+        EXPECT_DOUBLE_EQ(w.CreditTotal(), kTrialCredit);
+        EXPECT_EQ(w.Label(5)->text(), kTrialDifference);
+    });
+    report<frmDisplayAccountBooks>(9, Qt::Key_D, [](frmDisplayAccountBooks& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2, 3, 4, 5});
+        EXPECT_EQ(shown.mid(1), QStringList(std::begin(kDayBook), std::end(kDayBook)));
+        EXPECT_EQ(w.Label(2)->text(), "9,000.00");
+        EXPECT_EQ(w.Label(3)->text(), "0.00");
+    });
+    report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
+        for (const Figure& f : kDayProfitAndLoss)
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount))
+                << f.line << " in " << cells(*w.Grid()).toStdString();
+    });
+    report<frmDisplayBalanceSheet>(1, Qt::Key_B, [](frmDisplayBalanceSheet& w) {
+        for (const Figure& f : kDayBalanceSheet)
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount))
+                << f.line << " in " << cells(*w.Grid()).toStdString();
+        EXPECT_EQ(w.Label(2)->text(), kDayBalanceTotal);
+        EXPECT_EQ(w.Label(3)->text(), kDayBalanceTotal);
+    });
+}
+
 TEST_F(DayInTheShopTest, TheMastersAndTheirOpeningStockReachTheFinalAccounts)
 {
-    // Masters.
-    group("Local Customers", "Sundry Debtors");
-    account("Delhi Traders", "Local Customers", "", true, 1);
-    account("Mumbai Mills", "Sundry Creditors", "", false, 1);
-    account("State Bank", "Bank Accounts", "50000", false, 1);
-    unit("Than");
-    item("Shirt", "Than", "100", "20000");
-    item("Trouser", "Pcs.", "50", "20000");
+    masters();
 
     // The profit and loss account and the balance sheet from the Gateway.
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kProfitAndLoss)
-            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount))
+                << f.line << " in " << cells(*w.Grid()).toStdString();
         EXPECT_EQ(w.Label(4)->text(), kStockSource);
     });
     report<frmDisplayBalanceSheet>(1, Qt::Key_B, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kBalanceSheet)
-            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount))
+                << f.line << " in " << cells(*w.Grid()).toStdString();
         EXPECT_EQ(w.Label(4)->text(), kStockSource);
     });
 }

@@ -228,3 +228,41 @@ TEST_F(ItemMenuTest, PricesLandWhereTypedAndStayWhenThePriceWindowOpensAgain)
     EXPECT_TRUE(shown(answers).contains("Master Successfully Created")) << shown(answers).join(" / ").toStdString();
     EXPECT_DOUBLE_EQ(column("Kurta", "D4").toDouble(), 80);
 }
+
+// After a save an Enter on the emptied name is refused, and the next item's name is then typed
+// whole into it.
+TEST_F(ItemMenuTest, AnEnterOnTheEmptiedNameKeepsTheNextNameWhole)
+{
+    company->ConfigInventory()->setItemPriceDetail(true);
+    // The notice of the save, the refusal of the empty name, Yes to the quit question.
+    MessageScript answers({0, 0, 0});
+    QString typed;
+    {
+        ModalDriver driver({[](QWidget* w) {
+                                ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                                type(w, "txtSmartText_0", "Shirt");
+                                chooseIn(w, 3, "Genral"); // on to the opening quantity: the prices
+                            },
+                            [](QWidget* w) {
+                                ASSERT_EQ(w->windowTitle(), "Item Price Information");
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&typed](QWidget* w) {
+                                ASSERT_EQ(w->windowTitle(), "Item Master - Add");
+                                chooseIn(w, 5, "Pcs.");
+                                pressKey(w, Qt::Key_F12);
+                                ASSERT_EQ(QApplication::focusWidget(), field(w, "txtSmartText_0"));
+                                WindowKeys::PressAtFocus(Qt::Key_Return);
+                                WindowKeys::TypeAtFocus("Blue Shirt");
+                                typed = field(w, "txtSmartText_0")->text();
+                                field(w, "txtSmartText_0")->clear();
+                                pressEscTwice(w);
+                            }});
+        key(1, Qt::Key_I);
+        key(3, Qt::Key_I);
+        key(7, Qt::Key_C);
+    }
+    EXPECT_EQ(typed, "Blue Shirt");
+    EXPECT_EQ(shown(answers),
+              QStringList({"Master Successfully Created", "Master Name Must Be Enter", "Do You Want Quit Now ???"}));
+}

@@ -39,6 +39,7 @@ protected:
         company = std::make_shared<clsCompany>();
         hub().setCompanyObject(company);
         modCreateCompany::Install();
+        modGloble::PrepareProgramFolder();
         modGloble::RegisterWindows();
         main = std::make_unique<frmMain>();
         // The first activation checks the system's date format once; that warning is no part

@@ -258,6 +258,9 @@ void frmTransInvAdd::BuildGrids()
     };
     vsfItemDetail = make("vsfItemDetail", col::Item::Cols, col::Item::Rows, 1);
     vsfSundryDetail = make("vsfSundryDetail", col::Sundry::Cols, col::Sundry::Rows, 1);
+    // Only the grid that takes the keys (Delete among them) shows its current cell.
+    for (VSFlexGrid* grid : {vsfItemDetail, vsfSundryDetail})
+        grid->setHighLight(flexHighlightWithFocus);
     DesignColumns(vsfSundryDetail, {{col::Sundry::Serial, "S No.", 555, -1},
                                     {col::Sundry::Name, "Bill Sundry", 2955, -1},
                                     {col::Sundry::Percent, "@", 900, flexAlignRightCenter},

@@ -302,10 +302,8 @@ TEST_F(EntryDialogsTest, AgainstInvoiceOfACashSaleShowsTheBillingName)
     const QString cashName = db().scalar("SELECT Name FROM Master WHERE Code = ?", {cash}).toString().toUpper();
     const long withName = sale("C-1", cash);
     const long without = sale("C-2", cash);
-    clsTransPartyMaster billing;
-    billing.Events().ControlToClass = [&](bool&) { billing.setName1("Meena Traders"); };
-    billing.setCode(withName);
-    ASSERT_TRUE(billing.Save());
+    // The billing name a cash sale keeps with it.
+    db().execute("INSERT INTO BillingDet (VchCode, PartyName) VALUES (?, 'Meena Traders')", {qint64(withName)});
     for (const auto& [number, shown] : std::vector<std::pair<QString, QString>>{{"C-1", "MEENA TRADERS"},
                                                                                {"C-2", cashName}}) {
         frmTransInvDate dialog(owner.get());

@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -859,4 +860,36 @@ TEST_F(InvoiceGridKeysTest, NoneAfterTheLastItemLeadsToTheSundriesWhereDeleteAct
     EXPECT_EQ(script.texts(), QStringList{"     Delete Row Detail ???"});
     EXPECT_TRUE(sundries.TextMatrix(1, col::Sundry::Name).isEmpty());
     EXPECT_EQ(cell(3, I::ItemName), "Item 2");
+}
+
+// Only the grid with the focus shows its current cell, so the user sees which grid Delete acts on.
+TEST_F(InvoiceGridKeysTest, OnlyTheGridWithTheFocusShowsItsCurrentCell)
+{
+    open(9);
+    line(1, 0);
+    VSFlexGrid& sundries = w->SundryGrid();
+    sundries.setTextMatrix(1, col::Sundry::Name, "Freight");
+    sundries.Select(1, col::Sundry::Name);
+    // The colour at the right end of the row's cell (clear of its text), as the grid paints it.
+    const auto shade = [](VSFlexGrid& g, int row, int column) {
+        QApplication::processEvents();
+        const QImage image = g.viewport()->grab().toImage();
+        const QRect cell = g.visualRect(g.model()->index(row - g.FixedRows(), column));
+        return image.pixelColor(QPoint(cell.right() - 3, cell.center().y()));
+    };
+    const auto marked = [&](VSFlexGrid& g, int row, int column) {
+        const QColor seen = shade(g, row, column);
+        const QColor highlight = g.palette().color(QPalette::Highlight);
+        return std::abs(seen.red() - highlight.red()) + std::abs(seen.green() - highlight.green()) +
+                   std::abs(seen.blue() - highlight.blue()) <
+               12;
+    };
+    at(1, I::ItemName);
+    EXPECT_TRUE(marked(grid(), 1, I::ItemName));
+    EXPECT_FALSE(marked(sundries, 1, col::Sundry::Name));
+
+    sundries.setFocus(Qt::OtherFocusReason);
+    sundries.Select(1, col::Sundry::Name);
+    EXPECT_TRUE(marked(sundries, 1, col::Sundry::Name));
+    EXPECT_FALSE(marked(grid(), 1, I::ItemName));
 }

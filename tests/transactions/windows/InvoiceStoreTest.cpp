@@ -317,11 +317,17 @@ TEST_F(InvoiceStoreTest, AFailureAfterTheLinesLeavesTheStoredVoucherAsItWas)
     w.ItemGrid().setTextMatrix(1, I::Qty, QStringLiteral("9"));
     w.ItemGrid().setTextMatrix(1, I::Amount, QStringLiteral("225.00"));
     w.DoAmountCalculation();
-    // The other information, stored after the lines and sundries, cannot be written.
-    w.objTransVchInfo().Events().ValidateControl = [](bool& Cancel) { Cancel = true; };
-    MessageScript s;
+    // The other information, stored after the lines and sundries, cannot be written: the file
+    // refuses it, and the failure is told.
+    for (const char* when : {"INSERT", "UPDATE", "DELETE"})
+        db().execute(QStringLiteral("CREATE TRIGGER No%1 BEFORE %1 ON VchOtherInfo "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                         .arg(QLatin1String(when)));
+    MessageScript s({0, 0});
     EXPECT_FALSE(w.SaveCommand());
-    EXPECT_TRUE(s.texts().isEmpty()) << s.texts().join(" / ").toStdString();
+    ASSERT_EQ(s.texts().size(), 2) << s.texts().join(" / ").toStdString();
+    EXPECT_TRUE(s.texts()[1].contains("clsTransVchInfo") && s.texts()[1].contains("refused"))
+        << s.texts()[1].toStdString();
     EXPECT_EQ(everything(), before);
     EXPECT_EQ(w.objTransInvoiceMaster().OperationMode(), 2);
 }
