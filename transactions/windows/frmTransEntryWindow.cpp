@@ -2,9 +2,10 @@
 
 #include "clsBackColorMenu.h"
 #include "clsConfigFeatureInvoice.h"
-#include "clsInformation.h"
+#include "clsConfigGridSetting.h"
 #include "clsInvoiceCalculation.h"
 #include "modCommon.h"
+#include "modQuitQuestion.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,11 +25,10 @@ void frmTransEntryWindow::ReleaseRecordEvents()
     m_sundry.Events() = InvoiceSundryEvents();
 }
 
-void frmTransEntryWindow::setFormType(int voucherType)
+void frmTransEntryWindow::FormTypeSet()
 {
-    m_formType = voucherType;
     if (m_calculation)
-        m_calculation->setFormType(voucherType);
+        m_calculation->setFormType(m_formType);
 }
 
 void frmTransEntryWindow::SetRecordsOperationMode(int mode)
@@ -84,10 +84,7 @@ void frmTransEntryWindow::SetBackColorForType(quint32 colour)
 
 void frmTransEntryWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_confirmQuit
-        && modGloble::ShowMessage(QStringLiteral("Do You Want Quit Now ???"), clsInformation::IconQuestion,
-                                  clsInformation::StyleYesNo)
-               == 1) {
+    if (m_confirmQuit && modQuitQuestion::Declined()) {
         event->ignore();
     } else {
         QDialog::closeEvent(event);

@@ -2,11 +2,14 @@
 #include <QDialog>
 #include <QHash>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "clsInvoiceCalculation.h"
 #include "clsTransInvoiceDetail.h"
 #include "clsTransInvoiceMaster.h"
 #include "clsTransInvoiceSundry.h"
+#include "clsVoucherOpener.h"
 
 class QLabel;
 class QMenu;
@@ -16,6 +19,7 @@ class SmartStatusBar;
 class SmartTextBox;
 class VSFlexGrid;
 class clsConfigFeatureInvoice;
+class clsConfigGridSetting;
 
 // The frame of the inventory entry windows (the invoice window, and the production and
 // carrier windows to come): a voucher header with an item grid, a bill sundry grid, pop-up
@@ -44,7 +48,7 @@ class clsConfigFeatureInvoice;
 // collections written by the voucher chain from grids, laid out in its own way, with its
 // keys routed through the window's key handler; of frmRecordWindow only the quit question
 // and F12 would be used.
-class frmTransEntryWindow : public QDialog
+class frmTransEntryWindow : public QDialog, public clsVoucherOpener
 {
     Q_OBJECT
     Q_PROPERTY(int FormType READ FormType WRITE setFormType)
@@ -54,16 +58,7 @@ class frmTransEntryWindow : public QDialog
 public:
     ~frmTransEntryWindow() override;
 
-    // ---- the opener's properties ----
-    // The voucher type the window serves.
-    int FormType() const { return m_formType; }
-    void setFormType(int voucherType);
-    int InvoiceCode() const { return m_invoiceCode; }
-    void setInvoiceCode(int value) { m_invoiceCode = value; }
-    bool SubForm() const { return m_subForm; }
-    void setSubForm(bool value) { m_subForm = value; }
-    bool SecondCopy() const { return m_secondCopy; }
-    void setSecondCopy(bool value) { m_secondCopy = value; }
+    // ---- the opener's properties (clsVoucherOpener) ----
     // Whether closing asks "Do You Want Quit Now ???" first.
     bool ConfirmQuit() const { return m_confirmQuit; }
     void setConfirmQuit(bool value) { m_confirmQuit = value; }
@@ -118,6 +113,21 @@ public:
     QLabel* SpecialKey(int index) const { return index == 1 ? lblSpecialKey1 : lblSpecialKey2; }
     QMenu* PopupMenu() const { return mnuPopup; }
 
+    // ---- the item grid's widths and the total labels ----
+    // Apply: the item grid's present column widths become the type's (a row per column); the
+    // Apply button (2) hides.
+    void ApplyCommand();
+    // Puts each total label under the right edge of its column (after scrolling or a column
+    // resize).
+    void AlignTotalLabels();
+
+    // ---- the last vouchers ----
+    // The type's last five vouchers (of the series shown) in a list over the item lines.
+    void ShowLastVouchers();
+    // Enter or a double click in the list opens the voucher for changing in a window of this
+    // kind over this one; Esc leaves the list.
+    void vsfDisplay_KeyDown(int& KeyCode, int Shift);
+
 protected:
     explicit frmTransEntryWindow(QWidget* parent, const char* objectName);
 
@@ -131,14 +141,21 @@ protected:
     void AddBackColorMenu();
     // Paints the window in the colour stored for its type.
     void ApplyBackColor();
+    // The strip of total labels under the item grid, one label per (item grid column, label
+    // index), each kept under its column.
+    QWidget* BuildTotalStrip(const std::vector<std::pair<int, int>>& columnLabels);
+    // The item grid's column widths stored for the type, over the built-in ones.
+    void LoadItemGridWidths();
+    // The last-vouchers list's keys, double click and focus loss.
+    void JoinLastVouchers();
+    // The series whose last vouchers are listed (0: all).
+    virtual long ShownSeriesCode() const { return 0; }
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    int m_formType = 0;
-    int m_invoiceCode = 0;
-    bool m_subForm = false;
-    bool m_secondCopy = false;
+    void FormTypeSet() override;
+
     bool m_confirmQuit = false;
 
     clsTransInvoiceMaster m_master;
@@ -168,4 +185,9 @@ protected:
     QLabel* lblText = nullptr;
     SmartStatusBar* SmartStatusBar1 = nullptr;
     QMenu* mnuPopup = nullptr;
+
+private:
+    QWidget* m_totalStrip = nullptr;
+    std::vector<std::pair<int, int>> m_totalLabels;
+    std::unique_ptr<clsConfigGridSetting> m_gridSetting;
 };

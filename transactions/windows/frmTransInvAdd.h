@@ -82,8 +82,6 @@ public:
     void ClearControls();
     // The party's balance under the header ("Current Balance = 12,34,567.50 Dr.").
     void ShowCurrentBalance();
-    // Apply: the item grid's present column widths become the type's (a row per column).
-    void ApplyCommand();
     // Save (button, F12): the window's checks, then the voucher in one chain; after a new
     // voucher the window is cleared for the next one, after a modification it closes. True
     // when the voucher was stored.
@@ -110,9 +108,6 @@ public:
     // hide, the total labels and the sundry grid. Reads the open company's settings and the
     // voucher type (the MRP column).
     void LayoutGrids();
-    // Puts each total label under the right edge of its column (after scrolling or a column
-    // resize).
-    void AlignTotalLabels();
 
     // The item editor's list holds the items from the first time it is asked for or shown.
     SmartComboList* CellEditorList(int index);
@@ -122,6 +117,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    long ShownSeriesCode() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -310,8 +306,6 @@ public:
     // Enter, Esc or a click in the salesman list: the line takes the salesman and goes on to
     // its size.
     void vsfEmployee_KeyDown(int& KeyCode, int Shift);
-    // Enter or a double click in the last-vouchers list opens the voucher for changing.
-    void vsfDisplay_KeyDown(int& KeyCode, int Shift);
 
 private:
     void SundryLeave(bool forward);
@@ -400,7 +394,6 @@ private:
     // F4 (sales order or return) and F5 (purchase order or return) by the company's settings.
     bool OrderOrReturn(bool sales, int& KeyCode);
     void PrintShownVoucher();
-    void ShowLastVouchers();
     void OpenVoucherList();
     void OpenBarCodeLabels();
     void OpenQuery();
@@ -501,6 +494,4 @@ private:
     clsTransPartyMaster m_party;
     clsTransVchInfo m_vchInfo;
     clsTransRefDetail m_refs;
-    std::unique_ptr<clsConfigGridSetting> m_gridSetting;
-    QWidget* m_totalStrip = nullptr;
 };

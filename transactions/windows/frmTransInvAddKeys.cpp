@@ -388,39 +388,6 @@ void frmTransInvAdd::PrintShownVoucher()
     PrintSavedInvoice();
 }
 
-void frmTransInvAdd::ShowLastVouchers()
-{
-    VSFlexGrid& list = *vsfDisplay;
-    list.setRows(1);
-    // Over the top of the item lines, five lines and the heading high.
-    const QPoint at = vsfItemDetail->mapTo(this, QPoint(0, 0));
-    list.setGeometry(at.x() + 20, at.y() + 20, 7600 / VSFlexGrid::TwipsPerPixel,
-                     7 * list.RowHeight(0) / VSFlexGrid::TwipsPerPixel + 6);
-    list.show();
-    list.raise();
-    list.setFocus();
-    if (!m_master.Events().LoadLastVouhcerDetail) {
-        m_master.Events().LoadLastVouhcerDetail = [this](QString& date, QString& number, QString& party, double& amount,
-                                                          long& code) {
-            QString shown = date;
-            shown.replace(QLatin1Char('/'), QLatin1Char('-'));
-            vsfDisplay->AddItem(QStringList{shown, number, party,
-                                            DataManager().String1().ChangeInThousand(amount, 2, false),
-                                            QString::number(code)}
-                                    .join(QLatin1Char('|')));
-        };
-    }
-    long seriesCode = 0;
-    SmartTextBox* series = Combo(col::Header::Series);
-    SmartComboList* seriesList = ComboList(col::Header::Series);
-    if (series && seriesList && !series->isHidden() && seriesList->Row() >= 0)
-        seriesCode = seriesList->TextMatrix(seriesList->Row(), 1).toLong();
-    long count = 5;
-    m_master.LoadLastVouhcerDetail(m_formType, seriesCode, count);
-    if (list.Rows() > 1)
-        list.setRow(1);
-}
-
 void frmTransInvAdd::OpenVoucherList()
 {
     const QString window = QStringLiteral("frmDisplayVoucher");
@@ -759,4 +726,13 @@ void frmTransInvAdd::ReSetVoucher(int VchType)
             modEntryFunction::DataCombo_Let(*Combo(H::AccountOf), *ComboList(H::AccountOf), QString());
         }
     });
+}
+
+long frmTransInvAdd::ShownSeriesCode() const
+{
+    SmartTextBox* series = Combo(col::Header::Series);
+    SmartComboList* seriesList = ComboList(col::Header::Series);
+    if (series && seriesList && !series->isHidden() && seriesList->Row() >= 0)
+        return seriesList->TextMatrix(seriesList->Row(), 1).toLong();
+    return 0;
 }

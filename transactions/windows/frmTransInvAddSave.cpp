@@ -133,24 +133,6 @@ void frmTransInvAdd::JoinSaveCommands()
 
 // ---- Apply --------------------------------------------------------------------------------------
 
-void frmTransInvAdd::ApplyCommand()
-{
-    if (!m_gridSetting)
-        m_gridSetting = std::make_unique<clsConfigGridSetting>();
-    clsConfigGridSetting& widths = *m_gridSetting;
-    widths.Events().ClassToControl = nullptr;
-    widths.setCode(m_formType);
-    widths.setSubCode(1);
-    widths.setColNumber(-1);
-    widths.Events().ControlToClass = [this, &widths](bool& Cancel) {
-        widths.setColNumber(widths.ColNumber() + 1);
-        widths.setColWidth(vsfItemDetail->ColWidth(int(widths.ColNumber())));
-        Cancel = widths.ColNumber() >= vsfItemDetail->Cols() - 1;
-    };
-    widths.Save1();
-    Button(2)->hide();
-}
-
 // ---- Save ---------------------------------------------------------------------------------------
 
 bool frmTransInvAdd::SaveCommand()

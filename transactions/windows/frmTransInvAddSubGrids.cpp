@@ -117,13 +117,7 @@ void frmTransInvAdd::JoinSubGridHandlers()
     });
     connect(employees, &VSFlexGrid::LostFocus, this, [this] { vsfEmployee->hide(); });
 
-    VSFlexGrid* display = vsfDisplay;
-    connect(display, &VSFlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) { vsfDisplay_KeyDown(KeyCode, Shift); });
-    connect(display, &VSFlexGrid::DblClick, this, [this] {
-        int key = Qt::Key_Return;
-        vsfDisplay_KeyDown(key, 0);
-    });
-    connect(display, &VSFlexGrid::LostFocus, this, [this] { vsfDisplay->hide(); });
+    JoinLastVouchers();
 }
 
 void frmTransInvAdd::MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol)
@@ -600,35 +594,4 @@ void frmTransInvAdd::vsfEmployee_KeyDown(int& KeyCode, int Shift)
         return;
     }
     OpenShadeList(true);
-}
-
-// ---- the last vouchers (F11) -------------------------------------------------------------------
-
-void frmTransInvAdd::vsfDisplay_KeyDown(int& KeyCode, int Shift)
-{
-    Q_UNUSED(Shift);
-    VSFlexGrid& list = *vsfDisplay;
-    if (KeyCode == Qt::Key_Escape) {
-        KeyCode = 0;
-        list.hide();
-        vsfItemDetail->setFocus();
-        return;
-    }
-    if (!IsEnter(KeyCode))
-        return;
-    KeyCode = 0;
-    const int row = list.Row();
-    list.hide();
-    vsfItemDetail->setFocus();
-    if (list.Rows() <= 1 || row < 1 || m_master.OperationMode() == 2)
-        return;
-    const int code = int(Number(list.TextMatrix(row, col::Display::VchCode)));
-    if (code == 0)
-        return;
-    if (!modWindowRights::MayModifyVoucher(m_formType))
-        return;
-    clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), m_formType},
-                                             {QStringLiteral("InvoiceCode"), code},
-                                             {QStringLiteral("SubForm"), true}};
-    clsWindowOpener::Open(QStringLiteral("frmTransInvAdd"), properties, this);
 }
