@@ -39,8 +39,16 @@ class clsConfigGridSetting;
 //  - the closing: Esc never closes at once (the common keys close on a second Esc at the
 //    same control), the quit question, F12 saves.
 //
-// A kind builds its controls, then calls BindCalculation and AddBackColorMenu; it supplies SaveCommand and
-// DeleteCommand and may extend SetRecordsOperationMode for records of its own.
+//  - the item grid's widths per type (Apply), the total labels under their columns, and the
+//    last-vouchers list;
+//  - the save and delete chain: header, lines and sundries, with the kind's side records, in
+//    one transaction.
+//
+// A kind builds its controls (BuildTotalStrip for the totals), sets m_kindTexts, then calls
+// BindCalculation, AddBackColorMenu, JoinSaveChain and JoinLastVouchers; it supplies its
+// checks and the records' fields (SaveAccepted, ValidateHeader, ControlsToHeader,
+// GridRowToLine, GridRowToSundry), its side records (SaveSideRecords, DeleteSideRecords),
+// FinishSave and ShownSeriesCode, and may extend SetRecordsOperationMode for records of its own.
 //
 // The frame does not stand on frmRecordWindow: that base edits one record through a table
 // of bound fields laid out in a field grid, saves it by the record's save with side records,
@@ -64,9 +72,12 @@ public:
     void setConfirmQuit(bool value) { m_confirmQuit = value; }
 
     // ---- the voucher ----
-    // Save (button, F12) and Delete of the voucher shown; true when done.
-    virtual bool SaveCommand() = 0;
-    virtual bool DeleteCommand() = 0;
+    // Save (button, F12): the kind's checks, then the header with its lines and sundries and
+    // the kind's side records in one transaction; then the kind finishes. True when stored.
+    bool SaveCommand();
+    // Delete of the voucher shown (modify mode), after the password and the question: the
+    // header with its lines and sundries and the kind's side records in one transaction.
+    bool DeleteCommand();
     // 1 add, 2 modify, on the header, line and sundry records (and the kind's own).
     virtual void SetRecordsOperationMode(int mode);
     clsTransInvoiceMaster& objTransInvoiceMaster() { return m_master; }
@@ -151,6 +162,36 @@ protected:
     // The series whose last vouchers are listed (0: all).
     virtual long ShownSeriesCode() const { return 0; }
 
+    // ---- the save chain ----
+    // The buttons Save (0), Delete (1) and Apply (2), and the records' chain: the header's
+    // checks and fields from the kind, then each line and each sundry from the kind's grid
+    // rows, each record passing the voucher's keys to the next.
+    void JoinSaveChain();
+    // The kind's checks before a save (and its dialogs, such as the bill allocation); false
+    // stops the save.
+    virtual bool SaveAccepted() = 0;
+    // The header's checks, and the window's fields into the header record.
+    virtual bool ValidateHeader() = 0;
+    virtual void ControlsToHeader() = 0;
+    // The next item or sundry row into its record; Cancel ends the rows.
+    virtual void GridRowToLine(bool& Cancel) = 0;
+    virtual void GridRowToSundry(bool& Cancel) = 0;
+    // Within the save's and the delete's transaction: the kind's own records of the voucher.
+    virtual bool SaveSideRecords() = 0;
+    virtual bool DeleteSideRecords() = 0;
+    // After a stored voucher: clearing for the next one or closing, printing.
+    virtual void FinishSave() = 0;
+    // The kind's words for the busy text of a save and the message after a delete.
+    struct KindTexts
+    {
+        QString saving;
+        QString deleted;
+    };
+    KindTexts m_kindTexts;
+    // A save is running (its event pump must not start another); the voucher saved was new.
+    bool m_saving = false;
+    bool m_wasAdding = false;
+
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -187,6 +228,8 @@ protected:
     QMenu* mnuPopup = nullptr;
 
 private:
+    bool m_chainSaved = false;
+    bool m_chainDeleted = false;
     QWidget* m_totalStrip = nullptr;
     std::vector<std::pair<int, int>> m_totalLabels;
     std::unique_ptr<clsConfigGridSetting> m_gridSetting;

@@ -172,7 +172,8 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : frmTransEntryWindow(parent, "f
     connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
     connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
     JoinRecords();
-    JoinSaveCommands();
+    m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
+    JoinSaveChain();
     JoinCommits();
     JoinHeaderFields();
     JoinItemGrid();

@@ -82,12 +82,6 @@ public:
     void ClearControls();
     // The party's balance under the header ("Current Balance = 12,34,567.50 Dr.").
     void ShowCurrentBalance();
-    // Save (button, F12): the window's checks, then the voucher in one chain; after a new
-    // voucher the window is cleared for the next one, after a modification it closes. True
-    // when the voucher was stored.
-    bool SaveCommand() override;
-    // Delete of the voucher shown (modify mode), after the password and the question.
-    bool DeleteCommand() override;
 
     clsTransPartyMaster& objTransPartyMaster() { return m_party; }
     clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }
@@ -140,17 +134,23 @@ private:
     void SundryToGrid(bool proposal);
     bool IsCashParty(const QString& codeString) const;
     // ---- storing (frmTransInvAddSave.cpp) -------------------------------------------------------
-    void JoinSaveCommands();
+    // The line kinds, credit limit, cash balance, excise and bill allocation checks.
+    bool SaveAccepted() override;
+    // The party details, other information and references of the voucher.
+    bool SaveSideRecords() override;
+    bool DeleteSideRecords() override;
     bool LineKindsAllowed();
     bool CreditLimitAccepted();
     bool CashBalanceAccepted();
     double PreviousBillAmount() const;
-    bool ValidateHeader();
+    bool ValidateHeader() override;
     bool VoucherNumberAccepted();
-    void ControlsToHeader();
-    void GridRowToLine(bool& Cancel);
-    void GridRowToSundry(bool& Cancel);
-    void FinishSave();
+    void ControlsToHeader() override;
+    void GridRowToLine(bool& Cancel) override;
+    void GridRowToSundry(bool& Cancel) override;
+    // After a new voucher the window is cleared for the next one, after a modification it
+    // closes.
+    void FinishSave() override;
     // The voucher's side records within its save: party details, other information, references.
     bool CommenVoucherMasterFunction();
     // The header checks after the header fields: the item lines, the voucher number, the units.
@@ -486,10 +486,6 @@ private:
     bool m_saveFromGrid = false;
     bool m_savePrintFromGrid = false;
     long m_againstInvoiceCode = 0;
-    bool m_saving = false;
-    bool m_wasAdding = false;
-    bool m_chainSaved = false;
-    bool m_chainDeleted = false;
     EntryVariables m_entry;
     clsTransPartyMaster m_party;
     clsTransVchInfo m_vchInfo;
