@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QHash>
+#include <QPoint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -132,6 +133,22 @@ public:
     // resize).
     void AlignTotalLabels();
 
+    // ---- the bill sundry grid ----
+    // Keys as the grid gives them (Qt::Key values; Shift: 1 Shift, 2 Ctrl, 4 Alt).
+    void vsfSundryDetail_KeyDown(int& KeyCode, int Shift);
+    void vsfSundryDetail_KeyPress(int& KeyAscii);
+    void vsfSundryDetail_Click();
+    // Opens the bill sundry editor over the current name cell (no gaps between sundries).
+    bool OpenSundryNameEditor();
+    // Opens the rate or amount editor over the current cell with the typed character.
+    void OpenSundryNumberEditor(const QString& first);
+
+    // ---- the cell editors' commit ----
+    // A pick editor or a number editor gives its value to its cell (on leaving it, or when
+    // the grid under it is clicked).
+    virtual void txtSmartCombo1_LostFocus(int Index) = 0;
+    virtual void txtSmartText1_LostFocus(int Index) = 0;
+
     // ---- the last vouchers ----
     // The type's last five vouchers (of the series shown) in a list over the item lines.
     void ShowLastVouchers();
@@ -161,6 +178,13 @@ protected:
     void JoinLastVouchers();
     // The series whose last vouchers are listed (0: all).
     virtual long ShownSeriesCode() const { return 0; }
+
+    // The sundry grid's keys, typing, click, scrolling and cell change.
+    void JoinSundryGrid();
+    // The cell an editor was opened over.
+    virtual void SetEditCell(int row, int column) = 0;
+    // The window position of a cell's top-left corner (below the cell with below).
+    static QPoint CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below);
 
     // ---- the save chain ----
     // The buttons Save (0), Delete (1) and Apply (2), and the records' chain: the header's
@@ -228,6 +252,10 @@ protected:
     QMenu* mnuPopup = nullptr;
 
 private:
+    void SundryLeave(bool forward);
+    bool SundryLineUsed(int Row) const;
+    void DeleteSundryLine(int Row);
+
     bool m_chainSaved = false;
     bool m_chainDeleted = false;
     QWidget* m_totalStrip = nullptr;

@@ -112,6 +112,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     long ShownSeriesCode() const override;
+    void SetEditCell(int row, int column) override
+    {
+        m_entry.EditRow = row;
+        m_entry.EditCol = column;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -205,8 +210,8 @@ private:
 public:
 
     // ---- cell editor commits: pick editors, number editors, item/unit/size/shade (frmTransInvAddCommit.cpp)
-    void txtSmartCombo1_LostFocus(int Index);
-    void txtSmartText1_LostFocus(int Index);
+    void txtSmartCombo1_LostFocus(int Index) override;
+    void txtSmartText1_LostFocus(int Index) override;
     // The item-line record's answers while a line is typed, written into the edit row: the
     // item's defaults, a scanned serial number's item, and one row of the shade and size list
     // per shade or size.
@@ -288,16 +293,8 @@ public:
     static int EditorMasterFormType(int Index);
 
     // ---- bill sundry grid, shade and size list, salesman and last-vouchers lists (frmTransInvAddSubGrids.cpp)
-    // Keys as the grid gives them (Qt::Key values; Shift: 1 Shift, 2 Ctrl, 4 Alt).
-    void vsfSundryDetail_KeyDown(int& KeyCode, int Shift);
     // The sub-grids' handlers joined to their grids (the constructor calls it).
     void JoinSubGridHandlers();
-    void vsfSundryDetail_KeyPress(int& KeyAscii);
-    void vsfSundryDetail_Click();
-    // Opens the bill sundry editor over the current name cell (no gaps between sundries).
-    bool OpenSundryNameEditor();
-    // Opens the rate or amount editor over the current cell with the typed character.
-    void OpenSundryNumberEditor(const QString& first);
     // The sizes (or the shades of the line's size) of the current line's item with their
     // stock under its cell; false when there are none (the item grid keeps the focus).
     bool OpenShadeList(bool sizes);
@@ -308,9 +305,6 @@ public:
     void vsfEmployee_KeyDown(int& KeyCode, int Shift);
 
 private:
-    void SundryLeave(bool forward);
-    bool SundryLineUsed(int Row) const;
-    void DeleteSundryLine(int Row);
     void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
     void FoldShadeList();
     void TakeShade();
