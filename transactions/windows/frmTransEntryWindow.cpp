@@ -6,6 +6,8 @@
 #include "clsInvoiceCalculation.h"
 #include "modCommon.h"
 #include "modQuitQuestion.h"
+#include "modVoucherTypeSwitch.h"
+#include "modWindowRights.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -61,6 +63,25 @@ bool frmTransEntryWindow::DoAmountCalculation()
 bool frmTransEntryWindow::SetInvoiceAmounts(clsTransInvoiceMaster& header)
 {
     return m_calculation->SetInvoiceAmounts(header);
+}
+
+// ---- the type switch ------------------------------------------------------------------------
+
+void frmTransEntryWindow::ReSetVoucher(int VchType)
+{
+    modVoucherTypeSwitch::Run(objectName(), [&] { SwitchType(VchType); });
+}
+
+bool frmTransEntryWindow::SwitchTo(int voucherType)
+{
+    if (voucherType == m_formType)
+        return false;
+    // A stored voucher switched to another type is modified as that type.
+    if (m_master.OperationMode() == 2 ? !modWindowRights::MayModifyVoucher(voucherType)
+                                      : !modWindowRights::MayEnterVoucher(voucherType))
+        return false;
+    ReSetVoucher(voucherType);
+    return true;
 }
 
 // ---- colour per type --------------------------------------------------------------------------

@@ -96,6 +96,13 @@ public:
     // The amounts the header posts, from totals recomputed first.
     bool SetInvoiceAmounts(clsTransInvoiceMaster& header);
 
+    // ---- the type switch ----
+    // Turns the open window into an entry window of another voucher type, keeping its lines,
+    // sundries and the loaded voucher (which is saved under its own code as the new type).
+    void ReSetVoucher(int VchType);
+    // The type keys: a switch to the type (when it is another), after the user's rights.
+    bool SwitchTo(int voucherType);
+
     // ---- the back colour ----
     // Paints the window in the colour and keeps it for every window of its type (black, 0,
     // changes nothing).
@@ -185,6 +192,10 @@ protected:
     virtual void SetEditCell(int row, int column) = 0;
     // The window position of a cell's top-left corner (below the cell with below).
     static QPoint CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below);
+
+    // Within the type switch (busy text, errors reported as ReSetVoucher's): the kind's
+    // lists, captions, fields and columns for the new type; it calls setFormType.
+    virtual void SwitchType(int VchType) = 0;
 
     // ---- the save chain ----
     // The buttons Save (0), Delete (1) and Apply (2), and the records' chain: the header's

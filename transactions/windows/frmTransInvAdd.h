@@ -112,6 +112,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     long ShownSeriesCode() const override;
+    // The invoice's lists, captions, fields, columns, colour and number for the new type.
+    void SwitchType(int VchType) override;
     void SetEditCell(int row, int column) override
     {
         m_entry.EditRow = row;
@@ -359,9 +361,6 @@ public:
     // 2 Ctrl, 4 Alt). KeyCode becomes 0 when the window took the key; any other key goes on to
     // the control.
     void Form_KeyDown(int& KeyCode, int Shift);
-    // Turns the open window into an entry window of another voucher type, keeping its lines,
-    // sundries and the loaded voucher (which is saved under its own code as the new type).
-    void ReSetVoucher(int VchType);
     // Every price to zero (a stock voucher's F9, after the question); the invoice is then
     // calculated again, so no total keeps an old figure.
     void SetPricesToZero();
@@ -383,8 +382,6 @@ private:
     // The first, last, next or previous stored voucher of the type, by the header record.
     enum class Step { First, Last, Next, Previous };
     void ShowVoucher(Step step);
-    // The type keys: a switch to the type (when it is another), after the user's rights.
-    bool SwitchTo(int voucherType);
     // F4 (sales order or return) and F5 (purchase order or return) by the company's settings.
     bool OrderOrReturn(bool sales, int& KeyCode);
     void PrintShownVoucher();
