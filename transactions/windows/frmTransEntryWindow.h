@@ -38,18 +38,21 @@ class clsConfigGridSetting;
 //    buttons) and the grids, which the kind builds in its constructor;
 //  - the back colour per voucher type with its pop-up menu;
 //  - the closing: Esc never closes at once (the common keys close on a second Esc at the
-//    same control), the quit question, F12 saves.
-//
+//    same control), the quit question, F12 saves;
 //  - the item grid's widths per type (Apply), the total labels under their columns, and the
 //    last-vouchers list;
+//  - the bill sundry grid's keys and its name and number editors;
+//  - the type switch (the type keys' rights, the busy text and error report);
 //  - the save and delete chain: header, lines and sundries, with the kind's side records, in
 //    one transaction.
 //
 // A kind builds its controls (BuildTotalStrip for the totals), sets m_kindTexts, then calls
-// BindCalculation, AddBackColorMenu, JoinSaveChain and JoinLastVouchers; it supplies its
-// checks and the records' fields (SaveAccepted, ValidateHeader, ControlsToHeader,
-// GridRowToLine, GridRowToSundry), its side records (SaveSideRecords, DeleteSideRecords),
-// FinishSave and ShownSeriesCode, and may extend SetRecordsOperationMode for records of its own.
+// BindCalculation, AddBackColorMenu, JoinSaveChain, JoinSundryGrid and JoinLastVouchers. It
+// supplies its checks and the records' fields (SaveAccepted, ValidateHeader,
+// ControlsToHeader, GridRowToLine, GridRowToSundry), its side records (SaveSideRecords,
+// DeleteSideRecords), FinishSave, the cell editors' commits (txtSmartCombo1_LostFocus,
+// txtSmartText1_LostFocus, SetEditCell), SwitchType and ShownSeriesCode, and may extend
+// SetRecordsOperationMode for records of its own.
 //
 // The frame does not stand on frmRecordWindow: that base edits one record through a table
 // of bound fields laid out in a field grid, saves it by the record's save with side records,
