@@ -17,6 +17,7 @@
 #include "frmUserPassword.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
+#include "modQuitQuestion.h"
 #include "modEntryFunction.h"
 #include "modPickListField.h"
 #include "modPickListFill.h"
@@ -788,10 +789,7 @@ void frmRecordWindow::closeEvent(QCloseEvent* event)
         HideForOwner(modGloble::ClosingByEsc() ? QStringLiteral("ESC") : m_closeBoxAnswer);
         return;
     }
-    if (m_confirmQuit
-        && modGloble::ShowMessage(QStringLiteral("Do You Want Quit Now ???"), clsInformation::IconQuestion,
-                                  clsInformation::StyleYesNo)
-               == 1) {
+    if (m_confirmQuit && modQuitQuestion::Declined()) {
         event->ignore();
         return;
     }

@@ -643,6 +643,8 @@ void VSFlexGrid::Clear(int where, int what)
         if (data && c1 == 0 && c2 == Cols() - 1)
             row.rowData = QVariant();
     }
+    if (text)
+        m_model->textsChanged();
     m_model->cellsChanged(r1, c1, r2, c2);
 }
 

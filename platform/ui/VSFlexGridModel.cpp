@@ -72,6 +72,7 @@ void VSFlexGridModel::setText(int r, int c, const QString& s)
         t.resize(size_t(m_cols));
     }
     t[size_t(c)] = s;
+    textsChanged(r, c);
 }
 
 QString VSFlexGridModel::displayText(int r, int c) const
@@ -240,6 +241,7 @@ void VSFlexGridModel::setRows(int n)
     const int old = rows();
     if (n == old)
         return;
+    textsChanged();
     if (n > old) {
         const int first = std::max(old, m_fixedRows) - m_fixedRows;
         const bool visible = n > m_fixedRows;
@@ -269,6 +271,7 @@ void VSFlexGridModel::setCols(int n)
     flushPending();
     if (n == m_cols)
         return;
+    textsChanged();
     if (n > m_cols) {
         beginInsertColumns(QModelIndex(), m_cols, n - 1);
         m_columns.resize(size_t(n));
@@ -293,6 +296,7 @@ void VSFlexGridModel::setFixedRows(int n)
     flushPending();
     if (n == m_fixedRows)
         return;
+    textsChanged();
     beginResetModel();
     if (n > rows())
         m_rows.resize(size_t(n));
@@ -303,6 +307,7 @@ void VSFlexGridModel::setFixedRows(int n)
 void VSFlexGridModel::insertRow(int at, VSFlexRow&& row)
 {
     flushPending();
+    textsChanged();
     const int modelRow = at - m_fixedRows;
     beginInsertRows(QModelIndex(), modelRow, modelRow);
     m_rows.insert(m_rows.begin() + at, std::move(row));
@@ -312,6 +317,7 @@ void VSFlexGridModel::insertRow(int at, VSFlexRow&& row)
 void VSFlexGridModel::removeRow(int at)
 {
     flushPending();
+    textsChanged();
     const int modelRow = at - m_fixedRows;
     beginRemoveRows(QModelIndex(), modelRow, modelRow);
     m_rows.erase(m_rows.begin() + at);
@@ -325,6 +331,7 @@ bool VSFlexGridModel::removeSubtotalRows()
     const auto isSubtotal = [](const VSFlexRow& r) { return r.subtotal; };
     if (std::none_of(first, m_rows.end(), isSubtotal))
         return false;
+    textsChanged();
     beginResetModel();
     m_rows.erase(std::remove_if(first, m_rows.end(), isSubtotal), m_rows.end());
     endResetModel();
@@ -337,6 +344,7 @@ void VSFlexGridModel::permuteRows(int first, const std::vector<int>& order)
     const int n = int(order.size());
     if (n < 2)
         return;
+    textsChanged();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<VSFlexRow> moved;
     moved.reserve(size_t(n));
@@ -393,6 +401,7 @@ void VSFlexGridModel::appendRowQuietly(VSFlexRow&& row)
 {
     m_rows.push_back(std::move(row));
     ++m_pending;
+    textsChanged();
 }
 
 bool VSFlexGridModel::flushPending()
@@ -409,6 +418,7 @@ bool VSFlexGridModel::flushPending()
 void VSFlexGridModel::insertRowsBulk(const std::vector<int>& before, std::vector<VSFlexRow>&& rows)
 {
     flushPending();
+    textsChanged();
     beginResetModel();
     std::vector<VSFlexRow> merged;
     merged.reserve(m_rows.size() + rows.size());
@@ -427,6 +437,7 @@ void VSFlexGridModel::moveColumn(int from, int to)
 {
     if (from == to || from < 0 || to < 0 || from >= m_cols || to >= m_cols)
         return;
+    textsChanged();
     const auto move = [from, to](auto& items) {
         if (int(items.size()) <= std::max(from, to))
             items.resize(size_t(std::max(from, to) + 1));

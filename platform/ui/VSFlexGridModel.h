@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -109,6 +110,17 @@ public:
     void headingChanged();
     void resetAll();
 
+    // One listener is told of every change to the cells' texts: a cell written (its row and
+    // column), or -1, -1 for a change that adds, drops or moves rows or columns or clears a
+    // range. A view that keeps its own copy of some cells takes again only what changed.
+    using TextListener = std::function<void(int row, int col)>;
+    void setTextListener(TextListener listener) { m_textListener = std::move(listener); }
+    void textsChanged(int row = -1, int col = -1) const
+    {
+        if (m_textListener)
+            m_textListener(row, col);
+    }
+
     // The text the grid shows for a cell: the column's format applied.
     QString displayText(int r, int c) const;
 
@@ -122,4 +134,5 @@ private:
     int m_cols = 0;
     int m_fixedRows = 0;
     int m_pending = 0;
+    TextListener m_textListener;
 };

@@ -12,8 +12,10 @@
 #include "db/JetFormat.h"
 #include "db/dvError.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <tuple>
 
 namespace col = modInvoiceColumns;
@@ -42,6 +44,26 @@ clsInvoiceCalculation::clsInvoiceCalculation(VSFlexGrid& items, VSFlexGrid& sund
                                              QLabel* billAmount, ItemColumns columns)
     : m_columns(columns), m_items(items), m_sundries(sundries), m_labels(std::move(labels)), m_billAmount(billAmount)
 {
+    const ItemColumns& c = m_columns;
+    for (int column : {c.itemName, c.taxType, c.size, c.addQty, c.grossQty, c.lessQty, c.qty, c.rateFactor, c.mrp,
+                       c.price, c.discPercent, c.disc, c.addDiscPercent, c.addDisc, c.taxPercent, c.taxAmount,
+                       c.amount, c.inventoryCode, c.calculationOn}) {
+        if (column < 0)
+            continue;
+        if (int(m_figureColumn.size()) <= column)
+            m_figureColumn.resize(std::size_t(column) + 1, false);
+        m_figureColumn[std::size_t(column)] = true;
+    }
+    m_items.gridModel()->setTextListener([this](int row, int col) { ItemTextChanged(row, col); });
+    m_sundries.gridModel()->setTextListener([this](int, int) { m_sundriesStale = true; });
+}
+
+void clsInvoiceCalculation::ItemTextChanged(int row, int col)
+{
+    if (row < 0)
+        m_linesStale = true;
+    else if (!m_linesStale && col < int(m_figureColumn.size()) && m_figureColumn[std::size_t(col)])
+        m_staleRows.push_back(row);
 }
 
 // The field a committed cell entered: none for -1, any other column recalculates the line.
@@ -62,7 +84,11 @@ unsigned clsInvoiceCalculation::FieldOfColumn(int column) const
     return Field::Other;
 }
 
-clsInvoiceCalculation::~clsInvoiceCalculation() = default;
+clsInvoiceCalculation::~clsInvoiceCalculation()
+{
+    m_items.gridModel()->setTextListener({});
+    m_sundries.gridModel()->setTextListener({});
+}
 
 clsInvoiceCalcOptions clsInvoiceCalculation::Options() const
 {
@@ -130,6 +156,49 @@ void clsInvoiceCalculation::ReadLines()
             break;
         m_model.lines.push_back(ReadLine(r));
     }
+}
+
+// The lines written since the model last took them; a line that gained or lost its item moves
+// the end of the lines, so the model takes every line from there on.
+void clsInvoiceCalculation::SyncLines()
+{
+    if (m_linesStale) {
+        m_staleRows.clear();
+        ReadLines();
+        m_linesStale = false;
+        return;
+    }
+    if (m_staleRows.empty())
+        return;
+    std::sort(m_staleRows.begin(), m_staleRows.end());
+    m_staleRows.erase(std::unique(m_staleRows.begin(), m_staleRows.end()), m_staleRows.end());
+    std::vector<clsInvoiceLine>& lines = m_model.lines;
+    for (int row : m_staleRows) {
+        if (row < 1)
+            continue;
+        const std::size_t index = std::size_t(row) - 1;
+        if (index > lines.size())
+            break;
+        clsInvoiceLine line = ReadLine(row);
+        if (index < lines.size() && line.named) {
+            lines[index] = line;
+            continue;
+        }
+        // The end of the lines moved: from this row on, up to the first line without an item.
+        lines.resize(index);
+        for (int r = row; r < m_items.Rows() && !m_items.TextMatrix(r, m_columns.itemName).isEmpty(); ++r)
+            lines.push_back(ReadLine(r));
+        break;
+    }
+    m_staleRows.clear();
+}
+
+void clsInvoiceCalculation::SyncSundries()
+{
+    if (!m_sundriesStale)
+        return;
+    ReadSundries();
+    m_sundriesStale = false;
 }
 
 // The sundries up to the first without a name.
@@ -346,7 +415,7 @@ bool clsInvoiceCalculation::DoAmountCalculation()
 {
     try {
         const clsInvoiceCalcOptions o = Options();
-        ReadLines();
+        SyncLines();
         Calculator(o).TotalLines(m_model);
         for (std::size_t i = 0; i < m_model.lines.size(); ++i)
             ShowLine(int(i) + 1, m_model.lines[i], o);
@@ -369,9 +438,11 @@ bool clsInvoiceCalculation::DoAmountCalculation()
 bool clsInvoiceCalculation::DoSundryCalculation()
 {
     try {
-        ReadSundries();
+        SyncSundries();
         Calculator(Options()).CalculateSundries(m_model);
         WriteSundries();
+        // The amounts as their cells show them, as the bill total takes them.
+        m_sundriesStale = true;
     } catch (...) {
         DataManager().Error().ErrorHandler(Object, "DoSundryCalculation");
         return false;
@@ -382,7 +453,7 @@ bool clsInvoiceCalculation::DoSundryCalculation()
 bool clsInvoiceCalculation::DoTotalBillCalculation()
 {
     try {
-        ReadSundries();
+        SyncSundries();
         Calculator(Options()).TotalBill(m_model);
         ShowBillTotals();
     } catch (...) {
@@ -398,7 +469,7 @@ bool clsInvoiceCalculation::SetInvoiceAmounts(clsTransInvoiceMaster& header)
 {
     if (!DoAmountCalculation())
         return false;
-    ReadSundries();
+    SyncSundries();
     const clsInvoicePostedAmounts posted = Calculator(Options()).PostedAmounts(m_model, header.ItemTaxAmt());
     header.setItemTaxAmt(posted.ItemTaxAmt);
     header.setAmount(posted.Amount);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class VSFlexGrid;
@@ -13,10 +14,12 @@ class clsConfigFeatureInvoice;
 class clsTransInvoiceMaster;
 
 // The invoice window's view of its calculation: the item and sundry grids and the total
-// labels show the model that clsInvoiceCalculator works on. Every step loads the lines or
-// sundries it needs from the grids (the cell editors, the keys and the loading of a voucher
-// write the cells), runs the calculation over the numbers, and writes back only the figures
-// the calculation set, in the cells' display forms; the labels show the model's totals.
+// labels show the model that clsInvoiceCalculator works on. The model keeps the lines and
+// sundries as numbers; whatever writes a cell (a cell editor's commit, the keys, the loading of
+// a voucher, the calculation itself) is heard by the model, which takes again the numbers of
+// that line only, or of every line after rows were added, dropped or moved. A step runs the
+// calculation over the model and writes back only the figures it set, in the cells' display
+// forms; the labels show the model's totals.
 //
 // The options are made afresh on every call: the company's settings from the open company,
 // the invoice settings from the window's own object (defaults when there is none), and what
@@ -94,6 +97,10 @@ private:
     clsInvoiceLine ReadLine(int row) const;
     void ReadLines();
     void ReadSundries();
+    // The model brought up to the grids' latest writes.
+    void SyncLines();
+    void SyncSundries();
+    void ItemTextChanged(int row, int col);
     void WriteLine(int row, const clsInvoiceLine& line, const clsInvoiceCalcOptions& o);
     void ShowLine(int row, const clsInvoiceLine& line, const clsInvoiceCalcOptions& o);
     void WriteSundries();
@@ -116,4 +123,10 @@ private:
     std::shared_ptr<clsConfigFeatureInvoice> m_invoiceSettings;
     std::function<bool(qint32, qint32)> m_inGroup;
     clsInvoiceModel m_model;
+    // The item grid's columns the model takes its numbers from.
+    std::vector<bool> m_figureColumn;
+    // Rows written since the model last took them; every line and every sundry again.
+    std::vector<int> m_staleRows;
+    bool m_linesStale = true;
+    bool m_sundriesStale = true;
 };

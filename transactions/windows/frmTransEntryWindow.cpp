@@ -2,9 +2,12 @@
 
 #include "clsBackColorMenu.h"
 #include "clsConfigFeatureInvoice.h"
-#include "clsInformation.h"
+#include "clsConfigGridSetting.h"
 #include "clsInvoiceCalculation.h"
 #include "modCommon.h"
+#include "modQuitQuestion.h"
+#include "modVoucherTypeSwitch.h"
+#include "modWindowRights.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,11 +27,10 @@ void frmTransEntryWindow::ReleaseRecordEvents()
     m_sundry.Events() = InvoiceSundryEvents();
 }
 
-void frmTransEntryWindow::setFormType(int voucherType)
+void frmTransEntryWindow::FormTypeSet()
 {
-    m_formType = voucherType;
     if (m_calculation)
-        m_calculation->setFormType(voucherType);
+        m_calculation->setFormType(m_formType);
 }
 
 void frmTransEntryWindow::SetRecordsOperationMode(int mode)
@@ -63,6 +65,25 @@ bool frmTransEntryWindow::SetInvoiceAmounts(clsTransInvoiceMaster& header)
     return m_calculation->SetInvoiceAmounts(header);
 }
 
+// ---- the type switch ------------------------------------------------------------------------
+
+void frmTransEntryWindow::ReSetVoucher(int VchType)
+{
+    modVoucherTypeSwitch::Run(objectName(), [&] { SwitchType(VchType); });
+}
+
+bool frmTransEntryWindow::SwitchTo(int voucherType)
+{
+    if (voucherType == m_formType)
+        return false;
+    // A stored voucher switched to another type is modified as that type.
+    if (m_master.OperationMode() == 2 ? !modWindowRights::MayModifyVoucher(voucherType)
+                                      : !modWindowRights::MayEnterVoucher(voucherType))
+        return false;
+    ReSetVoucher(voucherType);
+    return true;
+}
+
 // ---- colour per type --------------------------------------------------------------------------
 
 void frmTransEntryWindow::AddBackColorMenu()
@@ -84,10 +105,7 @@ void frmTransEntryWindow::SetBackColorForType(quint32 colour)
 
 void frmTransEntryWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_confirmQuit
-        && modGloble::ShowMessage(QStringLiteral("Do You Want Quit Now ???"), clsInformation::IconQuestion,
-                                  clsInformation::StyleYesNo)
-               == 1) {
+    if (m_confirmQuit && modQuitQuestion::Declined()) {
         event->ignore();
     } else {
         QDialog::closeEvent(event);

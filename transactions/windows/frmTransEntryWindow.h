@@ -1,12 +1,16 @@
 #pragma once
 #include <QDialog>
 #include <QHash>
+#include <QPoint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "clsInvoiceCalculation.h"
 #include "clsTransInvoiceDetail.h"
 #include "clsTransInvoiceMaster.h"
 #include "clsTransInvoiceSundry.h"
+#include "clsVoucherOpener.h"
 
 class QLabel;
 class QMenu;
@@ -16,6 +20,7 @@ class SmartStatusBar;
 class SmartTextBox;
 class VSFlexGrid;
 class clsConfigFeatureInvoice;
+class clsConfigGridSetting;
 
 // The frame of the inventory entry windows (the invoice window, and the production and
 // carrier windows to come): a voucher header with an item grid, a bill sundry grid, pop-up
@@ -33,10 +38,21 @@ class clsConfigFeatureInvoice;
 //    buttons) and the grids, which the kind builds in its constructor;
 //  - the back colour per voucher type with its pop-up menu;
 //  - the closing: Esc never closes at once (the common keys close on a second Esc at the
-//    same control), the quit question, F12 saves.
+//    same control), the quit question, F12 saves;
+//  - the item grid's widths per type (Apply), the total labels under their columns, and the
+//    last-vouchers list;
+//  - the bill sundry grid's keys and its name and number editors;
+//  - the type switch (the type keys' rights, the busy text and error report);
+//  - the save and delete chain: header, lines and sundries, with the kind's side records, in
+//    one transaction.
 //
-// A kind builds its controls, then calls BindCalculation and AddBackColorMenu; it supplies SaveCommand and
-// DeleteCommand and may extend SetRecordsOperationMode for records of its own.
+// A kind builds its controls (BuildTotalStrip for the totals), sets m_kindTexts, then calls
+// BindCalculation, AddBackColorMenu, JoinSaveChain, JoinSundryGrid and JoinLastVouchers. It
+// supplies its checks and the records' fields (SaveAccepted, ValidateHeader,
+// ControlsToHeader, GridRowToLine, GridRowToSundry), its side records (SaveSideRecords,
+// DeleteSideRecords), FinishSave, the cell editors' commits (txtSmartCombo1_LostFocus,
+// txtSmartText1_LostFocus, SetEditCell), SwitchType and ShownSeriesCode, and may extend
+// SetRecordsOperationMode for records of its own.
 //
 // The frame does not stand on frmRecordWindow: that base edits one record through a table
 // of bound fields laid out in a field grid, saves it by the record's save with side records,
@@ -44,7 +60,7 @@ class clsConfigFeatureInvoice;
 // collections written by the voucher chain from grids, laid out in its own way, with its
 // keys routed through the window's key handler; of frmRecordWindow only the quit question
 // and F12 would be used.
-class frmTransEntryWindow : public QDialog
+class frmTransEntryWindow : public QDialog, public clsVoucherOpener
 {
     Q_OBJECT
     Q_PROPERTY(int FormType READ FormType WRITE setFormType)
@@ -54,24 +70,18 @@ class frmTransEntryWindow : public QDialog
 public:
     ~frmTransEntryWindow() override;
 
-    // ---- the opener's properties ----
-    // The voucher type the window serves.
-    int FormType() const { return m_formType; }
-    void setFormType(int voucherType);
-    int InvoiceCode() const { return m_invoiceCode; }
-    void setInvoiceCode(int value) { m_invoiceCode = value; }
-    bool SubForm() const { return m_subForm; }
-    void setSubForm(bool value) { m_subForm = value; }
-    bool SecondCopy() const { return m_secondCopy; }
-    void setSecondCopy(bool value) { m_secondCopy = value; }
+    // ---- the opener's properties (clsVoucherOpener) ----
     // Whether closing asks "Do You Want Quit Now ???" first.
     bool ConfirmQuit() const { return m_confirmQuit; }
     void setConfirmQuit(bool value) { m_confirmQuit = value; }
 
     // ---- the voucher ----
-    // Save (button, F12) and Delete of the voucher shown; true when done.
-    virtual bool SaveCommand() = 0;
-    virtual bool DeleteCommand() = 0;
+    // Save (button, F12): the kind's checks, then the header with its lines and sundries and
+    // the kind's side records in one transaction; then the kind finishes. True when stored.
+    bool SaveCommand();
+    // Delete of the voucher shown (modify mode), after the password and the question: the
+    // header with its lines and sundries and the kind's side records in one transaction.
+    bool DeleteCommand();
     // 1 add, 2 modify, on the header, line and sundry records (and the kind's own).
     virtual void SetRecordsOperationMode(int mode);
     clsTransInvoiceMaster& objTransInvoiceMaster() { return m_master; }
@@ -88,6 +98,13 @@ public:
     bool DoAmountCalculation();
     // The amounts the header posts, from totals recomputed first.
     bool SetInvoiceAmounts(clsTransInvoiceMaster& header);
+
+    // ---- the type switch ----
+    // Turns the open window into an entry window of another voucher type, keeping its lines,
+    // sundries and the loaded voucher (which is saved under its own code as the new type).
+    void ReSetVoucher(int VchType);
+    // The type keys: a switch to the type (when it is another), after the user's rights.
+    bool SwitchTo(int voucherType);
 
     // ---- the back colour ----
     // Paints the window in the colour and keeps it for every window of its type (black, 0,
@@ -118,6 +135,37 @@ public:
     QLabel* SpecialKey(int index) const { return index == 1 ? lblSpecialKey1 : lblSpecialKey2; }
     QMenu* PopupMenu() const { return mnuPopup; }
 
+    // ---- the item grid's widths and the total labels ----
+    // Apply: the item grid's present column widths become the type's (a row per column); the
+    // Apply button (2) hides.
+    void ApplyCommand();
+    // Puts each total label under the right edge of its column (after scrolling or a column
+    // resize).
+    void AlignTotalLabels();
+
+    // ---- the bill sundry grid ----
+    // Keys as the grid gives them (Qt::Key values; Shift: 1 Shift, 2 Ctrl, 4 Alt).
+    void vsfSundryDetail_KeyDown(int& KeyCode, int Shift);
+    void vsfSundryDetail_KeyPress(int& KeyAscii);
+    void vsfSundryDetail_Click();
+    // Opens the bill sundry editor over the current name cell (no gaps between sundries).
+    bool OpenSundryNameEditor();
+    // Opens the rate or amount editor over the current cell with the typed character.
+    void OpenSundryNumberEditor(const QString& first);
+
+    // ---- the cell editors' commit ----
+    // A pick editor or a number editor gives its value to its cell (on leaving it, or when
+    // the grid under it is clicked).
+    virtual void txtSmartCombo1_LostFocus(int Index) = 0;
+    virtual void txtSmartText1_LostFocus(int Index) = 0;
+
+    // ---- the last vouchers ----
+    // The type's last five vouchers (of the series shown) in a list over the item lines.
+    void ShowLastVouchers();
+    // Enter or a double click in the list opens the voucher for changing in a window of this
+    // kind over this one; Esc leaves the list.
+    void vsfDisplay_KeyDown(int& KeyCode, int Shift);
+
 protected:
     explicit frmTransEntryWindow(QWidget* parent, const char* objectName);
 
@@ -131,14 +179,62 @@ protected:
     void AddBackColorMenu();
     // Paints the window in the colour stored for its type.
     void ApplyBackColor();
+    // The strip of total labels under the item grid, one label per (item grid column, label
+    // index), each kept under its column.
+    QWidget* BuildTotalStrip(const std::vector<std::pair<int, int>>& columnLabels);
+    // The item grid's column widths stored for the type, over the built-in ones.
+    void LoadItemGridWidths();
+    // The last-vouchers list's keys, double click and focus loss.
+    void JoinLastVouchers();
+    // The series whose last vouchers are listed (0: all).
+    virtual long ShownSeriesCode() const { return 0; }
+
+    // The sundry grid's keys, typing, click, scrolling and cell change.
+    void JoinSundryGrid();
+    // The cell an editor was opened over.
+    virtual void SetEditCell(int row, int column) = 0;
+    // The window position of a cell's top-left corner (below the cell with below).
+    static QPoint CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below);
+
+    // Within the type switch (busy text, errors reported as ReSetVoucher's): the kind's
+    // lists, captions, fields and columns for the new type; it calls setFormType.
+    virtual void SwitchType(int VchType) = 0;
+
+    // ---- the save chain ----
+    // The buttons Save (0), Delete (1) and Apply (2), and the records' chain: the header's
+    // checks and fields from the kind, then each line and each sundry from the kind's grid
+    // rows, each record passing the voucher's keys to the next.
+    void JoinSaveChain();
+    // The kind's checks before a save (and its dialogs, such as the bill allocation); false
+    // stops the save.
+    virtual bool SaveAccepted() = 0;
+    // The header's checks, and the window's fields into the header record.
+    virtual bool ValidateHeader() = 0;
+    virtual void ControlsToHeader() = 0;
+    // The next item or sundry row into its record; Cancel ends the rows.
+    virtual void GridRowToLine(bool& Cancel) = 0;
+    virtual void GridRowToSundry(bool& Cancel) = 0;
+    // Within the save's and the delete's transaction: the kind's own records of the voucher.
+    virtual bool SaveSideRecords() = 0;
+    virtual bool DeleteSideRecords() = 0;
+    // After a stored voucher: clearing for the next one or closing, printing.
+    virtual void FinishSave() = 0;
+    // The kind's words for the busy text of a save and the message after a delete.
+    struct KindTexts
+    {
+        QString saving;
+        QString deleted;
+    };
+    KindTexts m_kindTexts;
+    // A save is running (its event pump must not start another); the voucher saved was new.
+    bool m_saving = false;
+    bool m_wasAdding = false;
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    int m_formType = 0;
-    int m_invoiceCode = 0;
-    bool m_subForm = false;
-    bool m_secondCopy = false;
+    void FormTypeSet() override;
+
     bool m_confirmQuit = false;
 
     clsTransInvoiceMaster m_master;
@@ -168,4 +264,15 @@ protected:
     QLabel* lblText = nullptr;
     SmartStatusBar* SmartStatusBar1 = nullptr;
     QMenu* mnuPopup = nullptr;
+
+private:
+    void SundryLeave(bool forward);
+    bool SundryLineUsed(int Row) const;
+    void DeleteSundryLine(int Row);
+
+    bool m_chainSaved = false;
+    bool m_chainDeleted = false;
+    QWidget* m_totalStrip = nullptr;
+    std::vector<std::pair<int, int>> m_totalLabels;
+    std::unique_ptr<clsConfigGridSetting> m_gridSetting;
 };

@@ -107,15 +107,10 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : frmTransEntryWindow(parent, "f
 
     BuildGrids();
     root->addWidget(vsfItemDetail, 1);
-    m_totalStrip = new QWidget(this);
-    m_totalStrip->setFixedHeight(20);
-    for (const col::TotalLabel& total : col::TotalLabels) {
-        auto* label = new QLabel(QStringLiteral("0.00"), m_totalStrip);
-        label->setObjectName(QStringLiteral("lblLabel_%1").arg(total.label));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblLabel.insert(total.label, label);
-    }
-    root->addWidget(m_totalStrip);
+    std::vector<std::pair<int, int>> totals;
+    for (const col::TotalLabel& total : col::TotalLabels)
+        totals.emplace_back(total.column, total.label);
+    root->addWidget(BuildTotalStrip(totals));
 
     auto* bottom = new QHBoxLayout;
     auto* sundryBox = new QVBoxLayout;
@@ -177,7 +172,8 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : frmTransEntryWindow(parent, "f
     connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
     connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
     JoinRecords();
-    JoinSaveCommands();
+    m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
+    JoinSaveChain();
     JoinCommits();
     JoinHeaderFields();
     JoinItemGrid();
@@ -469,19 +465,5 @@ void frmTransInvAdd::ApplyCaptionFile()
             line.chop(1);
         if (!line.isEmpty())
             vsfItemDetail->setTextMatrix(0, targets[i], modCodePage::FromWindows1252(line));
-    }
-}
-
-void frmTransInvAdd::AlignTotalLabels()
-{
-    VSFlexGrid& g = *vsfItemDetail;
-    const int left = g.x() - m_totalStrip->x();
-    for (const col::TotalLabel& total : col::TotalLabels) {
-        QLabel* label = lblLabel.value(total.label);
-        if (!label || total.column >= g.Cols())
-            continue;
-        const int width = qMax(g.ColWidth(total.column) / Twips, 40);
-        const int right = left + (g.ColPos(total.column) + g.ColWidth(total.column)) / Twips;
-        label->setGeometry(right - width, 0, width, m_totalStrip->height());
     }
 }

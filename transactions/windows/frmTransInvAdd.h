@@ -82,14 +82,6 @@ public:
     void ClearControls();
     // The party's balance under the header ("Current Balance = 12,34,567.50 Dr.").
     void ShowCurrentBalance();
-    // Apply: the item grid's present column widths become the type's (a row per column).
-    void ApplyCommand();
-    // Save (button, F12): the window's checks, then the voucher in one chain; after a new
-    // voucher the window is cleared for the next one, after a modification it closes. True
-    // when the voucher was stored.
-    bool SaveCommand() override;
-    // Delete of the voucher shown (modify mode), after the password and the question.
-    bool DeleteCommand() override;
 
     clsTransPartyMaster& objTransPartyMaster() { return m_party; }
     clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }
@@ -110,9 +102,6 @@ public:
     // hide, the total labels and the sundry grid. Reads the open company's settings and the
     // voucher type (the MRP column).
     void LayoutGrids();
-    // Puts each total label under the right edge of its column (after scrolling or a column
-    // resize).
-    void AlignTotalLabels();
 
     // The item editor's list holds the items from the first time it is asked for or shown.
     SmartComboList* CellEditorList(int index);
@@ -122,6 +111,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    long ShownSeriesCode() const override;
+    // The invoice's lists, captions, fields, columns, colour and number for the new type.
+    void SwitchType(int VchType) override;
+    void SetEditCell(int row, int column) override
+    {
+        m_entry.EditRow = row;
+        m_entry.EditCol = column;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -144,17 +141,23 @@ private:
     void SundryToGrid(bool proposal);
     bool IsCashParty(const QString& codeString) const;
     // ---- storing (frmTransInvAddSave.cpp) -------------------------------------------------------
-    void JoinSaveCommands();
+    // The line kinds, credit limit, cash balance, excise and bill allocation checks.
+    bool SaveAccepted() override;
+    // The party details, other information and references of the voucher.
+    bool SaveSideRecords() override;
+    bool DeleteSideRecords() override;
     bool LineKindsAllowed();
     bool CreditLimitAccepted();
     bool CashBalanceAccepted();
     double PreviousBillAmount() const;
-    bool ValidateHeader();
+    bool ValidateHeader() override;
     bool VoucherNumberAccepted();
-    void ControlsToHeader();
-    void GridRowToLine(bool& Cancel);
-    void GridRowToSundry(bool& Cancel);
-    void FinishSave();
+    void ControlsToHeader() override;
+    void GridRowToLine(bool& Cancel) override;
+    void GridRowToSundry(bool& Cancel) override;
+    // After a new voucher the window is cleared for the next one, after a modification it
+    // closes.
+    void FinishSave() override;
     // The voucher's side records within its save: party details, other information, references.
     bool CommenVoucherMasterFunction();
     // The header checks after the header fields: the item lines, the voucher number, the units.
@@ -209,8 +212,8 @@ private:
 public:
 
     // ---- cell editor commits: pick editors, number editors, item/unit/size/shade (frmTransInvAddCommit.cpp)
-    void txtSmartCombo1_LostFocus(int Index);
-    void txtSmartText1_LostFocus(int Index);
+    void txtSmartCombo1_LostFocus(int Index) override;
+    void txtSmartText1_LostFocus(int Index) override;
     // The item-line record's answers while a line is typed, written into the edit row: the
     // item's defaults, a scanned serial number's item, and one row of the shade and size list
     // per shade or size.
@@ -292,16 +295,8 @@ public:
     static int EditorMasterFormType(int Index);
 
     // ---- bill sundry grid, shade and size list, salesman and last-vouchers lists (frmTransInvAddSubGrids.cpp)
-    // Keys as the grid gives them (Qt::Key values; Shift: 1 Shift, 2 Ctrl, 4 Alt).
-    void vsfSundryDetail_KeyDown(int& KeyCode, int Shift);
     // The sub-grids' handlers joined to their grids (the constructor calls it).
     void JoinSubGridHandlers();
-    void vsfSundryDetail_KeyPress(int& KeyAscii);
-    void vsfSundryDetail_Click();
-    // Opens the bill sundry editor over the current name cell (no gaps between sundries).
-    bool OpenSundryNameEditor();
-    // Opens the rate or amount editor over the current cell with the typed character.
-    void OpenSundryNumberEditor(const QString& first);
     // The sizes (or the shades of the line's size) of the current line's item with their
     // stock under its cell; false when there are none (the item grid keeps the focus).
     bool OpenShadeList(bool sizes);
@@ -310,13 +305,8 @@ public:
     // Enter, Esc or a click in the salesman list: the line takes the salesman and goes on to
     // its size.
     void vsfEmployee_KeyDown(int& KeyCode, int Shift);
-    // Enter or a double click in the last-vouchers list opens the voucher for changing.
-    void vsfDisplay_KeyDown(int& KeyCode, int Shift);
 
 private:
-    void SundryLeave(bool forward);
-    bool SundryLineUsed(int Row) const;
-    void DeleteSundryLine(int Row);
     void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
     void FoldShadeList();
     void TakeShade();
@@ -371,9 +361,6 @@ public:
     // 2 Ctrl, 4 Alt). KeyCode becomes 0 when the window took the key; any other key goes on to
     // the control.
     void Form_KeyDown(int& KeyCode, int Shift);
-    // Turns the open window into an entry window of another voucher type, keeping its lines,
-    // sundries and the loaded voucher (which is saved under its own code as the new type).
-    void ReSetVoucher(int VchType);
     // Every price to zero (a stock voucher's F9, after the question); the invoice is then
     // calculated again, so no total keeps an old figure.
     void SetPricesToZero();
@@ -395,12 +382,9 @@ private:
     // The first, last, next or previous stored voucher of the type, by the header record.
     enum class Step { First, Last, Next, Previous };
     void ShowVoucher(Step step);
-    // The type keys: a switch to the type (when it is another), after the user's rights.
-    bool SwitchTo(int voucherType);
     // F4 (sales order or return) and F5 (purchase order or return) by the company's settings.
     bool OrderOrReturn(bool sales, int& KeyCode);
     void PrintShownVoucher();
-    void ShowLastVouchers();
     void OpenVoucherList();
     void OpenBarCodeLabels();
     void OpenQuery();
@@ -493,14 +477,8 @@ private:
     bool m_saveFromGrid = false;
     bool m_savePrintFromGrid = false;
     long m_againstInvoiceCode = 0;
-    bool m_saving = false;
-    bool m_wasAdding = false;
-    bool m_chainSaved = false;
-    bool m_chainDeleted = false;
     EntryVariables m_entry;
     clsTransPartyMaster m_party;
     clsTransVchInfo m_vchInfo;
     clsTransRefDetail m_refs;
-    std::unique_ptr<clsConfigGridSetting> m_gridSetting;
-    QWidget* m_totalStrip = nullptr;
 };

@@ -339,18 +339,6 @@ void frmTransInvAdd::ShowVoucher(Step step)
 
 // ---- type keys -----------------------------------------------------------------------------------
 
-bool frmTransInvAdd::SwitchTo(int voucherType)
-{
-    if (voucherType == m_formType)
-        return false;
-    // A stored voucher switched to another type is modified as that type.
-    if (m_master.OperationMode() == 2 ? !modWindowRights::MayModifyVoucher(voucherType)
-                                      : !modWindowRights::MayEnterVoucher(voucherType))
-        return false;
-    ReSetVoucher(voucherType);
-    return true;
-}
-
 bool frmTransInvAdd::OrderOrReturn(bool sales, int& KeyCode)
 {
     auto inventory = Inventory();
@@ -386,39 +374,6 @@ void frmTransInvAdd::PrintShownVoucher()
         != 0)
         return;
     PrintSavedInvoice();
-}
-
-void frmTransInvAdd::ShowLastVouchers()
-{
-    VSFlexGrid& list = *vsfDisplay;
-    list.setRows(1);
-    // Over the top of the item lines, five lines and the heading high.
-    const QPoint at = vsfItemDetail->mapTo(this, QPoint(0, 0));
-    list.setGeometry(at.x() + 20, at.y() + 20, 7600 / VSFlexGrid::TwipsPerPixel,
-                     7 * list.RowHeight(0) / VSFlexGrid::TwipsPerPixel + 6);
-    list.show();
-    list.raise();
-    list.setFocus();
-    if (!m_master.Events().LoadLastVouhcerDetail) {
-        m_master.Events().LoadLastVouhcerDetail = [this](QString& date, QString& number, QString& party, double& amount,
-                                                          long& code) {
-            QString shown = date;
-            shown.replace(QLatin1Char('/'), QLatin1Char('-'));
-            vsfDisplay->AddItem(QStringList{shown, number, party,
-                                            DataManager().String1().ChangeInThousand(amount, 2, false),
-                                            QString::number(code)}
-                                    .join(QLatin1Char('|')));
-        };
-    }
-    long seriesCode = 0;
-    SmartTextBox* series = Combo(col::Header::Series);
-    SmartComboList* seriesList = ComboList(col::Header::Series);
-    if (series && seriesList && !series->isHidden() && seriesList->Row() >= 0)
-        seriesCode = seriesList->TextMatrix(seriesList->Row(), 1).toLong();
-    long count = 5;
-    m_master.LoadLastVouhcerDetail(m_formType, seriesCode, count);
-    if (list.Rows() > 1)
-        list.setRow(1);
 }
 
 void frmTransInvAdd::OpenVoucherList()
@@ -576,187 +531,194 @@ QString frmTransInvAdd::ProposedVoucherNumber(int voucherType, bool showSeries)
     return prefix + QString::number(m_master.NextVoucherNumber(voucherType, code));
 }
 
-void frmTransInvAdd::ReSetVoucher(int VchType)
+void frmTransInvAdd::SwitchType(int VchType)
 {
     namespace H = col::Header;
-    modVoucherTypeSwitch::Run(QStringLiteral("frmTransInvAdd"), [&] {
-        const clsCompany* company = Company();
-        auto account = company ? company->ConfigAccount() : nullptr;
-        clsMasterPickList lists;
-        using Groups = clsMasterPickList::Groups;
-        const int old = m_formType;
-        const bool newVoucher = m_invoiceCode == 0;
+    const clsCompany* company = Company();
+    auto account = company ? company->ConfigAccount() : nullptr;
+    clsMasterPickList lists;
+    using Groups = clsMasterPickList::Groups;
+    const int old = m_formType;
+    const bool newVoucher = m_invoiceCode == 0;
 
-        // The series of the new type.
-        modPickListFill::Fill(*ComboList(H::Series),
-                              lists.Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), VchType}}));
-        // An order or an approval replaced by its invoice becomes the invoice's reference.
-        if (auto* dialog = findChild<frmTransInvDetail*>(QString(), Qt::FindDirectChildrenOnly)) {
-            const bool fromOrder = (VchType == 2 && old == 13) || (VchType == 9 && old == 12);
-            const bool fromApproval = (VchType == 2 && old == 4) || (VchType == 9 && old == 11);
-            if (fromOrder || fromApproval) {
-                dialog->txtSmartText(fromOrder ? frmTransInvDetail::OrderNumber : frmTransInvDetail::ChallanNumber)
-                    ->setText(Text(H::VchNo)->text());
-                dialog->txtSmartText(fromOrder ? frmTransInvDetail::OrderDate : frmTransInvDetail::ChallanDate)
-                    ->setText(Text(H::Date)->text());
-            }
+    // The series of the new type.
+    modPickListFill::Fill(*ComboList(H::Series),
+                          lists.Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), VchType}}));
+    // An order or an approval replaced by its invoice becomes the invoice's reference.
+    if (auto* dialog = findChild<frmTransInvDetail*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool fromOrder = (VchType == 2 && old == 13) || (VchType == 9 && old == 12);
+        const bool fromApproval = (VchType == 2 && old == 4) || (VchType == 9 && old == 11);
+        if (fromOrder || fromApproval) {
+            dialog->txtSmartText(fromOrder ? frmTransInvDetail::OrderNumber : frmTransInvDetail::ChallanNumber)
+                ->setText(Text(H::VchNo)->text());
+            dialog->txtSmartText(fromOrder ? frmTransInvDetail::OrderDate : frmTransInvDetail::ChallanDate)
+                ->setText(Text(H::Date)->text());
         }
+    }
 
-        // The type with its captions and F3 hints, as the set-up gives them but for
-        // the switch's own: a sale's or return's approval hint, and stock vouchers keep the
-        // hints they had and caption the centre "Party Name".
-        const QString hint1 = lblSpecialKey1->text();
-        const QString hint2 = lblSpecialKey2->text();
-        setFormType(VchType);
-        CaptionByType();
-        if (VchType == 3 || VchType == 9)
-            lblSpecialKey2->setText(QStringLiteral("F3=>Approval Conf. In Sales"));
-        if (IsStockAdjustment(VchType)) {
-            Label(H::Party)->setText(QStringLiteral("Party Name"));
-            lblSpecialKey1->setText(hint1);
-            lblSpecialKey2->setText(hint2);
-        } else if (VchType != 5) {
-            Label(H::Party)->setText(QStringLiteral("Party Name"));
+    // The type with its captions and F3 hints, as the set-up gives them but for
+    // the switch's own: a sale's or return's approval hint, and stock vouchers keep the
+    // hints they had and caption the centre "Party Name".
+    const QString hint1 = lblSpecialKey1->text();
+    const QString hint2 = lblSpecialKey2->text();
+    setFormType(VchType);
+    CaptionByType();
+    if (VchType == 3 || VchType == 9)
+        lblSpecialKey2->setText(QStringLiteral("F3=>Approval Conf. In Sales"));
+    if (IsStockAdjustment(VchType)) {
+        Label(H::Party)->setText(QStringLiteral("Party Name"));
+        lblSpecialKey1->setText(hint1);
+        lblSpecialKey2->setText(hint2);
+    } else if (VchType != 5) {
+        Label(H::Party)->setText(QStringLiteral("Party Name"));
+    }
+
+    // The heading by the records' mode (which stays).
+    const bool adding = m_master.OperationMode() == 1;
+    SetHeading((adding ? QStringLiteral("Add ") : QStringLiteral("Modify ")) + TypeCaption(VchType)
+                   + QStringLiteral(" Invoice"),
+               adding ? QStringLiteral(" - Add") : QStringLiteral(" - Modify"));
+
+    // The second date.
+    bool secondShown = false;
+    if (VchType == 2) {
+        Label(H::StockDate)->setText(QStringLiteral("Invoice Date"));
+        secondShown = m_invoiceSettings->SepStockDatePurc();
+    } else if (VchType == 9) {
+        Label(H::StockDate)->setText(QStringLiteral("Pay Due Date"));
+        secondShown = m_invoiceSettings->SaleDueDate();
+    }
+    Text(H::StockDate)->setVisible(secondShown);
+    Label(H::StockDate)->setVisible(secondShown);
+    Label(col::Label::StockDateWeekDay)->setVisible(secondShown);
+
+    // The MRP column by the new type's setting.
+    vsfItemDetail->setColHidden(col::Item::MRP, !MRPShown());
+
+    // A new voucher's empty sundries: those of the type's latest voucher.
+    if (vsfSundryDetail->TextMatrix(1, col::Sundry::Name).isEmpty() && newVoucher) {
+        vsfSundryDetail->Select(1, col::Sundry::Name);
+        m_sundry.setVchType(VchType);
+        m_sundry.LoadLastSundryDetail();
+    }
+
+    // The party list of the type.
+    SmartComboList& parties = *ComboList(H::Party);
+    SmartTextBox* customer = Combo(H::Customer);
+    auto showCustomer = [&](bool shown) {
+        customer->setVisible(shown);
+        Label(H::Customer)->setVisible(shown);
+    };
+    const QString party = Combo(H::Party)->text();
+    switch (VchType) {
+    case 4: case 11:
+        modPickListFill::Fill(parties, lists.Load(4, 2, Groups::Sundry));
+        showCustomer(false);
+        break;
+    case 31: case 32: case 33:
+        break;
+    case 5:
+        modPickListFill::Fill(parties, lists.Load(4, 11));
+        showCustomer(false);
+        break;
+    default:
+        modPickListFill::Fill(parties, lists.Load(4, 2, Groups::SundryCashBank));
+        showCustomer(true);
+        break;
+    }
+    // The party stays when the new list has it, by its name or by the alias it was
+    // chosen under.
+    modEntryFunction::DataCombo_Let(*Combo(H::Party), parties, party);
+    const int found = parties.Row();
+    const bool kept = found >= 0
+                      && (parties.TextMatrix(found, 0).compare(party, Qt::CaseInsensitive) == 0
+                          || parties.TextMatrix(found, 2).compare(party, Qt::CaseInsensitive) == 0);
+    if (!kept)
+        modEntryFunction::DataCombo_Let(*Combo(H::Party), parties, QString());
+
+    // The type's colour, or the window's own.
+    const QString stored = modGloble::GetSetting1(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(VchType));
+    bool number = false;
+    const qulonglong colour = stored.toULongLong(&number);
+    clsOleColor::setBackColor(this, number && colour <= 0xFFFFFF ? quint32(colour) : clsOleColor::FormBackColor);
+
+    // The type's item grid widths.
+    LoadGridWidths();
+
+    // Totals of the columns shown, under their columns.
+    for (const auto& [label, column] : {std::pair{col::Label::MRPTotal, col::Item::MRP},
+                                        std::pair{col::Label::DiscTotal, col::Item::Disc},
+                                        std::pair{col::Label::AddDiscTotal, col::Item::AddDisc},
+                                        std::pair{col::Label::TaxTotal, col::Item::TaxAmount}})
+        Label(label)->setVisible(!vsfItemDetail->ColHidden(column));
+    AlignTotalLabels();
+
+    // The series when shown, else the date.
+    modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
+
+    // A new voucher's number for the new type. A hidden series field still names the
+    // series the voucher is stored under: the new type's first (a voucher stored without
+    // one could not be found again).
+    const bool seriesHidden = Combo(H::Series)->isHidden();
+    if (newVoucher)
+        modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(VchType, seriesHidden));
+    else if (seriesHidden)
+        ProposedVoucherNumber(VchType, true);
+
+    // The sale or purchase type, where the company keeps one.
+    if (account && account->MaintainSalesPurchType()) {
+        SmartTextBox* typeField = Combo(H::SaleType);
+        const bool purchaseSide = VchType == 2 || VchType == 10;
+        const bool salesSide = VchType == 3 || VchType == 9;
+        typeField->setVisible(purchaseSide || salesSide);
+        Label(H::SaleType)->setVisible(purchaseSide || salesSide);
+        if (purchaseSide || salesSide) {
+            // A new voucher takes the type last used; a stored one keeps its own.
+            const QString shown = typeField->text();
+            modPickListFill::Fill(*ComboList(H::SaleType), lists.Load(2, purchaseSide ? 14 : 13));
+            modEntryFunction::DataCombo_Let(
+                *typeField, *ComboList(H::SaleType),
+                newVoucher ? DataManager().GetEntryConfig(QStringLiteral("LastType"),
+                                                          modGloble::VoucherTypeCode(VchType))
+                           : shown);
         }
+    }
 
-        // The heading by the records' mode (which stays).
-        const bool adding = m_master.OperationMode() == 1;
-        SetHeading((adding ? QStringLiteral("Add ") : QStringLiteral("Modify ")) + TypeCaption(VchType)
-                       + QStringLiteral(" Invoice"),
-                   adding ? QStringLiteral(" - Add") : QStringLiteral(" - Modify"));
+    // The sale or purchase account of the voucher.
+    QString accountCaption;
+    Groups accountGroups = Groups::All;
+    switch (VchType) {
+    case 2: case 10:
+        accountCaption = QStringLiteral("Purch Acc.");
+        accountGroups = Groups::FixAssExpensePurchase;
+        break;
+    case 3: case 9:
+        accountCaption = QStringLiteral("Sales Acc.");
+        accountGroups = Groups::FixAssIncomeSale;
+        break;
+    case 4:
+        accountCaption = QStringLiteral("Account Of");
+        accountGroups = Groups::FixAssExpensePurchase;
+        break;
+    case 11:
+        accountCaption = QStringLiteral("Account Of");
+        accountGroups = Groups::FixAssIncomeSale;
+        break;
+    default:
+        break;
+    }
+    if (!accountCaption.isEmpty()) {
+        Label(H::AccountOf)->setText(accountCaption);
+        modPickListFill::Fill(*ComboList(H::AccountOf), lists.Load(3, 2, accountGroups));
+        modEntryFunction::DataCombo_Let(*Combo(H::AccountOf), *ComboList(H::AccountOf), QString());
+    }
+}
 
-        // The second date.
-        bool secondShown = false;
-        if (VchType == 2) {
-            Label(H::StockDate)->setText(QStringLiteral("Invoice Date"));
-            secondShown = m_invoiceSettings->SepStockDatePurc();
-        } else if (VchType == 9) {
-            Label(H::StockDate)->setText(QStringLiteral("Pay Due Date"));
-            secondShown = m_invoiceSettings->SaleDueDate();
-        }
-        Text(H::StockDate)->setVisible(secondShown);
-        Label(H::StockDate)->setVisible(secondShown);
-        Label(col::Label::StockDateWeekDay)->setVisible(secondShown);
-
-        // The MRP column by the new type's setting.
-        vsfItemDetail->setColHidden(col::Item::MRP, !MRPShown());
-
-        // A new voucher's empty sundries: those of the type's latest voucher.
-        if (vsfSundryDetail->TextMatrix(1, col::Sundry::Name).isEmpty() && newVoucher) {
-            vsfSundryDetail->Select(1, col::Sundry::Name);
-            m_sundry.setVchType(VchType);
-            m_sundry.LoadLastSundryDetail();
-        }
-
-        // The party list of the type.
-        SmartComboList& parties = *ComboList(H::Party);
-        SmartTextBox* customer = Combo(H::Customer);
-        auto showCustomer = [&](bool shown) {
-            customer->setVisible(shown);
-            Label(H::Customer)->setVisible(shown);
-        };
-        const QString party = Combo(H::Party)->text();
-        switch (VchType) {
-        case 4: case 11:
-            modPickListFill::Fill(parties, lists.Load(4, 2, Groups::Sundry));
-            showCustomer(false);
-            break;
-        case 31: case 32: case 33:
-            break;
-        case 5:
-            modPickListFill::Fill(parties, lists.Load(4, 11));
-            showCustomer(false);
-            break;
-        default:
-            modPickListFill::Fill(parties, lists.Load(4, 2, Groups::SundryCashBank));
-            showCustomer(true);
-            break;
-        }
-        // The party stays when the new list has it, by its name or by the alias it was
-        // chosen under.
-        modEntryFunction::DataCombo_Let(*Combo(H::Party), parties, party);
-        const int found = parties.Row();
-        const bool kept = found >= 0
-                          && (parties.TextMatrix(found, 0).compare(party, Qt::CaseInsensitive) == 0
-                              || parties.TextMatrix(found, 2).compare(party, Qt::CaseInsensitive) == 0);
-        if (!kept)
-            modEntryFunction::DataCombo_Let(*Combo(H::Party), parties, QString());
-
-        // The type's colour, or the window's own.
-        const QString stored = modGloble::GetSetting1(QStringLiteral("BackColor"), modGloble::VoucherTypeCode(VchType));
-        bool number = false;
-        const qulonglong colour = stored.toULongLong(&number);
-        clsOleColor::setBackColor(this, number && colour <= 0xFFFFFF ? quint32(colour) : clsOleColor::FormBackColor);
-
-        // The type's item grid widths.
-        LoadGridWidths();
-
-        // Totals of the columns shown, under their columns.
-        for (const auto& [label, column] : {std::pair{col::Label::MRPTotal, col::Item::MRP},
-                                            std::pair{col::Label::DiscTotal, col::Item::Disc},
-                                            std::pair{col::Label::AddDiscTotal, col::Item::AddDisc},
-                                            std::pair{col::Label::TaxTotal, col::Item::TaxAmount}})
-            Label(label)->setVisible(!vsfItemDetail->ColHidden(column));
-        AlignTotalLabels();
-
-        // The series when shown, else the date.
-        modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
-
-        // A new voucher's number for the new type. A hidden series field still names the
-        // series the voucher is stored under: the new type's first (a voucher stored without
-        // one could not be found again).
-        const bool seriesHidden = Combo(H::Series)->isHidden();
-        if (newVoucher)
-            modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(VchType, seriesHidden));
-        else if (seriesHidden)
-            ProposedVoucherNumber(VchType, true);
-
-        // The sale or purchase type, where the company keeps one.
-        if (account && account->MaintainSalesPurchType()) {
-            SmartTextBox* typeField = Combo(H::SaleType);
-            const bool purchaseSide = VchType == 2 || VchType == 10;
-            const bool salesSide = VchType == 3 || VchType == 9;
-            typeField->setVisible(purchaseSide || salesSide);
-            Label(H::SaleType)->setVisible(purchaseSide || salesSide);
-            if (purchaseSide || salesSide) {
-                // A new voucher takes the type last used; a stored one keeps its own.
-                const QString shown = typeField->text();
-                modPickListFill::Fill(*ComboList(H::SaleType), lists.Load(2, purchaseSide ? 14 : 13));
-                modEntryFunction::DataCombo_Let(
-                    *typeField, *ComboList(H::SaleType),
-                    newVoucher ? DataManager().GetEntryConfig(QStringLiteral("LastType"),
-                                                              modGloble::VoucherTypeCode(VchType))
-                               : shown);
-            }
-        }
-
-        // The sale or purchase account of the voucher.
-        QString accountCaption;
-        Groups accountGroups = Groups::All;
-        switch (VchType) {
-        case 2: case 10:
-            accountCaption = QStringLiteral("Purch Acc.");
-            accountGroups = Groups::FixAssExpensePurchase;
-            break;
-        case 3: case 9:
-            accountCaption = QStringLiteral("Sales Acc.");
-            accountGroups = Groups::FixAssIncomeSale;
-            break;
-        case 4:
-            accountCaption = QStringLiteral("Account Of");
-            accountGroups = Groups::FixAssExpensePurchase;
-            break;
-        case 11:
-            accountCaption = QStringLiteral("Account Of");
-            accountGroups = Groups::FixAssIncomeSale;
-            break;
-        default:
-            break;
-        }
-        if (!accountCaption.isEmpty()) {
-            Label(H::AccountOf)->setText(accountCaption);
-            modPickListFill::Fill(*ComboList(H::AccountOf), lists.Load(3, 2, accountGroups));
-            modEntryFunction::DataCombo_Let(*Combo(H::AccountOf), *ComboList(H::AccountOf), QString());
-        }
-    });
+long frmTransInvAdd::ShownSeriesCode() const
+{
+    SmartTextBox* series = Combo(col::Header::Series);
+    SmartComboList* seriesList = ComboList(col::Header::Series);
+    if (series && seriesList && !series->isHidden() && seriesList->Row() >= 0)
+        return seriesList->TextMatrix(seriesList->Row(), 1).toLong();
+    return 0;
 }

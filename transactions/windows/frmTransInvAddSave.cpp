@@ -1,5 +1,6 @@
-// The invoice window's commands that store: Apply (the item grid's widths for the type), Save
-// (the checks, then the header, lines and sundries in one chain) and Delete.
+// The invoice window's part of storing: its checks before a save, the header's fields and
+// checks, the grid rows into the line and sundry records, its side records, and what follows a
+// save (the frame runs the chain and the transaction).
 #include "frmTransInvAdd.h"
 #include "modInvoiceCells.h"
 
@@ -63,139 +64,18 @@ int Message(const QString& text, int icon, int style)
 
 } // namespace
 
-void frmTransInvAdd::JoinSaveCommands()
-{
-    connect(Button(0), &QPushButton::clicked, this, [this] { SaveCommand(); });
-    connect(Button(1), &QPushButton::clicked, this, [this] { DeleteCommand(); });
-    connect(Button(2), &QPushButton::clicked, this, [this] { ApplyCommand(); });
-
-    m_master.Events().ValidateControl = [this](bool& Cancel) { Cancel = !ValidateHeader(); };
-    m_master.Events().ControlToClass = [this](bool&) { ControlsToHeader(); };
-    m_master.Events().Saved = [this] {
-        m_detail.setCode(m_master.Code());
-        m_detail.setVchType(m_formType);
-        m_detail.setVchDate(m_master.VchDate());
-        m_detail.setVchNumber(m_master.VchNumber());
-        m_detail.setSeriesCode(m_master.SeriesCode());
-        m_detail.setAccountCode(m_master.AccountCode());
-        m_detail.setMatCntCode(m_master.MatCntCode());
-        m_detail.setBillTypeCode(m_master.BillTypeCode());
-        m_detail.setDetailRecCount(m_master.DetailRecCount());
-        m_detail.setCustomerCode(m_master.CustomerCode());
-        m_detail.setItemTaxAmt(m_master.ItemTaxAmt());
-        m_detail.setDiscountOnMRP(m_master.DiscountOnMRP());
-        m_detail.setNoOfOpField(quint8(m_invoiceSettings->NoOfOpField()));
-        m_detail.setIsCancelled(m_master.IsCancelled());
-        m_detail.Save();
-    };
-    m_detail.Events().ValidateControl = [](bool&) {};
-    m_detail.Events().ControlToClass = [this](bool& Cancel) {
-        try {
-            GridRowToLine(Cancel);
-        } catch (...) {
-            // A row that cannot be collected stops the save: nothing of the voucher stays.
-            Cancel = true;
-            m_detail.setSerialNumber(-1);
-            throw;
-        }
-    };
-    m_detail.Events().Saved = [this] {
-        m_sundry.setCode(m_master.Code());
-        m_sundry.setVchType(m_formType);
-        m_sundry.setVchDate(m_master.VchDate());
-        m_sundry.setVchNumber(m_master.VchNumber());
-        m_sundry.setSeriesCode(m_master.SeriesCode());
-        m_sundry.setMasterAccCode(m_master.AccountCode());
-        m_sundry.setDetailRecCount(m_master.DetailRecCount());
-        m_sundry.setBillTypeCode(m_master.BillTypeCode());
-        // The sundries' ledger rows are numbered after the party, sale or purchase (or each
-        // line's), tax and cash rows.
-        const clsCompany* company = Company();
-        const bool perItem = company && company->ConfigInventory() && company->ConfigInventory()->SalePurchAccountOfItem();
-        long serial = perItem ? m_detail.SerialNumber() + 2 : 2;
-        if (m_detail.ItemTaxAmt() != 0)
-            serial += 1;
-        if (m_master.PayMode() == 1)
-            serial += 2;
-        m_sundry.setMasterSerialNumber(serial);
-        m_sundry.setSerialNumber(0);
-        m_sundry.Save();
-    };
-    m_sundry.Events().ValidateControl = [this](bool& Cancel) {
-        const int next = int(m_sundry.SerialNumber()) + 1;
-        Cancel = next >= vsfSundryDetail->Rows() || vsfSundryDetail->TextMatrix(next, col::Sundry::Name).isEmpty()
-                 || vsfSundryDetail->isHidden();
-    };
-    m_sundry.Events().ControlToClass = [this](bool& Cancel) { GridRowToSundry(Cancel); };
-    m_sundry.Events().Saved = [this] { m_chainSaved = true; };
-    m_detail.Events().Deleted = [this] { m_chainDeleted = true; };
-}
-
-// ---- Apply --------------------------------------------------------------------------------------
-
-void frmTransInvAdd::ApplyCommand()
-{
-    if (!m_gridSetting)
-        m_gridSetting = std::make_unique<clsConfigGridSetting>();
-    clsConfigGridSetting& widths = *m_gridSetting;
-    widths.Events().ClassToControl = nullptr;
-    widths.setCode(m_formType);
-    widths.setSubCode(1);
-    widths.setColNumber(-1);
-    widths.Events().ControlToClass = [this, &widths](bool& Cancel) {
-        widths.setColNumber(widths.ColNumber() + 1);
-        widths.setColWidth(vsfItemDetail->ColWidth(int(widths.ColNumber())));
-        Cancel = widths.ColNumber() >= vsfItemDetail->Cols() - 1;
-    };
-    widths.Save1();
-    Button(2)->hide();
-}
-
 // ---- Save ---------------------------------------------------------------------------------------
 
-bool frmTransInvAdd::SaveCommand()
+bool frmTransInvAdd::SaveAccepted()
 {
-    // The save's own event pump must not start a second save.
-    if (m_saving)
-        return false;
-    QScopedValueRollback<bool> saving(m_saving, true);
-    const clsCompany* company = Company();
-    if (!company)
-        return false;
-    if (m_secondCopy)
-        m_master.setOperationMode(1);
-    const bool modifying = m_master.OperationMode() == 2;
-    if (modifying && company->IsFrozen(m_master.VchDate()))
-        return false;
     if (!LineKindsAllowed() || !CreditLimitAccepted() || !CashBalanceAccepted())
         return false;
-    if (!GetExiseDetail() || !GetBillByBillDetail())
-        return false;
-    if (modifying && !frmUserPassword::ConfirmModify(this))
-        return false;
+    return GetExiseDetail() && GetBillByBillDetail();
+}
 
-    dbConnection* db = DataManager().CompanyConnection();
-    if (!db)
-        return false;
-    ::ShowBusy(QStringLiteral("Saving Invoice . . ."));
-    m_chainSaved = false;
-    m_wasAdding = m_master.OperationMode() != 2;
-    bool stored = false;
-    {
-        // The voucher and its other information are stored together or not at all.
-        dbGroupTransaction group(*db);
-        stored = m_master.Save() && m_chainSaved && CommenVoucherMasterFunction();
-        if (stored)
-            group.commit();
-    }
-    ::HideBusy();
-    if (!stored) {
-        // The records forget what they were told about a voucher that was not stored.
-        SetRecordsOperationMode(m_wasAdding ? 1 : 2);
-        return false;
-    }
-    FinishSave();
-    return true;
+bool frmTransInvAdd::SaveSideRecords()
+{
+    return CommenVoucherMasterFunction();
 }
 
 bool frmTransInvAdd::LineKindsAllowed()
@@ -842,36 +722,9 @@ void frmTransInvAdd::FinishSave()
 
 // ---- Delete -------------------------------------------------------------------------------------
 
-bool frmTransInvAdd::DeleteCommand()
+bool frmTransInvAdd::DeleteSideRecords()
 {
-    const clsCompany* company = Company();
-    if (!company || !Button(1)->isEnabled() || m_master.OperationMode() != 2 || m_saving)
-        return false;
-    if (company->IsFrozen(m_master.VchDate()))
-        return false;
-    if (!frmUserPassword::ConfirmDelete(this))
-        return false;
-    if (Message(QStringLiteral("Are You Want Delete\r\nThis Voucher ???"), clsInformation::IconQuestion,
-                clsInformation::StyleYesNo)
-        != 0)
-        return false;
-    dbConnection* db = DataManager().CompanyConnection();
-    if (!db)
-        return false;
-    {
-        // The voucher and its side rows go together or not at all.
-        dbGroupTransaction group(*db);
-        if (!m_master.Delete())
-            return false;
-        m_party.setCode(m_master.Code());
-        m_vchInfo.setCode(m_master.Code());
-        if (!m_party.Delete() || !m_vchInfo.Delete() || !DeleteReferences())
-            return false;
-        group.commit();
-    }
-    Message(QStringLiteral("Invoice Successfully Deleted"), clsInformation::IconWarning, clsInformation::StyleOk);
-    m_confirmQuit = false;
-    modGloble::setSavedMasterMode(3);
-    QTimer::singleShot(0, this, [this] { close(); });
-    return true;
+    m_party.setCode(m_master.Code());
+    m_vchInfo.setCode(m_master.Code());
+    return m_party.Delete() && m_vchInfo.Delete() && DeleteReferences();
 }

@@ -204,15 +204,7 @@ void frmTransInvAdd::Form_Load()
 // The item grid's saved column widths of the type; the item list as wide as the name column.
 void frmTransInvAdd::LoadGridWidths()
 {
-    m_gridSetting = std::make_unique<clsConfigGridSetting>();
-    m_gridSetting->setCode(m_formType);
-    m_gridSetting->setSubCode(1);
-    m_gridSetting->Events().ClassToControl = [this] {
-        const long column = m_gridSetting->ColNumber();
-        if (m_gridSetting->SubCode() == 1 && column >= 0 && column < vsfItemDetail->Cols())
-            vsfItemDetail->setColWidth(int(column), int(std::lround(m_gridSetting->ColWidth())));
-    };
-    m_gridSetting->Load1();
+    LoadItemGridWidths();
     if (SmartComboList* items = vsfSmartCombo1.value(col::Editor::Item)) {
         const int width = vsfItemDetail->ColWidth(col::Item::ItemName);
         items->setColWidth(0, width);

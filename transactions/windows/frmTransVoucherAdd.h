@@ -2,6 +2,7 @@
 #include "clsTransRefDetail.h"
 #include "clsTransVoucherDetail.h"
 #include "clsTransVoucherMaster.h"
+#include "clsVoucherOpener.h"
 #include "frmRecordWindow.h"
 
 #include <QList>
@@ -35,7 +36,7 @@ class frmTransBillByBill;
 // the accounts its type allows on that side.
 //
 // A stored voucher that is gone is reported and the window does not open.
-class frmTransVoucherAdd : public frmRecordWindow
+class frmTransVoucherAdd : public frmRecordWindow, public clsVoucherOpener
 {
     Q_OBJECT
     Q_PROPERTY(int FormType READ FormType WRITE setFormType)
@@ -70,15 +71,6 @@ public:
 
     // Registers the window by name with the window opener.
     static void Register();
-
-    int FormType() const { return m_formType; }
-    void setFormType(int value) { m_formType = value; }
-    int InvoiceCode() const { return m_invoiceCode; }
-    void setInvoiceCode(int value) { m_invoiceCode = value; }
-    bool SubForm() const { return m_subForm; }
-    void setSubForm(bool value) { m_subForm = value; }
-    bool SecondCopy() const { return m_secondCopy; }
-    void setSecondCopy(bool value) { m_secondCopy = value; }
 
     clsRecord* Record() override { return nullptr; }
     clsTransVoucherMaster& objTransVoucherMaster() { return m_master; }
@@ -249,10 +241,6 @@ private:
     QLabel* m_keyHelp = nullptr;
     clsBackColorMenu* m_colorMenu = nullptr;
 
-    int m_formType = 0;
-    int m_invoiceCode = 0;
-    bool m_subForm = false;
-    bool m_secondCopy = false;
     bool m_opened = false;
     QString m_vchTypeName;
     double m_debitTotal = 0;

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the opener of a voucher entry window sets before the window is first shown (by the
+// window opener's properties): the voucher type, a stored voucher, whether the window opens
+// over another one, and whether the stored voucher is only the template of a new one. The
+// invoice frame and the accounting voucher window share it; each declares the four
+// properties for the opener, reading and writing these members.
+class clsVoucherOpener
+{
+public:
+    virtual ~clsVoucherOpener() = default;
+
+    // The voucher type the window serves (0: the window picks it when it sets itself up).
+    int FormType() const { return m_formType; }
+    void setFormType(int voucherType)
+    {
+        m_formType = voucherType;
+        FormTypeSet();
+    }
+    // A stored voucher to show (0: a new voucher).
+    int InvoiceCode() const { return m_invoiceCode; }
+    void setInvoiceCode(int value) { m_invoiceCode = value; }
+    // Opened over another window (a voucher reached from a report or a list).
+    bool SubForm() const { return m_subForm; }
+    void setSubForm(bool value) { m_subForm = value; }
+    // The stored voucher is the template of a new one, saved under a new number.
+    bool SecondCopy() const { return m_secondCopy; }
+    void setSecondCopy(bool value) { m_secondCopy = value; }
+
+protected:
+    // A window that keeps the type in a part of its own follows it here.
+    virtual void FormTypeSet() {}
+
+    int m_formType = 0;
+    int m_invoiceCode = 0;
+    bool m_subForm = false;
+    bool m_secondCopy = false;
+};

@@ -1,0 +1,158 @@
+// The entry frame's item grid widths, total labels and last-vouchers list.
+#include "frmTransEntryWindow.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsConfigGridSetting.h"
+#include "clsDataManager.h"
+#include "clsString.h"
+#include "clsTransInvoiceMaster.h"
+#include "clsWindowOpener.h"
+#include "modInvoiceCells.h"
+#include "modWindowRights.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+
+// The last-vouchers list: date, number, party, amount and the hidden voucher code.
+constexpr int LastVoucherCode = 4;
+
+} // namespace
+
+// ---- widths and totals -------------------------------------------------------------------------
+
+QWidget* frmTransEntryWindow::BuildTotalStrip(const std::vector<std::pair<int, int>>& columnLabels)
+{
+    m_totalLabels = columnLabels;
+    m_totalStrip = new QWidget(this);
+    m_totalStrip->setFixedHeight(20);
+    for (const auto& [column, index] : m_totalLabels) {
+        auto* label = new QLabel(QStringLiteral("0.00"), m_totalStrip);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblLabel.insert(index, label);
+    }
+    return m_totalStrip;
+}
+
+void frmTransEntryWindow::AlignTotalLabels()
+{
+    VSFlexGrid& g = *vsfItemDetail;
+    const int left = g.x() - m_totalStrip->x();
+    for (const auto& [column, index] : m_totalLabels) {
+        QLabel* label = lblLabel.value(index);
+        if (!label || column >= g.Cols())
+            continue;
+        const int width = qMax(g.ColWidth(column) / Twips, 40);
+        const int right = left + (g.ColPos(column) + g.ColWidth(column)) / Twips;
+        label->setGeometry(right - width, 0, width, m_totalStrip->height());
+    }
+}
+
+void frmTransEntryWindow::LoadItemGridWidths()
+{
+    m_gridSetting = std::make_unique<clsConfigGridSetting>();
+    m_gridSetting->setCode(m_formType);
+    m_gridSetting->setSubCode(1);
+    m_gridSetting->Events().ClassToControl = [this] {
+        const long column = m_gridSetting->ColNumber();
+        if (m_gridSetting->SubCode() == 1 && column >= 0 && column < vsfItemDetail->Cols())
+            vsfItemDetail->setColWidth(int(column), int(std::lround(m_gridSetting->ColWidth())));
+    };
+    m_gridSetting->Load1();
+}
+
+void frmTransEntryWindow::ApplyCommand()
+{
+    if (!m_gridSetting)
+        m_gridSetting = std::make_unique<clsConfigGridSetting>();
+    clsConfigGridSetting& widths = *m_gridSetting;
+    widths.Events().ClassToControl = nullptr;
+    widths.setCode(m_formType);
+    widths.setSubCode(1);
+    widths.setColNumber(-1);
+    widths.Events().ControlToClass = [this, &widths](bool& Cancel) {
+        widths.setColNumber(widths.ColNumber() + 1);
+        widths.setColWidth(vsfItemDetail->ColWidth(int(widths.ColNumber())));
+        Cancel = widths.ColNumber() >= vsfItemDetail->Cols() - 1;
+    };
+    widths.Save1();
+    Button(2)->hide();
+}
+
+// ---- the last vouchers -----------------------------------------------------------------------------
+
+void frmTransEntryWindow::JoinLastVouchers()
+{
+    VSFlexGrid* display = vsfDisplay;
+    connect(display, &VSFlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) { vsfDisplay_KeyDown(KeyCode, Shift); });
+    connect(display, &VSFlexGrid::DblClick, this, [this] {
+        int key = Qt::Key_Return;
+        vsfDisplay_KeyDown(key, 0);
+    });
+    connect(display, &VSFlexGrid::LostFocus, this, [this] { vsfDisplay->hide(); });
+}
+
+void frmTransEntryWindow::ShowLastVouchers()
+{
+    VSFlexGrid& list = *vsfDisplay;
+    list.setRows(1);
+    // Over the top of the item lines, five lines and the heading high.
+    const QPoint at = vsfItemDetail->mapTo(this, QPoint(0, 0));
+    list.setGeometry(at.x() + 20, at.y() + 20, 7600 / VSFlexGrid::TwipsPerPixel,
+                     7 * list.RowHeight(0) / VSFlexGrid::TwipsPerPixel + 6);
+    list.show();
+    list.raise();
+    list.setFocus();
+    if (!m_master.Events().LoadLastVouhcerDetail) {
+        m_master.Events().LoadLastVouhcerDetail = [this](QString& date, QString& number, QString& party, double& amount,
+                                                          long& code) {
+            QString shown = date;
+            shown.replace(QLatin1Char('/'), QLatin1Char('-'));
+            vsfDisplay->AddItem(QStringList{shown, number, party,
+                                            DataManager().String1().ChangeInThousand(amount, 2, false),
+                                            QString::number(code)}
+                                    .join(QLatin1Char('|')));
+        };
+    }
+    long count = 5;
+    m_master.LoadLastVouhcerDetail(m_formType, ShownSeriesCode(), count);
+    if (list.Rows() > 1)
+        list.setRow(1);
+}
+
+void frmTransEntryWindow::vsfDisplay_KeyDown(int& KeyCode, int Shift)
+{
+    Q_UNUSED(Shift);
+    VSFlexGrid& list = *vsfDisplay;
+    if (KeyCode == Qt::Key_Escape) {
+        KeyCode = 0;
+        list.hide();
+        vsfItemDetail->setFocus();
+        return;
+    }
+    if (KeyCode != Qt::Key_Return && KeyCode != Qt::Key_Enter)
+        return;
+    KeyCode = 0;
+    const int row = list.Row();
+    list.hide();
+    vsfItemDetail->setFocus();
+    if (list.Rows() <= 1 || row < 1 || m_master.OperationMode() == 2)
+        return;
+    const int code = int(modInvoiceCells::Number(list.TextMatrix(row, LastVoucherCode)));
+    if (code == 0)
+        return;
+    if (!modWindowRights::MayModifyVoucher(m_formType))
+        return;
+    clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), m_formType},
+                                             {QStringLiteral("InvoiceCode"), code},
+                                             {QStringLiteral("SubForm"), true}};
+    clsWindowOpener::Open(objectName(), properties, this);
+}

@@ -1,0 +1,293 @@
+// The entry frame's bill sundry grid: its keys, its name and number editors, and deleting a
+// sundry line.
+#include "frmTransEntryWindow.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsFocusRules.h"
+#include "clsInformation.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceCells.h"
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace col = modInvoiceColumns;
+
+namespace {
+
+using modInvoiceCells::Number;
+
+constexpr int Twips = VSFlexGrid::TwipsPerPixel;
+constexpr int LastSundryLine = col::Sundry::Rows - 1;
+
+} // namespace
+
+QPoint frmTransEntryWindow::CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below)
+{
+    const int top = grid.RowPos(row) + (below ? grid.RowHeight(row) : 0);
+    return grid.mapTo(window, QPoint(grid.ColPos(column) / Twips, top / Twips));
+}
+
+void frmTransEntryWindow::JoinSundryGrid()
+{
+    VSFlexGrid* sundry = vsfSundryDetail;
+    connect(sundry, &VSFlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) { vsfSundryDetail_KeyDown(KeyCode, Shift); });
+    connect(sundry, &VSFlexGrid::KeyPress, this, [this](int& KeyAscii) { vsfSundryDetail_KeyPress(KeyAscii); });
+    connect(sundry, &VSFlexGrid::Click, this, [this] { vsfSundryDetail_Click(); });
+    connect(sundry, &VSFlexGrid::BeforeScroll, this, [this](int, int, int, int, bool& Cancel) {
+        // The open editor stays over its cell.
+        QWidget* focus = clsFocusRules(this).ActiveControl();
+        for (SmartTextBox* editor : txtSmartCombo1)
+            Cancel = Cancel || editor == focus;
+        for (SmartTextBox* editor : txtSmartText1)
+            Cancel = Cancel || editor == focus;
+    });
+    connect(sundry, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int NewRow, int NewCol) {
+        try {
+            if (NewRow >= 0 && NewCol >= 0)
+                vsfSundryDetail->ShowCell(NewRow, NewCol);
+        } catch (...) {
+            modGloble::ReportError(objectName(), QStringLiteral("vsfSundryDetail_AfterRowColChange"));
+        }
+    });
+}
+
+// The focus goes on to the next control in tab order (the Save button) or back to the one
+// before, as Tab and Shift+Tab would move it.
+void frmTransEntryWindow::SundryLeave(bool forward)
+{
+    clsFocusRules(this).MoveFocus(forward);
+}
+
+bool frmTransEntryWindow::SundryLineUsed(int Row) const
+{
+    // The heading row stands for a line in use above line 1.
+    if (Row <= 0)
+        return true;
+    return !vsfSundryDetail->TextMatrix(Row, col::Sundry::Name).isEmpty();
+}
+
+void frmTransEntryWindow::vsfSundryDetail_KeyDown(int& KeyCode, int Shift)
+{
+    try {
+        VSFlexGrid& g = *vsfSundryDetail;
+        const int row = g.Row();
+        const int column = g.Col();
+        if (row < 1)
+            return;
+        switch (KeyCode) {
+        case Qt::Key_Escape:
+            KeyCode = 0;
+            close();
+            return;
+        case Qt::Key_Right:
+            if (column == col::Sundry::Amount) {
+                KeyCode = 0;
+                if (row < LastSundryLine)
+                    g.Select(row + 1, col::Sundry::Name);
+                else
+                    SundryLeave(true);
+            }
+            return;
+        case Qt::Key_Left:
+            if (column == col::Sundry::Name) {
+                KeyCode = 0;
+                if (row == 1)
+                    SundryLeave(false);
+                else
+                    g.Select(row - 1, col::Sundry::Amount);
+            }
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            KeyCode = 0;
+            if (column == col::Sundry::Name && SundryLineUsed(row - 1)) {
+                if (row == 1 && !SundryLineUsed(1))
+                    SundryLeave(true);
+                else
+                    OpenSundryNameEditor();
+            } else if (!SundryLineUsed(row)) {
+                SundryLeave(true);
+            } else if (column == col::Sundry::Percent || column == col::Sundry::RateUnit) {
+                g.Select(row, col::Sundry::Amount);
+            } else if (column == col::Sundry::Amount) {
+                if (row == LastSundryLine) {
+                    SundryLeave(true);
+                } else {
+                    g.Select(row + 1, col::Sundry::Name);
+                    g.ShowCell(row + 1, col::Sundry::Name);
+                }
+            }
+            return;
+        case Qt::Key_Delete:
+            if (Shift == 0 && SundryLineUsed(row)) {
+                KeyCode = 0;
+                DeleteSundryLine(row);
+            }
+            return;
+        case Qt::Key_Space:
+            if (column == col::Sundry::Name) {
+                KeyCode = 0;
+                OpenSundryNameEditor();
+            }
+            return;
+        case Qt::Key_Down:
+            if (row == LastSundryLine) {
+                KeyCode = 0;
+                SundryLeave(true);
+            }
+            return;
+        case Qt::Key_Up:
+            if (row == 1) {
+                KeyCode = 0;
+                SundryLeave(false);
+            }
+            return;
+        default:
+            return;
+        }
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("vsfSundryDetail_KeyDown"));
+    }
+}
+
+void frmTransEntryWindow::vsfSundryDetail_KeyPress(int& KeyAscii)
+{
+    try {
+        VSFlexGrid& g = *vsfSundryDetail;
+        const int row = g.Row();
+        const int column = g.Col();
+        const QChar key(KeyAscii);
+        // Typed characters only start the editors: the grid does not search its rows.
+        if (KeyAscii < 32 || row < 1)
+            return;
+        KeyAscii = 0;
+        if (column == col::Sundry::Name) {
+            const bool letter = (key >= QLatin1Char('a') && key <= QLatin1Char('z'))
+                                || (key >= QLatin1Char('A') && key <= QLatin1Char('Z'));
+            const bool digit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
+            if (!letter && !digit)
+                return;
+            g.setTextMatrix(row, col::Sundry::Name, QString(key));
+            if (!OpenSundryNameEditor())
+                return;
+            // The character starts the search in the sundry list.
+            SmartTextBox* editor = CellEditor(col::Editor::Sundry);
+            editor->clear();
+            const int qtKey = digit ? Qt::Key_0 + (key.unicode() - '0') : Qt::Key_A + (key.toUpper().unicode() - 'A');
+            QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(editor, &press);
+            return;
+        }
+        if (column != col::Sundry::Percent && column != col::Sundry::Amount)
+            return;
+        if (!key.isDigit() && key != QLatin1Char('.'))
+            return;
+        if (!SundryLineUsed(row)) {
+            modGloble::ShowMessage(QStringLiteral("Please Enter Bill Sundry Name"), clsInformation::IconStop,
+                                   clsInformation::StyleOk);
+            g.Select(row, col::Sundry::Name);
+            return;
+        }
+        if (g.TextMatrix(row, col::Sundry::CanChangeAtInvoicing) == QLatin1String("False"))
+            return;
+        const QString kind = g.TextMatrix(row, col::Sundry::On);
+        const bool rateClosed = kind == QLatin1String("A") || kind == QLatin1String("R");
+        const bool amountClosed = kind == QLatin1String("P") || kind == QLatin1String("Q") || kind == QLatin1String("S");
+        if ((column == col::Sundry::Percent && rateClosed) || (column == col::Sundry::Amount && amountClosed))
+            return;
+        OpenSundryNumberEditor(QString(key));
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("vsfSundryDetail_KeyPress"));
+    }
+}
+
+bool frmTransEntryWindow::OpenSundryNameEditor()
+{
+    VSFlexGrid& g = *vsfSundryDetail;
+    const int row = g.Row();
+    const int column = g.Col();
+    if (row < 1)
+        return false;
+    if (row > 1 && !SundryLineUsed(row - 1)) {
+        g.setTextMatrix(row, col::Sundry::Name, QString());
+        modGloble::ShowMessage(QStringLiteral("Empty Row No. %1 Not Allow").arg(row - 1), clsInformation::IconStop,
+                               clsInformation::StyleOk);
+        g.Select(row - 1, column);
+        return false;
+    }
+    SmartTextBox* editor = CellEditor(col::Editor::Sundry);
+    SmartComboList* list = vsfSmartCombo1.value(col::Editor::Sundry);
+    if (!editor || !list)
+        return false;
+    g.ShowCell(row, col::Sundry::Name);
+    const QPoint corner = CellCorner(g, this, row, col::Sundry::Name, false);
+    const int width = (g.ColWidth(col::Sundry::Name) - 15) / Twips;
+    editor->setGeometry(corner.x(), corner.y(), width, qMax((g.RowHeight(row) - 60) / Twips, 16));
+    modEntryFunction::DataCombo1_Let(*editor, *list, g.TextMatrix(row, col::Sundry::Name));
+    SetEditCell(row, column);
+    editor->show();
+    editor->raise();
+    // The list opens above the editor.
+    const int shown = qMax(1, int(Number(list->Tag())));
+    list->setGeometry(corner.x(), corner.y() - shown * SmartComboList::RowHeightPixels - 6 - 4, width,
+                      shown * SmartComboList::RowHeightPixels + 4);
+    list->ShowList();
+    list->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void frmTransEntryWindow::OpenSundryNumberEditor(const QString& first)
+{
+    VSFlexGrid& g = *vsfSundryDetail;
+    const int row = g.Row();
+    const int column = g.Col();
+    SmartTextBox* editor = NumberEditor(col::Editor::SundryNumber);
+    if (!editor)
+        return;
+    g.ShowCell(row, column);
+    const QPoint corner = CellCorner(g, this, row, column, false);
+    editor->setGeometry(corner.x(), corner.y(), (g.ColWidth(column) - 15) / Twips,
+                        qMax((g.RowHeight(row) - 15) / Twips, 16));
+    SetEditCell(row, column);
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->setText(first);
+    editor->setSelStart(int(first.size()));
+    modEntryFunction::TypeOver = false;
+}
+
+void frmTransEntryWindow::vsfSundryDetail_Click()
+{
+    SmartTextBox* number = NumberEditor(col::Editor::SundryNumber);
+    SmartTextBox* name = CellEditor(col::Editor::Sundry);
+    QWidget* focus = clsFocusRules(this).ActiveControl();
+    if (number && (number == focus || number->isVisible())) {
+        txtSmartText1_LostFocus(col::Editor::SundryNumber);
+        vsfSundryDetail->setFocus();
+    } else if (name && (name == focus || name->isVisible())) {
+        txtSmartCombo1_LostFocus(col::Editor::Sundry);
+        vsfSundryDetail->setFocus();
+    }
+}
+
+void frmTransEntryWindow::DeleteSundryLine(int Row)
+{
+    if (modGloble::ShowMessage(QStringLiteral("     Delete Row Detail ???"), clsInformation::IconQuestion,
+                               clsInformation::StyleYesNo)
+        == 1)
+        return;
+    VSFlexGrid& g = *vsfSundryDetail;
+    for (int line = Row; line < LastSundryLine; ++line)
+        for (int c = col::Sundry::Name; c < col::Sundry::Cols; ++c)
+            g.setTextMatrix(line, c, g.TextMatrix(line + 1, c));
+    for (int c = col::Sundry::Name; c < col::Sundry::Cols; ++c)
+        g.setTextMatrix(LastSundryLine, c, QString());
+    DoAmountCalculation();
+}
