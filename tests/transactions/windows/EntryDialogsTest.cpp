@@ -14,6 +14,15 @@
 #include "frmTransParty.h"
 #include "frmTransTransport.h"
 #include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "support/EntryWindowInspect.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInvoice.h"
+#include "clsConfigPrintControl.h"
+#include "clsWindowOpener.h"
+#include "frmTransInvAdd.h"
+#include "ui/VSFlexGrid.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -351,61 +360,123 @@ TEST_F(EntryDialogsTest, PickingAnAccountCopiesItsAddressOnlyIntoAnEmptyParty)
 
 TEST_F(EntryDialogsTest, DialogValuesRoundTripThroughTheVouchersRecords)
 {
-    const long code = sale("INV/1");
-    frmTransParty& party = dialogs->PartyDialog();
-    const QStringList partyTexts{"D'Souza & Sons", "1 Main St", "", "Block C", "Pune", "T1", "L1", "C1", "MH"};
-    party.setTexts(partyTexts);
-    frmTransTransport& transport = dialogs->TransportDialog();
-    const QStringList transportTexts{"VRL", "GR/88", "RJ14 1234", "Udaipur"};
-    for (int i = 0; i < 4; ++i)
-        transport.txtSmartText(i)->setText(transportTexts[i]);
-    frmTransInvDetail& challan = dialogs->ChallanOrderDialog(true, true);
-    const QStringList challanTexts{"PO/5", "01/07/2007", "CH/9", "02-07-2007"};
-    for (int i = 0; i < 4; ++i)
-        challan.txtSmartText(i)->setText(challanTexts[i]);
+    namespace H = modInvoiceColumns::Header;
+    namespace I = modInvoiceColumns::Item;
+    frmTransInvAdd::Register();
+    struct Forget
+    {
+        ~Forget() { clsWindowOpener::Unregister(QStringLiteral("frmTransInvAdd")); }
+    } forget;
+    PrepareForTheWindow();
+    company->ConfigAccount()->setMaintainSalesPurchType(false);
+    company->ConfigInventory()->setMaintainMultiGodown(false);
+    company->ConfigInventory()->setSalePurchAccountOfVoucher(false);
+    // Nothing is printed or asked for after saving a sale.
+    if (clsConfigPrintControl::ItemSerialColumn(9) > 0)
+        db().execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'N' WHERE MasterCode = ? AND MasterType = 0")
+                         .arg(clsConfigPrintControl::ItemSerialColumn(9)),
+                     {qint64(clsConfigPrintControl::PrintingControlCode)});
+    // The dialogs a sale asks for on the way into its lines; with delivery addresses the party
+    // details are kept with a credit party's sale.
+    company->ConfigInventory()->setTransportDetail(true);
+    clsConfigFeatureInvoice settings;
+    settings.Load1();
+    settings.setDeliveryAddress(true);
+    settings.setChallanDetail(true);
+    settings.setOrderDetail(true);
+    ASSERT_TRUE(settings.Save());
 
-    clsTransPartyMaster partyRecord;
-    partyRecord.Events().ControlToClass = [&](bool&) { dialogs->DialogToParty(partyRecord); };
-    partyRecord.setCode(code);
-    ASSERT_TRUE(partyRecord.Save());
-    clsTransVchInfo info;
-    info.setCode(code);
-    info.setInvoicePrepTime("10/07/2007 10:00");
-    info.Events().ControlToClass = [&](bool&) { dialogs->DialogsToVchInfo(info); };
-    ASSERT_TRUE(info.Save());
+    const QStringList partyTexts{"D'Souza & Sons", "1 Main St", "", "Block C", "Pune", "T1", "L1", "C1", "MH"};
+    const QStringList transportTexts{"VRL", "GR/88", "RJ14 1234", "Udaipur"};
+    const QStringList challanTexts{"PO/5", "01-07-2007", "CH/9", "02-07-2007"};
+    const auto fill = [](QWidget* dialog, const QStringList& texts) {
+        for (int i = 0; i < texts.size(); ++i)
+            dialog->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_%1").arg(i))->setText(texts[i]);
+        // F12 in the dialog's first field, wherever the focus is while the dialog comes up.
+        SmartTextBox* first = dialog->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_F12);
+    };
+    QStringList shown;
+    {
+        MessageScript script({0});
+        ModalDriver driver({[&](QWidget* window) {
+                                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                                ASSERT_NE(w, nullptr);
+                                modEntryFunction::DataCombo_Let(*w->Combo(H::Party), *w->ComboList(H::Party),
+                                                                QStringLiteral("Ram Lal"));
+                                w->Text(H::Narration)->setFocus();
+                                QApplication::processEvents();
+                                // Into the lines: the window shows its dialogs.
+                                w->ItemGrid().setFocus();
+                                QApplication::processEvents();
+                                VSFlexGrid& g = w->ItemGrid();
+                                g.setTextMatrix(1, I::ItemName, "Item 0");
+                                g.setTextMatrix(1, I::Size, "None");
+                                g.setTextMatrix(1, I::Shade, "None");
+                                g.setTextMatrix(1, I::ItemCode, QString::number(kItem[0]));
+                                g.setTextMatrix(1, I::UnitCode, QString::number(kUnit));
+                                g.setTextMatrix(1, I::Qty, "1");
+                                g.setTextMatrix(1, I::Price, "118.50");
+                                g.setTextMatrix(1, I::Amount, "118.50");
+                                g.setTextMatrix(1, I::RateFactor, "1");
+                                g.setTextMatrix(1, I::InventoryCode, "1");
+                                w->DoAmountCalculation();
+                                QTest::keyClick(w, Qt::Key_F12);
+                                w->close();
+                            },
+                            [&](QWidget* d) {
+                                shown << d->windowTitle();
+                                fill(d, partyTexts);
+                            },
+                            [&](QWidget* d) {
+                                shown << d->objectName();
+                                fill(d, challanTexts);
+                            },
+                            [&](QWidget* d) {
+                                shown << d->objectName();
+                                fill(d, transportTexts);
+                            }});
+        QVariantMap properties{{"FormType", 9}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransInvAdd"), properties, nullptr));
+        EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Saved"});
+    }
+    EXPECT_EQ(shown, (QStringList{"Delivery Detail", "frmTransInvDetail", "frmTransTransport"}));
+    const long code = db().scalar("SELECT VchCode FROM Trans1").toLongLong();
+    ASSERT_NE(code, 0);
     EXPECT_EQ(db().scalar("SELECT OF4 FROM VchOtherInfo WHERE VchCode = ?", {qint64(code)}).toString(), "02-07-2007");
+    // The window keeps no preparation time of its own (no excise dialog): the one a voucher
+    // holds stays through the window's load and save.
+    db().execute("UPDATE VchOtherInfo SET InvoicePrepTime = '10/07/2007 10:00' WHERE VchCode = ?", {qint64(code)});
 
     // Another window loads the voucher.
-    QWidget otherOwner;
-    clsInvoiceDialogs other(&otherOwner);
-    clsTransPartyMaster loadedParty;
-    loadedParty.Events().ClassToControl = [&] { other.PartyToDialog(loadedParty); };
-    loadedParty.setCode(code);
-    ASSERT_TRUE(loadedParty.Load1());
-    clsTransVchInfo loadedInfo;
-    loadedInfo.Events().ClassToControl = [&] { other.VchInfoToDialogs(loadedInfo, true, true); };
-    loadedInfo.setCode(code);
-    ASSERT_TRUE(loadedInfo.Load1());
-    EXPECT_EQ(loadedInfo.InvoicePrepTime(), "10/07/2007 10:00");
-    ASSERT_TRUE(other.Party() && other.Transport() && other.ChallanOrder());
-    EXPECT_EQ(other.Party()->Texts(), partyTexts);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(other.Transport()->txtSmartText(i)->text(), transportTexts[i]);
-        EXPECT_EQ(other.ChallanOrder()->txtSmartText(i)->text(), challanTexts[i]);
-    }
+    InspectEntryWindow<frmTransInvAdd>(QStringLiteral("frmTransInvAdd"), {{"FormType", 9}, {"InvoiceCode", int(code)}},
+                                       [&](frmTransInvAdd& w) {
+                                           const clsInvoiceDialogs& other = w.Dialogs();
+                                           EXPECT_EQ(w.objTransVchInfo().InvoicePrepTime(), "10/07/2007 10:00");
+                                           ASSERT_TRUE(other.Party() && other.Transport() && other.ChallanOrder());
+                                           EXPECT_EQ(other.Party()->Texts(), partyTexts);
+                                           for (int i = 0; i < 4; ++i) {
+                                               EXPECT_EQ(other.Transport()->txtSmartText(i)->text(), transportTexts[i]);
+                                               EXPECT_EQ(other.ChallanOrder()->txtSmartText(i)->text(), challanTexts[i]);
+                                           }
+                                       });
 
-    // Saved by a window that holds no dialogs: the transport stays, order and challan go.
+    // Saved by a window that holds no dialogs: the transport stays, order and challan go. A
+    // window creates both dialogs whenever it loads a voucher, so only the dialogs' own
+    // hand-over shows this.
     QWidget third;
     clsInvoiceDialogs none(&third);
     clsTransVchInfo resaved;
     resaved.setCode(code);
-    resaved.Load1();
-    resaved.Events().ControlToClass = [&](bool&) { none.DialogsToVchInfo(resaved); };
+    ASSERT_TRUE(resaved.Load1());
+    none.DialogsToVchInfo(resaved);
     ASSERT_TRUE(resaved.Save());
-    EXPECT_EQ(db().scalar("SELECT Transport & '|' & OF1 & '|' & OF4 FROM VchOtherInfo WHERE VchCode = ?",
+    EXPECT_EQ(db().scalar("SELECT Transport & '|' & OF1 & '|' & OF4 & '|' & InvoicePrepTime FROM VchOtherInfo "
+                          "WHERE VchCode = ?",
                           {qint64(code)})
                   .toString(),
-              "VRL||");
+              "VRL|||10/07/2007 10:00");
 }
 
 TEST_F(EntryDialogsTest, ASalesReturnStoresTheInvoiceItIsAgainst)
