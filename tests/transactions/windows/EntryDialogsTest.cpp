@@ -6,7 +6,6 @@
 #include "WindowKeys.h"
 #include "clsConstants.h"
 #include "clsInvoiceDialogs.h"
-#include "clsTransPartyMaster.h"
 #include "clsTransVchInfo.h"
 #include "frmTransInvDate.h"
 #include "frmTransInvDetail.h"
@@ -16,7 +15,6 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
-#include "support/EntryWindowInspect.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigPrintControl.h"
@@ -388,7 +386,7 @@ TEST_F(EntryDialogsTest, DialogValuesRoundTripThroughTheVouchersRecords)
 
     const QStringList partyTexts{"D'Souza & Sons", "1 Main St", "", "Block C", "Pune", "T1", "L1", "C1", "MH"};
     const QStringList transportTexts{"VRL", "GR/88", "RJ14 1234", "Udaipur"};
-    const QStringList challanTexts{"PO/5", "01-07-2007", "CH/9", "02-07-2007"};
+    const QStringList challanTexts{"PO/5", "01/07/2007", "CH/9", "02-07-2007"};
     const auto fill = [](QWidget* dialog, const QStringList& texts) {
         for (int i = 0; i < texts.size(); ++i)
             dialog->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_%1").arg(i))->setText(texts[i]);
@@ -449,18 +447,33 @@ TEST_F(EntryDialogsTest, DialogValuesRoundTripThroughTheVouchersRecords)
     // holds stays through the window's load and save.
     db().execute("UPDATE VchOtherInfo SET InvoicePrepTime = '10/07/2007 10:00' WHERE VchCode = ?", {qint64(code)});
 
-    // Another window loads the voucher.
-    InspectEntryWindow<frmTransInvAdd>(QStringLiteral("frmTransInvAdd"), {{"FormType", 9}, {"InvoiceCode", int(code)}},
-                                       [&](frmTransInvAdd& w) {
-                                           const clsInvoiceDialogs& other = w.Dialogs();
-                                           EXPECT_EQ(w.objTransVchInfo().InvoicePrepTime(), "10/07/2007 10:00");
-                                           ASSERT_TRUE(other.Party() && other.Transport() && other.ChallanOrder());
-                                           EXPECT_EQ(other.Party()->Texts(), partyTexts);
-                                           for (int i = 0; i < 4; ++i) {
-                                               EXPECT_EQ(other.Transport()->txtSmartText(i)->text(), transportTexts[i]);
-                                               EXPECT_EQ(other.ChallanOrder()->txtSmartText(i)->text(), challanTexts[i]);
-                                           }
-                                       });
+    // Another window loads the voucher, shows it and stores it again unchanged.
+    {
+        MessageScript script({0});
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            const clsInvoiceDialogs& other = w->Dialogs();
+            ASSERT_TRUE(other.Party() && other.Transport() && other.ChallanOrder());
+            EXPECT_EQ(other.Party()->Texts(), partyTexts);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(other.Transport()->txtSmartText(i)->text(), transportTexts[i]);
+                EXPECT_EQ(other.ChallanOrder()->txtSmartText(i)->text(), challanTexts[i]);
+            }
+            QTest::keyClick(w, Qt::Key_F12);
+            w->close();
+        }});
+        QVariantMap properties{{"FormType", 9}, {"InvoiceCode", int(code)}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransInvAdd"), properties, nullptr));
+        EXPECT_EQ(script.texts(), QStringList{"Invoice Successfully Modified"});
+    }
+    EXPECT_EQ(db().scalar("SELECT InvoicePrepTime & '|' & Transport & '|' & OF1 & '|' & OF4 FROM VchOtherInfo WHERE "
+                          "VchCode = ?",
+                          {qint64(code)})
+                  .toString(),
+              "10/07/2007 10:00|VRL|PO/5|02-07-2007");
+    EXPECT_EQ(db().scalar("SELECT PartyName FROM BillingDet WHERE VchCode = ?", {qint64(code)}).toString(),
+              partyTexts[0]);
 
     // Saved by a window that holds no dialogs: the transport stays, order and challan go. A
     // window creates both dialogs whenever it loads a voucher, so only the dialogs' own
