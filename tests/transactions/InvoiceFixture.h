@@ -4,6 +4,7 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureSalesTax.h"
+#include "clsConfigPrintControl.h"
 #include "clsDataManager.h"
 #include "clsTransInvoiceDetail.h"
 #include "clsTransInvoiceMaster.h"
@@ -286,6 +287,20 @@ protected:
         QFile(programFile(QStringLiteral("Design/ItemLst.inf"))).open(QIODevice::WriteOnly);
         company->setCurrentDate(QStringLiteral("20-05-2007"));
         company->ConfigAccount()->setMaintainVoucherSeries(false);
+    }
+
+    // What saving from the window starts from: no sale and purchase types, one godown, no
+    // accounts chosen per voucher, and nothing printed or asked for after saving.
+    void PrepareForSaving()
+    {
+        company->ConfigAccount()->setMaintainSalesPurchType(false);
+        company->ConfigInventory()->setMaintainMultiGodown(false);
+        company->ConfigInventory()->setSalePurchAccountOfVoucher(false);
+        for (int type : {2, 3, 4, 5, 9, 10, 11, 12, 13, 31, 32, 33})
+            if (clsConfigPrintControl::ItemSerialColumn(type) > 0)
+                db().execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'N' WHERE MasterCode = ? AND MasterType = 0")
+                                 .arg(clsConfigPrintControl::ItemSerialColumn(type)),
+                             {qint64(clsConfigPrintControl::PrintingControlCode)});
     }
 
     void addMaster(qint32 code, int type, const QString& name, qint32 parent)

@@ -15,9 +15,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
-#include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInvoice.h"
-#include "clsConfigPrintControl.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
 #include "ui/VSFlexGrid.h"
@@ -366,14 +364,7 @@ TEST_F(EntryDialogsTest, DialogValuesRoundTripThroughTheVouchersRecords)
         ~Forget() { clsWindowOpener::Unregister(QStringLiteral("frmTransInvAdd")); }
     } forget;
     PrepareForTheWindow();
-    company->ConfigAccount()->setMaintainSalesPurchType(false);
-    company->ConfigInventory()->setMaintainMultiGodown(false);
-    company->ConfigInventory()->setSalePurchAccountOfVoucher(false);
-    // Nothing is printed or asked for after saving a sale.
-    if (clsConfigPrintControl::ItemSerialColumn(9) > 0)
-        db().execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'N' WHERE MasterCode = ? AND MasterType = 0")
-                         .arg(clsConfigPrintControl::ItemSerialColumn(9)),
-                     {qint64(clsConfigPrintControl::PrintingControlCode)});
+    PrepareForSaving();
     // The dialogs a sale asks for on the way into its lines; with delivery addresses the party
     // details are kept with a credit party's sale.
     company->ConfigInventory()->setTransportDetail(true);

@@ -62,16 +62,8 @@ protected:
         InvoiceTest::SetUp();
         hub().Constants().RefreshConstants();
         PrepareForTheWindow();
-        company->ConfigAccount()->setMaintainSalesPurchType(false);
-        company->ConfigInventory()->setMaintainMultiGodown(false);
-        company->ConfigInventory()->setSalePurchAccountOfVoucher(false);
+        PrepareForSaving();
         modGloble::setSavedMasterName(QString());
-        // Nothing is printed or asked for after saving.
-        for (int type : {2, 3, 4, 5, 9, 10, 11, 12, 13, 31, 32, 33})
-            if (clsConfigPrintControl::ItemSerialColumn(type) > 0)
-                db().execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'N' WHERE MasterCode = ? AND MasterType = 0")
-                                 .arg(clsConfigPrintControl::ItemSerialColumn(type)),
-                             {qint64(clsConfigPrintControl::PrintingControlCode)});
     }
 
     // The window of a voucher type as it opens, shown and active.

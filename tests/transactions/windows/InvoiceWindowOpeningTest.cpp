@@ -428,15 +428,7 @@ protected:
     void SetUp() override
     {
         InvoiceOpeningTest::SetUp();
-        company->ConfigAccount()->setMaintainSalesPurchType(false);
-        company->ConfigInventory()->setMaintainMultiGodown(false);
-        company->ConfigInventory()->setSalePurchAccountOfVoucher(false);
-        // Nothing is printed or asked for after saving.
-        for (int type : {2, 3, 4, 5, 9, 10, 11, 12, 13, 31, 32, 33})
-            if (clsConfigPrintControl::ItemSerialColumn(type) > 0)
-                db().execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'N' WHERE MasterCode = ? AND MasterType = 0")
-                                 .arg(clsConfigPrintControl::ItemSerialColumn(type)),
-                             {qint64(clsConfigPrintControl::PrintingControlCode)});
+        PrepareForSaving();
     }
     // A new sale shown with the party and one line of `amount` per row named.
     std::unique_ptr<W> newSale(std::initializer_list<std::pair<int, double>> lines, const char* party = "Ram Lal")
