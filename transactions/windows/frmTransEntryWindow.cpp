@@ -5,6 +5,7 @@
 #include "clsConfigGridSetting.h"
 #include "clsInvoiceCalculation.h"
 #include "modCommon.h"
+#include "modInvoiceColumns.h"
 #include "modQuitQuestion.h"
 #include "modVoucherTypeSwitch.h"
 #include "modWindowRights.h"
@@ -42,10 +43,25 @@ void frmTransEntryWindow::SetRecordsOperationMode(int mode)
 
 // ---- the calculation ----------------------------------------------------------------------
 
-void frmTransEntryWindow::BindCalculation(clsInvoiceCalculation::ItemColumns columns)
+frmTransEntryWindow::EntryColumns frmTransEntryWindow::EntryColumns::Invoice()
 {
-    m_calculation =
-        std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *vsfSundryDetail, lblLabel, lblBillAmount, columns);
+    namespace col = modInvoiceColumns;
+    return {clsInvoiceCalculation::ItemColumns::Invoice(),
+            col::Item::Shade,
+            col::Item::Unit,
+            col::Item::ItemCode,
+            col::Item::SizeCode,
+            col::Item::ShadeCode,
+            col::Editor::Size,
+            col::Editor::Shade,
+            col::Header::Party};
+}
+
+void frmTransEntryWindow::BindCalculation(const EntryColumns& columns)
+{
+    m_columns = columns;
+    m_calculation = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *vsfSundryDetail, lblLabel, lblBillAmount,
+                                                            columns.figures);
     m_calculation->setFormType(m_formType);
     m_calculation->setInvoiceSettings(m_invoiceSettings);
 }

@@ -42,16 +42,19 @@ class clsConfigGridSetting;
 //  - the item grid's widths per type (Apply), the total labels under their columns, and the
 //    last-vouchers list;
 //  - the bill sundry grid's keys and its name and number editors;
+//  - the shade and size list of an item line (the kind's columns in EntryColumns);
 //  - the type switch (the type keys' rights, the busy text and error report);
 //  - the save and delete chain: header, lines and sundries, with the kind's side records, in
 //    one transaction.
 //
 // A kind builds its controls (BuildTotalStrip for the totals), sets m_kindTexts, then calls
-// BindCalculation, AddBackColorMenu, JoinSaveChain, JoinSundryGrid and JoinLastVouchers. It
+// BindCalculation (with its EntryColumns), AddBackColorMenu, JoinSaveChain, JoinSundryGrid,
+// JoinShadeList and JoinLastVouchers. It
 // supplies its checks and the records' fields (SaveAccepted, ValidateHeader,
 // ControlsToHeader, GridRowToLine, GridRowToSundry), its side records (SaveSideRecords,
 // DeleteSideRecords), FinishSave, the cell editors' commits (txtSmartCombo1_LostFocus,
-// txtSmartText1_LostFocus, SetEditCell), SwitchType and ShownSeriesCode, and may extend
+// txtSmartText1_LostFocus, SetEditCell), the pop-up lists' line (SubGridLine) and the quantity
+// from a size and shade (ApplyQuantityFormula), SwitchType and ShownSeriesCode, and may extend
 // SetRecordsOperationMode for records of its own.
 //
 // The frame does not stand on frmRecordWindow: that base edits one record through a table
@@ -68,6 +71,21 @@ class frmTransEntryWindow : public QDialog, public clsVoucherOpener
     Q_PROPERTY(bool SubForm READ SubForm WRITE setSubForm)
     Q_PROPERTY(bool SecondCopy READ SecondCopy WRITE setSecondCopy)
 public:
+    // Where the kind keeps what the frame works on: the item grid's column of each figure the
+    // calculation takes and of the other line cells the frame reads or writes, the cell
+    // editors' indexes and the header's party field. -1 where the kind has none.
+    struct EntryColumns
+    {
+        clsInvoiceCalculation::ItemColumns figures;
+        int shade, unit, itemCode, sizeCode, shadeCode;
+        // The pick editors of the size and the shade.
+        int sizeEditor, shadeEditor;
+        // The header pick field of the party (column 1 of its list: the account code).
+        int partyField;
+        // The invoice window's.
+        static EntryColumns Invoice();
+    };
+
     ~frmTransEntryWindow() override;
 
     // ---- the opener's properties (clsVoucherOpener) ----
@@ -159,6 +177,14 @@ public:
     virtual void txtSmartCombo1_LostFocus(int Index) = 0;
     virtual void txtSmartText1_LostFocus(int Index) = 0;
 
+    // ---- the shade and size list ----
+    // The sizes (or the shades of the line's size) of the current line's item with their
+    // stock under its cell; false when there are none (the item grid keeps the focus).
+    bool OpenShadeList(bool sizes);
+    // Enter takes the size or shade into the line, Esc leaves the list.
+    void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
+    void vsfShadeDetail_LostFocus();
+
     // ---- the last vouchers ----
     // The type's last five vouchers (of the series shown) in a list over the item lines.
     void ShowLastVouchers();
@@ -172,7 +198,8 @@ protected:
     // The calculation over the item and sundry grids and the total labels; the kind calls it
     // once its grids and labels are built, with its item grid's columns. A kind whose voucher
     // types calculate otherwise than the invoice's gives Calculation() its options.
-    void BindCalculation(clsInvoiceCalculation::ItemColumns columns = clsInvoiceCalculation::ItemColumns::Invoice());
+    void BindCalculation(const EntryColumns& columns = EntryColumns::Invoice());
+    const EntryColumns& Columns() const { return m_columns; }
     // The records' handlers let go (the kind's destructor calls it before its members go).
     void ReleaseRecordEvents();
     // The pop-up menu of the back colour (right click), for the type the window serves.
@@ -191,6 +218,14 @@ protected:
 
     // The sundry grid's keys, typing, click, scrolling and cell change.
     void JoinSundryGrid();
+    // The shade and size list's keys, click, heading mark and focus loss.
+    void JoinShadeList();
+    // The item line a pop-up list over the item grid was opened for (the kind keeps it).
+    virtual int& SubGridLine() = 0;
+    // After a size or shade came into a line: the kind's quantity from them.
+    virtual void ApplyQuantityFormula(int row) = 0;
+    // A pop-up grid's current column shows in its heading.
+    static void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
     // The cell an editor was opened over.
     virtual void SetEditCell(int row, int column) = 0;
     // The window position of a cell's top-left corner (below the cell with below).
@@ -266,10 +301,14 @@ protected:
     QMenu* mnuPopup = nullptr;
 
 private:
+    void FoldShadeList();
+    void TakeShade();
+    void TakeSize(int& KeyCode);
     void SundryLeave(bool forward);
     bool SundryLineUsed(int Row) const;
     void DeleteSundryLine(int Row);
 
+    EntryColumns m_columns {};
     bool m_chainSaved = false;
     bool m_chainDeleted = false;
     QWidget* m_totalStrip = nullptr;

@@ -114,6 +114,7 @@ protected:
     long ShownSeriesCode() const override;
     // The invoice's lists, captions, fields, columns, colour and number for the new type.
     void SwitchType(int VchType) override;
+    int& SubGridLine() override { return m_entry.SubGridRow; }
     void SetEditCell(int row, int column) override
     {
         m_entry.EditRow = row;
@@ -251,7 +252,7 @@ private:
     void CommitSundry(SmartTextBox& editor, SmartComboList& list);
     void CommitSize(SmartTextBox& editor, SmartComboList& list);
     void CommitShade(SmartTextBox& editor, SmartComboList& list);
-    void ApplyQuantityFormula(int row);
+    void ApplyQuantityFormula(int row) override;
     void CommitItemNumber(SmartTextBox& editor);
     void CommitSundryNumber(SmartTextBox& editor);
     bool NegativeStockRefused(int row);
@@ -294,25 +295,13 @@ public:
     static QString EditorMasterWindow(int Index);
     static int EditorMasterFormType(int Index);
 
-    // ---- bill sundry grid, shade and size list, salesman and last-vouchers lists (frmTransInvAddSubGrids.cpp)
+    // ---- the sub-grids' handlers, the salesman list (frmTransInvAddSubGrids.cpp)
     // The sub-grids' handlers joined to their grids (the constructor calls it).
     void JoinSubGridHandlers();
-    // The sizes (or the shades of the line's size) of the current line's item with their
-    // stock under its cell; false when there are none (the item grid keeps the focus).
-    bool OpenShadeList(bool sizes);
-    void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
-    void vsfShadeDetail_LostFocus();
     // Enter, Esc or a click in the salesman list: the line takes the salesman and goes on to
     // its size.
     void vsfEmployee_KeyDown(int& KeyCode, int Shift);
 
-private:
-    void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
-    void FoldShadeList();
-    void TakeShade();
-    void TakeSize(int& KeyCode);
-
-public:
 
     // ---- header fields, entry dialogs, item optional fields (frmTransInvAddHeader.cpp)
     void DisplayItemOpField();
