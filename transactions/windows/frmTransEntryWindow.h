@@ -52,8 +52,8 @@ class clsConfigGridSetting;
 // JoinShadeList and JoinLastVouchers. It
 // supplies its checks and the records' fields (SaveAccepted, ValidateHeader,
 // ControlsToHeader, GridRowToLine, GridRowToSundry), its side records (SaveSideRecords,
-// DeleteSideRecords), FinishSave, the cell editors' commits (txtSmartCombo1_LostFocus,
-// txtSmartText1_LostFocus, SetEditCell), the pop-up lists' line (SubGridLine) and the quantity
+// DeleteSideRecords), FinishSave, the cell editors' commits (CommitPick, CommitNumber,
+// SetEditCell, with JoinCellEditors called once the editors are built), the pop-up lists' line (SubGridLine) and the quantity
 // from a size and shade (ApplyQuantityFormula), SwitchType and ShownSeriesCode, and may extend
 // SetRecordsOperationMode for records of its own.
 //
@@ -173,9 +173,12 @@ public:
 
     // ---- the cell editors' commit ----
     // A pick editor or a number editor gives its value to its cell (on leaving it, or when
-    // the grid under it is clicked).
-    virtual void txtSmartCombo1_LostFocus(int Index) = 0;
-    virtual void txtSmartText1_LostFocus(int Index) = 0;
+    // the grid under it is clicked), through the kind's CommitPick or CommitNumber; a commit
+    // moves the focus without starting another one, and an error in it is reported.
+    void txtSmartCombo1_LostFocus(int Index);
+    void txtSmartText1_LostFocus(int Index);
+    // The list of a pick editor (the kind may load it on first use).
+    virtual SmartComboList* CellEditorList(int index);
 
     // ---- the shade and size list ----
     // The sizes (or the shades of the line's size) of the current line's item with their
@@ -228,6 +231,27 @@ protected:
     static void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
     // The cell an editor was opened over.
     virtual void SetEditCell(int row, int column) = 0;
+    // The cell editors' focus loss starts their commit.
+    void JoinCellEditors();
+    // The kind's commit of a pick editor's chosen row into its cell; true when the editor
+    // then closes as a pick editor does.
+    virtual bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) = 0;
+    // The kind's commit of a number editor's value (already in its display form).
+    virtual void CommitNumber(int Index, SmartTextBox& editor) = 0;
+    // A commit is running (for its life): the focus it moves does not start another one.
+    class CommitGuard
+    {
+    public:
+        explicit CommitGuard(bool& flag);
+        ~CommitGuard();
+        CommitGuard(const CommitGuard&) = delete;
+        CommitGuard& operator=(const CommitGuard&) = delete;
+
+    private:
+        bool& m_flag;
+        bool m_was;
+    };
+    bool m_commitRunning = false;
     // The window position of a cell's top-left corner (below the cell with below).
     static QPoint CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below);
 
@@ -301,6 +325,7 @@ protected:
     QMenu* mnuPopup = nullptr;
 
 private:
+    void CommitNumberEditor(int Index, SmartTextBox& editor);
     void FoldShadeList();
     void TakeShade();
     void TakeSize(int& KeyCode);

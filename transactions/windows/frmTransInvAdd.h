@@ -104,7 +104,7 @@ public:
     void LayoutGrids();
 
     // The item editor's list holds the items from the first time it is asked for or shown.
-    SmartComboList* CellEditorList(int index);
+    SmartComboList* CellEditorList(int index) override;
     // The item pick list with its rows: the window opens without them (a company may have tens
     // of thousands of items) and loads them the first time the item column needs them.
     SmartComboList* ItemList();
@@ -213,8 +213,6 @@ private:
 public:
 
     // ---- cell editor commits: pick editors, number editors, item/unit/size/shade (frmTransInvAddCommit.cpp)
-    void txtSmartCombo1_LostFocus(int Index) override;
-    void txtSmartText1_LostFocus(int Index) override;
     // The item-line record's answers while a line is typed, written into the edit row: the
     // item's defaults, a scanned serial number's item, and one row of the shade and size list
     // per shade or size.
@@ -246,6 +244,10 @@ public:
 private:
     // Joins the cell editors' focus loss and the item-line record's look-up events.
     void JoinCommits();
+    // The item, group, unit, size, shade and bill sundry pick editors' commits; the item
+    // grid's and sundry grid's number editors'.
+    bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
+    void CommitNumber(int Index, SmartTextBox& editor) override;
     void CommitGroup(SmartTextBox& editor, SmartComboList& list);
     bool CommitItem(SmartTextBox& editor, SmartComboList& list);
     void CommitUnit(SmartTextBox& editor, SmartComboList& list);
@@ -269,8 +271,6 @@ private:
     void PlaceUnderCell(QWidget& popup, int row, int leftShift);
 
     CommitVariables m_commits;
-    // A commit is running: the focus it moves does not start another one.
-    bool m_commitRunning = false;
     // The item just picked replaces another item on its line.
     bool m_itemReplaced = false;
 
