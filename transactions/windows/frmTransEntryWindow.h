@@ -179,6 +179,11 @@ public:
     void txtSmartText1_LostFocus(int Index);
     // The list of a pick editor (the kind may load it on first use).
     virtual SmartComboList* CellEditorList(int index);
+    // Focus rules of the cell editors (over clsFocusRules): whether one of them is the active
+    // control (a grid under an open editor does not scroll); a click on a grid commits the
+    // active editor and gives the grid the focus (true when there was one).
+    bool CellEditorActive() const;
+    bool CommitActiveEditor(VSFlexGrid& grid);
 
     // ---- the shade and size list ----
     // The sizes (or the shades of the line's size) of the current line's item with their

@@ -5,8 +5,10 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsFocusRules.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
+#include "ui/VSFlexGrid.h"
 
 frmTransEntryWindow::CommitGuard::CommitGuard(bool& flag) : m_flag(flag), m_was(flag)
 {
@@ -80,4 +82,38 @@ void frmTransEntryWindow::CommitNumberEditor(int Index, SmartTextBox& editor)
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("txtSmartText1_LostFocus"));
     }
+}
+
+bool frmTransEntryWindow::CellEditorActive() const
+{
+    QWidget* active = clsFocusRules(const_cast<frmTransEntryWindow*>(this)).ActiveControl();
+    if (!active)
+        return false;
+    for (SmartTextBox* editor : txtSmartCombo1)
+        if (editor == active)
+            return true;
+    for (SmartTextBox* editor : txtSmartText1)
+        if (editor == active)
+            return true;
+    return false;
+}
+
+bool frmTransEntryWindow::CommitActiveEditor(VSFlexGrid& grid)
+{
+    QWidget* active = clsFocusRules(this).ActiveControl();
+    for (auto it = txtSmartText1.cbegin(); it != txtSmartText1.cend(); ++it) {
+        if (it.value() == active) {
+            txtSmartText1_LostFocus(it.key());
+            grid.setFocus();
+            return true;
+        }
+    }
+    for (auto it = txtSmartCombo1.cbegin(); it != txtSmartCombo1.cend(); ++it) {
+        if (it.value() == active) {
+            txtSmartCombo1_LostFocus(it.key());
+            grid.setFocus();
+            return true;
+        }
+    }
+    return false;
 }
