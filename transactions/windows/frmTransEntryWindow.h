@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPoint>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -219,6 +220,19 @@ protected:
     QWidget* BuildTotalStrip(const std::vector<std::pair<int, int>>& columnLabels);
     // The item grid's column widths stored for the type, over the built-in ones.
     void LoadItemGridWidths();
+    // ---- the grids ----
+    // A grid with one title row.
+    VSFlexGrid* MakeGrid(const char* name, int cols, int rows, int fixedCols);
+    // The bill sundry grid, and the pop-up lists (shades and sizes, salesmen, last vouchers,
+    // hidden), with their captions; the kind makes its item grid first.
+    void BuildSundryGrid();
+    void BuildPopupGrids();
+    // The opening's layout of the frame's grids: colours (the item grid's too) and the
+    // pop-ups' columns; the sundry grid's line numbers and hidden columns.
+    void LayoutPopupGrids();
+    void LayoutSundryGrid();
+    // The total labels of these item grid columns show only while their column does.
+    void TotalsFollowColumns(std::initializer_list<int> columns);
     // The last-vouchers list's keys, double click and focus loss.
     void JoinLastVouchers();
     // The series whose last vouchers are listed (0: all).
