@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPoint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -242,6 +243,10 @@ protected:
     void JoinSundryGrid();
     // The shade and size list's keys, click, heading mark and focus loss.
     void JoinShadeList();
+    // A pop-up list over the item grid: its keys go to keyDown, a click is an Enter, its
+    // current column shows in its heading, and leaving it runs lostFocus (name: for errors).
+    void JoinPopupList(VSFlexGrid* grid, const QString& name, std::function<void(int&, int)> keyDown,
+                       std::function<void()> lostFocus);
     // The item line a pop-up list over the item grid was opened for (the kind keeps it).
     virtual int& SubGridLine() = 0;
     // After a size or shade came into a line: the kind's quantity from them.

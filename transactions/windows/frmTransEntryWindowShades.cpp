@@ -51,20 +51,27 @@ void SizePopup(VSFlexGrid& grid, int shownRows)
 
 void frmTransEntryWindow::JoinShadeList()
 {
-    VSFlexGrid* shades = vsfShadeDetail;
-    connect(shades, &VSFlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) { vsfShadeDetail_KeyDown(KeyCode, Shift); });
-    connect(shades, &VSFlexGrid::Click, this, [this] {
+    JoinPopupList(vsfShadeDetail, QStringLiteral("vsfShadeDetail"),
+                  [this](int& KeyCode, int Shift) { vsfShadeDetail_KeyDown(KeyCode, Shift); },
+                  [this] { vsfShadeDetail_LostFocus(); });
+}
+
+void frmTransEntryWindow::JoinPopupList(VSFlexGrid* grid, const QString& name, std::function<void(int&, int)> keyDown,
+                                        std::function<void()> lostFocus)
+{
+    connect(grid, &VSFlexGrid::KeyDown, this, [keyDown](int& KeyCode, int Shift) { keyDown(KeyCode, Shift); });
+    connect(grid, &VSFlexGrid::Click, this, [keyDown] {
         int key = Qt::Key_Return;
-        vsfShadeDetail_KeyDown(key, 0);
+        keyDown(key, 0);
     });
-    connect(shades, &VSFlexGrid::AfterRowColChange, this, [this](int, int OldCol, int, int NewCol) {
+    connect(grid, &VSFlexGrid::AfterRowColChange, this, [this, grid, name](int, int OldCol, int, int NewCol) {
         try {
-            MarkHeadingColumn(*vsfShadeDetail, OldCol, NewCol);
+            MarkHeadingColumn(*grid, OldCol, NewCol);
         } catch (...) {
-            modGloble::ReportError(objectName(), QStringLiteral("vsfShadeDetail_AfterRowColChange"));
+            modGloble::ReportError(objectName(), name + QStringLiteral("_AfterRowColChange"));
         }
     });
-    connect(shades, &VSFlexGrid::LostFocus, this, [this] { vsfShadeDetail_LostFocus(); });
+    connect(grid, &VSFlexGrid::LostFocus, this, std::move(lostFocus));
 }
 
 void frmTransEntryWindow::MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol)

@@ -43,20 +43,9 @@ void frmTransInvAdd::JoinSubGridHandlers()
     JoinSundryGrid();
     JoinShadeList();
 
-    VSFlexGrid* employees = vsfEmployee;
-    connect(employees, &VSFlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) { vsfEmployee_KeyDown(KeyCode, Shift); });
-    connect(employees, &VSFlexGrid::Click, this, [this] {
-        int key = Qt::Key_Return;
-        vsfEmployee_KeyDown(key, 0);
-    });
-    connect(employees, &VSFlexGrid::AfterRowColChange, this, [this](int, int OldCol, int, int NewCol) {
-        try {
-            MarkHeadingColumn(*vsfEmployee, OldCol, NewCol);
-        } catch (...) {
-            modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("vsfEmployee_AfterRowColChange"));
-        }
-    });
-    connect(employees, &VSFlexGrid::LostFocus, this, [this] { vsfEmployee->hide(); });
+    JoinPopupList(vsfEmployee, QStringLiteral("vsfEmployee"),
+                  [this](int& KeyCode, int Shift) { vsfEmployee_KeyDown(KeyCode, Shift); },
+                  [this] { vsfEmployee->hide(); });
 
     JoinLastVouchers();
 }
