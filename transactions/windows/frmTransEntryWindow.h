@@ -262,19 +262,7 @@ protected:
     virtual bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) = 0;
     // The kind's commit of a number editor's value (already in its display form).
     virtual void CommitNumber(int Index, SmartTextBox& editor) = 0;
-    // A commit is running (for its life): the focus it moves does not start another one.
-    class CommitGuard
-    {
-    public:
-        explicit CommitGuard(bool& flag);
-        ~CommitGuard();
-        CommitGuard(const CommitGuard&) = delete;
-        CommitGuard& operator=(const CommitGuard&) = delete;
-
-    private:
-        bool& m_flag;
-        bool m_was;
-    };
+    // A commit is running (set for its life): the focus it moves does not start another one.
     bool m_commitRunning = false;
     // The window position of a cell's top-left corner (below the cell with below).
     static QPoint CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below);

@@ -10,15 +10,7 @@
 #include "modEntryFunction.h"
 #include "ui/VSFlexGrid.h"
 
-frmTransEntryWindow::CommitGuard::CommitGuard(bool& flag) : m_flag(flag), m_was(flag)
-{
-    m_flag = true;
-}
-
-frmTransEntryWindow::CommitGuard::~CommitGuard()
-{
-    m_flag = m_was;
-}
+#include <QScopedValueRollback>
 
 void frmTransEntryWindow::JoinCellEditors()
 {
@@ -54,7 +46,7 @@ void frmTransEntryWindow::txtSmartCombo1_LostFocus(int Index)
     SmartComboList* list = CellEditorList(Index);
     if (!editor || !list || list->Row() < 0)
         return;
-    CommitGuard running(m_commitRunning);
+    const QScopedValueRollback<bool> running(m_commitRunning, true);
     try {
         if (CommitPick(Index, *editor, *list))
             modEntryFunction::DataCombo1_LostFocuse(*editor, *list);
@@ -76,7 +68,7 @@ void frmTransEntryWindow::txtSmartText1_LostFocus(int Index)
 
 void frmTransEntryWindow::CommitNumberEditor(int Index, SmartTextBox& editor)
 {
-    CommitGuard running(m_commitRunning);
+    const QScopedValueRollback<bool> running(m_commitRunning, true);
     try {
         CommitNumber(Index, editor);
     } catch (...) {
