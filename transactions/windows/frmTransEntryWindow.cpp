@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 
 frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName) : QDialog(parent)
 {
@@ -64,6 +65,21 @@ void frmTransEntryWindow::BindCalculation(const EntryColumns& columns)
                                                             columns.figures);
     m_calculation->setFormType(m_formType);
     m_calculation->setInvoiceSettings(m_invoiceSettings);
+}
+
+// ---- the set-up by type -----------------------------------------------------------------------
+
+bool frmTransEntryWindow::LoadOpenedVoucher()
+{
+    if (m_invoiceCode == 0)
+        return false;
+    m_master.setCode(m_invoiceCode);
+    m_master.setVchType(m_formType);
+    m_master.Load1();
+    ShowLoadedHeading(m_secondCopy);
+    SetRecordsOperationMode(m_secondCopy ? 1 : 2);
+    Button(1)->setEnabled(!m_secondCopy);
+    return true;
 }
 
 bool frmTransEntryWindow::DoItemCalculate(int Row, int Col)

@@ -49,14 +49,17 @@ class clsConfigGridSetting;
 //  - the save and delete chain: header, lines and sundries, with the kind's side records, in
 //    one transaction.
 //
-// A kind builds its controls (BuildTotalStrip for the totals), sets m_kindTexts, then calls
+// A kind builds its controls: its item grid (MakeGrid), then BuildSundryGrid and
+// BuildPopupGrids, BuildTotalStrip for the totals; sets m_kindTexts; then calls
 // BindCalculation (with its EntryColumns), AddBackColorMenu, JoinSaveChain, JoinSundryGrid,
-// JoinShadeList and JoinLastVouchers. It
+// JoinShadeList, JoinLastVouchers and JoinCellEditors. Its layout calls LayoutPopupGrids,
+// LayoutSundryGrid and TotalsFollowColumns; its set-up by type calls LoadOpenedVoucher. It
 // supplies its checks and the records' fields (SaveAccepted, ValidateHeader,
 // ControlsToHeader, GridRowToLine, GridRowToSundry), its side records (SaveSideRecords,
 // DeleteSideRecords), FinishSave, the cell editors' commits (CommitPick, CommitNumber,
-// SetEditCell, with JoinCellEditors called once the editors are built), the pop-up lists' line (SubGridLine) and the quantity
-// from a size and shade (ApplyQuantityFormula), SwitchType and ShownSeriesCode, and may extend
+// SetEditCell, and CellEditorList for a list it loads late), the pop-up lists' line
+// (SubGridLine), the quantity from a size and shade (ApplyQuantityFormula), the heading of a
+// loaded voucher (ShowLoadedHeading), SwitchType and ShownSeriesCode, and may extend
 // SetRecordsOperationMode for records of its own.
 //
 // The frame does not stand on frmRecordWindow: that base edits one record through a table
@@ -266,6 +269,15 @@ protected:
     bool m_commitRunning = false;
     // The window position of a cell's top-left corner (below the cell with below).
     static QPoint CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below);
+
+    // ---- the set-up by type ----
+    // The voucher the opener named (InvoiceCode), loaded into the window through the records'
+    // events, with the kind's heading: as the template of a new voucher (SecondCopy: add
+    // mode, Delete off) or for changing (modify mode, Delete on). False when none is named
+    // (the kind proposes a new voucher).
+    bool LoadOpenedVoucher();
+    // The kind's heading and caption for a loaded voucher (duplicate: the template of a new one).
+    virtual void ShowLoadedHeading(bool duplicate) = 0;
 
     // Within the type switch (busy text, errors reported as ReSetVoucher's): the kind's
     // lists, captions, fields and columns for the new type; it calls setFormType.

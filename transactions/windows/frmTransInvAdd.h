@@ -135,6 +135,7 @@ private:
     void LoadGridWidths();
     void HideFieldsByFeatures();
     void SetHeading(const QString& heading, const QString& captionSuffix);
+    void ShowLoadedHeading(bool duplicate) override;
     // ---- the records' events (frmTransInvAddBinding.cpp) ------------------------------------
     void JoinRecords();
     void HeaderToControls();

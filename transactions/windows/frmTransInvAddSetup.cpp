@@ -308,24 +308,8 @@ void frmTransInvAdd::CheckFormType()
         g.setColHidden(col::Item::Shade, !(labels && labels->Apply6()));
         g.setColHidden(col::Item::Size, !(labels && labels->Apply7()));
 
-        const QString caption = TypeCaption(m_formType);
-        if (m_invoiceCode != 0) {
-            m_master.setCode(m_invoiceCode);
-            m_master.setVchType(m_formType);
-            m_master.Load1();
-            if (m_secondCopy) {
-                SetHeading(QStringLiteral("Add Duplicate ") + caption + QStringLiteral(" Invoice"),
-                           QStringLiteral(" - Duplicate Copy"));
-                SetRecordsOperationMode(1);
-                Button(1)->setEnabled(false);
-            } else {
-                SetHeading(QStringLiteral("Modify ") + caption + QStringLiteral(" Invoice"), QStringLiteral(" - Modify"));
-                SetRecordsOperationMode(2);
-                Button(1)->setEnabled(true);
-            }
-        } else {
+        if (!LoadOpenedVoucher())
             ProposeNewVoucher();
-        }
 
         g.Select(1, inventory && inventory->GroupWithItem() ? col::Item::Group : col::Item::ItemName);
     } catch (...) {
@@ -550,6 +534,15 @@ void frmTransInvAdd::CaptionByType()
     }
     lblSpecialKey1->setText(hint1);
     lblSpecialKey2->setText(hint2);
+}
+
+void frmTransInvAdd::ShowLoadedHeading(bool duplicate)
+{
+    const QString caption = TypeCaption(m_formType);
+    if (duplicate)
+        SetHeading(QStringLiteral("Add Duplicate ") + caption + QStringLiteral(" Invoice"), QStringLiteral(" - Duplicate Copy"));
+    else
+        SetHeading(QStringLiteral("Modify ") + caption + QStringLiteral(" Invoice"), QStringLiteral(" - Modify"));
 }
 
 void frmTransInvAdd::SetHeading(const QString& heading, const QString& captionSuffix)
