@@ -4,6 +4,9 @@
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigGridSetting.h"
 #include "clsInvoiceCalculation.h"
+#include "clsOleColor.h"
+#include "modBusy.h"
+#include "modCommonKeys.h"
 #include "modCommon.h"
 #include "modInvoiceColumns.h"
 #include "modQuitQuestion.h"
@@ -68,6 +71,22 @@ void frmTransEntryWindow::BindCalculation(const EntryColumns& columns)
 }
 
 // ---- the set-up by type -----------------------------------------------------------------------
+
+void frmTransEntryWindow::Form_Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    ::ShowBusy(QStringLiteral("Loading . . ."));
+    try {
+        clsOleColor::setBackColor(this);
+        modGloble::InstallCommonKeys(this);
+        LoadWindow();
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("Form_Load"));
+    }
+    ::HideBusy();
+}
 
 bool frmTransEntryWindow::LoadOpenedVoucher()
 {

@@ -53,7 +53,8 @@ class clsConfigGridSetting;
 // BuildPopupGrids, BuildTotalStrip for the totals; sets m_kindTexts; then calls
 // BindCalculation (with its EntryColumns), AddBackColorMenu, JoinSaveChain, JoinSundryGrid,
 // JoinShadeList, JoinLastVouchers and JoinCellEditors. Its layout calls LayoutPopupGrids,
-// LayoutSundryGrid and TotalsFollowColumns; its set-up by type calls LoadOpenedVoucher. It
+// LayoutSundryGrid and TotalsFollowColumns; its opening (LoadWindow, run by Form_Load at the
+// first showing) sets up the type and calls LoadOpenedVoucher. It
 // supplies its checks and the records' fields (SaveAccepted, ValidateHeader,
 // ControlsToHeader, GridRowToLine, GridRowToSundry), its side records (SaveSideRecords,
 // DeleteSideRecords), FinishSave, the cell editors' commits (CommitPick, CommitNumber,
@@ -97,6 +98,11 @@ public:
     // Whether closing asks "Do You Want Quit Now ???" first.
     bool ConfirmQuit() const { return m_confirmQuit; }
     void setConfirmQuit(bool value) { m_confirmQuit = value; }
+
+    // ---- the opening ----
+    // Once, at the first showing: the busy text, the back colour and the common keys, then
+    // the kind's set-up (LoadWindow); an error in it is reported.
+    void Form_Load();
 
     // ---- the voucher ----
     // Save (button, F12): the kind's checks, then the header with its lines and sundries and
@@ -271,6 +277,10 @@ protected:
     static QPoint CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below);
 
     // ---- the set-up by type ----
+    // The kind's opening within Form_Load: its layout, lists, captions and defaults for the
+    // type, and the voucher the opener named.
+    virtual void LoadWindow() = 0;
+    bool m_loaded = false;
     // The voucher the opener named (InvoiceCode), loaded into the window through the records'
     // events, with the kind's heading: as the template of a new voucher (SecondCopy: add
     // mode, Delete off) or for changing (modify mode, Delete on). False when none is named

@@ -73,9 +73,6 @@ public:
     // The window's caption for a voucher type ("Sales", "Short Stock").
     static QString TypeCaption(int voucherType);
 
-    // The opening: the layout, the lists, captions and defaults of the type, and the stored
-    // voucher when InvoiceCode is set. Runs once, at the first showing.
-    void Form_Load();
     // 1 add, 2 modify, on the header, line, sundry, party and other-information records.
     void SetRecordsOperationMode(int mode) override;
     // Empties what belongs to one voucher for the next new one of the same type.
@@ -136,6 +133,9 @@ private:
     void HideFieldsByFeatures();
     void SetHeading(const QString& heading, const QString& captionSuffix);
     void ShowLoadedHeading(bool duplicate) override;
+    // The opening: the layout, the lists, captions and defaults of the type, and the stored
+    // voucher when InvoiceCode is set.
+    void LoadWindow() override;
     // ---- the records' events (frmTransInvAddBinding.cpp) ------------------------------------
     void JoinRecords();
     void HeaderToControls();
@@ -457,7 +457,6 @@ private:
     bool MRPShown() const;
 
     bool m_activated = false;
-    bool m_loaded = false;
     // The item list's rows are still to be loaded.
     bool m_itemListPending = false;
     bool m_loadSundryWithDetail = false;
