@@ -4,13 +4,18 @@
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigGridSetting.h"
 #include "clsInvoiceCalculation.h"
+#include "clsOleColor.h"
+#include "modBusy.h"
+#include "modCommonKeys.h"
 #include "modCommon.h"
+#include "modInvoiceColumns.h"
 #include "modQuitQuestion.h"
 #include "modVoucherTypeSwitch.h"
 #include "modWindowRights.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 
 frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName) : QDialog(parent)
 {
@@ -42,12 +47,58 @@ void frmTransEntryWindow::SetRecordsOperationMode(int mode)
 
 // ---- the calculation ----------------------------------------------------------------------
 
-void frmTransEntryWindow::BindCalculation(clsInvoiceCalculation::ItemColumns columns)
+frmTransEntryWindow::EntryColumns frmTransEntryWindow::EntryColumns::Invoice()
 {
-    m_calculation =
-        std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *vsfSundryDetail, lblLabel, lblBillAmount, columns);
+    namespace col = modInvoiceColumns;
+    return {clsInvoiceCalculation::ItemColumns::Invoice(),
+            col::Item::Shade,
+            col::Item::Unit,
+            col::Item::ItemCode,
+            col::Item::SizeCode,
+            col::Item::ShadeCode,
+            col::Editor::Size,
+            col::Editor::Shade,
+            col::Header::Party};
+}
+
+void frmTransEntryWindow::BindCalculation(const EntryColumns& columns)
+{
+    m_columns = columns;
+    m_calculation = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *vsfSundryDetail, lblLabel, lblBillAmount,
+                                                            columns.figures);
     m_calculation->setFormType(m_formType);
     m_calculation->setInvoiceSettings(m_invoiceSettings);
+}
+
+// ---- the set-up by type -----------------------------------------------------------------------
+
+void frmTransEntryWindow::Form_Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    ::ShowBusy(QStringLiteral("Loading . . ."));
+    try {
+        clsOleColor::setBackColor(this);
+        modGloble::InstallCommonKeys(this);
+        LoadWindow();
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("Form_Load"));
+    }
+    ::HideBusy();
+}
+
+bool frmTransEntryWindow::LoadOpenedVoucher()
+{
+    if (m_invoiceCode == 0)
+        return false;
+    m_master.setCode(m_invoiceCode);
+    m_master.setVchType(m_formType);
+    m_master.Load1();
+    ShowLoadedHeading(m_secondCopy);
+    SetRecordsOperationMode(m_secondCopy ? 1 : 2);
+    Button(1)->setEnabled(!m_secondCopy);
+    return true;
 }
 
 bool frmTransEntryWindow::DoItemCalculate(int Row, int Col)

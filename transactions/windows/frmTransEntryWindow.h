@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QHash>
 #include <QPoint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,16 +44,23 @@ class clsConfigGridSetting;
 //  - the item grid's widths per type (Apply), the total labels under their columns, and the
 //    last-vouchers list;
 //  - the bill sundry grid's keys and its name and number editors;
+//  - the shade and size list of an item line (the kind's columns in EntryColumns);
 //  - the type switch (the type keys' rights, the busy text and error report);
 //  - the save and delete chain: header, lines and sundries, with the kind's side records, in
 //    one transaction.
 //
-// A kind builds its controls (BuildTotalStrip for the totals), sets m_kindTexts, then calls
-// BindCalculation, AddBackColorMenu, JoinSaveChain, JoinSundryGrid and JoinLastVouchers. It
+// A kind builds its controls: its item grid (MakeGrid), then BuildSundryGrid and
+// BuildPopupGrids, BuildTotalStrip for the totals; sets m_kindTexts; then calls
+// BindCalculation (with its EntryColumns), AddBackColorMenu, JoinSaveChain, JoinSundryGrid,
+// JoinShadeList, JoinLastVouchers and JoinCellEditors. Its layout calls LayoutPopupGrids,
+// LayoutSundryGrid and TotalsFollowColumns; its opening (LoadWindow, run by Form_Load at the
+// first showing) sets up the type and calls LoadOpenedVoucher. It
 // supplies its checks and the records' fields (SaveAccepted, ValidateHeader,
 // ControlsToHeader, GridRowToLine, GridRowToSundry), its side records (SaveSideRecords,
-// DeleteSideRecords), FinishSave, the cell editors' commits (txtSmartCombo1_LostFocus,
-// txtSmartText1_LostFocus, SetEditCell), SwitchType and ShownSeriesCode, and may extend
+// DeleteSideRecords), FinishSave, the cell editors' commits (CommitPick, CommitNumber,
+// SetEditCell, and CellEditorList for a list it loads late), the pop-up lists' line
+// (SubGridLine), the quantity from a size and shade (ApplyQuantityFormula), the heading of a
+// loaded voucher (ShowLoadedHeading), SwitchType and ShownSeriesCode, and may extend
 // SetRecordsOperationMode for records of its own.
 //
 // The frame does not stand on frmRecordWindow: that base edits one record through a table
@@ -68,12 +77,32 @@ class frmTransEntryWindow : public QDialog, public clsVoucherOpener
     Q_PROPERTY(bool SubForm READ SubForm WRITE setSubForm)
     Q_PROPERTY(bool SecondCopy READ SecondCopy WRITE setSecondCopy)
 public:
+    // Where the kind keeps what the frame works on: the item grid's column of each figure the
+    // calculation takes and of the other line cells the frame reads or writes, the cell
+    // editors' indexes and the header's party field. -1 where the kind has none.
+    struct EntryColumns
+    {
+        clsInvoiceCalculation::ItemColumns figures;
+        int shade, unit, itemCode, sizeCode, shadeCode;
+        // The pick editors of the size and the shade.
+        int sizeEditor, shadeEditor;
+        // The header pick field of the party (column 1 of its list: the account code).
+        int partyField;
+        // The invoice window's.
+        static EntryColumns Invoice();
+    };
+
     ~frmTransEntryWindow() override;
 
     // ---- the opener's properties (clsVoucherOpener) ----
     // Whether closing asks "Do You Want Quit Now ???" first.
     bool ConfirmQuit() const { return m_confirmQuit; }
     void setConfirmQuit(bool value) { m_confirmQuit = value; }
+
+    // ---- the opening ----
+    // Once, at the first showing: the busy text, the back colour and the common keys, then
+    // the kind's set-up (LoadWindow); an error in it is reported.
+    void Form_Load();
 
     // ---- the voucher ----
     // Save (button, F12): the kind's checks, then the header with its lines and sundries and
@@ -155,9 +184,25 @@ public:
 
     // ---- the cell editors' commit ----
     // A pick editor or a number editor gives its value to its cell (on leaving it, or when
-    // the grid under it is clicked).
-    virtual void txtSmartCombo1_LostFocus(int Index) = 0;
-    virtual void txtSmartText1_LostFocus(int Index) = 0;
+    // the grid under it is clicked), through the kind's CommitPick or CommitNumber; a commit
+    // moves the focus without starting another one, and an error in it is reported.
+    void txtSmartCombo1_LostFocus(int Index);
+    void txtSmartText1_LostFocus(int Index);
+    // The list of a pick editor (the kind may load it on first use).
+    virtual SmartComboList* CellEditorList(int index);
+    // Focus rules of the cell editors (over clsFocusRules): whether one of them is the active
+    // control (a grid under an open editor does not scroll); a click on a grid commits the
+    // active editor and gives the grid the focus (true when there was one).
+    bool CellEditorActive() const;
+    bool CommitActiveEditor(VSFlexGrid& grid);
+
+    // ---- the shade and size list ----
+    // The sizes (or the shades of the line's size) of the current line's item with their
+    // stock under its cell; false when there are none (the item grid keeps the focus).
+    bool OpenShadeList(bool sizes);
+    // Enter takes the size or shade into the line, Esc leaves the list.
+    void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
+    void vsfShadeDetail_LostFocus();
 
     // ---- the last vouchers ----
     // The type's last five vouchers (of the series shown) in a list over the item lines.
@@ -172,7 +217,8 @@ protected:
     // The calculation over the item and sundry grids and the total labels; the kind calls it
     // once its grids and labels are built, with its item grid's columns. A kind whose voucher
     // types calculate otherwise than the invoice's gives Calculation() its options.
-    void BindCalculation(clsInvoiceCalculation::ItemColumns columns = clsInvoiceCalculation::ItemColumns::Invoice());
+    void BindCalculation(const EntryColumns& columns = EntryColumns::Invoice());
+    const EntryColumns& Columns() const { return m_columns; }
     // The records' handlers let go (the kind's destructor calls it before its members go).
     void ReleaseRecordEvents();
     // The pop-up menu of the back colour (right click), for the type the window serves.
@@ -184,6 +230,19 @@ protected:
     QWidget* BuildTotalStrip(const std::vector<std::pair<int, int>>& columnLabels);
     // The item grid's column widths stored for the type, over the built-in ones.
     void LoadItemGridWidths();
+    // ---- the grids ----
+    // A grid with one title row.
+    VSFlexGrid* MakeGrid(const char* name, int cols, int rows, int fixedCols);
+    // The bill sundry grid, and the pop-up lists (shades and sizes, salesmen, last vouchers,
+    // hidden), with their captions; the kind makes its item grid first.
+    void BuildSundryGrid();
+    void BuildPopupGrids();
+    // The opening's layout of the frame's grids: colours (the item grid's too) and the
+    // pop-ups' columns; the sundry grid's line numbers and hidden columns.
+    void LayoutPopupGrids();
+    void LayoutSundryGrid();
+    // The total labels of these item grid columns show only while their column does.
+    void TotalsFollowColumns(std::initializer_list<int> columns);
     // The last-vouchers list's keys, double click and focus loss.
     void JoinLastVouchers();
     // The series whose last vouchers are listed (0: all).
@@ -191,10 +250,44 @@ protected:
 
     // The sundry grid's keys, typing, click, scrolling and cell change.
     void JoinSundryGrid();
+    // The shade and size list's keys, click, heading mark and focus loss.
+    void JoinShadeList();
+    // A pop-up list over the item grid: its keys go to keyDown, a click is an Enter, its
+    // current column shows in its heading, and leaving it runs lostFocus (name: for errors).
+    void JoinPopupList(VSFlexGrid* grid, const QString& name, std::function<void(int&, int)> keyDown,
+                       std::function<void()> lostFocus);
+    // The item line a pop-up list over the item grid was opened for (the kind keeps it).
+    virtual int& SubGridLine() = 0;
+    // After a size or shade came into a line: the kind's quantity from them.
+    virtual void ApplyQuantityFormula(int row) = 0;
+    // A pop-up grid's current column shows in its heading.
+    static void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
     // The cell an editor was opened over.
     virtual void SetEditCell(int row, int column) = 0;
+    // The cell editors' focus loss starts their commit.
+    void JoinCellEditors();
+    // The kind's commit of a pick editor's chosen row into its cell; true when the editor
+    // then closes as a pick editor does.
+    virtual bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) = 0;
+    // The kind's commit of a number editor's value (already in its display form).
+    virtual void CommitNumber(int Index, SmartTextBox& editor) = 0;
+    // A commit is running (set for its life): the focus it moves does not start another one.
+    bool m_commitRunning = false;
     // The window position of a cell's top-left corner (below the cell with below).
     static QPoint CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below);
+
+    // ---- the set-up by type ----
+    // The kind's opening within Form_Load: its layout, lists, captions and defaults for the
+    // type, and the voucher the opener named.
+    virtual void LoadWindow() = 0;
+    bool m_loaded = false;
+    // The voucher the opener named (InvoiceCode), loaded into the window through the records'
+    // events, with the kind's heading: as the template of a new voucher (SecondCopy: add
+    // mode, Delete off) or for changing (modify mode, Delete on). False when none is named
+    // (the kind proposes a new voucher).
+    bool LoadOpenedVoucher();
+    // The kind's heading and caption for a loaded voucher (duplicate: the template of a new one).
+    virtual void ShowLoadedHeading(bool duplicate) = 0;
 
     // Within the type switch (busy text, errors reported as ReSetVoucher's): the kind's
     // lists, captions, fields and columns for the new type; it calls setFormType.
@@ -266,10 +359,15 @@ protected:
     QMenu* mnuPopup = nullptr;
 
 private:
+    void CommitNumberEditor(int Index, SmartTextBox& editor);
+    void FoldShadeList();
+    void TakeShade();
+    void TakeSize(int& KeyCode);
     void SundryLeave(bool forward);
     bool SundryLineUsed(int Row) const;
     void DeleteSundryLine(int Row);
 
+    EntryColumns m_columns {};
     bool m_chainSaved = false;
     bool m_chainDeleted = false;
     QWidget* m_totalStrip = nullptr;

@@ -40,11 +40,7 @@ void frmTransEntryWindow::JoinSundryGrid()
     connect(sundry, &VSFlexGrid::Click, this, [this] { vsfSundryDetail_Click(); });
     connect(sundry, &VSFlexGrid::BeforeScroll, this, [this](int, int, int, int, bool& Cancel) {
         // The open editor stays over its cell.
-        QWidget* focus = clsFocusRules(this).ActiveControl();
-        for (SmartTextBox* editor : txtSmartCombo1)
-            Cancel = Cancel || editor == focus;
-        for (SmartTextBox* editor : txtSmartText1)
-            Cancel = Cancel || editor == focus;
+        Cancel = Cancel || CellEditorActive();
     });
     connect(sundry, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int NewRow, int NewCol) {
         try {

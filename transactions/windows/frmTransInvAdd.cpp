@@ -36,34 +36,6 @@ namespace col = modInvoiceColumns;
 namespace {
 
 constexpr int Twips = VSFlexGrid::TwipsPerPixel;
-const QColor PaleGrid(251, 227, 251);
-
-void SetGridBackground(VSFlexGrid* grid, const QColor& colour)
-{
-    QPalette p = grid->palette();
-    p.setColor(QPalette::Base, colour);
-    grid->setPalette(p);
-}
-
-// A designed column of a grid: its caption in row 0, width (twips) and alignment (-1 keeps
-// the grid's).
-struct DesignedColumn
-{
-    int column;
-    const char* caption;
-    int width;
-    int alignment;
-};
-
-void DesignColumns(VSFlexGrid* grid, std::initializer_list<DesignedColumn> columns)
-{
-    for (const DesignedColumn& c : columns) {
-        grid->setTextMatrix(0, c.column, QString::fromLatin1(c.caption));
-        grid->setColWidth(c.column, c.width);
-        if (c.alignment >= 0)
-            grid->setColAlignment(c.column, c.alignment);
-    }
-}
 
 struct HeadField
 {
@@ -242,43 +214,11 @@ void frmTransInvAdd::BuildHead(QWidget* head)
 
 void frmTransInvAdd::BuildGrids()
 {
-    // A grid with one title row; the pop-ups start hidden.
-    auto make = [this](const char* name, int cols, int rows, int fixedCols) {
-        auto* grid = new VSFlexGrid(this);
-        grid->setObjectName(QString::fromLatin1(name));
-        grid->setCols(cols);
-        grid->setRows(rows);
-        grid->setFixedRows(1);
-        grid->setFixedCols(fixedCols);
-        return grid;
-    };
-    vsfItemDetail = make("vsfItemDetail", col::Item::Cols, col::Item::Rows, 1);
-    vsfSundryDetail = make("vsfSundryDetail", col::Sundry::Cols, col::Sundry::Rows, 1);
+    vsfItemDetail = MakeGrid("vsfItemDetail", col::Item::Cols, col::Item::Rows, 1);
     // Only the grid that takes the keys (Delete among them) shows its current cell.
-    for (VSFlexGrid* grid : {vsfItemDetail, vsfSundryDetail})
-        grid->setHighLight(flexHighlightWithFocus);
-    DesignColumns(vsfSundryDetail, {{col::Sundry::Serial, "S No.", 555, -1},
-                                    {col::Sundry::Name, "Bill Sundry", 2955, -1},
-                                    {col::Sundry::Percent, "@", 900, flexAlignRightCenter},
-                                    {col::Sundry::RateUnit, "", 1200, -1},
-                                    {col::Sundry::Amount, "Amount(Rs)", 1845, flexAlignRightCenter}});
-
-    vsfShadeDetail = make("vsfShadeDetail_0", col::Shade::Cols, 1, 0);
-    DesignColumns(vsfShadeDetail, {{col::Shade::Name, "Shade Name", 1695, flexAlignLeftCenter},
-                                   {col::Shade::Qty, "Qty", 1200, flexAlignRightCenter},
-                                   {col::Shade::Particulars, "Particulars", 2205, flexAlignLeftCenter}});
-    vsfShadeDetail->hide();
-
-    vsfEmployee = make("vsfEmployee", col::Employee::Cols, 1, 0);
-    vsfEmployee->hide();
-
-    vsfDisplay = make("vsfDisplay", col::Display::Cols, 1, 0);
-    DesignColumns(vsfDisplay, {{col::Display::VchDate, "Vch Date", 1305, flexAlignCenterCenter},
-                               {col::Display::BillNo, "Bill No", 1005, flexAlignCenterCenter},
-                               {col::Display::Particulars, "Particulars", 2205, flexAlignLeftCenter},
-                               {col::Display::Amount, "Amount", 1200, flexAlignRightCenter},
-                               {col::Display::VchCode, "Amount(Rs)", 1845, flexAlignRightCenter}});
-    vsfDisplay->hide();
+    vsfItemDetail->setHighLight(flexHighlightWithFocus);
+    BuildSundryGrid();
+    BuildPopupGrids();
 }
 
 void frmTransInvAdd::BuildEditors()
@@ -332,20 +272,8 @@ void frmTransInvAdd::LayoutGrids()
     auto labels = company ? company->ConfigInvLabel() : nullptr;
     VSFlexGrid& g = *vsfItemDetail;
 
-    // 1. Colours.
-    SetGridBackground(vsfItemDetail, PaleGrid);
-    SetGridBackground(vsfSundryDetail, PaleGrid);
-    for (VSFlexGrid* grid : {vsfDisplay, vsfShadeDetail, vsfEmployee})
-        SetGridBackground(grid, Qt::white);
-
-    // 2. and 3. The shade grid's date and MRP columns, the list grid's code column.
-    vsfShadeDetail->setCols(col::Shade::Cols);
-    DesignColumns(vsfShadeDetail, {{col::Shade::Mfg, "Mfg", 1000, flexAlignRightCenter},
-                                   {col::Shade::Exp, "Exp", 1000, flexAlignRightCenter},
-                                   {col::Shade::MRP, "MRP", 1400, flexAlignRightCenter}});
-    for (int c = col::Shade::Particulars; c <= col::Shade::MRP; ++c)
-        vsfShadeDetail->setColHidden(c, true);
-    vsfDisplay->setColHidden(col::Display::VchCode, true);
+    // 1. to 3. Colours, the pop-up lists' columns.
+    LayoutPopupGrids();
 
     // 4. The item grid's frame; the bar code is written in white.
     g.setCols(col::Item::Cols);
@@ -432,19 +360,11 @@ void frmTransInvAdd::LayoutGrids()
     hideWhen(col::Item::RateFactor, true);
 
     // 10. The totals of the MRP, discount and tax columns follow their column.
-    for (int c : {col::Item::MRP, col::Item::Disc, col::Item::AddDisc, col::Item::TaxAmount}) {
-        for (const col::TotalLabel& total : col::TotalLabels)
-            if (total.column == c)
-                lblLabel.value(total.label)->setVisible(!g.ColHidden(c));
-    }
+    TotalsFollowColumns({col::Item::MRP, col::Item::Disc, col::Item::AddDisc, col::Item::TaxAmount});
     lblLabel.value(col::Label::PriceTotal)->setVisible(true);
 
     // 11. The sundry grid.
-    vsfSundryDetail->setCols(col::Sundry::Cols);
-    for (int r = 1; r < vsfSundryDetail->Rows(); ++r)
-        vsfSundryDetail->setTextMatrix(r, col::Sundry::Serial, QString::number(r) + QLatin1Char('.'));
-    for (int c = col::Sundry::Type; c < col::Sundry::Cols; ++c)
-        vsfSundryDetail->setColHidden(c, true);
+    LayoutSundryGrid();
 
     AlignTotalLabels();
 }

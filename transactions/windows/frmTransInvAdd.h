@@ -73,9 +73,6 @@ public:
     // The window's caption for a voucher type ("Sales", "Short Stock").
     static QString TypeCaption(int voucherType);
 
-    // The opening: the layout, the lists, captions and defaults of the type, and the stored
-    // voucher when InvoiceCode is set. Runs once, at the first showing.
-    void Form_Load();
     // 1 add, 2 modify, on the header, line, sundry, party and other-information records.
     void SetRecordsOperationMode(int mode) override;
     // Empties what belongs to one voucher for the next new one of the same type.
@@ -104,7 +101,7 @@ public:
     void LayoutGrids();
 
     // The item editor's list holds the items from the first time it is asked for or shown.
-    SmartComboList* CellEditorList(int index);
+    SmartComboList* CellEditorList(int index) override;
     // The item pick list with its rows: the window opens without them (a company may have tens
     // of thousands of items) and loads them the first time the item column needs them.
     SmartComboList* ItemList();
@@ -114,6 +111,7 @@ protected:
     long ShownSeriesCode() const override;
     // The invoice's lists, captions, fields, columns, colour and number for the new type.
     void SwitchType(int VchType) override;
+    int& SubGridLine() override { return m_entry.SubGridRow; }
     void SetEditCell(int row, int column) override
     {
         m_entry.EditRow = row;
@@ -134,6 +132,10 @@ private:
     void LoadGridWidths();
     void HideFieldsByFeatures();
     void SetHeading(const QString& heading, const QString& captionSuffix);
+    void ShowLoadedHeading(bool duplicate) override;
+    // The opening: the layout, the lists, captions and defaults of the type, and the stored
+    // voucher when InvoiceCode is set.
+    void LoadWindow() override;
     // ---- the records' events (frmTransInvAddBinding.cpp) ------------------------------------
     void JoinRecords();
     void HeaderToControls();
@@ -212,8 +214,6 @@ private:
 public:
 
     // ---- cell editor commits: pick editors, number editors, item/unit/size/shade (frmTransInvAddCommit.cpp)
-    void txtSmartCombo1_LostFocus(int Index) override;
-    void txtSmartText1_LostFocus(int Index) override;
     // The item-line record's answers while a line is typed, written into the edit row: the
     // item's defaults, a scanned serial number's item, and one row of the shade and size list
     // per shade or size.
@@ -245,13 +245,17 @@ public:
 private:
     // Joins the cell editors' focus loss and the item-line record's look-up events.
     void JoinCommits();
+    // The item, group, unit, size, shade and bill sundry pick editors' commits; the item
+    // grid's and sundry grid's number editors'.
+    bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
+    void CommitNumber(int Index, SmartTextBox& editor) override;
     void CommitGroup(SmartTextBox& editor, SmartComboList& list);
     bool CommitItem(SmartTextBox& editor, SmartComboList& list);
     void CommitUnit(SmartTextBox& editor, SmartComboList& list);
     void CommitSundry(SmartTextBox& editor, SmartComboList& list);
     void CommitSize(SmartTextBox& editor, SmartComboList& list);
     void CommitShade(SmartTextBox& editor, SmartComboList& list);
-    void ApplyQuantityFormula(int row);
+    void ApplyQuantityFormula(int row) override;
     void CommitItemNumber(SmartTextBox& editor);
     void CommitSundryNumber(SmartTextBox& editor);
     bool NegativeStockRefused(int row);
@@ -268,8 +272,6 @@ private:
     void PlaceUnderCell(QWidget& popup, int row, int leftShift);
 
     CommitVariables m_commits;
-    // A commit is running: the focus it moves does not start another one.
-    bool m_commitRunning = false;
     // The item just picked replaces another item on its line.
     bool m_itemReplaced = false;
 
@@ -294,25 +296,13 @@ public:
     static QString EditorMasterWindow(int Index);
     static int EditorMasterFormType(int Index);
 
-    // ---- bill sundry grid, shade and size list, salesman and last-vouchers lists (frmTransInvAddSubGrids.cpp)
+    // ---- the sub-grids' handlers, the salesman list (frmTransInvAddSubGrids.cpp)
     // The sub-grids' handlers joined to their grids (the constructor calls it).
     void JoinSubGridHandlers();
-    // The sizes (or the shades of the line's size) of the current line's item with their
-    // stock under its cell; false when there are none (the item grid keeps the focus).
-    bool OpenShadeList(bool sizes);
-    void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
-    void vsfShadeDetail_LostFocus();
     // Enter, Esc or a click in the salesman list: the line takes the salesman and goes on to
     // its size.
     void vsfEmployee_KeyDown(int& KeyCode, int Shift);
 
-private:
-    void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
-    void FoldShadeList();
-    void TakeShade();
-    void TakeSize(int& KeyCode);
-
-public:
 
     // ---- header fields, entry dialogs, item optional fields (frmTransInvAddHeader.cpp)
     void DisplayItemOpField();
@@ -467,7 +457,6 @@ private:
     bool MRPShown() const;
 
     bool m_activated = false;
-    bool m_loaded = false;
     // The item list's rows are still to be loaded.
     bool m_itemListPending = false;
     bool m_loadSundryWithDetail = false;

@@ -120,51 +120,13 @@ void ToFirstVisibleColumn(VSFlexGrid& grid, int from)
         ToNextVisibleColumn(grid, from);
 }
 
-// Sets a flag for the life of a commit.
-class Running
-{
-public:
-    explicit Running(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
-    ~Running() { m_flag = m_was; }
-
-private:
-    bool& m_flag;
-    bool m_was;
-};
-
 } // namespace
 
 // ---- joining the editors and the record ----------------------------------------------------------
 
 void frmTransInvAdd::JoinCommits()
 {
-    for (auto it = txtSmartCombo1.cbegin(); it != txtSmartCombo1.cend(); ++it) {
-        const int index = it.key();
-        SmartTextBox* editor = it.value();
-        // A focus moved by a running commit, or the editor hidden by it, starts no commit.
-        connect(editor, &SmartTextBox::LostFocus, this, [this, index, editor] {
-            if (!m_commitRunning && !editor->isHidden())
-                txtSmartCombo1_LostFocus(index);
-        });
-    }
-    for (auto it = txtSmartText1.cbegin(); it != txtSmartText1.cend(); ++it) {
-        const int index = it.key();
-        SmartTextBox* editor = it.value();
-        connect(editor, &SmartTextBox::LostFocus, this, [this, index, editor] {
-            if (m_commitRunning || editor->isHidden())
-                return;
-            Running running(m_commitRunning);
-            try {
-                // The box has shown its value in its own form already.
-                if (index == col::Editor::ItemNumber)
-                    CommitItemNumber(*editor);
-                else if (index == col::Editor::SundryNumber)
-                    CommitSundryNumber(*editor);
-            } catch (...) {
-                modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("txtSmartText1_LostFocus"));
-            }
-        });
-    }
+    JoinCellEditors();
 
     InvoiceDetailEvents& events = m_detail.Events();
     events.LoadItemDetail = [this](long& lngUnitCode, QString& strUnitName, double& dblPrice, double& dblMRP,
@@ -189,29 +151,18 @@ void frmTransInvAdd::JoinCommits()
 
 // ---- the pick editors ---------------------------------------------------------------------------
 
-void frmTransInvAdd::txtSmartCombo1_LostFocus(int Index)
+bool frmTransInvAdd::CommitPick(int Index, SmartTextBox& editor, SmartComboList& list)
 {
-    SmartTextBox* editor = txtSmartCombo1.value(Index);
-    SmartComboList* list = Index == col::Editor::Item ? ItemList() : vsfSmartCombo1.value(Index);
-    if (!editor || !list || list->Row() < 0)
-        return;
-    Running running(m_commitRunning);
-    try {
-        bool closing = true;
-        switch (Index) {
-        case col::Editor::Group: CommitGroup(*editor, *list); break;
-        case col::Editor::Item: closing = CommitItem(*editor, *list); break;
-        case col::Editor::Shade: CommitShade(*editor, *list); break;
-        case col::Editor::Size: CommitSize(*editor, *list); break;
-        case col::Editor::Unit: CommitUnit(*editor, *list); break;
-        case col::Editor::Sundry: CommitSundry(*editor, *list); break;
-        default: break;
-        }
-        if (closing)
-            modEntryFunction::DataCombo1_LostFocuse(*editor, *list);
-    } catch (...) {
-        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("txtSmartCombo1_LostFocus"));
+    switch (Index) {
+    case col::Editor::Group: CommitGroup(editor, list); break;
+    case col::Editor::Item: return CommitItem(editor, list);
+    case col::Editor::Shade: CommitShade(editor, list); break;
+    case col::Editor::Size: CommitSize(editor, list); break;
+    case col::Editor::Unit: CommitUnit(editor, list); break;
+    case col::Editor::Sundry: CommitSundry(editor, list); break;
+    default: break;
     }
+    return true;
 }
 
 void frmTransInvAdd::CommitGroup(SmartTextBox& editor, SmartComboList& list)
@@ -687,23 +638,12 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemSizeDetail(QString& strSizeNa
 
 // ---- the number editors ------------------------------------------------------------------------------
 
-void frmTransInvAdd::txtSmartText1_LostFocus(int Index)
+void frmTransInvAdd::CommitNumber(int Index, SmartTextBox& editor)
 {
-    SmartTextBox* editor = txtSmartText1.value(Index);
-    if (!editor)
-        return;
-    modEntryFunction::TextBox1_LostFocuse(*editor);
-    if (editor->isHidden())
-        return;
-    Running running(m_commitRunning);
-    try {
-        if (Index == col::Editor::ItemNumber)
-            CommitItemNumber(*editor);
-        else if (Index == col::Editor::SundryNumber)
-            CommitSundryNumber(*editor);
-    } catch (...) {
-        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("txtSmartText1_LostFocus"));
-    }
+    if (Index == col::Editor::ItemNumber)
+        CommitItemNumber(editor);
+    else if (Index == col::Editor::SundryNumber)
+        CommitSundryNumber(editor);
 }
 
 int frmTransInvAdd::NextSizeStep() const

@@ -857,15 +857,8 @@ void frmTransInvAdd::vsfItemDetail_BeforeScroll(int OldTopRow, int OldLeftCol, i
     Q_UNUSED(OldLeftCol);
     Q_UNUSED(NewTopRow);
     Q_UNUSED(NewLeftCol);
-    QWidget* active = clsFocusRules(this).ActiveControl();
-    if (!active)
-        return;
-    for (SmartTextBox* editor : std::as_const(txtSmartCombo1))
-        if (editor == active)
-            Cancel = true;
-    for (SmartTextBox* editor : std::as_const(txtSmartText1))
-        if (editor == active)
-            Cancel = true;
+    if (CellEditorActive())
+        Cancel = true;
 }
 
 void frmTransInvAdd::vsfItemDetail_AfterUserResize(int Row, int Col)
@@ -885,21 +878,7 @@ void frmTransInvAdd::vsfItemDetail_AfterUserResize(int Row, int Col)
 
 void frmTransInvAdd::vsfItemDetail_Click()
 {
-    QWidget* active = clsFocusRules(this).ActiveControl();
-    for (auto it = txtSmartText1.cbegin(); it != txtSmartText1.cend(); ++it) {
-        if (it.value() == active) {
-            txtSmartText1_LostFocus(it.key());
-            vsfItemDetail->setFocus();
-            return;
-        }
-    }
-    for (auto it = txtSmartCombo1.cbegin(); it != txtSmartCombo1.cend(); ++it) {
-        if (it.value() == active) {
-            txtSmartCombo1_LostFocus(it.key());
-            vsfItemDetail->setFocus();
-            return;
-        }
-    }
+    CommitActiveEditor(*vsfItemDetail);
 }
 
 void frmTransInvAdd::vsfItemDetail_DblClick()

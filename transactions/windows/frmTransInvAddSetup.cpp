@@ -142,63 +142,52 @@ void frmTransInvAdd::showEvent(QShowEvent* event)
         focusNextChild();
 }
 
-void frmTransInvAdd::Form_Load()
+void frmTransInvAdd::LoadWindow()
 {
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    ::ShowBusy(QStringLiteral("Loading . . ."));
-    try {
-        const clsCompany* company = Company();
-        auto inventory = company ? company->ConfigInventory() : nullptr;
-        auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-        auto labels = company ? company->ConfigInvLabel() : nullptr;
-        clsOleColor::setBackColor(this);
-        m_loadSundryWithDetail = true;
-        modGloble::InstallCommonKeys(this);
-        InstallWindowKeys();
+    const clsCompany* company = Company();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    auto labels = company ? company->ConfigInvLabel() : nullptr;
+    m_loadSundryWithDetail = true;
+    InstallWindowKeys();
 
-        if (labels)
-            Label(col::Header::SalesMan)->setText(labels->Label8());
-        Label(col::Header::StockDate)->setText(QStringLiteral("Invoice Date"));
-        Label(col::Label::Balance)->setText(QStringLiteral("Current Balance = 0.00"));
-        Label(col::Label::CurrentStock)
-            ->setText(QStringLiteral("Current Stock = ")
-                      + DataManager().String1().RoundIt(0, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
-                                                        inventory ? inventory->QtyDecimalPlace() : 2));
+    if (labels)
+        Label(col::Header::SalesMan)->setText(labels->Label8());
+    Label(col::Header::StockDate)->setText(QStringLiteral("Invoice Date"));
+    Label(col::Label::Balance)->setText(QStringLiteral("Current Balance = 0.00"));
+    Label(col::Label::CurrentStock)
+        ->setText(QStringLiteral("Current Stock = ")
+                  + DataManager().String1().RoundIt(0, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
+                                                    inventory ? inventory->QtyDecimalPlace() : 2));
 
-        // The type last saved when the opener names none; a remembered value that is no type
-        // of this window opens Sales.
-        if (m_formType == 0) {
-            const QString last = DataManager().GetEntryConfig(QStringLiteral("LastInvoice"), QString());
-            const int remembered = int(std::lround(clsEntryNumber::Leading(last)));
-            m_formType = ServesType(remembered) ? remembered : 9;
-        }
-        setFormType(m_formType);
-
-        LayoutGrids();
-        LoadGridWidths();
-        if (inventory && inventory->GroupWithItem())
-            FillList(CellEditorList(col::Editor::Group), clsMasterPickList().Load(3, 5), true);
-        HideFieldsByFeatures();
-
-        CheckFormType();
-        ShowWeekDays();
-        m_confirmQuit = true;
-        ShowKeyHelp();
-
-        QFont big = lblBillAmount->font();
-        big.setPointSize(24);
-        lblBillAmount->setFont(big);
-        lblBillAmount->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-        lblBillAmount->setVisible(entry && entry->DisplayAmtInBig());
-        lblLastBill->setVisible(entry && entry->DisplayLastBillAmt());
-        modGloble::setSavedMasterMode(0);
-        AlignTotalLabels();
-    } catch (...) {
-        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("Form_Load"));
+    // The type last saved when the opener names none; a remembered value that is no type
+    // of this window opens Sales.
+    if (m_formType == 0) {
+        const QString last = DataManager().GetEntryConfig(QStringLiteral("LastInvoice"), QString());
+        const int remembered = int(std::lround(clsEntryNumber::Leading(last)));
+        m_formType = ServesType(remembered) ? remembered : 9;
     }
-    ::HideBusy();
+    setFormType(m_formType);
+
+    LayoutGrids();
+    LoadGridWidths();
+    if (inventory && inventory->GroupWithItem())
+        FillList(CellEditorList(col::Editor::Group), clsMasterPickList().Load(3, 5), true);
+    HideFieldsByFeatures();
+
+    CheckFormType();
+    ShowWeekDays();
+    m_confirmQuit = true;
+    ShowKeyHelp();
+
+    QFont big = lblBillAmount->font();
+    big.setPointSize(24);
+    lblBillAmount->setFont(big);
+    lblBillAmount->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    lblBillAmount->setVisible(entry && entry->DisplayAmtInBig());
+    lblLastBill->setVisible(entry && entry->DisplayLastBillAmt());
+    modGloble::setSavedMasterMode(0);
+    AlignTotalLabels();
 }
 
 // The item grid's saved column widths of the type; the item list as wide as the name column.
@@ -308,24 +297,8 @@ void frmTransInvAdd::CheckFormType()
         g.setColHidden(col::Item::Shade, !(labels && labels->Apply6()));
         g.setColHidden(col::Item::Size, !(labels && labels->Apply7()));
 
-        const QString caption = TypeCaption(m_formType);
-        if (m_invoiceCode != 0) {
-            m_master.setCode(m_invoiceCode);
-            m_master.setVchType(m_formType);
-            m_master.Load1();
-            if (m_secondCopy) {
-                SetHeading(QStringLiteral("Add Duplicate ") + caption + QStringLiteral(" Invoice"),
-                           QStringLiteral(" - Duplicate Copy"));
-                SetRecordsOperationMode(1);
-                Button(1)->setEnabled(false);
-            } else {
-                SetHeading(QStringLiteral("Modify ") + caption + QStringLiteral(" Invoice"), QStringLiteral(" - Modify"));
-                SetRecordsOperationMode(2);
-                Button(1)->setEnabled(true);
-            }
-        } else {
+        if (!LoadOpenedVoucher())
             ProposeNewVoucher();
-        }
 
         g.Select(1, inventory && inventory->GroupWithItem() ? col::Item::Group : col::Item::ItemName);
     } catch (...) {
@@ -550,6 +523,15 @@ void frmTransInvAdd::CaptionByType()
     }
     lblSpecialKey1->setText(hint1);
     lblSpecialKey2->setText(hint2);
+}
+
+void frmTransInvAdd::ShowLoadedHeading(bool duplicate)
+{
+    const QString caption = TypeCaption(m_formType);
+    if (duplicate)
+        SetHeading(QStringLiteral("Add Duplicate ") + caption + QStringLiteral(" Invoice"), QStringLiteral(" - Duplicate Copy"));
+    else
+        SetHeading(QStringLiteral("Modify ") + caption + QStringLiteral(" Invoice"), QStringLiteral(" - Modify"));
 }
 
 void frmTransInvAdd::SetHeading(const QString& heading, const QString& captionSuffix)

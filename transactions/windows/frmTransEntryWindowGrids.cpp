@@ -1,0 +1,124 @@
+// The entry frame's grids: the bill sundry grid and the pop-up lists it owns (shades and
+// sizes, salesmen, last vouchers), made and laid out alike for every kind; the kind makes and
+// lays out its item grid.
+#include "frmTransEntryWindow.h"
+
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QLabel>
+#include <initializer_list>
+
+namespace col = modInvoiceColumns;
+
+namespace {
+
+const QColor PaleGrid(251, 227, 251);
+
+void SetGridBackground(VSFlexGrid* grid, const QColor& colour)
+{
+    QPalette p = grid->palette();
+    p.setColor(QPalette::Base, colour);
+    grid->setPalette(p);
+}
+
+// A designed column of a grid: its caption in row 0, width (twips) and alignment (-1 keeps
+// the grid's).
+struct DesignedColumn
+{
+    int column;
+    const char* caption;
+    int width;
+    int alignment;
+};
+
+void DesignColumns(VSFlexGrid* grid, std::initializer_list<DesignedColumn> columns)
+{
+    for (const DesignedColumn& c : columns) {
+        grid->setTextMatrix(0, c.column, QString::fromLatin1(c.caption));
+        grid->setColWidth(c.column, c.width);
+        if (c.alignment >= 0)
+            grid->setColAlignment(c.column, c.alignment);
+    }
+}
+
+} // namespace
+
+VSFlexGrid* frmTransEntryWindow::MakeGrid(const char* name, int cols, int rows, int fixedCols)
+{
+    auto* grid = new VSFlexGrid(this);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setCols(cols);
+    grid->setRows(rows);
+    grid->setFixedRows(1);
+    grid->setFixedCols(fixedCols);
+    return grid;
+}
+
+void frmTransEntryWindow::BuildSundryGrid()
+{
+    vsfSundryDetail = MakeGrid("vsfSundryDetail", col::Sundry::Cols, col::Sundry::Rows, 1);
+    // Only the grid that takes the keys (Delete among them) shows its current cell.
+    vsfSundryDetail->setHighLight(flexHighlightWithFocus);
+    DesignColumns(vsfSundryDetail, {{col::Sundry::Serial, "S No.", 555, -1},
+                                    {col::Sundry::Name, "Bill Sundry", 2955, -1},
+                                    {col::Sundry::Percent, "@", 900, flexAlignRightCenter},
+                                    {col::Sundry::RateUnit, "", 1200, -1},
+                                    {col::Sundry::Amount, "Amount(Rs)", 1845, flexAlignRightCenter}});
+}
+
+void frmTransEntryWindow::BuildPopupGrids()
+{
+    vsfShadeDetail = MakeGrid("vsfShadeDetail_0", col::Shade::Cols, 1, 0);
+    DesignColumns(vsfShadeDetail, {{col::Shade::Name, "Shade Name", 1695, flexAlignLeftCenter},
+                                   {col::Shade::Qty, "Qty", 1200, flexAlignRightCenter},
+                                   {col::Shade::Particulars, "Particulars", 2205, flexAlignLeftCenter}});
+    vsfShadeDetail->hide();
+
+    vsfEmployee = MakeGrid("vsfEmployee", col::Employee::Cols, 1, 0);
+    vsfEmployee->hide();
+
+    vsfDisplay = MakeGrid("vsfDisplay", col::Display::Cols, 1, 0);
+    DesignColumns(vsfDisplay, {{col::Display::VchDate, "Vch Date", 1305, flexAlignCenterCenter},
+                               {col::Display::BillNo, "Bill No", 1005, flexAlignCenterCenter},
+                               {col::Display::Particulars, "Particulars", 2205, flexAlignLeftCenter},
+                               {col::Display::Amount, "Amount", 1200, flexAlignRightCenter},
+                               {col::Display::VchCode, "Amount(Rs)", 1845, flexAlignRightCenter}});
+    vsfDisplay->hide();
+}
+
+void frmTransEntryWindow::LayoutPopupGrids()
+{
+    // The entry grids pale, the pop-ups white.
+    SetGridBackground(vsfItemDetail, PaleGrid);
+    SetGridBackground(vsfSundryDetail, PaleGrid);
+    for (VSFlexGrid* grid : {vsfDisplay, vsfShadeDetail, vsfEmployee})
+        SetGridBackground(grid, Qt::white);
+
+    // The shade list's date and MRP columns (shown only for shades that keep them), the
+    // last-vouchers list's code column.
+    vsfShadeDetail->setCols(col::Shade::Cols);
+    DesignColumns(vsfShadeDetail, {{col::Shade::Mfg, "Mfg", 1000, flexAlignRightCenter},
+                                   {col::Shade::Exp, "Exp", 1000, flexAlignRightCenter},
+                                   {col::Shade::MRP, "MRP", 1400, flexAlignRightCenter}});
+    for (int c = col::Shade::Particulars; c <= col::Shade::MRP; ++c)
+        vsfShadeDetail->setColHidden(c, true);
+    vsfDisplay->setColHidden(col::Display::VchCode, true);
+}
+
+void frmTransEntryWindow::LayoutSundryGrid()
+{
+    vsfSundryDetail->setCols(col::Sundry::Cols);
+    for (int r = 1; r < vsfSundryDetail->Rows(); ++r)
+        vsfSundryDetail->setTextMatrix(r, col::Sundry::Serial, QString::number(r) + QLatin1Char('.'));
+    for (int c = col::Sundry::Type; c < col::Sundry::Cols; ++c)
+        vsfSundryDetail->setColHidden(c, true);
+}
+
+void frmTransEntryWindow::TotalsFollowColumns(std::initializer_list<int> columns)
+{
+    for (int c : columns)
+        for (const auto& [column, index] : m_totalLabels)
+            if (column == c)
+                lblLabel.value(index)->setVisible(!vsfItemDetail->ColHidden(c));
+}
