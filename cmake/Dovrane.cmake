@@ -128,6 +128,9 @@ function(dovrane_tests name)
   set_source_files_properties(${srcs} PROPERTIES HEADER_FILE_ONLY ON)
   add_executable(${name} ${batches} ${srcs})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  # GCC takes a test file included by its batch for a header, and warns of every fixture in
+  # an anonymous namespace that a test derives from; within one test binary that is harmless.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   if(ARG_WINDOWS)

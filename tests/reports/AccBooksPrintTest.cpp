@@ -349,8 +349,9 @@ TEST_F(AccBooksPrintTest, TheVoucherRegisterHolds47EntriesOnItsFirstPageAnd49Aft
     }
     EXPECT_EQ(entriesPerPage, (QList<int>{47, 49, 49, 5, 0}));
     for (const QByteArray& line : Lines())
-        if (line.contains("contd. on page 2 ..."))
+        if (line.contains("contd. on page 2 ...")) {
             EXPECT_EQ(Visible(line), QByteArray(65, ' ') + "contd. on page 2 ...");
+        }
 }
 
 TEST_F(AccBooksPrintTest, TheFirstOpeningBalanceStandsOnItsOwnSide)
@@ -532,8 +533,9 @@ TEST(AccBooksPrintPlan, EachBookTypeHasItsTitleAndLayout)
         EXPECT_EQ(plan.TypeColumn, c.typeColumn) << c.formType;
         // Only the sundry registers carry a sub-title: the sundry's name.
         EXPECT_EQ(plan.SetsSubTitle, c.kind == P::SundryRegister) << c.formType;
-        if (plan.SetsSubTitle)
+        if (plan.SetsSubTitle) {
             EXPECT_EQ(plan.SubTitle, QStringLiteral("Freight"));
+        }
         const bool narrations = c.kind == P::VoucherRegister && !c.typeColumn;
         EXPECT_EQ(plan.OptionCaption[0], narrations ? QStringLiteral("Print With Short Narration ?")
                                          : c.kind == P::Ledger ? QStringLiteral("Print With Balance ?")
