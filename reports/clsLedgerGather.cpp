@@ -41,11 +41,13 @@ QSet<QString>& LoggedIn()
     return files;
 }
 
-// The other companies read by the last gathering, kept open while the same company is open:
-// gathered again (the window reloaded, another account), their pages are still in memory
-// instead of being read and decrypted again. A file changed on disk since it was opened
+// The other companies read by the last gathering, kept open for the next one: gathered again
+// (the window reloaded, another account), their pages are still in memory instead of being
+// read and decrypted again. A file changed on disk since it was opened
 // (another file put in its place, say) is opened afresh; what other copies of the program
-// write meanwhile the kept connection reads as any reader does.
+// write meanwhile the kept connection reads as any reader does. They are let go when a
+// gathering starts under another open company (or the program ends): closing the company
+// alone does not close them, and they hold no transaction between gatherings.
 struct FileState
 {
     qint64 size = -1;
@@ -167,7 +169,7 @@ std::vector<clsLedgerGather::Company> clsLedgerGather::Readable()
         }
         companies.push_back(company);
     }
-    // Only the companies of this gathering stay open, and only while this company is open.
+    // Only the companies of this gathering stay open, and only for the same open company.
     KeptCompanies& kept = Kept();
     if (kept.openFile != openFile)
         kept = KeptCompanies{openFile, {}};
