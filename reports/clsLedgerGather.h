@@ -56,15 +56,9 @@ private:
     // empty when it has none there.
     QString PathIn(const Company& company, qint32 masterType, const QString& name, const QString& openPath);
 
-    // The keys of a gathered row's merged order that it does not carry itself.
-    struct Key
-    {
-        QString date;     // as stored
-        qint64 autoVchNo; // the voucher number's value
-        qint64 srNumber;  // the line
-    };
 
     dbConnection& m_open;
     clsDisplayAccBooks::Rows m_rows;
-    std::vector<Key> m_keys; // one for each row
+    // One for each row: the keys of its merged order that it does not carry itself.
+    std::vector<clsDisplayAccBooks::LedgerKey> m_keys;
 };
