@@ -422,11 +422,15 @@ std::optional<clsDisplayOutStanding::Rows> clsDisplayOutStanding::LoadBillToBill
         bool held = false; // the reference's row waits for its first settlement
         qint32 party = 0;
         QString reference;
+        QDate referenceDate;
         clsDisplayOutStanding row;
         modAccBooksRead::ForEach(*db, sql, params, [&](const dbRecordset& rs) {
             const qint32 lineParty = qint32(rs.intValue(Party));
             const QString lineRef = rs.textValue(RefNo);
-            if (started && lineParty == party && lineRef == reference) {
+            const QDate lineRefDate = DateOf(rs, VoucherDate);
+            // A reference is one party's number of one date: two parties' bills of one number,
+            // or two bills without a number, are two.
+            if (started && lineParty == party && lineRef == reference && lineRefDate == referenceDate) {
                 if (!held) {
                     row = clsDisplayOutStanding();
                     row.setIsReference(false);
@@ -445,6 +449,7 @@ std::optional<clsDisplayOutStanding::Rows> clsDisplayOutStanding::LoadBillToBill
             started = true;
             party = lineParty;
             reference = lineRef;
+            referenceDate = lineRefDate;
             row = clsDisplayOutStanding();
             row.setIsReference(true);
             const int method = int(rs.intValue(Method));

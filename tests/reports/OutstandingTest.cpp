@@ -285,6 +285,24 @@ TEST_F(OsBooks, BillToBillFillWorksOutDaysBalancesAndInterestFromTheRows)
     }
 }
 
+TEST_F(OsBooks, ABillWithoutANumberIsStillABillAndNotAFurtherReceipt)
+{
+    using S = clsOutstandingSheet;
+    osRef(1, 3, kParty, "", QDate(2007, 3, 20), QDate(2007, 3, 20), -10000, QDate(2007, 4, 1));
+    osRef(2, 2, kParty, "", QDate(2007, 4, 11), QDate(2007, 3, 20), 10000);
+    osRef(3, 3, kParty, "", QDate(2007, 3, 21), QDate(2007, 3, 21), -5000, QDate(2007, 4, 1));
+    osRef(4, 2, kParty, "", QDate(2007, 4, 6), QDate(2007, 3, 21), 5000);
+    clsDisplayOutStanding data;
+    const auto rows = data.LoadBillToBillDetail(kParty, QDate(2007, 3, 1), QDate(2008, 3, 31), 0, 0, 0, "", "");
+    ASSERT_TRUE(rows);
+    const S sheet = S::Fill(*rows, 3, QDate(2007, 4, 30), 18, false);
+    ASSERT_EQ(sheet.Lines.size(), 2u);
+    // Each bill's receipt bears interest from the bill's own due date.
+    EXPECT_EQ(osBillCells(sheet.Lines[0]), "10//49/");
+    EXPECT_EQ(osBillCells(sheet.Lines[1]), "5//12/");
+    EXPECT_EQ(sheet.Lines[1].row.RowKind(), clsReportRow::Entry);
+}
+
 TEST_F(OsBooks, CreditLimitsListPartiesWithALimitAndTheFillGivesTheVariance)
 {
     addMaster(kOsCreditDebtor, 2, "Over Limit", kDebtorsGroup);

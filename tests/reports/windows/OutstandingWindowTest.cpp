@@ -168,6 +168,18 @@ TEST_F(OutstandingWindow, AmountsShowTheirTotalAndKeepEveryCellInItsColumn)
     ASSERT_NE(window->ReportRow(2), nullptr);
     EXPECT_DOUBLE_EQ(window->ReportRow(2)->Amount(2), 1234.5);
 
+    // Over the selected companies (here the open one alone) the company is shown.
+    window.reset();
+    hub().SelectedCompanies() = {companyFile()};
+    open({{"FormType", 1}});
+    EXPECT_EQ(shownHeadings(), (QStringList{"Account", "Company", "Balance"}));
+    EXPECT_EQ(grid().ColWidth(0), 5700);
+    EXPECT_EQ(grid().ColWidth(1), 1500);
+    EXPECT_EQ(grid().ColWidth(2), 3000);
+    ASSERT_EQ(grid().Rows(), 3);
+    EXPECT_EQ(grid().TextMatrix(2, 0), "Ram Lal");
+    hub().SelectedCompanies().clear();
+
     // An empty report still shows its total.
     window.reset();
     open({{"FormType", 2}});
