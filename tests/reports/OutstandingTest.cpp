@@ -371,6 +371,23 @@ TEST_F(OsBooks, AgeingSpreadsTheBalanceOverTheNewestPostingsOfItsSide)
     EXPECT_EQ(ages("OTHER"), QStringList{"failed"});
 }
 
+TEST_F(OsBooks, BalancesOverSeveralCompaniesAreSortedByAccountThenCompany)
+{
+    clsDisplayOutStanding::Rows rows(3);
+    const char* names[3][2] = {{"Ram Lal", "TWO"}, {"amar", "TWO"}, {"Ram Lal", "ONE"}};
+    for (int i = 0; i < 3; ++i) {
+        rows[size_t(i)].setName1(names[i][0]);
+        rows[size_t(i)].setCompanyName(names[i][1]);
+        rows[size_t(i)].setCredit(10.0 * (i + 1));
+    }
+    QStringList shown;
+    const clsOutstandingSheet sheet = clsOutstandingSheet::Fill(rows, 1, QDate(), 0, true);
+    for (const auto& line : sheet.Lines)
+        shown << line.cells[0] + "/" + line.cells[1] + "/" + line.cells[2];
+    EXPECT_EQ(shown, (QStringList{"amar/TWO/20.00", "Ram Lal/ONE/30.00", "Ram Lal/TWO/10.00"}));
+    EXPECT_EQ(sheet.Label2, "60.00");
+}
+
 TEST_F(OsBooks, AgeingTotalsAreTheSumsOfTheAmountsShown)
 {
     clsDisplayOutStanding a, b;
