@@ -226,6 +226,15 @@ TEST_F(OutstandingWindow, BillToBillShowsBillsWithReceiptsTotalsAndTheirLabels)
     ASSERT_NE(window->ReportRow(2), nullptr);
     EXPECT_EQ(window->ReportRow(2)->RowKind(), clsReportRow::Detail);
     EXPECT_EQ(window->ReportRow(2)->VchCode(), 3);
+
+    // A range of reference numbers as the menu's number dialog gives it, whatever the dates.
+    window.reset();
+    open({{"FormType", 3}, {"FromNo", 1.0}, {"ToNo", 5.0}, {"StartingDate", QDate(2008, 1, 1)}});
+    EXPECT_EQ(window->FromNo(), 1);
+    EXPECT_EQ(window->ToNo(), 5);
+    EXPECT_FALSE(grid().ColHidden(0));
+    EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(grid().TextMatrix(1, 0), "Ram Lal");
 }
 
 TEST_F(OutstandingWindow, AReloadKeepsTheRowWhileTheReportHasIt)
