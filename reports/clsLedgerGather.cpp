@@ -106,7 +106,7 @@ QString YearLabelOf(dbConnection& db)
 [[noreturn]] void Unreadable(const QString& reason)
 {
     DataManager().Information().Message(
-        QStringLiteral("The ledger of the selected companies cannot be shown.\r\n") + reason,
+        QStringLiteral("The report over the selected companies cannot be shown.\r\n") + reason,
         clsInformation::IconStop, clsInformation::StyleOk);
     throw dvError(dvErr::InvalidProcedureCall, reason, kSource);
 }
@@ -490,4 +490,49 @@ double clsLedgerGather::Balance(quint8 RecType, qint32 GroupCode, const QDate& E
             company.db.reset();
     }
     return total;
+}
+
+void clsLedgerGather::ForEachCompany(const std::function<void(const Source&)>& each)
+{
+    std::vector<Company> companies = Readable();
+    for (Company& company : companies) {
+        Open(company);
+        dbConnection& db = *company.db;
+        Source source;
+        source.db = &db;
+        source.position = company.position;
+        source.isOpenCompany = company.isOpenCompany;
+        source.shortName =
+            db.scalar(QStringLiteral("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER WHERE (COMPANY_CODE = 1)")).toString();
+        const clsCompany* open = OpenCompany();
+        if (company.isOpenCompany && open) {
+            source.yearLabel = clsMaster::CurrentYear();
+            source.yearFrom = open->FinYearFrom();
+            source.yearTo = open->FinYearTo();
+        } else {
+            source.yearLabel = YearLabelOf(db);
+            auto rs = db.query(QStringLiteral("SELECT FinYearFrom, FinYearTo FROM FinYear WHERE YearCode = ?"),
+                               {source.yearLabel.toLongLong()});
+            if (!rs->isEOF()) {
+                source.yearFrom = rs->Value(0).toDate();
+                source.yearTo = rs->Value(1).toDate();
+            }
+        }
+        each(source);
+        if (!company.isOpenCompany)
+            company.db.reset();
+    }
+}
+
+QString clsLedgerGather::PathIn(const Source& source, const QString& openPath)
+{
+    if (source.isOpenCompany || openPath.isEmpty())
+        return openPath;
+    auto rs = m_open.query(QStringLiteral("SELECT Name, MasterType FROM Master WHERE CodeString = ? ORDER BY Code"),
+                           {openPath});
+    if (rs->isEOF())
+        return QString();
+    Company company;
+    company.db = source.db->shared_from_this();
+    return PathIn(company, rs->Value(1).toInt(), rs->Value(0).toString(), openPath);
 }

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +38,25 @@ public:
     // The balance of the master GroupCode of the open company over the companies; throws
     // when a listed company cannot be read.
     double Balance(quint8 RecType, qint32 GroupCode, const QDate& EndingDate, QDate StartingDate);
+
+    // A selected company as another report over several companies reads it: opened, with its
+    // short name, its place in the list and its own working year.
+    struct Source
+    {
+        dbConnection* db = nullptr;
+        QString shortName;
+        QString yearLabel;
+        QDate yearFrom;
+        QDate yearTo;
+        int position = 0;
+        bool isOpenCompany = false;
+    };
+    // Hands over each readable selected company in the list's order; throws, naming the
+    // company, when a listed company cannot be read.
+    void ForEachCompany(const std::function<void(const Source&)>& each);
+    // The path there of the open company's master of openPath (found by its type and name);
+    // empty when that company has none.
+    QString PathIn(const Source& source, const QString& openPath);
 
 private:
     struct Company
