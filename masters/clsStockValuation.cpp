@@ -34,21 +34,6 @@ double OpeningRate(double qty, double value)
 const QString kLineOrder = QStringLiteral("Trans2.VchDate %1, Trans1.AutoVchNo %1, Trans2.VchCode %1, "
                                           "Trans2.SrNumber %1, Trans2.Value1 %1");
 
-// The date bounds of the lines, as conditions with their values.
-QString DateBounds(const QDate& from, const QDate& to, QVariantList& params)
-{
-    QString text;
-    if (from.isValid()) {
-        text += QStringLiteral(" AND Trans2.VchDate >= ?");
-        params << from;
-    }
-    if (to.isValid()) {
-        text += QStringLiteral(" AND Trans2.VchDate <= ?");
-        params << to;
-    }
-    return text;
-}
-
 } // namespace
 
 clsStockValuation::Options clsStockValuation::CompanyOptions(const QDate& from, const QDate& to)
@@ -71,6 +56,25 @@ clsStockValuation::Options clsStockValuation::CompanyOptions(const QDate& from, 
 clsStockValuation::clsStockValuation(dbConnection& db, Options options) : m_db(db), m_options(std::move(options)) {}
 
 clsStockValuation::~clsStockValuation() = default;
+
+// The date bounds of the lines, as conditions with their values.
+QString clsStockValuation::DateBounds(const QDate& from, QVariantList& params) const
+{
+    QString text;
+    if (from.isValid()) {
+        text += QStringLiteral(" AND Trans2.VchDate >= ?");
+        params << from;
+    }
+    const QDate& to = m_options.to;
+    if (to.isValid() && m_options.openingVouchersNextDay) {
+        text += QStringLiteral(" AND Trans2.VchDate <= ? AND (Trans2.VchDate <= ? OR Trans2.VchType = 31)");
+        params << to.addDays(1) << to;
+    } else if (to.isValid()) {
+        text += QStringLiteral(" AND Trans2.VchDate <= ?");
+        params << to;
+    }
+    return text;
+}
 
 QString clsStockValuation::StockRecTypes() const
 {
@@ -137,7 +141,7 @@ std::vector<clsStockValuation::Layer> clsStockValuation::LayersOf(qint32 item)
     }
     // Only inward lines are layers: an outward line takes stock away and prices none.
     QVariantList params{item};
-    const QString bounds = DateBounds(m_options.from, m_options.to, params);
+    const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2 FROM Trans2 LEFT JOIN Trans1 "
                                         "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
                                         "AND Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2 ORDER BY %3")
@@ -162,7 +166,7 @@ void clsStockValuation::ReadAllLayers()
     // The table read in its own order and the inward lines sorted once: through an index each
     // line would be fetched apart.
     QVariantList params;
-    const QString bounds = DateBounds(m_options.from, m_options.to, params);
+    const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.Value1, Trans2.D2 FROM Trans2 NOT INDEXED "
                                         "LEFT JOIN Trans1 ON Trans1.VchCode = Trans2.VchCode "
                                         "WHERE Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2 "
@@ -218,7 +222,7 @@ double clsStockValuation::StockValue_Average(qint32 item, double quantity, doubl
         }
     }
     QVariantList params{item, kStockLine};
-    const QString bounds = DateBounds(m_options.from, m_options.to, params);
+    const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.D5) FROM Trans2 WHERE Trans2.MasterCode1 = ? "
                                         "AND Trans2.RecType = ? AND Trans2.Value1 > 0%1")
                              .arg(bounds),
@@ -250,7 +254,7 @@ double clsStockValuation::StockValue_MRP(qint32 item, double quantity, double* r
         amount += opening->doubleValue(1);
     }
     QVariantList params{item};
-    const QString bounds = DateBounds(m_options.from, m_options.to, params);
+    const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.Value1 * Trans2.D8) FROM Trans2 "
                                         "WHERE Trans2.MasterCode1 = ? AND Trans2.RecType IN (%1) "
                                         "AND Trans2.Value1 <> 0%2")
@@ -279,7 +283,7 @@ double clsStockValuation::StockValue(qint32 item, double quantity, int method, d
     else
         kind = QStringLiteral(" AND Trans2.Value1 > 0"); // the latest inward line of any voucher type
     const QString bounds =
-        DateBounds(m_options.lastPriceInPeriod ? m_options.from : QDate(), m_options.to, params);
+        DateBounds(m_options.lastPriceInPeriod ? m_options.from : QDate(), params);
     auto rs = m_db.query(QStringLiteral("SELECT TOP 1 Trans2.D2 FROM Trans2 LEFT JOIN Trans1 "
                                         "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
                                         "AND Trans2.RecType IN (%1)%2%3 ORDER BY %4")

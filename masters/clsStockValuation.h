@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <memory>
 #include <unordered_map>
@@ -50,6 +51,9 @@ public:
         QDate to;
         // The opening row is the oldest layer and counts in the weighted average.
         bool openingLayer = true;
+        // Opening-stock vouchers dated the day after `to` count (they bring in the stock of
+        // the day before).
+        bool openingVouchersNextDay = false;
         // Approval adjustments (RecType 5) are stock lines beside RecType 2.
         bool approvalLines = true;
         // A quantity past every layer is priced at the last layer reached (else not valued).
@@ -103,6 +107,7 @@ private:
     int MethodOf(qint32 item);
     std::vector<Layer> LayersOf(qint32 item);
     QString StockRecTypes() const;
+    QString DateBounds(const QDate& from, QVariantList& params) const;
     double MasterPrice(qint32 item, const char* column);
 
     dbConnection& m_db;

@@ -210,6 +210,19 @@ void clsLedgerGather::Open(Company& company)
     }
 }
 
+std::vector<clsLedgerGather::Company> clsLedgerGather::OpenSelected()
+{
+    std::vector<Company> companies = Readable();
+    for (Company& company : companies)
+        Open(company);
+    return companies;
+}
+
+QString clsLedgerGather::YearLabel(const Company& company)
+{
+    return company.isOpenCompany ? clsMaster::CurrentYear() : YearLabelOf(*company.db);
+}
+
 QString clsLedgerGather::PathIn(const Company& company, qint32 masterType, const QString& name,
                                 const QString& openPath)
 {

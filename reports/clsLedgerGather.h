@@ -38,7 +38,7 @@ public:
     // when a listed company cannot be read.
     double Balance(quint8 RecType, qint32 GroupCode, const QDate& EndingDate, QDate StartingDate);
 
-private:
+    // A company of the selection as a report over several companies reads it.
     struct Company
     {
         int position = 0;
@@ -47,6 +47,14 @@ private:
         bool isOpenCompany = false;
         std::shared_ptr<dbConnection> db;
     };
+    // The selected companies that may be read, in the list's order, each opened (the others
+    // named to the user); throws when a listed company cannot be read. Other reports over
+    // several companies read them through here.
+    std::vector<Company> OpenSelected();
+    // The company's own label of its working year, as its balance rows carry it.
+    static QString YearLabel(const Company& company);
+
+private:
     // The selected companies that may be read, in the list's order; names the others.
     std::vector<Company> Readable();
     // Opens the company's database (the open company's own connection for it); throws with
