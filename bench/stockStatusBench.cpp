@@ -48,6 +48,11 @@ void MeasureStock(benchmark::State& state, const char* name, int method,
             indexed = false;
     if (!indexed)
         return state.SkipWithError("a statement reads Trans21 without its indexes");
+    {
+        BenchStatementTimes times(db);
+        load();
+        times.print(name, 1);
+    }
     std::size_t rows = 0;
     BenchFirstAndMedian(
         state, kCalls, [&] { sqlite3_db_release_memory(db); }, [&] { rows = load(); });

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -163,19 +164,55 @@ void clsStockValuation::ReadAllLayers()
             m_allLayers[qint32(rs->intValue(0))].push_back(
                 {rs->doubleValue(1), OpeningRate(rs->doubleValue(1), rs->doubleValue(2))});
     }
-    // The table read in its own order and the inward lines sorted once: through an index each
-    // line would be fetched apart.
+    // The table read in its own order and the inward lines sorted here once: through an index
+    // each line would be fetched apart. The voucher numbers come from the headers read once.
+    std::unordered_map<qint64, qint64> numbers;
+    {
+        auto rs = m_db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1"), {}, dbCursor::ForwardOnly);
+        for (; !rs->isEOF(); rs->MoveNext())
+            numbers.emplace(rs->intValue(0), rs->intValue(1));
+    }
+    struct Line
+    {
+        qint32 item;
+        QByteArray date;
+        qint64 number;
+        qint64 voucher;
+        qint64 srNumber;
+        double qty;
+        double rate;
+    };
+    std::vector<Line> lines;
     QVariantList params;
     const QString bounds = DateBounds(m_options.from, params);
-    auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.Value1, Trans2.D2 FROM Trans2 NOT INDEXED "
-                                        "LEFT JOIN Trans1 ON Trans1.VchCode = Trans2.VchCode "
-                                        "WHERE Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2 "
-                                        "ORDER BY Trans2.MasterCode1, %3")
-                             .arg(StockRecTypes(), bounds, kLineOrder.arg(QString())),
+    auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
+                                        "Trans2.Value1, Trans2.D2 FROM Trans2 NOT INDEXED "
+                                        "WHERE Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2")
+                             .arg(StockRecTypes(), bounds),
                          params, dbCursor::ForwardOnly);
-    for (; !rs->isEOF(); rs->MoveNext())
-        m_allLayers[qint32(rs->intValue(0))].push_back({rs->doubleValue(1), rs->doubleValue(2)});
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const qint64 voucher = rs->intValue(2);
+        const auto number = numbers.find(voucher);
+        lines.push_back({qint32(rs->intValue(0)), rs->storedText(1).toByteArray(),
+                         number == numbers.end() ? 0 : number->second, voucher, rs->intValue(3), rs->doubleValue(4),
+                         rs->doubleValue(5)});
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return std::tie(a.item, a.date, a.number, a.voucher, a.srNumber, a.qty) <
+               std::tie(b.item, b.date, b.number, b.voucher, b.srNumber, b.qty);
+    });
+    for (const Line& line : lines)
+        m_allLayers[line.item].push_back({line.qty, line.rate});
     m_allLayersRead = true;
+}
+
+void clsStockValuation::PrepareFor(std::size_t items)
+{
+    // About the cost of reading every item's layers, in items read one by one.
+    constexpr std::size_t kOnePassFrom = 1000;
+    const bool layered = m_options.method == Fifo || m_options.method == Lifo || m_options.itemOwnMethod;
+    if (layered && items >= kOnePassFrom && !m_allLayersRead)
+        ReadAllLayers();
 }
 
 double clsStockValuation::TakeLayers(const std::vector<Layer>& layers, bool fifo, double q, bool beyond)

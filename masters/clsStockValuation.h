@@ -90,6 +90,9 @@ public:
     // Reads the layers of every item in one pass, for a valuation of many items: each item's
     // FIFO and LIFO valuation then reads nothing more.
     void ReadAllLayers();
+    // Ready for a valuation of that many items: their layers read in one pass when the method
+    // takes layers and so many items would cost more one by one.
+    void PrepareFor(std::size_t items);
 
     // A layer of stock: an inward line (or the year's opening), its quantity and rate.
     struct Layer

@@ -13,6 +13,7 @@
 #include "db/dbRecordset.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -154,7 +155,7 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         // The year's opening rows, the stock lines and approval adjustments of the period, and
         // the opening-stock vouchers of the day after it (dated a day later than the stock
         // they bring in).
-        const QString movement =
+        const QString nextDay =
             QStringLiteral(" UNION ALL SELECT Master.Code, Master.Name, UnitMaster.Name, Sum(Trans2.Value1) "
                            "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
                            "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
@@ -163,6 +164,19 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                            "HAVING Sum(Trans2.Value1) <> 0");
         const int stock = DataManager().Constants().REC_TYPE_STOCK_LEDGER();
         const int approval = DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT();
+        // The period's movement of each item summed down the item's index (no sort of the lines).
+        Conditions shadeSize;
+        shadeSize.Add(lngShadeCode, "Trans2.CM6");
+        shadeSize.Add(lngSizeCode, "Trans2.CM7");
+        const QString period =
+            QStringLiteral(" UNION ALL SELECT ItemCode, ItemName, UnitName, Balance FROM (SELECT Master.Code AS ItemCode, "
+                           "Master.Name AS ItemName, UnitMaster.Name AS UnitName, (SELECT Sum(Trans2.Value1) FROM Trans2 "
+                           "WHERE Trans2.MasterCode1 = Master.Code AND Trans2.RecType IN (%1, %2) "
+                           "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%3) AS Balance FROM Master "
+                           "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 WHERE Master.MasterType = %4%5) "
+                           "AS Moved WHERE Balance <> 0")
+                .arg(QString::number(stock), QString::number(approval), shadeSize.text, QString::number(kItem),
+                     items.text);
         const QString statement =
             QStringLiteral("SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS UnitName, "
                            "Sum(Trans21.D1) AS Balance FROM Trans21 INNER JOIN Master ON Trans21.MasterCode = Master.Code "
@@ -171,8 +185,8 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                            "GROUP BY Master.Code, Master.Name, UnitMaster.Name")
                 .arg(kItem)
                 .arg(items.text) +
-            movement.arg(kItem).arg(stock).arg(approval).arg(QStringLiteral(">= ? AND Trans2.VchDate <= ?"), lines.text) +
-            movement.arg(kItem).arg(stock).arg(approval)
+            period +
+            nextDay.arg(kItem).arg(stock).arg(approval)
                 .arg(QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1").arg(kOpeningStockVoucher),
                      lines.text) +
             QStringLiteral(" ORDER BY ItemName, ItemCode");
@@ -180,12 +194,12 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         // Each company's rows valued on its own books with its own year.
         auto load = [&](dbConnection& db, const QString& companyName, const QString& year) {
             QVariantList params{year, OpeningKind()};
-            params << items.params << StartingDate << EndingDate << lines.params << EndingDate
+            params << items.params << StartingDate << EndingDate << shadeSize.params << items.params << EndingDate
                    << EndingDate.addDays(1) << lines.params;
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
             options.yearLabel = year;
             options.openingVouchersNextDay = true;
-            clsStockValuation valuation(db, options);
+            const std::size_t first = rows.size();
             auto rs = db.query(statement, params);
             while (!rs->isEOF()) {
                 clsDisplayStockStatus row;
@@ -196,11 +210,16 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                 for (; !rs->isEOF() && rs->intValue(0) == row.m_code; rs->MoveNext())
                     qty += rs->doubleValue(3);
                 row.m_quantityIn = Qty(qty);
-                if (row.m_quantityIn != 0 && ShowStockValue)
-                    row.m_quantityOut = valuation.GetStockValue(row.m_code, row.m_quantityIn);
                 row.m_companyName = companyName;
                 rows.push_back(std::move(row));
             }
+            if (!ShowStockValue)
+                return;
+            clsStockValuation valuation(db, options);
+            valuation.PrepareFor(rows.size() - first);
+            for (std::size_t i = first; i < rows.size(); ++i)
+                if (rows[i].m_quantityIn != 0)
+                    rows[i].m_quantityOut = valuation.GetStockValue(rows[i].m_code, rows[i].m_quantityIn);
         };
         if (DataManager().SelectedCompanies().isEmpty()) {
             const clsCompany* company = OpenCompany();
@@ -232,42 +251,54 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         dbConnection* db = clsMaster::CompanyDb();
         if (!db)
             return rows;
-        const int stock = DataManager().Constants().REC_TYPE_STOCK_LEDGER();
-        // Each top-level group, then the opening quantities and the movements of the items by
-        // the first level of their paths.
+        // Each top-level group, and each item with its quantity (the year's opening and the
+        // stock lines of the period, approval adjustments aside), summed down the items'
+        // indexes; in code-path order, so that the items of a group follow it.
         auto rs = db->query(
-            QStringLiteral("SELECT Code, Name, Left(CodeString, %1) AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
-                           "WHERE MasterType = %2 AND Len(CodeString) = %1 "
-                           "UNION ALL SELECT 0, '', Left(Master.CodeString, %1), 1, Sum(Trans21.D1) "
-                           "FROM Trans21 INNER JOIN Master ON Trans21.MasterCode = Master.Code "
-                           "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %3 "
-                           "GROUP BY Left(Master.CodeString, %1) "
-                           "UNION ALL SELECT 0, '', Left(Master.CodeString, %1), 2, Sum(Trans2.Value1) "
-                           "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
-                           "WHERE Trans2.RecType = %4 AND Master.MasterType = %3 AND Trans2.VchDate >= ? "
-                           "AND Trans2.VchDate <= ? GROUP BY Left(Master.CodeString, %1) ORDER BY CodeStr, Op")
-                .arg(kLevel)
+            QStringLiteral("SELECT Code, Name, CodeString AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
+                           "WHERE MasterType = %1 AND length(CodeString) = %2 "
+                           "UNION ALL SELECT Code, '', CodeString, 1, "
+                           "COALESCE((SELECT Sum(Trans21.D1) FROM Trans21 WHERE Trans21.MasterCode = Master.Code "
+                           "AND Trans21.S1 = ? AND Trans21.S2 = ?), 0) + "
+                           "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
+                           "AND Trans2.RecType = %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?), 0) "
+                           "FROM Master WHERE MasterType = %4 ORDER BY CodeStr, Op")
                 .arg(kItemGroup)
-                .arg(kItem)
-                .arg(stock),
-            {clsMaster::CurrentYear(), OpeningKind(), StartingDate, EndingDate});
+                .arg(kLevel)
+                .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
+                .arg(kItem),
+            {clsMaster::CurrentYear(), OpeningKind(), StartingDate, EndingDate},
+            dbCursor::ForwardOnly);
         std::optional<clsStockValuation> valuation;
         if (ShowStockValue) {
             valuation.emplace(*db, clsStockValuation::CompanyOptions(StartingDate, EndingDate));
-            // Every item is valued: their layers read in one pass.
-            valuation->ReadAllLayers();
+            valuation->PrepareFor(std::numeric_limits<std::size_t>::max());
         }
+        std::vector<ItemQuantity> items;
         while (!rs->isEOF()) {
             clsDisplayStockStatus row;
-            row.m_code = qint32(rs->intValue(0));
-            row.m_name1 = rs->textValue(1);
-            row.m_codeString = rs->textValue(2);
+            const QString first = rs->textValue(2);
+            row.m_codeString = first.left(kLevel);
+            if (rs->intValue(3) == 0) {
+                row.m_code = qint32(rs->intValue(0));
+                row.m_name1 = rs->textValue(1);
+            }
             double qty = 0;
-            for (; !rs->isEOF() && rs->textValue(2) == row.m_codeString; rs->MoveNext())
-                qty += rs->doubleValue(4);
+            items.clear();
+            for (; !rs->isEOF(); rs->MoveNext()) {
+                const QString path = rs->textValue(2);
+                if (path.left(kLevel) != row.m_codeString)
+                    break;
+                if (rs->intValue(3) == 0)
+                    continue;
+                const double itemQty = Qty(rs->doubleValue(4));
+                qty += itemQty;
+                if (itemQty != 0)
+                    items.push_back({qint32(rs->intValue(0)), itemQty});
+            }
             row.m_quantityIn = Qty(qty);
             if (valuation)
-                row.m_quantityOut = GetItemGroupStockValue(*valuation, *db, row.m_codeString, StartingDate, EndingDate);
+                row.m_quantityOut = GetItemGroupStockValue(*valuation, items);
             rows.push_back(std::move(row));
         }
         return rows;
@@ -277,35 +308,12 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
     return std::nullopt;
 }
 
-double clsDisplayStockStatus::GetItemGroupStockValue(clsStockValuation& valuation, dbConnection& db,
-                                                      const QString& codePath, const QDate& StartingDate,
-                                                      const QDate& EndingDate)
+double clsDisplayStockStatus::GetItemGroupStockValue(clsStockValuation& valuation, const std::vector<ItemQuantity>& items)
 {
     double total = 0;
     try {
-        const QString end = CodeString::RangeEnd(codePath);
-        auto rs = db.query(QStringLiteral("SELECT Master.Code AS ItemCode, Trans21.D1 AS Balance FROM Trans21 "
-                                          "INNER JOIN Master ON Trans21.MasterCode = Master.Code "
-                                          "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 "
-                                          "AND Trans21.D1 <> 0 AND Master.CodeString >= ? AND Master.CodeString < ? "
-                                          "UNION ALL SELECT Master.Code, Sum(Trans2.Value1) FROM Trans2 "
-                                          "INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
-                                          "WHERE Master.MasterType = %1 AND Trans2.RecType = %2 "
-                                          "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? "
-                                          "AND Master.CodeString >= ? AND Master.CodeString < ? "
-                                          "GROUP BY Master.Code HAVING Sum(Trans2.Value1) <> 0 ORDER BY ItemCode")
-                               .arg(kItem)
-                               .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER()),
-                           {valuation.options().yearLabel, OpeningKind(), codePath, end, StartingDate, EndingDate,
-                            codePath, end});
-        while (!rs->isEOF()) {
-            const qint32 item = qint32(rs->intValue(0));
-            double qty = 0;
-            for (; !rs->isEOF() && rs->intValue(0) == item; rs->MoveNext())
-                qty += rs->doubleValue(1);
-            if (Qty(qty) != 0)
-                total += valuation.GetStockValue(item, Qty(qty));
-        }
+        for (const ItemQuantity& item : items)
+            total += valuation.GetStockValue(item.code, item.qty);
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetItemGroupStockValue"));
     }
@@ -318,13 +326,37 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
     // The same filters on the opening lines (Trans22) and on the movements (Trans2); a line
     // without a size or a material centre (or a shade, when shades are shown) does not count.
     auto part = [&](bool opening, QVariantList& params) {
-        const QString t = opening ? QStringLiteral("Trans22") : QStringLiteral("Trans2");
-        const QString shadeColumn = t + (opening ? QStringLiteral(".CM1") : QStringLiteral(".CM6"));
-        const QString sizeColumn = t + (opening ? QStringLiteral(".CM2") : QStringLiteral(".CM7"));
-        const QString centreColumn = opening ? QStringLiteral("Trans22.CM4") : QStringLiteral("Trans2.MasterCode2");
-        const QString itemColumn = opening ? QStringLiteral("Trans22.MasterCode") : QStringLiteral("Trans2.MasterCode1");
+        // The lines as item, shade, size, centre and quantity: the opening lines of the year, or
+        // the movements of the period summed by those first (read in the table's own order:
+        // most of its rows are stock lines, which no index covers).
+        QString lines;
+        if (opening) {
+            lines = QStringLiteral("SELECT MasterCode AS Item, CM1 AS Shade, CM2 AS Size, CM4 AS Centre, D1 AS Qty "
+                                   "FROM Trans22 WHERE S1 = ? AND D1 <> 0");
+            params << f.year;
+        } else {
+            lines = QStringLiteral("SELECT MasterCode1 AS Item, CM6 AS Shade, CM7 AS Size, MasterCode2 AS Centre, "
+                                   "Sum(Value1) AS Qty FROM Trans2 NOT INDEXED WHERE RecType IN (%1, %2) "
+                                   "AND VchDate >= ? AND VchDate <= ?")
+                        .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
+                        .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT());
+            params << f.from << f.to;
+        }
+        const QString shadeColumn = opening ? QStringLiteral("CM1") : QStringLiteral("CM6");
+        const QString sizeColumn = opening ? QStringLiteral("CM2") : QStringLiteral("CM7");
+        if (f.shade != 0) {
+            lines += QStringLiteral(" AND %1 = ?").arg(shadeColumn);
+            params << f.shade;
+        }
+        if (f.size != 0) {
+            lines += QStringLiteral(" AND %1 = ?").arg(sizeColumn);
+            params << f.size;
+        }
+        if (!opening)
+            lines += QStringLiteral(" GROUP BY MasterCode1, CM6, CM7, MasterCode2");
         QString text = QStringLiteral("SELECT Master.Code%1, Master.Name%2, Master.Alias%3, %4%5, SizeMaster.Name%6, "
-                                      "SizeMaster.CM1%7, Sum(%8)%9 FROM %10 INNER JOIN Master ON %11 = Master.Code ")
+                                      "SizeMaster.CM1%7, Sum(L.Qty)%8 FROM (%9) AS L "
+                                      "INNER JOIN Master ON L.Item = Master.Code ")
                            .arg(opening ? QStringLiteral(" AS ItemCode") : QString(),
                                 opening ? QStringLiteral(" AS ItemName") : QString(),
                                 opening ? QStringLiteral(" AS Alias") : QString(),
@@ -332,22 +364,11 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
                                 opening ? QStringLiteral(" AS ShadeName") : QString(),
                                 opening ? QStringLiteral(" AS SizeName") : QString(),
                                 opening ? QStringLiteral(" AS SizeValue") : QString(),
-                                opening ? QStringLiteral("Trans22.D1") : QStringLiteral("Trans2.Value1"),
-                                opening ? QStringLiteral(" AS Balance") : QString(), t, itemColumn);
+                                opening ? QStringLiteral(" AS Balance") : QString(), lines);
         if (f.withShade)
-            text += QStringLiteral("INNER JOIN Master AS ShadeMaster ON %1 = ShadeMaster.Code ").arg(shadeColumn);
-        text += QStringLiteral("INNER JOIN Master AS SizeMaster ON %1 = SizeMaster.Code "
-                               "INNER JOIN Master AS MatCntMaster ON %2 = MatCntMaster.Code WHERE ")
-                    .arg(sizeColumn, centreColumn);
-        if (opening) {
-            text += QStringLiteral("Trans22.S1 = ? AND Trans22.D1 <> 0");
-            params << f.year;
-        } else {
-            text += QStringLiteral("Trans2.RecType IN (%1, %2) AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?")
-                        .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
-                        .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT());
-            params << f.from << f.to;
-        }
+            text += QStringLiteral("INNER JOIN Master AS ShadeMaster ON L.Shade = ShadeMaster.Code ");
+        text += QStringLiteral("INNER JOIN Master AS SizeMaster ON L.Size = SizeMaster.Code "
+                               "INNER JOIN Master AS MatCntMaster ON L.Centre = MatCntMaster.Code WHERE 1 = 1");
         Conditions c;
         if (!f.matCentre.isEmpty())
             c.Add(QStringLiteral(" AND MatCntMaster.CodeString >= ? AND MatCntMaster.CodeString < ?"),
@@ -357,17 +378,13 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
         c.Add(f.type, "Master.CM8");
         c.Add(f.style, "Master.CM9");
         c.Add(f.sole, "Master.CM5");
-        if (f.shade != 0)
-            c.Add(QStringLiteral(" AND %1 = ?").arg(shadeColumn), {f.shade});
-        if (f.size != 0)
-            c.Add(QStringLiteral(" AND %1 = ?").arg(sizeColumn), {f.size});
         c.Add(f.group, "Master.ParentGrp");
         text += c.text;
         params << c.params;
         text += QStringLiteral(" GROUP BY Master.Code, Master.Name, Master.Alias, %1SizeMaster.Name, SizeMaster.CM1")
                     .arg(f.withShade ? QStringLiteral("ShadeMaster.Name, ") : QString());
         if (!opening)
-            text += QStringLiteral(" HAVING Sum(Trans2.Value1) <> 0");
+            text += QStringLiteral(" HAVING Sum(L.Qty) <> 0");
         return text;
     };
     QVariantList params;

@@ -107,8 +107,14 @@ public:
 private:
     struct ShadeSizeFilter;
     struct SizeRecord;
-    double GetItemGroupStockValue(clsStockValuation& valuation, dbConnection& db, const QString& codePath,
-                                  const QDate& StartingDate, const QDate& EndingDate);
+    // An item of a group with its quantity (not 0).
+    struct ItemQuantity
+    {
+        qint32 code;
+        double qty;
+    };
+    // The value of the stock of a group's items, by the company's method.
+    double GetItemGroupStockValue(clsStockValuation& valuation, const std::vector<ItemQuantity>& items);
     QString GetItemSizeDetail(dbConnection& db, qint32 item, const QDate& StartingDate, const QDate& EndingDate);
     static std::vector<SizeRecord> ReadShadeSize(dbConnection& db, const ShadeSizeFilter& filter);
 
