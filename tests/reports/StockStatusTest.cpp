@@ -1,5 +1,6 @@
 #include "BooksFixture.h"
 
+#include "MessageScript.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsDisplayStockStatus.h"
@@ -148,6 +149,10 @@ TEST_F(StockStatusTest, FifoAndLifoLayersAreTheOpeningAndTheInwardLines)
     EXPECT_DOUBLE_EQ(value(kSstShirt, 25), 135);
     // Lines after the valuation date are not layers.
     EXPECT_DOUBLE_EQ(value(kSstShirt, 15, day(31, 5)), 75);
+    // The newest line a sale: LIFO prices the rest past every layer at the newest purchase.
+    stockVoucher(5, 9, day(2), {{kSstShirt, -1, 9}});
+    useMethod(clsStockValuation::Lifo);
+    EXPECT_DOUBLE_EQ(value(kSstShirt, 25), 140);
 }
 
 TEST_F(StockStatusTest, AverageMrpAndPricesByMethod)
@@ -263,6 +268,23 @@ TEST_F(StockStatusTest, ByNameOverTwoCompaniesValuesEachRowOnItsOwnBooks)
     useMethod(clsStockValuation::Fifo);
     // ONE: 10 at 6 and 5 at 5; TWO: 1 at 8 and 2 at 7.
     EXPECT_EQ(loadByName(day(30), true), (QStringList{"ONE:Shirt:Pcs:20:110", "TWO:Shirt:Pcs:3:22"}));
+}
+
+TEST_F(StockStatusTest, ByNameOverACompanyThatCannotBeReadGivesNoRowsAndSaysWhy)
+{
+    openingAndPurchase();
+    const QDir data(dataDirectory());
+    data.mkpath("Comp0003");
+    QFile damaged(data.filePath("Comp0003/Data.db"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, 'x'));
+    damaged.close();
+    clsDisplayAccBooks::setCompanyLogin([](const QString&, const QString&) { return true; });
+    hub().SelectedCompanies() = QStringList{companyFile(), damaged.fileName()};
+    MessageScript messages;
+    EXPECT_FALSE(clsDisplayStockStatus().LoadClosingStockAlpha(kSstYearFrom, day(30), true, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(damaged.fileName())) << messages.shown()[0].text.toStdString();
 }
 
 TEST_F(StockStatusTest, ByGroupGivesTopLevelGroupsInCodePathOrder)
