@@ -502,6 +502,7 @@ void clsLedgerGather::ForEachCompany(const std::function<void(const Source&)>& e
         source.db = &db;
         source.position = company.position;
         source.isOpenCompany = company.isOpenCompany;
+        source.name = company.name;
         source.shortName =
             db.scalar(QStringLiteral("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER WHERE (COMPANY_CODE = 1)")).toString();
         const clsCompany* open = OpenCompany();

@@ -45,6 +45,7 @@ public:
     {
         dbConnection* db = nullptr;
         QString shortName;
+        QString name; // as the company list names it
         QString yearLabel;
         QDate yearFrom;
         QDate yearTo;
