@@ -232,6 +232,7 @@ std::optional<clsDisplayAccSummary::Rows> clsDisplayAccSummary::LoadTransactionS
         sql.AddOrderClause(QStringLiteral("Name"), 0, QStringLiteral("Master"));
         // Two accounts of one name keep their rows together.
         sql.AddOrderClause(QStringLiteral("MasterCode1"), 0, QStringLiteral("Trans2"));
+        sql.AddOrderClause(QStringLiteral("VchType"), 0, QStringLiteral("Trans2"));
         // An account's opening is the same on each of its voucher types' rows: asked once.
         QHash<qint32, double> openings;
         const QDate dayBefore = StartingDate.addDays(-1);
