@@ -361,6 +361,10 @@ void frmDisplayAccountSummary::LoadReport()
         Grid()->setFixedCols(0);
         Grid()->setMergeCells(flexMergeNever);
         SetConsolidatedLayout();
+        if (Label(3)->isVisibleTo(this)) {
+            PlaceUnderColumn(3, 2, 0);
+            PlaceUnderColumn(4, 3, 0);
+        }
     }
     const bool calendar = FormType() == 21 || FormType() == 22;
     if (calendar) {

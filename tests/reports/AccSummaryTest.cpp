@@ -30,13 +30,7 @@ protected:
     }
     void opening(qint32 account, double amount, const std::vector<double>& months = {})
     {
-        db().execute("DELETE FROM Trans21 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'", {account});
-        QVariantList values{account, amount};
-        for (int i = 0; i < 12; ++i)
-            values << (i < int(months.size()) ? months[size_t(i)] : 0.0);
-        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, "
-                     "D11, D12, D13) VALUES (?, 2, '2007', 'OPBAL', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     values);
+        openingRow(db(), account, amount, months);
     }
     QString path(qint32 code) { return db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {code}).toString(); }
     static QStringList lines(const clsDisplayAccSummary::Rows& rows)
