@@ -110,6 +110,23 @@ void AddNet(clsDisplayAccSummary& row, double net)
         row.setCredit(row.Credit() + net);
 }
 
+// A group loader: the group's code path first; no list for a code that belongs to no master.
+std::optional<clsDisplayAccSummary::Rows>
+RunGroupLoader(const char* procedure, qint32 groupCode,
+               const std::function<void(dbConnection&, const QString&, clsDisplayAccSummary::Rows&)>& build)
+{
+    bool missing = false;
+    auto loaded = RunLoader(procedure, [&](dbConnection& db, clsDisplayAccSummary::Rows& rows) {
+        const QString group = PathOf(db, groupCode);
+        missing = group.isEmpty();
+        if (!missing)
+            build(db, group, rows);
+    });
+    if (missing)
+        return std::nullopt;
+    return loaded;
+}
+
 struct DayTotals
 {
     QDate day;
@@ -333,11 +350,7 @@ std::optional<clsDisplayAccSummary::Rows> clsDisplayAccSummary::LoadGroupSummary
                                                                                  const QDate& EndingDate,
                                                                                  bool ChangeOnly)
 {
-    bool missing = false;
-    auto loaded = RunLoader("LoadGroupSummary", [&](dbConnection& db, Rows& rows) {
-        const QString group = PathOf(db, AccountCode);
-        if ((missing = group.isEmpty()))
-            return;
+    return RunGroupLoader("LoadGroupSummary", AccountCode, [&](dbConnection& db, const QString& group, Rows& rows) {
         const QString ledger = QString::number(LedgerRecType());
         const QString stockPath = DataManager().Constants().GROUP_STRING_STOCK_IN_HAND();
 
@@ -449,20 +462,13 @@ std::optional<clsDisplayAccSummary::Rows> clsDisplayAccSummary::LoadGroupSummary
                 row.setCredit(net < 0 ? 0 : net);
             }
     });
-    if (missing)
-        return std::nullopt;
-    return loaded;
 }
 
 std::optional<clsDisplayAccSummary::Rows> clsDisplayAccSummary::LoadStockInHandSummary(qint32 AccountCode,
                                                                                        const QDate& StartingDate,
                                                                                        const QDate& EndingDate)
 {
-    bool missing = false;
-    auto loaded = RunLoader("LoadStockInHandSummary", [&](dbConnection& db, Rows& rows) {
-        const QString group = PathOf(db, AccountCode);
-        if ((missing = group.isEmpty()))
-            return;
+    return RunGroupLoader("LoadStockInHandSummary", AccountCode, [&](dbConnection& db, const QString& group, Rows& rows) {
         const auto [start, end] = StockMonthColumns(StartingDate, EndingDate);
         const int subLength = int(group.size() + DataManager().Constants().MASTER_CODE_LENGTH());
 
@@ -511,20 +517,13 @@ std::optional<clsDisplayAccSummary::Rows> clsDisplayAccSummary::LoadStockInHandS
                     rows.push_back(std::move(row));
                 });
     });
-    if (missing)
-        return std::nullopt;
-    return loaded;
 }
 
 std::optional<clsDisplayAccSummary::Rows> clsDisplayAccSummary::LoadGroupSummary1(qint32 AccountCode,
                                                                                   const QDate& AsOnDate,
                                                                                   const QString& Kind)
 {
-    bool missing = false;
-    auto loaded = RunLoader("LoadGroupSummary1", [&](dbConnection& db, Rows& rows) {
-        const QString group = PathOf(db, AccountCode);
-        if ((missing = group.isEmpty()))
-            return;
+    return RunGroupLoader("LoadGroupSummary1", AccountCode, [&](dbConnection& db, const QString& group, Rows& rows) {
         struct Master
         {
             qint32 code;
@@ -579,9 +578,6 @@ std::optional<clsDisplayAccSummary::Rows> clsDisplayAccSummary::LoadGroupSummary
             rows.push_back(std::move(row));
         }
     });
-    if (missing)
-        return std::nullopt;
-    return loaded;
 }
 
 // ---- balances -----------------------------------------------------------------------------

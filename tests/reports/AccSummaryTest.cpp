@@ -23,10 +23,7 @@ protected:
     void SetUp() override
     {
         BooksTest::SetUp();
-        voucher(1, 9, day(5), "1", {{kParty, -1000}, {kSales, 1000}});
-        voucher(2, 3, day(5), "2", {{kParty, 200}, {kSales, -200}});
-        voucher(3, 14, day(2, 7), "3", {{kParty, 300}, {kCash, -300}});
-        voucher(4, 19, day(20), "4", {{kRent, -250}, {kCash, 250}});
+        partyAndRentVouchers();
     }
     void opening(qint32 account, double amount, const std::vector<double>& months = {})
     {
@@ -120,6 +117,25 @@ TEST_F(AccSumLoaders, GroupSummaryKeepsDebitAndCreditBalancesApart)
     EXPECT_EQ(lines(*changes), (QStringList{"Agents||1|7001|0|0|0|0", "Ram Lal||2|6001|0|800|0|0"}));
     EXPECT_FALSE(loader.LoadGroupSummary(99999, yearFrom, yearTo, false));
     EXPECT_FALSE(loader.LoadStockInHandSummary(99999, yearFrom, yearTo));
+}
+
+// The loaders no window calls: month numbers, the accounts with postings of a period and the
+// balances of a group's sub-groups and accounts at a date.
+TEST_F(AccSumLoaders, MonthNumbersAccountsWithPostingsAndGroupBalances)
+{
+    const auto months = loader.LoadMonthNumberSummary(path(kParty), yearFrom, yearTo);
+    ASSERT_TRUE(months);
+    EXPECT_EQ(lines(*months), (QStringList{"6||0|0|0|800|0|0", "7||0|0|0|0|300|0"}));
+    const auto posted = loader.LoadConsolidatedSummary1(day(1, 7), yearTo);
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(lines(*posted), (QStringList{"Cash||56|0|0|300|0|250", "Ram Lal||6001|0|0|0|300|-800"}));
+    db().execute("UPDATE Master SET D1 = 50 WHERE Code = ?", {kParty});
+    EXPECT_DOUBLE_EQ(loader.GetOpeningBalanceDiff(path(kDebtorsGroup)), 50);
+    EXPECT_DOUBLE_EQ(loader.GetGroupBalance(path(kDebtorsGroup), day(30)), -750);
+    addMaster(kAccSumAgents, 1, "Agents", kDebtorsGroup);
+    const auto balances = loader.LoadGroupSummary1(kDebtorsGroup, day(30), QStringLiteral("Closing"));
+    ASSERT_TRUE(balances);
+    EXPECT_EQ(lines(*balances), (QStringList{"Agents||1|0|0|7001|0|0", "Ram Lal||2|0|0|6001|0|-800"}));
 }
 
 TEST_F(AccSumLoaders, StockMonthColumnsComeFromTheMonthsOfTheTwoDates)

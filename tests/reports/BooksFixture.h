@@ -116,6 +116,16 @@ protected:
         voucher(db(), code, type, date, number, lines, narration1, centre);
     }
 
+    // Ram Lal sold 1,000 on 5 June (200 returned the same day) paying 300 on 2 July; rent of
+    // 250 paid in cash on 20 June.
+    void partyAndRentVouchers()
+    {
+        voucher(1, 9, day(5), "1", {{kParty, -1000}, {kSales, 1000}});
+        voucher(2, 3, day(5), "2", {{kParty, 200}, {kSales, -200}});
+        voucher(3, 14, day(2, 7), "3", {{kParty, 300}, {kCash, -300}});
+        voucher(4, 19, day(20), "4", {{kRent, -250}, {kCash, 250}});
+    }
+
 public:
     static QDate day(int d, int m = 6, int y = 2007) { return QDate(y, m, d); }
 

@@ -34,10 +34,7 @@ protected:
     void SetUp() override
     {
         BooksTest::SetUp();
-        voucher(1, 9, day(5), "1", {{kParty, -1000}, {kSales, 1000}});
-        voucher(2, 3, day(5), "2", {{kParty, 200}, {kSales, -200}});
-        voucher(3, 14, day(2, 7), "3", {{kParty, 300}, {kCash, -300}});
-        voucher(4, 19, day(20), "4", {{kRent, -250}, {kCash, 250}});
+        partyAndRentVouchers();
         modReportWindows::Register();
     }
     void TearDown() override
@@ -236,6 +233,17 @@ TEST_F(AccSumWindow, TransactionSummaryHasOneRowAnAccountAndATotalRowThatStaysLa
     EXPECT_EQ(cell(1, 23), QStringLiteral("6001"));
     EXPECT_EQ(cell(2, 2), QStringLiteral("1000.00"));
     EXPECT_EQ(grid().FrozenCols(), 1);
+
+    // Sorted by name from the last account up, a reload keeps the total row last.
+    open(5, 0, {{"AccountName", QString()}});
+    grid().Select(1, 0);
+    press(Qt::Key_F12);
+    press(Qt::Key_F12);
+    window->ReLoadDisplayData();
+    QStringList names;
+    for (int r = 1; r < grid().Rows(); ++r)
+        names << cell(r, 0);
+    EXPECT_EQ(names, (QStringList{"Sales", "Rent", "Ram Lal", "Cash", "Total"}));
 }
 
 // A reload sorts again every row of a summary without a total row, the last included, and
