@@ -266,6 +266,15 @@ TEST_F(AccSumWindow, AReloadSortsEveryRowButARealTotalRow)
     EXPECT_EQ(names, (QStringList{"Sales", "Rent", "Ram Lal", "Cash"}));
     EXPECT_EQ(grid().Cell(flexcpBackColor, 0, 0).value<QColor>(), QColor(255, 0, 0));
 
+    // Months sort by their dates, not by their names.
+    open(3, kParty);
+    grid().Select(1, 0);
+    press(Qt::Key_F12);
+    press(Qt::Key_F12);
+    window->ReLoadDisplayData();
+    EXPECT_EQ(cell(1, 0), QStringLiteral("July, 2007"));
+    EXPECT_EQ(cell(2, 0), QStringLiteral("June, 2007"));
+
     open(21, 0);
     grid().Select(1, 13);
     press(Qt::Key_F12);
@@ -283,6 +292,10 @@ TEST_F(AccSumWindow, TheSalesCalendarOfAYear)
     EXPECT_EQ(cell(1, 0), QStringLiteral("April"));
     EXPECT_EQ(cell(0, 1), QStringLiteral("Monday"));
     EXPECT_EQ(cell(0, 14), QStringLiteral("Sunday"));
+    // Each weekday's heading stands over its two columns.
+    int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
+    grid().GetMergedRange(0, 13, row1, col1, row2, col2);
+    EXPECT_EQ(std::make_pair(col1, col2), std::make_pair(13, 14));
     const int last = grid().Rows() - 1;
     EXPECT_EQ(cell(last, 0), QStringLiteral("Yearly Total"));
     // 5 June 2007 is a Tuesday: 1,000 sold, 200 returned.
