@@ -151,6 +151,48 @@ std::vector<DayTotals> ReadDays(dbConnection& db, const QString& path, const QDa
     return days;
 }
 
+// The period's debits and credits of every account with postings under the path (by voucher
+// type too when byType), in name order, each with the account's balance at the end of the day
+// before the period.
+void ReadAccountPeriods(dbConnection& db, const QString& path, const QDate& from, const QDate& to, bool byType,
+                        clsDisplayAccSummary::Rows& rows)
+{
+    clsSmartSQL& sql = Builder();
+    sql.AddField(QStringLiteral("MasterCode1"), QStringLiteral("Trans2"));
+    sql.AddField(QStringLiteral("Name"), QStringLiteral("Master"));
+    sql.AddField(QStringLiteral("Sum(iif(Value1<0,-Value1,0)) as Debit"));
+    sql.AddField(QStringLiteral("Sum(iif(Value1>0,Value1,0)) as Credit"));
+    if (byType)
+        sql.AddField(QStringLiteral("VchType"), QStringLiteral("Trans2"));
+    LedgerPeriod(sql, path, from, to);
+    sql.AddGroupBy(QStringLiteral("MasterCode1"), QStringLiteral("Trans2"));
+    sql.AddGroupBy(QStringLiteral("Name"), QStringLiteral("Master"));
+    if (byType)
+        sql.AddGroupBy(QStringLiteral("VchType"), QStringLiteral("Trans2"));
+    sql.AddOrderClause(QStringLiteral("Name"), 0, QStringLiteral("Master"));
+    // Two accounts of one name keep their rows together.
+    sql.AddOrderClause(QStringLiteral("MasterCode1"), 0, QStringLiteral("Trans2"));
+    if (byType)
+        sql.AddOrderClause(QStringLiteral("VchType"), 0, QStringLiteral("Trans2"));
+    // An account's opening is the same on each of its voucher types' rows: asked once.
+    QHash<qint32, double> openings;
+    const QDate dayBefore = from.addDays(-1);
+    ForEach(db, DataManager().Ado().MySQL(), {}, [&](const dbRecordset& rs) {
+        clsDisplayAccSummary row;
+        row.setCode(qint32(rs.intValue(0)));
+        row.setName1(rs.isNull(1) ? QString() : rs.textValue(1));
+        row.setDebit(rs.doubleValue(2));
+        row.setCredit(rs.doubleValue(3));
+        if (byType)
+            row.setVchType(qint32(rs.intValue(4)));
+        auto it = openings.find(row.Code());
+        if (it == openings.end())
+            it = openings.insert(row.Code(), MasterObject().GetClosingBalance2(LedgerRecType(), row.Code(), dayBefore));
+        row.setAmount(*it);
+        rows.push_back(std::move(row));
+    });
+}
+
 } // namespace
 
 // ---- month columns --------------------------------------------------------------------------
@@ -236,36 +278,7 @@ std::optional<clsDisplayAccSummary::Rows> clsDisplayAccSummary::LoadTransactionS
                                                                                        const QDate& EndingDate)
 {
     return RunLoader("LoadTransactionSummary", [&](dbConnection& db, Rows& rows) {
-        clsSmartSQL& sql = Builder();
-        sql.AddField(QStringLiteral("MasterCode1"), QStringLiteral("Trans2"));
-        sql.AddField(QStringLiteral("Name"), QStringLiteral("Master"));
-        sql.AddField(QStringLiteral("Sum(iif(Value1<0,-Value1,0)) as Debit"));
-        sql.AddField(QStringLiteral("Sum(iif(Value1>0,Value1,0)) as Credit"));
-        sql.AddField(QStringLiteral("VchType"), QStringLiteral("Trans2"));
-        LedgerPeriod(sql, GroupString, StartingDate, EndingDate);
-        sql.AddGroupBy(QStringLiteral("MasterCode1"), QStringLiteral("Trans2"));
-        sql.AddGroupBy(QStringLiteral("Name"), QStringLiteral("Master"));
-        sql.AddGroupBy(QStringLiteral("VchType"), QStringLiteral("Trans2"));
-        sql.AddOrderClause(QStringLiteral("Name"), 0, QStringLiteral("Master"));
-        // Two accounts of one name keep their rows together.
-        sql.AddOrderClause(QStringLiteral("MasterCode1"), 0, QStringLiteral("Trans2"));
-        sql.AddOrderClause(QStringLiteral("VchType"), 0, QStringLiteral("Trans2"));
-        // An account's opening is the same on each of its voucher types' rows: asked once.
-        QHash<qint32, double> openings;
-        const QDate dayBefore = StartingDate.addDays(-1);
-        ForEach(db, DataManager().Ado().MySQL(), {}, [&](const dbRecordset& rs) {
-            clsDisplayAccSummary row;
-            row.setCode(qint32(rs.intValue(0)));
-            row.setName1(rs.isNull(1) ? QString() : rs.textValue(1));
-            row.setDebit(rs.doubleValue(2));
-            row.setCredit(rs.doubleValue(3));
-            row.setVchType(qint32(rs.intValue(4)));
-            auto it = openings.find(row.Code());
-            if (it == openings.end())
-                it = openings.insert(row.Code(), MasterObject().GetClosingBalance2(LedgerRecType(), row.Code(), dayBefore));
-            row.setAmount(*it);
-            rows.push_back(std::move(row));
-        });
+        ReadAccountPeriods(db, GroupString, StartingDate, EndingDate, true, rows);
     });
 }
 
@@ -321,25 +334,7 @@ std::optional<clsDisplayAccSummary::Rows> clsDisplayAccSummary::LoadConsolidated
                                                                                          const QDate& EndingDate)
 {
     return RunLoader("LoadConsolidatedSummary1", [&](dbConnection& db, Rows& rows) {
-        clsSmartSQL& sql = Builder();
-        sql.AddField(QStringLiteral("MasterCode1"), QStringLiteral("Trans2"));
-        sql.AddField(QStringLiteral("Name"), QStringLiteral("Master"));
-        sql.AddField(QStringLiteral("Sum(iif(Value1<0,-Value1,0)) as Debit"));
-        sql.AddField(QStringLiteral("Sum(iif(Value1>0,Value1,0)) as Credit"));
-        LedgerPeriod(sql, QString(), StartingDate, EndingDate);
-        sql.AddGroupBy(QStringLiteral("MasterCode1"), QStringLiteral("Trans2"));
-        sql.AddGroupBy(QStringLiteral("Name"), QStringLiteral("Master"));
-        sql.AddOrderClause(QStringLiteral("Name"), 0, QStringLiteral("Master"));
-        const QDate dayBefore = StartingDate.addDays(-1);
-        ForEach(db, DataManager().Ado().MySQL(), {}, [&](const dbRecordset& rs) {
-            clsDisplayAccSummary row;
-            row.setCode(qint32(rs.intValue(0)));
-            row.setName1(rs.isNull(1) ? QString() : rs.textValue(1));
-            row.setDebit(rs.doubleValue(2));
-            row.setCredit(rs.doubleValue(3));
-            row.setAmount(MasterObject().GetClosingBalance2(LedgerRecType(), row.Code(), dayBefore));
-            rows.push_back(std::move(row));
-        });
+        ReadAccountPeriods(db, QString(), StartingDate, EndingDate, false, rows);
     });
 }
 
