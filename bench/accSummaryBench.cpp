@@ -27,15 +27,18 @@ void GatherHalf(dbConnection& db)
                                     "VALUES (%1, 1, 'Debtors A', 27, '%2', 0)")
                          .arg(kDebtorsA)
                          .arg(kDebtorsAPath));
-    const QString first = QStringLiteral("000005000027") + QString::number(kFirstGroup).rightJustified(6, '0');
-    const QString end = QStringLiteral("000005000027") + QString::number(kFirstGroup + 100).rightJustified(6, '0');
+    const QString first =
+        QStringLiteral("000005000027") + QString::number(kFirstGroup).rightJustified(6, '0');
+    const QString end =
+        QStringLiteral("000005000027") + QString::number(kFirstGroup + 100).rightJustified(6, '0');
     db.executeNative(QStringLiteral("UPDATE Master SET CodeString = '%1' || substr(CodeString, 13) "
                                     "WHERE CodeString >= '%2' AND CodeString < '%3'")
                          .arg(kDebtorsAPath, first, end));
-    db.executeNative(QStringLiteral("UPDATE Master SET ParentGrp = %1 WHERE MasterType = 1 AND Code >= %2 AND Code < %3")
-                         .arg(kDebtorsA)
-                         .arg(kFirstGroup)
-                         .arg(kFirstGroup + 100));
+    db.executeNative(
+        QStringLiteral("UPDATE Master SET ParentGrp = %1 WHERE MasterType = 1 AND Code >= %2 AND Code < %3")
+            .arg(kDebtorsA)
+            .arg(kFirstGroup)
+            .arg(kFirstGroup + 100));
 }
 
 TrialBooks& summaryBooks()
@@ -62,17 +65,15 @@ BENCHMARK(BM_MonthlySummaryOfAThousandAccountGroup)->Unit(benchmark::kMillisecon
 
 void BM_ConsolidatedSummaryOfAllAccounts(benchmark::State& state)
 {
-    Measure(state, "consolidated summary, all accounts", [] {
-        return clsDisplayAccSummary().LoadConsolidatedSummary(QString(), kFrom, kTo);
-    });
+    Measure(state, "consolidated summary, all accounts",
+            [] { return clsDisplayAccSummary().LoadConsolidatedSummary(QString(), kFrom, kTo); });
 }
 BENCHMARK(BM_ConsolidatedSummaryOfAllAccounts)->Unit(benchmark::kMillisecond);
 
 void BM_GroupSummaryOfSundryDebtors(benchmark::State& state)
 {
-    Measure(state, "group summary, Sundry Debtors", [] {
-        return clsDisplayAccSummary().LoadGroupSummary(27, kFrom, kTo, false);
-    });
+    Measure(state, "group summary, Sundry Debtors",
+            [] { return clsDisplayAccSummary().LoadGroupSummary(27, kFrom, kTo, false); });
 }
 BENCHMARK(BM_GroupSummaryOfSundryDebtors)->Unit(benchmark::kMillisecond);
 

@@ -70,8 +70,8 @@ public:
     // period's postings, or with changeOnly the postings alone. The stock-in-hand sub-group
     // shows the month-end stock value of the ending date's month unless changeOnly.
     // No list for a group code that belongs to no master.
-    std::optional<Rows> LoadGroupSummary(qint32 AccountCode, const QDate& StartingDate, const QDate& EndingDate,
-                                         bool ChangeOnly);
+    std::optional<Rows> LoadGroupSummary(qint32 AccountCode, const QDate& StartingDate,
+                                         const QDate& EndingDate, bool ChangeOnly);
     // The direct sub-groups, then the accounts in the group, with the stock values of the month
     // before the starting date's month (Debit) and of the ending date's month (Credit), signs
     // reversed; Amount the row's master code.

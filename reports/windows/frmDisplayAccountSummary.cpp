@@ -42,13 +42,14 @@ const clsCompany& Company()
 
 QVariant MasterField(const char* field, qint32 code)
 {
-    return MasterObject().GetCustomFieldValue(QStringLiteral("Master"), QLatin1String(field), QStringLiteral("Code"),
-                                              QVariant(code));
+    return MasterObject().GetCustomFieldValue(QStringLiteral("Master"), QLatin1String(field),
+                                              QStringLiteral("Code"), QVariant(code));
 }
 
 } // namespace
 
-frmDisplayAccountSummary::frmDisplayAccountSummary(QWidget* owner) : frmReportWindow(owner, "frmDisplayAccountSummary")
+frmDisplayAccountSummary::frmDisplayAccountSummary(QWidget* owner)
+    : frmReportWindow(owner, "frmDisplayAccountSummary")
 {
     setWindowTitle(QStringLiteral("Account Summary"));
     m_dailySale = new VSFlexGrid(this);
@@ -68,7 +69,8 @@ QString frmDisplayAccountSummary::OpeningText(double balance)
 
 QString frmDisplayAccountSummary::OpeningCaption(double balance)
 {
-    return QStringLiteral("Opening Balance = ") + (Nil(balance) ? QStringLiteral(" Nill") : OpeningText(balance));
+    return QStringLiteral("Opening Balance = ") +
+           (Nil(balance) ? QStringLiteral(" Nill") : OpeningText(balance));
 }
 
 // ---- opening -------------------------------------------------------------------------------
@@ -79,7 +81,8 @@ bool frmDisplayAccountSummary::SetUpReport()
     try {
         CheckFormType();
     } catch (...) {
-        DataManager().Error().ErrorHandler(QStringLiteral("frmDisplayACCOUNTSummary"), QStringLiteral("CheckFormType"));
+        DataManager().Error().ErrorHandler(QStringLiteral("frmDisplayACCOUNTSummary"),
+                                           QStringLiteral("CheckFormType"));
     }
     // The summary loads whatever the set-up managed.
     return true;
@@ -111,7 +114,8 @@ void frmDisplayAccountSummary::CheckFormType()
         SetMonthlySummaryLayout();
         break;
     case 4:
-        caption = group ? QStringLiteral("Group Consolidated Summary") : QStringLiteral("Consolidated Summary");
+        caption =
+            group ? QStringLiteral("Group Consolidated Summary") : QStringLiteral("Consolidated Summary");
         SetConsolidatedLayout();
         break;
     case 5:
@@ -133,10 +137,12 @@ void frmDisplayAccountSummary::CheckFormType()
         // The calendars are those of the default sales and purchase accounts, whatever the
         // opener passed.
         const clsConstants& constants = DataManager().Constants();
-        m_accountCode = FormType() == 21 ? constants.ACCOUNT_MASTER_SALES() : constants.ACCOUNT_MASTER_PURCHASE();
+        m_accountCode =
+            FormType() == 21 ? constants.ACCOUNT_MASTER_SALES() : constants.ACCOUNT_MASTER_PURCHASE();
         m_accountName = MasterField("Name", m_accountCode).toString();
         m_groupString = MasterField("CodeString", m_accountCode).toString();
-        caption = FormType() == 21 ? QStringLiteral("Daily Sales Report") : QStringLiteral("Daily Purchase Report");
+        caption =
+            FormType() == 21 ? QStringLiteral("Daily Sales Report") : QStringLiteral("Daily Purchase Report");
         SetDailySalesLayout();
         help.clear();
         break;
@@ -306,7 +312,8 @@ void frmDisplayAccountSummary::SetDailySalesLayout()
     };
     const clsCompany& company = Company();
     int row = 0;
-    for (QDate day = company.FinYearFrom(); day.isValid() && day <= company.FinYearTo(); day = day.addDays(1)) {
+    for (QDate day = company.FinYearFrom(); day.isValid() && day <= company.FinYearTo();
+         day = day.addDays(1)) {
         if (day.day() == 1) {
             row = addRow();
             if (day.month() == 7 || day.month() == 10 || day.month() == 1) {
@@ -376,7 +383,8 @@ void frmDisplayAccountSummary::LoadReport()
 
     if (FormType() >= 1 && FormType() <= 5 && !IsGroupForm())
         m_groupString = MasterField("CodeString", m_accountCode).toString();
-    const QString account = (IsGroupForm() ? QStringLiteral("Group Name : ") : QStringLiteral("Account : ")) + m_accountName;
+    const QString account =
+        (IsGroupForm() ? QStringLiteral("Group Name : ") : QStringLiteral("Account : ")) + m_accountName;
     const QString period = PeriodText();
     const auto secondLine = [this](const QString& text, bool shown) {
         Label(2)->setText(text);
@@ -388,8 +396,8 @@ void frmDisplayAccountSummary::LoadReport()
     case 2:
     case 3:
         SetHeadingLine(account);
-        m_openingBalance = MasterObject().GetClosingGroup2(DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER(),
-                                                           m_accountCode, StartingDate().addDays(-1));
+        m_openingBalance = MasterObject().GetClosingGroup2(
+            DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER(), m_accountCode, StartingDate().addDays(-1));
         m_runningBalance = m_openingBalance;
         if (FormType() == 3) {
             secondLine(OpeningCaption(m_openingBalance), true);

@@ -199,7 +199,8 @@ void frmDisplayAccountSummary::FillDailySummary(const clsDisplayAccSummary::Rows
 void frmDisplayAccountSummary::FillMonthlySummary(const clsDisplayAccSummary::Rows& rows)
 {
     for (const clsDisplayAccSummary& r : rows) {
-        const QDate month = QDate::fromString(r.Name1() + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+        const QDate month =
+            QDate::fromString(r.Name1() + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
         clsReportRow line;
         line.setVchDate(month);
         line.setAmount(1, r.Debit());
@@ -331,7 +332,8 @@ void frmDisplayAccountSummary::FillGroupSummary(const clsDisplayAccSummary::Rows
         std::vector<QString> cells(5);
         clsReportRow line;
         cells[0] = r.Name1();
-        cells[1] = r.Code() == 1 ? QStringLiteral("Grp") : (r.Code() == 2 ? QStringLiteral("Acc") : QString());
+        cells[1] =
+            r.Code() == 1 ? QStringLiteral("Grp") : (r.Code() == 2 ? QStringLiteral("Acc") : QString());
         cells[2] = GroupedBlank(r.Debit());
         cells[3] = GroupedBlank(r.Credit());
         // The hidden column holds the code the row drills into.
@@ -354,8 +356,9 @@ void frmDisplayAccountSummary::FillGroupSummary(const clsDisplayAccSummary::Rows
     QString net;
     const double difference = m_creditTotal - m_debitTotal;
     if (parties && !IsNil(difference))
-        net = difference < 0 ? QStringLiteral("Net Balance :  ") + GroupedBlank(-difference) + QStringLiteral(" Dr")
-                             : QStringLiteral("Net Balance : ") + GroupedBlank(difference) + QStringLiteral(" Cr");
+        net = difference < 0
+                  ? QStringLiteral("Net Balance :  ") + GroupedBlank(-difference) + QStringLiteral(" Dr")
+                  : QStringLiteral("Net Balance : ") + GroupedBlank(difference) + QStringLiteral(" Cr");
     Label(5)->setText(net);
 }
 

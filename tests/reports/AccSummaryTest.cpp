@@ -29,7 +29,10 @@ protected:
     {
         openingRow(db(), account, amount, months);
     }
-    QString path(qint32 code) { return db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {code}).toString(); }
+    QString path(qint32 code)
+    {
+        return db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {code}).toString();
+    }
     static QStringList lines(const clsDisplayAccSummary::Rows& rows)
     {
         QStringList out;
@@ -141,9 +144,12 @@ TEST_F(AccSumLoaders, MonthNumbersAccountsWithPostingsAndGroupBalances)
 TEST_F(AccSumLoaders, StockMonthColumnsComeFromTheMonthsOfTheTwoDates)
 {
     using Columns = std::pair<QString, QString>;
-    EXPECT_EQ(clsDisplayAccSummary::StockMonthColumns(QDate(2007, 5, 15), QDate(2008, 1, 20)), Columns("D2", "D11"));
-    EXPECT_EQ(clsDisplayAccSummary::StockMonthColumns(QDate(2007, 4, 1), QDate(2007, 4, 30)), Columns("D1", "D2"));
-    EXPECT_EQ(clsDisplayAccSummary::StockMonthColumns(QDate(2008, 3, 1), QDate(2008, 3, 31)), Columns("D12", "D13"));
+    EXPECT_EQ(clsDisplayAccSummary::StockMonthColumns(QDate(2007, 5, 15), QDate(2008, 1, 20)),
+              Columns("D2", "D11"));
+    EXPECT_EQ(clsDisplayAccSummary::StockMonthColumns(QDate(2007, 4, 1), QDate(2007, 4, 30)),
+              Columns("D1", "D2"));
+    EXPECT_EQ(clsDisplayAccSummary::StockMonthColumns(QDate(2008, 3, 1), QDate(2008, 3, 31)),
+              Columns("D12", "D13"));
 }
 
 // Stock-in-hand sub-group rows are those of the sub-group itself (name and drill code), also
@@ -161,8 +167,7 @@ TEST_F(AccSumLoaders, StockRowsAreKeyedOnTheSubGroupAndValuedAtTheEndingMonth)
     opening(kAccSumStockAccount, -10, {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12});
     const auto stock = loader.LoadStockInHandSummary(kStockInHand, QDate(2007, 5, 15), QDate(2008, 1, 20));
     ASSERT_TRUE(stock);
-    EXPECT_EQ(lines(*stock),
-              (QStringList{"Raw Stock||1|0|0|100|1000|7101", "Stock||2|0|0|1|10|85"}));
+    EXPECT_EQ(lines(*stock), (QStringList{"Raw Stock||1|0|0|100|1000|7101", "Stock||2|0|0|1|10|85"}));
     clsDisplayAccSummary fresh;
     const auto assets = fresh.LoadGroupSummary(5, yearFrom, QDate(2008, 1, 20), false);
     ASSERT_TRUE(assets);

@@ -55,8 +55,8 @@ TEST_F(AccountSummaryMenuTest, MonthlySummaryFromTheDisplayMenuShowsTheChosenAcc
                                 ASSERT_NE(summary, nullptr);
                                 const VSFlexGrid& g = *summary->Grid();
                                 for (int r = 1; r < g.Rows(); ++r)
-                                    seen << QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2),
-                                                        g.TextMatrix(r, 3)}
+                                    seen << QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 1),
+                                                        g.TextMatrix(r, 2), g.TextMatrix(r, 3)}
                                                 .join(QLatin1Char('|'));
                                 for (int i = 0; i <= 4; ++i)
                                     seen << summary->Label(i)->text();
@@ -65,8 +65,10 @@ TEST_F(AccountSummaryMenuTest, MonthlySummaryFromTheDisplayMenuShowsTheChosenAcc
         main->MenuClick(QStringLiteral("mnuDisplayAccSumary"), 31);
     }
     const QLocale c = QLocale::c();
-    EXPECT_EQ(seen, (QStringList{c.toString(yearFrom, QStringLiteral("MMMM, yyyy")) + "|1,000.00||1,000.00 Dr",
-                                 c.toString(yearFrom.addMonths(1), QStringLiteral("MMMM, yyyy")) + "||300.00|700.00 Dr",
-                                 "Monthly Summary", "Account : Delhi Party", "Opening Balance =  Nill", "1,000.00",
-                                 "300.00"}));
+    EXPECT_EQ(
+        seen,
+        (QStringList{c.toString(yearFrom, QStringLiteral("MMMM, yyyy")) + "|1,000.00||1,000.00 Dr",
+                     c.toString(yearFrom.addMonths(1), QStringLiteral("MMMM, yyyy")) + "||300.00|700.00 Dr",
+                     "Monthly Summary", "Account : Delhi Party", "Opening Balance =  Nill", "1,000.00",
+                     "300.00"}));
 }

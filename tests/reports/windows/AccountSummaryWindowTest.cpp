@@ -42,7 +42,8 @@ protected:
         window.reset();
         BooksTest::TearDown();
     }
-    frmDisplayAccountSummary& open(int formType, qint32 account, const QList<std::pair<const char*, QVariant>>& more = {})
+    frmDisplayAccountSummary& open(int formType, qint32 account,
+                                   const QList<std::pair<const char*, QVariant>>& more = {})
     {
         window = std::make_unique<frmDisplayAccountSummary>();
         window->setProperty("FormType", formType);
@@ -57,8 +58,14 @@ protected:
     VSFlexGrid& grid() const { return *window->Grid(); }
     QString cell(int row, int col) const { return grid().TextMatrix(row, col); }
     QString label(int i) const { return window->Label(i)->text(); }
-    QString status() const { return window->findChild<SmartStatusBar*>(QStringLiteral("SmartStatusBar1"))->Message(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(&grid(), key, mods); }
+    QString status() const
+    {
+        return window->findChild<SmartStatusBar*>(QStringLiteral("SmartStatusBar1"))->Message();
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(&grid(), key, mods);
+    }
     QStringList row(int r) const
     {
         QStringList cells;
@@ -330,7 +337,8 @@ TEST_F(AccSumWindow, TheSalesCalendarOfAYear)
 TEST_F(AccSumWindow, AStockInHandGroupBecomesTheStockSummaryWithItsColumns)
 {
     openingRow(db(), 85, -7, {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12});
-    open(3, kStockInHand, {{"GroupString", QStringLiteral("000005000025")}, {"EndingDate", QDate(2008, 1, 20)}});
+    open(3, kStockInHand,
+         {{"GroupString", QStringLiteral("000005000025")}, {"EndingDate", QDate(2008, 1, 20)}});
     EXPECT_EQ(window->FormType(), 10);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Monthly Summary"));
     ASSERT_EQ(grid().Cols(), 5);
@@ -380,15 +388,18 @@ TEST_F(DisplayInDateTest, MonthlySummaryKeyShowsTheSummaryOfTheChosenAccount)
             ASSERT_NE(summary, nullptr);
             const VSFlexGrid& g = *summary->Grid();
             for (int r = 1; r < g.Rows(); ++r)
-                seen << QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3)}.join("|");
+                seen << QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2),
+                                    g.TextMatrix(r, 3)}
+                            .join("|");
             seen << summary->Label(1)->text() << summary->Label(2)->text() << summary->Label(3)->text()
                  << summary->Label(4)->text();
             QTest::keyClick(summary->Grid(), Qt::Key_Escape);
         }});
         show();
     }
-    EXPECT_EQ(seen, (QStringList{"June, 2007|1,000.00||1,000.00 Dr", "July, 2007||300.00|700.00 Dr",
-                                 "Account : Ramesh Traders", "Opening Balance =  Nill", "1,000.00", "300.00"}));
+    EXPECT_EQ(seen,
+              (QStringList{"June, 2007|1,000.00||1,000.00 Dr", "July, 2007||300.00|700.00 Dr",
+                           "Account : Ramesh Traders", "Opening Balance =  Nill", "1,000.00", "300.00"}));
 }
 
 } // namespace
