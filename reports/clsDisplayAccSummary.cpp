@@ -54,19 +54,32 @@ RunLoader(const char* procedure, const std::function<void(dbConnection&, clsDisp
     return modAccBooksRead::RunLoader<clsDisplayAccSummary::Rows>(kSummaryObject, procedure, build);
 }
 
-// The ledger lines of a period of the masters under a path, as the builder's conditions.
-void LedgerPeriod(clsSmartSQL& sql, const QString& path, const QDate& from, const QDate& to)
+// The ledger lines of a period of the masters under a path, as the builder's conditions. With
+// Master joined its columns can be read; without, the masters are found through their paths
+// first, so that a group's lines are read account by account from the ledger's index.
+void LedgerPeriod(clsSmartSQL& sql, const QString& path, const QDate& from, const QDate& to,
+                  bool joinMaster = true)
 {
     sql.AddTable(QStringLiteral("Trans2"));
-    sql.AddTable(QStringLiteral("Master"));
+    if (joinMaster)
+        sql.AddTable(QStringLiteral("Master"));
     sql.AddWhereClauseSimple(QStringLiteral("RecType"), LedgerRecType(), QStringLiteral("Trans2"));
     sql.AddWhereClauseSimple(QStringLiteral("VchDate"), from, QStringLiteral("Trans2"),
                              clsSmartSQL::OpGreaterEqual);
     sql.AddWhereClauseSimple(QStringLiteral("VchDate"), to, QStringLiteral("Trans2"),
                              clsSmartSQL::OpLessEqual);
-    sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 = Master.Code"));
-    if (!path.isEmpty())
-        CodeString::AddWithin(sql, path, QStringLiteral("CodeString"), QStringLiteral("Master"));
+    if (joinMaster) {
+        sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 = Master.Code"));
+        if (!path.isEmpty())
+            CodeString::AddWithin(sql, path, QStringLiteral("CodeString"), QStringLiteral("Master"));
+    } else if (!path.isEmpty()) {
+        clsSmartSQL masters;
+        masters.setStatementType(clsSmartSQL::Select);
+        masters.AddField(QStringLiteral("Code"));
+        masters.AddTable(QStringLiteral("Master"));
+        CodeString::AddWithin(masters, path);
+        sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 In (") + masters.SQL() + QLatin1Char(')'));
+    }
 }
 
 clsSmartSQL& Builder()
@@ -133,7 +146,7 @@ std::vector<DayTotals> ReadDays(dbConnection& db, const QString& path, const QDa
     sql.AddField(QStringLiteral("VchDate"), QStringLiteral("Trans2"));
     sql.AddField(QStringLiteral("Sum(iif(Value1>0,Value1,0)) as CrBalance"));
     sql.AddField(QStringLiteral("Sum(iif(Value1<0,-1*Value1,0)) as DrBalance"));
-    LedgerPeriod(sql, path, from, to);
+    LedgerPeriod(sql, path, from, to, false);
     sql.AddGroupBy(QStringLiteral("VchDate"), QStringLiteral("Trans2"));
     sql.AddOrderClause(QStringLiteral("VchDate"), 0, QStringLiteral("Trans2"));
     std::vector<DayTotals> days;
