@@ -10,6 +10,7 @@
 #include "VSFlexGridConstants.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountSummary.h"
+#include "modGridSetting.h"
 #include "modReportWindows.h"
 
 #include <QLabel>
@@ -347,6 +348,23 @@ TEST_F(AccSumWindow, AStockInHandGroupBecomesTheStockSummaryWithItsColumns)
     ASSERT_EQ(grid().Rows(), 2);
     EXPECT_EQ(row(1), (QStringList{"Stock", "Acc", "7.00", "10.00", "85"}));
     EXPECT_EQ(label(2), QStringLiteral("01-Apr-2007 to 20-Jan-2008"));
+}
+
+// The consolidated, group and cash and bank summaries share their saved widths (whole pixels),
+// the hidden column's included; the calendars theirs.
+TEST_F(AccSumWindow, SavedWidthsAreSharedByTheLayoutsOfOneKey)
+{
+    modGridSetting::SaveWidths(QStringLiteral("AcSConS"), {4800, 900, 2100, 2250, 1500, 1350});
+    modGridSetting::SaveWidths(QStringLiteral("AcSSales"), {1800});
+    for (int formType : {4, 8, 9}) {
+        open(formType, kDebtorsGroup);
+        QList<int> widths;
+        for (int c = 0; c < grid().Cols(); ++c)
+            widths << grid().ColWidth(c);
+        EXPECT_EQ(widths, QList<int>({4800, 900, 2100, 2250, 1500, 1350}).mid(0, grid().Cols())) << formType;
+    }
+    open(22, 0);
+    EXPECT_EQ(grid().ColWidth(0), 1800);
 }
 
 TEST_F(AccSumWindow, PreviewAndPrintRefuseAnEmptyGridAndOtherwiseAreNotAvailableYet)
