@@ -22,7 +22,6 @@ namespace {
 
 const char* const kDateRangeHelp = "F2=>Date Range F4=>Ledger";
 const char* const kEntryHelp = "  Alt+A=Add Voucher  Alt+I=Add Invoice";
-const char* const kQuarter = "Quatarly";
 
 // Money is nil when it rounds to nothing at two decimals.
 bool Nil(double amount)
@@ -317,7 +316,7 @@ void frmDisplayAccountSummary::SetDailySalesLayout()
         if (day.day() == 1) {
             row = addRow();
             if (day.month() == 7 || day.month() == 10 || day.month() == 1) {
-                grid->setTextMatrix(row, 0, QString::fromLatin1(kQuarter));
+                grid->setTextMatrix(row, 0, QuarterCaption());
                 grid->setCell(flexcpForeColor, row, 1, row, 15, QColor(255, 0, 255));
                 row = addRow();
             }
@@ -332,7 +331,7 @@ void frmDisplayAccountSummary::SetDailySalesLayout()
             row = addRow();
         }
     }
-    grid->setTextMatrix(addRow(), 0, QString::fromLatin1(kQuarter));
+    grid->setTextMatrix(addRow(), 0, QuarterCaption());
     const int yearly = addRow();
     grid->setTextMatrix(yearly, 0, QStringLiteral("Yearly Total"));
     grid->setCell(flexcpForeColor, yearly, 1, yearly, 15, QColor(200, 50, 50));

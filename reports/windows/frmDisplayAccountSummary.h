@@ -55,6 +55,8 @@ public:
     // Loads the summary again for the current parameters.
     void ReLoadDisplayData() { Reload(); }
 
+    // Column 0 of the calendar's quarter rows.
+    static QString QuarterCaption() { return QStringLiteral("Quatarly"); }
     // The opening balance as a grid cell shows it ("1,234.50 Dr", "Nill").
     static QString OpeningText(double balance);
     // The monthly summary's caption of it ("Opening Balance =  Nill").

@@ -384,7 +384,7 @@ void frmDisplayAccountSummary::DoDailySaleTotal()
     VSFlexGrid* grid = Grid();
     const int last = grid->Rows() - 1;
     const auto line = [&](int row) -> clsReportRow& { return EditRows().At(grid->RowData(row).toInt()); };
-    const QString quarter = QStringLiteral("Quatarly");
+    const QString quarter = QuarterCaption();
     int monthStart = 1;
     for (int r = 1; r <= last; ++r) {
         if (!grid->TextMatrix(r, 0).isEmpty())
