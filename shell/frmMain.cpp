@@ -10,7 +10,6 @@
 #include "clsConfigInvLabel.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
-#include "clsDisplayAccBooks.h"
 #include "clsError.h"
 #include "clsInformation.h"
 #include "clsString.h"
@@ -818,8 +817,6 @@ void frmMain::CloseCompany()
         return;
     ResetMainCaption();
     DataManager().DisconnectCompanyDataBase();
-    // The logins to other companies for the reports over several companies were this user's.
-    clsDisplayAccBooks::forgetCompanyLogins();
     setAutoBackupTimer(0);
     for (int i = 0; i < NavigatorCount; ++i) {
         if (!m_navigators[std::size_t(i)]->isHidden()) {
