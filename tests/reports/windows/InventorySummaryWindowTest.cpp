@@ -1,0 +1,340 @@
+#include "reports/BooksFixture.h"
+#include "support/MessageScript.h"
+#include "support/WindowKeys.h"
+
+#include "clsConfigFeatureInventory.h"
+#include "frmDisplayInventorySummary.h"
+#include "modReportWindows.h"
+#include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridConstants.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr qint32 kIswUnit = 7701;
+constexpr qint32 kIswGroup = 7711;
+constexpr qint32 kIswSubGroup = 7712;
+constexpr qint32 kIswShirt = 7721;
+constexpr qint32 kIswCap = 7722;
+constexpr qint32 kIswSock = 7723;
+
+// The inventory summary window on the books company (year from 1 April 2007), with a unit, an
+// item group "Garments" holding the items Shirt and Cap and the sub-group "Hosiery" with Sock.
+class InventorySummaryWindow : public BooksTest
+{
+protected:
+    void SetUp() override
+    {
+        BooksTest::SetUp();
+        modReportWindows::Register();
+        addMaster(kIswUnit, 8, "Pcs", 0);
+        addMaster(kIswGroup, 5, "Garments", 0);
+        addMaster(kIswSubGroup, 5, "Hosiery", kIswGroup);
+        iswItem(kIswShirt, "Shirt", kIswGroup);
+        iswItem(kIswCap, "Cap", kIswGroup);
+        iswItem(kIswSock, "Sock", kIswSubGroup);
+        iswDecimals(2);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        BooksTest::TearDown();
+    }
+    void iswItem(qint32 code, const QString& name, qint32 group)
+    {
+        addMaster(code, 6, name, group);
+        db().execute("UPDATE Master SET CM1 = ? WHERE Code = ?", {kIswUnit, code});
+    }
+    void iswDecimals(int decimals) { company->ConfigInventory()->setQtyDecimalPlace(decimals); }
+    void iswOpening(qint32 code, double qty)
+    {
+        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 6, '2007', 'OPBAL', ?)",
+                     {code, qty});
+    }
+    void iswLine(int type, const QDate& date, qint32 item, double qty)
+    {
+        const qint32 code = qint32(db().scalar("SELECT Count(*) FROM Trans1").toInt() + 1);
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)",
+                     {code, type, date, QString::number(code), code});
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, "
+                     "D1, D2) VALUES (2, ?, ?, ?, ?, 1, ?, ?, ?, 10)",
+                     {code, type, date, QString::number(code), item, qty, std::abs(qty)});
+    }
+    frmDisplayInventorySummary& open(int kind, const QVariantMap& more = {})
+    {
+        window = std::make_unique<frmDisplayInventorySummary>();
+        window->setProperty("FormType", kind);
+        for (auto it = more.begin(); it != more.end(); ++it)
+            window->setProperty(it.key().toUtf8().constData(), it.value());
+        EXPECT_TRUE(WindowKeys::Show(*window));
+        QApplication::processEvents();
+        return *window;
+    }
+    VSFlexGrid& grid() const { return *window->Grid(); }
+    QString label(int i) const { return window->lblLabel(i)->text(); }
+    QStringList iswRow(int r) const
+    {
+        QStringList out;
+        for (int c = 0; c < grid().Cols(); ++c)
+            out << grid().TextMatrix(r, c);
+        return out;
+    }
+    QStringList iswColumn(int c) const
+    {
+        QStringList out;
+        for (int r = 1; r < grid().Rows(); ++r)
+            out << grid().TextMatrix(r, c);
+        return out;
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(&grid(), key, mods);
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<frmDisplayInventorySummary> window;
+};
+
+TEST_F(InventorySummaryWindow, DatesNotGivenBecomeTheFinancialYear)
+{
+    for (const QVariant& none : {QVariant(QDate(1979, 7, 27)), QVariant(QDate())}) {
+        open(4, {{"StartingDate", none}, {"EndingDate", none}});
+        EXPECT_EQ(window->StartingDate(), QDate(2007, 4, 1));
+        EXPECT_EQ(window->EndingDate(), QDate(2008, 3, 31));
+        EXPECT_EQ(window->windowTitle(), "Consolidated Summary");
+        EXPECT_EQ(label(0), "Consolidated Summary");
+        EXPECT_EQ(label(1), "From 01-Apr-2007 to 31-Mar-2008");
+    }
+    // The calendars always show the whole year.
+    open(20, {{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}});
+    EXPECT_EQ(window->StartingDate(), QDate(2007, 4, 1));
+    EXPECT_EQ(window->EndingDate(), QDate(2008, 3, 31));
+    EXPECT_EQ(label(1), "From 01-04-2007 to 31-03-2008");
+}
+
+TEST_F(InventorySummaryWindow, MonthlySummaryOpensAtTheYearsOpeningInTheQuantityFormat)
+{
+    const struct
+    {
+        int decimals;
+        double opening;
+        const char* shown;
+    } cases[] = {{3, 0, "Opening Balance = 0.000"}, {0, 0, "Opening Balance = 0"}, {2, 123456.5, "Opening Balance = 1,23,456.50"}};
+    for (const auto& c : cases) {
+        db().execute("DELETE FROM Trans21");
+        if (c.opening != 0)
+            iswOpening(kIswShirt, c.opening);
+        iswDecimals(c.decimals);
+        open(3, {{"ItemCode", QString::number(kIswShirt)}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 9, 1)}});
+        EXPECT_EQ(label(2), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(window->lblLabel(2)->isVisible());
+        EXPECT_EQ(window->StartingDate(), QDate(2007, 4, 1));
+        EXPECT_EQ(grid().Rows(), 13);
+    }
+}
+
+TEST_F(InventorySummaryWindow, MonthlySummaryRunsTheBalanceThroughTheYear)
+{
+    iswOpening(kIswShirt, 10);
+    iswLine(2, QDate(2007, 5, 3), kIswShirt, 1500);
+    iswLine(9, QDate(2008, 1, 9), kIswShirt, -7);
+    open(3, {{"ItemCode", kIswShirt}, {"ItemName", "Shirt"}});
+    EXPECT_EQ(label(1), "Item Name : Shirt");
+    EXPECT_EQ(iswColumn(0), (QStringList{"April", "May", "June", "July", "August", "September", "October", "November",
+                                         "December", "January", "February", "March"}));
+    EXPECT_EQ(iswRow(1), (QStringList{"April", "", "", "10.00"}));
+    EXPECT_EQ(iswRow(2), (QStringList{"May", "1,500.00", "", "1,510.00"}));
+    EXPECT_EQ(iswRow(10), (QStringList{"January", "", "7.00", "1,503.00"}));
+    EXPECT_EQ(iswRow(12), (QStringList{"March", "", "", "1,503.00"}));
+    EXPECT_EQ(label(4), "1,500.00");
+    EXPECT_EQ(label(3), "7.00");
+
+    // Typing a letter goes to the first month starting with it, again and again.
+    for (int i = 0; i < 2; ++i) {
+        press(Qt::Key_J);
+        EXPECT_EQ(grid().Row(), 3);
+    }
+    press(Qt::Key_Z);
+    EXPECT_EQ(grid().Row(), 3);
+}
+
+TEST_F(InventorySummaryWindow, DailyBalancesRunFromTheStockOfTheDayBefore)
+{
+    iswOpening(kIswShirt, 100);
+    iswLine(2, QDate(2007, 6, 1), kIswShirt, 20);
+    iswLine(9, QDate(2007, 6, 1), kIswShirt, -5);
+    iswLine(9, QDate(2007, 6, 2), kIswShirt, -115);
+    open(1, {{"ItemCode", kIswShirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 6, 1)},
+             {"EndingDate", QDate(2007, 6, 30)}});
+    EXPECT_EQ(window->windowTitle(), "Daily Balances - Shirt");
+    EXPECT_EQ(grid().Rows(), 3);
+    EXPECT_EQ(iswRow(1), (QStringList{"01-06-2007", "115.00"}));
+    EXPECT_EQ(iswRow(2), (QStringList{"02-06-2007", ""}));
+}
+
+TEST_F(InventorySummaryWindow, DailySummaryOpensEachDayWithTheClosingBefore)
+{
+    iswOpening(kIswShirt, 100);
+    iswLine(2, QDate(2007, 5, 20), kIswShirt, 1);
+    iswLine(2, QDate(2007, 6, 1), kIswShirt, 20);
+    iswLine(9, QDate(2007, 6, 3), kIswShirt, -5);
+    MessageScript script;
+    open(2, {{"ItemCode", kIswShirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 6, 1)},
+             {"EndingDate", QDate(2007, 6, 30)}});
+    EXPECT_EQ(label(1), "Item Name : Shirt");
+    EXPECT_EQ(label(2), "From 01-Jun-2007 to 30-Jun-2007");
+    EXPECT_EQ(iswRow(1), (QStringList{"01-06-2007", "101.00", "20.00", "0.00", "121.00"}));
+    EXPECT_EQ(iswRow(2), (QStringList{"03-06-2007", "121.00", "0.00", "5.00", "116.00"}));
+    EXPECT_EQ(label(4), "20.00");
+    EXPECT_EQ(label(3), "5.00");
+
+    // A period without lines: the headings and no error.
+    open(2, {{"ItemCode", kIswShirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 7, 1)},
+             {"EndingDate", QDate(2007, 7, 31)}});
+    EXPECT_EQ(grid().Rows(), 1);
+    EXPECT_EQ(label(0), "Daily Summary");
+    EXPECT_EQ(label(2), "From 01-Jul-2007 to 31-Jul-2007");
+    EXPECT_EQ(label(4), "0.00");
+    EXPECT_TRUE(script.shown().empty()) << script.texts().join(" | ").toStdString();
+}
+
+TEST_F(InventorySummaryWindow, ConsolidatedClosingKeepsTheQuantityDecimals)
+{
+    iswDecimals(3);
+    iswOpening(kIswShirt, 10.1);
+    iswLine(2, QDate(2007, 6, 1), kIswShirt, 2.246);
+    iswOpening(kIswCap, 4);
+    open(4, {{"StartingDate", QDate(2007, 4, 1)}, {"EndingDate", QDate(2008, 3, 31)}});
+    EXPECT_EQ(iswRow(1), (QStringList{"Cap", "4.000", "", "", "4.000", "", QString::number(kIswCap)}));
+    EXPECT_EQ(iswRow(2), (QStringList{"Shirt", "10.100", "2.246", "", "12.346", "", QString::number(kIswShirt)}));
+    EXPECT_EQ(label(5), "14.100");
+    EXPECT_EQ(label(4), "2.246");
+    EXPECT_EQ(label(3), "0.000");
+    EXPECT_EQ(label(6), "16.346");
+    EXPECT_TRUE(grid().ColHidden(5));
+    EXPECT_TRUE(grid().ColHidden(6));
+}
+
+TEST_F(InventorySummaryWindow, GroupSummaryMarksGroupsAndItemsAndShowsValuesOnlyWhenAsked)
+{
+    iswOpening(kIswShirt, 5);
+    iswOpening(kIswSock, 3);
+    for (bool values : {false, true}) {
+        SCOPED_TRACE(values);
+        open(9, {{"ItemCode", QString::number(kIswGroup)}, {"ItemName", "Garments"},
+                 {"EndingDate", QDate(2007, 12, 31)}, {"ShowStockValue", values ? -1 : 0}});
+        EXPECT_EQ(label(1), "Group Name : Garments");
+        EXPECT_EQ(label(2), "From 01-Apr-2007 to 31-Dec-2007");
+        ASSERT_EQ(grid().Rows(), 3);
+        EXPECT_EQ(iswRow(1).mid(0, 5), (QStringList{"Hosiery", "Grp", "3.00", "", QString::number(kIswSubGroup)}));
+        EXPECT_EQ(iswRow(2).mid(0, 5), (QStringList{"Shirt", "Item", "5.00", "Pcs", QString::number(kIswShirt)}));
+        EXPECT_EQ(label(3), "8.00");
+        EXPECT_EQ(grid().ColHidden(5), !values);
+        EXPECT_EQ(grid().ColHidden(6), !values);
+        if (!values) {
+            EXPECT_EQ(iswRow(2).mid(5), (QStringList{"", ""}));
+            EXPECT_EQ(iswRow(1).mid(5), (QStringList{"", ""}));
+        } else {
+            EXPECT_EQ(iswRow(1).mid(5), (QStringList{"", ""}));
+        }
+    }
+}
+
+TEST_F(InventorySummaryWindow, CalendarOfTheYearHasItsWeeksQuartersAndYear)
+{
+    iswLine(9, QDate(2007, 4, 1), kIswShirt, -10);
+    iswLine(3, QDate(2007, 4, 1), kIswShirt, 3);
+    iswLine(9, QDate(2007, 7, 4), kIswShirt, -2);
+    iswLine(9, QDate(2008, 2, 29), kIswCap, -5);
+    iswLine(2, QDate(2007, 5, 5), kIswShirt, 50); // a purchase: not in the sales calendar
+    open(20);
+    EXPECT_EQ(grid().Rows(), 71);
+    EXPECT_EQ(grid().TextMatrix(1, 13), "1");
+    EXPECT_EQ(grid().TextMatrix(1, 0), "April");
+    EXPECT_EQ(grid().TextMatrix(1, 14), "7.00");
+    EXPECT_EQ(window->vsfDailySale()->TextMatrix(1, 14), "01-04-2007");
+    QList<int> quarters;
+    for (int r = 1; r < grid().Rows(); ++r)
+        if (grid().TextMatrix(r, 0) == "Quatarly")
+            quarters << r;
+    ASSERT_EQ(quarters.size(), 4);
+    EXPECT_EQ(quarters.last(), grid().Rows() - 2);
+    EXPECT_EQ(grid().TextMatrix(grid().Rows() - 1, 0), "Yearly Total");
+    EXPECT_EQ(grid().Cell(flexcpForeColor, 1, 13).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_EQ(grid().Cell(flexcpForeColor, 5, 15).value<QColor>(), QColor(255, 0, 255));
+    const auto totals = [this](int r) {
+        return QStringList{grid().TextMatrix(r, 6), grid().TextMatrix(r, 14), grid().TextMatrix(r, 15)};
+    };
+    const int year = grid().Rows() - 1;
+    EXPECT_EQ(totals(quarters[0]), (QStringList{"", "7.00", "7.00"}));
+    EXPECT_EQ(totals(quarters[1]), (QStringList{"2.00", "", "2.00"}));
+    EXPECT_EQ(totals(quarters[3]).last(), "5.00");
+    EXPECT_EQ(totals(year), (QStringList{"2.00", "7.00", "14.00"}));
+    // April's total stands in the label of its last row.
+    EXPECT_TRUE(iswColumn(0).contains("7.00"));
+
+    // The same figures after a reload: the year is not added up twice.
+    window->Reload();
+    EXPECT_EQ(grid().Rows(), 71);
+    EXPECT_EQ(totals(year), (QStringList{"2.00", "7.00", "14.00"}));
+    EXPECT_EQ(totals(quarters[0]), (QStringList{"", "7.00", "7.00"}));
+
+    // The year before (1 April 2006 a Saturday) has a row fewer.
+    company->setFinYearFrom(QDate(2006, 4, 1));
+    company->setFinYearTo(QDate(2007, 3, 31));
+    open(21);
+    EXPECT_EQ(grid().Rows(), 70);
+    EXPECT_EQ(grid().TextMatrix(1, 11), "1");
+    EXPECT_EQ(window->windowTitle(), "Daily Purchase Report");
+}
+
+TEST_F(InventorySummaryWindow, ProductionSummariesAndTheEmptyLayouts)
+{
+    iswLine(6, QDate(2007, 6, 1), kIswShirt, 10);
+    iswLine(6, QDate(2007, 6, 1), kIswCap, -4);
+    const QVariantMap june{{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}};
+    open(23, june);
+    EXPECT_EQ(label(0), "Finish Goods (Production)");
+    EXPECT_EQ(iswRow(1), (QStringList{"Shirt", "10.00", "Pcs", QString::number(kIswShirt)}));
+    EXPECT_EQ(grid().Rows(), 2);
+    open(22, june);
+    EXPECT_EQ(label(0), "Raw Material Consume");
+    EXPECT_EQ(iswRow(1), (QStringList{"Cap", "4.00", "Pcs", QString::number(kIswCap)}));
+    open(5);
+    EXPECT_EQ(label(0), "Transaction Report");
+    EXPECT_EQ(grid().Cols(), 24);
+    EXPECT_EQ(grid().Rows(), 20);
+    EXPECT_EQ(grid().TextMatrix(1, 0), "");
+    open(24, june);
+    EXPECT_EQ(label(0), "Expences (Production)");
+    EXPECT_EQ(grid().Rows(), 3);
+    EXPECT_EQ(iswColumn(0), (QStringList{"", ""}));
+    window->Reload();
+    EXPECT_EQ(grid().Rows(), 3);
+}
+
+TEST_F(InventorySummaryWindow, PreviewAndPrintRefuseAnEmptyGridAndAreNotAvailableYet)
+{
+    open(22, {{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}});
+    ASSERT_EQ(grid().Rows(), 1);
+    {
+        MessageScript script;
+        press(Qt::Key_V, Qt::AltModifier);
+        press(Qt::Key_P, Qt::AltModifier);
+        press(Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(script.texts(), (QStringList{"No Data For Printing", "No Data Found for Print"}));
+    }
+    iswLine(6, QDate(2007, 6, 1), kIswCap, -4);
+    open(22, {{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}});
+    MessageScript script;
+    press(Qt::Key_V, Qt::AltModifier);
+    press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(script.texts(), (QStringList{"Printing of this summary is not available yet.",
+                                           "Printing of this summary is not available yet."}));
+}
+
+} // namespace
