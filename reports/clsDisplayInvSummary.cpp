@@ -85,16 +85,30 @@ struct BalanceParts
     }
 };
 
+// The conduct of every loader: a new set of rows, empty when the company is not open; the
+// reader fills it (false: no set at all); a failure is reported under the loader's name and
+// gives no set.
+template <typename Reader>
+std::optional<clsDisplayInvSummary::Rows> RunLoader(const char* procedure, Reader read)
+{
+    try {
+        clsDisplayInvSummary::Rows rows;
+        if (dbConnection* db = clsMaster::CompanyDb())
+            if (!read(*db, rows))
+                return std::nullopt;
+        return rows;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QString::fromLatin1(procedure));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadConsolidatedSummary(const QDate& StartingDate,
                                                                                         const QDate& EndingDate)
 {
-    try {
-        Rows rows;
-        dbConnection* db = clsMaster::CompanyDb();
-        if (!db)
-            return rows;
+    return RunLoader("LoadConsolidatedSummary", [&](dbConnection& db, Rows& rows) {
         const QDate yearFrom = YearFrom();
         const bool earlier = StartingDate != yearFrom;
         const int stock = StockRecType();
@@ -125,7 +139,7 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadConsolidated
                          .arg(kItem)
                          .arg(stock);
         params << StartingDate << EndingDate;
-        auto rs = db->query(statement, params, dbCursor::ForwardOnly);
+        auto rs = db.query(statement, params, dbCursor::ForwardOnly);
         while (!rs->isEOF()) {
             clsDisplayInvSummary row;
             row.m_code = qint32(rs->intValue(0));
@@ -140,11 +154,8 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadConsolidated
             }
             rows.push_back(std::move(row));
         }
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadConsolidatedSummary"));
-    }
-    return std::nullopt;
+        return true;
+    });
 }
 
 std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary(qint32 lngGroupCode,
@@ -152,15 +163,11 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary
                                                                                  const QDate& EndingDate,
                                                                                  bool ShowStockValue)
 {
-    try {
-        dbConnection* db = clsMaster::CompanyDb();
-        if (!db)
-            return Rows();
+    return RunLoader("LoadGroupSummary", [&](dbConnection& db, Rows& rows) {
         const QString groupPath =
-            db->scalar(QStringLiteral("SELECT CodeString FROM Master WHERE Code = ?"), {lngGroupCode}).toString();
+            db.scalar(QStringLiteral("SELECT CodeString FROM Master WHERE Code = ?"), {lngGroupCode}).toString();
         if (groupPath.isEmpty())
-            return std::nullopt;
-        Rows rows;
+            return false;
         const bool earlier = StartingDate != YearFrom();
         const int subPath = int(groupPath.length()) + kLevel;
 
@@ -190,7 +197,7 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary
         };
         bind(groups);
         {
-            auto rs = db->query(groupStatement, bound, dbCursor::ForwardOnly);
+            auto rs = db.query(groupStatement, bound, dbCursor::ForwardOnly);
             while (!rs->isEOF()) {
                 clsDisplayInvSummary row;
                 const qint32 code = qint32(rs->intValue(0));
@@ -214,7 +221,7 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary
         const QString itemStatement = items.Statement(earlier, QStringLiteral("ItemName, ItemCode, Op"));
         bind(items);
         std::optional<clsStockValuation> valuation;
-        auto rs = db->query(itemStatement, bound, dbCursor::ForwardOnly);
+        auto rs = db.query(itemStatement, bound, dbCursor::ForwardOnly);
         while (!rs->isEOF()) {
             clsDisplayInvSummary row;
             const qint32 code = qint32(rs->intValue(0));
@@ -229,7 +236,7 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary
                     // The closing quantity counts from the year's opening: so do its layers.
                     clsStockValuation::Options options = clsStockValuation::CompanyOptions(YearFrom(), EndingDate);
                     options.masterPriceFallback = true;
-                    valuation.emplace(*db, options);
+                    valuation.emplace(db, options);
                 }
                 double rate = 0;
                 row.m_quantityIn = GetStockValue(*valuation, code, row.m_balance, rate);
@@ -237,11 +244,8 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary
             }
             rows.push_back(std::move(row));
         }
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadGroupSummary"));
-    }
-    return std::nullopt;
+        return true;
+    });
 }
 
 double clsDisplayInvSummary::GetStockValue(clsStockValuation& valuation, qint32 item, double quantity, double& rate)
@@ -258,18 +262,14 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadDailySummary
                                                                                  const QDate& StartingDate,
                                                                                  const QDate& EndingDate)
 {
-    try {
-        Rows rows;
-        dbConnection* db = clsMaster::CompanyDb();
-        if (!db)
-            return rows;
+    return RunLoader("LoadDailySummary", [&](dbConnection& db, Rows& rows) {
         QVariantList params{StartingDate, EndingDate};
         QString item;
         if (lngItemCode != 0) {
             item = QStringLiteral(" AND Trans2.MasterCode1 = ?");
             params << lngItemCode;
         }
-        auto rs = db->query(QStringLiteral("SELECT Trans2.VchDate, %1 FROM Trans2 WHERE Trans2.RecType = %2 "
+        auto rs = db.query(QStringLiteral("SELECT Trans2.VchDate, %1 FROM Trans2 WHERE Trans2.RecType = %2 "
                                            "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%3 "
                                            "GROUP BY Trans2.MasterCode1, Trans2.VchDate ORDER BY Trans2.VchDate")
                                 .arg(kInOut)
@@ -283,21 +283,14 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadDailySummary
             row.m_quantityOut = rs->doubleValue(2);
             rows.push_back(std::move(row));
         }
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadDailySummary"));
-    }
-    return std::nullopt;
+        return true;
+    });
 }
 
 std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadMonthlySummary(qint32 lngItemCode)
 {
-    try {
-        Rows rows;
-        dbConnection* db = clsMaster::CompanyDb();
-        if (!db)
-            return rows;
-        auto rs = db->query(QStringLiteral("SELECT Month(Trans2.VchDate) AS sMONTH, %1 FROM Trans2 "
+    return RunLoader("LoadMonthlySummary", [&](dbConnection& db, Rows& rows) {
+        auto rs = db.query(QStringLiteral("SELECT Month(Trans2.VchDate) AS sMONTH, %1 FROM Trans2 "
                                            "WHERE Trans2.RecType = %2 AND Trans2.MasterCode1 = ? "
                                            "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? "
                                            "GROUP BY Trans2.MasterCode1, Month(Trans2.VchDate)")
@@ -311,11 +304,8 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadMonthlySumma
             row.m_quantityOut = rs->doubleValue(2);
             rows.push_back(std::move(row));
         }
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadMonthlySummary"));
-    }
-    return std::nullopt;
+        return true;
+    });
 }
 
 std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadDailySaleData(qint32 lngItemCode,
@@ -323,11 +313,7 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadDailySaleDat
                                                                                   const QDate& EndingDate,
                                                                                   const QString& strFlag)
 {
-    try {
-        Rows rows;
-        dbConnection* db = clsMaster::CompanyDb();
-        if (!db)
-            return rows;
+    return RunLoader("LoadDailySaleData", [&](dbConnection& db, Rows& rows) {
         QVariantList params{StartingDate, EndingDate};
         QString conditions;
         if (lngItemCode != 0) {
@@ -339,7 +325,7 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadDailySaleDat
             conditions += QStringLiteral(" AND (Trans2.VchType = 9 OR Trans2.VchType = 3)");
         else if (strFlag == QLatin1String("Purc"))
             conditions += QStringLiteral(" AND (Trans2.VchType = 2 OR Trans2.VchType = 10)");
-        auto rs = db->query(QStringLiteral("SELECT Trans2.VchDate, Sum(Trans2.Value1) FROM Trans2 "
+        auto rs = db.query(QStringLiteral("SELECT Trans2.VchDate, Sum(Trans2.Value1) FROM Trans2 "
                                            "WHERE Trans2.RecType = %1 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%2 "
                                            "GROUP BY Trans2.VchDate ORDER BY Trans2.VchDate")
                                 .arg(StockRecType())
@@ -351,28 +337,21 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadDailySaleDat
             row.m_balance = std::abs(rs->doubleValue(1));
             rows.push_back(std::move(row));
         }
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadDailySaleData"));
-    }
-    return std::nullopt;
+        return true;
+    });
 }
 
 std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadProductionSummary(const QString& strType,
                                                                                       const QDate& StartingDate,
                                                                                       const QDate& EndingDate)
 {
-    try {
+    return RunLoader("LoadProductionSummary", [&](dbConnection& db, Rows& rows) {
         const bool produced = strType == QLatin1String("PROD");
         if (!produced && strType != QLatin1String("CONS"))
             throw dvError(dvErr::InvalidPropertyValue,
                           QStringLiteral("The production summary is \"PROD\" or \"CONS\", not \"%1\".").arg(strType),
                           kObject);
-        Rows rows;
-        dbConnection* db = clsMaster::CompanyDb();
-        if (!db)
-            return rows;
-        auto rs = db->query(
+        auto rs = db.query(
             QStringLiteral("SELECT Master.Name, %1 AS Qty, UnitMaster.Name AS UnitName, Trans2.MasterCode1 "
                            "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
                            "INNER JOIN Master AS UnitMaster ON Master.CM1 = UnitMaster.Code "
@@ -392,9 +371,6 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadProductionSu
             row.m_code = qint32(rs->intValue(3));
             rows.push_back(std::move(row));
         }
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadProductionSummary"));
-    }
-    return std::nullopt;
+        return true;
+    });
 }

@@ -1,4 +1,4 @@
-#include "reports/BooksFixture.h"
+#include "reports/InvSummaryFixture.h"
 #include "support/MessageScript.h"
 #include "support/WindowKeys.h"
 
@@ -15,55 +15,22 @@
 
 namespace {
 
-constexpr qint32 kIswUnit = 7701;
-constexpr qint32 kIswGroup = 7711;
-constexpr qint32 kIswSubGroup = 7712;
-constexpr qint32 kIswShirt = 7721;
-constexpr qint32 kIswCap = 7722;
-constexpr qint32 kIswSock = 7723;
-
-// The inventory summary window on the books company (year from 1 April 2007), with a unit, an
-// item group "Garments" holding the items Shirt and Cap and the sub-group "Hosiery" with Sock.
-class InventorySummaryWindow : public BooksTest
+// The inventory summary window on the inventory summary company.
+class InventorySummaryWindow : public InvSummaryCompany
 {
 protected:
     void SetUp() override
     {
-        BooksTest::SetUp();
+        InvSummaryCompany::SetUp();
         modReportWindows::Register();
-        addMaster(kIswUnit, 8, "Pcs", 0);
-        addMaster(kIswGroup, 5, "Garments", 0);
-        addMaster(kIswSubGroup, 5, "Hosiery", kIswGroup);
-        iswItem(kIswShirt, "Shirt", kIswGroup);
-        iswItem(kIswCap, "Cap", kIswGroup);
-        iswItem(kIswSock, "Sock", kIswSubGroup);
         iswDecimals(2);
     }
     void TearDown() override
     {
         window.reset();
-        BooksTest::TearDown();
-    }
-    void iswItem(qint32 code, const QString& name, qint32 group)
-    {
-        addMaster(code, 6, name, group);
-        db().execute("UPDATE Master SET CM1 = ? WHERE Code = ?", {kIswUnit, code});
+        InvSummaryCompany::TearDown();
     }
     void iswDecimals(int decimals) { company->ConfigInventory()->setQtyDecimalPlace(decimals); }
-    void iswOpening(qint32 code, double qty)
-    {
-        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 6, '2007', 'OPBAL', ?)",
-                     {code, qty});
-    }
-    void iswLine(int type, const QDate& date, qint32 item, double qty)
-    {
-        const qint32 code = qint32(db().scalar("SELECT Count(*) FROM Trans1").toInt() + 1);
-        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)",
-                     {code, type, date, QString::number(code), code});
-        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, "
-                     "D1, D2) VALUES (2, ?, ?, ?, ?, 1, ?, ?, ?, 10)",
-                     {code, type, date, QString::number(code), item, qty, std::abs(qty)});
-    }
     frmDisplayInventorySummary& open(int kind, const QVariantMap& more = {})
     {
         window = std::make_unique<frmDisplayInventorySummary>();
@@ -127,9 +94,9 @@ TEST_F(InventorySummaryWindow, MonthlySummaryOpensAtTheYearsOpeningInTheQuantity
     for (const auto& c : cases) {
         db().execute("DELETE FROM Trans21");
         if (c.opening != 0)
-            iswOpening(kIswShirt, c.opening);
+            opening(Shirt, c.opening);
         iswDecimals(c.decimals);
-        open(3, {{"ItemCode", QString::number(kIswShirt)}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 9, 1)}});
+        open(3, {{"ItemCode", QString::number(Shirt)}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 9, 1)}});
         EXPECT_EQ(label(2), QString::fromLatin1(c.shown));
         EXPECT_TRUE(window->lblLabel(2)->isVisible());
         EXPECT_EQ(window->StartingDate(), QDate(2007, 4, 1));
@@ -139,10 +106,10 @@ TEST_F(InventorySummaryWindow, MonthlySummaryOpensAtTheYearsOpeningInTheQuantity
 
 TEST_F(InventorySummaryWindow, MonthlySummaryRunsTheBalanceThroughTheYear)
 {
-    iswOpening(kIswShirt, 10);
-    iswLine(2, QDate(2007, 5, 3), kIswShirt, 1500);
-    iswLine(9, QDate(2008, 1, 9), kIswShirt, -7);
-    open(3, {{"ItemCode", kIswShirt}, {"ItemName", "Shirt"}});
+    opening(Shirt, 10);
+    stockLine(2, QDate(2007, 5, 3), Shirt, 1500);
+    stockLine(9, QDate(2008, 1, 9), Shirt, -7);
+    open(3, {{"ItemCode", Shirt}, {"ItemName", "Shirt"}});
     EXPECT_EQ(label(1), "Item Name : Shirt");
     EXPECT_EQ(iswColumn(0), (QStringList{"April", "May", "June", "July", "August", "September", "October", "November",
                                          "December", "January", "February", "March"}));
@@ -164,11 +131,11 @@ TEST_F(InventorySummaryWindow, MonthlySummaryRunsTheBalanceThroughTheYear)
 
 TEST_F(InventorySummaryWindow, DailyBalancesRunFromTheStockOfTheDayBefore)
 {
-    iswOpening(kIswShirt, 100);
-    iswLine(2, QDate(2007, 6, 1), kIswShirt, 20);
-    iswLine(9, QDate(2007, 6, 1), kIswShirt, -5);
-    iswLine(9, QDate(2007, 6, 2), kIswShirt, -115);
-    open(1, {{"ItemCode", kIswShirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 6, 1)},
+    opening(Shirt, 100);
+    stockLine(2, QDate(2007, 6, 1), Shirt, 20);
+    stockLine(9, QDate(2007, 6, 1), Shirt, -5);
+    stockLine(9, QDate(2007, 6, 2), Shirt, -115);
+    open(1, {{"ItemCode", Shirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 6, 1)},
              {"EndingDate", QDate(2007, 6, 30)}});
     EXPECT_EQ(window->windowTitle(), "Daily Balances - Shirt");
     EXPECT_EQ(grid().Rows(), 3);
@@ -178,12 +145,12 @@ TEST_F(InventorySummaryWindow, DailyBalancesRunFromTheStockOfTheDayBefore)
 
 TEST_F(InventorySummaryWindow, DailySummaryOpensEachDayWithTheClosingBefore)
 {
-    iswOpening(kIswShirt, 100);
-    iswLine(2, QDate(2007, 5, 20), kIswShirt, 1);
-    iswLine(2, QDate(2007, 6, 1), kIswShirt, 20);
-    iswLine(9, QDate(2007, 6, 3), kIswShirt, -5);
+    opening(Shirt, 100);
+    stockLine(2, QDate(2007, 5, 20), Shirt, 1);
+    stockLine(2, QDate(2007, 6, 1), Shirt, 20);
+    stockLine(9, QDate(2007, 6, 3), Shirt, -5);
     MessageScript script;
-    open(2, {{"ItemCode", kIswShirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 6, 1)},
+    open(2, {{"ItemCode", Shirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 6, 1)},
              {"EndingDate", QDate(2007, 6, 30)}});
     EXPECT_EQ(label(1), "Item Name : Shirt");
     EXPECT_EQ(label(2), "From 01-Jun-2007 to 30-Jun-2007");
@@ -193,7 +160,7 @@ TEST_F(InventorySummaryWindow, DailySummaryOpensEachDayWithTheClosingBefore)
     EXPECT_EQ(label(3), "5.00");
 
     // A period without lines: the headings and no error.
-    open(2, {{"ItemCode", kIswShirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 7, 1)},
+    open(2, {{"ItemCode", Shirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 7, 1)},
              {"EndingDate", QDate(2007, 7, 31)}});
     EXPECT_EQ(grid().Rows(), 1);
     EXPECT_EQ(label(0), "Daily Summary");
@@ -205,12 +172,12 @@ TEST_F(InventorySummaryWindow, DailySummaryOpensEachDayWithTheClosingBefore)
 TEST_F(InventorySummaryWindow, ConsolidatedClosingKeepsTheQuantityDecimals)
 {
     iswDecimals(3);
-    iswOpening(kIswShirt, 10.1);
-    iswLine(2, QDate(2007, 6, 1), kIswShirt, 2.246);
-    iswOpening(kIswCap, 4);
+    opening(Shirt, 10.1);
+    stockLine(2, QDate(2007, 6, 1), Shirt, 2.246);
+    opening(Cap, 4);
     open(4, {{"StartingDate", QDate(2007, 4, 1)}, {"EndingDate", QDate(2008, 3, 31)}});
-    EXPECT_EQ(iswRow(1), (QStringList{"Cap", "4.000", "", "", "4.000", "", QString::number(kIswCap)}));
-    EXPECT_EQ(iswRow(2), (QStringList{"Shirt", "10.100", "2.246", "", "12.346", "", QString::number(kIswShirt)}));
+    EXPECT_EQ(iswRow(1), (QStringList{"Cap", "4.000", "", "", "4.000", "", QString::number(Cap)}));
+    EXPECT_EQ(iswRow(2), (QStringList{"Shirt", "10.100", "2.246", "", "12.346", "", QString::number(Shirt)}));
     EXPECT_EQ(label(5), "14.100");
     EXPECT_EQ(label(4), "2.246");
     EXPECT_EQ(label(3), "0.000");
@@ -221,17 +188,17 @@ TEST_F(InventorySummaryWindow, ConsolidatedClosingKeepsTheQuantityDecimals)
 
 TEST_F(InventorySummaryWindow, GroupSummaryMarksGroupsAndItemsAndShowsValuesOnlyWhenAsked)
 {
-    iswOpening(kIswShirt, 5);
-    iswOpening(kIswSock, 3);
+    opening(Shirt, 5);
+    opening(Sock, 3);
     for (bool values : {false, true}) {
         SCOPED_TRACE(values);
-        open(9, {{"ItemCode", QString::number(kIswGroup)}, {"ItemName", "Garments"},
+        open(9, {{"ItemCode", QString::number(Group)}, {"ItemName", "Garments"},
                  {"EndingDate", QDate(2007, 12, 31)}, {"ShowStockValue", values ? -1 : 0}});
         EXPECT_EQ(label(1), "Group Name : Garments");
         EXPECT_EQ(label(2), "From 01-Apr-2007 to 31-Dec-2007");
         ASSERT_EQ(grid().Rows(), 3);
-        EXPECT_EQ(iswRow(1).mid(0, 5), (QStringList{"Hosiery", "Grp", "3.00", "", QString::number(kIswSubGroup)}));
-        EXPECT_EQ(iswRow(2).mid(0, 5), (QStringList{"Shirt", "Item", "5.00", "Pcs", QString::number(kIswShirt)}));
+        EXPECT_EQ(iswRow(1).mid(0, 5), (QStringList{"Hosiery", "Grp", "3.00", "", QString::number(SubGroup)}));
+        EXPECT_EQ(iswRow(2).mid(0, 5), (QStringList{"Shirt", "Item", "5.00", "Pcs", QString::number(Shirt)}));
         EXPECT_EQ(label(3), "8.00");
         EXPECT_EQ(grid().ColHidden(5), !values);
         EXPECT_EQ(grid().ColHidden(6), !values);
@@ -246,11 +213,11 @@ TEST_F(InventorySummaryWindow, GroupSummaryMarksGroupsAndItemsAndShowsValuesOnly
 
 TEST_F(InventorySummaryWindow, CalendarOfTheYearHasItsWeeksQuartersAndYear)
 {
-    iswLine(9, QDate(2007, 4, 1), kIswShirt, -10);
-    iswLine(3, QDate(2007, 4, 1), kIswShirt, 3);
-    iswLine(9, QDate(2007, 7, 4), kIswShirt, -2);
-    iswLine(9, QDate(2008, 2, 29), kIswCap, -5);
-    iswLine(2, QDate(2007, 5, 5), kIswShirt, 50); // a purchase: not in the sales calendar
+    stockLine(9, QDate(2007, 4, 1), Shirt, -10);
+    stockLine(3, QDate(2007, 4, 1), Shirt, 3);
+    stockLine(9, QDate(2007, 7, 4), Shirt, -2);
+    stockLine(9, QDate(2008, 2, 29), Cap, -5);
+    stockLine(2, QDate(2007, 5, 5), Shirt, 50); // a purchase: not in the sales calendar
     open(20);
     EXPECT_EQ(grid().Rows(), 71);
     EXPECT_EQ(grid().TextMatrix(1, 13), "1");
@@ -294,16 +261,16 @@ TEST_F(InventorySummaryWindow, CalendarOfTheYearHasItsWeeksQuartersAndYear)
 
 TEST_F(InventorySummaryWindow, ProductionSummariesAndTheEmptyLayouts)
 {
-    iswLine(6, QDate(2007, 6, 1), kIswShirt, 10);
-    iswLine(6, QDate(2007, 6, 1), kIswCap, -4);
+    stockLine(6, QDate(2007, 6, 1), Shirt, 10);
+    stockLine(6, QDate(2007, 6, 1), Cap, -4);
     const QVariantMap june{{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}};
     open(23, june);
     EXPECT_EQ(label(0), "Finish Goods (Production)");
-    EXPECT_EQ(iswRow(1), (QStringList{"Shirt", "10.00", "Pcs", QString::number(kIswShirt)}));
+    EXPECT_EQ(iswRow(1), (QStringList{"Shirt", "10.00", "Pcs", QString::number(Shirt)}));
     EXPECT_EQ(grid().Rows(), 2);
     open(22, june);
     EXPECT_EQ(label(0), "Raw Material Consume");
-    EXPECT_EQ(iswRow(1), (QStringList{"Cap", "4.00", "Pcs", QString::number(kIswCap)}));
+    EXPECT_EQ(iswRow(1), (QStringList{"Cap", "4.00", "Pcs", QString::number(Cap)}));
     open(5);
     EXPECT_EQ(label(0), "Transaction Report");
     EXPECT_EQ(grid().Cols(), 24);
@@ -328,7 +295,7 @@ TEST_F(InventorySummaryWindow, PreviewAndPrintRefuseAnEmptyGridAndAreNotAvailabl
         press(Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
         EXPECT_EQ(script.texts(), (QStringList{"No Data For Printing", "No Data Found for Print"}));
     }
-    iswLine(6, QDate(2007, 6, 1), kIswCap, -4);
+    stockLine(6, QDate(2007, 6, 1), Cap, -4);
     open(22, {{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}});
     MessageScript script;
     press(Qt::Key_V, Qt::AltModifier);
