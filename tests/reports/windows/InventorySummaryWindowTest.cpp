@@ -3,6 +3,7 @@
 #include "support/WindowKeys.h"
 
 #include "clsConfigFeatureInventory.h"
+#include "clsStockValuation.h"
 #include "frmDisplayInventorySummary.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
@@ -188,7 +189,9 @@ TEST_F(InventorySummaryWindow, ConsolidatedClosingKeepsTheQuantityDecimals)
 
 TEST_F(InventorySummaryWindow, GroupSummaryMarksGroupsAndItemsAndShowsValuesOnlyWhenAsked)
 {
-    opening(Shirt, 5);
+    company->ConfigInventory()->setStockValMethod(clsStockValuation::Fifo);
+    company->ConfigInventory()->setSepStkValMethod(false);
+    opening(Shirt, 5, 60); // 5 at 12
     opening(Sock, 3);
     for (bool values : {false, true}) {
         SCOPED_TRACE(values);
@@ -205,8 +208,12 @@ TEST_F(InventorySummaryWindow, GroupSummaryMarksGroupsAndItemsAndShowsValuesOnly
         if (!values) {
             EXPECT_EQ(iswRow(2).mid(5), (QStringList{"", ""}));
             EXPECT_EQ(iswRow(1).mid(5), (QStringList{"", ""}));
+            EXPECT_FALSE(window->lblLabel(4)->isVisibleTo(window.get()));
         } else {
+            // A sub-group is never valued.
             EXPECT_EQ(iswRow(1).mid(5), (QStringList{"", ""}));
+            EXPECT_EQ(iswRow(2).mid(5), (QStringList{"12.00", "60.00"}));
+            EXPECT_EQ(label(4), "60.00");
         }
     }
 }
