@@ -320,11 +320,12 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadDailySaleDat
             conditions = QStringLiteral(" AND Trans2.MasterCode1 = ?");
             params << lngItemCode;
         }
-        // Sales with their returns, purchases with theirs.
+        // Sales with their returns, purchases with theirs. The types are no index key (+), so
+        // the year's lines are read down the date index that covers them, not row by row.
         if (strFlag == QLatin1String("Sale"))
-            conditions += QStringLiteral(" AND (Trans2.VchType = 9 OR Trans2.VchType = 3)");
+            conditions += QStringLiteral(" AND (+Trans2.VchType = 9 OR +Trans2.VchType = 3)");
         else if (strFlag == QLatin1String("Purc"))
-            conditions += QStringLiteral(" AND (Trans2.VchType = 2 OR Trans2.VchType = 10)");
+            conditions += QStringLiteral(" AND (+Trans2.VchType = 2 OR +Trans2.VchType = 10)");
         auto rs = db.query(QStringLiteral("SELECT Trans2.VchDate, Sum(Trans2.Value1) FROM Trans2 "
                                            "WHERE Trans2.RecType = %1 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%2 "
                                            "GROUP BY Trans2.VchDate ORDER BY Trans2.VchDate")
