@@ -1,10 +1,13 @@
 #include "reports/InvSummaryFixture.h"
 #include "support/MessageScript.h"
+#include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
 
 #include "clsConfigFeatureInventory.h"
 #include "clsStockValuation.h"
+#include "clsWindowOpener.h"
 #include "frmDisplayInventorySummary.h"
+#include "frmUtilVchType.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridConstants.h"
@@ -24,11 +27,14 @@ protected:
     {
         InvSummaryCompany::SetUp();
         modReportWindows::Register();
+        clsWindowOpener::Register(QStringLiteral("frmUtilVchType"),
+                                  [](QWidget* owner) { return new frmUtilVchType(owner); });
         iswDecimals(2);
     }
     void TearDown() override
     {
         window.reset();
+        clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
         InvSummaryCompany::TearDown();
     }
     void iswDecimals(int decimals) { company->ConfigInventory()->setQtyDecimalPlace(decimals); }
@@ -168,6 +174,33 @@ TEST_F(InventorySummaryWindow, DailySummaryOpensEachDayWithTheClosingBefore)
     EXPECT_EQ(label(2), "From 01-Jul-2007 to 31-Jul-2007");
     EXPECT_EQ(label(4), "0.00");
     EXPECT_TRUE(script.shown().empty()) << script.texts().join(" | ").toStdString();
+}
+
+TEST_F(InventorySummaryWindow, F4InTheDailySummaryPicksAnotherItemForTheSamePeriod)
+{
+    stockLine(2, QDate(2007, 6, 1), Shirt, 20);
+    stockLine(2, QDate(2007, 6, 2), Cap, 4);
+    open(2, {{"ItemCode", Shirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 6, 1)},
+             {"EndingDate", QDate(2007, 6, 30)}});
+    ASSERT_EQ(iswColumn(0), QStringList{"01-06-2007"});
+    // Shift+F4 is not F4.
+    press(Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(label(1), "Item Name : Shirt");
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* list = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(list, nullptr);
+            list->txtSmartCombo()->clear();
+            QTest::keyClicks(list->txtSmartCombo(), QStringLiteral("Cap"));
+            QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+            QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+        }});
+        press(Qt::Key_F4);
+    }
+    EXPECT_EQ(window->ItemCode(), Cap);
+    EXPECT_EQ(label(1), "Item Name : Cap");
+    EXPECT_EQ(iswRow(1), (QStringList{"02-06-2007", "0.00", "4.00", "0.00", "4.00"}));
+    EXPECT_EQ(window->StartingDate(), QDate(2007, 6, 1));
 }
 
 TEST_F(InventorySummaryWindow, ConsolidatedClosingKeepsTheQuantityDecimals)
