@@ -2,6 +2,7 @@
 
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountBooks.h"
+#include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
@@ -15,6 +16,7 @@ void Register()
 {
     clsWindowOpener::Register(QStringLiteral("frmDisplayInDate"), &frmDisplayInDate::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayAccountBooks"), &frmDisplayAccountBooks::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayAccountSummary"), &frmDisplayAccountSummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayTrialBalance"), &frmDisplayTrialBalance::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
