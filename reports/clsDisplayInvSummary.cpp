@@ -9,6 +9,7 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
+#include "modAccBooksRead.h"
 
 namespace {
 
@@ -85,22 +86,10 @@ struct BalanceParts
     }
 };
 
-// The conduct of every loader: a new set of rows, empty when the company is not open; the
-// reader fills it (false: no set at all); a failure is reported under the loader's name and
-// gives no set.
-template <typename Reader>
-std::optional<clsDisplayInvSummary::Rows> RunLoader(const char* procedure, Reader read)
+std::optional<clsDisplayInvSummary::Rows>
+RunLoader(const char* procedure, const std::function<void(dbConnection&, clsDisplayInvSummary::Rows&)>& build)
 {
-    try {
-        clsDisplayInvSummary::Rows rows;
-        if (dbConnection* db = clsMaster::CompanyDb())
-            if (!read(*db, rows))
-                return std::nullopt;
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QString::fromLatin1(procedure));
-    }
-    return std::nullopt;
+    return modAccBooksRead::RunLoader<clsDisplayInvSummary::Rows>(kObject, procedure, build);
 }
 
 } // namespace
@@ -154,7 +143,6 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadConsolidated
             }
             rows.push_back(std::move(row));
         }
-        return true;
     });
 }
 
@@ -163,11 +151,13 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary
                                                                                  const QDate& EndingDate,
                                                                                  bool ShowStockValue)
 {
-    return RunLoader("LoadGroupSummary", [&](dbConnection& db, Rows& rows) {
+    bool missing = false;
+    auto loaded = RunLoader("LoadGroupSummary", [&](dbConnection& db, Rows& rows) {
         const QString groupPath =
             db.scalar(QStringLiteral("SELECT CodeString FROM Master WHERE Code = ?"), {lngGroupCode}).toString();
-        if (groupPath.isEmpty())
-            return false;
+        missing = groupPath.isEmpty();
+        if (missing)
+            return;
         const bool earlier = StartingDate != YearFrom();
         const int subPath = int(groupPath.length()) + kLevel;
 
@@ -244,8 +234,10 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadGroupSummary
             }
             rows.push_back(std::move(row));
         }
-        return true;
     });
+    if (missing)
+        return std::nullopt;
+    return loaded;
 }
 
 double clsDisplayInvSummary::GetStockValue(clsStockValuation& valuation, qint32 item, double quantity, double& rate)
@@ -283,7 +275,6 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadDailySummary
             row.m_quantityOut = rs->doubleValue(2);
             rows.push_back(std::move(row));
         }
-        return true;
     });
 }
 
@@ -304,7 +295,6 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadMonthlySumma
             row.m_quantityOut = rs->doubleValue(2);
             rows.push_back(std::move(row));
         }
-        return true;
     });
 }
 
@@ -338,7 +328,6 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadDailySaleDat
             row.m_balance = std::abs(rs->doubleValue(1));
             rows.push_back(std::move(row));
         }
-        return true;
     });
 }
 
@@ -372,6 +361,5 @@ std::optional<clsDisplayInvSummary::Rows> clsDisplayInvSummary::LoadProductionSu
             row.m_code = qint32(rs->intValue(3));
             rows.push_back(std::move(row));
         }
-        return true;
     });
 }
