@@ -1,31 +1,13 @@
 #include "clsSaleCalendar.h"
 
-#include "clsDataManager.h"
-#include "clsString.h"
+#include "modReportText.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridConstants.h"
 
 #include <QColor>
-#include <QStringList>
+#include <QLocale>
 
 namespace {
-
-const QString kQuarter = QStringLiteral("Quatarly");
-const QString kYear = QStringLiteral("Yearly Total");
-
-// English names whatever the locale.
-const QStringList& WeekdayNames()
-{
-    static const QStringList names{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-    return names;
-}
-
-const QStringList& MonthNames()
-{
-    static const QStringList names{"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
-    return names;
-}
 
 QColor Magenta()
 {
@@ -34,94 +16,91 @@ QColor Magenta()
 
 } // namespace
 
-clsSaleCalendar::clsSaleCalendar(VSFlexGrid& display, VSFlexGrid& dates) : m_display(display), m_dates(dates) {}
-
-void clsSaleCalendar::SetColumns()
+clsSaleCalendar::clsSaleCalendar(VSFlexGrid& display, VSFlexGrid& dates, clsReportRows& lines)
+    : m_display(display), m_dates(dates), m_lines(lines)
 {
-    m_display.setFixedRows(1);
-    m_display.setRows(1);
-    m_display.setCols(Columns);
-    m_display.setFixedCols(1);
-    m_display.setSelectionMode(flexSelectionFree);
-    m_display.setTextMatrix(0, 0, QStringLiteral("Month"));
-    m_display.setColWidth(0, 1500);
-    m_display.setColAlignment(0, flexAlignCenterCenter);
-    for (int w = 1; w <= 7; ++w) {
-        const QString& name = WeekdayNames()[w - 1];
-        for (int c : {2 * w - 1, 2 * w}) {
-            m_display.setTextMatrix(0, c, name);
-            m_display.setFixedAlignment(c, flexAlignCenterCenter);
-        }
-        m_display.setColWidth(2 * w - 1, 500);
-        m_display.setColWidth(2 * w, 1500);
+}
+
+std::vector<ReportColumn> clsSaleCalendar::ColumnSet()
+{
+    std::vector<ReportColumn> columns;
+    columns.push_back({QStringLiteral("Month"), 1500, flexAlignCenterCenter});
+    // English names whatever the locale, the week from Monday.
+    for (int day = 1; day <= 7; ++day) {
+        const QString name = QLocale::c().dayName(day, QLocale::LongFormat);
+        columns.push_back({name, 500});
+        columns.push_back({name, 1500});
     }
-    m_display.setTextMatrix(0, WeekTotalColumn, QStringLiteral("Weekly Total"));
-    m_display.setColWidth(WeekTotalColumn, 2000);
-    m_display.setColAlignment(WeekTotalColumn, flexAlignRightCenter);
+    columns.push_back({QStringLiteral("Weekly Total"), 2000, flexAlignRightCenter});
+    return columns;
+}
+
+void clsSaleCalendar::SetUp()
+{
+    m_display.setFixedCols(1);
     // The two headings of a weekday show as one, and so do the month names of its weeks.
     m_display.setMergeCells(flexMergeFixedOnly);
-    m_display.setMergeRow(0, true);
-    for (int c = 0; c < WeekTotalColumn; ++c)
+    for (int c = 0; c < m_display.Cols(); ++c) {
         m_display.setMergeCol(c, true);
+        m_display.setFixedAlignment(c, flexAlignCenterCenter);
+    }
+    m_display.setMergeRow(0, true);
+    m_display.setSelectionMode(flexSelectionFree);
+    m_display.setExplorerBar(0);
 }
 
-void clsSaleCalendar::AddRow(int& row)
+clsReportRow& clsSaleCalendar::Line(int row)
 {
-    ++row;
-    m_display.setRows(m_display.Rows() + 1);
-    m_display.setMergeRow(row, true);
+    return m_lines.At(m_display.RowData(row).toInt());
 }
 
-void clsSaleCalendar::Build(const QDate& from, const QDate& to)
+void clsSaleCalendar::Build(const QDate& from, const QDate& to, const AddRow& addRow)
 {
-    m_display.setRows(1);
     m_cells.clear();
     m_monthEnds.clear();
-    int r = 0;
-    std::vector<int> quarterRows;
-    std::map<int, std::map<int, QString>> dates;
-    for (QDate d = from; d.isValid() && d <= to; d = d.addDays(1)) {
-        if (d.day() == 1 || d == from) {
-            AddRow(r);
-            if (d.day() == 1 && (d.month() == 7 || d.month() == 10 || d.month() == 1)) {
-                m_display.setTextMatrix(r, 0, kQuarter);
-                quarterRows.push_back(r);
-                AddRow(r);
+    m_quarters.clear();
+    m_dates.setRows(1);
+    m_dates.setCols(Columns);
+    const auto add = [&] {
+        const int row = addRow();
+        m_display.setMergeRow(row, true);
+        m_dates.setRows(m_display.Rows());
+        return row;
+    };
+    int row = 0;
+    for (QDate day = from; day.isValid() && day <= to; day = day.addDays(1)) {
+        if (day.day() == 1 || day == from) {
+            row = add();
+            if (day.day() == 1 && (day.month() == 7 || day.month() == 10 || day.month() == 1)) {
+                m_display.setTextMatrix(row, 0, QuarterCaption());
+                m_display.setCell(flexcpForeColor, row, 1, row, WeekTotalColumn, Magenta());
+                m_quarters.push_back(row);
+                row = add();
             }
         }
-        const int w = d.dayOfWeek();
-        m_display.setTextMatrix(r, 2 * w - 1, QString::number(d.day()));
-        dates[r][2 * w] = d.toString(QStringLiteral("dd-MM-yyyy"));
-        m_cells[d] = {r, 2 * w};
-        if (w == 7) {
-            m_display.setTextMatrix(r, 0, MonthNames()[d.month() - 1]);
-            AddRow(r);
+        const int weekday = day.dayOfWeek();
+        m_display.setTextMatrix(row, 2 * weekday - 1, QString::number(day.day()));
+        m_dates.setTextMatrix(row, 2 * weekday, modReportText::CellDate(day));
+        m_cells[day] = {row, 2 * weekday};
+        Line(row).setVchDate(day);
+        if (weekday == 7) {
+            m_display.setTextMatrix(row, 0, QLocale::c().monthName(day.month(), QLocale::LongFormat));
+            row = add();
         }
     }
-    AddRow(r);
-    m_display.setTextMatrix(r, 0, kQuarter);
-    AddRow(r);
-    m_display.setTextMatrix(r, 0, kYear);
-    const int last = m_display.Rows() - 1;
-    for (int row = 1; row < last; ++row)
-        if (m_display.TextMatrix(row, 0).isEmpty())
-            m_monthEnds.push_back(row);
-
-    m_dates.setRows(m_display.Rows());
-    m_dates.setCols(Columns);
-    for (const auto& [row, cells] : dates)
-        for (const auto& [col, text] : cells)
-            m_dates.setTextMatrix(row, col, text);
-    m_figures.assign(size_t(m_display.Rows()) * Columns, 0.0);
-
-    for (int row : quarterRows)
-        m_display.setCell(flexcpForeColor, row, 1, row, WeekTotalColumn, Magenta());
-    m_display.setCell(flexcpForeColor, last, 1, last, WeekTotalColumn, QColor(200, 50, 50));
-    if (last >= 1) {
-        for (int c = 1; c < WeekTotalColumn; c += 2)
-            m_display.setCell(flexcpForeColor, 1, c, last, c, QColor(0, 0, 255));
-        m_display.setCell(flexcpForeColor, 1, WeekTotalColumn, last, WeekTotalColumn, Magenta());
-    }
+    const int lastQuarter = add();
+    m_display.setTextMatrix(lastQuarter, 0, QuarterCaption());
+    m_quarters.push_back(lastQuarter);
+    const int yearly = add();
+    m_display.setTextMatrix(yearly, 0, QStringLiteral("Yearly Total"));
+    m_display.setCell(flexcpForeColor, yearly, 1, yearly, WeekTotalColumn, QColor(200, 50, 50));
+    Line(yearly).setRowKind(clsReportRow::Total);
+    for (int r = 1; r < yearly; ++r)
+        if (m_display.TextMatrix(r, 0).isEmpty())
+            m_monthEnds.push_back(r);
+    for (int c = 1; c < WeekTotalColumn; c += 2)
+        m_display.setCell(flexcpForeColor, 1, c, yearly, c, QColor(0, 0, 255));
+    m_display.setCell(flexcpForeColor, 1, WeekTotalColumn, yearly, WeekTotalColumn, Magenta());
 }
 
 bool clsSaleCalendar::CellOf(const QDate& date, int& row, int& col) const
@@ -134,65 +113,46 @@ bool clsSaleCalendar::CellOf(const QDate& date, int& row, int& col) const
     return true;
 }
 
-QString clsSaleCalendar::Text(double value, int decimals) const
+void clsSaleCalendar::SetFigure(int row, int col, double value, const QString& text)
 {
-    return DataManager().String1().ChangeInThousand(value, quint8(decimals), true);
+    Line(row).setAmount(col, value);
+    m_display.setTextMatrix(row, col, text);
 }
 
-void clsSaleCalendar::SetFigure(int row, int col, double value, int decimals)
+void clsSaleCalendar::DoDailySaleTotal(const FigureText& text)
 {
-    if (row < 1 || row >= m_display.Rows() || col < 0 || col >= Columns)
-        return;
-    Figure(row, col) = value;
-    m_display.setTextMatrix(row, col, Text(value, decimals));
-}
-
-void clsSaleCalendar::ClearFigures()
-{
-    std::fill(m_figures.begin(), m_figures.end(), 0.0);
-    for (int row = 1; row < m_display.Rows(); ++row)
-        for (int c = 2; c <= WeekTotalColumn; c += (c < 14 ? 2 : 1))
-            m_display.setTextMatrix(row, c, QString());
-    for (int row : m_monthEnds)
-        m_display.setTextMatrix(row, 0, QString());
-}
-
-void clsSaleCalendar::DoDailySaleTotal(int decimals)
-{
-    const int rows = m_display.Rows();
-    if (rows < 2)
+    const int last = m_display.Rows() - 1;
+    if (last < 1)
         return;
     // Weeks, and each month's total in its last row's label.
-    int blockStart = 1;
+    int monthStart = 1;
     for (int end : m_monthEnds) {
         double month = 0;
-        for (int j = blockStart; j <= end; ++j) {
+        for (int w = monthStart; w <= end; ++w) {
             double week = 0;
-            for (int c = 2; c <= 14; c += 2)
-                week += Figure(j, c);
-            Figure(j, WeekTotalColumn) = week;
-            m_display.setTextMatrix(j, WeekTotalColumn, Text(week, decimals));
+            for (int c = 2; c < WeekTotalColumn; c += 2)
+                week += Line(w).Amount(c);
+            SetFigure(w, WeekTotalColumn, week, text(week));
             month += week;
         }
-        m_display.setTextMatrix(end, 0, Text(month, decimals));
-        blockStart = end + 1;
+        SetFigure(end, 0, month, text(month));
+        monthStart = end + 1;
     }
     // Each quarter's sum of a column on its "Quatarly" row, the four on the year's row.
-    const int last = rows - 1;
-    for (int c = 2; c <= WeekTotalColumn; c += (c < 14 ? 2 : 1)) {
-        double quarter = 0;
+    for (int c : {2, 4, 6, 8, 10, 12, 14, WeekTotalColumn}) {
+        double sum = 0;
         double year = 0;
-        for (int i = 1; i < last; ++i) {
-            if (m_display.TextMatrix(i, 0) == kQuarter) {
-                Figure(i, c) = quarter;
-                m_display.setTextMatrix(i, c, Text(quarter, decimals));
-                year += quarter;
-                quarter = 0;
+        std::size_t next = 0;
+        for (int r = 1; r < last; ++r) {
+            if (next < m_quarters.size() && r == m_quarters[next]) {
+                ++next;
+                SetFigure(r, c, sum, text(sum));
+                year += sum;
+                sum = 0;
                 continue;
             }
-            quarter += Figure(i, c);
+            sum += Line(r).Amount(c);
         }
-        Figure(last, c) = year;
-        m_display.setTextMatrix(last, c, Text(year, decimals));
+        SetFigure(last, c, year, text(year));
     }
 }

@@ -39,7 +39,7 @@ frmDisplayInventorySummary::frmDisplayInventorySummary(QWidget* parent)
     m_dailySale->setObjectName(QStringLiteral("vsfDailySale"));
     m_dailySale->setGeometry(0, 0, 1125 / VSFlexGrid::TwipsPerPixel, 720 / VSFlexGrid::TwipsPerPixel);
     m_dailySale->hide();
-    m_calendar = std::make_unique<clsSaleCalendar>(*Grid(), *m_dailySale);
+    m_calendar = std::make_unique<clsSaleCalendar>(*Grid(), *m_dailySale, EditRows());
     for (int i = 2; i <= 5; ++i)
         Label(i)->setText(QString());
 }
@@ -276,12 +276,20 @@ void frmDisplayInventorySummary::LayoutProduction()
 
 void frmDisplayInventorySummary::LayoutSale()
 {
-    m_calendar->SetColumns();
-    m_calendar->Build(StartingDate(), EndingDate());
-    setRememberedRow(1);
-    Grid()->Select(1, 1);
+    SetColumns(clsSaleCalendar::ColumnSet());
+    m_calendar->SetUp();
+    BuildCalendar();
     SetHelpLine(QStringLiteral("F2=>Date Range F4=>Ledger"));
     RestoreWidths(QStringLiteral("InvSSale"), true);
+}
+
+void frmDisplayInventorySummary::BuildCalendar()
+{
+    ClearReport();
+    const int columns = Grid()->Cols();
+    m_calendar->Build(StartingDate(), EndingDate(),
+                      [this, columns] { return AddReportRow(std::vector<QString>(size_t(columns)), clsReportRow()); });
+    setRememberedRow(1);
 }
 
 // ---- loading -----------------------------------------------------------------------------
@@ -324,9 +332,11 @@ void frmDisplayInventorySummary::LoadReport()
         break;
     case DailySales:
     case DailyPurchase:
-        m_calendar->ClearFigures();
         setStartingDate(company.FinYearFrom());
         setEndingDate(company.FinYearTo());
+        // A reload starts from the calendar without figures.
+        if (m_loaded)
+            BuildCalendar();
         rows = m_data.LoadDailySaleData(m_itemCode, StartingDate(), EndingDate(),
                                         FormType() == DailySales ? QStringLiteral("Sale") : QStringLiteral("Purc"));
         break;
@@ -533,13 +543,12 @@ void frmDisplayInventorySummary::FillMonths(const clsDisplayInvSummary::Rows& ro
 
 void frmDisplayInventorySummary::FillCalendar(const clsDisplayInvSummary::Rows& rows)
 {
-    const int decimals = Decimals();
     for (const clsDisplayInvSummary& row : rows) {
         int r = 0, c = 0;
         if (m_calendar->CellOf(row.VchDate(), r, c))
-            m_calendar->SetFigure(r, c, row.Balance(), decimals);
+            m_calendar->SetFigure(r, c, row.Balance(), Qty(row.Balance(), true));
     }
-    m_calendar->DoDailySaleTotal(decimals);
+    m_calendar->DoDailySaleTotal([this](double value) { return Qty(value, true); });
 }
 
 // ---- keys --------------------------------------------------------------------------------

@@ -69,6 +69,8 @@ protected:
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
     bool ReadyToPrint(bool preview) override;
     bool ListKey(QKeyEvent* event) override;
+    // The calendars keep their order.
+    bool Sortable() const override { return FormType() != DailySales && FormType() != DailyPurchase; }
 
 private:
     // ---- layouts (one per grid layout key) ----
@@ -78,6 +80,8 @@ private:
     void LayoutConsolidated();  // InvSConS, kinds 4 and 9
     void LayoutTransactions();  // InvSTraS
     void LayoutSale();          // InvSSale
+    // The calendar of the period, without figures.
+    void BuildCalendar();
     void LayoutProduction();    // InvRaw
     // Empty rows under the headings until the rows are loaded.
     void SetLayoutRows(int rows);

@@ -284,8 +284,12 @@ TEST_F(InventorySummaryWindow, CalendarOfTheYearHasItsWeeksQuartersAndYear)
     // April's total stands in the label of its last row.
     EXPECT_TRUE(iswColumn(0).contains("7.00"));
 
-    // The same figures after a reload: the year is not added up twice.
+    // The same figures after a reload: the year is not added up twice; F12 sorts nothing.
+    grid().Select(1, 13);
+    press(Qt::Key_F12);
     window->Reload();
+    EXPECT_EQ(grid().TextMatrix(1, 13), "1");
+    EXPECT_EQ(grid().TextMatrix(1, 0), "April");
     EXPECT_EQ(grid().Rows(), 71);
     EXPECT_EQ(totals(year), (QStringList{"2.00", "7.00", "14.00"}));
     EXPECT_EQ(totals(quarters[0]), (QStringList{"", "7.00", "7.00"}));
