@@ -12,6 +12,7 @@
 #include "clsMaster.h"
 #include "modBusy.h"
 #include "modReportText.h"
+#include "modSummaryLayouts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -254,24 +255,8 @@ void frmDisplayAccountSummary::SetConsolidatedLayout()
 
 void frmDisplayAccountSummary::SetTransactionSummaryLayout()
 {
-    static const char* const headings[] = {
-        "Account Name",     "Opening Bal.",    "Sales(Debit)",    "Sales(Credit)",   "Purchase(Debit)",
-        "Purchase(Credit)", "Payment(Debit)",  "Payment(Credit)", "Receipt(Debit)",  "Receipt(Credit)",
-        "Journal(Debit)",   "Journal(Credit)", "Dt Note(Debit)",  "Dt Note(Credit)", "Cr Note(Debit)",
-        "Cr Note(Credit)",  "Sl.Ret.(Debit)",  "Sl.Ret.(Credit)", "Pr.Ret.(Debit)",  "Pr.Ret.(Credit)",
-        "Contra(Debit)",    "Contra(Credit)",  "Closing Bal."};
-    std::vector<ReportColumn> columns;
-    columns.push_back({QString::fromLatin1(headings[0]), 3500});
-    for (int c = 1; c <= 22; ++c)
-        columns.push_back({QString::fromLatin1(headings[c]), 2000, flexAlignRightCenter});
-    columns.push_back({QString(), 0, -1, true});
-    SetColumns(columns);
-    VSFlexGrid* grid = Grid();
-    // The account's name stays in view while the amounts scroll sideways.
-    grid->setFrozenCols(1);
-    grid->setSelectionMode(flexSelectionFree);
-    for (int c = 1; c <= 22; ++c)
-        grid->setFixedAlignment(c, flexAlignRightCenter);
+    SetColumns(modSummaryLayouts::TransactionColumns());
+    modSummaryLayouts::SetTransactionGrid(*Grid());
     RestoreWidths(QStringLiteral("AcSTraS"), true);
 }
 

@@ -11,6 +11,7 @@
 #include "db/JetFormat.h"
 #include "modCommon.h"
 #include "modReportText.h"
+#include "modSummaryLayouts.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridConstants.h"
 
@@ -243,22 +244,8 @@ void frmDisplayInventorySummary::LayoutConsolidated()
 
 void frmDisplayInventorySummary::LayoutTransactions()
 {
-    static const char* const headings[] = {
-        "Account Name",     "Opening Bal.",     "Sales(Debit)",     "Sales(Credit)",   "Purchase(Debit)",
-        "Purchase(Credit)", "Payment(Debit)",   "Payment(Credit)",  "Receipt(Debit)",  "Receipt(Credit)",
-        "Journal(Debit)",   "Journal(Credit)",  "Dt Note(Debit)",   "Dt Note(Credit)", "Cr Note(Debit)",
-        "Cr Note(Credit)",  "Sl.Ret.(Debit)",   "Sl.Ret.(Credit)",  "Pr.Ret.(Debit)",  "Pr.Ret.(Credit)",
-        "Contra(Debit)",    "Contra(Credit)",   "Closing Bal."};
-    std::vector<ReportColumn> columns;
-    columns.push_back({QString::fromLatin1(headings[0]), 3500});
-    for (int c = 1; c < 23; ++c)
-        columns.push_back({QString::fromLatin1(headings[c]), 2000, flexAlignRightCenter});
-    columns.push_back({QString(), 0, -1, true});
-    SetColumns(columns);
-    for (int c = 1; c < 23; ++c)
-        Grid()->setFixedAlignment(c, flexAlignRightCenter);
-    Grid()->setFrozenCols(1);
-    Grid()->setSelectionMode(flexSelectionFree);
+    SetColumns(modSummaryLayouts::TransactionColumns());
+    modSummaryLayouts::SetTransactionGrid(*Grid());
     SetLayoutRows(20);
     RestoreWidths(QStringLiteral("InvSTraS"), true);
 }
