@@ -251,6 +251,20 @@ TEST_F(InventorySummaryWindow, GroupSummaryMarksGroupsAndItemsAndShowsValuesOnly
     }
 }
 
+// The stock status drills into the opening stock with an ending date before the year: the
+// heading says so, and the rows are the year's openings.
+TEST_F(InventorySummaryWindow, GroupSummaryOfTheOpeningStock)
+{
+    opening(Shirt, 5);
+    stockLine(2, QDate(2007, 4, 1), Shirt, 7);
+    open(9, {{"ItemCode", Group}, {"ItemName", "Garments"}, {"StartingDate", QDate(2006, 4, 1)},
+             {"EndingDate", QDate(2007, 3, 31)}, {"ShowStockValue", false}});
+    EXPECT_EQ(label(2), "At the Start of : 01-Apr-2007");
+    EXPECT_EQ(window->StartingDate(), QDate(2007, 4, 1));
+    ASSERT_EQ(grid().Rows(), 2);
+    EXPECT_EQ(iswRow(1).mid(0, 3), (QStringList{"Shirt", "Item", "5.00"}));
+}
+
 TEST_F(InventorySummaryWindow, CalendarOfTheYearHasItsWeeksQuartersAndYear)
 {
     stockLine(9, QDate(2007, 4, 1), Shirt, -10);
