@@ -34,9 +34,9 @@ clsDisplayAccBooks::CompanyLogin& LoginHook()
     return hook;
 }
 
-// The companies the user has logged into in this run, by their database file. They hold for
-// the user logged into the open company: whoever opens a company next (or another user of it)
-// logs into them afresh.
+// The other companies the user has logged into, by their database file. They hold for the
+// open company and the user logged into it: whoever opens a company next (or another user of
+// it) logs into them afresh.
 struct Logins
 {
     QString session; // the open company's file and its logged-in user

@@ -6,7 +6,6 @@
 #include "clsInformation.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
-#include "dvError.h"
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -259,7 +258,7 @@ bool frmLogIn::LoginOtherCompany(const QString& databaseFile, const QString& com
         window.m_otherCompany = dbConnection::create();
         window.m_otherCompany->open(databaseFile, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(databaseFile)),
                                     false);
-    } catch (const dvError&) {
+    } catch (...) {
         // The report leaves the company out and names it.
         return false;
     }
