@@ -101,8 +101,8 @@ void clsOutstandingPrint::PrintAmountReceivable()
     const bool several = m_report.OverCompanies;
     const int reserve = Reserve(m_report.FormType);
     clsReportPrintFile file(FileName, kWindow, 2);
-    double& total = file.Totals[0];
-    double& partyBalance = file.Totals[1];
+    // The report total and the party balance; OpenFile sets both to 0.
+    QList<double>& sums = file.Totals;
     const auto money = [](double v) { return clsReportPrintFile::Amount(v); };
 
     ReportLayout layout;
@@ -113,7 +113,7 @@ void clsOutstandingPrint::PrintAmountReceivable()
                              : clsPrintFile::RPad(QStringLiteral("Account Name"), 50) +
                                    clsPrintFile::LPad(QStringLiteral("Amount (Rs.)"), 30);
     layout.TotalLine = [&](const QString& label) {
-        return Blanks(several ? 16 : 46) + label + Blanks(5) + clsPrintFile::LPad(money(total), 20);
+        return Blanks(several ? 16 : 46) + label + Blanks(5) + clsPrintFile::LPad(money(sums[0]), 20);
     };
 
     file.OpenFile(m_options);
@@ -144,13 +144,13 @@ void clsOutstandingPrint::PrintAmountReceivable()
                 file.WriteLine(clsPrintFile::RPad(account, 45));
                 ++file.LineCount;
             }
-            partyBalance += value;
+            sums[1] += value;
             const bool lastOfAccount = r + 1 >= rows || m_grid.TextMatrix(r + 1, 0) != account;
             QString line = Blanks(15) + clsPrintFile::Fit(m_grid.TextMatrix(r, 1), 15) + clsPrintFile::LPad(amount, 20);
             if (lastOfAccount) {
                 if (m_report.PartyBalance)
-                    line += clsPrintFile::LPad(money(partyBalance), 30);
-                partyBalance = 0;
+                    line += clsPrintFile::LPad(money(sums[1]), 30);
+                sums[1] = 0;
             }
             file.WriteLine(line);
         } else {
@@ -159,11 +159,11 @@ void clsOutstandingPrint::PrintAmountReceivable()
         }
         lastAccount = account;
         printedAny = true;
-        total += value;
+        sums[0] += value;
         ++file.LineCount;
     }
     file.WriteLine(Rule(80));
-    file.WriteLine(Blanks(44) + QStringLiteral("Grand Total") + Blanks(5) + clsPrintFile::LPad(money(total), 20));
+    file.WriteLine(Blanks(44) + QStringLiteral("Grand Total") + Blanks(5) + clsPrintFile::LPad(money(sums[0]), 20));
     file.WriteLine(Blanks(60) + Rule(20, '='));
     file.ClosePrintFile();
 }
