@@ -257,24 +257,13 @@ TEST_F(OutstandingWindow, AReloadKeepsTheRowWhileTheReportHasIt)
     }
 }
 
-TEST_F(OutstandingWindow, PrintingRefusesAnEmptyReportAndIsNotAvailableYetOtherwise)
+TEST_F(OutstandingWindow, PrintingRefusesAnEmptyReport)
 {
-    open({{"FormType", 1}});
-    {
-        MessageScript messages;
-        press(Qt::Key_V, Qt::AltModifier);
-        press(Qt::Key_P, Qt::AltModifier);
-        EXPECT_EQ(messages.texts(), (QStringList{"No Data For Printing", "No Data Found for Print"}));
-    }
-    window.reset();
-    osWinOpening(kParty, -10);
     open({{"FormType", 1}});
     MessageScript messages;
     press(Qt::Key_V, Qt::AltModifier);
     press(Qt::Key_P, Qt::AltModifier);
-    EXPECT_EQ(messages.texts(), (QStringList{"Printing of this report is not available yet.",
-                                             "Printing of this report is not available yet."}));
-    EXPECT_FALSE(window->PrintReport());
+    EXPECT_EQ(messages.texts(), (QStringList{"No Data For Printing", "No Data Found for Print"}));
 }
 
 TEST_F(OutstandingWindow, CtrlSSwitchesMultiRecordSelection)

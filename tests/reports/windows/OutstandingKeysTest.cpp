@@ -1,0 +1,365 @@
+#include "reports/BooksFixture.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+#include "support/WindowKeys.h"
+
+#include "VSFlexGrid.h"
+#include "clsConfigFeature.h"
+#include "clsPrintFile.h"
+#include "clsReportPrintFile.h"
+#include "clsWindowOpener.h"
+#include "frmDate.h"
+#include "frmDisplayOutstanding.h"
+#include "frmUtilVchType.h"
+#include "modMasterWindows.h"
+#include "modPrintingWindows.h"
+#include "modReportWindows.h"
+
+#include <QLabel>
+#include <memory>
+
+namespace {
+
+// The keys, drill-downs and prints of the outstanding window on the books company (year from
+// 1 April 2007), with the windows the program registers at start.
+class OsKeys : public BooksTest
+{
+protected:
+    void SetUp() override
+    {
+        BooksTest::SetUp();
+        company->ConfigGenral()->setLinePerPage(67);
+        modReportWindows::Register();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        for (const char* name : {"frmPrintPreview", "frmPrintSetting", "frmPrintOptions", "frmUtilVchType",
+                                 "frmMasterAccountAdd"})
+            clsWindowOpener::Unregister(QString::fromLatin1(name));
+        BooksTest::TearDown();
+    }
+    void osKeysOpening(qint32 account, double amount)
+    {
+        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 2, '2007', 'OPBAL', ?)",
+                     {account, amount});
+    }
+    void osKeysRef(qint32 vchCode, int vchType, int method, qint32 party, const QString& refNo, const QDate& date,
+                   double value, const QDate& due = QDate())
+    {
+        const qint64 code = db().scalar("SELECT Max(RefCode) FROM Trans3").toLongLong() + 1;
+        db().execute("INSERT INTO Trans3 (RefCode, RecType, Method, VchCode, VchType, MasterCode1, VchDate, "
+                     "VoucherDate, DueDate, RefNo, Value1) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     {code, method, vchCode, vchType, party, date, date, due.isValid() ? QVariant(due) : QVariant(),
+                      refNo, value});
+    }
+    // Two bills of Ram Lal (10,000 and 2,500, due in April) with a receipt against the first,
+    // and a bill of a second party.
+    void osKeysBills()
+    {
+        addMaster(7001, 2, "Zeta Stores", kDebtorsGroup);
+        osKeysRef(1, 9, 3, kParty, "1", QDate(2007, 4, 2), -10000, QDate(2007, 4, 10));
+        osKeysRef(2, 14, 2, kParty, "1", QDate(2007, 4, 20), 4000);
+        osKeysRef(3, 9, 3, kParty, "2", QDate(2007, 4, 5), -2500, QDate(2007, 4, 15));
+        osKeysRef(4, 9, 3, 7001, "3", QDate(2007, 4, 6), -700, QDate(2007, 4, 16));
+    }
+    frmDisplayOutstanding& open(const QVariantMap& properties)
+    {
+        window = std::make_unique<frmDisplayOutstanding>();
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            window->setProperty(it.key().toUtf8().constData(), it.value());
+        EXPECT_TRUE(WindowKeys::Show(*window));
+        QApplication::processEvents();
+        return *window;
+    }
+    VSFlexGrid& grid() const { return *window->Grid(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(&grid(), key, mods);
+        QApplication::processEvents();
+    }
+    void osKeysGoTo(int row, int col)
+    {
+        grid().Select(row, col);
+        QApplication::processEvents();
+    }
+    QStringList osKeysColumn(int col) const
+    {
+        QStringList out;
+        for (int r = 1; r < grid().Rows(); ++r)
+            out << grid().TextMatrix(r, col);
+        return out;
+    }
+    // frmDate answered: the first field typed, every field confirmed.
+    static ModalDriver::Step osKeysDate(const QString& first)
+    {
+        return [first](QWidget* w) {
+            auto* dates = qobject_cast<frmDate*>(w);
+            ASSERT_NE(dates, nullptr);
+            dates->txtSmartText(0)->clear();
+            QTest::keyClicks(dates->txtSmartText(0), first);
+            QTest::keyClick(dates->txtSmartText(0), Qt::Key_Return);
+            if (dates->txtSmartText(1) && dates->txtSmartText(1)->isVisible())
+                QTest::keyClick(dates->txtSmartText(1), Qt::Key_Return);
+        };
+    }
+    QString printed() const { return clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("Out.tmp")))); }
+
+    std::unique_ptr<frmDisplayOutstanding> window;
+};
+
+TEST_F(OsKeys, AltVPreviewsEveryKindThroughOutTmpWithItsProposedTitle)
+{
+    modPrintingWindows::Register();
+    osKeysOpening(kParty, -1500);
+    osKeysOpening(kSupplier, 700);
+    osKeysBills();
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    struct Case
+    {
+        int kind;
+        QVariantMap more;
+        QString title;
+        QString inBody;
+    };
+    for (const Case& c : {
+             Case{1, {}, "A M O U N T  R E C E I V A B L E", "Ram Lal"},
+             Case{2, {}, "A M O U N T  P A Y A B L E", "Shyam Traders"},
+             Case{3, {{"AccountCode", kParty}, {"AccountName", "Ram Lal"}, {"Flag", "ALL"}}, "BILL TO BILL DETAIL",
+                  "Balance As Per Ledger"},
+             Case{5, {{"AccountName", "Sundry Debtors"}, {"GroupString", debtors}}, "AGEING ANALYSIS (RECEIVABLE)",
+                  "Ram Lal"},
+         }) {
+        SCOPED_TRACE(c.kind);
+        QVariantMap properties = c.more;
+        properties["FormType"] = c.kind;
+        open(properties);
+        QString shownTitle, previewed;
+        {
+            ModalDriver driver({[&](QWidget* options) {
+                                    shownTitle = field(options, "txtSmartText_0")->Text();
+                                    pressKey(options, Qt::Key_F12);
+                                },
+                                [&](QWidget* preview) {
+                                    previewed = preview->property("FileName").toString();
+                                    pressKey(preview, Qt::Key_Escape);
+                                }});
+            press(Qt::Key_V, Qt::AltModifier);
+        }
+        EXPECT_EQ(shownTitle, c.title);
+        EXPECT_EQ(previewed, "Out.tmp");
+        const QString text = printed();
+        EXPECT_TRUE(text.contains(c.title)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.inBody)) << text.toStdString();
+        window.reset();
+    }
+}
+
+TEST_F(OsKeys, APageLengthWithoutRoomForTheLayoutIsRefusedBeforeTheOptions)
+{
+    osKeysOpening(kParty, -1500);
+    company->ConfigGenral()->setLinePerPage(4);
+    open({{"FormType", 1}});
+    MessageScript messages;
+    press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(messages.texts(), QStringList{clsReportPrintFile::PageLengthMessage(4)});
+}
+
+TEST_F(OsKeys, EnterOpensTheMonthlySummaryByNameUnlessNothingIsThereToOpen)
+{
+    osKeysOpening(kParty, -1500);
+    open({{"FormType", 1}});
+    ASSERT_EQ(grid().Rows(), 2);
+    // The account summary window is asked for by name (not registered here: told as not yet
+    // available, so the name and caption show that it was asked for).
+    {
+        MessageScript messages;
+        osKeysGoTo(1, 0);
+        press(Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), QStringList{clsWindowOpener::NotAvailableText("Monthly Summary")});
+    }
+    // The heading row opens nothing.
+    {
+        MessageScript messages;
+        osKeysGoTo(0, 0);
+        press(Qt::Key_Return);
+        EXPECT_TRUE(messages.texts().isEmpty());
+    }
+    // Under multi-record selection the user is told to switch it off.
+    osKeysGoTo(1, 0);
+    press(Qt::Key_S, Qt::ControlModifier);
+    {
+        MessageScript messages;
+        press(Qt::Key_Return);
+        EXPECT_EQ(messages.texts(), QStringList{"Press Ctrl+S for Disable Multi Selection"});
+    }
+    press(Qt::Key_S, Qt::ControlModifier);
+    window.reset();
+
+    // The totals row of an ageing report stands for no account.
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    open({{"FormType", 5}, {"AccountName", "Sundry Debtors"}, {"GroupString", debtors}});
+    ASSERT_EQ(grid().Rows(), 3);
+    MessageScript messages;
+    osKeysGoTo(2, 0);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(OsKeys, EnterOnAProductionOrCarrierBillOpensNothing)
+{
+    osKeysRef(11, 6, 3, kParty, "7", QDate(2007, 4, 2), -100, QDate(2007, 4, 10));
+    osKeysRef(12, 34, 3, kParty, "8", QDate(2007, 4, 3), -200, QDate(2007, 4, 10));
+    open({{"FormType", 3}, {"AccountCode", kParty}, {"AccountName", "Ram Lal"}});
+    ASSERT_EQ(grid().Rows(), 4);
+    MessageScript messages;
+    for (int row : {1, 2}) {
+        osKeysGoTo(row, 1);
+        press(Qt::Key_Return);
+    }
+    // No window was asked for: an unregistered one would have been told as not available.
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(grid().Rows(), 4);
+}
+
+TEST_F(OsKeys, EnterOnAnOpeningReferenceOfAllPartiesOpensThatPartysMaster)
+{
+    modMasterWindows::Register();
+    addMaster(7001, 2, "Zeta Stores", kDebtorsGroup);
+    osKeysRef(-7001, 0, 3, 7001, "OP", QDate(2007, 4, 1), -900);
+    open({{"FormType", 3}});
+    ASSERT_EQ(grid().Rows(), 3);
+    // A bill made meanwhile shows only when the report is loaded again.
+    osKeysRef(5, 9, 3, kParty, "9", QDate(2007, 4, 7), -300, QDate(2007, 4, 16));
+    QVariant code, name;
+    {
+        MessageScript quit({0});
+        ModalDriver driver({[&](QWidget* master) {
+            code = master->property("Code");
+            name = master->property("Name1");
+            master->close();
+        }});
+        osKeysGoTo(1, 1);
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(code.toInt(), 7001);
+    EXPECT_EQ(name.toString(), "Zeta Stores");
+    // Closed without a save: the report is not loaded again.
+    EXPECT_EQ(grid().Rows(), 3);
+}
+
+TEST_F(OsKeys, F6WithARateFillsTheInterestAndZeroEmptiesIt)
+{
+    osKeysBills();
+    open({{"FormType", 3}, {"AccountCode", kParty}, {"AccountName", "Ram Lal"}});
+    ASSERT_GE(grid().Rows(), 4);
+    const auto interest = [&] {
+        QStringList cells = osKeysColumn(15);
+        cells.removeLast();
+        return cells.join(QString()).trimmed();
+    };
+    EXPECT_TRUE(interest().isEmpty());
+    {
+        ModalDriver driver({osKeysDate("18")});
+        press(Qt::Key_F6);
+    }
+    EXPECT_DOUBLE_EQ(window->RateOfInterest(), 18);
+    EXPECT_FALSE(interest().isEmpty());
+    {
+        ModalDriver driver({osKeysDate("0")});
+        press(Qt::Key_F6);
+    }
+    EXPECT_DOUBLE_EQ(window->RateOfInterest(), 0);
+    EXPECT_TRUE(interest().isEmpty());
+}
+
+TEST_F(OsKeys, F4InTheReportOfAllPartiesNarrowsItToTheChosenOne)
+{
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    osKeysBills();
+    open({{"FormType", 3}});
+    const QString caption = window->windowTitle();
+    ASSERT_TRUE(osKeysColumn(0).contains("Zeta Stores"));
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* pick = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(pick, nullptr);
+            QTest::keyClicks(pick->txtSmartCombo(), QStringLiteral("Zeta"));
+            QTest::keyClick(pick->txtSmartCombo(), Qt::Key_Return);
+            if (pick->isVisible())
+                QTest::keyClick(pick->txtSmartCombo(), Qt::Key_Return);
+        }});
+        press(Qt::Key_F4);
+    }
+    EXPECT_EQ(window->AccountCode(), 7001);
+    EXPECT_EQ(window->Label(1)->text(), "Account Name : Zeta Stores");
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_FALSE(osKeysColumn(0).contains("Ram Lal"));
+}
+
+TEST_F(OsKeys, F12SortsByBalanceUpThenDownKeepingTheTotalsRowLast)
+{
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    addMaster(7001, 2, "Zeta Stores", kDebtorsGroup);
+    addMaster(7002, 2, "Alpha Traders", kDebtorsGroup);
+    osKeysOpening(kParty, -1500);
+    osKeysOpening(7001, -200);
+    osKeysOpening(7002, -9000);
+    open({{"FormType", 5}, {"AccountName", "Sundry Debtors"}, {"GroupString", debtors}});
+    ASSERT_EQ(grid().Rows(), 5);
+    const QString total = grid().TextMatrix(4, 1);
+    osKeysGoTo(1, 1);
+    press(Qt::Key_F12);
+    EXPECT_EQ(osKeysColumn(0).mid(0, 3), (QStringList{"Zeta Stores", "Ram Lal", "Alpha Traders"}));
+    EXPECT_EQ(grid().TextMatrix(4, 1), total);
+    press(Qt::Key_F12);
+    EXPECT_EQ(osKeysColumn(0).mid(0, 3), (QStringList{"Alpha Traders", "Ram Lal", "Zeta Stores"}));
+    EXPECT_EQ(grid().TextMatrix(4, 1), total);
+    // A list without a totals row sorts every row.
+    window.reset();
+    open({{"FormType", 1}});
+    ASSERT_EQ(grid().Rows(), 4);
+    osKeysGoTo(1, 2);
+    press(Qt::Key_F12);
+    EXPECT_EQ(osKeysColumn(0), (QStringList{"Zeta Stores", "Ram Lal", "Alpha Traders"}));
+}
+
+TEST_F(OsKeys, TheInterestScreensOpenByNameWithTheirLayouts)
+{
+    struct Case
+    {
+        int kind;
+        QString caption;
+        QStringList headings;
+    };
+    for (const Case& c : {Case{1, "Intrest Calculation ( Product Basis )",
+                               {"Date", "Balance", "Days", "Interest Payable", "Interest Receivable"}},
+                          Case{2, "Intrest Calculation ( Bills Receivable )", {"Account Name", "Interest Amount", "", "", ""}},
+                          Case{3, "Intrest Calculation ( Bills Payable )", {"Account Name", "Interest Amount", "", "", ""}}}) {
+        SCOPED_TRACE(c.kind);
+        QString caption, heading, account;
+        QStringList headings;
+        int rows = 0;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                caption = w->windowTitle();
+                heading = w->findChild<QLabel*>("lblLabel_0")->text();
+                account = w->findChild<QLabel*>("lblLabel_1")->text();
+                auto* g = w->findChild<VSFlexGrid*>("vsfDisplay");
+                rows = g->Rows();
+                for (int col = 0; col < g->Cols(); ++col)
+                    headings << g->TextMatrix(0, col);
+                QTest::keyClick(g, Qt::Key_Escape);
+            }});
+            QVariantMap properties{{"FormType", c.kind}};
+            EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayIntrest"), properties, nullptr));
+        }
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(heading, c.caption);
+        EXPECT_EQ(account, "Account :");
+        EXPECT_EQ(headings, c.headings);
+        EXPECT_EQ(rows, 15);
+    }
+}
+
+} // namespace
