@@ -10,6 +10,7 @@
 #include "clsWindowOpener.h"
 #include "frmDate.h"
 #include "frmDisplayOutstanding.h"
+#include "frmTransVoucherAdd.h"
 #include "frmUtilVchType.h"
 #include "modMasterWindows.h"
 #include "modPrintingWindows.h"
@@ -360,6 +361,43 @@ TEST_F(OsKeys, TheInterestScreensOpenByNameWithTheirLayouts)
         EXPECT_EQ(headings, c.headings);
         EXPECT_EQ(rows, 15);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OsKeys, EnterOnAReceiptOpensTheVoucherWindowOnThatVoucher)
+{
+    frmTransVoucherAdd::Register();
+    voucher(2, 14, QDate(2007, 4, 20), "2", {{kParty, 4000}, {kCash, -4000}});
+    osKeysRef(1, 9, 3, kParty, "1", QDate(2007, 4, 2), -10000, QDate(2007, 4, 10));
+    osKeysRef(2, 14, 2, kParty, "1", QDate(2007, 4, 20), 4000);
+    open({{"FormType", 3}, {"AccountCode", kParty}, {"AccountName", "Ram Lal"}});
+    const int receipt = osKeysColumn(9).indexOf("2") + 1;
+    ASSERT_GT(receipt, 0);
+    QString name;
+    QVariant type, code, sub;
+    QStringList told;
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* entry) {
+            name = entry->objectName();
+            type = entry->property("FormType");
+            code = entry->property("InvoiceCode");
+            sub = entry->property("SubForm");
+            entry->close();
+        }});
+        osKeysGoTo(receipt, 1);
+        press(Qt::Key_Return);
+        told = answers.texts();
+    }
+    clsWindowOpener::Unregister(QStringLiteral("frmTransVoucherAdd"));
+    EXPECT_EQ(name, "frmTransVoucherAdd");
+    EXPECT_EQ(type.toInt(), 14);
+    EXPECT_EQ(code.toInt(), 2);
+    EXPECT_TRUE(sub.toBool());
+    EXPECT_EQ(told, QStringList{"Do You Want Quit Now ???"});
 }
 
 } // namespace
