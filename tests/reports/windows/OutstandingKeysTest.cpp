@@ -1,4 +1,4 @@
-#include "reports/BooksFixture.h"
+#include "reports/windows/OutstandingWindowFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
@@ -23,14 +23,13 @@ namespace {
 
 // The keys, drill-downs and prints of the outstanding window on the books company (year from
 // 1 April 2007), with the windows the program registers at start.
-class OsKeys : public BooksTest
+class OsKeys : public OutstandingWindowTest
 {
 protected:
     void SetUp() override
     {
-        BooksTest::SetUp();
+        OutstandingWindowTest::SetUp();
         company->ConfigGenral()->setLinePerPage(67);
-        modReportWindows::Register();
     }
     void TearDown() override
     {
@@ -38,12 +37,7 @@ protected:
         for (const char* name : {"frmPrintPreview", "frmPrintSetting", "frmPrintOptions", "frmUtilVchType",
                                  "frmMasterAccountAdd"})
             clsWindowOpener::Unregister(QString::fromLatin1(name));
-        BooksTest::TearDown();
-    }
-    void osKeysOpening(qint32 account, double amount)
-    {
-        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 2, '2007', 'OPBAL', ?)",
-                     {account, amount});
+        OutstandingWindowTest::TearDown();
     }
     void osKeysRef(qint32 vchCode, int vchType, int method, qint32 party, const QString& refNo, const QDate& date,
                    double value, const QDate& due = QDate())
@@ -63,21 +57,6 @@ protected:
         osKeysRef(2, 14, 2, kParty, "1", QDate(2007, 4, 20), 4000);
         osKeysRef(3, 9, 3, kParty, "2", QDate(2007, 4, 5), -2500, QDate(2007, 4, 15));
         osKeysRef(4, 9, 3, 7001, "3", QDate(2007, 4, 6), -700, QDate(2007, 4, 16));
-    }
-    frmDisplayOutstanding& open(const QVariantMap& properties)
-    {
-        window = std::make_unique<frmDisplayOutstanding>();
-        for (auto it = properties.begin(); it != properties.end(); ++it)
-            window->setProperty(it.key().toUtf8().constData(), it.value());
-        EXPECT_TRUE(WindowKeys::Show(*window));
-        QApplication::processEvents();
-        return *window;
-    }
-    VSFlexGrid& grid() const { return *window->Grid(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(&grid(), key, mods);
-        QApplication::processEvents();
     }
     void osKeysGoTo(int row, int col)
     {
@@ -106,14 +85,13 @@ protected:
     }
     QString printed() const { return clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("Out.tmp")))); }
 
-    std::unique_ptr<frmDisplayOutstanding> window;
 };
 
 TEST_F(OsKeys, AltVPreviewsEveryKindThroughOutTmpWithItsProposedTitle)
 {
     modPrintingWindows::Register();
-    osKeysOpening(kParty, -1500);
-    osKeysOpening(kSupplier, 700);
+    openingOf(kParty, -1500);
+    openingOf(kSupplier, 700);
     osKeysBills();
     const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
     struct Case
@@ -158,7 +136,7 @@ TEST_F(OsKeys, AltVPreviewsEveryKindThroughOutTmpWithItsProposedTitle)
 
 TEST_F(OsKeys, APageLengthWithoutRoomForTheLayoutIsRefusedBeforeTheOptions)
 {
-    osKeysOpening(kParty, -1500);
+    openingOf(kParty, -1500);
     company->ConfigGenral()->setLinePerPage(4);
     open({{"FormType", 1}});
     MessageScript messages;
@@ -168,7 +146,7 @@ TEST_F(OsKeys, APageLengthWithoutRoomForTheLayoutIsRefusedBeforeTheOptions)
 
 TEST_F(OsKeys, EnterOpensTheMonthlySummaryByNameUnlessNothingIsThereToOpen)
 {
-    osKeysOpening(kParty, -1500);
+    openingOf(kParty, -1500);
     open({{"FormType", 1}});
     ASSERT_EQ(grid().Rows(), 2);
     // The account summary window is asked for by name (not registered here: told as not yet
@@ -303,9 +281,9 @@ TEST_F(OsKeys, F12SortsByBalanceUpThenDownKeepingTheTotalsRowLast)
     const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
     addMaster(7001, 2, "Zeta Stores", kDebtorsGroup);
     addMaster(7002, 2, "Alpha Traders", kDebtorsGroup);
-    osKeysOpening(kParty, -1500);
-    osKeysOpening(7001, -200);
-    osKeysOpening(7002, -9000);
+    openingOf(kParty, -1500);
+    openingOf(7001, -200);
+    openingOf(7002, -9000);
     open({{"FormType", 5}, {"AccountName", "Sundry Debtors"}, {"GroupString", debtors}});
     ASSERT_EQ(grid().Rows(), 5);
     const QString total = grid().TextMatrix(4, 1);
