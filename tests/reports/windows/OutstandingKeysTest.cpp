@@ -379,3 +379,84 @@ TEST_F(OsKeys, EnterOnAReceiptOpensTheVoucherWindowOnThatVoucher)
 }
 
 } // namespace
+
+namespace {
+
+// Over several companies the prompt offers the party balance, ticked at first; a second print
+// proposes the title again and keeps every other answer.
+TEST_F(OsKeys, ThePrintPromptProposesItsTitleEachTimeAndKeepsTheOtherAnswers)
+{
+    modPrintingWindows::Register();
+    openingOf(kParty, -1500);
+    hub().SelectedCompanies() = {companyFile()};
+    open({{"FormType", 1}});
+    QString firstOption, secondTitle, secondOption;
+    {
+        ModalDriver driver({[&](QWidget* options) {
+                                firstOption = field(options, "txtSmartText_7")->Text();
+                                type(options, "txtSmartText_0", "MY TITLE");
+                                type(options, "txtSmartText_7", "n");
+                                pressKey(options, Qt::Key_F12);
+                            },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    const QString first = printed();
+    EXPECT_EQ(firstOption, "Yes");
+    EXPECT_TRUE(first.contains("MY TITLE"));
+    // The company line of the account without the party balance after it.
+    const QStringList lines = first.split("\r\n");
+    const int account = lines.indexOf(QStringLiteral("Ram Lal").leftJustified(45));
+    ASSERT_GT(account, 0);
+    EXPECT_EQ(lines[account + 1].size(), 50) << lines[account + 1].toStdString();
+    {
+        ModalDriver driver({[&](QWidget* options) {
+                                secondTitle = field(options, "txtSmartText_0")->Text();
+                                secondOption = field(options, "txtSmartText_7")->Text();
+                                type(options, "txtSmartText_7", "y");
+                                pressKey(options, Qt::Key_F12);
+                            },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    EXPECT_EQ(secondTitle, "A M O U N T  R E C E I V A B L E");
+    EXPECT_EQ(secondOption, "No");
+    const QStringList again = printed().split("\r\n");
+    const int line = again.indexOf(QStringLiteral("Ram Lal").leftJustified(45)) + 1;
+    ASSERT_GT(line, 0);
+    EXPECT_TRUE(again[line].endsWith("1,500.00" + QString(22, ' ') + "1,500.00")) << again[line].toStdString();
+}
+
+// F2 takes a new as-on date; in a report of a reference range the same two numbers change
+// nothing and load nothing again.
+TEST_F(OsKeys, F2TakesANewAsOnDateAndAnUnchangedRangeLoadsNothing)
+{
+    openingOf(kParty, -1500);
+    osKeysRef(1, 9, 3, kParty, "1", QDate(2007, 4, 2), -10000, QDate(2007, 4, 10));
+    open({{"FormType", 1}});
+    {
+        ModalDriver driver({osKeysDate("30-06-2007")});
+        press(Qt::Key_F2);
+    }
+    EXPECT_EQ(window->EndingDate(), QDate(2007, 6, 30));
+    EXPECT_EQ(window->Label(1)->text(), "As On : 30-Jun-2007");
+    window.reset();
+
+    open({{"FormType", 3}, {"FromNo", 1}, {"ToNo", 5}});
+    ASSERT_EQ(grid().Rows(), 3);
+    osKeysRef(2, 9, 3, kParty, "2", QDate(2007, 4, 3), -500, QDate(2007, 4, 10));
+    {
+        ModalDriver driver({osKeysDate("1")});
+        press(Qt::Key_F2);
+    }
+    EXPECT_EQ(grid().Rows(), 3);
+    {
+        ModalDriver driver({osKeysDate("2")});
+        press(Qt::Key_F2);
+    }
+    EXPECT_EQ(window->FromNo(), 2);
+    EXPECT_EQ(window->ToNo(), 5);
+    EXPECT_EQ(osKeysColumn(1).mid(0, 1), QStringList{"2"});
+}
+
+} // namespace
