@@ -345,13 +345,17 @@ TEST_F(OsKeys, TheInterestScreensOpenByNameWithTheirLayouts)
 
 namespace {
 
-TEST_F(OsKeys, EnterOnAReceiptOpensTheVoucherWindowOnThatVoucher)
+// One party's bills as the report options open them, Enter into a receipt, back with Esc, and
+// Alt+V previews the report.
+TEST_F(OsKeys, EnterOnAReceiptOpensTheVoucherWindowAndTheReportPreviewsAfterwards)
 {
     frmTransVoucherAdd::Register();
+    modPrintingWindows::Register();
     voucher(2, 14, QDate(2007, 4, 20), "2", {{kParty, 4000}, {kCash, -4000}});
     osKeysRef(1, 9, 3, kParty, "1", QDate(2007, 4, 2), -10000, QDate(2007, 4, 10));
     osKeysRef(2, 14, 2, kParty, "1", QDate(2007, 4, 20), 4000);
-    open({{"FormType", 3}, {"AccountCode", kParty}, {"AccountName", "Ram Lal"}});
+    QVariantMap options{{"FormType", 3}, {"AccountCode", kParty}, {"AccountName", "Ram Lal"}, {"Flag", "ALL"}};
+    open(options);
     const int receipt = osKeysColumn(9).indexOf("2") + 1;
     ASSERT_GT(receipt, 0);
     QString name;
@@ -376,6 +380,19 @@ TEST_F(OsKeys, EnterOnAReceiptOpensTheVoucherWindowOnThatVoucher)
     EXPECT_EQ(code.toInt(), 2);
     EXPECT_TRUE(sub.toBool());
     EXPECT_EQ(told, QStringList{"Do You Want Quit Now ???"});
+
+    QString previewed;
+    {
+        ModalDriver driver({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [&](QWidget* preview) {
+                                previewed = preview->property("FileName").toString();
+                                pressKey(preview, Qt::Key_Escape);
+                            }});
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    EXPECT_EQ(previewed, "Out.tmp");
+    const QString text = printed();
+    EXPECT_TRUE(text.contains("BILL TO BILL DETAIL") && text.contains("Ram Lal")) << text.toStdString();
 }
 
 } // namespace
