@@ -15,6 +15,9 @@
 #include "modMasterWindows.h"
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
+#include "IMainWindow.h"
+#include "modWindowRights.h"
+#include <QSet>
 
 #include <QLabel>
 #include <memory>
@@ -474,6 +477,55 @@ TEST_F(OsKeys, F2TakesANewAsOnDateAndAnUnchangedRangeLoadsNothing)
     EXPECT_EQ(window->FromNo(), 2);
     EXPECT_EQ(window->ToNo(), 5);
     EXPECT_EQ(osKeysColumn(1).mid(0, 1), QStringList{"2"});
+}
+
+} // namespace
+
+namespace {
+
+// A main window whose menus deny a window by name and the Modify items of voucher types.
+class OsKeysMenus : public IMainWindow
+{
+public:
+    QSet<QString> windows;
+    QSet<int> modify;
+
+    bool WindowAllowed(const QString& window, int) const override { return !windows.contains(window); }
+    bool VoucherAllowed(int voucherType, bool modifying) const override
+    {
+        return !modifying || !modify.contains(voucherType);
+    }
+};
+
+// A drill-down asks the user's rights as the menus give them: a voucher whose Modify item is
+// denied and a master window that is denied open nothing and say why.
+TEST_F(OsKeys, ADrillDownTheUsersMenusDenyOpensNothing)
+{
+    OsKeysMenus menus;
+    menus.modify = {14};
+    menus.windows = {QStringLiteral("frmMasterAccountAdd")};
+    addMaster(7001, 2, "Zeta Stores", kDebtorsGroup);
+    osKeysRef(-7001, 0, 3, 7001, "OP", QDate(2007, 4, 1), -900);
+    osKeysRef(1, 9, 3, kParty, "1", QDate(2007, 4, 2), -10000, QDate(2007, 4, 10));
+    osKeysRef(2, 14, 2, kParty, "1", QDate(2007, 4, 20), 4000);
+    open({{"FormType", 3}});
+    const int receipt = osKeysColumn(9).indexOf("2") + 1;
+    const int opening = osKeysColumn(9).indexOf("-7001") + 1;
+    ASSERT_GT(receipt, 0);
+    ASSERT_GT(opening, 0);
+    QStringList told;
+    IMainWindow::Install(&menus);
+    {
+        // Unregistered windows would be told as not available: only the refusals show.
+        MessageScript messages;
+        osKeysGoTo(receipt, 1);
+        press(Qt::Key_Return);
+        osKeysGoTo(opening, 1);
+        press(Qt::Key_Return);
+        told = messages.texts();
+    }
+    IMainWindow::Install(nullptr);
+    EXPECT_EQ(told, (QStringList{modWindowRights::VoucherRefusedText(14, true), modWindowRights::WindowRefusedText()}));
 }
 
 } // namespace
