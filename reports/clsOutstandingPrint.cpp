@@ -41,13 +41,15 @@ QString SideTotal(double value)
 {
     const double v = Cents(value);
     return DataManager().String1().ChangeInThousand(std::fabs(v), 2, true) + QStringLiteral(" ") +
-           (v < 0 ? QStringLiteral("Dr") : v > 0 ? QStringLiteral("Cr") : QString());
+           (v < 0   ? QStringLiteral("Dr")
+            : v > 0 ? QStringLiteral("Cr")
+                    : QString());
 }
 
 } // namespace
 
-clsOutstandingPrint::clsOutstandingPrint(const IPrintRows& grid, AmountOf amountOf, const PrintOptions& options,
-                                         const Report& report)
+clsOutstandingPrint::clsOutstandingPrint(const IPrintRows& grid, AmountOf amountOf,
+                                         const PrintOptions& options, const Report& report)
     : m_grid(grid), m_amountOf(std::move(amountOf)), m_options(options), m_report(report)
 {}
 
@@ -84,10 +86,11 @@ void clsOutstandingPrint::WriteUnderlinedTitle(clsReportPrintFile& file) const
 {
     PrintOptions rest = m_options;
     if (!m_options.ReportTitle.isEmpty()) {
-        file.WriteLine(clsPrintFile::CPad(Code(&clsConstants::P_FONT_BOLD_ON) + Code(&clsConstants::P_FONT_UNDERLINE_ON) +
-                                              m_options.ReportTitle + Code(&clsConstants::P_FONT_UNDERLINE_OFF) +
-                                              Code(&clsConstants::P_FONT_BOLD_OFF),
-                                          90));
+        file.WriteLine(clsPrintFile::CPad(
+            Code(&clsConstants::P_FONT_BOLD_ON) + Code(&clsConstants::P_FONT_UNDERLINE_ON) +
+                m_options.ReportTitle + Code(&clsConstants::P_FONT_UNDERLINE_OFF) +
+                Code(&clsConstants::P_FONT_BOLD_OFF),
+            90));
         ++file.LineCount;
         rest.ReportTitle.clear();
     }
@@ -146,7 +149,8 @@ void clsOutstandingPrint::PrintAmountReceivable()
             }
             sums[1] += value;
             const bool lastOfAccount = r + 1 >= rows || m_grid.TextMatrix(r + 1, 0) != account;
-            QString line = Blanks(15) + clsPrintFile::Fit(m_grid.TextMatrix(r, 1), 15) + clsPrintFile::LPad(amount, 20);
+            QString line =
+                Blanks(15) + clsPrintFile::Fit(m_grid.TextMatrix(r, 1), 15) + clsPrintFile::LPad(amount, 20);
             if (lastOfAccount) {
                 if (m_report.PartyBalance)
                     line += clsPrintFile::LPad(money(sums[1]), 30);
@@ -163,7 +167,8 @@ void clsOutstandingPrint::PrintAmountReceivable()
         ++file.LineCount;
     }
     file.WriteLine(Rule(80));
-    file.WriteLine(Blanks(44) + QStringLiteral("Grand Total") + Blanks(5) + clsPrintFile::LPad(money(sums[0]), 20));
+    file.WriteLine(Blanks(44) + QStringLiteral("Grand Total") + Blanks(5) +
+                   clsPrintFile::LPad(money(sums[0]), 20));
     file.WriteLine(Blanks(60) + Rule(20, '='));
     file.ClosePrintFile();
 }
@@ -180,8 +185,8 @@ QString clsOutstandingPrint::ColumnLine(int row, const std::vector<int>& widths)
     return line;
 }
 
-void clsOutstandingPrint::PrintColumns(const QString& pitchOn, const QString& pitchOff, const std::vector<int>& widths,
-                                       int lastRow, bool totalsRow)
+void clsOutstandingPrint::PrintColumns(const QString& pitchOn, const QString& pitchOff,
+                                       const std::vector<int>& widths, int lastRow, bool totalsRow)
 {
     int width = 0;
     for (int w : widths)
@@ -230,8 +235,8 @@ void clsOutstandingPrint::PrintCreditLimit()
 void clsOutstandingPrint::PrintAgeingAnalysis()
 {
     // The grid's last row is its totals row: printed once, in bold, after the accounts.
-    PrintColumns(Code(&clsConstants::P_CONDENSE_ON), Code(&clsConstants::P_CONDENSE_OFF), {40, 16, 16, 16, 16, 16, 16},
-                 m_grid.Rows() - 2, m_grid.Rows() >= 3);
+    PrintColumns(Code(&clsConstants::P_CONDENSE_ON), Code(&clsConstants::P_CONDENSE_OFF),
+                 {40, 16, 16, 16, 16, 16, 16}, m_grid.Rows() - 2, m_grid.Rows() >= 3);
 }
 
 // ---- bill to bill ----------------------------------------------------------------------------
@@ -250,26 +255,36 @@ void clsOutstandingPrint::PrintBillToBill()
     const auto L = &clsPrintFile::LPad;
     const auto fields = [&](const std::function<QString(int)>& cell) {
         QString line = C(cell(Sheet::BillRefNo), 8) + Blanks(1) + C(cell(Sheet::BillDate), 10) + Blanks(1) +
-                       L(cell(Sheet::BillAmount), 15) + Blanks(1) + C(cell(Sheet::BillDueDate), 10) + Blanks(1);
+                       L(cell(Sheet::BillAmount), 15) + Blanks(1) + C(cell(Sheet::BillDueDate), 10) +
+                       Blanks(1);
         if (full)
-            line += C(cell(Sheet::BillRcptDate), 10) + Blanks(1) + L(cell(Sheet::BillRcptAmt), 15) + Blanks(1) +
-                    L(cell(Sheet::BillBalance), 14) + Blanks(1) + L(cell(Sheet::BillDay), 3) + Blanks(1) +
-                    L(cell(Sheet::BillDue), 3);
+            line += C(cell(Sheet::BillRcptDate), 10) + Blanks(1) + L(cell(Sheet::BillRcptAmt), 15) +
+                    Blanks(1) + L(cell(Sheet::BillBalance), 14) + Blanks(1) + L(cell(Sheet::BillDay), 3) +
+                    Blanks(1) + L(cell(Sheet::BillDue), 3);
         else
             line += L(cell(Sheet::BillRcptAmt), 14) + Blanks(1) + L(cell(Sheet::BillDue), 3);
         return line;
     };
     const QString caption = fields([](int column) {
         switch (column) {
-        case Sheet::BillRefNo: return QStringLiteral("Ref No");
-        case Sheet::BillDate: return QStringLiteral("Date");
-        case Sheet::BillAmount: return QStringLiteral("Amount");
-        case Sheet::BillDueDate: return QStringLiteral("Due Date");
-        case Sheet::BillRcptDate: return QStringLiteral("Rcpt Date");
-        case Sheet::BillRcptAmt: return QStringLiteral("Rcpt Amt");
-        case Sheet::BillBalance: return QStringLiteral("Balance");
-        case Sheet::BillDay: return QStringLiteral("Day");
-        default: return QStringLiteral("Due");
+        case Sheet::BillRefNo:
+            return QStringLiteral("Ref No");
+        case Sheet::BillDate:
+            return QStringLiteral("Date");
+        case Sheet::BillAmount:
+            return QStringLiteral("Amount");
+        case Sheet::BillDueDate:
+            return QStringLiteral("Due Date");
+        case Sheet::BillRcptDate:
+            return QStringLiteral("Rcpt Date");
+        case Sheet::BillRcptAmt:
+            return QStringLiteral("Rcpt Amt");
+        case Sheet::BillBalance:
+            return QStringLiteral("Balance");
+        case Sheet::BillDay:
+            return QStringLiteral("Day");
+        default:
+            return QStringLiteral("Due");
         }
     });
 
@@ -292,8 +307,9 @@ void clsOutstandingPrint::PrintBillToBill()
     const QString boldOn = Code(&clsConstants::P_FONT_BOLD_ON);
     const QString boldOff = Code(&clsConstants::P_FONT_BOLD_OFF);
     const auto partyTotal = [&] {
-        return boldOn + Code(&clsConstants::P_FONT_ITALIC_ON) + totals(QStringLiteral("    Total           "), true) +
-               Code(&clsConstants::P_FONT_ITALIC_OFF) + boldOff;
+        return boldOn + Code(&clsConstants::P_FONT_ITALIC_ON) +
+               totals(QStringLiteral("    Total           "), true) + Code(&clsConstants::P_FONT_ITALIC_OFF) +
+               boldOff;
     };
     ReportLayout layout;
     layout.PitchOn = pitchOn;
@@ -302,8 +318,9 @@ void clsOutstandingPrint::PrintBillToBill()
     layout.Caption = caption;
     layout.ContinuationWidth = full ? 86 : 70;
     layout.TotalLine = [&](const QString& label) {
-        return totals(QStringLiteral("    ") + (label == QLatin1String("Total c/o") ? QStringLiteral("Total  c/o      ")
-                                                                                     : QStringLiteral("Total  b/d      ")),
+        return totals(QStringLiteral("    ") + (label == QLatin1String("Total c/o")
+                                                    ? QStringLiteral("Total  c/o      ")
+                                                    : QStringLiteral("Total  b/d      ")),
                       full);
     };
     const auto headBlock = [&] {
@@ -334,7 +351,8 @@ void clsOutstandingPrint::PrintBillToBill()
         }
         if (m_grid.RowHidden(r))
             continue;
-        if (!oneParty && m_grid.TextMatrix(r, Sheet::BillParty) != m_grid.TextMatrix(r - 1, Sheet::BillParty)) {
+        if (!oneParty &&
+            m_grid.TextMatrix(r, Sheet::BillParty) != m_grid.TextMatrix(r - 1, Sheet::BillParty)) {
             if (r > 1) {
                 file.WriteLine(partyTotal());
                 ++file.LineCount;
@@ -364,11 +382,12 @@ void clsOutstandingPrint::PrintBillToBill()
         file.WriteLine(rule);
         QString grand = QStringLiteral("    Grand Total     ") + totalCell(Sheet::BillAmount, 15);
         if (full)
-            grand += Blanks(23) + totalCell(Sheet::BillRcptAmt, 15) + Blanks(1) + totalCell(Sheet::BillBalance, 14) +
-                     Blanks(1) + totalCell(Sheet::BillDay, 3) + Blanks(1) + totalCell(Sheet::BillDue, 3);
+            grand += Blanks(23) + totalCell(Sheet::BillRcptAmt, 15) + Blanks(1) +
+                     totalCell(Sheet::BillBalance, 14) + Blanks(1) + totalCell(Sheet::BillDay, 3) +
+                     Blanks(1) + totalCell(Sheet::BillDue, 3);
         else
-            grand += Blanks(12) + totalCell(Sheet::BillRcptAmt, 14) + Blanks(1) + totalCell(Sheet::BillDue, 3) +
-                     Blanks(1) + totalCell(Sheet::BillBalance, 14);
+            grand += Blanks(12) + totalCell(Sheet::BillRcptAmt, 14) + Blanks(1) +
+                     totalCell(Sheet::BillDue, 3) + Blanks(1) + totalCell(Sheet::BillBalance, 14);
         file.WriteLine(grand);
     }
     file.WriteLine(closingRule + pitchOff);
@@ -380,20 +399,22 @@ void clsOutstandingPrint::PrintBillToBill()
         const QString label = QStringLiteral("Opening Balance       : ");
         const double opening =
             Cents(MasterObject()
-                      .GetCustomFieldValue(QStringLiteral("Trans21"), QStringLiteral("D1"),
-                                           clsMaster::Conditions{{QStringLiteral("MasterCode"), m_report.AccountCode},
-                                                                 {QStringLiteral("S1"), company.CurrentYear()},
-                                                                 {QStringLiteral("S2"), k.BALANCE_OPENING()}})
+                      .GetCustomFieldValue(
+                          QStringLiteral("Trans21"), QStringLiteral("D1"),
+                          clsMaster::Conditions{{QStringLiteral("MasterCode"), m_report.AccountCode},
+                                                {QStringLiteral("S1"), company.CurrentYear()},
+                                                {QStringLiteral("S2"), k.BALANCE_OPENING()}})
                       .toDouble());
         // A credit opening is read back from its grouped text and written without grouping.
         if (opening > 0)
-            file.WriteLine(label + L(clsString::FormatFixed(text.ChangeInNormal(text.ChangeInThousand(opening, 2, false)), 2) +
+            file.WriteLine(label + L(clsString::FormatFixed(
+                                         text.ChangeInNormal(text.ChangeInThousand(opening, 2, false)), 2) +
                                          QStringLiteral(" Cr"),
                                      18));
         else if (opening < 0)
             file.WriteLine(label + L(text.ChangeInThousand(-opening, 2, false) + QStringLiteral(" Dr"), 18));
-        const double ledger = Cents(MasterObject().GetClosingBalance2(k.REC_TYPE_ACCOUNT_LEDGER(), m_report.AccountCode,
-                                                                       company.LastVoucherDate()));
+        const double ledger = Cents(MasterObject().GetClosingBalance2(
+            k.REC_TYPE_ACCOUNT_LEDGER(), m_report.AccountCode, company.LastVoucherDate()));
         file.WriteLine(QStringLiteral("Balance As Per Ledger : ") +
                        L(text.ChangeInThousand(std::fabs(ledger), 2, false) +
                              (ledger > 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")),

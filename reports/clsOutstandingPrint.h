@@ -25,11 +25,11 @@ public:
     // What the window shows beside its grid.
     struct Report
     {
-        int FormType = 0;          // 1 receivable, 2 payable, 3 bill to bill, 4 credit limit, 5 and 6 ageing
+        int FormType = 0; // 1 receivable, 2 payable, 3 bill to bill, 4 credit limit, 5 and 6 ageing
         QDate StartingDate;
         QDate EndingDate;
-        qint32 AccountCode = 0;    // bill to bill: the party of a one-party report, else 0
-        QString Flag;              // bill to bill: "PENDING" prints the narrow layout
+        qint32 AccountCode = 0;     // bill to bill: the party of a one-party report, else 0
+        QString Flag;               // bill to bill: "PENDING" prints the narrow layout
         bool OverCompanies = false; // receivable and payable: the company column is shown
         bool PartyBalance = false;  // over companies: each account's last company line carries its sum
     };
@@ -52,8 +52,8 @@ public:
 
 private:
     // Credit limit and ageing: a body in the pitch, columns laid out by widths, no totals.
-    void PrintColumns(const QString& pitchOn, const QString& pitchOff, const std::vector<int>& widths, int lastRow,
-                      bool totalsRow);
+    void PrintColumns(const QString& pitchOn, const QString& pitchOff, const std::vector<int>& widths,
+                      int lastRow, bool totalsRow);
     QString ColumnLine(int row, const std::vector<int>& widths) const;
     void WriteUnderlinedTitle(clsReportPrintFile& file) const;
 

@@ -64,7 +64,8 @@ void frmDisplayIntrest::ProductBasis()
 
 void frmDisplayIntrest::BillsInterest()
 {
-    LayGrid({{QStringLiteral("Account Name"), 5500, -1}, {QStringLiteral("Interest Amount"), 3500, flexAlignRightCenter}});
+    LayGrid({{QStringLiteral("Account Name"), 5500, -1},
+             {QStringLiteral("Interest Amount"), 3500, flexAlignRightCenter}});
 }
 
 void frmDisplayIntrest::LayGrid(const std::vector<std::tuple<QString, int, int>>& columns)
@@ -91,7 +92,8 @@ bool frmDisplayIntrest::ListKey(QKeyEvent* event)
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Escape && shift == Qt::NoModifier)
         return false;
-    if (shift == Qt::AltModifier && (event->key() == Qt::Key_E || event->key() == Qt::Key_V || event->key() == Qt::Key_P))
+    if (shift == Qt::AltModifier &&
+        (event->key() == Qt::Key_E || event->key() == Qt::Key_V || event->key() == Qt::Key_P))
         return true;
     return event->key() == Qt::Key_F12;
 }

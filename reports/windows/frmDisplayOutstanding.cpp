@@ -5,19 +5,19 @@
 #include "clsAccBooksPrintCommand.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsGridPrintRows.h"
 #include "clsInformation.h"
 #include "clsMaster.h"
-#include "clsWindowOpener.h"
-#include "frmDate.h"
-#include "modRecordEvents.h"
-#include "modWindowRights.h"
-#include "clsGridPrintRows.h"
 #include "clsOutstandingPrint.h"
 #include "clsOutstandingSheet.h"
 #include "clsReportPrintFile.h"
 #include "clsReportRowsSource.h"
+#include "clsWindowOpener.h"
+#include "frmDate.h"
 #include "modBusy.h"
+#include "modRecordEvents.h"
 #include "modReportText.h"
+#include "modWindowRights.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -326,7 +326,8 @@ bool frmDisplayOutstanding::ReadyToPrint(bool preview)
 {
     clsInformation& information = DataManager().Information();
     if (Grid()->Rows() <= Grid()->FixedRows()) {
-        information.Message(preview ? QStringLiteral("No Data For Printing") : QStringLiteral("No Data Found for Print"),
+        information.Message(preview ? QStringLiteral("No Data For Printing")
+                                    : QStringLiteral("No Data Found for Print"),
                             clsInformation::IconStop, clsInformation::StyleOk);
         return false;
     }
@@ -351,8 +352,9 @@ void frmDisplayOutstanding::PresetPrintOptions(QVariantMap& answers)
     switch (FormType()) {
     case 1:
     case 2:
-        answers[QStringLiteral("ReportTitle")] = FormType() == 1 ? QStringLiteral("A M O U N T  R E C E I V A B L E")
-                                                                 : QStringLiteral("A M O U N T  P A Y A B L E");
+        answers[QStringLiteral("ReportTitle")] = FormType() == 1
+                                                     ? QStringLiteral("A M O U N T  R E C E I V A B L E")
+                                                     : QStringLiteral("A M O U N T  P A Y A B L E");
         if (OverCompanies()) {
             answers[caption] = QStringLiteral("Print With Party Balance");
             // Ticked at the first print; later prints keep the user's answer.
@@ -387,7 +389,8 @@ void frmDisplayOutstanding::WritePrintFile(const PrintOptions& options)
     report.AccountCode = m_accountCode;
     report.Flag = m_flag;
     report.OverCompanies = (FormType() == 1 || FormType() == 2) && !Grid()->ColHidden(1);
-    report.PartyBalance = report.OverCompanies && PrintAnswers().value(QStringLiteral("OptionValue1")).toBool();
+    report.PartyBalance =
+        report.OverCompanies && PrintAnswers().value(QStringLiteral("OptionValue1")).toBool();
     clsOutstandingPrint print(
         rows,
         [this](int row, int column) {
@@ -451,10 +454,27 @@ void frmDisplayOutstanding::OpenBillVoucher(int row)
     const qint32 type = grid->TextMatrix(row, Sheet::BillVchType).toInt();
     QString window;
     switch (type) {
-    case 2: case 3: case 4: case 5: case 9: case 10: case 11: case 12: case 13:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
         window = QStringLiteral("frmTransInvAdd");
         break;
-    case 14: case 15: case 16: case 17: case 18: case 19: case 27: case 28: case 29: case 30:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
         window = QStringLiteral("frmTransVoucherAdd");
         break;
     default:
@@ -526,7 +546,8 @@ void frmDisplayOutstanding::ChangeDates()
         dialog.setFormType(frmDate::Period);
         dialog.setStartingDate(StartingDate());
         dialog.setEndingDate(EndingDate());
-        if (dialog.Show() != 0 || (dialog.StartingDate() == StartingDate() && dialog.EndingDate() == EndingDate()))
+        if (dialog.Show() != 0 ||
+            (dialog.StartingDate() == StartingDate() && dialog.EndingDate() == EndingDate()))
             return;
         setStartingDate(dialog.StartingDate());
         setEndingDate(dialog.EndingDate());
@@ -537,14 +558,15 @@ void frmDisplayOutstanding::ChangeDates()
 void frmDisplayOutstanding::ChangeMaster()
 {
     const bool group = FormType() >= 5;
-    clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), 11},
-                                             {QStringLiteral("MasterFormType"), group ? 1 : 2},
-                                             {QStringLiteral("Flag"), QStringLiteral("SUNDRY")},
-                                             {QStringLiteral("MasterCode1"), m_accountCode},
-                                             {QStringLiteral("FormHeadder"), group ? QStringLiteral("Account Group")
-                                                                                   : QStringLiteral("Account Master")},
-                                             {QStringLiteral("MasterName1"), QVariant()},
-                                             {QStringLiteral("MasterCodeString1"), QVariant()}};
+    clsWindowOpener::PropertyList properties{
+        {QStringLiteral("FormType"), 11},
+        {QStringLiteral("MasterFormType"), group ? 1 : 2},
+        {QStringLiteral("Flag"), QStringLiteral("SUNDRY")},
+        {QStringLiteral("MasterCode1"), m_accountCode},
+        {QStringLiteral("FormHeadder"),
+         group ? QStringLiteral("Account Group") : QStringLiteral("Account Master")},
+        {QStringLiteral("MasterName1"), QVariant()},
+        {QStringLiteral("MasterCodeString1"), QVariant()}};
     if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
         return;
     QVariantMap answer;

@@ -74,8 +74,8 @@ protected:
     {
         addRow({"Account", "Company", "Balance", ""});
         for (int i = 1; i <= count; ++i)
-            addRow({QStringLiteral("Party %1").arg(i, 3, 10, QLatin1Char('0')), "", QStringLiteral("%1.00").arg(i),
-                    QString::number(7000 + i)},
+            addRow({QStringLiteral("Party %1").arg(i, 3, 10, QLatin1Char('0')), "",
+                    QStringLiteral("%1.00").arg(i), QString::number(7000 + i)},
                    {{2, double(i)}});
     }
     static int osPrintIndexOf(const QStringList& lines, const QString& start, int from = 0)
@@ -101,8 +101,9 @@ TEST_F(OsPrint, ReceivableOfOneCompanyMatchesItsGoldenFile)
     EXPECT_EQ(printed(), osPrintGolden("outstanding_receivable.txt"));
     const QStringList l = lines();
     ASSERT_GE(l.size(), 6);
-    const QString title = QString(24, ' ') + kOsEsc + "G" + kOsEsc + "-1" + "A M O U N T  R E C E I V A B L E" + kOsEsc +
-                          "-0" + kOsEsc + "H" + QString(24, ' ');
+    const QString title = QString(24, ' ') + kOsEsc + "G" + kOsEsc + "-1" +
+                          "A M O U N T  R E C E I V A B L E" + kOsEsc + "-0" + kOsEsc + "H" +
+                          QString(24, ' ');
     EXPECT_EQ(title.size(), 90);
     EXPECT_EQ(l[2], title);
     EXPECT_EQ(l[4], QString(70, ' ') + "Page : 1  ");
@@ -144,8 +145,8 @@ TEST_F(OsPrint, PagesBreakAtThePageLengthLessTheLayoutsReserve)
         else {
             addRow({"Account", "Credit Limit", "Balance(Dr)", "Balance(Cr)", "Variance(%)", "", ""});
             for (int i = 1; i <= 120; ++i)
-                addRow({QStringLiteral("Party %1").arg(i, 3, 10, QLatin1Char('0')), "1,000.00", "500.00", "", "-50.00",
-                        "1", ""});
+                addRow({QStringLiteral("Party %1").arg(i, 3, 10, QLatin1Char('0')), "1,000.00", "500.00", "",
+                        "-50.00", "1", ""});
         }
         print();
         const QStringList l = lines();
@@ -229,8 +230,8 @@ TEST_F(OsPrint, ThreeCompaniesOfOneAccountPrintOneAccountLineAndThePartyBalanceO
     EXPECT_EQ(l[ram + 1], QString(15, ' ') + "ONE            " + QString(12, ' ') + "1,000.00");
     // Cut to 15 characters.
     EXPECT_EQ(l[ram + 2], QString(15, ' ') + "THREE LONG COMP" + QString(12, ' ') + "2,000.00");
-    EXPECT_EQ(l[ram + 3], QString(15, ' ') + "TWO            " + QString(14, ' ') + "500.00" + QString(22, ' ') +
-                              "3,500.00");
+    EXPECT_EQ(l[ram + 3], QString(15, ' ') + "TWO            " + QString(14, ' ') + "500.00" +
+                              QString(22, ' ') + "3,500.00");
     EXPECT_EQ(l.filter("Ram Lal").size(), 1);
     EXPECT_EQ(l[osPrintIndexOf(l, "Grand Total")].mid(60).trimmed(), "3,600.00");
 }
@@ -250,8 +251,8 @@ TEST_F(OsPrint, CreditLimitHeadingOverflowsItsRulesByOne)
     EXPECT_EQ(l[head - 1], QString(96, '-'));
     EXPECT_EQ(l[head].size(), 97);
     EXPECT_EQ(l[head + 1], QString(96, '-'));
-    EXPECT_EQ(l[head + 3], QStringLiteral("Shyam Traders").leftJustified(41) + "       5,000.00" + QString(15, ' ') +
-                               "       1,000.00" + QString(10, ' '));
+    EXPECT_EQ(l[head + 3], QStringLiteral("Shyam Traders").leftJustified(41) + "       5,000.00" +
+                               QString(15, ' ') + "       1,000.00" + QString(10, ' '));
     EXPECT_EQ(l[head + 4], QString(96, '-') + kOsEsc + "P");
 }
 
@@ -312,7 +313,9 @@ TEST_F(OsPrint, BillToBillOfOnePartyMatchesItsGoldenFileWithItsBalances)
 
     db().execute("UPDATE Trans21 SET D1 = ? WHERE MasterCode = ?", {-123456.0, kParty});
     print();
-    EXPECT_NE(lines().indexOf("Opening Balance       : " + QStringLiteral("1,23,456.00 Dr").rightJustified(18)), -1);
+    EXPECT_NE(
+        lines().indexOf("Opening Balance       : " + QStringLiteral("1,23,456.00 Dr").rightJustified(18)),
+        -1);
 }
 
 TEST_F(OsPrint, PendingBillsOfAllPartiesStayWithinEightyColumnsWithoutPitchCodes)
@@ -346,7 +349,11 @@ TEST_F(OsPrint, PendingBillsOfAllPartiesStayWithinEightyColumnsWithoutPitchCodes
     ASSERT_GT(body, 0);
     for (int i = body; i < l.size(); ++i) {
         QString shown = l[i];
-        for (const char* code : {"\x1bG", "\x1bH", "\x1b" "4", "\x1b" "5"})
+        for (const char* code : {"\x1bG", "\x1bH",
+                                 "\x1b"
+                                 "4",
+                                 "\x1b"
+                                 "5"})
             shown.remove(QString::fromLatin1(code));
         EXPECT_LE(shown.size(), 80) << shown.toStdString();
         EXPECT_FALSE(l[i].contains(kOsEsc + "M") || l[i].contains(kOsEsc + "P")) << i;

@@ -3,6 +3,7 @@
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
 
+#include "IMainWindow.h"
 #include "VSFlexGrid.h"
 #include "clsConfigFeature.h"
 #include "clsPrintFile.h"
@@ -15,7 +16,6 @@
 #include "modMasterWindows.h"
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
-#include "IMainWindow.h"
 #include "modWindowRights.h"
 #include <QSet>
 
@@ -42,14 +42,14 @@ protected:
             clsWindowOpener::Unregister(QString::fromLatin1(name));
         OutstandingWindowTest::TearDown();
     }
-    void osKeysRef(qint32 vchCode, int vchType, int method, qint32 party, const QString& refNo, const QDate& date,
-                   double value, const QDate& due = QDate())
+    void osKeysRef(qint32 vchCode, int vchType, int method, qint32 party, const QString& refNo,
+                   const QDate& date, double value, const QDate& due = QDate())
     {
         const qint64 code = db().scalar("SELECT Max(RefCode) FROM Trans3").toLongLong() + 1;
         db().execute("INSERT INTO Trans3 (RefCode, RecType, Method, VchCode, VchType, MasterCode1, VchDate, "
                      "VoucherDate, DueDate, RefNo, Value1) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     {code, method, vchCode, vchType, party, date, date, due.isValid() ? QVariant(due) : QVariant(),
-                      refNo, value});
+                     {code, method, vchCode, vchType, party, date, date,
+                      due.isValid() ? QVariant(due) : QVariant(), refNo, value});
     }
     // Two bills of Ram Lal (10,000 and 2,500, due in April) with a receipt against the first,
     // and a bill of a second party.
@@ -86,8 +86,10 @@ protected:
                 QTest::keyClick(dates->txtSmartText(1), Qt::Key_Return);
         };
     }
-    QString printed() const { return clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("Out.tmp")))); }
-
+    QString printed() const
+    {
+        return clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("Out.tmp"))));
+    }
 };
 
 TEST_F(OsKeys, AltVPreviewsEveryKindThroughOutTmpWithItsProposedTitle)
@@ -107,9 +109,13 @@ TEST_F(OsKeys, AltVPreviewsEveryKindThroughOutTmpWithItsProposedTitle)
     for (const Case& c : {
              Case{1, {}, "A M O U N T  R E C E I V A B L E", "Ram Lal"},
              Case{2, {}, "A M O U N T  P A Y A B L E", "Shyam Traders"},
-             Case{3, {{"AccountCode", kParty}, {"AccountName", "Ram Lal"}, {"Flag", "ALL"}}, "BILL TO BILL DETAIL",
+             Case{3,
+                  {{"AccountCode", kParty}, {"AccountName", "Ram Lal"}, {"Flag", "ALL"}},
+                  "BILL TO BILL DETAIL",
                   "Balance As Per Ledger"},
-             Case{5, {{"AccountName", "Sundry Debtors"}, {"GroupString", debtors}}, "AGEING ANALYSIS (RECEIVABLE)",
+             Case{5,
+                  {{"AccountName", "Sundry Debtors"}, {"GroupString", debtors}},
+                  "AGEING ANALYSIS (RECEIVABLE)",
                   "Ram Lal"},
          }) {
         SCOPED_TRACE(c.kind);
@@ -257,7 +263,8 @@ TEST_F(OsKeys, F6WithARateFillsTheInterestAndZeroEmptiesIt)
 
 TEST_F(OsKeys, F4InTheReportOfAllPartiesNarrowsItToTheChosenOne)
 {
-    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"),
+                              [](QWidget* owner) { return new frmUtilVchType(owner); });
     osKeysBills();
     open({{"FormType", 3}});
     const QString caption = window->windowTitle();
@@ -314,10 +321,14 @@ TEST_F(OsKeys, TheInterestScreensOpenByNameWithTheirLayouts)
         QString caption;
         QStringList headings;
     };
-    for (const Case& c : {Case{1, "Intrest Calculation ( Product Basis )",
-                               {"Date", "Balance", "Days", "Interest Payable", "Interest Receivable"}},
-                          Case{2, "Intrest Calculation ( Bills Receivable )", {"Account Name", "Interest Amount", "", "", ""}},
-                          Case{3, "Intrest Calculation ( Bills Payable )", {"Account Name", "Interest Amount", "", "", ""}}}) {
+    for (const Case& c :
+         {Case{1,
+               "Intrest Calculation ( Product Basis )",
+               {"Date", "Balance", "Days", "Interest Payable", "Interest Receivable"}},
+          Case{
+              2, "Intrest Calculation ( Bills Receivable )", {"Account Name", "Interest Amount", "", "", ""}},
+          Case{
+              3, "Intrest Calculation ( Bills Payable )", {"Account Name", "Interest Amount", "", "", ""}}}) {
         SCOPED_TRACE(c.kind);
         QString caption, heading, account;
         QStringList headings;
@@ -357,7 +368,8 @@ TEST_F(OsKeys, EnterOnAReceiptOpensTheVoucherWindowAndTheReportPreviewsAfterward
     voucher(2, 14, QDate(2007, 4, 20), "2", {{kParty, 4000}, {kCash, -4000}});
     osKeysRef(1, 9, 3, kParty, "1", QDate(2007, 4, 2), -10000, QDate(2007, 4, 10));
     osKeysRef(2, 14, 2, kParty, "1", QDate(2007, 4, 20), 4000);
-    QVariantMap options{{"FormType", 3}, {"AccountCode", kParty}, {"AccountName", "Ram Lal"}, {"Flag", "ALL"}};
+    QVariantMap options{
+        {"FormType", 3}, {"AccountCode", kParty}, {"AccountName", "Ram Lal"}, {"Flag", "ALL"}};
     open(options);
     const int receipt = osKeysColumn(9).indexOf("2") + 1;
     ASSERT_GT(receipt, 0);
@@ -444,7 +456,8 @@ TEST_F(OsKeys, ThePrintPromptProposesItsTitleEachTimeAndKeepsTheOtherAnswers)
     const QStringList again = printed().split("\r\n");
     const int line = again.indexOf(QStringLiteral("Ram Lal").leftJustified(45)) + 1;
     ASSERT_GT(line, 0);
-    EXPECT_TRUE(again[line].endsWith("1,500.00" + QString(22, ' ') + "1,500.00")) << again[line].toStdString();
+    EXPECT_TRUE(again[line].endsWith("1,500.00" + QString(22, ' ') + "1,500.00"))
+        << again[line].toStdString();
 }
 
 // F2 takes a new as-on date; in a report of a reference range the same two numbers change
@@ -525,7 +538,8 @@ TEST_F(OsKeys, ADrillDownTheUsersMenusDenyOpensNothing)
         told = messages.texts();
     }
     IMainWindow::Install(nullptr);
-    EXPECT_EQ(told, (QStringList{modWindowRights::VoucherRefusedText(14, true), modWindowRights::WindowRefusedText()}));
+    EXPECT_EQ(told, (QStringList{modWindowRights::VoucherRefusedText(14, true),
+                                 modWindowRights::WindowRefusedText()}));
 }
 
 } // namespace

@@ -28,8 +28,9 @@ protected:
     // An opening balance of the year (a debit negative).
     void openingOf(qint32 account, double amount)
     {
-        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 2, '2007', 'OPBAL', ?)",
-                     {account, amount});
+        db().execute(
+            "INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 2, '2007', 'OPBAL', ?)",
+            {account, amount});
     }
     frmDisplayOutstanding& open(const QVariantMap& properties)
     {
