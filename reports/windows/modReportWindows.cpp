@@ -2,10 +2,12 @@
 
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountBooks.h"
+#include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
 #include "frmDisplayIntrest.h"
+#include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayTrialBalance.h"
 
@@ -15,10 +17,12 @@ void Register()
 {
     clsWindowOpener::Register(QStringLiteral("frmDisplayInDate"), &frmDisplayInDate::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayAccountBooks"), &frmDisplayAccountBooks::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayAccountSummary"), &frmDisplayAccountSummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayTrialBalance"), &frmDisplayTrialBalance::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayOutstanding"), &frmDisplayOutstanding::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayIntrest"), &frmDisplayIntrest::Create);
 }
 

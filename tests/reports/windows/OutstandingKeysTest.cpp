@@ -153,19 +153,29 @@ TEST_F(OsKeys, APageLengthWithoutRoomForTheLayoutIsRefusedBeforeTheOptions)
     EXPECT_EQ(messages.texts(), QStringList{clsReportPrintFile::PageLengthMessage(4)});
 }
 
-TEST_F(OsKeys, EnterOpensTheMonthlySummaryByNameUnlessNothingIsThereToOpen)
+TEST_F(OsKeys, EnterOpensTheMonthlySummaryAndReloadsUnlessNothingIsThereToOpen)
 {
     openingOf(kParty, -1500);
     open({{"FormType", 1}});
     ASSERT_EQ(grid().Rows(), 2);
-    // The account summary window is asked for by name (not registered here: told as not yet
-    // available, so the name and caption show that it was asked for).
+    // A balance made meanwhile shows once the report is loaded again after the summary.
+    addMaster(7001, 2, "Zeta Stores", kDebtorsGroup);
+    openingOf(7001, -200);
+    QVariant kind, code, name;
     {
-        MessageScript messages;
+        ModalDriver driver({[&](QWidget* summary) {
+            kind = summary->property("FormType");
+            code = summary->property("AccountCode");
+            name = summary->property("AccountName");
+            summary->close();
+        }});
         osKeysGoTo(1, 0);
         press(Qt::Key_Return);
-        EXPECT_EQ(messages.texts(), QStringList{clsWindowOpener::NotAvailableText("Monthly Summary")});
     }
+    EXPECT_EQ(kind.toInt(), 3);
+    EXPECT_EQ(code.toInt(), kParty);
+    EXPECT_EQ(name.toString(), "Ram Lal");
+    EXPECT_EQ(grid().Rows(), 3);
     // The heading row opens nothing.
     {
         MessageScript messages;
@@ -187,11 +197,21 @@ TEST_F(OsKeys, EnterOpensTheMonthlySummaryByNameUnlessNothingIsThereToOpen)
     // The totals row of an ageing report stands for no account.
     const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
     open({{"FormType", 5}, {"AccountName", "Sundry Debtors"}, {"GroupString", debtors}});
-    ASSERT_EQ(grid().Rows(), 3);
+    ASSERT_EQ(grid().Rows(), 4);
     MessageScript messages;
-    osKeysGoTo(2, 0);
+    osKeysGoTo(3, 0);
     press(Qt::Key_Return);
     EXPECT_TRUE(messages.texts().isEmpty());
+    window.reset();
+
+    // Over several companies the rows belong to their own books: nothing opens.
+    hub().SelectedCompanies() = {companyFile()};
+    open({{"FormType", 1}});
+    ASSERT_EQ(grid().Rows(), 3);
+    osKeysGoTo(1, 0);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(grid().Row(), 1);
 }
 
 TEST_F(OsKeys, EnterOnAProductionOrCarrierBillOpensNothing)
