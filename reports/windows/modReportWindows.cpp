@@ -6,6 +6,7 @@
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
 #include "frmDisplayOutstanding.h"
+#include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
 
 namespace modReportWindows {
@@ -18,6 +19,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayOutstanding"), &frmDisplayOutstanding::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayStockStatus"), &frmDisplayStockStatus::Create);
 }
 
 } // namespace modReportWindows
