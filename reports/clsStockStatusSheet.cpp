@@ -13,18 +13,24 @@ QString FormatOf(int decimals)
     return decimals <= 0 ? QStringLiteral("#0") : QStringLiteral("#0.") + QString(decimals, QLatin1Char('0'));
 }
 
-// A quantity at the decimals shown, so that totals add what the lines show.
+// A quantity at the decimals shown (half away from zero, the product read at 15 digits so
+// that 1.005 is 1.01), so that totals add what the lines show.
 double AtDecimals(double value, int decimals)
 {
-    const double factor = std::pow(10.0, std::max(0, decimals));
-    return std::round(value * factor) / factor;
+    const double factor = std::pow(10.0, std::clamp(decimals, 0, 9));
+    const double shifted = std::fabs(value) * factor + 0.5;
+    if (!std::isfinite(shifted))
+        return value;
+    const double whole = std::floor(QString::number(shifted, 'g', 15).toDouble());
+    return std::copysign(whole / factor, value);
 }
 
 } // namespace
 
 QString clsStockStatusSheet::Quantity(double value, int decimals)
 {
-    return DataManager().String1().ChangeInThousand(value, quint8(std::clamp(decimals, 0, 9)), false);
+    return DataManager().String1().ChangeInThousand(AtDecimals(value, decimals), quint8(std::clamp(decimals, 0, 9)),
+                                                    false);
 }
 
 QString clsStockStatusSheet::Rounded(double value, int decimals)
