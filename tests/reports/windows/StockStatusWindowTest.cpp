@@ -18,6 +18,7 @@
 #include "modReportWindows.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -263,13 +264,30 @@ TEST_F(StockStatusWindow, ShadeAndSizeRowsKeepEachItemTogetherWithItsTotal)
 TEST_F(StockStatusWindow, SizesAcrossShowAColumnPerSizeWithStockAndTheirTotals)
 {
     company->ConfigInvLabel()->setLabel6("Shade");
-    company->ConfigInventory()->setQtyDecimalPlace(2);
+    company->ConfigInventory()->setQtyDecimalPlace(3);
     sswShadesAndSizes();
     open(12, {{"ShowStockValue2", true}});
     EXPECT_EQ(headings(), (QStringList{"Item Name", "Alias", "Shade", "6", "7", "8", "Total"}));
-    EXPECT_EQ(shownRows(), (QStringList{"apple Cap::Red:::5.00:5.00", "Mango Shirt::Blue:1.00:::1.00",
-                                        "::Red:3.00:2.00::5.00", "Grand Total:::4.00:2.00:5.00:11.00"}));
+    // The totals keep the three quantity decimals.
+    EXPECT_EQ(shownRows(), (QStringList{"apple Cap::Red:::5.000:5.000", "Mango Shirt::Blue:1.000:::1.000",
+                                        "::Red:3.000:2.000::5.000", "Grand Total:::4.000:2.000:5.000:11.000"}));
     EXPECT_TRUE(grid().ColHidden(grid().Cols() - 2)); // "Others" holds nothing
+    // A heading click sorts whole items and keeps the totals row last; a reload shows the
+    // rows as loaded again with the column kept current.
+    QHeaderView* header = grid().horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(shownRows(), (QStringList{"apple Cap::Red:::5.000:5.000", "Mango Shirt::Blue:1.000:::1.000",
+                                        "::Red:3.000:2.000::5.000", "Grand Total:::4.000:2.000:5.000:11.000"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(shownRows(), (QStringList{"Mango Shirt::Blue:1.000:::1.000", "::Red:3.000:2.000::5.000",
+                                        "apple Cap::Red:::5.000:5.000", "Grand Total:::4.000:2.000:5.000:11.000"}));
+    window->ReLoadData();
+    EXPECT_EQ(grid().TextMatrix(1, 0), "apple Cap");
+    EXPECT_EQ(grid().Col(), 3);
     EXPECT_EQ(label(4), "At the End of : 30-Jun-2007");
     open(13, {{"ShowStockValue2", true}});
     EXPECT_EQ(label(4), "As the Start of : 30-Jun-2007");
