@@ -14,6 +14,7 @@
 #include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmDate.h"
+#include "frmUtilVchType.h"
 #include "frmDisplayStockStatus.h"
 #include "modReportWindows.h"
 
@@ -68,6 +69,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
         BooksTest::TearDown();
     }
     void sswItem(qint32 code, const QString& name, qint32 group, double tax)
@@ -354,6 +356,40 @@ TEST_F(StockStatusWindow, AltF3KeepsTheItemsOfTheTaxRange)
     EXPECT_EQ(window->FromTax(), 0);
     EXPECT_EQ(window->ToTax(), 5);
     EXPECT_EQ(shownRows(), QStringList{"Mango Shirt:10:Pcs"});
+}
+
+TEST_F(StockStatusWindow, F2TakesANewReportDateAndF3OneItemGroup)
+{
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    open(2);
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* dates = qobject_cast<frmDate*>(w);
+            ASSERT_NE(dates, nullptr);
+            dates->txtSmartText(0)->clear();
+            QTest::keyClicks(dates->txtSmartText(0), "29-06-2007");
+            QTest::keyClick(dates->txtSmartText(0), Qt::Key_Return);
+        }});
+        press(Qt::Key_F2);
+    }
+    EXPECT_EQ(window->EndingDate(), QDate(2007, 6, 29));
+    EXPECT_EQ(label(4), "As On : 29-Jun-2007");
+    EXPECT_EQ(shownRows(), (QStringList{"apple Cap:4:Pcs", "Mango Shirt:10:Pcs"}));
+    sswItem(7104, "Oak Chair", kSswGroupB, 0);
+    sswOpening(7104, 2, 10);
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* list = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(list, nullptr);
+            list->txtSmartCombo()->clear();
+            QTest::keyClicks(list->txtSmartCombo(), "Wood");
+            QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+            QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+        }});
+        press(Qt::Key_F3);
+    }
+    EXPECT_EQ(window->ItemCode(), kSswGroupB);
+    EXPECT_EQ(shownRows(), QStringList{"Oak Chair:2:Pcs"});
 }
 
 TEST_F(StockStatusWindow, F12SortsUpThenDownAndAReloadRepeatsIt)
