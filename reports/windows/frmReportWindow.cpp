@@ -337,6 +337,8 @@ void frmReportWindow::Reload()
     }
     HideBusy();
     try {
+        if (!Sortable())
+            m_sortColumn = -1;
         if (m_sortColumn >= 0 && m_sortColumn < grid->Cols())
             SortRows(m_sortColumn, m_sortOrder);
         ReturnToRememberedRow();
@@ -390,7 +392,7 @@ void frmReportWindow::setSort(int column, int order)
 void frmReportWindow::SortByCurrentColumn()
 {
     const int col = Grid()->Col();
-    if (col < 0 || col >= Grid()->Cols())
+    if (!Sortable() || col < 0 || col >= Grid()->Cols())
         return;
     const int order = col == m_sortColumn && m_sortOrder == flexSortGenericAscending ? flexSortGenericDescending
                                                                                      : flexSortGenericAscending;
@@ -427,7 +429,15 @@ void frmReportWindow::SortRows(int column, int order)
             ++blocks.back().count;
             continue;
         }
-        blocks.push_back({r - first, 1, KeyOf(grid->TextMatrix(r, column))});
+        SortKey key;
+        double number = 0;
+        if (line && ModelSortKey(*line, column, number)) {
+            key.kind = SortKey::Number;
+            key.number = number;
+        } else {
+            key = KeyOf(grid->TextMatrix(r, column));
+        }
+        blocks.push_back({r - first, 1, key});
     }
     const bool descending = order == flexSortGenericDescending || order == flexSortStringDescending ||
                             order == flexSortNumericDescending || order == flexSortStringNoCaseDescending;

@@ -15,6 +15,7 @@
 #include "clsWindowOpener.h"
 #include "frmDate.h"
 #include "frmUtilVchType.h"
+#include "frmDisplayInventorySummary.h"
 #include "frmDisplayStockStatus.h"
 #include "modReportWindows.h"
 
@@ -153,6 +154,15 @@ protected:
             out << cells.join(':');
         }
         return out;
+    }
+
+    static int findSummaries()
+    {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmDisplayInventorySummary*>(w) && w->isVisible())
+                ++count;
+        return count;
     }
 
     std::unique_ptr<frmDisplayStockStatus> window;
@@ -297,47 +307,62 @@ TEST_F(StockStatusWindow, SizesAcrossShowAColumnPerSizeWithStockAndTheirTotals)
 
 TEST_F(StockStatusWindow, EnterOpensTheSummaryOfTheRowsGroupOrItem)
 {
-    RecordingWindows summary({QStringLiteral("frmDisplayInventorySummary")});
     struct Case
     {
         int kind;
         Qt::KeyboardModifiers mods;
         QString name;
         int formType;
-        QVariant date;
-        QVariant values;
+        QDate date;
+        bool values;
     };
     const Case cases[] = {
         {1, Qt::NoModifier, "Fruit", 9, QDate(2007, 6, 30), false},
         {1, Qt::AltModifier, "Fruit", 9, QDate(2007, 6, 30), true},
         {3, Qt::NoModifier, "Fruit", 9, QDate(2007, 6, 29), false},
-        {2, Qt::AltModifier, "Mango Shirt", 3, QVariant(), QVariant()},
+        {2, Qt::AltModifier, "Mango Shirt", 3, QDate(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        summary.opened.clear();
         open(c.kind);
         int row = 1;
         while (row < grid().Rows() && grid().TextMatrix(row, 0) != c.name)
             ++row;
         ASSERT_LT(row, grid().Rows());
         grid().Select(row, 0);
-        press(Qt::Key_Return, c.mods);
-        ASSERT_EQ(summary.opened.size(), 1u);
-        const QVariantMap& p = summary.opened[0].properties;
-        EXPECT_EQ(p.value("FormType").toInt(), c.formType);
-        EXPECT_EQ(p.value("ItemName").toString(), c.name);
-        EXPECT_EQ(p.value("ItemCode").toInt(), c.kind == 2 ? kSswMango : kSswGroupA);
-        EXPECT_EQ(p.value("EndingDate"), c.date);
-        EXPECT_EQ(p.value("ShowStockValue"), c.values);
+        int formType = 0;
+        qint32 code = 0;
+        QString name;
+        QDate date;
+        bool values = false;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* summary = qobject_cast<frmDisplayInventorySummary*>(w);
+                ASSERT_NE(summary, nullptr);
+                formType = summary->FormType();
+                code = summary->ItemCode();
+                name = summary->ItemName();
+                date = summary->EndingDate();
+                values = summary->ShowStockValue();
+                summary->close();
+            }});
+            press(Qt::Key_Return, c.mods);
+        }
+        EXPECT_EQ(formType, c.formType);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(code, c.kind == 2 ? kSswMango : kSswGroupA);
+        if (c.date.isValid())
+            EXPECT_EQ(date, c.date);
+        EXPECT_EQ(values, c.values);
         // Back from the summary on the same row.
         EXPECT_EQ(grid().Row(), row);
     }
     // Nothing for the shade and size kinds.
-    summary.opened.clear();
     open(10);
+    QWidget* before = QApplication::activeModalWidget();
     press(Qt::Key_Return);
-    EXPECT_TRUE(summary.opened.empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), before);
+    EXPECT_EQ(findSummaries(), 0);
 }
 
 TEST_F(StockStatusWindow, AltF3KeepsTheItemsOfTheTaxRange)
