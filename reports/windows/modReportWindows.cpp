@@ -9,6 +9,7 @@
 #include "frmDisplayIntrest.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
+#include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
 
 namespace modReportWindows {
@@ -22,6 +23,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayOutstanding"), &frmDisplayOutstanding::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayStockStatus"), &frmDisplayStockStatus::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayIntrest"), &frmDisplayIntrest::Create);
 }
