@@ -1,5 +1,6 @@
 #include "modReportWindows.h"
 
+#include "clsDisplayAccBooks.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayAccountSummary.h"
@@ -11,6 +12,9 @@
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
+#include "frmUserPassword.h"
+
+#include <QApplication>
 
 namespace modReportWindows {
 
@@ -26,6 +30,12 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayStockStatus"), &frmDisplayStockStatus::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayIntrest"), &frmDisplayIntrest::Create);
+    // A user with a delete password gives it before the books delete a voucher.
+    clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
+        QWidget* owner = QApplication::activeModalWidget();
+        return frmUserPassword::AskPassword(frmUserPassword::DeletePrompt, stored,
+                                            owner ? owner : QApplication::activeWindow());
+    });
 }
 
 } // namespace modReportWindows
