@@ -170,7 +170,6 @@ protected:
 
 TEST_F(StockStatusWindow, TheNameLayoutFollowsTheValuesAndTheCompanies)
 {
-    clsDisplayAccBooks::setCompanyLogin([](const QString&, const QString&) { return true; });
     struct Case
     {
         bool values;
