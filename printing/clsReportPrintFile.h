@@ -64,8 +64,9 @@ public:
 
     // The title block of the first page: the report title and sub-title, bold and centred on 80
     // columns, the date range "( From dd-mm-yyyy to dd-mm-yyyy )" and the page line, each as
-    // the options ask and each counted.
-    void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to);
+    // the options ask and each counted. Layouts with a page line of their own leave it out
+    // (pageLine false).
+    void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to, bool pageLine = true);
     // The column head: the pitch code and the rule, the caption line, the rule; counted as three
     // lines unless `counted` is false.
     void WriteColumnHead(const ReportLayout& layout, bool counted = true);
@@ -81,6 +82,9 @@ public:
     // The heading of every further page: the title and the sub-title joined by " : " (or
     // whichever is set) and the date range; empty when there is nothing to show.
     static QString FurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
+    // That heading in bold, counted: twice when it holds a title or sub-title, once when it
+    // holds only the date range; nothing when it is empty.
+    void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
 
     // The end of a report (no page test): the rule, the end lines and the closing rule, then
     // ClosePrintFile.

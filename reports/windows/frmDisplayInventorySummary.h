@@ -1,6 +1,7 @@
 #pragma once
 #include "clsDisplayInvSummary.h"
 #include "clsSaleCalendar.h"
+#include "clsWindowOpener.h"
 #include "frmReportWindow.h"
 
 #include <QString>
@@ -62,6 +63,9 @@ public:
     QLabel* lblLabel(int index) const;
     // The hidden date twin of the calendar.
     VSFlexGrid* vsfDailySale() const { return m_dailySale; }
+    // The window Enter on the cell opens (name and properties; no name: none, the rows are
+    // only loaded again). False when Enter does nothing there, not even a reload.
+    bool DrillTarget(int row, int col, clsWindowOpener::Window& target) const;
 
 protected:
     bool SetUpReport() override;
@@ -69,6 +73,9 @@ protected:
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
     bool ReadyToPrint(bool preview) override;
     bool ListKey(QKeyEvent* event) override;
+    QString PrintFileName() const override;
+    void PresetPrintOptions(QVariantMap& answers) override;
+    void WritePrintFile(const PrintOptions& options) override;
     // The calendars keep their order.
     bool Sortable() const override { return FormType() != DailySales && FormType() != DailyPurchase; }
 
@@ -100,6 +107,14 @@ private:
     // ---- keys ----
     void PickSummaryItem();
     void TypeAhead(const QString& typed);
+    // Enter (and a double click): the stock ledger, a register or a deeper summary of the
+    // current row, then the rows again.
+    void DrillDown();
+    // F2 (one date in the daily balances, else a period) and Alt+F2 (always a period).
+    void ChangePeriod(bool period);
+    // Alt+V and Alt+P: the print options, the kind's layout into the print file, then the
+    // preview or the printer. False when nothing was written (cancelled, no layout, refused
+    // or failed).
     bool OpenSummaryPrint(bool preview);
 
     int Decimals() const;
@@ -117,4 +132,6 @@ private:
     double m_openingBalance = 0;
     // The rows were loaded once (a reload of the production expenses only empties them).
     bool m_loaded = false;
+    // Set by WritePrintFile when the print file was written.
+    bool m_printWritten = false;
 };

@@ -342,7 +342,7 @@ TEST_F(InventorySummaryWindow, ProductionSummariesAndTheEmptyLayouts)
     EXPECT_EQ(grid().Rows(), 3);
 }
 
-TEST_F(InventorySummaryWindow, PreviewAndPrintRefuseAnEmptyGridAndAreNotAvailableYet)
+TEST_F(InventorySummaryWindow, PreviewAndPrintRefuseAnEmptyGrid)
 {
     open(22, {{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}});
     ASSERT_EQ(grid().Rows(), 1);
@@ -353,13 +353,6 @@ TEST_F(InventorySummaryWindow, PreviewAndPrintRefuseAnEmptyGridAndAreNotAvailabl
         press(Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
         EXPECT_EQ(script.texts(), (QStringList{"No Data For Printing", "No Data Found for Print"}));
     }
-    stockLine(6, QDate(2007, 6, 1), Cap, -4);
-    open(22, {{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}});
-    MessageScript script;
-    press(Qt::Key_V, Qt::AltModifier);
-    press(Qt::Key_P, Qt::AltModifier);
-    EXPECT_EQ(script.texts(), (QStringList{"Printing of this summary is not available yet.",
-                                           "Printing of this summary is not available yet."}));
 }
 
 } // namespace
