@@ -14,6 +14,7 @@
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridModel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -173,6 +174,25 @@ TEST_F(InventorySummaryKeys, EnterInAGroupSummaryOpensTheSubGroupOrTheItemsMonth
     EXPECT_FALSE(valued);
     EXPECT_EQ(grid().TextMatrix(1, 2), "7.00");
     EXPECT_EQ(grid().Row(), 1);
+}
+
+TEST_F(InventorySummaryKeys, ADoubleClickOnAnItemRowActsAsEnter)
+{
+    opening(Shirt, 5);
+    open(9, {{"ItemCode", Group}, {"ItemName", "Garments"}});
+    ASSERT_EQ(grid().TextMatrix(1, 0), "Shirt");
+    const QPoint centre = grid().visualRect(grid().gridModel()->index(1 - grid().FixedRows(), 0)).center();
+    int shownKind = 0;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* deeper = qobject_cast<frmDisplayInventorySummary*>(w);
+            ASSERT_NE(deeper, nullptr);
+            shownKind = deeper->FormType();
+            pressKey(deeper, Qt::Key_Escape);
+        }});
+        QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, centre);
+    }
+    EXPECT_EQ(shownKind, 3); // the item's monthly summary
 }
 
 TEST_F(InventorySummaryKeys, EnterOnACalendarDayOpensItsRegisterAndAnEmptyDayDoesNothing)
