@@ -1,4 +1,4 @@
-#include "reports/InvSummaryFixture.h"
+#include "reports/windows/InvSummaryWindowFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
@@ -28,43 +28,13 @@ namespace {
 
 // The keys and printing of the inventory summary window, with the windows the program
 // registers at start (the summaries, the print options and the preview).
-class InventorySummaryKeys : public InvSummaryCompany
+class InventorySummaryKeys : public InvSummaryWindowFixture
 {
 protected:
     void SetUp() override
     {
-        InvSummaryCompany::SetUp();
-        modReportWindows::Register();
+        InvSummaryWindowFixture::SetUp();
         modPrintingWindows::Register();
-        company->ConfigInventory()->setQtyDecimalPlace(2);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        InvSummaryCompany::TearDown();
-    }
-    frmDisplayInventorySummary& open(int kind, const QVariantMap& more = {})
-    {
-        window = std::make_unique<frmDisplayInventorySummary>();
-        window->setProperty("FormType", kind);
-        for (auto it = more.begin(); it != more.end(); ++it)
-            window->setProperty(it.key().toUtf8().constData(), it.value());
-        EXPECT_TRUE(WindowKeys::Show(*window));
-        QApplication::processEvents();
-        return *window;
-    }
-    VSFlexGrid& grid() const { return *window->Grid(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(&grid(), key, mods);
-        QApplication::processEvents();
-    }
-    QStringList iskColumn(int c) const
-    {
-        QStringList out;
-        for (int r = 1; r < grid().Rows(); ++r)
-            out << grid().TextMatrix(r, c);
-        return out;
     }
     // The window Enter on the cell would open.
     clsWindowOpener::Window iskTarget(int row, int col = 0) const
@@ -91,7 +61,6 @@ protected:
         file.write("an earlier print\r\n");
     }
 
-    std::unique_ptr<frmDisplayInventorySummary> window;
 };
 
 // ---- Enter --------------------------------------------------------------------------------
@@ -237,24 +206,24 @@ TEST_F(InventorySummaryKeys, F12SortsAscendingThenDescendingAndANewColumnAscendi
     for (auto [item, qty] : {std::pair{Shirt, 5.0}, {Cap, 9.0}, {Sock, 1.0}})
         stockLine(2, QDate(2007, 5, 1), item, qty);
     open(4);
-    ASSERT_EQ(iskColumn(0), (QStringList{"Cap", "Shirt", "Sock"}));
+    ASSERT_EQ(gridColumn(0), (QStringList{"Cap", "Shirt", "Sock"}));
     grid().Select(1, 0);
     press(Qt::Key_F12);
-    EXPECT_EQ(iskColumn(0), (QStringList{"Cap", "Shirt", "Sock"}));
+    EXPECT_EQ(gridColumn(0), (QStringList{"Cap", "Shirt", "Sock"}));
     press(Qt::Key_F12);
-    EXPECT_EQ(iskColumn(0), (QStringList{"Sock", "Shirt", "Cap"}));
+    EXPECT_EQ(gridColumn(0), (QStringList{"Sock", "Shirt", "Cap"}));
     grid().Select(1, 2);
     press(Qt::Key_F12);
-    EXPECT_EQ(iskColumn(0), (QStringList{"Sock", "Shirt", "Cap"}));
-    EXPECT_EQ(iskColumn(2), (QStringList{"1.00", "5.00", "9.00"}));
+    EXPECT_EQ(gridColumn(0), (QStringList{"Sock", "Shirt", "Cap"}));
+    EXPECT_EQ(gridColumn(2), (QStringList{"1.00", "5.00", "9.00"}));
 
     // The calendar keeps its order, so that each day still drills into its own date.
     open(20);
-    const QStringList labels = iskColumn(0);
+    const QStringList labels = gridColumn(0);
     grid().Select(2, 0);
     press(Qt::Key_F12);
     press(Qt::Key_F12);
-    EXPECT_EQ(iskColumn(0), labels);
+    EXPECT_EQ(gridColumn(0), labels);
 }
 
 TEST_F(InventorySummaryKeys, F2AsksOneDateInTheDailyBalancesAltF2APeriodAndEscKeepsTheRows)
@@ -263,7 +232,7 @@ TEST_F(InventorySummaryKeys, F2AsksOneDateInTheDailyBalancesAltF2APeriodAndEscKe
     stockLine(2, QDate(2007, 4, 8), Shirt, 2);
     open(1, {{"ItemCode", Shirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 4, 1)},
              {"EndingDate", QDate(2007, 4, 30)}});
-    const QStringList rows = iskColumn(0);
+    const QStringList rows = gridColumn(0);
     QList<int> modes;
     const auto escape = [&](QWidget* w) {
         auto* dates = qobject_cast<frmDate*>(w);
@@ -281,7 +250,7 @@ TEST_F(InventorySummaryKeys, F2AsksOneDateInTheDailyBalancesAltF2APeriodAndEscKe
         press(Qt::Key_F2, Qt::AltModifier);
     }
     EXPECT_EQ(modes, (QList<int>{frmDate::SingleDate, frmDate::Period}));
-    EXPECT_EQ(iskColumn(0), rows);
+    EXPECT_EQ(gridColumn(0), rows);
     EXPECT_EQ(window->EndingDate(), QDate(2007, 4, 30));
     EXPECT_EQ(window->lblLabel(1)->text(), "From 01-Apr-2007 to 30-Apr-2007");
 
@@ -298,7 +267,7 @@ TEST_F(InventorySummaryKeys, F2AsksOneDateInTheDailyBalancesAltF2APeriodAndEscKe
         press(Qt::Key_F2, Qt::AltModifier);
     }
     EXPECT_EQ(window->EndingDate(), QDate(2007, 4, 5));
-    EXPECT_EQ(iskColumn(0), QStringList{"03-04-2007"});
+    EXPECT_EQ(gridColumn(0), QStringList{"03-04-2007"});
 }
 
 // ---- printing -------------------------------------------------------------------------------
