@@ -19,7 +19,11 @@ class VSFlexGrid;
 // Openers set ItemCode and ItemName (the item, or the group of kind 9), the period (not
 // given: the financial year) and ShowStockValue. Quantities show at the company's quantity
 // decimals. F4 picks another item in the daily summary; typing a letter in the monthly and
-// group summaries goes to the first row starting with it.
+// group summaries goes to the first row starting with it. Enter (or a double click) opens the
+// stock ledger of a day, a month or an item, the sales or purchase register of a calendar day,
+// or the summary of a sub-group or an item, by name, and loads the rows again when it closes;
+// F2 and Alt+F2 change the period. Alt+V and Alt+P print the kinds with a layout through
+// "InvSumm.tmp" (clsInvSummaryPrint); the others say so and show nothing.
 //
 // The labels keep the summary's own numbering (lblLabel): 0 the title, 1 the left heading,
 // 2 the right heading above the grid, 3 to 6 the totals under the grid.
