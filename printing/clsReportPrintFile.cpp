@@ -45,7 +45,8 @@ QString clsReportPrintFile::Amount(double value, bool blankZero)
     return DataManager().String1().ChangeInThousand(value, 2, blankZero);
 }
 
-void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to)
+void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to,
+                                         bool pageLine)
 {
     const clsConstants& codes = DataManager().Constants();
     const QString boldOn = Code(codes.P_FONT_BOLD_ON());
@@ -62,7 +63,7 @@ void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDat
     if (options.PrintDateRange)
         centred(QStringLiteral("( From ") + DateText(from) + QStringLiteral(" to ") + DateText(to)
                 + QStringLiteral(" )"));
-    if (options.PrintPageNumber) {
+    if (pageLine && options.PrintPageNumber) {
         WriteLine(QString(70, QLatin1Char(' ')) + RPad(QStringLiteral("Page : ") + QString::number(PageNo), 10));
         ++LineCount;
     }

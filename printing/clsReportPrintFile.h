@@ -64,8 +64,9 @@ public:
 
     // The title block of the first page: the report title and sub-title, bold and centred on 80
     // columns, the date range "( From dd-mm-yyyy to dd-mm-yyyy )" and the page line, each as
-    // the options ask and each counted.
-    void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to);
+    // the options ask and each counted. Layouts with a page line of their own leave it out
+    // (pageLine false).
+    void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to, bool pageLine = true);
     // The column head: the pitch code and the rule, the caption line, the rule; counted as three
     // lines unless `counted` is false.
     void WriteColumnHead(const ReportLayout& layout, bool counted = true);
