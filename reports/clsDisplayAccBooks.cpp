@@ -11,6 +11,9 @@
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace modAccBooksRead;
 
 namespace {
@@ -121,6 +124,85 @@ void clsDisplayAccBooks::ReadLedger(dbConnection& db, const QString& statement, 
     });
 }
 
+void clsDisplayAccBooks::ReadAccountLedger(dbConnection& db, const LedgerStatements& statements,
+                                           const std::function<void(clsDisplayAccBooks&, const LedgerKey&)>& each)
+{
+    struct Read
+    {
+        clsDisplayAccBooks row;
+        LedgerKey key;
+    };
+    auto read = [&](const QString& statement, const QVariantList& params, const std::function<void(Read&&)>& take) {
+        int date = -1, number = -1, line = -1;
+        KeptText dateText;
+        bool first = true;
+        ReadLedger(db, statement, params, [&](const dbRecordset& rs, clsDisplayAccBooks& row) {
+            if (first) {
+                date = Field(rs, "VchDate");
+                number = Field(rs, "AutoVchNo");
+                line = Field(rs, "SrNumber");
+                first = false;
+            }
+            LedgerKey key{dateText.Text(rs, date),
+                          number < 0 || rs.isNull(number) ? std::numeric_limits<qint64>::min() : rs.intValue(number),
+                          line >= 0 ? rs.intValue(line) : 0};
+            take({std::move(row), std::move(key)});
+        });
+    };
+    // The compound vouchers' rows come in order from their statement (they are few).
+    std::vector<Read> compound;
+    if (!statements.compound.isEmpty())
+        read(statements.compound, statements.compoundParams, [&](Read&& r) { compound.push_back(std::move(r)); });
+    std::size_t nextCompound = 0;
+
+    auto less = [](const Read& a, const Read& b) {
+        auto compare = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+        int c = compare(a.row.m_vchType, b.row.m_vchType);
+        if (c == 0)
+            c = compare(a.key.autoVchNo, b.key.autoVchNo);
+        if (c == 0)
+            c = StoredTextCompare(a.row.m_vchNumber, b.row.m_vchNumber, true);
+        if (c == 0)
+            c = compare(a.row.m_transCode, b.row.m_transCode);
+        if (c == 0)
+            c = compare(a.row.m_recType, b.row.m_recType);
+        if (c == 0)
+            c = compare(a.key.srNumber, b.key.srNumber);
+        return c < 0;
+    };
+    // The rows of one date: the simple vouchers' as read, the compound vouchers' of that date
+    // added, then put in order.
+    std::vector<Read> day;
+    std::vector<std::size_t> order;
+    auto flush = [&] {
+        if (day.empty())
+            return;
+        const QString& date = day.front().key.date;
+        while (nextCompound < compound.size() && StoredTextCompare(compound[nextCompound].key.date, date) < 0) {
+            Read& r = compound[nextCompound++];
+            each(r.row, r.key);
+        }
+        while (nextCompound < compound.size() && StoredTextCompare(compound[nextCompound].key.date, date) == 0)
+            day.push_back(std::move(compound[nextCompound++]));
+        order.resize(day.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return less(day[a], day[b]); });
+        for (std::size_t i : order)
+            each(day[i].row, day[i].key);
+        day.clear();
+    };
+    read(statements.simple, statements.simpleParams, [&](Read&& r) {
+        if (!day.empty() && r.key.date != day.front().key.date)
+            flush();
+        day.push_back(std::move(r));
+    });
+    flush();
+    for (; nextCompound < compound.size(); ++nextCompound)
+        each(compound[nextCompound].row, compound[nextCompound].key);
+}
+
 std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QDate& StartingDate,
                                                                         const QDate& EndingDate)
 {
@@ -191,10 +273,12 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
     return std::nullopt;
 }
 
-QString clsDisplayAccBooks::CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,
-                                              const QDate& EndingDate, bool bGroupNarration, qint32 eVchType,
-                                              QVariantList& params)
+clsDisplayAccBooks::LedgerStatements clsDisplayAccBooks::CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode,
+                                                                           const QDate& StartingDate,
+                                                                           const QDate& EndingDate,
+                                                                           bool bGroupNarration, qint32 eVchType)
 {
+    LedgerStatements statements;
     const QString A = QString::number(lngAccountCode);
     const QString RT = QString::number(LedgerLine());
     const QString T = TypeCondition(eVchType);
@@ -227,18 +311,23 @@ QString clsDisplayAccBooks::CreateLedgerQuery(dbConnection& db, qint32 lngAccoun
                 QStringLiteral(" And Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code"
                                " And Master.MasterType = 2") +
                 T;
-    params << StartingDate << EndingDate;
+    statements.simpleParams << StartingDate << EndingDate;
+    // The index gives the dates' order; the lines of one date are ordered as they are read.
+    statements.simple = q + QStringLiteral(" ORDER BY OwnLine.VchDate");
 
     // Without compound vouchers in the period the two parts below have no rows.
     if (!compound.isEmpty()) {
+        QVariantList& params = statements.compoundParams;
         // The account's own lines of each compound voucher, summed (per narration when asked).
-        q += bGroupNarration
-                 ? QStringLiteral(" Union All SELECT 2, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
-                                  "first(Master.Name), Sum(Value1), Trans2.ShortNarr, Trans1.Narration1, "
-                                  "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' ")
-                 : QStringLiteral(" Union All SELECT 2, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
-                                  "first(Master.Name), Sum(Value1), first(Trans2.ShortNarr), Trans1.Narration1, "
-                                  "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber), Trans2.MasterCode1, '' ");
+        q = bGroupNarration
+                 ? QStringLiteral("SELECT 2 as Rec, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                                  "first(Master.Name) as Name, Sum(Value1) as Bal, Trans2.ShortNarr, Trans1.Narration1, "
+                                  "Trans1.Narration2, Trans1.AutoVchNo, first(Trans2.SrNumber) as SrNumber, "
+                                  "Trans2.MasterCode1, '' as CompCode ")
+                 : QStringLiteral("SELECT 2 as Rec, Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
+                                  "first(Master.Name) as Name, Sum(Value1) as Bal, first(Trans2.ShortNarr) as ShortNarr, "
+                                  "Trans1.Narration1, Trans1.Narration2, Trans1.AutoVchNo, "
+                                  "first(Trans2.SrNumber) as SrNumber, Trans2.MasterCode1, '' as CompCode ");
         q += QStringLiteral(" From Trans1, Master, Trans2"
                             " WHERE Trans1.VchCode = Trans2.VchCode And Trans2.CM2 = Master.Code "
                             " And MasterType = 2 And RecType = ") +
@@ -263,11 +352,11 @@ QString clsDisplayAccBooks::CreateLedgerQuery(dbConnection& db, qint32 lngAccoun
                  T +
                  QStringLiteral(" Group by Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
                                 "Trans1.AutoVchNo, Trans1.Narration1, Trans1.Narration2, Trans2.MasterCode1 ");
+        statements.compound =
+            q + QStringLiteral(" ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, "
+                               "Trans2.VchCode, Rec, SrNumber");
     }
-
-    q += QStringLiteral(" ORDER BY OwnLine.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode, "
-                        "Rec, Trans2.SrNumber");
-    return q;
+    return statements;
 }
 
 QString clsDisplayAccBooks::GroupLedgerQuery(const QString& strCodeString, const QDate& StartingDate,
@@ -345,20 +434,22 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
             gather.Gather(lngAccountCode, strCodeString, StartingDate, EndingDate, bGroupNarration, eVchType);
             return gather.ReadBack();
         }
-        QVariantList params;
-        const QString statement =
-            lngAccountCode == 0
-                ? GroupLedgerQuery(strCodeString, StartingDate, EndingDate, params)
-                : CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType, params);
+        if (lngAccountCode == 0) {
+            QVariantList params;
+            const QString statement = GroupLedgerQuery(strCodeString, StartingDate, EndingDate, params);
+            ReadLedger(*db, statement, params,
+                       [&](const dbRecordset&, clsDisplayAccBooks& row) { rows.push_back(std::move(row)); });
+            return rows;
+        }
         // An account's ledger has a row for each of its lines of the period, and more in a
         // compound voucher: counted in the account's index, the list is made that large at once.
-        if (lngAccountCode != 0)
-            rows.reserve(std::size_t(db->scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE MasterCode1 = ? AND "
-                                                               "RecType = ? AND VchDate >= ? AND VchDate <= ?"),
-                                                {lngAccountCode, LedgerLine(), StartingDate, EndingDate})
-                                         .toLongLong()));
-        ReadLedger(*db, statement, params,
-                   [&](const dbRecordset&, clsDisplayAccBooks& row) { rows.push_back(std::move(row)); });
+        rows.reserve(std::size_t(db->scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE MasterCode1 = ? AND "
+                                                           "RecType = ? AND VchDate >= ? AND VchDate <= ?"),
+                                            {lngAccountCode, LedgerLine(), StartingDate, EndingDate})
+                                     .toLongLong()));
+        ReadAccountLedger(*db,
+                          CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType),
+                          [&](clsDisplayAccBooks& row, const LedgerKey&) { rows.push_back(std::move(row)); });
         return rows;
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadLedger"));

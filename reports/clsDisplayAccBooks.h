@@ -146,11 +146,31 @@ public:
 
 private:
     std::optional<Rows> LoadCashBankBook1(qint32 lngAccountCode, const QDate& StartingDate, const QDate& EndingDate);
-    // The account ledger query on a connection: reads the compound vouchers of the account
-    // there first. Parameters to bind are appended to params.
-    static QString CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,
-                                     const QDate& EndingDate, bool bGroupNarration, qint32 eVchType,
-                                     QVariantList& params);
+    // An account's ledger on a connection as two statements: the other lines of the simple
+    // vouchers, read from the account's index in date order only, and the rows of the
+    // compound vouchers (none when the account has none in the period) in the ledger's order.
+    struct LedgerStatements
+    {
+        QString simple;
+        QVariantList simpleParams;
+        QString compound;
+        QVariantList compoundParams;
+    };
+    static LedgerStatements CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,
+                                              const QDate& EndingDate, bool bGroupNarration, qint32 eVchType);
+    // What orders a ledger row besides the row's own fields: its stored date, its voucher's
+    // number value (the least value for none) and its line.
+    struct LedgerKey
+    {
+        QString date;
+        qint64 autoVchNo = 0;
+        qint64 srNumber = 0;
+    };
+    // Reads an account's ledger in its order: by date, voucher type, number value, number
+    // (A to Z as a to z), voucher, row kind and line. The lines of one date are put in that
+    // order here, where the database would sort every row.
+    static void ReadAccountLedger(dbConnection& db, const LedgerStatements& statements,
+                                  const std::function<void(clsDisplayAccBooks&, const LedgerKey&)>& each);
     static QString GroupLedgerQuery(const QString& strCodeString, const QDate& StartingDate,
                                     const QDate& EndingDate, QVariantList& params);
     static clsDisplayAccBooks LedgerRow(const dbRecordset& rs, const int* fields, modAccBooksRead::LedgerTexts& texts);

@@ -106,7 +106,7 @@ QString YearLabelOf(dbConnection& db)
 [[noreturn]] void Unreadable(const QString& reason)
 {
     DataManager().Information().Message(
-        QStringLiteral("The ledger of the selected companies cannot be shown.\r\n") + reason,
+        QStringLiteral("The report over the selected companies cannot be shown.\r\n") + reason,
         clsInformation::IconStop, clsInformation::StyleOk);
     throw dvError(dvErr::InvalidProcedureCall, reason, kSource);
 }
@@ -250,8 +250,9 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
     {
         Company* company;
         QString shortName;
-        QString statement;
+        QString statement; // a group's
         QVariantList params;
+        clsDisplayAccBooks::LedgerStatements account;
     };
     std::vector<Planned> plans;
     std::size_t expected = 0;
@@ -262,6 +263,7 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
                      db.scalar(QStringLiteral("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER WHERE (COMPANY_CODE = 1)"))
                          .toString(),
                      QString(),
+                     {},
                      {}};
         if (group) {
             // A group of another company is the master of its name there; without a name
@@ -280,8 +282,8 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
                     continue;
                 code = qint32(rs->Value(0).toLongLong());
             }
-            plan.statement = clsDisplayAccBooks::CreateLedgerQuery(db, code, StartingDate, EndingDate, bGroupNarration,
-                                                                   eVchType, plan.params);
+            plan.account = clsDisplayAccBooks::CreateLedgerQuery(db, code, StartingDate, EndingDate, bGroupNarration,
+                                                                 eVchType);
             // The account's lines of the period, counted in its index: about its rows.
             expected += std::size_t(db.scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE MasterCode1 = ? AND "
                                                              "RecType = ? AND VchDate >= ? AND VchDate <= ?"),
@@ -295,25 +297,34 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
     m_keys.reserve(expected);
     for (Planned& plan : plans) {
         Company& company = *plan.company;
-        // The order keys the rows do not carry: the stored date, the number value and the line.
-        int date = -1, number = -1, line = -1;
-        KeptText dateText;
-        bool first = true;
-        clsDisplayAccBooks::ReadLedger(*company.db, plan.statement, plan.params,
-                                       [&](const dbRecordset& rs, clsDisplayAccBooks& row) {
-                                           if (first) {
-                                               date = Field(rs, "VchDate");
-                                               number = Field(rs, "AutoVchNo");
-                                               line = Field(rs, "SrNumber");
-                                               first = false;
-                                           }
-                                           row.m_companyCode = plan.shortName;
-                                           row.m_companyIndex = company.position;
-                                           m_rows.push_back(std::move(row));
-                                           m_keys.push_back({dateText.Text(rs, date),
-                                                             number >= 0 ? rs.intValue(number) : 0,
-                                                             line >= 0 ? rs.intValue(line) : 0});
-                                       });
+        auto take = [&](clsDisplayAccBooks& row, clsDisplayAccBooks::LedgerKey key) {
+            row.m_companyCode = plan.shortName;
+            row.m_companyIndex = company.position;
+            m_rows.push_back(std::move(row));
+            m_keys.push_back(std::move(key));
+        };
+        if (!plan.statement.isEmpty()) {
+            // The order keys the rows do not carry: the stored date, the number value and the line.
+            int date = -1, number = -1, line = -1;
+            KeptText dateText;
+            bool first = true;
+            clsDisplayAccBooks::ReadLedger(*company.db, plan.statement, plan.params,
+                                           [&](const dbRecordset& rs, clsDisplayAccBooks& row) {
+                                               if (first) {
+                                                   date = Field(rs, "VchDate");
+                                                   number = Field(rs, "AutoVchNo");
+                                                   line = Field(rs, "SrNumber");
+                                                   first = false;
+                                               }
+                                               take(row, {dateText.Text(rs, date),
+                                                          number >= 0 ? rs.intValue(number) : 0,
+                                                          line >= 0 ? rs.intValue(line) : 0});
+                                           });
+        } else {
+            clsDisplayAccBooks::ReadAccountLedger(
+                *company.db, plan.account,
+                [&](clsDisplayAccBooks& row, const clsDisplayAccBooks::LedgerKey& key) { take(row, key); });
+        }
     }
     for (Company& company : companies)
         if (!company.isOpenCompany)
@@ -321,27 +332,6 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
 }
 
 namespace {
-
-// Text in the order of its UTF-8 bytes, as the database compares text: UTF-16 code units
-// compare so except that a surrogate (a character beyond U+FFFF) follows U+E000 to U+FFFF.
-int Utf8Compare(const QString& a, const QString& b)
-{
-    if (a.isNull() != b.isNull())
-        return a.isNull() ? -1 : 1; // a null sorts first
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if (x == y)
-            continue;
-        const bool sx = x >= 0xD800 && x <= 0xDFFF;
-        const bool sy = y >= 0xD800 && y <= 0xDFFF;
-        if (sx != sy && (sx ? y : x) >= 0xE000)
-            return sx ? 1 : -1;
-        return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 template <typename T> int Compare(const T& a, const T& b)
 {
@@ -363,7 +353,7 @@ clsDisplayAccBooks::Rows clsLedgerGather::ReadBack()
     {
         const QChar* last = nullptr;
         qsizetype lastSize = -1;
-        for (const Key& k : m_keys) {
+        for (const clsDisplayAccBooks::LedgerKey& k : m_keys) {
             if (k.date.isNull() || sameText(k.date, last, lastSize))
                 continue;
             last = k.date.constData();
@@ -372,7 +362,7 @@ clsDisplayAccBooks::Rows clsLedgerGather::ReadBack()
         }
     }
     std::vector<QString> dates(rankOf.keyBegin(), rankOf.keyEnd());
-    std::sort(dates.begin(), dates.end(), [](const QString& a, const QString& b) { return Utf8Compare(a, b) < 0; });
+    std::sort(dates.begin(), dates.end(), [](const QString& a, const QString& b) { return StoredTextCompare(a, b) < 0; });
     for (std::size_t i = 0; i < dates.size(); ++i)
         rankOf[dates[i]] = int(i) + 1;
     std::vector<int> rank(m_keys.size());
@@ -411,7 +401,7 @@ clsDisplayAccBooks::Rows clsLedgerGather::ReadBack()
     order.reserve(m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const clsDisplayAccBooks& r = m_rows[i];
-        const Key& k = m_keys[i];
+        const clsDisplayAccBooks::LedgerKey& k = m_keys[i];
         order.push_back({rank[i], qint32(r.m_vchType), k.autoVchNo, &r.m_vchNumber,
                          int(r.m_companyIndex), qint64(r.m_transCode), int(r.m_recType), k.srNumber, i});
     }
@@ -424,7 +414,7 @@ clsDisplayAccBooks::Rows clsLedgerGather::ReadBack()
         if (c == 0)
             c = Compare(a.autoVchNo, b.autoVchNo);
         if (c == 0)
-            c = Utf8Compare(*a.vchNumber, *b.vchNumber);
+            c = StoredTextCompare(*a.vchNumber, *b.vchNumber);
         if (c == 0)
             c = Compare(a.company, b.company);
         if (c == 0)
@@ -500,4 +490,50 @@ double clsLedgerGather::Balance(quint8 RecType, qint32 GroupCode, const QDate& E
             company.db.reset();
     }
     return total;
+}
+
+void clsLedgerGather::ForEachCompany(const std::function<void(const Source&)>& each)
+{
+    std::vector<Company> companies = Readable();
+    for (Company& company : companies) {
+        Open(company);
+        dbConnection& db = *company.db;
+        Source source;
+        source.db = &db;
+        source.position = company.position;
+        source.isOpenCompany = company.isOpenCompany;
+        source.name = company.name;
+        source.shortName =
+            db.scalar(QStringLiteral("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER WHERE (COMPANY_CODE = 1)")).toString();
+        const clsCompany* open = OpenCompany();
+        if (company.isOpenCompany && open) {
+            source.yearLabel = clsMaster::CurrentYear();
+            source.yearFrom = open->FinYearFrom();
+            source.yearTo = open->FinYearTo();
+        } else {
+            source.yearLabel = YearLabelOf(db);
+            auto rs = db.query(QStringLiteral("SELECT FinYearFrom, FinYearTo FROM FinYear WHERE YearCode = ?"),
+                               {source.yearLabel.toLongLong()});
+            if (!rs->isEOF()) {
+                source.yearFrom = rs->Value(0).toDate();
+                source.yearTo = rs->Value(1).toDate();
+            }
+        }
+        each(source);
+        if (!company.isOpenCompany)
+            company.db.reset();
+    }
+}
+
+QString clsLedgerGather::PathIn(const Source& source, const QString& openPath)
+{
+    if (source.isOpenCompany || openPath.isEmpty())
+        return openPath;
+    auto rs = m_open.query(QStringLiteral("SELECT Name, MasterType FROM Master WHERE CodeString = ? ORDER BY Code"),
+                           {openPath});
+    if (rs->isEOF())
+        return QString();
+    Company company;
+    company.db = source.db->shared_from_this();
+    return PathIn(company, rs->Value(1).toInt(), rs->Value(0).toString(), openPath);
 }

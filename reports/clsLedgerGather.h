@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,26 @@ public:
     // when a listed company cannot be read.
     double Balance(quint8 RecType, qint32 GroupCode, const QDate& EndingDate, QDate StartingDate);
 
+    // A selected company as another report over several companies reads it: opened, with its
+    // short name, its place in the list and its own working year.
+    struct Source
+    {
+        dbConnection* db = nullptr;
+        QString shortName;
+        QString name; // as the company list names it
+        QString yearLabel;
+        QDate yearFrom;
+        QDate yearTo;
+        int position = 0;
+        bool isOpenCompany = false;
+    };
+    // Hands over each readable selected company in the list's order; throws, naming the
+    // company, when a listed company cannot be read.
+    void ForEachCompany(const std::function<void(const Source&)>& each);
+    // The path there of the open company's master of openPath (found by its type and name);
+    // empty when that company has none.
+    QString PathIn(const Source& source, const QString& openPath);
+
 private:
     struct Company
     {
@@ -56,15 +77,9 @@ private:
     // empty when it has none there.
     QString PathIn(const Company& company, qint32 masterType, const QString& name, const QString& openPath);
 
-    // The keys of a gathered row's merged order that it does not carry itself.
-    struct Key
-    {
-        QString date;     // as stored
-        qint64 autoVchNo; // the voucher number's value
-        qint64 srNumber;  // the line
-    };
 
     dbConnection& m_open;
     clsDisplayAccBooks::Rows m_rows;
-    std::vector<Key> m_keys; // one for each row
+    // One for each row: the keys of its merged order that it does not carry itself.
+    std::vector<clsDisplayAccBooks::LedgerKey> m_keys;
 };

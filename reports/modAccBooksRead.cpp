@@ -6,6 +6,7 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace modAccBooksRead {
@@ -84,6 +85,31 @@ const QString& KeptText::Text(const dbRecordset& rs, int field)
         std::memcpy(m_raw.data(), raw.data(), size_t(raw.size()));
     }
     return m_text;
+}
+
+int StoredTextCompare(const QString& a, const QString& b, bool caseBlind)
+{
+    if (a.isNull() != b.isNull())
+        return a.isNull() ? -1 : 1;
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (caseBlind) {
+            if (x >= u'A' && x <= u'Z')
+                x = char16_t(x + 32);
+            if (y >= u'A' && y <= u'Z')
+                y = char16_t(y + 32);
+        }
+        if (x == y)
+            continue;
+        const bool sx = x >= 0xD800 && x <= 0xDFFF;
+        const bool sy = y >= 0xD800 && y <= 0xDFFF;
+        if (sx != sy && (sx ? y : x) >= 0xE000)
+            return sx ? 1 : -1;
+        return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 std::optional<QString> CodeList(const QString& list)

@@ -82,6 +82,12 @@ std::optional<Rows> RunLoader(const QString& object, const char* procedure,
     return std::nullopt;
 }
 
+// Stored texts in the database's order: the order of their UTF-8 bytes (UTF-16 code units
+// compare so except that a surrogate, a character beyond U+FFFF, follows U+E000 to U+FFFF),
+// with A to Z taken as a to z when caseBlind (the NOCASE order of text columns); a null
+// sorts first.
+int StoredTextCompare(const QString& a, const QString& b, bool caseBlind = false);
+
 // A comma-separated list of codes as the numbers it holds ("12,7" -> "12,7"); nothing when
 // it holds anything else (text that must never reach a statement).
 std::optional<QString> CodeList(const QString& list);

@@ -6,6 +6,7 @@
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
+#include "frmDisplayOutstanding.h"
 #include "frmDisplayTrialBalance.h"
 
 namespace modReportWindows {
@@ -18,6 +19,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayTrialBalance"), &frmDisplayTrialBalance::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayOutstanding"), &frmDisplayOutstanding::Create);
 }
 
 } // namespace modReportWindows

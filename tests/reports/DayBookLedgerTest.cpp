@@ -176,6 +176,29 @@ TEST_F(Books, DayBookAndLedgerPutTheVouchersOfADayInVoucherOrder)
     EXPECT_EQ(codes, (QStringList{"3", "3", "8", "8", "4", "4", "5", "5", "6", "6", "7", "7", "1", "1", "1"}));
 }
 
+// On one day the compound vouchers' rows fall among the simple vouchers' lines by voucher
+// type, number value and number; a voucher without a number value comes first of its type.
+TEST_F(Books, LedgerPutsCompoundAndSimpleVouchersOfADayInOneOrder)
+{
+    voucher(1, 19, day(12), "1", {{kRent, -10}, {kCash, 10}});
+    voucher(2, 16, day(12), "7", {{kCash, 6}, {kRent, -3}, {kParty, -3}});
+    voucher(3, 14, day(12), "5", {{kCash, -2}, {kParty, 2}});
+    voucher(4, 16, day(12), "3", {{kCash, -1}, {kRent, 1}});
+    voucher(5, 14, day(12), "4", {{kCash, -4}, {kParty, 4}});
+    voucher(6, 16, day(11), "8", {{kCash, 5}, {kRent, -2}, {kParty, -3}});
+    voucher(7, 14, day(13), "1", {{kCash, -9}, {kParty, 9}});
+    voucher(8, 14, day(12), "x", {{kCash, -1}, {kRent, 1}});
+    db().execute("UPDATE Trans1 SET AutoVchNo = NULL WHERE VchCode = 8");
+
+    clsDisplayAccBooks books;
+    const auto ledger = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(ledger);
+    EXPECT_EQ(summary(*ledger),
+              (QStringList{"6:2:Rent:0:5", "6:3:Rent:2:0", "6:3:Ram Lal:3:0", "8:1:Rent:1:0", "5:1:Ram Lal:4:0",
+                           "3:1:Ram Lal:2:0", "4:1:Rent:1:0", "2:2:Rent:0:6", "2:3:Rent:3:0", "2:3:Ram Lal:3:0",
+                           "1:1:Rent:0:10", "7:1:Ram Lal:9:0"}));
+}
+
 // The lines of a voucher carry its stamps; a change to one line's stamps is that line's alone.
 TEST_F(Books, DayBookLinesOfAVoucherCarryItsStampsEachItsOwn)
 {

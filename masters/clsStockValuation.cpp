@@ -1,0 +1,353 @@
+#include "clsStockValuation.h"
+
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "db/JetFormat.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+constexpr int kStockLine = 2;
+constexpr int kApprovalLine = 5;
+
+double Round2(double value)
+{
+    return JetFormat::Round(value, 2, false);
+}
+
+// The rate of an opening row: its value over its quantity at two decimals, or the value
+// itself when it holds no quantity.
+double OpeningRate(double qty, double value)
+{
+    return qty != 0 ? Round2(value / qty) : value;
+}
+
+// The order of an item's lines: by date, voucher number, voucher and line (lines alike up to
+// there by quantity).
+const QString kLineOrder = QStringLiteral("Trans2.VchDate %1, Trans1.AutoVchNo %1, Trans2.VchCode %1, "
+                                          "Trans2.SrNumber %1, Trans2.Value1 %1");
+
+} // namespace
+
+clsStockValuation::Options clsStockValuation::CompanyOptions(const QDate& from, const QDate& to)
+{
+    Options options;
+    options.from = from;
+    options.to = to;
+    if (const clsCompany* company = OpenCompany()) {
+        options.yearLabel = company->CurrentYear();
+        if (const auto inventory = company->ConfigInventory()) {
+            options.method = inventory->StockValMethod();
+            options.itemOwnMethod = inventory->SepStkValMethod();
+        }
+        if (const auto general = company->ConfigGenral())
+            options.currencyDecimals = std::clamp(general->CurrencyDecimalPlace().toInt(), 0, 6);
+    }
+    return options;
+}
+
+clsStockValuation::clsStockValuation(dbConnection& db, Options options) : m_db(db), m_options(std::move(options)) {}
+
+clsStockValuation::~clsStockValuation() = default;
+
+// The date bounds of the lines, as conditions with their values.
+QString clsStockValuation::DateBounds(const QDate& from, QVariantList& params) const
+{
+    QString text;
+    if (from.isValid()) {
+        text += QStringLiteral(" AND Trans2.VchDate >= ?");
+        params << from;
+    }
+    const QDate& to = m_options.to;
+    if (to.isValid() && m_options.openingVouchersNextDay) {
+        text += QStringLiteral(" AND Trans2.VchDate <= ? AND (Trans2.VchDate <= ? OR Trans2.VchType = 31)");
+        params << to.addDays(1) << to;
+    } else if (to.isValid()) {
+        text += QStringLiteral(" AND Trans2.VchDate <= ?");
+        params << to;
+    }
+    return text;
+}
+
+QString clsStockValuation::StockRecTypes() const
+{
+    return m_options.approvalLines ? QStringLiteral("%1, %2").arg(kStockLine).arg(kApprovalLine)
+                                   : QString::number(kStockLine);
+}
+
+int clsStockValuation::MethodOf(qint32 item)
+{
+    if (!m_options.itemOwnMethod)
+        return m_options.method;
+    if (!m_ownMethodsRead) {
+        auto rs = m_db.query(QStringLiteral("SELECT Code, CM2 FROM Master WHERE MasterType = 6 AND CM2 <> 0"));
+        for (; !rs->isEOF(); rs->MoveNext())
+            m_ownMethods.emplace(qint32(rs->intValue(0)), int(rs->intValue(1)));
+        m_ownMethodsRead = true;
+    }
+    const auto found = m_ownMethods.find(item);
+    return found == m_ownMethods.end() ? m_options.method : found->second;
+}
+
+double clsStockValuation::GetStockValue(qint32 item, double quantity, double* rate)
+{
+    return ValueBy(MethodOf(item), item, quantity, rate);
+}
+
+double clsStockValuation::ValueBy(int method, qint32 item, double quantity, double* rate)
+{
+    switch (method) {
+    case Fifo:
+        return StockValue_FIFOLIFO(item, quantity, 1, rate);
+    case Lifo:
+        return StockValue_FIFOLIFO(item, quantity, 2, rate);
+    case LastPurchase:
+    case LastQtyIn:
+    case LastSale:
+        return StockValue(item, quantity, method, rate);
+    case WeightedAverage:
+        return StockValue_Average(item, quantity, rate);
+    case InvoiceMrp:
+        return StockValue_MRP(item, quantity, rate);
+    case SelfEvaluation:
+    case ItemPurchasePrice:
+    case ItemSalePrice:
+    case ItemMrp:
+        return StockValue1(item, quantity, method, rate);
+    default:
+        return 0;
+    }
+}
+
+std::vector<clsStockValuation::Layer> clsStockValuation::LayersOf(qint32 item)
+{
+    if (m_allLayersRead) {
+        const auto found = m_allLayers.find(item);
+        return found == m_allLayers.end() ? std::vector<Layer>() : found->second;
+    }
+    std::vector<Layer> layers;
+    if (m_options.openingLayer) {
+        auto rs = m_db.query(QStringLiteral("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
+                             {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
+        if (!rs->isEOF())
+            layers.push_back({rs->doubleValue(0), OpeningRate(rs->doubleValue(0), rs->doubleValue(1))});
+    }
+    // Only inward lines are layers: an outward line takes stock away and prices none.
+    QVariantList params{item};
+    const QString bounds = DateBounds(m_options.from, params);
+    auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2 FROM Trans2 LEFT JOIN Trans1 "
+                                        "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
+                                        "AND Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2 ORDER BY %3")
+                             .arg(StockRecTypes(), bounds, kLineOrder.arg(QString())),
+                         params);
+    for (; !rs->isEOF(); rs->MoveNext())
+        layers.push_back({rs->doubleValue(0), rs->doubleValue(1)});
+    return layers;
+}
+
+void clsStockValuation::ReadAllLayers()
+{
+    m_allLayers.clear();
+    if (m_options.openingLayer) {
+        auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D15 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
+                             {m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()},
+                             dbCursor::ForwardOnly);
+        for (; !rs->isEOF(); rs->MoveNext())
+            m_allLayers[qint32(rs->intValue(0))].push_back(
+                {rs->doubleValue(1), OpeningRate(rs->doubleValue(1), rs->doubleValue(2))});
+    }
+    // The table read in its own order and the inward lines sorted here once: through an index
+    // each line would be fetched apart. The voucher numbers come from the headers read once.
+    std::unordered_map<qint64, qint64> numbers;
+    {
+        auto rs = m_db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1"), {}, dbCursor::ForwardOnly);
+        for (; !rs->isEOF(); rs->MoveNext())
+            numbers.emplace(rs->intValue(0), rs->intValue(1));
+    }
+    struct Line
+    {
+        qint32 item;
+        QByteArray date;
+        qint64 number;
+        qint64 voucher;
+        qint64 srNumber;
+        double qty;
+        double rate;
+    };
+    std::vector<Line> lines;
+    QVariantList params;
+    const QString bounds = DateBounds(m_options.from, params);
+    auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
+                                        "Trans2.Value1, Trans2.D2 FROM Trans2 NOT INDEXED "
+                                        "WHERE Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2")
+                             .arg(StockRecTypes(), bounds),
+                         params, dbCursor::ForwardOnly);
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const qint64 voucher = rs->intValue(2);
+        const auto number = numbers.find(voucher);
+        lines.push_back({qint32(rs->intValue(0)), rs->storedText(1).toByteArray(),
+                         number == numbers.end() ? 0 : number->second, voucher, rs->intValue(3), rs->doubleValue(4),
+                         rs->doubleValue(5)});
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return std::tie(a.item, a.date, a.number, a.voucher, a.srNumber, a.qty) <
+               std::tie(b.item, b.date, b.number, b.voucher, b.srNumber, b.qty);
+    });
+    for (const Line& line : lines)
+        m_allLayers[line.item].push_back({line.qty, line.rate});
+    m_allLayersRead = true;
+}
+
+void clsStockValuation::PrepareFor(std::size_t items)
+{
+    // About the cost of reading every item's layers, in items read one by one.
+    constexpr std::size_t kOnePassFrom = 1000;
+    const bool layered = m_options.method == Fifo || m_options.method == Lifo || m_options.itemOwnMethod;
+    if (layered && items >= kOnePassFrom && !m_allLayersRead)
+        ReadAllLayers();
+}
+
+double clsStockValuation::TakeLayers(const std::vector<Layer>& layers, bool fifo, double q, bool beyond)
+{
+    if (layers.empty())
+        return 0;
+    const bool negative = q < 0;
+    double left = std::fabs(q);
+    double value = 0;
+    const std::size_t n = layers.size();
+    for (std::size_t i = 0; i < n && left > 0; ++i) {
+        const Layer& layer = layers[fifo ? n - 1 - i : i];
+        if (layer.qty <= 0)
+            continue;
+        const double taken = std::min(left, layer.qty);
+        value += taken * layer.rate;
+        left -= taken;
+    }
+    if (left > 0 && beyond) {
+        const Layer& end = fifo ? layers.front() : layers.back();
+        value += left * end.rate;
+    }
+    return negative ? -value : value;
+}
+
+double clsStockValuation::StockValue_FIFOLIFO(qint32 item, double quantity, int mode, double* rate)
+{
+    const double value = Round2(TakeLayers(LayersOf(item), mode == 1, quantity, m_options.beyondLayers));
+    if (rate && quantity != 0)
+        *rate = value / std::fabs(quantity);
+    return value;
+}
+
+double clsStockValuation::StockValue_Average(qint32 item, double quantity, double* rate)
+{
+    double qty = 0;
+    double amount = 0;
+    if (m_options.openingLayer) {
+        auto rs = m_db.query(QStringLiteral("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
+                             {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
+        if (!rs->isEOF()) {
+            qty += rs->doubleValue(0);
+            amount += rs->doubleValue(1);
+        }
+    }
+    QVariantList params{item, kStockLine};
+    const QString bounds = DateBounds(m_options.from, params);
+    auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.D5) FROM Trans2 WHERE Trans2.MasterCode1 = ? "
+                                        "AND Trans2.RecType = ? AND Trans2.Value1 > 0%1")
+                             .arg(bounds),
+                         params);
+    if (!rs->isEOF()) {
+        qty += rs->doubleValue(0);
+        amount += rs->doubleValue(1);
+    }
+    if (qty == 0)
+        return 0;
+    const double averageRate = JetFormat::Round(amount / qty, m_options.currencyDecimals, false);
+    if (rate)
+        *rate = averageRate;
+    return Round2(averageRate * quantity);
+}
+
+double clsStockValuation::StockValue_MRP(qint32 item, double quantity, double* rate)
+{
+    // The opening at the item's MRP, each line of the period at its own MRP times its signed
+    // quantity; two equal lines are two amounts.
+    double qty = 0;
+    double amount = 0;
+    auto opening = m_db.query(QStringLiteral("SELECT Trans21.D1, Trans21.D1 * Master.D5 FROM Trans21 INNER JOIN Master "
+                                             "ON Trans21.MasterCode = Master.Code WHERE Master.Code = ? "
+                                             "AND Trans21.S1 = ? AND Trans21.S2 = ?"),
+                              {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
+    if (!opening->isEOF()) {
+        qty += opening->doubleValue(0);
+        amount += opening->doubleValue(1);
+    }
+    QVariantList params{item};
+    const QString bounds = DateBounds(m_options.from, params);
+    auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.Value1 * Trans2.D8) FROM Trans2 "
+                                        "WHERE Trans2.MasterCode1 = ? AND Trans2.RecType IN (%1) "
+                                        "AND Trans2.Value1 <> 0%2")
+                             .arg(StockRecTypes(), bounds),
+                         params);
+    if (!rs->isEOF()) {
+        qty += rs->doubleValue(0);
+        amount += rs->doubleValue(1);
+    }
+    if (qty == 0)
+        return 0;
+    const double mrpRate = Round2(amount / qty);
+    if (rate)
+        *rate = mrpRate;
+    return Round2(JetFormat::Round(mrpRate, m_options.currencyDecimals, false) * quantity);
+}
+
+double clsStockValuation::StockValue(qint32 item, double quantity, int method, double* rate)
+{
+    QVariantList params{item};
+    QString kind;
+    if (method == LastPurchase)
+        kind = QStringLiteral(" AND Trans2.VchType = 2");
+    else if (method == LastSale)
+        kind = QStringLiteral(" AND Trans2.VchType = 9");
+    else
+        kind = QStringLiteral(" AND Trans2.Value1 > 0"); // the latest inward line of any voucher type
+    const QString bounds =
+        DateBounds(m_options.lastPriceInPeriod ? m_options.from : QDate(), params);
+    auto rs = m_db.query(QStringLiteral("SELECT TOP 1 Trans2.D2 FROM Trans2 LEFT JOIN Trans1 "
+                                        "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
+                                        "AND Trans2.RecType IN (%1)%2%3 ORDER BY %4")
+                             .arg(StockRecTypes(), kind, bounds, kLineOrder.arg(QStringLiteral("DESC"))),
+                         params);
+    double price = rs->isEOF() ? 0.0 : rs->doubleValue(0);
+    if (price == 0 && m_options.masterPriceFallback)
+        price = MasterPrice(item, method == LastSale ? "D3" : "D4");
+    if (rate)
+        *rate = price;
+    return price != 0 ? price * quantity : 0.0;
+}
+
+double clsStockValuation::MasterPrice(qint32 item, const char* column)
+{
+    return m_db.scalar(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)), {item})
+        .toDouble();
+}
+
+double clsStockValuation::StockValue1(qint32 item, double quantity, int method, double* rate)
+{
+    const char* column = method == SelfEvaluation      ? "D7"
+                         : method == ItemPurchasePrice ? "D4"
+                         : method == ItemSalePrice     ? "D3"
+                                                       : "D5";
+    const double price = MasterPrice(item, column);
+    if (rate)
+        *rate = price;
+    return price != 0 ? price * quantity : 0.0;
+}

@@ -1,0 +1,122 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class dbConnection;
+
+// The one stock valuation of the program: the money value of a quantity of an item by one of
+// the eleven valuation methods of the inventory settings. The stock status, the inventory
+// summaries and the account masters' stock values all value stock here; what they differ in
+// (the lines that count, the opening layer, the quantity past every layer, a rate handed
+// back, the master's price when no line gives one, each item's own method) are options.
+//
+// One valuation reads one company's database: the open company's, or another company's for a
+// report over several companies (with that company's own year label).
+class clsStockValuation
+{
+public:
+    enum Method
+    {
+        Fifo = 1,
+        Lifo = 2,
+        LastPurchase = 3,
+        LastQtyIn = 4,
+        LastSale = 5,
+        SelfEvaluation = 6,
+        WeightedAverage = 7,
+        ItemPurchasePrice = 8,
+        ItemSalePrice = 9,
+        ItemMrp = 10,
+        InvoiceMrp = 11
+    };
+
+    struct Options
+    {
+        // The valuation method; any number but 1 to 11 values every quantity at 0.
+        int method = 0;
+        // Each item's own method (Master.CM2) where it has one.
+        bool itemOwnMethod = false;
+        // The year whose opening row (Trans21, "OPBAL") is the oldest layer and counts in the
+        // averages.
+        QString yearLabel;
+        // The lines that count: dated from `from` to `to`, both included. The year's opening
+        // row already holds what came before the year, so `from` is the year's first day when
+        // the opening counts.
+        QDate from;
+        QDate to;
+        // The opening row is the oldest layer and counts in the weighted average.
+        bool openingLayer = true;
+        // Opening-stock vouchers dated the day after `to` count (they bring in the stock of
+        // the day before).
+        bool openingVouchersNextDay = false;
+        // Approval adjustments (RecType 5) are stock lines beside RecType 2.
+        bool approvalLines = true;
+        // A quantity past every layer is priced at the last layer reached (else not valued).
+        bool beyondLayers = true;
+        // The last prices come from the lines of the period only (else from any line up to `to`).
+        bool lastPriceInPeriod = false;
+        // Methods 3 to 5 take the master's purchase (3, 4) or sale (5) price when no line
+        // gives a price.
+        bool masterPriceFallback = false;
+        int currencyDecimals = 2;
+    };
+
+    // The open company's method, year label and currency decimals, read afresh, over the
+    // lines from `from` to `to`.
+    static Options CompanyOptions(const QDate& from, const QDate& to);
+
+    clsStockValuation(dbConnection& db, Options options);
+    ~clsStockValuation();
+
+    // The value of the quantity (negative for a negative quantity); `rate`, when given, gets
+    // the rate the value was worked out at (unchanged when there is none).
+    double GetStockValue(qint32 item, double quantity, double* rate = nullptr);
+    // By one method, whatever the options name.
+    double ValueBy(int method, qint32 item, double quantity, double* rate = nullptr);
+
+    double StockValue_FIFOLIFO(qint32 item, double quantity, int mode, double* rate = nullptr);
+    double StockValue_Average(qint32 item, double quantity, double* rate = nullptr);
+    double StockValue_MRP(qint32 item, double quantity, double* rate = nullptr);
+    // Methods 3, 4 and 5: the price of the item's latest line of the kind.
+    double StockValue(qint32 item, double quantity, int method, double* rate = nullptr);
+    // Methods 6, 8, 9 and 10: a price of the item master.
+    double StockValue1(qint32 item, double quantity, int method, double* rate = nullptr);
+
+    // Reads the layers of every item in one pass, for a valuation of many items: each item's
+    // FIFO and LIFO valuation then reads nothing more.
+    void ReadAllLayers();
+    // Ready for a valuation of that many items: their layers read in one pass when the method
+    // takes layers and so many items would cost more one by one.
+    void PrepareFor(std::size_t items);
+
+    // A layer of stock: an inward line (or the year's opening), its quantity and rate.
+    struct Layer
+    {
+        double qty;
+        double rate;
+    };
+    // The value of q units of the layers (oldest first): FIFO keeps the newest in hand, LIFO
+    // the oldest. Past every layer the rest is priced at the last layer reached when `beyond`.
+    static double TakeLayers(const std::vector<Layer>& layers, bool fifo, double q, bool beyond);
+
+    const Options& options() const { return m_options; }
+
+private:
+    int MethodOf(qint32 item);
+    std::vector<Layer> LayersOf(qint32 item);
+    QString StockRecTypes() const;
+    QString DateBounds(const QDate& from, QVariantList& params) const;
+    double MasterPrice(qint32 item, const char* column);
+
+    dbConnection& m_db;
+    Options m_options;
+    bool m_ownMethodsRead = false;
+    std::unordered_map<qint32, int> m_ownMethods;
+    bool m_allLayersRead = false;
+    std::unordered_map<qint32, std::vector<Layer>> m_allLayers;
+};

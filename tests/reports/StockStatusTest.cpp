@@ -1,0 +1,360 @@
+#include "BooksFixture.h"
+
+#include "MessageScript.h"
+#include "clsConfigFeature.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsDisplayStockStatus.h"
+#include "clsStockValuation.h"
+#include "db/dbKeyProvider.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr qint32 kSstShirt = 7101;
+constexpr qint32 kSstCap = 7102;
+constexpr qint32 kSstUnit = 7201;
+constexpr qint32 kSstShadeRed = 7301;
+constexpr qint32 kSstShadeBlue = 7302;
+constexpr qint32 kSstSize6 = 7406;
+constexpr qint32 kSstSize7 = 7407;
+constexpr qint32 kSstSize8 = 7408;
+const QDate kSstYearFrom(2007, 4, 1);
+
+// A company with items, a unit, shades, sizes and a material centre; stock lines written
+// into the voucher tables as the invoice posting writes them (Value1 the signed stock
+// quantity, D6 the free quantity, D8 the MRP), each voucher with its header.
+class StockStatusTest : public BooksTest
+{
+protected:
+    void SetUp() override
+    {
+        BooksTest::SetUp();
+        addMaster(kSstUnit, 8, "Pcs", 0);
+        for (auto [code, name] : {std::pair{kSstShadeRed, "Red"}, {kSstShadeBlue, "Blue"}})
+            addMaster(code, 9, name, 0);
+        for (auto [code, value] : {std::pair{kSstSize6, 6}, {kSstSize7, 7}, {kSstSize8, 8}}) {
+            addMaster(code, 10, QString::number(value), 0);
+            db().execute("UPDATE Master SET CM1 = ? WHERE Code = ?", {value, code});
+        }
+        item(kSstShirt, "Shirt", 0);
+        item(kSstCap, "Cap", 0);
+    }
+    void item(qint32 code, const QString& name, qint32 group)
+    {
+        addMaster(code, 6, name, group);
+        db().execute("UPDATE Master SET CM1 = ? WHERE Code = ?", {kSstUnit, code});
+    }
+    void opening(qint32 code, double qty, double value)
+    {
+        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D15) VALUES (?, 6, '2007', 'OPBAL', ?, ?)",
+                     {code, qty, value});
+    }
+    void openingDetail(qint32 code, qint32 size, double qty, qint32 shade = 0, qint32 centre = kCentre)
+    {
+        db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM4, D1, S1) VALUES (?, ?, ?, ?, ?, '2007')",
+                     {code, shade, size, centre, qty});
+    }
+    struct StockLine
+    {
+        qint32 item;
+        double qty;
+        double rate;
+        int srNumber = 1;
+        int recType = 2;
+        qint32 size = 0;
+        qint32 shade = 0;
+        qint32 centre = kCentre;
+        double mrp = 0;
+    };
+    // A voucher of stock lines; its number gives its order within a day.
+    void stockVoucher(qint32 code, int type, const QDate& date, const std::vector<StockLine>& lines)
+    {
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)",
+                     {code, type, date, QString::number(code), code});
+        for (const StockLine& l : lines)
+            db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, "
+                         "MasterCode2, Value1, D1, D2, D5, D6, D8, CM6, CM7) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)",
+                         {l.recType, code, type, date, QString::number(code), l.srNumber, l.item, l.centre, l.qty,
+                          std::abs(l.qty), l.rate, std::abs(l.qty) * l.rate, l.mrp, l.shade, l.size});
+    }
+    void useMethod(int method)
+    {
+        company->ConfigInventory()->setStockValMethod(method);
+        company->ConfigInventory()->setSepStkValMethod(false);
+    }
+    double value(qint32 code, double qty, const QDate& to = QDate(2008, 3, 31))
+    {
+        return clsStockValuation(db(), clsStockValuation::CompanyOptions(kSstYearFrom, to)).GetStockValue(code, qty);
+    }
+    // Rows by name as "company:name:unit:quantity:value".
+    QStringList byName(const clsDisplayStockStatus::Rows& rows)
+    {
+        QStringList out;
+        for (const clsDisplayStockStatus& r : rows)
+            out << QStringLiteral("%1:%2:%3:%4:%5")
+                       .arg(r.CompanyName(), r.Name1(), r.UnitName())
+                       .arg(r.QuantityIn())
+                       .arg(r.QuantityOut());
+        return out;
+    }
+    QStringList loadByName(const QDate& to, bool values, qint32 shade = 0, double fromTax = -1, double toTax = -1)
+    {
+        const auto rows = clsDisplayStockStatus().LoadClosingStockAlpha(kSstYearFrom, to, values, 0, 0, 0, 0, 0,
+                                                                        shade, 0, 0, fromTax, toTax);
+        EXPECT_TRUE(rows);
+        return rows ? byName(*rows) : QStringList();
+    }
+    // Opening 10 at 5 and, on 1 June, a purchase of 10 at 6.
+    void openingAndPurchase()
+    {
+        opening(kSstShirt, 10, 50);
+        stockVoucher(1, 2, day(1), {{kSstShirt, 10, 6}});
+    }
+};
+
+TEST_F(StockStatusTest, FifoAndLifoLayersAreTheOpeningAndTheInwardLines)
+{
+    openingAndPurchase();
+    struct Case
+    {
+        int method;
+        double qty;
+        double value;
+    } cases[] = {
+        {clsStockValuation::Fifo, 15, 85},   // 10 at 6 and 5 at 5
+        {clsStockValuation::Fifo, 25, 135},  // the 5 past every layer at the opening's 5
+        {clsStockValuation::Fifo, -15, -85},
+        {clsStockValuation::Lifo, 15, 80},   // 10 at 5 and 5 at 6
+        {clsStockValuation::Lifo, 25, 140},  // the rest at the newest layer's 6
+        {0, 15, 0},
+        {12, 15, 0},
+    };
+    for (const Case& c : cases) {
+        useMethod(c.method);
+        EXPECT_DOUBLE_EQ(value(kSstShirt, c.qty), c.value) << "method " << c.method << " of " << c.qty;
+    }
+    // An outward line (a sale of 4 at 9) prices nothing; the purchase split into two equal
+    // lines is two layers of 5; the free quantity is no layer quantity; a purchase of the
+    // year before is in the year's opening already.
+    db().execute("DELETE FROM Trans2");
+    stockVoucher(2, 9, day(20, 5), {{kSstShirt, -4, 9}});
+    stockVoucher(3, 2, day(1), {{kSstShirt, 5, 6, 1}, {kSstShirt, 5, 6, 2}});
+    db().execute("UPDATE Trans2 SET D6 = 1");
+    stockVoucher(4, 2, QDate(2007, 3, 20), {{kSstShirt, 10, 100}});
+    useMethod(clsStockValuation::Fifo);
+    EXPECT_DOUBLE_EQ(value(kSstShirt, 15), 85);
+    EXPECT_DOUBLE_EQ(value(kSstShirt, 25), 135);
+    // Lines after the valuation date are not layers.
+    EXPECT_DOUBLE_EQ(value(kSstShirt, 15, day(31, 5)), 75);
+    // The newest line a sale: LIFO prices the rest past every layer at the newest purchase.
+    stockVoucher(5, 9, day(2), {{kSstShirt, -1, 9}});
+    useMethod(clsStockValuation::Lifo);
+    EXPECT_DOUBLE_EQ(value(kSstShirt, 25), 140);
+}
+
+TEST_F(StockStatusTest, AverageMrpAndPricesByMethod)
+{
+    opening(kSstShirt, 10, 54);
+    db().execute("UPDATE Master SET D3 = 40, D4 = 30, D5 = 50, D7 = 20 WHERE Code = ?", {kSstShirt});
+    useMethod(clsStockValuation::WeightedAverage);
+    EXPECT_DOUBLE_EQ(value(kSstShirt, 10), 54);
+    company->ConfigGenral()->setCurrencyDecimalPlace("0");
+    EXPECT_DOUBLE_EQ(value(kSstShirt, 10), 50); // the rate 5.4 taken as 5
+    company->ConfigGenral()->setCurrencyDecimalPlace("2");
+    struct Case
+    {
+        int method;
+        double qty;
+        double value;
+    } cases[] = {
+        {clsStockValuation::ItemSalePrice, 2.5, 100},
+        {clsStockValuation::ItemPurchasePrice, 2, 60},
+        {clsStockValuation::ItemMrp, 2, 100},
+        {clsStockValuation::SelfEvaluation, 2, 40},
+        {clsStockValuation::InvoiceMrp, 10, 500}, // the opening at the master's MRP
+    };
+    for (const Case& c : cases) {
+        useMethod(c.method);
+        EXPECT_DOUBLE_EQ(value(kSstShirt, c.qty), c.value) << "method " << c.method;
+    }
+    // Two equal lines of one voucher at MRP 80 are two amounts: (10 x 50 + 2 x 80) / 12 = 55.
+    stockVoucher(1, 2, day(1), {{kSstShirt, 1, 6, 1, 2, 0, 0, kCentre, 80}, {kSstShirt, 1, 6, 2, 2, 0, 0, kCentre, 80}});
+    useMethod(clsStockValuation::InvoiceMrp);
+    EXPECT_DOUBLE_EQ(value(kSstShirt, 12), 660);
+}
+
+TEST_F(StockStatusTest, LastPricesTakeTheLatestLineOfTheirKind)
+{
+    stockVoucher(1, 2, day(1), {{kSstShirt, 10, 6}});
+    stockVoucher(2, 3, day(2), {{kSstShirt, 1, 7}});   // a sales return brings stock in
+    stockVoucher(3, 9, day(3), {{kSstShirt, -2, 9}});
+    stockVoucher(4, 2, day(1, 7), {{kSstShirt, 5, 99}}); // after the valuation date
+    struct Case
+    {
+        int method;
+        double value;
+    } cases[] = {
+        {clsStockValuation::LastPurchase, 2 * 6},
+        {clsStockValuation::LastQtyIn, 2 * 7},
+        {clsStockValuation::LastSale, 2 * 9},
+    };
+    for (const Case& c : cases) {
+        useMethod(c.method);
+        EXPECT_DOUBLE_EQ(value(kSstShirt, 2, day(30)), c.value) << "method " << c.method;
+    }
+    // A last purchase that finds none: 0, or the master's price when asked for.
+    db().execute("UPDATE Master SET D4 = 30 WHERE Code = ?", {kSstCap});
+    auto options = clsStockValuation::CompanyOptions(kSstYearFrom, day(30));
+    EXPECT_DOUBLE_EQ(clsStockValuation(db(), options).ValueBy(clsStockValuation::LastPurchase, kSstCap, 2), 0);
+    options.masterPriceFallback = true;
+    double rate = 0;
+    EXPECT_DOUBLE_EQ(clsStockValuation(db(), options).ValueBy(clsStockValuation::LastPurchase, kSstCap, 2, &rate), 60);
+    EXPECT_DOUBLE_EQ(rate, 30);
+}
+
+TEST_F(StockStatusTest, ByNameCountsTheOpeningAndThePeriodWithItsValue)
+{
+    company->setCompanyShortName("ONE");
+    openingAndPurchase();
+    db().execute("UPDATE Master SET D1 = 5 WHERE Code = ?", {kSstShirt});
+    db().execute("UPDATE Master SET D1 = 0 WHERE Code = ?", {kSstCap});
+    // Cap: an opening-stock voucher dated the day after the end counts, a purchase that day not.
+    stockVoucher(2, 31, day(2), {{kSstCap, 3, 4}});
+    stockVoucher(3, 2, day(2), {{kSstCap, 7, 4}});
+    // A red sale and an approval adjustment of the shirt.
+    stockVoucher(4, 9, day(1), {{kSstShirt, -1, 9, 1, 2, 0, kSstShadeRed}, {kSstShirt, -2, 9, 2, 5}});
+    useMethod(clsStockValuation::Fifo);
+    EXPECT_EQ(loadByName(day(1), true), (QStringList{"ONE:Cap:Pcs:3:12", "ONE:Shirt:Pcs:17:95"}));
+    EXPECT_EQ(loadByName(day(1), false), (QStringList{"ONE:Cap:Pcs:3:0", "ONE:Shirt:Pcs:17:0"}));
+    // Only the red movements count beside the whole opening.
+    EXPECT_EQ(loadByName(day(31, 5), false, kSstShadeRed), QStringList{"ONE:Shirt:Pcs:10:0"});
+    EXPECT_EQ(loadByName(day(1), false, kSstShadeRed), QStringList{"ONE:Shirt:Pcs:9:0"});
+    // Tax bounds: -1 none; 0 to 4 leaves the shirt of 5 out.
+    EXPECT_EQ(loadByName(day(1), false, 0, 0, 4), QStringList{"ONE:Cap:Pcs:3:0"});
+    EXPECT_EQ(loadByName(day(1), false, 0, 5, -1), QStringList{"ONE:Shirt:Pcs:17:0"});
+    // Sold out: a row of 0, not valued.
+    stockVoucher(5, 9, day(3), {{kSstShirt, -17, 9}});
+    useMethod(clsStockValuation::ItemSalePrice);
+    EXPECT_EQ(loadByName(day(3), true), (QStringList{"ONE:Cap:Pcs:10:0", "ONE:Shirt:Pcs:0:0"}));
+}
+
+TEST_F(StockStatusTest, ByNameOverTwoCompaniesValuesEachRowOnItsOwnBooks)
+{
+    db().execute("DELETE FROM COMPANY_MASTER");
+    db().execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME) VALUES (1, 'First', 'ONE')");
+    openingAndPurchase();
+    db().executeNative("PRAGMA wal_checkpoint(TRUNCATE)");
+    const QDir data(dataDirectory());
+    data.mkpath("Comp0002");
+    const QString secondFile = data.filePath("Comp0002/Data.db");
+    ASSERT_TRUE(QFile::copy(companyFile(), secondFile));
+    {
+        auto second = dbConnection::create();
+        second->open(secondFile, dbKeyProvider::key(dataDirectory()), false);
+        second->execute("UPDATE COMPANY_MASTER SET COMPANY_SHORT_NAME = 'TWO'");
+        // Its own opening of 2 at 7 and a purchase of 1 at 8 of the shirt.
+        second->execute("DELETE FROM Trans2");
+        second->execute("UPDATE Trans21 SET D1 = 2, D15 = 14 WHERE MasterCode = ?", {kSstShirt});
+        second->execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, MasterCode1, MasterCode2, Value1, D2) "
+                        "VALUES (2, 1, 2, ?, ?, ?, 1, 8)",
+                        {day(1), kSstShirt, kCentre});
+        second->close();
+    }
+    clsDisplayAccBooks::setCompanyLogin([](const QString&, const QString&) { return true; });
+    hub().SelectedCompanies() = QStringList{companyFile(), secondFile};
+    useMethod(clsStockValuation::Fifo);
+    // ONE: 10 at 6 and 5 at 5; TWO: 1 at 8 and 2 at 7.
+    EXPECT_EQ(loadByName(day(30), true), (QStringList{"ONE:Shirt:Pcs:20:110", "TWO:Shirt:Pcs:3:22"}));
+}
+
+TEST_F(StockStatusTest, ByNameOverACompanyThatCannotBeReadGivesNoRowsAndSaysWhy)
+{
+    openingAndPurchase();
+    const QDir data(dataDirectory());
+    data.mkpath("Comp0003");
+    QFile damaged(data.filePath("Comp0003/Data.db"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, 'x'));
+    damaged.close();
+    clsDisplayAccBooks::setCompanyLogin([](const QString&, const QString&) { return true; });
+    hub().SelectedCompanies() = QStringList{companyFile(), damaged.fileName()};
+    MessageScript messages;
+    EXPECT_FALSE(clsDisplayStockStatus().LoadClosingStockAlpha(kSstYearFrom, day(30), true, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(damaged.fileName())) << messages.shown()[0].text.toStdString();
+}
+
+TEST_F(StockStatusTest, ByGroupGivesTopLevelGroupsInCodePathOrder)
+{
+    addMaster(7001, 5, "Garments", 0);
+    addMaster(7002, 5, "Shirts", 7001);
+    addMaster(7004, 5, "Empty", 0);
+    db().execute("DELETE FROM Master WHERE MasterType = 6");
+    item(7103, "Lone item", 0); // at the top of the tree
+    item(kSstShirt, "Shirt", 7002);
+    opening(kSstShirt, 10, 50);
+    opening(7103, 4, 8);
+    stockVoucher(1, 9, day(1), {{kSstShirt, -15, 9}});
+    stockVoucher(2, 9, day(2), {{kSstShirt, -5, 5, 1, 5}}); // an approval adjustment does not count here
+    useMethod(clsStockValuation::Fifo);
+    const auto rows = clsDisplayStockStatus().LoadClosingStockGroup(kSstYearFrom, day(30), true);
+    ASSERT_TRUE(rows);
+    QStringList out;
+    for (const clsDisplayStockStatus& r : *rows)
+        if (r.CodeString().startsWith("007"))
+            out << QStringLiteral("%1:%2:%3:%4:%5")
+                       .arg(r.Code())
+                       .arg(r.Name1(), r.CodeString())
+                       .arg(r.QuantityIn())
+                       .arg(r.QuantityOut());
+    EXPECT_EQ(out, (QStringList{"7001:Garments:007001:-5:-25", "7004:Empty:007004:0:0", "0::007103:4:8"}));
+    for (const clsDisplayStockStatus& r : *rows)
+        EXPECT_EQ(r.CodeString().size(), 6);
+}
+
+TEST_F(StockStatusTest, ShadeAndSizeVerticalAndHorizontal)
+{
+    // Shirt: size 6 opening 10 and +2, size 7 +3.5, size 8 -2; a line without material centre
+    // and one without size do not count.
+    openingDetail(kSstShirt, kSstSize6, 10, kSstShadeRed);
+    stockVoucher(1, 2, day(1),
+                 {{kSstShirt, 2, 5, 1, 2, kSstSize6, kSstShadeRed},
+                  {kSstShirt, 3.5, 5, 2, 2, kSstSize7, kSstShadeRed},
+                  {kSstShirt, -2, 5, 3, 5, kSstSize8, kSstShadeRed},
+                  {kSstShirt, 9, 5, 4, 2, kSstSize8, kSstShadeRed, 0},
+                  {kSstShirt, 9, 5, 5, 2, 0, kSstShadeRed}});
+    // Cap: sizes summing to 0, and a blue size 6 sold out.
+    stockVoucher(2, 2, day(1),
+                 {{kSstCap, 5, 5, 1, 2, kSstSize6, kSstShadeRed}, {kSstCap, -5, 5, 2, 2, kSstSize7, kSstShadeRed}});
+    openingDetail(kSstCap, kSstSize6, 4, kSstShadeBlue);
+    stockVoucher(3, 9, day(2), {{kSstCap, -4, 5, 1, 2, kSstSize6, kSstShadeBlue}});
+    clsDisplayStockStatus loader;
+    const auto vertical = [&](bool shades, bool sizeTotals) {
+        const auto rows = loader.LoadClosingStockAlphaShadeSize(0, kSstYearFrom, day(30), sizeTotals, shades, 0, 0, 0,
+                                                                0, 0, 0, 0, QString());
+        EXPECT_TRUE(rows);
+        QStringList out;
+        for (const clsDisplayStockStatus& r : rows ? *rows : clsDisplayStockStatus::Rows())
+            out << QStringLiteral("%1:%2:%3:%4").arg(r.Name1(), r.ShadeName(), r.SizeDetail()).arg(r.QuantityIn());
+        return out;
+    };
+    EXPECT_EQ(vertical(false, false), QStringList{"Shirt::6/12, 7/3.5, 8/-2:13.5"});
+    EXPECT_EQ(vertical(true, true), (QStringList{"Shirt:Red:6/12, 7/3.5, 8/-2:13.5", "::6/12, 7/3.5, 8/-2:0"}));
+
+    QStringList columns;
+    loader.setEvents({nullptr, [&](QString& size) { columns << size; }});
+    const auto rows = loader.LoadClosingStockShadeSizeHorizantal(0, kSstYearFrom, day(30), false, true, 0, 0, 0, 0, 0,
+                                                                 0, 0, QString());
+    ASSERT_TRUE(rows);
+    QStringList out;
+    for (const clsDisplayStockStatus& r : *rows)
+        out << QStringLiteral("%1:%2:%3:%4").arg(r.Name1(), r.ShadeName(), r.SizeDetail()).arg(r.QuantityIn());
+    EXPECT_EQ(columns, (QStringList{"6", "7", "8"}));
+    EXPECT_EQ(out, (QStringList{"Cap:Blue:6:0", "Cap:Red:6:5", "Cap:Red:7:-5", "Shirt:Red:6:12", "Shirt:Red:7:3.5",
+                                "Shirt:Red:8:-2"}));
+}
+
+} // namespace
