@@ -45,7 +45,8 @@ QString clsReportPrintFile::Amount(double value, bool blankZero)
     return DataManager().String1().ChangeInThousand(value, 2, blankZero);
 }
 
-void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to)
+void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to,
+                                         bool underlinedTitle, int pageIndent)
 {
     const clsConstants& codes = DataManager().Constants();
     const QString boldOn = Code(codes.P_FONT_BOLD_ON());
@@ -55,15 +56,22 @@ void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDat
         WriteLine(CPad(boldOn + text + boldOff, 84));
         ++LineCount;
     };
-    if (!options.ReportTitle.isEmpty())
+    if (!options.ReportTitle.isEmpty() && underlinedTitle) {
+        // The ten characters of the codes: the title stays centred on 80.
+        WriteLine(CPad(boldOn + Code(codes.P_FONT_UNDERLINE_ON()) + options.ReportTitle
+                           + Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
+                       90));
+        ++LineCount;
+    } else if (!options.ReportTitle.isEmpty()) {
         centred(options.ReportTitle);
+    }
     if (!options.SubTitle.isEmpty())
         centred(options.SubTitle);
     if (options.PrintDateRange)
         centred(QStringLiteral("( From ") + DateText(from) + QStringLiteral(" to ") + DateText(to)
                 + QStringLiteral(" )"));
     if (options.PrintPageNumber) {
-        WriteLine(QString(70, QLatin1Char(' ')) + RPad(QStringLiteral("Page : ") + QString::number(PageNo), 10));
+        WriteLine(QString(pageIndent, QLatin1Char(' ')) + RPad(QStringLiteral("Page : ") + QString::number(PageNo), 10));
         ++LineCount;
     }
 }
@@ -113,16 +121,9 @@ QString clsReportPrintFile::FurtherPageHeading(const PrintOptions& options, cons
     return heading;
 }
 
-void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayout& layout, const QDate& from,
-                                   const QDate& to)
+void clsReportPrintFile::WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to)
 {
     const clsConstants& codes = DataManager().Constants();
-    WriteLine(layout.TotalsRule());
-    WriteLine(layout.TotalLine(QStringLiteral("Total c/o")));
-    WriteLine(layout.TotalsRule());
-    // The page number moves on and the count starts again with the new page's first line.
-    WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
-
     const QString heading = FurtherPageHeading(options, from, to);
     // A title or sub-title counts its line twice.
     if (!options.ReportTitle.isEmpty() || !options.SubTitle.isEmpty())
@@ -131,6 +132,17 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
         WriteLine(Code(codes.P_FONT_BOLD_ON()) + heading + Code(codes.P_FONT_BOLD_OFF()));
         ++LineCount;
     }
+}
+
+void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayout& layout, const QDate& from,
+                                   const QDate& to)
+{
+    WriteLine(layout.TotalsRule());
+    WriteLine(layout.TotalLine(QStringLiteral("Total c/o")));
+    WriteLine(layout.TotalsRule());
+    // The page number moves on and the count starts again with the new page's first line.
+    WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
+    WriteFurtherPageHeading(options, from, to);
     WriteColumnHead(layout, false);
     WriteLine(layout.TotalLine(QStringLiteral("Total b/d")));
     LineCount += 4;

@@ -64,8 +64,10 @@ public:
 
     // The title block of the first page: the report title and sub-title, bold and centred on 80
     // columns, the date range "( From dd-mm-yyyy to dd-mm-yyyy )" and the page line, each as
-    // the options ask and each counted.
-    void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to);
+    // the options ask and each counted. underlinedTitle: the title underlined too (still
+    // centred on 80); pageIndent: the blanks before "Page : N".
+    void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to,
+                         bool underlinedTitle = false, int pageIndent = 70);
     // The column head: the pitch code and the rule, the caption line, the rule; counted as three
     // lines unless `counted` is false.
     void WriteColumnHead(const ReportLayout& layout, bool counted = true);
@@ -81,6 +83,9 @@ public:
     // The heading of every further page: the title and the sub-title joined by " : " (or
     // whichever is set) and the date range; empty when there is nothing to show.
     static QString FurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
+    // That heading in bold, counted twice when it names a title or sub-title (a page break
+    // writes it after the new page's first line).
+    void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
 
     // The end of a report (no page test): the rule, the end lines and the closing rule, then
     // ClosePrintFile.

@@ -156,6 +156,12 @@ protected:
     void SortByCurrentColumn() override;
     // Sorts by the column in the order: entries with their detail lines, totals row last.
     void SortRows(int column, int order);
+    // The sort a reload makes again (column -1: none).
+    void RememberSort(int column, int order)
+    {
+        m_sortColumn = column;
+        m_sortOrder = order;
+    }
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

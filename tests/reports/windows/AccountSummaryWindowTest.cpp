@@ -367,18 +367,23 @@ TEST_F(AccSumWindow, SavedWidthsAreSharedByTheLayoutsOfOneKey)
     EXPECT_EQ(grid().ColWidth(0), 1800);
 }
 
-TEST_F(AccSumWindow, PreviewAndPrintRefuseAnEmptyGridAndOtherwiseAreNotAvailableYet)
+// An empty grid prints nothing; the cash and bank summary, which has no print layout, says so
+// and never shows an older "AccSumm.tmp".
+TEST_F(AccSumWindow, PreviewAndPrintRefuseAnEmptyGridAndASummaryWithoutALayout)
 {
+    ASSERT_TRUE(clsPrintFile::WriteWhole(programFile("AccSumm.tmp"), "older print"));
     MessageScript messages;
     open(2, kSupplier);
     press(Qt::Key_V, Qt::AltModifier);
     press(Qt::Key_P, Qt::AltModifier);
-    open(2, kParty);
+    open(9, kDebtorsGroup);
     press(Qt::Key_V, Qt::AltModifier);
     press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(messages.texts(), (QStringList{"No Data For Printing", "No Data Found for Print",
-                                             "Printing of this summary is not available yet.",
-                                             "Printing of this summary is not available yet."}));
+                                             "Printing of this summary is not available.",
+                                             "Printing of this summary is not available."}));
+    EXPECT_EQ(fileBytes(programFile("AccSumm.tmp")), QByteArray("older print"));
+    open(2, kParty);
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(grid().SelectionMode(), flexSelectionListBox);
     press(Qt::Key_S, Qt::ControlModifier);
