@@ -111,8 +111,10 @@ bool frmDisplayAccountSummary::ListKey(QKeyEvent* event)
     // Alt+V and Alt+P are the list's: the print options, then "AccSumm.tmp" previewed or printed.
     if (shift == Qt::NoModifier || shift == Qt::ShiftModifier) {
         const QString text = event->text();
-        if ((FormType() == 3 || FormType() == 8) && text.size() == 1 && text[0].isPrint() && !text[0].isSpace()) {
-            FindByLetter(text);
+        // Only the monthly and group summaries search; the others keep the cursor where it is.
+        if (text.size() == 1 && text[0].isPrint() && !text[0].isSpace()) {
+            if (FormType() == 3 || FormType() == 8)
+                FindByLetter(text);
             return true;
         }
     }
@@ -400,10 +402,14 @@ void frmDisplayAccountSummary::FindByLetter(const QString& letter)
 
 void frmDisplayAccountSummary::SortFromHeading(int column, int& order)
 {
-    const int asked = order;
+    int asked = order;
     order = flexSortNone;
     if (!Sortable() || column < 0 || column >= Grid()->Cols())
         return;
+    // The grid proposes its own next order only after sorting itself: a second click on the
+    // column the window sorted up sorts it down.
+    if (column == SortColumn() && SortOrder() == flexSortGenericAscending && asked == flexSortGenericAscending)
+        asked = flexSortGenericDescending;
     SortRows(column, asked);
     RememberSort(column, asked);
     if (Grid()->Rows() > 1)
