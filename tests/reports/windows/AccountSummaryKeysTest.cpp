@@ -6,6 +6,7 @@
 
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
+#include "clsConfigFeature.h"
 #include "clsPrintFile.h"
 #include "clsUserMaster.h"
 #include "clsWindowOpener.h"
@@ -17,6 +18,7 @@
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QTest>
 #include <QTimer>
@@ -423,6 +425,52 @@ TEST_F(AccSumKeys, TheSalesCalendarPrintsAQuarterToAPage)
     EXPECT_EQ(june.mid(15 + 16, 16), QStringLiteral(" ") + clsPrintFile::LPad("820.00", 15));
     EXPECT_EQ(june.mid(15 + 4 * 16, 16), QStringLiteral(" ") + clsPrintFile::LPad("40.00", 15));
     EXPECT_GE(months, 12);
+}
+
+// The old closing stock goes only with the new one written: a save that fails keeps it.
+TEST_F(AccSumKeys, AFailedClosingStockSaveKeepsTheOldAmounts)
+{
+    openingRow(db(), kAccSumKeysStock, -7, {-1, -2});
+    // The disk refuses the new row.
+    db().executeNative(QStringLiteral("CREATE TRIGGER AccSumKeysRefuse BEFORE INSERT ON Trans21 "
+                                      "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    open(8, kStockInHand);
+    grid().Select(rowOf("Stock"), 0);
+    {
+        MessageScript messages({0, 0});
+        ModalDriver driver({[](QWidget* w) {
+            WindowKeys::Retype(qobject_cast<frmMasterBudgetTarget*>(w)->Amount(4), QStringLiteral("1000"));
+            pressKey(w, Qt::Key_F12);
+        }});
+        press(Qt::Key_Return);
+        // The failure is told.
+        EXPECT_FALSE(messages.texts().isEmpty());
+    }
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans21 WHERE MasterCode = 85 AND S2 = 'OPBAL'"), 1);
+    EXPECT_EQ(db().scalar("SELECT D2 FROM Trans21 WHERE MasterCode = 85 AND S2 = 'OPBAL'").toDouble(), -1);
+}
+
+// A page too short for a layout's foot is refused before the options are asked; the monthly
+// summary, which never breaks a page, still prints.
+TEST_F(AccSumKeys, APageLengthNotAboveTheLayoutsReserveIsRefused)
+{
+    modPrintingWindows::Register();
+    company->ConfigGenral()->setLinePerPage(4);
+    open(2, kParty);
+    {
+        MessageScript messages({0});
+        press(Qt::Key_V, Qt::AltModifier);
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts()[0].contains("Lines Per Page")) << messages.texts()[0].toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(programFile("AccSumm.tmp")));
+    open(3, kParty);
+    {
+        ModalDriver driver({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    EXPECT_TRUE(QFile::exists(programFile("AccSumm.tmp")));
 }
 
 } // namespace
