@@ -8,7 +8,6 @@
 #include "clsInformation.h"
 #include "clsMasterBudgetTarget.h"
 #include "db/dbGroupTransaction.h"
-#include "frmDate.h"
 #include "frmMasterBudgetTarget.h"
 #include "frmUserPassword.h"
 #include "modEntryFunction.h"
@@ -322,18 +321,8 @@ void frmDisplayAccountSummary::EnterClosingStock(int row)
 
 void frmDisplayAccountSummary::ChangePeriod()
 {
-    frmDate dialog(this);
-    dialog.setFormType(frmDate::Period);
-    dialog.setStartingDate(StartingDate());
-    dialog.setEndingDate(EndingDate());
-    dialog.Show();
-    if (dialog.FormType() != 0)
-        return;
-    if (dialog.StartingDate() == StartingDate() && dialog.EndingDate() == EndingDate())
-        return;
-    setStartingDate(dialog.StartingDate());
-    setEndingDate(dialog.EndingDate());
-    ReLoadDisplayData();
+    if (AskNewPeriod())
+        ReLoadDisplayData();
 }
 
 void frmDisplayAccountSummary::ChangeAccount()

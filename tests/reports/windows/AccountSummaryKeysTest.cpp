@@ -1,4 +1,4 @@
-#include "reports/BooksFixture.h"
+#include "AccSummaryFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/NewCompanyCodes.h"
@@ -54,39 +54,17 @@ ModalDriver::Step AccSumKeysNote(AccSumKeysSeen& seen)
 // The summary window's keys on a company of the year from 1 April 2007: Ram Lal (under
 // Sundry Debtors) bought on 5 June and returned part the same day, bought again on 8, 12 and
 // 15 June, paid on 2 July and bought on 10 February 2008; rent was paid on 20 June.
-class AccSumKeys : public BooksTest
+class AccSumKeys : public AccSummaryFixture
 {
 protected:
     void SetUp() override
     {
-        BooksTest::SetUp();
-        partyAndRentVouchers();
+        AccSummaryFixture::SetUp();
         voucher(11, 9, day(8), "11", {{kParty, -10}, {kSales, 10}});
         voucher(12, 9, day(12), "12", {{kParty, -20}, {kSales, 20}});
         voucher(13, 9, day(15), "13", {{kParty, -30}, {kSales, 30}});
         voucher(14, 9, day(10, 2, 2008), "14", {{kParty, -40}, {kSales, 40}});
-        modReportWindows::Register();
     }
-    void TearDown() override
-    {
-        window.reset();
-        BooksTest::TearDown();
-    }
-    frmDisplayAccountSummary& open(int formType, qint32 account,
-                                   const QList<std::pair<const char*, QVariant>>& more = {})
-    {
-        window = std::make_unique<frmDisplayAccountSummary>();
-        window->setProperty("FormType", formType);
-        window->setProperty("AccountCode", account);
-        window->setProperty("AccountName", db().scalar("SELECT Name FROM Master WHERE Code = ?", {account}));
-        for (const auto& [name, value] : more)
-            window->setProperty(name, value);
-        EXPECT_TRUE(WindowKeys::Show(*window));
-        QApplication::processEvents();
-        return *window;
-    }
-    VSFlexGrid& grid() const { return *window->Grid(); }
-    QString cell(int row, int col) const { return grid().TextMatrix(row, col); }
     int rowOf(const QString& first) const
     {
         for (int r = 1; r < grid().Rows(); ++r)
@@ -94,7 +72,6 @@ protected:
                 return r;
         return -1;
     }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(&grid(), key, mods); }
     // Enter on the cell; what opened over the summary.
     AccSumKeysSeen enterOn(int row, int col)
     {
@@ -128,8 +105,6 @@ protected:
             names << cell(r, 0);
         return names;
     }
-
-    std::unique_ptr<frmDisplayAccountSummary> window;
 };
 
 // Enter on a day, a month or an account opens the account books of the row's period.
