@@ -45,9 +45,9 @@ QSet<QString>& LoggedIn()
 // (the window reloaded, another account), their pages are still in memory instead of being
 // read and decrypted again. A file changed on disk since it was opened
 // (another file put in its place, say) is opened afresh; what other copies of the program
-// write meanwhile the kept connection reads as any reader does. They are let go when a
-// gathering starts under another open company (or the program ends): closing the company
-// alone does not close them, and they hold no transaction between gatherings.
+// write meanwhile the kept connection reads as any reader does. They are let go, with the
+// logins to those companies, when the open company closes (or a gathering starts under
+// another open company, or the program ends); they hold no transaction between gatherings.
 struct FileState
 {
     qint64 size = -1;
@@ -166,6 +166,9 @@ std::vector<clsLedgerGather::Company> clsLedgerGather::Readable()
                 continue;
             }
             LoggedIn().insert(company.file);
+            // The logins (and the connections kept) hold while this company stays open: the
+            // next user of the program logs into the other companies again.
+            hub.SetCompanyClosedNotice(kSource, [] { clsDisplayAccBooks::forgetCompanyLogins(); });
         }
         companies.push_back(company);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QVarLengthArray>
 #include <QtGlobal>
 #include <utility>
 #include <vector>
@@ -39,11 +40,13 @@ public:
     // The amount shown in a grid column; 0 when the column holds none.
     double Amount(int column) const;
     void setAmount(int column, double value);
-    // The columns that hold an amount, in the order they were set.
-    const std::vector<std::pair<int, double>>& Amounts() const { return m_amounts; }
+    // The columns that hold an amount, in the order they were set. A line holds a few: they
+    // are kept in the line itself, so a long report makes no allocation for each line.
+    using AmountList = QVarLengthArray<std::pair<int, double>, 3>;
+    const AmountList& Amounts() const { return m_amounts; }
 
 private:
-    std::vector<std::pair<int, double>> m_amounts;
+    AmountList m_amounts;
     QDate m_date;
     qint32 m_vchType = 0;
     qint32 m_vchCode = 0;

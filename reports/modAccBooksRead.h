@@ -63,6 +63,12 @@ struct LedgerTexts
     QHash<qint64, QString> names;
 };
 
+// Stored texts in the database's order: the order of their UTF-8 bytes (UTF-16 code units
+// compare so except that a surrogate, a character beyond U+FFFF, follows U+E000 to U+FFFF),
+// with A to Z taken as a to z when caseBlind (the NOCASE order of text columns); a null
+// sorts first.
+int StoredTextCompare(const QString& a, const QString& b, bool caseBlind = false);
+
 // The frame of a report loader: a new list filled by build on the open company's connection;
 // an empty list when no company is open; a failure is reported under the object's and the
 // procedure's names and gives no list.
@@ -81,12 +87,6 @@ std::optional<Rows> RunLoader(const QString& object, const char* procedure,
     }
     return std::nullopt;
 }
-
-// Stored texts in the database's order: the order of their UTF-8 bytes (UTF-16 code units
-// compare so except that a surrogate, a character beyond U+FFFF, follows U+E000 to U+FFFF),
-// with A to Z taken as a to z when caseBlind (the NOCASE order of text columns); a null
-// sorts first.
-int StoredTextCompare(const QString& a, const QString& b, bool caseBlind = false);
 
 // A comma-separated list of codes as the numbers it holds ("12,7" -> "12,7"); nothing when
 // it holds anything else (text that must never reach a statement).

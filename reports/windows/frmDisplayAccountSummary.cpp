@@ -15,10 +15,10 @@
 #include "clsMaster.h"
 #include "modBusy.h"
 #include "modReportText.h"
+#include "modSummaryLayouts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -57,6 +57,7 @@ frmDisplayAccountSummary::frmDisplayAccountSummary(QWidget* owner)
     m_dailySale = new VSFlexGrid(this);
     m_dailySale->setObjectName(QStringLiteral("vsfDailySale"));
     m_dailySale->hide();
+    m_calendar = std::make_unique<clsSaleCalendar>(*Grid(), *m_dailySale, EditRows());
     Grid()->setHighLight(flexHighlightWithFocus);
     connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
         try {
@@ -276,99 +277,22 @@ void frmDisplayAccountSummary::SetConsolidatedLayout()
 
 void frmDisplayAccountSummary::SetTransactionSummaryLayout()
 {
-    static const char* const headings[] = {
-        "Account Name",     "Opening Bal.",    "Sales(Debit)",    "Sales(Credit)",   "Purchase(Debit)",
-        "Purchase(Credit)", "Payment(Debit)",  "Payment(Credit)", "Receipt(Debit)",  "Receipt(Credit)",
-        "Journal(Debit)",   "Journal(Credit)", "Dt Note(Debit)",  "Dt Note(Credit)", "Cr Note(Debit)",
-        "Cr Note(Credit)",  "Sl.Ret.(Debit)",  "Sl.Ret.(Credit)", "Pr.Ret.(Debit)",  "Pr.Ret.(Credit)",
-        "Contra(Debit)",    "Contra(Credit)",  "Closing Bal."};
-    std::vector<ReportColumn> columns;
-    columns.push_back({QString::fromLatin1(headings[0]), 3500});
-    for (int c = 1; c <= 22; ++c)
-        columns.push_back({QString::fromLatin1(headings[c]), 2000, flexAlignRightCenter});
-    columns.push_back({QString(), 0, -1, true});
-    SetColumns(columns);
-    VSFlexGrid* grid = Grid();
-    // The account's name stays in view while the amounts scroll sideways.
-    grid->setFrozenCols(1);
-    grid->setSelectionMode(flexSelectionFree);
-    for (int c = 1; c <= 22; ++c)
-        grid->setFixedAlignment(c, flexAlignRightCenter);
+    SetColumns(modSummaryLayouts::TransactionColumns());
+    modSummaryLayouts::SetTransactionGrid(*Grid());
     RestoreWidths(QStringLiteral("AcSTraS"), true);
 }
 
 void frmDisplayAccountSummary::SetDailySalesLayout()
 {
-    VSFlexGrid* grid = Grid();
-    std::vector<ReportColumn> columns;
-    columns.push_back({QStringLiteral("Month"), 1500, flexAlignCenterCenter});
-    // English names whatever the locale, the week from Monday.
-    for (int day = 1; day <= 7; ++day) {
-        const QString name = QLocale::c().dayName(day, QLocale::LongFormat);
-        columns.push_back({name, 500});
-        columns.push_back({name, 1500});
-    }
-    columns.push_back({QStringLiteral("Weekly Total"), 2000, flexAlignRightCenter});
-    SetColumns(columns);
-    grid->setFixedCols(1);
-    grid->setMergeCells(flexMergeFixedOnly);
-    for (int c = 0; c < grid->Cols(); ++c) {
-        grid->setMergeCol(c, true);
-        grid->setFixedAlignment(c, flexAlignCenterCenter);
-    }
-    grid->setMergeRow(0, true);
-    grid->setSelectionMode(flexSelectionFree);
-    grid->setExplorerBar(0);
-
+    SetColumns(clsSaleCalendar::ColumnSet());
+    m_calendar->SetUp();
     ClearReport();
-    m_calendarCells.clear();
-    m_dailySale->setRows(1);
-    m_dailySale->setCols(16);
-    const int columnCount = grid->Cols();
-    const auto addRow = [&] {
-        const int row = AddReportRow(std::vector<QString>(size_t(columnCount)), clsReportRow());
-        grid->setMergeRow(row, true);
-        m_dailySale->setRows(grid->Rows());
-        return row;
-    };
     const clsCompany& company = Company();
-    int row = 0;
-    for (QDate day = company.FinYearFrom(); day.isValid() && day <= company.FinYearTo();
-         day = day.addDays(1)) {
-        if (day.day() == 1) {
-            row = addRow();
-            if (day.month() == 7 || day.month() == 10 || day.month() == 1) {
-                grid->setTextMatrix(row, 0, QuarterCaption());
-                grid->setCell(flexcpForeColor, row, 1, row, 15, QColor(255, 0, 255));
-                row = addRow();
-            }
-        }
-        const int weekday = day.dayOfWeek();
-        grid->setTextMatrix(row, 2 * weekday - 1, QString::number(day.day()));
-        m_dailySale->setTextMatrix(row, 2 * weekday, modReportText::CellDate(day));
-        m_calendarCells.insert(day.toJulianDay(), {row, 2 * weekday});
-        EditRows().At(grid->RowData(row).toInt()).setVchDate(day);
-        if (weekday == 7) {
-            grid->setTextMatrix(row, 0, QLocale::c().monthName(day.month(), QLocale::LongFormat));
-            row = addRow();
-        }
-    }
-    grid->setTextMatrix(addRow(), 0, QuarterCaption());
-    const int yearly = addRow();
-    grid->setTextMatrix(yearly, 0, QStringLiteral("Yearly Total"));
-    grid->setCell(flexcpForeColor, yearly, 1, yearly, 15, QColor(200, 50, 50));
-    EditRows().At(grid->RowData(yearly).toInt()).setRowKind(clsReportRow::Total);
-    for (int c = 1; c <= 13; c += 2)
-        grid->setCell(flexcpForeColor, 1, c, grid->Rows() - 1, c, QColor(0, 0, 255));
-    grid->setCell(flexcpForeColor, 1, 15, grid->Rows() - 1, 15, QColor(255, 0, 255));
-    m_dailySale->setRows(grid->Rows());
+    const int columns = Grid()->Cols();
+    m_calendar->Build(company.FinYearFrom(), company.FinYearTo(),
+                      [this, columns] { return AddReportRow(std::vector<QString>(size_t(columns)), clsReportRow()); });
     setRememberedRow(1);
     RestoreWidths(QStringLiteral("AcSSales"), true);
-}
-
-std::pair<int, int> frmDisplayAccountSummary::CalendarCell(const QDate& day) const
-{
-    return m_calendarCells.value(day.toJulianDay(), {-1, -1});
 }
 
 // ---- loading -------------------------------------------------------------------------------

@@ -1,11 +1,12 @@
 #pragma once
 #include "clsDisplayAccSummary.h"
+#include "clsSaleCalendar.h"
 #include "clsWindowOpener.h"
 #include "frmReportWindow.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -57,7 +58,7 @@ public:
     void ReLoadDisplayData() { Reload(); }
 
     // Column 0 of the calendar's quarter rows.
-    static QString QuarterCaption() { return QStringLiteral("Quatarly"); }
+    static QString QuarterCaption() { return clsSaleCalendar::QuarterCaption(); }
     // The opening balance as a grid cell shows it ("1,234.50 Dr", "Nill").
     static QString OpeningText(double balance);
     // The monthly summary's caption of it ("Opening Balance =  Nill").
@@ -116,17 +117,14 @@ private:
     void FillTransactionSummary(const clsDisplayAccSummary::Rows& rows);
     void FillGroupSummary(const clsDisplayAccSummary::Rows& rows);
     void FillDailySales(const clsDisplayAccSummary::Rows& rows);
-    void DoDailySaleTotal();
     void ShowTotals();
-    // The day's cell of the calendar; (-1, -1) for a day it does not hold.
-    std::pair<int, int> CalendarCell(const QDate& day) const;
 
     clsDisplayAccSummary m_data;
     QString m_accountName;
     QString m_groupString;
     QString m_flag;
     VSFlexGrid* m_dailySale = nullptr;
-    QHash<qint64, std::pair<int, int>> m_calendarCells;
+    std::unique_ptr<clsSaleCalendar> m_calendar;
     double m_runningBalance = 0;
     double m_openingBalance = 0;
     double m_debitTotal = 0;

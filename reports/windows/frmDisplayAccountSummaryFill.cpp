@@ -364,59 +364,13 @@ void frmDisplayAccountSummary::FillGroupSummary(const clsDisplayAccSummary::Rows
 
 void frmDisplayAccountSummary::FillDailySales(const clsDisplayAccSummary::Rows& rows)
 {
-    VSFlexGrid* grid = Grid();
     const bool sales = FormType() == 21;
     for (const clsDisplayAccSummary& r : rows) {
-        const auto [row, column] = CalendarCell(r.VchDate());
-        if (row < 0)
+        int row = 0, column = 0;
+        if (!m_calendar->CellOf(r.VchDate(), row, column))
             continue;
         const double amount = sales ? r.Credit() - r.Debit() : r.Debit() - r.Credit();
-        EditRows().At(grid->RowData(row).toInt()).setAmount(column, amount);
-        grid->setTextMatrix(row, column, GroupedBlank(amount));
+        m_calendar->SetFigure(row, column, amount, GroupedBlank(amount));
     }
-    DoDailySaleTotal();
-}
-
-// Week totals in column 15, month totals in column 0 of each month's last row, quarter totals
-// in the "Quatarly" rows and the year's in the last row, all from the row model's numbers.
-void frmDisplayAccountSummary::DoDailySaleTotal()
-{
-    VSFlexGrid* grid = Grid();
-    const int last = grid->Rows() - 1;
-    const auto line = [&](int row) -> clsReportRow& { return EditRows().At(grid->RowData(row).toInt()); };
-    const QString quarter = QuarterCaption();
-    int monthStart = 1;
-    for (int r = 1; r <= last; ++r) {
-        if (!grid->TextMatrix(r, 0).isEmpty())
-            continue;
-        double month = 0;
-        for (int w = monthStart; w <= r; ++w) {
-            double week = 0;
-            for (int c = 2; c <= 14; c += 2)
-                week += line(w).Amount(c);
-            line(w).setAmount(15, week);
-            grid->setTextMatrix(w, 15, GroupedBlank(week));
-            month += week;
-        }
-        line(r).setAmount(0, month);
-        grid->setTextMatrix(r, 0, GroupedBlank(month));
-        monthStart = r + 1;
-    }
-    std::vector<int> columns{2, 4, 6, 8, 10, 12, 14, 15};
-    for (int c : columns) {
-        double sum = 0;
-        double year = 0;
-        for (int r = 1; r < last; ++r) {
-            if (grid->TextMatrix(r, 0) == quarter) {
-                line(r).setAmount(c, sum);
-                grid->setTextMatrix(r, c, GroupedBlank(sum));
-                year += sum;
-                sum = 0;
-                continue;
-            }
-            sum += line(r).Amount(c);
-        }
-        line(last).setAmount(c, year);
-        grid->setTextMatrix(last, c, GroupedBlank(year));
-    }
+    m_calendar->DoDailySaleTotal(&GroupedBlank);
 }

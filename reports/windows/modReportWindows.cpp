@@ -6,6 +6,7 @@
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
+#include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayTrialBalance.h"
 
@@ -20,6 +21,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayOutstanding"), &frmDisplayOutstanding::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
 }
 
 } // namespace modReportWindows
