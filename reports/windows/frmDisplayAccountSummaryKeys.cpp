@@ -333,8 +333,9 @@ void frmDisplayAccountSummary::ChangeAccount()
                            {QStringLiteral("MasterCodeString1"), QVariant()}};
     if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
         return;
+    // FormType 0: a ledger was taken.
     const qint32 code = properties.value(QStringLiteral("MasterCode1")).toInt();
-    if (code == 0 || code == m_accountCode)
+    if (properties.value(QStringLiteral("FormType")).toInt() != 0 || code == 0 || code == m_accountCode)
         return;
     m_accountCode = code;
     m_accountName = properties.value(QStringLiteral("MasterName1")).toString();

@@ -14,6 +14,7 @@
 #include "frmDisplayAccountSummary.h"
 #include "frmMasterBudgetTarget.h"
 #include "frmTransVoucherAdd.h"
+#include "frmUtilVchType.h"
 #include "modPassword.h"
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
@@ -446,6 +447,41 @@ TEST_F(AccSumKeys, APageLengthNotAboveTheLayoutsReserveIsRefused)
         press(Qt::Key_V, Qt::AltModifier);
     }
     EXPECT_TRUE(QFile::exists(programFile("AccSumm.tmp")));
+}
+
+// F4 takes another ledger from the pick list and shows its summary; Esc keeps the account.
+TEST_F(AccSumKeys, F4ChangesTheAccountFromTheLedgerList)
+{
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    open(3, kParty);
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* pick = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(pick, nullptr);
+            QTRY_VERIFY(pick->txtSmartCombo()->hasFocus());
+            QTest::keyClicks(pick->txtSmartCombo(), QStringLiteral("Rent"));
+            QTest::keyClick(pick->txtSmartCombo(), Qt::Key_Return);
+            if (pick->isVisible())
+                QTest::keyClick(pick->txtSmartCombo(), Qt::Key_Return);
+        }});
+        press(Qt::Key_F4);
+    }
+    EXPECT_EQ(window->AccountCode(), kRent);
+    EXPECT_EQ(window->AccountName(), QStringLiteral("Rent"));
+    EXPECT_EQ(column0(), QStringList{"June, 2007"});
+    EXPECT_EQ(window->FormType(), 3);
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* pick = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(pick, nullptr);
+            QTRY_VERIFY(pick->txtSmartCombo()->hasFocus());
+            QTest::keyClick(pick->txtSmartCombo(), Qt::Key_Escape);
+            if (pick->isVisible())
+                QTest::keyClick(pick->txtSmartCombo(), Qt::Key_Escape);
+        }});
+        press(Qt::Key_F4);
+    }
+    EXPECT_EQ(window->AccountCode(), kRent);
 }
 
 } // namespace
