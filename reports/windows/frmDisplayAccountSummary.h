@@ -20,6 +20,12 @@ class VSFlexGrid;
 // stock-in-hand group turns into it) and the calendars of the year's daily sales (21) and
 // daily purchases (22). The opener sets the parameters and shows it; dates not given become
 // the financial year's bounds.
+//
+// Enter (and a double-click) drills from a row into a finer summary, the account books or, on
+// a stock-in-hand account, the closing stock of each month; F2 and F4 change the period and
+// the account; Alt+A and Alt+I add a voucher or an invoice; F12 and a heading click sort (a
+// real total row stays last, the calendars keep their order); a typed letter finds a month or
+// a group row. Alt+V and Alt+P print the summaries that have a layout through "AccSumm.tmp".
 class frmDisplayAccountSummary : public frmReportWindow
 {
     Q_OBJECT
