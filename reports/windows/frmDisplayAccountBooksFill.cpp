@@ -296,10 +296,13 @@ void frmDisplayAccountBooks::FillLedger()
         }
     };
     int item = 0;
+    // Over several companies a voucher code is a company's own: two companies' vouchers of one
+    // code are two vouchers.
+    int lastCompany = -1;
     for (const clsDisplayAccBooks& r : kept->loaded) {
         if (++item % 300 == 0)
             StepBusyNoText();
-        const bool sameVoucher = r.TransCode() == m_lastVchCode;
+        const bool sameVoucher = r.TransCode() == m_lastVchCode && r.CompanyIndex() == lastCompany;
         // A further line of the voucher: another account, shown as a detail line.
         if (sameVoucher && (type != 18 || r.MasterAccCode() != m_accountCode)) {
             bool debit = r.Debit() != 0;
@@ -324,6 +327,7 @@ void frmDisplayAccountBooks::FillLedger()
         }
         endVoucher();
         m_lastVchCode = r.TransCode();
+        lastCompany = r.CompanyIndex();
         if (cash) {
             m_totalDebit += r.Credit();
             m_totalCredit += r.Debit();

@@ -3,6 +3,7 @@
 #include "SmartStatusBar.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
+#include "clsDisplayAccBooks.h"
 #include "clsInformation.h"
 #include "clsRecordColumn.h"
 #include "frmDate.h"
@@ -348,6 +349,7 @@ void frmReportWindow::Reload()
     grid->setRedraw(false);
     ShowBusy(QStringLiteral("Loading Data ..."));
     try {
+        const clsDisplayAccBooks::CompanyLoginRound oneLogin;
         LoadReport();
     } catch (...) {
         modGloble::ReportError(objectName(), LoadProcedureName());

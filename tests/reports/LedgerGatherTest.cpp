@@ -241,6 +241,45 @@ TEST_F(Gathered, ACompanyTheUserCannotOpenIsLeftOutAndNamed)
     EXPECT_TRUE(messages.shown()[0].text.contains(outside));
 }
 
+// One report's loading asks a refused company once and names it once; a login holds for the
+// open company's logged-in user only.
+TEST_F(Gathered, ALoginIsAskedOnceALoadAndHoldsForTheLoggedInUser)
+{
+    makeSecond();
+    second->close();
+    bool accept = false;
+    clsDisplayAccBooks::setCompanyLogin([&](const QString&, const QString& name) {
+        logins << name;
+        return accept;
+    });
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    {
+        MessageScript messages;
+        const clsDisplayAccBooks::CompanyLoginRound round;
+        ASSERT_TRUE(books.GetClosingGroup2(1, kCash, day(30)));
+        ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+        EXPECT_EQ(logins, QStringList{"Second Co"});
+        EXPECT_EQ(messages.shown().size(), 1u);
+    }
+    {
+        // The next load asks again.
+        MessageScript messages;
+        const clsDisplayAccBooks::CompanyLoginRound round;
+        ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+        EXPECT_EQ(logins.size(), 2);
+        EXPECT_EQ(messages.shown().size(), 1u);
+    }
+    accept = true;
+    ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    EXPECT_EQ(logins.size(), 3);
+    // Another user logged into the open company logs into the other company afresh.
+    company->UserMaster().setName1("Clerk");
+    ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    EXPECT_EQ(logins.size(), 4);
+}
+
 TEST_F(Gathered, AListedCompanyThatCannotBeReadFailsTheLedgerAndTheBalance)
 {
     voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
