@@ -484,4 +484,52 @@ TEST_F(AccSumKeys, F4ChangesTheAccountFromTheLedgerList)
     EXPECT_EQ(window->AccountCode(), kRent);
 }
 
+// A sub-group opens its own group summary over the same period; an account its monthly summary.
+TEST_F(AccSumKeys, GroupSummaryRowsOpenTheFinerSummary)
+{
+    open(8, 5, {{"StartingDate", day(1)}, {"EndingDate", day(30, 9)}, {"ChangeOnly", true}});
+    const int debtors = rowOf("Sundry Debtors");
+    ASSERT_GT(debtors, 0);
+    ASSERT_EQ(cell(debtors, 1), QStringLiteral("Grp"));
+    AccSumKeysSeen seen = enterOn(debtors, 0);
+    EXPECT_EQ(seen.windowClass, QStringLiteral("frmDisplayAccountSummary"));
+    EXPECT_EQ(seen.properties.value("FormType"), 8);
+    EXPECT_EQ(seen.properties.value("AccountCode"), kDebtorsGroup);
+    EXPECT_EQ(seen.properties.value("StartingDate").toDate(), day(1));
+    EXPECT_EQ(seen.properties.value("EndingDate").toDate(), day(30, 9));
+    EXPECT_EQ(seen.properties.value("ChangeOnly"), true);
+
+    open(8, kDebtorsGroup, {{"EndingDate", day(30, 9)}});
+    seen = enterOn(rowOf("Ram Lal"), 0);
+    EXPECT_EQ(seen.properties.value("FormType"), 3);
+    EXPECT_EQ(seen.properties.value("AccountCode"), kParty);
+    EXPECT_EQ(seen.properties.value("EndingDate").toDate(), day(30, 9));
+}
+
+// A day of the sales calendar with sales opens the sales ledger of that day; a day without
+// any opens nothing.
+TEST_F(AccSumKeys, ACalendarDayWithSalesOpensItsOwnDay)
+{
+    open(21, 0);
+    int row = -1, col = -1;
+    VSFlexGrid* days = window->DailySaleGrid();
+    for (int r = 1; r < days->Rows() && row < 0; ++r)
+        for (int c = 2; c <= 14; c += 2)
+            if (days->TextMatrix(r, c) == QLatin1String("12-06-2007")) {
+                row = r;
+                col = c;
+            }
+    ASSERT_GT(row, 0);
+    ASSERT_EQ(cell(row, col), QStringLiteral("20.00"));
+    AccSumKeysSeen seen = enterOn(row, col);
+    EXPECT_EQ(seen.windowClass, QStringLiteral("frmDisplayAccountBooks"));
+    EXPECT_EQ(seen.properties.value("AccountCode"), kSales);
+    EXPECT_EQ(seen.properties.value("StartingDate").toDate(), day(12));
+    EXPECT_EQ(seen.properties.value("EndingDate").toDate(), day(12));
+
+    // The Wednesday after: no sales.
+    grid().Select(row, col + 2);
+    EXPECT_FALSE(opensAWindow(Qt::Key_Return));
+}
+
 } // namespace
