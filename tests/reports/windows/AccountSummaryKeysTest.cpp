@@ -146,6 +146,12 @@ TEST_F(AccSumKeys, EnterOpensTheLedgerOfTheRowsPeriod)
     EXPECT_EQ(seen.properties.value("AccountName"), QStringLiteral("Rent"));
     EXPECT_EQ(seen.properties.value("StartingDate").toDate(), day(1));
     EXPECT_EQ(seen.properties.value("EndingDate").toDate(), day(30));
+
+    // Under multiple selection Enter only says how to leave it.
+    press(Qt::Key_S, Qt::ControlModifier);
+    MessageScript messages({0});
+    EXPECT_FALSE(opensAWindow(Qt::Key_Return));
+    EXPECT_EQ(messages.texts(), QStringList{"Press Ctrl+S for Disable Multi Selection"});
 }
 
 // A voucher kind's cell opens the account's ledger of that voucher type; the closing balance
