@@ -121,6 +121,21 @@ QString clsReportPrintFile::FurtherPageHeading(const PrintOptions& options, cons
     return heading;
 }
 
+void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayout& layout, const QDate& from,
+                                   const QDate& to)
+{
+    WriteLine(layout.TotalsRule());
+    WriteLine(layout.TotalLine(QStringLiteral("Total c/o")));
+    WriteLine(layout.TotalsRule());
+    // The page number moves on and the count starts again with the new page's first line.
+    WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
+
+    WriteFurtherPageHeading(options, from, to);
+    WriteColumnHead(layout, false);
+    WriteLine(layout.TotalLine(QStringLiteral("Total b/d")));
+    LineCount += 4;
+}
+
 void clsReportPrintFile::WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to)
 {
     const clsConstants& codes = DataManager().Constants();
@@ -132,20 +147,6 @@ void clsReportPrintFile::WriteFurtherPageHeading(const PrintOptions& options, co
         WriteLine(Code(codes.P_FONT_BOLD_ON()) + heading + Code(codes.P_FONT_BOLD_OFF()));
         ++LineCount;
     }
-}
-
-void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayout& layout, const QDate& from,
-                                   const QDate& to)
-{
-    WriteLine(layout.TotalsRule());
-    WriteLine(layout.TotalLine(QStringLiteral("Total c/o")));
-    WriteLine(layout.TotalsRule());
-    // The page number moves on and the count starts again with the new page's first line.
-    WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
-    WriteFurtherPageHeading(options, from, to);
-    WriteColumnHead(layout, false);
-    WriteLine(layout.TotalLine(QStringLiteral("Total b/d")));
-    LineCount += 4;
 }
 
 void clsReportPrintFile::WriteEnd(const ReportLayout& layout, const QStringList& endLines, const QString& closingRule)

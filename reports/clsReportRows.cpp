@@ -28,7 +28,7 @@ double clsReportRows::Sum(int column) const
 {
     double sum = 0;
     for (const clsReportRow& row : m_rows)
-        if (row.RowKind() != clsReportRow::Total)
+        if (row.RowKind() != clsReportRow::Total && !row.IsSubtotal())
             sum += row.Amount(column);
     return sum;
 }

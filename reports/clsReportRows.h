@@ -36,6 +36,10 @@ public:
     int CompanyIndex() const { return m_companyIndex; }
     void setCompanyIndex(int value) { m_companyIndex = value; }
     bool IsVoucher() const { return m_vchCode != 0 && m_kind != Total; }
+    // A detail line that totals the entry above it (an item's total over its shades): it
+    // stays with its entry when sorted and is left out of the report's sums.
+    bool IsSubtotal() const { return m_subtotal; }
+    void setSubtotal(bool on) { m_subtotal = on; }
 
     // The amount shown in a grid column; 0 when the column holds none.
     double Amount(int column) const;
@@ -52,6 +56,7 @@ private:
     qint32 m_vchCode = 0;
     int m_companyIndex = 0;
     Kind m_kind = Entry;
+    bool m_subtotal = false;
 };
 
 // The lines of one report in the order they were made. A grid row keeps the index of its
@@ -67,7 +72,7 @@ public:
     const clsReportRow& At(int index) const { return m_rows[size_t(index)]; }
     clsReportRow& At(int index) { return m_rows[size_t(index)]; }
 
-    // Sum of the column over the entry and detail lines (totals rows left out).
+    // Sum of the column over the entry and detail lines (totals rows and subtotals left out).
     double Sum(int column) const;
 
 private:

@@ -401,7 +401,7 @@ void frmDisplayAccountSummary::SortFromHeading(int column, int& order)
     if (column == SortColumn() && SortOrder() == flexSortGenericAscending && asked == flexSortGenericAscending)
         asked = flexSortGenericDescending;
     SortRows(column, asked);
-    RememberSort(column, asked);
+    setSort(column, asked);
     if (Grid()->Rows() > 1)
         Grid()->Select(1, column);
 }

@@ -402,6 +402,12 @@ void frmReportWindow::ReturnToRememberedRow()
 
 // ---- sorting -----------------------------------------------------------------------------
 
+void frmReportWindow::setSort(int column, int order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+}
+
 void frmReportWindow::SortByCurrentColumn()
 {
     const int col = Grid()->Col();
@@ -420,7 +426,8 @@ void frmReportWindow::SortRows(int column, int order)
     VSFlexGridModel* model = grid->gridModel();
     const int first = grid->FixedRows();
     const int rows = grid->Rows();
-    if (rows - first < 2)
+    // No order: the rows stay as they were loaded.
+    if (rows - first < 2 || order == flexSortNone)
         return;
     struct Block
     {

@@ -157,14 +157,11 @@ protected:
 
     // F12: by the current column, ascending, then descending.
     void SortByCurrentColumn() override;
-    // Sorts by the column in the order: entries with their detail lines, totals row last.
+    // Sorts by the column in the order: entries with their detail lines, totals row last
+    // (flexSortNone: as loaded).
     void SortRows(int column, int order);
-    // The sort a reload makes again (column -1: none).
-    void RememberSort(int column, int order)
-    {
-        m_sortColumn = column;
-        m_sortOrder = order;
-    }
+    // The sort a reload repeats (column -1: none).
+    void setSort(int column, int order);
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -6,8 +6,10 @@
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
+#include "frmDisplayIntrest.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
+#include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
 
 namespace modReportWindows {
@@ -21,7 +23,9 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayOutstanding"), &frmDisplayOutstanding::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayStockStatus"), &frmDisplayStockStatus::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayIntrest"), &frmDisplayIntrest::Create);
 }
 
 } // namespace modReportWindows
