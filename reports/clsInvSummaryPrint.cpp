@@ -134,7 +134,8 @@ double clsInvSummaryPrint::QtyAt(int row, int col) const
 
 void clsInvSummaryPrint::TitleBlock(clsReportPrintFile& file) const
 {
-    file.WriteTitleBlock(m_options, m_source.StartingDate, m_source.EndingDate, false);
+    file.WriteTitleBlock(m_options, m_source.StartingDate, m_source.EndingDate, false,
+                         clsReportPrintFile::NoPageLine);
 }
 
 void clsInvSummaryPrint::FurtherHeading(clsReportPrintFile& file) const

@@ -6,6 +6,7 @@
 #include "clsDisplayAccBooks.h"
 #include "clsInformation.h"
 #include "clsRecordColumn.h"
+#include "frmDate.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modGridSetting.h"
@@ -184,6 +185,22 @@ void frmReportWindow::ResolvePeriod(bool clampToYear)
 QString frmReportWindow::PeriodText() const
 {
     return modReportText::PeriodText(m_startingDate, m_endingDate);
+}
+
+bool frmReportWindow::AskNewPeriod()
+{
+    frmDate dialog(this);
+    dialog.setFormType(frmDate::Period);
+    dialog.setStartingDate(m_startingDate);
+    dialog.setEndingDate(m_endingDate);
+    dialog.Show();
+    if (dialog.FormType() != 0)
+        return false;
+    if (dialog.StartingDate() == m_startingDate && dialog.EndingDate() == m_endingDate)
+        return false;
+    m_startingDate = dialog.StartingDate();
+    m_endingDate = dialog.EndingDate();
+    return true;
 }
 
 void frmReportWindow::SetTitle(const QString& text)

@@ -97,6 +97,9 @@ protected:
     void ResolvePeriod(bool clampToYear);
     // "01-Apr-2006 to 31-Mar-2007".
     QString PeriodText() const;
+    // Asks a new period in the date dialog; true when the user confirmed one that differs
+    // (the window's period is then the new one).
+    bool AskNewPeriod();
     void SetTitle(const QString& text);
     void SetHeadingLine(const QString& text);
     // "Voucher Series : " and the series when the company keeps voucher series, else empty.
