@@ -104,7 +104,8 @@ frmMasterClassification::frmMasterClassification(QWidget* parent, int masterType
         Bind(percent, columns[i]);
         ResetForNext(percent, 0.0);
     }
-    AddDiscontinue(index, QStringLiteral("Discontinue Master"), 0, line);
+    // The switch stays as the last master left it.
+    AddDiscontinue(index, QStringLiteral("Discontinue Master"), 0, line, true);
     Finish();
 }
 

@@ -9,7 +9,8 @@
 // and frmMasterProductStyle (103). Each kind is named on screen by the company's own label
 // for it (Label1 to Label4 of the inventory labels); the fields are the columns its record
 // keeps (clsMasterClassification): the name, then alias and print name, the percentages as
-// amounts that start at 0.00 for every new master, and the discontinued switch. A department
+// amounts that start at 0.00 for every new master, and the discontinued switch, which the next
+// master takes over as the last one left it. A department
 // counts as renamed by its name alone, the other kinds by their name or alias.
 class frmMasterClassification : public frmMasterWindow
 {

@@ -88,7 +88,7 @@ TEST_F(ClassificationWindowsTest, ADepartmentIsAddedAfterTheNameChecks)
 {
     // The notices, No and then Yes to the quit question.
     MessageScript script({0, 0, 0, 1, 0});
-    QString left;
+    QString left, switchLeft;
     Cls76Open("frmMasterDepartment", {}, [&](QWidget* w) {
         SmartTextBox* name = Cls76Name(w);
         name->setFocus();
@@ -100,6 +100,7 @@ TEST_F(ClassificationWindowsTest, ADepartmentIsAddedAfterTheNameChecks)
         type(w, "txtSmartText_1", QStringLiteral("y"));
         pressKey(w, Qt::Key_F12);
         left = name->Text();
+        switchLeft = field(w, "txtSmartText_1")->Text();
         pressEscTwice(w);
         pressEscTwice(w);
     });
@@ -107,6 +108,8 @@ TEST_F(ClassificationWindowsTest, ADepartmentIsAddedAfterTheNameChecks)
                                            "Master Successfully Created", "Do You Want Quit Now ???",
                                            "Do You Want Quit Now ???"}));
     EXPECT_TRUE(left.isEmpty());
+    // The switch stays for the next department.
+    EXPECT_EQ(switchLeft, "Yes");
     const qint32 code = codeOf(MasterKind::Department, "Footwear");
     ASSERT_NE(code, 0);
     EXPECT_TRUE(column(code, "B11").toBool());
