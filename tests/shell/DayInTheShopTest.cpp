@@ -1,7 +1,8 @@
 // A day in a shop kept from the keyboard on the main window as a new user keeps it: masters, a
 // purchase, a sale with a discount and two bill sundries, a receipt against the bill and a
 // payment; then the party's ledger, the day book, the trial balance, the profit and loss account
-// and the balance sheet, the party's monthly summary and the amounts receivable, every figure
+// and the balance sheet, the party's monthly summary, the amounts receivable and the closing
+// stock by name, every figure
 // asserted against the figures worked out by hand below. Windows open only as the program opens
 // them (the Gateway's keyboard menus, and the Display menu's items for the reports the Gateway
 // does not lead to); nothing is installed.
@@ -19,6 +20,7 @@
 #include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayOutstanding.h"
+#include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmMasterAccountAdd.h"
 #include "frmTransBillByBill.h"
@@ -73,6 +75,10 @@ constexpr const char* kDelhiClosing = "Closing Balance = 7,020.00 Dr.";
 constexpr const char* kDelhiApril = "April, 2026|27,020.00|20,000.00|7,020.00 Dr";
 // The amounts receivable: Delhi Traders' balance alone (Mumbai Mills owes nothing), and its total.
 constexpr const char* kReceivable = "Delhi Traders|7,020.00";
+// The closing stock by name (item|quantity|unit): Shirt 100 + 50 - 60 = 90 Than, Trouser 50 - 20
+// = 30 Pcs.; 120 in all.
+const char* const kClosingStock[] = {"Shirt|90.00|Than", "Trouser|30.00|Pcs."};
+constexpr const char* kClosingStockTotal = "120.00";
 
 // The trial balance at the last voucher's date (account|debit|credit): State Bank 50,000.00 +
 // 20,000.00 - 9,000.00 = 61,000.00 Dr; Mumbai Mills 9,000.00 - 9,000.00 = nil, not listed;
@@ -581,6 +587,12 @@ TEST_F(DayInTheShopTest, TheDaysBooksComeOutRightToThePaisa)
         const QStringList shown = rows(*w.Grid(), {0, 2});
         EXPECT_EQ(shown.mid(1), QStringList{kReceivable}) << shown.join(" / ").toStdString();
         EXPECT_EQ(w.Label(2)->text(), "7,020.00");
+    });
+    displayMenu<frmDisplayStockStatus>("mnuDisplayStkStatus", 2, "\x14 ALL", [](frmDisplayStockStatus& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 2, 3});
+        EXPECT_EQ(shown.mid(1), QStringList(std::begin(kClosingStock), std::end(kClosingStock)))
+            << shown.join(" / ").toStdString();
+        EXPECT_EQ(w.Label(2)->text(), kClosingStockTotal);
     });
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kDayProfitAndLoss)
