@@ -1,8 +1,8 @@
 // A day in a shop kept from the keyboard on the main window as a new user keeps it: masters, a
 // purchase, a sale with a discount and two bill sundries, a receipt against the bill and a
 // payment; then the party's ledger, the day book, the trial balance, the profit and loss account
-// and the balance sheet, the party's monthly summary, the amounts receivable and the closing
-// stock by name, every figure
+// and the balance sheet, the party's monthly summary, the amounts receivable, the closing
+// stock by name and an item's monthly summary, every figure
 // asserted against the figures worked out by hand below. Windows open only as the program opens
 // them (the Gateway's keyboard menus, and the Display menu's items for the reports the Gateway
 // does not lead to); nothing is installed.
@@ -19,6 +19,7 @@
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
+#include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
@@ -79,6 +80,10 @@ constexpr const char* kReceivable = "Delhi Traders|7,020.00";
 // = 30 Pcs.; 120 in all.
 const char* const kClosingStock[] = {"Shirt|90.00|Than", "Trouser|30.00|Pcs."};
 constexpr const char* kClosingStockTotal = "120.00";
+// Shirt's monthly summary (month|in|out|balance): the opening 100, April's purchase of 50 and
+// sale of 60.
+constexpr const char* kShirtOpening = "Opening Balance = 100.00";
+constexpr const char* kShirtApril = "April|50.00|60.00|90.00";
 
 // The trial balance at the last voucher's date (account|debit|credit): State Bank 50,000.00 +
 // 20,000.00 - 9,000.00 = 61,000.00 Dr; Mumbai Mills 9,000.00 - 9,000.00 = nil, not listed;
@@ -593,6 +598,11 @@ TEST_F(DayInTheShopTest, TheDaysBooksComeOutRightToThePaisa)
         EXPECT_EQ(shown.mid(1), QStringList(std::begin(kClosingStock), std::end(kClosingStock)))
             << shown.join(" / ").toStdString();
         EXPECT_EQ(w.Label(2)->text(), kClosingStockTotal);
+    });
+    displayMenu<frmDisplayInventorySummary>("mnuDisplayInvSummary", 3, "Shirt", [](frmDisplayInventorySummary& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2, 3});
+        EXPECT_TRUE(shown.contains(kShirtApril)) << shown.join(" / ").toStdString();
+        EXPECT_EQ(w.lblLabel(2)->text(), kShirtOpening);
     });
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kDayProfitAndLoss)
