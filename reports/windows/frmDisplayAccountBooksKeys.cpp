@@ -6,12 +6,10 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
-#include "frmDate.h"
 #include "frmUtilGrid.h"
 #include "IMainWindow.h"
 #include "modBusy.h"
 #include "modCommon.h"
-#include "modRecordEvents.h"
 #include "modReportText.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -150,14 +148,6 @@ bool frmDisplayAccountBooks::MayUseRowVoucher(int row, qint32 vchType)
     return modWindowRights::MayModifyVoucher(vchType);
 }
 
-int frmDisplayAccountBooks::OpenEntryWindow(const QString& name, clsWindowOpener::PropertyList& properties)
-{
-    modGloble::setSavedMasterMode(0);
-    if (!clsWindowOpener::Open(name, properties, this))
-        return 0;
-    return modGloble::SavedMasterMode();
-}
-
 void frmDisplayAccountBooks::DisplayVoucher(int typeColumn, int codeColumn, bool secondCopy)
 {
     try {
@@ -223,18 +213,8 @@ void frmDisplayAccountBooks::DeleteRowVoucher()
 
 void frmDisplayAccountBooks::ChangePeriod(bool period)
 {
-    frmDate dialog(this);
-    dialog.setFormType(period ? frmDate::Period : frmDate::SingleDate);
-    dialog.setStartingDate(StartingDate());
-    dialog.setEndingDate(EndingDate());
-    dialog.Show();
-    if (dialog.FormType() != 0)
-        return;
-    if (dialog.StartingDate() == StartingDate() && dialog.EndingDate() == EndingDate())
-        return;
-    setStartingDate(dialog.StartingDate());
-    setEndingDate(dialog.EndingDate());
-    ReLoadDisplayData();
+    if (AskPeriod(period))
+        ReLoadDisplayData();
 }
 
 void frmDisplayAccountBooks::AddNewVoucher(int typeColumn)

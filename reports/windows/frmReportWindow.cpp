@@ -5,6 +5,9 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsInformation.h"
 #include "clsRecordColumn.h"
+#include "clsWindowOpener.h"
+#include "frmDate.h"
+#include "modRecordEvents.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modGridSetting.h"
@@ -103,7 +106,7 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
     m_footer->setObjectName(QStringLiteral("fraFooter"));
     const int lineHeight = fontMetrics().height() + 4;
     m_footer->setFixedHeight(lineHeight * kFooterLines);
-    m_placements.resize(6);
+    m_placements.resize(7);
     // The reports' designed client area (about 10900 by 7100 twips): room for two 5250-twip
     // sides or a name and two amount columns, whatever the layout would shrink to.
     resize(760, 520);
@@ -379,6 +382,32 @@ void frmReportWindow::ReturnToRememberedRow()
     m_rememberedRow = row;
 }
 
+// ---- commands the books share -------------------------------------------------------------
+
+bool frmReportWindow::AskPeriod(bool period)
+{
+    frmDate dialog(this);
+    dialog.setFormType(period ? frmDate::Period : frmDate::SingleDate);
+    dialog.setStartingDate(m_startingDate);
+    dialog.setEndingDate(m_endingDate);
+    dialog.Show();
+    if (dialog.FormType() != 0)
+        return false;
+    if (dialog.StartingDate() == m_startingDate && dialog.EndingDate() == m_endingDate)
+        return false;
+    m_startingDate = dialog.StartingDate();
+    m_endingDate = dialog.EndingDate();
+    return true;
+}
+
+int frmReportWindow::OpenEntryWindow(const QString& name, std::vector<std::pair<QString, QVariant>>& properties)
+{
+    modGloble::setSavedMasterMode(0);
+    if (!clsWindowOpener::Open(name, properties, this))
+        return 0;
+    return modGloble::SavedMasterMode();
+}
+
 // ---- sorting -----------------------------------------------------------------------------
 
 void frmReportWindow::SortByCurrentColumn()
@@ -441,7 +470,7 @@ void frmReportWindow::SortRows(int column, int order)
 
 void frmReportWindow::ToFooter(int label)
 {
-    QLabel* l = Label(label);
+    QLabel* l = label == 6 ? m_label6 : Label(label);
     if (l->parentWidget() == m_footer)
         return;
     if (layout())
@@ -453,9 +482,22 @@ void frmReportWindow::ToFooter(int label)
     l->setVisible(shown);
 }
 
+QLabel* frmReportWindow::FooterLabel6()
+{
+    if (!m_label6) {
+        m_label6 = new QLabel(m_footer);
+        m_label6->setObjectName(QStringLiteral("lblLabel_6"));
+        m_label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_label6->hide();
+    }
+    return m_label6;
+}
+
 void frmReportWindow::PlaceUnderColumn(int label, int column, int line)
 {
-    if (label < 2 || label > 5)
+    if (label == 6)
+        FooterLabel6();
+    if (label < 2 || label > 6)
         return;
     m_placements[size_t(label)] = {column, line, 0, true};
     ToFooter(label);
@@ -491,14 +533,14 @@ void frmReportWindow::PlaceAtTopRight(int label)
 
 void frmReportWindow::PlaceLabels()
 {
-    for (int i = 2; i <= 5; ++i)
+    for (int i = 2; i <= 6; ++i)
         if (m_placements[size_t(i)].placed)
             Place(i, m_placements[size_t(i)]);
 }
 
 void frmReportWindow::Place(int label, const Placement& where)
 {
-    QLabel* l = Label(label);
+    QLabel* l = label == 6 ? m_label6 : Label(label);
     VSFlexGrid* grid = Grid();
     const QPoint footer = m_footer->mapTo(this, QPoint(0, 0));
     int right = 0;

@@ -139,6 +139,17 @@ protected:
     void PlaceAtTopRight(int label);
     // Places the placed labels again (after their texts changed).
     void PlaceLabels();
+    // A further total line under the grid (lblLabel(6)), for a kind with more footer figures
+    // than labels 2, 3 and 5; hidden until shown, placed as they are.
+    QLabel* FooterLabel6();
+
+    // ---- commands the books share ---------------------------------------------------------
+    // Asks a new date (period false: one day) or period in the date dialog, preset to the
+    // window's; true when it was confirmed with other dates, which the window then keeps.
+    bool AskPeriod(bool period);
+    // Opens an entry window by name with the properties and answers the save mode it left
+    // (0 when it did not open).
+    int OpenEntryWindow(const QString& name, std::vector<std::pair<QString, QVariant>>& properties);
 
     // F12: by the current column, ascending, then descending.
     void SortByCurrentColumn() override;
@@ -165,6 +176,7 @@ private:
     std::vector<Placement> m_placements;
     QWidget* m_footer = nullptr;
     QLabel* m_message = nullptr;
+    QLabel* m_label6 = nullptr;
     QDate m_startingDate;
     QDate m_endingDate;
     QString m_widthKey;

@@ -5,6 +5,7 @@
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
+#include "frmDisplayInventoryBooks.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayTrialBalance.h"
 
@@ -18,6 +19,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayOutstanding"), &frmDisplayOutstanding::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayInventoryBooks"), &frmDisplayInventoryBooks::Create);
 }
 
 } // namespace modReportWindows
