@@ -489,19 +489,14 @@ void frmDisplayAccountBooks::LedgerVoucherType()
 
 void frmDisplayAccountBooks::ChangeAccount()
 {
-    QVariantMap properties{{QStringLiteral("FormType"), 3},
-                           {QStringLiteral("MasterCode1"), m_accountCode},
-                           {QStringLiteral("FormHeadder"), QStringLiteral("Account Master")},
-                           {QStringLiteral("MasterName1"), QVariant()},
-                           {QStringLiteral("MasterCodeString1"), QVariant()}};
-    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
+    const auto picked = PickMaster({{QStringLiteral("FormType"), 3},
+                                    {QStringLiteral("MasterCode1"), m_accountCode},
+                                    {QStringLiteral("FormHeadder"), QStringLiteral("Account Master")}});
+    if (!picked)
         return;
-    const qint32 code = properties.value(QStringLiteral("MasterCode1")).toInt();
-    if (properties.value(QStringLiteral("FormType")).toInt() != 0 || code == 0 || code == m_accountCode)
-        return;
-    m_accountCode = code;
-    m_accountName = properties.value(QStringLiteral("MasterName1")).toString();
-    m_groupString = properties.value(QStringLiteral("MasterCodeString1")).toString();
+    m_accountCode = picked->code;
+    m_accountName = picked->name;
+    m_groupString = picked->codeString;
     ReLoadDisplayData();
 }
 

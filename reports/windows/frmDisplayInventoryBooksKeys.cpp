@@ -275,19 +275,14 @@ void frmDisplayInventoryBooks::ChooseVoucherType()
 
 void frmDisplayInventoryBooks::ChooseMaster(int formType, int masterFormType)
 {
-    QVariantMap properties{{QStringLiteral("FormType"), formType},
-                           {QStringLiteral("MasterFormType"), masterFormType},
-                           {QStringLiteral("MasterCode1"), m_itemCode},
-                           {QStringLiteral("MasterName1"), QVariant()},
-                           {QStringLiteral("MasterCodeString1"), QVariant()}};
-    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
+    const auto picked = PickMaster({{QStringLiteral("FormType"), formType},
+                                    {QStringLiteral("MasterFormType"), masterFormType},
+                                    {QStringLiteral("MasterCode1"), m_itemCode}});
+    if (!picked)
         return;
-    const qint32 code = properties.value(QStringLiteral("MasterCode1")).toInt();
-    if (properties.value(QStringLiteral("FormType")).toInt() != 0 || code == 0 || code == m_itemCode)
-        return;
-    m_itemCode = code;
-    m_itemName = properties.value(QStringLiteral("MasterName1")).toString();
-    m_itemGroupString = properties.value(QStringLiteral("MasterCodeString1")).toString();
+    m_itemCode = picked->code;
+    m_itemName = picked->name;
+    m_itemGroupString = picked->codeString;
     ReLoadDisplayData();
 }
 

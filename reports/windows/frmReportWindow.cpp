@@ -408,6 +408,21 @@ int frmReportWindow::OpenEntryWindow(const QString& name, std::vector<std::pair<
     return modGloble::SavedMasterMode();
 }
 
+std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVariantMap properties)
+{
+    const qint32 current = properties.value(QStringLiteral("MasterCode1")).toInt();
+    // Given no value: only read back.
+    properties.insert(QStringLiteral("MasterName1"), QVariant());
+    properties.insert(QStringLiteral("MasterCodeString1"), QVariant());
+    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
+        return std::nullopt;
+    const qint32 code = properties.value(QStringLiteral("MasterCode1")).toInt();
+    if (properties.value(QStringLiteral("FormType")).toInt() != 0 || code == 0 || code == current)
+        return std::nullopt;
+    return PickedMaster{code, properties.value(QStringLiteral("MasterName1")).toString(),
+                        properties.value(QStringLiteral("MasterCodeString1")).toString()};
+}
+
 // ---- sorting -----------------------------------------------------------------------------
 
 void frmReportWindow::SortByCurrentColumn()

@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -150,6 +152,16 @@ protected:
     // Opens an entry window by name with the properties and answers the save mode it left
     // (0 when it did not open).
     int OpenEntryWindow(const QString& name, std::vector<std::pair<QString, QVariant>>& properties);
+    // A master chosen in the shared pick list (frmUtilVchType) opened with the properties
+    // (FormType, MasterCode1 the current master ...): nothing when the list was left without a
+    // choice or with the current master.
+    struct PickedMaster
+    {
+        qint32 code = 0;
+        QString name;
+        QString codeString;
+    };
+    std::optional<PickedMaster> PickMaster(QVariantMap properties);
 
     // F12: by the current column, ascending, then descending.
     void SortByCurrentColumn() override;
