@@ -311,4 +311,30 @@ TEST_F(InventoryBooksWindow, F6OpensTheItemsDailySummaryByName)
     EXPECT_EQ(seen.value("StartingDate").toDate(), day(1));
 }
 
+TEST_F(InventoryBooksWindow, AVoucherTheBooksCannotDeleteIsRefusedAndTheBookStays)
+{
+    ivbVoucher(1, 34, day(5), {{.value1 = -1}});
+    open(1);
+    ASSERT_EQ(grid().Rows(), 3);
+    db().execute("UPDATE Trans2 SET D2 = 99 WHERE VchCode = 1");
+    MessageScript messages({0});
+    press(1, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(messages.texts(), (QStringList{"Delete Voucher ???", "This voucher cannot be deleted here."}));
+    EXPECT_FALSE(window->LastDeletion());
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans2 WHERE VchCode = 1"), 1);
+    // Not reloaded: the rate changed behind the book is not shown.
+    EXPECT_EQ(grid().TextMatrix(1, 7), "10.00");
+}
+
+TEST_F(InventoryBooksWindow, ATransferNamesItsAccountAgainWhereItChanges)
+{
+    ivbVoucher(1, 5, day(5), {{.value1 = -1, .srNumber = 1}, {.value1 = -1, .srNumber = 2},
+                              {.value1 = -1, .srNumber = 3}, {.value1 = -1, .srNumber = 4}});
+    db().execute("UPDATE Trans2 SET CM1 = ? WHERE VchCode = 1 AND SrNumber IN (2, 4)", {kRent});
+    open(1);
+    EXPECT_EQ(column(3).mid(0, 4), (QStringList{"Ram Lal", "Rent", "Ram Lal", "Rent"}));
+    open(2, {{"ItemCode", kIvbShirt}, {"ItemName", "Shirt"}});
+    EXPECT_EQ(column(3), (QStringList{"Ram Lal", "Rent", "Ram Lal", "Rent"}));
+}
+
 } // namespace
