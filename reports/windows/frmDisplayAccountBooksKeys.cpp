@@ -185,25 +185,18 @@ void frmDisplayAccountBooks::DeleteRowVoucher()
     if (code == 0)
         return;
     // The voucher's date stands on its first line.
-    QDate date;
-    for (int r = row; r >= grid->FixedRows() && !date.isValid(); --r)
-        date = CellDate(*grid, r);
+    QDate date = RowVoucherDate(row);
     const clsReportRow* line = ReportRow(row);
     if (!date.isValid() && line)
         date = line->VchDate();
-    const clsCompany& company = CompanyObject();
-    if (!date.isValid() || (company.DataFreezeDate().isValid() && company.DataFreezeDate() > date))
+    if (FrozenForBooks(date))
         return;
     const qint32 vchType = CellNumber(*grid, row, VchTypeColumn(type));
     if (line && line->CompanyIndex() != 0) {
         Tell(QStringLiteral("This voucher belongs to another company: open that company to delete it."));
         return;
     }
-    // Deleting is part of changing a stored voucher: its kind's Modify item decides.
-    if (!modWindowRights::MayModifyVoucher(vchType))
-        return;
-    if (modGloble::ShowMessage(QStringLiteral("Delete Voucher ???"), clsInformation::IconQuestion,
-                               clsInformation::StyleYesNo) != 0)
+    if (!AskDeleteVoucher(vchType))
         return;
     m_lastDeletion = m_books.DeleteVoucher(vchType, code);
     setRememberedRow(row);

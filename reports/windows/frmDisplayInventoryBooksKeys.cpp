@@ -40,11 +40,6 @@ QString InventoryEntryWindow(qint32 type)
     }
 }
 
-QDate InvBooksCellDate(const VSFlexGrid& grid, int row)
-{
-    return QDate::fromString(grid.TextMatrix(row, 0).trimmed(), QStringLiteral("dd-MM-yyyy"));
-}
-
 } // namespace
 
 qint32 frmDisplayInventoryBooks::RowNumber(int row, int column) const
@@ -179,17 +174,10 @@ void frmDisplayInventoryBooks::DeleteRowVoucher()
     if (code == 0)
         return;
     // The voucher's date stands on its first row.
-    QDate date;
-    for (int r = row; r >= grid->FixedRows() && !date.isValid(); --r)
-        date = InvBooksCellDate(*grid, r);
-    const clsCompany& company = CompanyObject();
-    if (!date.isValid() || (company.DataFreezeDate().isValid() && company.DataFreezeDate() > date))
+    if (FrozenForBooks(RowVoucherDate(row)))
         return;
     const qint32 vchType = RowNumber(row, VchTypeColumn(type));
-    if (!modWindowRights::MayModifyVoucher(vchType))
-        return;
-    if (modGloble::ShowMessage(QStringLiteral("Delete Voucher ???"), clsInformation::IconQuestion,
-                               clsInformation::StyleYesNo) != 0)
+    if (!AskDeleteVoucher(vchType))
         return;
     m_lastDeletion = m_books.DeleteVoucher(vchType, code);
     setRememberedRow(row);

@@ -12,6 +12,7 @@
 #include "modCommon.h"
 #include "modGridSetting.h"
 #include "modReportText.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
@@ -406,6 +407,30 @@ int frmReportWindow::OpenEntryWindow(const QString& name, std::vector<std::pair<
     if (!clsWindowOpener::Open(name, properties, this))
         return 0;
     return modGloble::SavedMasterMode();
+}
+
+QDate frmReportWindow::RowVoucherDate(int row) const
+{
+    const VSFlexGrid* grid = Grid();
+    QDate date;
+    for (int r = std::min(row, grid->Rows() - 1); r >= grid->FixedRows() && !date.isValid(); --r)
+        date = QDate::fromString(grid->TextMatrix(r, 0).trimmed(), QStringLiteral("dd-MM-yyyy"));
+    return date;
+}
+
+bool frmReportWindow::FrozenForBooks(const QDate& date) const
+{
+    const clsCompany& company = CompanyObject();
+    return !date.isValid() || (company.DataFreezeDate().isValid() && company.DataFreezeDate() > date);
+}
+
+bool frmReportWindow::AskDeleteVoucher(qint32 vchType)
+{
+    // Deleting is part of changing a stored voucher: its kind's Modify item decides.
+    if (!modWindowRights::MayModifyVoucher(vchType))
+        return false;
+    return modGloble::ShowMessage(QStringLiteral("Delete Voucher ???"), clsInformation::IconQuestion,
+                                  clsInformation::StyleYesNo) == 0;
 }
 
 std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVariantMap properties)

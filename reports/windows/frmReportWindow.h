@@ -152,6 +152,15 @@ protected:
     // Opens an entry window by name with the properties and answers the save mode it left
     // (0 when it did not open).
     int OpenEntryWindow(const QString& name, std::vector<std::pair<QString, QVariant>>& properties);
+    // The date of the voucher of a grid row: the date in column 0 of the row or of the
+    // nearest row above it that shows one (a voucher's further rows show none).
+    QDate RowVoucherDate(int row) const;
+    // Whether a book leaves a voucher of the date alone without a word: no date, or a date
+    // before the data-freeze date (a voucher on the freeze date itself may change).
+    bool FrozenForBooks(const QDate& date) const;
+    // Before a book deletes a voucher of the type: the user's right to modify the type (a
+    // refusal is told) and the question "Delete Voucher ???"; true to go on.
+    bool AskDeleteVoucher(qint32 vchType);
     // A master chosen in the shared pick list (frmUtilVchType) opened with the properties
     // (FormType, MasterCode1 the current master ...): nothing when the list was left without a
     // choice or with the current master.
