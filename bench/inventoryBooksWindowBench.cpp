@@ -5,6 +5,7 @@
 // median of the others (median_ms).
 #include "BenchCalls.h"
 #include "BenchInventory.h"
+#include "BenchPlans.h"
 #include "frmDisplayInventoryBooks.h"
 #include "ui/VSFlexGrid.h"
 
@@ -82,5 +83,24 @@ void BM_SalesRegisterOfAYear(benchmark::State& state)
     MeasureBook(state, 5, QDate(2007, 4, 1), QDate(2008, 3, 31));
 }
 BENCHMARK(BM_SalesRegisterOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The register's loader alone, to tell the statement from the window's fill.
+void BM_SalesRegisterLoaderOfAYear(benchmark::State& state)
+{
+    Books& books = invBooks();
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    sqlite3* db = books.hub.CompanyConnection()->handle();
+    BenchPrintPlans(db, "sales register", "Trans2", [] {
+        clsDisplayInvBooks().LoadInventoryRegister(9, 0, QDate(2007, 4, 1), QDate(2007, 4, 2));
+    });
+    std::size_t rows = 0;
+    BenchFirstAndMedian(state, 3, [&] { sqlite3_db_release_memory(db); }, [&] {
+        const auto loaded = clsDisplayInvBooks().LoadInventoryRegister(9, 0, QDate(2007, 4, 1), QDate(2008, 3, 31));
+        rows = loaded ? loaded->size() : 0;
+    });
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_SalesRegisterLoaderOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

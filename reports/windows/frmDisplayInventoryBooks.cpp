@@ -154,6 +154,9 @@ bool frmDisplayInventoryBooks::Condensed() const
 
 QString frmDisplayInventoryBooks::Qty(double value, bool blank) const
 {
+    // Two decimals, the common case, take the reports' quick grouping.
+    if (m_qtyDecimals == 2)
+        return modReportText::Amount(value, !blank);
     return DataManager().String1().ChangeInThousand(value, quint8(m_qtyDecimals), blank);
 }
 
@@ -480,8 +483,7 @@ void frmDisplayInventoryBooks::FillGridData()
         flags[size_t(count - 1)] |= Last;
 
     RepeatedTexts repeated;
-    const clsString& s = DataManager().String1();
-    const auto two = [&s](double v) { return s.ChangeInThousand(v, 2, false); };
+    const auto two = [](double v) { return modReportText::Amount(v, true); };
     const clsReportRowsSource source(lines, firstLine, grid->Cols(), [&](int index, std::vector<QString>& c) {
         const int i = index - firstLine;
         const clsDisplayInvBooks& r = rows[size_t(i)];
