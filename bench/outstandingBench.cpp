@@ -1,10 +1,18 @@
 #include "BenchBooks.h"
 #include "clsConstants.h"
 #include "clsDisplayOutStanding.h"
+#include "IPrintRows.h"
+#include "VSFlexGrid.h"
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
+#include "clsOutstandingPrint.h"
 #include "clsOutstandingSheet.h"
+#include "frmDisplayOutstanding.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -151,5 +159,64 @@ void AgeingOfSundryDebtors(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(AgeingOfSundryDebtors)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The bill to bill print of all parties (every row of the year's references with its
+// receipts) from the rows as the window shows them; the load and fill are not timed.
+void BillToBillPrintAllParties(benchmark::State& state)
+{
+    if (!outstandingBooks().ready)
+        return state.SkipWithError("no books");
+    clsDisplayOutStanding data;
+    auto loaded = data.LoadBillToBillDetail(0, yearFrom(), yearTo(), 0, 0, 0, QString(), QString());
+    if (!loaded)
+        return state.SkipWithError("the load failed");
+    const auto sheet = clsOutstandingSheet::Fill(std::move(*loaded), 3, yearTo(), 18, false);
+    clsPrintRowTable rows;
+    rows.reserve(int(sheet.Lines.size()) + 2);
+    rows.AddRow(QStringList(17));
+    for (const auto& line : sheet.Lines)
+        rows.AddRow(QStringList(line.cells.begin(), line.cells.end()));
+    const int total = rows.AddRow(QStringList(17));
+    for (const auto& [column, text] : sheet.TotalTexts)
+        rows.setCell(total, column, text);
+    outstandingBooks().books.company->ConfigGenral()->setLinePerPage(67);
+    PrintOptions options;
+    options.ReportTitle = QStringLiteral("BILL TO BILL DETAIL");
+    clsOutstandingPrint::Report report;
+    report.FormType = 3;
+    report.StartingDate = yearFrom();
+    report.EndingDate = yearTo();
+    const auto amountOf = [&](int row, int column) {
+        return row >= 1 && row <= int(sheet.Lines.size()) ? sheet.Lines[size_t(row - 1)].row.Amount(column) : 0.0;
+    };
+    for (auto _ : state) {
+        clsOutstandingPrint print(rows, amountOf, options, report);
+        print.PrintBillToBill();
+    }
+    state.counters["rows"] = double(sheet.Lines.size());
+}
+BENCHMARK(BillToBillPrintAllParties)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// F12 on the "Balance" column of the bill to bill window of all parties: each press sorts
+// the bills with their receipts, the totals row kept last.
+void BillToBillSortKey(benchmark::State& state)
+{
+    if (!outstandingBooks().ready)
+        return state.SkipWithError("no books");
+    frmDisplayOutstanding window;
+    window.setFormType(3);
+    window.setStartingDate(yearFrom());
+    window.setEndingDate(yearTo());
+    window.show();
+    QApplication::processEvents();
+    VSFlexGrid* grid = window.Grid();
+    grid->Select(1, clsOutstandingSheet::BillBalance);
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+        QApplication::sendEvent(grid, &press);
+    }
+    state.counters["rows"] = double(grid->Rows());
+}
+BENCHMARK(BillToBillSortKey)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 } // namespace

@@ -16,22 +16,7 @@ using namespace TrialBench;
 void Measure(benchmark::State& state, const char* name,
              const std::function<std::optional<clsDisplayTrialBalance::Rows>()>& load)
 {
-    TrialBooks& b = trialBooks();
-    if (!b.ready) {
-        state.SkipWithError("the bench company could not be made");
-        return;
-    }
-    sqlite3* db = b.books.hub.CompanyConnection()->handle();
-    if (!BenchPrintPlans(db, name, "Trans2", [&] { load(); })) {
-        state.SkipWithError("a statement reads Trans2 without its indexes");
-        return;
-    }
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        const auto loaded = load();
-        rows = loaded ? loaded->size() : 0;
-    }
-    state.counters["rows"] = double(rows);
+    MeasureLoad<clsDisplayTrialBalance::Rows>(state, trialBooks(), name, load);
 }
 
 const QDate kYearFrom(2007, 4, 1);

@@ -26,6 +26,7 @@
 #include "dvError.h"
 #include "adoUtils.h"
 #include "modPassword.h"
+#include "modUserLogin.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -47,8 +48,6 @@ adoUtils& Ado()
 }
 
 const char* const kModule = "clsCompany";
-// A hash form that no typed password is compared with for real.
-const QString kTimingHash = QStringLiteral("$AAECAwQFBgcICQoL$KzX/ExN9sSJ79veu0rjvGg");
 
 QString text(const std::shared_ptr<dbRecordset>& rs, const QString& field)
 {
@@ -623,50 +622,18 @@ bool clsCompany::EnterUserLogin(const QString& strUserName, const QString& strPa
 {
     if (!Ado().Connect(2))
         return false;
-    clsSmartSQL& sql = Ado().SmartSQL();
-    sql.Reset();
-    sql.AddTable(QStringLiteral("USER_MASTER"));
-    sql.AddFields({QStringLiteral("USER_NAME"), QStringLiteral("USER_PASSWORD"), QStringLiteral("USER_CODE"),
-                   QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("CM1")});
-    sql.AddOrderClause(QStringLiteral("USER_CODE"));
-    const auto rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
-    // Nobody logs in to a company without users: its super user is created first.
-    if (Ado().EmptyRS(rs))
+    const auto user =
+        modUserLogin::Match(Ado().GetRS(modUserLogin::UsersStatement(), 1, 3, true, 2), strUserName, strPassword);
+    if (!user)
         return false;
-    QString adminPassword;
-    bool adminFound = false;
-    bool matched = false;
-    bool nameFound = false;
-    for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
-        const bool superUser = rs->Value(QStringLiteral("CM1")).toInt() == clsUserMaster::SuperUser;
-        if (superUser && !adminFound) {
-            adminFound = true;
-            adminPassword = text(rs, QStringLiteral("USER_PASSWORD"));
-        }
-        if (matched)
-            continue;
-        const QVariant name = rs->Value(QStringLiteral("USER_NAME"));
-        if (!name.isValid() || name.isNull() || name.toString() != strUserName)
-            continue;
-        nameFound = true;
-        const QString stored = text(rs, QStringLiteral("USER_PASSWORD"));
-        if (!PasswordMatches(strPassword, stored))
-            continue;
-        matched = true;
-        m_userMaster.setName1(name.toString());
-        m_userMaster.setPassword(stored);
-        m_userMaster.setCode(long(rs->Value(QStringLiteral("USER_CODE")).toLongLong()));
-        m_userMaster.setModifyPassword(text(rs, QStringLiteral("S1")));
-        m_userMaster.setDeletePassword(text(rs, QStringLiteral("S2")));
-        m_userMaster.setUserType(QString::number(rs->Value(QStringLiteral("CM1")).toInt()));
-    }
-    if (!nameFound) {
-        // As slow as a known name, so that a refusal does not tell which names exist.
-        PasswordMatches(strPassword, kTimingHash);
-    }
-    if (matched)
-        m_adminPassword = adminPassword;
-    return matched;
+    m_userMaster.setName1(user->name);
+    m_userMaster.setPassword(user->password);
+    m_userMaster.setCode(user->code);
+    m_userMaster.setModifyPassword(user->modifyPassword);
+    m_userMaster.setDeletePassword(user->deletePassword);
+    m_userMaster.setUserType(QString::number(user->userType));
+    m_adminPassword = user->adminPassword;
+    return true;
 }
 
 bool clsCompany::CreateNewUser(const QString& strUserName, const QString& strPassword)

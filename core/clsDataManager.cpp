@@ -286,7 +286,14 @@ void clsDataManager::DisconnectCompanyDataBase()
     m_connectDB = false;
     if (company)
         step([&company] { company->ResetYearMenu(); });
+    for (const auto& [name, notice] : m_companyClosedNotices)
+        step(notice);
     RemoveTempFiles();
+}
+
+void clsDataManager::SetCompanyClosedNotice(const QString& name, std::function<void()> notice)
+{
+    m_companyClosedNotices[name] = std::move(notice);
 }
 
 bool clsDataManager::MakeDatedBackup()

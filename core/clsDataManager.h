@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -89,6 +90,10 @@ public:
     bool ConnectCompanyDataBase(bool bUpdateDB);
     // Closes the open company; the dated copy is made first when auto backup is on.
     void DisconnectCompanyDataBase();
+    // What a part of the program lets go when the open company closes (logins and connections
+    // it kept while the company was open), by the part's name: set again under the same name,
+    // it replaces the one before. Each runs once the company's connection has closed.
+    void SetCompanyClosedNotice(const QString& name, std::function<void()> notice);
     // Compacts the company database of strDataPath's folder (which must not be open).
     // True only when the compaction succeeded.
     bool ReBuildDatabase(const QString& strDataPath);
@@ -149,6 +154,8 @@ signals:
     void Creating(const QString& text);
 
 private:
+    std::map<QString, std::function<void()>> m_companyClosedNotices;
+
     void RemoveTempFiles();
     void EnsurePrintScript();
 

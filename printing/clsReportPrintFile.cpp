@@ -116,13 +116,21 @@ QString clsReportPrintFile::FurtherPageHeading(const PrintOptions& options, cons
 void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayout& layout, const QDate& from,
                                    const QDate& to)
 {
-    const clsConstants& codes = DataManager().Constants();
     WriteLine(layout.TotalsRule());
     WriteLine(layout.TotalLine(QStringLiteral("Total c/o")));
     WriteLine(layout.TotalsRule());
     // The page number moves on and the count starts again with the new page's first line.
     WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
 
+    WriteFurtherPageHeading(options, from, to);
+    WriteColumnHead(layout, false);
+    WriteLine(layout.TotalLine(QStringLiteral("Total b/d")));
+    LineCount += 4;
+}
+
+void clsReportPrintFile::WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to)
+{
+    const clsConstants& codes = DataManager().Constants();
     const QString heading = FurtherPageHeading(options, from, to);
     // A title or sub-title counts its line twice.
     if (!options.ReportTitle.isEmpty() || !options.SubTitle.isEmpty())
@@ -131,9 +139,6 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
         WriteLine(Code(codes.P_FONT_BOLD_ON()) + heading + Code(codes.P_FONT_BOLD_OFF()));
         ++LineCount;
     }
-    WriteColumnHead(layout, false);
-    WriteLine(layout.TotalLine(QStringLiteral("Total b/d")));
-    LineCount += 4;
 }
 
 void clsReportPrintFile::WriteEnd(const ReportLayout& layout, const QStringList& endLines, const QString& closingRule)

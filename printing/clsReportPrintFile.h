@@ -81,6 +81,10 @@ public:
     // The heading of every further page: the title and the sub-title joined by " : " (or
     // whichever is set) and the date range; empty when there is nothing to show.
     static QString FurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
+    // That heading in bold on a line of its own, counted twice when it holds a title or a
+    // sub-title and once when it holds the date range alone; nothing when it is empty. For
+    // layouts that write their own page break around it.
+    void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
 
     // The end of a report (no page test): the rule, the end lines and the closing rule, then
     // ClosePrintFile.

@@ -146,11 +146,23 @@ public:
     using PasswordPrompt = std::function<bool(const QString& storedPassword)>;
     static void setDeletePasswordPrompt(PasswordPrompt prompt);
     // Logs the user into another company (its own login) and answers whether it succeeded.
-    // Without one, no other company is read. A company is asked once a run.
+    // Without one, no other company is read. A company is asked once while the open company
+    // stays open with its logged-in user.
     using CompanyLogin = std::function<bool(const QString& databaseFile, const QString& companyName)>;
     static void setCompanyLogin(CompanyLogin login);
-    // Forgets the companies logged into (a test, a new run).
+    // Forgets the companies logged into (the open company closed, a test).
     static void forgetCompanyLogins();
+    // Held over the loading of one report, which may read the selected companies more than
+    // once (a ledger's opening balance, then its lines): a company the user did not log into
+    // is not asked again, and a company left out is named once, until the last round held ends.
+    class CompanyLoginRound
+    {
+    public:
+        CompanyLoginRound();
+        ~CompanyLoginRound();
+        CompanyLoginRound(const CompanyLoginRound&) = delete;
+        CompanyLoginRound& operator=(const CompanyLoginRound&) = delete;
+    };
 
 private:
     std::optional<Rows> LoadCashBankBook1(qint32 lngAccountCode, const QDate& StartingDate, const QDate& EndingDate);

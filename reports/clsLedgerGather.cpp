@@ -34,20 +34,41 @@ clsDisplayAccBooks::CompanyLogin& LoginHook()
     return hook;
 }
 
-// The companies the user has logged into in this run, by their database file.
-QSet<QString>& LoggedIn()
+// The other companies the user has logged into, by their database file. They hold for the
+// open company and the user logged into it: whoever opens a company next (or another user of
+// it) logs into them afresh.
+struct Logins
 {
-    static QSet<QString> files;
-    return files;
+    QString session; // the open company's file and its logged-in user
+    QSet<QString> files;
+};
+Logins& LoggedIn()
+{
+    static Logins logins;
+    return logins;
+}
+
+// Within a round (a report's loading): the companies refused at their login and the names of
+// the companies the user was told were left out.
+struct Round
+{
+    int depth = 0;
+    QSet<QString> refused;
+    QSet<QString> told;
+};
+Round& CurrentRound()
+{
+    static Round round;
+    return round;
 }
 
 // The other companies read by the last gathering, kept open for the next one: gathered again
 // (the window reloaded, another account), their pages are still in memory instead of being
 // read and decrypted again. A file changed on disk since it was opened
 // (another file put in its place, say) is opened afresh; what other copies of the program
-// write meanwhile the kept connection reads as any reader does. They are let go when a
-// gathering starts under another open company (or the program ends): closing the company
-// alone does not close them, and they hold no transaction between gatherings.
+// write meanwhile the kept connection reads as any reader does. They are let go, with the
+// logins to those companies, when the open company closes (or a gathering starts under
+// another open company, or the program ends); they hold no transaction between gatherings.
 struct FileState
 {
     qint64 size = -1;
@@ -120,8 +141,19 @@ void clsDisplayAccBooks::setCompanyLogin(CompanyLogin login)
 
 void clsDisplayAccBooks::forgetCompanyLogins()
 {
-    LoggedIn().clear();
+    LoggedIn() = Logins();
     Kept() = KeptCompanies();
+}
+
+clsDisplayAccBooks::CompanyLoginRound::CompanyLoginRound()
+{
+    ++CurrentRound().depth;
+}
+
+clsDisplayAccBooks::CompanyLoginRound::~CompanyLoginRound()
+{
+    if (--CurrentRound().depth == 0)
+        CurrentRound() = Round();
 }
 
 clsLedgerGather::clsLedgerGather(dbConnection& openCompany) : m_open(openCompany) {}
@@ -133,6 +165,12 @@ std::vector<clsLedgerGather::Company> clsLedgerGather::Readable()
     clsDataManager& hub = DataManager();
     const QString openFile = Canonical(hub.DataPath());
     const QString dataDirectory = QDir(hub.DataDirectory()).canonicalPath();
+    Logins& logins = LoggedIn();
+    Round& round = CurrentRound();
+    const QString session =
+        openFile + QLatin1Char('\n') + (hub.hasCompanyObject() ? CompanyObject().UserMaster().Name1() : QString());
+    if (logins.session != session)
+        logins = Logins{session, {}};
     std::vector<Company> companies;
     QStringList leftOut;
     int position = 0;
@@ -159,13 +197,18 @@ std::vector<clsLedgerGather::Company> clsLedgerGather::Readable()
         if (folder.state() != clsCompanyFolder::Company)
             Unreadable(folder.reason());
         company.name = folder.name();
-        if (!LoggedIn().contains(company.file)) {
+        if (!logins.files.contains(company.file)) {
             const auto& login = LoginHook();
-            if (!login || !login(company.file, company.name)) {
+            if (round.refused.contains(company.file) || !login || !login(company.file, company.name)) {
+                if (round.depth > 0)
+                    round.refused.insert(company.file);
                 leftOut << company.name;
                 continue;
             }
-            LoggedIn().insert(company.file);
+            logins.files.insert(company.file);
+            // The logins (and the connections kept) hold while this company stays open: the
+            // next user of the program logs into the other companies again.
+            hub.SetCompanyClosedNotice(kSource, [] { clsDisplayAccBooks::forgetCompanyLogins(); });
         }
         companies.push_back(company);
     }
@@ -177,6 +220,11 @@ std::vector<clsLedgerGather::Company> clsLedgerGather::Readable()
         at = std::any_of(companies.begin(), companies.end(), [&](const Company& c) { return c.file == at->first; })
                  ? std::next(at)
                  : kept.companies.erase(at);
+    if (round.depth > 0) {
+        leftOut.removeIf([&](const QString& name) { return round.told.contains(name); });
+        for (const QString& name : leftOut)
+            round.told.insert(name);
+    }
     if (!leftOut.isEmpty())
         hub.Information().Message(QStringLiteral("These companies are left out, as they could not be opened:\r\n") +
                                       leftOut.join(QStringLiteral("\r\n")),

@@ -15,10 +15,7 @@ void clsReportRow::setAmount(int column, double value)
             held = value;
             return;
         }
-    // A line holds a few amounts: room for them at once rather than growing one by one.
-    if (m_amounts.empty())
-        m_amounts.reserve(4);
-    m_amounts.emplace_back(column, value);
+    m_amounts.append({column, value});
 }
 
 int clsReportRows::Add(clsReportRow row)
@@ -31,7 +28,7 @@ double clsReportRows::Sum(int column) const
 {
     double sum = 0;
     for (const clsReportRow& row : m_rows)
-        if (row.RowKind() != clsReportRow::Total)
+        if (row.RowKind() != clsReportRow::Total && !row.IsSubtotal())
             sum += row.Amount(column);
     return sum;
 }

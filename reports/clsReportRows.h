@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QVarLengthArray>
 #include <QtGlobal>
 #include <utility>
 #include <vector>
@@ -35,20 +36,27 @@ public:
     int CompanyIndex() const { return m_companyIndex; }
     void setCompanyIndex(int value) { m_companyIndex = value; }
     bool IsVoucher() const { return m_vchCode != 0 && m_kind != Total; }
+    // A detail line that totals the entry above it (an item's total over its shades): it
+    // stays with its entry when sorted and is left out of the report's sums.
+    bool IsSubtotal() const { return m_subtotal; }
+    void setSubtotal(bool on) { m_subtotal = on; }
 
     // The amount shown in a grid column; 0 when the column holds none.
     double Amount(int column) const;
     void setAmount(int column, double value);
-    // The columns that hold an amount, in the order they were set.
-    const std::vector<std::pair<int, double>>& Amounts() const { return m_amounts; }
+    // The columns that hold an amount, in the order they were set. A line holds a few: they
+    // are kept in the line itself, so a long report makes no allocation for each line.
+    using AmountList = QVarLengthArray<std::pair<int, double>, 3>;
+    const AmountList& Amounts() const { return m_amounts; }
 
 private:
-    std::vector<std::pair<int, double>> m_amounts;
+    AmountList m_amounts;
     QDate m_date;
     qint32 m_vchType = 0;
     qint32 m_vchCode = 0;
     int m_companyIndex = 0;
     Kind m_kind = Entry;
+    bool m_subtotal = false;
 };
 
 // The lines of one report in the order they were made. A grid row keeps the index of its
@@ -64,7 +72,7 @@ public:
     const clsReportRow& At(int index) const { return m_rows[size_t(index)]; }
     clsReportRow& At(int index) { return m_rows[size_t(index)]; }
 
-    // Sum of the column over the entry and detail lines (totals rows left out).
+    // Sum of the column over the entry and detail lines (totals rows and subtotals left out).
     double Sum(int column) const;
 
 private:

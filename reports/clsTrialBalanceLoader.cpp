@@ -113,22 +113,11 @@ std::vector<Record> ReadRecords(dbConnection& db, const QString& sql, const QVar
     return records;
 }
 
-// The frame every loader shares: no company open gives an empty list; a failure is reported
-// under the loader's name and gives no list.
+// The frame every loader shares, under this loader's object name.
 std::optional<clsDisplayTrialBalance::Rows>
-RunLoader(const char* procedure,
-          const std::function<void(dbConnection&, clsDisplayTrialBalance::Rows&)>& build)
+RunLoader(const char* procedure, const std::function<void(dbConnection&, clsDisplayTrialBalance::Rows&)>& build)
 {
-    try {
-        clsDisplayTrialBalance::Rows rows;
-        const auto db = CompanyConnection();
-        if (db)
-            build(*db, rows);
-        return rows;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kLoaderObject, QString::fromLatin1(procedure));
-    }
-    return std::nullopt;
+    return modAccBooksRead::RunLoader<clsDisplayTrialBalance::Rows>(kLoaderObject, procedure, build);
 }
 
 } // namespace

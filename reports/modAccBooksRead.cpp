@@ -2,6 +2,7 @@
 
 #include "adoUtils.h"
 #include "clsDataManager.h"
+#include "clsError.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
@@ -19,6 +20,11 @@ std::shared_ptr<dbConnection> CompanyConnection()
         return nullptr;
     auto db = ado.GetConnection(2);
     return db && db->isOpen() ? db : nullptr;
+}
+
+void ReportLoaderError(const QString& object, const char* procedure)
+{
+    DataManager().Error().ErrorHandler(object, QString::fromLatin1(procedure));
 }
 
 void ForEach(dbConnection& db, const QString& jetSql, const QVariantList& params,

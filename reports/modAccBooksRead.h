@@ -20,6 +20,8 @@ inline const QString kObject = QStringLiteral("clsDisplayAccBooks");
 
 // The open company's connection, connected; null when it cannot be made.
 std::shared_ptr<dbConnection> CompanyConnection();
+// Reports the failure of a loader through the error handler.
+void ReportLoaderError(const QString& object, const char* procedure);
 // Runs a select statement forward-only and calls each for every record in order.
 void ForEach(dbConnection& db, const QString& jetSql, const QVariantList& params,
              const std::function<void(const dbRecordset&)>& each);
@@ -66,6 +68,25 @@ struct LedgerTexts
 // with A to Z taken as a to z when caseBlind (the NOCASE order of text columns); a null
 // sorts first.
 int StoredTextCompare(const QString& a, const QString& b, bool caseBlind = false);
+
+// The frame of a report loader: a new list filled by build on the open company's connection;
+// an empty list when no company is open; a failure is reported under the object's and the
+// procedure's names and gives no list.
+template <typename Rows>
+std::optional<Rows> RunLoader(const QString& object, const char* procedure,
+                              const std::function<void(dbConnection&, Rows&)>& build)
+{
+    try {
+        Rows rows;
+        const auto db = CompanyConnection();
+        if (db)
+            build(*db, rows);
+        return rows;
+    } catch (...) {
+        ReportLoaderError(object, procedure);
+    }
+    return std::nullopt;
+}
 
 // A comma-separated list of codes as the numbers it holds ("12,7" -> "12,7"); nothing when
 // it holds anything else (text that must never reach a statement).

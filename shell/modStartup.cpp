@@ -4,12 +4,14 @@
 #include "clsBalanceBooks.h"
 #include "clsCompany.h"
 #include "clsDataManager.h"
+#include "clsDisplayAccBooks.h"
 #include "clsDisplayBalanceSheet.h"
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "dvError.h"
 #include "frmCompanyRestore.h"
 #include "frmHelp.h"
+#include "frmLogIn.h"
 #include "frmHouseKeyShortcut.h"
 #include "frmTransBillByBill.h"
 #include "frmTransInvAdd.h"
@@ -28,6 +30,7 @@
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +152,11 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
     modPrintingWindows::Register();
     modReportWindows::Register();
+    // The reports over several companies read another company only after its own login.
+    clsDisplayAccBooks::setCompanyLogin([](const QString& databaseFile, const QString& companyName) {
+        QWidget* owner = QApplication::activeModalWidget();
+        return frmLogIn::LoginOtherCompany(databaseFile, companyName, owner ? owner : QApplication::activeWindow());
+    });
 }
 
 } // namespace modGloble

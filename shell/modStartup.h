@@ -26,7 +26,8 @@ void PrepareProgramFolder();
 // Releases what InitialiseApplication installed (the hub itself is released by its owner).
 void CloseApplication(std::unique_ptr<clsDataManager>& hub);
 
-// Registers the windows of the lower layers with the window opener.
+// Registers the windows of the lower layers with the window opener, and the windows the engine
+// asks for (the login to another company of the reports over several companies).
 void RegisterWindows();
 
 } // namespace modGloble

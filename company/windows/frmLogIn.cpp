@@ -4,11 +4,14 @@
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
+#include "db/dbConnection.h"
+#include "db/dbKeyProvider.h"
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
 #include "modPassword.h"
+#include "modUserLogin.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -154,15 +157,18 @@ void frmLogIn::cmdSmartButton_Click()
         }
         switch (m_formType) {
         case 1: {
-            const bool accepted = company.EnterUserLogin(name, password);
+            const bool accepted = m_otherCompany ? modUserLogin::Verify(*m_otherCompany, name, password)
+                                                 : company.EnterUserLogin(name, password);
             // The typed password is not kept in the window, whatever the outcome.
             clearPasswords();
             if (accepted) {
+                m_otherLoggedIn = m_otherCompany != nullptr;
                 accept();
                 return;
             }
             message(QStringLiteral("User Name Or Password\nMay Be InCorrect"), clsInformation::IconWarning);
-            company.UserMaster().setName1(QString());
+            if (!m_otherCompany)
+                company.UserMaster().setName1(QString());
             m_fields[0]->setFocus();
             break;
         }
@@ -241,6 +247,25 @@ bool frmLogIn::LoginOpenCompany(const QString& companyName, QWidget* owner)
     window.setWindowTitle(window.windowTitle() + companyName);
     window.exec();
     return !company.UserMaster().Name1().isEmpty();
+}
+
+bool frmLogIn::LoginOtherCompany(const QString& databaseFile, const QString& companyName, QWidget* owner)
+{
+    frmLogIn window(owner);
+    try {
+        // A connection of its own, as the report reads that company on one: the open company's
+        // connection stays as it is.
+        window.m_otherCompany = dbConnection::create();
+        window.m_otherCompany->open(databaseFile, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(databaseFile)),
+                                    false);
+    } catch (...) {
+        // The report leaves the company out and names it.
+        return false;
+    }
+    window.setFormType(1);
+    window.setWindowTitle(window.windowTitle() + companyName);
+    window.exec();
+    return window.m_otherLoggedIn;
 }
 
 void frmLogIn::ModifyUser(QWidget* owner)

@@ -1,9 +1,11 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QLabel;
+class dbConnection;
 class QPushButton;
 class SmartTextBox;
 
@@ -32,6 +34,11 @@ public:
     static bool EnterSuperUser(QWidget* owner = nullptr);
     // Mode 3 for the logged-in user, after the user's current password was typed.
     static void ModifyUser(QWidget* owner = nullptr);
+    // Mode 1 for another company (its database file), which a report over several companies
+    // reads: the user name and password are checked against that company's own users, and
+    // nothing of the open company changes. True after a right login; false when the window is
+    // closed without one or the company cannot be read.
+    static bool LoginOtherCompany(const QString& databaseFile, const QString& companyName, QWidget* owner = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +50,9 @@ private:
     void clearPasswords();
 
     int m_formType = 0;
+    // Set for the login to another company: the connection its users are read on.
+    std::shared_ptr<dbConnection> m_otherCompany;
+    bool m_otherLoggedIn = false;
     bool m_passwordChanged = false;
     std::vector<QLabel*> m_labels;
     std::vector<SmartTextBox*> m_fields;

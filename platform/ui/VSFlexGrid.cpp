@@ -624,6 +624,8 @@ void VSFlexGrid::Clear(int where, int what)
     const bool format = what == flexClearEverything || what == flexClearFormatting;
     const bool data = what == flexClearEverything || what == flexClearData;
     for (int r = r1; r <= r2; ++r) {
+        if (text)
+            m_model->ensureTexts(r);
         VSFlexRow& row = m_model->row(r);
         if (text) {
             const int last = std::min(c2, int(row.text.size()) - 1);
@@ -1455,6 +1457,49 @@ void VSFlexGrid::AddDataSource(const VSFlexDataSource& source)
                 row.text[size_t(m_fixedCols + f)] = SourceText(source, r, f);
         }
         row.rowData = source.RecordData(r);
+        m_model->appendRowQuietly(std::move(row));
+    }
+    if (m_redraw) {
+        {
+            FlagGuard g(m_inCursorMove);
+            flush();
+        }
+        syncView();
+    }
+}
+
+void VSFlexLazyTexts::fill(int record, std::vector<QString>& text) const
+{
+    std::vector<QString> texts(size_t(source->FieldCount()));
+    const int shown = std::min(fields, int(text.size()) - firstCol);
+    if (source->Texts(record, texts)) {
+        for (int f = 0; f < shown; ++f)
+            text[size_t(firstCol + f)] = std::move(texts[size_t(f)]);
+    } else {
+        for (int f = 0; f < shown; ++f)
+            text[size_t(firstCol + f)] = SourceText(*source, record, f);
+    }
+}
+
+void VSFlexGrid::AddDataSource(std::shared_ptr<const VSFlexDataSource> source)
+{
+    const int records = source ? source->RecordCount() : 0;
+    const int fields = source ? std::min(source->FieldCount(), Cols() - m_fixedCols) : 0;
+    if (records <= 0 || fields < 0)
+        return;
+    auto lazy = std::make_shared<VSFlexLazyTexts>();
+    lazy->firstCol = m_fixedCols;
+    lazy->fields = fields;
+    std::vector<QVariant> data(static_cast<std::size_t>(records));
+    for (int r = 0; r < records; ++r)
+        data[size_t(r)] = source->RecordData(r);
+    lazy->source = std::move(source);
+    m_model->reserveRows(Rows() + records);
+    for (int r = 0; r < records; ++r) {
+        VSFlexRow row;
+        row.rowData = std::move(data[size_t(r)]);
+        row.lazy = lazy;
+        row.lazyRecord = r;
         m_model->appendRowQuietly(std::move(row));
     }
     if (m_redraw) {

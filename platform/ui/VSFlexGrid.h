@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "ui/VSFlexDataSource.h"
 #include "ui/VSFlexGridConstants.h"
 #include <QColor>
@@ -173,6 +174,9 @@ public:
     // headings: field f fills column FixedCols() + f (fields beyond the last column are left
     // out).
     void AddDataSource(const VSFlexDataSource& source);
+    // The same, the texts of each row made from the source when the row is first read (shown,
+    // sorted, searched, exported); the grid keeps the source as long as such a row is left.
+    void AddDataSource(std::shared_ptr<const VSFlexDataSource> source);
     // Writes the cells as an .xlsx workbook; throws dvError when the file cannot be written.
     void SaveGrid(const QString& fileName, int saveWhat = flexFileExcel) const;
 

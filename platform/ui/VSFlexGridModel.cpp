@@ -18,6 +18,8 @@ VSFlexRow VSFlexRow::clone() const
     if (format)
         r.format = std::make_unique<std::vector<VSFlexCellFormat>>(*format);
     r.rowData = rowData;
+    r.lazy = lazy;
+    r.lazyRecord = lazyRecord;
     r.heightPx = heightPx;
     r.outlineLevel = outlineLevel;
     r.hidden = hidden;
@@ -56,15 +58,28 @@ int VSFlexGridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_cols;
 }
 
+void VSFlexGridModel::makeTexts(int r) const
+{
+    // The rows are the model's own; a row's texts are made once, on the first read.
+    VSFlexRow& row = const_cast<VSFlexRow&>(m_rows[size_t(r)]);
+    const std::shared_ptr<const VSFlexLazyTexts> lazy = std::move(row.lazy);
+    row.lazy.reset();
+    row.text.assign(size_t(m_cols), QString());
+    lazy->fill(row.lazyRecord, row.text);
+    row.lazyRecord = -1;
+}
+
 const QString& VSFlexGridModel::text(int r, int c) const
 {
     static const QString empty;
+    ensureTexts(r);
     const auto& t = m_rows[size_t(r)].text;
     return c < int(t.size()) ? t[size_t(c)] : empty;
 }
 
 void VSFlexGridModel::setText(int r, int c, const QString& s)
 {
+    ensureTexts(r);
     auto& t = m_rows[size_t(r)].text;
     if (c >= int(t.size())) {
         if (s.isEmpty())
@@ -278,6 +293,9 @@ void VSFlexGridModel::setCols(int n)
         m_cols = n;
         endInsertColumns();
     } else {
+        // A row's texts made later would come back in the columns dropped here.
+        for (int r = 0; r < rows(); ++r)
+            ensureTexts(r);
         beginRemoveColumns(QModelIndex(), n, m_cols - 1);
         m_columns.resize(size_t(n));
         m_cols = n;
@@ -446,6 +464,8 @@ void VSFlexGridModel::moveColumn(int from, int to)
         else
             std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
     };
+    for (int r = 0; r < rows(); ++r)
+        ensureTexts(r);
     beginResetModel();
     for (VSFlexRow& row : m_rows) {
         move(row.text);

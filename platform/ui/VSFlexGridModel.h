@@ -24,6 +24,20 @@ struct VSFlexCellFormat
     bool isDefault() const;
 };
 
+class VSFlexDataSource;
+
+// The records of a data source appended as rows that make their texts when first read
+// (shown, sorted, searched, exported): a long report fills at once, and only the rows the
+// user looks at are ever turned into text.
+struct VSFlexLazyTexts
+{
+    std::shared_ptr<const VSFlexDataSource> source;
+    int firstCol = 0; // the column of the source's first field
+    int fields = 0;   // how many of its fields the grid shows
+    // Puts the record's texts into `text`, sized to the grid's columns.
+    void fill(int record, std::vector<QString>& text) const;
+};
+
 // One grid row: texts of all columns (fixed ones included) and the row's own state.
 // Formatting is allocated only for rows that have some, so plain rows stay small.
 struct VSFlexRow
@@ -31,6 +45,10 @@ struct VSFlexRow
     std::vector<QString> text;
     std::unique_ptr<std::vector<VSFlexCellFormat>> format;
     QVariant rowData;
+    // Set while the row's texts are still to be made from this record of a source; read
+    // them through the model, which makes them first.
+    std::shared_ptr<const VSFlexLazyTexts> lazy;
+    int lazyRecord = -1;
     int heightPx = -1;       // -1: the grid's default
     short outlineLevel = 0;
     bool hidden = false;
@@ -101,6 +119,12 @@ public:
     VSFlexColumn& column(int c) { return m_columns[size_t(c)]; }
     const VSFlexColumn& column(int c) const { return m_columns[size_t(c)]; }
     const QString& text(int r, int c) const;
+    // Makes the texts of a row appended from a source that makes them when first read.
+    void ensureTexts(int r) const
+    {
+        if (m_rows[size_t(r)].lazy)
+            makeTexts(r);
+    }
     void setText(int r, int c, const QString& s);
     // Moves column `from` to `to` (texts, formats and column settings) in one model reset.
     void moveColumn(int from, int to);
@@ -125,6 +149,7 @@ public:
     QString displayText(int r, int c) const;
 
 private:
+    void makeTexts(int r) const;
     // The font of a cell with formatting of its own; invalid for the grid's font.
     QVariant cellFont(const VSFlexCellFormat* f) const;
 

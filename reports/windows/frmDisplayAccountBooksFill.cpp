@@ -184,10 +184,13 @@ void frmDisplayAccountBooks::FillDayBook()
                               : QStringLiteral("for ") + modReportText::CaptionDate(from));
     clsReportRows& lines = EditRows();
     const int firstLine = lines.Count();
+    // The loaded rows stay with the grid's source, which makes a row's texts when the row is
+    // first shown.
+    auto loaded = std::make_shared<clsDisplayAccBooks::Rows>(std::move(*m_loaded));
     std::vector<bool> hidden;
-    hidden.reserve(m_loaded->size());
+    hidden.reserve(loaded->size());
     int item = 0;
-    for (const clsDisplayAccBooks& r : *m_loaded) {
+    for (const clsDisplayAccBooks& r : *loaded) {
         const bool first = r.TransCode() != m_lastVchCode;
         if (first)
             m_lastVchCode = r.TransCode();
@@ -201,12 +204,12 @@ void frmDisplayAccountBooks::FillDayBook()
         if (++item % 300 == 0)
             StepBusyNoText();
     }
-    RepeatedTexts repeated;
-    const clsReportRowsSource source(lines, firstLine, 16, [&](int index, std::vector<QString>& c) {
-        const clsDisplayAccBooks& r = (*m_loaded)[size_t(index - firstLine)];
+    auto repeated = std::make_shared<RepeatedTexts>();
+    auto source = std::make_shared<clsReportRowsSource>(lines, firstLine, 16, [=, this, &lines](int index, std::vector<QString>& c) {
+        const clsDisplayAccBooks& r = (*loaded)[size_t(index - firstLine)];
         if (lines.At(index).RowKind() == clsReportRow::Entry) {
-            c[0] = repeated.Date(r.VchDate());
-            c[1] = repeated.TypeCode(r.VchType());
+            c[0] = repeated->Date(r.VchDate());
+            c[1] = repeated->TypeCode(r.VchType());
             c[2] = r.VchNumber();
             c[10] = r.CreatedBy();
             c[11] = StampCell(r.CreationTime());
@@ -216,13 +219,13 @@ void frmDisplayAccountBooks::FillDayBook()
             c[15] = StampCell(r.AthourisationTime());
         }
         c[3] = r.AccountName();
-        c[7] = repeated.Number(r.VchType());
+        c[7] = repeated->Number(r.VchType());
         c[8] = Num(r.TransCode());
-        c[9] = repeated.Number(EffectiveType(r.VchType()));
+        c[9] = repeated->Number(EffectiveType(r.VchType()));
     });
     VSFlexGrid* grid = Grid();
     const int firstRow = grid->Rows();
-    grid->AddDataSource(source);
+    grid->AddDataSource(std::move(source));
     for (int i = 0; i < int(hidden.size()); ++i)
         if (hidden[size_t(i)])
             HideRow(firstRow + i, true);
@@ -273,20 +276,33 @@ void frmDisplayAccountBooks::FillLedger()
         bool debit = false;
         bool last = false;
     };
-    std::vector<Shown> shown;
-    shown.reserve(m_loaded->size());
-    const clsDisplayAccBooks* kept = nullptr;
+    // The loaded rows and what each line shows of them stay with the grid's source, which
+    // makes a line's texts when the line is first shown.
+    struct Kept
+    {
+        clsDisplayAccBooks::Rows loaded;
+        std::vector<Shown> shown;
+        RepeatedTexts repeated;
+    };
+    auto kept = std::make_shared<Kept>();
+    kept->loaded = std::move(*m_loaded);
+    std::vector<Shown>& shown = kept->shown;
+    shown.reserve(kept->loaded.size());
+    const clsDisplayAccBooks* entry = nullptr;
     auto endVoucher = [&] {
         if (!cash && !shown.empty()) {
             shown.back().last = true;
-            shown.back().narrations = kept;
+            shown.back().narrations = entry;
         }
     };
     int item = 0;
-    for (const clsDisplayAccBooks& r : *m_loaded) {
+    // Over several companies a voucher code is a company's own: two companies' vouchers of one
+    // code are two vouchers.
+    int lastCompany = -1;
+    for (const clsDisplayAccBooks& r : kept->loaded) {
         if (++item % 300 == 0)
             StepBusyNoText();
-        const bool sameVoucher = r.TransCode() == m_lastVchCode;
+        const bool sameVoucher = r.TransCode() == m_lastVchCode && r.CompanyIndex() == lastCompany;
         // A further line of the voucher: another account, shown as a detail line.
         if (sameVoucher && (type != 18 || r.MasterAccCode() != m_accountCode)) {
             bool debit = r.Debit() != 0;
@@ -311,6 +327,7 @@ void frmDisplayAccountBooks::FillLedger()
         }
         endVoucher();
         m_lastVchCode = r.TransCode();
+        lastCompany = r.CompanyIndex();
         if (cash) {
             m_totalDebit += r.Credit();
             m_totalCredit += r.Debit();
@@ -327,7 +344,7 @@ void frmDisplayAccountBooks::FillLedger()
         if (!cash) {
             m_total3 = m_openingBalance - m_totalDebit + m_totalCredit;
             line.setAmount(10, m_total3);
-            kept = &r;
+            entry = &r;
         }
         lines.Add(std::move(line));
         shown.push_back({&r, nullptr, 0, false, false});
@@ -335,9 +352,10 @@ void frmDisplayAccountBooks::FillLedger()
     endVoucher();
 
     const QString details = QStringLiteral("(as per details)");
-    RepeatedTexts repeated;
-    const clsReportRowsSource source(lines, firstLine, 15, [&](int index, std::vector<QString>& c) {
-        const Shown& s = shown[size_t(index - firstLine)];
+    const int format = m_displayFormat;
+    auto source = std::make_shared<clsReportRowsSource>(lines, firstLine, 15, [=, this, &lines](int index, std::vector<QString>& c) {
+        const Shown& s = kept->shown[size_t(index - firstLine)];
+        RepeatedTexts& repeated = kept->repeated;
         const clsDisplayAccBooks& r = *s.row;
         const clsReportRow& line = lines.At(index);
         c[7] = repeated.Number(r.VchType());
@@ -352,7 +370,7 @@ void frmDisplayAccountBooks::FillLedger()
             c[2] = r.VchNumber();
             if (r.RecType() != 2) {
                 c[3] = r.AccountName();
-            } else if (type == 2 && m_displayFormat == 0) {
+            } else if (type == 2 && format == 0) {
                 c[3] = r.AccountName();
                 c[9] = details;
             } else {
@@ -375,7 +393,7 @@ void frmDisplayAccountBooks::FillLedger()
     });
     VSFlexGrid* grid = Grid();
     const int firstRow = grid->Rows();
-    grid->AddDataSource(source);
+    grid->AddDataSource(std::move(source));
     if (m_displayFormat == 0)
         for (int i = 0; i < int(shown.size()); ++i)
             if (lines.At(firstLine + i).RowKind() == clsReportRow::Detail)

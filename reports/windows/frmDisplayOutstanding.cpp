@@ -5,15 +5,24 @@
 #include "clsAccBooksPrintCommand.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsGridPrintRows.h"
 #include "clsInformation.h"
+#include "clsMaster.h"
+#include "clsOutstandingPrint.h"
 #include "clsOutstandingSheet.h"
+#include "clsReportPrintFile.h"
 #include "clsReportRowsSource.h"
+#include "clsWindowOpener.h"
+#include "frmDate.h"
 #include "modBusy.h"
+#include "modRecordEvents.h"
 #include "modReportText.h"
+#include "modWindowRights.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +46,14 @@ frmDisplayOutstanding::frmDisplayOutstanding(QWidget* owner) : frmReportWindow(o
     m_select->setObjectName(QStringLiteral("lblSelect"));
     m_select->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));
     m_select->hide();
+    // A double-click acts as Enter.
+    connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
+        try {
+            DrillDown();
+        } catch (...) {
+            DataManager().Error().ErrorHandler(objectName(), QStringLiteral("vsfDisplay_DblClick"));
+        }
+    });
     // Above the grid, beside the information lines.
     for (QBoxLayout* row : findChildren<QBoxLayout*>())
         if (row != layout() && row->indexOf(Label(1)) >= 0) {
@@ -274,8 +291,32 @@ void frmDisplayOutstanding::ClearTotals()
 bool frmDisplayOutstanding::ListKey(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
-    if (shift == Qt::ControlModifier && event->key() == Qt::Key_S) {
+    const int key = event->key();
+    if (shift == Qt::ControlModifier && key == Qt::Key_S) {
         clsAccBooksPrintCommand::SwitchSelection(*Grid(), m_select);
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        DrillDown();
+        return true;
+    }
+    if (key == Qt::Key_F2 && (shift == Qt::NoModifier || shift == Qt::AltModifier)) {
+        ChangeDates();
+        return true;
+    }
+    if (shift != Qt::NoModifier)
+        return false;
+    const int kind = FormType();
+    if (key == Qt::Key_F4 && kind >= 3 && kind <= 6) {
+        ChangeMaster();
+        return true;
+    }
+    if (key == Qt::Key_F5 && (kind == 3 || kind == 4)) {
+        ChangeAsOnDate();
+        return true;
+    }
+    if (key == Qt::Key_F6 && (kind == 3 || kind == 4)) {
+        ChangeRateOfInterest();
         return true;
     }
     return false;
@@ -283,18 +324,285 @@ bool frmDisplayOutstanding::ListKey(QKeyEvent* event)
 
 bool frmDisplayOutstanding::ReadyToPrint(bool preview)
 {
+    clsInformation& information = DataManager().Information();
     if (Grid()->Rows() <= Grid()->FixedRows()) {
-        DataManager().Information().Message(preview ? QStringLiteral("No Data For Printing")
-                                                    : QStringLiteral("No Data Found for Print"),
-                                            clsInformation::IconStop, clsInformation::StyleOk);
+        information.Message(preview ? QStringLiteral("No Data For Printing")
+                                    : QStringLiteral("No Data Found for Print"),
+                            clsInformation::IconStop, clsInformation::StyleOk);
         return false;
     }
-    return PrintReport();
+    const int reserve = clsOutstandingPrint::Reserve(FormType());
+    if (!clsReportPrintFile::PageLengthFits(reserve)) {
+        information.Message(clsReportPrintFile::PageLengthMessage(reserve), clsInformation::IconWarning,
+                            clsInformation::StyleOk);
+        return false;
+    }
+    return true;
 }
 
 bool frmDisplayOutstanding::PrintReport()
 {
-    DataManager().Information().Message(QStringLiteral("Printing of this report is not available yet."),
-                                        clsInformation::IconWarning, clsInformation::StyleOk);
-    return false;
+    return PrintStep();
+}
+
+void frmDisplayOutstanding::PresetPrintOptions(QVariantMap& answers)
+{
+    const QString caption = QStringLiteral("OptionCaption1");
+    answers[caption] = QString();
+    switch (FormType()) {
+    case 1:
+    case 2:
+        answers[QStringLiteral("ReportTitle")] = FormType() == 1
+                                                     ? QStringLiteral("A M O U N T  R E C E I V A B L E")
+                                                     : QStringLiteral("A M O U N T  P A Y A B L E");
+        if (OverCompanies()) {
+            answers[caption] = QStringLiteral("Print With Party Balance");
+            // Ticked at the first print; later prints keep the user's answer.
+            if (!answers.contains(QStringLiteral("OptionValue1")))
+                answers[QStringLiteral("OptionValue1")] = true;
+        }
+        break;
+    case 3:
+        answers[QStringLiteral("ReportTitle")] = QStringLiteral("BILL TO BILL DETAIL");
+        if (m_accountCode != 0)
+            answers[QStringLiteral("SubTitle")] = m_accountName;
+        break;
+    case 4:
+        answers[QStringLiteral("ReportTitle")] = QStringLiteral("CHECK CREDIT LIMIT");
+        break;
+    case 5:
+    case 6:
+        answers[QStringLiteral("ReportTitle")] = Label(0)->text().toUpper();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmDisplayOutstanding::WritePrintFile(const PrintOptions& options)
+{
+    const clsGridPrintRows rows(*Grid());
+    clsOutstandingPrint::Report report;
+    report.FormType = FormType();
+    report.StartingDate = StartingDate();
+    report.EndingDate = EndingDate();
+    report.AccountCode = m_accountCode;
+    report.Flag = m_flag;
+    report.OverCompanies = (FormType() == 1 || FormType() == 2) && !Grid()->ColHidden(1);
+    report.PartyBalance =
+        report.OverCompanies && PrintAnswers().value(QStringLiteral("OptionValue1")).toBool();
+    clsOutstandingPrint print(
+        rows,
+        [this](int row, int column) {
+            const clsReportRow* line = ReportRow(row);
+            return line ? line->Amount(column) : 0.0;
+        },
+        options, report);
+    print.Print();
+}
+
+// ---- grid keys -------------------------------------------------------------------------------
+
+void frmDisplayOutstanding::DrillDown()
+{
+    VSFlexGrid* grid = Grid();
+    const int row = grid->Row();
+    if (row < grid->FixedRows() || row >= grid->Rows())
+        return;
+    if (MultiSelect()) {
+        DataManager().Information().Message(QStringLiteral("Press Ctrl+S for Disable Multi Selection"),
+                                            clsInformation::IconStop, clsInformation::StyleOk);
+        return;
+    }
+    // The rows of other companies belong to their own books.
+    if (OverCompanies())
+        return;
+    const clsReportRow* line = ReportRow(row);
+    if (line && line->RowKind() == clsReportRow::Total)
+        return;
+    if (FormType() == 3) {
+        const qint32 code = grid->TextMatrix(row, Sheet::BillVchCode).toInt();
+        if (code < 0)
+            OpenOpeningReference(row);
+        else if (code > 0)
+            OpenBillVoucher(row);
+    } else if (FormType() >= 1 && FormType() <= 6) {
+        OpenAccountSummary(row);
+    }
+}
+
+void frmDisplayOutstanding::OpenAccountSummary(int row)
+{
+    const int column = FormType() <= 2 ? 3 : FormType() == 4 ? 5 : 7;
+    const qint32 code = Grid()->TextMatrix(row, column).toInt();
+    if (code == 0)
+        return;
+    const QString window = QStringLiteral("frmDisplayAccountSummary");
+    if (!modWindowRights::MayOpen(window, 3))
+        return;
+    clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), 3},
+                                             {QStringLiteral("AccountCode"), code},
+                                             {QStringLiteral("AccountName"), Grid()->TextMatrix(row, 0)}};
+    if (clsWindowOpener::Open(window, properties, this, QStringLiteral("Monthly Summary")))
+        ReLoadDisplayData();
+}
+
+void frmDisplayOutstanding::OpenBillVoucher(int row)
+{
+    const VSFlexGrid* grid = Grid();
+    const qint32 code = grid->TextMatrix(row, Sheet::BillVchCode).toInt();
+    const qint32 type = grid->TextMatrix(row, Sheet::BillVchType).toInt();
+    QString window;
+    switch (type) {
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        window = QStringLiteral("frmTransInvAdd");
+        break;
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+        window = QStringLiteral("frmTransVoucherAdd");
+        break;
+    default:
+        return;
+    }
+    if (!modWindowRights::MayModifyVoucher(type))
+        return;
+    clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type},
+                                             {QStringLiteral("InvoiceCode"), code},
+                                             {QStringLiteral("SubForm"), true}};
+    modGloble::setSavedMasterMode(0);
+    if (!clsWindowOpener::Open(window, properties, this))
+        return;
+    const int mode = modGloble::SavedMasterMode();
+    if (mode >= 1 && mode <= 3)
+        ReLoadDisplayData();
+}
+
+void frmDisplayOutstanding::OpenOpeningReference(int row)
+{
+    // The row's own party: in the report of all parties the window has none.
+    qint32 code = m_accountCode;
+    QString name = m_accountName;
+    if (code == 0) {
+        code = Grid()->TextMatrix(row, Sheet::BillParty).toInt();
+        name = MasterObject().GetMasterName(2, code);
+    }
+    if (code == 0)
+        return;
+    const QString window = QStringLiteral("frmMasterAccountAdd");
+    if (!modWindowRights::MayOpen(window))
+        return;
+    modGloble::setSavedMasterName(QString());
+    clsWindowOpener::PropertyList properties{{QStringLiteral("Name1"), name}, {QStringLiteral("Code"), code}};
+    if (!clsWindowOpener::Open(window, properties, this))
+        return;
+    if (!modGloble::SavedMasterName().isEmpty())
+        ReLoadDisplayData();
+}
+
+void frmDisplayOutstanding::ChangeDates()
+{
+    const int kind = FormType();
+    if (kind < 1 || kind > 6)
+        return;
+    frmDate dialog(this);
+    if (kind != 3) {
+        dialog.setFormType(frmDate::SingleDate);
+        dialog.setStartingDate(EndingDate());
+        dialog.setEndingDate(EndingDate());
+        if (dialog.Show() != 0 || dialog.EndingDate() == EndingDate())
+            return;
+        setEndingDate(dialog.EndingDate());
+    } else if (m_fromNo != 0) {
+        dialog.setFormType(frmDate::PageRange);
+        dialog.setFormHeadder(QStringLiteral("Ref Number Range"));
+        dialog.setStartingNumber(m_fromNo);
+        dialog.setEndingNumber(m_toNo);
+        if (dialog.Show() != 0)
+            return;
+        // Whole numbers, a half going to the even neighbour.
+        const qint32 from = qint32(std::nearbyint(dialog.StartingNumber()));
+        const qint32 to = qint32(std::nearbyint(dialog.EndingNumber()));
+        if (from == m_fromNo && to == m_toNo)
+            return;
+        m_fromNo = from;
+        m_toNo = to;
+    } else {
+        dialog.setFormType(frmDate::Period);
+        dialog.setStartingDate(StartingDate());
+        dialog.setEndingDate(EndingDate());
+        if (dialog.Show() != 0 ||
+            (dialog.StartingDate() == StartingDate() && dialog.EndingDate() == EndingDate()))
+            return;
+        setStartingDate(dialog.StartingDate());
+        setEndingDate(dialog.EndingDate());
+    }
+    ReLoadDisplayData();
+}
+
+void frmDisplayOutstanding::ChangeMaster()
+{
+    const bool group = FormType() >= 5;
+    clsWindowOpener::PropertyList properties{
+        {QStringLiteral("FormType"), 11},
+        {QStringLiteral("MasterFormType"), group ? 1 : 2},
+        {QStringLiteral("Flag"), QStringLiteral("SUNDRY")},
+        {QStringLiteral("MasterCode1"), m_accountCode},
+        {QStringLiteral("FormHeadder"),
+         group ? QStringLiteral("Account Group") : QStringLiteral("Account Master")},
+        {QStringLiteral("MasterName1"), QVariant()},
+        {QStringLiteral("MasterCodeString1"), QVariant()}};
+    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
+        return;
+    QVariantMap answer;
+    for (const auto& [name, value] : properties)
+        answer.insert(name, value);
+    const qint32 code = answer.value(QStringLiteral("MasterCode1")).toInt();
+    if (answer.value(QStringLiteral("FormType")).toInt() != 0 || code == 0 || code == m_accountCode)
+        return;
+    m_accountCode = code;
+    m_accountName = answer.value(QStringLiteral("MasterName1")).toString();
+    if (group)
+        m_groupString = answer.value(QStringLiteral("MasterCodeString1")).toString();
+    ReLoadDisplayData();
+}
+
+void frmDisplayOutstanding::ChangeAsOnDate()
+{
+    frmDate dialog(this);
+    dialog.setFormType(frmDate::SingleDate);
+    dialog.setFormHeadder(QStringLiteral("As On Date"));
+    dialog.setStartingDate(m_asOnDate);
+    dialog.setEndingDate(m_asOnDate);
+    if (dialog.Show() != 0 || dialog.EndingDate() == m_asOnDate)
+        return;
+    m_asOnDate = dialog.EndingDate();
+    ReLoadDisplayData();
+}
+
+void frmDisplayOutstanding::ChangeRateOfInterest()
+{
+    frmDate dialog(this);
+    dialog.setFormType(frmDate::SingleAmount);
+    dialog.setFormHeadder(QStringLiteral("Rate of Interest"));
+    dialog.setStartingNumber(m_rateOfInterest);
+    if (dialog.Show() != 0 || dialog.StartingNumber() == m_rateOfInterest)
+        return;
+    m_rateOfInterest = dialog.StartingNumber();
+    ReLoadDisplayData();
 }

@@ -15,8 +15,13 @@ class QDialog;
 // ageing of receivables and payables of the group of GroupString (named AccountName).
 // Kinds 1, 2, 4, 5 and 6 are as on EndingDate. Under the grid stand the totals: the balance
 // (kinds 1 and 2), the bill amounts, receipts and balances (kind 3). Keys: Esc, F10, Alt+E,
-// Alt+V and Alt+P as in every report (printing refused for an empty report), Ctrl+S switches
-// multi-record selection.
+// Alt+V and Alt+P preview and print through "Out.tmp" (refused for an empty report and for a
+// page length that leaves no room for the kind's closing lines), Ctrl+S switches multi-record
+// selection. In the grid: Enter and double-click open the account's monthly summary, a bill's
+// voucher or an opening reference's account master (each by name, as the user's rights allow)
+// and reload after a change; F2 the as-on date, the period or the reference range; F4 another
+// account (kinds 3, 4) or group (5, 6); F5 the as-on date and F6 the rate of interest of the
+// bills (3, 4); F12 sorts with a totals row kept last.
 //
 // The labels: 0 the title, 1 the first information line, 4 the second one (right, above the
 // grid), 2 the total under "Balance" or "Amount", 3 under "Rcpt Amt", 5 under the bill
@@ -72,6 +77,9 @@ protected:
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
     QString PrintFileName() const override { return QStringLiteral("Out.tmp"); }
     bool ReadyToPrint(bool preview) override;
+    bool CanPrint() const override { return true; }
+    void PresetPrintOptions(QVariantMap& answers) override;
+    void WritePrintFile(const PrintOptions& options) override;
     bool ListKey(QKeyEvent* event) override;
 
 private:
@@ -83,6 +91,16 @@ private:
     std::optional<clsDisplayOutStanding::Rows> LoadRows();
     void FillDisplayGrid(clsDisplayOutStanding::Rows rows);
     void ClearTotals();
+
+    // The grid keys.
+    void DrillDown();
+    void OpenAccountSummary(int row);
+    void OpenBillVoucher(int row);
+    void OpenOpeningReference(int row);
+    void ChangeDates();
+    void ChangeMaster();
+    void ChangeAsOnDate();
+    void ChangeRateOfInterest();
 
     clsDisplayOutStanding m_data;
     QLabel* m_select = nullptr;

@@ -3,6 +3,7 @@
 #include "SmartStatusBar.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
+#include "clsDisplayAccBooks.h"
 #include "clsInformation.h"
 #include "clsRecordColumn.h"
 #include "clsWindowOpener.h"
@@ -335,12 +336,15 @@ void frmReportWindow::Reload()
     grid->setRedraw(false);
     ShowBusy(QStringLiteral("Loading Data ..."));
     try {
+        const clsDisplayAccBooks::CompanyLoginRound oneLogin;
         LoadReport();
     } catch (...) {
         modGloble::ReportError(objectName(), LoadProcedureName());
     }
     HideBusy();
     try {
+        if (!Sortable())
+            m_sortColumn = -1;
         if (m_sortColumn >= 0 && m_sortColumn < grid->Cols())
             SortRows(m_sortColumn, m_sortOrder);
         ReturnToRememberedRow();
@@ -450,10 +454,16 @@ std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVarian
 
 // ---- sorting -----------------------------------------------------------------------------
 
+void frmReportWindow::setSort(int column, int order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+}
+
 void frmReportWindow::SortByCurrentColumn()
 {
     const int col = Grid()->Col();
-    if (col < 0 || col >= Grid()->Cols())
+    if (!Sortable() || col < 0 || col >= Grid()->Cols())
         return;
     const int order = col == m_sortColumn && m_sortOrder == flexSortGenericAscending ? flexSortGenericDescending
                                                                                      : flexSortGenericAscending;
@@ -468,7 +478,8 @@ void frmReportWindow::SortRows(int column, int order)
     VSFlexGridModel* model = grid->gridModel();
     const int first = grid->FixedRows();
     const int rows = grid->Rows();
-    if (rows - first < 2)
+    // No order: the rows stay as they were loaded.
+    if (rows - first < 2 || order == flexSortNone)
         return;
     struct Block
     {
@@ -489,7 +500,15 @@ void frmReportWindow::SortRows(int column, int order)
             ++blocks.back().count;
             continue;
         }
-        blocks.push_back({r - first, 1, KeyOf(grid->TextMatrix(r, column))});
+        SortKey key;
+        double number = 0;
+        if (line && ModelSortKey(*line, column, number)) {
+            key.kind = SortKey::Number;
+            key.number = number;
+        } else {
+            key = KeyOf(grid->TextMatrix(r, column));
+        }
+        blocks.push_back({r - first, 1, key});
     }
     const bool descending = order == flexSortGenericDescending || order == flexSortStringDescending ||
                             order == flexSortNumericDescending || order == flexSortStringNoCaseDescending;

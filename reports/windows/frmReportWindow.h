@@ -172,10 +172,25 @@ protected:
     };
     std::optional<PickedMaster> PickMaster(QVariantMap properties);
 
+    // Whether F12 and a reload sort the rows (a calendar keeps its order).
+    virtual bool Sortable() const { return true; }
+    // The number a row sorts by in the column when the row model holds it (an amount, a date);
+    // false sorts by the cell's text.
+    virtual bool ModelSortKey(const clsReportRow& line, int column, double& key) const
+    {
+        Q_UNUSED(line);
+        Q_UNUSED(column);
+        Q_UNUSED(key);
+        return false;
+    }
+
     // F12: by the current column, ascending, then descending.
     void SortByCurrentColumn() override;
-    // Sorts by the column in the order: entries with their detail lines, totals row last.
+    // Sorts by the column in the order: entries with their detail lines, totals row last
+    // (flexSortNone: as loaded).
     void SortRows(int column, int order);
+    // The sort a reload repeats (column -1: none).
+    void setSort(int column, int order);
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

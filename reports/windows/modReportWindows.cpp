@@ -1,13 +1,21 @@
 #include "modReportWindows.h"
 
+#include "clsDisplayAccBooks.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountBooks.h"
+#include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
 #include "frmDisplayInventoryBooks.h"
+#include "frmDisplayIntrest.h"
+#include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
+#include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
+#include "frmUserPassword.h"
+
+#include <QApplication>
 
 namespace modReportWindows {
 
@@ -15,11 +23,21 @@ void Register()
 {
     clsWindowOpener::Register(QStringLiteral("frmDisplayInDate"), &frmDisplayInDate::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayAccountBooks"), &frmDisplayAccountBooks::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayAccountSummary"), &frmDisplayAccountSummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayTrialBalance"), &frmDisplayTrialBalance::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayOutstanding"), &frmDisplayOutstanding::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayInventoryBooks"), &frmDisplayInventoryBooks::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayStockStatus"), &frmDisplayStockStatus::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayIntrest"), &frmDisplayIntrest::Create);
+    // A user with a delete password gives it before the books delete a voucher.
+    clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
+        QWidget* owner = QApplication::activeModalWidget();
+        return frmUserPassword::AskPassword(frmUserPassword::DeletePrompt, stored,
+                                            owner ? owner : QApplication::activeWindow());
+    });
 }
 
 } // namespace modReportWindows

@@ -116,8 +116,31 @@ protected:
         voucher(db(), code, type, date, number, lines, narration1, centre);
     }
 
+    // Ram Lal sold 1,000 on 5 June (200 returned the same day) paying 300 on 2 July; rent of
+    // 250 paid in cash on 20 June.
+    void partyAndRentVouchers()
+    {
+        voucher(1, 9, day(5), "1", {{kParty, -1000}, {kSales, 1000}});
+        voucher(2, 3, day(5), "2", {{kParty, 200}, {kSales, -200}});
+        voucher(3, 14, day(2, 7), "3", {{kParty, 300}, {kCash, -300}});
+        voucher(4, 19, day(20), "4", {{kRent, -250}, {kCash, 250}});
+    }
+
 public:
     static QDate day(int d, int m = 6, int y = 2007) { return QDate(y, m, d); }
+
+    // The account's opening row of the year 2007: its opening and, when given, the month
+    // columns from April on.
+    static void openingRow(dbConnection& db, qint32 account, double amount, const std::vector<double>& months = {})
+    {
+        db.execute("DELETE FROM Trans21 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'", {account});
+        QVariantList values{account, amount};
+        for (int i = 0; i < 12; ++i)
+            values << (i < int(months.size()) ? months[size_t(i)] : 0.0);
+        db.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D2, D3, D4, D5, D6, D7, D8, D9, D10, "
+                   "D11, D12, D13) VALUES (?, 2, '2007', 'OPBAL', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   values);
+    }
 
     // Rows as "TransCode:Rec:Name:Debit:Credit" for a compact comparison.
     static QStringList summary(const clsDisplayAccBooks::Rows& rows)

@@ -153,6 +153,29 @@ TEST_F(Gathered, RowsOfTheCompaniesAreMergedInOrderAndAGatheringAgainSeesNewVouc
     EXPECT_EQ(withCompanies(*rows), QStringList{"TWO/2:5:Ram Lal:8:0"} + merged);
 }
 
+// A login to another company holds while the company is open: once the company is closed,
+// the next gathering (maybe another user's) asks for it again.
+TEST_F(Gathered, ClosingTheCompanyForgetsTheLoginsToTheOtherCompanies)
+{
+    voucher(1, 14, day(10), "1", {{kCash, -1}, {kParty, 1}});
+    dbConnection& two = makeSecond();
+    voucher(two, 1, 14, day(11), "1", {{kCash, -2}, {kParty, 2}});
+    allowLogins();
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    EXPECT_EQ(logins, QStringList{"Second Co"});
+
+    hub().DisconnectCompanyDataBase();
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    select({companyFile(), secondFile});
+    const auto rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 2u);
+    EXPECT_EQ(logins, (QStringList{"Second Co", "Second Co"}));
+}
+
 TEST_F(Gathered, ANameWithAQuoteIsFoundInTheOtherCompanyByNameOrAlias)
 {
     addMaster(7001, 2, "D'Souza & Co", kDebtorsGroup);
@@ -216,6 +239,45 @@ TEST_F(Gathered, ACompanyTheUserCannotOpenIsLeftOutAndNamed)
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].text.contains("Second Co"));
     EXPECT_TRUE(messages.shown()[0].text.contains(outside));
+}
+
+// One report's loading asks a refused company once and names it once; a login holds for the
+// open company's logged-in user only.
+TEST_F(Gathered, ALoginIsAskedOnceALoadAndHoldsForTheLoggedInUser)
+{
+    makeSecond();
+    second->close();
+    bool accept = false;
+    clsDisplayAccBooks::setCompanyLogin([&](const QString&, const QString& name) {
+        logins << name;
+        return accept;
+    });
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    {
+        MessageScript messages;
+        const clsDisplayAccBooks::CompanyLoginRound round;
+        ASSERT_TRUE(books.GetClosingGroup2(1, kCash, day(30)));
+        ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+        EXPECT_EQ(logins, QStringList{"Second Co"});
+        EXPECT_EQ(messages.shown().size(), 1u);
+    }
+    {
+        // The next load asks again.
+        MessageScript messages;
+        const clsDisplayAccBooks::CompanyLoginRound round;
+        ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+        EXPECT_EQ(logins.size(), 2);
+        EXPECT_EQ(messages.shown().size(), 1u);
+    }
+    accept = true;
+    ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    EXPECT_EQ(logins.size(), 3);
+    // Another user logged into the open company logs into the other company afresh.
+    company->UserMaster().setName1("Clerk");
+    ASSERT_TRUE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    EXPECT_EQ(logins.size(), 4);
 }
 
 TEST_F(Gathered, AListedCompanyThatCannotBeReadFailsTheLedgerAndTheBalance)

@@ -1,8 +1,10 @@
 // A day in a shop kept from the keyboard on the main window as a new user keeps it: masters, a
 // purchase, a sale with a discount and two bill sundries, a receipt against the bill and a
 // payment; then the party's ledger, the day book, the trial balance, the profit and loss account
-// and the balance sheet, every figure asserted against the figures worked out by hand below. Windows open
-// only as the program opens them (the Gateway's keyboard menus); nothing is installed.
+// and the balance sheet, the party's monthly summary and the amounts receivable, every figure
+// asserted against the figures worked out by hand below. Windows open only as the program opens
+// them (the Gateway's keyboard menus, and the Display menu's items for the reports the Gateway
+// does not lead to); nothing is installed.
 //
 // To grow the day: add a step helper, call it in the test, and add the figures it changes to
 // the table.
@@ -14,8 +16,10 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "frmDisplayAccountBooks.h"
+#include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayInventoryBooks.h"
+#include "frmDisplayOutstanding.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmMasterAccountAdd.h"
 #include "frmTransBillByBill.h"
@@ -66,6 +70,10 @@ constexpr const char* kBillTotal = "27,020.00";
 const char* const kDelhiLedger[] = {"12-04-2026|Sale|1|Sales|27,020.00|",
                                     "15-04-2026|Rcpt|1|State Bank||20,000.00"};
 constexpr const char* kDelhiClosing = "Closing Balance = 7,020.00 Dr.";
+// Its monthly summary (month|debit|credit|balance): April's movements and the balance they leave.
+constexpr const char* kDelhiApril = "April, 2026|27,020.00|20,000.00|7,020.00 Dr";
+// The amounts receivable: Delhi Traders' balance alone (Mumbai Mills owes nothing), and its total.
+constexpr const char* kReceivable = "Delhi Traders|7,020.00";
 
 // The trial balance at the last voucher's date (account|debit|credit): State Bank 50,000.00 +
 // 20,000.00 - 9,000.00 = 61,000.00 Dr; Mumbai Mills 9,000.00 - 9,000.00 = nil, not listed;
@@ -474,6 +482,30 @@ protected:
         }
         EXPECT_TRUE(shown(answers).isEmpty()) << shown(answers).join('|').toStdString();
     }
+    // A report of the Display menu (its submenu and item): the report options as they come, the
+    // account chosen when one is named, F12; `read` sees the report's window.
+    template <typename Window>
+    void displayMenu(const char* submenu, int item, const char* accountName, const std::function<void(Window&)>& read)
+    {
+        MessageScript answers;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                                    if (*accountName)
+                                        chooseIn(w, 3, QString::fromLatin1(accountName));
+                                    pressKey(w, Qt::Key_F12);
+                                    pressEscTwice(w);
+                                },
+                                [&](QWidget* w) {
+                                    auto* window = qobject_cast<Window*>(w);
+                                    ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                                    read(*window);
+                                    w->close();
+                                }});
+            toScreen(1);
+            main->MenuClick(QString::fromLatin1(submenu), item);
+        }
+        EXPECT_TRUE(shown(answers).isEmpty()) << shown(answers).join('|').toStdString();
+    }
     // Whether a cell of the column shows the line's name with the amount.
     static bool shows(const VSFlexGrid& g, int column, const char* line, const char* amount)
     {
@@ -537,6 +569,19 @@ TEST_F(DayInTheShopTest, TheDaysBooksComeOutRightToThePaisa)
         EXPECT_EQ(shown.mid(1), QStringList(std::begin(kDayBook), std::end(kDayBook)));
         EXPECT_EQ(w.Label(2)->text(), "9,000.00");
         EXPECT_EQ(w.Label(3)->text(), "0.00");
+    });
+    displayMenu<frmDisplayAccountSummary>("mnuDisplayAccSumary", 31, "Delhi Traders",
+                                          [](frmDisplayAccountSummary& w) {
+                                              const QStringList shown = rows(*w.Grid(), {0, 1, 2, 3});
+                                              EXPECT_TRUE(shown.contains(kDelhiApril))
+                                                  << shown.join(" / ").toStdString();
+                                              EXPECT_EQ(w.Label(3)->text(), "27,020.00");
+                                              EXPECT_EQ(w.Label(4)->text(), "20,000.00");
+                                          });
+    displayMenu<frmDisplayOutstanding>("mnuDisplayOutstanding", 1, "", [](frmDisplayOutstanding& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 2});
+        EXPECT_EQ(shown.mid(1), QStringList{kReceivable}) << shown.join(" / ").toStdString();
+        EXPECT_EQ(w.Label(2)->text(), "7,020.00");
     });
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kDayProfitAndLoss)

@@ -83,17 +83,15 @@ TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)
         MessageScript answers({0});
         {
             ModalDriver driver({[](QWidget* w) {
-                chooseIn(w, 3, QChar(20) + QStringLiteral(" ALL"));
                 pressKey(w, Qt::Key_F12);
-                // The message is answered; the screen stays until Esc twice on the chosen group.
+                // The message is answered; the screen stays until Esc twice.
                 EXPECT_TRUE(w->isVisible());
                 pressEscTwice(w);
             }});
-            main->MenuClick(QStringLiteral("mnuDisplayStkStatus"), 1);
+            main->MenuClick(QStringLiteral("mnuDisplaySTRpt"), 40);
         }
         ASSERT_EQ(shown(answers).size(), 1);
-        EXPECT_EQ(shown(answers)[0],
-                  clsWindowOpener::NotAvailableText(QStringLiteral("Stock Status - Closing Grouped")));
+        EXPECT_EQ(shown(answers)[0], clsWindowOpener::NotAvailableText(QStringLiteral("Sales Tax Summary")));
     }
 
     RecordingWindows books({QStringLiteral("frmDisplayAccountBooks")});

@@ -60,8 +60,10 @@ protected:
     bool enabled(const char* top) const { return main->TopMenu(QString::fromLatin1(top))->menuAction()->isEnabled(); }
     bool item(int index) const { return main->MenuItem(QStringLiteral("mnuCompanySub"), index)->isEnabled(); }
 
-    // New company "Shree Traders" (year from 1 April 2026) with its super user, from screen 0.
-    void createCompany(const QString& name = QStringLiteral("Shree Traders"))
+    // New company "Shree Traders" (year from 1 April 2026) with its super user (Owner, own#1
+    // unless given), from screen 0.
+    void createCompany(const QString& name = QStringLiteral("Shree Traders"), const QString& user = QStringLiteral("Owner"),
+                       const QString& password = QStringLiteral("own#1"))
     {
         ModalDriver driver({[name](QWidget* w) {
                                 EXPECT_EQ(w->windowTitle(), QStringLiteral("Add New Company"));
@@ -70,11 +72,11 @@ protected:
                                 type(w, "txtSmartText_3", QStringLiteral("01/04/2026"));
                                 pressKey(w, Qt::Key_F12);
                             },
-                            [](QWidget* w) {
+                            [user, password](QWidget* w) {
                                 EXPECT_EQ(w->windowTitle(), QStringLiteral("Super User Password Entry"));
-                                type(w, "txtSmartText1_0", QStringLiteral("Owner"));
-                                type(w, "txtSmartText1_1", QStringLiteral("own#1"));
-                                type(w, "txtSmartText1_2", QStringLiteral("own#1"));
+                                type(w, "txtSmartText1_0", user);
+                                type(w, "txtSmartText1_1", password);
+                                type(w, "txtSmartText1_2", password);
                                 pressKey(w, Qt::Key_F12);
                             }});
         key(0, Qt::Key_C);

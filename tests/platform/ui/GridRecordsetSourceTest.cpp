@@ -112,4 +112,73 @@ TEST(GridRecordsetSource, AddedRecordsGoBelowTheRowsKeepingColumnsAndHeadings)
     EXPECT_EQ(g.model()->rowCount(), g.Rows() - g.FixedRows());
 }
 
+// A source that counts the records whose texts were asked for.
+class CountedTexts : public VSFlexDataSource
+{
+public:
+    explicit CountedTexts(std::vector<int>& asked) : m_asked(asked) {}
+    int FieldCount() const override { return 2; }
+    QString FieldName(int f) const override { return QStringLiteral("F%1").arg(f); }
+    int RecordCount() const override { return 5; }
+    QVariant Value(int, int) const override { return QVariant(); }
+    bool Texts(int r, std::vector<QString>& texts) const override
+    {
+        m_asked.push_back(r);
+        texts[0] = QStringLiteral("name %1").arg(4 - r);
+        texts[1] = QString::number(r);
+        return true;
+    }
+    QVariant RecordData(int r) const override { return r + 10; }
+
+private:
+    std::vector<int>& m_asked;
+};
+
+// Records added to be made when read: only the rows read make their texts, once; a sort,
+// a moved or dropped column and a cleared range treat them as rows made at once.
+TEST(GridRecordsetSource, RecordsMadeWhenReadShowWhatTheSourceMakesOnlyForTheRowsRead)
+{
+    std::vector<int> asked;
+    VSFlexGrid g;
+    g.setCols(3);
+    g.setRows(1);
+    g.setFixedCols(1);
+    g.AddDataSource(std::make_shared<CountedTexts>(asked));
+    ASSERT_EQ(g.Rows(), 6);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(g.RowData(4).toInt(), 13);
+    EXPECT_EQ(g.TextMatrix(4, 1), "name 1");
+    EXPECT_EQ(g.TextMatrix(4, 2), "3");
+    EXPECT_EQ(g.TextMatrix(4, 0), "");
+    EXPECT_EQ(asked, std::vector<int>{3});
+
+    g.setTextMatrix(2, 1, "typed");
+    EXPECT_EQ(g.TextMatrix(2, 2), "1");
+    g.Select(5, 2, 5, 2);
+    g.Clear(flexClearSelection, flexClearText);
+    EXPECT_EQ(g.TextMatrix(5, 1), "name 0");
+    EXPECT_EQ(g.TextMatrix(5, 2), "");
+
+    g.Sort(flexSortStringAscending, 1);
+    QStringList names;
+    for (int r = 1; r < g.Rows(); ++r)
+        names << g.TextMatrix(r, 1) + "/" + g.RowData(r).toString();
+    EXPECT_EQ(names, (QStringList{"name 0/14", "name 1/13", "name 2/12", "name 4/10", "typed/11"}));
+    EXPECT_EQ(asked.size(), 5u);
+
+    VSFlexGrid moved;
+    moved.setCols(3);
+    moved.setRows(1);
+    moved.setFixedCols(1);
+    moved.AddDataSource(std::make_shared<CountedTexts>(asked));
+    moved.setColPosition(2, 0);
+    EXPECT_EQ(moved.TextMatrix(1, 0), "0");
+    EXPECT_EQ(moved.TextMatrix(1, 2), "name 4");
+    moved.setCols(2);
+    moved.setCols(3);
+    EXPECT_EQ(moved.TextMatrix(2, 2), "");
+    EXPECT_EQ(moved.TextMatrix(2, 1), "");
+    EXPECT_EQ(moved.TextMatrix(2, 0), "1");
+}
+
 } // namespace

@@ -396,7 +396,6 @@ TEST_F(AccountBooksKeys, RowsGatheredFromTheChosenCompaniesAreNeitherOpenedNorDe
     voucher(1, 19, day(10), "1", {{kRent, -50}, {kCash, 50}});
     db().execute("DELETE FROM COMPANY_MASTER");
     db().execute("INSERT INTO COMPANY_MASTER (COMPANY_CODE, COMPANY_NAME, COMPANY_SHORT_NAME) VALUES (1, 'First Co', 'ONE')");
-    clsDisplayAccBooks::setCompanyLogin([](const QString&, const QString&) { return true; });
     hub().SelectedCompanies() = QStringList{companyFile()};
     Answering vouchers("frmTransVoucherAdd", {});
     open(2, kCash, "Cash");

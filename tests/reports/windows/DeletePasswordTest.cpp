@@ -3,6 +3,7 @@
 #include "ModalDriver.h"
 #include "frmUserPassword.h"
 #include "modPassword.h"
+#include "modReportWindows.h"
 
 #include <QLabel>
 #include <QTest>
@@ -11,12 +12,10 @@ namespace {
 
 using DeletePassword = BooksTest;
 
-// The books deleting through the real password prompt.
+// The books deleting through the password prompt the program installs with its report windows.
 void usePrompt()
 {
-    clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
-        return frmUserPassword::AskPassword(frmUserPassword::DeletePrompt, stored, nullptr);
-    });
+    modReportWindows::Register();
 }
 
 TEST_F(DeletePassword, EscInThePromptDeletesNothingAndTheRightPasswordDeletes)

@@ -483,11 +483,10 @@ TEST_F(DisplayInDateReportsTest, KeysWithoutAReportCollectTwoDatesAndClose)
 TEST_F(DisplayInDateReportsTest, AReportNotBuiltYetIsSaidSo)
 {
     MessageScript answers({0});
-    open(QStringLiteral("STOCKCLOSINGGROUP"));
-    choose(AllCoded);
+    open(QStringLiteral("SALE_TAX_SUMM"));
     show();
     ASSERT_EQ(answers.texts().size(), 1);
-    EXPECT_EQ(answers.texts()[0], clsWindowOpener::NotAvailableText(QStringLiteral("Stock Status - Closing Grouped")));
+    EXPECT_EQ(answers.texts()[0], clsWindowOpener::NotAvailableText(QStringLiteral("Sales Tax Summary")));
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -1,4 +1,4 @@
-#include "reports/BooksFixture.h"
+#include "reports/windows/OutstandingWindowFixture.h"
 #include "support/MessageScript.h"
 #include "support/WindowKeys.h"
 
@@ -16,25 +16,10 @@
 
 namespace {
 
-// The outstanding window on the books company (year from 1 April 2007).
-class OutstandingWindow : public BooksTest
+class OutstandingWindow : public OutstandingWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        BooksTest::SetUp();
-        modReportWindows::Register();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        BooksTest::TearDown();
-    }
-    void osWinOpening(qint32 account, double amount)
-    {
-        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 2, '2007', 'OPBAL', ?)",
-                     {account, amount});
-    }
+    void osWinOpening(qint32 account, double amount) { openingOf(account, amount); }
     void osWinRef(qint32 vchCode, int method, const QDate& date, double value, const QDate& due = QDate())
     {
         const qint64 code = db().scalar("SELECT Max(RefCode) FROM Trans3").toLongLong() + 1;
@@ -53,22 +38,7 @@ protected:
             osWinOpening(7000 + i, -100.0 * i);
         }
     }
-    frmDisplayOutstanding& open(const QVariantMap& properties)
-    {
-        window = std::make_unique<frmDisplayOutstanding>();
-        for (auto it = properties.begin(); it != properties.end(); ++it)
-            window->setProperty(it.key().toUtf8().constData(), it.value());
-        EXPECT_TRUE(WindowKeys::Show(*window));
-        QApplication::processEvents();
-        return *window;
-    }
-    VSFlexGrid& grid() const { return *window->Grid(); }
     QString label(int i) const { return window->Label(i)->text(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(&grid(), key, mods);
-        QApplication::processEvents();
-    }
     QStringList shownHeadings() const
     {
         QStringList out;
@@ -85,7 +55,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<frmDisplayOutstanding> window;
 };
 
 TEST_F(OutstandingWindow, EachKindShowsItsCaptionLayoutAndInformationLines)
@@ -257,24 +226,13 @@ TEST_F(OutstandingWindow, AReloadKeepsTheRowWhileTheReportHasIt)
     }
 }
 
-TEST_F(OutstandingWindow, PrintingRefusesAnEmptyReportAndIsNotAvailableYetOtherwise)
+TEST_F(OutstandingWindow, PrintingRefusesAnEmptyReport)
 {
-    open({{"FormType", 1}});
-    {
-        MessageScript messages;
-        press(Qt::Key_V, Qt::AltModifier);
-        press(Qt::Key_P, Qt::AltModifier);
-        EXPECT_EQ(messages.texts(), (QStringList{"No Data For Printing", "No Data Found for Print"}));
-    }
-    window.reset();
-    osWinOpening(kParty, -10);
     open({{"FormType", 1}});
     MessageScript messages;
     press(Qt::Key_V, Qt::AltModifier);
     press(Qt::Key_P, Qt::AltModifier);
-    EXPECT_EQ(messages.texts(), (QStringList{"Printing of this report is not available yet.",
-                                             "Printing of this report is not available yet."}));
-    EXPECT_FALSE(window->PrintReport());
+    EXPECT_EQ(messages.texts(), (QStringList{"No Data For Printing", "No Data Found for Print"}));
 }
 
 TEST_F(OutstandingWindow, CtrlSSwitchesMultiRecordSelection)

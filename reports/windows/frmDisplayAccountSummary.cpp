@@ -1,0 +1,418 @@
+#include "frmDisplayAccountSummary.h"
+
+#include "CodeString.h"
+#include "VSFlexGrid.h"
+#include "VSFlexGridConstants.h"
+#include "clsAccBooksPrintCommand.h"
+#include "clsCompany.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "clsMaster.h"
+#include "modBusy.h"
+#include "modReportText.h"
+#include "modSummaryLayouts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <cmath>
+
+namespace {
+
+const char* const kDateRangeHelp = "F2=>Date Range F4=>Ledger";
+const char* const kEntryHelp = "  Alt+A=Add Voucher  Alt+I=Add Invoice";
+
+// Money is nil when it rounds to nothing at two decimals.
+bool Nil(double amount)
+{
+    return std::llround(amount * 100) == 0;
+}
+
+QString Grouped(double value)
+{
+    return modReportText::Amount(value, true);
+}
+
+const clsCompany& Company()
+{
+    return *OpenCompany();
+}
+
+QVariant MasterField(const char* field, qint32 code)
+{
+    return MasterObject().GetCustomFieldValue(QStringLiteral("Master"), QLatin1String(field),
+                                              QStringLiteral("Code"), QVariant(code));
+}
+
+} // namespace
+
+frmDisplayAccountSummary::frmDisplayAccountSummary(QWidget* owner)
+    : frmReportWindow(owner, "frmDisplayAccountSummary")
+{
+    setWindowTitle(QStringLiteral("Account Summary"));
+    m_dailySale = new VSFlexGrid(this);
+    m_dailySale->setObjectName(QStringLiteral("vsfDailySale"));
+    m_dailySale->hide();
+    m_calendar = std::make_unique<clsSaleCalendar>(*Grid(), *m_dailySale, EditRows());
+    Grid()->setHighLight(flexHighlightWithFocus);
+}
+
+frmDisplayAccountSummary::~frmDisplayAccountSummary() = default;
+
+QString frmDisplayAccountSummary::OpeningText(double balance)
+{
+    if (Nil(balance))
+        return QStringLiteral("Nill");
+    return Grouped(std::fabs(balance)) + (balance > 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
+}
+
+QString frmDisplayAccountSummary::OpeningCaption(double balance)
+{
+    return QStringLiteral("Opening Balance = ") +
+           (Nil(balance) ? QStringLiteral(" Nill") : OpeningText(balance));
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+bool frmDisplayAccountSummary::SetUpReport()
+{
+    StepBusy(QStringLiteral("Loading Detail . . ."));
+    try {
+        CheckFormType();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("frmDisplayACCOUNTSummary"),
+                                           QStringLiteral("CheckFormType"));
+    }
+    // The summary loads whatever the set-up managed.
+    return true;
+}
+
+void frmDisplayAccountSummary::CheckFormType()
+{
+    ResolvePeriod(false);
+    Label(3)->hide();
+    Label(4)->hide();
+    Label(5)->hide();
+    Label(2)->hide();
+    PlaceAtTopRight(2);
+    const bool group = IsGroupForm();
+    QString caption;
+    QString heading;
+    QString help = QString::fromLatin1(kDateRangeHelp);
+    switch (FormType()) {
+    case 1:
+        caption = group ? QStringLiteral("Group Daily Balances") : QStringLiteral("Daily Balances");
+        SetDailyBalancesLayout();
+        break;
+    case 2:
+        caption = group ? QStringLiteral("Group Daily Summary") : QStringLiteral("Daily Summary");
+        SetDailySummaryLayout();
+        break;
+    case 3:
+        caption = group ? QStringLiteral("Group Monthly Summary") : QStringLiteral("Monthly Summary");
+        SetMonthlySummaryLayout();
+        break;
+    case 4:
+        caption =
+            group ? QStringLiteral("Group Consolidated Summary") : QStringLiteral("Consolidated Summary");
+        SetConsolidatedLayout();
+        break;
+    case 5:
+        caption = group ? QStringLiteral("Group Transaction Summary") : QStringLiteral("Transaction Summary");
+        SetTransactionSummaryLayout();
+        help.clear();
+        break;
+    case 8:
+        caption = QStringLiteral("Group Summary");
+        SetConsolidatedLayout();
+        break;
+    case 9:
+        caption = QStringLiteral("Cash/Bank Summary");
+        heading = QStringLiteral("Bank Accounts");
+        SetConsolidatedLayout();
+        break;
+    case 21:
+    case 22: {
+        // The calendars are those of the default sales and purchase accounts, whatever the
+        // opener passed.
+        const clsConstants& constants = DataManager().Constants();
+        m_accountCode =
+            FormType() == 21 ? constants.ACCOUNT_MASTER_SALES() : constants.ACCOUNT_MASTER_PURCHASE();
+        m_accountName = MasterField("Name", m_accountCode).toString();
+        m_groupString = MasterField("CodeString", m_accountCode).toString();
+        caption =
+            FormType() == 21 ? QStringLiteral("Daily Sales Report") : QStringLiteral("Daily Purchase Report");
+        SetDailySalesLayout();
+        help.clear();
+        break;
+    }
+    default:
+        help.clear();
+        break;
+    }
+    if (heading.isEmpty())
+        heading = caption;
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
+    SetTitle(heading);
+    PlaceTotals();
+    SetHelpLine(help + QString::fromLatin1(kEntryHelp));
+}
+
+// The debit and credit totals stand under their columns; the group summary's net balance
+// line under the credit column, one line lower.
+void frmDisplayAccountSummary::PlaceTotals()
+{
+    int debit = -1;
+    switch (FormType()) {
+    case 2:
+    case 4:
+    case 8:
+        debit = 2;
+        break;
+    case 3:
+        debit = 1;
+        break;
+    default:
+        return;
+    }
+    Label(3)->setText(QStringLiteral("0.00"));
+    Label(4)->setText(QStringLiteral("0.00"));
+    PlaceUnderColumn(3, debit, 0);
+    PlaceUnderColumn(4, debit + 1, 0);
+    Label(3)->show();
+    Label(4)->show();
+    if (FormType() == 8) {
+        Label(5)->setText(QString());
+        PlaceUnderColumn(5, 3, 1);
+        Label(5)->show();
+    }
+}
+
+// ---- layouts -------------------------------------------------------------------------------
+
+void frmDisplayAccountSummary::SetDailyBalancesLayout()
+{
+    SetColumns({{QStringLiteral("Date"), 4200, flexAlignCenterCenter},
+                {QStringLiteral("Debit Balance"), 3000, flexAlignRightCenter},
+                {QStringLiteral("Credit Balance"), 3000, flexAlignRightCenter}});
+    RestoreWidths(QStringLiteral("AcSDayB"), true);
+}
+
+void frmDisplayAccountSummary::SetDailySummaryLayout()
+{
+    SetColumns({{QStringLiteral("Date"), 1600, flexAlignCenterCenter},
+                {QStringLiteral("Opening Bal."), 2300, flexAlignRightCenter},
+                {QStringLiteral("Debit Bal."), 2000, flexAlignRightCenter},
+                {QStringLiteral("Credit Bal."), 2000, flexAlignRightCenter},
+                {QStringLiteral("Closing Bal."), 2300, flexAlignRightCenter}});
+    RestoreWidths(QStringLiteral("AcSDayS"), true);
+}
+
+void frmDisplayAccountSummary::SetMonthlySummaryLayout()
+{
+    SetColumns({{QStringLiteral("Month"), 2300},
+                {QStringLiteral("Debit (Rs)"), 2600, flexAlignRightCenter},
+                {QStringLiteral("Credit (Rs)"), 2600, flexAlignRightCenter},
+                {QStringLiteral("Balance (Rs)"), 3000, flexAlignRightCenter}});
+    RestoreWidths(QStringLiteral("AcSMonS"), true);
+}
+
+void frmDisplayAccountSummary::SetConsolidatedLayout()
+{
+    const int money = flexDTCurrency;
+    switch (FormType()) {
+    case 4:
+        SetColumns({{QStringLiteral("Account"), 3000},
+                    {QStringLiteral("Opening Bal."), 1600, flexAlignRightCenter, false, money},
+                    {QStringLiteral("Debit"), 1800, flexAlignRightCenter, false, money},
+                    {QStringLiteral("Credit"), 1800, flexAlignRightCenter, false, money},
+                    {QStringLiteral("Balance"), 2000, flexAlignRightCenter, false, money},
+                    {QString(), 0, -1, true}});
+        break;
+    case 8:
+    case 10:
+        SetColumns({{QStringLiteral("Account/Group"), 4500, flexAlignLeftCenter},
+                    {QStringLiteral("Type"), 700, flexAlignCenterCenter},
+                    {QStringLiteral("Debit"), 2500, flexAlignRightCenter, false, money},
+                    {QStringLiteral("Credit"), 2500, flexAlignRightCenter, false, money},
+                    {QString(), 0, -1, true}});
+        break;
+    case 9:
+        SetColumns({{QStringLiteral("P a r t i c u l a r s"), 4600, flexAlignLeftCenter},
+                    {QStringLiteral("Debit"), 2800, flexAlignRightCenter, false, money},
+                    {QStringLiteral("Credit"), 2800, flexAlignRightCenter, false, money},
+                    {QString(), 0, -1, true},
+                    {QString(), 0, -1, true}});
+        break;
+    default:
+        break;
+    }
+    // The stock-in-hand summary takes the shared widths but saves none.
+    RestoreWidths(QStringLiteral("AcSConS"), FormType() != 10);
+}
+
+void frmDisplayAccountSummary::SetTransactionSummaryLayout()
+{
+    SetColumns(modSummaryLayouts::TransactionColumns());
+    modSummaryLayouts::SetTransactionGrid(*Grid());
+    RestoreWidths(QStringLiteral("AcSTraS"), true);
+}
+
+void frmDisplayAccountSummary::SetDailySalesLayout()
+{
+    SetColumns(clsSaleCalendar::ColumnSet());
+    m_calendar->SetUp();
+    ClearReport();
+    const clsCompany& company = Company();
+    const int columns = Grid()->Cols();
+    m_calendar->Build(company.FinYearFrom(), company.FinYearTo(),
+                      [this, columns] { return AddReportRow(std::vector<QString>(size_t(columns)), clsReportRow()); });
+    setRememberedRow(1);
+    RestoreWidths(QStringLiteral("AcSSales"), true);
+}
+
+// ---- loading -------------------------------------------------------------------------------
+
+void frmDisplayAccountSummary::LoadReport()
+{
+    const clsCompany& company = Company();
+    if (m_groupString.isEmpty())
+        m_groupString = MasterField("CodeString", m_accountCode).toString();
+    if (!StartingDate().isValid())
+        setStartingDate(company.FinYearFrom());
+    if (!m_groupString.isEmpty() && m_groupString == DataManager().Constants().GROUP_STRING_STOCK_IN_HAND())
+        setFormType(10);
+    // The stock-in-hand summary has its own columns, whatever its opener's layout was.
+    if (FormType() == 10 && !m_stockLayout) {
+        m_stockLayout = true;
+        Grid()->setFrozenCols(0);
+        Grid()->setFixedCols(0);
+        Grid()->setMergeCells(flexMergeNever);
+        SetConsolidatedLayout();
+        if (Label(3)->isVisibleTo(this)) {
+            PlaceUnderColumn(3, 2, 0);
+            PlaceUnderColumn(4, 3, 0);
+        }
+    }
+    const bool calendar = FormType() == 21 || FormType() == 22;
+    if (calendar) {
+        if (m_calendarFilled)
+            SetDailySalesLayout();
+    } else {
+        ClearReport();
+    }
+
+    if (FormType() >= 1 && FormType() <= 5 && !IsGroupForm())
+        m_groupString = MasterField("CodeString", m_accountCode).toString();
+    const QString account =
+        (IsGroupForm() ? QStringLiteral("Group Name : ") : QStringLiteral("Account : ")) + m_accountName;
+    const QString period = PeriodText();
+    const auto secondLine = [this](const QString& text, bool shown) {
+        Label(2)->setText(text);
+        Label(2)->setVisible(shown);
+    };
+    std::optional<clsDisplayAccSummary::Rows> rows;
+    switch (FormType()) {
+    case 1:
+    case 2:
+    case 3:
+        SetHeadingLine(account);
+        m_openingBalance = MasterObject().GetClosingGroup2(
+            DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER(), m_accountCode, StartingDate().addDays(-1));
+        m_runningBalance = m_openingBalance;
+        if (FormType() == 3) {
+            secondLine(OpeningCaption(m_openingBalance), true);
+            rows = m_data.LoadMonthlySummary(m_groupString, StartingDate(), EndingDate());
+        } else {
+            secondLine(period, true);
+            rows = m_data.LoadDailySummary(m_groupString, StartingDate(), EndingDate());
+        }
+        break;
+    case 4:
+        SetHeadingLine(period);
+        rows = m_data.LoadConsolidatedSummary(m_groupString, StartingDate(), EndingDate());
+        break;
+    case 5:
+        SetHeadingLine(period);
+        rows = m_data.LoadTransactionSummary(m_groupString, StartingDate(), EndingDate());
+        break;
+    case 8:
+        SetHeadingLine(QStringLiteral("Group Name : ") + m_accountName);
+        secondLine(period, false);
+        rows = m_data.LoadGroupSummary(m_accountCode, StartingDate(), EndingDate(), m_changeOnly);
+        break;
+    case 10:
+        SetHeadingLine(QStringLiteral("Group Name : ") + m_accountName);
+        secondLine(modReportText::PeriodText(company.FinYearFrom(), EndingDate()), false);
+        rows = m_data.LoadStockInHandSummary(m_accountCode, StartingDate(), EndingDate());
+        break;
+    case 21:
+    case 22:
+        setStartingDate(company.FinYearFrom());
+        setEndingDate(company.FinYearTo());
+        SetHeadingLine(QStringLiteral("Account : ") + m_accountName);
+        secondLine(PeriodText(), true);
+        rows = m_data.LoadDailySummary(m_groupString, StartingDate(), EndingDate());
+        break;
+    default:
+        return;
+    }
+    FillSummaryGrid(rows);
+    if (calendar)
+        m_calendarFilled = true;
+    if (FormType() == 8 || FormType() == 10)
+        Label(2)->show();
+    if (FormType() == 10) {
+        Grid()->setTextMatrix(0, 2, QStringLiteral("Opening Balance"));
+        Grid()->setTextMatrix(0, 3, QStringLiteral("Closing Balance"));
+    }
+    PlaceLabels();
+}
+
+// ---- keys ----------------------------------------------------------------------------------
+
+bool frmDisplayAccountSummary::ListKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (shift == Qt::ControlModifier && key == Qt::Key_S) {
+        SwitchSelection();
+        return true;
+    }
+    if (shift != Qt::AltModifier || (key != Qt::Key_V && key != Qt::Key_P))
+        return false;
+    if (Grid()->Rows() <= 1) {
+        clsInformation().Message(key == Qt::Key_V ? QStringLiteral("No Data For Printing")
+                                                  : QStringLiteral("No Data Found for Print"),
+                                 clsInformation::IconStop, clsInformation::StyleOk);
+        return true;
+    }
+    PrintSummary();
+    return true;
+}
+
+void frmDisplayAccountSummary::SwitchSelection()
+{
+    auto* label = findChild<QLabel*>(QStringLiteral("lblSelect"), Qt::FindDirectChildrenOnly);
+    if (!label) {
+        label = new QLabel(QStringLiteral("Multi Record Selection"), this);
+        label->setObjectName(QStringLiteral("lblSelect"));
+        label->adjustSize();
+        label->move(width() - label->width() - 10, 0);
+        label->hide();
+    }
+    clsAccBooksPrintCommand::SwitchSelection(*Grid(), label);
+}
+
+bool frmDisplayAccountSummary::PrintSummary()
+{
+    clsInformation().Message(QStringLiteral("Printing of this summary is not available yet."),
+                             clsInformation::IconWarning, clsInformation::StyleOk);
+    return false;
+}
