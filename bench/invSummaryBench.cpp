@@ -12,6 +12,8 @@
 #include "VSFlexGrid.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsDisplayInvSummary.h"
+#include "clsGridPrintRows.h"
+#include "clsInvSummaryPrint.h"
 #include "clsStockValuation.h"
 #include "frmDisplayInventorySummary.h"
 
@@ -117,5 +119,34 @@ void DailySalesCalendar(benchmark::State& state)
     });
 }
 BENCHMARK(DailySalesCalendar)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The consolidated summary of all 5,000 items printed into "InvSumm.tmp" from the window's
+// grid and row model (the window loaded once, untimed): every line, page break and total.
+void ConsolidatedSummaryPrint(benchmark::State& state)
+{
+    Books& books = invSumBooks();
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    frmDisplayInventorySummary window;
+    window.setFormType(frmDisplayInventorySummary::ConsolidatedSummary);
+    window.show();
+    QApplication::processEvents();
+    const clsGridPrintRows rows(*window.Grid());
+    InvSummaryPrintSource source;
+    source.Rows = &rows;
+    source.Amount = [&window](int row, int col) {
+        const clsReportRow* line = window.ReportRow(row);
+        return line ? line->Amount(col) : 0.0;
+    };
+    source.StartingDate = window.StartingDate();
+    source.EndingDate = window.EndingDate();
+    source.Decimals = 2;
+    PrintOptions options;
+    options.ReportTitle = QStringLiteral("CONSOLIDATE SUMMARY");
+    BenchFirstAndMedian(state, kInvSumCalls, nullptr, [&] { clsInvSummaryPrint(options, source).Print(4); });
+    state.counters["rows"] = double(window.Grid()->Rows() - 1);
+    window.close();
+}
+BENCHMARK(ConsolidatedSummaryPrint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

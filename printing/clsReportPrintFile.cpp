@@ -45,7 +45,8 @@ QString clsReportPrintFile::Amount(double value, bool blankZero)
     return DataManager().String1().ChangeInThousand(value, 2, blankZero);
 }
 
-void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to)
+void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to,
+                                         bool underlinedTitle, int pageIndent)
 {
     const clsConstants& codes = DataManager().Constants();
     const QString boldOn = Code(codes.P_FONT_BOLD_ON());
@@ -55,15 +56,22 @@ void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDat
         WriteLine(CPad(boldOn + text + boldOff, 84));
         ++LineCount;
     };
-    if (!options.ReportTitle.isEmpty())
+    if (!options.ReportTitle.isEmpty() && underlinedTitle) {
+        // The ten characters of the codes: the title stays centred on 80.
+        WriteLine(CPad(boldOn + Code(codes.P_FONT_UNDERLINE_ON()) + options.ReportTitle
+                           + Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
+                       90));
+        ++LineCount;
+    } else if (!options.ReportTitle.isEmpty()) {
         centred(options.ReportTitle);
+    }
     if (!options.SubTitle.isEmpty())
         centred(options.SubTitle);
     if (options.PrintDateRange)
         centred(QStringLiteral("( From ") + DateText(from) + QStringLiteral(" to ") + DateText(to)
                 + QStringLiteral(" )"));
-    if (options.PrintPageNumber) {
-        WriteLine(QString(70, QLatin1Char(' ')) + RPad(QStringLiteral("Page : ") + QString::number(PageNo), 10));
+    if (pageIndent != NoPageLine && options.PrintPageNumber) {
+        WriteLine(QString(pageIndent, QLatin1Char(' ')) + RPad(QStringLiteral("Page : ") + QString::number(PageNo), 10));
         ++LineCount;
     }
 }

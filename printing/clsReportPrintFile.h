@@ -64,8 +64,12 @@ public:
 
     // The title block of the first page: the report title and sub-title, bold and centred on 80
     // columns, the date range "( From dd-mm-yyyy to dd-mm-yyyy )" and the page line, each as
-    // the options ask and each counted.
-    void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to);
+    // the options ask and each counted. underlinedTitle: the title underlined too (still
+    // centred on 80); pageIndent: the blanks before "Page : N", or NoPageLine for layouts with
+    // a page line of their own.
+    static constexpr int NoPageLine = -1;
+    void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to,
+                         bool underlinedTitle = false, int pageIndent = 70);
     // The column head: the pitch code and the rule, the caption line, the rule; counted as three
     // lines unless `counted` is false.
     void WriteColumnHead(const ReportLayout& layout, bool counted = true);

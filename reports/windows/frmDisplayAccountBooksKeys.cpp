@@ -206,7 +206,7 @@ void frmDisplayAccountBooks::DeleteRowVoucher()
 
 void frmDisplayAccountBooks::ChangePeriod(bool period)
 {
-    if (AskPeriod(period))
+    if (AskNewPeriod(period))
         ReLoadDisplayData();
 }
 

@@ -4,6 +4,9 @@
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
 #include "clsAccBooksPrintCommand.h"
+#include "clsAccSummaryPrint.h"
+#include "clsGridPrintRows.h"
+#include "clsReportPrintFile.h"
 #include "clsCompany.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
@@ -56,6 +59,22 @@ frmDisplayAccountSummary::frmDisplayAccountSummary(QWidget* owner)
     m_dailySale->hide();
     m_calendar = std::make_unique<clsSaleCalendar>(*Grid(), *m_dailySale, EditRows());
     Grid()->setHighLight(flexHighlightWithFocus);
+    connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
+        try {
+            DrillDown();
+        } catch (...) {
+            DataManager().Error().ErrorHandler(QStringLiteral("frmDisplayACCOUNTSummary"),
+                                               QStringLiteral("vsfDisplay_KeyDown"));
+        }
+    });
+    connect(Grid(), &VSFlexGrid::BeforeSort, this, [this](int col, int& order) {
+        try {
+            SortFromHeading(col, order);
+        } catch (...) {
+            DataManager().Error().ErrorHandler(QStringLiteral("frmDisplayACCOUNTSummary"),
+                                               QStringLiteral("vsfDisplay_BeforeSort"));
+        }
+    });
 }
 
 frmDisplayAccountSummary::~frmDisplayAccountSummary() = default;
@@ -157,6 +176,9 @@ void frmDisplayAccountSummary::CheckFormType()
         setWindowTitle(caption);
     SetTitle(heading);
     PlaceTotals();
+    // A heading click sorts the summaries; the window makes the sort itself.
+    if (Sortable())
+        Grid()->setExplorerBar(flexExSort);
     SetHelpLine(help + QString::fromLatin1(kEntryHelp));
 }
 
@@ -371,31 +393,7 @@ void frmDisplayAccountSummary::LoadReport()
     PlaceLabels();
 }
 
-// ---- keys ----------------------------------------------------------------------------------
-
-bool frmDisplayAccountSummary::ListKey(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    if (key == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    if (shift == Qt::ControlModifier && key == Qt::Key_S) {
-        SwitchSelection();
-        return true;
-    }
-    if (shift != Qt::AltModifier || (key != Qt::Key_V && key != Qt::Key_P))
-        return false;
-    if (Grid()->Rows() <= 1) {
-        clsInformation().Message(key == Qt::Key_V ? QStringLiteral("No Data For Printing")
-                                                  : QStringLiteral("No Data Found for Print"),
-                                 clsInformation::IconStop, clsInformation::StyleOk);
-        return true;
-    }
-    PrintSummary();
-    return true;
-}
+// ---- selection and printing ----------------------------------------------------------------
 
 void frmDisplayAccountSummary::SwitchSelection()
 {
@@ -410,9 +408,89 @@ void frmDisplayAccountSummary::SwitchSelection()
     clsAccBooksPrintCommand::SwitchSelection(*Grid(), label);
 }
 
-bool frmDisplayAccountSummary::PrintSummary()
+bool frmDisplayAccountSummary::CanPrint() const
 {
-    clsInformation().Message(QStringLiteral("Printing of this summary is not available yet."),
-                             clsInformation::IconWarning, clsInformation::StyleOk);
-    return false;
+    return clsAccSummaryPrint::HasLayout(FormType());
+}
+
+QString frmDisplayAccountSummary::PrintFileName() const
+{
+    return QString::fromLatin1(clsAccSummaryPrint::FileName);
+}
+
+bool frmDisplayAccountSummary::ReadyToPrint(bool preview)
+{
+    clsInformation information;
+    if (!CanPrint()) {
+        information.Message(QStringLiteral("Printing of this summary is not available."), clsInformation::IconWarning,
+                            clsInformation::StyleOk);
+        return false;
+    }
+    if (Grid()->Rows() <= 1) {
+        information.Message(preview ? QStringLiteral("No Data For Printing") : QStringLiteral("No Data Found for Print"),
+                            clsInformation::IconStop, clsInformation::StyleOk);
+        return false;
+    }
+    // The page test divides by what the layout leaves of a page.
+    const int reserve = clsAccSummaryPrint::PageReserve(FormType());
+    if (reserve > 0 && !clsReportPrintFile::PageLengthFits(reserve)) {
+        information.Message(clsReportPrintFile::PageLengthMessage(reserve), clsInformation::IconWarning,
+                            clsInformation::StyleOk);
+        return false;
+    }
+    return true;
+}
+
+void frmDisplayAccountSummary::PresetPrintOptions(QVariantMap& answers)
+{
+    const QString title = QStringLiteral("ReportTitle");
+    const QString subTitle = QStringLiteral("SubTitle");
+    const auto preset = [&](const QString& text, const char* sub) {
+        answers[title] = text;
+        answers[subTitle] = QString::fromLatin1(sub);
+    };
+    switch (FormType()) {
+    case 1:
+        preset(m_accountName, "DAILY  BALANCES");
+        break;
+    case 2:
+        preset(m_accountName, "DAILY SUMMARY");
+        break;
+    case 3:
+        preset(m_accountName, "MONTHLY SUMMARY");
+        break;
+    case 4:
+        // The sub-title stays as the last print left it.
+        answers[title] = QStringLiteral("CONSOLIDATED SUMMARY");
+        break;
+    case 5:
+        preset(m_accountName, "TRANSACTION SUMMARY");
+        break;
+    case 8:
+    case 10:
+        preset(m_accountName, "G R O U P  B A L A N C E");
+        break;
+    case 21:
+    case 22:
+        // The calendars keep the titles of their last print (the window's heading at first).
+        if (m_calendarTitle)
+            answers[title] = *m_calendarTitle;
+        break;
+    default:
+        break;
+    }
+}
+
+void frmDisplayAccountSummary::WritePrintFile(const PrintOptions& options)
+{
+    const clsGridPrintRows rows(*Grid());
+    AccSummaryPrintSource source;
+    source.Rows = &rows;
+    source.Line = [this](int row) { return ReportRow(row); };
+    source.StartingDate = StartingDate();
+    source.EndingDate = EndingDate();
+    source.OpeningCaption = Label(2)->text();
+    if (FormType() == 21 || FormType() == 22)
+        m_calendarTitle = options.ReportTitle;
+    clsAccSummaryPrint(options, source).Print(FormType());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "clsDisplayAccSummary.h"
 #include "clsSaleCalendar.h"
+#include "clsWindowOpener.h"
 #include "frmReportWindow.h"
 
 #include <QDate>
@@ -19,6 +20,12 @@ class VSFlexGrid;
 // stock-in-hand group turns into it) and the calendars of the year's daily sales (21) and
 // daily purchases (22). The opener sets the parameters and shows it; dates not given become
 // the financial year's bounds.
+//
+// Enter (and a double-click) drills from a row into a finer summary, the account books or, on
+// a stock-in-hand account, the closing stock of each month; F2 and F4 change the period and
+// the account; Alt+A and Alt+I add a voucher or an invoice; F12 and a heading click sort (a
+// real total row stays last, the calendars keep their order); a typed letter finds a month or
+// a group row. Alt+V and Alt+P print the summaries that have a layout through "AccSumm.tmp".
 class frmDisplayAccountSummary : public frmReportWindow
 {
     Q_OBJECT
@@ -70,6 +77,12 @@ protected:
     bool Sortable() const override { return FormType() != 21 && FormType() != 22; }
     bool ModelSortKey(const clsReportRow& line, int column, double& key) const override;
     bool ListKey(QKeyEvent* event) override;
+    // Printing through "AccSumm.tmp": the summaries with a layout print, the others say so.
+    bool CanPrint() const override;
+    bool ReadyToPrint(bool preview) override;
+    void PresetPrintOptions(QVariantMap& answers) override;
+    void WritePrintFile(const PrintOptions& options) override;
+    QString PrintFileName() const override;
 
 private:
     // ---- opening and layouts (frmDisplayAccountSummary.cpp) ------------------------------------
@@ -82,8 +95,23 @@ private:
     void SetDailySalesLayout();
     void PlaceTotals();
     void SwitchSelection();
-    // Previews or prints the summary; false when nothing is to be previewed or printed.
-    bool PrintSummary();
+
+    // ---- keys (frmDisplayAccountSummaryKeys.cpp) -----------------------------------------------
+    // Enter and the double-click: a finer summary, the account books or the closing stock.
+    void DrillDown();
+    void DrillIntoGroupRow(int row);
+    void EnterClosingStock(int row);
+    // Opens a window of the drill-down by name over this one; the summary reloads afterwards.
+    void OpenChild(const QString& name, clsWindowOpener::PropertyList& properties);
+    void ChangePeriod();
+    void ChangeAccount();
+    // A new voucher of the type the column of the current row holds; the voucher window with
+    // its own default type when the cell holds no voucher type.
+    void AddVoucher(int column);
+    void AddInvoice();
+    void FindByLetter(const QString& letter);
+    // A sort asked from a column heading: made by the window, a real total row kept last.
+    void SortFromHeading(int column, int& order);
 
     // ---- filling (frmDisplayAccountSummaryFill.cpp) --------------------------------------------
     void FillSummaryGrid(const std::optional<clsDisplayAccSummary::Rows>& rows);
@@ -111,4 +139,6 @@ private:
     bool m_changeOnly = false;
     bool m_calendarFilled = false;
     bool m_stockLayout = false;
+    // The title of the last print of a calendar, which its print keeps.
+    std::optional<QString> m_calendarTitle;
 };

@@ -187,7 +187,7 @@ void frmDisplayInventoryBooks::DeleteRowVoucher()
 
 void frmDisplayInventoryBooks::ChangePeriod(bool period)
 {
-    if (AskPeriod(period))
+    if (AskNewPeriod(period))
         ReLoadDisplayData();
     SetHeadingLine(QStringLiteral("From ") + PeriodText());
 }

@@ -4,10 +4,14 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
+#include "clsGridPrintRows.h"
 #include "clsInformation.h"
+#include "clsInvSummaryPrint.h"
+#include "clsReportPrintFile.h"
 #include "clsMaster.h"
 #include "clsString.h"
 #include "clsWindowOpener.h"
+#include "frmDate.h"
 #include "db/JetFormat.h"
 #include "modCommon.h"
 #include "modReportText.h"
@@ -43,6 +47,14 @@ frmDisplayInventorySummary::frmDisplayInventorySummary(QWidget* parent)
     m_calendar = std::make_unique<clsSaleCalendar>(*Grid(), *m_dailySale, EditRows());
     for (int i = 2; i <= 5; ++i)
         Label(i)->setText(QString());
+    // A double click acts as Enter.
+    connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
+        try {
+            DrillDown();
+        } catch (...) {
+            modGloble::ReportError(objectName(), QStringLiteral("vsfDisplay_KeyDown"));
+        }
+    });
 }
 
 frmDisplayInventorySummary::~frmDisplayInventorySummary() = default;
@@ -543,6 +555,19 @@ void frmDisplayInventorySummary::FillCalendar(const clsDisplayInvSummary::Rows& 
 bool frmDisplayInventorySummary::ListKey(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        DrillDown();
+        return true;
+    }
+    if (key == Qt::Key_F2) {
+        ChangePeriod(shift == Qt::AltModifier || FormType() != DailyBalances);
+        return true;
+    }
+    if (shift == Qt::AltModifier && (key == Qt::Key_V || key == Qt::Key_P)) {
+        OpenSummaryPrint(key == Qt::Key_V);
+        return true;
+    }
     if (FormType() == DailySummary && event->key() == Qt::Key_F4 && shift == Qt::NoModifier) {
         PickSummaryItem();
         return true;
@@ -584,6 +609,112 @@ void frmDisplayInventorySummary::PickSummaryItem()
     Reload();
 }
 
+// ---- drill-down and period ----------------------------------------------------------------
+
+bool frmDisplayInventorySummary::DrillTarget(int R, int C, clsWindowOpener::Window& target) const
+{
+    const VSFlexGrid& grid = *Grid();
+    target = {};
+    if (R < 1 || R >= grid.Rows() || grid.TextMatrix(R, 0).isEmpty() || grid.RowHidden(R))
+        return false;
+    const clsCompany& company = CompanyObject();
+    const auto dateOf = [](const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("dd-MM-yyyy")); };
+    const auto ledger = [&](const QString& name, qint32 code, const QDate& from, const QDate& to) {
+        target.name = QStringLiteral("frmDisplayInventoryBooks");
+        target.properties = {{QStringLiteral("FormType"), 2},
+                             {QStringLiteral("ItemName"), name},
+                             {QStringLiteral("ItemCode"), code},
+                             {QStringLiteral("StartingDate"), from},
+                             {QStringLiteral("EndingDate"), to}};
+    };
+    switch (FormType()) {
+    case DailyBalances:
+        // From the day of the row above to the day of the row.
+        ledger(m_itemName, m_itemCode, dateOf(grid.TextMatrix(R == 1 ? 1 : R - 1, 0)), dateOf(grid.TextMatrix(R, 0)));
+        break;
+    case DailySummary:
+        ledger(m_itemName, m_itemCode, dateOf(grid.TextMatrix(R, 0)), dateOf(grid.TextMatrix(R, 0)));
+        break;
+    case MonthlySummary: {
+        if (R > 12)
+            break;
+        // Rows 1 to 12 are April to March.
+        const QDate first = R <= 9 ? QDate(company.FinYearFrom().year(), R + 3, 1)
+                                   : QDate(company.FinYearTo().year(), R - 9, 1);
+        ledger(m_itemName, m_itemCode, first, first.addMonths(1).addDays(-1));
+        break;
+    }
+    case ConsolidatedSummary: {
+        // The item's ledger of the year up to the last voucher, whatever the summary's period.
+        QDate last = dateOf(company.LastVoucherDate());
+        if (!last.isValid())
+            last = company.FinYearTo();
+        ledger(grid.TextMatrix(R, 0), qint32(grid.TextMatrix(R, 6).toInt()), company.FinYearFrom(), last);
+        break;
+    }
+    case GroupSummary: {
+        const QString type = grid.TextMatrix(R, 1);
+        if (type != QLatin1String("Grp") && type != QLatin1String("Item"))
+            break;
+        // The deeper summary starts at the financial year and shows no stock values.
+        target.name = QStringLiteral("frmDisplayInventorySummary");
+        target.properties = {
+            {QStringLiteral("FormType"), type == QLatin1String("Grp") ? int(GroupSummary) : int(MonthlySummary)},
+            {QStringLiteral("ItemName"), grid.TextMatrix(R, 0)},
+            {QStringLiteral("ItemCode"), qint32(grid.TextMatrix(R, 4).toInt())},
+            {QStringLiteral("EndingDate"), EndingDate()}};
+        break;
+    }
+    case DailySales:
+    case DailyPurchase: {
+        // The day's date stands in the same cell of the hidden twin; an empty day or a day
+        // without quantity opens nothing and reloads nothing.
+        if (C < 0 || C >= m_dailySale->Cols())
+            return false;
+        const QDate day = dateOf(m_dailySale->TextMatrix(R, C));
+        if (!day.isValid())
+            return false;
+        if (DataManager().String1().ChangeInNormalQty(grid.TextMatrix(R, C), Decimals()) == 0)
+            return false;
+        target.name = QStringLiteral("frmDisplayInventoryBooks");
+        target.properties = {{QStringLiteral("FormType"), FormType() == DailySales ? 5 : 6},
+                             {QStringLiteral("StartingDate"), day},
+                             {QStringLiteral("EndingDate"), day}};
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+void frmDisplayInventorySummary::DrillDown()
+{
+    const int R = Grid()->Row();
+    clsWindowOpener::Window target;
+    if (!DrillTarget(R, Grid()->Col(), target))
+        return;
+    setRememberedRow(R);
+    if (!target.name.isEmpty())
+        clsWindowOpener::Open(target, this);
+    // Vouchers changed or deleted there show at once.
+    Reload();
+}
+
+void frmDisplayInventorySummary::ChangePeriod(bool period)
+{
+    frmDate dialog(this);
+    dialog.setFormType(period ? frmDate::Period : frmDate::SingleDate);
+    dialog.setStartingDate(StartingDate());
+    dialog.setEndingDate(EndingDate());
+    if (dialog.Show() == 0 && (dialog.StartingDate() != StartingDate() || dialog.EndingDate() != EndingDate())) {
+        setStartingDate(dialog.StartingDate());
+        setEndingDate(dialog.EndingDate());
+        Reload();
+    }
+    SetHeadingLine(QStringLiteral("From ") + modReportText::PeriodText(StartingDate(), EndingDate()));
+}
+
 // ---- printing ----------------------------------------------------------------------------
 
 bool frmDisplayInventorySummary::ReadyToPrint(bool preview)
@@ -593,13 +724,99 @@ bool frmDisplayInventorySummary::ReadyToPrint(bool preview)
                                clsInformation::IconStop, clsInformation::StyleOk);
         return false;
     }
-    return OpenSummaryPrint(preview);
+    return true;
+}
+
+QString frmDisplayInventorySummary::PrintFileName() const
+{
+    return clsInvSummaryPrint::FileName;
+}
+
+void frmDisplayInventorySummary::PresetPrintOptions(QVariantMap& answers)
+{
+    const QString title = QStringLiteral("ReportTitle");
+    const QString subTitle = QStringLiteral("SubTitle");
+    switch (FormType()) {
+    case DailyBalances:
+        answers[title] = QStringLiteral("DAILY BALANCE");
+        break;
+    case DailySummary:
+        answers[title] = QStringLiteral("DAILY SUMMARY");
+        answers[subTitle] = QStringLiteral("Item Name :") + m_itemName;
+        break;
+    case MonthlySummary:
+        answers[title] = QStringLiteral("MONTHLY SUMMARY");
+        answers[subTitle] = QStringLiteral("Item Name :") + m_itemName;
+        break;
+    case ConsolidatedSummary:
+        answers[title] = QStringLiteral("CONSOLIDATE SUMMARY");
+        break;
+    case TransactionSummary:
+        answers[title] = QStringLiteral("TRANSACTION SUMMARY");
+        break;
+    case GroupSummary:
+        answers[title] = QStringLiteral("ITEM GROUP SUMMARY");
+        answers[subTitle] = QStringLiteral("Group Name :") + m_itemName;
+        break;
+    case DailySales:
+        answers[title] = QStringLiteral("DAILY SALES");
+        break;
+    case DailyPurchase:
+        answers[title] = QStringLiteral("DAILY PURCHASE");
+        break;
+    default:
+        break;
+    }
+}
+
+void frmDisplayInventorySummary::WritePrintFile(const PrintOptions& options)
+{
+    m_printWritten = false;
+    // A kind without a layout writes nothing, so an older file is never shown in its place.
+    if (!clsInvSummaryPrint::HasLayout(FormType())) {
+        modGloble::ShowMessage(QStringLiteral("This summary has no print layout: it cannot be printed."),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
+        return;
+    }
+    const int margin = clsInvSummaryPrint::PageMargin(FormType());
+    if (margin > 0 && !clsReportPrintFile::PageLengthFits(margin)) {
+        modGloble::ShowMessage(clsReportPrintFile::PageLengthMessage(margin), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
+        return;
+    }
+    const clsGridPrintRows rows(*Grid());
+    InvSummaryPrintSource source;
+    source.Rows = &rows;
+    source.Amount = [this](int row, int col) {
+        const clsReportRow* line = ReportRow(row);
+        return line ? line->Amount(col) : 0.0;
+    };
+    source.ItemName = m_itemName;
+    source.StartingDate = StartingDate();
+    source.EndingDate = EndingDate();
+    source.Decimals = Decimals();
+    source.OpeningBalance = FormType() == MonthlySummary ? m_balance : 0;
+    source.ShowValues = Grid()->Cols() > 5 && !Grid()->ColHidden(5);
+    clsInvSummaryPrint print(options, source);
+    print.Print(FormType());
+    m_printWritten = true;
 }
 
 bool frmDisplayInventorySummary::OpenSummaryPrint(bool preview)
 {
-    Q_UNUSED(preview);
-    modGloble::ShowMessage(QStringLiteral("Printing of this summary is not available yet."), clsInformation::IconWarning,
-                           clsInformation::StyleOk);
-    return false;
+    if (!ReadyToPrint(preview))
+        return false;
+    m_printWritten = false;
+    if (!PrintStep() || !m_printWritten)
+        return false;
+    if (preview) {
+        QVariantMap properties{{QStringLiteral("WindowCaption"), lblLabel(0)->text()},
+                               {QStringLiteral("NoOfCopies"), 1},
+                               {QStringLiteral("FileName"), clsInvSummaryPrint::FileName}};
+        clsWindowOpener::Open(QStringLiteral("frmPrintPreview"), properties, this, QStringLiteral("Print Preview"));
+    } else {
+        QVariantMap properties{{QStringLiteral("File"), clsInvSummaryPrint::FileName}, {QStringLiteral("Copies"), 1}};
+        clsWindowOpener::Run(QStringLiteral("PrintFileToPrinter"), properties, this, QStringLiteral("Print"));
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "clsDisplayInvSummary.h"
 #include "clsSaleCalendar.h"
+#include "clsWindowOpener.h"
 #include "frmReportWindow.h"
 
 #include <QString>
@@ -18,7 +19,11 @@ class VSFlexGrid;
 // Openers set ItemCode and ItemName (the item, or the group of kind 9), the period (not
 // given: the financial year) and ShowStockValue. Quantities show at the company's quantity
 // decimals. F4 picks another item in the daily summary; typing a letter in the monthly and
-// group summaries goes to the first row starting with it.
+// group summaries goes to the first row starting with it. Enter (or a double click) opens the
+// stock ledger of a day, a month or an item, the sales or purchase register of a calendar day,
+// or the summary of a sub-group or an item, by name, and loads the rows again when it closes;
+// F2 and Alt+F2 change the period. Alt+V and Alt+P print the kinds with a layout through
+// "InvSumm.tmp" (clsInvSummaryPrint); the others say so and show nothing.
 //
 // The labels keep the summary's own numbering (lblLabel): 0 the title, 1 the left heading,
 // 2 the right heading above the grid, 3 to 6 the totals under the grid.
@@ -62,6 +67,9 @@ public:
     QLabel* lblLabel(int index) const;
     // The hidden date twin of the calendar.
     VSFlexGrid* vsfDailySale() const { return m_dailySale; }
+    // The window Enter on the cell opens (name and properties; no name: none, the rows are
+    // only loaded again). False when Enter does nothing there, not even a reload.
+    bool DrillTarget(int row, int col, clsWindowOpener::Window& target) const;
 
 protected:
     bool SetUpReport() override;
@@ -69,6 +77,9 @@ protected:
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
     bool ReadyToPrint(bool preview) override;
     bool ListKey(QKeyEvent* event) override;
+    QString PrintFileName() const override;
+    void PresetPrintOptions(QVariantMap& answers) override;
+    void WritePrintFile(const PrintOptions& options) override;
     // The calendars keep their order.
     bool Sortable() const override { return FormType() != DailySales && FormType() != DailyPurchase; }
 
@@ -100,6 +111,14 @@ private:
     // ---- keys ----
     void PickSummaryItem();
     void TypeAhead(const QString& typed);
+    // Enter (and a double click): the stock ledger, a register or a deeper summary of the
+    // current row, then the rows again.
+    void DrillDown();
+    // F2 (one date in the daily balances, else a period) and Alt+F2 (always a period).
+    void ChangePeriod(bool period);
+    // Alt+V and Alt+P: the print options, the kind's layout into the print file, then the
+    // preview or the printer. False when nothing was written (cancelled, no layout, refused
+    // or failed).
     bool OpenSummaryPrint(bool preview);
 
     int Decimals() const;
@@ -117,4 +136,6 @@ private:
     double m_openingBalance = 0;
     // The rows were loaded once (a reload of the production expenses only empties them).
     bool m_loaded = false;
+    // Set by WritePrintFile when the print file was written.
+    bool m_printWritten = false;
 };

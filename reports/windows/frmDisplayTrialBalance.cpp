@@ -13,7 +13,6 @@
 #include "clsTrialBalanceLoader.h"
 #include "clsTrialBalancePrint.h"
 #include "clsWindowOpener.h"
-#include "frmDate.h"
 #include "modBusy.h"
 
 #include <QKeyEvent>
@@ -322,17 +321,8 @@ void frmDisplayTrialBalance::ChooseGroup()
 
 void frmDisplayTrialBalance::ChangePeriod()
 {
-    frmDate dialog(this);
-    dialog.setFormType(frmDate::Period);
-    dialog.setStartingDate(StartingDate());
-    dialog.setEndingDate(EndingDate());
-    if (dialog.Show() != 0)
-        return;
-    if (dialog.StartingDate() == StartingDate() && dialog.EndingDate() == EndingDate())
-        return;
-    setStartingDate(dialog.StartingDate());
-    setEndingDate(dialog.EndingDate());
-    Reload();
+    if (AskNewPeriod())
+        Reload();
 }
 
 void frmDisplayTrialBalance::SwitchLedgerView()

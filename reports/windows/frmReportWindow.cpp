@@ -190,6 +190,22 @@ QString frmReportWindow::PeriodText() const
     return modReportText::PeriodText(m_startingDate, m_endingDate);
 }
 
+bool frmReportWindow::AskNewPeriod(bool period)
+{
+    frmDate dialog(this);
+    dialog.setFormType(period ? frmDate::Period : frmDate::SingleDate);
+    dialog.setStartingDate(m_startingDate);
+    dialog.setEndingDate(m_endingDate);
+    dialog.Show();
+    if (dialog.FormType() != 0)
+        return false;
+    if (dialog.StartingDate() == m_startingDate && dialog.EndingDate() == m_endingDate)
+        return false;
+    m_startingDate = dialog.StartingDate();
+    m_endingDate = dialog.EndingDate();
+    return true;
+}
+
 void frmReportWindow::SetTitle(const QString& text)
 {
     Label(0)->setText(text);
@@ -388,22 +404,6 @@ void frmReportWindow::ReturnToRememberedRow()
 }
 
 // ---- commands the books share -------------------------------------------------------------
-
-bool frmReportWindow::AskPeriod(bool period)
-{
-    frmDate dialog(this);
-    dialog.setFormType(period ? frmDate::Period : frmDate::SingleDate);
-    dialog.setStartingDate(m_startingDate);
-    dialog.setEndingDate(m_endingDate);
-    dialog.Show();
-    if (dialog.FormType() != 0)
-        return false;
-    if (dialog.StartingDate() == m_startingDate && dialog.EndingDate() == m_endingDate)
-        return false;
-    m_startingDate = dialog.StartingDate();
-    m_endingDate = dialog.EndingDate();
-    return true;
-}
 
 int frmReportWindow::OpenEntryWindow(const QString& name, std::vector<std::pair<QString, QVariant>>& properties)
 {

@@ -99,6 +99,9 @@ protected:
     void ResolvePeriod(bool clampToYear);
     // "01-Apr-2006 to 31-Mar-2007".
     QString PeriodText() const;
+    // Asks a new period (period false: one day) in the date dialog, preset to the window's;
+    // true when the user confirmed one that differs (the window's period is then the new one).
+    bool AskNewPeriod(bool period = true);
     void SetTitle(const QString& text);
     void SetHeadingLine(const QString& text);
     // "Voucher Series : " and the series when the company keeps voucher series, else empty.
@@ -146,9 +149,6 @@ protected:
     QLabel* FooterLabel6();
 
     // ---- commands the books share ---------------------------------------------------------
-    // Asks a new date (period false: one day) or period in the date dialog, preset to the
-    // window's; true when it was confirmed with other dates, which the window then keeps.
-    bool AskPeriod(bool period);
     // Opens an entry window by name with the properties and answers the save mode it left
     // (0 when it did not open).
     int OpenEntryWindow(const QString& name, std::vector<std::pair<QString, QVariant>>& properties);

@@ -1,3 +1,4 @@
+#include "AccSummaryFixture.h"
 #include "reports/BooksFixture.h"
 #include "reports/windows/DisplayInDateFixture.h"
 #include "support/MessageScript.h"
@@ -26,46 +27,13 @@ constexpr qint32 kAccSumWinOthers = 126;
 constexpr qint32 kAccSumWinOther = 6126;
 const char* const kAccSumWinSuffix = "  Alt+A=Add Voucher  Alt+I=Add Invoice";
 
-// The summary window on a company of the year from 1 April 2007: Ram Lal (under Sundry
-// Debtors) sold 1,000 on 5 June, returning 200 the same day and paying 300 on 2 July; rent of
-// 250 paid in cash on 20 June.
-class AccSumWindow : public BooksTest
+class AccSumWindow : public AccSummaryFixture
 {
 protected:
-    void SetUp() override
-    {
-        BooksTest::SetUp();
-        partyAndRentVouchers();
-        modReportWindows::Register();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        BooksTest::TearDown();
-    }
-    frmDisplayAccountSummary& open(int formType, qint32 account,
-                                   const QList<std::pair<const char*, QVariant>>& more = {})
-    {
-        window = std::make_unique<frmDisplayAccountSummary>();
-        window->setProperty("FormType", formType);
-        window->setProperty("AccountCode", account);
-        window->setProperty("AccountName", db().scalar("SELECT Name FROM Master WHERE Code = ?", {account}));
-        for (const auto& [name, value] : more)
-            window->setProperty(name, value);
-        EXPECT_TRUE(WindowKeys::Show(*window));
-        QApplication::processEvents();
-        return *window;
-    }
-    VSFlexGrid& grid() const { return *window->Grid(); }
-    QString cell(int row, int col) const { return grid().TextMatrix(row, col); }
     QString label(int i) const { return window->Label(i)->text(); }
     QString status() const
     {
         return window->findChild<SmartStatusBar*>(QStringLiteral("SmartStatusBar1"))->Message();
-    }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(&grid(), key, mods);
     }
     QStringList row(int r) const
     {
@@ -75,8 +43,6 @@ protected:
         return cells;
     }
     static double number(const QString& text) { return QString(text).remove(QLatin1Char(',')).toDouble(); }
-
-    std::unique_ptr<frmDisplayAccountSummary> window;
 };
 
 TEST_F(AccSumWindow, CaptionsHeadingsAndStatusLinesFollowTheFormTypeAndFlag)
@@ -367,18 +333,23 @@ TEST_F(AccSumWindow, SavedWidthsAreSharedByTheLayoutsOfOneKey)
     EXPECT_EQ(grid().ColWidth(0), 1800);
 }
 
-TEST_F(AccSumWindow, PreviewAndPrintRefuseAnEmptyGridAndOtherwiseAreNotAvailableYet)
+// An empty grid prints nothing; the cash and bank summary, which has no print layout, says so
+// and never shows an older "AccSumm.tmp".
+TEST_F(AccSumWindow, PreviewAndPrintRefuseAnEmptyGridAndASummaryWithoutALayout)
 {
+    ASSERT_TRUE(clsPrintFile::WriteWhole(programFile("AccSumm.tmp"), "older print"));
     MessageScript messages;
     open(2, kSupplier);
     press(Qt::Key_V, Qt::AltModifier);
     press(Qt::Key_P, Qt::AltModifier);
-    open(2, kParty);
+    open(9, kDebtorsGroup);
     press(Qt::Key_V, Qt::AltModifier);
     press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(messages.texts(), (QStringList{"No Data For Printing", "No Data Found for Print",
-                                             "Printing of this summary is not available yet.",
-                                             "Printing of this summary is not available yet."}));
+                                             "Printing of this summary is not available.",
+                                             "Printing of this summary is not available."}));
+    EXPECT_EQ(fileBytes(programFile("AccSumm.tmp")), QByteArray("older print"));
+    open(2, kParty);
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(grid().SelectionMode(), flexSelectionListBox);
     press(Qt::Key_S, Qt::ControlModifier);

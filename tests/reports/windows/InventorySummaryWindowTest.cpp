@@ -1,4 +1,4 @@
-#include "reports/InvSummaryFixture.h"
+#include "reports/windows/InvSummaryWindowFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
@@ -19,58 +19,22 @@
 
 namespace {
 
-// The inventory summary window on the inventory summary company.
-class InventorySummaryWindow : public InvSummaryCompany
+// The inventory summary window with the item pick list.
+class InventorySummaryWindow : public InvSummaryWindowFixture
 {
 protected:
     void SetUp() override
     {
-        InvSummaryCompany::SetUp();
-        modReportWindows::Register();
+        InvSummaryWindowFixture::SetUp();
         clsWindowOpener::Register(QStringLiteral("frmUtilVchType"),
                                   [](QWidget* owner) { return new frmUtilVchType(owner); });
-        iswDecimals(2);
     }
     void TearDown() override
     {
-        window.reset();
         clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
-        InvSummaryCompany::TearDown();
+        InvSummaryWindowFixture::TearDown();
     }
     void iswDecimals(int decimals) { company->ConfigInventory()->setQtyDecimalPlace(decimals); }
-    frmDisplayInventorySummary& open(int kind, const QVariantMap& more = {})
-    {
-        window = std::make_unique<frmDisplayInventorySummary>();
-        window->setProperty("FormType", kind);
-        for (auto it = more.begin(); it != more.end(); ++it)
-            window->setProperty(it.key().toUtf8().constData(), it.value());
-        EXPECT_TRUE(WindowKeys::Show(*window));
-        QApplication::processEvents();
-        return *window;
-    }
-    VSFlexGrid& grid() const { return *window->Grid(); }
-    QString label(int i) const { return window->lblLabel(i)->text(); }
-    QStringList iswRow(int r) const
-    {
-        QStringList out;
-        for (int c = 0; c < grid().Cols(); ++c)
-            out << grid().TextMatrix(r, c);
-        return out;
-    }
-    QStringList iswColumn(int c) const
-    {
-        QStringList out;
-        for (int r = 1; r < grid().Rows(); ++r)
-            out << grid().TextMatrix(r, c);
-        return out;
-    }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(&grid(), key, mods);
-        QApplication::processEvents();
-    }
-
-    std::unique_ptr<frmDisplayInventorySummary> window;
 };
 
 TEST_F(InventorySummaryWindow, DatesNotGivenBecomeTheFinancialYear)
@@ -118,12 +82,12 @@ TEST_F(InventorySummaryWindow, MonthlySummaryRunsTheBalanceThroughTheYear)
     stockLine(9, QDate(2008, 1, 9), Shirt, -7);
     open(3, {{"ItemCode", Shirt}, {"ItemName", "Shirt"}});
     EXPECT_EQ(label(1), "Item Name : Shirt");
-    EXPECT_EQ(iswColumn(0), (QStringList{"April", "May", "June", "July", "August", "September", "October", "November",
+    EXPECT_EQ(gridColumn(0), (QStringList{"April", "May", "June", "July", "August", "September", "October", "November",
                                          "December", "January", "February", "March"}));
-    EXPECT_EQ(iswRow(1), (QStringList{"April", "", "", "10.00"}));
-    EXPECT_EQ(iswRow(2), (QStringList{"May", "1,500.00", "", "1,510.00"}));
-    EXPECT_EQ(iswRow(10), (QStringList{"January", "", "7.00", "1,503.00"}));
-    EXPECT_EQ(iswRow(12), (QStringList{"March", "", "", "1,503.00"}));
+    EXPECT_EQ(gridRow(1), (QStringList{"April", "", "", "10.00"}));
+    EXPECT_EQ(gridRow(2), (QStringList{"May", "1,500.00", "", "1,510.00"}));
+    EXPECT_EQ(gridRow(10), (QStringList{"January", "", "7.00", "1,503.00"}));
+    EXPECT_EQ(gridRow(12), (QStringList{"March", "", "", "1,503.00"}));
     EXPECT_EQ(label(4), "1,500.00");
     EXPECT_EQ(label(3), "7.00");
 
@@ -146,8 +110,8 @@ TEST_F(InventorySummaryWindow, DailyBalancesRunFromTheStockOfTheDayBefore)
              {"EndingDate", QDate(2007, 6, 30)}});
     EXPECT_EQ(window->windowTitle(), "Daily Balances - Shirt");
     EXPECT_EQ(grid().Rows(), 3);
-    EXPECT_EQ(iswRow(1), (QStringList{"01-06-2007", "115.00"}));
-    EXPECT_EQ(iswRow(2), (QStringList{"02-06-2007", ""}));
+    EXPECT_EQ(gridRow(1), (QStringList{"01-06-2007", "115.00"}));
+    EXPECT_EQ(gridRow(2), (QStringList{"02-06-2007", ""}));
 }
 
 TEST_F(InventorySummaryWindow, DailySummaryOpensEachDayWithTheClosingBefore)
@@ -161,8 +125,8 @@ TEST_F(InventorySummaryWindow, DailySummaryOpensEachDayWithTheClosingBefore)
              {"EndingDate", QDate(2007, 6, 30)}});
     EXPECT_EQ(label(1), "Item Name : Shirt");
     EXPECT_EQ(label(2), "From 01-Jun-2007 to 30-Jun-2007");
-    EXPECT_EQ(iswRow(1), (QStringList{"01-06-2007", "101.00", "20.00", "0.00", "121.00"}));
-    EXPECT_EQ(iswRow(2), (QStringList{"03-06-2007", "121.00", "0.00", "5.00", "116.00"}));
+    EXPECT_EQ(gridRow(1), (QStringList{"01-06-2007", "101.00", "20.00", "0.00", "121.00"}));
+    EXPECT_EQ(gridRow(2), (QStringList{"03-06-2007", "121.00", "0.00", "5.00", "116.00"}));
     EXPECT_EQ(label(4), "20.00");
     EXPECT_EQ(label(3), "5.00");
 
@@ -182,7 +146,7 @@ TEST_F(InventorySummaryWindow, F4InTheDailySummaryPicksAnotherItemForTheSamePeri
     stockLine(2, QDate(2007, 6, 2), Cap, 4);
     open(2, {{"ItemCode", Shirt}, {"ItemName", "Shirt"}, {"StartingDate", QDate(2007, 6, 1)},
              {"EndingDate", QDate(2007, 6, 30)}});
-    ASSERT_EQ(iswColumn(0), QStringList{"01-06-2007"});
+    ASSERT_EQ(gridColumn(0), QStringList{"01-06-2007"});
     // Shift+F4 is not F4.
     press(Qt::Key_F4, Qt::ShiftModifier);
     EXPECT_EQ(label(1), "Item Name : Shirt");
@@ -199,7 +163,7 @@ TEST_F(InventorySummaryWindow, F4InTheDailySummaryPicksAnotherItemForTheSamePeri
     }
     EXPECT_EQ(window->ItemCode(), Cap);
     EXPECT_EQ(label(1), "Item Name : Cap");
-    EXPECT_EQ(iswRow(1), (QStringList{"02-06-2007", "0.00", "4.00", "0.00", "4.00"}));
+    EXPECT_EQ(gridRow(1), (QStringList{"02-06-2007", "0.00", "4.00", "0.00", "4.00"}));
     EXPECT_EQ(window->StartingDate(), QDate(2007, 6, 1));
 }
 
@@ -210,8 +174,8 @@ TEST_F(InventorySummaryWindow, ConsolidatedClosingKeepsTheQuantityDecimals)
     stockLine(2, QDate(2007, 6, 1), Shirt, 2.246);
     opening(Cap, 4);
     open(4, {{"StartingDate", QDate(2007, 4, 1)}, {"EndingDate", QDate(2008, 3, 31)}});
-    EXPECT_EQ(iswRow(1), (QStringList{"Cap", "4.000", "", "", "4.000", "", QString::number(Cap)}));
-    EXPECT_EQ(iswRow(2), (QStringList{"Shirt", "10.100", "2.246", "", "12.346", "", QString::number(Shirt)}));
+    EXPECT_EQ(gridRow(1), (QStringList{"Cap", "4.000", "", "", "4.000", "", QString::number(Cap)}));
+    EXPECT_EQ(gridRow(2), (QStringList{"Shirt", "10.100", "2.246", "", "12.346", "", QString::number(Shirt)}));
     EXPECT_EQ(label(5), "14.100");
     EXPECT_EQ(label(4), "2.246");
     EXPECT_EQ(label(3), "0.000");
@@ -233,19 +197,19 @@ TEST_F(InventorySummaryWindow, GroupSummaryMarksGroupsAndItemsAndShowsValuesOnly
         EXPECT_EQ(label(1), "Group Name : Garments");
         EXPECT_EQ(label(2), "From 01-Apr-2007 to 31-Dec-2007");
         ASSERT_EQ(grid().Rows(), 3);
-        EXPECT_EQ(iswRow(1).mid(0, 5), (QStringList{"Hosiery", "Grp", "3.00", "", QString::number(SubGroup)}));
-        EXPECT_EQ(iswRow(2).mid(0, 5), (QStringList{"Shirt", "Item", "5.00", "Pcs", QString::number(Shirt)}));
+        EXPECT_EQ(gridRow(1).mid(0, 5), (QStringList{"Hosiery", "Grp", "3.00", "", QString::number(SubGroup)}));
+        EXPECT_EQ(gridRow(2).mid(0, 5), (QStringList{"Shirt", "Item", "5.00", "Pcs", QString::number(Shirt)}));
         EXPECT_EQ(label(3), "8.00");
         EXPECT_EQ(grid().ColHidden(5), !values);
         EXPECT_EQ(grid().ColHidden(6), !values);
         if (!values) {
-            EXPECT_EQ(iswRow(2).mid(5), (QStringList{"", ""}));
-            EXPECT_EQ(iswRow(1).mid(5), (QStringList{"", ""}));
+            EXPECT_EQ(gridRow(2).mid(5), (QStringList{"", ""}));
+            EXPECT_EQ(gridRow(1).mid(5), (QStringList{"", ""}));
             EXPECT_FALSE(window->lblLabel(4)->isVisibleTo(window.get()));
         } else {
             // A sub-group is never valued.
-            EXPECT_EQ(iswRow(1).mid(5), (QStringList{"", ""}));
-            EXPECT_EQ(iswRow(2).mid(5), (QStringList{"12.00", "60.00"}));
+            EXPECT_EQ(gridRow(1).mid(5), (QStringList{"", ""}));
+            EXPECT_EQ(gridRow(2).mid(5), (QStringList{"12.00", "60.00"}));
             EXPECT_EQ(label(4), "60.00");
         }
     }
@@ -262,7 +226,7 @@ TEST_F(InventorySummaryWindow, GroupSummaryOfTheOpeningStock)
     EXPECT_EQ(label(2), "At the Start of : 01-Apr-2007");
     EXPECT_EQ(window->StartingDate(), QDate(2007, 4, 1));
     ASSERT_EQ(grid().Rows(), 2);
-    EXPECT_EQ(iswRow(1).mid(0, 3), (QStringList{"Shirt", "Item", "5.00"}));
+    EXPECT_EQ(gridRow(1).mid(0, 3), (QStringList{"Shirt", "Item", "5.00"}));
 }
 
 TEST_F(InventorySummaryWindow, CalendarOfTheYearHasItsWeeksQuartersAndYear)
@@ -296,7 +260,7 @@ TEST_F(InventorySummaryWindow, CalendarOfTheYearHasItsWeeksQuartersAndYear)
     EXPECT_EQ(totals(quarters[3]).last(), "5.00");
     EXPECT_EQ(totals(year), (QStringList{"2.00", "7.00", "14.00"}));
     // April's total stands in the label of its last row.
-    EXPECT_TRUE(iswColumn(0).contains("7.00"));
+    EXPECT_TRUE(gridColumn(0).contains("7.00"));
 
     // The same figures after a reload: the year is not added up twice; F12 sorts nothing.
     grid().Select(1, 13);
@@ -324,11 +288,11 @@ TEST_F(InventorySummaryWindow, ProductionSummariesAndTheEmptyLayouts)
     const QVariantMap june{{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}};
     open(23, june);
     EXPECT_EQ(label(0), "Finish Goods (Production)");
-    EXPECT_EQ(iswRow(1), (QStringList{"Shirt", "10.00", "Pcs", QString::number(Shirt)}));
+    EXPECT_EQ(gridRow(1), (QStringList{"Shirt", "10.00", "Pcs", QString::number(Shirt)}));
     EXPECT_EQ(grid().Rows(), 2);
     open(22, june);
     EXPECT_EQ(label(0), "Raw Material Consume");
-    EXPECT_EQ(iswRow(1), (QStringList{"Cap", "4.00", "Pcs", QString::number(Cap)}));
+    EXPECT_EQ(gridRow(1), (QStringList{"Cap", "4.00", "Pcs", QString::number(Cap)}));
     open(5);
     EXPECT_EQ(label(0), "Transaction Report");
     EXPECT_EQ(grid().Cols(), 24);
@@ -337,12 +301,12 @@ TEST_F(InventorySummaryWindow, ProductionSummariesAndTheEmptyLayouts)
     open(24, june);
     EXPECT_EQ(label(0), "Expences (Production)");
     EXPECT_EQ(grid().Rows(), 3);
-    EXPECT_EQ(iswColumn(0), (QStringList{"", ""}));
+    EXPECT_EQ(gridColumn(0), (QStringList{"", ""}));
     window->Reload();
     EXPECT_EQ(grid().Rows(), 3);
 }
 
-TEST_F(InventorySummaryWindow, PreviewAndPrintRefuseAnEmptyGridAndAreNotAvailableYet)
+TEST_F(InventorySummaryWindow, PreviewAndPrintRefuseAnEmptyGrid)
 {
     open(22, {{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}});
     ASSERT_EQ(grid().Rows(), 1);
@@ -353,13 +317,6 @@ TEST_F(InventorySummaryWindow, PreviewAndPrintRefuseAnEmptyGridAndAreNotAvailabl
         press(Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
         EXPECT_EQ(script.texts(), (QStringList{"No Data For Printing", "No Data Found for Print"}));
     }
-    stockLine(6, QDate(2007, 6, 1), Cap, -4);
-    open(22, {{"StartingDate", QDate(2007, 6, 1)}, {"EndingDate", QDate(2007, 6, 30)}});
-    MessageScript script;
-    press(Qt::Key_V, Qt::AltModifier);
-    press(Qt::Key_P, Qt::AltModifier);
-    EXPECT_EQ(script.texts(), (QStringList{"Printing of this summary is not available yet.",
-                                           "Printing of this summary is not available yet."}));
 }
 
 } // namespace
