@@ -337,4 +337,17 @@ TEST_F(InventoryBooksWindow, ATransferNamesItsAccountAgainWhereItChanges)
     EXPECT_EQ(column(3), (QStringList{"Ram Lal", "Rent", "Ram Lal", "Rent"}));
 }
 
+TEST_F(InventoryBooksWindow, TheLedgerWithinACentreRunsFromTheYearsFirstDay)
+{
+    ivbVoucher(1, 2, day(10, 4), {{.value1 = 7, .centre = kIvbCentreB}});
+    ivbVoucher(2, 2, day(11, 4), {{.value1 = 3, .centre = kCentre}});
+    ivbVoucher(3, 9, day(12), {{.value1 = -2, .centre = kIvbCentreB}});
+    open(3, {{"ItemCode", kIvbShirt}, {"ItemName", "Shirt"}, {"MCenterCode", kIvbCentreB}, {"MCenterName", "Centre B"}});
+    EXPECT_EQ(window->StartingDate(), QDate(2007, 4, 1));
+    EXPECT_EQ(column(0), (QStringList{"10-04-2007", "12-06-2007"}));
+    EXPECT_EQ(label(4), "Material Center Name : Centre B");
+    EXPECT_EQ(label(2), "Opening Balance = 0.00");
+    EXPECT_EQ(label(3), "Closing Balance  = 5.00");
+}
+
 } // namespace
