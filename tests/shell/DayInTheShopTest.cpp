@@ -19,6 +19,7 @@
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
+#include "frmDisplayInventoryBooks.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayStockStatus.h"
@@ -635,6 +636,69 @@ TEST_F(DayInTheShopTest, TheMastersAndTheirOpeningStockReachTheFinalAccounts)
                 << f.line << " in " << cells(*w.Grid()).toStdString();
         EXPECT_EQ(w.Label(4)->text(), kStockSource);
     });
+}
+
+
+// Display > Inventory Books > Stock Item from the Gateway: the shirt's ledger after the day's
+// purchase and sale; Alt+D deletes the purchase and the ledger comes back on the same row
+// without it; Enter opens the sale in the real invoice window.
+TEST_F(DayInTheShopTest, TheStockLedgerDeletesAndOpensTheDaysInvoices)
+{
+    masters();
+    invoice(Qt::Key_F9, "10/04/2026", "Mumbai Mills", false, {{"Shirt", "50", "180", ""}}, {});
+    invoice(Qt::Key_F8, "12/04/2026", "Mumbai Mills", false, {{"Shirt", "60", "300", "10"}}, {});
+    MessageScript answers;
+    QStringList before, after, opened;
+    QString closing;
+    int rowAfter = -1;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseIn(w, 3, QStringLiteral("Shirt"));
+                                type(w, "txtSmartText_0", QStringLiteral("01/04/2026"));
+                                type(w, "txtSmartText_1", QStringLiteral("25/04/2026"));
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* w) {
+                                auto* books = qobject_cast<frmDisplayInventoryBooks*>(w);
+                                ASSERT_NE(books, nullptr) << w->objectName().toStdString();
+                                VSFlexGrid& g = *books->Grid();
+                                before = rows(g, {0, 1, 6, 7, 8});
+                                closing = books->Label(3)->text();
+                                g.setFocus();
+                                {
+                                    MessageScript yes({0});
+                                    g.Select(1, 0);
+                                    QTest::keyClick(&g, Qt::Key_D, Qt::AltModifier);
+                                    QApplication::processEvents();
+                                    EXPECT_EQ(yes.texts(), QStringList{"Delete Voucher ???"});
+                                }
+                                after = rows(g, {0, 1, 6, 7, 8});
+                                rowAfter = g.Row();
+                                QTest::keyClick(&g, Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                // The sale, opened for modification in the invoice window.
+                                EXPECT_NE(qobject_cast<frmTransInvAdd*>(w), nullptr) << w->objectName().toStdString();
+                                opened << w->property("InvoiceCode").toString();
+                                MessageScript quit({0});
+                                pressEscTwice(w);
+                            },
+                            // The ledger again, then the report options.
+                            [&](QWidget* w) { w->close(); },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        toScreen(1);
+        key(1, Qt::Key_D);
+        key(9, Qt::Key_I);
+        key(12, Qt::Key_S);
+    }
+    EXPECT_EQ(before, (QStringList{"Date|Type|Qty. In|Qty. Out|Balance", "10-04-2026|Purc|50.00||150.00",
+                                   "12-04-2026|Sale||60.00|90.00"}));
+    EXPECT_EQ(closing, "Closing Balance  = 90.00");
+    EXPECT_EQ(after, (QStringList{"Date|Type|Qty. In|Qty. Out|Balance", "12-04-2026|Sale||60.00|40.00"}));
+    EXPECT_EQ(rowAfter, 1);
+    EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1 WHERE VchType = 2").toInt(), 0);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front(), db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 9").toString());
 }
 
 } // namespace
