@@ -26,7 +26,6 @@ Books& clsBooks()
     return *made;
 }
 
-
 void OpenABrandWindow(benchmark::State& state)
 {
     if (!clsBooks().ready)
@@ -55,7 +54,8 @@ void PageToTheNextBrand(benchmark::State& state)
     window.show();
     window.NameField()->setFocus();
     // One step there and back before timing shows that the keys page.
-    for (const auto& [key, name] : {std::pair{Qt::Key_PageDown, "Class 101-5"}, std::pair{Qt::Key_PageUp, "Class 101-4"}}) {
+    for (const auto& [key, name] :
+         {std::pair{Qt::Key_PageDown, "Class 101-5"}, std::pair{Qt::Key_PageUp, "Class 101-4"}}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(window.NameField(), &press);
         if (window.NameField()->Text() != QLatin1String(name))

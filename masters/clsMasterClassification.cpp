@@ -51,8 +51,7 @@ QString DepartmentLabel()
 
 clsMasterClassification::clsMasterClassification(const char* objectName, int masterType)
     : clsMasterRecord(objectName, masterType)
-{
-}
+{}
 
 QString clsMasterClassification::ItemColumn(int masterType)
 {
@@ -88,7 +87,8 @@ QString clsMasterClassification::KindDependantsRefusal()
     if (*kind.heading)
         return QString::fromLatin1(kind.heading) + QStringLiteral("\r\n") + QString::fromLatin1(kind.reason);
     const QString label = DepartmentLabel();
-    return label + QStringLiteral(" Master Can't Deleted\r\n") + label + QStringLiteral(" Exist in Item Master");
+    return label + QStringLiteral(" Master Can't Deleted\r\n") + label +
+           QStringLiteral(" Exist in Item Master");
 }
 
 bool clsMasterClassification::ReadState(const std::function<void(const StateRow&)>& add)

@@ -62,8 +62,7 @@ private:
 
 // The four kinds, by their own names. GetState: the masters of the kind in name order (empty
 // when no company is open or the reading failed).
-template <int Type, const char* Object>
-class clsMasterClassificationKind : public clsMasterClassification
+template <int Type, const char* Object> class clsMasterClassificationKind : public clsMasterClassification
 {
 public:
     clsMasterClassificationKind() : clsMasterClassification(Object, Type) {}

@@ -29,14 +29,46 @@ struct WindowRow
 const std::vector<WindowRow>& Windows()
 {
     static const std::vector<WindowRow> rows{
-        {MasterKind::Department, "frmMasterDepartment", "objMasterDepartment", &clsConfigInvLabel::Label1,
-         "Department", 15, false, false, {}, false},
-        {MasterKind::Brand, "frmMasterProductCompany", "objMasterProductCompany", &clsConfigInvLabel::Label2,
-         "Brand/Comp", 20, true, true, {"Discount %", "Sale Discount %", "Sales Man Commission%"}, false},
-        {MasterKind::ProductType, "frmMasterProductType", "objMasterProductType", &clsConfigInvLabel::Label3,
-         "Prod Type", 20, true, true, {"Discount %"}, false},
-        {MasterKind::ProductStyle, "frmMasterProductStyle", "objMasterProductStyle", &clsConfigInvLabel::Label4,
-         "Prod Style", 15, true, false, {}, true},
+        {MasterKind::Department,
+         "frmMasterDepartment",
+         "objMasterDepartment",
+         &clsConfigInvLabel::Label1,
+         "Department",
+         15,
+         false,
+         false,
+         {},
+         false},
+        {MasterKind::Brand,
+         "frmMasterProductCompany",
+         "objMasterProductCompany",
+         &clsConfigInvLabel::Label2,
+         "Brand/Comp",
+         20,
+         true,
+         true,
+         {"Discount %", "Sale Discount %", "Sales Man Commission%"},
+         false},
+        {MasterKind::ProductType,
+         "frmMasterProductType",
+         "objMasterProductType",
+         &clsConfigInvLabel::Label3,
+         "Prod Type",
+         20,
+         true,
+         true,
+         {"Discount %"},
+         false},
+        {MasterKind::ProductStyle,
+         "frmMasterProductStyle",
+         "objMasterProductStyle",
+         &clsConfigInvLabel::Label4,
+         "Prod Style",
+         15,
+         true,
+         false,
+         {},
+         true},
     };
     return rows;
 }
@@ -72,10 +104,14 @@ frmMasterWindow::Kind KindOf(const WindowRow& row)
 std::unique_ptr<clsMasterClassification> RecordOf(int masterType)
 {
     switch (masterType) {
-    case MasterKind::Brand: return std::make_unique<clsMasterProductCompany>();
-    case MasterKind::ProductType: return std::make_unique<clsMasterProductType>();
-    case MasterKind::ProductStyle: return std::make_unique<clsMasterProductStyle>();
-    default: return std::make_unique<clsMasterDepartment>();
+    case MasterKind::Brand:
+        return std::make_unique<clsMasterProductCompany>();
+    case MasterKind::ProductType:
+        return std::make_unique<clsMasterProductType>();
+    case MasterKind::ProductStyle:
+        return std::make_unique<clsMasterProductStyle>();
+    default:
+        return std::make_unique<clsMasterDepartment>();
     }
 }
 
@@ -123,7 +159,8 @@ void frmMasterClassification::Register()
 {
     for (const WindowRow& row : Windows()) {
         const int type = row.masterType;
-        clsWindowOpener::Register(QString::fromLatin1(row.window),
-                                  [type](QWidget* owner) { return new frmMasterClassification(owner, type); });
+        clsWindowOpener::Register(QString::fromLatin1(row.window), [type](QWidget* owner) {
+            return new frmMasterClassification(owner, type);
+        });
     }
 }

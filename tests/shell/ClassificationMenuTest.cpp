@@ -68,7 +68,8 @@ TEST_F(ClassificationMenuTest, TheItemWindowOpensTheDepartmentWindowAsTheMenuAll
             pressEscTwice(w);
         }});
         modMenuBar::Click(QStringLiteral("mnuAdminMasterItem"), 1, main.get());
-        EXPECT_EQ(answers.texts(), QStringList({modWindowRights::WindowRefusedText(), "Do You Want Quit Now ???"}));
+        EXPECT_EQ(answers.texts(),
+                  QStringList({modWindowRights::WindowRefusedText(), "Do You Want Quit Now ???"}));
     }
     EXPECT_EQ(cls76Code(104, "Kids"), 0);
 
@@ -100,11 +101,13 @@ TEST_F(ClassificationMenuTest, AUsedBrandIsNotDeleted)
 {
     const qint32 brand = cls76Code(101, "Genral");
     ASSERT_NE(brand, 0);
-    db().execute("INSERT INTO Master (Code, MasterType, Name, CM7) SELECT Max(Code) + 1, 6, 'Boot', ? FROM Master",
-                 {brand});
+    db().execute(
+        "INSERT INTO Master (Code, MasterType, Name, CM7) SELECT Max(Code) + 1, 6, 'Boot', ? FROM Master",
+        {brand});
     // Yes to the delete question, the refusal, Yes to the quit question.
     MessageScript answers({0, 0, 0});
-    QVariantMap picked{{QStringLiteral("Code"), brand}, {QStringLiteral("Name1"), QStringLiteral("Genral")},
+    QVariantMap picked{{QStringLiteral("Code"), brand},
+                       {QStringLiteral("Name1"), QStringLiteral("Genral")},
                        {QStringLiteral("SubForm"), true}};
     {
         ModalDriver driver({[](QWidget* w) {
@@ -113,8 +116,9 @@ TEST_F(ClassificationMenuTest, AUsedBrandIsNotDeleted)
         }});
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterProductCompany"), picked, main.get()));
     }
-    EXPECT_EQ(answers.texts(), QStringList({"Are You Want Delete\r\nThis Master ???",
-                                            "Producat Brand/Company Master Can't Deleted\r\nMaster Exist in Item Master",
-                                            "Do You Want Quit Now ???"}));
+    EXPECT_EQ(answers.texts(),
+              QStringList({"Are You Want Delete\r\nThis Master ???",
+                           "Producat Brand/Company Master Can't Deleted\r\nMaster Exist in Item Master",
+                           "Do You Want Quit Now ???"}));
     EXPECT_EQ(cls76Code(101, "Genral"), brand);
 }

@@ -20,7 +20,8 @@ void Cls76Open(const char* window, QVariantMap properties, const std::function<v
 
 QVariantMap Cls76Picked(qint32 code, const char* name)
 {
-    return {{QStringLiteral("Code"), code}, {QStringLiteral("Name1"), QString::fromLatin1(name)},
+    return {{QStringLiteral("Code"), code},
+            {QStringLiteral("Name1"), QString::fromLatin1(name)},
             {QStringLiteral("SubForm"), true}};
 }
 
@@ -46,7 +47,8 @@ TEST_F(ClassificationWindowsTest, EveryKindOpensByNameCaptionedByItsLabel)
         {"frmMasterDepartment", kGenralDepartment, "Department Master - Add", "Department Master - Modify"},
         {"frmMasterProductCompany", kGenralBrand, "Brand/Comp Master - Add", "Brand/Comp Master - Modify"},
         {"frmMasterProductType", kGenralProductType, "Fabric Master - Add", "Fabric Master - Modify"},
-        {"frmMasterProductStyle", kGenralProductStyle, "Prod Style Master - Add", "Prod Style Master - Modify"},
+        {"frmMasterProductStyle", kGenralProductStyle, "Prod Style Master - Add",
+         "Prod Style Master - Modify"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -130,13 +132,14 @@ TEST_F(ClassificationWindowsTest, AModificationHandsBackTheModeItMade)
         const char* text;
         int mode;
     } cases[] = {
-        {"a department renamed in letter case", "frmMasterDepartment", kGenralDepartment, "txtSmartText_0", "GENRAL",
-         2},
+        {"a department renamed in letter case", "frmMasterDepartment", kGenralDepartment, "txtSmartText_0",
+         "GENRAL", 2},
         {"a department saved unchanged", "frmMasterDepartment", kGenralDepartment, "", "", 0},
         {"a style's alias alone", "frmMasterProductStyle", kGenralProductStyle, "txtSmartText_2", "Gen", 2},
-        {"a style's discontinued switch alone", "frmMasterProductStyle", kGenralProductStyle, "txtSmartText_3", "y",
+        {"a style's discontinued switch alone", "frmMasterProductStyle", kGenralProductStyle,
+         "txtSmartText_3", "y", 0},
+        {"a brand's sale discount alone", "frmMasterProductCompany", kGenralBrand, "txtSmartText_4", "150",
          0},
-        {"a brand's sale discount alone", "frmMasterProductCompany", kGenralBrand, "txtSmartText_4", "150", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,7 +165,8 @@ TEST_F(ClassificationWindowsTest, AModificationHandsBackTheModeItMade)
 TEST_F(ClassificationWindowsTest, ADeleteIsAskedForAndAUsedOneIsRefused)
 {
     // A product type that an item names stays.
-    db().execute("INSERT INTO Master (Code, MasterType, Name, CM8) VALUES (9001, 6, 'Shoe', ?)", {kGenralProductType});
+    db().execute("INSERT INTO Master (Code, MasterType, Name, CM8) VALUES (9001, 6, 'Shoe', ?)",
+                 {kGenralProductType});
     {
         MessageScript script({0, 0, 0});
         bool open = false;
@@ -190,7 +194,8 @@ TEST_F(ClassificationWindowsTest, ADeleteIsAskedForAndAUsedOneIsRefused)
     MessageScript script({0, 0});
     Cls76Open("frmMasterDepartment", Cls76Picked(kGenralDepartment, "Genral"),
               [](QWidget* w) { DeleteButton(*w)->click(); });
-    EXPECT_EQ(script.texts(), QStringList({"Are You Want Delete\r\nThis Master ???", "Master Successfully Deleted"}));
+    EXPECT_EQ(script.texts(),
+              QStringList({"Are You Want Delete\r\nThis Master ???", "Master Successfully Deleted"}));
     EXPECT_FALSE(column(kGenralDepartment, "Code").isValid());
     EXPECT_EQ(modGloble::SavedMasterMode(), 3);
     EXPECT_EQ(modGloble::SavedMasterName(), " ");
@@ -198,7 +203,7 @@ TEST_F(ClassificationWindowsTest, ADeleteIsAskedForAndAUsedOneIsRefused)
 
 TEST_F(ClassificationWindowsTest, ABrandTakesItsPrintNameFromItsNameAndItsAliasMayNotBeItsName)
 {
-    MessageScript script({0, 0});
+    MessageScript script({0, 0, 0});
     QString printed;
     QStringList cleared;
     Cls76Open("frmMasterProductCompany", {}, [&](QWidget* w) {
@@ -208,6 +213,8 @@ TEST_F(ClassificationWindowsTest, ABrandTakesItsPrintNameFromItsNameAndItsAliasM
         // The alias may not be the name in another case, on leaving its box and at the save.
         type(w, "txtSmartText_1", QStringLiteral("TARVANO"));
         pressKey(w, Qt::Key_Return);
+        field(w, "txtSmartText_1")->setText(QStringLiteral("tarvano"));
+        pressKey(w, Qt::Key_F12);
         field(w, "txtSmartText_1")->clear();
         pressKey(w, Qt::Key_F12);
         for (const char* box : {"txtSmartText_0", "txtSmartText_1", "txtSmartText_2", "txtSmartText_3",
@@ -216,7 +223,9 @@ TEST_F(ClassificationWindowsTest, ABrandTakesItsPrintNameFromItsNameAndItsAliasM
         static_cast<QDialog*>(w)->done(QDialog::Rejected);
     });
     EXPECT_EQ(printed, "Tarvano");
-    EXPECT_EQ(script.texts(), QStringList({"Alias Name && Master Name Not Same", "Master Successfully Created"}));
+    EXPECT_EQ(script.texts(),
+              QStringList({"Alias Name && Master Name Not Same", "Alias Name && Master Name Not Same",
+                           "Master Successfully Created"}));
     EXPECT_EQ(cleared, QStringList({"", "", "", "0.00", "0.00", "0.00"}));
     const qint32 code = codeOf(MasterKind::Brand, "Tarvano");
     ASSERT_NE(code, 0);
