@@ -16,6 +16,7 @@
 #include "frmMasterTransType.h"
 #include "frmMasterUnitAdd.h"
 #include "frmMasterUnitConvAdd.h"
+#include "frmShoeProperty.h"
 #include "modItemWindows.h"
 
 namespace modMasterWindows {
@@ -45,6 +46,7 @@ void Register()
     Add<frmMasterBudgetTarget>("frmMasterBudgetTarget");
     Add<frmMasterBillSundry>("frmMasterBillSundry");
     Add<frmMasterTransType>("frmMasterTransType");
+    Add<frmShoeProperty>("frmShoeProperty");
     frmMasterClassification::Register();
     modItemWindows::Register();
 }
