@@ -28,7 +28,7 @@ namespace {
 constexpr int KeyEnter = 13, KeyDown = 40;
 constexpr int kItemDetail = 6;
 // The classification masters of items.
-constexpr int kSole = 53, kBrand = 101, kProductType = 102, kProductStyle = 103, kDepartment = 104;
+constexpr int kSole = 53;
 
 frmMasterWindow::Kind ItemKind()
 {
@@ -62,24 +62,14 @@ QString Caption(QString (clsConfigInvLabel::*label)() const, const char* design)
 struct Classification
 {
     int field;
-    int masterType;
-    const char* window;
-    const char* column;
 };
 
 const Classification Classifications[] = {
-    {frmMasterItemAdd::Department, kDepartment, "frmMasterDepartment", "CM6"},
-    {frmMasterItemAdd::Brand, kBrand, "frmMasterProductCompany", "CM7"},
-    {frmMasterItemAdd::ProductType, kProductType, "frmMasterProductType", "CM8"},
-    {frmMasterItemAdd::ProductStyle, kProductStyle, "frmMasterProductStyle", "CM9"},
+    {frmMasterItemAdd::Department}, {frmMasterItemAdd::Brand}, {frmMasterItemAdd::ProductType},
+    {frmMasterItemAdd::ProductStyle},
 };
 
 } // namespace
-
-QString frmMasterItemAdd::NoneText()
-{
-    return QString(QChar(20)) + QStringLiteral(" None");
-}
 
 frmMasterItemAdd::frmMasterItemAdd(QWidget* parent)
     : frmMasterWindow(parent, "frmMasterItemAdd", ItemKind(), "objMasterItem")
@@ -89,16 +79,10 @@ frmMasterItemAdd::frmMasterItemAdd(QWidget* parent)
     const bool classified = inventory && inventory->MaintainItemSplFeature();
 
     // Created in the order the user moves through them.
-    const QString captions[] = {Caption(&clsConfigInvLabel::Label1, "Department"),
-                                Caption(&clsConfigInvLabel::Label2, "Brand/Comp"),
-                                Caption(&clsConfigInvLabel::Label3, "Prod Type"),
-                                Caption(&clsConfigInvLabel::Label4, "Prod Style")};
     int row = 0;
+    AddClassificationLists(Department, 0, row, 3930);
+    row += 4;
     for (const Classification& c : Classifications) {
-        AddMasterList(c.field, captions[c.field - Department], c.masterType, 5, 0, row++, 3930);
-        setMasterListRows(c.field, c.masterType, clsMasterPickList::Groups::All,
-                          {NoneText(), QStringLiteral("0"), NoneText(), QString(), QString()});
-        OfferMaster(c.field, QString::fromLatin1(c.window));
         if (!classified) {
             Label(c.field)->hide();
             Combo(c.field)->hide();
@@ -331,10 +315,7 @@ void frmMasterItemAdd::ClassToControl()
     frmMasterWindow::ClassToControl();
     const QString names[] = {objMasterItem.DepartmentName(), objMasterItem.ProductBrandName(),
                              objMasterItem.ProductTypeName(), objMasterItem.ProductStyleName()};
-    for (const Classification& c : Classifications) {
-        const QString& name = names[c.field - Department];
-        modEntryFunction::DataCombo_Let(*Combo(c.field), *List(c.field), name.isEmpty() ? NoneText() : name);
-    }
+    ShowClassification(Department, names);
     modEntryFunction::Let(*Text(OpeningQty), objMasterItem.OpeningBalance());
     modEntryFunction::Let(*Text(OpeningValue), objMasterItem.OpeningValue());
     modEntryFunction::Let(*Text(BarCode), double(objMasterItem.BarCode()));
@@ -360,11 +341,12 @@ bool frmMasterItemAdd::ControlToClass()
     void (clsMasterItem::*setters[])(long) = {&clsMasterItem::setDepartmentCode, &clsMasterItem::setProductBrandCode,
                                                &clsMasterItem::setProductTypeCode,
                                                &clsMasterItem::setProductStyleCode};
-    for (const Classification& c : Classifications) {
-        // A list without a chosen row leaves the record's code as it was.
-        if (List(c.field)->Row() >= 0)
-            (objMasterItem.*setters[c.field - Department])(long(PickedCode(c.field)));
-    }
+    const long stored[] = {objMasterItem.DepartmentCode(), objMasterItem.ProductBrandCode(),
+                           objMasterItem.ProductTypeCode(), objMasterItem.ProductStyleCode()};
+    const QString names[] = {objMasterItem.DepartmentName(), objMasterItem.ProductBrandName(),
+                             objMasterItem.ProductTypeName(), objMasterItem.ProductStyleName()};
+    for (int level = 0; level < 4; ++level)
+        (objMasterItem.*setters[level])(long(ClassificationCode(Department, level, stored[level], names[level])));
     objMasterItem.setOpeningBalance(Amount(OpeningQty));
     objMasterItem.setOpeningValue(Amount(OpeningValue));
     const auto inventory = Inventory();
@@ -388,14 +370,8 @@ bool frmMasterItemAdd::Refuse(int index, const QString& text, int icon)
 
 bool frmMasterItemAdd::ValidateKind()
 {
-    const auto labels = Labels();
-    const QString classificationRefusals[] = {
-        (labels ? labels->Label1() : QString()) + QStringLiteral(" Must Be Enter"),
-        (labels ? labels->Label2() : QString()) + QStringLiteral(" Must Be Enter"),
-        QStringLiteral("Product Type Name Must Be Enter"), QStringLiteral("Product Style Name Must Be Enter")};
-    for (const Classification& c : Classifications)
-        if (!Combo(c.field)->isHidden() && Combo(c.field)->Text().isEmpty())
-            return Refuse(c.field, classificationRefusals[c.field - Department], clsInformation::IconStop);
+    if (!ClassificationChosen(Department))
+        return false;
     // A hidden sole field never asks for a sole.
     if (!Combo(Sole)->isHidden() && Combo(Sole)->Text().isEmpty())
         return Refuse(Sole, Label(Sole)->text() + QStringLiteral(" Must Be Enter"), clsInformation::IconStop);

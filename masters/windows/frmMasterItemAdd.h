@@ -69,7 +69,6 @@ private:
     void ShowOpeningStock();
     bool Refuse(int index, const QString& text, int icon);
     double Amount(int index);
-    static QString NoneText();
 
     clsMasterItem objMasterItem;
     clsMasterItemInfo objMasterItemInfo;

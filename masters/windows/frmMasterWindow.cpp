@@ -5,7 +5,9 @@
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
+#include "MasterKind.h"
 #include "clsInformation.h"
 #include "clsMaster.h"
 #include "clsMasterPickList.h"
@@ -178,6 +180,87 @@ void frmMasterWindow::PreselectVoucherType()
             return;
         }
     }
+}
+
+// ---- the classification of an item ----------------------------------------------------------
+
+namespace {
+
+struct ClassificationLevel
+{
+    int masterType;
+    const char* window;
+    QString (clsConfigInvLabel::*label)() const;
+    const char* design;
+};
+
+const ClassificationLevel ClassificationLevels[] = {
+    {MasterKind::Department, "frmMasterDepartment", &clsConfigInvLabel::Label1, "Department"},
+    {MasterKind::Brand, "frmMasterProductCompany", &clsConfigInvLabel::Label2, "Brand/Comp"},
+    {MasterKind::ProductType, "frmMasterProductType", &clsConfigInvLabel::Label3, "Prod Type"},
+    {MasterKind::ProductStyle, "frmMasterProductStyle", &clsConfigInvLabel::Label4, "Prod Style"},
+};
+
+QString LevelLabel(const ClassificationLevel& level)
+{
+    const clsCompany* company = OpenCompany();
+    const auto labels = company ? company->ConfigInvLabel() : nullptr;
+    const QString text = labels ? ((*labels).*level.label)() : QString();
+    return text.isEmpty() ? QString::fromLatin1(level.design) : text;
+}
+
+} // namespace
+
+QString frmMasterWindow::NoneText()
+{
+    return QString(QChar(20)) + QStringLiteral(" None");
+}
+
+void frmMasterWindow::AddClassificationLists(int firstIndex, int column, int firstRow, int widthTwips)
+{
+    for (int level = 0; level < 4; ++level) {
+        const ClassificationLevel& c = ClassificationLevels[level];
+        const int index = firstIndex + level;
+        AddMasterList(index, LevelLabel(c), c.masterType, 5, column, firstRow + level, widthTwips);
+        setMasterListRows(index, c.masterType, clsMasterPickList::Groups::All,
+                          {NoneText(), QStringLiteral("0"), NoneText(), QString(), QString()});
+        OfferMaster(index, QString::fromLatin1(c.window));
+    }
+}
+
+void frmMasterWindow::ShowClassification(int firstIndex, const QString (&names)[4])
+{
+    for (int level = 0; level < 4; ++level)
+        modEntryFunction::DataCombo_Let(*Combo(firstIndex + level), *List(firstIndex + level),
+                                        names[level].isEmpty() ? NoneText() : names[level]);
+}
+
+qint64 frmMasterWindow::ClassificationCode(int firstIndex, int level, qint64 stored, const QString& storedName) const
+{
+    const int index = firstIndex + level;
+    const SmartComboList* list = List(index);
+    if (!list || list->Row() < 0)
+        return stored;
+    // A master the list no longer offers stays while the field shows it.
+    if (!storedName.isEmpty() && Combo(index)->Text() == storedName && list->TextMatrix(list->Row(), 2) != storedName)
+        return stored;
+    return PickedCode(index);
+}
+
+bool frmMasterWindow::ClassificationChosen(int firstIndex)
+{
+    for (int level = 0; level < 4; ++level) {
+        SmartTextBox* field = Combo(firstIndex + level);
+        if (field->isHidden() || !field->Text().isEmpty())
+            continue;
+        const QString refusal = level < 2 ? LevelLabel(ClassificationLevels[level]) + QStringLiteral(" Must Be Enter")
+                                : level == 2 ? QStringLiteral("Product Type Name Must Be Enter")
+                                             : QStringLiteral("Product Style Name Must Be Enter");
+        Tell(refusal, clsInformation::IconStop);
+        field->setFocus();
+        return false;
+    }
+    return true;
 }
 
 // ---- opening --------------------------------------------------------------------------------

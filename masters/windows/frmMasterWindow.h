@@ -133,6 +133,9 @@ public:
     void setVchType(int type) { m_vchType = type; }
     const Kind& MasterKind() const { return m_kind; }
 
+    // The text of the none row of a classification pick field.
+    static QString NoneText();
+
     // The field of the name (null for a kind without one).
     SmartTextBox* NameField() const { return m_nameField; }
 
@@ -163,6 +166,23 @@ protected:
     // Type" (27) and "Purchase Vch Type" (28) when it keeps sales and purchase vouchers, and
     // their return types (29, 30) when it also takes goods back. Column 1 holds the number.
     SmartTextBox* AddVoucherTypeList(int index, const QString& caption, int column, int row);
+
+    // ---- the classification of an item ----------------------------------------------------
+    // The pick fields of an item's department, brand, product type and product style at
+    // firstIndex to firstIndex + 3, one under another from firstRow: each captioned by the
+    // company's label for it, over the masters of its kind that are not discontinued, the
+    // none row (NoneText, code 0) on top; F3 or Alt+C opens the kind's window to create one.
+    void AddClassificationLists(int firstIndex, int column, int firstRow, int widthTwips);
+    // Shows the masters' names by level (empty: the none row).
+    void ShowClassification(int firstIndex, const QString (&names)[4]);
+    // The code chosen at a level (0 department to 3 style): the chosen row's; the stored code
+    // while the field still shows the stored master's name and its list offers no row of it
+    // (a discontinued master), or when no row is chosen.
+    qint64 ClassificationCode(int firstIndex, int level, qint64 stored, const QString& storedName) const;
+    // Refuses a save while a shown field holds no choice ("Department Must Be Enter" by the
+    // labels, "Product Type Name Must Be Enter", "Product Style Name Must Be Enter"): the
+    // message, the focus on the field, and False.
+    bool ClassificationChosen(int firstIndex);
 
     // ---- the kind's parts ---------------------------------------------------------------
     // Preparation once the mode is known, before the caption is set and a modify mode's load

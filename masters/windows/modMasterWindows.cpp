@@ -7,6 +7,7 @@
 #include "frmMasterBudgetTarget.h"
 #include "frmMasterClassification.h"
 #include "frmMasterGroupAdd.h"
+#include "frmMasterItemCategory.h"
 #include "frmMasterItemOpStock.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
@@ -47,6 +48,7 @@ void Register()
     Add<frmMasterBillSundry>("frmMasterBillSundry");
     Add<frmMasterTransType>("frmMasterTransType");
     Add<frmShoeProperty>("frmShoeProperty");
+    Add<frmMasterItemCategory>("frmMasterItemCategory");
     frmMasterClassification::Register();
     modItemWindows::Register();
 }
