@@ -20,4 +20,7 @@ constexpr int Brand = 101;
 constexpr int ProductType = 102;
 constexpr int ProductStyle = 103;
 constexpr int Department = 104;
+// The regions, cities and areas customers (109) name in CM4.
+constexpr int Region = 105;
+constexpr int Customer = 109;
 } // namespace MasterKind

@@ -29,6 +29,8 @@ constexpr KindRow kKinds[] = {
      "Product Type Exist in Item Master"},
     {MasterKind::ProductStyle, "CM9", true, false, 0, "Producat Style Master Can't Deleted",
      "Producat Style Exist in Item Master"},
+    // Customers, not items, name a region: its refusal counts them.
+    {MasterKind::Region, "", true, false, 0, "", ""},
 };
 
 const KindRow& KindOf(int masterType)
@@ -77,6 +79,15 @@ std::vector<clsRecordColumn> clsMasterClassification::KindColumns()
 QString clsMasterClassification::KindDependantsRefusal()
 {
     const KindRow& kind = KindOf(MasterType());
+    if (MasterType() == MasterKind::Region) {
+        // Discontinued customers count as well.
+        const qint64 customers = CountRows(
+            QStringLiteral("Master"),
+            QStringLiteral("CM4 = %1 AND MasterType = %2").arg(Code()).arg(MasterKind::Customer));
+        if (customers == 0)
+            return QString();
+        return QStringLiteral("Master Can't Deleted\r\nMaster Exist In %1 Customer's").arg(customers);
+    }
     // Discontinued items still name their classification.
     const QString used = QStringLiteral("MasterType = %1 AND %2 = %3")
                              .arg(MasterKind::Item)

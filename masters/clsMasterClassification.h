@@ -15,8 +15,9 @@
 //                commission (D3), discontinued
 //   product type name, alias, print name, discount (D1), discontinued
 //   product style name, alias, discontinued
+//   region       name, alias, discontinued (type 105: a customer's city or area)
 //
-// A delete is refused while any item names the master. Several copies may hold one master
+// A delete is refused while any item names the master (a region: while any customer does). Several copies may hold one master
 // at once: the master record's stamp refuses a save over a change made meanwhile, so nothing
 // is held between a load and a save.
 class clsMasterClassification : public clsMasterRecord
@@ -91,6 +92,7 @@ inline constexpr char Department[] = "clsMasterDepartment";
 inline constexpr char ProductCompany[] = "clsMasterProductCompany";
 inline constexpr char ProductType[] = "clsMasterProductType";
 inline constexpr char ProductStyle[] = "clsMasterProductStyle";
+inline constexpr char Region[] = "clsMasterRegion";
 } // namespace clsMasterClassificationNames
 
 using clsMasterDepartment =
@@ -101,3 +103,4 @@ using clsMasterProductType =
     clsMasterClassificationKind<MasterKind::ProductType, clsMasterClassificationNames::ProductType>;
 using clsMasterProductStyle =
     clsMasterClassificationKind<MasterKind::ProductStyle, clsMasterClassificationNames::ProductStyle>;
+using clsMasterRegion = clsMasterClassificationKind<MasterKind::Region, clsMasterClassificationNames::Region>;

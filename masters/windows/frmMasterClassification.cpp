@@ -24,6 +24,8 @@ struct WindowRow
     std::vector<const char*> percentages;
     // The kind's label stands as a heading above the fields (whose indexes then start at 1).
     bool heading;
+    // The fields' indexes start at 1 without a heading too.
+    bool fromOne = false;
 };
 
 const std::vector<WindowRow>& Windows()
@@ -69,6 +71,9 @@ const std::vector<WindowRow>& Windows()
          false,
          {},
          true},
+        // A fixed name on screen, whatever the company's labels.
+        {MasterKind::Region, "frmMasterRegion", "objMasterRegion", nullptr, "Region /Area", 20, true, false, {}, false,
+         true},
     };
     return rows;
 }
@@ -85,7 +90,7 @@ QString LabelOf(const WindowRow& row)
 {
     const clsCompany* company = OpenCompany();
     const auto labels = company ? company->ConfigInvLabel() : nullptr;
-    const QString label = labels ? (labels.get()->*row.label)() : QString();
+    const QString label = labels && row.label ? (labels.get()->*row.label)() : QString();
     return label.isEmpty() ? QString::fromLatin1(row.defaultLabel) : label;
 }
 
@@ -110,6 +115,8 @@ std::unique_ptr<clsMasterClassification> RecordOf(int masterType)
         return std::make_unique<clsMasterProductType>();
     case MasterKind::ProductStyle:
         return std::make_unique<clsMasterProductStyle>();
+    case MasterKind::Region:
+        return std::make_unique<clsMasterRegion>();
     default:
         return std::make_unique<clsMasterDepartment>();
     }
@@ -124,7 +131,7 @@ frmMasterClassification::frmMasterClassification(QWidget* parent, int masterType
       m_record(RecordOf(RowOf(masterType).masterType))
 {
     const WindowRow& row = RowOf(masterType);
-    int index = 0;
+    int index = row.fromOne ? 1 : 0;
     if (row.heading)
         AddHeading(LabelOf(row), index++);
     int line = 0;
