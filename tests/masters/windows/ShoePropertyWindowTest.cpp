@@ -243,3 +243,25 @@ TEST_F(ShoePropertyWindowTest, AltHomePagesToTheFirstAndAModificationHandsBackMo
     EXPECT_EQ(script.texts(), QStringList{"Master Successfully Modified"});
     EXPECT_EQ(modGloble::SavedMasterMode(), 2);
 }
+
+TEST_F(ShoePropertyWindowTest, PagingFromAShadeRenamedElsewhereDoesNothing)
+{
+    clsShoePropertyMaster blue;
+    blue.setMasterType1(52);
+    blue.setOperationMode(1);
+    blue.setName1("Blue");
+    blue.setBarCode(9);
+    ASSERT_TRUE(blue.Save());
+    QString shown;
+    // Yes to the quit question: nothing else is said.
+    MessageScript script({0});
+    Shoe77Open(52, {{"Code", qint32(blue.Code())}, {"Name1", "Blue"}, {"SubForm", true}}, [&](QWidget* w) {
+        db().execute("UPDATE Master SET Name = 'Navy' WHERE Code = ?", {qlonglong(blue.Code())});
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp})
+            pressKey(w, key);
+        shown = field(w, "txtSmartText_0")->Text();
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(shown, "Blue");
+    EXPECT_EQ(script.texts(), QStringList{"Do You Want Quit Now ???"});
+}
