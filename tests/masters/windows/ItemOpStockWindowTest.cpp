@@ -376,6 +376,37 @@ TEST_F(ItemOpStockWindowTest, F3InTheSizePickerCreatesASizeAndSelectsIt)
     window.close();
 }
 
+TEST_F(ItemOpStockWindowTest, F3InTheSizePickerOpensTheSizeWindowAndSelectsTheSizeSavedThere)
+{
+    WOpStock window;
+    ASSERT_TRUE(Show(window));
+    Put(window, 1, "Red", kRed, "", 0, 1);
+    At(window, 1, WOpStock::ColSize);
+    Key(Qt::Key_Space);
+    QString title;
+    MessageScript script({0});
+    {
+        ModalDriver driver({[&title](QWidget* w) {
+            ASSERT_EQ(w->objectName(), "frmShoeProperty");
+            title = w->windowTitle();
+            type(w, "txtSmartText_0", QStringLiteral("12"));
+            pressKey(w, Qt::Key_F12);
+        }});
+        Key(Qt::Key_F3);
+    }
+    EXPECT_EQ(title, "Size Master - Add");
+    EXPECT_EQ(script.texts(), QStringList{"Master Successfully Created"});
+    const qint32 size = codeOf(51, "12");
+    ASSERT_NE(size, 0);
+    EXPECT_EQ(column(size, "CM1").toInt(), 12);
+    EXPECT_EQ(window.Picker(1)->text(), "12");
+    ASSERT_TRUE(Show(window));
+    ASSERT_EQ(QApplication::focusWidget(), window.Picker(1));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(window.Lines().Line(1).sizeCode, size);
+    window.close();
+}
+
 TEST_F(ItemOpStockWindowTest, StoredLinesTypedByNameAreThereWhenReopened)
 {
     QVariantMap properties{{"Code", kItem}, {"ItemCode", kItem}, {"Name1", "Sandal"}, {"SubForm", true}};
