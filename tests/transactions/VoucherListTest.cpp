@@ -64,13 +64,13 @@ TEST_F(VoucherListTest, SalesListByDatesByNumbersAndByDueDate)
               (QStringList{"02-05-2007|1", "03-05-2007|2", "20-05-2007|5"}));
     // By due date: only vouchers that have one, within the range.
     EXPECT_EQ(table(list.GetState(9, 0, QDate(2007, 6, 1), QDate(2007, 6, 30), 0, 0, 0, "PAYMENT_DUE"), 2),
-              QStringList{"02-05-2007|1"});
+              (QStringList{"02-05-2007|1", "03-05-2007|2"}));
     EXPECT_EQ(table(list.GetState(9, 0, kYearStart, kYearEnd, 0, 0, 0, "PAYMENT_DUE"), 2),
-              (QStringList{"02-05-2007|1", "01-06-2007|S-7"}));
+              (QStringList{"02-05-2007|1", "03-05-2007|2", "01-06-2007|S-7"}));
     // Series and material centre narrow the list; 0 lists all.
     EXPECT_EQ(table(list.GetState(9, 558, kYearStart, kYearEnd, 0, 0, 0), 2), QStringList());
     EXPECT_EQ(table(list.GetState(9, 559, kYearStart, kYearEnd, kCentreB, 0, 0), 2), QStringList());
-    EXPECT_EQ(table(list.GetState(9, 559, kYearStart, kYearEnd, kCentreA, 0, 0), 2).size(), 3);
+    EXPECT_EQ(table(list.GetState(9, 559, kYearStart, kYearEnd, kCentreA, 0, 0), 2).size(), 4);
 }
 
 TEST_F(VoucherListTest, StockTransferLinesAreListedOnceAndACancelledTransferNot)
