@@ -1,6 +1,7 @@
 #include "../BooksFixture.h"
 
 #include "MessageScript.h"
+#include "NewCompanyCodes.h"
 #include "ModalDriver.h"
 #include "SmartStatusBar.h"
 #include "clsConfigFeatureInventory.h"
@@ -212,6 +213,54 @@ TEST_F(VchListWindow, F4ToPaymentsListsEverySeriesOfTheNewType)
         EXPECT_EQ(w.SeriesCode(), 0);
         EXPECT_EQ(column(w, 4).first(), "1301");
     }, {{QStringLiteral("SeriesCode"), 77}});
+}
+
+} // namespace
+
+namespace {
+
+class VchListProduction : public VchListWindow
+{
+protected:
+    void item(qint32 code, const QString& name)
+    {
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (?, 6, ?, ?, ?, 0)",
+                     {code, name, kGenral, kPcs});
+    }
+    void production(qint32 code, const QDate& date, const QString& number, bool cancelled,
+                    const std::vector<std::pair<qint32, double>>& lines)
+    {
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, B1) VALUES (?, 6, ?, ?, ?, ?)",
+                     {code, date, number, number.toInt(), cancelled});
+        int sr = 0;
+        for (const auto& [itemCode, qty] : lines)
+            db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1) "
+                         "VALUES (2, ?, 6, ?, ?, ?, ?, ?)",
+                         {code, date, number, ++sr, itemCode, qty});
+    }
+};
+
+TEST_F(VchListProduction, AVoucherOfTwoProducedAndThreeConsumedLinesShowsFiveRows)
+{
+    for (qint32 code : {7001, 7002, 7003})
+        item(code, QStringLiteral("Item %1").arg(code));
+    production(1401, day(5), "1", false, {{7001, 2}, {7002, 0}, {7003, -12.5}, {7001, -1}, {7002, -3}});
+    production(1402, day(5), "1", true, {{7001, 4}});
+    openList(6, [&](frmDisplayVoucher& w) {
+        VSFlexGrid* grid = w.Grid();
+        ASSERT_EQ(grid->Rows(), 7);
+        EXPECT_EQ(column(w, 1), (QStringList{"1", "", "", "", "", "1"}));
+        EXPECT_EQ(grid->TextMatrix(2, 3), "");
+        EXPECT_EQ(grid->TextMatrix(2, 4), "Pcs.");
+        EXPECT_EQ(grid->TextMatrix(3, 5), "12.50");
+        EXPECT_EQ(grid->TextMatrix(3, 3), "");
+        EXPECT_EQ(text(w, 5), "No of Display Records : 2      Total Amount : 0.00");
+        // The cancelled voucher's rows: red, bold and italic; the others not.
+        EXPECT_EQ(grid->Cell(flexcpForeColor, 6, 2).value<QColor>(), QColor(255, 0, 0));
+        EXPECT_TRUE(grid->Cell(flexcpFontBold, 6, 2).toBool());
+        EXPECT_TRUE(grid->Cell(flexcpFontItalic, 6, 0).toBool());
+        EXPECT_FALSE(grid->Cell(flexcpFontBold, 1, 2).toBool());
+    });
 }
 
 } // namespace
