@@ -6,6 +6,7 @@
 #include "SmartStatusBar.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsWindowOpener.h"
+#include "frmDate.h"
 #include "frmDisplayVoucher.h"
 #include "frmUtilVchType.h"
 #include "modReportWindows.h"
@@ -261,6 +262,38 @@ TEST_F(VchListProduction, AVoucherOfTwoProducedAndThreeConsumedLinesShowsFiveRow
         EXPECT_TRUE(grid->Cell(flexcpFontItalic, 6, 0).toBool());
         EXPECT_FALSE(grid->Cell(flexcpFontBold, 1, 2).toBool());
     });
+}
+
+} // namespace
+
+namespace {
+
+// A list opened by numbers takes the dates chosen with F2, whatever numbers it was given.
+TEST_F(VchListWindow, F2InAListByNumberListsTheChosenDates)
+{
+    sale(1201, day(5), "1", 1500);
+    sale(1202, day(20), "2", 2000.5);
+    openList(9, [&](frmDisplayVoucher& w) {
+        ASSERT_EQ(text(w, 1), "From 2 To End");
+        ASSERT_EQ(column(w, 4).first(), "1202");
+        {
+            ModalDriver driver({[](QWidget* d) {
+                auto* dates = qobject_cast<frmDate*>(d);
+                ASSERT_NE(dates, nullptr);
+                dates->txtSmartText(0)->clear();
+                QTest::keyClicks(dates->txtSmartText(0), "01-06-2007");
+                QTest::keyClick(dates->txtSmartText(0), Qt::Key_Return);
+                dates->txtSmartText(1)->clear();
+                QTest::keyClicks(dates->txtSmartText(1), "10-06-2007");
+                QTest::keyClick(dates->txtSmartText(1), Qt::Key_Return);
+            }});
+            key(w, Qt::Key_F2);
+        }
+        EXPECT_EQ(w.StartingNumber(), 0);
+        EXPECT_EQ(text(w, 1), "From 01-Jun-2007 To 10-Jun-2007");
+        EXPECT_EQ(column(w, 4).first(), "1201");
+        EXPECT_EQ(w.Grid()->Rows(), 3);
+    }, {{QStringLiteral("StartingNumber"), 2}});
 }
 
 } // namespace
