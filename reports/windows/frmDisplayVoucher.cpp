@@ -72,7 +72,6 @@ frmDisplayVoucher::frmDisplayVoucher(QWidget* owner) : frmReportWindow(owner, "f
             modGloble::ReportError(objectName(), QStringLiteral("vsfDisplay_DblClick"));
         }
     });
-    connect(Grid(), &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { UpdateMoreRows(); });
 }
 
 // ---- types ---------------------------------------------------------------------------------

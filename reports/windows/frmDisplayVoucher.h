@@ -11,7 +11,9 @@
 // loader and the layout (invoices and accounting vouchers, stock transfers line by line,
 // production vouchers with their produced and consumed items). The vouchers are opened,
 // duplicated and deleted from the list, which then loads again on the same row and sort;
-// F2 changes the period, F4 the voucher type, F5 the material centre.
+// F2 changes the period, F4 the voucher type, F5 the material centre. Printing and exporting
+// the list (Alt+P, Alt+V, Alt+E), creating a voucher (Alt+C), the bar-code labels (Alt+B) and
+// multi-record selection (Ctrl+S) are not offered yet: the report window says so for a print.
 class frmDisplayVoucher : public frmReportWindow
 {
     Q_OBJECT
