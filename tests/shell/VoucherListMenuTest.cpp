@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "SmartTextBox.h"
+#include "clsWindowOpener.h"
 #include "frmDisplayVoucher.h"
 #include "ui/VSFlexGrid.h"
 
@@ -111,6 +112,35 @@ TEST_F(VchMenuTest, AltF5OfTheVoucherWindowListsTheMonthAndEnterOpensTheVoucher)
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(rowAfter, 1);
+}
+
+// Alt+2 on a row opens the voucher as the pattern of a new one.
+TEST_F(VchMenuTest, AltTwoInTheListOpensTheVoucherAsThePatternOfANewOne)
+{
+    const QDate date = payment();
+    bool secondCopy = false;
+    int opened = -1;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayVoucher*>(w);
+                                ASSERT_NE(list, nullptr);
+                                list->Grid()->setRow(1);
+                                QTest::keyClick(list->Grid(), Qt::Key_2, Qt::AltModifier);
+                            },
+                            [&](QWidget* w) {
+                                opened = w->property("InvoiceCode").toInt();
+                                secondCopy = w->property("SecondCopy").toBool();
+                                w->close();
+                            },
+                            [&](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); }});
+        QVariantMap properties{{QStringLiteral("FormType"), 19},
+                               {QStringLiteral("StartingDate"), date},
+                               {QStringLiteral("EndingDate"), date}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayVoucher"), properties, main.get()));
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(secondCopy);
 }
 
 } // namespace
