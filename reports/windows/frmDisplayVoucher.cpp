@@ -238,16 +238,20 @@ void frmDisplayVoucher::FormatVoucherList()
         rs = m_vouchers.GetState(type, m_seriesCode, StartingDate(), EndingDate(), m_startingNumber, m_endingNumber);
     if (rs) {
         const int fields = std::min(rs->FieldCount(), vchcol::Count);
+        const bool invoices = IsInvoiceType(type);
+        EditRows().Reserve(rs->RecordCount() + 1);
         for (; !rs->isEOF(); rs->MoveNext()) {
             std::vector<QString> cells(vchcol::Count);
             for (int f = 0; f < fields; ++f)
-                cells[size_t(f)] = rs->Value(f).toString();
-            const QDate due5 = rs->Value(vchcol::DueDate).toDate();
-            if (IsInvoiceType(type))
-                cells[vchcol::DueDate] = due5.isValid() ? modReportText::CellDate(due5) : QString();
-            clsReportRow line(clsReportRow::Entry, type, qint32(rs->Value(vchcol::Code).toLongLong()));
+                if (!(invoices && f == vchcol::DueDate))
+                    cells[size_t(f)] = rs->textValue(f);
+            if (invoices) {
+                const QDate due = rs->dateValue(vchcol::DueDate);
+                cells[vchcol::DueDate] = due.isValid() ? modReportText::CellDate(due) : QString();
+            }
+            clsReportRow line(clsReportRow::Entry, type, qint32(rs->intValue(vchcol::Code)));
             line.setVchDate(DayFirst(cells[vchcol::Date]));
-            line.setAmount(vchcol::Amount, rs->Value(vchcol::Amount).toString().toDouble());
+            line.setAmount(vchcol::Amount, cells[vchcol::Amount].toDouble());
             AddReportRow(std::move(cells), std::move(line));
             ++m_recordCount;
         }
