@@ -367,6 +367,49 @@ TEST_F(InvBooksPrint, ALedgerWithEveryRowHiddenClosesOnItsHeadingsWidth)
     EXPECT_TRUE(all.contains(ibpBlanks(65) + QString(25, '=') + "\x1bP"));
 }
 
+TEST_F(InvBooksPrint, LedgerFurtherPagesNameTheCompanyPageAndCentreAsAsked)
+{
+    const QString name = QStringLiteral("Shree Traders");
+    const QString centre = QStringLiteral("Material Center : Godown");
+    const QString page = QStringLiteral("Page : 2  ");
+    const struct
+    {
+        bool pages;
+        bool company;
+        bool within;
+        QStringList lines;
+    } cases[] = {
+        {true, true, false, {name + ibpBlanks(57) + page}},
+        {true, true, true, {name + ibpBlanks(57) + page, centre}},
+        {true, false, false, {ibpBlanks(70) + page}},
+        {true, false, true, {centre + ibpBlanks(50) + page}},
+        {false, true, false, {name + ibpBlanks(57)}},
+        {false, true, true, {name + ibpBlanks(37) + centre}},
+        {false, false, false, {}},
+        {false, false, true, {centre + ibpBlanks(50)}},
+    };
+    company->ConfigGenral()->setLinePerPage(12);
+    row(ibpLedgerHead);
+    for (int i = 1; i <= 12; ++i)
+        row({"01-05-2007", "Sale", QString::number(i), "Cash", "", "", "", "1.00"}, {{7, 1}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.pages).arg(c.company).arg(c.within).toStdString());
+        withinCentre = c.within;
+        BookPrintOptions options = ibpOptions(QStringLiteral("MATERIAL CENTER LEDGER"));
+        options.PrintPageNumber = c.pages;
+        options.PrintCompanyName = c.company;
+        options.PrintDateRange = false;
+        print(clsInvBooksPrint::Ledger, options);
+        const QStringList all = lines();
+        // The continuation is numbered whether or not the pages are.
+        const int contd = int(all.indexOf(QStringLiteral("\x1bP") + QStringLiteral("contd. on page 2 ...").rightJustified(80) + "\x0c"));
+        ASSERT_GE(contd, 0);
+        const int title = int(all.indexOf(QStringLiteral("\x1bGMATERIAL CENTER LEDGER\x1bH"), contd));
+        ASSERT_GT(title, contd);
+        EXPECT_EQ(all.mid(contd + 1, title - contd - 1), c.lines);
+    }
+}
+
 // ---- the material-centre and stock-transfer registers ----------------------------------------
 
 TEST_F(InvBooksPrint, MaterialCenterRegisterBreaksAtFiftySixAndCarriesItsTotals)

@@ -1,6 +1,7 @@
 #include "../InvBooksFixture.h"
 #include "MessageScript.h"
 #include "ModalDriver.h"
+#include "SmartComboList.h"
 #include "WindowKeys.h"
 
 #include "clsConfigFeature.h"
@@ -74,6 +75,7 @@ TEST_F(InventoryBooksPrintKeys, AltVPreviewsTheStockLedgerWithItsOptions)
     QString title, subTitle, previewed, method;
     QStringList captions;
     QList<bool> values;
+    QStringList methods;
     {
         ModalDriver driver({[&](QWidget* dialog) {
                                 auto* options = qobject_cast<frmPrintOptions*>(dialog);
@@ -85,6 +87,9 @@ TEST_F(InventoryBooksPrintKeys, AltVPreviewsTheStockLedgerWithItsOptions)
                                     values << options->OptionValue(n);
                                 }
                                 method = options->OptionCVal1();
+                                if (auto* list = options->findChild<SmartComboList*>("vsfSmartCombo_12"))
+                                    for (int r = 0; r < list->Rows(); ++r)
+                                        methods << list->TextMatrix(r, 0) + "=" + list->TextMatrix(r, 1);
                                 pressKey(dialog, Qt::Key_F12);
                             },
                             [&](QWidget* preview) {
@@ -99,6 +104,7 @@ TEST_F(InventoryBooksPrintKeys, AltVPreviewsTheStockLedgerWithItsOptions)
                                      "Print With Long Narration ?", "Page Break On Balance     ?"}));
     EXPECT_EQ(values, (QList<bool>{false, true, true, true}));
     EXPECT_EQ(method, "Yearly");
+    EXPECT_EQ(methods, (QStringList{"Yearly=3", "Monthly=2", "Daily=1"}));
     EXPECT_EQ(previewed, "frmPrintPreview");
     const QString text = ibkText();
     EXPECT_TRUE(text.contains("\x1bGOpening Balance" + QString(21 + 8, ' ') + "4.00\x1b" "H")) << text.toStdString();
