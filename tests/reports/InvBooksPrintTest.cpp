@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <map>
 #include <gtest/gtest.h>
 
@@ -408,6 +409,20 @@ TEST_F(InvBooksPrint, LedgerFurtherPagesNameTheCompanyPageAndCentreAsAsked)
         ASSERT_GT(title, contd);
         EXPECT_EQ(all.mid(contd + 1, title - contd - 1), c.lines);
     }
+}
+
+TEST_F(InvBooksPrint, TheLedgerHeadingIsWrittenAlsoWhileOtherCompaniesAreChosen)
+{
+    row(ibpLedgerHead);
+    row({"01-05-2007", "Sale", "1", "Cash", "", "", "", "2.00"}, {{7, 2}});
+    hub().SelectedCompanies() = QStringList{QStringLiteral("1"), QStringLiteral("2")};
+    print(clsInvBooksPrint::Ledger, ibpOptions(QStringLiteral("STOCK LEDGER")));
+    hub().SelectedCompanies().clear();
+    const QStringList all = lines();
+    const int head = int(all.indexOf(QRegularExpression(QStringLiteral("^ +Date +Type +Vch/BillNo Particulars.*Qty. Out$"))));
+    ASSERT_GT(head, 0);
+    EXPECT_EQ(all.value(head - 1), QStringLiteral("\x1bM") + QString(90, '-'));
+    EXPECT_EQ(all.value(head + 1), QString(90, '-'));
 }
 
 // ---- the material-centre and stock-transfer registers ----------------------------------------
