@@ -409,7 +409,18 @@ void frmDisplayInventoryBooks::LoadReport()
 void frmDisplayInventoryBooks::FillGridData()
 {
     VSFlexGrid* grid = Grid();
-    const clsDisplayInvBooks::Rows& rows = *m_loaded;
+    // The loaded rows and what each shows beyond its own fields stay with the grid's source,
+    // which makes a row's texts when the row is first shown.
+    struct Kept
+    {
+        clsDisplayInvBooks::Rows rows;
+        std::vector<quint8> flags;
+        std::vector<double> balance;
+        RepeatedTexts repeated;
+    };
+    auto kept = std::make_shared<Kept>();
+    kept->rows = std::move(*m_loaded);
+    const clsDisplayInvBooks::Rows& rows = kept->rows;
     const int count = int(rows.size());
     const Layout layout = LayoutOf();
     m_quantityIn = m_quantityOut = m_quantityTotal = 0;
@@ -422,8 +433,10 @@ void frmDisplayInventoryBooks::FillGridData()
     // What a row shows beyond its own fields: whether it starts or ends its voucher, whether a
     // transfer names its account again, and a ledger's running balance.
     enum : quint8 { First = 1, Last = 2, TransferAccount = 4 };
-    std::vector<quint8> flags(size_t(count), 0);
-    std::vector<double> balance(layout == Layout::Ledger ? size_t(count) : 0);
+    std::vector<quint8>& flags = kept->flags;
+    flags.assign(size_t(count), 0);
+    std::vector<double>& balance = kept->balance;
+    balance.assign(layout == Layout::Ledger ? size_t(count) : 0, 0.0);
     const bool transfers = layout == Layout::DayBook || layout == Layout::Ledger || layout == Layout::MCRegister;
     const bool group = IsRegister() && !m_itemGroupString.isEmpty();
     qint32 lastCode = 0;
@@ -482,12 +495,13 @@ void frmDisplayInventoryBooks::FillGridData()
     if (count > 0)
         flags[size_t(count - 1)] |= Last;
 
-    RepeatedTexts repeated;
     const auto two = [](double v) { return modReportText::Amount(v, true); };
-    const clsReportRowsSource source(lines, firstLine, grid->Cols(), [&](int index, std::vector<QString>& c) {
+    auto source = std::make_shared<clsReportRowsSource>(lines, firstLine, grid->Cols(),
+                                                        [=, this, &lines](int index, std::vector<QString>& c) {
         const int i = index - firstLine;
-        const clsDisplayInvBooks& r = rows[size_t(i)];
-        const quint8 f = flags[size_t(i)];
+        const clsDisplayInvBooks& r = kept->rows[size_t(i)];
+        const quint8 f = kept->flags[size_t(i)];
+        RepeatedTexts& repeated = kept->repeated;
         const bool first = f & First;
         switch (layout) {
         case Layout::DayBook:
@@ -527,7 +541,7 @@ void frmDisplayInventoryBooks::FillGridData()
             c[5] = r.SizeName();
             c[6] = Qty(r.QuantityIn(), true);
             c[7] = Qty(r.QuantityOut(), true);
-            c[8] = Qty(balance[size_t(i)], true);
+            c[8] = Qty(kept->balance[size_t(i)], true);
             c[9] = r.VchType();
             c[10] = QString::number(r.TransCode());
             c[11] = r.ShortNarr();
@@ -572,7 +586,7 @@ void frmDisplayInventoryBooks::FillGridData()
         }
     });
     const int firstRow = grid->Rows();
-    grid->AddDataSource(source);
+    grid->AddDataSource(std::move(source));
     const bool condensed = Condensed();
     for (int i = 0; i < count; ++i)
         if (m_excluded[size_t(firstLine + i)] || (condensed && !(flags[size_t(i)] & First)))

@@ -85,6 +85,32 @@ TEST_F(InvBooksTest, OrderLinesAppearInTheRegistersOnly)
     EXPECT_EQ(ivbCodes(books.LoadLedger(kIvbShirt, kIvbCentreB, day(1), day(30))), QStringList{"3/Ram Lal"});
 }
 
+// A register lists the lines of a date by the voucher's number value (none first), its number
+// with A-Z as a-z, the voucher and the line, whatever order they were entered in.
+TEST_F(InvBooksTest, RegisterOrdersTheLinesOfADayByNumberThenVoucherAndLine)
+{
+    ivbVoucher(1, 9, day(12), {{.value1 = -1, .d1 = 1}});
+    ivbVoucher(2, 9, day(12), {{.value1 = -2, .d1 = 2, .srNumber = 2}, {.value1 = -3, .d1 = 3, .srNumber = 1}});
+    ivbVoucher(3, 9, day(11), {{.value1 = -4, .d1 = 4}});
+    ivbVoucher(4, 9, day(12), {{.value1 = -5, .d1 = 5}});
+    ivbVoucher(5, 9, day(12), {{.value1 = -6, .d1 = 6}});
+    ivbVoucher(6, 9, day(12), {{.value1 = -7, .d1 = 7}});
+    db().execute("UPDATE Trans1 SET AutoVchNo = 3, VchNo = '3' WHERE VchCode = 1");
+    db().execute("UPDATE Trans1 SET AutoVchNo = 1 WHERE VchCode = 2");
+    db().execute("UPDATE Trans1 SET AutoVchNo = NULL WHERE VchCode = 4");
+    db().execute("UPDATE Trans1 SET AutoVchNo = 3 WHERE VchCode IN (5, 6)");
+    db().execute("UPDATE Trans2 SET VchNo = '2b' WHERE VchCode = 5");
+    db().execute("UPDATE Trans2 SET VchNo = '2B' WHERE VchCode = 6");
+    db().execute("UPDATE Trans2 SET VchNo = '3' WHERE VchCode = 1");
+    clsDisplayInvBooks books;
+    const auto rows = books.LoadInventoryRegister(9, 0, day(1), day(30));
+    ASSERT_TRUE(rows);
+    QStringList order;
+    for (const clsDisplayInvBooks& r : *rows)
+        order << QStringLiteral("%1:%2").arg(r.TransCode()).arg(r.QuantityIn());
+    EXPECT_EQ(order, (QStringList{"3:4", "4:5", "2:3", "2:2", "5:6", "6:7", "1:1"}));
+}
+
 TEST_F(InvBooksTest, TransferRegisterListsTheEnteredLinesWithTheirCentre)
 {
     ivbVoucher(1, 5, day(5), {{.value1 = -2, .d1 = 2, .srNumber = 1, .centre = kCentre},
