@@ -15,4 +15,9 @@ constexpr int SaleType = 13;
 constexpr int PurchaseType = 14;
 constexpr int UnitConversion = 16;
 constexpr int VoucherSeries = 21;
+// The four classifications of items (an item names them in CM7, CM8, CM9 and CM6).
+constexpr int Brand = 101;
+constexpr int ProductType = 102;
+constexpr int ProductStyle = 103;
+constexpr int Department = 104;
 } // namespace MasterKind

@@ -130,6 +130,14 @@ public:
     // delete vouchers of the type, a type the books do not delete or a code without a
     // voucher (these last two with a message).
     bool DeleteVoucher(qint32 VchType, qint32 lngVchCode);
+    // What goes with a voucher a book deletes: nothing (the book does not delete the type), an
+    // inventory document's side rows, an accounting voucher's rows but its billing and other
+    // information, or an accounting voucher's header, lines and bill-by-bill references only.
+    enum class Deletion { None, Inventory, Accounting, AccountingLines };
+    // The deletion the books share, under the object name of the book's class; the voucher's
+    // stored date is given back in storedDate.
+    static bool DeleteBookVoucher(const QString& object, qint32 VchType, qint32 lngVchCode, Deletion kind,
+                                  QDate* storedDate = nullptr);
 
     // ---- what the windows supply ------------------------------------------------------------
     // Asks the delete password and answers whether the typed text matches the stored one

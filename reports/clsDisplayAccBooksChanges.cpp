@@ -31,7 +31,7 @@ clsDisplayAccBooks::PasswordPrompt& PromptHook()
     return hook;
 }
 
-enum class Deletion { None, Inventory, Accounting };
+using Deletion = clsDisplayAccBooks::Deletion;
 
 Deletion DeletionOf(qint32 VchType)
 {
@@ -66,8 +66,13 @@ void clsDisplayAccBooks::setDeletePasswordPrompt(PasswordPrompt prompt)
 
 bool clsDisplayAccBooks::DeleteVoucher(qint32 VchType, qint32 lngVchCode)
 {
+    return DeleteBookVoucher(kObject, VchType, lngVchCode, DeletionOf(VchType));
+}
+
+bool clsDisplayAccBooks::DeleteBookVoucher(const QString& object, qint32 VchType, qint32 lngVchCode, Deletion kind,
+                                           QDate* storedDate)
+{
     try {
-        const Deletion kind = DeletionOf(VchType);
         const auto db = CompanyConnection();
         clsCompany* company = OpenCompany();
         if (!db || !company)
@@ -80,6 +85,8 @@ bool clsDisplayAccBooks::DeleteVoucher(qint32 VchType, qint32 lngVchCode)
             storedType = stored->Value(0);
             date = clsRecordColumn::StoredDate(stored->Value(1));
         }
+        if (storedDate)
+            *storedDate = date;
         if (kind == Deletion::None || !storedType.isValid() || storedType.toInt() != VchType) {
             Refuse(QStringLiteral("This voucher cannot be deleted here."));
             return false;
@@ -96,16 +103,24 @@ bool clsDisplayAccBooks::DeleteVoucher(qint32 VchType, qint32 lngVchCode)
             return false;
 
         dbGroupTransaction group(*db);
-        // An invoice goes with all its side rows; an accounting voucher keeps them, but not its
-        // bill-by-bill references.
-        modVoucherPosting::RemoveVouchers(*db, {lngVchCode}, kind == Deletion::Inventory);
-        if (kind == Deletion::Accounting)
-            db->execute(QStringLiteral("DELETE FROM Trans3 WHERE VchCode = ? AND RecType = ?"),
-                        {qint64(lngVchCode), int(DataManager().Constants().REC_TYPE_DETAIL_BILL_BY_BILL())});
+        const QVariantList billByBill{qint64(lngVchCode),
+                                      int(DataManager().Constants().REC_TYPE_DETAIL_BILL_BY_BILL())};
+        if (kind == Deletion::AccountingLines) {
+            if (!MasterObject().UpdateMonthlyBalanceList({lngVchCode}, false))
+                throw std::runtime_error("the voucher's balances could not be taken out");
+            db->execute(QStringLiteral("DELETE FROM Trans1 WHERE VchCode = ?"), {qint64(lngVchCode)});
+            db->execute(QStringLiteral("DELETE FROM Trans2 WHERE VchCode = ?"), {qint64(lngVchCode)});
+        } else {
+            // An invoice goes with all its side rows; an accounting voucher keeps them, but not
+            // its bill-by-bill references.
+            modVoucherPosting::RemoveVouchers(*db, {lngVchCode}, kind == Deletion::Inventory);
+        }
+        if (kind != Deletion::Inventory)
+            db->execute(QStringLiteral("DELETE FROM Trans3 WHERE VchCode = ? AND RecType = ?"), billByBill);
         group.commit();
         return true;
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("DeleteVoucher"));
+        DataManager().Error().ErrorHandler(object, QStringLiteral("DeleteVoucher"));
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "frmRecordWindow.h"
 
+#include "modWindowRights.h"
+
 #include "IPickList.h"
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -22,6 +24,7 @@
 #include "modPickListField.h"
 #include "modPickListFill.h"
 #include "modRecordEvents.h"
+#include "modWindowRights.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -370,6 +373,9 @@ void frmRecordWindow::CreateMasterFromField(int index, const QString& window, QV
     if (!field)
         return;
     try {
+        // The user reaches the master's window here only as far as its menu lets him.
+        if (!modWindowRights::MayOpen(window, properties.value(QStringLiteral("FormType"), -1).toInt()))
+            return;
         properties.insert(QStringLiteral("SubForm"), true);
         modGloble::setSavedMasterName(QString());
         modGloble::setSubMasterOpen(true);

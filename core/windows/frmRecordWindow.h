@@ -160,7 +160,8 @@ protected:
     // Opens the master window `window` by name as a sub-window (SubForm and the properties
     // given) to create a master on the spot; `reload` then fills the lists that may offer it,
     // and the master saved there, if any, is chosen in the field of the pick list `index`
-    // (otherwise the field's own text is chosen again).
+    // (otherwise the field's own text is chosen again). A user whom the main window's menus
+    // do not let open that window is refused, and nothing opens.
     void CreateMasterFromField(int index, const QString& window, QVariantMap properties,
                                const std::function<void()>& reload);
     // The same field with an empty list, served by the operations of its family (fixed items

@@ -97,10 +97,13 @@ SmartTextBox* frmMasterWindow::AddPrintName(int index, const QString& caption, i
     return m_printNameField;
 }
 
-SmartTextBox* frmMasterWindow::AddDiscontinue(int index, const QString& caption, int column, int row)
+SmartTextBox* frmMasterWindow::AddDiscontinue(int index, const QString& caption, int column, int row, bool keptForNext)
 {
     SmartTextBox* field = AddText(index, caption, QStringLiteral("Y"), column, row);
-    ResetForNext(field, false);
+    if (keptForNext)
+        modEntryFunction::TextBox_Let(*field, false);
+    else
+        ResetForNext(field, false);
     Bind(field, "B11");
     return field;
 }

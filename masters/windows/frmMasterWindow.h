@@ -141,11 +141,12 @@ protected:
 
     // ---- fields (constructor) ---------------------------------------------------------
     // The name ("P", bound to Name), alias (Alias) and print name (PrintName) fields with the
-    // checks above, and the discontinued switch ("Y", B11, "No" at first).
+    // checks above, and the discontinued switch ("Y", B11, "No" at first; back to "No" for the
+    // next master unless keptForNext, when the next master starts from the last one's).
     SmartTextBox* AddName(int index, const QString& caption, int column, int row);
     SmartTextBox* AddAlias(int index, const QString& caption, int column, int row);
     SmartTextBox* AddPrintName(int index, const QString& caption, int column, int row);
-    SmartTextBox* AddDiscontinue(int index, const QString& caption, int column, int row);
+    SmartTextBox* AddDiscontinue(int index, const QString& caption, int column, int row, bool keptForNext = false);
     // Selects in a master list the master whose code the entry memory ("LastEntry", entryOn)
     // keeps; nothing when it keeps none or a code no master of the type has.
     void ProposeLastEntry(int index, const QString& entryOn, int masterType);

@@ -5,6 +5,7 @@
 #include "frmMasterAccountAddress.h"
 #include "frmMasterBillSundry.h"
 #include "frmMasterBudgetTarget.h"
+#include "frmMasterClassification.h"
 #include "frmMasterGroupAdd.h"
 #include "frmMasterItemOpStock.h"
 #include "frmMasterMaterialCenterAdd.h"
@@ -44,6 +45,7 @@ void Register()
     Add<frmMasterBudgetTarget>("frmMasterBudgetTarget");
     Add<frmMasterBillSundry>("frmMasterBillSundry");
     Add<frmMasterTransType>("frmMasterTransType");
+    frmMasterClassification::Register();
     modItemWindows::Register();
 }
 

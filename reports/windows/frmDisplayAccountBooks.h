@@ -154,8 +154,6 @@ private:
     // refused with a message.
     qint32 RowVoucherCode(int row) const;
     bool MayUseRowVoucher(int row, qint32 vchType);
-    // Opens an entry window by name and answers the save mode it left.
-    int OpenEntryWindow(const QString& name, clsWindowOpener::PropertyList& properties);
 
     QString DetailLineText(const QString& name, double amount, bool debit) const;
 

@@ -6,12 +6,10 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
-#include "frmDate.h"
 #include "frmUtilGrid.h"
 #include "IMainWindow.h"
 #include "modBusy.h"
 #include "modCommon.h"
-#include "modRecordEvents.h"
 #include "modReportText.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -150,14 +148,6 @@ bool frmDisplayAccountBooks::MayUseRowVoucher(int row, qint32 vchType)
     return modWindowRights::MayModifyVoucher(vchType);
 }
 
-int frmDisplayAccountBooks::OpenEntryWindow(const QString& name, clsWindowOpener::PropertyList& properties)
-{
-    modGloble::setSavedMasterMode(0);
-    if (!clsWindowOpener::Open(name, properties, this))
-        return 0;
-    return modGloble::SavedMasterMode();
-}
-
 void frmDisplayAccountBooks::DisplayVoucher(int typeColumn, int codeColumn, bool secondCopy)
 {
     try {
@@ -195,25 +185,18 @@ void frmDisplayAccountBooks::DeleteRowVoucher()
     if (code == 0)
         return;
     // The voucher's date stands on its first line.
-    QDate date;
-    for (int r = row; r >= grid->FixedRows() && !date.isValid(); --r)
-        date = CellDate(*grid, r);
+    QDate date = RowVoucherDate(row);
     const clsReportRow* line = ReportRow(row);
     if (!date.isValid() && line)
         date = line->VchDate();
-    const clsCompany& company = CompanyObject();
-    if (!date.isValid() || (company.DataFreezeDate().isValid() && company.DataFreezeDate() > date))
+    if (FrozenForBooks(date))
         return;
     const qint32 vchType = CellNumber(*grid, row, VchTypeColumn(type));
     if (line && line->CompanyIndex() != 0) {
         Tell(QStringLiteral("This voucher belongs to another company: open that company to delete it."));
         return;
     }
-    // Deleting is part of changing a stored voucher: its kind's Modify item decides.
-    if (!modWindowRights::MayModifyVoucher(vchType))
-        return;
-    if (modGloble::ShowMessage(QStringLiteral("Delete Voucher ???"), clsInformation::IconQuestion,
-                               clsInformation::StyleYesNo) != 0)
+    if (!AskDeleteVoucher(vchType))
         return;
     m_lastDeletion = m_books.DeleteVoucher(vchType, code);
     setRememberedRow(row);
@@ -223,18 +206,8 @@ void frmDisplayAccountBooks::DeleteRowVoucher()
 
 void frmDisplayAccountBooks::ChangePeriod(bool period)
 {
-    frmDate dialog(this);
-    dialog.setFormType(period ? frmDate::Period : frmDate::SingleDate);
-    dialog.setStartingDate(StartingDate());
-    dialog.setEndingDate(EndingDate());
-    dialog.Show();
-    if (dialog.FormType() != 0)
-        return;
-    if (dialog.StartingDate() == StartingDate() && dialog.EndingDate() == EndingDate())
-        return;
-    setStartingDate(dialog.StartingDate());
-    setEndingDate(dialog.EndingDate());
-    ReLoadDisplayData();
+    if (AskNewPeriod(period))
+        ReLoadDisplayData();
 }
 
 void frmDisplayAccountBooks::AddNewVoucher(int typeColumn)
@@ -509,19 +482,14 @@ void frmDisplayAccountBooks::LedgerVoucherType()
 
 void frmDisplayAccountBooks::ChangeAccount()
 {
-    QVariantMap properties{{QStringLiteral("FormType"), 3},
-                           {QStringLiteral("MasterCode1"), m_accountCode},
-                           {QStringLiteral("FormHeadder"), QStringLiteral("Account Master")},
-                           {QStringLiteral("MasterName1"), QVariant()},
-                           {QStringLiteral("MasterCodeString1"), QVariant()}};
-    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
+    const auto picked = PickMaster({{QStringLiteral("FormType"), 3},
+                                    {QStringLiteral("MasterCode1"), m_accountCode},
+                                    {QStringLiteral("FormHeadder"), QStringLiteral("Account Master")}});
+    if (!picked)
         return;
-    const qint32 code = properties.value(QStringLiteral("MasterCode1")).toInt();
-    if (properties.value(QStringLiteral("FormType")).toInt() != 0 || code == 0 || code == m_accountCode)
-        return;
-    m_accountCode = code;
-    m_accountName = properties.value(QStringLiteral("MasterName1")).toString();
-    m_groupString = properties.value(QStringLiteral("MasterCodeString1")).toString();
+    m_accountCode = picked->code;
+    m_accountName = picked->name;
+    m_groupString = picked->codeString;
     ReLoadDisplayData();
 }
 

@@ -6,11 +6,14 @@
 #include "clsDisplayAccBooks.h"
 #include "clsInformation.h"
 #include "clsRecordColumn.h"
+#include "clsWindowOpener.h"
 #include "frmDate.h"
+#include "modRecordEvents.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modGridSetting.h"
 #include "modReportText.h"
+#include "modWindowRights.h"
 #include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridModel.h"
@@ -105,7 +108,7 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
     m_footer->setObjectName(QStringLiteral("fraFooter"));
     const int lineHeight = fontMetrics().height() + 4;
     m_footer->setFixedHeight(lineHeight * kFooterLines);
-    m_placements.resize(6);
+    m_placements.resize(7);
     // The reports' designed client area (about 10900 by 7100 twips): room for two 5250-twip
     // sides or a name and two amount columns, whatever the layout would shrink to.
     resize(760, 520);
@@ -187,10 +190,10 @@ QString frmReportWindow::PeriodText() const
     return modReportText::PeriodText(m_startingDate, m_endingDate);
 }
 
-bool frmReportWindow::AskNewPeriod()
+bool frmReportWindow::AskNewPeriod(bool period)
 {
     frmDate dialog(this);
-    dialog.setFormType(frmDate::Period);
+    dialog.setFormType(period ? frmDate::Period : frmDate::SingleDate);
     dialog.setStartingDate(m_startingDate);
     dialog.setEndingDate(m_endingDate);
     dialog.Show();
@@ -400,6 +403,55 @@ void frmReportWindow::ReturnToRememberedRow()
     m_rememberedRow = row;
 }
 
+// ---- commands the books share -------------------------------------------------------------
+
+int frmReportWindow::OpenEntryWindow(const QString& name, std::vector<std::pair<QString, QVariant>>& properties)
+{
+    modGloble::setSavedMasterMode(0);
+    if (!clsWindowOpener::Open(name, properties, this))
+        return 0;
+    return modGloble::SavedMasterMode();
+}
+
+QDate frmReportWindow::RowVoucherDate(int row) const
+{
+    const VSFlexGrid* grid = Grid();
+    QDate date;
+    for (int r = std::min(row, grid->Rows() - 1); r >= grid->FixedRows() && !date.isValid(); --r)
+        date = QDate::fromString(grid->TextMatrix(r, 0).trimmed(), QStringLiteral("dd-MM-yyyy"));
+    return date;
+}
+
+bool frmReportWindow::FrozenForBooks(const QDate& date) const
+{
+    const clsCompany& company = CompanyObject();
+    return !date.isValid() || (company.DataFreezeDate().isValid() && company.DataFreezeDate() > date);
+}
+
+bool frmReportWindow::AskDeleteVoucher(qint32 vchType)
+{
+    // Deleting is part of changing a stored voucher: its kind's Modify item decides.
+    if (!modWindowRights::MayModifyVoucher(vchType))
+        return false;
+    return modGloble::ShowMessage(QStringLiteral("Delete Voucher ???"), clsInformation::IconQuestion,
+                                  clsInformation::StyleYesNo) == 0;
+}
+
+std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVariantMap properties)
+{
+    const qint32 current = properties.value(QStringLiteral("MasterCode1")).toInt();
+    // Given no value: only read back.
+    properties.insert(QStringLiteral("MasterName1"), QVariant());
+    properties.insert(QStringLiteral("MasterCodeString1"), QVariant());
+    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
+        return std::nullopt;
+    const qint32 code = properties.value(QStringLiteral("MasterCode1")).toInt();
+    if (properties.value(QStringLiteral("FormType")).toInt() != 0 || code == 0 || code == current)
+        return std::nullopt;
+    return PickedMaster{code, properties.value(QStringLiteral("MasterName1")).toString(),
+                        properties.value(QStringLiteral("MasterCodeString1")).toString()};
+}
+
 // ---- sorting -----------------------------------------------------------------------------
 
 void frmReportWindow::setSort(int column, int order)
@@ -477,7 +529,7 @@ void frmReportWindow::SortRows(int column, int order)
 
 void frmReportWindow::ToFooter(int label)
 {
-    QLabel* l = Label(label);
+    QLabel* l = label == 6 ? m_label6 : Label(label);
     if (l->parentWidget() == m_footer)
         return;
     if (layout())
@@ -489,9 +541,22 @@ void frmReportWindow::ToFooter(int label)
     l->setVisible(shown);
 }
 
+QLabel* frmReportWindow::FooterLabel6()
+{
+    if (!m_label6) {
+        m_label6 = new QLabel(m_footer);
+        m_label6->setObjectName(QStringLiteral("lblLabel_6"));
+        m_label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_label6->hide();
+    }
+    return m_label6;
+}
+
 void frmReportWindow::PlaceUnderColumn(int label, int column, int line)
 {
-    if (label < 2 || label > 5)
+    if (label == 6)
+        FooterLabel6();
+    if (label < 2 || label > 6)
         return;
     m_placements[size_t(label)] = {column, line, 0, true};
     ToFooter(label);
@@ -527,14 +592,14 @@ void frmReportWindow::PlaceAtTopRight(int label)
 
 void frmReportWindow::PlaceLabels()
 {
-    for (int i = 2; i <= 5; ++i)
+    for (int i = 2; i <= 6; ++i)
         if (m_placements[size_t(i)].placed)
             Place(i, m_placements[size_t(i)]);
 }
 
 void frmReportWindow::Place(int label, const Placement& where)
 {
-    QLabel* l = Label(label);
+    QLabel* l = label == 6 ? m_label6 : Label(label);
     VSFlexGrid* grid = Grid();
     const QPoint footer = m_footer->mapTo(this, QPoint(0, 0));
     int right = 0;

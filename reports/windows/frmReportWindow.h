@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -97,9 +99,9 @@ protected:
     void ResolvePeriod(bool clampToYear);
     // "01-Apr-2006 to 31-Mar-2007".
     QString PeriodText() const;
-    // Asks a new period in the date dialog; true when the user confirmed one that differs
-    // (the window's period is then the new one).
-    bool AskNewPeriod();
+    // Asks a new period (period false: one day) in the date dialog, preset to the window's;
+    // true when the user confirmed one that differs (the window's period is then the new one).
+    bool AskNewPeriod(bool period = true);
     void SetTitle(const QString& text);
     void SetHeadingLine(const QString& text);
     // "Voucher Series : " and the series when the company keeps voucher series, else empty.
@@ -142,6 +144,33 @@ protected:
     void PlaceAtTopRight(int label);
     // Places the placed labels again (after their texts changed).
     void PlaceLabels();
+    // A further total line under the grid (lblLabel(6)), for a kind with more footer figures
+    // than labels 2, 3 and 5; hidden until shown, placed as they are.
+    QLabel* FooterLabel6();
+
+    // ---- commands the books share ---------------------------------------------------------
+    // Opens an entry window by name with the properties and answers the save mode it left
+    // (0 when it did not open).
+    int OpenEntryWindow(const QString& name, std::vector<std::pair<QString, QVariant>>& properties);
+    // The date of the voucher of a grid row: the date in column 0 of the row or of the
+    // nearest row above it that shows one (a voucher's further rows show none).
+    QDate RowVoucherDate(int row) const;
+    // Whether a book leaves a voucher of the date alone without a word: no date, or a date
+    // before the data-freeze date (a voucher on the freeze date itself may change).
+    bool FrozenForBooks(const QDate& date) const;
+    // Before a book deletes a voucher of the type: the user's right to modify the type (a
+    // refusal is told) and the question "Delete Voucher ???"; true to go on.
+    bool AskDeleteVoucher(qint32 vchType);
+    // A master chosen in the shared pick list (frmUtilVchType) opened with the properties
+    // (FormType, MasterCode1 the current master ...): nothing when the list was left without a
+    // choice or with the current master.
+    struct PickedMaster
+    {
+        qint32 code = 0;
+        QString name;
+        QString codeString;
+    };
+    std::optional<PickedMaster> PickMaster(QVariantMap properties);
 
     // Whether F12 and a reload sort the rows (a calendar keeps its order).
     virtual bool Sortable() const { return true; }
@@ -183,6 +212,7 @@ private:
     std::vector<Placement> m_placements;
     QWidget* m_footer = nullptr;
     QLabel* m_message = nullptr;
+    QLabel* m_label6 = nullptr;
     QDate m_startingDate;
     QDate m_endingDate;
     QString m_widthKey;

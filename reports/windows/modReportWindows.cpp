@@ -7,6 +7,7 @@
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
+#include "frmDisplayInventoryBooks.h"
 #include "frmDisplayIntrest.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
@@ -28,6 +29,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayBalanceSheet"), &frmDisplayBalanceSheet::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayDepreciation"), &frmDisplayDepreciation::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayOutstanding"), &frmDisplayOutstanding::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayInventoryBooks"), &frmDisplayInventoryBooks::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayStockStatus"), &frmDisplayStockStatus::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayIntrest"), &frmDisplayIntrest::Create);

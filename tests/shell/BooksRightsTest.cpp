@@ -5,6 +5,7 @@
 #include "IMainWindow.h"
 #include "clsConfigFeatureAccount.h"
 #include "frmDisplayAccountBooks.h"
+#include "frmDisplayInventoryBooks.h"
 #include "frmMain.h"
 #include "modFeatureMenus.h"
 #include "modWindowRights.h"
@@ -102,6 +103,65 @@ TEST_F(BooksRights, AUserWithoutTheKindsModifyItemMayNotDeleteItsVouchers)
         EXPECT_EQ(messages.texts(), QStringList{modWindowRights::VoucherRefusedText(19, true)});
     }
     EXPECT_EQ(stored(1), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The inventory day book under the main window: Enter, Alt+A, Alt+I and Alt+D ask the
+// Transaction menu's items of the sale before they open or delete anything.
+class InvBooksRights : public BooksTest
+{
+protected:
+    void SetUp() override
+    {
+        BooksTest::SetUp();
+        main = std::make_unique<frmMain>();
+        addMaster(7601, 8, "Pcs", 0);
+        addMaster(7501, 6, "Shirt", 0);
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (1, 9, ?, '1', 1)",
+                     {day(10)});
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, CM1, CM2, "
+                     "Value1, D1) VALUES (2, 1, 9, ?, '1', 1, 7501, ?, 7601, -1, 1)",
+                     {day(10), kParty});
+    }
+    void TearDown() override
+    {
+        window.reset();
+        main.reset();
+        BooksTest::TearDown();
+    }
+    std::unique_ptr<frmMain> main;
+    std::unique_ptr<frmDisplayInventoryBooks> window;
+};
+
+TEST_F(InvBooksRights, TheInventoryBooksFollowTheUsersSalesItems)
+{
+    window = std::make_unique<frmDisplayInventoryBooks>();
+    window->setFormType(1);
+    window->setStartingDate(day(1));
+    window->setEndingDate(day(30));
+    ASSERT_TRUE(WindowKeys::Show(*window));
+    VSFlexGrid* grid = window->Grid();
+    ASSERT_EQ(grid->TextMatrix(1, 9), "9");
+    main->setMenuVisible(QStringLiteral("mnuTransSales"), 1, false);
+    main->setMenuVisible(QStringLiteral("mnuTransSales"), 2, false);
+    ASSERT_FALSE(IMainWindow::MayEnterVoucher(9));
+    ASSERT_FALSE(IMainWindow::MayModifyVoucher(9));
+    MessageScript messages({0, 0, 0, 0});
+    for (auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_A, Qt::AltModifier},
+                                  {Qt::Key_I, Qt::AltModifier}, {Qt::Key_D, Qt::AltModifier}}) {
+        grid->Select(1, 0);
+        grid->setFocus();
+        QTest::keyClick(grid, key, modifiers);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(messages.texts(), (QStringList{modWindowRights::VoucherRefusedText(9, true),
+                                             modWindowRights::VoucherRefusedText(9, false),
+                                             modWindowRights::VoucherRefusedText(9, false),
+                                             modWindowRights::VoucherRefusedText(9, true)}));
+    EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1 WHERE VchCode = 1").toInt(), 1);
 }
 
 } // namespace

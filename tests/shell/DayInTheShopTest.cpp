@@ -1,7 +1,8 @@
 // A day in a shop kept from the keyboard on the main window as a new user keeps it: masters, a
 // purchase, a sale with a discount and two bill sundries, a receipt against the bill and a
 // payment; then the party's ledger, the day book, the trial balance, the profit and loss account
-// and the balance sheet, the party's monthly summary and the amounts receivable, every figure
+// and the balance sheet, the party's monthly summary, the amounts receivable, the closing
+// stock by name and an item's monthly summary, every figure
 // asserted against the figures worked out by hand below. Windows open only as the program opens
 // them (the Gateway's keyboard menus, and the Display menu's items for the reports the Gateway
 // does not lead to); nothing is installed.
@@ -18,7 +19,10 @@
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
+#include "frmDisplayInventoryBooks.h"
+#include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
+#include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmMasterAccountAdd.h"
 #include "frmTransBillByBill.h"
@@ -73,6 +77,14 @@ constexpr const char* kDelhiClosing = "Closing Balance = 7,020.00 Dr.";
 constexpr const char* kDelhiApril = "April, 2026|27,020.00|20,000.00|7,020.00 Dr";
 // The amounts receivable: Delhi Traders' balance alone (Mumbai Mills owes nothing), and its total.
 constexpr const char* kReceivable = "Delhi Traders|7,020.00";
+// The closing stock by name (item|quantity|unit): Shirt 100 + 50 - 60 = 90 Than, Trouser 50 - 20
+// = 30 Pcs.; 120 in all.
+const char* const kClosingStock[] = {"Shirt|90.00|Than", "Trouser|30.00|Pcs."};
+constexpr const char* kClosingStockTotal = "120.00";
+// Shirt's monthly summary (month|in|out|balance): the opening 100, April's purchase of 50 and
+// sale of 60.
+constexpr const char* kShirtOpening = "Opening Balance = 100.00";
+constexpr const char* kShirtApril = "April|50.00|60.00|90.00";
 
 // The trial balance at the last voucher's date (account|debit|credit): State Bank 50,000.00 +
 // 20,000.00 - 9,000.00 = 61,000.00 Dr; Mumbai Mills 9,000.00 - 9,000.00 = nil, not listed;
@@ -582,6 +594,17 @@ TEST_F(DayInTheShopTest, TheDaysBooksComeOutRightToThePaisa)
         EXPECT_EQ(shown.mid(1), QStringList{kReceivable}) << shown.join(" / ").toStdString();
         EXPECT_EQ(w.Label(2)->text(), "7,020.00");
     });
+    displayMenu<frmDisplayStockStatus>("mnuDisplayStkStatus", 2, "\x14 ALL", [](frmDisplayStockStatus& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 2, 3});
+        EXPECT_EQ(shown.mid(1), QStringList(std::begin(kClosingStock), std::end(kClosingStock)))
+            << shown.join(" / ").toStdString();
+        EXPECT_EQ(w.Label(2)->text(), kClosingStockTotal);
+    });
+    displayMenu<frmDisplayInventorySummary>("mnuDisplayInvSummary", 3, "Shirt", [](frmDisplayInventorySummary& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2, 3});
+        EXPECT_TRUE(shown.contains(kShirtApril)) << shown.join(" / ").toStdString();
+        EXPECT_EQ(w.lblLabel(2)->text(), kShirtOpening);
+    });
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kDayProfitAndLoss)
             EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount))
@@ -613,6 +636,69 @@ TEST_F(DayInTheShopTest, TheMastersAndTheirOpeningStockReachTheFinalAccounts)
                 << f.line << " in " << cells(*w.Grid()).toStdString();
         EXPECT_EQ(w.Label(4)->text(), kStockSource);
     });
+}
+
+
+// Display > Inventory Books > Stock Item from the Gateway: the shirt's ledger after the day's
+// purchase and sale; Alt+D deletes the purchase and the ledger comes back on the same row
+// without it; Enter opens the sale in the real invoice window.
+TEST_F(DayInTheShopTest, TheStockLedgerDeletesAndOpensTheDaysInvoices)
+{
+    masters();
+    invoice(Qt::Key_F9, "10/04/2026", "Mumbai Mills", false, {{"Shirt", "50", "180", ""}}, {});
+    invoice(Qt::Key_F8, "12/04/2026", "Mumbai Mills", false, {{"Shirt", "60", "300", "10"}}, {});
+    MessageScript answers;
+    QStringList before, after, opened;
+    QString closing;
+    int rowAfter = -1;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseIn(w, 3, QStringLiteral("Shirt"));
+                                type(w, "txtSmartText_0", QStringLiteral("01/04/2026"));
+                                type(w, "txtSmartText_1", QStringLiteral("25/04/2026"));
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* w) {
+                                auto* books = qobject_cast<frmDisplayInventoryBooks*>(w);
+                                ASSERT_NE(books, nullptr) << w->objectName().toStdString();
+                                VSFlexGrid& g = *books->Grid();
+                                before = rows(g, {0, 1, 6, 7, 8});
+                                closing = books->Label(3)->text();
+                                g.setFocus();
+                                {
+                                    MessageScript yes({0});
+                                    g.Select(1, 0);
+                                    QTest::keyClick(&g, Qt::Key_D, Qt::AltModifier);
+                                    QApplication::processEvents();
+                                    EXPECT_EQ(yes.texts(), QStringList{"Delete Voucher ???"});
+                                }
+                                after = rows(g, {0, 1, 6, 7, 8});
+                                rowAfter = g.Row();
+                                QTest::keyClick(&g, Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                // The sale, opened for modification in the invoice window.
+                                EXPECT_NE(qobject_cast<frmTransInvAdd*>(w), nullptr) << w->objectName().toStdString();
+                                opened << w->property("InvoiceCode").toString();
+                                MessageScript quit({0});
+                                pressEscTwice(w);
+                            },
+                            // The ledger again, then the report options.
+                            [&](QWidget* w) { w->close(); },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        toScreen(1);
+        key(1, Qt::Key_D);
+        key(9, Qt::Key_I);
+        key(12, Qt::Key_S);
+    }
+    EXPECT_EQ(before, (QStringList{"Date|Type|Qty. In|Qty. Out|Balance", "10-04-2026|Purc|50.00||150.00",
+                                   "12-04-2026|Sale||60.00|90.00"}));
+    EXPECT_EQ(closing, "Closing Balance  = 90.00");
+    EXPECT_EQ(after, (QStringList{"Date|Type|Qty. In|Qty. Out|Balance", "12-04-2026|Sale||60.00|40.00"}));
+    EXPECT_EQ(rowAfter, 1);
+    EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1 WHERE VchType = 2").toInt(), 0);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front(), db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 9").toString());
 }
 
 } // namespace

@@ -10,3 +10,8 @@ inline constexpr qint32 kMtr = 404;        // units
 inline constexpr qint32 kPcs = 405;
 inline constexpr qint32 kPair = 410;
 inline constexpr qint32 kFormC = 431;      // form
+// The classifications of items, each named "Genral".
+inline constexpr qint32 kGenralDepartment = 221;
+inline constexpr qint32 kGenralBrand = 222;
+inline constexpr qint32 kGenralProductType = 223;
+inline constexpr qint32 kGenralProductStyle = 224;

@@ -25,7 +25,8 @@ using MasterWindowsByNameTest = MasterWindowsTest;
 TEST_F(MasterWindowsByNameTest, EveryWindowIsRegisteredUnderItsName)
 {
     for (const char* name : {"frmMasterUnitAdd", "frmMasterUnitConvAdd", "frmMasterSTFormAdd",
-                             "frmMasterMaterialCenterAdd", "frmMasterAccountAdd"})
+                             "frmMasterMaterialCenterAdd", "frmMasterAccountAdd", "frmMasterDepartment",
+                             "frmMasterProductCompany", "frmMasterProductType", "frmMasterProductStyle"})
         EXPECT_TRUE(clsWindowOpener::IsRegistered(QString::fromLatin1(name))) << name;
 }
 
