@@ -1,15 +1,20 @@
 // The inventory books window over the bench company with its inventory (400,000 stock lines):
 // the stock ledger of an item with 20,000 lines filled with its running balance, the day
 // book of a month (about 35,000 lines) and the sales register of the year (200,000 lines).
+// Enter on a month of the item's monthly summary into its stock ledger of that month.
 // Each book is opened several times: the first from an empty page cache (first_ms), the
 // median of the others (median_ms).
 #include "BenchCalls.h"
 #include "BenchInventory.h"
 #include "BenchPlans.h"
 #include "frmDisplayInventoryBooks.h"
+#include "frmDisplayInventorySummary.h"
+#include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sqlite3.h>
@@ -102,5 +107,40 @@ void BM_SalesRegisterLoaderOfAYear(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_SalesRegisterLoaderOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Enter on a month of the ledger item's monthly summary opens the stock ledger of that month,
+// loaded (it closes as soon as it is up), and comes back to the reloaded summary.
+void BM_MonthlySummaryEnterIntoTheStockLedger(benchmark::State& state)
+{
+    Books& books = invBooks();
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    modReportWindows::Register();
+    sqlite3* db = books.hub.CompanyConnection()->handle();
+    frmDisplayInventorySummary summary;
+    summary.setFormType(3);
+    summary.setItemCode(kLedgerItem);
+    summary.setItemName(QStringLiteral("Item 1"));
+    summary.show();
+    QApplication::processEvents();
+    VSFlexGrid* grid = summary.Grid();
+    if (grid->Rows() < 2)
+        return state.SkipWithError("no months in the summary");
+    int ledgerRows = 0;
+    BenchFirstAndMedian(state, 5, [&] { sqlite3_db_release_memory(db); }, [&] {
+        // April: the month of most of the item's 20,000 lines.
+        grid->Select(1, 0);
+        QTimer::singleShot(0, [&] {
+            if (auto* ledger = qobject_cast<frmDisplayInventoryBooks*>(QApplication::activeModalWidget())) {
+                ledgerRows = ledger->Grid()->Rows();
+                ledger->close();
+            }
+        });
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(grid, &enter);
+    });
+    state.counters["ledger_rows"] = ledgerRows;
+}
+BENCHMARK(BM_MonthlySummaryEnterIntoTheStockLedger)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -80,6 +80,8 @@ void clsReportPrintFile::WriteColumnHead(const ReportLayout& layout, bool counte
 {
     WriteLine(layout.PitchOn + layout.HeadRule);
     WriteLine(layout.Caption);
+    if (!layout.Caption2.isEmpty())
+        WriteLine(layout.Caption2);
     WriteLine(layout.HeadRule);
     if (counted)
         LineCount += 3;

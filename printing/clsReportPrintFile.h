@@ -16,6 +16,8 @@ struct ReportLayout
     // The rule of the column head and its caption line.
     QString HeadRule;
     QString Caption;
+    // A second caption line under the first, for heads of two lines (not counted by the frame).
+    QString Caption2;
     // The rule around the carried and brought-down totals and before the end lines; the head
     // rule when empty.
     QString Rule;

@@ -16,6 +16,7 @@
 #include "frmTransBillByBill.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
+#include "frmTransModify.h"
 #include "frmTransClosingStock.h"
 #include "frmTransSerialNumber.h"
 #include "frmTransStdNarration.h"
@@ -147,6 +148,7 @@ void RegisterWindows()
     frmTransInvAdd::Register();
     frmTransSerialNumber::Register();
     frmTransClosingStock::Register();
+    frmTransModify::Register();
     frmTransStdNarration::Register();
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });

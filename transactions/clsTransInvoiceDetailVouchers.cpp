@@ -206,8 +206,7 @@ std::shared_ptr<dbRecordset> clsTransInvoiceDetail::GetState(long lngVchType, lo
         if (!db)
             return m_rs;
         const bool due = strOption == QLatin1String("PAYMENT_DUE");
-        QString where = QStringLiteral("Trans1.VchType = ? AND Trans1.MasterCode1 = Master.Code "
-                                       "AND Master.Code = MasterAddressInfo.MasterCode");
+        QString where = QStringLiteral("Trans1.VchType = ?");
         QVariantList params{qint64(lngVchType)};
         if (due)
             where += QStringLiteral(" AND Trans1.RefDate IS NOT NULL");
@@ -217,7 +216,9 @@ std::shared_ptr<dbRecordset> clsTransInvoiceDetail::GetState(long lngVchType, lo
             QStringLiteral("SELECT Format(Trans1.VchDate,'dd-mm-yyyy') AS VDate, Trans1.VchNo, "
                            "IIf(Trans1.B1 <> 0, Master.Name & '(CANCELLD)', Master.Name) AS PartyName, "
                            "Format(Trans1.D102,'0.00') AS Amount, Trans1.VchCode, Trans1.RefDate, Trans1.Narration1, "
-                           "Master.CodeString, MasterAddressInfo.S24 FROM Trans1, Master, MasterAddressInfo WHERE %1 "
+                           "Master.CodeString, MasterAddressInfo.S24 FROM (Trans1 INNER JOIN Master ON Trans1.MasterCode1 = "
+                           "Master.Code) LEFT JOIN MasterAddressInfo ON Master.Code = MasterAddressInfo.MasterCode "
+                           "WHERE %1 "
                            "ORDER BY Trans1.VchDate, Trans1.AutoVchNo, Trans1.VchNo, Trans1.VchCode")
                 .arg(where),
             params);

@@ -2,11 +2,13 @@
 #include "clsDisplayInvBooks.h"
 #include "frmReportWindow.h"
 
+#include <QPointer>
 #include <QString>
 #include <optional>
 #include <vector>
 
 class QDialog;
+class frmPrintOptions;
 
 // The inventory books: one window shows every inventory book of the open company for a
 // period, chosen by FormType: 1 Inventory Day Book, 2 Stock Ledger of ItemCode, 3 the item's
@@ -56,7 +58,9 @@ public:
     // The grid's keys (Enter, Alt+F2, F2, Alt+D, Alt+A, Alt+I; the rest by kind).
     void vsfDisplay_KeyDown(int& keyCode, int shift);
 
-    // Writes the book's print file and previews or prints it; false when nothing was printed.
+    // Asks the print options, writes the book's print file ("InvBook.tmp") and previews or
+    // prints it; false when nothing was printed (the options left with Esc, a book without a
+    // layout, a page too short, a failed print: each but Esc told to the user).
     bool PrintBook(bool preview);
 
 protected:
@@ -85,6 +89,11 @@ private:
     void ShowTotals();
     QString Qty(double value, bool blank) const;
 
+    // ---- printing ------------------------------------------------------------------------
+    // Presets and shows the window's print options (kept, hidden, between prints) and writes
+    // the print file; false when it was left with Esc or nothing was written.
+    bool ShowPrintOptions();
+
     // ---- commands ------------------------------------------------------------------------
     void DisplayVoucher(int typeColumn, int codeColumn);
     void AddNewVoucher(int typeColumn);
@@ -99,6 +108,7 @@ private:
     int OpenEntryWindow(const QString& name, int formType, const QVariant& invoiceCode);
 
     clsDisplayInvBooks m_books;
+    QPointer<frmPrintOptions> m_printOptions;
     std::optional<clsDisplayInvBooks::Rows> m_loaded;
     // Lines left out by the item group, by line index.
     std::vector<bool> m_excluded;

@@ -303,11 +303,3 @@ bool frmDisplayInventoryBooks::ListKey(QKeyEvent* event)
     PrintBook(preview);
     return true;
 }
-
-bool frmDisplayInventoryBooks::PrintBook(bool preview)
-{
-    Q_UNUSED(preview);
-    modGloble::ShowMessage(QStringLiteral("Printing of this book is not available yet."),
-                           clsInformation::IconStop, clsInformation::StyleOk);
-    return false;
-}

@@ -13,6 +13,7 @@
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
+#include "frmDisplayVoucher.h"
 #include "frmUserPassword.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayStockStatus"), &frmDisplayStockStatus::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayIntrest"), &frmDisplayIntrest::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayVoucher"), &frmDisplayVoucher::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
         QWidget* owner = QApplication::activeModalWidget();

@@ -47,28 +47,30 @@ TEST_F(VoucherListTest, SalesListByDatesByNumbersAndByDueDate)
     const long first = voucher(9, QDate(2007, 5, 2), "1", {GridLine{}});
     const long second = voucher(9, QDate(2007, 5, 20), "5", {GridLine{}}, true);
     const long third = voucher(9, QDate(2007, 6, 1), "S-7", {GridLine{}});
-    // Not listed: another type, and a party without an address row.
+    // Not listed: another type. Listed: a party without an address row (its place stays empty).
     voucher(2, QDate(2007, 5, 2), "1", {GridLine{}});
-    voucher(9, QDate(2007, 5, 3), "2", {GridLine{}}, false, kSalesAcc);
+    const long noAddress = voucher(9, QDate(2007, 5, 3), "2", {GridLine{}}, false, kSalesAcc);
 
     const QString a = QString::number(first), b = QString::number(second), c = QString::number(third);
+    const QString d = QString::number(noAddress);
     EXPECT_EQ(table(list.GetState(9, 0, kYearStart, kYearEnd, 0, 0, 0), 5),
-              (QStringList{"02-05-2007|1|Ram Lal|118.00|" + a, "20-05-2007|5|Ram Lal(CANCELLD)|118.00|" + b,
-                           "01-06-2007|S-7|Ram Lal|118.00|" + c}));
+              (QStringList{"02-05-2007|1|Ram Lal|118.00|" + a, "03-05-2007|2|Account 6002|118.00|" + d,
+                           "20-05-2007|5|Ram Lal(CANCELLD)|118.00|" + b, "01-06-2007|S-7|Ram Lal|118.00|" + c}));
     EXPECT_EQ(table(list.GetState(9, 0, QDate(2007, 5, 10), QDate(2007, 5, 31), 0, 0, 0), 2),
               QStringList{"20-05-2007|5"});
     // From number 5 to the end of the year, whatever the dates say.
     EXPECT_EQ(table(list.GetState(9, 0, kYearEnd, kYearEnd, 0, 5, 0), 2), (QStringList{"20-05-2007|5", "01-06-2007|S-7"}));
-    EXPECT_EQ(table(list.GetState(9, 0, kYearStart, kYearEnd, 0, 1, 5), 2), (QStringList{"02-05-2007|1", "20-05-2007|5"}));
+    EXPECT_EQ(table(list.GetState(9, 0, kYearStart, kYearEnd, 0, 1, 5), 2),
+              (QStringList{"02-05-2007|1", "03-05-2007|2", "20-05-2007|5"}));
     // By due date: only vouchers that have one, within the range.
     EXPECT_EQ(table(list.GetState(9, 0, QDate(2007, 6, 1), QDate(2007, 6, 30), 0, 0, 0, "PAYMENT_DUE"), 2),
-              QStringList{"02-05-2007|1"});
+              (QStringList{"02-05-2007|1", "03-05-2007|2"}));
     EXPECT_EQ(table(list.GetState(9, 0, kYearStart, kYearEnd, 0, 0, 0, "PAYMENT_DUE"), 2),
-              (QStringList{"02-05-2007|1", "01-06-2007|S-7"}));
+              (QStringList{"02-05-2007|1", "03-05-2007|2", "01-06-2007|S-7"}));
     // Series and material centre narrow the list; 0 lists all.
     EXPECT_EQ(table(list.GetState(9, 558, kYearStart, kYearEnd, 0, 0, 0), 2), QStringList());
     EXPECT_EQ(table(list.GetState(9, 559, kYearStart, kYearEnd, kCentreB, 0, 0), 2), QStringList());
-    EXPECT_EQ(table(list.GetState(9, 559, kYearStart, kYearEnd, kCentreA, 0, 0), 2).size(), 3);
+    EXPECT_EQ(table(list.GetState(9, 559, kYearStart, kYearEnd, kCentreA, 0, 0), 2).size(), 4);
 }
 
 TEST_F(VoucherListTest, StockTransferLinesAreListedOnceAndACancelledTransferNot)

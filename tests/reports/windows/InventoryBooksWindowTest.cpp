@@ -138,7 +138,7 @@ TEST_F(InventoryBooksWindow, EveryInventoryBookKeyOpensItsBookThroughTheOpener)
     clsWindowOpener::Unregister("frmDisplayInventoryBooks");
 }
 
-TEST_F(InventoryBooksWindow, AnEmptyBookRefusesToPrintAndABookWithRowsIsNotPrintableYet)
+TEST_F(InventoryBooksWindow, AnEmptyBookOrABookWithoutALayoutRefusesToPrint)
 {
     const struct
     {
@@ -149,8 +149,7 @@ TEST_F(InventoryBooksWindow, AnEmptyBookRefusesToPrintAndABookWithRowsIsNotPrint
     } cases[] = {{1, false, Qt::Key_P, "No Data Found for Print"},
                  {1, false, Qt::Key_V, "No Data For Printing"},
                  {12, true, Qt::Key_P, "No Data Found for Print"},
-                 {12, true, Qt::Key_V, "No Data For Printing"},
-                 {1, true, Qt::Key_V, "Printing of this book is not available yet."}};
+                 {12, true, Qt::Key_V, "No Data For Printing"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         db().execute("DELETE FROM Trans2");

@@ -1,0 +1,146 @@
+#include "MainWindowFixture.h"
+
+#include "SmartTextBox.h"
+#include "clsWindowOpener.h"
+#include "frmDisplayVoucher.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace {
+
+constexpr qint32 kVchMenuCash = 56;
+constexpr qint32 kVchMenuSales = 82;
+
+class VchMenuTest : public OpenCompanyTest
+{
+protected:
+    // A payment of 250 in cash numbered "7", dated the company's working day.
+    QDate payment()
+    {
+        const QString today = CompanyObject().CurrentDate();
+        QDate date = QDate::fromString(today, QStringLiteral("dd-MM-yyyy"));
+        if (!date.isValid())
+            date = QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102) "
+                     "VALUES (1, 19, ?, '7', 7, ?, 250)",
+                     {date, kVchMenuSales});
+        const struct
+        {
+            qint32 account, other;
+            double value;
+        } lines[] = {{kVchMenuSales, kVchMenuCash, -250}, {kVchMenuCash, kVchMenuSales, 250}};
+        int line = 0;
+        for (const auto& l : lines)
+            db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, "
+                         "CM2, CM3) VALUES (1, 1, 19, ?, '7', ?, ?, ?, ?, 2)",
+                         {date, ++line, l.account, l.value, l.other});
+        return date;
+    }
+};
+
+// Transactions > Payment > Modify: the number is picked and the voucher opens in its window.
+TEST_F(VchMenuTest, ModifyOfTheMenuPicksTheNumberAndOpensTheVoucher)
+{
+    payment();
+    QAction* modify = main->MenuItem(QStringLiteral("mnuTransPayment"), 2);
+    ASSERT_NE(modify, nullptr);
+    QString caption, suggested;
+    int opened = -1;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                caption = w->windowTitle();
+                                auto* number = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1"));
+                                suggested = number->text();
+                                QTest::keyClick(number, Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                EXPECT_EQ(w->objectName(), QStringLiteral("frmTransVoucherAdd"));
+                                opened = w->property("InvoiceCode").toInt();
+                                w->close();
+                            },
+                            [&](QWidget* w) {
+                                EXPECT_EQ(w->objectName(), QStringLiteral("frmTransModify"));
+                                pressEscTwice(w);
+                            }});
+        modify->trigger();
+    }
+    EXPECT_EQ(caption, "Select Voucher For Modify -  Payment Voucher");
+    EXPECT_EQ(suggested, "7");
+    EXPECT_EQ(opened, 1);
+}
+
+// Alt+F5 in the payment window lists the month's payments; Enter opens one, and the list comes
+// back on the same row after the voucher window closed.
+TEST_F(VchMenuTest, AltF5OfTheVoucherWindowListsTheMonthAndEnterOpensTheVoucher)
+{
+    payment();
+    QAction* add = main->MenuItem(QStringLiteral("mnuTransPayment"), 1);
+    ASSERT_NE(add, nullptr);
+    int rows = 0, rowAfter = -1, opened = -1;
+    QString heading;
+    MessageScript answers({0, 0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+                                QTest::keyClick(target, Qt::Key_F5, Qt::AltModifier);
+                            },
+                            [&](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayVoucher*>(w);
+                                ASSERT_NE(list, nullptr);
+                                heading = list->Label(0)->text();
+                                rows = list->Grid()->Rows();
+                                list->Grid()->setRow(1);
+                                QTest::keyClick(list->Grid(), Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                opened = w->property("InvoiceCode").toInt();
+                                w->close();
+                            },
+                            [&](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayVoucher*>(w);
+                                ASSERT_NE(list, nullptr);
+                                rowAfter = list->Grid()->Row();
+                                QTest::keyClick(list->Grid(), Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) { w->close(); }});
+        add->trigger();
+    }
+    EXPECT_EQ(heading, "List Of Payment Vouchers");
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(rowAfter, 1);
+}
+
+// Alt+2 on a row opens the voucher as the pattern of a new one.
+TEST_F(VchMenuTest, AltTwoInTheListOpensTheVoucherAsThePatternOfANewOne)
+{
+    const QDate date = payment();
+    bool secondCopy = false;
+    int opened = -1;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayVoucher*>(w);
+                                ASSERT_NE(list, nullptr);
+                                list->Grid()->setRow(1);
+                                QTest::keyClick(list->Grid(), Qt::Key_2, Qt::AltModifier);
+                            },
+                            [&](QWidget* w) {
+                                opened = w->property("InvoiceCode").toInt();
+                                secondCopy = w->property("SecondCopy").toBool();
+                                w->close();
+                            },
+                            [&](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); }});
+        QVariantMap properties{{QStringLiteral("FormType"), 19},
+                               {QStringLiteral("StartingDate"), date},
+                               {QStringLiteral("EndingDate"), date}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayVoucher"), properties, main.get()));
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(secondCopy);
+}
+
+} // namespace
