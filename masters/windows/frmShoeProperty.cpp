@@ -143,7 +143,8 @@ void frmShoeProperty::PrepareWindow()
                                                                                       : QStringLiteral("max(CM4)"),
                                            QStringLiteral("MasterType = %1").arg(BarCodeFormat))
                       .toInt();
-    Text(BarCode)->setMaxLength(longest > 0 ? longest : 32767);
+    // No format: no limit.
+    Text(BarCode)->setMaxLength(longest);
 }
 
 bool frmShoeProperty::BarCodeShown() const
