@@ -6,6 +6,10 @@
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsString.h"
+#include "clsAccBooksPrintCommand.h"
+#include "clsGridPrintRows.h"
+#include "clsReportPrintFile.h"
+#include "clsVoucherListPrint.h"
 #include "clsWindowOpener.h"
 #include "dbRecordset.h"
 #include "frmUserPassword.h"
@@ -449,7 +453,65 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
         ClearDueDate();
         return true;
     }
+    if (key == Qt::Key_S && ctrl) {
+        clsAccBooksPrintCommand::SwitchSelection(*Grid(), nullptr);
+        return true;
+    }
     return false;
+}
+
+// ---- printing ------------------------------------------------------------------------------
+
+bool frmDisplayVoucher::CanPrint() const
+{
+    return LayoutOf(FormType()) == Layout::Voucher;
+}
+
+bool frmDisplayVoucher::ReadyToPrint(bool preview)
+{
+    clsInformation& information = DataManager().Information();
+    if (Grid()->Rows() <= Grid()->FixedRows()) {
+        information.Message(preview ? QStringLiteral("No Data For Printing") : QStringLiteral("No Data Found for Print"),
+                            clsInformation::IconStop, clsInformation::StyleOk);
+        return false;
+    }
+    if (!frmReportWindow::ReadyToPrint(preview))
+        return false;
+    if (!clsReportPrintFile::PageLengthFits(clsVoucherListPrint::Reserve)) {
+        information.Message(clsReportPrintFile::PageLengthMessage(clsVoucherListPrint::Reserve),
+                            clsInformation::IconWarning, clsInformation::StyleOk);
+        return false;
+    }
+    return true;
+}
+
+void frmDisplayVoucher::PresetPrintOptions(QVariantMap& answers)
+{
+    if (LayoutOf(FormType()) != Layout::Voucher)
+        return;
+    answers[QStringLiteral("OptionCaption1")] = QStringLiteral("Print with Narration ?");
+    answers[QStringLiteral("OptionValue1")] = false;
+    answers[QStringLiteral("OptionCaption2")] = QStringLiteral("Print with Balance Summary ?");
+    answers[QStringLiteral("OptionValue2")] = false;
+    answers[QStringLiteral("OptionCaption3")] = QStringLiteral("Print with Place Name ?");
+    answers[QStringLiteral("OptionValue3")] = false;
+}
+
+void frmDisplayVoucher::WritePrintFile(const PrintOptions& options)
+{
+    const clsGridPrintRows rows(*Grid());
+    clsVoucherListPrint::Answers answers;
+    answers.Narration = PrintAnswers().value(QStringLiteral("OptionValue1")).toBool();
+    answers.BalanceSummary = PrintAnswers().value(QStringLiteral("OptionValue2")).toBool();
+    answers.PlaceName = PrintAnswers().value(QStringLiteral("OptionValue3")).toBool();
+    clsVoucherListPrint print(
+        rows,
+        [this](int row) {
+            const clsReportRow* line = ReportRow(row);
+            return line ? line->Amount(vchcol::Amount) : 0.0;
+        },
+        options, answers, Label(1)->text());
+    print.Print();
 }
 
 qint32 frmDisplayVoucher::CurrentVoucherCode() const

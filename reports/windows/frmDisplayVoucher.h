@@ -12,8 +12,8 @@
 // production vouchers with their produced and consumed items). The vouchers are opened,
 // duplicated and deleted from the list, which then loads again on the same row and sort;
 // F2 changes the period, F4 the voucher type, F5 the material centre. Printing and exporting
-// the list (Alt+P, Alt+V, Alt+E), creating a voucher (Alt+C), the bar-code labels (Alt+B) and
-// multi-record selection (Ctrl+S) are not offered yet: the report window says so for a print.
+// the list (Alt+P, Alt+V through "VchList.tmp", Alt+E) and multi-record selection (Ctrl+S)
+// are offered for invoices and accounting vouchers; the other layouts say they cannot print.
 class frmDisplayVoucher : public frmReportWindow
 {
     Q_OBJECT
@@ -56,6 +56,10 @@ protected:
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
     bool ListKey(QKeyEvent* event) override;
     bool ModelSortKey(const clsReportRow& line, int column, double& key) const override;
+    bool CanPrint() const override;
+    bool ReadyToPrint(bool preview) override;
+    void PresetPrintOptions(QVariantMap& answers) override;
+    void WritePrintFile(const PrintOptions& options) override;
 
 private:
     enum class Layout { None, Voucher, StockTransfer, Production };

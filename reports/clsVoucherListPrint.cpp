@@ -1,0 +1,172 @@
+#include "clsVoucherListPrint.h"
+
+#include "IPrintRows.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsReportPrintFile.h"
+#include "clsString.h"
+
+namespace {
+
+const QString kVoucherListWindow = QStringLiteral("frmDisplayVoucher");
+constexpr int kWidth = 80;
+// The grid columns the layout reads.
+constexpr int kDate = 0, kNumber = 1, kParticulars = 2, kAmount = 3, kNarration = 6, kGroup = 7, kPlace = 8;
+
+QString VoucherRule()
+{
+    return QString(kWidth, QLatin1Char('-'));
+}
+
+QString Cut(const QString& text, int width)
+{
+    return text.trimmed().left(width);
+}
+
+} // namespace
+
+clsVoucherListPrint::clsVoucherListPrint(const IPrintRows& grid, AmountOf amountOf, const PrintOptions& options,
+                                         const Answers& answers, const QString& rangeCaption)
+    : m_grid(grid), m_amountOf(std::move(amountOf)), m_options(options), m_answers(answers), m_range(rangeCaption)
+{
+}
+
+QString clsVoucherListPrint::LineOf(const QString& date, const QString& number, const QString& particulars,
+                                    const QString& place, const QString& amount, bool withPlace, bool head)
+{
+    const int numberWidth = withPlace ? 10 : 15;
+    QString line = clsPrintFile::RPad(date, 10) + QLatin1Char(' ');
+    line += head ? clsPrintFile::CPad(number, numberWidth) : clsPrintFile::CPad(Cut(number, numberWidth), numberWidth);
+    line += QLatin1Char(' ') + clsPrintFile::RPad(head ? particulars : Cut(particulars, 32), 32);
+    if (withPlace)
+        line += QLatin1Char(' ') + clsPrintFile::RPad(head ? place : Cut(place, 10), 10);
+    line += QLatin1Char(' ') + clsPrintFile::LPad(amount, withPlace ? 14 : 20);
+    return line;
+}
+
+QString clsVoucherListPrint::EndLine()
+{
+    return clsPrintFile::LPad(QStringLiteral("=== End of List ==="), kWidth)
+           + clsPrintFile::Code(DataManager().Constants().P_FORM_FEED());
+}
+
+void clsVoucherListPrint::Print()
+{
+    const clsConstants& codes = DataManager().Constants();
+    const QString boldOn = clsPrintFile::Code(codes.P_FONT_BOLD_ON());
+    const QString boldOff = clsPrintFile::Code(codes.P_FONT_BOLD_OFF());
+    const bool place = m_answers.PlaceName;
+    clsReportPrintFile file(FileName, kVoucherListWindow, 3);
+    file.OpenFile(m_options);
+    double& cash = file.Totals[0];
+    double& credit = file.Totals[1];
+    double& bank = file.Totals[2];
+
+    const auto columnHead = [&] {
+        file.WriteLine(VoucherRule());
+        file.WriteLine(LineOf(clsPrintFile::CPad(QStringLiteral("VchDate"), 10), QStringLiteral("VchNo"),
+                              QStringLiteral("Particulars"), QStringLiteral("Place"), QStringLiteral("Amount"), place,
+                              true));
+        file.WriteLine(VoucherRule());
+        file.LineCount += 3;
+    };
+
+    // The first page.
+    if (!m_options.ReportTitle.isEmpty()) {
+        file.WriteLine(clsPrintFile::CPad(boldOn + clsPrintFile::Code(codes.P_FONT_UNDERLINE_ON())
+                                              + m_options.ReportTitle
+                                              + clsPrintFile::Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
+                                          90));
+        ++file.LineCount;
+    }
+    if (!m_options.SubTitle.isEmpty()) {
+        file.WriteLine(clsPrintFile::CPad(boldOn + m_options.SubTitle + boldOff, 84));
+        ++file.LineCount;
+    }
+    const QString range = clsPrintFile::RPad(boldOn + m_range + boldOff, 44);
+    if (m_options.PrintPageNumber) {
+        file.WriteLine(QString());
+        file.WriteLine((m_options.PrintDateRange ? range : QString(40, QLatin1Char(' ')))
+                       + clsPrintFile::LPad(QStringLiteral("Page No : ") + QString::number(file.PageNo), 40));
+        file.LineCount += 2;
+    } else if (m_options.PrintDateRange) {
+        file.WriteLine(QString());
+        file.WriteLine(range);
+        file.LineCount += 2;
+    }
+    columnHead();
+
+    // The further pages' title line.
+    QString heading = m_options.ReportTitle;
+    if (!m_options.SubTitle.isEmpty())
+        heading = heading.isEmpty() ? m_options.SubTitle : heading + QStringLiteral(" : ") + m_options.SubTitle;
+    if (m_options.PrintDateRange)
+        heading += QStringLiteral(" (") + m_range + QLatin1Char(')');
+
+    const clsString& strings = DataManager().String1();
+    const QString cashGroup = codes.GROUP_STRING_CASH_IN_HAND();
+    const QString bankGroup = codes.GROUP_STRING_BANK_ACCOUNTS();
+    const QString overdraftGroup = codes.GROUP_STRING_BANK_OD_ACCOUNTS();
+    const bool selection = m_grid.MultiSelect();
+    int printed = 0;
+    double printedTotal = 0;
+    // The last row is the totals row, which is never printed.
+    const int last = m_grid.Rows() - 1;
+    for (int row = 1; row < last; ++row) {
+        if (!selection || m_grid.IsSelected(row)) {
+            file.WriteLine(LineOf(m_grid.TextMatrix(row, kDate), m_grid.TextMatrix(row, kNumber),
+                                  m_grid.TextMatrix(row, kParticulars), m_grid.TextMatrix(row, kPlace),
+                                  m_grid.TextMatrix(row, kAmount), place));
+            ++file.LineCount;
+            const double amount = m_amountOf(row);
+            ++printed;
+            printedTotal += amount;
+            const QString group = m_grid.TextMatrix(row, kGroup);
+            if (!cashGroup.isEmpty() && group.contains(cashGroup))
+                cash += amount;
+            else if ((!bankGroup.isEmpty() && group.contains(bankGroup))
+                     || (!overdraftGroup.isEmpty() && group.contains(overdraftGroup)))
+                bank += amount;
+            else
+                credit += amount;
+            const QString narration = m_grid.TextMatrix(row, kNarration);
+            if (m_answers.Narration && !narration.isEmpty()) {
+                QString text = QStringLiteral("   Narr : ") + narration;
+                if (narration.size() > 86)
+                    text = clsPrintFile::Code(codes.P_CONDENSE_ON()) + text + clsPrintFile::Code(codes.P_CONDENSE_OFF());
+                else if (narration.size() > 70)
+                    text = clsPrintFile::Code(codes.P_CPI12_ON()) + text + clsPrintFile::Code(codes.P_CPI12_OFF());
+                file.WriteLine(text);
+                ++file.LineCount;
+            }
+        }
+        if (file.LineCount + 1 >= clsPrintFile::LinePerPage()) {
+            file.WriteLine(VoucherRule());
+            file.WritePageBreak(m_options, kWidth);
+            if (!heading.isEmpty()) {
+                file.WriteLine(boldOn + heading + boldOff);
+                ++file.LineCount;
+            }
+            columnHead();
+        }
+    }
+
+    file.WriteLine(VoucherRule());
+    const QString count = QStringLiteral("No of Vouchers : %1").arg(printed) + QString(5, QLatin1Char(' '))
+                          + QStringLiteral(" Total Amount : ") + strings.ChangeInThousand(printedTotal, 2, false);
+    file.WriteLine(clsPrintFile::LPad(boldOn + count + boldOff, kWidth));
+    if (m_answers.BalanceSummary) {
+        file.WriteLine(VoucherRule());
+        const auto summary = [&](const QString& label, double value) {
+            file.WriteLine(label + clsPrintFile::LPad(clsReportPrintFile::Amount(value), 15));
+        };
+        summary(QStringLiteral("Cash      : "), cash);
+        summary(QStringLiteral("Credit    : "), credit);
+        if (bank != 0)
+            summary(QStringLiteral("Bank/Card : "), bank);
+    }
+    file.LineCount = 0;
+    file.PageNo = 0;
+    file.WriteLine(EndLine());
+    file.CloseFile();
+}
