@@ -453,6 +453,10 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
         ClearDueDate();
         return true;
     }
+    if ((key == Qt::Key_F3) || (key == Qt::Key_C && alt)) {
+        CreateVoucher();
+        return true;
+    }
     if (key == Qt::Key_S && ctrl) {
         clsAccBooksPrintCommand::SwitchSelection(*Grid(), nullptr);
         return true;
@@ -545,6 +549,18 @@ void frmDisplayVoucher::OpenVoucher(bool secondCopy)
         properties.emplace_back(QStringLiteral("SecondCopy"), true);
     if (clsWindowOpener::Open(window, properties, this))
         ReLoadDisplayData();
+}
+
+void frmDisplayVoucher::CreateVoucher()
+{
+    const int type = FormType();
+    const QString window = (type == 21 || type == 22) ? QStringLiteral("frmTransFormsAdd") : EntryWindowOf(type);
+    if (window.isEmpty() || !modWindowRights::MayEnterVoucher(type))
+        return;
+    clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type}, {QStringLiteral("SubForm"), true}};
+    clsWindowOpener::Open(window, properties, this);
+    // A voucher saved in the entry window shows in the list when it falls in its range.
+    ReLoadDisplayData();
 }
 
 void frmDisplayVoucher::ChangePeriod()

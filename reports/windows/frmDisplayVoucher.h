@@ -77,6 +77,7 @@ private:
     // The keys of the grid.
     qint32 CurrentVoucherCode() const;
     void OpenVoucher(bool secondCopy);
+    void CreateVoucher();
     void ChangePeriod();
     void ChangeVoucherType();
     void ChangeMatCentre();
