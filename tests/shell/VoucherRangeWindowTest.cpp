@@ -128,4 +128,20 @@ TEST_F(VchRangeTest, TypedDatesMoveIntoTheYearOnlyWithoutTheirYear)
     EXPECT_EQ(endAfter, early);
 }
 
+// The opening stock has no printer: its Print says so instead of doing nothing.
+TEST_F(VchRangeTest, OpeningStockPrintSaysPrintingByRangeIsNotAvailable)
+{
+    QAction* print = main->MenuItem(QStringLiteral("mnuTransOpStock"), 21);
+    ASSERT_NE(print, nullptr);
+    MessageScript messages;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            pressKey(w, Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        print->trigger();
+    }
+    EXPECT_EQ(messages.texts(), QStringList{"Printing of these vouchers by range is not available."});
+}
+
 } // namespace

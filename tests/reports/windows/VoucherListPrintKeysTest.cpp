@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
 #include "clsPrintFile.h"
+#include "clsReportPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayVoucher.h"
 #include "modPrintingWindows.h"
@@ -124,6 +125,18 @@ TEST_F(VchListKeys, CtrlSSelectsRowsAndOnlyThoseArePrinted)
         EXPECT_TRUE(vlkPrinted().contains("No of Vouchers : 1      Total Amount : 2,000.50")) << vlkPrinted().toStdString();
         QTest::keyClick(w.Grid(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_NE(w.Grid()->SelectionMode(), flexSelectionListBox);
+    });
+}
+
+// A page length without room for the layout's page head refuses the print before the options.
+TEST_F(VchListKeys, APageLengthWithoutRoomIsRefusedBeforeTheOptions)
+{
+    vlkSale(1201, day(5), "1", 1500);
+    company->ConfigGenral()->setLinePerPage(7);
+    vlkOpen(9, [&](frmDisplayVoucher& w) {
+        MessageScript messages;
+        QTest::keyClick(w.Grid(), Qt::Key_V, Qt::AltModifier);
+        EXPECT_EQ(messages.texts(), QStringList{clsReportPrintFile::PageLengthMessage(7)});
     });
 }
 
