@@ -170,3 +170,88 @@ void clsVoucherListPrint::Print()
     file.WriteLine(EndLine());
     file.CloseFile();
 }
+
+void clsVoucherListPrint::PrintStockTransfer(const QDate& endingDate, int qtyDecimals)
+{
+    const clsConstants& codes = DataManager().Constants();
+    const QString boldOn = clsPrintFile::Code(codes.P_FONT_BOLD_ON());
+    const QString boldOff = clsPrintFile::Code(codes.P_FONT_BOLD_OFF());
+    const QString condenseOn = clsPrintFile::Code(codes.P_CONDENSE_ON());
+    const QString condenseOff = clsPrintFile::Code(codes.P_CONDENSE_OFF());
+    const QString rule(136, QLatin1Char('-'));
+    const clsString& strings = DataManager().String1();
+    clsReportPrintFile file(FileName, kVoucherListWindow, 1);
+    file.OpenFile(m_options);
+    double& total = file.Totals[0];
+    const auto quantity = [&](double value) {
+        return clsPrintFile::LPad(strings.ChangeInThousand(value, quint8(qtyDecimals), false), 15);
+    };
+    const auto tableLine = [&](const QString& date, const QString& number, const QString& from, const QString& to,
+                               const QString& item, const QString& qty, const QString& unit, bool head) {
+        return clsPrintFile::CPad(date, 10) + clsPrintFile::CPad(number, 10)
+               + clsPrintFile::RPad(head ? from : Cut(from, 25), 25) + clsPrintFile::RPad(head ? to : Cut(to, 25), 25)
+               + clsPrintFile::RPad(head ? item : Cut(item, 40), 40) + clsPrintFile::LPad(qty, 15) + QStringLiteral("  ")
+               + clsPrintFile::RPad(head ? unit : Cut(unit, 8), 8);
+    };
+    const QString columnHead = tableLine(QStringLiteral("Date"), QStringLiteral("VchNo"),
+                                         QStringLiteral("From Material Center"), QStringLiteral("To Material Center"),
+                                         QStringLiteral("Item Name"), QStringLiteral("Quantity"), QStringLiteral("Unit"), true);
+    const QString asOn = QStringLiteral("( As On Date : ") + clsReportPrintFile::DateText(endingDate) + QStringLiteral(" )");
+    const auto centred = [&](const QString& text) {
+        file.WriteLine(clsPrintFile::CPad(boldOn + text + boldOff, 84));
+        ++file.LineCount;
+    };
+    if (!m_options.ReportTitle.isEmpty())
+        centred(m_options.ReportTitle);
+    if (!m_options.SubTitle.isEmpty())
+        centred(m_options.SubTitle);
+    if (m_options.PrintDateRange)
+        centred(asOn);
+    if (m_options.PrintPageNumber) {
+        file.WriteLine(QString(70, QLatin1Char(' ')) + clsPrintFile::RPad(QStringLiteral("Page : ") + QString::number(file.PageNo), 10));
+        ++file.LineCount;
+    }
+    file.WriteLine(condenseOn + rule);
+    file.WriteLine(columnHead);
+    file.WriteLine(rule);
+    file.LineCount += 3;
+
+    QString heading = m_options.ReportTitle;
+    if (!m_options.SubTitle.isEmpty())
+        heading = heading.isEmpty() ? m_options.SubTitle : heading + QStringLiteral(" : ") + m_options.SubTitle;
+    if (m_options.PrintDateRange)
+        heading += QLatin1Char(' ') + asOn;
+
+    const int last = m_grid.Rows() - 1;
+    for (int row = 1; row < last; ++row) {
+        if (file.LineCount >= clsPrintFile::LinePerPage() - 4) {
+            file.WriteLine(rule);
+            file.WriteLine(QString(96, QLatin1Char(' ')) + QStringLiteral("Total c/o") + QString(5, QLatin1Char(' ')) + quantity(total));
+            file.WriteLine(rule);
+            file.WritePageBreak(m_options, 70, condenseOff);
+            if (!heading.isEmpty()) {
+                file.WriteLine(boldOn + heading + boldOff);
+                ++file.LineCount;
+            }
+            file.WriteLine(condenseOn + rule);
+            file.WriteLine(columnHead);
+            file.WriteLine(rule);
+            file.WriteLine(QString(96, QLatin1Char(' ')) + QStringLiteral("Total b/d") + QString(5, QLatin1Char(' ')) + quantity(total));
+            file.LineCount += 4;
+        }
+        const double qty = m_amountOf(row);
+        file.WriteLine(tableLine(m_grid.TextMatrix(row, 0), m_grid.TextMatrix(row, 1), m_grid.TextMatrix(row, 2),
+                                 m_grid.TextMatrix(row, 3), m_grid.TextMatrix(row, 4),
+                                 strings.ChangeInThousand(qty, quint8(qtyDecimals), false), m_grid.TextMatrix(row, 6),
+                                 false));
+        total += qty;
+        ++file.LineCount;
+    }
+    file.WriteLine(rule);
+    file.WriteLine(QString(94, QLatin1Char(' ')) + QStringLiteral("Grand Total") + QString(5, QLatin1Char(' ')) + quantity(total));
+    file.WriteLine(QString(110, QLatin1Char(' ')) + QString(16, QLatin1Char('=')) + condenseOff);
+    file.LineCount = 0;
+    file.PageNo = 0;
+    file.WriteLine(EndLine());
+    file.CloseFile();
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "clsPrintFile.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -19,6 +20,8 @@ public:
     static inline const QString FileName = QStringLiteral("VchList.tmp");
     // The lines a page needs beyond its rows (continuation, company, title and column head).
     static constexpr int Reserve = 7;
+    // The stock transfer list keeps four lines at a page's foot and needs eight for its head.
+    static constexpr int TransferReserve = 12;
 
     struct Answers
     {
@@ -33,6 +36,10 @@ public:
                         const Answers& answers, const QString& rangeCaption);
 
     void Print();
+    // The stock transfer list, one line per item line, condensed on 136 columns, with the
+    // running quantity carried from page to page. The grid's amount (AmountOf) is the line's
+    // exact quantity; quantities print with `qtyDecimals`.
+    void PrintStockTransfer(const QDate& endingDate, int qtyDecimals);
 
     // A voucher row or the column head in the line form of the place option.
     static QString LineOf(const QString& date, const QString& number, const QString& particulars,

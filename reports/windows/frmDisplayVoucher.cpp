@@ -468,7 +468,8 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
 
 bool frmDisplayVoucher::CanPrint() const
 {
-    return LayoutOf(FormType()) == Layout::Voucher;
+    const Layout layout = LayoutOf(FormType());
+    return layout == Layout::Voucher || layout == Layout::StockTransfer;
 }
 
 bool frmDisplayVoucher::ReadyToPrint(bool preview)
@@ -481,8 +482,10 @@ bool frmDisplayVoucher::ReadyToPrint(bool preview)
     }
     if (!frmReportWindow::ReadyToPrint(preview))
         return false;
-    if (!clsReportPrintFile::PageLengthFits(clsVoucherListPrint::Reserve)) {
-        information.Message(clsReportPrintFile::PageLengthMessage(clsVoucherListPrint::Reserve),
+    const int reserve = LayoutOf(FormType()) == Layout::StockTransfer ? clsVoucherListPrint::TransferReserve
+                                                                      : clsVoucherListPrint::Reserve;
+    if (!clsReportPrintFile::PageLengthFits(reserve)) {
+        information.Message(clsReportPrintFile::PageLengthMessage(reserve),
                             clsInformation::IconWarning, clsInformation::StyleOk);
         return false;
     }
@@ -508,14 +511,19 @@ void frmDisplayVoucher::WritePrintFile(const PrintOptions& options)
     answers.Narration = PrintAnswers().value(QStringLiteral("OptionValue1")).toBool();
     answers.BalanceSummary = PrintAnswers().value(QStringLiteral("OptionValue2")).toBool();
     answers.PlaceName = PrintAnswers().value(QStringLiteral("OptionValue3")).toBool();
+    const bool transfer = LayoutOf(FormType()) == Layout::StockTransfer;
+    const int column = transfer ? kTransferQty : vchcol::Amount;
     clsVoucherListPrint print(
         rows,
-        [this](int row) {
+        [this, column](int row) {
             const clsReportRow* line = ReportRow(row);
-            return line ? line->Amount(vchcol::Amount) : 0.0;
+            return line ? line->Amount(column) : 0.0;
         },
         options, answers, Label(1)->text());
-    print.Print();
+    if (transfer)
+        print.PrintStockTransfer(EndingDate(), CompanyObject().QtyDecimalPlace());
+    else
+        print.Print();
 }
 
 qint32 frmDisplayVoucher::CurrentVoucherCode() const

@@ -6,6 +6,7 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsPrintFile.h"
+#include "clsString.h"
 #include "clsVoucherListPrint.h"
 
 #include <QDir>
@@ -168,6 +169,49 @@ TEST_F(VchListPrint, FullPagesBreakWithTheNextPageNumberAndTheHeadAgain)
     for (const QString& page : pages)
         EXPECT_LE(page.count("\r\n"), 21);
     EXPECT_TRUE(text.contains("No of Vouchers : 30"));
+}
+
+// Stock transfers: c/o on a page equals b/d on the next, the labels end at column 105, the
+// quantities are summed exactly and printed with the company's three decimals.
+TEST_F(VchListPrint, StockTransferCarriesItsExactQuantityFromPageToPage)
+{
+    company->ConfigGenral()->setLinePerPage(20);
+    rows = clsPrintRowTable();
+    amounts.clear();
+    rows.AddRow({"Date", "Vch/Bill No", "From", "To", "Item", "Qty", "Unit"});
+    double sum = 0;
+    for (int i = 1; i <= 25; ++i) {
+        const int r = rows.AddRow({"05-04-2007", QString::number(i), "Godown", "Shop", "Item " + QString::number(i),
+                                   "", "Pcs"});
+        amounts[r] = 1.005;
+        sum += 1.005;
+    }
+    rows.AddRow({"", "", "", "", "Total", "", ""});
+    clsVoucherListPrint(
+        rows,
+        [this](int r) {
+            const auto it = amounts.find(r);
+            return it == amounts.end() ? 0.0 : it->second;
+        },
+        options, answers, QString())
+        .PrintStockTransfer(QDate(2008, 3, 31), 3);
+    const QStringList l = lines();
+    QStringList carried, brought;
+    QString grand;
+    for (const QString& line : l) {
+        if (line.startsWith(QString(96, ' ') + "Total c/o"))
+            carried << line.mid(105).trimmed();
+        if (line.startsWith(QString(96, ' ') + "Total b/d"))
+            brought << line.mid(105).trimmed();
+        if (line.startsWith(QString(94, ' ') + "Grand Total"))
+            grand = line.mid(105).trimmed();
+    }
+    ASSERT_FALSE(carried.isEmpty());
+    EXPECT_EQ(carried, brought);
+    EXPECT_EQ(grand, DataManager().String1().ChangeInThousand(sum, 3, false));
+    EXPECT_EQ(grand, "25.125");
+    EXPECT_TRUE(l.contains(QString(110, ' ') + QString(16, '=') + clsPrintFile::Decode(DataManager().Constants().P_CONDENSE_OFF())));
+    EXPECT_EQ(l[l.size() - 2], QString(61, ' ') + "=== End of List ===" + QChar(12));
 }
 
 } // namespace
