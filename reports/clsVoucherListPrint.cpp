@@ -255,3 +255,96 @@ void clsVoucherListPrint::PrintStockTransfer(const QDate& endingDate, int qtyDec
     file.WriteLine(EndLine());
     file.CloseFile();
 }
+
+void clsVoucherListPrint::PrintProduction(const std::function<bool(int row)>& isBold)
+{
+    const clsConstants& codes = DataManager().Constants();
+    const QString boldOn = clsPrintFile::Code(codes.P_FONT_BOLD_ON());
+    const QString boldOff = clsPrintFile::Code(codes.P_FONT_BOLD_OFF());
+    const QString pitchOn = clsPrintFile::Code(codes.P_CPI12_ON());
+    const QString pitchOff = clsPrintFile::Code(codes.P_CPI12_OFF());
+    const QString rule(96, QLatin1Char('-'));
+    clsReportPrintFile file(FileName, kVoucherListWindow, 0);
+    file.OpenFile(m_options);
+    const auto lineOf = [](const QString& date, const QString& number, const QString& item, const QString& produced,
+                           const QString& unit1, const QString& consumed, const QString& unit2, bool head) {
+        return (head ? clsPrintFile::CPad(date, 10) : clsPrintFile::RPad(date, 10)) + QLatin1Char(' ')
+               + clsPrintFile::CPad(head ? number : Cut(number, 10), 10) + QLatin1Char(' ')
+               + clsPrintFile::RPad(head ? item : Cut(item, 32), 32) + clsPrintFile::LPad(produced, 10)
+               + QLatin1Char(' ') + clsPrintFile::RPad(unit1, 10) + clsPrintFile::LPad(consumed, 10)
+               + QLatin1Char(' ') + clsPrintFile::RPad(unit2, 10);
+    };
+    const QString columnHead = lineOf(QStringLiteral("VchDate"), QStringLiteral("VchNo"), QStringLiteral("Particulars"),
+                                      QStringLiteral("Qty Prod"), QStringLiteral("Unit"), QStringLiteral("Qty Raw"),
+                                      QStringLiteral("Unit"), true);
+    const auto tableHead = [&] {
+        file.WriteLine(pitchOn + rule);
+        file.WriteLine(columnHead);
+        file.WriteLine(rule);
+        file.LineCount += 3;
+    };
+    if (!m_options.ReportTitle.isEmpty()) {
+        file.WriteLine(clsPrintFile::CPad(boldOn + clsPrintFile::Code(codes.P_FONT_UNDERLINE_ON()) + m_options.ReportTitle
+                                              + clsPrintFile::Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
+                                          90));
+        ++file.LineCount;
+    }
+    if (!m_options.SubTitle.isEmpty()) {
+        file.WriteLine(clsPrintFile::CPad(boldOn + m_options.SubTitle + boldOff, 84));
+        ++file.LineCount;
+    }
+    const QString range = clsPrintFile::RPad(boldOn + m_range + boldOff, 44);
+    if (m_options.PrintPageNumber) {
+        file.WriteLine(QString());
+        file.WriteLine((m_options.PrintDateRange ? range : QString(40, QLatin1Char(' ')))
+                       + clsPrintFile::LPad(QStringLiteral("Page No : ") + QString::number(file.PageNo), 40));
+        file.LineCount += 2;
+    } else if (m_options.PrintDateRange) {
+        file.WriteLine(QString());
+        file.WriteLine(range);
+        file.LineCount += 2;
+    }
+    tableHead();
+    QString heading = m_options.ReportTitle;
+    if (!m_options.SubTitle.isEmpty())
+        heading = heading.isEmpty() ? m_options.SubTitle : heading + QStringLiteral(" : ") + m_options.SubTitle;
+    if (m_options.PrintDateRange)
+        heading += QStringLiteral(" (") + m_range + QLatin1Char(')');
+
+    const bool selection = m_grid.MultiSelect();
+    const int rowCount = m_grid.Rows();
+    for (int row = 1; row < rowCount; ++row) {
+        if (m_grid.RowHidden(row))
+            continue;
+        if (!selection || m_grid.IsSelected(row)) {
+            const QString line = lineOf(m_grid.TextMatrix(row, 0), m_grid.TextMatrix(row, 1), m_grid.TextMatrix(row, 2),
+                                        m_grid.TextMatrix(row, 3), m_grid.TextMatrix(row, 4), m_grid.TextMatrix(row, 5),
+                                        m_grid.TextMatrix(row, 6), false);
+            file.WriteLine(isBold && isBold(row) ? boldOn + line + boldOff : line);
+            ++file.LineCount;
+        }
+        if (file.LineCount + 1 < clsPrintFile::LinePerPage())
+            continue;
+        // A full page breaks only when a shown row follows.
+        bool more = false;
+        for (int next = row + 1; next < rowCount && !more; ++next)
+            more = !m_grid.RowHidden(next);
+        if (!more) {
+            file.LineCount = 0;
+            ++file.PageNo;
+            break;
+        }
+        file.WriteLine(rule);
+        file.WritePageBreak(m_options, kWidth, pitchOff);
+        if (!heading.isEmpty()) {
+            file.WriteLine(boldOn + heading + boldOff);
+            ++file.LineCount;
+        }
+        tableHead();
+    }
+    file.WriteLine(rule + pitchOff);
+    file.LineCount = 0;
+    file.PageNo = 0;
+    file.WriteLine(EndLine());
+    file.CloseFile();
+}

@@ -40,6 +40,9 @@ public:
     // running quantity carried from page to page. The grid's amount (AmountOf) is the line's
     // exact quantity; quantities print with `qtyDecimals`.
     void PrintStockTransfer(const QDate& endingDate, int qtyDecimals);
+    // The production list, one line per stock line at 12 characters per inch; the lines of a
+    // cancelled voucher (`isBold`) print bold. The grid has no totals row.
+    void PrintProduction(const std::function<bool(int row)>& isBold);
 
     // A voucher row or the column head in the line form of the place option.
     static QString LineOf(const QString& date, const QString& number, const QString& particulars,

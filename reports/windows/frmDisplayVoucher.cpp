@@ -469,7 +469,7 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
 bool frmDisplayVoucher::CanPrint() const
 {
     const Layout layout = LayoutOf(FormType());
-    return layout == Layout::Voucher || layout == Layout::StockTransfer;
+    return layout == Layout::Voucher || layout == Layout::StockTransfer || layout == Layout::Production;
 }
 
 bool frmDisplayVoucher::ReadyToPrint(bool preview)
@@ -520,7 +520,10 @@ void frmDisplayVoucher::WritePrintFile(const PrintOptions& options)
             return line ? line->Amount(column) : 0.0;
         },
         options, answers, Label(1)->text());
-    if (transfer)
+    if (LayoutOf(FormType()) == Layout::Production) {
+        const VSFlexGrid* grid = Grid();
+        print.PrintProduction([grid](int row) { return grid->Cell(flexcpFontBold, row, 0).toBool(); });
+    } else if (transfer)
         print.PrintStockTransfer(EndingDate(), CompanyObject().QtyDecimalPlace());
     else
         print.Print();

@@ -12,8 +12,9 @@
 // production vouchers with their produced and consumed items). The vouchers are opened,
 // duplicated and deleted from the list, which then loads again on the same row and sort;
 // F2 changes the period, F4 the voucher type, F5 the material centre. Printing and exporting
-// the list (Alt+P, Alt+V through "VchList.tmp", Alt+E) and multi-record selection (Ctrl+S)
-// are offered for invoices and accounting vouchers; the other layouts say they cannot print.
+// the list (Alt+P, Alt+V through "VchList.tmp", Alt+E), creating a voucher (F3, Alt+C) and
+// multi-record selection (Ctrl+S) are offered; the invoices and accounting vouchers, stock
+// transfers and production vouchers print, the other lists say they cannot print.
 class frmDisplayVoucher : public frmReportWindow
 {
     Q_OBJECT

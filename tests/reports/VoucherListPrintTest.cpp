@@ -214,4 +214,37 @@ TEST_F(VchListPrint, StockTransferCarriesItsExactQuantityFromPageToPage)
     EXPECT_EQ(l[l.size() - 2], QString(61, ' ') + "=== End of List ===" + QChar(12));
 }
 
+// Production: name on, address off, a title, page numbers and range, 60 lines a page: 50 rows
+// on the first page and 54 on every further one; a cancelled voucher's lines print bold.
+TEST_F(VchListPrint, ProductionPagesHoldFiftyThenFiftyFourRowsAndCancelledLinesAreBold)
+{
+    company->ConfigGenral()->setLinePerPage(60);
+    options.ReportTitle = QStringLiteral("List Of Production Voucher");
+    rows = clsPrintRowTable();
+    rows.AddRow({"Date", "Vch No", "Item Name", "Qty Prod", "Unit", "Qty Raw", "Unit", ""});
+    for (int i = 1; i <= 120; ++i)
+        rows.AddRow({"05-04-2007", QString::number(i), "Row" + QString::number(i), "1.00", "Pcs", "", "", "1"});
+    clsVoucherListPrint(rows, [](int) { return 0.0; }, options, answers, QStringLiteral("From 01-Apr-2007 To 31-Mar-2008"))
+        .PrintProduction([](int row) { return row == 3; });
+    const QStringList pages = clsPrintFile::Decode(bytes()).split(QChar(12));
+    ASSERT_GE(pages.size(), 4);
+    const auto rowsOn = [](const QString& page) { return int(page.count(QStringLiteral("05-04-2007"))); };
+    EXPECT_EQ(rowsOn(pages[0]), 50);
+    EXPECT_EQ(rowsOn(pages[1]), 54);
+    EXPECT_EQ(rowsOn(pages[2]), 16);
+    const QString bold = clsPrintFile::Decode(DataManager().Constants().P_FONT_BOLD_ON());
+    const QString boldOff = clsPrintFile::Decode(DataManager().Constants().P_FONT_BOLD_OFF());
+    QString third, fourth;
+    for (const QString& line : lines()) {
+        if (line.contains("Row3 "))
+            third = line;
+        if (line.contains("Row4 "))
+            fourth = line;
+    }
+    // Date 10, blank, number centred in 10, blank, item 32, produced 10, blank, unit 10, consumed
+    // 10, blank, unit 10.
+    EXPECT_EQ(third, bold + "05-04-2007     3      Row3" + QString(34, ' ') + "1.00 Pcs" + QString(28, ' ') + boldOff);
+    EXPECT_EQ(fourth, "05-04-2007     4      Row4" + QString(34, ' ') + "1.00 Pcs" + QString(28, ' '));
+}
+
 } // namespace
