@@ -457,6 +457,10 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
         CreateVoucher();
         return true;
     }
+    if (key == Qt::Key_B && alt && BarCodeList(FormType())) {
+        PrintBarCodes();
+        return true;
+    }
     if (key == Qt::Key_S && ctrl) {
         clsAccBooksPrintCommand::SwitchSelection(*Grid(), nullptr);
         return true;
@@ -572,6 +576,47 @@ void frmDisplayVoucher::CreateVoucher()
     clsWindowOpener::Open(window, properties, this);
     // A voucher saved in the entry window shows in the list when it falls in its range.
     ReLoadDisplayData();
+}
+
+bool frmDisplayVoucher::BarCodeList(int type)
+{
+    return (type >= 2 && type <= 5) || (type >= 9 && type <= 13) || (type >= 31 && type <= 33);
+}
+
+void frmDisplayVoucher::PrintBarCodes()
+{
+    const clsCompany& company = CompanyObject();
+    if (!(company.ConfigInventory() && company.ConfigInventory()->InvoiceBarCode()))
+        return;
+    const VSFlexGrid* grid = Grid();
+    if (grid->Rows() <= grid->FixedRows())
+        return;
+    QDate from = StartingDate();
+    QDate to = EndingDate();
+    if (m_startingNumber != 0) {
+        // A list by number has no period of its own: the dates of its vouchers are its range.
+        from = QDate();
+        to = QDate();
+        for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+            const clsReportRow* line = ReportRow(r);
+            if (!line || !line->IsVoucher() || !line->VchDate().isValid())
+                continue;
+            if (!from.isValid() || line->VchDate() < from)
+                from = line->VchDate();
+            if (!to.isValid() || line->VchDate() > to)
+                to = line->VchDate();
+        }
+        if (!from.isValid())
+            return;
+    }
+    const QString format = QStringLiteral("dd-MM-yyyy");
+    clsWindowOpener::PropertyList properties{
+        {QStringLiteral("WindowCaption"), QStringLiteral("Item Bar Codes for Vch Date :== from ") + from.toString(format)
+                                              + QStringLiteral(" to ") + to.toString(format)},
+        {QStringLiteral("FormType"), FormType()},
+        {QStringLiteral("StartingDate"), from},
+        {QStringLiteral("EndingDate"), to}};
+    clsWindowOpener::Open(QStringLiteral("frmMasterItemBarCode"), properties, this, QStringLiteral("Item Bar Codes"));
 }
 
 void frmDisplayVoucher::ChangePeriod()

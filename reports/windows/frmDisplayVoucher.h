@@ -79,6 +79,8 @@ private:
     qint32 CurrentVoucherCode() const;
     void OpenVoucher(bool secondCopy);
     void CreateVoucher();
+    static bool BarCodeList(int voucherType);
+    void PrintBarCodes();
     void ChangePeriod();
     void ChangeVoucherType();
     void ChangeMatCentre();

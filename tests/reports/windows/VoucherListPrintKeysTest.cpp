@@ -3,6 +3,7 @@
 #include "MessageScript.h"
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
+#include "clsConfigFeatureInventory.h"
 #include "clsPrintFile.h"
 #include "clsReportPrintFile.h"
 #include "clsWindowOpener.h"
@@ -138,6 +139,23 @@ TEST_F(VchListKeys, APageLengthWithoutRoomIsRefusedBeforeTheOptions)
         QTest::keyClick(w.Grid(), Qt::Key_V, Qt::AltModifier);
         EXPECT_EQ(messages.texts(), QStringList{clsReportPrintFile::PageLengthMessage(7)});
     });
+}
+
+// Alt+B with the bar-code setting off does nothing; on, it asks for the bar-code window (which
+// the program does not have yet, so it says so).
+TEST_F(VchListKeys, AltBAsksForTheBarCodeWindowOnlyWithTheSettingOn)
+{
+    vlkSale(1201, day(5), "1", 1500);
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        company->ConfigInventory()->setInvoiceBarCode(on);
+        vlkOpen(9, [&](frmDisplayVoucher& w) {
+            MessageScript messages;
+            QTest::keyClick(w.Grid(), Qt::Key_B, Qt::AltModifier);
+            EXPECT_EQ(messages.texts(),
+                      on ? QStringList{clsWindowOpener::NotAvailableText(QStringLiteral("Item Bar Codes"))} : QStringList());
+        });
+    }
 }
 
 } // namespace
