@@ -144,4 +144,37 @@ TEST_F(VchRangeTest, OpeningStockPrintSaysPrintingByRangeIsNotAvailable)
     EXPECT_EQ(messages.texts(), QStringList{"Printing of these vouchers by range is not available."});
 }
 
+// Listing by number: the kind "Code" turns the fields into numbers; the list gets the two
+// numbers (an end left empty becomes the start).
+TEST_F(VchRangeTest, ListingByNumberHandsTheNumbers)
+{
+    QAction* list = main->MenuItem(QStringLiteral("mnuTransSales"), 3);
+    ASSERT_NE(list, nullptr);
+    QString startCaption;
+    int first = -1, last = -1;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseIn(w, 4, QStringLiteral("Code"));
+                                startCaption = vrText(w, "lblLabel_1");
+                                auto* start = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1"));
+                                start->setFocus();
+                                QTest::keyClicks(start, "5");
+                                QTest::keyClick(start, Qt::Key_Return);
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* w) {
+                                auto* shown = qobject_cast<frmDisplayVoucher*>(w);
+                                ASSERT_NE(shown, nullptr);
+                                first = shown->StartingNumber();
+                                last = shown->EndingNumber();
+                                QTest::keyClick(shown->Grid(), Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        list->trigger();
+    }
+    EXPECT_EQ(startCaption, "From Number");
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(last, 5);
+}
+
 } // namespace
