@@ -16,6 +16,7 @@
 #include "frmTransBillByBill.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
+#include "frmTransList.h"
 #include "frmTransModify.h"
 #include "frmTransClosingStock.h"
 #include "frmTransSerialNumber.h"
@@ -149,6 +150,7 @@ void RegisterWindows()
     frmTransSerialNumber::Register();
     frmTransClosingStock::Register();
     frmTransModify::Register();
+    frmTransList::Register();
     frmTransStdNarration::Register();
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });

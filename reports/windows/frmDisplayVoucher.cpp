@@ -6,6 +6,10 @@
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "clsString.h"
+#include "clsAccBooksPrintCommand.h"
+#include "clsGridPrintRows.h"
+#include "clsReportPrintFile.h"
+#include "clsVoucherListPrint.h"
 #include "clsWindowOpener.h"
 #include "dbRecordset.h"
 #include "frmUserPassword.h"
@@ -449,7 +453,84 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
         ClearDueDate();
         return true;
     }
+    if ((key == Qt::Key_F3) || (key == Qt::Key_C && alt)) {
+        CreateVoucher();
+        return true;
+    }
+    if (key == Qt::Key_B && alt && BarCodeList(FormType())) {
+        PrintBarCodes();
+        return true;
+    }
+    if (key == Qt::Key_S && ctrl) {
+        clsAccBooksPrintCommand::SwitchSelection(*Grid(), nullptr);
+        return true;
+    }
     return false;
+}
+
+// ---- printing ------------------------------------------------------------------------------
+
+bool frmDisplayVoucher::CanPrint() const
+{
+    const Layout layout = LayoutOf(FormType());
+    return layout == Layout::Voucher || layout == Layout::StockTransfer || layout == Layout::Production;
+}
+
+bool frmDisplayVoucher::ReadyToPrint(bool preview)
+{
+    clsInformation& information = DataManager().Information();
+    if (Grid()->Rows() <= Grid()->FixedRows()) {
+        information.Message(preview ? QStringLiteral("No Data For Printing") : QStringLiteral("No Data Found for Print"),
+                            clsInformation::IconStop, clsInformation::StyleOk);
+        return false;
+    }
+    if (!frmReportWindow::ReadyToPrint(preview))
+        return false;
+    const int reserve = LayoutOf(FormType()) == Layout::StockTransfer ? clsVoucherListPrint::TransferReserve
+                                                                      : clsVoucherListPrint::Reserve;
+    if (!clsReportPrintFile::PageLengthFits(reserve)) {
+        information.Message(clsReportPrintFile::PageLengthMessage(reserve),
+                            clsInformation::IconWarning, clsInformation::StyleOk);
+        return false;
+    }
+    return true;
+}
+
+void frmDisplayVoucher::PresetPrintOptions(QVariantMap& answers)
+{
+    if (LayoutOf(FormType()) != Layout::Voucher)
+        return;
+    answers[QStringLiteral("OptionCaption1")] = QStringLiteral("Print with Narration ?");
+    answers[QStringLiteral("OptionValue1")] = false;
+    answers[QStringLiteral("OptionCaption2")] = QStringLiteral("Print with Balance Summary ?");
+    answers[QStringLiteral("OptionValue2")] = false;
+    answers[QStringLiteral("OptionCaption3")] = QStringLiteral("Print with Place Name ?");
+    answers[QStringLiteral("OptionValue3")] = false;
+}
+
+void frmDisplayVoucher::WritePrintFile(const PrintOptions& options)
+{
+    const clsGridPrintRows rows(*Grid());
+    clsVoucherListPrint::Answers answers;
+    answers.Narration = PrintAnswers().value(QStringLiteral("OptionValue1")).toBool();
+    answers.BalanceSummary = PrintAnswers().value(QStringLiteral("OptionValue2")).toBool();
+    answers.PlaceName = PrintAnswers().value(QStringLiteral("OptionValue3")).toBool();
+    const bool transfer = LayoutOf(FormType()) == Layout::StockTransfer;
+    const int column = transfer ? kTransferQty : vchcol::Amount;
+    clsVoucherListPrint print(
+        rows,
+        [this, column](int row) {
+            const clsReportRow* line = ReportRow(row);
+            return line ? line->Amount(column) : 0.0;
+        },
+        options, answers, Label(1)->text());
+    if (LayoutOf(FormType()) == Layout::Production) {
+        const VSFlexGrid* grid = Grid();
+        print.PrintProduction([grid](int row) { return grid->Cell(flexcpFontBold, row, 0).toBool(); });
+    } else if (transfer)
+        print.PrintStockTransfer(EndingDate(), CompanyObject().QtyDecimalPlace());
+    else
+        print.Print();
 }
 
 qint32 frmDisplayVoucher::CurrentVoucherCode() const
@@ -483,6 +564,59 @@ void frmDisplayVoucher::OpenVoucher(bool secondCopy)
         properties.emplace_back(QStringLiteral("SecondCopy"), true);
     if (clsWindowOpener::Open(window, properties, this))
         ReLoadDisplayData();
+}
+
+void frmDisplayVoucher::CreateVoucher()
+{
+    const int type = FormType();
+    const QString window = (type == 21 || type == 22) ? QStringLiteral("frmTransFormsAdd") : EntryWindowOf(type);
+    if (window.isEmpty() || !modWindowRights::MayEnterVoucher(type))
+        return;
+    clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type}, {QStringLiteral("SubForm"), true}};
+    clsWindowOpener::Open(window, properties, this);
+    // A voucher saved in the entry window shows in the list when it falls in its range.
+    ReLoadDisplayData();
+}
+
+bool frmDisplayVoucher::BarCodeList(int type)
+{
+    return (type >= 2 && type <= 5) || (type >= 9 && type <= 13) || (type >= 31 && type <= 33);
+}
+
+void frmDisplayVoucher::PrintBarCodes()
+{
+    const clsCompany& company = CompanyObject();
+    if (!(company.ConfigInventory() && company.ConfigInventory()->InvoiceBarCode()))
+        return;
+    const VSFlexGrid* grid = Grid();
+    if (grid->Rows() <= grid->FixedRows())
+        return;
+    QDate from = StartingDate();
+    QDate to = EndingDate();
+    if (m_startingNumber != 0) {
+        // A list by number has no period of its own: the dates of its vouchers are its range.
+        from = QDate();
+        to = QDate();
+        for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+            const clsReportRow* line = ReportRow(r);
+            if (!line || !line->IsVoucher() || !line->VchDate().isValid())
+                continue;
+            if (!from.isValid() || line->VchDate() < from)
+                from = line->VchDate();
+            if (!to.isValid() || line->VchDate() > to)
+                to = line->VchDate();
+        }
+        if (!from.isValid())
+            return;
+    }
+    const QString format = QStringLiteral("dd-MM-yyyy");
+    clsWindowOpener::PropertyList properties{
+        {QStringLiteral("WindowCaption"), QStringLiteral("Item Bar Codes for Vch Date :== from ") + from.toString(format)
+                                              + QStringLiteral(" to ") + to.toString(format)},
+        {QStringLiteral("FormType"), FormType()},
+        {QStringLiteral("StartingDate"), from},
+        {QStringLiteral("EndingDate"), to}};
+    clsWindowOpener::Open(QStringLiteral("frmMasterItemBarCode"), properties, this, QStringLiteral("Item Bar Codes"));
 }
 
 void frmDisplayVoucher::ChangePeriod()

@@ -12,8 +12,9 @@
 // production vouchers with their produced and consumed items). The vouchers are opened,
 // duplicated and deleted from the list, which then loads again on the same row and sort;
 // F2 changes the period, F4 the voucher type, F5 the material centre. Printing and exporting
-// the list (Alt+P, Alt+V, Alt+E), creating a voucher (Alt+C), the bar-code labels (Alt+B) and
-// multi-record selection (Ctrl+S) are not offered yet: the report window says so for a print.
+// the list (Alt+P, Alt+V through "VchList.tmp", Alt+E), creating a voucher (F3, Alt+C) and
+// multi-record selection (Ctrl+S) are offered; the invoices and accounting vouchers, stock
+// transfers and production vouchers print, the other lists say they cannot print.
 class frmDisplayVoucher : public frmReportWindow
 {
     Q_OBJECT
@@ -56,6 +57,10 @@ protected:
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
     bool ListKey(QKeyEvent* event) override;
     bool ModelSortKey(const clsReportRow& line, int column, double& key) const override;
+    bool CanPrint() const override;
+    bool ReadyToPrint(bool preview) override;
+    void PresetPrintOptions(QVariantMap& answers) override;
+    void WritePrintFile(const PrintOptions& options) override;
 
 private:
     enum class Layout { None, Voucher, StockTransfer, Production };
@@ -73,6 +78,9 @@ private:
     // The keys of the grid.
     qint32 CurrentVoucherCode() const;
     void OpenVoucher(bool secondCopy);
+    void CreateVoucher();
+    static bool BarCodeList(int voucherType);
+    void PrintBarCodes();
     void ChangePeriod();
     void ChangeVoucherType();
     void ChangeMatCentre();

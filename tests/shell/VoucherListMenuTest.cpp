@@ -143,4 +143,41 @@ TEST_F(VchMenuTest, AltTwoInTheListOpensTheVoucherAsThePatternOfANewOne)
     EXPECT_TRUE(secondCopy);
 }
 
+// Alt+C opens the entry window of the list's type; the list loads again when it closes and
+// shows a voucher stored meanwhile.
+TEST_F(VchMenuTest, AltCInTheListOpensTheEntryWindowAndReloads)
+{
+    const QString today = CompanyObject().CurrentDate();
+    QDate date = QDate::fromString(today, QStringLiteral("dd-MM-yyyy"));
+    if (!date.isValid())
+        date = QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
+    QString entry;
+    int entryType = -1, rowsBefore = -1, rowsAfter = -1;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayVoucher*>(w);
+                                ASSERT_NE(list, nullptr);
+                                rowsBefore = list->Grid()->Rows();
+                                QTest::keyClick(list->Grid(), Qt::Key_C, Qt::AltModifier);
+                                rowsAfter = list->Grid()->Rows();
+                                QTest::keyClick(list->Grid(), Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) {
+                                entry = w->objectName();
+                                entryType = w->property("FormType").toInt();
+                                payment();
+                                w->close();
+                            }});
+        QVariantMap properties{{QStringLiteral("FormType"), 19},
+                               {QStringLiteral("StartingDate"), date},
+                               {QStringLiteral("EndingDate"), date}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayVoucher"), properties, main.get()));
+    }
+    EXPECT_EQ(entry, "frmTransVoucherAdd");
+    EXPECT_EQ(entryType, 19);
+    EXPECT_EQ(rowsBefore, 1);
+    EXPECT_EQ(rowsAfter, 3);
+}
+
 } // namespace

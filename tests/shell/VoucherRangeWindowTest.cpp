@@ -1,0 +1,180 @@
+#include "MainWindowFixture.h"
+
+#include "SmartTextBox.h"
+#include "frmDisplayVoucher.h"
+#include "frmTransList.h"
+#include "modEntryFunction.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class VchRangeTest : public OpenCompanyTest
+{
+protected:
+    static QString vrText(QWidget* w, const char* name)
+    {
+        auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<none>");
+    }
+    static QString vrButton(QWidget* w)
+    {
+        auto* button = w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"));
+        return button ? button->text() : QStringLiteral("<none>");
+    }
+};
+
+// Transactions > Sales > List: the range window lists; Show (F12) opens the real list of the
+// range, and the range window stays for the next range.
+TEST_F(VchRangeTest, SalesListOpensTheRangeWindowAndShowListsTheRange)
+{
+    QAction* list = main->MenuItem(QStringLiteral("mnuTransSales"), 3);
+    ASSERT_NE(list, nullptr);
+    QString heading, kindCaption, button, listHeading;
+    QDate listFrom, listTo;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                heading = vrText(w, "lblLabel_3");
+                                kindCaption = vrText(w, "lblLabel_4");
+                                button = vrButton(w);
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* w) {
+                                auto* shown = qobject_cast<frmDisplayVoucher*>(w);
+                                ASSERT_NE(shown, nullptr);
+                                listHeading = shown->Label(0)->text();
+                                listFrom = shown->StartingDate();
+                                listTo = shown->EndingDate();
+                                QTest::keyClick(shown->Grid(), Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        list->trigger();
+    }
+    EXPECT_EQ(heading, "List Of Sales Invoice");
+    EXPECT_EQ(kindCaption, "List By");
+    EXPECT_EQ(button, "&Show");
+    EXPECT_FALSE(listHeading.isEmpty());
+    const QDate last = QDate::fromString(CompanyObject().LastVoucherDate(), QStringLiteral("dd-MM-yyyy"));
+    EXPECT_EQ(listTo, last);
+    EXPECT_EQ(listFrom, QDate(last.year(), last.month(), 1));
+}
+
+// Transactions > Sales > Print: the heading and captions of printing; a range without
+// invoices says so and previews nothing.
+TEST_F(VchRangeTest, SalesPrintOfAnEmptyRangeSaysThereIsNothingToPrint)
+{
+    QAction* print = main->MenuItem(QStringLiteral("mnuTransSales"), 21);
+    ASSERT_NE(print, nullptr);
+    QString heading, kindCaption, button;
+    MessageScript messages;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            heading = vrText(w, "lblLabel_3");
+            kindCaption = vrText(w, "lblLabel_4");
+            button = vrButton(w);
+            pressKey(w, Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        print->trigger();
+    }
+    EXPECT_EQ(heading, "Print Sales Invoice");
+    EXPECT_EQ(kindCaption, "Print By");
+    EXPECT_EQ(button, "Print");
+    EXPECT_EQ(messages.texts(), QStringList{"No Data For Printing !!!"});
+}
+
+// A day and month typed without the year is moved into the financial year; one typed with its
+// year stays; an end below the start becomes the start.
+TEST_F(VchRangeTest, TypedDatesMoveIntoTheYearOnlyWithoutTheirYear)
+{
+    QAction* list = main->MenuItem(QStringLiteral("mnuTransSales"), 3);
+    ASSERT_NE(list, nullptr);
+    const QDate from = CompanyObject().FinYearFrom();
+    // A day before the year's first day in the year's first calendar year: it moves a year on.
+    const QDate early = from.addDays(-10);
+    const QString shortText = early.toString(QStringLiteral("dd.MM"));
+    const QString longText = early.toString(QStringLiteral("dd.MM.yyyy"));
+    QDate moved, kept, endAfter;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* start = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1"));
+            auto* end = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_2"));
+            ASSERT_NE(start, nullptr);
+            start->setFocus();
+            start->clear();
+            QTest::keyClicks(start, shortText);
+            QTest::keyClick(start, Qt::Key_Return);
+            moved = modEntryFunction::TextBox_Get(*start).toDate();
+            start->setFocus();
+            start->clear();
+            QTest::keyClicks(start, longText);
+            QTest::keyClick(start, Qt::Key_Return);
+            kept = modEntryFunction::TextBox_Get(*start).toDate();
+            // Now the start lies before the year; an end before it becomes the start.
+            end->setFocus();
+            end->clear();
+            QTest::keyClicks(end, early.addDays(-5).toString(QStringLiteral("dd.MM.yyyy")));
+            QTest::keyClick(end, Qt::Key_Return);
+            endAfter = modEntryFunction::TextBox_Get(*end).toDate();
+            pressEscTwice(w);
+            pressEscTwice(w);
+        }});
+        list->trigger();
+    }
+    EXPECT_EQ(moved, early.addYears(1));
+    EXPECT_EQ(kept, early);
+    EXPECT_EQ(endAfter, early);
+}
+
+// The opening stock has no printer: its Print says so instead of doing nothing.
+TEST_F(VchRangeTest, OpeningStockPrintSaysPrintingByRangeIsNotAvailable)
+{
+    QAction* print = main->MenuItem(QStringLiteral("mnuTransOpStock"), 21);
+    ASSERT_NE(print, nullptr);
+    MessageScript messages;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            pressKey(w, Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        print->trigger();
+    }
+    EXPECT_EQ(messages.texts(), QStringList{"Printing of these vouchers by range is not available."});
+}
+
+// Listing by number: the kind "Code" turns the fields into numbers; the list gets the two
+// numbers (an end left empty becomes the start).
+TEST_F(VchRangeTest, ListingByNumberHandsTheNumbers)
+{
+    QAction* list = main->MenuItem(QStringLiteral("mnuTransSales"), 3);
+    ASSERT_NE(list, nullptr);
+    QString startCaption;
+    int first = -1, last = -1;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseIn(w, 4, QStringLiteral("Code"));
+                                startCaption = vrText(w, "lblLabel_1");
+                                auto* start = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1"));
+                                start->setFocus();
+                                QTest::keyClicks(start, "5");
+                                QTest::keyClick(start, Qt::Key_Return);
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* w) {
+                                auto* shown = qobject_cast<frmDisplayVoucher*>(w);
+                                ASSERT_NE(shown, nullptr);
+                                first = shown->StartingNumber();
+                                last = shown->EndingNumber();
+                                QTest::keyClick(shown->Grid(), Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        list->trigger();
+    }
+    EXPECT_EQ(startCaption, "From Number");
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(last, 5);
+}
+
+} // namespace
