@@ -15,6 +15,7 @@
 #include "frmHouseKeyShortcut.h"
 #include "frmTransBillByBill.h"
 #include "frmTransInvAdd.h"
+#include "frmTransProduction.h"
 #include "frmTransVoucherAdd.h"
 #include "frmTransList.h"
 #include "frmTransModify.h"
@@ -147,6 +148,7 @@ void RegisterWindows()
     frmTransBillByBill::Register();
     frmTransVoucherAdd::Register();
     frmTransInvAdd::Register();
+    frmTransProduction::Register();
     frmTransSerialNumber::Register();
     frmTransClosingStock::Register();
     frmTransModify::Register();

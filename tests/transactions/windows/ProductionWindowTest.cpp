@@ -1,0 +1,150 @@
+#include "transactions/InvoiceFixture.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+
+#include "SmartTextBox.h"
+#include "clsWindowOpener.h"
+#include "frmTransModify.h"
+#include "frmTransProduction.h"
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace prodCol = modInvoiceColumns;
+
+class ProductionWindowTest : public InvoiceTest
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        // The program's own registrations: the choice window and the production window.
+        frmTransModify::Register();
+        frmTransProduction::Register();
+        PrepareForTheWindow();
+    }
+    void TearDown() override
+    {
+        clsWindowOpener::Unregister(QStringLiteral("frmTransProduction"));
+        clsWindowOpener::Unregister(QStringLiteral("frmTransModify"));
+        InvoiceTest::TearDown();
+    }
+    // A production voucher stored through the invoice records: three goods produced (lines 1 to
+    // 3), two raw materials used (lines 501 and 502) and a freight of 20.
+    long storeProduction()
+    {
+        InvoiceWindow w;
+        w.lines = {GridLine{kItem[0], 2, 10, 20, 0, 1, 1}, GridLine{kItem[1], 3, 5, 15, 0, 1, 2},
+                   GridLine{kItem[2], 1, 12.5, 12.5, 0, 1, 3}, GridLine{kItem[0], 4, 2, 8, 0, 1, 501},
+                   GridLine{kItem[1], 5, 1, 5, 0, 1, 502}};
+        w.sundries = {GridSundry{kFreight, QStringLiteral("A"), 20}};
+        w.setHeader(6, QDate(2007, 5, 9), 47.5, 67.5, QStringLiteral("P-7"));
+        EXPECT_TRUE(w.save(1));
+        return w.header.Code();
+    }
+    static SmartTextBox* prodNumberField(QWidget* w)
+    {
+        return w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1"));
+    }
+};
+
+TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndTotals)
+{
+    const long code = storeProduction();
+    MessageScript messages;
+    struct Seen
+    {
+        long code = -1;
+        QString title, heading, number, date;
+        QStringList produced, raw;
+        QString rawRow3, sundryName, sundryAmount, itemTotal, billAmount;
+        bool deleteEnabled = false;
+    } seen;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                SmartTextBox* field = prodNumberField(w);
+                                field->setFocus();
+                                field->clear();
+                                QTest::keyClicks(field, QStringLiteral("P-7"));
+                                QTest::keyClick(field, Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                auto* window = qobject_cast<frmTransProduction*>(w);
+                                ASSERT_NE(window, nullptr);
+                                seen.code = window->InvoiceCode();
+                                seen.title = window->windowTitle();
+                                seen.heading = window->Label(prodCol::Label::Heading)->text();
+                                seen.number = window->Text(prodCol::Header::VchNo)->text();
+                                seen.date = window->Text(prodCol::Header::Date)->text();
+                                namespace I = prodCol::Item;
+                                for (int r = 1; r <= 3; ++r)
+                                    seen.produced << window->ItemGrid().TextMatrix(r, I::ItemName) + '|'
+                                                         + window->ItemGrid().TextMatrix(r, I::Qty) + '|'
+                                                         + window->ItemGrid().TextMatrix(r, I::Price) + '|'
+                                                         + window->ItemGrid().TextMatrix(r, I::Amount);
+                                for (int r = 1; r <= 2; ++r)
+                                    seen.raw << window->RawGrid().TextMatrix(r, I::ItemName) + '|'
+                                                    + window->RawGrid().TextMatrix(r, I::Qty) + '|'
+                                                    + window->RawGrid().TextMatrix(r, I::Amount);
+                                seen.rawRow3 = window->RawGrid().TextMatrix(3, I::ItemName)
+                                               + window->ItemGrid().TextMatrix(4, I::ItemName);
+                                seen.sundryName = window->SundryGrid().TextMatrix(1, prodCol::Sundry::Name);
+                                seen.sundryAmount = window->SundryGrid().TextMatrix(1, prodCol::Sundry::Amount);
+                                seen.itemTotal = window->Label(prodCol::Label::ItemTotal)->text();
+                                seen.billAmount = window->BillAmountLabel()->text();
+                                seen.deleteEnabled = window->Button(1)->isEnabled();
+                                w->close();
+                            },
+                            [&](QWidget* w) { w->close(); }});
+        QVariantMap properties{{QStringLiteral("FormType"), 6}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransModify"), properties, nullptr));
+    }
+    EXPECT_EQ(seen.code, code);
+    EXPECT_EQ(seen.heading, "Production - Modify");
+    EXPECT_EQ(seen.number, "P-7");
+    EXPECT_EQ(seen.date, "09/05/2007");
+    EXPECT_EQ(seen.produced, (QStringList{"Item 0|2.00|10.00|20.00", "Item 1|3.00|5.00|15.00", "Item 2|1.00|12.50|12.50"}));
+    // Lines 501 onwards are the raw material, in rows 1 onwards of its own grid.
+    EXPECT_EQ(seen.raw, (QStringList{"Item 0|4.00|8.00", "Item 1|5.00|5.00"}));
+    EXPECT_EQ(seen.rawRow3, "");
+    EXPECT_EQ(seen.sundryName, "Freight");
+    EXPECT_EQ(seen.sundryAmount, "20.00");
+    EXPECT_EQ(seen.itemTotal, "47.50");
+    EXPECT_TRUE(seen.billAmount.contains("67.50")) << seen.billAmount.toStdString();
+    EXPECT_TRUE(seen.deleteEnabled);
+    EXPECT_EQ(messages.texts(), QStringList{});
+}
+
+TEST_F(ProductionWindowTest, ANewVoucherOfNoNamedTypeIsAProductionAndSaveStoresNothingYet)
+{
+    MessageScript messages({0});
+    QString title, heading;
+    int type = -1;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransProduction*>(w);
+            ASSERT_NE(window, nullptr);
+            title = window->windowTitle();
+            heading = window->Label(prodCol::Label::Heading)->text();
+            type = window->FormType();
+            QTest::keyClick(window->Text(prodCol::Header::Date), Qt::Key_F12);
+            w->close();
+        }});
+        QVariantMap properties{{QStringLiteral("FormType"), 0}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+    }
+    EXPECT_EQ(type, 6);
+    EXPECT_EQ(title, "Add Production Invoice");
+    EXPECT_EQ(heading, "Production - Add");
+    EXPECT_EQ(messages.texts(), QStringList{"Saving a production voucher is not available yet."});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
+}
+
+} // namespace

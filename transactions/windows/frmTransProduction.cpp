@@ -1,0 +1,387 @@
+// The production window: its layout, its opening for a new or a stored voucher and the stored
+// voucher shown through the records' events.
+#include "frmTransProduction.h"
+#include "modInvoiceCells.h"
+
+#include "SmartComboList.h"
+#include "SmartStatusBar.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsDataManager.h"
+#include "clsEntryNumber.h"
+#include "clsString.h"
+#include "clsWindowOpener.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace col = modInvoiceColumns;
+
+namespace {
+
+using modInvoiceCells::Money;
+
+const char* const kObject = "frmTransProduction";
+
+QString Flag(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+struct ProductionHeadField
+{
+    int index;
+    const char* caption;
+    bool pick;
+};
+
+// The head of a production voucher: where, which series, when, which number, and why.
+const ProductionHeadField ProductionHead[] = {
+    {col::Header::MatCentre, "Mat. Center", true},
+    {col::Header::Series, "Series", true},
+    {col::Header::Date, "Date", false},
+    {col::Header::VchNo, "Vch No.", false},
+    {col::Header::Narration, "Narration", false},
+};
+
+const char* const ItemCaptions[][2] = {
+    {"0", "S.N."}, {"3", "Item Name"}, {"10", "Qty."}, {"12", "Unit"}, {"13", "MRP"}, {"14", "Price"}, {"21", "Amount"},
+};
+
+void CaptionItemGrid(VSFlexGrid& grid)
+{
+    for (const auto& caption : ItemCaptions)
+        grid.setTextMatrix(0, QString::fromLatin1(caption[0]).toInt(), QString::fromLatin1(caption[1]));
+    for (int r = 1; r < grid.Rows(); ++r)
+        grid.setTextMatrix(r, col::Item::Serial, QString::number(r));
+}
+
+} // namespace
+
+frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(parent, kObject)
+{
+    auto* root = new QVBoxLayout(this);
+    auto* heading = new QLabel(this);
+    heading->setObjectName(QStringLiteral("lblLabel_%1").arg(col::Label::Heading));
+    lblLabel.insert(col::Label::Heading, heading);
+    root->addWidget(heading);
+
+    auto* head = new QWidget(this);
+    BuildHead(head);
+    root->addWidget(head);
+
+    vsfItemDetail = MakeGrid("vsfItemDetail", col::Item::Cols, col::Item::Rows, 1);
+    vsfRawDetail = MakeGrid("vsfRawDetail", col::Item::Cols, col::Item::Rows, 1);
+    BuildSundryGrid();
+    BuildPopupGrids();
+    root->addWidget(new QLabel(QStringLiteral("Items Produced"), this));
+    root->addWidget(vsfItemDetail, 1);
+    std::vector<std::pair<int, int>> totals;
+    for (const col::TotalLabel& total : col::TotalLabels)
+        totals.emplace_back(total.column, total.label);
+    root->addWidget(BuildTotalStrip(totals));
+    root->addWidget(new QLabel(QStringLiteral("Raw Material Used"), this));
+    root->addWidget(vsfRawDetail, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* sundryBox = new QVBoxLayout;
+    sundryBox->addWidget(vsfSundryDetail);
+    for (int index : {col::Label::SundryTotal, col::Label::BillTotal}) {
+        auto* label = new QLabel(QStringLiteral("0.00"), this);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblLabel.insert(index, label);
+        sundryBox->addWidget(label);
+    }
+    bottom->addLayout(sundryBox, 1);
+    auto* side = new QVBoxLayout;
+    lblBillAmount = new QLabel(this);
+    lblBillAmount->setObjectName(QStringLiteral("lblBillAmount"));
+    lblBillAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblLastBill = new QLabel(this);
+    lblLastBill->setObjectName(QStringLiteral("lblLastBill"));
+    lblCancelled = new QLabel(QStringLiteral("CANCELLED"), this);
+    lblCancelled->setObjectName(QStringLiteral("lblCancelled"));
+    lblCancelled->hide();
+    side->addWidget(lblBillAmount);
+    side->addWidget(lblLastBill);
+    side->addWidget(lblCancelled);
+    side->addStretch();
+    const char* buttons[] = {"&Save", "&Delete", "&Apply"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(buttons[i]), this);
+        button->setObjectName(QStringLiteral("cmdSmartButton_%1").arg(i));
+        cmdSmartButton.insert(i, button);
+        side->addWidget(button);
+    }
+    cmdSmartButton.value(2)->hide();
+    bottom->addLayout(side);
+    root->addLayout(bottom);
+
+    lblSpecialKey1 = new QLabel(this);
+    lblSpecialKey1->setObjectName(QStringLiteral("lblSpecialKey1"));
+    lblSpecialKey2 = new QLabel(this);
+    lblSpecialKey2->setObjectName(QStringLiteral("lblSpecialKey2"));
+    root->addWidget(lblSpecialKey1);
+    root->addWidget(lblSpecialKey2);
+    lblText = new QLabel(this);
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setTextFormat(Qt::PlainText);
+    root->addWidget(lblText);
+    SmartStatusBar1 = new SmartStatusBar(this);
+    SmartStatusBar1->setObjectName(QStringLiteral("SmartStatusBar1"));
+    SmartStatusBar1->setFixedHeight(22);
+    root->addWidget(SmartStatusBar1);
+
+    AddBackColorMenu();
+    BindCalculation();
+    connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
+    connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
+    JoinRecords();
+    m_kindTexts = {QStringLiteral("Saving Production . . ."), QStringLiteral("Production Successfully Deleted")};
+    JoinSaveChain();
+    JoinSundryGrid();
+    JoinLastVouchers();
+}
+
+frmTransProduction::~frmTransProduction()
+{
+    ReleaseRecordEvents();
+}
+
+void frmTransProduction::Register()
+{
+    clsWindowOpener::Register(QString::fromLatin1(kObject), [](QWidget* owner) { return new frmTransProduction(owner); });
+}
+
+void frmTransProduction::BuildHead(QWidget* head)
+{
+    auto* grid = new QGridLayout(head);
+    int column = 0;
+    for (const ProductionHeadField& field : ProductionHead) {
+        auto* caption = new QLabel(QString::fromLatin1(field.caption), head);
+        caption->setObjectName(QStringLiteral("lblLabel_%1").arg(field.index));
+        lblLabel.insert(field.index, caption);
+        auto* box = new SmartTextBox(head);
+        if (field.pick) {
+            box->setObjectName(QStringLiteral("txtSmartCombo_%1").arg(field.index));
+            txtSmartCombo.insert(field.index, box);
+            auto* list = new SmartComboList(this);
+            list->setObjectName(QStringLiteral("vsfSmartCombo_%1").arg(field.index));
+            list->hide();
+            vsfSmartCombo.insert(field.index, list);
+        } else {
+            box->setObjectName(QStringLiteral("txtSmartText_%1").arg(field.index));
+            txtSmartText.insert(field.index, box);
+        }
+        grid->addWidget(caption, 0, column);
+        grid->addWidget(box, 1, column);
+        ++column;
+    }
+    auto* weekDay = new QLabel(head);
+    weekDay->setObjectName(QStringLiteral("lblLabel_%1").arg(col::Label::DateWeekDay));
+    lblLabel.insert(col::Label::DateWeekDay, weekDay);
+    grid->addWidget(weekDay, 1, column);
+}
+
+QString frmTransProduction::Heading(bool modifying, bool duplicate)
+{
+    if (duplicate)
+        return QStringLiteral("Production - Duplicate Copy");
+    return modifying ? QStringLiteral("Production - Modify") : QStringLiteral("Production - Add");
+}
+
+void frmTransProduction::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded)
+        Form_Load();
+}
+
+void frmTransProduction::LoadWindow()
+{
+    setFormType(ProductionType(m_formType));
+    m_calculation->setFormType(m_formType);
+    LayoutPopupGrids();
+    LayoutSundryGrid();
+    CaptionItemGrid(*vsfItemDetail);
+    CaptionItemGrid(*vsfRawDetail);
+    LoadItemGridWidths();
+    ApplyBackColor();
+    if (!LoadOpenedVoucher()) {
+        SetRecordsOperationMode(1);
+        Button(1)->setEnabled(false);
+        setWindowTitle(QStringLiteral("Add Production Invoice"));
+        Label(col::Label::Heading)->setText(Heading(false, false));
+    }
+}
+
+void frmTransProduction::ShowLoadedHeading(bool duplicate)
+{
+    Label(col::Label::Heading)->setText(Heading(!duplicate, duplicate));
+    setWindowTitle(duplicate ? QStringLiteral("Add Production Invoice") : QStringLiteral("Modify Production Invoice"));
+}
+
+void frmTransProduction::SwitchType(int VchType)
+{
+    // A production window serves production vouchers only.
+    setFormType(ProductionType(VchType == 6 ? VchType : 6));
+}
+
+bool frmTransProduction::SaveAccepted()
+{
+    modGloble::ShowMessage(QStringLiteral("Saving a production voucher is not available yet."),
+                           QMessageBox::Information, QMessageBox::Ok);
+    return false;
+}
+
+// ---- the stored voucher -----------------------------------------------------------------------
+
+void frmTransProduction::Guarded(const char* procedure, const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception&) {
+        modGloble::ReportError(QString::fromLatin1(kObject), QString::fromLatin1(procedure));
+    }
+}
+
+void frmTransProduction::JoinRecords()
+{
+    m_master.Events().ClassToControl = [this] {
+        Guarded("objTransInvoiceMaster_ClassToControl", [this] { HeaderToControls(); });
+    };
+    m_master.Events().Loaded = [this] {
+        m_detail.setCode(m_master.Code());
+        m_detail.setVchType(m_master.VchType());
+        m_detail.Load1();
+    };
+    m_detail.Events().ClassToControl = [this] {
+        Guarded("objTransInvoiceDetail_ClassToControl", [this] { LineToGrid(); });
+    };
+    m_detail.Events().Loaded = [this] {
+        m_sundry.setCode(m_detail.Code());
+        m_sundry.Load1();
+    };
+    m_sundry.Events().ClassToControl = [this] {
+        Guarded("objTransInvoiceSundry_ClassToControl", [this] { SundryToGrid(); });
+    };
+    m_sundry.Events().Loaded = [this] { DoAmountCalculation(); };
+}
+
+void frmTransProduction::ClearGrids()
+{
+    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail, vsfSundryDetail}) {
+        grid->Clear(flexClearScrollable, flexClearText);
+        grid->setTopRow(1);
+    }
+    CaptionItemGrid(*vsfItemDetail);
+    CaptionItemGrid(*vsfRawDetail);
+}
+
+void frmTransProduction::HeaderToControls()
+{
+    namespace H = col::Header;
+    clsString& text = DataManager().String1();
+    lblCancelled->setVisible(m_master.IsCancelled());
+    Combo(H::Series)->setText(m_master.SeriesName());
+    Combo(H::MatCentre)->setText(m_master.MatCntName());
+    modEntryFunction::TextBox_Let(*Text(H::Date), m_master.VchDate());
+    Label(col::Label::DateWeekDay)
+        ->setText(QLatin1Char('(') + text.GetWeekDay(m_master.VchDate(), QStringLiteral("H")) + QLatin1Char(')'));
+    modEntryFunction::TextBox_Let(*Text(H::VchNo), m_master.VchNumber());
+    Text(H::Narration)->setText(m_master.Narration());
+    ClearGrids();
+    lblLastBill->setText(m_master.LastBillDetail(m_formType));
+}
+
+void frmTransProduction::LineToGrid()
+{
+    namespace I = col::Item;
+    const clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    clsString& text = DataManager().String1();
+    const QString qtyFormat = inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00");
+    const int qtyDecimals = inventory ? inventory->QtyDecimalPlace() : 2;
+    auto plain = [](double value) { return clsEntryNumber::Plain(value); };
+
+    // Lines 1 onwards are the goods produced, 501 onwards the raw material used.
+    const int serial = m_detail.SerialNumber();
+    const bool raw = serial > RawLineBase;
+    VSFlexGrid& g = raw ? *vsfRawDetail : *vsfItemDetail;
+    const int r = raw ? serial - RawLineBase : serial;
+    if (r < 1 || r >= g.Rows())
+        throw std::out_of_range("line number beyond the grid");
+    auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
+    put(I::GroupCode, plain(m_detail.ParentGrpCode()));
+    put(I::Group, m_detail.ParentGrpName());
+    put(I::ItemName, m_detail.ItemName());
+    put(I::ItemCode, plain(m_detail.ItemCode()));
+    put(I::Shade, m_detail.ShadeName());
+    put(I::ShadeCode, plain(m_detail.ShadeCode()));
+    put(I::Size, m_detail.SizeNumber());
+    put(I::SizeCode, plain(m_detail.SizeCode()));
+    put(I::CalculationOn, plain(m_detail.CalculationOn()));
+    put(I::RateFactor, plain(m_detail.RateFactor() == 0 ? 1 : m_detail.RateFactor()));
+    const double shown = m_detail.BilledQuantity() != 0 ? m_detail.BilledQuantity() : m_detail.ActualQuantity();
+    put(I::Qty, shown == 0 ? QString() : text.RoundIt(shown, qtyFormat, qtyDecimals));
+    put(I::LoadedQty, plain(m_detail.ActualQuantity()));
+    put(I::Unit, m_detail.UnitName());
+    put(I::UnitCode, plain(m_detail.UnitCode()));
+    put(I::ItemUnitName, m_detail.ItemUnitName());
+    put(I::MRP, Money(m_detail.MRP()));
+    const bool threeDigits = entry && entry->Price3Digit();
+    put(I::Price, m_detail.Price() == 0
+                      ? QString()
+                      : text.RoundIt(m_detail.Price(), threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
+                                     threeDigits ? 3 : 2));
+    put(I::TaxAmount, Money(m_detail.TaxAmount()));
+    put(I::Amount, Money(m_detail.Amount() + m_detail.TaxAmount()));
+    put(I::InventoryCode, plain(m_detail.InventoryCode()));
+    put(I::SalesAccCode, plain(m_detail.SalesAccountCode()));
+    put(I::PurchAccCode, plain(m_detail.PurchAccountCode()));
+}
+
+void frmTransProduction::SundryToGrid()
+{
+    namespace S = col::Sundry;
+    const int r = int(m_sundry.SerialNumber());
+    VSFlexGrid& g = *vsfSundryDetail;
+    if (r < 1 || r >= g.Rows())
+        throw std::out_of_range("sundry number beyond the grid");
+    auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
+    auto plain = [](double value) { return clsEntryNumber::Plain(value); };
+    const QString on = m_sundry.SundryOn();
+    put(S::Name, m_sundry.SundryName());
+    put(S::Code, plain(m_sundry.SundryCode()));
+    if (on == QLatin1String("P") || on == QLatin1String("Q") || on == QLatin1String("S"))
+        put(S::Percent, Money(m_sundry.Percent()));
+    put(S::Amount, Money(m_sundry.SundryAmount()));
+    put(S::Type, m_sundry.SundryType());
+    put(S::On, on);
+    put(S::PercentOn, m_sundry.PercentOn());
+    put(S::PercentOnName, m_sundry.PercentOnName());
+    put(S::RoundOffIn, m_sundry.RoundOffIn());
+    put(S::PercentOnCode, plain(m_sundry.PercentOnCode()));
+    put(S::AccountCode, plain(m_sundry.AccountCode()));
+    put(S::OnTaxableItem, Flag(m_sundry.OnTaxableItem()));
+    put(S::SalesAccCode, plain(m_sundry.SalesAccCode()));
+    put(S::PurchAccCode, plain(m_sundry.PurchAccCode()));
+    put(S::PercentCalculate, plain(m_sundry.PercentCalculate()));
+    put(S::PostInSale, Flag(m_sundry.PostInSale()));
+    put(S::PostInPurc, Flag(m_sundry.PostInPurc()));
+    put(S::CanChangeAtInvoicing, Flag(m_sundry.CanChangeAtInvoicing()));
+}
