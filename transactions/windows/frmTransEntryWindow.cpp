@@ -61,11 +61,11 @@ frmTransEntryWindow::EntryColumns frmTransEntryWindow::EntryColumns::Invoice()
             col::Header::Party};
 }
 
-void frmTransEntryWindow::BindCalculation(const EntryColumns& columns)
+void frmTransEntryWindow::BindCalculation(const EntryColumns& columns, VSFlexGrid* billLines)
 {
     m_columns = columns;
-    m_calculation = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *vsfSundryDetail, lblLabel, lblBillAmount,
-                                                            columns.figures);
+    m_calculation = std::make_unique<clsInvoiceCalculation>(billLines ? *billLines : *vsfItemDetail, *vsfSundryDetail,
+                                                            lblLabel, lblBillAmount, columns.figures);
     m_calculation->setFormType(m_formType);
     m_calculation->setInvoiceSettings(m_invoiceSettings);
 }

@@ -216,8 +216,10 @@ protected:
 
     // The calculation over the item and sundry grids and the total labels; the kind calls it
     // once its grids and labels are built, with its item grid's columns. A kind whose voucher
-    // types calculate otherwise than the invoice's gives Calculation() its options.
-    void BindCalculation(const EntryColumns& columns = EntryColumns::Invoice());
+    // types calculate otherwise than the invoice's gives Calculation() its options. A kind
+    // whose bill is made by the lines of another grid than its item grid (of the same
+    // columns) names that grid.
+    void BindCalculation(const EntryColumns& columns = EntryColumns::Invoice(), VSFlexGrid* billLines = nullptr);
     const EntryColumns& Columns() const { return m_columns; }
     // The records' handlers let go (the kind's destructor calls it before its members go).
     void ReleaseRecordEvents();

@@ -86,14 +86,27 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     vsfRawDetail = MakeGrid("vsfRawDetail", col::Item::Cols, col::Item::Rows, 1);
     BuildSundryGrid();
     BuildPopupGrids();
+    m_producedSundries = MakeGrid("vsfProducedSundries", col::Sundry::Cols, 2, 1);
+    m_producedSundries->hide();
     root->addWidget(new QLabel(QStringLiteral("Items Produced"), this));
     root->addWidget(vsfItemDetail, 1);
+    auto* producedStrip = new QHBoxLayout;
+    producedStrip->addStretch();
+    for (int index : {col::Label::QtyTotal, col::Label::MRPTotal, col::Label::PriceTotal, col::Label::ItemTotal}) {
+        auto* label = new QLabel(QStringLiteral("0.00"), this);
+        label->setObjectName(QStringLiteral("lblProduced_%1").arg(index));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_producedLabels.insert(index, label);
+        producedStrip->addWidget(label);
+    }
+    root->addLayout(producedStrip);
+    root->addWidget(new QLabel(QStringLiteral("Raw Material Used"), this));
+    root->addWidget(vsfRawDetail, 1);
+    // The frame's totals follow the raw material: its lines make the bill.
     std::vector<std::pair<int, int>> totals;
     for (const col::TotalLabel& total : col::TotalLabels)
         totals.emplace_back(total.column, total.label);
     root->addWidget(BuildTotalStrip(totals));
-    root->addWidget(new QLabel(QStringLiteral("Raw Material Used"), this));
-    root->addWidget(vsfRawDetail, 1);
 
     auto* bottom = new QHBoxLayout;
     auto* sundryBox = new QVBoxLayout;
@@ -146,7 +159,9 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     root->addWidget(SmartStatusBar1);
 
     AddBackColorMenu();
-    BindCalculation();
+    BindCalculation(EntryColumns::Invoice(), vsfRawDetail);
+    m_producedTotals = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *m_producedSundries, m_producedLabels,
+                                                               nullptr, clsInvoiceCalculation::ItemColumns::Invoice());
     connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
     connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
     JoinRecords();
@@ -214,6 +229,8 @@ void frmTransProduction::LoadWindow()
 {
     setFormType(ProductionType(m_formType));
     m_calculation->setFormType(m_formType);
+    m_producedTotals->setFormType(m_formType);
+    m_producedTotals->setInvoiceSettings(m_invoiceSettings);
     LayoutPopupGrids();
     LayoutSundryGrid();
     CaptionItemGrid(*vsfItemDetail);
@@ -278,7 +295,13 @@ void frmTransProduction::JoinRecords()
     m_sundry.Events().ClassToControl = [this] {
         Guarded("objTransInvoiceSundry_ClassToControl", [this] { SundryToGrid(); });
     };
-    m_sundry.Events().Loaded = [this] { DoAmountCalculation(); };
+    m_sundry.Events().Loaded = [this] { CalculateProduction(); };
+}
+
+void frmTransProduction::CalculateProduction()
+{
+    m_producedTotals->DoAmountCalculation();
+    DoAmountCalculation();
 }
 
 void frmTransProduction::ClearGrids()

@@ -20,6 +20,11 @@ public:
     static constexpr int RawLineBase = 500;
 
     VSFlexGrid& RawGrid() const { return *vsfRawDetail; }
+    // The totals under the produced goods (by the invoice's label numbers).
+    QLabel* ProducedTotal(int index) const { return m_producedLabels.value(index); }
+    // The totals of both grids, the sundries and the bill total: the bill is the raw material
+    // used with its sundries; the produced goods are totalled for showing only.
+    void CalculateProduction();
     // The type as the window serves it: 0 (none named) is a production voucher.
     static int ProductionType(int formType) { return formType == 0 ? 6 : formType; }
     // The heading and caption of the window's state.
@@ -54,5 +59,9 @@ private:
     void Guarded(const char* procedure, const std::function<void()>& work);
 
     VSFlexGrid* vsfRawDetail = nullptr;
+    // The produced goods' own calculation, over a sundry grid that stays empty.
+    VSFlexGrid* m_producedSundries = nullptr;
+    QHash<int, QLabel*> m_producedLabels;
+    std::unique_ptr<clsInvoiceCalculation> m_producedTotals;
     int m_subGridLine = 0;
 };

@@ -64,7 +64,7 @@ TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndT
         long code = -1;
         QString title, heading, number, date;
         QStringList produced, raw;
-        QString rawRow3, sundryName, sundryAmount, itemTotal, billAmount;
+        QString rawRow3, sundryName, sundryAmount, itemTotal, producedTotal, billAmount;
         bool deleteEnabled = false;
     } seen;
     {
@@ -98,6 +98,7 @@ TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndT
                                 seen.sundryName = window->SundryGrid().TextMatrix(1, prodCol::Sundry::Name);
                                 seen.sundryAmount = window->SundryGrid().TextMatrix(1, prodCol::Sundry::Amount);
                                 seen.itemTotal = window->Label(prodCol::Label::ItemTotal)->text();
+                                seen.producedTotal = window->ProducedTotal(prodCol::Label::ItemTotal)->text();
                                 seen.billAmount = window->BillAmountLabel()->text();
                                 seen.deleteEnabled = window->Button(1)->isEnabled();
                                 w->close();
@@ -116,8 +117,10 @@ TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndT
     EXPECT_EQ(seen.rawRow3, "");
     EXPECT_EQ(seen.sundryName, "Freight");
     EXPECT_EQ(seen.sundryAmount, "20.00");
-    EXPECT_EQ(seen.itemTotal, "47.50");
-    EXPECT_TRUE(seen.billAmount.contains("67.50")) << seen.billAmount.toStdString();
+    // The bill is the raw material (8 + 5) with its freight; the produced goods are only totalled.
+    EXPECT_EQ(seen.itemTotal, "13.00");
+    EXPECT_EQ(seen.producedTotal, "47.50");
+    EXPECT_EQ(seen.billAmount, "33.00");
     EXPECT_TRUE(seen.deleteEnabled);
     EXPECT_EQ(messages.texts(), QStringList{});
 }
