@@ -237,7 +237,17 @@ void frmTransProduction::LoadWindow()
     CaptionItemGrid(*vsfRawDetail);
     LoadItemGridWidths();
     ApplyBackColor();
-    if (!LoadOpenedVoucher()) {
+    m_headerShown = false;
+    const bool named = m_invoiceCode != 0;
+    if (LoadOpenedVoucher() && m_headerShown)
+        return;
+    // A voucher whose header cannot be read shows nothing of it: the window offers a new one.
+    if (named) {
+        modGloble::ShowMessage(QStringLiteral("Voucher Not Found"), QMessageBox::Information, QMessageBox::Ok);
+        setInvoiceCode(0);
+        ClearGrids();
+    }
+    {
         SetRecordsOperationMode(1);
         Button(1)->setEnabled(false);
         setWindowTitle(QStringLiteral("Add Production Invoice"));
@@ -278,6 +288,7 @@ void frmTransProduction::Guarded(const char* procedure, const std::function<void
 void frmTransProduction::JoinRecords()
 {
     m_master.Events().ClassToControl = [this] {
+        m_headerShown = true;
         Guarded("objTransInvoiceMaster_ClassToControl", [this] { HeaderToControls(); });
     };
     m_master.Events().Loaded = [this] {

@@ -64,4 +64,5 @@ private:
     QHash<int, QLabel*> m_producedLabels;
     std::unique_ptr<clsInvoiceCalculation> m_producedTotals;
     int m_subGridLine = 0;
+    bool m_headerShown = false;
 };

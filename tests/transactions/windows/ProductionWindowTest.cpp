@@ -151,3 +151,64 @@ TEST_F(ProductionWindowTest, ANewVoucherOfNoNamedTypeIsAProductionAndSaveStoresN
 }
 
 } // namespace
+
+namespace {
+
+// What the window shows as it opens for a stored voucher: its heading, caption and messages.
+struct ProdOpening
+{
+    QString title, heading, number;
+    int mode = 0;
+    bool deleteEnabled = true;
+};
+
+class ProductionOpeningTest : public ProductionWindowTest
+{
+protected:
+    ProdOpening openStored(long code, bool secondCopy, MessageScript& messages)
+    {
+        ProdOpening seen;
+        (void)messages;
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransProduction*>(w);
+            ASSERT_NE(window, nullptr);
+            seen.title = window->windowTitle();
+            seen.heading = window->Label(prodCol::Label::Heading)->text();
+            seen.number = window->Text(prodCol::Header::VchNo)->text();
+            seen.mode = window->objTransInvoiceMaster().OperationMode();
+            seen.deleteEnabled = window->Button(1)->isEnabled();
+            w->close();
+        }});
+        QVariantMap properties{{QStringLiteral("FormType"), 6},
+                               {QStringLiteral("InvoiceCode"), int(code)},
+                               {QStringLiteral("SecondCopy"), secondCopy}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+        return seen;
+    }
+};
+
+TEST_F(ProductionOpeningTest, AStoredVoucherAsTheTemplateOfANewOneIsADuplicateCopy)
+{
+    const long code = storeProduction();
+    MessageScript messages;
+    const ProdOpening seen = openStored(code, true, messages);
+    EXPECT_EQ(seen.heading, "Production - Duplicate Copy");
+    EXPECT_EQ(seen.title, "Add Production Invoice");
+    EXPECT_EQ(seen.number, "P-7");
+    EXPECT_EQ(seen.mode, 1);
+    EXPECT_FALSE(seen.deleteEnabled);
+    EXPECT_EQ(messages.texts(), QStringList{});
+}
+
+TEST_F(ProductionOpeningTest, AVoucherThatCannotBeReadLoadsNothingAndIsSaid)
+{
+    MessageScript messages({0});
+    const ProdOpening seen = openStored(9999, false, messages);
+    EXPECT_EQ(seen.number, "");
+    EXPECT_EQ(seen.heading, "Production - Add");
+    EXPECT_EQ(seen.mode, 1);
+    EXPECT_FALSE(seen.deleteEnabled);
+    EXPECT_EQ(messages.texts(), QStringList{"Voucher Not Found"});
+}
+
+} // namespace
