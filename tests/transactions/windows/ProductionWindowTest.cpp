@@ -212,3 +212,84 @@ TEST_F(ProductionOpeningTest, AVoucherThatCannotBeReadLoadsNothingAndIsSaid)
 }
 
 } // namespace
+
+namespace {
+
+// A sundry worked out on the raw material of a new production voucher: the raw line's price
+// (quantity 1) and MRP, and the sundry's cells.
+struct ProdSundryCase
+{
+    const char* price;
+    const char* mrp;
+    const char* taxType;
+    const char* on;
+    const char* percentOn;
+    const char* rate;
+    const char* roundOff;
+    const char* taxableOnly;
+    const char* share;
+    const char* amount;
+    const char* bill;
+};
+
+const ProdSundryCase kProdSundryCases[] = {
+    {"1234.40", "", "", "R", "", "", "None", "False", "100", "-0.40", "1,234.00"},
+    {"1234.50", "", "", "R", "", "", "None", "False", "100", "0.50", "1,235.00"},
+    {"1000", "", "", "P", "B", "5", "None", "False", "100", "50.00", "1,050.00"},
+    {"1000", "", "", "P", "B", "5", "None", "True", "100", "0.00", "1,000.00"},
+    {"1000", "", "1", "P", "B", "5", "None", "True", "100", "50.00", "1,050.00"},
+    {"1000", "1125", "", "P", "M", "12.5", "None", "False", "100", "125.00", "1,125.00"},
+    {"1000", "", "", "P", "B", "5", "None", "False", "50", "25.00", "1,025.00"},
+    {"1000", "", "", "P", "B", "1.234", "Tenth", "False", "100", "12.30", "1,012.30"},
+    {"1000", "", "", "P", "B", "1.25", "Rupees", "False", "100", "13.00", "1,013.00"},
+    {"1000", "", "", "P", "B", "123.46", "Ten", "False", "100", "1240.00", "2,240.00"},
+    {"1000", "", "", "P", "B", "123.4", "Ten", "False", "100", "1230.00", "2,230.00"},
+    {"1000", "", "", "P", "B", "0.5", "Ten", "False", "100", "10.00", "1,010.00"},
+};
+
+TEST_F(ProductionWindowTest, SundriesAreWorkedOnTheRawMaterialAndTheProducedGoodsLeaveTheBill)
+{
+    MessageScript messages;
+    QStringList amounts, bills, expectedAmounts, expectedBills;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransProduction*>(w);
+            ASSERT_NE(window, nullptr);
+            namespace I = prodCol::Item;
+            namespace S = prodCol::Sundry;
+            VSFlexGrid& produced = window->ItemGrid();
+            VSFlexGrid& raw = window->RawGrid();
+            VSFlexGrid& sundries = window->SundryGrid();
+            // A produced line of 500: shown in its own total, never in the bill.
+            for (const auto& [c, text] : {std::pair{I::ItemName, "Made"}, {I::Qty, "1"}, {I::Price, "500"},
+                                          {I::Amount, "500"}, {I::RateFactor, "1"}, {I::InventoryCode, "1"}})
+                produced.setTextMatrix(1, c, QString::fromLatin1(text));
+            for (const ProdSundryCase& k : kProdSundryCases) {
+                for (const auto& [c, text] : {std::pair{I::ItemName, "Used"}, {I::Qty, "1"}, {I::Price, k.price},
+                                              {I::Amount, k.price}, {I::MRP, k.mrp}, {I::TaxType, k.taxType},
+                                              {I::RateFactor, "1"}, {I::InventoryCode, "1"}})
+                    raw.setTextMatrix(1, c, QString::fromLatin1(text));
+                for (const auto& [c, text] :
+                     {std::pair{S::Name, "Charge"}, {S::Percent, k.rate}, {S::Amount, "0.00"}, {S::Type, "A"},
+                      {S::On, k.on}, {S::PercentOn, k.percentOn}, {S::RoundOffIn, k.roundOff},
+                      {S::OnTaxableItem, k.taxableOnly}, {S::PercentCalculate, k.share}})
+                    sundries.setTextMatrix(1, c, QString::fromLatin1(text));
+                window->CalculateProduction();
+                amounts << sundries.TextMatrix(1, S::Amount);
+                bills << window->BillAmountLabel()->text();
+                expectedAmounts << QString::fromLatin1(k.amount);
+                expectedBills << QString::fromLatin1(k.bill);
+            }
+            EXPECT_EQ(window->ProducedTotal(prodCol::Label::ItemTotal)->text(), "500.00");
+            w->close();
+        }});
+        QVariantMap properties{{QStringLiteral("FormType"), 6}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+    }
+    ASSERT_EQ(amounts.size(), int(std::size(kProdSundryCases)));
+    EXPECT_EQ(amounts, expectedAmounts);
+    EXPECT_EQ(bills, expectedBills);
+    EXPECT_EQ(messages.texts(), QStringList{});
+}
+
+} // namespace
