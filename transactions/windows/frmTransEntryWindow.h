@@ -17,6 +17,7 @@
 class QLabel;
 class QMenu;
 class QPushButton;
+class QVBoxLayout;
 class SmartComboList;
 class SmartStatusBar;
 class SmartTextBox;
@@ -230,6 +231,10 @@ protected:
     // The strip of total labels under the item grid, one label per (item grid column, label
     // index), each kept under its column.
     QWidget* BuildTotalStrip(const std::vector<std::pair<int, int>>& columnLabels);
+    // The foot of the window under its grids: the sundry grid with the net sundries and the
+    // bill total, the bill amount, the last bill and the cancelled mark, the Save, Delete and
+    // Apply buttons, the special keys, the key help and the status bar.
+    void BuildFooter(QVBoxLayout& root);
     // The item grid's column widths stored for the type, over the built-in ones.
     void LoadItemGridWidths();
     // ---- the grids ----

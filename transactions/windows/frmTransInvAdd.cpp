@@ -84,55 +84,7 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : frmTransEntryWindow(parent, "f
         totals.emplace_back(total.column, total.label);
     root->addWidget(BuildTotalStrip(totals));
 
-    auto* bottom = new QHBoxLayout;
-    auto* sundryBox = new QVBoxLayout;
-    sundryBox->addWidget(vsfSundryDetail);
-    for (int index : {col::Label::SundryTotal, col::Label::BillTotal}) {
-        auto* label = new QLabel(QStringLiteral("0.00"), this);
-        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblLabel.insert(index, label);
-        sundryBox->addWidget(label);
-    }
-    bottom->addLayout(sundryBox, 1);
-    auto* side = new QVBoxLayout;
-    lblBillAmount = new QLabel(this);
-    lblBillAmount->setObjectName(QStringLiteral("lblBillAmount"));
-    lblBillAmount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblLastBill = new QLabel(this);
-    lblLastBill->setObjectName(QStringLiteral("lblLastBill"));
-    lblCancelled = new QLabel(QStringLiteral("CANCELLED"), this);
-    lblCancelled->setObjectName(QStringLiteral("lblCancelled"));
-    lblCancelled->hide();
-    side->addWidget(lblBillAmount);
-    side->addWidget(lblLastBill);
-    side->addWidget(lblCancelled);
-    side->addStretch();
-    const char* buttons[] = {"&Save", "&Delete", "&Apply"};
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton(QString::fromLatin1(buttons[i]), this);
-        button->setObjectName(QStringLiteral("cmdSmartButton_%1").arg(i));
-        cmdSmartButton.insert(i, button);
-        side->addWidget(button);
-    }
-    cmdSmartButton.value(2)->hide();
-    bottom->addLayout(side);
-    root->addLayout(bottom);
-
-    lblSpecialKey1 = new QLabel(this);
-    lblSpecialKey1->setObjectName(QStringLiteral("lblSpecialKey1"));
-    lblSpecialKey2 = new QLabel(this);
-    lblSpecialKey2->setObjectName(QStringLiteral("lblSpecialKey2"));
-    root->addWidget(lblSpecialKey1);
-    root->addWidget(lblSpecialKey2);
-    lblText = new QLabel(this);
-    lblText->setObjectName(QStringLiteral("lblText"));
-    lblText->setTextFormat(Qt::PlainText);
-    root->addWidget(lblText);
-    SmartStatusBar1 = new SmartStatusBar(this);
-    SmartStatusBar1->setObjectName(QStringLiteral("SmartStatusBar1"));
-    SmartStatusBar1->setFixedHeight(22);
-    root->addWidget(SmartStatusBar1);
+    BuildFooter(*root);
 
     BuildEditors();
     JoinEditorHandlers();
