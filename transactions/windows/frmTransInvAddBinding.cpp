@@ -43,41 +43,7 @@ QString Fixed(double value, int decimals)
     return DataManager().String1().RoundIt(value, pattern, decimals);
 }
 
-QString Flag(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-// A bill sundry's settings as one sundry line carries them (the columns after the amount).
-struct SundrySettings
-{
-    QString type, on, percentOn, percentOnName, roundOffIn;
-    long percentOnCode = 0, accountCode = 0;
-    bool onTaxableItem = false;
-    long salesAccCode = 0, purchAccCode = 0;
-    QString percentCalculate;
-    bool postInSale = false, postInPurc = false, canChange = false;
-};
-
-void PutSundrySettings(VSFlexGrid& g, int r, const SundrySettings& s)
-{
-    namespace S = col::Sundry;
-    auto plain = [](long value) { return clsEntryNumber::Plain(value); };
-    g.setTextMatrix(r, S::Type, s.type);
-    g.setTextMatrix(r, S::On, s.on);
-    g.setTextMatrix(r, S::PercentOn, s.percentOn);
-    g.setTextMatrix(r, S::PercentOnName, s.percentOnName);
-    g.setTextMatrix(r, S::RoundOffIn, s.roundOffIn);
-    g.setTextMatrix(r, S::PercentOnCode, plain(s.percentOnCode));
-    g.setTextMatrix(r, S::AccountCode, plain(s.accountCode));
-    g.setTextMatrix(r, S::OnTaxableItem, Flag(s.onTaxableItem));
-    g.setTextMatrix(r, S::SalesAccCode, plain(s.salesAccCode));
-    g.setTextMatrix(r, S::PurchAccCode, plain(s.purchAccCode));
-    g.setTextMatrix(r, S::PercentCalculate, s.percentCalculate);
-    g.setTextMatrix(r, S::PostInSale, Flag(s.postInSale));
-    g.setTextMatrix(r, S::PostInPurc, Flag(s.postInPurc));
-    g.setTextMatrix(r, S::CanChangeAtInvoicing, Flag(s.canChange));
-}
+using modInvoiceCells::PutSundrySettings;
 
 bool Rated(const QString& on)
 {

@@ -35,10 +35,6 @@ using modInvoiceCells::Money;
 
 const char* const kObject = "frmTransProduction";
 
-QString Flag(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
 
 struct ProductionHeadField
 {
@@ -356,18 +352,10 @@ void frmTransProduction::SundryToGrid()
     if (on == QLatin1String("P") || on == QLatin1String("Q") || on == QLatin1String("S"))
         put(S::Percent, Money(m_sundry.Percent()));
     put(S::Amount, Money(m_sundry.SundryAmount()));
-    put(S::Type, m_sundry.SundryType());
-    put(S::On, on);
-    put(S::PercentOn, m_sundry.PercentOn());
-    put(S::PercentOnName, m_sundry.PercentOnName());
-    put(S::RoundOffIn, m_sundry.RoundOffIn());
-    put(S::PercentOnCode, plain(m_sundry.PercentOnCode()));
-    put(S::AccountCode, plain(m_sundry.AccountCode()));
-    put(S::OnTaxableItem, Flag(m_sundry.OnTaxableItem()));
-    put(S::SalesAccCode, plain(m_sundry.SalesAccCode()));
-    put(S::PurchAccCode, plain(m_sundry.PurchAccCode()));
-    put(S::PercentCalculate, plain(m_sundry.PercentCalculate()));
-    put(S::PostInSale, Flag(m_sundry.PostInSale()));
-    put(S::PostInPurc, Flag(m_sundry.PostInPurc()));
-    put(S::CanChangeAtInvoicing, Flag(m_sundry.CanChangeAtInvoicing()));
+    modInvoiceCells::PutSundrySettings(
+        g, r,
+        {m_sundry.SundryType(), on, m_sundry.PercentOn(), m_sundry.PercentOnName(), m_sundry.RoundOffIn(),
+         m_sundry.PercentOnCode(), m_sundry.AccountCode(), m_sundry.OnTaxableItem(), m_sundry.SalesAccCode(),
+         m_sundry.PurchAccCode(), plain(m_sundry.PercentCalculate()), m_sundry.PostInSale(), m_sundry.PostInPurc(),
+         m_sundry.CanChangeAtInvoicing()});
 }
