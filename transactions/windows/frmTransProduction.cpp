@@ -18,6 +18,7 @@
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -269,6 +270,13 @@ void frmTransProduction::ClearGrids()
         grid->Clear(flexClearScrollable, flexClearText);
         grid->setTopRow(1);
     }
+    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail}) {
+        const int lastRow = grid->Rows() - 1;
+        const int lastCol = grid->Cols() - 1;
+        grid->setCell(flexcpForeColor, 1, 0, lastRow, lastCol, QColor(Qt::black));
+        grid->setCell(flexcpFontBold, 1, 0, lastRow, lastCol, false);
+        grid->setCell(flexcpFontItalic, 1, 0, lastRow, lastCol, false);
+    }
     CaptionItemGrid(*vsfItemDetail);
     CaptionItemGrid(*vsfRawDetail);
 }
@@ -333,6 +341,13 @@ void frmTransProduction::LineToGrid()
     put(I::TaxAmount, Money(m_detail.TaxAmount()));
     put(I::Amount, Money(m_detail.Amount() + m_detail.TaxAmount()));
     put(I::InventoryCode, plain(m_detail.InventoryCode()));
+    // An approval adjustment stands out: red, bold and italic.
+    if (m_detail.InventoryCode() == I::ApprovalAdjustment) {
+        const int lastCol = g.Cols() - 1;
+        g.setCell(flexcpForeColor, r, 0, r, lastCol, QColor(Qt::red));
+        g.setCell(flexcpFontBold, r, 0, r, lastCol, true);
+        g.setCell(flexcpFontItalic, r, 0, r, lastCol, true);
+    }
     put(I::SalesAccCode, plain(m_detail.SalesAccountCode()));
     put(I::PurchAccCode, plain(m_detail.PurchAccountCode()));
 }

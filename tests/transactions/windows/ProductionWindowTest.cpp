@@ -43,7 +43,7 @@ protected:
         InvoiceWindow w;
         w.lines = {GridLine{kItem[0], 2, 10, 20, 0, 1, 1}, GridLine{kItem[1], 3, 5, 15, 0, 1, 2},
                    GridLine{kItem[2], 1, 12.5, 12.5, 0, 1, 3}, GridLine{kItem[0], 4, 2, 8, 0, 1, 501},
-                   GridLine{kItem[1], 5, 1, 5, 0, 1, 502}};
+                   GridLine{kItem[1], 5, 1, 5, 0, -2, 502}};
         w.sundries = {GridSundry{kFreight, QStringLiteral("A"), 20}};
         w.setHeader(6, QDate(2007, 5, 9), 47.5, 67.5, QStringLiteral("P-7"));
         EXPECT_TRUE(w.save(1));
@@ -66,6 +66,7 @@ TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndT
         QStringList produced, raw;
         QString rawRow3, sundryName, sundryAmount, itemTotal, producedTotal, billAmount;
         bool deleteEnabled = false;
+        QStringList marks;
     } seen;
     {
         ModalDriver driver({[&](QWidget* w) {
@@ -101,6 +102,12 @@ TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndT
                                 seen.producedTotal = window->ProducedTotal(prodCol::Label::ItemTotal)->text();
                                 seen.billAmount = window->BillAmountLabel()->text();
                                 seen.deleteEnabled = window->Button(1)->isEnabled();
+                                // The approval adjustment (line 502) stands out; line 501 does not.
+                                for (int r : {1, 2})
+                                    seen.marks << QStringLiteral("%1 %2 %3")
+                                                      .arg(window->RawGrid().Cell(flexcpForeColor, r, I::ItemName).value<QColor>().name(),
+                                                           window->RawGrid().Cell(flexcpFontBold, r, I::ItemName).toString(),
+                                                           window->RawGrid().Cell(flexcpFontItalic, r, I::ItemName).toString());
                                 w->close();
                             },
                             [&](QWidget* w) { w->close(); }});
@@ -122,6 +129,7 @@ TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndT
     EXPECT_EQ(seen.producedTotal, "47.50");
     EXPECT_EQ(seen.billAmount, "33.00");
     EXPECT_TRUE(seen.deleteEnabled);
+    EXPECT_EQ(seen.marks, (QStringList{"#000000 false false", "#ff0000 true true"}));
     EXPECT_EQ(messages.texts(), QStringList{});
 }
 
