@@ -66,6 +66,14 @@ frmTransEntryWindow::EntryColumns frmTransEntryWindow::EntryColumns::Invoice()
             col::Header::Party};
 }
 
+std::vector<std::pair<int, int>> frmTransEntryWindow::ItemTotalLabels()
+{
+    std::vector<std::pair<int, int>> totals;
+    for (const modInvoiceColumns::TotalLabel& total : modInvoiceColumns::TotalLabels)
+        totals.emplace_back(total.column, total.label);
+    return totals;
+}
+
 void frmTransEntryWindow::BuildFooter(QVBoxLayout& root)
 {
     auto* bottom = new QHBoxLayout;

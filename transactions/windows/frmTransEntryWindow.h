@@ -231,6 +231,8 @@ protected:
     // The strip of total labels under the item grid, one label per (item grid column, label
     // index), each kept under its column.
     QWidget* BuildTotalStrip(const std::vector<std::pair<int, int>>& columnLabels);
+    // The item grid's totalled columns with their labels, as the entry windows lay them out.
+    static std::vector<std::pair<int, int>> ItemTotalLabels();
     // The foot of the window under its grids: the sundry grid with the net sundries and the
     // bill total, the bill amount, the last bill and the cancelled mark, the Save, Delete and
     // Apply buttons, the special keys, the key help and the status bar.

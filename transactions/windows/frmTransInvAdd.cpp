@@ -79,10 +79,7 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : frmTransEntryWindow(parent, "f
 
     BuildGrids();
     root->addWidget(vsfItemDetail, 1);
-    std::vector<std::pair<int, int>> totals;
-    for (const col::TotalLabel& total : col::TotalLabels)
-        totals.emplace_back(total.column, total.label);
-    root->addWidget(BuildTotalStrip(totals));
+    root->addWidget(BuildTotalStrip(ItemTotalLabels()));
 
     BuildFooter(*root);
 

@@ -100,10 +100,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     root->addWidget(new QLabel(QStringLiteral("Raw Material Used"), this));
     root->addWidget(vsfRawDetail, 1);
     // The frame's totals follow the raw material: its lines make the bill.
-    std::vector<std::pair<int, int>> totals;
-    for (const col::TotalLabel& total : col::TotalLabels)
-        totals.emplace_back(total.column, total.label);
-    root->addWidget(BuildTotalStrip(totals));
+    root->addWidget(BuildTotalStrip(ItemTotalLabels()));
 
     BuildFooter(*root);
 
