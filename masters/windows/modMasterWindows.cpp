@@ -6,6 +6,7 @@
 #include "frmMasterBillSundry.h"
 #include "frmMasterBudgetTarget.h"
 #include "frmMasterClassification.h"
+#include "frmMasterEmployeeAdd.h"
 #include "frmMasterGroupAdd.h"
 #include "frmMasterItemCategory.h"
 #include "frmMasterItemOpStock.h"
@@ -49,6 +50,7 @@ void Register()
     Add<frmMasterTransType>("frmMasterTransType");
     Add<frmShoeProperty>("frmShoeProperty");
     Add<frmMasterItemCategory>("frmMasterItemCategory");
+    Add<frmMasterEmployeeAdd>("frmMasterEmployeeAdd");
     frmMasterClassification::Register();
     modItemWindows::Register();
 }
