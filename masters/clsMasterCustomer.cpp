@@ -109,6 +109,13 @@ bool clsMasterCustomer::WriteKindSideRows(bool inserted)
     return false;
 }
 
+QString clsMasterCustomer::KindDependantsRefusal()
+{
+    // Cancelled vouchers still name their customer.
+    return FirstUse("Master Can't Deleted", {{QStringLiteral("Trans1"), QStringLiteral("CM5 = %1").arg(Code()),
+                                              "Master Exist In Some Transaction"}});
+}
+
 std::vector<std::shared_ptr<clsMasterCustomer>> clsMasterCustomer::GetState()
 {
     std::vector<std::shared_ptr<clsMasterCustomer>> customers;

@@ -11,7 +11,8 @@
 // its area or city (CM4, type 105), with one MasterAddressInfo row for its address,
 // telephones, PIN code, blood group, size and two wishing dates with their messages. The
 // Master row and the address row are written together (a missing address row is inserted),
-// or neither; a delete removes both. The names of the category, city and family group are
+// or neither; a delete removes both, refused while a voucher names the customer (its
+// header's CM5). The names of the category, city and family group are
 // read by the loads; the codes are the saver's to set.
 class clsMasterCustomer : public clsMasterRecord
 {
@@ -67,6 +68,7 @@ protected:
     std::vector<clsRecordColumn> KindColumns() override;
     bool WriteKindSideRows(bool inserted) override;
     void AfterKindLoad() override;
+    QString KindDependantsRefusal() override;
 
 private:
     QString m_namePrefix;

@@ -102,9 +102,20 @@ TEST_F(CustomerRecordTest, ADeleteRemovesTheCustomerAndItsAddressOnly)
     other.record.setCode(8001); // a category: not a customer
     other.record.Delete();
     EXPECT_EQ(count("SELECT Count(*) FROM Master WHERE Code = 8001"), 1);
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, CM5) VALUES (7801, 9, ?)", {qlonglong(code)});
+    {
+        MessageScript script;
+        Window w;
+        w.record.setCode(code);
+        EXPECT_FALSE(w.record.Delete());
+        EXPECT_EQ(script.texts(), QStringList{"Master Can't Deleted\r\nMaster Exist In Some Transaction"});
+        EXPECT_EQ(rowsOf(code), 2);
+    }
+    db().execute("DELETE FROM Trans1 WHERE VchCode = 7801");
     Window w;
     w.record.setCode(code);
     EXPECT_TRUE(w.record.Delete());
+    EXPECT_EQ(w.deleted, 1);
     EXPECT_EQ(rowsOf(code), 0);
 }
 
