@@ -6,6 +6,7 @@
 #include "frmMasterBillSundry.h"
 #include "frmMasterBudgetTarget.h"
 #include "frmMasterClassification.h"
+#include "frmMasterCustomer.h"
 #include "frmMasterEmployeeAdd.h"
 #include "frmMasterGroupAdd.h"
 #include "frmMasterItemCategory.h"
@@ -51,6 +52,7 @@ void Register()
     Add<frmShoeProperty>("frmShoeProperty");
     Add<frmMasterItemCategory>("frmMasterItemCategory");
     Add<frmMasterEmployeeAdd>("frmMasterEmployeeAdd");
+    Add<frmMasterCustomer>("frmMasterCustomer");
     frmMasterClassification::Register();
     modItemWindows::Register();
 }
