@@ -114,3 +114,24 @@ TEST_F(CustomerWindowTest, NoneAsFamilyGroupStoresZeroAfterACustomerWithOne)
     EXPECT_EQ(script.texts(), QStringList({"Master Successfully Modified"}));
     EXPECT_EQ(column(8104, "CM2").toInt(), 0);
 }
+
+TEST_F(CustomerWindowTest, F3InTheCategoryFieldCreatesACategoryAndLeavesItChosen)
+{
+    QString chosen, caption;
+    // The category's notice, then Yes to the customer window's quit question.
+    MessageScript script({0, 0});
+    Cus78Open({}, [&](QWidget* w) {
+        field(w, "txtSmartCombo_13")->setFocus();
+        ModalDriver inner({[&](QWidget* c) {
+            caption = c->windowTitle();
+            type(c, "txtSmartText_0", QStringLiteral("Premium"));
+            pressKey(c, Qt::Key_F12);
+        }});
+        pressKey(w, Qt::Key_F3);
+        chosen = field(w, "txtSmartCombo_13")->Text();
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(caption, "Customer Category - Add");
+    EXPECT_EQ(chosen, "Premium");
+    EXPECT_NE(codeOf(MasterKind::CustomerCategory, "Premium"), 0);
+}
