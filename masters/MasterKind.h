@@ -22,5 +22,9 @@ constexpr int ProductStyle = 103;
 constexpr int Department = 104;
 // The regions, cities and areas customers (109) name in CM4.
 constexpr int Region = 105;
+// Employees (107) under their groups (106); the categories customers name in CM1 (108).
+constexpr int EmployeeGroup = 106;
+constexpr int Employee = 107;
+constexpr int CustomerCategory = 108;
 constexpr int Customer = 109;
 } // namespace MasterKind

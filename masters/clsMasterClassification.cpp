@@ -19,6 +19,8 @@ struct KindRow
     // the company's name for departments.
     const char* heading;
     const char* reason;
+    // The customer column that names it, for kinds customers name instead of items.
+    const char* customerColumn = "";
 };
 
 constexpr KindRow kKinds[] = {
@@ -30,7 +32,8 @@ constexpr KindRow kKinds[] = {
     {MasterKind::ProductStyle, "CM9", true, false, 0, "Producat Style Master Can't Deleted",
      "Producat Style Exist in Item Master"},
     // Customers, not items, name a region: its refusal counts them.
-    {MasterKind::Region, "", true, false, 0, "", ""},
+    {MasterKind::Region, "", true, false, 0, "", "", "CM4"},
+    {MasterKind::CustomerCategory, "", true, true, 0, "", "", "CM1"},
 };
 
 const KindRow& KindOf(int masterType)
@@ -79,11 +82,12 @@ std::vector<clsRecordColumn> clsMasterClassification::KindColumns()
 QString clsMasterClassification::KindDependantsRefusal()
 {
     const KindRow& kind = KindOf(MasterType());
-    if (MasterType() == MasterKind::Region) {
+    if (*kind.customerColumn) {
         // Discontinued customers count as well.
-        const qint64 customers = CountRows(
-            QStringLiteral("Master"),
-            QStringLiteral("CM4 = %1 AND MasterType = %2").arg(Code()).arg(MasterKind::Customer));
+        const qint64 customers = CountRows(QStringLiteral("Master"), QStringLiteral("%1 = %2 AND MasterType = %3")
+                                                                         .arg(QLatin1String(kind.customerColumn))
+                                                                         .arg(Code())
+                                                                         .arg(MasterKind::Customer));
         if (customers == 0)
             return QString();
         return QStringLiteral("Master Can't Deleted\r\nMaster Exist In %1 Customer's").arg(customers);
@@ -106,7 +110,7 @@ bool clsMasterClassification::ReadState(const std::function<void(const StateRow&
 {
     const KindRow& kind = KindOf(MasterType());
     return ReadList(ObjectName(),
-                    QStringLiteral("SELECT M.Code, M.Name, M.Alias, M.D1, M.D2, M.D3 FROM Master AS M "
+                    QStringLiteral("SELECT M.Code, M.Name, M.Alias, M.D1, M.D2, M.D3, M.PrintName FROM Master AS M "
                                    "WHERE M.MasterType = ?"),
                     {MasterType()}, QString(), [&](const dbRecordset& row) {
                         StateRow item;
@@ -114,6 +118,8 @@ bool clsMasterClassification::ReadState(const std::function<void(const StateRow&
                         item.name = Text(row.Value(1));
                         if (kind.alias)
                             item.alias = Text(row.Value(2));
+                        if (kind.printName)
+                            item.printName = Text(row.Value(6));
                         for (int i = 0; i < kind.percentages; ++i)
                             item.percentages[i] = row.Value(3 + i).toDouble();
                         add(item);

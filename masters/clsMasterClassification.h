@@ -16,8 +16,10 @@
 //   product type name, alias, print name, discount (D1), discontinued
 //   product style name, alias, discontinued
 //   region       name, alias, discontinued (type 105: a customer's city or area)
+//   category     name, alias, print name, discontinued (type 108: a customer's category)
 //
-// A delete is refused while any item names the master (a region: while any customer does). Several copies may hold one master
+// A delete is refused while any item names the master (a region or a category: while any
+// customer does, in CM4 or CM1). Several copies may hold one master
 // at once: the master record's stamp refuses a save over a change made meanwhile, so nothing
 // is held between a load and a save.
 class clsMasterClassification : public clsMasterRecord
@@ -38,6 +40,8 @@ public:
 
 protected:
     clsMasterClassification(const char* objectName, int masterType);
+    // For a class that serves several kinds of categories.
+    using clsMasterRecord::setMasterKind;
 
     std::vector<clsRecordColumn> KindColumns() override;
     QString KindDependantsRefusal() override;
@@ -48,6 +52,7 @@ protected:
         long code = 0;
         QString name;
         QString alias;
+        QString printName;
         double percentages[3] = {0, 0, 0};
     };
     // The masters of the kind in name order. False when no company is open or the reading

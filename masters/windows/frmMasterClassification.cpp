@@ -3,6 +3,7 @@
 #include "SmartTextBox.h"
 #include "clsCompany.h"
 #include "clsConfigInvLabel.h"
+#include "clsMasterCategory.h"
 #include "clsWindowOpener.h"
 
 namespace {
@@ -26,6 +27,9 @@ struct WindowRow
     bool heading;
     // The fields' indexes start at 1 without a heading too.
     bool fromOne = false;
+    // The caption's words before " - Add" when not the label followed by " Master".
+    const char* caption = nullptr;
+    const char* nameLabel = "Master Name";
 };
 
 const std::vector<WindowRow>& Windows()
@@ -74,6 +78,9 @@ const std::vector<WindowRow>& Windows()
         // A fixed name on screen, whatever the company's labels.
         {MasterKind::Region, "frmMasterRegion", "objMasterRegion", nullptr, "Region /Area", 20, true, false, {}, false,
          true},
+        // Customer categories keep a print name the window neither shows nor sets.
+        {MasterKind::CustomerCategory, "frmMasterCategory", "objMasterCategory", nullptr, "Customer Category", 40,
+         true, false, {}, false, false, "Customer Category", "Name"},
     };
     return rows;
 }
@@ -98,9 +105,9 @@ frmMasterWindow::Kind KindOf(const WindowRow& row)
 {
     frmMasterWindow::Kind kind;
     kind.masterType = row.masterType;
-    const QString label = LabelOf(row);
-    kind.addCaption = label + QStringLiteral(" Master - Add");
-    kind.modifyCaption = label + QStringLiteral(" Master - Modify");
+    const QString label = row.caption ? QString::fromLatin1(row.caption) : LabelOf(row) + QStringLiteral(" Master");
+    kind.addCaption = label + QStringLiteral(" - Add");
+    kind.modifyCaption = label + QStringLiteral(" - Modify");
     kind.renamed = row.alias ? frmMasterWindow::Renamed::NameOrAlias : frmMasterWindow::Renamed::Name;
     kind.listProperties = {{QStringLiteral("Flag"), QStringLiteral("LIST")}};
     return kind;
@@ -117,6 +124,8 @@ std::unique_ptr<clsMasterClassification> RecordOf(int masterType)
         return std::make_unique<clsMasterProductStyle>();
     case MasterKind::Region:
         return std::make_unique<clsMasterRegion>();
+    case MasterKind::CustomerCategory:
+        return std::make_unique<clsMasterCategory>();
     default:
         return std::make_unique<clsMasterDepartment>();
     }
@@ -135,7 +144,7 @@ frmMasterClassification::frmMasterClassification(QWidget* parent, int masterType
     if (row.heading)
         AddHeading(LabelOf(row), index++);
     int line = 0;
-    AddName(index++, QStringLiteral("Master Name"), 0, line++)->setMaxLength(row.nameLength);
+    AddName(index++, QString::fromLatin1(row.nameLabel), 0, line++)->setMaxLength(row.nameLength);
     if (row.alias)
         AddAlias(index++, QStringLiteral("Alias Name"), 0, line++)->setMaxLength(AliasLength);
     if (row.printName)

@@ -8,7 +8,8 @@
 // frmMasterDepartment (104), frmMasterProductCompany (101, brands), frmMasterProductType (102)
 // and frmMasterProductStyle (103). Each kind is named on screen by the company's own label
 // for it (Label1 to Label4 of the inventory labels); frmMasterRegion (105, the regions,
-// cities and areas of customers) by its fixed "Region /Area", its fields numbered from 1; the fields are the columns its record
+// cities and areas of customers) by its fixed "Region /Area", its fields numbered from 1, and
+// frmMasterCategory (108, customer categories) as "Customer Category"; the fields are the columns its record
 // keeps (clsMasterClassification): the name, then alias and print name, the percentages as
 // amounts that start at 0.00 for every new master, and the discontinued switch, which the next
 // master takes over as the last one left it. A department

@@ -6,6 +6,8 @@
 #include "frmMasterBillSundry.h"
 #include "frmMasterBudgetTarget.h"
 #include "frmMasterClassification.h"
+#include "frmMasterCustomer.h"
+#include "frmMasterEmployeeAdd.h"
 #include "frmMasterGroupAdd.h"
 #include "frmMasterItemCategory.h"
 #include "frmMasterItemOpStock.h"
@@ -49,6 +51,8 @@ void Register()
     Add<frmMasterTransType>("frmMasterTransType");
     Add<frmShoeProperty>("frmShoeProperty");
     Add<frmMasterItemCategory>("frmMasterItemCategory");
+    Add<frmMasterEmployeeAdd>("frmMasterEmployeeAdd");
+    Add<frmMasterCustomer>("frmMasterCustomer");
     frmMasterClassification::Register();
     modItemWindows::Register();
 }

@@ -1,0 +1,137 @@
+#include "MasterWindowsFixture.h"
+
+#include "MasterKind.h"
+
+namespace {
+
+void Cus78Open(QVariantMap properties, const std::function<void(QWidget*)>& keys)
+{
+    ModalDriver driver({[keys](QWidget* w) {
+        ASSERT_EQ(w->objectName(), QStringLiteral("frmMasterCustomer"));
+        keys(w);
+    }});
+    EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterCustomer"), properties, nullptr));
+}
+
+class CustomerWindowTest : public MasterWindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        MasterWindowsTest::SetUp();
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (8101, 108, 'Retail', 0)");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (8102, 105, 'Jaipur', 0)");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11, CM1) VALUES (8103, 51, '7', 0, 7)");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (8105, 108, 'Wholesale', 0)");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (8106, 105, 'Ajmer', 0)");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11, CM1) VALUES (8107, 51, '8', 0, 8)");
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11, CM1, CM2, CM4) "
+                     "VALUES (8104, 109, 'Old Customer', 0, 8101, 8104, 8102)");
+        db().execute("INSERT INTO MasterAddressInfo (MasterCode, S1, S11) VALUES (8104, '302001', '0141-2345678')");
+    }
+    // Fills the pick fields a save needs, leaving out the one at skip (last to first, so that
+    // the Enter of one never lands in the field left out).
+    static void Cus78Fill(QWidget* w, int skip)
+    {
+        if (skip != 16)
+            chooseIn(w, 16, QStringLiteral("7"));
+        if (skip != 12)
+            chooseIn(w, 12, QStringLiteral("Jaipur"));
+        if (skip != 13)
+            chooseIn(w, 13, QStringLiteral("Retail"));
+        if (skip != 3)
+            chooseIn(w, 3, QStringLiteral("Mrs."));
+    }
+};
+
+} // namespace
+
+TEST_F(CustomerWindowTest, EachRequiredPickFieldIsAskedFor)
+{
+    const struct
+    {
+        int skip;
+        const char* message;
+    } cases[] = {{3, "Name Prefix Must Be Enter"},
+                 {12, "Area/City Name Must Be Enter"},
+                 {16, "Size Must Be Enter"}};
+    for (const auto& c : cases) {
+        MessageScript script({0, 0});
+        Cus78Open({}, [&](QWidget* w) {
+            type(w, "txtSmartText_19", QStringLiteral("Asha"));
+            Cus78Fill(w, c.skip);
+            field(w, "txtSmartText_19")->setFocus();
+            pressKey(w, Qt::Key_F12);
+            pressEscTwice(w);
+        });
+        ASSERT_FALSE(script.texts().isEmpty()) << c.message;
+        EXPECT_EQ(script.texts().first(), c.message);
+        EXPECT_EQ(codeOf(MasterKind::Customer, "Asha"), 0);
+    }
+}
+
+TEST_F(CustomerWindowTest, ACustomerIsSavedWithTheCitysPinAndStdAndNoFamilyGroup)
+{
+    QString pin, telephone, family;
+    MessageScript script({0, 0});
+    Cus78Open({}, [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), "Customer Master - Add");
+        family = field(w, "txtSmartCombo_18")->Text();
+        type(w, "txtSmartText_19", QStringLiteral("Asha"));
+        Cus78Fill(w, -1);
+        field(w, "txtSmartText_4")->setFocus();
+        pin = field(w, "txtSmartText_4")->Text();
+        telephone = field(w, "txtSmartText_5")->Text();
+        type(w, "txtSmartText_5", QStringLiteral("0141-5556666"));
+        pressKey(w, Qt::Key_F12);
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(family, frmMasterWindow::NoneText());
+    EXPECT_EQ(pin, "302001");
+    EXPECT_EQ(telephone, "0141-");
+    const qint32 asha = codeOf(MasterKind::Customer, "Asha");
+    ASSERT_NE(asha, 0);
+    EXPECT_EQ(column(asha, "CM1").toInt(), 8101);
+    EXPECT_EQ(column(asha, "CM4").toInt(), 8102);
+    EXPECT_EQ(column(asha, "CM2").toInt(), 0);
+    EXPECT_EQ(column(asha, "S1").toString(), "Mrs.");
+    EXPECT_EQ(db().scalar("SELECT S11 FROM MasterAddressInfo WHERE MasterCode = ?", {asha}).toString(), "0141-5556666");
+    EXPECT_EQ(db().scalar("SELECT S5 FROM MasterAddressInfo WHERE MasterCode = ?", {asha}).toString(), "7");
+}
+
+TEST_F(CustomerWindowTest, NoneAsFamilyGroupStoresZeroAfterACustomerWithOne)
+{
+    MessageScript script({0});
+    Cus78Open({{"Code", 8104}, {"Name1", "Old Customer"}, {"SubForm", true}}, [&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), "Customer Master - Modify");
+        EXPECT_EQ(field(w, "txtSmartCombo_18")->Text(), "Old Customer");
+        EXPECT_EQ(field(w, "txtSmartText_4")->Text(), "302001");
+        Cus78Fill(w, -1);
+        chooseIn(w, 18, frmMasterWindow::NoneText());
+        pressKey(w, Qt::Key_F12);
+    });
+    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Modified"}));
+    EXPECT_EQ(column(8104, "CM2").toInt(), 0);
+}
+
+TEST_F(CustomerWindowTest, F3InTheCategoryFieldCreatesACategoryAndLeavesItChosen)
+{
+    QString chosen, caption;
+    // The category's notice, then Yes to the customer window's quit question.
+    MessageScript script({0, 0});
+    Cus78Open({}, [&](QWidget* w) {
+        field(w, "txtSmartCombo_13")->setFocus();
+        ModalDriver inner({[&](QWidget* c) {
+            caption = c->windowTitle();
+            type(c, "txtSmartText_0", QStringLiteral("Premium"));
+            pressKey(c, Qt::Key_F12);
+        }});
+        pressKey(w, Qt::Key_F3);
+        chosen = field(w, "txtSmartCombo_13")->Text();
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(caption, "Customer Category - Add");
+    EXPECT_EQ(chosen, "Premium");
+    EXPECT_NE(codeOf(MasterKind::CustomerCategory, "Premium"), 0);
+}
