@@ -8,6 +8,8 @@
 #include "clsDisplayAccBooks.h"
 
 #include <QFile>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace BenchAccBooks {
 
@@ -134,6 +136,21 @@ inline AccBooks& accBooks()
 {
     static AccBooks* made = new AccBooks;
     return *made;
+}
+
+// Empties the page cache of the company's connection: the next read decrypts every page again.
+inline void ColdCache()
+{
+    sqlite3_db_release_memory(accBooks().books.hub.CompanyConnection()->handle());
+}
+
+// Whether the bench company was made; a benchmark without it is skipped with the reason.
+inline bool Ready(benchmark::State& state)
+{
+    if (accBooks().books.ready)
+        return true;
+    state.SkipWithError("company creation failed");
+    return false;
 }
 
 } // namespace BenchAccBooks

@@ -29,12 +29,6 @@ using namespace BenchAccBooks;
 
 constexpr int kCalls = 7;
 
-// Empties the page cache of the company's connection: the next read decrypts every page again.
-void ColdCache()
-{
-    sqlite3_db_release_memory(accBooks().books.hub.CompanyConnection()->handle());
-}
-
 void Measure(benchmark::State& state, const char* name, bool ordered, const std::function<std::size_t()>& load,
              const std::function<void()>& cold = ColdCache)
 {

@@ -25,19 +25,6 @@ namespace {
 
 using namespace BenchAccBooks;
 
-bool Ready(benchmark::State& state)
-{
-    if (accBooks().books.ready)
-        return true;
-    state.SkipWithError("company creation failed");
-    return false;
-}
-
-void ColdCache()
-{
-    sqlite3_db_release_memory(accBooks().books.hub.CompanyConnection()->handle());
-}
-
 void BM_MonthlySummaryEnterIntoTheMonthsLedger(benchmark::State& state)
 {
     if (!Ready(state))

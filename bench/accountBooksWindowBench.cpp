@@ -29,19 +29,6 @@ std::unique_ptr<frmDisplayAccountBooks> Book(int type, const QDate& from, const 
     return w;
 }
 
-bool Ready(benchmark::State& state)
-{
-    if (accBooks().books.ready)
-        return true;
-    state.SkipWithError("company creation failed");
-    return false;
-}
-
-void ColdCache()
-{
-    sqlite3_db_release_memory(accBooks().books.hub.CompanyConnection()->handle());
-}
-
 // Opens the book as the options screen does and closes it again; only the opening is timed.
 void MeasureOpening(benchmark::State& state, int type, const QDate& from, const QDate& to)
 {

@@ -35,6 +35,15 @@ double OpeningRate(double qty, double value)
 const QString kLineOrder = QStringLiteral("Trans2.VchDate %1, Trans1.AutoVchNo %1, Trans2.VchCode %1, "
                                           "Trans2.SrNumber %1, Trans2.Value1 %1");
 
+// Adds a statement's first row (a quantity and an amount) to the running sums; no row adds nothing.
+void AddQuantityAndAmount(dbRecordset& rs, double& qty, double& amount)
+{
+    if (rs.isEOF())
+        return;
+    qty += rs.doubleValue(0);
+    amount += rs.doubleValue(1);
+}
+
 } // namespace
 
 clsStockValuation::Options clsStockValuation::CompanyOptions(const QDate& from, const QDate& to)
@@ -253,10 +262,7 @@ double clsStockValuation::StockValue_Average(qint32 item, double quantity, doubl
     if (m_options.openingLayer) {
         auto rs = m_db.query(QStringLiteral("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
                              {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
-        if (!rs->isEOF()) {
-            qty += rs->doubleValue(0);
-            amount += rs->doubleValue(1);
-        }
+        AddQuantityAndAmount(*rs, qty, amount);
     }
     QVariantList params{item, kStockLine};
     const QString bounds = DateBounds(m_options.from, params);
@@ -264,10 +270,7 @@ double clsStockValuation::StockValue_Average(qint32 item, double quantity, doubl
                                         "AND Trans2.RecType = ? AND Trans2.Value1 > 0%1")
                              .arg(bounds),
                          params);
-    if (!rs->isEOF()) {
-        qty += rs->doubleValue(0);
-        amount += rs->doubleValue(1);
-    }
+    AddQuantityAndAmount(*rs, qty, amount);
     if (qty == 0)
         return 0;
     const double averageRate = JetFormat::Round(amount / qty, m_options.currencyDecimals, false);
@@ -286,10 +289,7 @@ double clsStockValuation::StockValue_MRP(qint32 item, double quantity, double* r
                                              "ON Trans21.MasterCode = Master.Code WHERE Master.Code = ? "
                                              "AND Trans21.S1 = ? AND Trans21.S2 = ?"),
                               {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
-    if (!opening->isEOF()) {
-        qty += opening->doubleValue(0);
-        amount += opening->doubleValue(1);
-    }
+    AddQuantityAndAmount(*opening, qty, amount);
     QVariantList params{item};
     const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.Value1 * Trans2.D8) FROM Trans2 "
@@ -297,10 +297,7 @@ double clsStockValuation::StockValue_MRP(qint32 item, double quantity, double* r
                                         "AND Trans2.Value1 <> 0%2")
                              .arg(StockRecTypes(), bounds),
                          params);
-    if (!rs->isEOF()) {
-        qty += rs->doubleValue(0);
-        amount += rs->doubleValue(1);
-    }
+    AddQuantityAndAmount(*rs, qty, amount);
     if (qty == 0)
         return 0;
     const double mrpRate = Round2(amount / qty);

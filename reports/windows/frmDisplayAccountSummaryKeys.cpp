@@ -327,19 +327,13 @@ void frmDisplayAccountSummary::ChangePeriod()
 
 void frmDisplayAccountSummary::ChangeAccount()
 {
-    QVariantMap properties{{QStringLiteral("FormType"), 3},
-                           {QStringLiteral("MasterCode1"), m_accountCode},
-                           {QStringLiteral("MasterName1"), QVariant()},
-                           {QStringLiteral("MasterCodeString1"), QVariant()}};
-    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
+    // FormType 3: a ledger taken from the account pick list.
+    const auto picked = PickMaster({{QStringLiteral("FormType"), 3}, {QStringLiteral("MasterCode1"), m_accountCode}});
+    if (!picked)
         return;
-    // FormType 0: a ledger was taken.
-    const qint32 code = properties.value(QStringLiteral("MasterCode1")).toInt();
-    if (properties.value(QStringLiteral("FormType")).toInt() != 0 || code == 0 || code == m_accountCode)
-        return;
-    m_accountCode = code;
-    m_accountName = properties.value(QStringLiteral("MasterName1")).toString();
-    m_groupString = properties.value(QStringLiteral("MasterCodeString1")).toString();
+    m_accountCode = picked->code;
+    m_accountName = picked->name;
+    m_groupString = picked->codeString;
     ReLoadDisplayData();
 }
 
