@@ -16,9 +16,8 @@ std::vector<clsRecordColumn> clsConfigDocDesignInv::Columns()
             {"B3", m_yesNo1},          {"B4", m_printZeroHead},  {"B5", m_itemTrimPrint}};
 }
 
-QString clsConfigDocDesignInv::CheckValues()
+void clsConfigDocDesignInv::PrepareSave()
 {
     // Whatever the window's mode: the code's row is written in place, or made when it has none.
     setOperationMode(CountRows(QStringLiteral("DocFormat"), QStringLiteral("DocCode = %1").arg(m_code)) > 0 ? 2 : 1);
-    return QString();
 }

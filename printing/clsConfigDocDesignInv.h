@@ -65,7 +65,7 @@ public:
 protected:
     std::vector<clsRecordColumn> KeyColumns() override;
     std::vector<clsRecordColumn> Columns() override;
-    QString CheckValues() override;
+    void PrepareSave() override;
 
 private:
     long m_code = 0;
