@@ -54,10 +54,6 @@ QString TypedDate(const QString& typed)
     return typed;
 }
 
-QString Lookup(const QString& table, const QString& field, const char* key, qint64 code)
-{
-    return Str(MasterObject().GetCustomFieldValue(table, field, clsMaster::Conditions{{QString::fromLatin1(key), code}}));
-}
 
 // The leading number of a name ("8 UK" is 8).
 double LeadingNumber(const QString& name)
@@ -131,6 +127,37 @@ QString clsInvoiceFormatPrint::Text(const char* name) const
 QString clsInvoiceFormatPrint::Put(const QString& tag, const QString& text, const QString& value) const
 {
     return clsDocTemplate::Substitute(tag, text, value);
+}
+
+QString clsInvoiceFormatPrint::Lookup(const QString& table, const QString& field, const char* key, qint64 code) const
+{
+    // The rows do not change while a job prints: each value is read once per job.
+    const QString id = table + QLatin1Char('|') + field + QLatin1Char('|') + QLatin1String(key) + QLatin1Char('|') +
+                       QString::number(code);
+    const auto known = m_lookups.constFind(id);
+    if (known != m_lookups.cend())
+        return *known;
+    const auto rs = clsMaster::CompanyDb()->query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(field, table, QLatin1String(key)), {code},
+        dbCursor::ForwardOnly);
+    const QString value = rs->isEOF() ? QString() : Str(rs->Value(0));
+    m_lookups.insert(id, value);
+    return value;
+}
+
+QString clsInvoiceFormatPrint::MasterName(int masterType, qint64 code) const
+{
+    if (code == 0)
+        return QString();
+    const QString id = QStringLiteral("Kind|%1|%2").arg(masterType).arg(code);
+    const auto known = m_lookups.constFind(id);
+    if (known != m_lookups.cend())
+        return *known;
+    const auto rs = clsMaster::CompanyDb()->query(QStringLiteral("SELECT Name FROM Master WHERE Code = ? AND MasterType = ?"),
+                                                  {code, masterType}, dbCursor::ForwardOnly);
+    const QString value = rs->isEOF() ? QString() : Str(rs->Value(0));
+    m_lookups.insert(id, value);
+    return value;
 }
 
 // ---- the run ---------------------------------------------------------------------------------
@@ -433,9 +460,8 @@ void clsInvoiceFormatPrint::AddItemTotals()
     t.itemAmount += sign * Number("D5");
     t.masterMrp += sign * qty * Number("Item_Mrp");
     t.invoiceMrp += sign * qty * Number("Invoice_Mrp");
-    clsMaster& master = MasterObject();
-    t.specialShade += sign * LeadingNumber(master.GetMasterName(52, qint32(Column("CM6").toLongLong())));
-    t.specialSize += sign * LeadingNumber(master.GetMasterName(51, qint32(Column("CM7").toLongLong())));
+    t.specialShade += sign * LeadingNumber(MasterName(52, qint32(Column("CM6").toLongLong())));
+    t.specialSize += sign * LeadingNumber(MasterName(51, qint32(Column("CM7").toLongLong())));
 }
 
 // ---- the field dictionary --------------------------------------------------------------------
@@ -480,7 +506,7 @@ QString clsInvoiceFormatPrint::PartyFields(QString text) const
 {
     const qint64 party = m_voucher.party;
     const qint64 vch = m_voucher.code;
-    const auto billing = [vch](const char* column) { return Lookup(QStringLiteral("BillingDet"), QString::fromLatin1(column), "VchCode", vch); };
+    const auto billing = [this, vch](const char* column) { return Lookup(QStringLiteral("BillingDet"), QString::fromLatin1(column), "VchCode", vch); };
     if (text.contains(QLatin1String("<PARTY_"))) {
         const QString path = Lookup(QStringLiteral("Master"), QStringLiteral("CodeString"), "Code", party);
         const clsConstants& c = DataManager().Constants();
@@ -507,7 +533,7 @@ QString clsInvoiceFormatPrint::PartyFields(QString text) const
                     text = Put(QString::fromLatin1(tag), text, QString());
             }
         } else {
-            const auto address = [party](const char* column) {
+            const auto address = [this, party](const char* column) {
                 return Lookup(QStringLiteral("MasterAddressInfo"), QString::fromLatin1(column), "MasterCode", party);
             };
             text = Put(QStringLiteral("<PARTY_NAME"), text, Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", party));
@@ -552,7 +578,7 @@ QString clsInvoiceFormatPrint::PartyFields(QString text) const
                                     "<CUSTOMER_CITY"})
                 text = Put(QString::fromLatin1(tag), text, QString());
         } else {
-            const auto address = [customer](const char* column) {
+            const auto address = [this, customer](const char* column) {
                 return Lookup(QStringLiteral("MasterAddressInfo"), QString::fromLatin1(column), "MasterCode", customer);
             };
             text = Put(QStringLiteral("<CUSTOMER_NAME"), text, Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", customer));
@@ -646,7 +672,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Headder(QString section)
 {
     return Guarded("ReplaceDataField_Headder", [&] {
         const Voucher& v = m_voucher;
-        const auto name = [](qint64 code, const char* column) {
+        const auto name = [this](qint64 code, const char* column) {
             return code == 0 ? QString() : Lookup(QStringLiteral("Master"), QString::fromLatin1(column), "Code", code);
         };
         QString text = CompanyFields(section);
@@ -709,7 +735,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
         const auto number = [this, blank](double real) { return blank ? QString() : Plain(real); };
         const double sign = !blank && Column("I1").toInt() == -1 ? -1 : 1;
         const qint64 item = blank ? 0 : Column("MasterCode1").toLongLong();
-        const auto master = [blank](qint64 code, const char* column) {
+        const auto master = [this, blank](qint64 code, const char* column) {
             return blank || code == 0 ? QString() : Lookup(QStringLiteral("Master"), QString::fromLatin1(column), "Code", code);
         };
         QString text = VoucherIdentity(section, voucherBlank);
@@ -750,10 +776,9 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             text = Put(QStringLiteral("<MFG_DATE_") + shadeLabel, text, master(shade, "S1"));
         if (text.contains(QLatin1String("<EXP_DATE_")))
             text = Put(QStringLiteral("<EXP_DATE_") + shadeLabel, text, master(shade, "S2"));
-        clsMaster& masters = MasterObject();
-        text = Put(QStringLiteral("<ITEM_") + shadeLabel, text, blank ? QString() : masters.GetMasterName(52, qint32(shade)));
+        text = Put(QStringLiteral("<ITEM_") + shadeLabel, text, blank ? QString() : MasterName(52, qint32(shade)));
         text = Put(QStringLiteral("<ITEM_") + sizeLabel, text,
-                   blank ? QString() : masters.GetMasterName(51, qint32(Column("CM7").toLongLong())));
+                   blank ? QString() : MasterName(51, qint32(Column("CM7").toLongLong())));
         text = VoucherInfoFields(text, voucherBlank);
 
         // Quantities, prices and amounts: a returned line prints them negative.
@@ -784,7 +809,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             // The line's own salesman; a blank line keeping the voucher's values shows the
             // voucher's.
             const qint64 salesman = blank ? (voucherBlank ? 0 : m_voucher.salesman) : Column("Emp_Code_Detail").toLongLong();
-            const auto person = [salesman](const char* column) {
+            const auto person = [this, salesman](const char* column) {
                 return salesman == 0 ? QString() : Lookup(QStringLiteral("Master"), QString::fromLatin1(column), "Code", salesman);
             };
             text = Put(QStringLiteral("<SALES_MAN_NAME"), text, person("Name"));

@@ -3,6 +3,7 @@
 #include "clsDocTemplate.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <memory>
@@ -124,6 +125,10 @@ private:
     template <typename Fill>
     QString Guarded(const char* procedure, Fill fill) const;
 
+    // One column of the row whose key column holds the code; empty when there is none.
+    QString Lookup(const QString& table, const QString& field, const char* key, qint64 code) const;
+    // A master's name when it is of the kind; empty otherwise.
+    QString MasterName(int masterType, qint64 code) const;
     QVariant Column(const char* name) const;
     double Number(const char* name) const;
     QString Text(const char* name) const;
@@ -140,4 +145,5 @@ private:
     int m_itemsOnPage = 0;
     int m_pageNumber = 1;
     int m_copies = 1;
+    mutable QHash<QString, QString> m_lookups;
 };
