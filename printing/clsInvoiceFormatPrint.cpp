@@ -502,6 +502,29 @@ QString clsInvoiceFormatPrint::CompanyFields(QString text) const
     return Put(QStringLiteral("<COMPANY_TIN"), text, taxText(&clsConfigFeatureSalesTax::TinNumber));
 }
 
+// Where a family's address lines and tax numbers (TIN, CST, LST code, LST) are kept: the party
+// typed with the invoice (BillingDet), or an account's address (MasterAddressInfo).
+const clsInvoiceFormatPrint::Columns clsInvoiceFormatPrint::kTypedAddress = {"Address1", "Address2", "Address3", "Address4"};
+const clsInvoiceFormatPrint::Columns clsInvoiceFormatPrint::kTypedTaxNumbers = {"TIN", "CST", "LSTCode", "LST"};
+const clsInvoiceFormatPrint::Columns clsInvoiceFormatPrint::kMasterAddress = {"S21", "S22", "S23", "S24"};
+const clsInvoiceFormatPrint::Columns clsInvoiceFormatPrint::kMasterTaxNumbers = {"S3", "S2", "S5", "S1"};
+
+QString clsInvoiceFormatPrint::AddressFields(QString text, const QString& family,
+                                             const std::function<QString(const char*)>& value, const Columns& address,
+                                             const Columns& taxNumbers) const
+{
+    const QString lines = family + QStringLiteral("ADDRESS_");
+    for (int line = 1; line <= 4 && text.contains(lines); ++line)
+        text = Put(lines + QStringLiteral("LINE_%1").arg(line), text, value(address[std::size_t(line - 1)]));
+    if (!text.contains(family))
+        return text;
+    // The LST code before the LST number, whose tag begins it.
+    text = Put(family + QStringLiteral("TIN"), text, value(taxNumbers[0]));
+    text = Put(family + QStringLiteral("CST"), text, value(taxNumbers[1]));
+    text = Put(family + QStringLiteral("LST_CODE"), text, value(taxNumbers[2]));
+    return Put(family + QStringLiteral("LST"), text, value(taxNumbers[3]));
+}
+
 QString clsInvoiceFormatPrint::PartyFields(QString text) const
 {
     const qint64 party = m_voucher.party;
@@ -520,18 +543,10 @@ QString clsInvoiceFormatPrint::PartyFields(QString text) const
                        typed.isEmpty() ? Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", party) : typed);
             text = Put(QStringLiteral("<PARTY_PRINT_NAME"), text,
                        typed.isEmpty() ? Lookup(QStringLiteral("Master"), QStringLiteral("PrintName"), "Code", party) : typed);
-            for (int line = 1; line <= 4 && text.contains(QLatin1String("<PARTY_ADDRESS_")); ++line)
-                text = Put(QStringLiteral("<PARTY_ADDRESS_LINE_%1").arg(line), text,
-                           billing(QStringLiteral("Address%1").arg(line).toLatin1().constData()));
-            if (text.contains(QLatin1String("<PARTY_"))) {
-                text = Put(QStringLiteral("<PARTY_TIN"), text, billing("TIN"));
-                text = Put(QStringLiteral("<PARTY_CST"), text, billing("CST"));
-                text = Put(QStringLiteral("<PARTY_LST_CODE"), text, billing("LSTCode"));
-                text = Put(QStringLiteral("<PARTY_LST"), text, billing("LST"));
-                // The typed party has no telephone, fax or e-mail: they print empty.
-                for (const char* tag : {"<PARTY_TELEPHONE", "<PARTY_FAX", "<PARTY_EMAIL"})
-                    text = Put(QString::fromLatin1(tag), text, QString());
-            }
+            text = AddressFields(text, QStringLiteral("<PARTY_"), billing, kTypedAddress, kTypedTaxNumbers);
+            // The typed party has no telephone, fax or e-mail: they print empty.
+            for (const char* tag : {"<PARTY_TELEPHONE", "<PARTY_FAX", "<PARTY_EMAIL"})
+                text = Put(QString::fromLatin1(tag), text, QString());
         } else {
             const auto address = [this, party](const char* column) {
                 return Lookup(QStringLiteral("MasterAddressInfo"), QString::fromLatin1(column), "MasterCode", party);
@@ -539,31 +554,17 @@ QString clsInvoiceFormatPrint::PartyFields(QString text) const
             text = Put(QStringLiteral("<PARTY_NAME"), text, Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", party));
             text = Put(QStringLiteral("<PARTY_PRINT_NAME"), text,
                        Lookup(QStringLiteral("Master"), QStringLiteral("PrintName"), "Code", party));
-            static const char* const lines[] = {"S21", "S22", "S23", "S24"};
-            for (int line = 1; line <= 4 && text.contains(QLatin1String("<PARTY_ADDRESS_")); ++line)
-                text = Put(QStringLiteral("<PARTY_ADDRESS_LINE_%1").arg(line), text, address(lines[line - 1]));
             if (text.contains(QLatin1String("<PARTY_"))) {
                 text = Put(QStringLiteral("<PARTY_TELEPHONE"), text, address("S11"));
                 text = Put(QStringLiteral("<PARTY_FAX"), text, address("S12"));
                 text = Put(QStringLiteral("<PARTY_EMAIL"), text, address("S13"));
-                text = Put(QStringLiteral("<PARTY_TIN"), text, address("S3"));
-                text = Put(QStringLiteral("<PARTY_CST"), text, address("S2"));
-                text = Put(QStringLiteral("<PARTY_LST_CODE"), text, address("S5"));
-                text = Put(QStringLiteral("<PARTY_LST"), text, address("S1"));
             }
+            text = AddressFields(text, QStringLiteral("<PARTY_"), address, kMasterAddress, kMasterTaxNumbers);
         }
     }
     if (text.contains(QLatin1String("<DELIVERY_"))) {
         text = Put(QStringLiteral("<DELIVERY_PARTY_NAME"), text, billing("PartyName"));
-        for (int line = 1; line <= 4 && text.contains(QLatin1String("<DELIVERY_ADDRESS_")); ++line)
-            text = Put(QStringLiteral("<DELIVERY_ADDRESS_LINE_%1").arg(line), text,
-                       billing(QStringLiteral("Address%1").arg(line).toLatin1().constData()));
-        if (text.contains(QLatin1String("<DELIVERY_"))) {
-            text = Put(QStringLiteral("<DELIVERY_TIN"), text, billing("TIN"));
-            text = Put(QStringLiteral("<DELIVERY_CST"), text, billing("CST"));
-            text = Put(QStringLiteral("<DELIVERY_LST_CODE"), text, billing("LSTCode"));
-            text = Put(QStringLiteral("<DELIVERY_LST"), text, billing("LST"));
-        }
+        text = AddressFields(text, QStringLiteral("<DELIVERY_"), billing, kTypedAddress, kTypedTaxNumbers);
     }
     if (text.contains(QLatin1String("<CUSTOMER_"))) {
         // The header is filled on the voucher's first row: its party row takes the voucher's

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 class clsConfigPrintInvoice;
@@ -116,6 +117,10 @@ private:
     QString Put(const QString& tag, const QString& text, const QString& value) const;
     QString CompanyFields(QString text) const;
     QString PartyFields(QString text) const;
+    using Columns = std::array<const char*, 4>;
+    static const Columns kTypedAddress, kTypedTaxNumbers, kMasterAddress, kMasterTaxNumbers;
+    QString AddressFields(QString text, const QString& family, const std::function<QString(const char*)>& value,
+                          const Columns& address, const Columns& taxNumbers) const;
     QString VoucherInfoFields(QString text, bool blank) const;
     QString VoucherIdentity(QString text, bool blank) const;
     QString NarrationFields(QString text, bool blank) const;

@@ -59,6 +59,13 @@ protected:
         addSundry(code, 2, kDiscount, 2, 64.55, 0.0);
     }
     QString file() const { return clsPrintFile::Decode(printed()); }
+    // Prints one voucher through the format into the file only.
+    bool printOne(qint64 code, long format)
+    {
+        printer.setVchCode(long(code));
+        printer.setView(true);
+        return printer.PrintInvoiceByFormat(9, format);
+    }
 
     clsPrintInvoice printer;
 };
@@ -81,9 +88,7 @@ TEST_F(InvoiceFormatTest, TheHeaderOfAStoredInvoiceMatchesItsGoldenFile)
     const long format = storeFormat(9, "Header Only", true, [](clsConfigDocDesignInv& d) {
         d.setHeadder(QString::fromLatin1(kFmtHeader));
     });
-    printer.setVchCode(801);
-    printer.setView(true);
-    ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
+    ASSERT_TRUE(printOne(801, format));
     EXPECT_EQ(printed(), golden("designed_header.txt")) << Visible(file());
 }
 
@@ -97,9 +102,7 @@ TEST_F(InvoiceFormatTest, ACashSalePrintsTheTypedPartyAndAVoucherWithoutOtherInf
         d.setHeadder(QStringLiteral("[<PARTY_NAME>][<PARTY_PRINT_NAME>][<PARTY_ADDRESS_LINE_1>][<PARTY_TIN>]"
                                     "[<PARTY_FAX,3>][<CASH_CREDIT_MEMO>][<TRANSPORT_NAME,4>][<ORDER_DATE>]"));
     });
-    printer.setVchCode(802);
-    printer.setView(true);
-    ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
+    ASSERT_TRUE(printOne(802, format));
     EXPECT_EQ(printedLines().value(0),
               QStringLiteral("[Walk-in Ravi][Walk-in Ravi][MI Road][T-1][   ][CASH MEMO][    ][]"));
 }
@@ -125,9 +128,7 @@ TEST_F(InvoiceFormatTest, ItemLinesSundriesAndTotalsMatchTheirGoldenFile)
         d.setFooter(QStringLiteral("Page <PAGE_CURRENT>"));
         d.setTotalDetailLines(14);
     });
-    printer.setVchCode(803);
-    printer.setView(true);
-    ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
+    ASSERT_TRUE(printOne(803, format));
     EXPECT_EQ(printed(), golden("designed_invoice.txt")) << Visible(file());
 }
 
@@ -173,9 +174,7 @@ TEST_F(InvoiceFormatTest, ALongInvoiceBreaksItsPagesWithCarriedAndBroughtForward
         d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_BILL_AMOUNT_WORDS>"));
         d.setFooter(QStringLiteral("-- page <PAGE_CURRENT> of the invoice, next <PAGE_NEXT> --"));
     });
-    printer.setVchCode(806);
-    printer.setView(true);
-    ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
+    ASSERT_TRUE(printOne(806, format));
     EXPECT_EQ(printed(), golden("designed_pages.txt")) << Visible(file());
     const QStringList lines = printedLines();
     EXPECT_EQ(lines.count(QStringLiteral("HEAD S-806")), 3);
@@ -194,9 +193,7 @@ TEST_F(InvoiceFormatTest, AmountsInWordsUseLakhsAndCrores)
     const long format = storeFormat(9, "Words", true, [](clsConfigDocDesignInv& d) {
         d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_BILL_AMOUNT,12.2,R>\r\n<ITEM_TOTAL_BILL_AMOUNT_WORDS>"));
     });
-    printer.setVchCode(807);
-    printer.setView(true);
-    ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
+    ASSERT_TRUE(printOne(807, format));
     // The item line's section is empty: the grand total follows it.
     const QStringList lines = printedLines();
     ASSERT_EQ(lines.size(), 3);
@@ -234,10 +231,8 @@ TEST_F(InvoiceFormatTest, ABrokenSectionPrintsEmptyAndTheRestStillPrints)
         d.setHeadder(QStringLiteral("<PAGE_LEN_INCH> <INVOICE_NUMBER>"));
         d.setGrandTotal(QStringLiteral("<BILL_SUNDRY_NAME><ITEM_TOTAL_QTY>"));
     });
-    printer.setVchCode(809);
-    printer.setView(true);
     MessageScript messages;
-    ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
+    ASSERT_TRUE(printOne(809, format));
     // The header prints empty, then the three item lines and two sundries of empty sections;
     // a tag of another section stays as written.
     EXPECT_EQ(printedLines(), QStringList({"", "", "", "", "", "", "<BILL_SUNDRY_NAME>6"}));
@@ -255,8 +250,6 @@ TEST_F(InvoiceFormatTest, AReturnedLinePrintsNegativeAndLowersTheTotals)
         d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_QTY>|<ITEM_TOTAL_AMOUNT>|<ITEM_TOTAL_AMOUNT_WITH_TAX>|"
                                        "<ITEM_TOTAL_TAX>|<ITEM_TOTAL_COUNT>"));
     });
-    printer.setVchCode(810);
-    printer.setView(true);
-    ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
+    ASSERT_TRUE(printOne(810, format));
     EXPECT_EQ(printedLines(), QStringList({"-5|-50|-50|-52|10|2|Return", "1|80|80|80|80|0|AppConf", "-4|30|28|-2|2"}));
 }
