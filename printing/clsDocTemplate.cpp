@@ -156,11 +156,11 @@ QString clsDocTemplate::Substitute(const QString& tagName, const QString& text, 
         if (close < 0)
             break;
         QString occurrence = result.mid(at, close - at);
-        const QString tag = occurrence + QLatin1Char('>');
         occurrence.replace(tagName, shown);
         QString replacement = Format(tagName, occurrence);
         replacement.replace(kCommaStandIn, QLatin1Char(','));
-        result = result.left(at) + result.mid(at).replace(tag, replacement);
+        // Identical tags further on come round again and are filled alike.
+        result.replace(at, close - at + 1, replacement);
         at = result.indexOf(tagName, at + replacement.size());
     }
     return result;

@@ -110,7 +110,9 @@ clsInvoiceFormatPrint::~clsInvoiceFormatPrint() = default;
 
 QVariant clsInvoiceFormatPrint::Column(const char* name) const
 {
-    return m_rows->Value(name);
+    // Read by position: a line reads some forty columns, each many times.
+    const auto at = m_fields.constFind(QByteArray::fromRawData(name, qsizetype(qstrlen(name))));
+    return at == m_fields.cend() ? m_rows->Value(name) : m_rows->Value(*at);
 }
 
 double clsInvoiceFormatPrint::Number(const char* name) const
@@ -160,6 +162,41 @@ QString clsInvoiceFormatPrint::MasterName(int masterType, qint64 code) const
     return value;
 }
 
+const QStringList& clsInvoiceFormatPrint::DetailTexts(int detailType, qint64 code, int line) const
+{
+    // An item's description lines (6) or the optional fields of a voucher's lines (-1), read
+    // once for the item or the voucher.
+    static const QStringList none;
+    if (detailType == 6) {
+        const auto known = m_descriptions.constFind(code);
+        if (known != m_descriptions.cend())
+            return *known;
+        if (m_descriptionsRead)
+            return none;
+    }
+    const QString id = QStringLiteral("Detail|%1|%2").arg(detailType).arg(code);
+    auto found = m_details.find(id);
+    if (found == m_details.end()) {
+        QHash<int, QStringList> rows;
+        const auto rs = clsMaster::CompanyDb()->query(
+            QStringLiteral("SELECT CM1, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10 FROM DetailInfo WHERE DetailType = ? "
+                           "AND Code = ?"),
+            {detailType, code}, dbCursor::ForwardOnly);
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const int key = detailType == 6 ? 0 : rs->Value(0).toInt();
+            if (rows.contains(key))
+                continue;
+            QStringList texts;
+            for (int i = 1; i <= 10; ++i)
+                texts << Str(rs->Value(i));
+            rows.insert(key, texts);
+        }
+        found = m_details.insert(id, rows);
+    }
+    const auto row = found->constFind(detailType == 6 ? 0 : line);
+    return row == found->cend() ? none : *row;
+}
+
 // ---- the run ---------------------------------------------------------------------------------
 
 bool clsInvoiceFormatPrint::Select(long vchType)
@@ -179,7 +216,9 @@ bool clsInvoiceFormatPrint::Select(long vchType)
         "Trans2.D10 AS D10, Trans2.D11 AS D11, Trans2.D12 AS D12, Trans2.D13 AS D13, Trans2.D14 AS D14, "
         "Trans2.CM1 AS CM1, Trans2.CM2 AS CM2, Trans2.CM3 AS Emp_Code_Detail, Trans2.CM6 AS CM6, "
         "Trans2.CM7 AS CM7, Trans2.CM8 AS CM8, Trans2.I1 AS I1, Master.I4 AS Item_TaxType, Master.D5 AS Item_Mrp, "
-        "Trans2.D8 AS Invoice_Mrp, Trans2.Value1 AS Value1, Trans2.Value2 AS Value2, Trans2.Value3 AS Value3 "
+        "Trans2.D8 AS Invoice_Mrp, Trans2.Value1 AS Value1, Trans2.Value2 AS Value2, Trans2.Value3 AS Value3, "
+        "Master.CM5 AS Item_CM5, Master.CM6 AS Item_CM6, Master.CM7 AS Item_CM7, Master.CM8 AS Item_CM8, "
+        "Master.CM9 AS Item_CM9 "
         "FROM Master, Trans1, Trans2 "
         "WHERE (Trans2.MasterCode1 = Master.Code) AND (Trans2.VchCode = Trans1.VchCode) AND (Trans2.SrNumber < 1000) "
         "AND (Trans1.VchDate >= ?) AND (Trans1.VchDate <= ?) AND (Trans2.VchType = ?)");
@@ -222,7 +261,12 @@ bool clsInvoiceFormatPrint::Select(long vchType)
                .arg(c.REC_TYPE_APPROVAL_ADJUSTMENT())
                .arg(c.REC_TYPE_STOCK_LEDGER());
     m_rows = db->query(sql, values);
-    return m_rows && !m_rows->isEOF();
+    m_fields.clear();
+    if (!m_rows)
+        return false;
+    for (int i = 0; i < m_rows->FieldCount(); ++i)
+        m_fields.insert(m_rows->fieldName(i).toLatin1(), i);
+    return !m_rows->isEOF();
 }
 
 clsInvoiceFormatPrint::Outcome clsInvoiceFormatPrint::Run(long vchType, long formatCode)
@@ -231,6 +275,7 @@ clsInvoiceFormatPrint::Outcome clsInvoiceFormatPrint::Run(long vchType, long for
         return Outcome::NothingFound;
     if (!Select(vchType))
         return Outcome::NothingFound;
+
     m_format.setCode(formatCode);
     if (!m_format.Load1())
         return Outcome::Failed;
@@ -290,6 +335,27 @@ void clsInvoiceFormatPrint::ReadVoucher(long vchType)
         v.billAmount = head->Value("D102").toDouble();
         v.entry.createdBy = Str(head->Value("CreatedBy"));
         v.entry.creationTime = head->Value("CreationTime").toDateTime();
+    }
+    // The description lines of the voucher's items, read together when an item section prints
+    // them (the table has no index to find one item's row by).
+    m_descriptions.clear();
+    m_descriptionsRead = false;
+    const QLatin1String descriptions("<ITEM_DESCRIPTION_LINE_");
+    if (m_format.ItemDetail().contains(descriptions) || m_format.ItemDetail1().contains(descriptions) ||
+        m_format.ItemDetail2().contains(descriptions)) {
+        const auto rows = db->query(QStringLiteral("SELECT Code, S1, S2, S3, S4, S5 FROM DetailInfo WHERE DetailType = 6 "
+                                                   "AND Code IN (SELECT MasterCode1 FROM Trans2 WHERE VchCode = ?)"),
+                                    {qint64(v.code)}, dbCursor::ForwardOnly);
+        for (; !rows->isEOF(); rows->MoveNext()) {
+            const qint64 item = rows->Value(0).toLongLong();
+            if (m_descriptions.contains(item))
+                continue;
+            QStringList texts;
+            for (int i = 1; i <= 5; ++i)
+                texts << Str(rows->Value(i));
+            m_descriptions.insert(item, texts);
+        }
+        m_descriptionsRead = true;
     }
     const auto info = db->query(QStringLiteral("SELECT OF1, OF2, OF3, OF4, Transport, Station, GrNo, VehicleNo, "
                                                "InvoicePrepTime, GoodsRemovalTime FROM VchOtherInfo WHERE VchCode = ?"),
@@ -750,26 +816,16 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             text = Put(QStringLiteral("<ITEM_GROUP_ALIAS_NAME"), text, master(group, "Alias"));
         }
         if (text.contains(QLatin1String("<ITEM_DESCRIPTION_LINE_"))) {
-            dbConnection* db = clsMaster::CompanyDb();
-            std::shared_ptr<dbRecordset> lines;
-            if (!blank)
-                lines = db->query(QStringLiteral("SELECT S1, S2, S3, S4, S5 FROM DetailInfo WHERE DetailType = 6 AND "
-                                                 "Code = ?"),
-                                  {item});
+            const QStringList& lines = DetailTexts(6, item, 0);
             for (int line = 1; line <= 5; ++line)
                 text = Put(QStringLiteral("<ITEM_DESCRIPTION_LINE_%1").arg(line), text,
-                           lines && !lines->isEOF() ? Str(lines->Value(line - 1)) : QString());
+                           blank ? QString() : lines.value(line - 1));
         }
         if (text.contains(QLatin1String("<ITEM_OP_FIELD_"))) {
-            dbConnection* db = clsMaster::CompanyDb();
-            std::shared_ptr<dbRecordset> fields;
-            if (!blank)
-                fields = db->query(QStringLiteral("SELECT S1, S2, S3, S4, S5, S6, S7, S8, S9, S10 FROM DetailInfo "
-                                                  "WHERE DetailType = -1 AND Code = ? AND CM1 = ?"),
-                                   {qint64(m_voucher.code), Column("SrNumber").toInt()});
+            const QStringList& fields = DetailTexts(-1, m_voucher.code, blank ? 0 : Column("SrNumber").toInt());
             for (int field = 1; field <= 10 && text.contains(QLatin1String("<ITEM_OP_FIELD_")); ++field)
                 text = Put(QStringLiteral("<ITEM_OP_FIELD_%1").arg(field, 2, 10, QLatin1Char('0')), text,
-                           fields && !fields->isEOF() ? Str(fields->Value(field - 1)) : QString());
+                           blank ? QString() : fields.value(field - 1));
         }
         const QString shadeLabel = Label(6), sizeLabel = Label(7);
         const qint64 shade = blank ? 0 : Column("CM6").toLongLong();
@@ -839,9 +895,10 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             }
         }
         if (text.contains(QLatin1String("<ITEM_DET_"))) {
-            static const char* const columns[] = {"CM6", "CM7", "CM8", "CM9", "CM5"};
+            // The item's classifications, selected with its row.
+            static const char* const columns[] = {"Item_CM6", "Item_CM7", "Item_CM8", "Item_CM9", "Item_CM5"};
             for (int n = 1; n <= 5; ++n) {
-                const qint64 code = blank ? 0 : Lookup(QStringLiteral("Master"), QString::fromLatin1(columns[n - 1]), "Code", item).toLongLong();
+                const qint64 code = blank ? 0 : Column(columns[n - 1]).toLongLong();
                 text = Put(QStringLiteral("<ITEM_DET_") + Label(n), text, master(code, "Name"));
             }
         }

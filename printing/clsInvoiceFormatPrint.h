@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -134,6 +135,8 @@ private:
     QString Lookup(const QString& table, const QString& field, const char* key, qint64 code) const;
     // A master's name when it is of the kind; empty otherwise.
     QString MasterName(int masterType, qint64 code) const;
+    // The ten texts of a DetailInfo row: of an item (6, line 0) or of a voucher's line (-1).
+    const QStringList& DetailTexts(int detailType, qint64 code, int line) const;
     QVariant Column(const char* name) const;
     double Number(const char* name) const;
     QString Text(const char* name) const;
@@ -150,5 +153,10 @@ private:
     int m_itemsOnPage = 0;
     int m_pageNumber = 1;
     int m_copies = 1;
+    QHash<QByteArray, int> m_fields;
     mutable QHash<QString, QString> m_lookups;
+    mutable QHash<QString, QHash<int, QStringList>> m_details;
+    // The description lines of the voucher's items, when read together.
+    QHash<qint64, QStringList> m_descriptions;
+    bool m_descriptionsRead = false;
 };

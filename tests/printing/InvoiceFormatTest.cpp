@@ -253,3 +253,19 @@ TEST_F(InvoiceFormatTest, AReturnedLinePrintsNegativeAndLowersTheTotals)
     ASSERT_TRUE(printOne(810, format));
     EXPECT_EQ(printedLines(), QStringList({"-5|-50|-50|-52|10|2|Return", "1|80|80|80|80|0|AppConf", "-4|30|28|-2|2"}));
 }
+
+TEST_F(InvoiceFormatTest, ItemDescriptionsOptionalFieldsAndClassificationsPrintFromTheirRows)
+{
+    addSale(811, "S-811", 11);
+    exec("Insert Into DetailInfo (DetailType, Code, S1, S2) Values (6, 7101, 'Leather upper', 'Rubber sole')");
+    exec("Insert Into DetailInfo (DetailType, Code, CM1, S1, S7) Values (-1, 811, 2, 'gift', 'boxed')");
+    exec("Update Master Set CM8 = 10201 Where Code = 7101");
+    company.invLabel()->setLabel3(QStringLiteral("Prod Type"));
+    const long format = storeFormat(9, "Details", true, [](clsConfigDocDesignInv& d) {
+        d.setItemDetail(QStringLiteral("<ITEM_NAME>|<ITEM_DESCRIPTION_LINE_1>|<ITEM_DESCRIPTION_LINE_2>|"
+                                       "<ITEM_OP_FIELD_01>|<ITEM_OP_FIELD_07>|<ITEM_DET_Prod Type>"));
+    });
+    ASSERT_TRUE(printOne(811, format));
+    EXPECT_EQ(printedLines().mid(0, 3), QStringList({"Shoe|Leather upper|Rubber sole|||Footwear",
+                                                      "Sandal|||gift|boxed|", "Shoe|Leather upper|Rubber sole|||Footwear"}));
+}
