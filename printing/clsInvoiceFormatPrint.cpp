@@ -30,7 +30,9 @@ QString Str(const QVariant& value)
 // A number as the replacers hand it over: its plain decimal text (the tag fixes decimals).
 QString Plain(double value)
 {
-    return clsString::PlainDecimal(value + 0.0 == 0 ? 0.0 : value);
+    // Sums of amounts leave remainders such as 1E-13 where they should be 0: they print as 0.
+    const double kept = std::round(value * 1e9) / 1e9;
+    return clsString::PlainDecimal(kept == 0 ? 0.0 : kept);
 }
 
 QString Slashed(const QDate& date)
@@ -735,6 +737,21 @@ QString clsInvoiceFormatPrint::ExciseFields(QString text) const
     return text;
 }
 
+QString clsInvoiceFormatPrint::PartyBalanceFields(QString text) const
+{
+    if (!text.contains(QLatin1String("<PARTY_CURRENT_BALANCE")))
+        return text;
+    // The party's balance up to the voucher's date, this voucher included; read once per voucher.
+    if (!m_voucher.partyBalance)
+        m_voucher.partyBalance = MasterObject().GetClosingBalance2(DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER(),
+                                                                   qint32(m_voucher.party), m_voucher.vchDate);
+    const double balance = *m_voucher.partyBalance;
+    const double shown = balance > 0 ? balance : -balance;
+    text = Put(QStringLiteral("<PARTY_CURRENT_BALANCE_WORDS"), text, Words(shown));
+    return Put(QStringLiteral("<PARTY_CURRENT_BALANCE"), text,
+               clsString::FormatFixed(shown, 2) + (balance > 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")));
+}
+
 QString clsInvoiceFormatPrint::ReplaceDataField_Headder(QString section)
 {
     return Guarded("ReplaceDataField_Headder", [&] {
@@ -781,14 +798,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Headder(QString section)
                        !cash.isEmpty() && path.contains(cash) ? QStringLiteral("CASH MEMO") : QStringLiteral("CREDIT MEMO"));
         }
         text = Put(QStringLiteral("<SALES_PURCHASE_ACCOUNT"), text, name(v.salePurchaseAccount, "Name"));
-        if (text.contains(QLatin1String("<PARTY_CURRENT_BALANCE"))) {
-            const double balance = MasterObject().GetClosingBalance2(DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER(),
-                                                                     qint32(v.party), v.vchDate);
-            const double shown = balance > 0 ? balance : -balance;
-            text = Put(QStringLiteral("<PARTY_CURRENT_BALANCE_WORDS"), text, Words(shown));
-            text = Put(QStringLiteral("<PARTY_CURRENT_BALANCE"), text,
-                       clsString::FormatFixed(shown, 2) + (balance > 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")));
-        }
+        text = PartyBalanceFields(text);
         return ExciseFields(text);
     });
 }
@@ -912,56 +922,69 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
     });
 }
 
-QString clsInvoiceFormatPrint::TotalFields(QString text) const
+QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) const
 {
     const Totals& t = m_totals;
     const double bill = m_voucher.billAmount;
-    const std::pair<const char*, double> words[] = {
-        {"<ITEM_TOTAL_COUNT_WORDS", t.itemCount},
-        {"<ITEM_TOTAL_QTY*PRICE_WORDS", t.qtyPrice},
-        {"<ITEM_TOTAL_ADDITIONAL_QTY_WORDS", t.additionalQty},
-        {"<ITEM_TOTAL_QTY_WORDS", t.mainQty},
-        {"<ITEM_TOTAL_AMOUNT_WORDS", t.itemAmount},
-        {"<ITEM_TOTAL_BILL_AMOUNT_WORDS", bill},
-        {"<ITEM_MASTER_MRP_TOTAL_WORDS", t.masterMrp},
-        {"<ITEM_INVOICE_MRP_TOTAL_WORDS", t.invoiceMrp},
-        {"<ITEM_MASTER_MRP-SALE_WORDS", t.masterMrp - t.amountWithTax},
-        {"<ITEM_INVOICE_MRP-SALE_WORDS", t.invoiceMrp - t.amountWithTax},
-        {"<BILL_SUNDRY_TOT_AMT_WORDS", std::fabs(t.billSundry)},
+    // The page totals print the item totals alone; the sub total adds the words, the rate
+    // summaries and the party's balance; the grand total and the footer add the sundry and
+    // tax totals and the pages.
+    const bool invoiceWide = scope != TotalsScope::PageTotals;
+    const bool withSundries = scope == TotalsScope::All;
+    const bool withPages = scope != TotalsScope::SubTotal;
+    struct Amount
+    {
+        const char* tag;
+        double value;
+        bool shown;
     };
-    for (const auto& [tag, amount] : words)
-        if (text.contains(QLatin1String(tag)))
-            text = Put(QString::fromLatin1(tag), text, Words(amount));
-    const std::pair<const char*, double> figures[] = {
-        {"<ITEM_TOTAL_AMOUNT_WITH_TAX", t.amountWithTax},
-        {"<ITEM_TOTAL_TAX", t.itemTax},
-        {"<ITEM_TOTAL_COUNT", t.itemCount},
-        {"<ITEM_TOTAL_QTY*PRICE", t.qtyPrice},
-        {"<ITEM_TOTAL_ADDITIONAL_QTY", t.additionalQty},
-        {"<ITEM_TOTAL_GROSS_QTY", t.grossQty},
-        {"<ITEM_TOTAL_LESS_QTY", t.lessQty},
-        {"<ITEM_TOTAL_FREE_QTY", t.freeQty},
-        {"<ITEM_TOTAL_QTY", t.mainQty},
-        {"<ITEM_TOTAL_AMOUNT", t.itemAmount},
-        {"<ITEM_TOTAL_BILL_AMOUNT", bill},
-        {"<INVOICE_BILL_AMT_WO_TAX", bill - t.itemTax - t.sundryTax},
-        {"<INVOICE_TOTAL_TAX", t.sundryTax + t.itemTax},
-        {"<ITEM_MASTER_MRP_TOTAL", t.masterMrp},
-        {"<ITEM_INVOICE_MRP_TOTAL", t.invoiceMrp},
-        {"<ITEM_TOTAL_DISCOUNT", t.discount},
-        {"<ITEM_MASTER_MRP-SALE", t.masterMrp - t.amountWithTax},
-        {"<ITEM_INVOICE_MRP-SALE", t.invoiceMrp - t.amountWithTax},
-        {"<ITEM_TOTAL_ADD_DISCOUNT", t.addDiscount},
-        {"<ITEM_TOTAL_OF_DISCOUNTS", t.discount + t.addDiscount},
-        {"<BILL_SUNDRY_TOTAL_AMOUNT", std::fabs(t.billSundry)},
+    const Amount words[] = {
+        {"<ITEM_TOTAL_COUNT_WORDS", t.itemCount, invoiceWide},
+        {"<ITEM_TOTAL_QTY*PRICE_WORDS", t.qtyPrice, invoiceWide},
+        {"<ITEM_TOTAL_ADDITIONAL_QTY_WORDS", t.additionalQty, invoiceWide},
+        {"<ITEM_TOTAL_QTY_WORDS", t.mainQty, invoiceWide},
+        {"<ITEM_TOTAL_AMOUNT_WORDS", t.itemAmount, invoiceWide},
+        {"<ITEM_TOTAL_BILL_AMOUNT_WORDS", bill, invoiceWide},
+        {"<ITEM_MASTER_MRP_TOTAL_WORDS", t.masterMrp, invoiceWide},
+        {"<ITEM_INVOICE_MRP_TOTAL_WORDS", t.invoiceMrp, invoiceWide},
+        {"<ITEM_MASTER_MRP-SALE_WORDS", t.masterMrp - t.amountWithTax, invoiceWide},
+        {"<ITEM_INVOICE_MRP-SALE_WORDS", t.invoiceMrp - t.amountWithTax, invoiceWide},
+        {"<BILL_SUNDRY_TOT_AMT_WORDS", std::fabs(t.billSundry), withSundries},
     };
-    for (const auto& [tag, amount] : figures)
-        text = Put(QString::fromLatin1(tag), text, Plain(amount));
+    for (const Amount& a : words)
+        if (a.shown && text.contains(QLatin1String(a.tag)))
+            text = Put(QString::fromLatin1(a.tag), text, Words(a.value));
+    const Amount figures[] = {
+        {"<ITEM_TOTAL_AMOUNT_WITH_TAX", t.amountWithTax, true},
+        {"<ITEM_TOTAL_TAX", t.itemTax, true},
+        {"<ITEM_TOTAL_COUNT", t.itemCount, true},
+        {"<ITEM_TOTAL_QTY*PRICE", t.qtyPrice, true},
+        {"<ITEM_TOTAL_ADDITIONAL_QTY", t.additionalQty, true},
+        {"<ITEM_TOTAL_GROSS_QTY", t.grossQty, true},
+        {"<ITEM_TOTAL_LESS_QTY", t.lessQty, true},
+        {"<ITEM_TOTAL_FREE_QTY", t.freeQty, true},
+        {"<ITEM_TOTAL_QTY", t.mainQty, true},
+        {"<ITEM_TOTAL_AMOUNT", t.itemAmount, true},
+        {"<ITEM_TOTAL_BILL_AMOUNT", bill, true},
+        {"<INVOICE_BILL_AMT_WO_TAX", bill - t.itemTax - t.sundryTax, withSundries},
+        {"<INVOICE_TOTAL_TAX", t.sundryTax + t.itemTax, withSundries},
+        {"<ITEM_MASTER_MRP_TOTAL", t.masterMrp, true},
+        {"<ITEM_INVOICE_MRP_TOTAL", t.invoiceMrp, true},
+        {"<ITEM_TOTAL_DISCOUNT", t.discount, true},
+        {"<ITEM_MASTER_MRP-SALE", t.masterMrp - t.amountWithTax, true},
+        {"<ITEM_INVOICE_MRP-SALE", t.invoiceMrp - t.amountWithTax, true},
+        {"<ITEM_TOTAL_ADD_DISCOUNT", t.addDiscount, true},
+        {"<ITEM_TOTAL_OF_DISCOUNTS", t.discount + t.addDiscount, true},
+        {"<BILL_SUNDRY_TOTAL_AMOUNT", std::fabs(t.billSundry), withSundries},
+    };
+    for (const Amount& a : figures)
+        if (a.shown)
+            text = Put(QString::fromLatin1(a.tag), text, Plain(a.value));
     if (text.contains(QLatin1String("<ITEM_TOTAL_SPL_"))) {
         text = Put(QStringLiteral("<ITEM_TOTAL_SPL_") + Label(6), text, Plain(t.specialShade));
         text = Put(QStringLiteral("<ITEM_TOTAL_SPL_") + Label(7), text, Plain(t.specialSize));
     }
-    if (text.contains(QLatin1String("<INVOICE_"))) {
+    if (invoiceWide && text.contains(QLatin1String("<INVOICE_"))) {
         // The rate summaries: "4%= 40.00, 12.5%= 125.00," in the order of the six rates.
         static const char* const labels[] = {"0%= ", "1%= ", "4%= ", "8%= ", "10%= ", "12.5%= "};
         QString tax, sales, salesWithTax;
@@ -983,8 +1006,10 @@ QString clsInvoiceFormatPrint::TotalFields(QString text) const
         text = Put(QStringLiteral("<INVOICE_SALES_12.5"), text, clsString::FormatFixed(bill * 100 / 112.5, 2));
         text = Put(QStringLiteral("<INVOICE_TAX_12.5"), text, clsString::FormatFixed(bill - bill * 100 / 112.5, 2));
     }
+    if (invoiceWide)
+        text = PartyBalanceFields(text);
     // The page being printed, and the one that follows it.
-    if (text.contains(QLatin1String("<PAGE_"))) {
+    if (withPages && text.contains(QLatin1String("<PAGE_"))) {
         text = Put(QStringLiteral("<PAGE_CURRENT"), text, QString::number(m_pageNumber));
         text = Put(QStringLiteral("<PAGE_NEXT"), text, QString::number(m_pageNumber + 1));
     }
@@ -996,7 +1021,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_SubTotal(QString section)
     return Guarded("ReplaceDataField_SubTotal", [&] {
         QString text = Put(QStringLiteral("<REF_DATE"), section, Slashed(m_voucher.refDate));
         text = VoucherInfoFields(text, false);
-        text = TotalFields(text);
+        text = TotalFields(text, TotalsScope::SubTotal);
         return NarrationFields(text, false);
     });
 }
@@ -1044,7 +1069,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_GrandTotal(QString section)
 {
     return Guarded("ReplaceDataField_GrandTotal", [&] {
         QString text = VoucherInfoFields(section, false);
-        text = TotalFields(text);
+        text = TotalFields(text, TotalsScope::All);
         text = ExciseFields(text);
         return NarrationFields(text, false);
     });
@@ -1055,7 +1080,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Footer(QString section)
     QString filled = Guarded("ReplaceDataField_Footer", [&] {
         QString text = CompanyFields(section);
         text = VoucherInfoFields(text, false);
-        text = TotalFields(text);
+        text = TotalFields(text, TotalsScope::All);
         text = ExciseFields(text);
         return NarrationFields(text, false);
     });
@@ -1066,10 +1091,10 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Footer(QString section)
 
 QString clsInvoiceFormatPrint::ReplaceDataField_TotalCO(QString section)
 {
-    return Guarded("ReplaceDataField_TotalCO", [&] { return NarrationFields(TotalFields(section), false); });
+    return Guarded("ReplaceDataField_TotalCO", [&] { return NarrationFields(TotalFields(section, TotalsScope::PageTotals), false); });
 }
 
 QString clsInvoiceFormatPrint::ReplaceDataField_TotalBF(QString section)
 {
-    return Guarded("ReplaceDataField_TotalBF", [&] { return NarrationFields(TotalFields(section), false); });
+    return Guarded("ReplaceDataField_TotalBF", [&] { return NarrationFields(TotalFields(section, TotalsScope::PageTotals), false); });
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class clsConfigPrintInvoice;
 class clsPrintFile;
@@ -98,6 +99,8 @@ private:
         QDate stockDate;
         QDate refDate;
         bool cancelled = false;
+        // Read when a section first prints it.
+        mutable std::optional<double> partyBalance;
         double billAmount = 0;
         clsDocTemplate::EntryData entry;
         bool hasOtherInfo = false;
@@ -125,7 +128,9 @@ private:
     QString VoucherInfoFields(QString text, bool blank) const;
     QString VoucherIdentity(QString text, bool blank) const;
     QString NarrationFields(QString text, bool blank) const;
-    QString TotalFields(QString text) const;
+    enum class TotalsScope { PageTotals, SubTotal, All };
+    QString TotalFields(QString text, TotalsScope scope) const;
+    QString PartyBalanceFields(QString text) const;
     QString ExciseFields(QString text) const;
     // The common frame of every replacer: failures reported under its name, the section empty.
     template <typename Fill>

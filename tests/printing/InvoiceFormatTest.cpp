@@ -269,3 +269,33 @@ TEST_F(InvoiceFormatTest, ItemDescriptionsOptionalFieldsAndClassificationsPrintF
     EXPECT_EQ(printedLines().mid(0, 3), QStringList({"Shoe|Leather upper|Rubber sole|||Footwear",
                                                       "Sandal|||gift|boxed|", "Shoe|Leather upper|Rubber sole|||Footwear"}));
 }
+
+TEST_F(InvoiceFormatTest, EachSectionFillsOnlyItsOwnTotalsAndEachVoucherItsOwnBalance)
+{
+    addSale(812, "S-812", 12);
+    addVoucher(813, 9, QDate(2007, 6, 21), "S-813", 13, kCashParty);
+    exec("Update Trans1 Set D102 = 0.3 Where VchCode = 813");
+    addRow(813, 1, 1, kCashParty, {{"Value1", -0.3}});
+    // Three tenths that do not add up to 0.3 exactly as doubles.
+    for (int line = 1; line <= 3; ++line)
+        addItem(813, line, kSandal, 1, 0.1, 0.1);
+    const long format = storeFormat(9, "Scopes", true, [](clsConfigDocDesignInv& d) {
+        d.setHeadder(QStringLiteral("== <INVOICE_NUMBER>"));
+        d.setItemDetail(QStringLiteral("<ITEM_NAME>"));
+        d.setItemDetailLines(2);
+        d.setTotalDetailLines(4);
+        d.setTotalCO(QStringLiteral("c/o <ITEM_TOTAL_AMOUNT> <INVOICE_TOTAL_TAX> <BILL_SUNDRY_TOTAL_AMOUNT> <PAGE_NEXT>"));
+        d.setSubTotal(QStringLiteral("sub <ITEM_TOTAL_AMOUNT> <PAGE_CURRENT> <INVOICE_TOTAL_TAX>"));
+        d.setGrandTotal(QStringLiteral("grand <ITEM_TOTAL_AMOUNT> <INVOICE_TOTAL_TAX> <PARTY_CURRENT_BALANCE>"));
+    });
+    printer.setPrintBy(QStringLiteral("CODE"));
+    printer.setView(true);
+    ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
+    const QStringList lines = printedLines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("c/o 770 <INVOICE_TOTAL_TAX> <BILL_SUNDRY_TOTAL_AMOUNT> 2"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("sub 1170 <PAGE_CURRENT> <INVOICE_TOTAL_TAX>"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("grand 1170 80.8 1236.25 Dr"))) << lines.join('|').toStdString();
+    // The second voucher's total is 0.3, not 0.30000000000000004, and its balance is its own party's.
+    EXPECT_TRUE(lines.contains(QStringLiteral("sub 0.3 <PAGE_CURRENT> <INVOICE_TOTAL_TAX>"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("grand 0.3 0 0.30 Dr"))) << lines.join('|').toStdString();
+}
