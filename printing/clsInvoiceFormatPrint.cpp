@@ -752,6 +752,23 @@ QString clsInvoiceFormatPrint::PartyBalanceFields(QString text) const
                clsString::FormatFixed(shown, 2) + (balance > 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")));
 }
 
+QString clsInvoiceFormatPrint::TransactionFields(QString text) const
+{
+    const Voucher& v = m_voucher;
+    const auto name = [this](qint64 code, const char* column) {
+        return code == 0 ? QString() : Lookup(QStringLiteral("Master"), QString::fromLatin1(column), "Code", code);
+    };
+    if (text.contains(QLatin1String("<TRANS_TYPE_"))) {
+        text = Put(QStringLiteral("<TRANS_TYPE_NAME"), text, name(v.transCode, "Name"));
+        text = Put(QStringLiteral("<TRANS_TYPE_DESCRIPTION"), text, name(v.transCode, "C1"));
+    }
+    if (text.contains(QLatin1String("<FORM_"))) {
+        text = Put(QStringLiteral("<FORM_ISSUE_NAME"), text, name(v.formIssue, "Name"));
+        text = Put(QStringLiteral("<FORM_RECEVIED_NAME"), text, name(v.formReceive, "Name"));
+    }
+    return text;
+}
+
 QString clsInvoiceFormatPrint::ReplaceDataField_Headder(QString section)
 {
     return Guarded("ReplaceDataField_Headder", [&] {
@@ -774,14 +791,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Headder(QString section)
                                                           v.materialCentre));
         }
         text = VoucherInfoFields(text, false);
-        if (text.contains(QLatin1String("<TRANS_TYPE_"))) {
-            text = Put(QStringLiteral("<TRANS_TYPE_NAME"), text, name(v.transCode, "Name"));
-            text = Put(QStringLiteral("<TRANS_TYPE_DESCRIPTION"), text, name(v.transCode, "C1"));
-        }
-        if (text.contains(QLatin1String("<FORM_"))) {
-            text = Put(QStringLiteral("<FORM_ISSUE_NAME"), text, name(v.formIssue, "Name"));
-            text = Put(QStringLiteral("<FORM_RECEVIED_NAME"), text, name(v.formReceive, "Name"));
-        }
+        text = TransactionFields(text);
         text = Put(QStringLiteral("<INVOICE_SERIES_NAME"), text, name(v.seriesCode, "Name"));
         text = VoucherIdentity(text, false);
         if (text.contains(QLatin1String("<SALES_MAN_NAME"))) {
@@ -1080,6 +1090,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Footer(QString section)
     QString filled = Guarded("ReplaceDataField_Footer", [&] {
         QString text = CompanyFields(section);
         text = VoucherInfoFields(text, false);
+        text = TransactionFields(text);
         text = TotalFields(text, TotalsScope::All);
         text = ExciseFields(text);
         return NarrationFields(text, false);

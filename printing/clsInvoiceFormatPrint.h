@@ -131,6 +131,8 @@ private:
     enum class TotalsScope { PageTotals, SubTotal, All };
     QString TotalFields(QString text, TotalsScope scope) const;
     QString PartyBalanceFields(QString text) const;
+    // The sale or purchase type and the sales-tax forms of the voucher.
+    QString TransactionFields(QString text) const;
     QString ExciseFields(QString text) const;
     // The common frame of every replacer: failures reported under its name, the section empty.
     template <typename Fill>
