@@ -299,3 +299,36 @@ TEST_F(InvoiceFormatTest, EachSectionFillsOnlyItsOwnTotalsAndEachVoucherItsOwnBa
     EXPECT_TRUE(lines.contains(QStringLiteral("sub 0.3 <PAGE_CURRENT> <INVOICE_TOTAL_TAX>"))) << lines.join('|').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("grand 0.3 0 0.30 Dr"))) << lines.join('|').toStdString();
 }
+
+TEST_F(InvoiceFormatTest, AFormatKeepsOneDesignRowFromItsCreationToItsDeletion)
+{
+    const long format = storeFormat(9, "Kept", false, [](clsConfigDocDesignInv& d) {
+        d.setFooter(QStringLiteral("first"));
+        d.setItemDetailLines(12);
+        d.setMergeWithItems(true);
+    });
+    const QString rows = QStringLiteral("SELECT COUNT(*) FROM DocFormat WHERE DocCode = %1").arg(format);
+    EXPECT_EQ(db().scalar(rows).toInt(), 1);
+    clsConfigDocDesignInv design;
+    design.setCode(format);
+    ASSERT_TRUE(design.Load1());
+    EXPECT_EQ(design.Footer(), QStringLiteral("first"));
+    EXPECT_EQ(design.ItemDetailLines(), 12);
+    EXPECT_TRUE(design.MergeWithItems());
+    // A Null text loads as empty; saving again keeps one row.
+    exec(QStringLiteral("Update DocFormat Set S1 = Null Where DocCode = %1").arg(format));
+    ASSERT_TRUE(design.Load1());
+    EXPECT_EQ(design.Headder(), QString());
+    design.setFooter(QStringLiteral("second"));
+    ASSERT_TRUE(design.Save());
+    ASSERT_TRUE(design.Save());
+    EXPECT_EQ(db().scalar(rows).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT S5 FROM DocFormat WHERE DocCode = %1").arg(format)).toString(), "second");
+    clsConfigDocMaster master;
+    master.setCode(format);
+    ASSERT_TRUE(master.Load1());
+    EXPECT_EQ(master.FormatType(), 9);
+    MessageScript messages;
+    ASSERT_TRUE(master.Delete());
+    EXPECT_EQ(db().scalar(rows).toInt(), 0);
+}
