@@ -818,8 +818,10 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
     return Guarded("ReplaceDataField_ItemDetail", [&] {
         const bool blank = blankLine;
         const bool voucherBlank = blank && keepVoucherFields.isEmpty();
-        const auto value = [blank](const QString& real) { return blank ? QString() : real; };
-        const auto number = [this, blank](double real) { return blank ? QString() : Plain(real); };
+        // A blank line reads nothing of the rows (there may be none left).
+        const auto lineText = [this, blank](const char* column) { return blank ? QString() : Text(column); };
+        const auto lineNumber = [this, blank](const char* column) { return blank ? 0.0 : Number(column); };
+        const auto number = [blank](double real) { return blank ? QString() : Plain(real); };
         const double sign = !blank && Column("I1").toInt() == -1 ? -1 : 1;
         const qint64 item = blank ? 0 : Column("MasterCode1").toLongLong();
         const auto master = [this, blank](qint64 code, const char* column) {
@@ -827,9 +829,9 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
         };
         QString text = VoucherIdentity(section, voucherBlank);
         text = Put(QStringLiteral("<ITEM_SERIAL"), text, blank ? QString() : QString::number(Column("SrNumber").toInt()));
-        text = Put(QStringLiteral("<ITEM_NAME"), text, value(blank ? QString() : Text("Name")));
-        text = Put(QStringLiteral("<ITEM_PRINT_NAME"), text, value(blank ? QString() : Text("PrintName")));
-        text = Put(QStringLiteral("<ITEM_ALIAS_NAME"), text, value(blank ? QString() : Text("Alias")));
+        text = Put(QStringLiteral("<ITEM_NAME"), text, lineText("Name"));
+        text = Put(QStringLiteral("<ITEM_PRINT_NAME"), text, lineText("PrintName"));
+        text = Put(QStringLiteral("<ITEM_ALIAS_NAME"), text, lineText("Alias"));
         if (text.contains(QLatin1String("<ITEM_GROUP_"))) {
             const qint64 group = blank ? 0 : Column("ParentGrp").toLongLong();
             text = Put(QStringLiteral("<ITEM_GROUP_NAME"), text, master(group, "Name"));
@@ -859,15 +861,14 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
         text = VoucherInfoFields(text, voucherBlank);
 
         // Quantities, prices and amounts: a returned line prints them negative.
-        const double d1 = blank ? 0 : Number("D1"), d2 = blank ? 0 : Number("D2"), d4 = blank ? 0 : Number("D4"),
-                     d5 = blank ? 0 : Number("D5");
+        const double d1 = lineNumber("D1"), d2 = lineNumber("D2"), d4 = lineNumber("D4"), d5 = lineNumber("D5");
         text = Put(QStringLiteral("<ITEM_AMOUNT_WITH_TAX"), text, number(sign * (d4 + d5)));
         text = Put(QStringLiteral("<ITEM_QTY*PRICE"), text, number(sign * d1 * d2));
-        text = Put(QStringLiteral("<ITEM_ADDITIONAL_QTY"), text, number(sign * (blank ? 0 : Number("D9"))));
-        text = Put(QStringLiteral("<ITEM_GROSS_QTY"), text, number(sign * (blank ? 0 : Number("D13"))));
-        text = Put(QStringLiteral("<ITEM_LESS_QTY"), text, number(sign * (blank ? 0 : Number("D14"))));
+        text = Put(QStringLiteral("<ITEM_ADDITIONAL_QTY"), text, number(sign * lineNumber("D9")));
+        text = Put(QStringLiteral("<ITEM_GROSS_QTY"), text, number(sign * lineNumber("D13")));
+        text = Put(QStringLiteral("<ITEM_LESS_QTY"), text, number(sign * lineNumber("D14")));
         text = Put(QStringLiteral("<ITEM_QTY"), text, number(sign * d1));
-        text = Put(QStringLiteral("<ITEM_FREE_QTY"), text, number(sign * (blank ? 0 : Number("D6"))));
+        text = Put(QStringLiteral("<ITEM_FREE_QTY"), text, number(sign * lineNumber("D6")));
         text = Put(QStringLiteral("<ITEM_AMOUNT"), text, number(sign * d5));
         if (text.contains(QLatin1String("<ITEM_UNIT_"))) {
             const qint64 unit = blank ? 0 : Column("CM2").toLongLong();
@@ -893,13 +894,13 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             text = Put(QStringLiteral("<SALES_MAN_ALIAS"), text, person("Alias"));
             text = Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, person("PrintName"));
         }
-        text = Put(QStringLiteral("<ITEM_MASTER_MRP"), text, number(sign * (blank ? 0 : Number("Item_Mrp"))));
-        text = Put(QStringLiteral("<ITEM_INVOICE_MRP"), text, number(sign * (blank ? 0 : Number("Invoice_Mrp"))));
-        text = Put(QStringLiteral("<ITEM_DISCOUNT_PERCENT"), text, number(blank ? 0 : Number("D7")));
-        text = Put(QStringLiteral("<ITEM_ADD_DISCOUNT_PERCENT"), text, number(blank ? 0 : Number("D11")));
-        text = Put(QStringLiteral("<ITEM_DISCOUNT_AMOUNT"), text, number(blank ? 0 : Number("D10")));
-        text = Put(QStringLiteral("<ITEM_ADD_DISCOUNT_AMOUNT"), text, number(blank ? 0 : Number("D12")));
-        text = Put(QStringLiteral("<ITEM_TAX_PERCENT"), text, number(blank ? 0 : Number("D3")));
+        text = Put(QStringLiteral("<ITEM_MASTER_MRP"), text, number(sign * lineNumber("Item_Mrp")));
+        text = Put(QStringLiteral("<ITEM_INVOICE_MRP"), text, number(sign * lineNumber("Invoice_Mrp")));
+        text = Put(QStringLiteral("<ITEM_DISCOUNT_PERCENT"), text, number(lineNumber("D7")));
+        text = Put(QStringLiteral("<ITEM_ADD_DISCOUNT_PERCENT"), text, number(lineNumber("D11")));
+        text = Put(QStringLiteral("<ITEM_DISCOUNT_AMOUNT"), text, number(lineNumber("D10")));
+        text = Put(QStringLiteral("<ITEM_ADD_DISCOUNT_AMOUNT"), text, number(lineNumber("D12")));
+        text = Put(QStringLiteral("<ITEM_TAX_PERCENT"), text, number(lineNumber("D3")));
         text = Put(QStringLiteral("<ITEM_TAX_AMOUNT"), text, number(d4));
         if (!blank) {
             // The line's share of the running totals, kept as numbers.
@@ -925,9 +926,9 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
         const int inventory = blank ? 0 : Column("I1").toInt();
         text = Put(QStringLiteral("<ITEM_RETURN_APPROVAL_CONF"), text,
                    inventory == -1 ? QStringLiteral("Return") : inventory == -2 ? QStringLiteral("AppConf") : QString());
-        text = Put(QStringLiteral("<ITEM_SHORT_NARRATION"), text, value(blank ? QString() : Text("ShortNarr")));
-        text = Put(QStringLiteral("<ITEM_CHALLAN_NO"), text, value(blank ? QString() : Text("ShortNarr1")));
-        text = Put(QStringLiteral("<ITEM_CHALLAN_DATE"), text, value(blank ? QString() : TypedDate(Text("ShortNarr2"))));
+        text = Put(QStringLiteral("<ITEM_SHORT_NARRATION"), text, lineText("ShortNarr"));
+        text = Put(QStringLiteral("<ITEM_CHALLAN_NO"), text, lineText("ShortNarr1"));
+        text = Put(QStringLiteral("<ITEM_CHALLAN_DATE"), text, TypedDate(lineText("ShortNarr2")));
         return NarrationFields(text, voucherBlank);
     });
 }
