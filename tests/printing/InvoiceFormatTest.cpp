@@ -332,3 +332,48 @@ TEST_F(InvoiceFormatTest, AFormatKeepsOneDesignRowFromItsCreationToItsDeletion)
     ASSERT_TRUE(master.Delete());
     EXPECT_EQ(db().scalar(rows).toInt(), 0);
 }
+
+TEST_F(InvoiceFormatTest, HeaderTagsOfTheVouchersOwnMastersAndExcise)
+{
+    addMaster(6201, 11, "Main Godown", 0);
+    addMaster(6202, 13, "Local Sale", 0);
+    addMaster(6203, 12, "Form C", 0);
+    addMaster(6204, 107, "Suresh", 0, "Suresh K.");
+    exec("Update Master Set C1 = 'Retail invoice', Alias = 'SK' Where Code In (6202, 6204)");
+    exec("Insert Into MasterAddressInfo (MasterCode, S21) Values (6201, 'Sanganer')");
+    addSale(814, "S-814", 14);
+    exec("Update Trans1 Set MasterCode2 = 6201, CM1 = 6202, CM2 = 6203, CM4 = 6202, CM6 = 6204, B1 = True, "
+         "ExciseDocName = 'ARE-1', ExciseValue = 12.345, ExciseType = 2, ExcisableAmount = 100, ExciseRate = 16, "
+         "ExcisableAmount1 = 50.5, ExciseRate1 = 8 Where VchCode = 814");
+    exec("Update Trans2 Set Value1 = -500 Where VchCode = 814 And RecType = 1");
+    company.excise()->setExiseRegNo(QStringLiteral("EX-9"));
+    company.excise()->setRange(QStringLiteral("R-2"));
+    company.excise()->setRangeAddress(QStringLiteral("MI Road"));
+    const struct
+    {
+        const char* tag;
+        const char* expected;
+    } cases[] = {
+        {"<MATERIAL_CENTER_NAME>", "Main Godown"},
+        {"<MATERIAL_CENTER_NAME><MAT_CENTER_ADD_LINE_1>", "Main GodownSanganer"},
+        {"<MAT_CENTER_ADD_LINE_1>", "<MAT_CENTER_ADD_LINE_1>"},
+        {"<TRANS_TYPE_NAME>/<TRANS_TYPE_DESCRIPTION>", "Local Sale/Retail invoice"},
+        {"<FORM_ISSUE_NAME>|<FORM_RECEVIED_NAME,4>", "Form C|    "},
+        {"<SALES_MAN_NAME>|<SALES_MAN_ALIAS>|<SALES_MAN_PRINT_NAME>", "Suresh|SK|Suresh K."},
+        {"<SALES_MAN_ALIAS>", "<SALES_MAN_ALIAS>"},
+        {"<CANCEL_CANCELLED,11,C>", " CANCELLED "},
+        {"<CASH_CREDIT_MEMO>", "CREDIT MEMO"},
+        {"<SALES_PURCHASE_ACCOUNT>", "Local Sale"},
+        {"<PARTY_CURRENT_BALANCE,12,R>", "   500.00 Dr"},
+        {"<EXCISE_DOC_NAME>|<EXCISE_VALUE>|<EXCISE_TYPE>|<EXCISABLE_AMOUNT1>|<EXCISABLE_AMOUNT>|<EXCISE_RATE1>|<EXCISE_RATE>",
+         "ARE-1|12.35|2|50.50|100.00|8.00|16.00"},
+        {"<COMP_EXCISE_REGNO>|<COMP_EXCISE_RANGE_ADDRESS>|<COMP_EXCISE_RANGE>", "EX-9|MI Road|R-2"},
+        {"<INVOICE_SERIES_NAME>|<STOCK_DATE>|<REF_DATE>", "||18/06/2007"},
+        {"<PARTY_NAME> <UNKNOWN_TAG,5>", "Ram Lal <UNKNOWN_TAG,5>"},
+    };
+    for (const auto& c : cases) {
+        const long format = storeFormat(9, c.tag, true, [&c](clsConfigDocDesignInv& d) { d.setHeadder(QString::fromLatin1(c.tag)); });
+        ASSERT_TRUE(printOne(814, format)) << c.tag;
+        EXPECT_EQ(printedLines().value(0), QString::fromLatin1(c.expected)) << c.tag;
+    }
+}
