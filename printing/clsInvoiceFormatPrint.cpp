@@ -388,11 +388,10 @@ void clsInvoiceFormatPrint::PrintVoucher(clsPrintFile& file, long vchType)
     const clsConstants& c = DataManager().Constants();
     ReadVoucher(vchType);
     const long code = m_voucher.code;
-    const auto prepare = [this](const QString& section) { return m_template.ReplacePrinterCode(section, m_voucher.entry); };
     m_pageNumber = 1;
     m_keptHeader.clear();
     if (!m_format.Headder().isEmpty())
-        m_keptHeader = Write(file, ReplaceDataField_Headder(prepare(m_format.Headder())));
+        m_keptHeader = Write(file, ReplaceDataField_Headder(Prepare(m_format.Headder())));
     m_pageLines = 0;
     m_totals = Totals();
     const bool partyRow = !(vchType == 4 || vchType == 5 || vchType == 11 || vchType == 12 || vchType == 13);
@@ -420,7 +419,7 @@ void clsInvoiceFormatPrint::PrintVoucher(clsPrintFile& file, long vchType)
             section = m_format.ItemDetail1();
         else if (m_itemsOnPage == 2 && !m_format.ItemDetail2().trimmed().isEmpty())
             section = m_format.ItemDetail2();
-        QString line = ReplaceDataField_ItemDetail(prepare(section), false, QString());
+        QString line = ReplaceDataField_ItemDetail(Prepare(section), false, QString());
         if (m_format.ItemTrimPrint())
             line = DataManager().String1().TrimCarriagereturn(line);
         Write(file, line);
@@ -430,19 +429,19 @@ void clsInvoiceFormatPrint::PrintVoucher(clsPrintFile& file, long vchType)
     }
     // A single item line still shows the voucher's values of the second-line section.
     if (m_pageLines == itemTemplateLines && !m_format.ItemDetail2().trimmed().isEmpty()) {
-        Write(file, ReplaceDataField_ItemDetail(prepare(m_format.ItemDetail2()), true, QStringLiteral("DT")));
+        Write(file, ReplaceDataField_ItemDetail(Prepare(m_format.ItemDetail2()), true, QStringLiteral("DT")));
         m_pageLines += itemTemplateLines;
     }
     if (!m_format.ItemSupressBlank() && itemLines != 0)
         while (m_pageLines < itemLines) {
-            Write(file, ReplaceDataField_ItemDetail(prepare(m_format.ItemDetail()), true, QString()));
+            Write(file, ReplaceDataField_ItemDetail(Prepare(m_format.ItemDetail()), true, QString()));
             m_pageLines += itemTemplateLines;
         }
     // A page body without a budget (0) never breaks for the sub total.
     if (totalLines != 0 && m_pageLines + clsDocTemplate::LineCount(m_format.SubTotal()) > totalLines)
         PageBreakBeforeSubTotal(file);
     if (!m_format.SubTotal().isEmpty())
-        m_pageLines += clsDocTemplate::LineCount(Write(file, ReplaceDataField_SubTotal(prepare(m_format.SubTotal()))));
+        m_pageLines += clsDocTemplate::LineCount(Write(file, ReplaceDataField_SubTotal(Prepare(m_format.SubTotal()))));
     if (!m_format.ItemSupressBlank() && itemLines != 0)
         for (; m_pageLines < itemLines; ++m_pageLines)
             file.WriteLine(QString());
@@ -453,64 +452,66 @@ void clsInvoiceFormatPrint::PrintVoucher(clsPrintFile& file, long vchType)
     while (!m_rows->isEOF() && Column("VchCode").toLongLong() == code &&
            Column("RecType").toInt() == c.REC_TYPE_SUNDRY_DETAIL()) {
         if (Number("Value1") != 0 || m_format.PrintZeroHead()) {
-            Write(file, ReplaceDataField_BillSundry(prepare(m_format.BillSundry()), false));
+            Write(file, ReplaceDataField_BillSundry(Prepare(m_format.BillSundry()), false));
             m_pageLines += sundryTemplateLines;
             sundryLines += sundryTemplateLines;
         }
         m_rows->MoveNext();
     }
     while (sundryLines < m_format.SundryDetailLines()) {
-        Write(file, ReplaceDataField_BillSundry(prepare(m_format.BillSundry()), true));
+        Write(file, ReplaceDataField_BillSundry(Prepare(m_format.BillSundry()), true));
         m_pageLines += sundryTemplateLines;
         sundryLines += sundryTemplateLines;
     }
 
     if (!m_format.GrandTotal().isEmpty())
-        m_pageLines += clsDocTemplate::LineCount(Write(file, ReplaceDataField_GrandTotal(prepare(m_format.GrandTotal()))));
+        m_pageLines += clsDocTemplate::LineCount(Write(file, ReplaceDataField_GrandTotal(Prepare(m_format.GrandTotal()))));
     for (; m_pageLines < totalLines; ++m_pageLines)
         file.WriteLine(QString());
     if (!m_format.Footer().isEmpty())
-        Write(file, ReplaceDataField_Footer(prepare(m_format.Footer())));
+        Write(file, ReplaceDataField_Footer(Prepare(m_format.Footer())));
     // Rows of the voucher no section takes (none in a sound selection) are passed over.
     while (!m_rows->isEOF() && Column("VchCode").toLongLong() == code)
         m_rows->MoveNext();
 }
 
-void clsInvoiceFormatPrint::PageBreakAmongItems(clsPrintFile& file)
+QString clsInvoiceFormatPrint::Prepare(const QString& section) const
 {
-    const auto prepare = [this](const QString& section) { return m_template.ReplacePrinterCode(section, m_voucher.entry); };
-    if (!m_format.TotalCO().isEmpty()) {
-        Write(file, ReplaceDataField_TotalCO(prepare(m_format.TotalCO())));
-        m_pageLines += clsDocTemplate::LineCount(m_format.TotalCO());
-    }
-    while (m_pageLines < m_format.TotalDetailLines()) {
-        Write(file, ReplaceDataField_BillSundry(prepare(m_format.BillSundry()), true));
-        m_pageLines += clsDocTemplate::LineCount(m_format.BillSundry());
-    }
+    return m_template.ReplacePrinterCode(section, m_voucher.entry);
+}
+
+void clsInvoiceFormatPrint::OpenNextPage(clsPrintFile& file)
+{
     if (!m_format.Footer().isEmpty())
-        Write(file, ReplaceDataField_Footer(prepare(m_format.Footer())));
+        Write(file, ReplaceDataField_Footer(Prepare(m_format.Footer())));
     if (!m_keptHeader.isEmpty())
         Write(file, m_keptHeader);
     m_pageLines = 0;
     if (!m_format.TotalBF().isEmpty())
-        m_pageLines = clsDocTemplate::LineCount(Write(file, ReplaceDataField_TotalBF(prepare(m_format.TotalBF()))));
+        m_pageLines = clsDocTemplate::LineCount(Write(file, ReplaceDataField_TotalBF(Prepare(m_format.TotalBF()))));
+}
+
+void clsInvoiceFormatPrint::PageBreakAmongItems(clsPrintFile& file)
+{
+    if (!m_format.TotalCO().isEmpty()) {
+        Write(file, ReplaceDataField_TotalCO(Prepare(m_format.TotalCO())));
+        m_pageLines += clsDocTemplate::LineCount(m_format.TotalCO());
+    }
+    while (m_pageLines < m_format.TotalDetailLines()) {
+        Write(file, ReplaceDataField_BillSundry(Prepare(m_format.BillSundry()), true));
+        m_pageLines += clsDocTemplate::LineCount(m_format.BillSundry());
+    }
+    OpenNextPage(file);
     m_itemsOnPage = 0;
 }
 
 void clsInvoiceFormatPrint::PageBreakBeforeSubTotal(clsPrintFile& file)
 {
-    const auto prepare = [this](const QString& section) { return m_template.ReplacePrinterCode(section, m_voucher.entry); };
     for (; m_pageLines < m_format.TotalDetailLines(); ++m_pageLines)
         file.WriteLine(QString());
     if (!m_format.TotalCO().isEmpty())
-        Write(file, ReplaceDataField_TotalCO(prepare(m_format.TotalCO())));
-    if (!m_format.Footer().isEmpty())
-        Write(file, ReplaceDataField_Footer(prepare(m_format.Footer())));
-    if (!m_keptHeader.isEmpty())
-        Write(file, m_keptHeader);
-    m_pageLines = 0;
-    if (!m_format.TotalBF().isEmpty())
-        m_pageLines = clsDocTemplate::LineCount(Write(file, ReplaceDataField_TotalBF(prepare(m_format.TotalBF()))));
+        Write(file, ReplaceDataField_TotalCO(Prepare(m_format.TotalCO())));
+    OpenNextPage(file);
 }
 
 void clsInvoiceFormatPrint::AddItemTotals()

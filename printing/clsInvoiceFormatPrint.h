@@ -113,6 +113,10 @@ private:
     void PrintVoucher(clsPrintFile& file, long vchType);
     // A section through the printer codes and its replacer, written; its filled text.
     QString Write(clsPrintFile& file, const QString& text);
+    // A section's text with its printer, system and character tags replaced.
+    QString Prepare(const QString& section) const;
+    // The footer, the header again and the brought-forward totals of a new page.
+    void OpenNextPage(clsPrintFile& file);
     void PageBreakAmongItems(clsPrintFile& file);
     void PageBreakBeforeSubTotal(clsPrintFile& file);
     void AddItemTotals();
