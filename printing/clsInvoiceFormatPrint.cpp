@@ -4,6 +4,7 @@
 #include "clsCompany.h"
 #include "clsConfigFeatureExise.h"
 #include "clsConfigFeatureSalesTax.h"
+#include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "clsConfigPrintInvoice.h"
 #include "clsConstants.h"
@@ -33,6 +34,21 @@ QString Plain(double value)
     // Sums of amounts leave remainders such as 1E-13 where they should be 0: they print as 0.
     const double kept = std::round(value * 1e9) / 1e9;
     return clsString::PlainDecimal(kept == 0 ? 0.0 : kept);
+}
+
+// Quantities at the company's quantity decimals, prices at three decimals where the company
+// keeps them so, else two: as the entry window shows them.
+QString Quantity(double value)
+{
+    const clsCompany* company = OpenCompany();
+    return clsString::FormatFixed(value + 0.0, company ? company->QtyDecimalPlace() : 2);
+}
+
+QString Price(double value)
+{
+    const clsCompany* company = OpenCompany();
+    const bool three = company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->Price3Digit();
+    return clsString::FormatFixed(value, three ? 3 : 2);
 }
 
 QString Slashed(const QDate& date)
@@ -126,6 +142,12 @@ double clsInvoiceFormatPrint::Number(const char* name) const
 QString clsInvoiceFormatPrint::Text(const char* name) const
 {
     return Str(Column(name));
+}
+
+double clsInvoiceFormatPrint::BilledQuantity() const
+{
+    const double billed = Number("Value2");
+    return std::round(billed * 100) == 0 ? Number("D1") : billed;
 }
 
 QString clsInvoiceFormatPrint::Put(const QString& tag, const QString& text, const QString& value) const
@@ -518,7 +540,7 @@ void clsInvoiceFormatPrint::AddItemTotals()
 {
     Totals& t = m_totals;
     const double sign = Column("I1").toInt() == -1 ? -1 : 1;
-    const double qty = Number("D1");
+    const double qty = BilledQuantity();
     t.itemCount += 1;
     t.qtyPrice += sign * DataManager().String1().RoundIt(qty * Number("D2"), QStringLiteral("#0.00"), 2).toDouble();
     t.grossQty += sign * Number("D13");
@@ -823,6 +845,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
         const auto lineText = [this, blank](const char* column) { return blank ? QString() : Text(column); };
         const auto lineNumber = [this, blank](const char* column) { return blank ? 0.0 : Number(column); };
         const auto number = [blank](double real) { return blank ? QString() : Plain(real); };
+        const auto quantity = [blank](double real) { return blank ? QString() : Quantity(real); };
         const double sign = !blank && Column("I1").toInt() == -1 ? -1 : 1;
         const qint64 item = blank ? 0 : Column("MasterCode1").toLongLong();
         const auto master = [this, blank](qint64 code, const char* column) {
@@ -862,21 +885,22 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
         text = VoucherInfoFields(text, voucherBlank);
 
         // Quantities, prices and amounts: a returned line prints them negative.
-        const double d1 = lineNumber("D1"), d2 = lineNumber("D2"), d4 = lineNumber("D4"), d5 = lineNumber("D5");
+        // The billed quantity where the line keeps one apart from the actual quantity.
+        const double d1 = blank ? 0.0 : BilledQuantity(), d2 = lineNumber("D2"), d4 = lineNumber("D4"), d5 = lineNumber("D5");
         text = Put(QStringLiteral("<ITEM_AMOUNT_WITH_TAX"), text, number(sign * (d4 + d5)));
         text = Put(QStringLiteral("<ITEM_QTY*PRICE"), text, number(sign * d1 * d2));
-        text = Put(QStringLiteral("<ITEM_ADDITIONAL_QTY"), text, number(sign * lineNumber("D9")));
-        text = Put(QStringLiteral("<ITEM_GROSS_QTY"), text, number(sign * lineNumber("D13")));
-        text = Put(QStringLiteral("<ITEM_LESS_QTY"), text, number(sign * lineNumber("D14")));
-        text = Put(QStringLiteral("<ITEM_QTY"), text, number(sign * d1));
-        text = Put(QStringLiteral("<ITEM_FREE_QTY"), text, number(sign * lineNumber("D6")));
+        text = Put(QStringLiteral("<ITEM_ADDITIONAL_QTY"), text, quantity(sign * lineNumber("D9")));
+        text = Put(QStringLiteral("<ITEM_GROSS_QTY"), text, quantity(sign * lineNumber("D13")));
+        text = Put(QStringLiteral("<ITEM_LESS_QTY"), text, quantity(sign * lineNumber("D14")));
+        text = Put(QStringLiteral("<ITEM_QTY"), text, quantity(sign * d1));
+        text = Put(QStringLiteral("<ITEM_FREE_QTY"), text, quantity(sign * lineNumber("D6")));
         text = Put(QStringLiteral("<ITEM_AMOUNT"), text, number(sign * d5));
         if (text.contains(QLatin1String("<ITEM_UNIT_"))) {
             const qint64 unit = blank ? 0 : Column("CM2").toLongLong();
             text = Put(QStringLiteral("<ITEM_UNIT_NAME"), text, master(unit, "Name"));
             text = Put(QStringLiteral("<ITEM_UNIT_PRINT_NAME"), text, master(unit, "PrintName"));
         }
-        text = Put(QStringLiteral("<ITEM_PRICE"), text, number(d2));
+        text = Put(QStringLiteral("<ITEM_PRICE"), text, blank ? QString() : Price(d2));
         const int taxType = blank ? 0 : Column("Item_TaxType").toInt();
         static const char* const shortTypes[] = {"", "T", "P", "F"};
         static const char* const longTypes[] = {"", "Tax", "Paid", "Free"};
@@ -949,6 +973,7 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
         const char* tag;
         double value;
         bool shown;
+        bool quantity = false;
     };
     const Amount words[] = {
         {"<ITEM_TOTAL_COUNT_WORDS", t.itemCount, invoiceWide},
@@ -971,11 +996,11 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
         {"<ITEM_TOTAL_TAX", t.itemTax, true},
         {"<ITEM_TOTAL_COUNT", t.itemCount, true},
         {"<ITEM_TOTAL_QTY*PRICE", t.qtyPrice, true},
-        {"<ITEM_TOTAL_ADDITIONAL_QTY", t.additionalQty, true},
-        {"<ITEM_TOTAL_GROSS_QTY", t.grossQty, true},
-        {"<ITEM_TOTAL_LESS_QTY", t.lessQty, true},
-        {"<ITEM_TOTAL_FREE_QTY", t.freeQty, true},
-        {"<ITEM_TOTAL_QTY", t.mainQty, true},
+        {"<ITEM_TOTAL_ADDITIONAL_QTY", t.additionalQty, true, true},
+        {"<ITEM_TOTAL_GROSS_QTY", t.grossQty, true, true},
+        {"<ITEM_TOTAL_LESS_QTY", t.lessQty, true, true},
+        {"<ITEM_TOTAL_FREE_QTY", t.freeQty, true, true},
+        {"<ITEM_TOTAL_QTY", t.mainQty, true, true},
         {"<ITEM_TOTAL_AMOUNT", t.itemAmount, true},
         {"<ITEM_TOTAL_BILL_AMOUNT", bill, true},
         {"<INVOICE_BILL_AMT_WO_TAX", bill - t.itemTax - t.sundryTax, withSundries},
@@ -991,7 +1016,7 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
     };
     for (const Amount& a : figures)
         if (a.shown)
-            text = Put(QString::fromLatin1(a.tag), text, Plain(a.value));
+            text = Put(QString::fromLatin1(a.tag), text, a.quantity ? Quantity(a.value) : Plain(a.value));
     if (text.contains(QLatin1String("<ITEM_TOTAL_SPL_"))) {
         text = Put(QStringLiteral("<ITEM_TOTAL_SPL_") + Label(6), text, Plain(t.specialShade));
         text = Put(QStringLiteral("<ITEM_TOTAL_SPL_") + Label(7), text, Plain(t.specialSize));

@@ -148,6 +148,8 @@ private:
     QString MasterName(int masterType, qint64 code) const;
     // The ten texts of a DetailInfo row: of an item (6, line 0) or of a voucher's line (-1).
     const QStringList& DetailTexts(int detailType, qint64 code, int line) const;
+    // The quantity a line bills: Value2 where it keeps one, else D1.
+    double BilledQuantity() const;
     QVariant Column(const char* name) const;
     double Number(const char* name) const;
     QString Text(const char* name) const;

@@ -152,8 +152,8 @@ TEST_F(InvoiceFormatTest, TwoInvoicesOfARangeKeepTheirOwnHeadersTotalsAndPageNum
     ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
     EXPECT_EQ(printedLines(),
               QStringList({"== S-804 Deliver by Monday|", "Shoe", "Sandal", "Shoe", "Freight", "Discount",
-                           "qty 6 sundries 14.55 bill 1236.25 ", "page 1", "== S-805 |", "Sandal",
-                           "qty 1 sundries 0 bill 50.00   ", "page 1"}));
+                           "qty 6.00 sundries 14.55 bill 1236.25 ", "page 1", "== S-805 |", "Sandal",
+                           "qty 1.00 sundries 0 bill 50.00   ", "page 1"}));
 }
 
 TEST_F(InvoiceFormatTest, ALongInvoiceBreaksItsPagesWithCarriedAndBroughtForwardTotals)
@@ -235,7 +235,7 @@ TEST_F(InvoiceFormatTest, ABrokenSectionPrintsEmptyAndTheRestStillPrints)
     ASSERT_TRUE(printOne(809, format));
     // The header prints empty, then the three item lines and two sundries of empty sections;
     // a tag of another section stays as written.
-    EXPECT_EQ(printedLines(), QStringList({"", "", "", "", "", "", "<BILL_SUNDRY_NAME>6"}));
+    EXPECT_EQ(printedLines(), QStringList({"", "", "", "", "", "", "<BILL_SUNDRY_NAME>6.00"}));
 }
 
 TEST_F(InvoiceFormatTest, AReturnedLinePrintsNegativeAndLowersTheTotals)
@@ -251,7 +251,7 @@ TEST_F(InvoiceFormatTest, AReturnedLinePrintsNegativeAndLowersTheTotals)
                                        "<ITEM_TOTAL_TAX>|<ITEM_TOTAL_COUNT>"));
     });
     ASSERT_TRUE(printOne(810, format));
-    EXPECT_EQ(printedLines(), QStringList({"-5|-50|-50|-52|10|2|Return", "1|80|80|80|80|0|AppConf", "-4|30|28|-2|2"}));
+    EXPECT_EQ(printedLines(), QStringList({"-5.00|-50|-50|-52|10.00|2|Return", "1.00|80|80|80|80.00|0|AppConf", "-4.00|30|28|-2|2"}));
 }
 
 TEST_F(InvoiceFormatTest, ItemDescriptionsOptionalFieldsAndClassificationsPrintFromTheirRows)
@@ -376,4 +376,20 @@ TEST_F(InvoiceFormatTest, HeaderTagsOfTheVouchersOwnMastersAndExcise)
         ASSERT_TRUE(printOne(814, format)) << c.tag;
         EXPECT_EQ(printedLines().value(0), QString::fromLatin1(c.expected)) << c.tag;
     }
+}
+
+TEST_F(InvoiceFormatTest, QuantitiesAreBilledAtTheCompanysDecimalsAndPricesAtThreeWhereKept)
+{
+    company.inventory()->setQtyDecimalPlace(3);
+    company.voucherEntry()->setPrice3Digit(true);
+    addVoucher(815, 9, QDate(2007, 6, 26), "S-815", 15, kParty);
+    addRow(815, 1, 1, kParty);
+    // 5 pieces sent, 4.5 billed.
+    addItem(815, 1, kShoe, 5, 10.125, 45.56, 1, 0, 0, 4.5);
+    const long format = storeFormat(9, "Decimals", true, [](clsConfigDocDesignInv& d) {
+        d.setItemDetail(QStringLiteral("<ITEM_QTY>|<ITEM_PRICE>|<ITEM_QTY,8.1,R>"));
+        d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_QTY>|<ITEM_TOTAL_QTY*PRICE>"));
+    });
+    ASSERT_TRUE(printOne(815, format));
+    EXPECT_EQ(printedLines(), QStringList({"4.500|10.125|     4.5", "4.500|45.56"}));
 }
