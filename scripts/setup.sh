@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and configures the build.
-# fonts-lohit-deva gives the windows a Devanagari font, so Hindi and Marathi names of parties
+# zbar-tools gives the tests a real barcode reader (zbarimg), which reads the printed labels
+# back. fonts-lohit-deva gives the windows a Devanagari font, so Hindi and Marathi names of parties
 # and items show as letters, not boxes.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlcipher-dev sqlcipher
   libssl-dev libxlsxwriter-dev libzip-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
   xvfb xauth
   fonts-lohit-deva
 )
