@@ -17,10 +17,10 @@
 #include "clsTextModePrinter.h"
 #include "clsWindowOpener.h"
 #include "frmDate.h"
-#include "frmPrintSetting.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
+#include "modPageJob.h"
 #include "modPrintFileToPrinter.h"
 #include "modRecordEvents.h"
 
@@ -42,10 +42,6 @@
 #include <set>
 
 namespace {
-
-constexpr int MaxCopies = 999;
-constexpr int MinZoom = 10;
-constexpr int MaxZoom = 400;
 
 const clsConstants& Codes()
 {
@@ -443,46 +439,14 @@ void frmPrintPreview::TellPrinted(int pages, const QString& printerName, const Q
 
 void frmPrintPreview::PrintWindowsMode()
 {
-    frmPrintSetting dialog(this);
-    dialog.setFormType(frmPrintSetting::PrintingSettings);
-    dialog.setStartingNumber(m_currentPage);
-    dialog.setEndingNumber(PageCount());
-    dialog.Load();
-    m_setting->Load1();
-    dialog.txtSmartCombo(1)->setText(m_setting->PrinterName());
-    dialog.setFontName(m_setting->PrintFontName());
-    dialog.txtSmartCombo(3)->setText(m_orientation);
-    dialog.txtSmartText(4)->setText(QString::number(m_setting->ZoomIn()));
-    dialog.txtSmartText(7)->setText(QString::number(m_copies));
-    dialog.AssineValues();
-    dialog.exec();
-    if (dialog.FormType() != 0)
+    const auto choice = modPageJob::Ask(this, *m_setting, m_currentPage, PageCount(), m_copies, m_orientation,
+                                        m_printingMode);
+    if (!choice)
         return;
-
-    const int zoom = std::clamp(dialog.Zoom() == 0 ? 100 : dialog.Zoom(), MinZoom, MaxZoom);
-    m_setting->Events().ControlToClass = [&](bool&) {
-        const SmartComboList* printers = dialog.vsfSmartCombo(1);
-        m_setting->setPrinterName(dialog.PrinterName());
-        m_setting->setPrinterCode(printers->Row() >= 0 ? qint16(printers->TextMatrix(printers->Row(), 1).toInt()) : -1);
-        m_setting->setPrintFontName(dialog.FontName());
-        m_setting->setZoomIn(qint16(zoom));
-        m_setting->setPrintingMode(m_printingMode);
-        m_orientation = dialog.OrientationText();
-    };
-    m_setting->Save1();
-    m_setting->Events().ControlToClass = nullptr;
-
-    m_copies = std::clamp(dialog.Copies(), 1, MaxCopies);
-    clsPagePrinter::Job job;
-    // The printer is the one named, wherever it now stands in the list of printers.
-    job.PrinterName = dialog.PrinterName();
+    m_orientation = choice->orientation;
+    m_copies = choice->job.Copies;
+    clsPagePrinter::Job job = choice->job;
     job.PdfFile = PdfFile();
-    job.FontName = dialog.FontName();
-    job.Zoom = zoom;
-    job.Orientation = dialog.OrientationCode() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    job.Copies = m_copies;
-    job.First = dialog.StartingNumber();
-    job.Last = dialog.EndingNumber();
     job.Title = m_windowCaption;
     const auto pages = clsPrintPages::Bounded(job.First, job.Last, PageCount());
     if (!pages) {
