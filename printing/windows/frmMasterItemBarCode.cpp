@@ -157,7 +157,7 @@ void frmMasterItemBarCode::CheckFormType()
         g.setCell(flexcpBackColor, 0, 0, 0, 0, kHeaderColour);
         g.setEditable(flexEDNone);
         connect(&g, &VSFlexGrid::AfterRowColChange, this,
-                [this](int, int oldCol, int, int newCol) { MarkCurrentColumn(oldCol, newCol); }, Qt::UniqueConnection);
+                [this](int, int oldCol, int, int newCol) { MarkCurrentColumn(oldCol, newCol); });
         m_status->setMessage(QStringLiteral("F5=> Invert Selection"));
 
         if (m_flag == QLatin1String("SAVE_PRINT") || m_flag == QLatin1String("SAVE_ONLY")) {

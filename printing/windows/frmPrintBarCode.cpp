@@ -212,7 +212,9 @@ bool frmPrintBarCode::SavePageImage(int format, const QString& name)
 {
     if ((format != 1 && format != 2) || m_picture.isNull())
         return false;
-    const QString path = frmUtilitySaveFile::ResolvedPath(QStringLiteral("STORE_FILE_AS"), name);
+    const QString purpose = QStringLiteral("STORE_FILE_AS");
+    const QString path =
+        frmUtilitySaveFile::ResolvedPath(purpose, frmUtilitySaveFile::CompleteExtension(purpose, format, name));
     bool written = false;
     try {
         if (format == 1) {
