@@ -1,5 +1,5 @@
 #include "PreviewFixture.h"
-#include "support/NewCompanyCodes.h"
+#include "support/LabelledPurchase.h"
 
 #include "ScrollImgBox.h"
 #include "SmartTextBox.h"
@@ -97,8 +97,7 @@ TEST(BarCodeSymbols, ReadBackAtOnePixelAModule)
 }
 
 
-// A purchase of shirts (2.5, giving 2 labels), caps (3.5, giving 4) and a watch kept by serial
-// number, whose one numbered unit gives its label first; a line numbered 1000 gives none.
+// A company with the labelled purchase of LabelledPurchase.h at hand.
 class LabelsTest : public PreviewTest
 {
 protected:
@@ -108,41 +107,7 @@ protected:
         company.invLabel()->Load1();
     }
 
-    void lbtPurchase()
-    {
-        exec("INSERT INTO Master (Code, MasterType, Name, I5) VALUES (9001, 52, 'Red', 3)");
-        exec("INSERT INTO Master (Code, MasterType, Name, I5) VALUES (9002, 51, '8', 7)");
-        const auto item = [&](int code, const char* name, int barCode, const char* alias, bool serial) {
-            exec(QStringLiteral("INSERT INTO Master (Code, MasterType, Name, Alias, I5, CM1, ParentGrp, B2) "
-                                "VALUES (%1, 6, '%2', '%3', %4, %5, %6, %7)")
-                     .arg(code)
-                     .arg(QLatin1String(name), QLatin1String(alias))
-                     .arg(barCode)
-                     .arg(kPcs)
-                     .arg(kGenral)
-                     .arg(serial ? -1 : 0));
-        };
-        item(9101, "Shirt", 12, "SHRT", false);
-        item(9102, "Cap", 1, "CAP", false);
-        item(9103, "Watch", 0, "WTCH", true);
-        exec("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo) VALUES (700, 2, #06/20/2007#, 'P-1')");
-        const auto line = [&](int sr, int item, double qty, double mrp) {
-            exec(QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, "
-                                "CM2, CM6, CM7, D1, D8) VALUES (2, 700, 2, #06/20/2007#, 'P-1', %1, %2, %3, 9001, "
-                                "9002, %4, %5)")
-                     .arg(sr)
-                     .arg(item)
-                     .arg(kPcs)
-                     .arg(qty)
-                     .arg(mrp));
-        };
-        line(1, 9101, 2.5, 250);
-        line(2, 9102, 3.5, 99.5);
-        line(3, 9103, 1, 1500);
-        line(1000, 9101, 5, 250);
-        exec("INSERT INTO ItemSerialDetail (VchCode, VchType, VchDate, CM1, CM2, CM3, CM4, D1, D2) "
-             "VALUES (700, 2, #06/20/2007#, 4521, 9103, 9001, 9002, 1, 1500)");
-    }
+    void lbtPurchase() { InsertLabelledPurchase(db(), QDate(2007, 6, 20)); }
 
     static QStringList lbtNames(const std::vector<QStringList>& rows)
     {
