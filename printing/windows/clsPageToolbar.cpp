@@ -112,6 +112,12 @@ void clsPageToolbar::Run(const QString& procedure, const std::function<void()>& 
     QApplication::restoreOverrideCursor();
 }
 
+QString clsPageToolbar::KeyHelpText()
+{
+    return QStringLiteral("(With Alt) Home=>First Page  End=>Last Page  PageUp=>Previous Page  PageDown=>Next Page  "
+                          "P=>Print  S=>Save T=>Mode");
+}
+
 bool clsPageToolbar::WindowKey(QKeyEvent* event)
 {
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)

@@ -41,6 +41,8 @@ public:
     int CurrentPage() const { return m_current; }
     int PageCount() const { return m_count; }
 
+    // The status bar's line that tells the Alt keys.
+    static QString KeyHelpText();
     // The Alt keys above; true when the key was the toolbar's.
     bool WindowKey(QKeyEvent* event);
     // Runs a command under the hourglass, reporting a failure under the procedure's name.

@@ -107,8 +107,7 @@ bool frmPrintBarCode::Load()
         }
         m_pages->setPages(1, m_sheet->PageCount());
         GoToPageNumber(1, true);
-        m_status->setMessage(QStringLiteral("(With Alt) Home=>First Page  End=>Last Page  PageUp=>Previous Page  "
-                                            "PageDown=>Next Page  P=>Print  S=>Save T=>Mode"));
+        m_status->setMessage(clsPageToolbar::KeyHelpText());
         HideBusy();
         return true;
     } catch (...) {

@@ -10,6 +10,7 @@
 #include "clsPageDocument.h"
 #include "clsPageFormatter.h"
 #include "clsPagePrinter.h"
+#include "clsPageToolbar.h"
 #include "clsPrintFile.h"
 #include "clsPrintPages.h"
 #include "clsPrintSetting.h"
@@ -75,7 +76,7 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent), m_pages(std
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     BuildToolbar();
-    layout->addWidget(m_toolbar);
+    layout->addWidget(m_toolbar->Toolbar());
     m_page = new QTextEdit(this);
     m_page->setObjectName(QStringLiteral("txtPage"));
     m_page->setReadOnly(true);
@@ -101,50 +102,11 @@ frmPrintPreview::~frmPrintPreview() = default;
 
 void frmPrintPreview::BuildToolbar()
 {
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const struct
-    {
-        const char* key;
-        const char* tip;
-        std::function<void()> command;
-    } buttons[] = {
-        {"Print", "Print File", [this] { PrintFile(); }},
-        {"Save", "Save Current File", [this] { SaveFile(); }},
-        {"PrintSetup", "Change Printing Mode", [this] { ChangePrintingMode(); }},
-        {"First", "Go To First Page", [this] { GoTo(1); }},
-        {"Prev", "Go To Previous Page", [this] { GoTo(m_currentPage - 1); }},
-        {"Next", "Go To Next Page", [this] { GoTo(m_currentPage + 1); }},
-        {"Last", "Go To Last Page", [this] { GoTo(PageCount()); }},
-        {"GoTo", "Go To Selected Page", [this] { GoTo(PageBoxNumber()); }},
-    };
-    for (const auto& b : buttons) {
-        QAction* action = m_toolbar->addAction(QString::fromLatin1(b.key));
-        action->setObjectName(QString::fromLatin1(b.key));
-        action->setToolTip(QString::fromLatin1(b.tip));
-        const auto command = b.command;
-        connect(action, &QAction::triggered, this,
-                [this, command] { RunCommand(QStringLiteral("Toolbar1_ButtonClick"), command); });
-    }
-    m_toolbar->addSeparator();
-    for (int i = 0; i < 3; ++i) {
-        auto* box = new SmartTextBox(m_toolbar, EntryFamily::TextBox1);
-        box->setObjectName(QStringLiteral("txtSmartText1_%1").arg(i));
-        box->setTag(QStringLiteral("NN"));
-        box->setText(QStringLiteral("1"));
-        box->setAlignmentRight(i != 2);
-        box->setFixedWidth(i == 2 ? 160 : 60);
-        m_toolbar->addWidget(box);
-        box->installEventFilter(this);
-    }
-    txtSmartText1(0)->setEnabled(false);
-    txtSmartText1(2)->setEnabled(false);
-    txtSmartText1(2)->setFrame(false);
-    txtSmartText1(2)->setFocusPolicy(Qt::NoFocus);
-    SmartTextBox* pageBox = txtSmartText1(1);
-    connect(pageBox, &SmartTextBox::KeyDown, this, [this](int& keyCode, int) { PageBoxKeyDown(keyCode); });
-    connect(pageBox, &SmartTextBox::Validate, this, [this](bool& cancel) { PageBoxValidate(cancel); });
+    m_toolbar = new clsPageToolbar(this, {[this] { PrintFile(); }, [this] { SaveFile(); },
+                                          [this] { ChangePrintingMode(); },
+                                          [this](int page) { return LoadPage(page, true); }});
+    for (int i = 0; i < 3; ++i)
+        txtSmartText1(i)->installEventFilter(this);
 }
 
 void frmPrintPreview::BuildPopup()
@@ -170,15 +132,12 @@ void frmPrintPreview::BuildPopup()
 
 SmartTextBox* frmPrintPreview::txtSmartText1(int index) const
 {
-    return findChild<SmartTextBox*>(QStringLiteral("txtSmartText1_%1").arg(index));
+    return m_toolbar->Box(index);
 }
 
 QAction* frmPrintPreview::Button(const QString& key) const
 {
-    for (QAction* action : m_toolbar->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
+    return m_toolbar->Button(key);
 }
 
 // ---- loading and pages ----------------------------------------------------------------------
@@ -210,13 +169,11 @@ bool frmPrintPreview::Load()
                                        clsInformation::IconWarning, clsInformation::StyleOk);
                 return false;
             }
-            txtSmartText1(2)->setText(QStringLiteral("Total Page : ") + QString::number(PageCount()));
             m_currentPage = 1;
             LoadPage(1, true);
         }
         SetNavigationButtons();
-        m_status->setMessage(QStringLiteral("(With Alt) Home=>First Page  End=>Last Page  PageUp=>Previous Page  "
-                                            "PageDown=>Next Page  P=>Print  S=>Save T=>Mode"));
+        m_status->setMessage(clsPageToolbar::KeyHelpText());
         HideBusy();
         return true;
     } catch (...) {
@@ -252,53 +209,14 @@ bool frmPrintPreview::LoadPage(int page, bool show)
 
 void frmPrintPreview::SetNavigationButtons()
 {
-    const int count = PageCount();
-    Button(QStringLiteral("First"))->setEnabled(m_currentPage != 1);
-    Button(QStringLiteral("Prev"))->setEnabled(m_currentPage >= 2);
-    Button(QStringLiteral("Next"))->setEnabled(m_currentPage < count);
-    Button(QStringLiteral("Last"))->setEnabled(m_currentPage != count);
-}
-
-void frmPrintPreview::GoTo(int page)
-{
-    if (page == m_currentPage || !LoadPage(page, true))
-        return;
-    SetNavigationButtons();
-}
-
-int frmPrintPreview::PageBoxNumber() const
-{
-    bool ok = false;
-    const int number = txtSmartText1(1)->Text().trimmed().left(9).toInt(&ok);
-    return ok ? number : 0;
-}
-
-void frmPrintPreview::PageBoxKeyDown(int& keyCode)
-{
-    if (keyCode == 13)
-        RunCommand(QStringLiteral("txtSmartText1_KeyDown"), [this] { GoTo(PageBoxNumber()); });
-}
-
-void frmPrintPreview::PageBoxValidate(bool& cancel)
-{
-    const int number = PageBoxNumber();
-    if (number <= 0 || number > PageCount())
-        cancel = true;
+    m_toolbar->setPages(m_currentPage, PageCount());
 }
 
 // ---- keys ----------------------------------------------------------------------------------
 
 void frmPrintPreview::RunCommand(const QString& procedure, const std::function<void()>& command)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        command();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        modGloble::ReportError(objectName(), procedure);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    m_toolbar->Run(procedure, command);
 }
 
 bool frmPrintPreview::WindowKey(QKeyEvent* event)
@@ -313,41 +231,7 @@ bool frmPrintPreview::WindowKey(QKeyEvent* event)
         modGloble::CommonFormKeyDown(this, keyCode, 0);
         return true;
     }
-    if (modifiers != Qt::AltModifier)
-        return false;
-    std::function<void()> command;
-    switch (event->key()) {
-    case Qt::Key_P: command = [this] { PrintFile(); }; break;
-    case Qt::Key_S: command = [this] { SaveFile(); }; break;
-    case Qt::Key_T: command = [this] { ChangePrintingMode(); }; break;
-    case Qt::Key_Home:
-        command = [this] {
-            if (Button(QStringLiteral("First"))->isEnabled())
-                GoTo(1);
-        };
-        break;
-    case Qt::Key_PageDown:
-        command = [this] {
-            if (Button(QStringLiteral("Next"))->isEnabled())
-                GoTo(m_currentPage + 1);
-        };
-        break;
-    case Qt::Key_PageUp:
-        command = [this] {
-            if (Button(QStringLiteral("Prev"))->isEnabled())
-                GoTo(m_currentPage - 1);
-        };
-        break;
-    case Qt::Key_End:
-        command = [this] {
-            if (Button(QStringLiteral("Last"))->isEnabled())
-                GoTo(PageCount());
-        };
-        break;
-    default: return false;
-    }
-    RunCommand(QStringLiteral("Form_KeyDown"), command);
-    return true;
+    return m_toolbar->WindowKey(event);
 }
 
 bool frmPrintPreview::eventFilter(QObject* watched, QEvent* event)
