@@ -142,3 +142,16 @@ bool clsPageToolbar::WindowKey(QKeyEvent* event)
     Run(QStringLiteral("Form_KeyDown"), command);
     return true;
 }
+
+void clsPageToolbar::WatchWindowKeys()
+{
+    qApp->installEventFilter(this);
+}
+
+bool clsPageToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != m_window)
+        return false;
+    return WindowKey(static_cast<QKeyEvent*>(event));
+}

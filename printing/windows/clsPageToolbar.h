@@ -45,8 +45,13 @@ public:
     static QString KeyHelpText();
     // The Alt keys above; true when the key was the toolbar's.
     bool WindowKey(QKeyEvent* event);
+    // Takes the Alt keys pressed anywhere in the window, before its controls see them.
+    void WatchWindowKeys();
     // Runs a command under the hourglass, reporting a failure under the procedure's name.
     void Run(const QString& procedure, const std::function<void()>& command);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void GoTo(int page);

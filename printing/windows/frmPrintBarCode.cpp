@@ -19,7 +19,6 @@
 #include "modRecordEvents.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -72,9 +71,7 @@ frmPrintBarCode::frmPrintBarCode(QWidget* parent) : QDialog(parent)
     m_status->setObjectName(QStringLiteral("SmartStatusBar1"));
     m_status->setMinimumHeight(22);
     layout->addWidget(m_status);
-    for (int i = 0; i < 3; ++i)
-        m_pages->Box(i)->installEventFilter(this);
-    m_scroller->installEventFilter(this);
+    m_pages->WatchWindowKeys();
     // Esc twice closes; F10 the calculator.
     modGloble::InstallCommonKeys(this);
 }
@@ -228,25 +225,4 @@ bool frmPrintBarCode::SavePageImage(int format, const QString& name)
     if (!written)
         pbcTell(QStringLiteral("Error saving file: ") + path, clsInformation::IconStop);
     return written;
-}
-
-bool frmPrintBarCode::WindowKey(QKeyEvent* event)
-{
-    return m_pages->WindowKey(event);
-}
-
-bool frmPrintBarCode::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && WindowKey(static_cast<QKeyEvent*>(event)))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmPrintBarCode::keyPressEvent(QKeyEvent* event)
-{
-    if (WindowKey(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

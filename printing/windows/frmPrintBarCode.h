@@ -70,12 +70,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool WindowKey(QKeyEvent* event);
-
     int m_blank = 0;
     int m_ending = 0;
     int m_copies = 1;
