@@ -276,4 +276,48 @@ TEST_F(LabelsTest, PagesArePrintedToPdfAndSavedAsABitmap)
     clsWindowOpener::Unregister("frmUtilitySaveFile");
 }
 
+// The blank positions typed in the item list reach the sheet: five blank labels on a sheet of
+// four across start page 1 in row 2, column 2. Only the print mark can be edited, and the
+// current column's header turns red.
+TEST_F(LabelsTest, TheItemListHandsItsBlankLabelsToTheSheetAndEditsOnlyTheMark)
+{
+    QVariantMap properties{{"Flag", "save_only"}};
+    int blank = -1;
+    clsLabelSheet::Label first;
+    int editableOnMark = -1, editableOnName = -1;
+    QColor markHeader, nameHeader;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* list = qobject_cast<frmMasterItemBarCode*>(w);
+                                ASSERT_NE(list, nullptr);
+                                VSFlexGrid* grid = list->Grid();
+                                grid->Select(1, 1);
+                                editableOnMark = grid->Editable();
+                                grid->Select(1, 2);
+                                editableOnName = grid->Editable();
+                                markHeader = grid->Cell(flexcpBackColor, 0, 1).value<QColor>();
+                                nameHeader = grid->Cell(flexcpBackColor, 0, 2).value<QColor>();
+                                type(w, "txtSmartText_11", "5");
+                                QTest::keyClick(list->Box(11), Qt::Key_F12);
+                            },
+                            [&](QWidget* w) {
+                                auto* sheet = qobject_cast<frmPrintBarCode*>(w);
+                                ASSERT_NE(sheet, nullptr);
+                                blank = sheet->NoOfLabelBlank();
+                                first = sheet->Sheet()->LabelsOf(1).labels.at(0);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        ASSERT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterItemBarCode"), properties, nullptr));
+    }
+    EXPECT_EQ(blank, 5);
+    EXPECT_EQ(first.SheetRow, 2);
+    EXPECT_EQ(first.SheetCol, 2);
+    EXPECT_EQ(first.BarCodeText, "SAVE");
+    EXPECT_EQ(editableOnMark, int(flexEDKbdMouse));
+    EXPECT_EQ(editableOnName, int(flexEDNone));
+    EXPECT_EQ(nameHeader, QColor(255, 0, 0));
+    EXPECT_EQ(markHeader, QColor(190, 170, 244));
+}
+
 } // namespace
