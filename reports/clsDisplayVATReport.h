@@ -74,6 +74,35 @@ public:
                                              bool bCapitalPurchase, bool bIncludeReturn,
                                              const QString& strCodeString);
 
+    // The rate classes of the registers below: 1 %, 4 %, 12.5 %, 0 % and every other rate. A
+    // voucher of a multi-tax type ("M") is classed line by line by its item lines' rates; a
+    // voucher of a single-rate type falls whole into the class of its type's rate, with the
+    // value and tax of its postings on the VAT accounts. Value and Tax are the postings' value
+    // and tax; a cancelled voucher counts in no class and no total. Returns (types 3 and 10)
+    // are never listed; bIncludeReturn changes nothing.
+
+    // The purchase register by rate: one row per local purchase of a multi-tax or taxable
+    // type in the period, in voucher order; Amount the exempted (0 %) value, Amount1 to
+    // Amount4 and Tax1 to Tax4 the classes 1 %, 4 %, 12.5 % and other rates.
+    std::optional<Rows> LoadPurchaseRegisterDetail(const QDate& StartingDate, const QDate& EndingDate,
+                                                   bool bIncludeReturn, const QString& strCodeString);
+    // The sales to dealers (Form 9): one row per local sale of a multi-tax or taxable type,
+    // under a type issuing tax invoices or (bTINOnly) to a party with a TIN or billed to a
+    // dealer with one; Amount4 takes the 0 % class with the other rates.
+    std::optional<Rows> LoadSalesRegister(const QDate& StartingDate, const QDate& EndingDate, bool bIncludeReturn,
+                                          bool bTINOnly, const QString& strCodeString);
+    // The monthly ("M") or daily ("D") totals of the sales (eVchType 9) or purchases (2) of
+    // local multi-tax, taxable and against-form types, one row per period with vouchers, its
+    // text ("yyyy-mm", "yyyy-mm-dd") in AccountName; Amount the exempted value, Amount5 the
+    // value of sales against a form at 0 %, the classes as Form 8.
+    std::optional<Rows> LoadRegisterMonthDaily(const QString& strRepType, qint32 eVchType, const QDate& StartingDate,
+                                               const QDate& EndingDate, bool bIncludeReturn,
+                                               const QString& strCodeString);
+    // The sales register of Form 8 part I: one row per local sale of a multi-tax, taxable or
+    // against-form type, in voucher order, with the classes as the monthly totals.
+    std::optional<Rows> LoadSalesRegister8(const QDate& StartingDate, const QDate& EndingDate, bool bIncludeReturn,
+                                           const QString& strCodeString);
+
 private:
     QDate m_vchDate;
     QString m_vchDate1;

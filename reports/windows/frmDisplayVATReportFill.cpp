@@ -233,10 +233,23 @@ VatRowLayout RowLayoutOf(frmDisplayVATReport::Layout layout, bool monthly)
 std::optional<clsDisplayVATReport::Rows> frmDisplayVATReport::LoadRows(bool& available)
 {
     available = true;
-    if (m_reportKey == QLatin1String("VAT_PURCHASE_REGISTER_1") || m_reportKey == QLatin1String("VAT_PURCHASE_REGISTER_2"))
-        return m_data.LoadPurchaseRegister(StartingDate(), EndingDate(),
-                                           m_reportKey == QLatin1String("VAT_PURCHASE_REGISTER_2"), false,
+    const QString& key = m_reportKey;
+    const QDate& from = StartingDate();
+    const QDate& to = EndingDate();
+    if (LayoutOf() == Layout::MonthDaily)
+        return m_data.LoadRegisterMonthDaily(key.endsWith(QLatin1String("MONTHLY")) ? QStringLiteral("M")
+                                                                                   : QStringLiteral("D"),
+                                             PurchaseKey() ? 2 : 9, from, to, false, m_typeCodeList);
+    if (key == QLatin1String("VAT_PURCHASE_REGISTER_1") || key == QLatin1String("VAT_PURCHASE_REGISTER_2"))
+        return m_data.LoadPurchaseRegister(from, to, key == QLatin1String("VAT_PURCHASE_REGISTER_2"), false,
                                            m_typeCodeList);
+    if (key == QLatin1String("VAT_PURCHASE_REGISTER"))
+        return m_data.LoadPurchaseRegisterDetail(from, to, false, m_typeCodeList);
+    if (key == QLatin1String("VAT_SALES_REGISTER_8"))
+        return m_data.LoadSalesRegister8(from, to, false, m_typeCodeList);
+    if (key == QLatin1String("VAT_SALES_REGISTER_9") || key == QLatin1String("VAT_SALES_REGISTER_91"))
+        return m_data.LoadSalesRegister(from, to, false, key == QLatin1String("VAT_SALES_REGISTER_91"), m_typeCodeList);
+    // The Form 8 part II, Gujarat and sales return lists and the quarterly return come later.
     available = false;
     return std::nullopt;
 }
