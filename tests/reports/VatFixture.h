@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <tuple>
 #include <vector>
 
 // The VAT registers' company: the year from 1 April 2007, the Purchase and VAT Tax accounts
@@ -21,12 +22,26 @@ protected:
     static constexpr qint32 kVatSupplier = 6005;     // Shyam Traders, TIN "08123"
     static constexpr qint32 kVatNoAddress = 6006;    // Mohan Stores, no address row
     static constexpr qint32 kVatCash = 56;
+    static constexpr qint32 kVatSales = 82;
+    static constexpr qint32 kVatFourSale = 505;
+    static constexpr qint32 kVatTwelveSale = 504;
+    static constexpr qint32 kVatExemptSale = 507;
+    static constexpr qint32 kVatFormCSale = 503;
+    static constexpr qint32 kVatOneSale = 6111;
+    static constexpr qint32 kVatMultiSale = 6112;
+    static constexpr qint32 kVatAgainstFormSale = 6113;
 
     void SetUp() override
     {
         BooksTest::SetUp();
         addMaster(kVatNoAddress, 2, "Mohan Stores", 26);
-        db().execute("UPDATE Master SET B3 = -1 WHERE Code IN (78, 69)");
+        db().execute("UPDATE Master SET B3 = -1 WHERE Code IN (78, 69, 82)");
+        db().execute("INSERT INTO MasterAddressInfo (MasterCode, S3) VALUES (?, '08777')", {kParty});
+        for (const auto& [code, name, taxType, rate, invoice] :
+             {std::tuple{kVatOneSale, "VAT/1%", "T", 1.0, -1}, std::tuple{kVatMultiSale, "VAT/Multi", "M", 0.0, -1},
+              std::tuple{kVatAgainstFormSale, "VAT/Form", "S", 0.0, 0}})
+            db().execute("INSERT INTO Master (Code, MasterType, Name, S2, S3, D1, B3, B11) VALUES (?, 13, ?, ?, 'L', ?, ?, 0)",
+                         {code, QString::fromLatin1(name), QString::fromLatin1(taxType), rate, invoice});
         db().execute("INSERT INTO MasterAddressInfo (MasterCode, S3) VALUES (?, '08123')", {kVatSupplier});
         db().execute("INSERT INTO Master (Code, MasterType, Name, S2, S3, D1, B2, B11) "
                      "VALUES (?, 14, 'VAT/Capital', 'T', 'L', 4, -1, 0)",
@@ -59,6 +74,44 @@ protected:
             db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, "
                          "Value1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                          {recType, code, vchType, date, number, ++sr, line.account, line.value});
+    }
+
+    // An item line of a voucher: signed line amount (negative outward), tax rate and tax.
+    void vatItemLine(qint32 code, int vchType, const QDate& date, int sr, double value3, double rate, double tax)
+    {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value3, D3, D4, I1) "
+                     "VALUES (2, ?, ?, ?, ?, 0, ?, ?, ?, 1)",
+                     {code, vchType, date, sr, value3, rate, tax});
+    }
+
+    // June 2007: sales at 4 %, 12.5 % and 1 %, exempt, against a form at 0 %, a multi-tax sale
+    // of lines at 4 % and 12.5 %, a cancelled sale, a central sale against form C, two equal
+    // cash sales (the first billed to a dealer with a TIN) and a return; July: a multi-tax sale
+    // of one 4 % line and a taxable 4 % sale of the same amounts.
+    void vatSales()
+    {
+        const auto sale = [this](qint32 code, const QDate& date, qint32 party, qint32 type, double value, double tax,
+                                 bool cancelled = false, int vchType = 9) {
+            vatVoucher(code, vchType, date, QStringLiteral("S%1").arg(code - 100), party, type, -(value + tax),
+                       {{kVatSales, value}, {kVatTaxAccount, tax}}, cancelled);
+        };
+        sale(101, day(5), kParty, kVatFourSale, 1000, 40);
+        sale(102, day(5), kParty, kVatTwelveSale, 1000, 125);
+        sale(103, day(6), kParty, kVatOneSale, 1000, 10);
+        sale(104, day(6), kParty, kVatExemptSale, 500, 0);
+        sale(105, day(7), kParty, kVatAgainstFormSale, 700, 0);
+        sale(106, day(8), kParty, kVatMultiSale, 2000, 165);
+        vatItemLine(106, 9, day(8), 10, -1000, 4, 40);
+        vatItemLine(106, 9, day(8), 11, -1000, 12.5, 125);
+        sale(107, day(9), kParty, kVatFourSale, 1000, 40, true);
+        sale(108, day(10), kParty, kVatFormCSale, 1000, 40);
+        sale(109, day(12), kVatCash, kVatFourSale, 1000, 40);
+        db().execute("INSERT INTO BillingDet (VchCode, PartyName, TIN) VALUES (109, 'Billed Dealer', '08321')");
+        sale(110, day(12), kVatCash, kVatFourSale, 1000, 40);
+        sale(111, day(12), kParty, kVatFourSale, -1000, -40, false, 3);
+        sale(112, day(3, 7), kParty, kVatMultiSale, 1000, 40);
+        vatItemLine(112, 9, day(3, 7), 10, -1000, 4, 40);
+        sale(113, day(3, 7), kParty, kVatFourSale, 1000, 40);
     }
 
     // June 2007: purchases at 4 % and 12.5 % (the second in cash, billed to a walk-in dealer),
