@@ -192,7 +192,7 @@ public:
     {
         VatStatement s;
         const QString sign = m_purchase ? QStringLiteral("-") : QString();
-        s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans2.VchDate), Sum(IIF(");
+        s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate), Sum(IIF(");
         s << s.within({m_taxes}) + QStringLiteral(", 0, ") + sign + QStringLiteral("Trans2.Value1)), Sum(IIF(");
         s << s.within({m_taxes}) + QStringLiteral(", ") + sign + QStringLiteral("Trans2.Value1, 0))") +
                  kVatFromLedger;
@@ -210,7 +210,7 @@ public:
         VatStatement s;
         const QString value = m_purchase ? QStringLiteral("Trans2.Value3") : QStringLiteral("-Trans2.Value3");
         const QString tax = QStringLiteral("IIF(Trans2.I1 = -1, -Trans2.D4, Trans2.D4)");
-        s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans2.VchDate)");
+        s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate)");
         for (const QString& test : ClassTests(QStringLiteral("Trans2.D3")))
             s << QStringLiteral(", Sum(IIF(%1, %2, 0)), Sum(IIF(%1, %3, 0))").arg(test, value, tax);
         s << kVatFromStock + QStringLiteral(" WHERE Trans1.VchType = ") + QString::number(m_vchType);
@@ -230,7 +230,7 @@ public:
     {
         VatStatement s;
         const QString sign = m_purchase ? QStringLiteral("-") : QString();
-        s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans2.VchDate)");
+        s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate)");
         const QStringList tests = ClassTests(QStringLiteral("VatType.D1"));
         for (int i = 0; i < tests.size(); ++i) {
             const bool formClass = againstForm && i == 3;
