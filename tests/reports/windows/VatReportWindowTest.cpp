@@ -1,6 +1,7 @@
 #include "../VatFixture.h"
 #include "MessageScript.h"
 #include "ModalDriver.h"
+#include "XlsxRead.h"
 #include "SmartStatusBar.h"
 #include "WindowKeys.h"
 
@@ -9,10 +10,13 @@
 #include "frmDisplayVATReport.h"
 #include "frmTransInvAdd.h"
 #include "frmUtilGrid.h"
+#include "frmUtilitySaveFile.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPushButton>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -95,11 +99,11 @@ TEST_F(VatReportWindow, EveryKeyLaysOutItsCaptionColumnsHintAndLabels)
         {"VAT_PURCH_DETAIL_DAILY", "Purchase Detail (Daily)", 15, 2, 0, "Date", "Date", false},
         {"VAT_PURCHASE_REGISTER_1", "VAT Form - 7 (Part I)", 10, 1, 5, "Purch.Value", nullptr, true},
         {"VAT_PURCHASE_REGISTER_2", "VAT Form - 7 (Part II)", 10, 1, 7, "Bill Amount", nullptr, true},
-        {"VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)", 20, 2, 8, "SalesAgt FormVAT-15", "SalesAgt FormVAT-15", false},
-        {"VAT_PURCHASE_REGISTER", "Purchase Register", 20, 2, 6, "Exempted Purchase", "Exempted Purchase", false},
+        {"VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)", 20, 2, 8, "SalesAgt FormVAT-15", "SalesAgt FormVAT-15", true},
+        {"VAT_PURCHASE_REGISTER", "Purchase Register", 20, 2, 6, "Exempted Purchase", "Exempted Purchase", true},
         {"VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)", 14, 2, 9, "Taxable Sales", "Without'C'", false},
-        {"VAT_SALES_REGISTER_9", "VAT Form - 9", 17, 2, 12, "Other Rates", "Amount", false},
-        {"VAT_SALES_REGISTER_91", "VAT Form - 9", 17, 2, 14, "Total TAX", "Total TAX", false},
+        {"VAT_SALES_REGISTER_9", "VAT Form - 9", 17, 2, 12, "Other Rates", "Amount", true},
+        {"VAT_SALES_REGISTER_91", "VAT Form - 9", 17, 2, 14, "Total TAX", "Total TAX", true},
         {"VAT_RETURN_10", "Form VAT-10", 3, 1, 0, "", nullptr, false},
         {"VAT_RETURN_12", "Form VAT-12", 13, 2, 7, "Deatils of sales return", "ChlNo", false},
         {"GJ_201A", "VAT Form - 201A", 11, 1, 5, "GoodsHSN", nullptr, false},
@@ -279,4 +283,90 @@ TEST_F(VatReportWindow, TheReportOptionsOpenTheRegisterOfTheirKey)
                            {"EndingDate", "30/06/2007"}};
     EXPECT_TRUE(clsWindowOpener::Open("frmDisplayVATReport", properties, nullptr));
     EXPECT_EQ(seen, (QStringList{"VAT Form - 7 (Part I)", "From 01-Jun-2007 to 30-Jun-2007", "2,827.00"}));
+}
+
+TEST_F(VatReportWindow, RegistersByRateShowTheirClassesAndTotals)
+{
+    vatSales();
+    vatOpen("VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)");
+    // Serial, number, date, party, TIN, gross, exempted, stock transfer, against form, the
+    // four classes and the total tax.
+    EXPECT_EQ(vatRow(2).mid(0, 18), (QStringList{"1.", "S1", "05-06-2007", "Ram Lal", "08777", "1000.00", "0.00",
+                                                 "0.00", "0.00", "0.00", "0.00", "1000.00", "40.00", "0.00",
+                                                 "0.00", "0.00", "0.00", "40.00"}));
+    const int total = grid().Rows() - 1;
+    EXPECT_EQ(vatRow(total).mid(5, 13),
+              (QStringList{"8,200.00", "500.00", "0.00", "700.00", "1,000.00", "10.00", "4,000.00", "160.00",
+                           "2,000.00", "250.00", "0.00", "0.00", "420.00"}));
+    EXPECT_EQ(window->Label(3)->text(), QStringLiteral("8,200.00"));
+    EXPECT_EQ(window->Label(4)->text(), QStringLiteral("420.00"));
+
+    // Form 9 by TIN: the 0 % class under Other Rates; the labels' third total is the bill amount
+    // nowhere shown (0 in this register).
+    vatOpen("VAT_SALES_REGISTER_91", "VAT Form - 9", day(6), day(6));
+    EXPECT_EQ(vatColumn(1), (QStringList{"S3", "S4", ""}));
+    EXPECT_EQ(vatRow(3).mid(12, 3), (QStringList{"500.00", "0.00", "0.00"}));
+}
+
+TEST_F(VatReportWindow, AMonthOpensItsDaysAndADayItsInvoiceRegister)
+{
+    vatSales();
+    modReportWindows::Register();
+    vatOpen("VAT_SALES_DETAIL_MONTHLY", "Sales Detail (Monthly)", day(1), day(31, 7));
+    ASSERT_EQ(vatColumn(0), (QStringList{"June", "July", "Grand Total"}));
+    EXPECT_EQ(vatRow(3).mid(1, 12), (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00", "2000.00", "80.00", "0.00",
+                                                 "0.00", "0.00", "0.00", "80.00"}));
+    EXPECT_EQ(grid().TextMatrix(2, 13), QStringLiteral("2007-06"));
+    QStringList days, register8;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* daily = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(daily, nullptr);
+                                days << daily->windowTitle() << daily->Label(1)->text();
+                                VSFlexGrid* g = daily->Grid();
+                                for (int r = 2; r < g->Rows(); ++r)
+                                    days << g->TextMatrix(r, 0);
+                                // A day opens its invoice register.
+                                g->Select(2, 0);
+                                g->setFocus();
+                                QTest::keyClick(g, Qt::Key_Return);
+                                w->close();
+                            },
+                            [&](QWidget* w) {
+                                auto* invoices = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(invoices, nullptr);
+                                register8 << invoices->ReportKey() << invoices->windowTitle()
+                                          << invoices->Label(1)->text();
+                                w->close();
+                            }});
+        vatPress(2, Qt::Key_Return);
+    }
+    EXPECT_EQ(days, (QStringList{"Sales Detail (Daily)", "From 01-Jun-2007 to 30-Jun-2007", "05-06-2007", "06-06-2007",
+                                 "07-06-2007", "08-06-2007", "12-06-2007", "Grand Total"}));
+    EXPECT_EQ(register8, (QStringList{"VAT_SALES_REGISTER_8", "Sales Register", "From 05-Jun-2007 to 05-Jun-2007"}));
+    // Nothing on the totals row.
+    vatPress(grid().Rows() - 1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activeModalWidget(), window.get());
+}
+
+TEST_F(VatReportWindow, AnExportHoldsNumbersAndTextNeverFormulas)
+{
+    vatPurchases();
+    db().execute("UPDATE Master SET Name = '=SUM(A1:A9)' WHERE Code = ?", {kVatSupplier});
+    clsWindowOpener::Register("frmUtilitySaveFile", [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+    vatOpen("VAT_PURCHASE_REGISTER_1", "VAT Form - 7 (Part I)");
+    const QString file = QDir(qEnvironmentVariable("DOVRANE_HOME")).filePath("vat.xlsx");
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            chooseIn(w, 1, QStringLiteral("Excel File Format(Office)"));
+            type(w, "txtSmartText_2", file);
+            w->findChild<QPushButton*>("cmdSmartButton_0")->click();
+        }});
+        vatPress(1, Qt::Key_E, Qt::AltModifier);
+    }
+    clsWindowOpener::Unregister("frmUtilitySaveFile");
+    const QMap<QString, QString> cells = readCells(file);
+    EXPECT_EQ(cells.value("D2"), QStringLiteral("s:=SUM(A1:A9)"));
+    EXPECT_TRUE(cells.value("F2").startsWith(QStringLiteral("n:1000")));
+    EXPECT_FALSE(readEntry(file, "xl/worksheets/sheet1.xml").contains("<f>"));
 }
