@@ -72,6 +72,9 @@ protected:
     void LoadReport() override;
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
     bool ListKey(QKeyEvent* event) override;
+    QString PrintFileName() const override { return QStringLiteral("VAT.tmp"); }
+    void PresetPrintOptions(QVariantMap& answers) override;
+    void WritePrintFile(const PrintOptions& options) override;
 
 private:
     struct Catalogue;
@@ -104,6 +107,9 @@ private:
     void ChooseTypes();
     void FindTyped(int& keyAscii);
     void SwitchSelection();
+    // Alt+V and Alt+P: the print options with the register's statutory titles, then the
+    // register's layout writing "VAT.tmp", previewed or printed only when it was written.
+    void PrintRegister(bool preview);
 
     clsDisplayVATReport m_data;
     QPointer<frmUtilGrid> m_typeList;
@@ -112,6 +118,8 @@ private:
     QString m_formHeadder;
     QString m_typeCodeList;
     double m_totals[3] = {0, 0, 0};
+    bool m_printPreset = false;
+    bool m_printWritten = false;
     bool m_option1 = false;
     bool m_option2 = false;
 };

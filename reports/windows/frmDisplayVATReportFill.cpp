@@ -6,9 +6,11 @@
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsInformation.h"
 #include "clsRecordColumn.h"
 #include "clsWindowOpener.h"
 #include "frmUtilGrid.h"
+#include "modCommon.h"
 #include "modReportText.h"
 #include "ui/VSFlexGrid.h"
 
@@ -346,7 +348,107 @@ bool frmDisplayVATReport::ListKey(QKeyEvent* event)
         SwitchSelection();
         return true;
     }
+    if (shift == Qt::AltModifier && (event->key() == Qt::Key_V || event->key() == Qt::Key_P)) {
+        PrintRegister(event->key() == Qt::Key_V);
+        return true;
+    }
     return false;
+}
+
+// ---- printing ------------------------------------------------------------------------------
+
+namespace {
+
+// The statutory titles of a register's print: sub-title and the heading above the columns;
+// null keeps what the options hold.
+struct VatPrintTitles
+{
+    const char* key;
+    const char* reportTitle; // null: the window's heading
+    const char* subTitle;
+    const char* subHeadder;
+};
+
+const VatPrintTitles* VatTitlesOf(const QString& key)
+{
+    static const VatPrintTitles titles[] = {
+        {"VAT_SALES_DETAIL_MONTHLY", nullptr, "Sales Register", nullptr},
+        {"VAT_SALES_DETAIL_DAILY", nullptr, "Sales Register", nullptr},
+        {"VAT_PURCH_DETAIL_MONTHLY", nullptr, "Purchase Register", nullptr},
+        {"VAT_PURCH_DETAIL_DAILY", nullptr, "Purchase Register", nullptr},
+        {"VAT_PURCHASE_REGISTER_1", nullptr, "[See Rule 18(1)(a),19(3)(c)&36]",
+         "Purchase Register/Statement of Purchase against VAT Invoices"},
+        {"VAT_PURCHASE_REGISTER_2", nullptr, "[See Rule 18(1)(a),19(3)(c)&36]",
+         "Purchase Register/Statement of Purchase against VAT Invoices"},
+        {"VAT_SALES_REGISTER_8", nullptr, "[See Rule 18(1)(b)& 36]", "Sales Register"},
+        {"VAT_SALES_REGISTER_82", nullptr, "(Sales Other than within State)", "Sales Register"},
+        {"VAT_PURCHASE_REGISTER", nullptr, nullptr, nullptr},
+        {"VAT_SALES_REGISTER_9", nullptr, "[See Rule 19(3)(e)]        under section 3(2) and (5)(1)",
+         "Statement of sales against VAT Invoices to VAT dealer other than dealers"},
+        {"VAT_SALES_REGISTER_91", nullptr, "[See Rule 19(3)(e)]        under section 3(2) and (5)(1)",
+         "Statement of sales against VAT Invoices to VAT dealer other than dealers"},
+        {"GJ_201A", "FORM 201A          APPENDIX TO FORM 201", "LIST OF SALE (See sub-rule (2) of rule 19)",
+         "List of sale of goods against tax invoice in the State"},
+        {"GJ_201B", "FORM 201B          APPENDIX TO FORM 201", "LIST OF PURCHASE (See sub-rule (2) of rule 19)",
+         "List of purchase of goods against tax invoice in the State"},
+        {"VAT_RETURN_10", nullptr, "[See Rule 19]", "Quarterly Return"},
+        {"VAT_RETURN_12", nullptr, "[See Rule 19(3)(g)]", "Sales Return Register"},
+    };
+    for (const VatPrintTitles& t : titles)
+        if (key == QLatin1String(t.key))
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
+void frmDisplayVATReport::PresetPrintOptions(QVariantMap& answers)
+{
+    const bool quarterly = m_reportKey == QLatin1String("VAT_RETURN_10");
+    if (!m_printPreset) {
+        // The options the user leaves stay for the window's life; the presets are the first's.
+        m_printPreset = true;
+        answers[QStringLiteral("PrintCompanyName")] = !quarterly;
+        answers[QStringLiteral("PrintDateRange")] = !quarterly;
+        answers[QStringLiteral("PrintPageNumber")] = true;
+    }
+    const VatPrintTitles* titles = VatTitlesOf(m_reportKey);
+    if (!titles)
+        return;
+    answers[QStringLiteral("ReportTitle")] =
+        titles->reportTitle ? QString::fromLatin1(titles->reportTitle) : Label(0)->text();
+    if (titles->subTitle)
+        answers[QStringLiteral("SubTitle")] = QString::fromLatin1(titles->subTitle);
+    if (titles->subHeadder)
+        answers[QStringLiteral("SubHeadder")] = QString::fromLatin1(titles->subHeadder);
+    if (m_reportKey == QLatin1String("VAT_RETURN_12"))
+        answers[QStringLiteral("PrintCompanyName")] = false;
+}
+
+void frmDisplayVATReport::WritePrintFile(const PrintOptions& options)
+{
+    Q_UNUSED(options);
+    // The registers' print layouts are not part of this version yet: nothing is written, and
+    // an older "VAT.tmp" is never shown in place of the register.
+    m_printWritten = false;
+    modGloble::ShowMessage(QStringLiteral("Printing of this register is not available yet in this version of Dovrane."),
+                           clsInformation::IconWarning, clsInformation::StyleOk);
+}
+
+void frmDisplayVATReport::PrintRegister(bool preview)
+{
+    m_printWritten = false;
+    if (!PrintStep() || !m_printWritten)
+        return;
+    if (preview) {
+        QVariantMap properties{{QStringLiteral("WindowCaption"), Label(0)->text()},
+                               {QStringLiteral("NoOfCopies"), 1},
+                               {QStringLiteral("FileName"), PrintFileName()}};
+        clsWindowOpener::Open(QStringLiteral("frmPrintPreview"), properties, this, QStringLiteral("Print Preview"));
+    } else {
+        QVariantMap properties{{QStringLiteral("File"), PrintFileName()}, {QStringLiteral("Copies"), 1}};
+        clsWindowOpener::Run(QStringLiteral("PrintFileToPrinter"), properties, this, QStringLiteral("Print"));
+    }
 }
 
 void frmDisplayVATReport::SwitchSelection()

@@ -8,6 +8,7 @@
 #include "clsWindowOpener.h"
 #include "frmDate.h"
 #include "frmDisplayVATReport.h"
+#include "frmPrintOptions.h"
 #include "frmTransInvAdd.h"
 #include "frmUtilGrid.h"
 #include "frmUtilitySaveFile.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QLabel>
 #include <QTest>
@@ -369,4 +371,61 @@ TEST_F(VatReportWindow, AnExportHoldsNumbersAndTextNeverFormulas)
     EXPECT_EQ(cells.value("D2"), QStringLiteral("s:=SUM(A1:A9)"));
     EXPECT_TRUE(cells.value("F2").startsWith(QStringLiteral("n:1000")));
     EXPECT_FALSE(readEntry(file, "xl/worksheets/sheet1.xml").contains("<f>"));
+}
+
+TEST_F(VatReportWindow, PrintKeysPassThePrintOptionsWithTheRegistersTitles)
+{
+    vatPurchases();
+    clsWindowOpener::Register("frmPrintOptions", [](QWidget* owner) { return new frmPrintOptions(owner); });
+    const QString printFile = QDir(qEnvironmentVariable("DOVRANE_HOME")).filePath("VAT.tmp");
+    struct Seen
+    {
+        QString title, subTitle, subHeadder;
+        bool companyName = false;
+    };
+    const auto printWith = [&](Qt::Key key, bool accept, bool companyName) {
+        Seen seen;
+        ModalDriver driver({[&](QWidget* w) {
+            auto* options = qobject_cast<frmPrintOptions*>(w);
+            ASSERT_NE(options, nullptr);
+            seen = {options->ReportTitle(), options->SubTitle(), options->SubHeadder(), options->PrintCompanyName()};
+            options->setPrintCompanyName(companyName);
+            pressKey(w, accept ? Qt::Key_F12 : Qt::Key_Escape);
+            if (!accept)
+                pressKey(w, Qt::Key_Escape);
+        }});
+        vatPress(-1, key, Qt::AltModifier);
+        return seen;
+    };
+    vatOpen("VAT_PURCHASE_REGISTER_1", "VAT Form - 7 (Part I)");
+    {
+        MessageScript messages({0});
+        const Seen seen = printWith(Qt::Key_V, true, true);
+        EXPECT_EQ(seen.title, QStringLiteral("VAT Form - 7 (Part I)"));
+        EXPECT_EQ(seen.subTitle, QStringLiteral("[See Rule 18(1)(a),19(3)(c)&36]"));
+        EXPECT_EQ(seen.subHeadder, QStringLiteral("Purchase Register/Statement of Purchase against VAT Invoices"));
+        EXPECT_TRUE(seen.companyName);
+        // No layout yet: told, nothing written, nothing previewed.
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"Printing of this register is not available yet in this version of Dovrane."});
+    }
+    EXPECT_FALSE(QFile::exists(printFile));
+    EXPECT_EQ(QApplication::activeModalWidget(), window.get());
+    {
+        // Options left with Esc: nothing at all.
+        MessageScript messages;
+        printWith(Qt::Key_P, false, true);
+        EXPECT_TRUE(messages.texts().isEmpty());
+    }
+
+    // The sales return register never prints the company's name, whatever was chosen before.
+    vatOpen("VAT_RETURN_12", "Form VAT-12");
+    MessageScript messages({0, 0});
+    printWith(Qt::Key_P, true, true);
+    EXPECT_FALSE(printWith(Qt::Key_P, true, true).companyName);
+    // The Gujarat list's own title.
+    vatOpen("GJ_201A", "VAT Form - 201A");
+    MessageScript more({0});
+    EXPECT_EQ(printWith(Qt::Key_V, true, true).title, QStringLiteral("FORM 201A          APPENDIX TO FORM 201"));
+    clsWindowOpener::Unregister("frmPrintOptions");
 }
