@@ -24,43 +24,6 @@ clsConstants& VatConstants()
     return DataManager().Constants();
 }
 
-// A statement being written with its bound values in the text's order.
-struct VatStatement
-{
-    QString text;
-    QVariantList params;
-
-    VatStatement& operator<<(const QString& piece)
-    {
-        text += piece;
-        return *this;
-    }
-    VatStatement& period(const QString& column, const QDate& from, const QDate& to)
-    {
-        text += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(column);
-        params << from << to;
-        return *this;
-    }
-    VatStatement& bind(const QString& piece, const QVariantList& values)
-    {
-        text += piece;
-        params += values;
-        return *this;
-    }
-    // "(Master.CodeString within g1 OR ... )": the account lies under one of the groups (index
-    // ranges, never a wildcard).
-    QString within(const QStringList& groups, const QString& column = QStringLiteral("Master.CodeString"))
-    {
-        QStringList tests;
-        for (const QString& group : groups) {
-            const CodeString::Condition c = CodeString::WithinCondition(column, group);
-            tests << QStringLiteral("(") + c.text + QStringLiteral(")");
-            params += c.values;
-        }
-        return QStringLiteral("(") + tests.join(QStringLiteral(" OR ")) + QStringLiteral(")");
-    }
-};
-
 // The type list as the numbers it holds; a list holding anything else is a failure.
 QString VatTypeCodes(const QString& list)
 {
@@ -190,11 +153,11 @@ public:
     // registers show positive amounts).
     void ReadLedger(VatSumsOf& sums, const VatChoice& choice)
     {
-        VatStatement s;
+        Statement s;
         const QString sign = m_purchase ? QStringLiteral("-") : QString();
         s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate), Sum(IIF(");
-        s << s.within({m_taxes}) + QStringLiteral(", 0, ") + sign + QStringLiteral("Trans2.Value1)), Sum(IIF(");
-        s << s.within({m_taxes}) + QStringLiteral(", ") + sign + QStringLiteral("Trans2.Value1, 0))") +
+        s << TaxAccount(s) + QStringLiteral(", 0, ") + sign + QStringLiteral("Trans2.Value1)), Sum(IIF(");
+        s << TaxAccount(s) + QStringLiteral(", ") + sign + QStringLiteral("Trans2.Value1, 0))") +
                  kVatFromLedger;
         LedgerConditions(s, choice.a, choice.aParams);
         Run(s, sums, [](VatSums& v, const dbRecordset& rs) {
@@ -207,7 +170,7 @@ public:
     // line with inventory code -1 lowers its class's tax).
     void ReadItemClasses(VatSumsOf& sums, const VatChoice& choice)
     {
-        VatStatement s;
+        Statement s;
         const QString value = m_purchase ? QStringLiteral("Trans2.Value3") : QStringLiteral("-Trans2.Value3");
         const QString tax = QStringLiteral("IIF(Trans2.I1 = -1, -Trans2.D4, Trans2.D4)");
         s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate)");
@@ -228,7 +191,7 @@ public:
     // against a sales-tax form ("S").
     void ReadTypeClasses(VatSumsOf& sums, const VatChoice& choice, bool againstForm)
     {
-        VatStatement s;
+        Statement s;
         const QString sign = m_purchase ? QStringLiteral("-") : QString();
         s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate)");
         const QStringList tests = ClassTests(QStringLiteral("VatType.D1"));
@@ -237,8 +200,8 @@ public:
             const QString valueTest = tests[i] + (formClass ? QStringLiteral(" AND VatType.S2 <> 'S'") : QString());
             const QString taxTest = tests[i] + (formClass ? QStringLiteral(" AND VatType.S2 = 'S'") : QString());
             // Bound in the order of the text: the value's test, then the tax's.
-            const QString outside = QStringLiteral(" AND NOT ") + s.within({m_taxes});
-            const QString inside = (formClass ? QStringLiteral(" AND NOT ") : QStringLiteral(" AND ")) + s.within({m_taxes});
+            const QString outside = QStringLiteral(" AND NOT ") + TaxAccount(s);
+            const QString inside = (formClass ? QStringLiteral(" AND NOT ") : QStringLiteral(" AND ")) + TaxAccount(s);
             s << QStringLiteral(", Sum(IIF(%1%2, %3Trans2.Value1, 0)), Sum(IIF(%4%5, %3Trans2.Value1, 0))")
                      .arg(valueTest, outside, sign, taxTest, inside);
         }
@@ -248,6 +211,8 @@ public:
     }
 
 private:
+    // The line's account lies under duties and taxes.
+    QString TaxAccount(Statement& s) const { return s.withinExpr(QStringLiteral("Master.CodeString"), m_taxes); }
     // Rates compared as stored: 1, 4, 12.5, 0, then every other rate.
     static QStringList ClassTests(const QString& rate)
     {
@@ -262,17 +227,17 @@ private:
     }
     // The voucher's ledger lines on the VAT accounts (included in the VAT reports) of the
     // register's side.
-    void LedgerConditions(VatStatement& s, const QString& typeFilter, const QVariantList& typeParams)
+    void LedgerConditions(Statement& s, const QString& typeFilter, const QVariantList& typeParams)
     {
         s << QStringLiteral(" WHERE Trans1.VchType = ") + QString::number(m_vchType);
         s.period(QStringLiteral("Trans1.VchDate"), m_from, m_to);
         s << QStringLiteral(" AND Trans2.RecType = ") + QString::number(VatConstants().REC_TYPE_ACCOUNT_LEDGER()) +
                  QStringLiteral(" AND Master.B3 = -1 AND ");
-        s << s.within(m_counted);
+        s << s.withinAnyExpr(QStringLiteral("Master.CodeString"), m_counted);
         s.bind(typeFilter, typeParams);
         s << QStringLiteral(" GROUP BY Trans2.VchCode");
     }
-    void Run(VatStatement& s, VatSumsOf& sums, void (*add)(VatSums&, const dbRecordset&))
+    void Run(Statement& s, VatSumsOf& sums, void (*add)(VatSums&, const dbRecordset&))
     {
         ForEach(m_db, s.text, s.params, [&](const dbRecordset& rs) {
             VatSums& v = sums[qint32(rs.intValue(0))];
@@ -294,7 +259,7 @@ private:
 // The billing parties of the vouchers of the type dated in the period under the type filter.
 VatBilling ReadBilling(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to, const VatChoice& choice)
 {
-    VatStatement s;
+    Statement s;
     s << QStringLiteral("SELECT BillingDet.VchCode, BillingDet.PartyName, BillingDet.TIN FROM (BillingDet "
                         "INNER JOIN Trans1 ON BillingDet.VchCode = Trans1.VchCode) "
                         "INNER JOIN Master AS VatType ON Trans1.CM1 = VatType.Code WHERE Trans1.VchType = ") +
@@ -316,7 +281,7 @@ void ReadInvoices(dbConnection& db, qint32 vchType, const QDate& from, const QDa
                   const std::function<void(clsDisplayVATReport&, double bill)>& each)
 {
     const VatPartyRule party(ReadBilling(db, vchType, from, to, choice));
-    VatStatement s;
+    Statement s;
     s << QStringLiteral("SELECT Trans1.VchCode, Trans1.VchType, Trans1.VchNo, ") + dateColumn +
              QStringLiteral(", Trans1.MasterCode1, Master.Name, Master.CodeString, MasterAddressInfo.S3, "
                             "IIF(Trans1.B1 <> 0, 0, Trans1.D102) "
