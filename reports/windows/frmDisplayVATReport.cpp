@@ -35,7 +35,7 @@ struct frmDisplayVATReport::Catalogue
 
 namespace {
 
-using Cat = frmDisplayVATReport;
+using VatWindow = frmDisplayVATReport;
 
 } // namespace
 
@@ -44,22 +44,22 @@ const frmDisplayVATReport::Catalogue* frmDisplayVATReport::Entry() const
     using L = Catalogue::Labels;
     using Y = Layout;
     static const Catalogue catalogue[] = {
-        {"VAT_SALES_DETAIL_MONTHLY", &Cat::SetFormatMonthDaily, L::Hidden, {}, 13, Y::MonthDaily},
-        {"VAT_PURCH_DETAIL_MONTHLY", &Cat::SetFormatMonthDaily, L::Hidden, {}, 14, Y::MonthDaily},
-        {"VAT_SALES_DETAIL_DAILY", &Cat::SetFormatMonthDaily, L::Hidden, {}, 13, Y::MonthDaily},
-        {"VAT_PURCH_DETAIL_DAILY", &Cat::SetFormatMonthDaily, L::Hidden, {}, 14, Y::MonthDaily},
-        {"VAT_PURCHASE_REGISTER_1", &Cat::SetFormatVAT7, L::Under, {5, 6, 7}, 14, Y::Form7},
-        {"VAT_PURCHASE_REGISTER_2", &Cat::SetFormatVAT7, L::Under, {5, 6, 7}, 14, Y::Form7},
-        {"VAT_SALES_REGISTER_8", &Cat::SetFormatVAT8, L::Under, {5, 6, 7}, 13, Y::Form8},
-        {"VAT_PURCHASE_REGISTER", &Cat::SetFormatVAT8, L::Under, {5, 6, 7}, 14, Y::PurchaseByRate},
-        {"VAT_SALES_REGISTER_82", &Cat::SetFormatVAT82, L::Under, {5, 6, 7}, 13, Y::Form82},
-        {"VAT_SALES_REGISTER_9", &Cat::SetFormatVAT9, L::Under, {5, 6, 7}, 13, Y::Form9},
-        {"VAT_SALES_REGISTER_91", &Cat::SetFormatVAT9, L::Under, {5, 6, 7}, 13, Y::Form9},
-        {"GJ_201A", &Cat::SetFormatGJ201, L::Under, {6, 7, 8}, 13, Y::Gujarat201},
-        {"GJ_201B", &Cat::SetFormatGJ201, L::Under, {6, 7, 8}, 14, Y::Gujarat201},
+        {"VAT_SALES_DETAIL_MONTHLY", &VatWindow::SetFormatMonthDaily, L::Hidden, {}, 13, Y::MonthDaily},
+        {"VAT_PURCH_DETAIL_MONTHLY", &VatWindow::SetFormatMonthDaily, L::Hidden, {}, 14, Y::MonthDaily},
+        {"VAT_SALES_DETAIL_DAILY", &VatWindow::SetFormatMonthDaily, L::Hidden, {}, 13, Y::MonthDaily},
+        {"VAT_PURCH_DETAIL_DAILY", &VatWindow::SetFormatMonthDaily, L::Hidden, {}, 14, Y::MonthDaily},
+        {"VAT_PURCHASE_REGISTER_1", &VatWindow::SetFormatVAT7, L::Under, {5, 6, 7}, 14, Y::Form7},
+        {"VAT_PURCHASE_REGISTER_2", &VatWindow::SetFormatVAT7, L::Under, {5, 6, 7}, 14, Y::Form7},
+        {"VAT_SALES_REGISTER_8", &VatWindow::SetFormatVAT8, L::Under, {5, 6, 7}, 13, Y::Form8},
+        {"VAT_PURCHASE_REGISTER", &VatWindow::SetFormatVAT8, L::Under, {5, 6, 7}, 14, Y::PurchaseByRate},
+        {"VAT_SALES_REGISTER_82", &VatWindow::SetFormatVAT82, L::Under, {5, 6, 7}, 13, Y::Form82},
+        {"VAT_SALES_REGISTER_9", &VatWindow::SetFormatVAT9, L::Under, {5, 6, 7}, 13, Y::Form9},
+        {"VAT_SALES_REGISTER_91", &VatWindow::SetFormatVAT9, L::Under, {5, 6, 7}, 13, Y::Form9},
+        {"GJ_201A", &VatWindow::SetFormatGJ201, L::Under, {6, 7, 8}, 13, Y::Gujarat201},
+        {"GJ_201B", &VatWindow::SetFormatGJ201, L::Under, {6, 7, 8}, 14, Y::Gujarat201},
         {"GJ_202A", nullptr, L::Untouched, {}, 0, Y::None},
-        {"VAT_RETURN_10", &Cat::SetFormatVAT10, L::Emptied, {}, 0, Y::None},
-        {"VAT_RETURN_12", &Cat::SetFormatVAT12, L::Emptied, {}, 13, Y::Return12},
+        {"VAT_RETURN_10", &VatWindow::SetFormatVAT10, L::Emptied, {}, 0, Y::None},
+        {"VAT_RETURN_12", &VatWindow::SetFormatVAT12, L::Emptied, {}, 13, Y::Return12},
     };
     for (const Catalogue& entry : catalogue)
         if (m_reportKey == QLatin1String(entry.key))

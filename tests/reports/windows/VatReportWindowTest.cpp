@@ -429,3 +429,13 @@ TEST_F(VatReportWindow, PrintKeysPassThePrintOptionsWithTheRegistersTitles)
     EXPECT_EQ(printWith(Qt::Key_V, true, true).title, QStringLiteral("FORM 201A          APPENDIX TO FORM 201"));
     clsWindowOpener::Unregister("frmPrintOptions");
 }
+
+TEST_F(VatReportWindow, TheTotalRowAndTheLabelsAddTheAmountsNotTheRoundedCells)
+{
+    // Two purchases whose VAT shows rounded up in its cell: 0.34 and 0.34 are 0.67 together.
+    vatVoucher(1, 2, day(5), "P1", kVatSupplier, kVatFourType, 10.335, {{kVatPurchase, -10}, {kVatTaxAccount, -0.335}});
+    vatVoucher(2, 2, day(6), "P2", kVatSupplier, kVatFourType, 10.335, {{kVatPurchase, -10}, {kVatTaxAccount, -0.335}});
+    vatOpen("VAT_PURCHASE_REGISTER_1", "VAT Form - 7 (Part I)");
+    EXPECT_EQ(vatColumn(6), (QStringList{"0.34", "0.34", "0.67"}));
+    EXPECT_EQ(window->Label(4)->text(), QStringLiteral("0.67"));
+}
