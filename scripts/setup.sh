@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and configures the build.
 # zbar-tools gives the tests a real barcode reader (zbarimg), which reads the printed labels
-# back. fonts-lohit-deva gives the windows a Devanagari font, so Hindi and Marathi names of parties
+# back; fonts-dejavu-core is the labels' font, so a label page is the same picture everywhere.
+# fonts-lohit-deva gives the windows a Devanagari font, so Hindi and Marathi names of parties
 # and items show as letters, not boxes.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,7 +14,7 @@ packages=(
   libssl-dev libxlsxwriter-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
   xvfb xauth
-  fonts-lohit-deva
+  fonts-lohit-deva fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -320,4 +320,38 @@ TEST_F(LabelsTest, TheItemListHandsItsBlankLabelsToTheSheetAndEditsOnlyTheMark)
     EXPECT_EQ(markHeader, QColor(190, 170, 244));
 }
 
+// An opener's item grid (the current stock) is copied: its first seven columns, one label a
+// row; a cancelled print dialog prints nothing and keeps the page shown.
+TEST_F(LabelsTest, AnItemGridIsCopiedAndACancelledPrintPrintsNothing)
+{
+    SavePrinter(QStringLiteral("PDF File"));
+    const QVariantList stock{QStringList{"Shirt", "Red", "8", "250.00", "12", "3", "7", "ignored", "ignored"},
+                             QStringList{"Cap", "Red", "8", "99.50", "1", "3", "7"}};
+    QVariantMap properties{{"WindowCaption", "Item Bar Codes for Current Stock"}, {"ItemGrid", stock}};
+    std::vector<QStringList> labels;
+    int pageAfter = 0;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                labels = qobject_cast<frmMasterItemBarCode*>(w)->LabelList();
+                                QTest::keyClick(qobject_cast<frmMasterItemBarCode*>(w)->Grid(), Qt::Key_F12);
+                            },
+                            [&](QWidget* w) { QTest::keyClick(w, Qt::Key_P, Qt::AltModifier); },
+                            [&](QWidget* dialog) {
+                                field(dialog, "txtSmartText_4")->setFocus();
+                                pressEscTwice(dialog);
+                            },
+                            [&](QWidget* w) {
+                                pageAfter = qobject_cast<frmPrintBarCode*>(w)->CurrentPage();
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        ASSERT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterItemBarCode"), properties, nullptr));
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0], (QStringList{"Shirt", "Red", "8", "250.00", "12", "3", "7", "", ""}));
+    EXPECT_EQ(labels[1].value(0), "Cap");
+    EXPECT_EQ(pageAfter, 1);
+    EXPECT_FALSE(QFileInfo::exists(frmPrintBarCode().PdfFile()));
+}
+
 } // namespace
