@@ -231,8 +231,8 @@ TEST_F(LabelsTest, ASheetWithoutLabelsToAPageIsRefused)
 }
 
 // Alt+P prints the chosen pages into a PDF of the sheet's size; Alt+Page Down and Alt+End page
-// through; Alt+S saves the page shown as a bitmap.
-TEST_F(LabelsTest, PagesArePrintedToPdfAndSavedAsABitmap)
+// through; Alt+S saves the page shown as a bitmap, and it saves as a GIF picture too.
+TEST_F(LabelsTest, PagesArePrintedToPdfAndSavedAsPictures)
 {
     SavePrinter(QStringLiteral("PDF File"));
     // The save dialog, registered as the program registers it.
@@ -273,6 +273,11 @@ TEST_F(LabelsTest, PagesArePrintedToPdfAndSavedAsABitmap)
     const QImage saved(programFile("page3.bmp"));
     EXPECT_EQ(saved.size(), QSize(850, 1170));
     EXPECT_EQ(lbtDecode(saved.scaled(saved.size() * 3)).size(), 10);
+    // The same page as a GIF picture.
+    ASSERT_TRUE(sheet.SavePageImage(2, QStringLiteral("page3")));
+    const QImage gif(programFile("page3.gif"));
+    EXPECT_EQ(gif.size(), QSize(850, 1170));
+    EXPECT_EQ(lbtDecode(gif.convertToFormat(QImage::Format_RGB32).scaled(gif.size() * 3)), lbtDecode(saved.scaled(saved.size() * 3)));
     clsWindowOpener::Unregister("frmUtilitySaveFile");
 }
 
