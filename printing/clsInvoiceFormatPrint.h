@@ -43,7 +43,7 @@ public:
     enum class Outcome {
         Printed,      // the file is written whole
         NothingFound, // no voucher selected (or no format); the file is untouched
-        Failed,       // the format could not be read, or writing failed; the file is untouched
+        Failed,       // the format's design could not be read; the file is untouched
     };
 
     clsInvoiceFormatPrint(Selection selection, const clsConfigPrintInvoice& config);
@@ -52,7 +52,8 @@ public:
     clsInvoiceFormatPrint& operator=(const clsInvoiceFormatPrint&) = delete;
 
     // Writes the selected vouchers of the type through the format into the file. The number
-    // of copies the format asks for is left in Copies().
+    // of copies the format asks for is left in Copies(). A file that cannot be written throws
+    // dvError (75) and keeps the older file.
     Outcome Run(long vchType, long formatCode);
     int Copies() const { return m_copies; }
 
