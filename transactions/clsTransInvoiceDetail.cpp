@@ -334,30 +334,10 @@ void clsTransInvoiceDetail::SaveItemOptField(dbConnection& db)
 
 bool clsTransInvoiceDetail::Delete()
 {
-    try {
-        dbConnection* db = Connection();
-        if (!db)
-            return false;
-        dbGroupTransaction group(*db);
-        // The voucher's dates as stored: its header's and its rows'.
-        const QVariantList code{qint64(m_code)};
-        for (const QDate& date :
-             {clsRecordColumn::StoredDate(db->scalar(QStringLiteral("SELECT VchDate FROM Trans1 WHERE VchCode = ?"), code)),
-              clsRecordColumn::StoredDate(db->scalar(QStringLiteral("SELECT MIN(VchDate) FROM Trans2 WHERE VchCode = ?"), code))}) {
-            if (Frozen(date)) {
-                group.rollback();
-                RefuseFrozen(date);
-                return false;
-            }
-        }
-        RemoveVoucherRows(*db, m_code);
-        group.commit();
-        m_events.raiseDeleted();
-        return true;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Delete"));
-    }
-    return false;
+    if (!DeleteRowsOfVoucher(m_code, kObject))
+        return false;
+    m_events.raiseDeleted();
+    return true;
 }
 
 bool clsTransInvoiceDetail::UpdatePaymentDueDate(long lngTransCode)

@@ -291,9 +291,6 @@ private:
     double GetLastTransPrice(dbConnection& db, long party, long item, long type, long size, bool mrp) const;
     // The balance walk of the shade and size look-ups.
     void RaiseBalances(const QString& procedure, bool shades, long item, long size, bool showZero);
-    // The conditions the voucher list queries share, and the values they bind.
-    void ListRange(QString& where, QVariantList& params, long series, long centre, long startNo, long endNo,
-                   const QDate& start, const QDate& end, const QString& dateColumn) const;
 
     InvoiceDetailEvents m_events;
     std::shared_ptr<dbRecordset> m_rs;
