@@ -165,57 +165,34 @@ clsDisplayBankStatment::Statement clsDisplayBankStatment::LoadBankStatment(const
         add(1, QStringLiteral("Bank Balance as per Ledger as on ") + DateText(EndingDate), SignedAmount(ledger),
             QStringLiteral("LEDGER"));
 
-        add(2, QStringLiteral("LESS : "));
-        const double openingDeposits = masterAmount("D3");
-        if (openingDeposits > 0) {
-            add(1, QStringLiteral("Cheques deposited till 31-03-%1 but not cleared").arg(year),
-                Money(openingDeposits) + QStringLiteral(" Cr"), QStringLiteral("OPENING"));
-            actual += openingDeposits;
-        }
-        if (earlierDays) {
-            const double earlier = UnClearedChequeBalance(QStringLiteral("DEP"), m_accountCode, yearFrom, dayBefore,
-                                                          EndingDate);
-            if (earlier > 0) {
-                add(1,
-                    QStringLiteral("Cheques deposited from %1 to %2 but not cleared")
-                        .arg(DateText(yearFrom), DateText(dayBefore)),
-                    Money(earlier) + QStringLiteral(" Cr"), DateText(yearFrom), yearFrom, dayBefore);
-                actual += earlier;
+        // The cheques deposited (added, as the bank has not credited them yet) and those issued
+        // (taken off, as it has not paid them): those of earlier years kept in the bank's
+        // master, those of the year's days before the period, and those of the period.
+        const auto side = [&](const QString& heading, const char* opening, const QString& kind, const char* verb,
+                              const QString& mark, double sign) {
+            add(2, heading);
+            const double earlierYears = masterAmount(opening);
+            if (earlierYears > 0) {
+                add(1, QStringLiteral("Cheques %1 till 31-03-%2 but not cleared").arg(QLatin1String(verb), year),
+                    Money(earlierYears) + mark, QStringLiteral("OPENING"));
+                actual += sign * earlierYears;
             }
-        }
-        const double deposits =
-            UnClearedChequeBalance(QStringLiteral("DEP"), m_accountCode, StartingDate, EndingDate, EndingDate);
-        add(1,
-            QStringLiteral("Cheques deposited from %1 to %2 but not cleared")
-                .arg(DateText(StartingDate), DateText(EndingDate)),
-            Money(deposits) + QStringLiteral(" Cr"), DateText(StartingDate), StartingDate, EndingDate);
-        actual += deposits;
-
-        add(2, QStringLiteral("ADD : "));
-        const double openingIssues = masterAmount("D4");
-        if (openingIssues > 0) {
-            add(1, QStringLiteral("Cheques issued till 31-03-%1 but not cleared").arg(year),
-                Money(openingIssues) + QStringLiteral(" Dr"), QStringLiteral("OPENING"));
-            actual -= openingIssues;
-        }
-        if (earlierDays) {
-            const double earlier = UnClearedChequeBalance(QStringLiteral("ISS"), m_accountCode, yearFrom, dayBefore,
-                                                          EndingDate);
-            if (earlier > 0) {
+            const auto period = [&](const QDate& from, const QDate& to, bool always) {
+                const double total = UnClearedChequeBalance(kind, m_accountCode, from, to, EndingDate);
+                if (!always && total <= 0)
+                    return;
                 add(1,
-                    QStringLiteral("Cheques issued from %1 to %2 but not cleared")
-                        .arg(DateText(yearFrom), DateText(dayBefore)),
-                    Money(earlier) + QStringLiteral(" Dr"), DateText(yearFrom), yearFrom, dayBefore);
-                actual -= earlier;
-            }
-        }
-        const double issues =
-            UnClearedChequeBalance(QStringLiteral("ISS"), m_accountCode, StartingDate, EndingDate, EndingDate);
-        add(1,
-            QStringLiteral("Cheques issued from %1 to %2 but not cleared")
-                .arg(DateText(StartingDate), DateText(EndingDate)),
-            Money(issues) + QStringLiteral(" Dr"), DateText(StartingDate), StartingDate, EndingDate);
-        actual -= issues;
+                    QStringLiteral("Cheques %1 from %2 to %3 but not cleared")
+                        .arg(QLatin1String(verb), DateText(from), DateText(to)),
+                    Money(total) + mark, DateText(from), from, to);
+                actual += sign * total;
+            };
+            if (earlierDays)
+                period(yearFrom, dayBefore, false);
+            period(StartingDate, EndingDate, true);
+        };
+        side(QStringLiteral("LESS : "), "D3", QStringLiteral("DEP"), "deposited", QStringLiteral(" Cr"), 1);
+        side(QStringLiteral("ADD : "), "D4", QStringLiteral("ISS"), "issued", QStringLiteral(" Dr"), -1);
 
         add(2, QStringLiteral("Actual Bank Balance as on ") + DateText(EndingDate), SignedAmount(actual));
     } catch (...) {

@@ -127,44 +127,11 @@ void clsTransCarrierDetail::SaveData(dbConnection& db)
     if (m_serialNumber < 1 || m_serialNumber > MaxLines)
         throw dvError(dvErr::InvalidPropertyValue,
                       QStringLiteral("Line number %1 is outside 1 to %2").arg(m_serialNumber).arg(MaxLines), kObject);
-    InsertRow(db, "Trans2",
-              {{"RecType", m_isCancelled ? kRecCarrier + Cancelled : kRecCarrier},
-               {"VchCode", qint64(m_code)},
-               {"VchType", qint64(m_vchType)},
-               {"VchDate", m_vchDate},
-               {"VchNo", m_vchNumber},
-               {"VchSeriesCode", qint64(m_seriesCode)},
-               {"SrNumber", qint64(m_serialNumber)},
-               {"MasterCode1", qint64(m_itemCode)},
-               {"MasterCode2", qint64(m_matCntCode)},
-               {"D9", m_addQuantity},
-               {"Value1", m_actualQuantity},
-               {"Value3", m_amount},
-               {"CM1", qint64(m_accountCode)},
-               {"CM2", qint64(m_unitCode)},
-               {"CM3", qint64(m_salesManCode)},
-               {"CM4", qint64(m_billTypeCode)},
-               {"CM5", qint64(m_itemTaxType)},
-               {"CM6", qint64(m_shadeCode)},
-               {"CM7", qint64(m_sizeCode)},
-               {"D1", m_actualQuantity},
-               {"D2", m_price},
-               {"D5", m_amount},
-               {"D6", m_billedQuantity},
-               {"D7", m_discount},
-               {"D10", m_discountAmt},
-               {"D11", m_addDiscount},
-               {"D12", m_addDiscountAmt},
-               {"D8", m_mRP},
-               {"I1", m_inventoryCode},
-               {"B2", m_isCancelled},
-               {"CM8", qint64(m_customerCode)},
-               {"ShortNarr", m_itemShortNarr},
-               {"D3", m_taxPercent},
-               {"D4", m_taxAmount},
-               {"CM9", qint64(m_itemSerial)},
-               {"ShortNarr1", m_shortNarr1},
-               {"ShortNarr2", m_shortNarr2}});
+    // Neither stock nor ledger: the quantity and amount as entered.
+    ColumnValues row = LineColumns(m_isCancelled ? kRecCarrier + Cancelled : kRecCarrier, int(m_serialNumber),
+                                   m_matCntCode, m_accountCode, m_actualQuantity, m_amount);
+    row.insert(row.end(), {{"D6", m_billedQuantity}, {"ShortNarr1", m_shortNarr1}, {"ShortNarr2", m_shortNarr2}});
+    InsertRow(db, "Trans2", row);
 }
 
 bool clsTransCarrierDetail::Delete()
