@@ -208,3 +208,29 @@ TEST_F(BankRecnPrintTest, PagesCarryTheModelsTotalsAndSayContinuedWithoutPageNum
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BankRecnPrintTest, TheStatementPrintsEveryRowOnEightyColumnsUnderTheAccountName)
+{
+    clsPrintRowTable statement;
+    statement.AddRow({"Details", "Amount", "", ""});
+    statement.AddRow({"Bank Balance as per Ledger as on 30-06-2007", "10,000.00 Dr", "LEDGER", ""});
+    statement.AddRow({"", "", "", ""});
+    statement.AddRow({"LESS : ", "", "", ""});
+    options.ReportTitle = QStringLiteral("Bank Reconsiliation Statment");
+    clsBankStatmentPrint(statement, options, day(1), day(30)).PrintBankStatment(QStringLiteral("State Bank"));
+    const QStringList lines = printed();
+    const QString esc(QChar(27));
+    const qsizetype account = lines.indexOf(QStringLiteral("Account Name : ") + esc + "-1State Bank" + esc + "-0");
+    ASSERT_GT(account, 0);
+    EXPECT_EQ(lines.at(account + 1), "");
+    EXPECT_TRUE(lines.at(account + 2).contains(QStringLiteral("Details") + QString(58, ' ') + QString(9, ' ') + "Amount"));
+    EXPECT_EQ(lines.at(account + 4), QStringLiteral("Bank Balance as per Ledger as on 30-06-2007").leftJustified(65) +
+                                         QStringLiteral("10,000.00 Dr").rightJustified(15));
+    // A row the statement leaves empty prints as 80 blanks.
+    EXPECT_EQ(lines.at(account + 5), QString(80, ' '));
+    EXPECT_EQ(lines.at(account + 6), QStringLiteral("LESS :").leftJustified(80));
+}
+
+} // namespace
