@@ -142,27 +142,32 @@ QString Plain(QString text, std::initializer_list<std::pair<const char*, QByteAr
 
 clsDocTemplate::clsDocTemplate(QString objectName) : m_objectName(std::move(objectName)) {}
 
-QString clsDocTemplate::Substitute(const QString& tagName, const QString& text, const QString& value)
+void clsDocTemplate::SubstituteIn(const QString& tagName, QString& text, const QString& value)
 {
     qsizetype at = text.indexOf(tagName);
     if (at < 0)
-        return text;
-    QString result = text;
+        return;
     QString shown = clsString::TrimBlanks(value);
     shown.replace(QLatin1Char(','), kCommaStandIn);
     while (at >= 0) {
-        const qsizetype close = result.indexOf(QLatin1Char('>'), at);
+        const qsizetype close = text.indexOf(QLatin1Char('>'), at);
         // An occurrence nothing closes stays as written; the scan for the name ends there.
         if (close < 0)
             break;
-        QString occurrence = result.mid(at, close - at);
-        occurrence.replace(tagName, shown);
-        QString replacement = Format(tagName, occurrence);
+        // The value takes the name's place; what follows the name up to ">" stays after it.
+        const QStringView rest = QStringView(text).mid(at + tagName.size(), close - at - tagName.size());
+        QString replacement = rest.isEmpty() ? shown : Format(tagName, shown + rest.toString());
         replacement.replace(kCommaStandIn, QLatin1Char(','));
         // Identical tags further on come round again and are filled alike.
-        result.replace(at, close - at + 1, replacement);
-        at = result.indexOf(tagName, at + replacement.size());
+        text.replace(at, close - at + 1, replacement);
+        at = text.indexOf(tagName, at + replacement.size());
     }
+}
+
+QString clsDocTemplate::Substitute(const QString& tagName, const QString& text, const QString& value)
+{
+    QString result = text;
+    SubstituteIn(tagName, result, value);
     return result;
 }
 

@@ -48,6 +48,8 @@ public:
     // As FindTagValue, but a failure throws dvError (5) for a caller that reports it under its
     // own name.
     static QString Substitute(const QString& tagName, const QString& text, const QString& value);
+    // The same on the text itself.
+    static void SubstituteIn(const QString& tagName, QString& text, const QString& value);
     // As ReplacePrinterCode, throwing dvError (5) on a failure.
     static QString PrinterCodes(const QString& text, const EntryData& entry);
 

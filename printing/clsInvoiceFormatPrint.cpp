@@ -150,9 +150,9 @@ double clsInvoiceFormatPrint::BilledQuantity() const
     return std::round(billed * 100) == 0 ? Number("D1") : billed;
 }
 
-QString clsInvoiceFormatPrint::Put(const QString& tag, const QString& text, const QString& value) const
+void clsInvoiceFormatPrint::Put(const QString& tag, QString& text, const QString& value) const
 {
-    return clsDocTemplate::Substitute(tag, text, value);
+    clsDocTemplate::SubstituteIn(tag, text, value);
 }
 
 QString clsInvoiceFormatPrint::Lookup(const QString& table, const QString& field, const char* key, qint64 code) const
@@ -578,19 +578,20 @@ QString clsInvoiceFormatPrint::CompanyFields(QString text) const
     const auto taxText = [tax](QString (clsConfigFeatureSalesTax::*member)() const) {
         return tax ? (tax->*member)() : QString();
     };
-    text = Put(QStringLiteral("<COMPANY_NAME"), text, company->Name1());
-    text = Put(QStringLiteral("<COMPANY_PRINT_NAME"), text, company->PrintName());
-    text = Put(QStringLiteral("<COMPANY_ADDRESS_LINE_1"), text, address.Address1);
-    text = Put(QStringLiteral("<COMPANY_ADDRESS_LINE_2"), text, address.Address2);
-    text = Put(QStringLiteral("<COMPANY_ADDRESS_LINE_3"), text, address.Address3);
-    text = Put(QStringLiteral("<COMPANY_ADDRESS_LINE_4"), text, address.Address4);
-    text = Put(QStringLiteral("<COMPANY_CST"), text, taxText(&clsConfigFeatureSalesTax::CSTRegNumber));
-    text = Put(QStringLiteral("<COMPANY_SERVICE_TAX"), text, taxText(&clsConfigFeatureSalesTax::ServiceTaxNumber));
-    text = Put(QStringLiteral("<COMPANY_EMAIL"), text, address.Email);
-    text = Put(QStringLiteral("<COMPANY_FAX"), text, address.Fax);
-    text = Put(QStringLiteral("<COMPANY_LST"), text, taxText(&clsConfigFeatureSalesTax::RSTRegNumber));
-    text = Put(QStringLiteral("<COMPANY_TELEPHONE"), text, address.Telephone);
-    return Put(QStringLiteral("<COMPANY_TIN"), text, taxText(&clsConfigFeatureSalesTax::TinNumber));
+    Put(QStringLiteral("<COMPANY_NAME"), text, company->Name1());
+    Put(QStringLiteral("<COMPANY_PRINT_NAME"), text, company->PrintName());
+    Put(QStringLiteral("<COMPANY_ADDRESS_LINE_1"), text, address.Address1);
+    Put(QStringLiteral("<COMPANY_ADDRESS_LINE_2"), text, address.Address2);
+    Put(QStringLiteral("<COMPANY_ADDRESS_LINE_3"), text, address.Address3);
+    Put(QStringLiteral("<COMPANY_ADDRESS_LINE_4"), text, address.Address4);
+    Put(QStringLiteral("<COMPANY_CST"), text, taxText(&clsConfigFeatureSalesTax::CSTRegNumber));
+    Put(QStringLiteral("<COMPANY_SERVICE_TAX"), text, taxText(&clsConfigFeatureSalesTax::ServiceTaxNumber));
+    Put(QStringLiteral("<COMPANY_EMAIL"), text, address.Email);
+    Put(QStringLiteral("<COMPANY_FAX"), text, address.Fax);
+    Put(QStringLiteral("<COMPANY_LST"), text, taxText(&clsConfigFeatureSalesTax::RSTRegNumber));
+    Put(QStringLiteral("<COMPANY_TELEPHONE"), text, address.Telephone);
+    Put(QStringLiteral("<COMPANY_TIN"), text, taxText(&clsConfigFeatureSalesTax::TinNumber));
+    return text;
 }
 
 // Where a family's address lines and tax numbers (TIN, CST, LST code, LST) are kept: the party
@@ -606,14 +607,15 @@ QString clsInvoiceFormatPrint::AddressFields(QString text, const QString& family
 {
     const QString lines = family + QStringLiteral("ADDRESS_");
     for (int line = 1; line <= 4 && text.contains(lines); ++line)
-        text = Put(lines + QStringLiteral("LINE_%1").arg(line), text, value(address[std::size_t(line - 1)]));
+        Put(lines + QStringLiteral("LINE_%1").arg(line), text, value(address[std::size_t(line - 1)]));
     if (!text.contains(family))
         return text;
     // The LST code before the LST number, whose tag begins it.
-    text = Put(family + QStringLiteral("TIN"), text, value(taxNumbers[0]));
-    text = Put(family + QStringLiteral("CST"), text, value(taxNumbers[1]));
-    text = Put(family + QStringLiteral("LST_CODE"), text, value(taxNumbers[2]));
-    return Put(family + QStringLiteral("LST"), text, value(taxNumbers[3]));
+    Put(family + QStringLiteral("TIN"), text, value(taxNumbers[0]));
+    Put(family + QStringLiteral("CST"), text, value(taxNumbers[1]));
+    Put(family + QStringLiteral("LST_CODE"), text, value(taxNumbers[2]));
+    Put(family + QStringLiteral("LST"), text, value(taxNumbers[3]));
+    return text;
 }
 
 QString clsInvoiceFormatPrint::PartyFields(QString text) const
@@ -630,31 +632,31 @@ QString clsInvoiceFormatPrint::PartyFields(QString text) const
         if (cashOrBank) {
             // A cash or bank sale prints the party the invoice typed.
             const QString typed = billing("PartyName");
-            text = Put(QStringLiteral("<PARTY_NAME"), text,
+            Put(QStringLiteral("<PARTY_NAME"), text,
                        typed.isEmpty() ? Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", party) : typed);
-            text = Put(QStringLiteral("<PARTY_PRINT_NAME"), text,
+            Put(QStringLiteral("<PARTY_PRINT_NAME"), text,
                        typed.isEmpty() ? Lookup(QStringLiteral("Master"), QStringLiteral("PrintName"), "Code", party) : typed);
             text = AddressFields(text, QStringLiteral("<PARTY_"), billing, kTypedAddress, kTypedTaxNumbers);
             // The typed party has no telephone, fax or e-mail: they print empty.
             for (const char* tag : {"<PARTY_TELEPHONE", "<PARTY_FAX", "<PARTY_EMAIL"})
-                text = Put(QString::fromLatin1(tag), text, QString());
+                Put(QString::fromLatin1(tag), text, QString());
         } else {
             const auto address = [this, party](const char* column) {
                 return Lookup(QStringLiteral("MasterAddressInfo"), QString::fromLatin1(column), "MasterCode", party);
             };
-            text = Put(QStringLiteral("<PARTY_NAME"), text, Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", party));
-            text = Put(QStringLiteral("<PARTY_PRINT_NAME"), text,
+            Put(QStringLiteral("<PARTY_NAME"), text, Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", party));
+            Put(QStringLiteral("<PARTY_PRINT_NAME"), text,
                        Lookup(QStringLiteral("Master"), QStringLiteral("PrintName"), "Code", party));
             if (text.contains(QLatin1String("<PARTY_"))) {
-                text = Put(QStringLiteral("<PARTY_TELEPHONE"), text, address("S11"));
-                text = Put(QStringLiteral("<PARTY_FAX"), text, address("S12"));
-                text = Put(QStringLiteral("<PARTY_EMAIL"), text, address("S13"));
+                Put(QStringLiteral("<PARTY_TELEPHONE"), text, address("S11"));
+                Put(QStringLiteral("<PARTY_FAX"), text, address("S12"));
+                Put(QStringLiteral("<PARTY_EMAIL"), text, address("S13"));
             }
             text = AddressFields(text, QStringLiteral("<PARTY_"), address, kMasterAddress, kMasterTaxNumbers);
         }
     }
     if (text.contains(QLatin1String("<DELIVERY_"))) {
-        text = Put(QStringLiteral("<DELIVERY_PARTY_NAME"), text, billing("PartyName"));
+        Put(QStringLiteral("<DELIVERY_PARTY_NAME"), text, billing("PartyName"));
         text = AddressFields(text, QStringLiteral("<DELIVERY_"), billing, kTypedAddress, kTypedTaxNumbers);
     }
     if (text.contains(QLatin1String("<CUSTOMER_"))) {
@@ -663,27 +665,27 @@ QString clsInvoiceFormatPrint::PartyFields(QString text) const
         const bool accountRow = Column("RecType").toInt() == DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER();
         const qint64 customer = accountRow ? m_voucher.customer : Column("CM8").toLongLong();
         if (customer == 0) {
-            text = Put(QStringLiteral("<CUSTOMER_NAME"), text,
+            Put(QStringLiteral("<CUSTOMER_NAME"), text,
                        Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", Column("CM8").toLongLong()));
             for (const char* tag : {"<CUSTOMER_ADDRESS_LINE_1", "<CUSTOMER_ADDRESS_LINE_2", "<CUSTOMER_ADDRESS_LINE_3",
                                     "<CUSTOMER_TELEPHONE", "<CUSTOMER_EMAIL", "<CUSTOMER_MOBILE", "<CUSTOMER_PIN",
                                     "<CUSTOMER_CITY"})
-                text = Put(QString::fromLatin1(tag), text, QString());
+                Put(QString::fromLatin1(tag), text, QString());
         } else {
             const auto address = [this, customer](const char* column) {
                 return Lookup(QStringLiteral("MasterAddressInfo"), QString::fromLatin1(column), "MasterCode", customer);
             };
-            text = Put(QStringLiteral("<CUSTOMER_NAME"), text, Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", customer));
-            text = Put(QStringLiteral("<CUSTOMER_ADDRESS_LINE_1"), text, address("S21"));
-            text = Put(QStringLiteral("<CUSTOMER_ADDRESS_LINE_2"), text, address("S22"));
-            text = Put(QStringLiteral("<CUSTOMER_ADDRESS_LINE_3"), text, address("S23"));
-            text = Put(QStringLiteral("<CUSTOMER_TELEPHONE"), text, address("S11"));
-            text = Put(QStringLiteral("<CUSTOMER_EMAIL"), text, address("S13"));
-            text = Put(QStringLiteral("<CUSTOMER_MOBILE"), text, address("S14"));
-            text = Put(QStringLiteral("<CUSTOMER_PIN"), text, address("S1"));
+            Put(QStringLiteral("<CUSTOMER_NAME"), text, Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", customer));
+            Put(QStringLiteral("<CUSTOMER_ADDRESS_LINE_1"), text, address("S21"));
+            Put(QStringLiteral("<CUSTOMER_ADDRESS_LINE_2"), text, address("S22"));
+            Put(QStringLiteral("<CUSTOMER_ADDRESS_LINE_3"), text, address("S23"));
+            Put(QStringLiteral("<CUSTOMER_TELEPHONE"), text, address("S11"));
+            Put(QStringLiteral("<CUSTOMER_EMAIL"), text, address("S13"));
+            Put(QStringLiteral("<CUSTOMER_MOBILE"), text, address("S14"));
+            Put(QStringLiteral("<CUSTOMER_PIN"), text, address("S1"));
             const qint64 city = Lookup(QStringLiteral("Master"), QStringLiteral("CM4"), "Code", customer).toLongLong();
             // A customer without a city prints it empty.
-            text = Put(QStringLiteral("<CUSTOMER_CITY"), text,
+            Put(QStringLiteral("<CUSTOMER_CITY"), text,
                        city != 0 ? Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", city) : QString());
         }
     }
@@ -696,18 +698,18 @@ QString clsInvoiceFormatPrint::VoucherInfoFields(QString text, bool blank) const
     const bool empty = blank || !v.hasOtherInfo;
     const auto value = [empty](const QString& stored) { return empty ? QString() : stored; };
     if (text.contains(QLatin1String("<TRANSPORT_"))) {
-        text = Put(QStringLiteral("<TRANSPORT_NAME"), text, value(v.transport));
-        text = Put(QStringLiteral("<TRANSPORT_GR/RR_NUMBER"), text, value(v.grNo));
-        text = Put(QStringLiteral("<TRANSPORT_VEHICLE"), text, value(v.vehicleNo));
-        text = Put(QStringLiteral("<TRANSPORT_STATION"), text, value(v.station));
+        Put(QStringLiteral("<TRANSPORT_NAME"), text, value(v.transport));
+        Put(QStringLiteral("<TRANSPORT_GR/RR_NUMBER"), text, value(v.grNo));
+        Put(QStringLiteral("<TRANSPORT_VEHICLE"), text, value(v.vehicleNo));
+        Put(QStringLiteral("<TRANSPORT_STATION"), text, value(v.station));
     }
     if (text.contains(QLatin1String("<ORDER_"))) {
-        text = Put(QStringLiteral("<ORDER_NUMBER"), text, value(v.orderNumber));
-        text = Put(QStringLiteral("<ORDER_DATE"), text, value(TypedDate(v.orderDate)));
+        Put(QStringLiteral("<ORDER_NUMBER"), text, value(v.orderNumber));
+        Put(QStringLiteral("<ORDER_DATE"), text, value(TypedDate(v.orderDate)));
     }
     if (text.contains(QLatin1String("<CHALLAN_"))) {
-        text = Put(QStringLiteral("<CHALLAN_NUMBER"), text, value(v.challanNumber));
-        text = Put(QStringLiteral("<CHALLAN_DATE"), text, value(TypedDate(v.challanDate)));
+        Put(QStringLiteral("<CHALLAN_NUMBER"), text, value(v.challanNumber));
+        Put(QStringLiteral("<CHALLAN_DATE"), text, value(TypedDate(v.challanDate)));
     }
     return text;
 }
@@ -715,17 +717,19 @@ QString clsInvoiceFormatPrint::VoucherInfoFields(QString text, bool blank) const
 QString clsInvoiceFormatPrint::VoucherIdentity(QString text, bool blank) const
 {
     const Voucher& v = m_voucher;
-    text = Put(QStringLiteral("<INVOICE_NUMBER"), text, blank ? QString() : v.vchNo);
-    text = Put(QStringLiteral("<INVOICE_DATE"), text, blank ? QString() : Slashed(v.vchDate));
-    text = Put(QStringLiteral("<STOCK_DATE"), text, blank ? QString() : Slashed(v.stockDate));
-    return Put(QStringLiteral("<REF_DATE"), text, blank ? QString() : Slashed(v.refDate));
+    Put(QStringLiteral("<INVOICE_NUMBER"), text, blank ? QString() : v.vchNo);
+    Put(QStringLiteral("<INVOICE_DATE"), text, blank ? QString() : Slashed(v.vchDate));
+    Put(QStringLiteral("<STOCK_DATE"), text, blank ? QString() : Slashed(v.stockDate));
+    Put(QStringLiteral("<REF_DATE"), text, blank ? QString() : Slashed(v.refDate));
+    return text;
 }
 
 QString clsInvoiceFormatPrint::NarrationFields(QString text, bool blank) const
 {
-    text = Put(QStringLiteral("<INVOICE_NARRATION_2"), text, blank ? QString() : m_voucher.narration2);
-    text = Put(QStringLiteral("<INVOICE_NARRATION"), text, blank ? QString() : m_voucher.narration);
-    return Put(QStringLiteral("<INVOICE_MESSAGE_TEXT"), text, blank ? QString() : m_config.MessageText());
+    Put(QStringLiteral("<INVOICE_NARRATION_2"), text, blank ? QString() : m_voucher.narration2);
+    Put(QStringLiteral("<INVOICE_NARRATION"), text, blank ? QString() : m_voucher.narration);
+    Put(QStringLiteral("<INVOICE_MESSAGE_TEXT"), text, blank ? QString() : m_config.MessageText());
+    return text;
 }
 
 QString clsInvoiceFormatPrint::ExciseFields(QString text) const
@@ -733,29 +737,29 @@ QString clsInvoiceFormatPrint::ExciseFields(QString text) const
     const Voucher& v = m_voucher;
     const auto money = [](double value) { return clsString::FormatFixed(value, 2); };
     if (text.contains(QLatin1String("<EXCISE_"))) {
-        text = Put(QStringLiteral("<EXCISE_DOC_NAME"), text, v.exciseDocName);
-        text = Put(QStringLiteral("<EXCISE_VALUE"), text, money(v.exciseValue));
-        text = Put(QStringLiteral("<EXCISE_TYPE"), text, QString::number(v.exciseType));
-        text = Put(QStringLiteral("<EXCISE_RATE1"), text, money(v.exciseRate1));
-        text = Put(QStringLiteral("<EXCISE_RATE"), text, money(v.exciseRate));
-        text = Put(QStringLiteral("<EXCISE_INVOICE_PREP_TIME"), text, v.hasOtherInfo ? v.prepTime : QString());
-        text = Put(QStringLiteral("<EXCISE_GOODS_REMOVAL_TIME"), text, v.hasOtherInfo ? v.removalTime : QString());
+        Put(QStringLiteral("<EXCISE_DOC_NAME"), text, v.exciseDocName);
+        Put(QStringLiteral("<EXCISE_VALUE"), text, money(v.exciseValue));
+        Put(QStringLiteral("<EXCISE_TYPE"), text, QString::number(v.exciseType));
+        Put(QStringLiteral("<EXCISE_RATE1"), text, money(v.exciseRate1));
+        Put(QStringLiteral("<EXCISE_RATE"), text, money(v.exciseRate));
+        Put(QStringLiteral("<EXCISE_INVOICE_PREP_TIME"), text, v.hasOtherInfo ? v.prepTime : QString());
+        Put(QStringLiteral("<EXCISE_GOODS_REMOVAL_TIME"), text, v.hasOtherInfo ? v.removalTime : QString());
     }
     if (text.contains(QLatin1String("<EXCISABLE_AMOUNT"))) {
-        text = Put(QStringLiteral("<EXCISABLE_AMOUNT1"), text, money(v.excisableAmount1));
-        text = Put(QStringLiteral("<EXCISABLE_AMOUNT"), text, money(v.excisableAmount));
+        Put(QStringLiteral("<EXCISABLE_AMOUNT1"), text, money(v.excisableAmount1));
+        Put(QStringLiteral("<EXCISABLE_AMOUNT"), text, money(v.excisableAmount));
     }
     const clsCompany* company = OpenCompany();
     if (company && company->ConfigExcise() && text.contains(QLatin1String("<COMP_EXCISE_"))) {
         const clsConfigFeatureExise& e = *company->ConfigExcise();
-        text = Put(QStringLiteral("<COMP_EXCISE_REGNO"), text, e.ExiseRegNo());
-        text = Put(QStringLiteral("<COMP_EXCISE_ECC_CODE"), text, e.EccCode());
-        text = Put(QStringLiteral("<COMP_EXCISE_PLA_NO"), text, e.PLANo());
-        text = Put(QStringLiteral("<COMP_EXCISE_RANGE_ADDRESS"), text, e.RangeAddress());
-        text = Put(QStringLiteral("<COMP_EXCISE_RANGE"), text, e.Range());
-        text = Put(QStringLiteral("<COMP_EXCISE_DEVISION_ADDRESS"), text, e.DevisionAddress());
-        text = Put(QStringLiteral("<COMP_EXCISE_DEVISION"), text, e.Devision());
-        text = Put(QStringLiteral("<COMP_EXCISE_COLLECTORATE"), text, e.Collectorate());
+        Put(QStringLiteral("<COMP_EXCISE_REGNO"), text, e.ExiseRegNo());
+        Put(QStringLiteral("<COMP_EXCISE_ECC_CODE"), text, e.EccCode());
+        Put(QStringLiteral("<COMP_EXCISE_PLA_NO"), text, e.PLANo());
+        Put(QStringLiteral("<COMP_EXCISE_RANGE_ADDRESS"), text, e.RangeAddress());
+        Put(QStringLiteral("<COMP_EXCISE_RANGE"), text, e.Range());
+        Put(QStringLiteral("<COMP_EXCISE_DEVISION_ADDRESS"), text, e.DevisionAddress());
+        Put(QStringLiteral("<COMP_EXCISE_DEVISION"), text, e.Devision());
+        Put(QStringLiteral("<COMP_EXCISE_COLLECTORATE"), text, e.Collectorate());
     }
     return text;
 }
@@ -770,9 +774,10 @@ QString clsInvoiceFormatPrint::PartyBalanceFields(QString text) const
                                                                    qint32(m_voucher.party), m_voucher.vchDate);
     const double balance = *m_voucher.partyBalance;
     const double shown = balance > 0 ? balance : -balance;
-    text = Put(QStringLiteral("<PARTY_CURRENT_BALANCE_WORDS"), text, Words(shown));
-    return Put(QStringLiteral("<PARTY_CURRENT_BALANCE"), text,
+    Put(QStringLiteral("<PARTY_CURRENT_BALANCE_WORDS"), text, Words(shown));
+    Put(QStringLiteral("<PARTY_CURRENT_BALANCE"), text,
                clsString::FormatFixed(shown, 2) + (balance > 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")));
+    return text;
 }
 
 QString clsInvoiceFormatPrint::TransactionFields(QString text) const
@@ -782,12 +787,12 @@ QString clsInvoiceFormatPrint::TransactionFields(QString text) const
         return code == 0 ? QString() : Lookup(QStringLiteral("Master"), QString::fromLatin1(column), "Code", code);
     };
     if (text.contains(QLatin1String("<TRANS_TYPE_"))) {
-        text = Put(QStringLiteral("<TRANS_TYPE_NAME"), text, name(v.transCode, "Name"));
-        text = Put(QStringLiteral("<TRANS_TYPE_DESCRIPTION"), text, name(v.transCode, "C1"));
+        Put(QStringLiteral("<TRANS_TYPE_NAME"), text, name(v.transCode, "Name"));
+        Put(QStringLiteral("<TRANS_TYPE_DESCRIPTION"), text, name(v.transCode, "C1"));
     }
     if (text.contains(QLatin1String("<FORM_"))) {
-        text = Put(QStringLiteral("<FORM_ISSUE_NAME"), text, name(v.formIssue, "Name"));
-        text = Put(QStringLiteral("<FORM_RECEVIED_NAME"), text, name(v.formReceive, "Name"));
+        Put(QStringLiteral("<FORM_ISSUE_NAME"), text, name(v.formIssue, "Name"));
+        Put(QStringLiteral("<FORM_RECEVIED_NAME"), text, name(v.formReceive, "Name"));
     }
     return text;
 }
@@ -802,12 +807,12 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Headder(QString section)
         QString text = CompanyFields(section);
         text = PartyFields(text);
         if (text.contains(QLatin1String("<MATERIAL_CENTER_"))) {
-            text = Put(QStringLiteral("<MATERIAL_CENTER_NAME"), text, name(v.materialCentre, "Name"));
-            text = Put(QStringLiteral("<MATERIAL_CENTER_ALIAS"), text, name(v.materialCentre, "Alias"));
-            text = Put(QStringLiteral("<MATERIAL_CENTER_PRINT_NAME"), text, name(v.materialCentre, "PrintName"));
+            Put(QStringLiteral("<MATERIAL_CENTER_NAME"), text, name(v.materialCentre, "Name"));
+            Put(QStringLiteral("<MATERIAL_CENTER_ALIAS"), text, name(v.materialCentre, "Alias"));
+            Put(QStringLiteral("<MATERIAL_CENTER_PRINT_NAME"), text, name(v.materialCentre, "PrintName"));
             static const char* const lines[] = {"S21", "S22", "S23", "S24"};
             for (int line = 1; line <= 4 && text.contains(QLatin1String("<MAT_CENTER_ADD_")); ++line)
-                text = Put(QStringLiteral("<MAT_CENTER_ADD_LINE_%1").arg(line), text,
+                Put(QStringLiteral("<MAT_CENTER_ADD_LINE_%1").arg(line), text,
                            v.materialCentre == 0 ? QString()
                                                  : Lookup(QStringLiteral("MasterAddressInfo"),
                                                           QString::fromLatin1(lines[line - 1]), "MasterCode",
@@ -815,22 +820,22 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Headder(QString section)
         }
         text = VoucherInfoFields(text, false);
         text = TransactionFields(text);
-        text = Put(QStringLiteral("<INVOICE_SERIES_NAME"), text, name(v.seriesCode, "Name"));
+        Put(QStringLiteral("<INVOICE_SERIES_NAME"), text, name(v.seriesCode, "Name"));
         text = VoucherIdentity(text, false);
         if (text.contains(QLatin1String("<SALES_MAN_NAME"))) {
-            text = Put(QStringLiteral("<SALES_MAN_NAME"), text, name(v.salesman, "Name"));
-            text = Put(QStringLiteral("<SALES_MAN_ALIAS"), text, name(v.salesman, "Alias"));
-            text = Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, name(v.salesman, "PrintName"));
+            Put(QStringLiteral("<SALES_MAN_NAME"), text, name(v.salesman, "Name"));
+            Put(QStringLiteral("<SALES_MAN_ALIAS"), text, name(v.salesman, "Alias"));
+            Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, name(v.salesman, "PrintName"));
         }
-        text = Put(QStringLiteral("<CANCEL_CANCELLED"), text, v.cancelled ? QStringLiteral("CANCELLED") : QString());
+        Put(QStringLiteral("<CANCEL_CANCELLED"), text, v.cancelled ? QStringLiteral("CANCELLED") : QString());
         text = NarrationFields(text, false);
         if (text.contains(QLatin1String("<CASH_CREDIT_MEMO"))) {
             const QString path = name(v.party, "CodeString");
             const QString cash = DataManager().Constants().GROUP_STRING_CASH_IN_HAND();
-            text = Put(QStringLiteral("<CASH_CREDIT_MEMO"), text,
+            Put(QStringLiteral("<CASH_CREDIT_MEMO"), text,
                        !cash.isEmpty() && path.contains(cash) ? QStringLiteral("CASH MEMO") : QStringLiteral("CREDIT MEMO"));
         }
-        text = Put(QStringLiteral("<SALES_PURCHASE_ACCOUNT"), text, name(v.salePurchaseAccount, "Name"));
+        Put(QStringLiteral("<SALES_PURCHASE_ACCOUNT"), text, name(v.salePurchaseAccount, "Name"));
         text = PartyBalanceFields(text);
         return ExciseFields(text);
     });
@@ -852,62 +857,62 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             return blank || code == 0 ? QString() : Lookup(QStringLiteral("Master"), QString::fromLatin1(column), "Code", code);
         };
         QString text = VoucherIdentity(section, voucherBlank);
-        text = Put(QStringLiteral("<ITEM_SERIAL"), text, blank ? QString() : QString::number(Column("SrNumber").toInt()));
-        text = Put(QStringLiteral("<ITEM_NAME"), text, lineText("Name"));
-        text = Put(QStringLiteral("<ITEM_PRINT_NAME"), text, lineText("PrintName"));
-        text = Put(QStringLiteral("<ITEM_ALIAS_NAME"), text, lineText("Alias"));
+        Put(QStringLiteral("<ITEM_SERIAL"), text, blank ? QString() : QString::number(Column("SrNumber").toInt()));
+        Put(QStringLiteral("<ITEM_NAME"), text, lineText("Name"));
+        Put(QStringLiteral("<ITEM_PRINT_NAME"), text, lineText("PrintName"));
+        Put(QStringLiteral("<ITEM_ALIAS_NAME"), text, lineText("Alias"));
         if (text.contains(QLatin1String("<ITEM_GROUP_"))) {
             const qint64 group = blank ? 0 : Column("ParentGrp").toLongLong();
-            text = Put(QStringLiteral("<ITEM_GROUP_NAME"), text, master(group, "Name"));
-            text = Put(QStringLiteral("<ITEM_GROUP_ALIAS_NAME"), text, master(group, "Alias"));
+            Put(QStringLiteral("<ITEM_GROUP_NAME"), text, master(group, "Name"));
+            Put(QStringLiteral("<ITEM_GROUP_ALIAS_NAME"), text, master(group, "Alias"));
         }
         if (text.contains(QLatin1String("<ITEM_DESCRIPTION_LINE_"))) {
             const QStringList& lines = DetailTexts(6, item, 0);
             for (int line = 1; line <= 5; ++line)
-                text = Put(QStringLiteral("<ITEM_DESCRIPTION_LINE_%1").arg(line), text,
+                Put(QStringLiteral("<ITEM_DESCRIPTION_LINE_%1").arg(line), text,
                            blank ? QString() : lines.value(line - 1));
         }
         if (text.contains(QLatin1String("<ITEM_OP_FIELD_"))) {
             const QStringList& fields = DetailTexts(-1, m_voucher.code, blank ? 0 : Column("SrNumber").toInt());
             for (int field = 1; field <= 10 && text.contains(QLatin1String("<ITEM_OP_FIELD_")); ++field)
-                text = Put(QStringLiteral("<ITEM_OP_FIELD_%1").arg(field, 2, 10, QLatin1Char('0')), text,
+                Put(QStringLiteral("<ITEM_OP_FIELD_%1").arg(field, 2, 10, QLatin1Char('0')), text,
                            blank ? QString() : fields.value(field - 1));
         }
         const QString shadeLabel = Label(6), sizeLabel = Label(7);
         const qint64 shade = blank ? 0 : Column("CM6").toLongLong();
         if (text.contains(QLatin1String("<MFG_DATE_")))
-            text = Put(QStringLiteral("<MFG_DATE_") + shadeLabel, text, master(shade, "S1"));
+            Put(QStringLiteral("<MFG_DATE_") + shadeLabel, text, master(shade, "S1"));
         if (text.contains(QLatin1String("<EXP_DATE_")))
-            text = Put(QStringLiteral("<EXP_DATE_") + shadeLabel, text, master(shade, "S2"));
-        text = Put(QStringLiteral("<ITEM_") + shadeLabel, text, blank ? QString() : MasterName(52, qint32(shade)));
-        text = Put(QStringLiteral("<ITEM_") + sizeLabel, text,
+            Put(QStringLiteral("<EXP_DATE_") + shadeLabel, text, master(shade, "S2"));
+        Put(QStringLiteral("<ITEM_") + shadeLabel, text, blank ? QString() : MasterName(52, qint32(shade)));
+        Put(QStringLiteral("<ITEM_") + sizeLabel, text,
                    blank ? QString() : MasterName(51, qint32(Column("CM7").toLongLong())));
         text = VoucherInfoFields(text, voucherBlank);
 
         // Quantities, prices and amounts: a returned line prints them negative.
         // The billed quantity where the line keeps one apart from the actual quantity.
         const double d1 = blank ? 0.0 : BilledQuantity(), d2 = lineNumber("D2"), d4 = lineNumber("D4"), d5 = lineNumber("D5");
-        text = Put(QStringLiteral("<ITEM_AMOUNT_WITH_TAX"), text, number(sign * (d4 + d5)));
-        text = Put(QStringLiteral("<ITEM_QTY*PRICE"), text, number(sign * d1 * d2));
-        text = Put(QStringLiteral("<ITEM_ADDITIONAL_QTY"), text, quantity(sign * lineNumber("D9")));
-        text = Put(QStringLiteral("<ITEM_GROSS_QTY"), text, quantity(sign * lineNumber("D13")));
-        text = Put(QStringLiteral("<ITEM_LESS_QTY"), text, quantity(sign * lineNumber("D14")));
-        text = Put(QStringLiteral("<ITEM_QTY"), text, quantity(sign * d1));
-        text = Put(QStringLiteral("<ITEM_FREE_QTY"), text, quantity(sign * lineNumber("D6")));
-        text = Put(QStringLiteral("<ITEM_AMOUNT"), text, number(sign * d5));
+        Put(QStringLiteral("<ITEM_AMOUNT_WITH_TAX"), text, number(sign * (d4 + d5)));
+        Put(QStringLiteral("<ITEM_QTY*PRICE"), text, number(sign * d1 * d2));
+        Put(QStringLiteral("<ITEM_ADDITIONAL_QTY"), text, quantity(sign * lineNumber("D9")));
+        Put(QStringLiteral("<ITEM_GROSS_QTY"), text, quantity(sign * lineNumber("D13")));
+        Put(QStringLiteral("<ITEM_LESS_QTY"), text, quantity(sign * lineNumber("D14")));
+        Put(QStringLiteral("<ITEM_QTY"), text, quantity(sign * d1));
+        Put(QStringLiteral("<ITEM_FREE_QTY"), text, quantity(sign * lineNumber("D6")));
+        Put(QStringLiteral("<ITEM_AMOUNT"), text, number(sign * d5));
         if (text.contains(QLatin1String("<ITEM_UNIT_"))) {
             const qint64 unit = blank ? 0 : Column("CM2").toLongLong();
-            text = Put(QStringLiteral("<ITEM_UNIT_NAME"), text, master(unit, "Name"));
-            text = Put(QStringLiteral("<ITEM_UNIT_PRINT_NAME"), text, master(unit, "PrintName"));
+            Put(QStringLiteral("<ITEM_UNIT_NAME"), text, master(unit, "Name"));
+            Put(QStringLiteral("<ITEM_UNIT_PRINT_NAME"), text, master(unit, "PrintName"));
         }
-        text = Put(QStringLiteral("<ITEM_PRICE"), text, blank ? QString() : Price(d2));
+        Put(QStringLiteral("<ITEM_PRICE"), text, blank ? QString() : Price(d2));
         const int taxType = blank ? 0 : Column("Item_TaxType").toInt();
         static const char* const shortTypes[] = {"", "T", "P", "F"};
         static const char* const longTypes[] = {"", "Tax", "Paid", "Free"};
         // An item of another tax type prints the tax type empty.
         const bool knownType = taxType >= 1 && taxType <= 3;
-        text = Put(QStringLiteral("<ITEM_TAX_TYPE_1"), text, knownType ? QString::fromLatin1(shortTypes[taxType]) : QString());
-        text = Put(QStringLiteral("<ITEM_TAX_TYPE_4"), text, knownType ? QString::fromLatin1(longTypes[taxType]) : QString());
+        Put(QStringLiteral("<ITEM_TAX_TYPE_1"), text, knownType ? QString::fromLatin1(shortTypes[taxType]) : QString());
+        Put(QStringLiteral("<ITEM_TAX_TYPE_4"), text, knownType ? QString::fromLatin1(longTypes[taxType]) : QString());
         if (text.contains(QLatin1String("<SALES_MAN_NAME"))) {
             // The line's own salesman; a blank line keeping the voucher's values shows the
             // voucher's.
@@ -915,18 +920,18 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             const auto person = [this, salesman](const char* column) {
                 return salesman == 0 ? QString() : Lookup(QStringLiteral("Master"), QString::fromLatin1(column), "Code", salesman);
             };
-            text = Put(QStringLiteral("<SALES_MAN_NAME"), text, person("Name"));
-            text = Put(QStringLiteral("<SALES_MAN_ALIAS"), text, person("Alias"));
-            text = Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, person("PrintName"));
+            Put(QStringLiteral("<SALES_MAN_NAME"), text, person("Name"));
+            Put(QStringLiteral("<SALES_MAN_ALIAS"), text, person("Alias"));
+            Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, person("PrintName"));
         }
-        text = Put(QStringLiteral("<ITEM_MASTER_MRP"), text, number(sign * lineNumber("Item_Mrp")));
-        text = Put(QStringLiteral("<ITEM_INVOICE_MRP"), text, number(sign * lineNumber("Invoice_Mrp")));
-        text = Put(QStringLiteral("<ITEM_DISCOUNT_PERCENT"), text, number(lineNumber("D7")));
-        text = Put(QStringLiteral("<ITEM_ADD_DISCOUNT_PERCENT"), text, number(lineNumber("D11")));
-        text = Put(QStringLiteral("<ITEM_DISCOUNT_AMOUNT"), text, number(lineNumber("D10")));
-        text = Put(QStringLiteral("<ITEM_ADD_DISCOUNT_AMOUNT"), text, number(lineNumber("D12")));
-        text = Put(QStringLiteral("<ITEM_TAX_PERCENT"), text, number(lineNumber("D3")));
-        text = Put(QStringLiteral("<ITEM_TAX_AMOUNT"), text, number(d4));
+        Put(QStringLiteral("<ITEM_MASTER_MRP"), text, number(sign * lineNumber("Item_Mrp")));
+        Put(QStringLiteral("<ITEM_INVOICE_MRP"), text, number(sign * lineNumber("Invoice_Mrp")));
+        Put(QStringLiteral("<ITEM_DISCOUNT_PERCENT"), text, number(lineNumber("D7")));
+        Put(QStringLiteral("<ITEM_ADD_DISCOUNT_PERCENT"), text, number(lineNumber("D11")));
+        Put(QStringLiteral("<ITEM_DISCOUNT_AMOUNT"), text, number(lineNumber("D10")));
+        Put(QStringLiteral("<ITEM_ADD_DISCOUNT_AMOUNT"), text, number(lineNumber("D12")));
+        Put(QStringLiteral("<ITEM_TAX_PERCENT"), text, number(lineNumber("D3")));
+        Put(QStringLiteral("<ITEM_TAX_AMOUNT"), text, number(d4));
         if (!blank) {
             // The line's share of the running totals, kept as numbers.
             Totals& t = m_totals;
@@ -945,15 +950,15 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             static const char* const columns[] = {"Item_CM6", "Item_CM7", "Item_CM8", "Item_CM9", "Item_CM5"};
             for (int n = 1; n <= 5; ++n) {
                 const qint64 code = blank ? 0 : Column(columns[n - 1]).toLongLong();
-                text = Put(QStringLiteral("<ITEM_DET_") + Label(n), text, master(code, "Name"));
+                Put(QStringLiteral("<ITEM_DET_") + Label(n), text, master(code, "Name"));
             }
         }
         const int inventory = blank ? 0 : Column("I1").toInt();
-        text = Put(QStringLiteral("<ITEM_RETURN_APPROVAL_CONF"), text,
+        Put(QStringLiteral("<ITEM_RETURN_APPROVAL_CONF"), text,
                    inventory == -1 ? QStringLiteral("Return") : inventory == -2 ? QStringLiteral("AppConf") : QString());
-        text = Put(QStringLiteral("<ITEM_SHORT_NARRATION"), text, lineText("ShortNarr"));
-        text = Put(QStringLiteral("<ITEM_CHALLAN_NO"), text, lineText("ShortNarr1"));
-        text = Put(QStringLiteral("<ITEM_CHALLAN_DATE"), text, TypedDate(lineText("ShortNarr2")));
+        Put(QStringLiteral("<ITEM_SHORT_NARRATION"), text, lineText("ShortNarr"));
+        Put(QStringLiteral("<ITEM_CHALLAN_NO"), text, lineText("ShortNarr1"));
+        Put(QStringLiteral("<ITEM_CHALLAN_DATE"), text, TypedDate(lineText("ShortNarr2")));
         return NarrationFields(text, voucherBlank);
     });
 }
@@ -990,7 +995,7 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
     };
     for (const Amount& a : words)
         if (a.shown && text.contains(QLatin1String(a.tag)))
-            text = Put(QString::fromLatin1(a.tag), text, Words(a.value));
+            Put(QString::fromLatin1(a.tag), text, Words(a.value));
     const Amount figures[] = {
         {"<ITEM_TOTAL_AMOUNT_WITH_TAX", t.amountWithTax, true},
         {"<ITEM_TOTAL_TAX", t.itemTax, true},
@@ -1016,10 +1021,10 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
     };
     for (const Amount& a : figures)
         if (a.shown)
-            text = Put(QString::fromLatin1(a.tag), text, a.quantity ? Quantity(a.value) : Plain(a.value));
+            Put(QString::fromLatin1(a.tag), text, a.quantity ? Quantity(a.value) : Plain(a.value));
     if (text.contains(QLatin1String("<ITEM_TOTAL_SPL_"))) {
-        text = Put(QStringLiteral("<ITEM_TOTAL_SPL_") + Label(6), text, Plain(t.specialShade));
-        text = Put(QStringLiteral("<ITEM_TOTAL_SPL_") + Label(7), text, Plain(t.specialSize));
+        Put(QStringLiteral("<ITEM_TOTAL_SPL_") + Label(6), text, Plain(t.specialShade));
+        Put(QStringLiteral("<ITEM_TOTAL_SPL_") + Label(7), text, Plain(t.specialSize));
     }
     if (invoiceWide && text.contains(QLatin1String("<INVOICE_"))) {
         // The rate summaries: "4%= 40.00, 12.5%= 125.00," in the order of the six rates.
@@ -1034,21 +1039,21 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
                                 QStringLiteral(", ");
             }
         }
-        text = Put(QStringLiteral("<INVOICE_TAX_DETAIL"), text, tax);
-        text = Put(QStringLiteral("<INVOICE_SALES_WITH_TAX_DETAIL"), text, salesWithTax);
-        text = Put(QStringLiteral("<INVOICE_SALES_DETAIL"), text, sales);
+        Put(QStringLiteral("<INVOICE_TAX_DETAIL"), text, tax);
+        Put(QStringLiteral("<INVOICE_SALES_WITH_TAX_DETAIL"), text, salesWithTax);
+        Put(QStringLiteral("<INVOICE_SALES_DETAIL"), text, sales);
         // The bill taken as a price holding tax at the one rate of the tag.
-        text = Put(QStringLiteral("<INVOICE_SALES_4"), text, clsString::FormatFixed(bill * 100 / 104, 2));
-        text = Put(QStringLiteral("<INVOICE_TAX_4"), text, clsString::FormatFixed(bill - bill * 100 / 104, 2));
-        text = Put(QStringLiteral("<INVOICE_SALES_12.5"), text, clsString::FormatFixed(bill * 100 / 112.5, 2));
-        text = Put(QStringLiteral("<INVOICE_TAX_12.5"), text, clsString::FormatFixed(bill - bill * 100 / 112.5, 2));
+        Put(QStringLiteral("<INVOICE_SALES_4"), text, clsString::FormatFixed(bill * 100 / 104, 2));
+        Put(QStringLiteral("<INVOICE_TAX_4"), text, clsString::FormatFixed(bill - bill * 100 / 104, 2));
+        Put(QStringLiteral("<INVOICE_SALES_12.5"), text, clsString::FormatFixed(bill * 100 / 112.5, 2));
+        Put(QStringLiteral("<INVOICE_TAX_12.5"), text, clsString::FormatFixed(bill - bill * 100 / 112.5, 2));
     }
     if (invoiceWide)
         text = PartyBalanceFields(text);
     // The page being printed, and the one that follows it.
     if (withPages && text.contains(QLatin1String("<PAGE_"))) {
-        text = Put(QStringLiteral("<PAGE_CURRENT"), text, QString::number(m_pageNumber));
-        text = Put(QStringLiteral("<PAGE_NEXT"), text, QString::number(m_pageNumber + 1));
+        Put(QStringLiteral("<PAGE_CURRENT"), text, QString::number(m_pageNumber));
+        Put(QStringLiteral("<PAGE_NEXT"), text, QString::number(m_pageNumber + 1));
     }
     return text;
 }
@@ -1056,7 +1061,8 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
 QString clsInvoiceFormatPrint::ReplaceDataField_SubTotal(QString section)
 {
     return Guarded("ReplaceDataField_SubTotal", [&] {
-        QString text = Put(QStringLiteral("<REF_DATE"), section, Slashed(m_voucher.refDate));
+        QString text = section;
+        Put(QStringLiteral("<REF_DATE"), text, Slashed(m_voucher.refDate));
         text = VoucherInfoFields(text, false);
         text = TotalFields(text, TotalsScope::SubTotal);
         return NarrationFields(text, false);
@@ -1071,33 +1077,34 @@ QString clsInvoiceFormatPrint::ReplaceDataField_BillSundry(QString section, bool
             for (const char* tag : {"<BILL_SUNDRY_SERIAL", "<ADD_LESS_TAG", "<BILL_SUNDRY_NAME", "<BILL_SUNDRY_ALIAS_NAME",
                                     "<BILL_SUNDRY_PRINT_NAME", "<BILL_SUNDRY_DESCRIPTION", "<BILL_SUNDRY_@TAG",
                                     "<BILL_SUNDRY_@", "<BILL_SUNDRY_AMOUNT"})
-                text = Put(QString::fromLatin1(tag), text, QString());
+                Put(QString::fromLatin1(tag), text, QString());
             text = VoucherInfoFields(text, true);
             return NarrationFields(text, true);
         }
         const double amount = Number("Value1");
-        QString text = Put(QStringLiteral("<BILL_SUNDRY_SERIAL"), section, QString::number(Column("SrNumber").toInt()));
+        QString text = section;
+        Put(QStringLiteral("<BILL_SUNDRY_SERIAL"), text, QString::number(Column("SrNumber").toInt()));
         // Additions raise the sundry total and deductions lower it; another code leaves the
         // tag and the total alone.
         const int nature = Column("CM1").toInt();
         if (nature == 1 || nature == 2) {
-            text = Put(QStringLiteral("<ADD_LESS_TAG"), text, nature == 1 ? QStringLiteral("ADD") : QStringLiteral("LESS"));
+            Put(QStringLiteral("<ADD_LESS_TAG"), text, nature == 1 ? QStringLiteral("ADD") : QStringLiteral("LESS"));
             m_totals.billSundry += nature == 1 ? amount : -amount;
         }
         if (Column("IsTax").toBool())
             m_totals.sundryTax += amount;
-        text = Put(QStringLiteral("<BILL_SUNDRY_NAME"), text, Text("Name"));
-        text = Put(QStringLiteral("<BILL_SUNDRY_ALIAS_NAME"), text, Text("Alias"));
-        text = Put(QStringLiteral("<BILL_SUNDRY_PRINT_NAME"), text, Text("PrintName"));
-        text = Put(QStringLiteral("<BILL_SUNDRY_DESCRIPTION"), text, Text("C1"));
+        Put(QStringLiteral("<BILL_SUNDRY_NAME"), text, Text("Name"));
+        Put(QStringLiteral("<BILL_SUNDRY_ALIAS_NAME"), text, Text("Alias"));
+        Put(QStringLiteral("<BILL_SUNDRY_PRINT_NAME"), text, Text("PrintName"));
+        Put(QStringLiteral("<BILL_SUNDRY_DESCRIPTION"), text, Text("C1"));
         const QString basis = Text("S2");
-        text = Put(QStringLiteral("<BILL_SUNDRY_@TAG"), text,
+        Put(QStringLiteral("<BILL_SUNDRY_@TAG"), text,
                    basis == QLatin1String("P")                                   ? QStringLiteral("%")
                    : basis == QLatin1String("A") || basis == QLatin1String("R") ? QString()
                                                                                  : QStringLiteral("/Qty"));
         const double rate = Number("Value3");
-        text = Put(QStringLiteral("<BILL_SUNDRY_@"), text, rate == 0 ? QString() : Plain(rate));
-        text = Put(QStringLiteral("<BILL_SUNDRY_AMOUNT"), text, Plain(amount));
+        Put(QStringLiteral("<BILL_SUNDRY_@"), text, rate == 0 ? QString() : Plain(rate));
+        Put(QStringLiteral("<BILL_SUNDRY_AMOUNT"), text, Plain(amount));
         return NarrationFields(text, false);
     });
 }

@@ -123,7 +123,7 @@ private:
     void AddItemTotals();
 
     // Families of tags shared by several sections.
-    QString Put(const QString& tag, const QString& text, const QString& value) const;
+    void Put(const QString& tag, QString& text, const QString& value) const;
     QString CompanyFields(QString text) const;
     QString PartyFields(QString text) const;
     using Columns = std::array<const char*, 4>;
