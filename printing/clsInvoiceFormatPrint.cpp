@@ -17,6 +17,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 
+#include <QStringBuilder>
 #include <cmath>
 
 namespace {
@@ -158,7 +159,7 @@ void clsInvoiceFormatPrint::Put(const QString& tag, QString& text, const QString
 QString clsInvoiceFormatPrint::Lookup(const QString& table, const QString& field, const char* key, qint64 code) const
 {
     // The rows do not change while a job prints: each value is read once per job.
-    const QString id = table + QLatin1Char('|') + field + QLatin1Char('|') + QLatin1String(key) + QLatin1Char('|') +
+    const QString id = table % QLatin1Char('|') % field % QLatin1Char('|') % QLatin1String(key) % QLatin1Char('|') %
                        QString::number(code);
     const auto known = m_lookups.constFind(id);
     if (known != m_lookups.cend())
@@ -321,6 +322,7 @@ void clsInvoiceFormatPrint::ReadVoucher(long vchType)
 {
     // Nothing of the previous voucher of the run stays.
     m_voucher = Voucher();
+    m_prepared.clear();
     Voucher& v = m_voucher;
     v.code = long(Column("VchCode").toLongLong());
     v.vchType = vchType;
@@ -499,7 +501,13 @@ void clsInvoiceFormatPrint::PrintVoucher(clsPrintFile& file, long vchType)
 
 QString clsInvoiceFormatPrint::Prepare(const QString& section) const
 {
-    return m_template.ReplacePrinterCode(section, m_voucher.entry);
+    // A section comes out the same for every line of a voucher: it is prepared once.
+    const auto known = m_prepared.constFind(section);
+    if (known != m_prepared.cend())
+        return *known;
+    const QString prepared = m_template.ReplacePrinterCode(section, m_voucher.entry);
+    m_prepared.insert(section, prepared);
+    return prepared;
 }
 
 void clsInvoiceFormatPrint::OpenNextPage(clsPrintFile& file)

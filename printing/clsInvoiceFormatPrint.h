@@ -169,6 +169,8 @@ private:
     int m_copies = 1;
     QHash<QByteArray, int> m_fields;
     mutable QHash<QString, QString> m_lookups;
+    // The sections of the voucher being printed with their printer tags replaced.
+    mutable QHash<QString, QString> m_prepared;
     mutable QHash<QString, QHash<int, QStringList>> m_details;
     // The description lines of the voucher's items, when read together.
     QHash<qint64, QStringList> m_descriptions;
