@@ -18,6 +18,7 @@
 #include "dvError.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -153,7 +154,18 @@ double clsInvoiceFormatPrint::BilledQuantity() const
 
 void clsInvoiceFormatPrint::Put(const QString& tag, QString& text, const QString& value) const
 {
-    clsDocTemplate::SubstituteIn(tag, text, value);
+    // Text users typed never breaks the layout: a control character (a line break in a
+    // narration, an escape the printer would obey) prints as a blank.
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; };
+    if (std::none_of(value.cbegin(), value.cend(), control)) {
+        clsDocTemplate::SubstituteIn(tag, text, value);
+        return;
+    }
+    QString shown = value;
+    for (QChar& c : shown)
+        if (control(c))
+            c = QLatin1Char(' ');
+    clsDocTemplate::SubstituteIn(tag, text, shown);
 }
 
 QString clsInvoiceFormatPrint::Lookup(const QString& table, const QString& field, const char* key, qint64 code) const

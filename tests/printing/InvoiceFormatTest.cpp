@@ -393,3 +393,16 @@ TEST_F(InvoiceFormatTest, QuantitiesAreBilledAtTheCompanysDecimalsAndPricesAtThr
     ASSERT_TRUE(printOne(815, format));
     EXPECT_EQ(printedLines(), QStringList({"4.500|10.125|     4.5", "4.500|45.56"}));
 }
+
+TEST_F(InvoiceFormatTest, TypedTextNeverBreaksTheLayout)
+{
+    addVoucher(816, 9, QDate(2007, 6, 27), "S-816", 16, kParty, QStringLiteral("Deliver\r\nto\x1bGgate"));
+    addRow(816, 1, 1, kParty);
+    addItem(816, 1, kShoe, 1, 10, 10);
+    exec("Update Master Set Name = 'Ram<BOLD_ON>Lal' Where Code = 6101");
+    const long format = storeFormat(9, "Typed", true, [](clsConfigDocDesignInv& d) {
+        d.setHeadder(QStringLiteral("[<INVOICE_NARRATION,20>][<PARTY_NAME>]"));
+    });
+    ASSERT_TRUE(printOne(816, format));
+    EXPECT_EQ(printedLines().value(0), QStringLiteral("[Deliver  to Ggate   ][Ram<BOLD_ON>Lal]"));
+}
