@@ -547,6 +547,9 @@ TEST_F(InvoiceExciseTest, EscAbandonsTheSaveAndKeepsWhatWasTyped)
     bool openAfterOneEsc = false;
     {
         ModalDriver driver{[&](QWidget* window) {
+            // The document fits the voucher's excise row.
+            typeInto(window, Ex::Document, QString(20, 'X'));
+            EXPECT_EQ(fieldText(window, Ex::Document).size(), 15);
             typeInto(window, Ex::Document, QStringLiteral("ARE-1"));
             SmartTextBox* document = window->findChild<SmartTextBox*>("txtSmartText_2");
             document->setFocus();
@@ -573,6 +576,35 @@ TEST_F(InvoiceExciseTest, EscAbandonsTheSaveAndKeepsWhatWasTyped)
     MessageScript s;
     ASSERT_TRUE(w.SaveCommand());
     EXPECT_EQ(exciseRows(lastCode()), QStringList{"4|ARE-1|0|0"});
+}
+
+TEST_F(InvoiceExciseTest, TheNextNewInvoiceStartsFromAnEmptyAnswer)
+{
+    W& w = open(9);
+    header();
+    line(1, 0, "4", "25");
+    {
+        ModalDriver driver{[&](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_F12); }};
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    ASSERT_EQ(exciseRows(lastCode()).size(), 1);
+    // Cleared for the next voucher: nothing answered, which reads No until Yes is typed.
+    header(QStringLiteral("102"));
+    line(1, 0, "1", "10");
+    bool documentOpen = true;
+    QString answer = QStringLiteral("unset");
+    ModalDriver driver{[&](QWidget* window) {
+        answer = fieldText(window, Ex::Applicable);
+        documentOpen = window->findChild<SmartTextBox*>("txtSmartText_2")->isEnabled();
+        QTest::keyClick(window->focusWidget(), Qt::Key_F12);
+    }};
+    MessageScript s;
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_EQ(answer, QString());
+    EXPECT_FALSE(documentOpen);
+    EXPECT_TRUE(exciseRows(lastCode()).isEmpty());
+    EXPECT_EQ(vouchers(), 2);
 }
 
 TEST_F(InvoiceExciseTest, APurchaseCarriesItsModvatParticulars)
