@@ -1,6 +1,9 @@
 #include "clsDisplayQuery.h"
 
 #include "adoUtils.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureVoucherEntry.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
@@ -11,6 +14,7 @@
 #include "db/dbRecordset.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -24,6 +28,188 @@ double Paisa(double amount)
 
 } // namespace
 
+bool clsDisplayQuery::ReferenceDate(QDate& date) const
+{
+    date = clsRecordColumn::DayFirstDate(m_refDate.trimmed());
+    if (m_refDate.trimmed().isEmpty() || date.isValid())
+        return true;
+    DataManager().Information().Message(QStringLiteral("Invalid Reference Date"), clsInformation::IconStop,
+                                        clsInformation::StyleOk);
+    return false;
+}
+
+std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, const QDate& StartingDate,
+                                                               const QDate& EndingDate) const
+{
+    try {
+        Rows rows;
+        if (!HasDataManager() || !DataManager().Ado().Connect(2))
+            return rows;
+        const std::shared_ptr<dbConnection> db = DataManager().Ado().GetConnection(2);
+        const clsCompany* company = OpenCompany();
+        if (!db)
+            return rows;
+        QDate refDate;
+        if (!ReferenceDate(refDate))
+            return rows;
+        const clsConstants& constants = DataManager().Constants();
+        using M = clsQueryCriteria::Match;
+
+        QString tables = QStringLiteral("Trans1 LEFT JOIN Master AS Centre ON Trans1.MasterCode2 = Centre.Code, Trans2, "
+                                        "Master AS Master_1, Master AS MasterName, Master AS UnitName, "
+                                        "Master AS ShadeName, Master AS SizeName");
+        clsQueryCriteria where;
+        if (m_seriesCode != 0)
+            where.Equals(QStringLiteral("Trans1.VchSeriesCode"), m_seriesCode);
+        if (m_fromNumber != 0)
+            where.Add(QStringLiteral("Trans1.AutoVchNo >= ?"), {m_fromNumber});
+        if (m_toNumber != 0)
+            where.Add(QStringLiteral("Trans1.AutoVchNo <= ?"), {m_toNumber});
+        if (!m_refNumber.isEmpty())
+            where.Like(QStringLiteral("Trans1.RefNo"), m_refNumber, M::Contains);
+        if (refDate.isValid())
+            where.Equals(QStringLiteral("Trans1.RefDate"), refDate);
+        where.Add(QStringLiteral("Trans1.MasterCode1 = Master_1.Code"));
+        where.Add(QStringLiteral("Trans2.MasterCode1 = MasterName.Code"));
+        where.Add(QStringLiteral("Trans2.CM2 = UnitName.Code"));
+        where.Add(QStringLiteral("Trans2.CM6 = ShadeName.Code"));
+        where.Add(QStringLiteral("Trans2.CM7 = SizeName.Code"));
+        where.Add(QStringLiteral("Trans1.VchCode = Trans2.VchCode"));
+        // A stock transfer's second rows (for the other centre) are numbered above 1000.
+        where.Add(QStringLiteral("Trans2.SrNumber <= 1000"));
+        where.Add(QStringLiteral("Trans1.VchDate >= ?"), {StartingDate});
+        where.Add(QStringLiteral("Trans1.VchDate <= ?"), {EndingDate});
+        // Orders keep their lines as order items; the other vouchers as stock and approval lines.
+        const qint32 stock = constants.REC_TYPE_STOCK_LEDGER();
+        const qint32 approval = constants.REC_TYPE_APPROVAL_ADJUSTMENT();
+        const qint32 orders = constants.REC_TYPE_ITEM_ORDERS();
+        if (VchType == 12 || VchType == 13)
+            where.Equals(QStringLiteral("Trans2.RecType"), orders);
+        else if (VchType == 0)
+            where.Add(QStringLiteral("Trans2.RecType IN (?, ?, ?)"), {stock, approval, orders});
+        else
+            where.Add(QStringLiteral("Trans2.RecType IN (?, ?)"), {stock, approval});
+        if (VchType != 0)
+            where.Equals(QStringLiteral("Trans1.VchType"), VchType);
+        if (m_accountCode != 0)
+            where.Equals(QStringLiteral("Trans1.MasterCode1"), m_accountCode);
+        if (!m_accountGroupString.isEmpty())
+            where.Like(QStringLiteral("Master_1.CodeString"), m_accountGroupString, M::StartsWith);
+        if (m_mCenterCode != 0)
+            where.Equals(QStringLiteral("Trans1.MasterCode2"), m_mCenterCode);
+        if (!m_mCenterGroupString.isEmpty()) {
+            tables += QStringLiteral(", Master AS Master_2");
+            where.Add(QStringLiteral("Trans1.MasterCode2 = Master_2.Code"));
+            where.Like(QStringLiteral("Master_2.CodeString"), m_mCenterGroupString, M::StartsWith);
+        }
+        if (m_itemCode != 0)
+            where.Equals(QStringLiteral("Trans2.MasterCode1"), m_itemCode);
+        if (!m_itemGroupString.isEmpty())
+            where.Like(QStringLiteral("MasterName.CodeString"), m_itemGroupString, M::StartsWith);
+        const std::pair<const char*, qint32> codes[] = {
+            {"Trans2.CM6", m_shadeCode},          {"Trans2.CM7", m_sizeCode},       {"MasterName.CM5", m_soleCode},
+            {"MasterName.CM6", m_departmentCode}, {"MasterName.CM7", m_prodCompanyCode},
+            {"MasterName.CM8", m_prodTypeCode},   {"MasterName.CM9", m_prodStyleCode}, {"Trans1.CM1", m_billTypeCode},
+            {"Trans2.CM3", m_salesManCode}};
+        for (const auto& [column, code] : codes)
+            if (code != 0)
+                where.Equals(QString::fromLatin1(column), code);
+
+        // The comparisons: the column of each On word from the program's own table.
+        const auto compare = [&where](const QString& on, const QString& cond, double value,
+                                      std::initializer_list<std::pair<const char*, QString>> columns) {
+            const QString op = clsQueryCriteria::Operator(cond);
+            if (op.isEmpty())
+                return;
+            for (const auto& [word, column] : columns)
+                if (on == QLatin1String(word))
+                    where.Add(QStringLiteral("%1 %2 ?").arg(column, op), {value});
+        };
+        const auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+        const bool lineMRP = entry && entry->MRPOnLines(VchType);
+        compare(m_mrpOn, m_mrpCond, m_mrp,
+                {{"for One Item", lineMRP ? QStringLiteral("Trans2.D8") : QStringLiteral("MasterName.D5")}});
+        compare(m_priceOn, m_priceCond, m_price, {{"for One Item", QStringLiteral("Trans2.D2")}});
+        compare(m_amountOn, m_amountCond, Paisa(m_amount),
+                {{"for One Item", QStringLiteral("Round(Trans2.D5, 2)")},
+                 {"for All Items", QStringLiteral("Round(Trans1.D101, 2)")},
+                 {"for Voucher", QStringLiteral("Round(Trans1.D102, 2)")}});
+        // A line's billed quantity is kept in Value2 of its row.
+        compare(m_quantityOn, m_quantityCond, m_quantity,
+                {{"One Bill Item", QStringLiteral("Trans2.Value2")},
+                 {"All Bill Items", QStringLiteral("Trans1.D103")},
+                 {"One Actual Item", QStringLiteral("Trans2.D1")},
+                 {"All Actual Items", QStringLiteral("Trans1.D104")}});
+        if (!m_longNarration.isEmpty())
+            where.Narration(QStringLiteral("Trans1.Narration1"), m_longNarrationCond, m_longNarration);
+        if (!m_itemNarration.isEmpty())
+            where.Narration(QStringLiteral("Trans2.ShortNarr"), m_itemNarrationCond, m_itemNarration);
+        if (m_taxPercent >= 0)
+            where.Equals(QStringLiteral("Trans2.D3"), m_taxPercent);
+        const std::tuple<const char*, double, double> ranges[] = {{"Trans2.D7", m_discountFrom, m_discountTo},
+                                                                  {"Trans2.D11", m_addDiscFrom, m_addDiscTo},
+                                                                  {"Trans2.D10", m_discAmtFrom, m_discAmtTo},
+                                                                  {"Trans2.D12", m_addDiscAmtFrom, m_addDiscAmtTo}};
+        for (const auto& [column, from, to] : ranges) {
+            if (from >= 0)
+                where.Add(QStringLiteral("%1 >= ?").arg(QLatin1String(column)), {from});
+            if (to > 0)
+                where.Add(QStringLiteral("%1 <= ?").arg(QLatin1String(column)), {to});
+        }
+
+        const auto rs = db->query(
+            QStringLiteral("SELECT Trans1.VchCode AS VchCode, Trans1.VchDate AS VchDate, Trans1.VchType AS VchType, "
+                           "Trans1.VchNo AS VchNo, Trans1.D103 AS TotalQty, Trans1.D102 AS BillAmount, "
+                           "Master_1.Name AS PartyName, MasterName.Name AS ItemName, UnitName.Name AS UnitName, "
+                           "ShadeName.Name AS ShadeName, SizeName.Name AS SizeName, Centre.Name AS CentreName, "
+                           "Trans2.D1 AS Qty, Trans2.D2 AS Price, Trans2.D5 AS LineAmount, Trans2.D8 AS LineMRP, "
+                           "Trans2.D4 AS Tax, Trans2.D10 AS Disc, Trans2.D12 AS AddDisc, Trans2.I1 AS Inventory "
+                           "FROM %1 WHERE %2 ORDER BY Trans1.VchDate, Trans1.AutoVchNo, Trans1.VchNo, "
+                           "Trans1.VchCode, Trans2.SrNumber")
+                .arg(tables, where.Where()),
+            where.Values());
+        const bool centres = company && company->ConfigInventory() && company->ConfigInventory()->MaintainMultiGodown();
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const auto text = [&rs](int i) { return rs->Value(i).toString(); };
+            const auto number = [&rs](int i) { return rs->Value(i).toDouble(); };
+            clsDisplayQuery row;
+            row.m_code = qint32(rs->Value(0).toLongLong());
+            row.m_vchDate = clsRecordColumn::StoredDate(rs->Value(1));
+            row.m_vchType = qint32(rs->Value(2).toLongLong());
+            row.m_vchNumber = text(3);
+            row.m_totalQty = number(4);
+            row.m_totalBillAmount = number(5);
+            // A stock transfer goes from its party's place (a centre) to the voucher's centre.
+            if (VchType == 5) {
+                row.m_accountName = text(11);
+                row.m_mCenterName = text(6);
+            } else {
+                row.m_accountName = text(6);
+                if (centres)
+                    row.m_mCenterName = text(11);
+            }
+            row.m_itemName = text(7);
+            row.m_unitName = text(8);
+            row.m_shadeName = text(9);
+            row.m_sizeName = text(10);
+            row.m_quantity = number(12);
+            row.m_price1 = number(13);
+            row.m_amount = number(14) + number(16);
+            row.m_mrp = number(15);
+            row.m_taxAmount = number(16);
+            row.m_discountAmt = number(17);
+            row.m_addDiscAmt = number(18);
+            row.m_inventoryCode = qint32(rs->Value(19).toLongLong());
+            rows.append(row);
+        }
+        rs->Close();
+        return rows;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetState"));
+    }
+    return std::nullopt;
+}
+
 std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState1(qint32 VchType, const QDate& StartingDate,
                                                                 const QDate& EndingDate) const
 {
@@ -34,12 +220,9 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState1(qint32 VchType, 
         const std::shared_ptr<dbConnection> db = DataManager().Ado().GetConnection(2);
         if (!db)
             return rows;
-        const QDate refDate = clsRecordColumn::DayFirstDate(m_refDate.trimmed());
-        if (!m_refDate.trimmed().isEmpty() && !refDate.isValid()) {
-            DataManager().Information().Message(QStringLiteral("Invalid Reference Date"), clsInformation::IconStop,
-                                                clsInformation::StyleOk);
+        QDate refDate;
+        if (!ReferenceDate(refDate))
             return rows;
-        }
         // Ledger lines only: a cancelled voucher's lines and the stock and sundry rows of a
         // voucher carry other record types.
         const qint32 ledger = DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER();

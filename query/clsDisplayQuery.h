@@ -113,12 +113,12 @@ public:
     const QString& AmountCond() const { return m_amountCond; }
     void setAmountOn(const QString& value) { m_amountOn = value; }
     const QString& AmountOn() const { return m_amountOn; }
-    void setMRP(double value) { m_mRP = value; }
-    double MRP() const { return m_mRP; }
-    void setMRPCond(const QString& value) { m_mRPCond = value; }
-    const QString& MRPCond() const { return m_mRPCond; }
-    void setMRPOn(const QString& value) { m_mRPOn = value; }
-    const QString& MRPOn() const { return m_mRPOn; }
+    void setMRP(double value) { m_mrp = value; }
+    double MRP() const { return m_mrp; }
+    void setMRPCond(const QString& value) { m_mrpCond = value; }
+    const QString& MRPCond() const { return m_mrpCond; }
+    void setMRPOn(const QString& value) { m_mrpOn = value; }
+    const QString& MRPOn() const { return m_mrpOn; }
     void setPrice(double value) { m_price = value; }
     double Price() const { return m_price; }
     void setPriceCond(const QString& value) { m_priceCond = value; }
@@ -150,6 +150,20 @@ public:
     void setSeriesCode(qint32 value) { m_seriesCode = value; }
     qint32 SeriesCode() const { return m_seriesCode; }
 
+    // The transaction query: the item lines of the vouchers of a type (0: every type) in a
+    // period, by date, AutoVchNo, number text, voucher code and line; the stock and approval
+    // lines of invoices and stock vouchers, the order lines of orders. Criteria: series,
+    // numbers, reference, party or its group, material centre or its group, item or its group,
+    // shade, size, the item's sole, department, brand, type and style, the sale or purchase
+    // type, the salesman, the MRP, price, amount and quantity comparisons, both narrations, the
+    // tax percent and the discount ranges (a negative bound, a non-positive upper bound: open).
+    // Rows: the voucher (Code, VchType, VchDate, VchNumber, TotalBillAmount, TotalQty), party
+    // (AccountName; a stock transfer's receiving centre), MCenterName (the centre when the
+    // company keeps several; a stock transfer's sending one), item, unit, shade, size, Quantity,
+    // Price1, MRP, TaxAmount, DiscountAmt, AddDiscAmt, Amount (with tax) and InventoryCode.
+    // Failures as the account voucher query's.
+    std::optional<Rows> GetState(qint32 VchType, const QDate& StartingDate, const QDate& EndingDate) const;
+
     // The account voucher query: the ledger lines of the vouchers of a type in a period, by
     // date, voucher number text, voucher code and line. Criteria: SeriesCode, FromNumber and
     // ToNumber (AutoVchNo), RefNumber (contained), RefDate (a day-first date), AccountCode,
@@ -163,6 +177,9 @@ public:
     std::optional<Rows> GetState1(qint32 VchType, const QDate& StartingDate, const QDate& EndingDate) const;
 
 private:
+    // The reference date criterion: true with date invalid when none is given, false (told)
+    // for a text that is no date.
+    bool ReferenceDate(QDate& date) const;
     qint32 m_inventoryCode = 0;
     double m_totalBillAmount = 0;
     double m_totalQty = 0;
@@ -209,9 +226,9 @@ private:
     double m_amount = 0;
     QString m_amountCond;
     QString m_amountOn;
-    double m_mRP = 0;
-    QString m_mRPCond;
-    QString m_mRPOn;
+    double m_mrp = 0;
+    QString m_mrpCond;
+    QString m_mrpOn;
     double m_price = 0;
     QString m_priceCond;
     QString m_priceOn;
