@@ -10,6 +10,7 @@
 #include "clsInformation.h"
 #include "clsQueryCriteria.h"
 #include "clsRecordColumn.h"
+#include "clsStockValuation.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
@@ -206,6 +207,230 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
         return rows;
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetState"));
+    }
+    return std::nullopt;
+}
+
+double clsDisplayQuery::GetItemPrice(qint32 item, const QDate& from, const QDate& to, int method, double quantity) const
+{
+    try {
+        dbConnection* db = HasDataManager() ? DataManager().CompanyConnection() : nullptr;
+        if (!db)
+            return 0;
+        clsStockValuation::Options options = clsStockValuation::CompanyOptions(from, to);
+        options.method = method;
+        options.itemOwnMethod = false;
+        // A quantity past every layer adds nothing; the last rates come from the period.
+        options.beyondLayers = false;
+        options.lastPriceInPeriod = true;
+        clsStockValuation valuation(*db, options);
+        double rate = 0;
+        const double value = valuation.ValueBy(method, item, method == clsStockValuation::Fifo
+                                                                 || method == clsStockValuation::Lifo
+                                                             ? quantity
+                                                             : 1.0,
+                                               &rate);
+        if (method == clsStockValuation::Fifo || method == clsStockValuation::Lifo)
+            return value;
+        return Paisa(rate);
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetItemPrice"));
+    }
+    return 0;
+}
+
+std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& EndingDate) const
+{
+    try {
+        Rows rows;
+        if (!HasDataManager() || !DataManager().Ado().Connect(2))
+            return rows;
+        const std::shared_ptr<dbConnection> db = DataManager().Ado().GetConnection(2);
+        const clsCompany* company = OpenCompany();
+        if (!db || !company)
+            return rows;
+        const clsConstants& constants = DataManager().Constants();
+        const int method = company->ConfigInventory() ? company->ConfigInventory()->StockValMethod() : 0;
+        const bool priced = m_displayPrice || m_displayValue;
+        using M = clsQueryCriteria::Match;
+
+        // The price a part selects: an item master's price, the line's MRP (the opening's under
+        // "Invoice MRP"), or 0 to be priced later.
+        QString movementPrice = QStringLiteral("0");
+        QString openingPrice = QStringLiteral("0");
+        if (priced) {
+            switch (method) {
+            case clsStockValuation::SelfEvaluation: movementPrice = openingPrice = QStringLiteral("MasterName.D7"); break;
+            case clsStockValuation::ItemPurchasePrice: movementPrice = openingPrice = QStringLiteral("MasterName.D4"); break;
+            case clsStockValuation::ItemSalePrice: movementPrice = openingPrice = QStringLiteral("MasterName.D3"); break;
+            case clsStockValuation::ItemMrp: movementPrice = openingPrice = QStringLiteral("MasterName.D5"); break;
+            case clsStockValuation::InvoiceMrp:
+                movementPrice = QStringLiteral("Trans2.D8");
+                openingPrice = QStringLiteral("Trans22.D7");
+                break;
+            default: break;
+            }
+        }
+
+        // The criteria both parts share, on the item's columns.
+        const auto itemCriteria = [&](clsQueryCriteria& where, const QString& itemColumn, const QString& shadeColumn,
+                                      const QString& sizeColumn, const QString& centreColumn) {
+            if (m_mCenterCode != 0)
+                where.Equals(centreColumn, m_mCenterCode);
+            if (!m_mCenterGroupString.isEmpty())
+                where.Like(QStringLiteral("Master_2.CodeString"), m_mCenterGroupString, M::StartsWith);
+            if (m_itemCode != 0)
+                where.Equals(itemColumn, m_itemCode);
+            if (!m_itemGroupString.isEmpty())
+                where.Like(QStringLiteral("MasterName.CodeString"), m_itemGroupString, M::StartsWith);
+            if (m_shadeCode != 0)
+                where.Equals(shadeColumn, m_shadeCode);
+            if (m_sizeCode != 0)
+                where.Equals(sizeColumn, m_sizeCode);
+            const std::pair<const char*, qint32> codes[] = {{"MasterName.CM5", m_soleCode},
+                                                            {"MasterName.CM6", m_departmentCode},
+                                                            {"MasterName.CM7", m_prodCompanyCode},
+                                                            {"MasterName.CM8", m_prodTypeCode},
+                                                            {"MasterName.CM9", m_prodStyleCode}};
+            for (const auto& [column, code] : codes)
+                if (code != 0)
+                    where.Equals(QString::fromLatin1(column), code);
+            const std::tuple<const QString&, const QString&, double, const char*> comparisons[] = {
+                {m_mrpOn, m_mrpCond, m_mrp, "MasterName.D5"},
+                {m_priceOn, m_priceCond, m_price, "MasterName.D3"},
+                {m_amountOn, m_amountCond, m_amount, "MasterName.D4"}};
+            for (const auto& [on, cond, value, column] : comparisons) {
+                const QString op = clsQueryCriteria::Operator(cond);
+                if (on == QLatin1String("for One Item") && !op.isEmpty())
+                    where.Add(QStringLiteral("%1 %2 ?").arg(QLatin1String(column), op), {value});
+            }
+        };
+        const QString masters = QStringLiteral("Master AS MasterName, Master AS SizeNumber, Master AS ShadeName, "
+                                               "Master AS SoleNumber, Master AS UnitName");
+        const QString joins = QStringLiteral("MasterName.CM5 = SoleNumber.Code AND MasterName.CM1 = UnitName.Code");
+        const QString names = QStringLiteral("MasterName.Name AS ItemName, MasterName.D5 AS ItemMRP, "
+                                             "MasterName.I5 AS ItemBarCode, ShadeName.Name AS ShadeName, "
+                                             "ShadeName.I5 AS ShadeBarCode, SizeNumber.Name AS SizeName, "
+                                             "SizeNumber.CM1 AS SizeValue, SizeNumber.I5 AS SizeBarCode, "
+                                             "SoleNumber.Name AS SoleName, UnitName.Name AS UnitName");
+        const QString nameGroups = QStringLiteral("MasterName.Name, MasterName.D5, MasterName.I5, ShadeName.Name, "
+                                                  "ShadeName.I5, SizeNumber.Name, SizeNumber.CM1, SizeNumber.I5, "
+                                                  "SoleNumber.Name, UnitName.Name");
+
+        clsQueryCriteria moves;
+        moves.Add(QStringLiteral("Trans2.MasterCode1 = MasterName.Code AND Trans2.CM6 = ShadeName.Code AND "
+                                 "Trans2.CM7 = SizeNumber.Code AND ") + joins);
+        moves.Add(QStringLiteral("Trans2.SrNumber <= 1000"));
+        moves.Add(QStringLiteral("Trans2.RecType IN (?, ?)"),
+                  {qint32(constants.REC_TYPE_STOCK_LEDGER()), qint32(constants.REC_TYPE_APPROVAL_ADJUSTMENT())});
+        moves.Add(QStringLiteral("Trans2.VchDate >= ?"), {company->FinYearFrom()});
+        moves.Add(QStringLiteral("Trans2.VchDate <= ?"), {EndingDate});
+        QString moveTables = QStringLiteral("Trans2, ") + masters;
+        if (!m_mCenterGroupString.isEmpty()) {
+            moveTables += QStringLiteral(", Master AS Master_2");
+            moves.Add(QStringLiteral("Trans2.MasterCode2 = Master_2.Code"));
+        }
+        itemCriteria(moves, QStringLiteral("Trans2.MasterCode1"), QStringLiteral("Trans2.CM6"),
+                     QStringLiteral("Trans2.CM7"), QStringLiteral("Trans2.MasterCode2"));
+
+        clsQueryCriteria opening;
+        opening.Add(QStringLiteral("Trans22.MasterCode = MasterName.Code AND Trans22.CM1 = ShadeName.Code AND "
+                                   "Trans22.CM2 = SizeNumber.Code AND Trans22.CM4 = Master_2.Code AND ") + joins);
+        opening.Add(QStringLiteral("Trans22.S1 = ?"), {company->CurrentYear()});
+        opening.Add(QStringLiteral("Trans22.D1 <> 0"));
+        itemCriteria(opening, QStringLiteral("Trans22.MasterCode"), QStringLiteral("Trans22.CM1"),
+                     QStringLiteral("Trans22.CM2"), QStringLiteral("Trans22.CM4"));
+
+        const bool priceColumn = movementPrice != QLatin1String("0");
+        // Both parts, then their sum by item, size and shade (and price when it is the line's
+        // MRP): one line each, whatever the names.
+        const QString sql =
+            QStringLiteral("SELECT ItemCode, ShadeCode, SizeCode, SoleCode, %1, Sum(Qty) AS Balance, Price FROM ("
+                           "SELECT Trans2.MasterCode1 AS ItemCode, Trans2.CM6 AS ShadeCode, Trans2.CM7 AS SizeCode, "
+                           "MasterName.CM5 AS SoleCode, %2, Sum(Trans2.Value1) AS Qty, %3 AS Price FROM %4 WHERE %5 "
+                           "GROUP BY Trans2.MasterCode1, Trans2.CM6, Trans2.CM7, MasterName.CM5, %6%10 "
+                           "HAVING Sum(Trans2.Value1) <> 0 "
+                           "UNION ALL SELECT Trans22.MasterCode, Trans22.CM1, Trans22.CM2, MasterName.CM5, %2, "
+                           "Sum(Trans22.D1), %7 FROM Trans22, %8, Master AS Master_2 WHERE %9 "
+                           "GROUP BY Trans22.MasterCode, Trans22.CM1, Trans22.CM2, MasterName.CM5, %6%11) AS Parts "
+                           "GROUP BY ItemCode, ShadeCode, SizeCode, SoleCode, %12, Price "
+                           "ORDER BY ItemName, SizeValue, SizeName, ShadeName, SoleName, Price")
+                .arg(QStringLiteral("ItemName, ItemMRP, ItemBarCode, ShadeName, ShadeBarCode, SizeName, SizeValue, "
+                                    "SizeBarCode, SoleName, UnitName"),
+                     names, movementPrice, moveTables, moves.Where(), nameGroups, openingPrice, masters, opening.Where())
+                .arg(priceColumn ? QStringLiteral(", ") + movementPrice : QString(),
+                     priceColumn ? QStringLiteral(", ") + openingPrice : QString(),
+                     QStringLiteral("ItemName, ItemMRP, ItemBarCode, ShadeName, ShadeBarCode, SizeName, SizeValue, "
+                                    "SizeBarCode, SoleName, UnitName"));
+        QVariantList values = moves.Values();
+        values << opening.Values();
+        const auto rs = db->query(sql, values);
+
+        const QString quantityOp = clsQueryCriteria::Operator(m_quantityCond);
+        const auto passes = [&](double balance) {
+            if (m_quantityOn.isEmpty())
+                return std::llround(balance * 1000) != 0;
+            if (m_quantityOn != QLatin1String("for One Item") || quantityOp.isEmpty())
+                return false;
+            const double a = std::round(balance * 1000) / 1000;
+            const double b = std::round(m_quantity * 1000) / 1000;
+            if (quantityOp == QLatin1String("="))
+                return a == b;
+            if (quantityOp == QLatin1String(">"))
+                return a > b;
+            if (quantityOp == QLatin1String("<"))
+                return a < b;
+            if (quantityOp == QLatin1String(">="))
+                return a >= b;
+            if (quantityOp == QLatin1String("<="))
+                return a <= b;
+            return a != b;
+        };
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const auto text = [&rs](int i) { return rs->Value(i).toString(); };
+            clsDisplayQuery row;
+            row.m_itemCode = qint32(rs->Value(0).toLongLong());
+            row.m_mCenterCode = qint32(rs->Value(1).toLongLong());
+            row.m_accountCode = qint32(rs->Value(2).toLongLong());
+            row.m_itemName = text(4);
+            row.m_mrp = rs->Value(5).toDouble();
+            row.m_inventoryCode = qint32(rs->Value(6).toLongLong());
+            row.m_mCenterName = text(7);
+            row.m_shadeCode = qint32(rs->Value(8).toLongLong());
+            row.m_accountName = text(9);
+            row.m_sizeCode = qint32(rs->Value(11).toLongLong());
+            row.m_accountGroupString = text(12);
+            row.m_unitName = text(13);
+            row.m_quantity = rs->Value(14).toDouble();
+            row.m_price = rs->Value(15).toDouble();
+            if (!passes(row.m_quantity))
+                continue;
+            if (priced && row.m_price == 0) {
+                switch (method) {
+                case clsStockValuation::Fifo:
+                case clsStockValuation::Lifo:
+                    if (row.m_quantity != 0)
+                        row.m_price = Paisa(GetItemPrice(row.m_itemCode, company->FinYearFrom(), EndingDate, method,
+                                                         row.m_quantity)
+                                            / row.m_quantity);
+                    break;
+                case clsStockValuation::LastPurchase:
+                case clsStockValuation::LastQtyIn:
+                case clsStockValuation::LastSale:
+                case clsStockValuation::WeightedAverage:
+                    row.m_price = GetItemPrice(row.m_itemCode, company->FinYearFrom(), EndingDate, method, 0);
+                    break;
+                default:
+                    break;
+                }
+            }
+            row.m_amount = Paisa(row.m_quantity * row.m_price);
+            rows.append(row);
+        }
+        rs->Close();
+        return rows;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetState3"));
     }
     return std::nullopt;
 }

@@ -164,6 +164,21 @@ public:
     // Failures as the account voucher query's.
     std::optional<Rows> GetState(qint32 VchType, const QDate& StartingDate, const QDate& EndingDate) const;
 
+    // The current stock query: the balance at EndingDate of each item by size, shade and sole
+    // (the year's opening stock plus its movements up to the date, summed by item, size and
+    // shade, and by MRP under the "Invoice MRP" method when prices are asked for), by item
+    // name, size value and name, shade and sole. Criteria: material centre or its group, item
+    // or its group, shade, size, the item's sole, department, brand, type and style, the item's
+    // MRP, sale price (Price) and purchase price (Amount) "for One Item"; QuantityOn "for One
+    // Item" with QuantityCond and Quantity keeps the lines whose balance passes (none with
+    // another word or operator), else the lines whose balance is not 0. With DisplayPrice or
+    // DisplayValue each line is priced by the company's valuation method and valued.
+    // Rows: ItemCode, ItemName, UnitName, Quantity, MRP, Price, Amount; the size in
+    // AccountCode and AccountName, the shade in MCenterCode and MCenterName, the sole's name in
+    // AccountGroupString, the bar-code numbers of item, shade and size in InventoryCode,
+    // ShadeCode and SizeCode. Failures as the other queries'.
+    std::optional<Rows> GetState3(const QDate& EndingDate) const;
+
     // The account voucher query: the ledger lines of the vouchers of a type in a period, by
     // date, voucher number text, voucher code and line. Criteria: SeriesCode, FromNumber and
     // ToNumber (AutoVchNo), RefNumber (contained), RefDate (a day-first date), AccountCode,
@@ -180,6 +195,11 @@ private:
     // The reference date criterion: true with date invalid when none is given, false (told)
     // for a text that is no date.
     bool ReferenceDate(QDate& date) const;
+    // An item's price by one of the line-based valuation methods (1 FIFO, 2 LIFO, 3 last
+    // purchase, 4 last inward, 5 last sale, 7 weighted average) over its lines from `from` to
+    // `to`: for FIFO and LIFO the value of the quantity, else a price per unit. 0 (reported)
+    // when the valuation fails.
+    double GetItemPrice(qint32 item, const QDate& from, const QDate& to, int method, double quantity) const;
     qint32 m_inventoryCode = 0;
     double m_totalBillAmount = 0;
     double m_totalQty = 0;
