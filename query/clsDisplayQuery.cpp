@@ -305,9 +305,11 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
                     where.Add(QStringLiteral("%1 %2 ?").arg(QLatin1String(column), op), {value});
             }
         };
-        const QString masters = QStringLiteral("Master AS MasterName, Master AS SizeNumber, Master AS ShadeName, "
-                                               "Master AS SoleNumber, Master AS UnitName");
-        const QString joins = QStringLiteral("MasterName.CM5 = SoleNumber.Code AND MasterName.CM1 = UnitName.Code");
+        // An item without a sole or a unit is still in stock: its names read empty.
+        const QString masters = QStringLiteral("Master AS MasterName LEFT JOIN Master AS SoleNumber ON "
+                                               "MasterName.CM5 = SoleNumber.Code LEFT JOIN Master AS UnitName ON "
+                                               "MasterName.CM1 = UnitName.Code, Master AS SizeNumber, "
+                                               "Master AS ShadeName");
         const QString names = QStringLiteral("MasterName.Name AS ItemName, MasterName.D5 AS ItemMRP, "
                                              "MasterName.I5 AS ItemBarCode, ShadeName.Name AS ShadeName, "
                                              "ShadeName.I5 AS ShadeBarCode, SizeNumber.Name AS SizeName, "
@@ -319,7 +321,7 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
 
         clsQueryCriteria moves;
         moves.Add(QStringLiteral("Trans2.MasterCode1 = MasterName.Code AND Trans2.CM6 = ShadeName.Code AND "
-                                 "Trans2.CM7 = SizeNumber.Code AND ") + joins);
+                                 "Trans2.CM7 = SizeNumber.Code"));
         moves.Add(QStringLiteral("Trans2.SrNumber <= 1000"));
         moves.Add(QStringLiteral("Trans2.RecType IN (?, ?)"),
                   {qint32(constants.REC_TYPE_STOCK_LEDGER()), qint32(constants.REC_TYPE_APPROVAL_ADJUSTMENT())});
@@ -335,7 +337,7 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
 
         clsQueryCriteria opening;
         opening.Add(QStringLiteral("Trans22.MasterCode = MasterName.Code AND Trans22.CM1 = ShadeName.Code AND "
-                                   "Trans22.CM2 = SizeNumber.Code AND Trans22.CM4 = Master_2.Code AND ") + joins);
+                                   "Trans22.CM2 = SizeNumber.Code AND Trans22.CM4 = Master_2.Code"));
         opening.Add(QStringLiteral("Trans22.S1 = ?"), {company->CurrentYear()});
         opening.Add(QStringLiteral("Trans22.D1 <> 0"));
         itemCriteria(opening, QStringLiteral("Trans22.MasterCode"), QStringLiteral("Trans22.CM1"),

@@ -115,7 +115,9 @@ TEST_F(QueryAccountVouchersTest, NarrationsCompareAsTypedWithoutWildcardsOrCase)
         query.setLongNarrationCond(c.word);
         query.setLongNarration(c.text);
         QStringList numbers;
-        for (const clsDisplayQuery& r : *run())
+        const auto rows = run();
+        ASSERT_TRUE(rows.has_value());
+        for (const clsDisplayQuery& r : *rows)
             numbers << r.VchNumber();
         EXPECT_EQ(numbers, c.numbers) << c.word << " " << c.text;
     }

@@ -120,6 +120,14 @@ TEST_F(QueryCurrentStockTest, OpeningAndMovementsAddUpByCodeAndTheBalanceTestCho
     EXPECT_EQ(rows->at(0).MCenterName(), "Blue");
     EXPECT_EQ(rows->at(0).AccountGroupString(), "Leather");
 
+    // An item without a sole is listed all the same.
+    csMaster(9205, 6, "Slipper");
+    db().execute("UPDATE Master SET CM5 = 0 WHERE Code = 9205");
+    csMove(9205, QDate(2007, 5, 3), 1, 10, 2, 3);
+    query.setQuantityOn(QString());
+    EXPECT_EQ(csRun(), (QStringList{"Sandal 5 0 0", "Slipper 1 0 0"}));
+    query.setQuantityOn("for One Item");
+
     // An operator outside the six, or another scope word, keeps no line.
     query.setQuantityCond("= 0 OR 1=1");
     EXPECT_TRUE(csRun().isEmpty());
