@@ -14,6 +14,8 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
+#include <QHash>
+#include <QSet>
 #include <cmath>
 #include <tuple>
 
@@ -211,28 +213,13 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
     return std::nullopt;
 }
 
-double clsDisplayQuery::GetItemPrice(qint32 item, const QDate& from, const QDate& to, int method, double quantity) const
+double clsDisplayQuery::GetItemPrice(clsStockValuation& valuation, qint32 item, int method, double quantity) const
 {
     try {
-        dbConnection* db = HasDataManager() ? DataManager().CompanyConnection() : nullptr;
-        if (!db)
-            return 0;
-        clsStockValuation::Options options = clsStockValuation::CompanyOptions(from, to);
-        options.method = method;
-        options.itemOwnMethod = false;
-        // A quantity past every layer adds nothing; the last rates come from the period.
-        options.beyondLayers = false;
-        options.lastPriceInPeriod = true;
-        clsStockValuation valuation(*db, options);
+        const bool layers = method == clsStockValuation::Fifo || method == clsStockValuation::Lifo;
         double rate = 0;
-        const double value = valuation.ValueBy(method, item, method == clsStockValuation::Fifo
-                                                                 || method == clsStockValuation::Lifo
-                                                             ? quantity
-                                                             : 1.0,
-                                               &rate);
-        if (method == clsStockValuation::Fifo || method == clsStockValuation::Lifo)
-            return value;
-        return Paisa(rate);
+        const double value = valuation.ValueBy(method, item, layers ? quantity : 1.0, &rate);
+        return layers ? value : Paisa(rate);
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetItemPrice"));
     }
@@ -405,31 +392,45 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
             row.m_unitName = text(13);
             row.m_quantity = rs->Value(14).toDouble();
             row.m_price = rs->Value(15).toDouble();
-            if (!passes(row.m_quantity))
-                continue;
-            if (priced && row.m_price == 0) {
-                switch (method) {
-                case clsStockValuation::Fifo:
-                case clsStockValuation::Lifo:
-                    if (row.m_quantity != 0)
-                        row.m_price = Paisa(GetItemPrice(row.m_itemCode, company->FinYearFrom(), EndingDate, method,
-                                                         row.m_quantity)
-                                            / row.m_quantity);
-                    break;
-                case clsStockValuation::LastPurchase:
-                case clsStockValuation::LastQtyIn:
-                case clsStockValuation::LastSale:
-                case clsStockValuation::WeightedAverage:
-                    row.m_price = GetItemPrice(row.m_itemCode, company->FinYearFrom(), EndingDate, method, 0);
-                    break;
-                default:
-                    break;
-                }
-            }
-            row.m_amount = Paisa(row.m_quantity * row.m_price);
-            rows.append(row);
+            if (passes(row.m_quantity))
+                rows.append(row);
         }
         rs->Close();
+
+        // The lines the statement could not price, by the valuation of the period; the lines of
+        // one item share its layers and its last or average price.
+        const bool layered = method == clsStockValuation::Fifo || method == clsStockValuation::Lifo;
+        const bool lineBased = layered || method == clsStockValuation::LastPurchase
+                               || method == clsStockValuation::LastQtyIn || method == clsStockValuation::LastSale
+                               || method == clsStockValuation::WeightedAverage;
+        if (priced && lineBased) {
+            clsStockValuation::Options options = clsStockValuation::CompanyOptions(company->FinYearFrom(), EndingDate);
+            options.method = method;
+            options.itemOwnMethod = false;
+            // A quantity past every layer adds nothing; the last rates come from the period.
+            options.beyondLayers = false;
+            options.lastPriceInPeriod = true;
+            clsStockValuation valuation(*db, options);
+            QSet<qint32> items;
+            for (const clsDisplayQuery& row : rows)
+                items.insert(row.m_itemCode);
+            valuation.PrepareFor(std::size_t(items.size()));
+            QHash<qint32, double> unitPrices;
+            for (clsDisplayQuery& row : rows) {
+                if (row.m_price != 0)
+                    continue;
+                if (!layered) {
+                    auto found = unitPrices.find(row.m_itemCode);
+                    if (found == unitPrices.end())
+                        found = unitPrices.insert(row.m_itemCode, GetItemPrice(valuation, row.m_itemCode, method, 0));
+                    row.m_price = *found;
+                } else if (row.m_quantity != 0) {
+                    row.m_price = Paisa(GetItemPrice(valuation, row.m_itemCode, method, row.m_quantity) / row.m_quantity);
+                }
+            }
+        }
+        for (clsDisplayQuery& row : rows)
+            row.m_amount = Paisa(row.m_quantity * row.m_price);
         return rows;
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetState3"));

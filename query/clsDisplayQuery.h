@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class clsStockValuation;
+
 // The question and the answer of the query system. The query window sets the criteria of the
 // kind of query it wants on one instance and runs the query; each query answers with a list of
 // new instances, one per result row, of which only the result fields are filled. A property can
@@ -196,10 +198,10 @@ private:
     // for a text that is no date.
     bool ReferenceDate(QDate& date) const;
     // An item's price by one of the line-based valuation methods (1 FIFO, 2 LIFO, 3 last
-    // purchase, 4 last inward, 5 last sale, 7 weighted average) over its lines from `from` to
-    // `to`: for FIFO and LIFO the value of the quantity, else a price per unit. 0 (reported)
+    // purchase, 4 last inward, 5 last sale, 7 weighted average) of the valuation, over its
+    // period: for FIFO and LIFO the value of the quantity, else a price per unit. 0 (reported)
     // when the valuation fails.
-    double GetItemPrice(qint32 item, const QDate& from, const QDate& to, int method, double quantity) const;
+    double GetItemPrice(clsStockValuation& valuation, qint32 item, int method, double quantity) const;
     qint32 m_inventoryCode = 0;
     double m_totalBillAmount = 0;
     double m_totalQty = 0;
