@@ -241,118 +241,103 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
         const bool priced = m_displayPrice || m_displayValue;
         using M = clsQueryCriteria::Match;
 
-        // The price a part selects: an item master's price, the line's MRP (the opening's under
-        // "Invoice MRP"), or 0 to be priced later.
-        QString movementPrice = QStringLiteral("0");
-        QString openingPrice = QStringLiteral("0");
+        // The price of a line: an item master's price, or the line's MRP under "Invoice MRP"
+        // (the opening's own), which then splits an item's stock by MRP; 0 to be priced later.
+        QString itemPrice = QStringLiteral("Parts.LinePrice");
+        const bool byLineMRP = priced && method == clsStockValuation::InvoiceMrp;
         if (priced) {
             switch (method) {
-            case clsStockValuation::SelfEvaluation: movementPrice = openingPrice = QStringLiteral("MasterName.D7"); break;
-            case clsStockValuation::ItemPurchasePrice: movementPrice = openingPrice = QStringLiteral("MasterName.D4"); break;
-            case clsStockValuation::ItemSalePrice: movementPrice = openingPrice = QStringLiteral("MasterName.D3"); break;
-            case clsStockValuation::ItemMrp: movementPrice = openingPrice = QStringLiteral("MasterName.D5"); break;
-            case clsStockValuation::InvoiceMrp:
-                movementPrice = QStringLiteral("Trans2.D8");
-                openingPrice = QStringLiteral("Trans22.D7");
-                break;
+            case clsStockValuation::SelfEvaluation: itemPrice = QStringLiteral("MasterName.D7"); break;
+            case clsStockValuation::ItemPurchasePrice: itemPrice = QStringLiteral("MasterName.D4"); break;
+            case clsStockValuation::ItemSalePrice: itemPrice = QStringLiteral("MasterName.D3"); break;
+            case clsStockValuation::ItemMrp: itemPrice = QStringLiteral("MasterName.D5"); break;
             default: break;
             }
         }
 
-        // The criteria both parts share, on the item's columns.
-        const auto itemCriteria = [&](clsQueryCriteria& where, const QString& itemColumn, const QString& shadeColumn,
-                                      const QString& sizeColumn, const QString& centreColumn) {
+        // The stock of the year by item, shade and size codes first (and line MRP), from the
+        // movements to the date and the year's opening; the names and the item's criteria then
+        // on those sums only.
+        const auto partCriteria = [&](clsQueryCriteria& where, const QString& item, const QString& shade,
+                                      const QString& size, const QString& centre) {
             if (m_mCenterCode != 0)
-                where.Equals(centreColumn, m_mCenterCode);
+                where.Equals(centre, m_mCenterCode);
             if (!m_mCenterGroupString.isEmpty())
                 where.Like(QStringLiteral("Master_2.CodeString"), m_mCenterGroupString, M::StartsWith);
             if (m_itemCode != 0)
-                where.Equals(itemColumn, m_itemCode);
-            if (!m_itemGroupString.isEmpty())
-                where.Like(QStringLiteral("MasterName.CodeString"), m_itemGroupString, M::StartsWith);
+                where.Equals(item, m_itemCode);
             if (m_shadeCode != 0)
-                where.Equals(shadeColumn, m_shadeCode);
+                where.Equals(shade, m_shadeCode);
             if (m_sizeCode != 0)
-                where.Equals(sizeColumn, m_sizeCode);
-            const std::pair<const char*, qint32> codes[] = {{"MasterName.CM5", m_soleCode},
-                                                            {"MasterName.CM6", m_departmentCode},
-                                                            {"MasterName.CM7", m_prodCompanyCode},
-                                                            {"MasterName.CM8", m_prodTypeCode},
-                                                            {"MasterName.CM9", m_prodStyleCode}};
-            for (const auto& [column, code] : codes)
-                if (code != 0)
-                    where.Equals(QString::fromLatin1(column), code);
-            const std::tuple<const QString&, const QString&, double, const char*> comparisons[] = {
-                {m_mrpOn, m_mrpCond, m_mrp, "MasterName.D5"},
-                {m_priceOn, m_priceCond, m_price, "MasterName.D3"},
-                {m_amountOn, m_amountCond, m_amount, "MasterName.D4"}};
-            for (const auto& [on, cond, value, column] : comparisons) {
-                const QString op = clsQueryCriteria::Operator(cond);
-                if (on == QLatin1String("for One Item") && !op.isEmpty())
-                    where.Add(QStringLiteral("%1 %2 ?").arg(QLatin1String(column), op), {value});
-            }
+                where.Equals(size, m_sizeCode);
         };
-        // An item without a sole or a unit is still in stock: its names read empty.
-        const QString masters = QStringLiteral("Master AS MasterName LEFT JOIN Master AS SoleNumber ON "
-                                               "MasterName.CM5 = SoleNumber.Code LEFT JOIN Master AS UnitName ON "
-                                               "MasterName.CM1 = UnitName.Code, Master AS SizeNumber, "
-                                               "Master AS ShadeName");
-        const QString names = QStringLiteral("MasterName.Name AS ItemName, MasterName.D5 AS ItemMRP, "
-                                             "MasterName.I5 AS ItemBarCode, ShadeName.Name AS ShadeName, "
-                                             "ShadeName.I5 AS ShadeBarCode, SizeNumber.Name AS SizeName, "
-                                             "SizeNumber.CM1 AS SizeValue, SizeNumber.I5 AS SizeBarCode, "
-                                             "SoleNumber.Name AS SoleName, UnitName.Name AS UnitName");
-        const QString nameGroups = QStringLiteral("MasterName.Name, MasterName.D5, MasterName.I5, ShadeName.Name, "
-                                                  "ShadeName.I5, SizeNumber.Name, SizeNumber.CM1, SizeNumber.I5, "
-                                                  "SoleNumber.Name, UnitName.Name");
-
         clsQueryCriteria moves;
-        moves.Add(QStringLiteral("Trans2.MasterCode1 = MasterName.Code AND Trans2.CM6 = ShadeName.Code AND "
-                                 "Trans2.CM7 = SizeNumber.Code"));
         moves.Add(QStringLiteral("Trans2.SrNumber <= 1000"));
         moves.Add(QStringLiteral("Trans2.RecType IN (?, ?)"),
                   {qint32(constants.REC_TYPE_STOCK_LEDGER()), qint32(constants.REC_TYPE_APPROVAL_ADJUSTMENT())});
         moves.Add(QStringLiteral("Trans2.VchDate >= ?"), {company->FinYearFrom()});
         moves.Add(QStringLiteral("Trans2.VchDate <= ?"), {EndingDate});
-        QString moveTables = QStringLiteral("Trans2, ") + masters;
+        QString moveTables = QStringLiteral("Trans2");
         if (!m_mCenterGroupString.isEmpty()) {
             moveTables += QStringLiteral(", Master AS Master_2");
             moves.Add(QStringLiteral("Trans2.MasterCode2 = Master_2.Code"));
         }
-        itemCriteria(moves, QStringLiteral("Trans2.MasterCode1"), QStringLiteral("Trans2.CM6"),
+        partCriteria(moves, QStringLiteral("Trans2.MasterCode1"), QStringLiteral("Trans2.CM6"),
                      QStringLiteral("Trans2.CM7"), QStringLiteral("Trans2.MasterCode2"));
 
         clsQueryCriteria opening;
-        opening.Add(QStringLiteral("Trans22.MasterCode = MasterName.Code AND Trans22.CM1 = ShadeName.Code AND "
-                                   "Trans22.CM2 = SizeNumber.Code AND Trans22.CM4 = Master_2.Code"));
+        // An opening row of a centre the company does not hold is not stock.
+        opening.Add(QStringLiteral("Trans22.CM4 = Master_2.Code"));
         opening.Add(QStringLiteral("Trans22.S1 = ?"), {company->CurrentYear()});
         opening.Add(QStringLiteral("Trans22.D1 <> 0"));
-        itemCriteria(opening, QStringLiteral("Trans22.MasterCode"), QStringLiteral("Trans22.CM1"),
+        partCriteria(opening, QStringLiteral("Trans22.MasterCode"), QStringLiteral("Trans22.CM1"),
                      QStringLiteral("Trans22.CM2"), QStringLiteral("Trans22.CM4"));
 
-        const bool priceColumn = movementPrice != QLatin1String("0");
-        // Both parts, then their sum by item, size and shade (and price when it is the line's
-        // MRP): one line each, whatever the names.
+        clsQueryCriteria items;
+        items.Add(QStringLiteral("Parts.ItemCode = MasterName.Code AND Parts.ShadeCode = ShadeName.Code AND "
+                                 "Parts.SizeCode = SizeNumber.Code"));
+        if (!m_itemGroupString.isEmpty())
+            items.Like(QStringLiteral("MasterName.CodeString"), m_itemGroupString, M::StartsWith);
+        const std::pair<const char*, qint32> codes[] = {{"MasterName.CM5", m_soleCode},
+                                                        {"MasterName.CM6", m_departmentCode},
+                                                        {"MasterName.CM7", m_prodCompanyCode},
+                                                        {"MasterName.CM8", m_prodTypeCode},
+                                                        {"MasterName.CM9", m_prodStyleCode}};
+        for (const auto& [column, code] : codes)
+            if (code != 0)
+                items.Equals(QString::fromLatin1(column), code);
+        const std::tuple<const QString&, const QString&, double, const char*> comparisons[] = {
+            {m_mrpOn, m_mrpCond, m_mrp, "MasterName.D5"},
+            {m_priceOn, m_priceCond, m_price, "MasterName.D3"},
+            {m_amountOn, m_amountCond, m_amount, "MasterName.D4"}};
+        for (const auto& [on, cond, value, column] : comparisons) {
+            const QString op = clsQueryCriteria::Operator(cond);
+            if (on == QLatin1String("for One Item") && !op.isEmpty())
+                items.Add(QStringLiteral("%1 %2 ?").arg(QLatin1String(column), op), {value});
+        }
+
+        const QString lineMRP = byLineMRP ? QStringLiteral("Trans2.D8") : QStringLiteral("0");
+        const QString openingMRP = byLineMRP ? QStringLiteral("Trans22.D7") : QStringLiteral("0");
         const QString sql =
-            QStringLiteral("SELECT ItemCode, ShadeCode, SizeCode, SoleCode, %1, Sum(Qty) AS Balance, Price FROM ("
-                           "SELECT Trans2.MasterCode1 AS ItemCode, Trans2.CM6 AS ShadeCode, Trans2.CM7 AS SizeCode, "
-                           "MasterName.CM5 AS SoleCode, %2, Sum(Trans2.Value1) AS Qty, %3 AS Price FROM %4 WHERE %5 "
-                           "GROUP BY Trans2.MasterCode1, Trans2.CM6, Trans2.CM7, MasterName.CM5, %6%10 "
-                           "HAVING Sum(Trans2.Value1) <> 0 "
-                           "UNION ALL SELECT Trans22.MasterCode, Trans22.CM1, Trans22.CM2, MasterName.CM5, %2, "
-                           "Sum(Trans22.D1), %7 FROM Trans22, %8, Master AS Master_2 WHERE %9 "
-                           "GROUP BY Trans22.MasterCode, Trans22.CM1, Trans22.CM2, MasterName.CM5, %6%11) AS Parts "
-                           "GROUP BY ItemCode, ShadeCode, SizeCode, SoleCode, %12, Price "
-                           "ORDER BY ItemName, SizeValue, SizeName, ShadeName, SoleName, Price")
-                .arg(QStringLiteral("ItemName, ItemMRP, ItemBarCode, ShadeName, ShadeBarCode, SizeName, SizeValue, "
-                                    "SizeBarCode, SoleName, UnitName"),
-                     names, movementPrice, moveTables, moves.Where(), nameGroups, openingPrice, masters, opening.Where())
-                .arg(priceColumn ? QStringLiteral(", ") + movementPrice : QString(),
-                     priceColumn ? QStringLiteral(", ") + openingPrice : QString(),
-                     QStringLiteral("ItemName, ItemMRP, ItemBarCode, ShadeName, ShadeBarCode, SizeName, SizeValue, "
-                                    "SizeBarCode, SoleName, UnitName"));
+            QStringLiteral(
+                "SELECT Parts.ItemCode, Parts.ShadeCode, Parts.SizeCode, MasterName.CM5, MasterName.Name AS ItemName, "
+                "MasterName.D5, MasterName.I5, ShadeName.Name AS ShadeName, ShadeName.I5, "
+                "SizeNumber.Name AS SizeName, SizeNumber.CM1 AS SizeValue, SizeNumber.I5, SoleNumber.Name AS SoleName, "
+                "UnitName.Name, Sum(Parts.Qty), %1 AS Price FROM ("
+                "SELECT Trans2.MasterCode1 AS ItemCode, Trans2.CM6 AS ShadeCode, Trans2.CM7 AS SizeCode, "
+                "Sum(Trans2.Value1) AS Qty, %2 AS LinePrice FROM %3 WHERE %4 "
+                "GROUP BY Trans2.MasterCode1, Trans2.CM6, Trans2.CM7%5 HAVING Sum(Trans2.Value1) <> 0 "
+                "UNION ALL SELECT Trans22.MasterCode, Trans22.CM1, Trans22.CM2, Sum(Trans22.D1), %6 "
+                "FROM Trans22, Master AS Master_2 WHERE %7 GROUP BY Trans22.MasterCode, Trans22.CM1, Trans22.CM2%8"
+                ") AS Parts, Master AS MasterName LEFT JOIN Master AS SoleNumber ON MasterName.CM5 = SoleNumber.Code "
+                "LEFT JOIN Master AS UnitName ON MasterName.CM1 = UnitName.Code, Master AS SizeNumber, "
+                "Master AS ShadeName WHERE %9 GROUP BY Parts.ItemCode, Parts.ShadeCode, Parts.SizeCode, "
+                "Parts.LinePrice ORDER BY ItemName, SizeValue, SizeName, ShadeName, SoleName, Price")
+                .arg(itemPrice, lineMRP, moveTables, moves.Where(),
+                     byLineMRP ? QStringLiteral(", Trans2.D8") : QString(), openingMRP, opening.Where(),
+                     byLineMRP ? QStringLiteral(", Trans22.D7") : QString(), items.Where());
         QVariantList values = moves.Values();
-        values << opening.Values();
+        values << opening.Values() << items.Values();
         const auto rs = db->query(sql, values);
 
         const QString quantityOp = clsQueryCriteria::Operator(m_quantityCond);

@@ -136,4 +136,21 @@ TEST_F(QueryCurrentStockTest, OpeningAndMovementsAddUpByCodeAndTheBalanceTestCho
     EXPECT_TRUE(csRun().isEmpty());
 }
 
+TEST_F(QueryCurrentStockTest, UnderInvoiceMrpTheStockSplitsByTheLinesMrp)
+{
+    csMaster(9206, 6, "Pump");
+    csOpening(9206, 4);
+    db().execute("UPDATE Trans22 SET D7 = 100 WHERE MasterCode = 9206");
+    csMove(9206, QDate(2007, 5, 1), 3, 80, 2, 1);
+    csMove(9206, QDate(2007, 5, 2), 2, 90, 2, 2);
+    db().execute("UPDATE Trans2 SET D8 = 100 WHERE VchCode = 1");
+    db().execute("UPDATE Trans2 SET D8 = 120 WHERE VchCode = 2");
+    company->ConfigInventory()->setStockValMethod(11);
+    query.setDisplayValue(true);
+    EXPECT_EQ(csRun(), (QStringList{"Pump 7 100 700", "Pump 2 120 240"}));
+    // Unpriced, one line for the item.
+    query.setDisplayValue(false);
+    EXPECT_EQ(csRun(), QStringList{"Pump 9 0 0"});
+}
+
 } // namespace
