@@ -29,6 +29,14 @@ double Paisa(double amount)
     return std::round(amount * 100) / 100;
 }
 
+// The open company's connection, connected; null when there is none.
+std::shared_ptr<dbConnection> QueryConnection()
+{
+    if (!HasDataManager() || !DataManager().Ado().Connect(2))
+        return nullptr;
+    return DataManager().Ado().GetConnection(2);
+}
+
 } // namespace
 
 bool clsDisplayQuery::ReferenceDate(QDate& date) const
@@ -46,9 +54,7 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
 {
     try {
         Rows rows;
-        if (!HasDataManager() || !DataManager().Ado().Connect(2))
-            return rows;
-        const std::shared_ptr<dbConnection> db = DataManager().Ado().GetConnection(2);
+        const std::shared_ptr<dbConnection> db = QueryConnection();
         const clsCompany* company = OpenCompany();
         if (!db)
             return rows;
@@ -230,9 +236,7 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
 {
     try {
         Rows rows;
-        if (!HasDataManager() || !DataManager().Ado().Connect(2))
-            return rows;
-        const std::shared_ptr<dbConnection> db = DataManager().Ado().GetConnection(2);
+        const std::shared_ptr<dbConnection> db = QueryConnection();
         const clsCompany* company = OpenCompany();
         if (!db || !company)
             return rows;
@@ -428,9 +432,7 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState1(qint32 VchType, 
 {
     try {
         Rows rows;
-        if (!HasDataManager() || !DataManager().Ado().Connect(2))
-            return rows;
-        const std::shared_ptr<dbConnection> db = DataManager().Ado().GetConnection(2);
+        const std::shared_ptr<dbConnection> db = QueryConnection();
         if (!db)
             return rows;
         QDate refDate;
