@@ -136,6 +136,18 @@ TEST_F(QueryCurrentStockTest, OpeningAndMovementsAddUpByCodeAndTheBalanceTestCho
     EXPECT_TRUE(csRun().isEmpty());
 }
 
+TEST_F(QueryCurrentStockTest, TheLastPurchaseIsTheLatestByDateAndNumberValue)
+{
+    csMaster(9207, 6, "Valve");
+    // One day: purchase 10 after purchase 9, though "9" sorts after "10" as text.
+    csMove(9207, QDate(2007, 6, 1), 1, 60, 2, 10);
+    csMove(9207, QDate(2007, 6, 1), 1, 50, 2, 9);
+    csMove(9207, QDate(2007, 6, 2), -1, 99, 9, 11);
+    company->ConfigInventory()->setStockValMethod(3);
+    query.setDisplayPrice(true);
+    EXPECT_EQ(csRun(), QStringList{"Valve 1 60 60"});
+}
+
 TEST_F(QueryCurrentStockTest, UnderInvoiceMrpTheStockSplitsByTheLinesMrp)
 {
     csMaster(9206, 6, "Pump");
