@@ -151,6 +151,12 @@ TEST_F(ExciseAdjustmentWindowTest, ClosingUnsavedAsksAndAChangedDateShowsItsOwnA
         g.setFocus();
         EXPECT_EQ(adjRow(g, Adjust::PLA), "800.00|0.00|0.00");
         EXPECT_EQ(adjRow(g, Adjust::RG23C), "0.00|7.00|0.00");
+        // Right past the last column wraps to the next row, Left before the first back.
+        g.Select(Adjust::PLA, Adjust::AEDAdjusted);
+        QTest::keyClick(&g, Qt::Key_Right);
+        EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(int(Adjust::RG23C), 0));
+        QTest::keyClick(&g, Qt::Key_Left);
+        EXPECT_EQ(std::pair(g.Row(), g.Col()), std::pair(int(Adjust::PLA), int(Adjust::AEDAdjusted)));
         // Esc twice: the question; No keeps the window, Yes closes it.
         QTest::keyClick(&g, Qt::Key_Escape);
         QTest::keyClick(&g, Qt::Key_Escape);
