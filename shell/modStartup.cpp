@@ -19,6 +19,7 @@
 #include "frmTransVoucherAdd.h"
 #include "frmTransList.h"
 #include "frmTransModify.h"
+#include "frmTransAdjustExise.h"
 #include "frmTransClosingStock.h"
 #include "frmTransSerialNumber.h"
 #include "frmTransStdNarration.h"
@@ -151,6 +152,7 @@ void RegisterWindows()
     frmTransProduction::Register();
     frmTransSerialNumber::Register();
     frmTransClosingStock::Register();
+    frmTransAdjustExise::Register();
     frmTransModify::Register();
     frmTransList::Register();
     frmTransStdNarration::Register();
