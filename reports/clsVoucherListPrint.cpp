@@ -50,6 +50,34 @@ QString clsVoucherListPrint::EndLine()
            + clsPrintFile::Code(DataManager().Constants().P_FORM_FEED());
 }
 
+QString clsVoucherListPrint::FurtherHeading() const
+{
+    QString heading = m_options.ReportTitle;
+    if (!m_options.SubTitle.isEmpty())
+        heading = heading.isEmpty() ? m_options.SubTitle : heading + QStringLiteral(" : ") + m_options.SubTitle;
+    if (m_options.PrintDateRange)
+        heading += QStringLiteral(" (") + m_range + QLatin1Char(')');
+    return heading;
+}
+
+void clsVoucherListPrint::WriteTitles(clsPrintFile& file, const QString& pitch) const
+{
+    const clsConstants& codes = DataManager().Constants();
+    const QString boldOn = clsPrintFile::Code(codes.P_FONT_BOLD_ON());
+    const QString boldOff = clsPrintFile::Code(codes.P_FONT_BOLD_OFF());
+    if (!m_options.ReportTitle.isEmpty()) {
+        file.WriteLine(pitch + clsPrintFile::CPad(boldOn + clsPrintFile::Code(codes.P_FONT_UNDERLINE_ON())
+                                                      + m_options.ReportTitle
+                                                      + clsPrintFile::Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
+                                                  90));
+        ++file.LineCount;
+    }
+    if (!m_options.SubTitle.isEmpty()) {
+        file.WriteLine(pitch + clsPrintFile::CPad(boldOn + m_options.SubTitle + boldOff, 84));
+        ++file.LineCount;
+    }
+}
+
 void clsVoucherListPrint::Print()
 {
     const clsConstants& codes = DataManager().Constants();
@@ -72,17 +100,7 @@ void clsVoucherListPrint::Print()
     };
 
     // The first page.
-    if (!m_options.ReportTitle.isEmpty()) {
-        file.WriteLine(clsPrintFile::CPad(boldOn + clsPrintFile::Code(codes.P_FONT_UNDERLINE_ON())
-                                              + m_options.ReportTitle
-                                              + clsPrintFile::Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
-                                          90));
-        ++file.LineCount;
-    }
-    if (!m_options.SubTitle.isEmpty()) {
-        file.WriteLine(clsPrintFile::CPad(boldOn + m_options.SubTitle + boldOff, 84));
-        ++file.LineCount;
-    }
+    WriteTitles(file);
     const QString range = clsPrintFile::RPad(boldOn + m_range + boldOff, 44);
     if (m_options.PrintPageNumber) {
         file.WriteLine(QString());
@@ -97,11 +115,7 @@ void clsVoucherListPrint::Print()
     columnHead();
 
     // The further pages' title line.
-    QString heading = m_options.ReportTitle;
-    if (!m_options.SubTitle.isEmpty())
-        heading = heading.isEmpty() ? m_options.SubTitle : heading + QStringLiteral(" : ") + m_options.SubTitle;
-    if (m_options.PrintDateRange)
-        heading += QStringLiteral(" (") + m_range + QLatin1Char(')');
+    const QString heading = FurtherHeading();
 
     const clsString& strings = DataManager().String1();
     const QString cashGroup = codes.GROUP_STRING_CASH_IN_HAND();
@@ -283,16 +297,7 @@ void clsVoucherListPrint::PrintProduction(const std::function<bool(int row)>& is
         file.WriteLine(rule);
         file.LineCount += 3;
     };
-    if (!m_options.ReportTitle.isEmpty()) {
-        file.WriteLine(clsPrintFile::CPad(boldOn + clsPrintFile::Code(codes.P_FONT_UNDERLINE_ON()) + m_options.ReportTitle
-                                              + clsPrintFile::Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
-                                          90));
-        ++file.LineCount;
-    }
-    if (!m_options.SubTitle.isEmpty()) {
-        file.WriteLine(clsPrintFile::CPad(boldOn + m_options.SubTitle + boldOff, 84));
-        ++file.LineCount;
-    }
+    WriteTitles(file);
     const QString range = clsPrintFile::RPad(boldOn + m_range + boldOff, 44);
     if (m_options.PrintPageNumber) {
         file.WriteLine(QString());
@@ -305,11 +310,7 @@ void clsVoucherListPrint::PrintProduction(const std::function<bool(int row)>& is
         file.LineCount += 2;
     }
     tableHead();
-    QString heading = m_options.ReportTitle;
-    if (!m_options.SubTitle.isEmpty())
-        heading = heading.isEmpty() ? m_options.SubTitle : heading + QStringLiteral(" : ") + m_options.SubTitle;
-    if (m_options.PrintDateRange)
-        heading += QStringLiteral(" (") + m_range + QLatin1Char(')');
+    const QString heading = FurtherHeading();
 
     const bool selection = m_grid.MultiSelect();
     const int rowCount = m_grid.Rows();
@@ -385,17 +386,7 @@ void clsVoucherListPrint::PrintForms(bool oneForm, const QString& formCaption)
     };
 
     // The first page.
-    if (!m_options.ReportTitle.isEmpty()) {
-        file.WriteLine(pitch + clsPrintFile::CPad(boldOn + clsPrintFile::Code(codes.P_FONT_UNDERLINE_ON())
-                                                      + m_options.ReportTitle
-                                                      + clsPrintFile::Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
-                                                  90));
-        ++file.LineCount;
-    }
-    if (!m_options.SubTitle.isEmpty()) {
-        file.WriteLine(pitch + clsPrintFile::CPad(boldOn + m_options.SubTitle + boldOff, 84));
-        ++file.LineCount;
-    }
+    WriteTitles(file, pitch);
     file.WriteLine(boldOn + formCaption + boldOff);
     ++file.LineCount;
     const QString range = clsPrintFile::RPad(boldOn + m_range + boldOff, 44 + extra / 2);
@@ -413,11 +404,7 @@ void clsVoucherListPrint::PrintForms(bool oneForm, const QString& formCaption)
     file.WriteLine(rule);
     file.LineCount += 3;
 
-    QString heading = m_options.ReportTitle;
-    if (!m_options.SubTitle.isEmpty())
-        heading = heading.isEmpty() ? m_options.SubTitle : heading + QStringLiteral(" : ") + m_options.SubTitle;
-    if (m_options.PrintDateRange)
-        heading += QStringLiteral(" (") + m_range + QLatin1Char(')');
+    const QString heading = FurtherHeading();
 
     const bool selection = m_grid.MultiSelect();
     const int rows = m_grid.Rows();

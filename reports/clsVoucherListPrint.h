@@ -59,6 +59,11 @@ public:
     static QString EndLine();
 
 private:
+    // The title and sub-title of the first page, centred and counted (after a pitch code).
+    void WriteTitles(clsPrintFile& file, const QString& pitch = QString()) const;
+    // The heading of further pages: title and sub-title joined by " : ", and the range.
+    QString FurtherHeading() const;
+
     const IPrintRows& m_grid;
     AmountOf m_amountOf;
     PrintOptions m_options;

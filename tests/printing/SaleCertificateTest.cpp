@@ -1,4 +1,4 @@
-#include "support/CompanyFixture.h"
+#include "transactions/VoucherFixture.h"
 #include "support/TestEnvironment.h"
 
 #include "clsCompany.h"
@@ -13,27 +13,18 @@
 
 namespace {
 
-class SaleCertificateTest : public CompanyTest
+class SaleCertificateTest : public VoucherTest
 {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
-        company = std::make_shared<clsCompany>();
-        hub().setCompanyObject(company);
-        company->Load1();
+        VoucherTest::SetUp();
         company->setName1(QStringLiteral("Shree Traders"));
         company->Address().Address1 = QStringLiteral("12 Mall Road");
         company->Address().Telephone = QStringLiteral("0141-2220011");
         company->ConfigSalesTax()->setTinNumber(QStringLiteral("08123456789"));
     }
-    void TearDown() override
-    {
-        hub().setCompanyObject(nullptr);
-        CompanyTest::TearDown();
-    }
     QByteArray scBytes() const { return fileBytes(programFile(QStringLiteral("Form.tmp"))); }
-    std::shared_ptr<clsCompany> company;
 };
 
 TEST_F(SaleCertificateTest, ACertificateWithoutAnInvoiceMatchesItsGoldenFile)

@@ -202,6 +202,27 @@ TEST_F(FormVoucherTest, TheFreezeDateGuardsSavingAndDeleting)
     EXPECT_TRUE(window.record.DeleteVoucher(code, 21));
 }
 
+TEST_F(FormVoucherTest, AVoucherWhosePartyIsGoneIsStillListedAndLoaded)
+{
+    fvBill(501, QDate(2007, 5, 2), "S-1", acc::C, 1000);
+    FvWindow window;
+    ASSERT_TRUE(window.save(1, 21, QDate(2007, 6, 1), "5", kFormC, acc::C, {{501, 1000}}));
+    db().execute("DELETE FROM Master WHERE Code = ?", {acc::C});
+    clsTransFormData list;
+    const auto rows = list.GetState(21, kFormC, QDate(2007, 6, 1), QDate(2007, 6, 1));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].AccountName, "");
+    EXPECT_EQ(rows[0].FormName, "C");
+    EXPECT_EQ(rows[0].BillAmount, 1000);
+    // So it can still be opened and deleted, freeing its bill.
+    FvWindow reader;
+    reader.record.setCode(rows[0].Code);
+    EXPECT_TRUE(reader.record.Load1());
+    EXPECT_EQ(reader.loaded.size(), 1u);
+    EXPECT_TRUE(reader.record.DeleteVoucher(rows[0].Code, 21));
+    EXPECT_EQ(fvStatus(501, "FormRecStatus"), 0);
+}
+
 TEST_F(FormVoucherTest, TheLastDateIsOfTheTypeInTheOpenYear)
 {
     FvWindow a;

@@ -1,6 +1,7 @@
 #include "../BooksFixture.h"
 
 #include "MessageScript.h"
+#include "VoucherListOpen.h"
 #include "ModalDriver.h"
 #include "NewCompanyCodes.h"
 #include "TestEnvironment.h"
@@ -55,21 +56,8 @@ protected:
     }
     void vlfOpen(const std::function<void(frmDisplayVoucher&)>& check)
     {
-        QVariantMap properties{{QStringLiteral("FormType"), 21},
-                               {QStringLiteral("SeriesName"), QStringLiteral("-ALL-")},
-                               {QStringLiteral("SeriesCode"), 0},
-                               {QStringLiteral("StartingDate"), QDate(2007, 4, 1)},
-                               {QStringLiteral("EndingDate"), QDate(2008, 3, 31)}};
-        bool ran = false;
-        ModalDriver driver({[&](QWidget* w) {
-            auto* list = qobject_cast<frmDisplayVoucher*>(w);
-            ASSERT_NE(list, nullptr);
-            check(*list);
-            ran = true;
-            QTest::keyClick(list->Grid(), Qt::Key_Escape);
-        }});
-        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayVoucher"), properties, nullptr));
-        EXPECT_TRUE(ran);
+        OpenVoucherList(21, {{QStringLiteral("SeriesName"), QStringLiteral("-ALL-")}, {QStringLiteral("SeriesCode"), 0}},
+                        check);
     }
     static QStringList vlfRow(frmDisplayVoucher& w, int row)
     {

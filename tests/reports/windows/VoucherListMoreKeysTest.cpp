@@ -1,6 +1,7 @@
 #include "../BooksFixture.h"
 
 #include "MessageScript.h"
+#include "VoucherListOpen.h"
 #include "ModalDriver.h"
 #include "NewCompanyCodes.h"
 #include "clsConfigFeatureInventory.h"
@@ -42,21 +43,7 @@ protected:
     }
     void vmkOpen(int type, const QVariantMap& extra, const std::function<void(frmDisplayVoucher&)>& check)
     {
-        QVariantMap properties{{QStringLiteral("FormType"), type},
-                               {QStringLiteral("StartingDate"), QDate(2007, 4, 1)},
-                               {QStringLiteral("EndingDate"), QDate(2008, 3, 31)}};
-        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
-            properties.insert(it.key(), it.value());
-        bool ran = false;
-        ModalDriver driver({[&](QWidget* w) {
-            auto* list = qobject_cast<frmDisplayVoucher*>(w);
-            ASSERT_NE(list, nullptr);
-            check(*list);
-            ran = true;
-            QTest::keyClick(list->Grid(), Qt::Key_Escape);
-        }});
-        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayVoucher"), properties, nullptr));
-        EXPECT_TRUE(ran);
+        OpenVoucherList(type, extra, check);
     }
 };
 
