@@ -5,6 +5,7 @@
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
+#include "frmDisplayBankStatment.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
 #include "frmDisplayInventoryBooks.h"
@@ -13,6 +14,7 @@
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
+#include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
 #include "frmUserPassword.h"
 
@@ -34,6 +36,8 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayIntrest"), &frmDisplayIntrest::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayVoucher"), &frmDisplayVoucher::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayBankStatment"), &frmDisplayBankStatment::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayVATReport"), &frmDisplayVATReport::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
         QWidget* owner = QApplication::activeModalWidget();

@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* name : {"frmPrintPreview", "frmPrintSetting", "frmPrintOptions"})
+        for (const char* name : {"frmPrintPreview", "frmPrintSetting", "frmPrintOptions", "frmMasterItemBarCode"})
             clsWindowOpener::Unregister(QString::fromLatin1(name));
         BooksTest::TearDown();
     }
@@ -127,9 +127,9 @@ TEST_F(VchListKeys, APageLengthWithoutRoomIsRefusedBeforeTheOptions)
     });
 }
 
-// Alt+B with the bar-code setting off does nothing; on, it asks for the bar-code window (which
-// the program does not have yet, so it says so).
-TEST_F(VchListKeys, AltBAsksForTheBarCodeWindowOnlyWithTheSettingOn)
+// Alt+B with the bar-code setting off does nothing; on, it opens the item list for labels of the
+// listed vouchers' type and period.
+TEST_F(VchListKeys, AltBOpensTheItemListForLabelsOnlyWithTheSettingOn)
 {
     vlkSale(1201, day(5), "1", 1500);
     for (bool on : {false, true}) {
@@ -137,9 +137,28 @@ TEST_F(VchListKeys, AltBAsksForTheBarCodeWindowOnlyWithTheSettingOn)
         company->ConfigInventory()->setInvoiceBarCode(on);
         vlkOpen(9, [&](frmDisplayVoucher& w) {
             MessageScript messages;
-            QTest::keyClick(w.Grid(), Qt::Key_B, Qt::AltModifier);
-            EXPECT_EQ(messages.texts(),
-                      on ? QStringList{clsWindowOpener::NotAvailableText(QStringLiteral("Item Bar Codes"))} : QStringList());
+            QString window, caption;
+            QVariant type, from, to;
+            {
+                ModalDriver driver(on ? std::initializer_list<ModalDriver::Step>{[&](QWidget* list) {
+                                            window = list->objectName();
+                                            caption = list->property("WindowCaption").toString();
+                                            type = list->property("FormType");
+                                            from = list->property("StartingDate");
+                                            to = list->property("EndingDate");
+                                            pressEscTwice(list);
+                                        }}
+                                      : std::initializer_list<ModalDriver::Step>{});
+                QTest::keyClick(w.Grid(), Qt::Key_B, Qt::AltModifier);
+            }
+            EXPECT_EQ(messages.texts(), QStringList());
+            EXPECT_EQ(window, on ? "frmMasterItemBarCode" : "");
+            if (on) {
+                EXPECT_EQ(caption, "Item Bar Codes for Vch Date :== from 01-04-2007 to 31-03-2008");
+                EXPECT_EQ(type.toInt(), 9);
+                EXPECT_EQ(from.toDate(), QDate(2007, 4, 1));
+                EXPECT_EQ(to.toDate(), QDate(2008, 3, 31));
+            }
         });
     }
 }
