@@ -4,6 +4,7 @@
 #include "VoucherListOpen.h"
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
+#include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsPrintFile.h"
 #include "clsReportPrintFile.h"
