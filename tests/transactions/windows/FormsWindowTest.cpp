@@ -168,6 +168,22 @@ TEST_F(FormsWindowTest, AStoredFormIsModifiedOrDeletedAndItsWindowCloses)
     EXPECT_EQ(fwStatus(501), 0);
 }
 
+TEST_F(FormsWindowTest, APartyWithMoreBillsThanTheGridsRowsGetsARowForEachBill)
+{
+    for (int i = 1; i <= 120; ++i)
+        fwBill(1000 + i, QDate(2007, 5, 1), QStringLiteral("B-%1").arg(i), 10);
+    MessageScript quit({0});
+    fwOpen({{QStringLiteral("FormType"), 21}}, [&](frmTransFormsAdd& w) {
+        chooseIn(&w, frmTransFormsAdd::Form, QStringLiteral("C"));
+        chooseIn(&w, frmTransFormsAdd::Party, QStringLiteral("Ram Lal"));
+        QApplication::processEvents();
+        ASSERT_EQ(w.Grid()->Rows(), 121);
+        EXPECT_EQ(w.Grid()->TextMatrix(120, 0), "120.");
+        EXPECT_EQ(w.Grid()->TextMatrix(120, 1), "B-120");
+        EXPECT_EQ(w.lblLabel(5)->text(), "1200.00");
+    });
+}
+
 TEST_F(FormsWindowTest, SavingRefusesAnEmptyFormNumberAndANewVoucherHasNoDelete)
 {
     // OK to the refusal, Yes to quitting.
