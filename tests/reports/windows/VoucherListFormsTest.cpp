@@ -5,7 +5,9 @@
 #include "ModalDriver.h"
 #include "NewCompanyCodes.h"
 #include "TestEnvironment.h"
+#include "clsConfigFeature.h"
 #include "clsPrintFile.h"
+#include "clsReportPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayVoucher.h"
 #include "frmTransFormsAdd.h"
@@ -139,6 +141,19 @@ TEST_F(VchListForms, AltVPreviewsTheFormsList)
     EXPECT_TRUE(text.contains("Form Name : -ALL-")) << text.toStdString();
     EXPECT_TRUE(text.contains("Form Name Form Number")) << text.toStdString();
     EXPECT_TRUE(text.contains("Grand Total" + QString(5 + 7, ' ') + "1,000.00")) << text.toStdString();
+}
+
+// A page of ten lines leaves the forms list no room for rows once a further page's head is
+// counted: the print is refused before the options, not left to break page after page.
+TEST_F(VchListForms, APageTooShortForTheFormsListIsRefused)
+{
+    vlfForm(1, day(5), "C/1", "", {{701, 1000}});
+    company->ConfigGenral()->setLinePerPage(10);
+    vlfOpen([&](frmDisplayVoucher& w) {
+        MessageScript messages;
+        QTest::keyClick(w.Grid(), Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(messages.texts(), QStringList{clsReportPrintFile::PageLengthMessage(10)});
+    });
 }
 
 } // namespace
