@@ -19,6 +19,7 @@
 #include "frmTransVoucherAdd.h"
 #include "frmTransList.h"
 #include "frmTransModify.h"
+#include "frmTransAdjustExise.h"
 #include "frmTransClosingStock.h"
 #include "frmTransForm21.h"
 #include "frmTransFormsAdd.h"
@@ -153,6 +154,7 @@ void RegisterWindows()
     frmTransProduction::Register();
     frmTransSerialNumber::Register();
     frmTransClosingStock::Register();
+    frmTransAdjustExise::Register();
     frmTransModify::Register();
     frmTransList::Register();
     frmTransStdNarration::Register();

@@ -142,7 +142,7 @@ TEST_F(MenuBarTest, EveryItemOpensItsWindowWithItsPropertiesInOrderOrSaysItIsNot
             EXPECT_EQ(window.opened[0].properties.value(name), value) << name.toStdString();
         EXPECT_TRUE(none.texts().isEmpty());
     }
-    EXPECT_EQ(windows, 336);
+    EXPECT_EQ(windows, 337);
 }
 
 struct Opening
