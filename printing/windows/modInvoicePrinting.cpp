@@ -63,15 +63,6 @@ bool Print(clsPrintInvoice& printer, long vchType)
 
 } // namespace
 
-long PickFormat(QWidget* owner, long vchType)
-{
-    clsWindowOpener::PropertyList pick{{QStringLiteral("FormType"), 49},
-                                       {QStringLiteral("FormString"), QString::number(vchType)},
-                                       {QStringLiteral("MasterCode1"), 0}};
-    clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), pick, owner, QStringLiteral("Select Print Format"));
-    return long(pick[2].second.toLongLong());
-}
-
 bool PrintVoucher(clsPrintInvoice& printer, long vchType, long vchCode)
 {
     printer.setPrintBy(QStringLiteral("VCHCODE"));

@@ -46,10 +46,6 @@ struct Range
 };
 bool PrintRange(QWidget* owner, clsPrintInvoice& printer, long vchType, const Range& range, const QString& heading);
 
-// Lets the user pick one of the voucher type's designed formats; its code, 0 when none was
-// picked.
-long PickFormat(QWidget* owner, long vchType);
-
 // The printer of designed formats (installed by the format printing; none until then): the
 // voucher type, the format code (0: the user picks one) and the printer, which has the
 // selection set. Its answer: whether it printed.

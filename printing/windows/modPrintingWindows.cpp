@@ -7,6 +7,7 @@
 #include "frmPrintPreview.h"
 #include "frmPrintSetting.h"
 #include "modInvoicePrinting.h"
+#include "modPrintFormatPick.h"
 #include "modPrintFileToPrinter.h"
 
 namespace modPrintingWindows {
@@ -33,7 +34,7 @@ void Register()
     // picks one of the type's formats.
     modInvoicePrinting::SetDesignedFormatPrinter([](clsPrintInvoice& printer, long vchType, long formatCode) {
         if (formatCode == 0)
-            formatCode = modInvoicePrinting::PickFormat(nullptr, vchType);
+            formatCode = modPrintFormatPick::PickPrintFormat(nullptr, vchType);
         return formatCode != 0 && printer.PrintInvoiceByFormat(vchType, formatCode);
     });
     // A preview of its own for each print, never shown; the one the user may have open stays.
