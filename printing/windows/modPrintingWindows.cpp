@@ -1,11 +1,14 @@
 #include "modPrintingWindows.h"
 
+#include "clsInformation.h"
 #include "clsPrintInvoice.h"
+#include "clsPrintVoucher.h"
 #include "clsWindowOpener.h"
 #include "frmMasterItemBarCode.h"
 #include "frmPrintOptions.h"
 #include "frmPrintPreview.h"
 #include "frmPrintSetting.h"
+#include "modCommon.h"
 #include "modInvoicePrinting.h"
 #include "modPrintFormatPick.h"
 #include "modPrintFileToPrinter.h"
@@ -29,6 +32,21 @@ void Register()
         return modInvoicePrinting::PrintByFormat(long(properties.value(QStringLiteral("VchType")).toLongLong()),
                                                  long(properties.value(QStringLiteral("VchCode")).toLongLong()),
                                                  long(properties.value(QStringLiteral("FormatCode")).toLongLong()));
+    });
+    // One stored accounting voucher to the printer: "VchType" and "VchCode" (the voucher is
+    // named by its code, never by numbers read from its text).
+    clsWindowOpener::RegisterAction(QStringLiteral("PrintVoucher"), [](QVariantMap& properties, QWidget*) {
+        const long vchType = long(properties.value(QStringLiteral("VchType")).toLongLong());
+        clsPrintVoucher printer;
+        printer.setPrintBy(QStringLiteral("VCHCODE"));
+        printer.setVchCode(long(properties.value(QStringLiteral("VchCode")).toLongLong()));
+        printer.setConfigCode(1);
+        if (printer.HaveDefaultFormat(vchType) != -1) {
+            modGloble::ShowMessage(clsWindowOpener::NotAvailableText(QStringLiteral("Voucher Printing by Designed Format")),
+                                   clsInformation::IconWarning, clsInformation::StyleOk);
+            return false;
+        }
+        return printer.PrintVoucher(vchType);
     });
     // Designed formats print through the invoice printer; without a default format the user
     // picks one of the type's formats.

@@ -9,6 +9,7 @@
 #include "clsInformation.h"
 #include "clsMasterPickList.h"
 #include "clsPrintInvoice.h"
+#include "clsPrintVoucher.h"
 #include "clsWindowOpener.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -48,6 +49,17 @@ const RangeHeading RangeHeadings[] = {
     {31, "List Of Opening Stock"},            {32, "List Of Excesses Stock"},
     {33, "List Of Shortage Stock"},           {34, "List Of Carrier Invoice"},
 };
+
+// The accounting voucher types, printed by the voucher printer into "Vch.tmp".
+bool VoucherPrinterType(int type)
+{
+    switch (type) {
+    case 6: case 14: case 15: case 16: case 17: case 18: case 19: case 24: case 27: case 28: case 29: case 30:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool InvoicePrinterType(int type)
 {
@@ -354,6 +366,10 @@ void frmTransList::ListRange()
 
 void frmTransList::PrintRange()
 {
+    if (VoucherPrinterType(m_formType)) {
+        PrintVoucherRange();
+        return;
+    }
     if (!InvoicePrinterType(m_formType)) {
         RangeTell(QStringLiteral("Printing of these vouchers by range is not available."), clsInformation::IconWarning);
         return;
@@ -390,8 +406,44 @@ void frmTransList::PrintRange()
         RangeTell(QStringLiteral("No Data For Printing !!!"), clsInformation::IconWarning);
         return;
     }
+    ShowRangePreview(QStringLiteral("Inv.tmp"));
+}
+
+void frmTransList::ShowRangePreview(const QString& fileName)
+{
     QVariantMap properties{{QStringLiteral("WindowCaption"), lblLabel(3)->text()},
                            {QStringLiteral("NoOfCopies"), 1},
-                           {QStringLiteral("FileName"), QStringLiteral("Inv.tmp")}};
+                           {QStringLiteral("FileName"), fileName}};
     clsWindowOpener::Open(QStringLiteral("frmPrintPreview"), properties, this, QStringLiteral("Print Preview"));
+}
+
+void frmTransList::PrintVoucherRange()
+{
+    clsPrintVoucher printer;
+    SmartTextBox& start = *txtSmartText(kRangeStart);
+    SmartTextBox& end = *txtSmartText(kRangeEnd);
+    printer.setView(true);
+    if (m_byNumber) {
+        printer.setPrintBy(QStringLiteral("CODE"));
+        printer.setFromNumber(modEntryFunction::TextBox_Get(start).toInt());
+        printer.setToNumber(modEntryFunction::TextBox_Get(end).toInt());
+    } else {
+        printer.setPrintBy(QStringLiteral("DATE"));
+        printer.setStartingDate(modEntryFunction::TextBox_Get(start).toDate());
+        printer.setEndingDate(modEntryFunction::TextBox_Get(end).toDate());
+    }
+    printer.setSeriesCode(SeriesCode());
+    if (printer.HaveDefaultFormat(m_formType) != -1) {
+        RangeTell(QStringLiteral("Printing by designed format is not available."), clsInformation::IconWarning);
+        return;
+    }
+    printer.setConfigCode(1);
+    StepBusy(QStringLiteral("Printing . . ."));
+    const bool printed = printer.PrintVoucher(m_formType);
+    HideBusy();
+    if (!printed) {
+        RangeTell(QStringLiteral("No Data For Printing !!!"), clsInformation::IconWarning);
+        return;
+    }
+    ShowRangePreview(clsPrintVoucher::FileName());
 }

@@ -53,6 +53,8 @@ private:
     qint32 SeriesCode() const;
     void ListRange();
     void PrintRange();
+    void PrintVoucherRange();
+    void ShowRangePreview(const QString& fileName);
 
     std::unique_ptr<clsPrintInvoice> m_invoicePrinter;
     QString m_options;
