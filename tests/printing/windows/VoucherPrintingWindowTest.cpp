@@ -1,0 +1,68 @@
+#include "printing/InvoicePrintFixture.h"
+#include "printing/StandInPrinter.h"
+#include "support/MessageScript.h"
+#include "support/WindowKeys.h"
+#include "clsPrintFile.h"
+#include "clsWindowOpener.h"
+#include "frmTransVoucherAdd.h"
+#include "modPrintingWindows.h"
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kVpwReceipt = 14;
+
+// A stored receipt in a new company whose printing is set up as the program sets it up.
+class VoucherPrintingWindowTest : public InvoicePrintTest
+{
+protected:
+    void SetUp() override
+    {
+        InvoicePrintTest::SetUp();
+        company.LoadAll();
+        company.general()->Load1();
+        frmTransVoucherAdd::Register();
+        modPrintingWindows::Register();
+        company.object->setCurrentDate(QStringLiteral("15-05-2007"));
+        exec(QStringLiteral("Delete From PrintConfig Where MasterCode = 1 And MasterType = %1").arg(kVpwReceipt));
+        exec(QStringLiteral("Insert Into PrintConfig (MasterCode, MasterType, S21, S51, S52, B1, B3) "
+                            "Values (1, %1, 'RECEIPT', 'Dr/Cr', '', False, False)")
+                 .arg(kVpwReceipt));
+        addVoucher(901, kVpwReceipt, QDate(2007, 5, 15), QStringLiteral("RC-1"), 1, kParty, QStringLiteral("rent"));
+        addRow(901, 1, 1, kCashParty, {{"Value1", -250.0}});
+        addRow(901, 1, 2, kParty, {{"Value1", 250.0}});
+    }
+    void TearDown() override
+    {
+        clsWindowOpener::Unregister(QStringLiteral("frmTransVoucherAdd"));
+        InvoicePrintTest::TearDown();
+    }
+};
+
+} // namespace
+
+// Alt+P on a stored receipt, answered Yes, writes "Vch.tmp" with its lines and sends it to
+// the printer.
+TEST_F(VoucherPrintingWindowTest, AltPOnAStoredReceiptWritesAndPrintsVchTmp)
+{
+    frmTransVoucherAdd w;
+    w.setFormType(kVpwReceipt);
+    w.setInvoiceCode(901);
+    ASSERT_TRUE(WindowKeys::Show(w));
+    StandInPrinter lp;
+    MessageScript yes({0});
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(yes.texts(), QStringList{"Do You Want Print Now ???"});
+    QFile file(programFile(QStringLiteral("Vch.tmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = clsPrintFile::Decode(file.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.filter(QStringLiteral("Counter Cash")).size(), 1);
+    EXPECT_TRUE(lines.filter(QStringLiteral("Ram Lal")).value(0).startsWith(QStringLiteral("Cr     Ram Lal")));
+    EXPECT_EQ(lines.filter(QStringLiteral("RC-1")).size(), 1);
+    StandInPrinter::WaitForJobs();
+    EXPECT_TRUE(clsPrintFile::Decode(lp.Printed()).contains(QStringLiteral("Counter Cash")));
+}
