@@ -8,6 +8,7 @@
 #include "modEntryFunction.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,9 +42,9 @@ protected:
         }
     }
     // Transactions > Sales > Print by number from first to last; the file the preview showed.
-    QString vrPrintByNumber(const char* first, const char* last)
+    QString vrPrintByNumber(const char* first, const char* last, const char* menu = "mnuTransSales")
     {
-        QAction* print = main->MenuItem(QStringLiteral("mnuTransSales"), 21);
+        QAction* print = main->MenuItem(QString::fromLatin1(menu), 21);
         EXPECT_NE(print, nullptr);
         if (!print)
             return QString();
@@ -70,6 +71,31 @@ protected:
         return previewed;
     }
 };
+
+// Transactions > Receipt > Print: the receipts of the range, in the voucher layout, into the
+// preview of "Vch.tmp".
+TEST_F(VchRangeTest, ReceiptPrintByNumberPreviewsTheVouchersOfTheRange)
+{
+    const QDate day = CompanyObject().FinYearFrom().addDays(20);
+    for (int n = 1; n <= 3; ++n) {
+        const QString number = QStringLiteral("RC-%1").arg(n);
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1) "
+                     "VALUES (?, 14, ?, ?, ?, 56)",
+                     {9000 + n, day, number, n});
+        for (int serial = 1; serial <= 2; ++serial)
+            db().execute("INSERT INTO Trans2 (VchCode, VchType, VchDate, VchNo, RecType, SrNumber, MasterCode1, Value1) "
+                         "VALUES (?, 14, ?, ?, 1, ?, 56, ?)",
+                         {9000 + n, day, number, serial, serial == 1 ? -10.0 * n : 10.0 * n});
+    }
+    EXPECT_EQ(vrPrintByNumber("2", "3", "mnuTransReceipt"), "Vch.tmp");
+    QFile file(programFile(QStringLiteral("Vch.tmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_FALSE(text.contains(QStringLiteral("RC-1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("RC-2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("RC-3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("30.00")));
+}
 
 // Transactions > Sales > List: the range window lists; Show (F12) opens the real list of the
 // range, and the range window stays for the next range.
