@@ -152,7 +152,7 @@ double clsInvoiceFormatPrint::BilledQuantity() const
     return std::round(billed * 100) == 0 ? Number("D1") : billed;
 }
 
-void clsInvoiceFormatPrint::Put(const QString& tag, QString& text, const QString& value) const
+void clsInvoiceFormatPrint::Put(const QString& tag, QString& text, const QString& value)
 {
     // Text users typed never breaks the layout: a control character (a line break in a
     // narration, an escape the printer would obey) prints as a blank.
@@ -588,7 +588,7 @@ QString clsInvoiceFormatPrint::Guarded(const char* procedure, Fill fill) const
     return QString();
 }
 
-QString clsInvoiceFormatPrint::CompanyFields(QString text) const
+QString clsInvoiceFormatPrint::CompanyFields(QString text)
 {
     const clsCompany* company = OpenCompany();
     if (!company)

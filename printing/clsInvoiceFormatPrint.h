@@ -57,6 +57,11 @@ public:
     Outcome Run(long vchType, long formatCode);
     int Copies() const { return m_copies; }
 
+    // Tag replacement shared with the voucher formats: a value with control characters prints
+    // them as blanks; the company family of tags.
+    static void Put(const QString& tag, QString& text, const QString& value);
+    static QString CompanyFields(QString text);
+
     // ---- the field dictionary, one replacer per section ---------------------------------
     QString ReplaceDataField_Headder(QString text);
     // blankLine: a filler line of the item area; keepVoucherFields ("DT"): the blank line
@@ -123,8 +128,6 @@ private:
     void AddItemTotals();
 
     // Families of tags shared by several sections.
-    void Put(const QString& tag, QString& text, const QString& value) const;
-    QString CompanyFields(QString text) const;
     QString PartyFields(QString text) const;
     using Columns = std::array<const char*, 4>;
     static const Columns kTypedAddress, kTypedTaxNumbers, kMasterAddress, kMasterTaxNumbers;

@@ -138,6 +138,13 @@ bool clsPrintVoucher::Select(long vchType)
     sql.AddField(QStringLiteral("ShortNarr"), T2);
     sql.AddField(QStringLiteral("Narration1"), T1);
     sql.AddField(QStringLiteral("Narration2"), T1);
+    sql.AddField(QStringLiteral("RefNo"), T1);
+    sql.AddField(QStringLiteral("RefDate"), T1);
+    sql.AddField(QStringLiteral("VchSeriesCode"), T1);
+    sql.AddField(QStringLiteral("SrNumber"), T2);
+    sql.AddField(QStringLiteral("MasterCode1"), T2);
+    sql.AddField(QStringLiteral("CreatedBy"), T1);
+    sql.AddField(QStringLiteral("CreationTime"), T1);
     for (int i = 1; i <= 4; ++i)
         sql.AddField(QStringLiteral("(Select S2%1 from MasterAddressInfo Where MasterAddressInfo.MasterCode = "
                                     "Trans2.MasterCode1) AS Address%1")
@@ -182,6 +189,13 @@ bool clsPrintVoucher::Select(long vchType)
         row.narration2 = VchText(*rs, "Narration2");
         for (int i = 0; i < 4; ++i)
             row.address[i] = VchText(*rs, QStringLiteral("Address%1").arg(i + 1).toLatin1().constData());
+        row.refNo = VchText(*rs, "RefNo");
+        row.refDate = rs->Value("RefDate").toDate();
+        row.seriesCode = rs->Value("VchSeriesCode").toLongLong();
+        row.srNumber = rs->Value("SrNumber").toInt();
+        row.masterCode = rs->Value("MasterCode1").toLongLong();
+        row.createdBy = VchText(*rs, "CreatedBy");
+        row.creationTime = rs->Value("CreationTime").toDateTime();
         m_rows.push_back(std::move(row));
     }
     rs->Close();

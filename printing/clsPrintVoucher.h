@@ -2,6 +2,7 @@
 #include "clsConfigPrintVoucher.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <vector>
 
@@ -57,6 +58,12 @@ public:
     // designed format, 0 when none is marked default.
     long HaveDefaultFormat(long vchType);
 
+    // Prints the selected vouchers of the type through the designed format of the code (a
+    // document-format master, kind 110) into "Vch.tmp" and, unless View, sends it to the
+    // printer. False, with the file untouched, when the code is 0, nothing is selected or the
+    // format's design cannot be read.
+    bool PrintVoucherByFormat(long vchType, long formatCode);
+
     // The layout a configuration's format names (compared exactly), and the last line of the
     // entry area for it: 24 (26 with groups), two less when the type has terms lines.
     static Layout LayoutOf(const QString& printVoucherFormat);
@@ -76,6 +83,13 @@ private:
         QString narration1;
         QString narration2;
         QString address[4];
+        QString refNo;
+        QDate refDate;
+        qint64 seriesCode = 0;
+        int srNumber = 0;
+        qint64 masterCode = 0;
+        QString createdBy;
+        QDateTime creationTime;
     };
 
     bool Select(long vchType);
@@ -86,6 +100,16 @@ private:
     void PrintWithGroup(clsPrintFile& file, size_t first, size_t end);
     void Closing(clsPrintFile& file, const Row& last, const QString& totalLine, double wordsAmount);
     QString Tag(double value, const QString& debit, const QString& credit) const;
+
+    // The designed format's field replacement, section by section.
+    QString NarrationFields(QString text) const;
+    QString PageFields(QString text) const;
+    QString ReplaceDataField_Headder(QString text, const Row& row) const;
+    QString ReplaceDataField_SubTotal(QString text) const;
+    QString ReplaceDataField_Footer(QString text);
+    QString ReplaceDataField_Totals(QString text) const;
+    QString ReplaceDataField_AccountDetail(QString text, const Row* row) const;
+    QString PartyValue(qint64 party, const QString& table, const QString& column) const;
 
     QString m_printBy;
     long m_fromNumber = 0;
@@ -104,4 +128,9 @@ private:
     int m_currentLine = 0;
     double m_totalDebit = 0;
     double m_totalCredit = 0;
+    // Of a designed run: the account lines printed in the voucher, its narration, its page.
+    int m_accountCount = 0;
+    QString m_narration1;
+    QString m_narration2;
+    int m_currentPage = 0;
 };

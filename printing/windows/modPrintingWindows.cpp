@@ -1,6 +1,5 @@
 #include "modPrintingWindows.h"
 
-#include "clsInformation.h"
 #include "clsPrintInvoice.h"
 #include "clsPrintVoucher.h"
 #include "clsWindowOpener.h"
@@ -8,7 +7,6 @@
 #include "frmPrintOptions.h"
 #include "frmPrintPreview.h"
 #include "frmPrintSetting.h"
-#include "modCommon.h"
 #include "modInvoicePrinting.h"
 #include "modPrintFormatPick.h"
 #include "modPrintFileToPrinter.h"
@@ -35,18 +33,19 @@ void Register()
     });
     // One stored accounting voucher to the printer: "VchType" and "VchCode" (the voucher is
     // named by its code, never by numbers read from its text).
-    clsWindowOpener::RegisterAction(QStringLiteral("PrintVoucher"), [](QVariantMap& properties, QWidget*) {
+    clsWindowOpener::RegisterAction(QStringLiteral("PrintVoucher"), [](QVariantMap& properties, QWidget* owner) {
         const long vchType = long(properties.value(QStringLiteral("VchType")).toLongLong());
         clsPrintVoucher printer;
         printer.setPrintBy(QStringLiteral("VCHCODE"));
         printer.setVchCode(long(properties.value(QStringLiteral("VchCode")).toLongLong()));
         printer.setConfigCode(1);
-        if (printer.HaveDefaultFormat(vchType) != -1) {
-            modGloble::ShowMessage(clsWindowOpener::NotAvailableText(QStringLiteral("Voucher Printing by Designed Format")),
-                                   clsInformation::IconWarning, clsInformation::StyleOk);
-            return false;
-        }
-        return printer.PrintVoucher(vchType);
+        // The built-in layout, or the type's default designed format, or one the user picks.
+        long format = printer.HaveDefaultFormat(vchType);
+        if (format == -1)
+            return printer.PrintVoucher(vchType);
+        if (format == 0)
+            format = modPrintFormatPick::PickPrintFormat(owner, vchType);
+        return format != 0 && printer.PrintVoucherByFormat(vchType, format);
     });
     // Designed formats print through the invoice printer; without a default format the user
     // picks one of the type's formats.

@@ -1,5 +1,7 @@
 #include "printing/InvoicePrintFixture.h"
 
+#include "clsConfigDocDesignInv.h"
+#include "clsConfigDocMaster.h"
 #include "clsPrintVoucher.h"
 
 #include <QRegularExpression>
@@ -169,4 +171,68 @@ TEST_F(VoucherPrintTest, WithGroupSubtotalOnlyBetweenTheDebitsAndCreditsOfOneVou
     EXPECT_TRUE(totals[0].contains(QStringLiteral("150.00")));
     EXPECT_TRUE(totals[1].contains(QStringLiteral("70.00")));
     EXPECT_TRUE(totals[3].contains(QStringLiteral("40.00")));
+}
+
+namespace {
+
+// A designed receipt format: heading, account lines of one line in an area of `lines`,
+// carried and brought-forward totals, sub total and a footer with the page.
+long VpStoreFormat(int lines, bool supress)
+{
+    clsConfigDocMaster master;
+    master.setOperationMode(1);
+    master.setName1(QStringLiteral("Receipt Slip"));
+    master.setFormatType(kVchReceipt);
+    if (!master.Save())
+        return 0;
+    clsConfigDocDesignInv design;
+    design.setCode(master.Code());
+    design.Load1();
+    design.setHeadder(QStringLiteral("<BOLD_ON>No <VOUCHER_NUMBER,6> of <VOUCHER_DATE,10><BOLD_OFF> <COMPANY_FAX,3>|"
+                                     "<PARTY_NAME,5>\r\n<VOUCHER_NARRATION_LINE1,15>"));
+    design.setItemDetail(QStringLiteral("|<VOUCHER_SERIAL,2,R> <PARTY_NAME,12>|<AMOUNT_TAG_DR_CR,2> "
+                                        "<VOUCHER_AMOUNT_DEBIT,8.2,R>|<VOUCHER_AMOUNT_CREDIT,8.2,R>|<PARTY_ALIAS_NAME,4>"));
+    design.setItemDetail1(QStringLiteral("*<VOUCHER_SERIAL,2,R> <PARTY_PRINT_NAME,12> <VOUCHER_AMOUNT_WORDS_DEBIT,30>"));
+    design.setTotalDetailLines(lines);
+    design.setMergeWithItems(supress);
+    design.setTotalCO(QStringLiteral("c/o <VOUCHER_TOTAL_DEBIT,8.2,R> <VOUCHER_TOTAL_CREDIT,8.2,R> p<PAGE_CURRENT>"));
+    design.setTotalBF(QStringLiteral("b/f <VOUCHER_TOTAL_DEBIT,8.2,R> <VOUCHER_TOTAL_CREDIT,8.2,R> p<PAGE_CURRENT>"));
+    design.setSubTotal(QStringLiteral("<ACCOUNT_TOTAL_COUNT> lines <VOUCHER_TOTAL_CREDIT,8.2,R> "
+                                      "<VOUCHER_TOTAL_CREDIT_WORDS>"));
+    design.setFooter(QStringLiteral("page <PAGE_CURRENT,2,R> next <PAGE_NEXT>"));
+    return design.Save() ? master.Code() : 0;
+}
+
+} // namespace
+
+// A designed format against its golden file: a voucher broken over pages with the carried
+// and brought-forward totals and page numbers, and a short one padded with blank lines.
+TEST_F(VoucherPrintTest, DesignedFormatMatchesItsGoldenFile)
+{
+    const long format = VpStoreFormat(3, false);
+    ASSERT_NE(format, 0);
+    addReceipt(801, 1, {{kVchBank, -1500.5}, {kParty, 1000}, {kCashParty, 300}, {kParty, 200.5}});
+    addReceipt(802, 2, {{kVchBank, -40}, {kParty, 40}}, QStringLiteral("second"));
+    printer.setPrintBy(QStringLiteral("CODE"));
+    ASSERT_TRUE(printer.PrintVoucherByFormat(kVchReceipt, format));
+    EXPECT_EQ(voucherFile(), golden("voucher_designed.txt")) << Visible(clsPrintFile::Decode(voucherFile()));
+}
+
+// Without an area size nothing pads or breaks; a code 0 or an empty selection writes nothing.
+TEST_F(VoucherPrintTest, DesignedFormatWithoutAreaNeitherPadsNorBreaks)
+{
+    const long format = VpStoreFormat(0, false);
+    addReceipt(801, 1, {{kVchBank, -60}, {kParty, 10}, {kParty, 20}, {kParty, 30}});
+    writeProgramFile("Vch.tmp", "old");
+    EXPECT_FALSE(printer.PrintVoucherByFormat(kVchReceipt, 0));
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(999);
+    EXPECT_FALSE(printer.PrintVoucherByFormat(kVchReceipt, format));
+    EXPECT_EQ(voucherFile(), QByteArray("old"));
+    printer.setVchCode(801);
+    ASSERT_TRUE(printer.PrintVoucherByFormat(kVchReceipt, format));
+    const QStringList lines = voucherLines();
+    EXPECT_TRUE(lines.filter(QStringLiteral("c/o")).isEmpty());
+    EXPECT_EQ(lines.size(), 2 + 4 + 1 + 1) << Visible(lines.join("\n"));
+    EXPECT_EQ(lines.last(), QStringLiteral("page  1 next 2"));
 }

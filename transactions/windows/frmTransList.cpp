@@ -433,13 +433,13 @@ void frmTransList::PrintVoucherRange()
         printer.setEndingDate(modEntryFunction::TextBox_Get(end).toDate());
     }
     printer.setSeriesCode(SeriesCode());
-    if (printer.HaveDefaultFormat(m_formType) != -1) {
-        RangeTell(QStringLiteral("Printing by designed format is not available."), clsInformation::IconWarning);
-        return;
-    }
+    long format = printer.HaveDefaultFormat(m_formType);
+    if (format == 0)
+        format = modPrintFormatPick::PickPrintFormat(this, m_formType);
     printer.setConfigCode(1);
     StepBusy(QStringLiteral("Printing . . ."));
-    const bool printed = printer.PrintVoucher(m_formType);
+    const bool printed = format == -1 ? printer.PrintVoucher(m_formType)
+                                      : format != 0 && printer.PrintVoucherByFormat(m_formType, format);
     HideBusy();
     if (!printed) {
         RangeTell(QStringLiteral("No Data For Printing !!!"), clsInformation::IconWarning);
