@@ -2,6 +2,8 @@
 #include "printing/StandInPrinter.h"
 #include "support/MessageScript.h"
 #include "support/WindowKeys.h"
+#include "clsConfigDocDesignInv.h"
+#include "clsConfigDocMaster.h"
 #include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmTransVoucherAdd.h"
@@ -65,4 +67,35 @@ TEST_F(VoucherPrintingWindowTest, AltPOnAStoredReceiptWritesAndPrintsVchTmp)
     EXPECT_EQ(lines.filter(QStringLiteral("RC-1")).size(), 1);
     StandInPrinter::WaitForJobs();
     EXPECT_TRUE(clsPrintFile::Decode(lp.Printed()).contains(QStringLiteral("Counter Cash")));
+}
+
+// A receipt type that prints through its default designed format does so on Alt+P.
+TEST_F(VoucherPrintingWindowTest, AltPPrintsThroughTheDefaultDesignedFormat)
+{
+    clsConfigDocMaster master;
+    master.setOperationMode(1);
+    master.setName1(QStringLiteral("Slip"));
+    master.setFormatType(kVpwReceipt);
+    master.setIsDefault(true);
+    ASSERT_TRUE(master.Save());
+    clsConfigDocDesignInv design;
+    design.setCode(master.Code());
+    design.Load1();
+    design.setHeadder(QStringLiteral("Receipt <VOUCHER_NUMBER>"));
+    design.setItemDetail(QStringLiteral("<PARTY_NAME,14> <AMOUNT_TAG_DR_CR,2> <VOUCHER_AMOUNT_CREDIT,8.2,R>"));
+    ASSERT_TRUE(design.Save());
+    exec(QStringLiteral("Update PrintConfig Set B3 = True Where MasterCode = 1 And MasterType = %1").arg(kVpwReceipt));
+    frmTransVoucherAdd w;
+    w.setFormType(kVpwReceipt);
+    w.setInvoiceCode(901);
+    ASSERT_TRUE(WindowKeys::Show(w));
+    StandInPrinter lp;
+    MessageScript yes({0});
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QFile file(programFile(QStringLiteral("Vch.tmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(clsPrintFile::Decode(file.readAll()).split(QStringLiteral("\r\n")),
+              QStringList({"Receipt RC-1", "Counter Cash   DR         ", "Ram Lal        CR   250.00", ""}));
+    StandInPrinter::WaitForJobs();
 }
