@@ -11,6 +11,7 @@
 #include "frmMasterGroupAdd.h"
 #include "frmMasterItemCategory.h"
 #include "frmMasterItemOpStock.h"
+#include "frmMasterList.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
 #include "frmMasterSeriesAdd.h"
@@ -43,6 +44,7 @@ void Register()
     Add<frmMasterStdNarrationAdd>("frmMasterStdNarrationAdd");
     Add<frmMasterSeriesAdd>("frmMasterSeriesAdd");
     Add<frmMasterStdNarrationList>("frmMasterStdNarrationList");
+    Add<frmMasterList>("frmMasterList");
     Add<frmMasterGroupAdd>("frmMasterGroupAdd");
     Add<frmMasterAccountAdd>("frmMasterAccountAdd");
     Add<frmMasterAccountAddress>("frmMasterAccountAddress");
