@@ -12,6 +12,7 @@
 #include "frmMasterItemCategory.h"
 #include "frmMasterItemOpStock.h"
 #include "frmMasterList.h"
+#include "frmMasterModify.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
 #include "frmMasterSeriesAdd.h"
@@ -45,6 +46,7 @@ void Register()
     Add<frmMasterSeriesAdd>("frmMasterSeriesAdd");
     Add<frmMasterStdNarrationList>("frmMasterStdNarrationList");
     Add<frmMasterList>("frmMasterList");
+    Add<frmMasterModify>("frmMasterModify");
     Add<frmMasterGroupAdd>("frmMasterGroupAdd");
     Add<frmMasterAccountAdd>("frmMasterAccountAdd");
     Add<frmMasterAccountAddress>("frmMasterAccountAddress");
