@@ -178,7 +178,7 @@ void frmMasterModify::DislayMaster()
         if (LedgerMode()) {
             QVariantMap properties{{QStringLiteral("FormType"), 3},
                                    {QStringLiteral("AccountName"), name},
-                                   {QStringLiteral("AccountCode"), QString::number(code)}};
+                                   {QStringLiteral("AccountCode"), code}};
             clsWindowOpener::Open(QStringLiteral("frmDisplayAccountSummary"), properties, this,
                                   QStringLiteral("Account Summary"));
             return;

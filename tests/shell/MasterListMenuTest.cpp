@@ -1,0 +1,91 @@
+#include "MainWindowFixture.h"
+
+#include "clsWindowOpener.h"
+#include "db/dbConnection.h"
+#include "modMenuBar.h"
+#include "support/QStringPrinter.h"
+#include "support/WindowKeys.h"
+#include "ui/VSFlexGrid.h"
+
+namespace {
+
+using MasterListMenuTest = OpenCompanyTest;
+
+} // namespace
+
+TEST_F(MasterListMenuTest, AnAccountAddedFromTheAccountListIsSelectedThere)
+{
+    MessageScript answers({0});
+    QString listTitle, current;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                listTitle = w->windowTitle();
+                                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+                                grid->setFocus();
+                                QTest::keyClick(grid, Qt::Key_F3);
+                                current = grid->TextMatrix(grid->Row(), 1);
+                                QTest::keyClick(grid, Qt::Key_Escape);
+                            },
+                            [](QWidget* w) {
+                                WindowKeys::TypeAtFocus(QStringLiteral("ABC"));
+                                field(w, "txtSmartCombo_3")->setFocus();
+                                WindowKeys::TypeAtFocus(QStringLiteral("Capital Account"));
+                                WindowKeys::PressAtFocus(Qt::Key_F12);
+                                if (w->isVisible()) {
+                                    ADD_FAILURE() << "still open";
+                                    w->close();
+                                }
+                            }});
+        modMenuBar::Click(QStringLiteral("mnuAdminMasterAccount"), 3, main.get());
+    }
+    EXPECT_EQ(listTitle, "List of Accounts");
+    EXPECT_EQ(answers.texts().size(), 1u);
+    EXPECT_EQ(current, "ABC");
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = 2 AND Name = 'ABC'").toInt(), 1);
+}
+
+TEST_F(MasterListMenuTest, TheUnitPickerOfTheModifyEntryOpensTheChosenUnit)
+{
+    MessageScript answers({0});
+    QString pickerTitle, unitTitle;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                pickerTitle = w->windowTitle();
+                                WindowKeys::TypeAtFocus(QStringLiteral("Pcs."));
+                                WindowKeys::PressAtFocus(Qt::Key_Return);
+                                field(w, "txtSmartCombo_0")->setText(QString());
+                                WindowKeys::PressAtFocus(Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) {
+                                unitTitle = w->windowTitle();
+                                pressEscTwice(w);
+                            }});
+        modMenuBar::Click(QStringLiteral("mnuAdminMasterUnit"), 2, main.get());
+    }
+    EXPECT_EQ(pickerTitle, "Select Unit");
+    EXPECT_TRUE(unitTitle.contains("Modify")) << unitTitle.toStdString();
+}
+
+TEST_F(MasterListMenuTest, TheLedgerPickerOpensTheAccountsMonthlySummary)
+{
+    const qint32 cash = db().scalar("SELECT Code FROM Master WHERE MasterType = 2 AND Name = 'Cash'").toInt();
+    ASSERT_NE(cash, 0);
+    int formType = 0, account = 0;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                WindowKeys::TypeAtFocus(QStringLiteral("Cash"));
+                                WindowKeys::PressAtFocus(Qt::Key_Return);
+                                field(w, "txtSmartCombo_0")->setText(QString());
+                                WindowKeys::PressAtFocus(Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) {
+                                formType = w->property("FormType").toInt();
+                                account = w->property("AccountCode").toInt();
+                                w->close();
+                            }});
+        QVariantMap properties{{QStringLiteral("FormType"), 2}, {QStringLiteral("ReportType"), QStringLiteral("LEDGER")}};
+        clsWindowOpener::Open(QStringLiteral("frmMasterModify"), properties, main.get());
+    }
+    EXPECT_EQ(formType, 3);
+    EXPECT_EQ(account, cash);
+}
