@@ -67,6 +67,14 @@ bool MayChange(int formType, const clsMasterListRows::Window& window, bool creat
     return modWindowRights::MayOpen(QStringLiteral("frmMasterModify"), formType);
 }
 
+// The code path of a group, read from its row (empty when there is none).
+QString GroupPath(int code)
+{
+    return clsMaster()
+        .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("CodeString"), {{QStringLiteral("Code"), code}})
+        .toString();
+}
+
 void TellNoDetail()
 {
     modGloble::ShowMessage(QStringLiteral("No Detail Exist"), clsInformation::IconWarning, clsInformation::StyleOk);
@@ -78,6 +86,7 @@ frmMasterList::frmMasterList(QWidget* parent) : frmListWindow(parent, "frmMaster
 {
     resize(DesignWidth / Twips, DesignHeight / Twips);
     VSFlexGrid& grid = *Grid();
+    grid.setAllowUserResizing(flexResizeColumns);
     connect(&grid, &VSFlexGrid::DblClick, this, [this] {
         if (Grid()->Row() > 0 && !Grid()->TextMatrix(Grid()->Row(), 0).isEmpty()) {
             try {
@@ -138,10 +147,7 @@ void frmMasterList::FormLoad()
         m_parentGrpCode = -1;
         m_parentGrpString.clear();
     } else if (FormType() != 110) {
-        m_parentGrpString = clsMaster()
-                                .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("CodeString"),
-                                                     {{QStringLiteral("Code"), m_parentGrpCode}})
-                                .toString();
+        m_parentGrpString = GroupPath(m_parentGrpCode);
     }
     CheckFormType();
     HideBusy();
@@ -505,8 +511,9 @@ void frmMasterList::FilterByGroup()
     const int chosen = properties.value(QStringLiteral("MasterCode1")).toInt();
     if (chosen == m_parentGrpCode)
         return;
-    m_parentGrpCode = chosen;
-    m_parentGrpString = properties.value(QStringLiteral("MasterCodeString1")).toString();
+    // "ALL" and the top of the tree list the whole kind.
+    m_parentGrpCode = chosen > 0 ? chosen : -1;
+    m_parentGrpString = chosen > 0 ? GroupPath(chosen) : QString();
     ReLoadDisplayData();
 }
 

@@ -6,7 +6,12 @@
 #include "support/NewCompanyCodes.h"
 #include "ui/VSFlexGrid.h"
 
+#include "modGridSetting.h"
+
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
@@ -353,4 +358,129 @@ TEST_F(MasterListWindowTest, F4ToAnotherKindListsItInItsPlainView)
     EXPECT_EQ(kind, 8);
     EXPECT_EQ(caption, "List of Item Units");
     EXPECT_EQ(status, QString());
+}
+
+TEST_F(MasterListWindowTest, AColumnDraggedInThePriceListIsKeptForThePriceListOnly)
+{
+    addItem(9881);
+    int widened = 0, dragged = 0;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            frmMasterList& list = List(w);
+            VSFlexGrid& grid = *list.Grid();
+            const int before = grid.ColWidth(1);
+            QHeaderView* header = grid.horizontalHeader();
+            QWidget* view = header->viewport();
+            const int border = header->sectionPosition(1) + header->sectionSize(1) - 1;
+            QTest::mousePress(view, Qt::LeftButton, {}, QPoint(border, 5));
+            QMouseEvent move(QEvent::MouseMove, QPointF(border + 40, 5), view->mapToGlobal(QPointF(border + 40, 5)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(border + 40, 5));
+            widened = grid.ColWidth(1) - before;
+            dragged = grid.ColWidth(1);
+            Close(list);
+        }});
+        QVariantMap properties = ListOf(6, QStringLiteral("PRICE"));
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    ASSERT_GT(widened, 0);
+    const QList<int> kept = modGridSetting::LoadWidths(QStringLiteral("MstItemP"), 13);
+    ASSERT_GT(kept.size(), 1);
+    EXPECT_EQ(kept[1], dragged);
+    EXPECT_FALSE(QFile::exists(modGridSetting::WidthFile(QStringLiteral("MstItem"))));
+
+    int plainWidth = 0, priceWidth = 0;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            plainWidth = List(w).Grid()->ColWidth(1);
+            Close(List(w));
+        }});
+        QVariantMap properties = ListOf(6);
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            priceWidth = List(w).Grid()->ColWidth(1);
+            Close(List(w));
+        }});
+        QVariantMap properties = ListOf(6, QStringLiteral("PRICE"));
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    EXPECT_LT(std::abs(plainWidth - 2300), 15);
+    EXPECT_EQ(priceWidth, dragged);
+}
+
+TEST_F(MasterListWindowTest, ASystemGroupIsRefusedByTheRecordWhateverTheRowShows)
+{
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            frmMasterList& list = List(w);
+            const int row = RowNamed(list, QStringLiteral("Sundry Debtors"));
+            ASSERT_GT(row, 0);
+            // The row's text says nothing of the system flag that decides.
+            list.Grid()->setTextMatrix(row, 7, QStringLiteral("False"));
+            list.Grid()->setRow(row);
+            Key(list, Qt::Key_D, Qt::AltModifier);
+            Close(list);
+        }});
+        QVariantMap properties = ListOf(1);
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    EXPECT_EQ(answers.texts(),
+              QStringList({"Do You Want Delete Master ???", "This Master Can't Deleted\r\nThis Is System Master"}));
+    EXPECT_EQ(column(kSundryDebtors, "Name").toString(), "Sundry Debtors");
+}
+
+TEST_F(MasterListWindowTest, F7InTheCustomerListAsksTheCopiesAndEscThereKeepsTheList)
+{
+    bool boxShown = false, openAfterEsc = false, boxHidden = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            frmMasterList& list = List(w);
+            Key(list, Qt::Key_F7);
+            SmartTextBox* box = field(w, "txtSmartText_11");
+            boxShown = box->isVisible() && box->hasFocus();
+            QTest::keyClick(box, Qt::Key_Escape);
+            QApplication::processEvents();
+            openAfterEsc = w->isVisible();
+            boxHidden = !box->isVisible();
+            Close(list);
+        }});
+        QVariantMap properties = ListOf(109);
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(openAfterEsc);
+    EXPECT_TRUE(boxHidden);
+}
+
+TEST_F(MasterListWindowTest, F5NarrowsTheItemsToAGroupAndCountsOnlyThem)
+{
+    addMaster(9891, 5, QStringLiteral("Hardware"), kGenral);
+    addItem(9892);
+    db().execute("UPDATE Master SET ParentGrp = 9891, CodeString = ? WHERE Code = 9892",
+                 {pathOf(9891) + QStringLiteral("009892")});
+    addItem(9893);
+    QString totals;
+    int shown = 0;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                frmMasterList& list = List(w);
+                                Key(list, Qt::Key_F5);
+                                totals = Totals(list);
+                                for (int r = 1; r < list.Grid()->Rows(); ++r)
+                                    shown += list.Grid()->RowHidden(r) ? 0 : 1;
+                                Close(list);
+                            },
+                            [&](QWidget*) {
+                                WindowKeys::TypeAtFocus(QStringLiteral("Hardware"));
+                                WindowKeys::PressAtFocus(Qt::Key_Return);
+                            }});
+        QVariantMap properties = ListOf(6);
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(totals.startsWith("Total Number of Masters = 1" + kMlwTen)) << totals.toStdString();
 }
