@@ -89,3 +89,28 @@ TEST_F(MasterListMenuTest, TheLedgerPickerOpensTheAccountsMonthlySummary)
     EXPECT_EQ(formType, 3);
     EXPECT_EQ(account, cash);
 }
+
+TEST_F(MasterListMenuTest, TheListAltersAndCreatesOnlyWhatTheUsersMenusOffer)
+{
+    // The user's menus offer units to list, but neither to add nor to modify.
+    main->setMenuVisible(QStringLiteral("mnuAdminMasterUnit"), 1, false);
+    main->setMenuVisible(QStringLiteral("mnuAdminMasterUnit"), 2, false);
+    MessageScript answers;
+    {
+        // No window opens over the list: a unit window would wait for a step that never comes.
+        ModalDriver driver({[&](QWidget* w) {
+            auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+            grid->setFocus();
+            grid->setRow(1);
+            for (auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_F3, Qt::NoModifier},
+                                          std::pair{Qt::Key_D, Qt::AltModifier}}) {
+                QTest::keyClick(grid, key, modifiers);
+            }
+            QTest::keyClick(grid, Qt::Key_Escape);
+        }});
+        modMenuBar::Click(QStringLiteral("mnuAdminMasterUnit"), 3, main.get());
+    }
+    const QString refused = QStringLiteral("You are not allowed to open this window.");
+    EXPECT_EQ(answers.texts(), QStringList({refused, refused, refused}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = 8").toInt(), 3);
+}
