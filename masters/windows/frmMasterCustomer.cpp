@@ -86,9 +86,9 @@ frmMasterCustomer::frmMasterCustomer(QWidget* parent)
     AddText(FirstMessage, QStringLiteral("Message"), QStringLiteral("U"), 0, row++, 50);
     AddText(SecondDate, QStringLiteral("Wishing Date 2"), QStringLiteral("A"), 0, row++);
     AddText(SecondMessage, QStringLiteral("Message"), QStringLiteral("U"), 0, row++, 50);
-    AddMasterList(Family, QStringLiteral("Family Group Name"), MasterKind::Customer, 5, 0, row++);
-    setMasterListRows(Family, MasterKind::Customer, clsMasterPickList::Groups::All,
-                      {NoneText(), QStringLiteral("0"), NoneText(), QString(), QString()});
+    // Every customer may head a family: the list is read once, with the none row on top.
+    AddMasterList(Family, QStringLiteral("Family Group Name"), MasterKind::Customer, 5, 0, row++, 2400,
+                  clsMasterPickList::Groups::All, {NoneText(), QStringLiteral("0"), NoneText(), QString(), QString()});
     AddDiscontinue(Discontinue, QStringLiteral("Discontinue Master"), 0, row++);
     Finish();
     modEntryFunction::DataCombo_Let(*Combo(Family), *List(Family), NoneText());
