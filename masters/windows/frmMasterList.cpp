@@ -10,6 +10,8 @@
 #include "clsString.h"
 #include "clsWindowOpener.h"
 #include "db/JetFormat.h"
+#include "clsMasterItemInfo.h"
+#include "frmDate.h"
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -565,6 +567,49 @@ void frmMasterList::DesignDocument()
                           properties, this, QStringLiteral("Document Designer"));
 }
 
+void frmMasterList::PriceRange(int pair)
+{
+    static const char* const kHeadings[] = {"Sales Price Range", "Purchase Price Range", "Item MRP Range",
+                                            "Discount Range", "Item TAX Range"};
+    if (pair < 0 || pair > 4)
+        return;
+    double& from = m_filter.ranges[size_t(2 * pair)];
+    double& to = m_filter.ranges[size_t(2 * pair + 1)];
+    frmDate dialog(this);
+    dialog.setFormType(frmDate::AmountRange);
+    dialog.setFormHeadder(QString::fromLatin1(kHeadings[pair]));
+    dialog.setStartingNumber(from);
+    dialog.setEndingNumber(to);
+    if (dialog.Show() != 0)
+        return;
+    if (dialog.StartingNumber() == from && dialog.EndingNumber() == to)
+        return;
+    from = dialog.StartingNumber();
+    to = dialog.EndingNumber();
+    ReLoadDisplayData();
+}
+
+void frmMasterList::UpdatePrice()
+{
+    QVariantMap properties{{QStringLiteral("FormType"), 32}, {QStringLiteral("MasterCode1"), 0}};
+    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this, QStringLiteral("Update Item Price")))
+        return;
+    if (properties.value(QStringLiteral("FormType")).toInt() != 0)
+        return;
+    const long method = properties.value(QStringLiteral("MasterCode1")).toInt();
+    // Every item's price changes: the user's modify password, then how many items it gives
+    // another price.
+    clsMasterItemInfo items;
+    const long changes = items.PriceChanges(method);
+    if (changes < 0 || !frmUserPassword::ConfirmModify(this))
+        return;
+    if (modGloble::ShowMessage(QStringLiteral("%1 Item's Price Will Be Changed\r\nDo You Want Update Price ???").arg(changes),
+                               clsInformation::IconQuestion, clsInformation::StyleYesNo) == 1)
+        return;
+    if (items.UpdateItemPrice(method))
+        ReLoadDisplayData();
+}
+
 void frmMasterList::TypeAhead(int keyAscii)
 {
     const QChar typed(keyAscii);
@@ -645,14 +690,22 @@ bool frmMasterList::ListKey(QKeyEvent* event)
     case Qt::Key_F6:
         if (FormType() == 6 && m_flag.isEmpty())
             OpeningStockDetail();
+        else if (PriceList())
+            UpdatePrice();
         return true;
     case Qt::Key_F7:
         if (FormType() == 110)
             DesignDocument();
+        else if (PriceList())
+            PriceRange(1);
         return true;
-    case Qt::Key_F2: case Qt::Key_F8: case Qt::Key_F9: case Qt::Key_F11:
-        // The price list's range keys: nothing in the other views.
+    case Qt::Key_F2: case Qt::Key_F8: case Qt::Key_F9: case Qt::Key_F11: {
+        // The price list's range keys; nothing in the other views.
+        const int pair = event->key() == Qt::Key_F2 ? 0 : event->key() == Qt::Key_F8 ? 2 : event->key() == Qt::Key_F9 ? 3 : 4;
+        if (PriceList())
+            PriceRange(pair);
         return true;
+    }
     default:
         return false;
     }

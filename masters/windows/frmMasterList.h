@@ -66,6 +66,10 @@ public:
     void OpeningStockDetail();
     void CurrentStock();
     void DesignDocument();
+    // The price list: narrows it by a range of one of the five prices (0 sale price, 1
+    // purchase price, 2 M.R.P., 3 discount, 4 tax); recomputes every item's prices by a method.
+    void PriceRange(int pair);
+    void UpdatePrice();
 
 protected:
     void WritePrintFile(const PrintOptions& options) override;
@@ -78,6 +82,7 @@ protected:
 
 private:
     void FormLoad();
+    bool PriceList() const { return FormType() == 6 && m_flag == QLatin1String("PRICE"); }
     void SetControlPosition();
     void FillGrid();
     void ShowTotalsLine();

@@ -484,3 +484,51 @@ TEST_F(MasterListWindowTest, F5NarrowsTheItemsToAGroupAndCountsOnlyThem)
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(totals.startsWith("Total Number of Masters = 1" + kMlwTen)) << totals.toStdString();
 }
+
+TEST_F(MasterListWindowTest, ASalePriceRangeNarrowsThePriceListAndAnUpdateReachesEveryItem)
+{
+    const struct
+    {
+        qint32 code;
+        double sale;
+        double mrp;
+    } items[] = {{9901, 50, 60}, {9902, 100, 120}, {9903, 300, 350}, {9904, 500, 500}, {9905, 800, 900}};
+    for (const auto& i : items) {
+        addItem(i.code);
+        db().execute("UPDATE Master SET D3 = ?, D5 = ? WHERE Code = ?", {i.sale, i.mrp, i.code});
+    }
+    QStringList listed;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            frmMasterList& list = List(w);
+            {
+                ModalDriver range({[](QWidget*) {
+                    WindowKeys::TypeAtFocus(QStringLiteral("100"));
+                    WindowKeys::PressAtFocus(Qt::Key_Return);
+                    WindowKeys::TypeAtFocus(QStringLiteral("500"));
+                    WindowKeys::PressAtFocus(Qt::Key_Return);
+                }});
+                Key(list, Qt::Key_F2);
+            }
+            for (int r = 1; r < list.Grid()->Rows(); ++r)
+                listed << list.Grid()->TextMatrix(r, 3);
+            {
+                ModalDriver method({[](QWidget*) {
+                    WindowKeys::TypeAtFocus(QStringLiteral("SP = MRP"));
+                    WindowKeys::PressAtFocus(Qt::Key_Return);
+                }});
+                Key(list, Qt::Key_F6);
+            }
+            Close(list);
+        }});
+        QVariantMap properties = ListOf(6, QStringLiteral("PRICE"));
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    EXPECT_EQ(listed, QStringList({"100.00", "300.00", "500.00"}));
+    // Four items get another price (the fifth has its M.R.P. already), the two outside the
+    // range among them.
+    EXPECT_EQ(answers.texts(), QStringList({"4 Item's Price Will Be Changed\r\nDo You Want Update Price ???"}));
+    for (const auto& i : items)
+        EXPECT_EQ(column(i.code, "D3").toDouble(), i.mrp) << i.code;
+}
