@@ -532,3 +532,36 @@ TEST_F(MasterListWindowTest, ASalePriceRangeNarrowsThePriceListAndAnUpdateReache
     for (const auto& i : items)
         EXPECT_EQ(column(i.code, "D3").toDouble(), i.mrp) << i.code;
 }
+
+TEST_F(MasterListWindowTest, TheRowsAboveTheViewAreCounted)
+{
+    // With the company's three units, thirty rows.
+    for (qint32 code = 9931; code < 9958; ++code)
+        addMaster(code, 8, QStringLiteral("Unit %1").arg(code), 0);
+    int rows = 0, top = 0;
+    QString above;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            frmMasterList& list = List(w);
+            VSFlexGrid& grid = *list.Grid();
+            rows = grid.Rows() - 1;
+            // A window as high as ten rows, rows 11 to 20 in view.
+            for (int height = 150; height < 1500; ++height) {
+                w->resize(w->width(), height);
+                QApplication::processEvents();
+                grid.setTopRow(11);
+                if (grid.BottomRow() >= 20)
+                    break;
+            }
+            QApplication::processEvents();
+            top = grid.TopRow();
+            above = list.Label(3)->text();
+            Close(list);
+        }});
+        QVariantMap properties = ListOf(8);
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    ASSERT_EQ(rows, 30);
+    ASSERT_EQ(top, 11);
+    EXPECT_EQ(above, "10 more . . .");
+}
