@@ -21,6 +21,9 @@ class SmartTextBox;
 //  - F4 changes the kind listed (the view and the group go with the old kind), F5 narrows to
 //    a group, F6 opens an item's opening stock, Alt+B an item's current stock, F7 designs a
 //    document format or, in the customer list, asks the number of blank information sheets;
+//  - in the price list F2, F7, F8, F9 and F11 narrow it by a range of one price, and F6
+//    recomputes every item's prices by a method (the modify password, then a question that
+//    says how many items change);
 //  - F12 sorts by the current column, ascending then descending; a reload keeps the order;
 //  - typing a letter moves to the first master whose name begins with it;
 //  - Alt+E exports, Alt+V previews and Alt+P prints the list; Esc closes it.
