@@ -102,6 +102,14 @@ public:
     // against-form type, in voucher order, with the classes as the monthly totals.
     std::optional<Rows> LoadSalesRegister8(const QDate& StartingDate, const QDate& EndingDate, bool bIncludeReturn,
                                            const QString& strCodeString);
+    // The sales register of Form 8 part II: one row per central sale (without a type list:
+    // every sale of a central type) in voucher order, with Value and Tax of its postings on
+    // the VAT accounts, split by its type's taxation: against form C ("S") in Amount1 and
+    // Tax1, exempt or tax free ("E", "F") in Amount (no tax class), any other in Amount2 and
+    // Tax2. A party (or billing party) without a TIN shows the first 11 characters of its CST
+    // number.
+    std::optional<Rows> LoadSalesRegister82(const QDate& StartingDate, const QDate& EndingDate, bool bIncludeReturn,
+                                            const QString& strCodeString);
 
 private:
     QDate m_vchDate;

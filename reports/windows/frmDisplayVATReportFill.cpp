@@ -4,6 +4,8 @@
 
 #include "clsAccBooksPrintCommand.h"
 #include "clsCompany.h"
+#include "clsGridPrintRows.h"
+#include "clsVATRegisterPrint.h"
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
@@ -249,9 +251,11 @@ std::optional<clsDisplayVATReport::Rows> frmDisplayVATReport::LoadRows(bool& ava
         return m_data.LoadPurchaseRegisterDetail(from, to, false, m_typeCodeList);
     if (key == QLatin1String("VAT_SALES_REGISTER_8"))
         return m_data.LoadSalesRegister8(from, to, false, m_typeCodeList);
+    if (key == QLatin1String("VAT_SALES_REGISTER_82"))
+        return m_data.LoadSalesRegister82(from, to, false, m_typeCodeList);
     if (key == QLatin1String("VAT_SALES_REGISTER_9") || key == QLatin1String("VAT_SALES_REGISTER_91"))
         return m_data.LoadSalesRegister(from, to, false, key == QLatin1String("VAT_SALES_REGISTER_91"), m_typeCodeList);
-    // The Form 8 part II, Gujarat and sales return lists and the quarterly return come later.
+    // The Gujarat and sales return lists and the quarterly return come later.
     available = false;
     return std::nullopt;
 }
@@ -411,6 +415,7 @@ void frmDisplayVATReport::PresetPrintOptions(QVariantMap& answers)
         answers[QStringLiteral("PrintCompanyName")] = !quarterly;
         answers[QStringLiteral("PrintDateRange")] = !quarterly;
         answers[QStringLiteral("PrintPageNumber")] = true;
+        answers[QStringLiteral("ShowSubHeadder")] = true;
     }
     const VatPrintTitles* titles = VatTitlesOf(m_reportKey);
     if (!titles)
@@ -427,10 +432,34 @@ void frmDisplayVATReport::PresetPrintOptions(QVariantMap& answers)
 
 void frmDisplayVATReport::WritePrintFile(const PrintOptions& options)
 {
-    Q_UNUSED(options);
-    // The registers' print layouts are not part of this version yet: nothing is written, and
-    // an older "VAT.tmp" is never shown in place of the register.
     m_printWritten = false;
+    const Layout layout = LayoutOf();
+    if (layout == Layout::MonthDaily || layout == Layout::Form8 || layout == Layout::PurchaseByRate ||
+        layout == Layout::Form82) {
+        // The layouts print the grid's texts in its order and take the totals from the rows
+        // behind them.
+        const clsGridPrintRows cells(*Grid());
+        clsVATRegisterPrint::Sheet sheet;
+        sheet.cells = &cells;
+        sheet.lines.reserve(size_t(Grid()->Rows()));
+        for (int r = 0; r < Grid()->Rows(); ++r)
+            sheet.lines.push_back(ReportRow(r));
+        sheet.formType = m_reportKey;
+        sheet.from = StartingDate();
+        sheet.to = EndingDate();
+        sheet.subHeading = PrintAnswers().value(QStringLiteral("SubHeadder")).toString();
+        clsVATRegisterPrint print(sheet, options);
+        if (layout == Layout::MonthDaily)
+            print.PrintVATMonthDaily();
+        else if (layout == Layout::Form82)
+            print.PrintVATSalesRegister82();
+        else
+            print.PrintVATRateRegister();
+        m_printWritten = true;
+        return;
+    }
+    // The other registers' layouts are not part of this version yet: nothing is written, and
+    // an older "VAT.tmp" is never shown in place of the register.
     modGloble::ShowMessage(QStringLiteral("Printing of this register is not available yet in this version of Dovrane."),
                            clsInformation::IconWarning, clsInformation::StyleOk);
 }

@@ -1,0 +1,390 @@
+#include "clsVATRegisterPrint.h"
+
+#include "clsCompany.h"
+#include "clsConfigFeatureSalesTax.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsReportPrintFile.h"
+#include "clsReportRows.h"
+#include "clsString.h"
+#include "dvError.h"
+
+#include <cmath>
+
+namespace {
+
+using Group = clsVATRegisterPrint::Group;
+
+QString VatCode(QByteArray (clsConstants::*code)() const)
+{
+    return clsPrintFile::Code((DataManager().Constants().*code)());
+}
+
+QString VatBlanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+QString VatRepeat(char c, int n)
+{
+    return QString(n, QLatin1Char(c));
+}
+
+// "#0.00": two decimals, no grouping, never "-0.00".
+QString VatPlain(double value)
+{
+    QString text = clsString::FormatFixed(value, 2);
+    if (text == QLatin1String("-0.00"))
+        text = QStringLiteral("0.00");
+    return text;
+}
+
+QString VatGrouped(double value)
+{
+    return clsReportPrintFile::Amount(value);
+}
+
+// Typed text as the printer may take it: a control character (which the printer would obey)
+// prints as a blank.
+QString VatPrintable(const QString& text)
+{
+    QString shown = text;
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    return shown;
+}
+
+QString VatCompanyName()
+{
+    return VatPrintable(clsPrintFile::CompanyName());
+}
+
+QString VatTinNumber()
+{
+    const auto salesTax = CompanyObject().ConfigSalesTax();
+    return salesTax ? VatPrintable(salesTax->TinNumber()) : QString();
+}
+
+// The optional groups of the registers by rate, from the exempted column on, and the total tax
+// that ends every line. ratesLine3: the third heading line of the other rates.
+std::vector<Group> VatRateGroups(int exempted, bool purchase, const QString& ratesLine3)
+{
+    const QString amountTax = QStringLiteral("      Amount       Tax");
+    const QString b22 = VatBlanks(22);
+    std::vector<Group> groups;
+    groups.push_back({exempted, {15},
+                      {QStringLiteral("     Exempted  "),
+                       purchase ? QStringLiteral("     Purchase  ") : QStringLiteral("     Sales     "), VatBlanks(15),
+                       VatBlanks(15)}});
+    groups.push_back({exempted + 1, {8},
+                      {QStringLiteral("Stock   "), QStringLiteral("Transfer"), QStringLiteral("to agent"),
+                       QStringLiteral(" Branch ")}});
+    groups.push_back({exempted + 2, {9},
+                      {purchase ? QStringLiteral(" Purchase") : QStringLiteral("  Sales  "), QStringLiteral("  Against"),
+                       QStringLiteral("  VAT-15 "), VatBlanks(9)}});
+    groups.push_back({exempted + 3, {12, 10}, {QStringLiteral("           VAT 1%     "), b22, b22, amountTax}});
+    groups.push_back({exempted + 5, {12, 10}, {QStringLiteral("            VAT 4%    "), b22, b22, amountTax}});
+    groups.push_back({exempted + 7, {12, 10}, {QStringLiteral("         VAT 12.5%    "), b22, b22, amountTax}});
+    groups.push_back({exempted + 9, {12, 10},
+                      {QStringLiteral("         Taxable at   "), QStringLiteral("          other VAT   "), ratesLine3,
+                       amountTax}});
+    groups.push_back({exempted + 11, {10}, {QStringLiteral("     Total"), QStringLiteral("       Tax"), {}, {}}, true});
+    return groups;
+}
+
+} // namespace
+
+clsVATRegisterPrint::clsVATRegisterPrint(const Sheet& sheet, const PrintOptions& options)
+    : m_sheet(sheet), m_options(options)
+{}
+
+std::vector<int> clsVATRegisterPrint::DataRows() const
+{
+    std::vector<int> rows;
+    for (int r = 0; r < int(m_sheet.lines.size()); ++r) {
+        const clsReportRow* line = m_sheet.lines[size_t(r)];
+        if (line && line->RowKind() != clsReportRow::Total)
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+double clsVATRegisterPrint::Amount(int row, int col) const
+{
+    if (row < 0 || row >= int(m_sheet.lines.size()) || !m_sheet.lines[size_t(row)])
+        return 0;
+    return m_sheet.lines[size_t(row)]->Amount(col);
+}
+
+double clsVATRegisterPrint::ColumnSum(int col) const
+{
+    double sum = 0;
+    for (const clsReportRow* line : m_sheet.lines)
+        if (line && line->RowKind() != clsReportRow::Total)
+            sum += line->Amount(col);
+    return std::round(sum * 100) / 100;
+}
+
+bool clsVATRegisterPrint::Present(const Group& group) const
+{
+    if (group.always)
+        return true;
+    for (size_t i = 0; i < group.widths.size(); ++i)
+        if (ColumnSum(group.column + int(i)) != 0)
+            return true;
+    return false;
+}
+
+QString clsVATRegisterPrint::Cell(int row, int col) const
+{
+    return m_sheet.cells ? VatPrintable(m_sheet.cells->TextMatrix(row, col)) : QString();
+}
+
+void clsVATRegisterPrint::OpenWithTitles(clsReportPrintFile& file) const
+{
+    if (!clsReportPrintFile::PageLengthFits(Reserve))
+        throw dvError(dvErr::InvalidProcedureCall, clsReportPrintFile::PageLengthMessage(Reserve), WindowName);
+    file.OpenFile(m_options);
+    TitleBlockStyle style;
+    style.registerTitle = true;
+    style.subHeading = m_sheet.subHeading;
+    file.WriteTitleBlock(m_options, m_sheet.from, m_sheet.to, style);
+}
+
+void clsVATRegisterPrint::WriteDealerLines(clsReportPrintFile& file, int tinLabelWidth) const
+{
+    const QString boldOn = VatCode(&clsConstants::P_FONT_BOLD_ON);
+    const QString boldOff = VatCode(&clsConstants::P_FONT_BOLD_OFF);
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("1. Name of the Dealer(Proprietor/Firm name/Company name etc)"), 50) +
+                   VatBlanks(5) + boldOn + VatCompanyName() + boldOff);
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("2. Registration No.(TIN) "), tinLabelWidth) + VatBlanks(5) + boldOn +
+                   VatTinNumber() + boldOff);
+    file.WriteLine(QString());
+}
+
+void clsVATRegisterPrint::PrintRows(clsReportPrintFile& file, const ReportLayout& layout, const std::vector<int>& rows,
+                                    int firstTotal, int lastTotal, const std::function<QString(int row)>& line) const
+{
+    if (rows.empty()) {
+        file.WriteLine(VatBlanks(3) + NoRowsLine);
+        return;
+    }
+    for (int r : rows) {
+        if (file.PageFull(Reserve))
+            file.BreakPage(m_options, layout, m_sheet.from, m_sheet.to);
+        file.WriteLine(line(r));
+        ++file.LineCount;
+        for (int c = firstTotal; c <= lastTotal; ++c)
+            file.Totals[c - firstTotal] += Amount(r, c);
+    }
+}
+
+void clsVATRegisterPrint::WriteDeclaration(clsReportPrintFile& file, bool twelvePitch) const
+{
+    file.WriteLine(twelvePitch ? VatCode(&clsConstants::P_CPI12_ON) : QString());
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Place ..........."), 48) +
+                   clsPrintFile::LPad(QStringLiteral("Signature"), 42));
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Date  ..........."), 48));
+    if (m_options.PrintCompanyName)
+        file.WriteLine(VatCode(&clsConstants::P_FONT_BOLD_ON) +
+                       clsPrintFile::LPad(QStringLiteral("Name ") + VatCompanyName(), 90) +
+                       VatCode(&clsConstants::P_FONT_BOLD_OFF));
+    file.WriteLine(QString());
+    file.WriteLine(clsPrintFile::LPad(QStringLiteral("Status with seal "), 90));
+    if (twelvePitch)
+        file.WriteLine(VatCode(&clsConstants::P_CPI12_OFF));
+}
+
+// ---- the registers by rate and by month or day ----------------------------------------------
+
+void clsVATRegisterPrint::PrintVATRateRegister()
+{
+    PrintByGroups(false);
+}
+
+void clsVATRegisterPrint::PrintVATMonthDaily()
+{
+    PrintByGroups(true);
+}
+
+void clsVATRegisterPrint::PrintByGroups(bool monthly)
+{
+    const QString& key = m_sheet.formType;
+    const bool purchase = monthly ? key.startsWith(QLatin1String("VAT_PURCH_"))
+                                  : key == QLatin1String("VAT_PURCHASE_REGISTER");
+    // The monthly register begins with its period column; the register by rate with the
+    // invoice's columns and its gross amount.
+    const int exempted = monthly ? 1 : 6;
+    const int firstTotal = monthly ? 1 : 5;
+    const int lastTotal = exempted + 11;
+    std::vector<Group> groups = VatRateGroups(
+        exempted, purchase, monthly ? QStringLiteral("            Rates     ") : QStringLiteral("            Rates"));
+    std::vector<const Group*> shown;
+    for (const Group& group : groups)
+        if (Present(group))
+            shown.push_back(&group);
+
+    QString heads[4];
+    if (monthly) {
+        heads[0] = key.contains(QLatin1String("MONTH")) ? QStringLiteral("  MONTH    ") : QStringLiteral("   DATE    ");
+        for (int i = 1; i < 4; ++i)
+            heads[i] = VatBlanks(11);
+    } else {
+        heads[0] = QStringLiteral("  SNo.   VAT      Date       Name of                         Registration   Gross amount");
+        heads[1] = purchase
+                       ? QStringLiteral("       Invoice               Salling    Dealer               No     (TIN)     of Invoice")
+                       : QStringLiteral("       Invoice               Purchasing Dealer               No     (TIN)     of Invoice");
+        heads[2] = QStringLiteral("         No                                                                   (excluding");
+        heads[3] = QStringLiteral("                                                                                  VAT)  ");
+    }
+    for (const Group* group : shown)
+        for (int i = 0; i < 4; ++i)
+            heads[i] += group->heads[i];
+    const int width = int(heads[0].size());
+
+    // The monthly register's pitch follows its width; the register by rate is condensed.
+    QString pitchOn = VatCode(&clsConstants::P_CONDENSE_ON);
+    QString pitchOff = VatCode(&clsConstants::P_CONDENSE_OFF);
+    if (monthly && width <= 96) {
+        pitchOn = width > 80 ? VatCode(&clsConstants::P_CPI12_ON) : QString();
+        pitchOff = width > 80 ? VatCode(&clsConstants::P_CPI12_OFF) : QString();
+    }
+    const QString rule = VatRepeat('-', width);
+
+    clsReportPrintFile file(FileName, WindowName, 13);
+    const QString boldOn = VatCode(&clsConstants::P_FONT_BOLD_ON);
+    const QString boldOff = VatCode(&clsConstants::P_FONT_BOLD_OFF);
+    const auto totals = [&](const QString& label) {
+        QString text;
+        if (monthly)
+            text = label == QLatin1String("Grand Total") ? boldOn + label : VatBlanks(2) + boldOn + label;
+        else
+            text = label == QLatin1String("Grand Total") ? boldOn + VatBlanks(3) + label + VatBlanks(59)
+                                                         : VatBlanks(3) + boldOn + label + VatBlanks(61);
+        if (!monthly)
+            text += clsPrintFile::LPad(VatPlain(file.Totals[0]), 15);
+        for (const Group* group : shown)
+            for (size_t i = 0; i < group->widths.size(); ++i)
+                text += clsPrintFile::LPad(VatPlain(file.Totals[group->column + int(i) - firstTotal]), group->widths[i]);
+        return text + boldOff;
+    };
+    const auto detail = [&](int r) {
+        QString text;
+        if (monthly)
+            text = clsPrintFile::RPad(Cell(r, 0), 11);
+        else
+            text = clsPrintFile::LPad(Cell(r, 0), 5) + clsPrintFile::CPad(Cell(r, 1), 10) + VatBlanks(1) +
+                   clsPrintFile::RPad(Cell(r, 2), 10) + VatBlanks(1) + clsPrintFile::Fit(Cell(r, 3), 34) +
+                   clsPrintFile::CPad(Cell(r, 4), 12) + clsPrintFile::LPad(Cell(r, 5), 15);
+        for (const Group* group : shown)
+            for (size_t i = 0; i < group->widths.size(); ++i)
+                text += clsPrintFile::LPad(Cell(r, group->column + int(i)), group->widths[i]);
+        return text;
+    };
+
+    ReportLayout layout;
+    layout.PitchOn = pitchOn;
+    layout.PitchOff = pitchOff;
+    layout.HeadRule = rule;
+    layout.Caption = heads[0];
+    layout.Caption2 = heads[1];
+    layout.MoreCaptions = {heads[2], heads[3]};
+    layout.CarriedRule = rule + pitchOff;
+    layout.ContinuationWidth = 80;
+    layout.RegisterPage = true;
+    layout.BroughtDownLines = 7;
+    layout.TotalLine = totals;
+
+    OpenWithTitles(file);
+    WriteDealerLines(file, 25);
+    file.WriteColumnHead(layout, false);
+    // The dealer lines and the head count as eight.
+    file.LineCount += 8;
+    PrintRows(file, layout, DataRows(), firstTotal, lastTotal, detail);
+    file.WriteLine(rule);
+    file.WriteLine(totals(QStringLiteral("Grand Total")));
+    file.WriteLine(VatRepeat('=', width) + pitchOff);
+    WriteDeclaration(file, width <= 136);
+    file.ClosePrintFile();
+}
+
+// ---- Form 8 part II -------------------------------------------------------------------------
+
+void clsVATRegisterPrint::PrintVATSalesRegister82()
+{
+    const bool exempted = ColumnSum(6) != 0;
+    QString heads[4] = {
+        QStringLiteral("  SNo.   VAT      Date       Name of                            Registration  Gross amount"),
+        QStringLiteral("       Invoice               Purchasing Dealer                  No     (TIN)    of Invoice"),
+        QStringLiteral("         No                                                                     (excluding"),
+        QStringLiteral("                                                                                    VAT)  ")};
+    if (exempted) {
+        heads[0] += QStringLiteral("      Exempted");
+        heads[1] += QStringLiteral("         Sales");
+        heads[2] += VatBlanks(14);
+        heads[3] += VatBlanks(14);
+    }
+    heads[0] += QStringLiteral("            Taxable Sales                             Total");
+    heads[1] += QStringLiteral("       Against       TAX       Without       TAX       Tax ");
+    heads[2] += QStringLiteral("       form C                  form C                      ");
+    heads[3] += VatBlanks(59);
+    const int width = int(heads[0].size());
+    const QString rule = VatRepeat('-', width);
+    const QString condenseOn = VatCode(&clsConstants::P_CONDENSE_ON);
+    const QString condenseOff = VatCode(&clsConstants::P_CONDENSE_OFF);
+    // Grid columns 5 to 11 and their widths; the exempted column (6) only when present.
+    const std::vector<std::pair<int, int>> amounts = exempted
+        ? std::vector<std::pair<int, int>>{{5, 14}, {6, 14}, {7, 14}, {8, 10}, {9, 14}, {10, 10}, {11, 12}}
+        : std::vector<std::pair<int, int>>{{5, 14}, {7, 14}, {8, 10}, {9, 14}, {10, 10}, {11, 12}};
+
+    clsReportPrintFile file(FileName, WindowName, 13);
+    const auto totals = [&](const QString& label) {
+        QString text = VatBlanks(3) + label + VatBlanks(label == QLatin1String("Grand Total") ? 62 : 64);
+        for (const auto& [col, w] : amounts)
+            text += clsPrintFile::LPad(VatGrouped(file.Totals[col - 5]), w);
+        return text;
+    };
+    const auto detail = [&](int r) {
+        QString text = clsPrintFile::LPad(Cell(r, 0), 5) + clsPrintFile::CPad(Cell(r, 1), 10) + VatBlanks(1) +
+                       clsPrintFile::RPad(Cell(r, 2), 10) + VatBlanks(1) + clsPrintFile::Fit(Cell(r, 3), 34) +
+                       clsPrintFile::CPad(Cell(r, 4), 15);
+        for (const auto& [col, w] : amounts)
+            text += clsPrintFile::LPad(Cell(r, col), w);
+        return text;
+    };
+
+    ReportLayout layout;
+    layout.PitchOn = condenseOn;
+    layout.PitchOff = condenseOff;
+    layout.HeadRule = rule;
+    layout.Caption = heads[0];
+    layout.Caption2 = heads[1];
+    layout.MoreCaptions = {heads[2], heads[3]};
+    layout.CarriedRule = rule + condenseOff;
+    layout.ContinuationWidth = 86;
+    layout.RegisterPage = true;
+    layout.BroughtDownLines = 7;
+    layout.TotalLine = totals;
+
+    OpenWithTitles(file);
+    // This form's TIN label is padded to 5 only: five blanks before the number.
+    WriteDealerLines(file, 5);
+    file.WriteColumnHead(layout, false);
+    file.LineCount += 8;
+    PrintRows(file, layout, DataRows(), 5, 11, detail);
+    file.WriteLine(rule);
+    file.WriteLine(totals(QStringLiteral("Grand Total")));
+    file.WriteLine(VatRepeat('=', width) + condenseOff);
+    file.WriteLine(QString());
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Place ..........."), 48) +
+                   clsPrintFile::LPad(QStringLiteral("Signature"), 48));
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Date  ..........."), 48));
+    if (m_options.PrintCompanyName)
+        file.WriteLine(clsPrintFile::LPad(QStringLiteral("Name ") + VatCode(&clsConstants::P_FONT_BOLD_ON) +
+                                              VatCompanyName() + VatCode(&clsConstants::P_FONT_BOLD_OFF),
+                                          100));
+    file.WriteLine(QString());
+    file.WriteLine(clsPrintFile::LPad(QStringLiteral("Status with seal "), 96));
+    file.ClosePrintFile();
+}
