@@ -215,3 +215,32 @@ TEST_F(VatRegister, MonthlyAndDailyTotalsKeepEqualSumsOfTwoKindsOfVoucher)
     EXPECT_EQ(VatClassRows(loader.LoadRegisterMonthDaily("M", 2, day(1), day(30), false, QString())),
               (QStringList{"2007-06:7500:377:0:0/0:6500/252:1000/125:0/0:0"}));
 }
+
+TEST_F(VatRegister, Form8PartTwoListsTheCentralSalesByFormCTaxableAndExempt)
+{
+    vatCentralSales();
+    clsDisplayVATReport loader;
+    const auto rows = loader.LoadSalesRegister82(day(1), day(30), false, QString());
+    // Not the local sale; the cancelled one with nothing; against form C in the first class,
+    // the company's central type in the second, exempt and tax-free sales without a tax class.
+    EXPECT_EQ(VatClassRows(rows), (QStringList{"C201:2000:80:0:2000/80:0/0:0/0:0/0:0",
+                                               "C202:1000:40:0:0/0:1000/40:0/0:0/0:0",
+                                               "C203:500:0:500:0/0:0/0:0/0:0/0:0",
+                                               "C204:300:0:300:0/0:0/0:0/0:0/0:0",
+                                               "C205:1000:40:0:1000/40:0/0:0/0:0/0:0",
+                                               "C207:0:0:0:0/0:0/0:0/0:0/0:0"}));
+    ASSERT_TRUE(rows.has_value());
+    // A party without TIN shows the first 11 characters of its CST number (or the whole of a
+    // shorter one); the cash sale its billing dealer and the billing row's CST number.
+    EXPECT_EQ(vatRows(*rows), (QStringList{"C201:04-06:Ram Lal:08777:2000:80:0",
+                                           "C202:05-06:Central Buyer:CST12345678:1000:40:0",
+                                           "C203:06-06:Short Cst:CST12:500:0:500",
+                                           "C204:07-06:Ram Lal:08777:300:0:300",
+                                           "C205:08-06:Outstation Dealer:CSTBILL1234:1000:40:0",
+                                           "C207:10-06:Ram Lal:08777:0:0:0"}));
+    // A chosen list takes exactly its types, local ones too.
+    EXPECT_EQ(VatClassRows(loader.LoadSalesRegister82(day(1), day(30), false, QStringLiteral("505"))),
+              (QStringList{"C206:1000:40:0:0/0:1000/40:0/0:0/0:0"}));
+    // The first register's loaders keep showing the TIN alone.
+    EXPECT_TRUE(VatClassRows(loader.LoadSalesRegister8(day(1), day(30), false, QString())).join(",").contains("C206"));
+}
