@@ -5,9 +5,11 @@
 #include "clsAccBooksPrintCommand.h"
 #include "clsCompany.h"
 #include "clsGridPrintRows.h"
+#include "clsReportPrintFile.h"
 #include "clsVATRegisterPrint.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "dvError.h"
 #include "clsInformation.h"
 #include "clsRecordColumn.h"
 #include "clsWindowOpener.h"
@@ -434,8 +436,7 @@ void frmDisplayVATReport::WritePrintFile(const PrintOptions& options)
 {
     m_printWritten = false;
     const Layout layout = LayoutOf();
-    if (layout == Layout::MonthDaily || layout == Layout::Form8 || layout == Layout::PurchaseByRate ||
-        layout == Layout::Form82) {
+    if (PrintableLayout()) {
         // The layouts print the grid's texts in its order and take the totals from the rows
         // behind them.
         const clsGridPrintRows cells(*Grid());
@@ -464,11 +465,33 @@ void frmDisplayVATReport::WritePrintFile(const PrintOptions& options)
                            clsInformation::IconWarning, clsInformation::StyleOk);
 }
 
+bool frmDisplayVATReport::PrintableLayout() const
+{
+    const Layout layout = LayoutOf();
+    return layout == Layout::MonthDaily || layout == Layout::Form8 || layout == Layout::PurchaseByRate ||
+           layout == Layout::Form82;
+}
+
 void frmDisplayVATReport::PrintRegister(bool preview)
 {
     m_printWritten = false;
-    if (!PrintStep() || !m_printWritten)
+    if (PrintableLayout() && !clsReportPrintFile::PageLengthFits(clsVATRegisterPrint::Reserve)) {
+        modGloble::ShowMessage(clsReportPrintFile::PageLengthMessage(clsVATRegisterPrint::Reserve),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
         return;
+    }
+    try {
+        if (!PrintStep() || !m_printWritten)
+            return;
+    } catch (const dvError& failure) {
+        // Told under the step of the print that failed (its file's opening or closing).
+        const QString prefix = objectName() + QLatin1Char('.');
+        DataManager().Error().ErrorHandler(objectName(),
+                                           failure.Source().startsWith(prefix) ? failure.Source().mid(prefix.size())
+                                                                               : QStringLiteral("PrintRegister"),
+                                           failure);
+        return;
+    }
     if (preview) {
         QVariantMap properties{{QStringLiteral("WindowCaption"), Label(0)->text()},
                                {QStringLiteral("NoOfCopies"), 1},

@@ -103,7 +103,7 @@ TEST_F(VatReportWindow, EveryKeyLaysOutItsCaptionColumnsHintAndLabels)
         {"VAT_PURCHASE_REGISTER_2", "VAT Form - 7 (Part II)", 10, 1, 7, "Bill Amount", nullptr, true},
         {"VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)", 20, 2, 8, "SalesAgt FormVAT-15", "SalesAgt FormVAT-15", true},
         {"VAT_PURCHASE_REGISTER", "Purchase Register", 20, 2, 6, "Exempted Purchase", "Exempted Purchase", true},
-        {"VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)", 14, 2, 9, "Taxable Sales", "Without'C'", false},
+        {"VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)", 14, 2, 9, "Taxable Sales", "Without'C'", true},
         {"VAT_SALES_REGISTER_9", "VAT Form - 9", 17, 2, 12, "Other Rates", "Amount", true},
         {"VAT_SALES_REGISTER_91", "VAT Form - 9", 17, 2, 14, "Total TAX", "Total TAX", true},
         {"VAT_RETURN_10", "Form VAT-10", 3, 1, 0, "", nullptr, false},
