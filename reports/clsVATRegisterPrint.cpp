@@ -141,17 +141,6 @@ QString clsVATRegisterPrint::Cell(int row, int col) const
     return m_sheet.cells ? VatPrintable(m_sheet.cells->TextMatrix(row, col)) : QString();
 }
 
-void clsVATRegisterPrint::OpenWithTitles(clsReportPrintFile& file) const
-{
-    if (!clsReportPrintFile::PageLengthFits(Reserve))
-        throw dvError(dvErr::InvalidProcedureCall, clsReportPrintFile::PageLengthMessage(Reserve), WindowName);
-    file.OpenFile(m_options);
-    TitleBlockStyle style;
-    style.registerTitle = true;
-    style.subHeading = m_sheet.subHeading;
-    file.WriteTitleBlock(m_options, m_sheet.from, m_sheet.to, style);
-}
-
 void clsVATRegisterPrint::WriteDealerLines(clsReportPrintFile& file, int tinLabelWidth) const
 {
     const QString boldOn = VatCode(&clsConstants::P_FONT_BOLD_ON);
@@ -163,21 +152,56 @@ void clsVATRegisterPrint::WriteDealerLines(clsReportPrintFile& file, int tinLabe
     file.WriteLine(QString());
 }
 
-void clsVATRegisterPrint::PrintRows(clsReportPrintFile& file, const ReportLayout& layout, const std::vector<int>& rows,
-                                    int firstTotal, int lastTotal, const std::function<QString(int row)>& line) const
+QString clsVATRegisterPrint::VoucherFields(int row, int tinWidth) const
 {
-    if (rows.empty()) {
+    return clsPrintFile::LPad(Cell(row, 0), 5) + clsPrintFile::CPad(Cell(row, 1), 10) + VatBlanks(1) +
+           clsPrintFile::RPad(Cell(row, 2), 10) + VatBlanks(1) + clsPrintFile::Fit(Cell(row, 3), 34) +
+           clsPrintFile::CPad(Cell(row, 4), tinWidth);
+}
+
+void clsVATRegisterPrint::PrintBody(clsReportPrintFile& file, const Body& body) const
+{
+    const int width = int(body.heads[0].size());
+    const QString rule = VatRepeat('-', width);
+    ReportLayout layout;
+    layout.PitchOn = body.pitchOn;
+    layout.PitchOff = body.pitchOff;
+    layout.HeadRule = rule;
+    layout.Caption = body.heads[0];
+    layout.Caption2 = body.heads[1];
+    layout.MoreCaptions = {body.heads[2], body.heads[3]};
+    layout.CarriedRule = rule + body.pitchOff;
+    layout.ContinuationWidth = body.continuationWidth;
+    layout.RegisterPage = true;
+    layout.BroughtDownLines = 7;
+    layout.TotalLine = [&](const QString& label) { return body.totals(file, label); };
+
+    if (!clsReportPrintFile::PageLengthFits(Reserve))
+        throw dvError(dvErr::InvalidProcedureCall, clsReportPrintFile::PageLengthMessage(Reserve), WindowName);
+    file.OpenFile(m_options);
+    TitleBlockStyle style;
+    style.registerTitle = true;
+    style.subHeading = m_sheet.subHeading;
+    file.WriteTitleBlock(m_options, m_sheet.from, m_sheet.to, style);
+    WriteDealerLines(file, body.tinLabelWidth);
+    file.WriteColumnHead(layout, false);
+    // The dealer lines and the head count as eight.
+    file.LineCount += 8;
+
+    const std::vector<int> rows = DataRows();
+    if (rows.empty())
         file.WriteLine(VatBlanks(3) + NoRowsLine);
-        return;
-    }
     for (int r : rows) {
         if (file.PageFull(Reserve))
             file.BreakPage(m_options, layout, m_sheet.from, m_sheet.to);
-        file.WriteLine(line(r));
+        file.WriteLine(body.detail(r));
         ++file.LineCount;
-        for (int c = firstTotal; c <= lastTotal; ++c)
-            file.Totals[c - firstTotal] += Amount(r, c);
+        for (int c = body.firstTotal; c <= body.lastTotal; ++c)
+            file.Totals[c - body.firstTotal] += Amount(r, c);
     }
+    file.WriteLine(rule);
+    file.WriteLine(body.totals(file, QStringLiteral("Grand Total")));
+    file.WriteLine(VatRepeat('=', width) + body.pitchOff);
 }
 
 void clsVATRegisterPrint::WriteDeclaration(clsReportPrintFile& file, bool twelvePitch) const
@@ -241,21 +265,24 @@ void clsVATRegisterPrint::PrintByGroups(bool monthly)
     for (const Group* group : shown)
         for (int i = 0; i < 4; ++i)
             heads[i] += group->heads[i];
+    Body body;
+    for (int i = 0; i < 4; ++i)
+        body.heads[i] = heads[i];
     const int width = int(heads[0].size());
-
     // The monthly register's pitch follows its width; the register by rate is condensed.
-    QString pitchOn = VatCode(&clsConstants::P_CONDENSE_ON);
-    QString pitchOff = VatCode(&clsConstants::P_CONDENSE_OFF);
+    body.pitchOn = VatCode(&clsConstants::P_CONDENSE_ON);
+    body.pitchOff = VatCode(&clsConstants::P_CONDENSE_OFF);
     if (monthly && width <= 96) {
-        pitchOn = width > 80 ? VatCode(&clsConstants::P_CPI12_ON) : QString();
-        pitchOff = width > 80 ? VatCode(&clsConstants::P_CPI12_OFF) : QString();
+        body.pitchOn = width > 80 ? VatCode(&clsConstants::P_CPI12_ON) : QString();
+        body.pitchOff = width > 80 ? VatCode(&clsConstants::P_CPI12_OFF) : QString();
     }
-    const QString rule = VatRepeat('-', width);
-
-    clsReportPrintFile file(FileName, WindowName, 13);
+    body.continuationWidth = 80;
+    body.tinLabelWidth = 25;
+    body.firstTotal = firstTotal;
+    body.lastTotal = lastTotal;
     const QString boldOn = VatCode(&clsConstants::P_FONT_BOLD_ON);
     const QString boldOff = VatCode(&clsConstants::P_FONT_BOLD_OFF);
-    const auto totals = [&](const QString& label) {
+    body.totals = [&](const clsReportPrintFile& file, const QString& label) {
         QString text;
         if (monthly)
             text = label == QLatin1String("Grand Total") ? boldOn + label : VatBlanks(2) + boldOn + label;
@@ -269,42 +296,16 @@ void clsVATRegisterPrint::PrintByGroups(bool monthly)
                 text += clsPrintFile::LPad(VatPlain(file.Totals[group->column + int(i) - firstTotal]), group->widths[i]);
         return text + boldOff;
     };
-    const auto detail = [&](int r) {
-        QString text;
-        if (monthly)
-            text = clsPrintFile::RPad(Cell(r, 0), 11);
-        else
-            text = clsPrintFile::LPad(Cell(r, 0), 5) + clsPrintFile::CPad(Cell(r, 1), 10) + VatBlanks(1) +
-                   clsPrintFile::RPad(Cell(r, 2), 10) + VatBlanks(1) + clsPrintFile::Fit(Cell(r, 3), 34) +
-                   clsPrintFile::CPad(Cell(r, 4), 12) + clsPrintFile::LPad(Cell(r, 5), 15);
+    body.detail = [&](int r) {
+        QString text = monthly ? clsPrintFile::RPad(Cell(r, 0), 11) : VoucherFields(r, 12) + clsPrintFile::LPad(Cell(r, 5), 15);
         for (const Group* group : shown)
             for (size_t i = 0; i < group->widths.size(); ++i)
                 text += clsPrintFile::LPad(Cell(r, group->column + int(i)), group->widths[i]);
         return text;
     };
 
-    ReportLayout layout;
-    layout.PitchOn = pitchOn;
-    layout.PitchOff = pitchOff;
-    layout.HeadRule = rule;
-    layout.Caption = heads[0];
-    layout.Caption2 = heads[1];
-    layout.MoreCaptions = {heads[2], heads[3]};
-    layout.CarriedRule = rule + pitchOff;
-    layout.ContinuationWidth = 80;
-    layout.RegisterPage = true;
-    layout.BroughtDownLines = 7;
-    layout.TotalLine = totals;
-
-    OpenWithTitles(file);
-    WriteDealerLines(file, 25);
-    file.WriteColumnHead(layout, false);
-    // The dealer lines and the head count as eight.
-    file.LineCount += 8;
-    PrintRows(file, layout, DataRows(), firstTotal, lastTotal, detail);
-    file.WriteLine(rule);
-    file.WriteLine(totals(QStringLiteral("Grand Total")));
-    file.WriteLine(VatRepeat('=', width) + pitchOff);
+    clsReportPrintFile file(FileName, WindowName, 13);
+    PrintBody(file, body);
     WriteDeclaration(file, width <= 136);
     file.ClosePrintFile();
 }
@@ -329,53 +330,35 @@ void clsVATRegisterPrint::PrintVATSalesRegister82()
     heads[1] += QStringLiteral("       Against       TAX       Without       TAX       Tax ");
     heads[2] += QStringLiteral("       form C                  form C                      ");
     heads[3] += VatBlanks(59);
-    const int width = int(heads[0].size());
-    const QString rule = VatRepeat('-', width);
-    const QString condenseOn = VatCode(&clsConstants::P_CONDENSE_ON);
-    const QString condenseOff = VatCode(&clsConstants::P_CONDENSE_OFF);
     // Grid columns 5 to 11 and their widths; the exempted column (6) only when present.
     const std::vector<std::pair<int, int>> amounts = exempted
         ? std::vector<std::pair<int, int>>{{5, 14}, {6, 14}, {7, 14}, {8, 10}, {9, 14}, {10, 10}, {11, 12}}
         : std::vector<std::pair<int, int>>{{5, 14}, {7, 14}, {8, 10}, {9, 14}, {10, 10}, {11, 12}};
-
-    clsReportPrintFile file(FileName, WindowName, 13);
-    const auto totals = [&](const QString& label) {
+    Body body;
+    for (int i = 0; i < 4; ++i)
+        body.heads[i] = heads[i];
+    body.pitchOn = VatCode(&clsConstants::P_CONDENSE_ON);
+    body.pitchOff = VatCode(&clsConstants::P_CONDENSE_OFF);
+    body.continuationWidth = 86;
+    // This form's TIN label is padded to 5 only: five blanks before the number.
+    body.tinLabelWidth = 5;
+    body.firstTotal = 5;
+    body.lastTotal = 11;
+    body.totals = [&](const clsReportPrintFile& file, const QString& label) {
         QString text = VatBlanks(3) + label + VatBlanks(label == QLatin1String("Grand Total") ? 62 : 64);
         for (const auto& [col, w] : amounts)
             text += clsPrintFile::LPad(VatGrouped(file.Totals[col - 5]), w);
         return text;
     };
-    const auto detail = [&](int r) {
-        QString text = clsPrintFile::LPad(Cell(r, 0), 5) + clsPrintFile::CPad(Cell(r, 1), 10) + VatBlanks(1) +
-                       clsPrintFile::RPad(Cell(r, 2), 10) + VatBlanks(1) + clsPrintFile::Fit(Cell(r, 3), 34) +
-                       clsPrintFile::CPad(Cell(r, 4), 15);
+    body.detail = [&](int r) {
+        QString text = VoucherFields(r, 15);
         for (const auto& [col, w] : amounts)
             text += clsPrintFile::LPad(Cell(r, col), w);
         return text;
     };
 
-    ReportLayout layout;
-    layout.PitchOn = condenseOn;
-    layout.PitchOff = condenseOff;
-    layout.HeadRule = rule;
-    layout.Caption = heads[0];
-    layout.Caption2 = heads[1];
-    layout.MoreCaptions = {heads[2], heads[3]};
-    layout.CarriedRule = rule + condenseOff;
-    layout.ContinuationWidth = 86;
-    layout.RegisterPage = true;
-    layout.BroughtDownLines = 7;
-    layout.TotalLine = totals;
-
-    OpenWithTitles(file);
-    // This form's TIN label is padded to 5 only: five blanks before the number.
-    WriteDealerLines(file, 5);
-    file.WriteColumnHead(layout, false);
-    file.LineCount += 8;
-    PrintRows(file, layout, DataRows(), 5, 11, detail);
-    file.WriteLine(rule);
-    file.WriteLine(totals(QStringLiteral("Grand Total")));
-    file.WriteLine(VatRepeat('=', width) + condenseOff);
+    clsReportPrintFile file(FileName, WindowName, 13);
+    PrintBody(file, body);
     file.WriteLine(QString());
     file.WriteLine(clsPrintFile::RPad(QStringLiteral("Place ..........."), 48) +
                    clsPrintFile::LPad(QStringLiteral("Signature"), 48));

@@ -71,12 +71,27 @@ private:
     double ColumnSum(int col) const;
     bool Present(const Group& group) const;
     QString Cell(int row, int col) const;
-    void OpenWithTitles(clsReportPrintFile& file) const;
+    // Serial, invoice number, date, dealer (cut to 34) and TIN centred in tinWidth.
+    QString VoucherFields(int row, int tinWidth) const;
     void WriteDealerLines(clsReportPrintFile& file, int tinLabelWidth) const;
-    // Prints the rows between the heading and the end, with the page breaks of the layout;
-    // amountColumns: the grid columns whose numbers add to file.Totals[column - firstTotal].
-    void PrintRows(clsReportPrintFile& file, const ReportLayout& layout, const std::vector<int>& rows,
-                   int firstTotal, int lastTotal, const std::function<QString(int row)>& line) const;
+    // What a register gives the body it shares with the others.
+    struct Body
+    {
+        QString heads[4];
+        QString pitchOn;
+        QString pitchOff;
+        int continuationWidth = 80;
+        int tinLabelWidth = 25;
+        // The grid columns whose numbers add to file.Totals[column - firstTotal].
+        int firstTotal = 0;
+        int lastTotal = 0;
+        std::function<QString(const clsReportPrintFile& file, const QString& label)> totals;
+        std::function<QString(int row)> detail;
+    };
+    // Opens the file and prints the title block, the dealer lines, the heads, the rows with
+    // their page breaks, the rule, the grand total and the closing rule (the pitch switched
+    // back); the layout's declaration follows.
+    void PrintBody(clsReportPrintFile& file, const Body& body) const;
     void WriteDeclaration(clsReportPrintFile& file, bool twelvePitch) const;
     void PrintByGroups(bool monthly);
 

@@ -1,7 +1,6 @@
-#include "../VatFixture.h"
+#include "VatWindowFixture.h"
 #include "MessageScript.h"
 #include "ModalDriver.h"
-#include "WindowKeys.h"
 
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureSalesTax.h"
@@ -54,32 +53,16 @@ QString VrpFigures(const QString& line, const QString& label)
 }
 
 // The VAT report window printing its registers through the real print options and preview.
-class VatRegisterPrint : public VatTest
+class VatRegisterPrint : public VatWindowTest
 {
 protected:
     void SetUp() override
     {
-        VatTest::SetUp();
+        VatWindowTest::SetUp();
         modPrintingWindows::Register();
         company->setName1(QStringLiteral("Shree Traders"));
         company->ConfigSalesTax()->setTinNumber(QStringLiteral("08111222333"));
         company->ConfigGenral()->setLinePerPage(60);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        VatTest::TearDown();
-    }
-    frmDisplayVATReport& vrpOpen(const QString& key, const QString& heading, const QDate& from = day(1),
-                                 const QDate& to = day(30))
-    {
-        window.reset(static_cast<frmDisplayVATReport*>(frmDisplayVATReport::Create(nullptr)));
-        window->setProperty("FormType", key);
-        window->setProperty("FormHeadder", heading);
-        window->setProperty("StartingDate", from);
-        window->setProperty("EndingDate", to);
-        EXPECT_TRUE(WindowKeys::Show(*window));
-        return *window;
     }
     // Alt+V with the options the step sets, then F12; the preview's file name.
     QString vrpPreview(const std::function<void(frmPrintOptions&)>& choose = {})
@@ -118,8 +101,7 @@ protected:
     // The figures of the grid's totals row from the column on, as numbers.
     double vrpGridTotal(int col) const
     {
-        VSFlexGrid& grid = *window->Grid();
-        return grid.TextMatrix(grid.Rows() - 1, col).remove(QLatin1Char(',')).toDouble();
+        return grid().TextMatrix(grid().Rows() - 1, col).remove(QLatin1Char(',')).toDouble();
     }
     // Every "Total c/o" line's figures equal those of the "Total b/d" line that follows it.
     static int vrpCarriedPairs(const QStringList& lines)
@@ -136,8 +118,6 @@ protected:
         }
         return pairs;
     }
-
-    std::unique_ptr<frmDisplayVATReport> window;
 };
 
 } // namespace
@@ -148,7 +128,7 @@ TEST_F(VatRegisterPrint, Form8PrintsTheSalesByRateAcrossPagesAsTheGoldenFileShow
     // The head fills the first page: it breaks before the first row with nothing carried;
     // seven rows on the second page, two on the third.
     company->ConfigGenral()->setLinePerPage(20);
-    vrpOpen("VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)");
+    vatOpen("VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
     EXPECT_EQ(printed, VrpGolden("vat_form8_pages.txt", printed));
@@ -164,7 +144,7 @@ TEST_F(VatRegisterPrint, Form8PrintsTheSalesByRateAcrossPagesAsTheGoldenFileShow
 TEST_F(VatRegisterPrint, ThePurchaseRegisterByRateLeavesOutItsEmptyColumnsAsTheGoldenFileShows)
 {
     vatPurchases();
-    vrpOpen("VAT_PURCHASE_REGISTER", "Purchase Register");
+    vatOpen("VAT_PURCHASE_REGISTER", "Purchase Register");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
     EXPECT_EQ(printed, VrpGolden("vat_purchase_by_rate.txt", printed));
@@ -178,14 +158,14 @@ TEST_F(VatRegisterPrint, ThePurchaseRegisterByRateLeavesOutItsEmptyColumnsAsTheG
 TEST_F(VatRegisterPrint, MonthlyAndDailyRegistersPrintAsTheGoldenFilesShow)
 {
     vatSales();
-    vrpOpen("VAT_SALES_DETAIL_MONTHLY", "Monthly Sales Detail", QDate(2007, 4, 1), QDate(2008, 3, 31));
+    vatOpen("VAT_SALES_DETAIL_MONTHLY", "Monthly Sales Detail", QDate(2007, 4, 1), QDate(2008, 3, 31));
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     EXPECT_EQ(vrpPrinted(), VrpGolden("vat_sales_monthly.txt", vrpPrinted()));
 
     // Purchases day by day without the company's name and page numbers, across a page.
     vatPurchases();
     company->ConfigGenral()->setLinePerPage(18);
-    vrpOpen("VAT_PURCH_DETAIL_DAILY", "Daily Purchase Detail");
+    vatOpen("VAT_PURCH_DETAIL_DAILY", "Daily Purchase Detail");
     EXPECT_EQ(vrpPreview([](frmPrintOptions& options) {
                   // "Print With Company Name ?" and "Print Page Numbers in Report ?" answered No.
                   for (const char* field : {"txtSmartText_2", "txtSmartText_4"}) {
@@ -207,7 +187,7 @@ TEST_F(VatRegisterPrint, Form8PartTwoPrintsTheCentralSalesAcrossPagesAsTheGolden
 {
     vatCentralSales();
     company->ConfigGenral()->setLinePerPage(22);
-    vrpOpen("VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)");
+    vatOpen("VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
     EXPECT_EQ(printed, VrpGolden("vat_form8_part2_pages.txt", printed));
@@ -225,7 +205,7 @@ TEST_F(VatRegisterPrint, ARegisterWithoutRowsPrintsItsHeadingAndSaysSoInPlaceOfT
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("an older register");
     old.close();
-    vrpOpen("VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)", day(1, 8), day(31, 8));
+    vatOpen("VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)", day(1, 8), day(31, 8));
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
     EXPECT_FALSE(printed.contains("an older register"));
@@ -240,7 +220,7 @@ TEST_F(VatRegisterPrint, APageLengthLeavingNoRoomIsRefusedAndNothingIsPreviewed)
 {
     vatSales();
     company->ConfigGenral()->setLinePerPage(4);
-    vrpOpen("VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)");
+    vatOpen("VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)");
     // Refused before the options are asked.
     MessageScript messages({0});
     vrpAltV();
@@ -253,7 +233,7 @@ TEST_F(VatRegisterPrint, AFileThatCannotBeWrittenIsReportedAndNothingIsPreviewed
 {
     vatSales();
     ASSERT_TRUE(QDir(programFolder()).mkdir(QStringLiteral("VAT.tmp")));
-    vrpOpen("VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)");
+    vatOpen("VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)");
     MessageScript messages({0, 0});
     vrpPreviewRefused();
     // Told as a failure of the file's opening; the folder in its place is left alone.
@@ -270,7 +250,7 @@ TEST_F(VatRegisterPrint, ATaxWithoutAmountWideAmountsAndControlCharactersPrintIn
     vatVoucher(1, 2, day(5), "P1", kVatSupplier, kVatFourType, 123456789052.0,
                {{kVatPurchase, -123456789012.0}, {kVatTaxAccount, -40}});
     vatVoucher(2, 2, day(6), "P2", kVatSupplier, kVatTwelveType, 25, {{kVatTaxAccount, -25}});
-    vrpOpen("VAT_PURCHASE_REGISTER", "Purchase Register");
+    vatOpen("VAT_PURCHASE_REGISTER", "Purchase Register");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QStringList lines = VrpLines(vrpPrinted());
     const auto row = [&](const char* serial) {

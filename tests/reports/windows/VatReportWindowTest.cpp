@@ -1,4 +1,4 @@
-#include "../VatFixture.h"
+#include "VatWindowFixture.h"
 #include "MessageScript.h"
 #include "ModalDriver.h"
 #include "XlsxRead.h"
@@ -26,9 +26,7 @@
 
 namespace {
 
-// The VAT report window on the VAT registers' company, made and given its properties by name
-// as the window opener does.
-class VatReportWindow : public VatTest
+class VatReportWindow : public VatWindowTest
 {
 protected:
     void TearDown() override
@@ -36,20 +34,8 @@ protected:
         window.reset();
         clsWindowOpener::Unregister("frmDisplayVATReport");
         clsWindowOpener::Unregister("frmTransInvAdd");
-        VatTest::TearDown();
+        VatWindowTest::TearDown();
     }
-    frmDisplayVATReport& vatOpen(const QString& key, const QString& heading, const QVariant& from = day(1),
-                                 const QVariant& to = day(30))
-    {
-        window.reset(static_cast<frmDisplayVATReport*>(frmDisplayVATReport::Create(nullptr)));
-        window->setProperty("FormType", key);
-        window->setProperty("FormHeadder", heading);
-        window->setProperty("StartingDate", from);
-        window->setProperty("EndingDate", to);
-        EXPECT_TRUE(WindowKeys::Show(*window));
-        return *window;
-    }
-    VSFlexGrid& grid() const { return *window->Grid(); }
     void vatPress(int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int col = 0)
     {
         if (row >= 0)
@@ -77,8 +63,6 @@ protected:
         auto* bar = window->findChild<SmartStatusBar*>("SmartStatusBar1");
         return bar ? bar->Message() : QString();
     }
-
-    std::unique_ptr<frmDisplayVATReport> window;
 };
 
 } // namespace
