@@ -163,11 +163,13 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
 void clsReportPrintFile::WriteRegisterPageBreak(const PrintOptions& options, const ReportLayout& layout)
 {
     if (options.PrintPageNumber) {
-        WriteContinuation(layout.ContinuationWidth);
+        WriteContinuation(layout.ContinuationWidth, layout.NumberedPitchOff);
     } else {
         ++PageNo;
         LineCount = 0;
-        WriteLine(layout.PitchOff + LPad(QStringLiteral("contd. on next page ..."), layout.ContinuationWidth) +
+        WriteLine(layout.PitchOff +
+                  LPad(QStringLiteral("contd. on next page ..."),
+                       layout.NextPageWidth > 0 ? layout.NextPageWidth : layout.ContinuationWidth) +
                   Code(DataManager().Constants().P_FORM_FEED()));
     }
     if (!options.PrintCompanyName)

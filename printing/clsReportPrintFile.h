@@ -37,6 +37,11 @@ struct ReportLayout
     // (the numbered line has none); a new page begins with the company line (and its page
     // number) only when the company name is printed, then the register's title line.
     bool RegisterPage = false;
+    // A register whose numbered continuation is padded at the head's pitch: "contd. on page N
+    // ..." right-aligned in ContinuationWidth, then this pitch switch; the unnumbered line is
+    // right-aligned in NextPageWidth (ContinuationWidth when 0) after PitchOff.
+    QString NumberedPitchOff;
+    int NextPageWidth = 0;
     // Lines counted for the column head and the brought-down totals of a new page.
     int BroughtDownLines = 4;
 

@@ -152,16 +152,16 @@ void clsVATRegisterPrint::WriteDealerLines(clsReportPrintFile& file, int tinLabe
     file.WriteLine(QString());
 }
 
-QString clsVATRegisterPrint::VoucherFields(int row, int tinWidth) const
+QString clsVATRegisterPrint::VoucherFields(int row, int tinWidth, int nameWidth) const
 {
     return clsPrintFile::LPad(Cell(row, 0), 5) + clsPrintFile::CPad(Cell(row, 1), 10) + VatBlanks(1) +
-           clsPrintFile::RPad(Cell(row, 2), 10) + VatBlanks(1) + clsPrintFile::Fit(Cell(row, 3), 34) +
+           clsPrintFile::RPad(Cell(row, 2), 10) + VatBlanks(1) + clsPrintFile::Fit(Cell(row, 3), nameWidth) +
            clsPrintFile::CPad(Cell(row, 4), tinWidth);
 }
 
 void clsVATRegisterPrint::PrintBody(clsReportPrintFile& file, const Body& body) const
 {
-    const int width = int(body.heads[0].size());
+    const int width = body.ruleWidth > 0 ? body.ruleWidth : int(body.heads[0].size());
     const QString rule = VatRepeat('-', width);
     ReportLayout layout;
     layout.PitchOn = body.pitchOn;
@@ -169,11 +169,15 @@ void clsVATRegisterPrint::PrintBody(clsReportPrintFile& file, const Body& body) 
     layout.HeadRule = rule;
     layout.Caption = body.heads[0];
     layout.Caption2 = body.heads[1];
-    layout.MoreCaptions = {body.heads[2], body.heads[3]};
-    layout.CarriedRule = rule + body.pitchOff;
+    for (int i = 2; i < 4; ++i)
+        if (!body.heads[i].isNull())
+            layout.MoreCaptions << body.heads[i];
+    layout.CarriedRule = rule + (body.carriedPitch.isNull() ? body.pitchOff : body.carriedPitch);
     layout.ContinuationWidth = body.continuationWidth;
     layout.RegisterPage = true;
-    layout.BroughtDownLines = 7;
+    layout.NumberedPitchOff = body.numberedPitchOff;
+    layout.NextPageWidth = body.nextPageWidth;
+    layout.BroughtDownLines = body.furtherHeadCount;
     layout.TotalLine = [&](const QString& label) { return body.totals(file, label); };
 
     if (!clsReportPrintFile::PageLengthFits(Reserve))
@@ -183,10 +187,12 @@ void clsVATRegisterPrint::PrintBody(clsReportPrintFile& file, const Body& body) 
     style.registerTitle = true;
     style.subHeading = m_sheet.subHeading;
     file.WriteTitleBlock(m_options, m_sheet.from, m_sheet.to, style);
-    WriteDealerLines(file, body.tinLabelWidth);
+    if (body.dealerLines)
+        body.dealerLines(file);
+    else
+        WriteDealerLines(file, body.tinLabelWidth);
     file.WriteColumnHead(layout, false);
-    // The dealer lines and the head count as eight.
-    file.LineCount += 8;
+    file.LineCount += body.headCount;
 
     const std::vector<int> rows = DataRows();
     if (rows.empty())
@@ -369,5 +375,138 @@ void clsVATRegisterPrint::PrintVATSalesRegister82()
                                           100));
     file.WriteLine(QString());
     file.WriteLine(clsPrintFile::LPad(QStringLiteral("Status with seal "), 96));
+    file.ClosePrintFile();
+}
+
+// ---- Form 9 ---------------------------------------------------------------------------------
+
+void clsVATRegisterPrint::PrintVATSalesRegister9()
+{
+    const QString b25 = VatBlanks(25);
+    std::vector<Group> buckets{
+        {6, {15, 10}, {QStringLiteral("             VAT 1%      "), b25, b25, QStringLiteral("       Amount       Tax  ")}},
+        {8, {15, 10}, {QStringLiteral("              VAT 4%     "), b25, b25, QStringLiteral("        Amount      Tax  ")}},
+        {10, {15, 10}, {QStringLiteral("           VAT 12.5%     "), b25, b25, QStringLiteral("        Amount      Tax  ")}},
+        {12, {15, 10},
+         {QStringLiteral("          Taxable at     "), QStringLiteral("           other VAT     "),
+          QStringLiteral("             Rates       "), QStringLiteral("        Amount      Tax  ")}}};
+    std::vector<const Group*> shown;
+    for (const Group& bucket : buckets)
+        if (Present(bucket))
+            shown.push_back(&bucket);
+
+    Body body;
+    body.heads[0] = QStringLiteral("  SNo.    VAT        Date    Name of                             Registration No  Gross amount");
+    body.heads[1] = QStringLiteral("       Invoice No            Purchasing Dealer                         (TIN)       of Invoice ");
+    body.heads[2] = VatBlanks(83) + QStringLiteral("(excluding ");
+    body.heads[3] = VatBlanks(87) + QStringLiteral("VAT)   ");
+    for (const Group* bucket : shown)
+        for (int i = 0; i < 4; ++i)
+            body.heads[i] += bucket->heads[i];
+    body.heads[0] += QStringLiteral("       Total");
+    body.heads[1] += QStringLiteral("        Tax ");
+    body.heads[2] += VatBlanks(12);
+    body.heads[3] += VatBlanks(12);
+    const int width = int(body.heads[0].size());
+    body.pitchOn = VatCode(&clsConstants::P_CONDENSE_ON);
+    body.pitchOff = VatCode(&clsConstants::P_CONDENSE_OFF);
+    body.continuationWidth = 86;
+    body.tinLabelWidth = 5;
+    body.firstTotal = 5;
+    body.lastTotal = 14;
+    body.totals = [&](const clsReportPrintFile& file, const QString& label) {
+        QString text = VatBlanks(3) + label + VatBlanks(label == QLatin1String("Grand Total") ? 63 : 65) +
+                       clsPrintFile::LPad(VatGrouped(file.Totals[0]), 15);
+        for (const Group* bucket : shown)
+            for (size_t i = 0; i < bucket->widths.size(); ++i)
+                text += clsPrintFile::LPad(VatGrouped(file.Totals[bucket->column + int(i) - 5]), bucket->widths[i]);
+        return text + clsPrintFile::LPad(VatGrouped(file.Totals[9]), 15);
+    };
+    body.detail = [&](int r) {
+        QString text = VoucherFields(r, 15, 35) + clsPrintFile::LPad(Cell(r, 5), 15);
+        for (const Group* bucket : shown)
+            for (size_t i = 0; i < bucket->widths.size(); ++i)
+                text += clsPrintFile::LPad(Cell(r, bucket->column + int(i)), bucket->widths[i]);
+        return text + clsPrintFile::LPad(Cell(r, 14), 15);
+    };
+
+    clsReportPrintFile file(FileName, WindowName, 13);
+    PrintBody(file, body);
+    // A statement of one bucket or none fits a narrow declaration.
+    const bool narrow = width < 136;
+    file.WriteLine(QString());
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Place ..........."), narrow ? 28 : 48) +
+                   clsPrintFile::LPad(QStringLiteral("Signature"), 48));
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Date  ..........."), narrow ? 28 : 48));
+    if (m_options.PrintCompanyName)
+        file.WriteLine(clsPrintFile::LPad(QStringLiteral("Name ") + VatCode(&clsConstants::P_FONT_BOLD_ON) +
+                                              VatCompanyName() + VatCode(&clsConstants::P_FONT_BOLD_OFF),
+                                          narrow ? 80 : 100));
+    file.WriteLine(QString());
+    file.WriteLine(clsPrintFile::LPad(QStringLiteral("Status with seal "), narrow ? 75 : 96));
+    file.ClosePrintFile();
+}
+
+// ---- Form 7 ---------------------------------------------------------------------------------
+
+void clsVATRegisterPrint::PrintVATReport1()
+{
+    const QString boldOn = VatCode(&clsConstants::P_FONT_BOLD_ON);
+    const QString boldOff = VatCode(&clsConstants::P_FONT_BOLD_OFF);
+    Body body;
+    body.heads[0] = QStringLiteral("SrNo.    VAT      Date of        Name of                            Registration No      "
+                                   "Purchase         VAT      Gross amount");
+    body.heads[1] = QStringLiteral("     Invoice No     VAT      Selling Dealer                         (TIN)of Selling        "
+                                   "Value         Paid         of VAT");
+    body.heads[2] = QStringLiteral("                  Invoice                                                Dealer          "
+                                   "                            Invoice");
+    body.ruleWidth = 128;
+    body.pitchOn = VatCode(&clsConstants::P_CONDENSE_ON);
+    body.pitchOff = VatCode(&clsConstants::P_CONDENSE_OFF);
+    // The list stays condensed to its continuation line, which is padded at that pitch when
+    // it names the page.
+    body.carriedPitch = body.pitchOn;
+    body.numberedPitchOff = body.pitchOff;
+    body.continuationWidth = 130;
+    body.nextPageWidth = 70;
+    body.headCount = 9;
+    body.furtherHeadCount = 6;
+    body.firstTotal = 5;
+    body.lastTotal = 7;
+    const bool capital = m_sheet.formType == QLatin1String("VAT_PURCHASE_REGISTER_2");
+    body.dealerLines = [&](clsReportPrintFile& file) {
+        file.WriteLine(clsPrintFile::RPad(QStringLiteral("1. Name of the Dealer "), 25) + boldOn + VatCompanyName() + boldOff);
+        file.WriteLine(clsPrintFile::RPad(QStringLiteral("2. Registration No.(TIN) "), 25) + boldOn + VatTinNumber() +
+                       boldOff);
+        file.WriteLine(QString());
+        file.WriteLine(boldOn +
+                       clsPrintFile::CPad(capital ? QStringLiteral("For Purchase of Capital Goods within the State")
+                                                  : QStringLiteral("For Purchase of Goods within State other than Capital Goods"),
+                                          80) +
+                       boldOff);
+    };
+    body.totals = [&](const clsReportPrintFile& file, const QString& label) {
+        return VatBlanks(3) + label + VatBlanks(label == QLatin1String("Grand Total") ? 70 : 72) +
+               clsPrintFile::LPad(VatGrouped(file.Totals[0]), 15) + VatBlanks(1) +
+               clsPrintFile::LPad(VatGrouped(file.Totals[1]), 10) + VatBlanks(1) +
+               clsPrintFile::LPad(VatGrouped(file.Totals[2]), 15);
+    };
+    body.detail = [&](int r) {
+        return clsPrintFile::LPad(Cell(r, 0), 5) + clsPrintFile::CPad(Cell(r, 1), 10) + VatBlanks(1) +
+               clsPrintFile::RPad(Cell(r, 2), 10) + VatBlanks(1) + clsPrintFile::RPad(Cell(r, 3), 40) + VatBlanks(1) +
+               clsPrintFile::CPad(Cell(r, 4), 15) + VatBlanks(1) + clsPrintFile::LPad(Cell(r, 5), 15) + VatBlanks(1) +
+               clsPrintFile::LPad(Cell(r, 6), 10) + VatBlanks(1) + clsPrintFile::LPad(Cell(r, 7), 15);
+    };
+
+    clsReportPrintFile file(FileName, WindowName, 13);
+    PrintBody(file, body);
+    file.WriteLine(QString());
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Place ..........."), 40) +
+                   clsPrintFile::LPad(QStringLiteral("Signature"), 40));
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Date  ..........."), 40));
+    if (m_options.PrintCompanyName)
+        file.WriteLine(clsPrintFile::LPad(QStringLiteral("Name ") + boldOn + VatCompanyName() + boldOff, 84));
+    file.WriteLine(QString());
+    file.WriteLine(clsPrintFile::LPad(QStringLiteral("Status with seal "), 80));
     file.ClosePrintFile();
 }

@@ -53,6 +53,10 @@ public:
     void PrintVATMonthDaily();
     // VAT_SALES_REGISTER_82.
     void PrintVATSalesRegister82();
+    // VAT_SALES_REGISTER_9 and VAT_SALES_REGISTER_91.
+    void PrintVATSalesRegister9();
+    // VAT_PURCHASE_REGISTER_1 and VAT_PURCHASE_REGISTER_2.
+    void PrintVATReport1();
 
     // The column groups a register leaves out or prints, from the exempted column on; public
     // for the window's and the tests' use.
@@ -71,8 +75,8 @@ private:
     double ColumnSum(int col) const;
     bool Present(const Group& group) const;
     QString Cell(int row, int col) const;
-    // Serial, invoice number, date, dealer (cut to 34) and TIN centred in tinWidth.
-    QString VoucherFields(int row, int tinWidth) const;
+    // Serial, invoice number, date, dealer (cut to nameWidth) and TIN centred in tinWidth.
+    QString VoucherFields(int row, int tinWidth, int nameWidth = 34) const;
     void WriteDealerLines(clsReportPrintFile& file, int tinLabelWidth) const;
     // What a register gives the body it shares with the others.
     struct Body
@@ -82,6 +86,17 @@ private:
         QString pitchOff;
         int continuationWidth = 80;
         int tinLabelWidth = 25;
+        // The rules' length (the first head's when 0), the lines the dealer lines and the
+        // head count on the first page and on further pages.
+        int ruleWidth = 0;
+        int headCount = 8;
+        int furtherHeadCount = 7;
+        // The continuation's other forms (see ReportLayout).
+        QString carriedPitch;
+        QString numberedPitchOff;
+        int nextPageWidth = 0;
+        // The dealer lines; the common two with the TIN label in tinLabelWidth when empty.
+        std::function<void(clsReportPrintFile& file)> dealerLines;
         // The grid columns whose numbers add to file.Totals[column - firstTotal].
         int firstTotal = 0;
         int lastTotal = 0;

@@ -450,12 +450,13 @@ void frmDisplayVATReport::WritePrintFile(const PrintOptions& options)
         sheet.to = EndingDate();
         sheet.subHeading = PrintAnswers().value(QStringLiteral("SubHeadder")).toString();
         clsVATRegisterPrint print(sheet, options);
-        if (layout == Layout::MonthDaily)
-            print.PrintVATMonthDaily();
-        else if (layout == Layout::Form82)
-            print.PrintVATSalesRegister82();
-        else
-            print.PrintVATRateRegister();
+        switch (layout) {
+        case Layout::MonthDaily: print.PrintVATMonthDaily(); break;
+        case Layout::Form82: print.PrintVATSalesRegister82(); break;
+        case Layout::Form9: print.PrintVATSalesRegister9(); break;
+        case Layout::Form7: print.PrintVATReport1(); break;
+        default: print.PrintVATRateRegister(); break;
+        }
         m_printWritten = true;
         return;
     }
@@ -469,7 +470,7 @@ bool frmDisplayVATReport::PrintableLayout() const
 {
     const Layout layout = LayoutOf();
     return layout == Layout::MonthDaily || layout == Layout::Form8 || layout == Layout::PurchaseByRate ||
-           layout == Layout::Form82;
+           layout == Layout::Form82 || layout == Layout::Form9 || layout == Layout::Form7;
 }
 
 void frmDisplayVATReport::PrintRegister(bool preview)

@@ -269,3 +269,42 @@ TEST_F(VatRegisterPrint, ATaxWithoutAmountWideAmountsAndControlCharactersPrintIn
     EXPECT_TRUE(row("   1.").contains(QStringLiteral("Shyam Traders")));
     EXPECT_FALSE(row("   1.").contains(QChar(27)));
 }
+
+TEST_F(VatRegisterPrint, Form9PrintsItsRateBucketsAcrossPagesAsTheGoldenFileShows)
+{
+    vatSales();
+    company->ConfigGenral()->setLinePerPage(22);
+    vatOpen("VAT_SALES_REGISTER_9", "VAT Form - 9");
+    EXPECT_EQ(vrpPreview([](frmPrintOptions& options) {
+                  auto* pages = options.findChild<QWidget*>(QStringLiteral("txtSmartText_4"));
+                  ASSERT_NE(pages, nullptr);
+                  pages->setFocus();
+                  QTest::keyClick(pages, Qt::Key_N);
+              }),
+              QStringLiteral("VAT.tmp"));
+    const QByteArray printed = vrpPrinted();
+    EXPECT_EQ(printed, VrpGolden("vat_form9_pages.txt", printed));
+    const QStringList lines = VrpLines(printed);
+    EXPECT_EQ(vrpCarriedPairs(lines), 1);
+    // The 1 %, 4 % and 12.5 % buckets: 106 + 3 x 25 wide, the wide declaration.
+    EXPECT_TRUE(lines.contains(QString(181, QLatin1Char('-'))));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Status with seal").rightJustified(96)));
+}
+
+TEST_F(VatRegisterPrint, Form7PrintsThePurchasesAcrossPagesAsTheGoldenFileShows)
+{
+    vatPurchases();
+    company->ConfigGenral()->setLinePerPage(23);
+    vatOpen("VAT_PURCHASE_REGISTER_1", "VAT Form - 7 (Part I)");
+    EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
+    const QByteArray printed = vrpPrinted();
+    EXPECT_EQ(printed, VrpGolden("vat_form7_pages.txt", printed));
+    EXPECT_EQ(vrpCarriedPairs(VrpLines(printed)), 1);
+    // The capital goods' list under its own line.
+    vatOpen("VAT_PURCHASE_REGISTER_2", "VAT Form - 7 (Part II)");
+    EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
+    EXPECT_TRUE(clsPrintFile::Decode(vrpPrinted())
+                    .contains(QString(17, QLatin1Char(' ')) + QStringLiteral("For Purchase of Capital Goods within the State") +
+                              QString(17, QLatin1Char(' '))));
+    EXPECT_TRUE(vrpPrinted().contains("5,200.00"));
+}

@@ -383,30 +383,26 @@ TEST_F(VatReportWindow, PrintKeysPassThePrintOptionsWithTheRegistersTitles)
     };
     vatOpen("VAT_PURCHASE_REGISTER_1", "VAT Form - 7 (Part I)");
     {
-        MessageScript messages({0});
-        const Seen seen = printWith(Qt::Key_V, true, true);
+        // Options left with Esc: nothing at all.
+        MessageScript messages;
+        const Seen seen = printWith(Qt::Key_P, false, true);
         EXPECT_EQ(seen.title, QStringLiteral("VAT Form - 7 (Part I)"));
         EXPECT_EQ(seen.subTitle, QStringLiteral("[See Rule 18(1)(a),19(3)(c)&36]"));
         EXPECT_EQ(seen.subHeadder, QStringLiteral("Purchase Register/Statement of Purchase against VAT Invoices"));
         EXPECT_TRUE(seen.companyName);
-        // No layout yet: told, nothing written, nothing previewed.
-        EXPECT_EQ(messages.texts(),
-                  QStringList{"Printing of this register is not available yet in this version of Dovrane."});
+        EXPECT_TRUE(messages.texts().isEmpty());
     }
     EXPECT_FALSE(QFile::exists(printFile));
     EXPECT_EQ(QApplication::activeModalWidget(), window.get());
-    {
-        // Options left with Esc: nothing at all.
-        MessageScript messages;
-        printWith(Qt::Key_P, false, true);
-        EXPECT_TRUE(messages.texts().isEmpty());
-    }
 
     // The sales return register never prints the company's name, whatever was chosen before.
     vatOpen("VAT_RETURN_12", "Form VAT-12");
     MessageScript messages({0, 0});
     printWith(Qt::Key_P, true, true);
     EXPECT_FALSE(printWith(Qt::Key_P, true, true).companyName);
+    // No layout yet: told, nothing written, nothing printed.
+    EXPECT_EQ(messages.texts(), QStringList(2, "Printing of this register is not available yet in this version of Dovrane."));
+    EXPECT_FALSE(QFile::exists(printFile));
     // The Gujarat list's own title.
     vatOpen("GJ_201A", "VAT Form - 201A");
     MessageScript more({0});
