@@ -517,3 +517,74 @@ std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister8
             true);
     });
 }
+
+std::optional<clsDisplayVATReport::Rows>
+clsDisplayVATReport::LoadGujaratRegister(qint32 eVchType, const QDate& StartingDate, const QDate& EndingDate,
+                                         bool bTaxInvoice, bool bRetailInvoice, const QString& strCodeString)
+{
+    return RunLoader<Rows>(kVatObject, "LoadGujaratRegister", [&](dbConnection& db, Rows& rows) {
+        if (eVchType != 9 && eVchType != 2)
+            return;
+        // A type list replaces the two choices; one choice alone keeps the local types issuing
+        // (or not issuing) tax invoices; both or neither keep every type.
+        const QString codes = VatTypeCodes(strCodeString);
+        QString types;
+        if (!codes.isEmpty())
+            types = QStringLiteral(" AND VatType.Code In (") + codes + QStringLiteral(")");
+        else if (bTaxInvoice != bRetailInvoice)
+            types = bTaxInvoice ? QStringLiteral(" AND VatType.B3 = -1 AND VatType.S3 = 'L'")
+                                : QStringLiteral(" AND VatType.B3 = 0 AND VatType.S3 = 'L'");
+        const QString stockDate = QStringLiteral("Trans1.StockUpdationDate");
+        clsConstants& c = VatConstants();
+        const QString goods = eVchType == 9 ? c.GROUP_STRING_SALES() : c.GROUP_STRING_PURCHASE();
+        const QString taxes = c.GROUP_STRING_DUTY_AND_TAXES();
+
+        // The value on the VAT sale (purchase) accounts and the tax on the VAT tax accounts; a
+        // purchase debits them: negated, so that both lists show positive amounts.
+        const QString sign = eVchType == 2 ? QStringLiteral("-") : QString();
+        Statement sums;
+        sums << QStringLiteral("SELECT Trans2.VchCode, Sum(IIF(");
+        sums << sums.withinExpr(QStringLiteral("Master.CodeString"), goods) + QStringLiteral(", ") + sign +
+                    QStringLiteral("Trans2.Value1, 0)), Sum(IIF(");
+        sums << sums.withinExpr(QStringLiteral("Master.CodeString"), taxes) + QStringLiteral(", ") + sign +
+                    QStringLiteral("Trans2.Value1, 0))") + kVatFromLedger +
+                    QStringLiteral(" WHERE Trans1.VchType = ") + QString::number(eVchType);
+        sums.period(stockDate, StartingDate, EndingDate);
+        sums << QStringLiteral(" AND Trans2.RecType = ") + QString::number(c.REC_TYPE_ACCOUNT_LEDGER()) +
+                    QStringLiteral(" AND Master.B3 = -1 AND ");
+        sums << sums.withinAnyExpr(QStringLiteral("Master.CodeString"), {goods, taxes});
+        sums << types + QStringLiteral(" GROUP BY Trans2.VchCode");
+        QHash<qint32, std::pair<double, double>> amounts;
+        ForEach(db, sums.text, sums.params, [&](const dbRecordset& rs) {
+            amounts.insert(qint32(rs.intValue(0)), {rs.doubleValue(1), rs.doubleValue(2)});
+        });
+
+        Statement s;
+        s << QStringLiteral("SELECT Trans1.VchCode, Trans1.VchType, Trans1.VchNo, Trans1.VchDate, Trans1.MasterCode1, "
+                            "Master.Name, MasterAddressInfo.S3, IIF(Trans1.B1 <> 0, 0, Trans1.D102) "
+                            "FROM ((Trans1 INNER JOIN Master AS VatType ON Trans1.CM1 = VatType.Code) "
+                            "INNER JOIN Master ON Trans1.MasterCode1 = Master.Code) "
+                            "LEFT JOIN MasterAddressInfo ON Trans1.MasterCode1 = MasterAddressInfo.MasterCode "
+                            "WHERE Trans1.VchType = ") +
+                 QString::number(eVchType);
+        s.period(stockDate, StartingDate, EndingDate);
+        s << types + QStringLiteral(" ORDER BY Trans1.VchDate, Trans1.AutoVchNo, Trans1.VchNo, Trans1.VchCode");
+        ForEach(db, s.text, s.params, [&](const dbRecordset& rs) {
+            clsDisplayVATReport row;
+            row.setVchCode(qint32(rs.intValue(0)));
+            row.setVchType(qint32(rs.intValue(1)));
+            row.setVchNo(rs.isNull(2) ? QString() : rs.textValue(2));
+            row.setVchDate(rs.dateValue(3));
+            row.setAccountCode(qint32(rs.intValue(4)));
+            row.setAccountName(rs.isNull(5) ? QString() : rs.textValue(5));
+            row.setAccountTIN(rs.isNull(6) ? QString() : rs.textValue(6));
+            row.setAmount(rs.doubleValue(7));
+            const auto found = amounts.constFind(row.VchCode());
+            if (found != amounts.constEnd()) {
+                row.setValue(found->first);
+                row.setTax(found->second);
+            }
+            rows.push_back(std::move(row));
+        });
+    });
+}

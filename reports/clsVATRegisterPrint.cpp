@@ -200,8 +200,11 @@ void clsVATRegisterPrint::PrintBody(clsReportPrintFile& file, const Body& body) 
     for (int r : rows) {
         if (file.PageFull(Reserve))
             file.BreakPage(m_options, layout, m_sheet.from, m_sheet.to);
-        file.WriteLine(body.detail(r));
-        ++file.LineCount;
+        // A row may take more than one line.
+        for (const QString& line : body.detail(r).split(QLatin1Char('\n'))) {
+            file.WriteLine(line);
+            ++file.LineCount;
+        }
         for (int c = body.firstTotal; c <= body.lastTotal; ++c)
             file.Totals[c - body.firstTotal] += Amount(r, c);
     }
@@ -508,5 +511,91 @@ void clsVATRegisterPrint::PrintVATReport1()
         file.WriteLine(clsPrintFile::LPad(QStringLiteral("Name ") + boldOn + VatCompanyName() + boldOff, 84));
     file.WriteLine(QString());
     file.WriteLine(clsPrintFile::LPad(QStringLiteral("Status with seal "), 80));
+    file.ClosePrintFile();
+}
+
+// ---- Gujarat lists 201A and 201B -----------------------------------------------------------
+
+void clsVATRegisterPrint::PrintVATReport_GJ201()
+{
+    const QString boldOn = VatCode(&clsConstants::P_FONT_BOLD_ON);
+    const QString boldOff = VatCode(&clsConstants::P_FONT_BOLD_OFF);
+    const bool sales = m_sheet.formType != QLatin1String("GJ_201B");
+    Body body;
+    body.heads[0] = sales ? QStringLiteral("SrNo.    TAX      Date of    Name with RC No. of registered  dealer to whom           "
+                                           "Turnover of sale of taxable goods            ")
+                          : QStringLiteral("SrNo.    TAX      Date of    Name with RC No. of registered  dealer to whom           "
+                                           "Turnover of purchase of taxable goods        ");
+    body.heads[1] = sales ? QStringLiteral("     Invoice No     VAT                        goods sold                            "
+                                           "                                              ")
+                          : QStringLiteral("     Invoice No     VAT                        goods purchase                        "
+                                           "                                              ");
+    body.heads[2] = QStringLiteral("                  Invoice         Name                         R.C.(TIN)No. Goods with HSN "
+                                   "Value of goods        Tax          Total");
+    body.ruleWidth = 131;
+    body.pitchOn = VatCode(&clsConstants::P_CONDENSE_ON);
+    body.pitchOff = VatCode(&clsConstants::P_CONDENSE_OFF);
+    body.carriedPitch = body.pitchOn;
+    body.numberedPitchOff = body.pitchOff;
+    body.continuationWidth = 130;
+    body.nextPageWidth = 70;
+    // The dealer lines (4), the list's heading, the head's rules and three lines (6).
+    body.headCount = 10;
+    body.furtherHeadCount = 6;
+    body.firstTotal = 5;
+    body.lastTotal = 8;
+    body.dealerLines = [&](clsReportPrintFile& file) {
+        file.WriteLine(clsPrintFile::RPad(QStringLiteral("Registration No.(TIN) "), 30) + boldOn + VatTinNumber() + boldOff);
+        file.WriteLine(clsPrintFile::RPad(QStringLiteral("Name and style of business"), 30) + boldOn + VatCompanyName() +
+                       boldOff);
+        file.WriteLine(clsPrintFile::RPad(QStringLiteral("Tax period"), 30) + boldOn + QStringLiteral("From ") +
+                       clsReportPrintFile::DateText(m_sheet.from) + QStringLiteral(" to ") +
+                       clsReportPrintFile::DateText(m_sheet.to) + boldOff);
+        file.WriteLine(QString());
+        file.WriteLine(boldOn +
+                       (sales ? QStringLiteral("A. List showing sale of goods to registered dealers.")
+                              : QStringLiteral("A. List showing purchase of goods to registered dealers.")) +
+                       boldOff);
+    };
+    body.totals = [&](const clsReportPrintFile& file, const QString& label) {
+        return VatBlanks(3) + label + VatBlanks(label == QLatin1String("Grand Total") ? 62 : 64) +
+               clsPrintFile::LPad(VatGrouped(file.Totals[0]), 14) + VatBlanks(1) +
+               clsPrintFile::LPad(VatGrouped(file.Totals[1]), 14) + VatBlanks(1) +
+               clsPrintFile::LPad(VatGrouped(file.Totals[2]), 10) + VatBlanks(1) +
+               clsPrintFile::LPad(VatGrouped(file.Totals[3]), 14);
+    };
+    body.detail = [&](int r) {
+        const QString tin = Cell(r, 4).trimmed();
+        // A TIN longer than its 12 columns goes on a line of its own under its heading.
+        const bool twoLines = tin.size() > 12;
+        QString text = clsPrintFile::LPad(Cell(r, 0), 4) + VatBlanks(1) + clsPrintFile::CPad(Cell(r, 1), 10) +
+                       VatBlanks(1) + clsPrintFile::CPad(Cell(r, 2), 10) + VatBlanks(1);
+        text += twoLines ? clsPrintFile::Fit(Cell(r, 3), 48)
+                         : clsPrintFile::Fit(Cell(r, 3), 35) + VatBlanks(1) + clsPrintFile::CPad(tin, 12);
+        text += VatBlanks(1) + clsPrintFile::LPad(Cell(r, 5), 14) + VatBlanks(1) + clsPrintFile::LPad(Cell(r, 6), 14) +
+                VatBlanks(1) + clsPrintFile::LPad(Cell(r, 7), 10) + VatBlanks(1) + clsPrintFile::LPad(Cell(r, 8), 14);
+        if (twoLines)
+            text += QLatin1Char('\n') + VatBlanks(63) + clsPrintFile::CPad(tin, 12);
+        return text;
+    };
+
+    clsReportPrintFile file(FileName, WindowName, 13);
+    PrintBody(file, body);
+    file.WriteLine(QString());
+    file.WriteLine(boldOn + clsPrintFile::CPad(QStringLiteral("DECLARATION"), 80) + boldOff);
+    file.WriteLine(clsPrintFile::CPad(QStringLiteral("I, ") + boldOn + VatCompanyName().toUpper() + boldOff +
+                                          QStringLiteral(" hereby declare that the contents"),
+                                      84));
+    file.WriteLine(QStringLiteral("of the above lists and tables are true and correct and nothing has been"));
+    file.WriteLine(QStringLiteral("concealed therein."));
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Place ..........."), 30) +
+                   QStringLiteral("Full signature of the authorised signatory"));
+    file.WriteLine(QString());
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Date  ..........."), 30) + QStringLiteral("Name"));
+    file.WriteLine(VatBlanks(30) + QStringLiteral("Status"));
+    file.WriteLine(QString());
+    file.WriteLine(QStringLiteral("Note: An authorized person alone shall sign each page of this list."));
+    file.WriteLine(QStringLiteral("      A list signed by any person not authorised or an unsigned list shall be"));
+    file.WriteLine(QStringLiteral("      treated as invalid."));
     file.ClosePrintFile();
 }

@@ -57,6 +57,8 @@ public:
     void PrintVATSalesRegister9();
     // VAT_PURCHASE_REGISTER_1 and VAT_PURCHASE_REGISTER_2.
     void PrintVATReport1();
+    // GJ_201A and GJ_201B.
+    void PrintVATReport_GJ201();
 
     // The column groups a register leaves out or prints, from the exempted column on; public
     // for the window's and the tests' use.

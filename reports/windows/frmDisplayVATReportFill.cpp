@@ -257,7 +257,10 @@ std::optional<clsDisplayVATReport::Rows> frmDisplayVATReport::LoadRows(bool& ava
         return m_data.LoadSalesRegister82(from, to, false, m_typeCodeList);
     if (key == QLatin1String("VAT_SALES_REGISTER_9") || key == QLatin1String("VAT_SALES_REGISTER_91"))
         return m_data.LoadSalesRegister(from, to, false, key == QLatin1String("VAT_SALES_REGISTER_91"), m_typeCodeList);
-    // The Gujarat and sales return lists and the quarterly return come later.
+    if (key == QLatin1String("GJ_201A") || key == QLatin1String("GJ_201B"))
+        return m_data.LoadGujaratRegister(key == QLatin1String("GJ_201A") ? 9 : 2, from, to, m_option1, m_option2,
+                                          m_typeCodeList);
+    // The sales return list and the quarterly return come later.
     available = false;
     return std::nullopt;
 }
@@ -455,6 +458,7 @@ void frmDisplayVATReport::WritePrintFile(const PrintOptions& options)
         case Layout::Form82: print.PrintVATSalesRegister82(); break;
         case Layout::Form9: print.PrintVATSalesRegister9(); break;
         case Layout::Form7: print.PrintVATReport1(); break;
+        case Layout::Gujarat201: print.PrintVATReport_GJ201(); break;
         default: print.PrintVATRateRegister(); break;
         }
         m_printWritten = true;
@@ -470,7 +474,8 @@ bool frmDisplayVATReport::PrintableLayout() const
 {
     const Layout layout = LayoutOf();
     return layout == Layout::MonthDaily || layout == Layout::Form8 || layout == Layout::PurchaseByRate ||
-           layout == Layout::Form82 || layout == Layout::Form9 || layout == Layout::Form7;
+           layout == Layout::Form82 || layout == Layout::Form9 || layout == Layout::Form7 ||
+           layout == Layout::Gujarat201;
 }
 
 void frmDisplayVATReport::PrintRegister(bool preview)

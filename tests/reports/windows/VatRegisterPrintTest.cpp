@@ -308,3 +308,25 @@ TEST_F(VatRegisterPrint, Form7PrintsThePurchasesAcrossPagesAsTheGoldenFileShows)
                               QString(17, QLatin1Char(' '))));
     EXPECT_TRUE(vrpPrinted().contains("5,200.00"));
 }
+
+TEST_F(VatRegisterPrint, GujaratListsPrintAcrossPagesAsTheGoldenFilesShow)
+{
+    vatSales();
+    // A billing TIN too long for its column takes a line of its own.
+    db().execute("UPDATE MasterAddressInfo SET S3 = '24AAACS1234Z1ZP' WHERE MasterCode = ?", {kVatCash});
+    company->ConfigGenral()->setLinePerPage(26);
+    vatOpen("GJ_201A", "VAT Form - 201A");
+    EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
+    const QByteArray sales = vrpPrinted();
+    EXPECT_EQ(sales, VrpGolden("vat_gj201a_pages.txt", sales));
+    const QStringList lines = VrpLines(sales);
+    EXPECT_EQ(vrpCarriedPairs(lines), 1);
+    EXPECT_TRUE(lines.contains(QString(63, QLatin1Char(' ')) + QStringLiteral("24AAACS1234Z1ZP")));
+
+    vatPurchases();
+    company->ConfigGenral()->setLinePerPage(60);
+    vatOpen("GJ_201B", "VAT Form - 201B");
+    EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
+    const QByteArray purchases = vrpPrinted();
+    EXPECT_EQ(purchases, VrpGolden("vat_gj201b.txt", purchases));
+}

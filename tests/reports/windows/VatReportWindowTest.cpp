@@ -92,8 +92,8 @@ TEST_F(VatReportWindow, EveryKeyLaysOutItsCaptionColumnsHintAndLabels)
         {"VAT_SALES_REGISTER_91", "VAT Form - 9", 17, 2, 14, "Total TAX", "Total TAX", true},
         {"VAT_RETURN_10", "Form VAT-10", 3, 1, 0, "", nullptr, false},
         {"VAT_RETURN_12", "Form VAT-12", 13, 2, 7, "Deatils of sales return", "ChlNo", false},
-        {"GJ_201A", "VAT Form - 201A", 11, 1, 5, "GoodsHSN", nullptr, false},
-        {"GJ_201B", "VAT Form - 201B", 11, 1, 0, "SNo", nullptr, false},
+        {"GJ_201A", "VAT Form - 201A", 11, 1, 5, "GoodsHSN", nullptr, true},
+        {"GJ_201B", "VAT Form - 201B", 11, 1, 0, "SNo", nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -405,8 +405,7 @@ TEST_F(VatReportWindow, PrintKeysPassThePrintOptionsWithTheRegistersTitles)
     EXPECT_FALSE(QFile::exists(printFile));
     // The Gujarat list's own title.
     vatOpen("GJ_201A", "VAT Form - 201A");
-    MessageScript more({0});
-    EXPECT_EQ(printWith(Qt::Key_V, true, true).title, QStringLiteral("FORM 201A          APPENDIX TO FORM 201"));
+    EXPECT_EQ(printWith(Qt::Key_V, false, true).title, QStringLiteral("FORM 201A          APPENDIX TO FORM 201"));
     clsWindowOpener::Unregister("frmPrintOptions");
 }
 
