@@ -450,7 +450,24 @@ void clsVATRegisterPrint::PrintVATSalesRegister9()
     file.ClosePrintFile();
 }
 
-// ---- Form 7 ---------------------------------------------------------------------------------
+// ---- the lists of Form 7 and the Gujarat lists ----------------------------------------------
+
+void clsVATRegisterPrint::SetListPage(Body& body, int ruleWidth, int headCount, int lastTotal)
+{
+    body.ruleWidth = ruleWidth;
+    body.pitchOn = VatCode(&clsConstants::P_CONDENSE_ON);
+    body.pitchOff = VatCode(&clsConstants::P_CONDENSE_OFF);
+    // The list stays condensed to its continuation line, which is padded at that pitch when
+    // it names the page.
+    body.carriedPitch = body.pitchOn;
+    body.numberedPitchOff = body.pitchOff;
+    body.continuationWidth = 130;
+    body.nextPageWidth = 70;
+    body.headCount = headCount;
+    body.furtherHeadCount = 6;
+    body.firstTotal = 5;
+    body.lastTotal = lastTotal;
+}
 
 void clsVATRegisterPrint::PrintVATReport1()
 {
@@ -463,19 +480,7 @@ void clsVATRegisterPrint::PrintVATReport1()
                                    "Value         Paid         of VAT");
     body.heads[2] = QStringLiteral("                  Invoice                                                Dealer          "
                                    "                            Invoice");
-    body.ruleWidth = 128;
-    body.pitchOn = VatCode(&clsConstants::P_CONDENSE_ON);
-    body.pitchOff = VatCode(&clsConstants::P_CONDENSE_OFF);
-    // The list stays condensed to its continuation line, which is padded at that pitch when
-    // it names the page.
-    body.carriedPitch = body.pitchOn;
-    body.numberedPitchOff = body.pitchOff;
-    body.continuationWidth = 130;
-    body.nextPageWidth = 70;
-    body.headCount = 9;
-    body.furtherHeadCount = 6;
-    body.firstTotal = 5;
-    body.lastTotal = 7;
+    SetListPage(body, 128, 9, 7);
     const bool capital = m_sheet.formType == QLatin1String("VAT_PURCHASE_REGISTER_2");
     body.dealerLines = [&](clsReportPrintFile& file) {
         file.WriteLine(clsPrintFile::RPad(QStringLiteral("1. Name of the Dealer "), 25) + boldOn + VatCompanyName() + boldOff);
@@ -532,18 +537,8 @@ void clsVATRegisterPrint::PrintVATReport_GJ201()
                                            "                                              ");
     body.heads[2] = QStringLiteral("                  Invoice         Name                         R.C.(TIN)No. Goods with HSN "
                                    "Value of goods        Tax          Total");
-    body.ruleWidth = 131;
-    body.pitchOn = VatCode(&clsConstants::P_CONDENSE_ON);
-    body.pitchOff = VatCode(&clsConstants::P_CONDENSE_OFF);
-    body.carriedPitch = body.pitchOn;
-    body.numberedPitchOff = body.pitchOff;
-    body.continuationWidth = 130;
-    body.nextPageWidth = 70;
     // The dealer lines (4), the list's heading, the head's rules and three lines (6).
-    body.headCount = 10;
-    body.furtherHeadCount = 6;
-    body.firstTotal = 5;
-    body.lastTotal = 8;
+    SetListPage(body, 131, 10, 8);
     body.dealerLines = [&](clsReportPrintFile& file) {
         file.WriteLine(clsPrintFile::RPad(QStringLiteral("Registration No.(TIN) "), 30) + boldOn + VatTinNumber() + boldOff);
         file.WriteLine(clsPrintFile::RPad(QStringLiteral("Name and style of business"), 30) + boldOn + VatCompanyName() +

@@ -109,6 +109,9 @@ private:
     // their page breaks, the rule, the grand total and the closing rule (the pitch switched
     // back); the layout's declaration follows.
     void PrintBody(clsReportPrintFile& file, const Body& body) const;
+    // The page of the fixed-width lists (Form 7, Gujarat): condensed to the continuation line,
+    // three head lines, totals of grid columns 5 to lastTotal.
+    static void SetListPage(Body& body, int ruleWidth, int headCount, int lastTotal);
     void WriteDeclaration(clsReportPrintFile& file, bool twelvePitch) const;
     void PrintByGroups(bool monthly);
 
