@@ -25,6 +25,12 @@ struct ReportLayout
     int ContinuationWidth = 70;
     // The carried ("Total c/o") or brought-down ("Total b/d") line of the running totals.
     std::function<QString(const QString& label)> TotalLine;
+    // The labels of those two lines.
+    QString CarriedLabel = QStringLiteral("Total c/o");
+    QString BroughtLabel = QStringLiteral("Total b/d");
+    // Whether the heading of further pages counts a title line twice (see
+    // WriteFurtherPageHeading); layouts that count every line once say false.
+    bool HeadingCountedTwice = true;
 
     const QString& TotalsRule() const { return Rule.isEmpty() ? HeadRule : Rule; }
 };
@@ -90,7 +96,8 @@ public:
     // That heading in bold on a line of its own, counted twice when it holds a title or a
     // sub-title and once when it holds the date range alone; nothing when it is empty. For
     // layouts that write their own page break around it.
-    void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
+    void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
+                                 bool countedTwice = true);
 
     // The end of a report (no page test): the rule, the end lines and the closing rule, then
     // ClosePrintFile.
