@@ -14,6 +14,7 @@
 #include "frmDisplayOutstanding.h"
 #include "frmDisplaySalesManSummary.h"
 #include "frmDisplayStockStatus.h"
+#include "frmDisplayStockSummary.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
@@ -40,6 +41,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayBankStatment"), &frmDisplayBankStatment::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayVATReport"), &frmDisplayVATReport::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplaySalesManSummary"), &frmDisplaySalesManSummary::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayStockSummary"), &frmDisplayStockSummary::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
         QWidget* owner = QApplication::activeModalWidget();
