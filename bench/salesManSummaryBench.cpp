@@ -35,7 +35,7 @@ Books& sManBooks()
                                         "SELECT %1 + i, 107, 'Salesman ' || i, substr('000000' || (%1 + i), -6), 0 "
                                         "FROM n")
                              .arg(kSManFirst));
-        db.executeNative(QStringLiteral("UPDATE Trans2 SET CM3 = CASE WHEN rowid % 10 = 0 THEN 0 ELSE %1 + rowid % 20 END "
+        db.executeNative(QStringLiteral("UPDATE Trans2 SET CM3 = CASE WHEN VchCode % 10 = 0 THEN 0 ELSE %1 + VchCode % 20 END "
                                         "WHERE VchType IN (9, 3) AND RecType = 2")
                              .arg(kSManFirst));
         return made;
@@ -72,7 +72,7 @@ BENCHMARK(SalesManYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 void SalesManMonths(benchmark::State& state)
 {
     MeasureSManLoad(state, "month view of one salesman", [] {
-        return clsDisplaySalesManSummary().LoadMonthlySaleReport(0, 0, 0, 0, kSManFirst + 3, kSManFrom, kSManTo);
+        return clsDisplaySalesManSummary().LoadMonthlySaleReport(0, 0, 0, 0, kSManFirst + 2, kSManFrom, kSManTo);
     });
 }
 BENCHMARK(SalesManMonths)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -80,7 +80,7 @@ BENCHMARK(SalesManMonths)->Unit(benchmark::kMillisecond)->Iterations(1);
 void SalesManTopGroups(benchmark::State& state)
 {
     MeasureSManLoad(state, "item-group view, top level", [] {
-        return clsDisplaySalesManSummary().LoadItemGroupReport(0, 0, 0, 0, kSManFirst + 3, QString(), kSManFrom,
+        return clsDisplaySalesManSummary().LoadItemGroupReport(0, 0, 0, 0, kSManFirst + 2, QString(), kSManFrom,
                                                                kSManTo, false);
     });
 }
