@@ -8,6 +8,7 @@
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigInvLabel.h"
+#include "clsConstants.h"
 #include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayInventorySummary.h"
@@ -176,6 +177,35 @@ TEST_F(SstWindow, F3ChoosesAGroupAndItsNameReachesTheHeading)
     EXPECT_EQ(window->ItemCode(), kSstWood);
     EXPECT_EQ(window->ItemName(), "Wood");
     EXPECT_EQ(label(1), "Item Group Name : Wood");
+}
+
+// The value layout: hidden rows neither printed nor numbered apart (serials are grid rows), 96
+// columns at 12 characters an inch.
+TEST_F(SstWindow, TheValuePrintNumbersShownRowsByGridRow)
+{
+    constexpr qint32 nut = 7524;
+    sstItem(nut, "Nut", kSstWood, 5, 50);
+    db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1) "
+                 "VALUES (2, 991, 9, ?, 1, ?, -5)",
+                 {QDate(2007, 6, 2), nut});
+    open(2, {{"ShowStockValue", true}});
+    ASSERT_EQ(grid().TextMatrix(2, 0), "Nut");
+    ASSERT_TRUE(grid().RowHidden(2));
+    {
+        ModalDriver driver({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        QTest::keyClick(&grid(), Qt::Key_V, Qt::AltModifier);
+        QApplication::processEvents();
+    }
+    const QString text = clsPrintFile::Decode(fileBytes(programFile("Stock.tmp")));
+    QStringList serials;
+    for (const QString& line : text.split("\r\n"))
+        if (line.size() > 4 && line[3] == QLatin1Char('.'))
+            serials << line.left(4).trimmed() + line.mid(5, 6).trimmed();
+    EXPECT_EQ(serials, (QStringList{"1.Mango", "3.Oak", "4.Pear"}));
+    QStringList lines = text.split("\r\n");
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[lines.size() - 3], QString(96, '=') + clsPrintFile::Code(hub().Constants().P_CPI12_OFF()));
 }
 
 // Opened by name as an opener would: F3 a group, Enter on an item to its summary and back,
