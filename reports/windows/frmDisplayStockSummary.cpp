@@ -5,6 +5,7 @@
 #include "clsDataManager.h"
 #include "clsString.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -100,4 +101,16 @@ void frmDisplayStockSummary::PresetPrintOptions(QVariantMap& answers)
         answers[QStringLiteral("ReportTitle")] = QStringLiteral("CLOSING STOCK STATUS - BY SHADE/SIZE");
     else if (FormType() == 11)
         answers[QStringLiteral("ReportTitle")] = QStringLiteral("OPENING STOCK STATUS - BY SHADE/SIZE");
+}
+
+bool frmDisplayStockSummary::ListKey(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && key >= Qt::Key_F4 && key <= Qt::Key_F7) {
+        const clsCompany* company = OpenCompany();
+        const auto inventory = company ? company->ConfigInventory() : nullptr;
+        if (!inventory || !inventory->MaintainItemSplFeature())
+            return true;
+    }
+    return frmDisplayStockStatus::ListKey(event);
 }

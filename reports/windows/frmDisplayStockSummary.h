@@ -26,4 +26,6 @@ protected:
     bool KeepsWidths() const override { return false; }
     bool ShowsAlias() const override { return false; }
     void PresetPrintOptions(QVariantMap& answers) override;
+    // F4 to F7 (department, brand, type, style) only while items keep special features.
+    bool ListKey(QKeyEvent* event) override;
 };

@@ -19,6 +19,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -177,6 +178,33 @@ TEST_F(SstWindow, F3ChoosesAGroupAndItsNameReachesTheHeading)
     EXPECT_EQ(window->ItemCode(), kSstWood);
     EXPECT_EQ(window->ItemName(), "Wood");
     EXPECT_EQ(label(1), "Item Group Name : Wood");
+}
+
+// Without special features F4 to F7 open nothing; Shift+F3 opens nothing either.
+TEST_F(SstWindow, ClassificationKeysWaitForSpecialFeatures)
+{
+    open(2);
+    // A pick list, should one open, is noted and closed.
+    int lists = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&lists] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmUtilVchType*>(w) && w->isVisible()) {
+                ++lists;
+                w->close();
+            }
+    });
+    watch.start(20);
+    for (Qt::Key key : {Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7})
+        QTest::keyClick(&grid(), key);
+    QTest::keyClick(&grid(), Qt::Key_F3, Qt::ShiftModifier);
+    QTest::qWait(60);
+    EXPECT_EQ(lists, 0);
+    // With the features kept, F4 asks for a department.
+    company->ConfigInventory()->setMaintainItemSplFeature(true);
+    QTest::keyClick(&grid(), Qt::Key_F4);
+    QTest::qWait(60);
+    EXPECT_EQ(lists, 1);
 }
 
 // The value layout: hidden rows neither printed nor numbered apart (serials are grid rows), 96
