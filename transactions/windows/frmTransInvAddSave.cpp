@@ -447,6 +447,7 @@ void frmTransInvAdd::ControlsToHeader()
     m_master.setExciseRate(0);
     m_master.setExcisableAmount1(0);
     m_master.setExciseRate1(0);
+    ExciseToHeader();
 
     // The ledger rows the voucher posts.
     VSFlexGrid& g = *vsfItemDetail;
