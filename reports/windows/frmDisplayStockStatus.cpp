@@ -622,7 +622,7 @@ void frmDisplayStockStatus::WritePrintFile(const PrintOptions& options)
     }
     for (int c = 0; c < cols; ++c)
         sheet.columnShown.push_back(!grid.ColHidden(c));
-    sheet.aliasWidth = cols > 1 ? grid.ColWidth(1) : 0;
+    sheet.aliasWidth = cols > 1 && !grid.ColHidden(1) ? grid.ColWidth(1) : 0;
     sheet.withShade = m_showStockValue2;
     sheet.itemCode = m_itemCode;
     sheet.itemName = m_itemName;

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -234,6 +235,37 @@ TEST_F(SstWindow, TheValuePrintNumbersShownRowsByGridRow)
     QStringList lines = text.split("\r\n");
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[lines.size() - 3], QString(96, '=') + clsPrintFile::Code(hub().Constants().P_CPI12_OFF()));
+}
+
+// By shade and size with item totals: an "Item Total" after each item, and the print in 80
+// columns without the alias the summary does not show.
+TEST_F(SstWindow, ShadeAndSizeTotalsEachItemAndPrintsNarrow)
+{
+    constexpr qint32 red = 7531, size6 = 7541;
+    addMaster(red, 9, "Red", 0);
+    addMaster(size6, 10, "6", 0);
+    db().execute("UPDATE Master SET CM1 = 6 WHERE Code = ?", {size6});
+    for (auto [vch, item, qty] : {std::tuple{992, kSstMango, 4.0}, std::tuple{993, kSstOak, 2.0}})
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, MasterCode2, "
+                     "Value1, CM6, CM7) VALUES (2, ?, 2, ?, 1, ?, ?, ?, ?, ?)",
+                     {vch, QDate(2007, 6, 2), item, kCentre, qty, red, size6});
+    open(10, {{"ShowStockValue", true}});
+    QStringList names;
+    for (int r = 1; r < grid().Rows(); ++r)
+        names << grid().TextMatrix(r, 0);
+    EXPECT_EQ(names, (QStringList{"Mango", "Item Total", "Oak", "Item Total"}));
+    EXPECT_EQ(label(3), "Total Quantity = 6.00");
+    {
+        ModalDriver driver({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        QTest::keyClick(&grid(), Qt::Key_V, Qt::AltModifier);
+        QApplication::processEvents();
+    }
+    const QString text = clsPrintFile::Decode(fileBytes(programFile("Stock.tmp")));
+    EXPECT_TRUE(text.contains("CLOSING STOCK STATUS - BY SHADE/SIZE")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString(80, '-')));
+    EXPECT_FALSE(text.contains(QString(96, '-')));
+    EXPECT_FALSE(text.contains("Alias"));
 }
 
 // Opened by name as an opener would: F3 a group, Enter on an item to its summary and back,
