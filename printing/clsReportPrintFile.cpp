@@ -145,7 +145,7 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
                                    const QDate& to)
 {
     WriteLine(layout.TotalsRule());
-    WriteLine(layout.TotalLine(QStringLiteral("Total c/o")));
+    WriteLine(layout.TotalLine(layout.CarriedLabel));
     WriteLine(layout.CarriedTotalsRule());
     // The page number moves on and the count starts again with the new page's first line.
     if (layout.RegisterPage) {
@@ -153,10 +153,10 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
         WriteRegisterTitleLine(options, from, to);
     } else {
         WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
-        WriteFurtherPageHeading(options, from, to);
+        WriteFurtherPageHeading(options, from, to, layout.HeadingCountedTwice);
     }
     WriteColumnHead(layout, false);
-    WriteLine(layout.TotalLine(QStringLiteral("Total b/d")));
+    WriteLine(layout.TotalLine(layout.BroughtLabel));
     LineCount += layout.BroughtDownLines;
 }
 
@@ -195,12 +195,13 @@ void clsReportPrintFile::WriteRegisterTitleLine(const PrintOptions& options, con
     ++LineCount;
 }
 
-void clsReportPrintFile::WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to)
+void clsReportPrintFile::WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
+                                                 bool countedTwice)
 {
     const clsConstants& codes = DataManager().Constants();
     const QString heading = FurtherPageHeading(options, from, to);
     // A title or sub-title counts its line twice.
-    if (!options.ReportTitle.isEmpty() || !options.SubTitle.isEmpty())
+    if (countedTwice && (!options.ReportTitle.isEmpty() || !options.SubTitle.isEmpty()))
         ++LineCount;
     if (!heading.isEmpty()) {
         WriteLine(Code(codes.P_FONT_BOLD_ON()) + heading + Code(codes.P_FONT_BOLD_OFF()));

@@ -26,6 +26,12 @@ struct ReportLayout
     int ContinuationWidth = 70;
     // The carried ("Total c/o") or brought-down ("Total b/d") line of the running totals.
     std::function<QString(const QString& label)> TotalLine;
+    // The labels of those two lines.
+    QString CarriedLabel = QStringLiteral("Total c/o");
+    QString BroughtLabel = QStringLiteral("Total b/d");
+    // Whether the heading of further pages counts a title line twice (see
+    // WriteFurtherPageHeading); layouts that count every line once say false.
+    bool HeadingCountedTwice = true;
 
     // ---- the statutory registers' page (the defaults keep the reports' page) -------------
     // Caption lines under Caption2, for heads of four lines.
@@ -124,7 +130,8 @@ public:
     // That heading in bold on a line of its own, counted twice when it holds a title or a
     // sub-title and once when it holds the date range alone; nothing when it is empty. For
     // layouts that write their own page break around it.
-    void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
+    void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
+                                 bool countedTwice = true);
     // A register's title line on further pages, counted once: the title in bold, followed by
     // "  : From dd-mm-yyyy to dd-mm-yyyy" when the options ask for the date range.
     void WriteRegisterTitleLine(const PrintOptions& options, const QDate& from, const QDate& to);
