@@ -89,6 +89,8 @@ public:
         int sizeEditor, shadeEditor;
         // The header pick field of the party (column 1 of its list: the account code).
         int partyField;
+        // The item group and the name of the item's main unit.
+        int group = -1, itemUnitName = -1;
         // The invoice window's.
         static EntryColumns Invoice();
     };
@@ -219,8 +221,10 @@ protected:
     // once its grids and labels are built, with its item grid's columns. A kind whose voucher
     // types calculate otherwise than the invoice's gives Calculation() its options. A kind
     // whose bill is made by the lines of another grid than its item grid (of the same
-    // columns) names that grid.
-    void BindCalculation(const EntryColumns& columns = EntryColumns::Invoice(), VSFlexGrid* billLines = nullptr);
+    // columns) names that grid; one whose total labels are others than its lblLabel elements
+    // gives them by the calculation's label numbers.
+    void BindCalculation(const EntryColumns& columns = EntryColumns::Invoice(), VSFlexGrid* billLines = nullptr,
+                         const QHash<int, QLabel*>* totalLabels = nullptr);
     const EntryColumns& Columns() const { return m_columns; }
     // The records' handlers let go (the kind's destructor calls it before its members go).
     void ReleaseRecordEvents();
@@ -239,6 +243,10 @@ protected:
     void BuildFooter(QVBoxLayout& root);
     // The item grid's column widths stored for the type, over the built-in ones.
     void LoadItemGridWidths();
+    // A grid's column widths stored for the type under the sub-code, over the built-in ones.
+    void LoadGridWidths(VSFlexGrid& grid, int subCode);
+    // The item grid whose widths Apply stores (sub-code 1) and LoadItemGridWidths reads.
+    virtual VSFlexGrid& WidthsGrid() { return *vsfItemDetail; }
     // ---- the grids ----
     // A grid with one title row.
     VSFlexGrid* MakeGrid(const char* name, int cols, int rows, int fixedCols);
@@ -259,6 +267,10 @@ protected:
 
     // The sundry grid's keys, typing, click, scrolling and cell change.
     void JoinSundryGrid();
+    // The sundry record's row into its grid row: a stored sundry, or (proposal) one of the
+    // last voucher's offered for a new one, with its rate unit, no amount and a share of 100
+    // where it has none.
+    void SundryToGrid(bool proposal);
     // The shade and size list's keys, click, heading mark and focus loss.
     void JoinShadeList();
     // A pop-up list over the item grid: its keys go to keyDown, a click is an Enter, its
@@ -313,9 +325,28 @@ protected:
     // The header's checks, and the window's fields into the header record.
     virtual bool ValidateHeader() = 0;
     virtual void ControlsToHeader() = 0;
-    // The next item or sundry row into its record; Cancel ends the rows.
+    // The next item or sundry row into its record; Cancel ends the rows. The sundry grid's
+    // row goes as every entry window keeps it.
     virtual void GridRowToLine(bool& Cancel) = 0;
-    virtual void GridRowToSundry(bool& Cancel) = 0;
+    virtual void GridRowToSundry(bool& Cancel);
+    // The voucher number typed: one that another voucher of the type carries is refused or
+    // asked for, as the type's settings say (the number field takes the focus).
+    bool VoucherNumberAccepted();
+    // Every line of the grid (down to the first without item and group) whose unit converts
+    // to its item's main unit; the first that does not is told and takes the focus.
+    bool ValidateUnits(VSFlexGrid& grid);
+    // The lines of the grid, down to the first without item and group: each needs its group
+    // (where items are chosen by group) and item, and its size and shade (only where their
+    // columns are shown with onlyShown). A line below an empty row would be left out: the
+    // empty row is refused. False (told, the cell current) ends the checks at once; a missing
+    // size or shade only sets refused and ends this grid's walk.
+    bool ValidateLineCells(VSFlexGrid& grid, bool& refused, bool onlyShown);
+    // The next number of the type in the series chosen (its print name before it); with
+    // showSeries the series field shows the series the number is of.
+    QString ProposedVoucherNumber(int voucherType, bool showSeries);
+    // The company's working date becomes the saved voucher's; a later one moves its last
+    // voucher date on.
+    void UpdateLastVoucherDate();
     // Within the save's and the delete's transaction: the kind's own records of the voucher.
     virtual bool SaveSideRecords() = 0;
     virtual bool DeleteSideRecords() = 0;

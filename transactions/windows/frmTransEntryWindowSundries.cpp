@@ -4,6 +4,9 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigInvLabel.h"
+#include "clsEntryNumber.h"
 #include "clsFocusRules.h"
 #include "clsInformation.h"
 #include "modCommon.h"
@@ -14,6 +17,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <stdexcept>
 
 namespace col = modInvoiceColumns;
 
@@ -286,4 +290,48 @@ void frmTransEntryWindow::DeleteSundryLine(int Row)
     for (int c = col::Sundry::Name; c < col::Sundry::Cols; ++c)
         g.setTextMatrix(LastSundryLine, c, QString());
     DoAmountCalculation();
+}
+
+// ---- a sundry row from its record ---------------------------------------------------------------
+
+void frmTransEntryWindow::SundryToGrid(bool proposal)
+{
+    namespace S = col::Sundry;
+    const int r = int(m_sundry.SerialNumber());
+    VSFlexGrid& g = *vsfSundryDetail;
+    if (r < 1 || r >= g.Rows())
+        throw std::out_of_range("sundry number beyond the grid");
+    auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
+    const QString on = m_sundry.SundryOn();
+    // A fixed amount and a round-off have no rate.
+    const bool rated = on != QLatin1String("A") && on != QLatin1String("R");
+
+    put(S::Name, m_sundry.SundryName());
+    if (!proposal)
+        put(S::Code, clsEntryNumber::Plain(m_sundry.SundryCode()));
+    if (rated)
+        put(S::Percent, modInvoiceCells::Money(m_sundry.Percent()));
+    if (proposal && rated) {
+        const clsCompany* company = OpenCompany();
+        if (on == QLatin1String("P"))
+            put(S::RateUnit, QStringLiteral("%"));
+        else if (on == QLatin1String("Q"))
+            put(S::RateUnit, QStringLiteral("Per Qty."));
+        else if (on == QLatin1String("S"))
+            put(S::RateUnit, QLatin1Char('/') + (company && company->ConfigInvLabel() ? company->ConfigInvLabel()->Label7()
+                                                                                       : QString())
+                                 + QStringLiteral(" Qty"));
+    }
+    // A proposal starts every amount at nothing: the calculation works out the rated ones, and a
+    // fixed amount belongs to the voucher it was typed for.
+    put(S::Amount, proposal ? QStringLiteral("0.00") : modInvoiceCells::Money(m_sundry.SundryAmount()));
+    if (proposal)
+        put(S::Code, clsEntryNumber::Plain(m_sundry.SundryCode()));
+    const double factor = m_sundry.PercentCalculate();
+    modInvoiceCells::PutSundrySettings(g, r,
+                      {m_sundry.SundryType(), on, m_sundry.PercentOn(), m_sundry.PercentOnName(), m_sundry.RoundOffIn(),
+                       m_sundry.PercentOnCode(), m_sundry.AccountCode(), m_sundry.OnTaxableItem(),
+                       m_sundry.SalesAccCode(), m_sundry.PurchAccCode(),
+                       proposal && factor == 0 ? QStringLiteral("100") : clsEntryNumber::Plain(factor),
+                       m_sundry.PostInSale(), m_sundry.PostInPurc(), m_sundry.CanChangeAtInvoicing()});
 }

@@ -140,7 +140,6 @@ private:
     void JoinRecords();
     void HeaderToControls();
     void LineToGrid();
-    void SundryToGrid(bool proposal);
     bool IsCashParty(const QString& codeString) const;
     // ---- storing (frmTransInvAddSave.cpp) -------------------------------------------------------
     // The line kinds, credit limit, cash balance, excise and bill allocation checks.
@@ -153,10 +152,8 @@ private:
     bool CashBalanceAccepted();
     double PreviousBillAmount() const;
     bool ValidateHeader() override;
-    bool VoucherNumberAccepted();
     void ControlsToHeader() override;
     void GridRowToLine(bool& Cancel) override;
-    void GridRowToSundry(bool& Cancel) override;
     // After a new voucher the window is cleared for the next one, after a modification it
     // closes.
     void FinishSave() override;
@@ -164,9 +161,7 @@ private:
     bool CommenVoucherMasterFunction();
     // The header checks after the header fields: the item lines, the voucher number, the units.
     bool ValidateLines(bool& refused);
-    bool ValidateUnits();
     // After saving: the date of the last voucher, then printing as the type's option says.
-    void UpdateLastVoucherDate();
     void PrintAfterSave();
     void PrintSavedInvoice();
 
@@ -361,7 +356,6 @@ public:
     // number is typed); otherwise the type's next number, after the print name of the series
     // of the series list's current row (the first) when there are series. With showSeries
     // that series is also put into the series field.
-    QString ProposedVoucherNumber(int voucherType, bool showSeries);
     // The item grid row and column the shade and size command started from.
     int GridRow() const { return m_gridRow; }
     int GridCol() const { return m_gridCol; }

@@ -300,47 +300,6 @@ void frmTransInvAdd::LineToGrid()
 
 // ---- one sundry, stored or proposed ---------------------------------------------------------------
 
-void frmTransInvAdd::SundryToGrid(bool proposal)
-{
-    namespace S = col::Sundry;
-    const int r = int(m_sundry.SerialNumber());
-    VSFlexGrid& g = *vsfSundryDetail;
-    if (r < 1 || r >= g.Rows())
-        throw std::out_of_range("sundry number beyond the grid");
-    auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
-    const QString on = m_sundry.SundryOn();
-    const bool rated = Rated(on);
-
-    put(S::Name, m_sundry.SundryName());
-    if (!proposal)
-        put(S::Code, clsEntryNumber::Plain(m_sundry.SundryCode()));
-    if (rated)
-        put(S::Percent, Money(m_sundry.Percent()));
-    if (proposal && rated) {
-        const clsCompany* company = Company();
-        if (on == QLatin1String("P"))
-            put(S::RateUnit, QStringLiteral("%"));
-        else if (on == QLatin1String("Q"))
-            put(S::RateUnit, QStringLiteral("Per Qty."));
-        else if (on == QLatin1String("S"))
-            put(S::RateUnit, QLatin1Char('/') + (company && company->ConfigInvLabel() ? company->ConfigInvLabel()->Label7()
-                                                                                       : QString())
-                                 + QStringLiteral(" Qty"));
-    }
-    // A proposal starts every amount at nothing: the calculation works out the rated ones, and a
-    // fixed amount belongs to the voucher it was typed for.
-    put(S::Amount, proposal ? QStringLiteral("0.00") : Money(m_sundry.SundryAmount()));
-    if (proposal)
-        put(S::Code, clsEntryNumber::Plain(m_sundry.SundryCode()));
-    const double factor = m_sundry.PercentCalculate();
-    PutSundrySettings(g, r,
-                      {m_sundry.SundryType(), on, m_sundry.PercentOn(), m_sundry.PercentOnName(), m_sundry.RoundOffIn(),
-                       m_sundry.PercentOnCode(), m_sundry.AccountCode(), m_sundry.OnTaxableItem(),
-                       m_sundry.SalesAccCode(), m_sundry.PurchAccCode(),
-                       proposal && factor == 0 ? QStringLiteral("100") : clsEntryNumber::Plain(factor),
-                       m_sundry.PostInSale(), m_sundry.PostInPurc(), m_sundry.CanChangeAtInvoicing()});
-}
-
 // ---- clearing and the balance line --------------------------------------------------------------
 
 void frmTransInvAdd::ClearControls()

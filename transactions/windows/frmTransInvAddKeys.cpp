@@ -510,27 +510,6 @@ bool frmTransInvAdd::ShadeSizeLines()
 
 // ---- switching the voucher type ------------------------------------------------------------------
 
-QString frmTransInvAdd::ProposedVoucherNumber(int voucherType, bool showSeries)
-{
-    SmartComboList& series = *ComboList(col::Header::Series);
-    const int row = qMax(series.Row(), 0);
-    // The series is chosen for a purchase too: its voucher is stored and found again under it.
-    if (showSeries && series.Rows() > 0) {
-        series.setRow(row);
-        Combo(col::Header::Series)->setText(series.TextMatrix(row, 0).trimmed());
-    }
-    if (voucherType == 2)
-        return QString();
-    if (series.Rows() == 0)
-        return QString::number(m_master.NextVoucherNumber(voucherType, 0));
-    const long code = series.TextMatrix(row, 1).toLong();
-    const QString prefix = MasterObject()
-                               .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
-                                                    clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
-                               .toString();
-    return prefix + QString::number(m_master.NextVoucherNumber(voucherType, code));
-}
-
 void frmTransInvAdd::SwitchType(int VchType)
 {
     namespace H = col::Header;
