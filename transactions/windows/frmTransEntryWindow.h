@@ -207,6 +207,18 @@ public:
     void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
     void vsfShadeDetail_LostFocus();
 
+    // ---- the window's keys ----
+    // The window's own keys (Qt::Key values), seen before the focused control (Shift: 1 Shift,
+    // 2 Ctrl, 4 Alt): stepping through the stored vouchers (Ctrl+Home, Ctrl+End, Page Up and
+    // Down outside grids and open lists, in modify mode), F12 save, Alt+D delete, Ctrl+D the
+    // cancelled mark, Alt+P print, F2 the date, F11 the last vouchers, Alt+F5 the voucher
+    // list, Alt+V a payment, Alt+B the bar codes, Ctrl+F the query; then the kind's keys.
+    // KeyCode becomes 0 when the window took the key; any other key goes on to the control.
+    void Form_KeyDown(int& KeyCode, int Shift);
+    // The print steps of the voucher the header record holds: the built-in layout, or the
+    // type's default designed format, or the format the user picks.
+    void PrintSavedInvoice();
+
     // ---- the last vouchers ----
     // The type's last five vouchers (of the series shown) in a list over the item lines.
     void ShowLastVouchers();
@@ -313,6 +325,27 @@ protected:
     // Within the type switch (busy text, errors reported as ReSetVoucher's): the kind's
     // lists, captions, fields and columns for the new type; it calls setFormType.
     virtual void SwitchType(int VchType) = 0;
+
+    // ---- the window's keys ----
+    // Routes every key of the window's controls to Form_KeyDown before the control.
+    void InstallWindowKeys();
+    // A key of the kind's own (true when the kind knows it; KeyCode 0 when it took it).
+    virtual bool KindKey(int& /*KeyCode*/, int /*Shift*/, bool /*dropDown*/, QWidget* /*focus*/) { return false; }
+    // Whether Alt+B offers the item bar codes of the voucher shown.
+    virtual bool BarCodesOffered() const;
+    // The first, last, next or previous stored voucher of the type, by the header record.
+    enum class Step { First, Last, Next, Previous };
+    void ShowVoucher(Step step);
+    // Alt+P after the question; the other windows, each after the user's right to it.
+    void PrintShownVoucher();
+    void OpenVoucherList();
+    void OpenBarCodeLabels();
+    void OpenQuery();
+    void OpenPaymentVoucher();
+    bool OpenDropDown(const QWidget* focus) const;
+    bool GridFocus(const QWidget* focus) const;
+    long m_printFormatCode = -1;
+    QObject* m_windowKeys = nullptr;
 
     // ---- the save chain ----
     // The buttons Save (0), Delete (1) and Apply (2), and the records' chain: the header's

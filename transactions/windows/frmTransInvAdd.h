@@ -163,7 +163,6 @@ private:
     bool ValidateLines(bool& refused);
     // After saving: the date of the last voucher, then printing as the type's option says.
     void PrintAfterSave();
-    void PrintSavedInvoice();
 
 public:
     // ---- the item grid's keys, editors opening and leaving, editing events (frmTransInvAddGrid.cpp)
@@ -342,10 +341,6 @@ private:
 public:
 
     // ---- the window's keys and switching the voucher type (frmTransInvAddKeys.cpp)
-    // The window's own keys (Qt::Key values), seen before the focused control (Shift: 1 Shift,
-    // 2 Ctrl, 4 Alt). KeyCode becomes 0 when the window took the key; any other key goes on to
-    // the control.
-    void Form_KeyDown(int& KeyCode, int Shift);
     // Every price to zero (a stock voucher's F9, after the question); the invoice is then
     // calculated again, so no total keeps an old figure.
     void SetPricesToZero();
@@ -361,24 +356,13 @@ public:
     int GridCol() const { return m_gridCol; }
 
 private:
-    // Routes every key of the window's controls to Form_KeyDown before the control.
-    void InstallWindowKeys();
-    // The first, last, next or previous stored voucher of the type, by the header record.
-    enum class Step { First, Last, Next, Previous };
-    void ShowVoucher(Step step);
+    // The voucher-type keys (F4 to F9) and the shade and size lines.
+    bool KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* focus) override;
+    bool BarCodesOffered() const override;
     // F4 (sales order or return) and F5 (purchase order or return) by the company's settings.
     bool OrderOrReturn(bool sales, int& KeyCode);
-    void PrintShownVoucher();
-    void OpenVoucherList();
-    void OpenBarCodeLabels();
-    void OpenQuery();
-    void OpenPaymentVoucher();
-    bool OpenDropDown(const QWidget* focus) const;
-    bool GridFocus(const QWidget* focus) const;
     int m_gridRow = 0;
     int m_gridCol = 0;
-    long m_printFormatCode = -1;
-    QObject* m_windowKeys = nullptr;
 
 public:
 

@@ -493,36 +493,6 @@ void frmTransInvAdd::PrintAfterSave()
     }
 }
 
-// The print steps of the voucher the header record holds (after a save it still holds the saved
-// one): the built-in layout, or the type's default designed format, or the format the user picks
-// when the type prints by designed formats without a default.
-void frmTransInvAdd::PrintSavedInvoice()
-{
-    clsPrintInvoice printer;
-    printer.setPrintBy(QStringLiteral("VCHCODE"));
-    printer.setVchCode(m_master.Code());
-    m_printFormatCode = printer.HaveDefaultFormat(m_formType);
-    if (m_printFormatCode == -1) {
-        printer.PrintInvoice1(m_formType);
-        return;
-    }
-    if (m_printFormatCode == 0) {
-        clsWindowOpener::PropertyList pick{{QStringLiteral("FormType"), 49},
-                                           {QStringLiteral("FormString"), QString::number(m_formType)},
-                                           {QStringLiteral("MasterCode1"), 0}};
-        clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), pick, this, QStringLiteral("Select Print Format"));
-        m_printFormatCode = pick[2].second.toInt();
-        if (m_printFormatCode == 0)
-            return;
-    }
-    // Designed formats are printed by the document designer's printing.
-    QVariantMap properties{{QStringLiteral("VchType"), m_formType},
-                           {QStringLiteral("VchCode"), qlonglong(m_master.Code())},
-                           {QStringLiteral("FormatCode"), qlonglong(m_printFormatCode)}};
-    clsWindowOpener::Run(QStringLiteral("PrintInvoiceByFormat"), properties, this,
-                         QStringLiteral("Invoice Printing by Designed Format"));
-}
-
 // After the whole chain was committed: the message, then the window cleared for the next
 // voucher or closed.
 void frmTransInvAdd::FinishSave()

@@ -194,6 +194,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
     JoinSaveChain();
     JoinSundryGrid();
+    JoinShadeList();
     JoinLastVouchers();
 }
 
@@ -308,6 +309,7 @@ void frmTransProduction::LoadWindow()
     auto account = company ? company->ConfigAccount() : nullptr;
     auto entry = company ? company->ConfigVoucherEntry() : nullptr;
     setFormType(ProductionType(m_formType));
+    InstallWindowKeys();
     m_producedTotals->setFormType(m_formType);
     m_producedTotals->setInvoiceSettings(m_invoiceSettings);
     m_invoiceSettings->Load1();
