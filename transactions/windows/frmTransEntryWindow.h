@@ -266,6 +266,9 @@ protected:
     // hidden), with their captions; the kind makes its item grid first.
     void BuildSundryGrid();
     void BuildPopupGrids();
+    // The cell editors floated over the grids: the pick editors (group, item, unit, shade,
+    // size, bill sundry) with their lists, and the number editors.
+    void BuildEditors();
     // The opening's layout of the frame's grids: colours (the item grid's too) and the
     // pop-ups' columns; the sundry grid's line numbers and hidden columns.
     void LayoutPopupGrids();
@@ -325,6 +328,18 @@ protected:
     // Within the type switch (busy text, errors reported as ReSetVoucher's): the kind's
     // lists, captions, fields and columns for the new type; it calls setFormType.
     virtual void SwitchType(int VchType) = 0;
+
+    // ---- the header's pick fields ----
+    // The series code of the series list's current row; 0 without rows.
+    long SelectedSeriesCode() const;
+    // Column c of the current row of a pick field's list; empty without a current row.
+    QString PickColumn(int index, int column) const;
+    // Whether the menus let the user open the window; a refusal is told.
+    bool MayOpenFromField(const QString& window, int formType = -1);
+    // The ledger (Alt+L) and the issue and receipt analysis (Ctrl+L) of the party field's
+    // master (header field 4).
+    void ShowPartyLedger();
+    void ShowPartyAnalysis();
 
     // ---- the window's keys ----
     // Routes every key of the window's controls to Form_KeyDown before the control.

@@ -13,6 +13,7 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
+#include "modInvoiceCells.h"
 #include "modInvoiceColumns.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -115,6 +116,62 @@ bool frmTransEntryWindow::BarCodesOffered() const
     const clsCompany* company = OpenCompany();
     return m_master.OperationMode() == 2 && company && company->ConfigInventory()
            && company->ConfigInventory()->InvoiceBarCode();
+}
+
+// ---- the header's pick fields ----------------------------------------------------------------------
+
+QString frmTransEntryWindow::PickColumn(int index, int column) const
+{
+    SmartComboList* list = ComboList(index);
+    if (!list || list->Row() < 0 || column >= list->Cols())
+        return QString();
+    return list->TextMatrix(list->Row(), column);
+}
+
+long frmTransEntryWindow::SelectedSeriesCode() const
+{
+    SmartComboList* series = ComboList(col::Header::Series);
+    if (!series || series->Rows() == 0)
+        return 0;
+    return modInvoiceCells::Whole(PickColumn(col::Header::Series, 1));
+}
+
+bool frmTransEntryWindow::MayOpenFromField(const QString& window, int formType)
+{
+    return modWindowRights::MayOpen(window, formType);
+}
+
+void frmTransEntryWindow::ShowPartyLedger()
+{
+    const QString code = PickColumn(col::Header::Party, 1);
+    const clsCompany* company = OpenCompany();
+    if (code.isEmpty() || !company)
+        return;
+    if (!MayOpenFromField(QStringLiteral("frmDisplayAccountBooks"), 2))
+        return;
+    const QDate working = QDate::fromString(company->CurrentDate(), QStringLiteral("dd-MM-yyyy"));
+    QVariantMap properties{
+        {QStringLiteral("FormType"), 2},
+        {QStringLiteral("AccountName"), modEntryFunction::DataCombo_Get(*Combo(col::Header::Party), *ComboList(col::Header::Party))},
+        {QStringLiteral("AccountCode"), code},
+        {QStringLiteral("StartingDate"), QStringLiteral("01/") + working.toString(QStringLiteral("MM/yyyy"))},
+        {QStringLiteral("EndingDate"), company->LastVoucherDate()}};
+    clsWindowOpener::Open(QStringLiteral("frmDisplayAccountBooks"), properties, this);
+}
+
+void frmTransEntryWindow::ShowPartyAnalysis()
+{
+    const clsCompany* company = OpenCompany();
+    if (!company || !MayOpenFromField(QStringLiteral("frmDisplayAnalysis")))
+        return;
+    QVariantMap properties{
+        {QStringLiteral("FormType"), QStringLiteral("ISRCT_ONE_PARTY_ALL_ITEM")},
+        {QStringLiteral("StartingDate"), company->FinYearFrom().toString(QStringLiteral("dd/MM/yyyy"))},
+        {QStringLiteral("EndingDate"), company->LastVoucherDate()},
+        {QStringLiteral("MasterName1"), modEntryFunction::DataCombo_Get(*Combo(col::Header::Party), *ComboList(col::Header::Party))},
+        {QStringLiteral("MasterCode1"), PickColumn(col::Header::Party, 1)},
+        {QStringLiteral("CodeString1"), PickColumn(col::Header::Party, 3)}};
+    clsWindowOpener::Open(QStringLiteral("frmDisplayAnalysis"), properties, this);
 }
 
 // ---- the key table -------------------------------------------------------------------------------

@@ -325,14 +325,6 @@ private:
     void JoinHeaderFields();
     void JoinDialogRecords();
     void ClearHeaderDialogs();
-    // The series code of the series list's current row; 0 without rows.
-    long SelectedSeriesCode() const;
-    // Column c of the current row of a pick field's list; empty without a current row.
-    QString PickColumn(int index, int column) const;
-    // Whether the menus let the user open the window; a refusal is told.
-    bool MayOpenFromField(const QString& window, int formType = -1);
-    void ShowPartyLedger();
-    void ShowPartyAnalysis();
     void LoadPendingApprovals();
     void PickNarration();
     void NewNarration();
@@ -430,7 +422,6 @@ private:
 
     void BuildHead(QWidget* head);
     void BuildGrids();
-    void BuildEditors();
     void ApplyCaptionFile();
     bool MRPShown() const;
 

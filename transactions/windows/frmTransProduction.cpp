@@ -22,6 +22,8 @@
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "modPickListFill.h"
+#include "modPickListField.h"
+#include "IPickList.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QColor>
@@ -47,17 +49,19 @@ struct ProductionHeadField
     const char* caption;
     bool pick;
     int row, column;
+    // The typed entry of a text field: "A" a date, "U" upper case, "P" as typed.
+    const char* tag;
 };
 
 // The head of a production voucher: which series, when, which number, from and to which
 // material centre, and why.
 const ProductionHeadField ProductionHead[] = {
-    {col::Header::Series, "Series", true, 0, 0},
-    {col::Header::Date, "Date", false, 0, 1},
-    {col::Header::VchNo, "Vch No.", false, 0, 3},
-    {col::Header::MatCentre, "Mat.Center", true, 0, 4},
-    {frmTransProduction::FirstCentreField, "Mat.Center", true, 2, 0},
-    {col::Header::Narration, "Narration", false, 2, 3},
+    {col::Header::MatCentre, "Mat.Center", true, 0, 4, ""},
+    {col::Header::Series, "Series", true, 0, 0, ""},
+    {col::Header::Date, "Date", false, 0, 1, "A"},
+    {col::Header::VchNo, "Vch No.", false, 0, 3, "U"},
+    {frmTransProduction::FirstCentreField, "Mat.Center", true, 2, 0, ""},
+    {col::Header::Narration, "Narration", false, 2, 3, "P"},
 };
 
 // Caption, width (twips), alignment and the setting that shows it, per item grid column.
@@ -148,6 +152,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     vsfRawDetail = MakeGrid("vsfItemDetail_1", prod::Item::Cols, prod::Item::Rows, 1);
     BuildSundryGrid();
     BuildPopupGrids();
+    BuildEditors();
     m_producedSundries = MakeGrid("vsfProducedSundries", col::Sundry::Cols, 2, 1);
     m_producedSundries->hide();
 
@@ -191,6 +196,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     m_calculation->setOptionsOf(options);
     m_producedTotals->setOptionsOf(options);
     JoinRecords();
+    JoinHeaderFields();
     m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
     JoinSaveChain();
     JoinSundryGrid();
@@ -215,24 +221,24 @@ void frmTransProduction::BuildHead(QWidget* head)
         auto* caption = new QLabel(QString::fromLatin1(field.caption), head);
         caption->setObjectName(QStringLiteral("lblLabel_%1").arg(field.index));
         lblLabel.insert(field.index, caption);
-        auto* box = new SmartTextBox(head);
+        SmartTextBox* box = nullptr;
         if (field.pick) {
-            box->setObjectName(QStringLiteral("txtSmartCombo_%1").arg(field.index));
+            box = modPickListField::Make(this, field.index, field.index == FirstCentreField ? 4425 : 3900,
+                                         EntryFamily::DataCombo);
+            auto* list = static_cast<SmartComboList*>(box->List()->ListWidget());
+            list->setTag(QStringLiteral("9"));
+            list->setFixedHeight(9 * SmartComboList::RowHeightPixels + 4);
             txtSmartCombo.insert(field.index, box);
-            auto* list = new SmartComboList(this);
-            list->setObjectName(QStringLiteral("vsfSmartCombo_%1").arg(field.index));
-            list->hide();
             vsfSmartCombo.insert(field.index, list);
         } else {
+            box = new SmartTextBox(head, EntryFamily::TextBox);
             box->setObjectName(QStringLiteral("txtSmartText_%1").arg(field.index));
+            box->setTag(QString::fromLatin1(field.tag));
             txtSmartText.insert(field.index, box);
         }
         grid->addWidget(caption, field.row, field.column);
         grid->addWidget(box, field.row + 1, field.column);
     }
-    Text(col::Header::Date)->setTag(QStringLiteral("A"));
-    Text(col::Header::VchNo)->setTag(QStringLiteral("U"));
-    Text(col::Header::Narration)->setTag(QStringLiteral("P"));
     auto* weekDay = new QLabel(head);
     weekDay->setObjectName(QStringLiteral("lblLabel_%1").arg(col::Label::DateWeekDay));
     lblLabel.insert(col::Label::DateWeekDay, weekDay);
@@ -376,15 +382,14 @@ void frmTransProduction::LoadLists()
         if (withNone)
             list->AddItem(modInvoiceCells::NoneRow() + QStringLiteral("|0"), 0);
     };
-    fill(ComboList(FirstCentreField), lists.Load(4, 11), false);
-    fill(ComboList(H::MatCentre), lists.Load(4, 11), false);
+    FillHeaderList(FirstCentreField);
+    FillHeaderList(H::MatCentre);
     fill(vsfSmartCombo1.value(E::Unit), lists.Load(2, 8), false);
     fill(vsfSmartCombo1.value(E::Sundry), lists.Load(3, 9), true);
     fill(vsfSmartCombo1.value(E::Shade), lists.Load(2, 52), false);
     fill(vsfSmartCombo1.value(E::Size), lists.Load(2, 51), false);
     ::StepBusy(QStringLiteral("Loading Detail . . ."));
-    fill(ComboList(H::Series), lists.Load(2, 21, clsMasterPickList::Groups::All, {{QStringLiteral("ParentGrp"), m_formType}}),
-         false);
+    FillHeaderList(H::Series);
     Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
     Label(FirstCentreField)->setText(QStringLiteral("Mat.Center"));
     Text(H::Narration)->setMinimumWidth(Text(H::Narration)->minimumWidth() + 3500 / Twips);

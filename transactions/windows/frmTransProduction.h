@@ -60,6 +60,12 @@ protected:
 
 private:
     void BuildHead(QWidget* head);
+    void JoinHeaderFields();
+    void FillHeaderList(int Index);
+    void txtSmartCombo_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartCombo_LostFocus(int Index);
+    void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartText_LostFocus(int Index);
     QHBoxLayout* BuildTotalsRow(const std::vector<std::pair<int, const char*>>& labels, QHash<int, QLabel*>& into);
     void LayoutItemGrid(VSFlexGrid& grid);
     void LoadLists();
