@@ -12,6 +12,7 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modInvoiceCells.h"
+#include "modVoucherPosting.h"
 #include "modInvoiceColumns.h"
 #include "modEntryFunction.h"
 #include "SmartComboList.h"
@@ -110,8 +111,11 @@ bool frmTransEntryWindow::SaveCommand()
     if (m_secondCopy)
         m_master.setOperationMode(1);
     const bool modifying = m_master.OperationMode() == 2;
-    if (modifying && company->IsFrozen(m_master.VchDate()))
+    if (modifying && company->IsFrozen(m_master.VchDate())) {
+        if (m_tellFrozen)
+            modVoucherPosting::RefuseFrozen(m_master.VchDate());
         return false;
+    }
     if (!SaveAccepted())
         return false;
     if (modifying && !frmUserPassword::ConfirmModify(this))
@@ -146,8 +150,11 @@ bool frmTransEntryWindow::DeleteCommand()
     const clsCompany* company = OpenCompany();
     if (!company || !Button(1)->isEnabled() || m_master.OperationMode() != 2 || m_saving)
         return false;
-    if (company->IsFrozen(m_master.VchDate()))
+    if (company->IsFrozen(m_master.VchDate())) {
+        if (m_tellFrozen)
+            modVoucherPosting::RefuseFrozen(m_master.VchDate());
         return false;
+    }
     if (!frmUserPassword::ConfirmDelete(this))
         return false;
     if (modGloble::ShowMessage(QStringLiteral("Are You Want Delete\r\nThis Voucher ???"), clsInformation::IconQuestion,

@@ -198,6 +198,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     JoinRecords();
     JoinHeaderFields();
     m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
+    m_tellFrozen = true;
     JoinSaveChain();
     JoinSundryGrid();
     JoinShadeList();
