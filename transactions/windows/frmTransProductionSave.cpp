@@ -187,14 +187,22 @@ void frmTransProduction::GridRowToLine(bool& Cancel)
     auto cell = [&g, r](int c) { return g.TextMatrix(r, c); };
     m_detail.setIsCancelled(m_master.IsCancelled());
     m_detail.setSerialNumber(m_savingRaw ? RawLineBase + r : r);
+    // A line keyed by name alone is stored under the masters' codes: a line without them could
+    // not be read back.
+    auto codeOf = [&cell](int codeColumn, int nameColumn, int masterType) -> long {
+        const long code = Whole(cell(codeColumn));
+        if (code != 0 || cell(nameColumn).trimmed().isEmpty())
+            return code;
+        return MasterObject().GetMasterCode(masterType, cell(nameColumn).trimmed());
+    };
     m_detail.setItemName(cell(I::ItemName));
-    m_detail.setItemCode(Whole(cell(I::ItemCode)));
+    m_detail.setItemCode(codeOf(I::ItemCode, I::ItemName, 6));
     m_detail.setShadeName(cell(I::Shade));
     m_detail.setShadeCode(Whole(cell(I::ShadeCode)));
     m_detail.setSizeNumber(cell(I::Size));
     m_detail.setSizeCode(Whole(cell(I::SizeCode)));
     m_detail.setUnitName(cell(I::Unit));
-    m_detail.setUnitCode(Whole(cell(I::UnitCode)));
+    m_detail.setUnitCode(codeOf(I::UnitCode, I::Unit, 8));
     m_detail.setMRP(Number(cell(I::MRP)));
     m_detail.setPrice(Number(cell(I::Price)));
     m_detail.setAmount(Number(cell(I::Amount)));
