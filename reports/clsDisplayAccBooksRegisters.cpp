@@ -37,39 +37,6 @@ qint32 PairOf(qint32 VchType)
     }
 }
 
-// One statement being written with its bound values in the text's order.
-struct Statement
-{
-    QString text;
-    QVariantList params;
-
-    Statement& operator<<(const QString& piece)
-    {
-        text += piece;
-        return *this;
-    }
-    Statement& bind(const QString& piece, const QVariantList& values)
-    {
-        text += piece;
-        params += values;
-        return *this;
-    }
-    // The column's path lies in the subtree of the prefix (a range: never a wildcard).
-    Statement& within(const QString& column, const QString& prefix)
-    {
-        return bind(QStringLiteral(" AND (%1 >= ? AND %1 < ?)").arg(column), {prefix, CodeString::RangeEnd(prefix)});
-    }
-    QString withinExpr(const QString& column, const QString& prefix)
-    {
-        params << prefix << CodeString::RangeEnd(prefix);
-        return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
-    }
-    Statement& period(const QString& column, const QDate& from, const QDate& to)
-    {
-        return bind(QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(column), {from, to});
-    }
-};
-
 // The code of the series of the voucher type of that name; 0 for "-ALL-" or no such series.
 qint32 SeriesCode(qint32 VchType, const QString& SeriesName)
 {

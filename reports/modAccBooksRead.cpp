@@ -1,5 +1,6 @@
 #include "modAccBooksRead.h"
 
+#include "CodeString.h"
 #include "adoUtils.h"
 #include "clsDataManager.h"
 #include "clsError.h"
@@ -110,6 +111,25 @@ int StoredTextCompare(const QString& a, const QString& b, bool caseBlind)
         return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+Statement& Statement::within(const QString& column, const QString& prefix)
+{
+    return bind(QStringLiteral(" AND (%1 >= ? AND %1 < ?)").arg(column), {prefix, CodeString::RangeEnd(prefix)});
+}
+
+QString Statement::withinExpr(const QString& column, const QString& prefix)
+{
+    params << prefix << CodeString::RangeEnd(prefix);
+    return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
+}
+
+QString Statement::withinAnyExpr(const QString& column, const QStringList& prefixes)
+{
+    QStringList tests;
+    for (const QString& prefix : prefixes)
+        tests << withinExpr(column, prefix);
+    return QStringLiteral("(") + tests.join(QStringLiteral(" OR ")) + QStringLiteral(")");
 }
 
 std::optional<QString> CodeList(const QString& list)

@@ -88,6 +88,35 @@ std::optional<Rows> RunLoader(const QString& object, const char* procedure,
     return std::nullopt;
 }
 
+// One statement being written with its bound values in the text's order.
+struct Statement
+{
+    QString text;
+    QVariantList params;
+
+    Statement& operator<<(const QString& piece)
+    {
+        text += piece;
+        return *this;
+    }
+    Statement& bind(const QString& piece, const QVariantList& values)
+    {
+        text += piece;
+        params += values;
+        return *this;
+    }
+    // The column's path lies in the subtree of the prefix (a range: never a wildcard).
+    Statement& within(const QString& column, const QString& prefix);
+    // The same condition as text, its values bound now: put it into the text next.
+    QString withinExpr(const QString& column, const QString& prefix);
+    // The column lies in the subtree of one of the prefixes.
+    QString withinAnyExpr(const QString& column, const QStringList& prefixes);
+    Statement& period(const QString& column, const QDate& from, const QDate& to)
+    {
+        return bind(QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(column), {from, to});
+    }
+};
+
 // A comma-separated list of codes as the numbers it holds ("12,7" -> "12,7"); nothing when
 // it holds anything else (text that must never reach a statement).
 std::optional<QString> CodeList(const QString& list);

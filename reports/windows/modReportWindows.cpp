@@ -13,6 +13,7 @@
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
+#include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
 #include "frmUserPassword.h"
 
@@ -34,6 +35,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayIntrest"), &frmDisplayIntrest::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayVoucher"), &frmDisplayVoucher::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayVATReport"), &frmDisplayVATReport::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
         QWidget* owner = QApplication::activeModalWidget();

@@ -1,0 +1,466 @@
+#include "clsDisplayVATReport.h"
+
+#include "CodeString.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+#include "dvError.h"
+#include "modAccBooksRead.h"
+
+#include <QHash>
+#include <QMap>
+#include <QStringList>
+#include <functional>
+
+using namespace modAccBooksRead;
+
+namespace {
+
+const QString kVatObject = QStringLiteral("clsDisplayVATReport");
+
+clsConstants& VatConstants()
+{
+    return DataManager().Constants();
+}
+
+// The type list as the numbers it holds; a list holding anything else is a failure.
+QString VatTypeCodes(const QString& list)
+{
+    if (list.trimmed().isEmpty())
+        return QString();
+    const auto codes = CodeList(list);
+    if (!codes)
+        throw dvError(dvErr::InvalidPropertyValue, QStringLiteral("The list of types holds something else than codes."),
+                      kVatObject);
+    return *codes;
+}
+
+// The billing party of the cash and bank vouchers of the register, by voucher code.
+struct VatBillingParty
+{
+    QString name;
+    QString tin;
+};
+using VatBilling = QHash<qint32, VatBillingParty>;
+
+// The party rule: a cash or bank party shows the voucher's billing party (its own name when
+// the billing name is empty); any other party its own name and the TIN of its address row.
+class VatPartyRule
+{
+public:
+    explicit VatPartyRule(VatBilling billing) : m_billing(std::move(billing))
+    {
+        clsConstants& c = VatConstants();
+        m_cashGroups = {c.GROUP_STRING_CASH_IN_HAND(), c.GROUP_STRING_BANK_ACCOUNTS(),
+                        c.GROUP_STRING_BANK_OD_ACCOUNTS()};
+    }
+    void Apply(clsDisplayVATReport& row, const QString& partyPath, const QString& name, const QString& tin) const
+    {
+        row.setAccountName(name);
+        row.setAccountTIN(tin);
+        if (m_billing.isEmpty() || !CashOrBank(partyPath))
+            return;
+        const auto found = m_billing.constFind(row.VchCode());
+        if (found == m_billing.constEnd())
+            return;
+        if (!found->name.isEmpty())
+            row.setAccountName(found->name);
+        row.setAccountTIN(found->tin);
+    }
+
+private:
+    bool CashOrBank(const QString& path) const
+    {
+        for (const QString& group : m_cashGroups)
+            if (!group.isEmpty() && CodeString::Within(path, group))
+                return true;
+        return false;
+    }
+    VatBilling m_billing;
+    QStringList m_cashGroups;
+};
+
+// Which vouchers a register takes, by their sale or purchase type (the master joined as
+// VatType): a for the vouchers, b for the multi-tax vouchers classed by their item lines, c
+// for the single-rate vouchers classed by their type's rate.
+struct VatChoice
+{
+    QString a;
+    QString b;
+    QString c;
+    QVariantList aParams;
+};
+
+// The types chosen in the list, or the local types of the tax types given (multi-tax "M"
+// first, then the single-rate ones).
+VatChoice ChoiceOf(const QString& codes, const QStringList& taxTypes)
+{
+    VatChoice choice;
+    if (!codes.isEmpty()) {
+        choice.a = QStringLiteral(" AND VatType.Code In (") + codes + QStringLiteral(")");
+        choice.b = choice.a + QStringLiteral(" AND VatType.S2 = 'M'");
+        choice.c = choice.a + QStringLiteral(" AND VatType.S2 <> 'M'");
+        return choice;
+    }
+    const auto in = [](const QStringList& letters) {
+        QStringList quoted;
+        for (const QString& letter : letters)
+            quoted << QStringLiteral("'") + letter + QStringLiteral("'");
+        return QStringLiteral(" AND VatType.S2 In (") + quoted.join(QLatin1Char(',')) +
+               QStringLiteral(") AND VatType.S3 = 'L'");
+    };
+    choice.a = in(taxTypes);
+    choice.b = in({QStringLiteral("M")});
+    choice.c = in(taxTypes.mid(1));
+    return choice;
+}
+
+const QString kVatFromLedger = QStringLiteral(
+    " FROM ((Trans1 INNER JOIN Master AS VatType ON Trans1.CM1 = VatType.Code) "
+    "INNER JOIN Trans2 ON Trans1.VchCode = Trans2.VchCode) INNER JOIN Master ON Trans2.MasterCode1 = Master.Code");
+const QString kVatFromStock = QStringLiteral(
+    " FROM (Trans1 INNER JOIN Master AS VatType ON Trans1.CM1 = VatType.Code) "
+    "INNER JOIN Trans2 ON Trans1.VchCode = Trans2.VchCode");
+
+// The sums of one voucher: the value and tax of its postings on the VAT accounts, and the
+// value and tax of each rate class (1 %, 4 %, 12.5 %, 0 %, other rates).
+struct VatSums
+{
+    QDate date;
+    double value = 0;
+    double tax = 0;
+    double classes[10] = {};
+};
+using VatSumsOf = QHash<qint32, VatSums>;
+
+// Reads the sums of the vouchers of one type dated in a period.
+class VatSumsReader
+{
+public:
+    VatSumsReader(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to)
+        : m_db(db), m_vchType(vchType), m_from(from), m_to(to), m_purchase(vchType == 2)
+    {
+        clsConstants& c = VatConstants();
+        m_taxes = c.GROUP_STRING_DUTY_AND_TAXES();
+        m_counted = m_purchase ? QStringList{m_taxes, c.GROUP_STRING_PURCHASE(), c.GROUP_STRING_DIRECT_EXPANCES(),
+                                             c.GROUP_STRING_INDIRECT_EXPANCES(), c.GROUP_STRING_FIXED_ASSETS()}
+                               : QStringList{m_taxes, c.GROUP_STRING_SALES(), c.GROUP_STRING_DIRECT_INCOME(),
+                                             c.GROUP_STRING_INDIRECT_INCOME(), c.GROUP_STRING_FIXED_ASSETS()};
+    }
+
+    // The postings' value and tax (a purchase debits its accounts: negated, so that both
+    // registers show positive amounts).
+    void ReadLedger(VatSumsOf& sums, const VatChoice& choice)
+    {
+        Statement s;
+        const QString sign = m_purchase ? QStringLiteral("-") : QString();
+        s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate), Sum(IIF(");
+        s << TaxAccount(s) + QStringLiteral(", 0, ") + sign + QStringLiteral("Trans2.Value1)), Sum(IIF(");
+        s << TaxAccount(s) + QStringLiteral(", ") + sign + QStringLiteral("Trans2.Value1, 0))") +
+                 kVatFromLedger;
+        LedgerConditions(s, choice.a, choice.aParams);
+        Run(s, sums, [](VatSums& v, const dbRecordset& rs) {
+            v.value += rs.doubleValue(2);
+            v.tax += rs.doubleValue(3);
+        });
+    }
+
+    // The classes of the multi-tax vouchers by their item and approval lines' rates (an item
+    // line with inventory code -1 lowers its class's tax).
+    void ReadItemClasses(VatSumsOf& sums, const VatChoice& choice)
+    {
+        Statement s;
+        const QString value = m_purchase ? QStringLiteral("Trans2.Value3") : QStringLiteral("-Trans2.Value3");
+        const QString tax = QStringLiteral("IIF(Trans2.I1 = -1, -Trans2.D4, Trans2.D4)");
+        s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate)");
+        for (const QString& test : ClassTests(QStringLiteral("Trans2.D3")))
+            s << QStringLiteral(", Sum(IIF(%1, %2, 0)), Sum(IIF(%1, %3, 0))").arg(test, value, tax);
+        s << kVatFromStock + QStringLiteral(" WHERE Trans1.VchType = ") + QString::number(m_vchType);
+        s.period(QStringLiteral("Trans1.VchDate"), m_from, m_to);
+        s << QStringLiteral(" AND Trans2.RecType In (%1, %2)")
+                 .arg(VatConstants().REC_TYPE_STOCK_LEDGER())
+                 .arg(VatConstants().REC_TYPE_APPROVAL_ADJUSTMENT());
+        s.bind(choice.b, choice.aParams);
+        s << QStringLiteral(" GROUP BY Trans2.VchCode");
+        Run(s, sums, AddClasses);
+    }
+
+    // The classes of the single-rate vouchers by their type's rate. againstForm: the 0 % class
+    // holds the value of the other types, then (in place of a tax) the value of the types
+    // against a sales-tax form ("S").
+    void ReadTypeClasses(VatSumsOf& sums, const VatChoice& choice, bool againstForm)
+    {
+        Statement s;
+        const QString sign = m_purchase ? QStringLiteral("-") : QString();
+        s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate)");
+        const QStringList tests = ClassTests(QStringLiteral("VatType.D1"));
+        for (int i = 0; i < tests.size(); ++i) {
+            const bool formClass = againstForm && i == 3;
+            const QString valueTest = tests[i] + (formClass ? QStringLiteral(" AND VatType.S2 <> 'S'") : QString());
+            const QString taxTest = tests[i] + (formClass ? QStringLiteral(" AND VatType.S2 = 'S'") : QString());
+            // Bound in the order of the text: the value's test, then the tax's.
+            const QString outside = QStringLiteral(" AND NOT ") + TaxAccount(s);
+            const QString inside = (formClass ? QStringLiteral(" AND NOT ") : QStringLiteral(" AND ")) + TaxAccount(s);
+            s << QStringLiteral(", Sum(IIF(%1%2, %3Trans2.Value1, 0)), Sum(IIF(%4%5, %3Trans2.Value1, 0))")
+                     .arg(valueTest, outside, sign, taxTest, inside);
+        }
+        s << kVatFromLedger;
+        LedgerConditions(s, choice.c, choice.aParams);
+        Run(s, sums, AddClasses);
+    }
+
+private:
+    // The line's account lies under duties and taxes.
+    QString TaxAccount(Statement& s) const { return s.withinExpr(QStringLiteral("Master.CodeString"), m_taxes); }
+    // Rates compared as stored: 1, 4, 12.5, 0, then every other rate.
+    static QStringList ClassTests(const QString& rate)
+    {
+        return {rate + QStringLiteral(" = 1"), rate + QStringLiteral(" = 4"), rate + QStringLiteral(" = 12.5"),
+                rate + QStringLiteral(" = 0"),
+                QStringLiteral("%1 <> 0 AND %1 <> 1 AND %1 <> 4 AND %1 <> 12.5").arg(rate)};
+    }
+    static void AddClasses(VatSums& v, const dbRecordset& rs)
+    {
+        for (int i = 0; i < 10; ++i)
+            v.classes[i] += rs.doubleValue(2 + i);
+    }
+    // The voucher's ledger lines on the VAT accounts (included in the VAT reports) of the
+    // register's side.
+    void LedgerConditions(Statement& s, const QString& typeFilter, const QVariantList& typeParams)
+    {
+        s << QStringLiteral(" WHERE Trans1.VchType = ") + QString::number(m_vchType);
+        s.period(QStringLiteral("Trans1.VchDate"), m_from, m_to);
+        s << QStringLiteral(" AND Trans2.RecType = ") + QString::number(VatConstants().REC_TYPE_ACCOUNT_LEDGER()) +
+                 QStringLiteral(" AND Master.B3 = -1 AND ");
+        s << s.withinAnyExpr(QStringLiteral("Master.CodeString"), m_counted);
+        s.bind(typeFilter, typeParams);
+        s << QStringLiteral(" GROUP BY Trans2.VchCode");
+    }
+    void Run(Statement& s, VatSumsOf& sums, void (*add)(VatSums&, const dbRecordset&))
+    {
+        ForEach(m_db, s.text, s.params, [&](const dbRecordset& rs) {
+            VatSums& v = sums[qint32(rs.intValue(0))];
+            if (!v.date.isValid())
+                v.date = rs.dateValue(1);
+            add(v, rs);
+        });
+    }
+
+    dbConnection& m_db;
+    qint32 m_vchType;
+    QDate m_from;
+    QDate m_to;
+    bool m_purchase;
+    QString m_taxes;
+    QStringList m_counted;
+};
+
+// The billing parties of the vouchers of the type dated in the period under the type filter.
+VatBilling ReadBilling(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to, const VatChoice& choice)
+{
+    Statement s;
+    s << QStringLiteral("SELECT BillingDet.VchCode, BillingDet.PartyName, BillingDet.TIN FROM (BillingDet "
+                        "INNER JOIN Trans1 ON BillingDet.VchCode = Trans1.VchCode) "
+                        "INNER JOIN Master AS VatType ON Trans1.CM1 = VatType.Code WHERE Trans1.VchType = ") +
+             QString::number(vchType);
+    s.period(QStringLiteral("Trans1.VchDate"), from, to);
+    s.bind(choice.a, choice.aParams);
+    VatBilling billing;
+    ForEach(db, s.text, s.params, [&](const dbRecordset& rs) {
+        billing.insert(qint32(rs.intValue(0)), {Trimmed(rs, 1), rs.isNull(2) ? QString() : rs.textValue(2)});
+    });
+    return billing;
+}
+
+// The invoices of a register in its order, each with its party (a party without an address
+// row keeps its invoice, without TIN) and its bill amount (0 for a cancelled one); each is
+// handed to `each` with its row begun.
+void ReadInvoices(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to, const VatChoice& choice,
+                  const QString& dateColumn, const QString& dealerFilter,
+                  const std::function<void(clsDisplayVATReport&, double bill)>& each)
+{
+    const VatPartyRule party(ReadBilling(db, vchType, from, to, choice));
+    Statement s;
+    s << QStringLiteral("SELECT Trans1.VchCode, Trans1.VchType, Trans1.VchNo, ") + dateColumn +
+             QStringLiteral(", Trans1.MasterCode1, Master.Name, Master.CodeString, MasterAddressInfo.S3, "
+                            "IIF(Trans1.B1 <> 0, 0, Trans1.D102) "
+                            "FROM ((Trans1 INNER JOIN Master AS VatType ON Trans1.CM1 = VatType.Code) "
+                            "LEFT JOIN Master ON Trans1.MasterCode1 = Master.Code) "
+                            "LEFT JOIN MasterAddressInfo ON Trans1.MasterCode1 = MasterAddressInfo.MasterCode "
+                            "WHERE Trans1.VchType = ") +
+             QString::number(vchType);
+    s.period(QStringLiteral("Trans1.VchDate"), from, to);
+    s.bind(choice.a, choice.aParams);
+    s << dealerFilter;
+    s << QStringLiteral(" ORDER BY ") + dateColumn + QStringLiteral(", Trans1.AutoVchNo, Trans1.VchNo, Trans1.VchCode");
+    ForEach(db, s.text, s.params, [&](const dbRecordset& rs) {
+        clsDisplayVATReport row;
+        row.setVchCode(qint32(rs.intValue(0)));
+        row.setVchType(qint32(rs.intValue(1)));
+        row.setVchNo(rs.isNull(2) ? QString() : rs.textValue(2));
+        row.setVchDate(rs.dateValue(3));
+        row.setAccountCode(qint32(rs.intValue(4)));
+        party.Apply(row, rs.isNull(6) ? QString() : rs.textValue(6), rs.isNull(5) ? QString() : rs.textValue(5),
+                    rs.isNull(7) ? QString() : rs.textValue(7));
+        each(row, rs.doubleValue(8));
+    });
+}
+
+// How a register's row takes the classes: by rate 1 %, 4 %, 12.5 % in Amount1 to Amount3,
+// then the 0 % class and the other rates as each register shows them.
+enum class VatClassing { PurchaseByRate, SalesToDealers, Form8 };
+
+void TakeSums(clsDisplayVATReport& row, const VatSums& v, VatClassing classing)
+{
+    const double* c = v.classes;
+    row.setValue(row.Value() + v.value);
+    row.setTax(row.Tax() + v.tax);
+    row.setAmount1(row.Amount1() + c[0]);
+    row.setTax1(row.Tax1() + c[1]);
+    row.setAmount2(row.Amount2() + c[2]);
+    row.setTax2(row.Tax2() + c[3]);
+    row.setAmount3(row.Amount3() + c[4]);
+    row.setTax3(row.Tax3() + c[5]);
+    row.setTax4(row.Tax4() + c[9]);
+    switch (classing) {
+    case VatClassing::PurchaseByRate:
+        row.setAmount(row.Amount() + c[6]);
+        row.setAmount4(row.Amount4() + c[8]);
+        break;
+    case VatClassing::SalesToDealers:
+        row.setAmount4(row.Amount4() + c[6] + c[8]);
+        break;
+    case VatClassing::Form8:
+        row.setAmount(row.Amount() + c[6]);
+        row.setAmount5(row.Amount5() + c[7]);
+        row.setAmount4(row.Amount4() + c[8]);
+        break;
+    }
+}
+
+// The sums of the vouchers of a register by rate class.
+VatSumsOf ReadClassedSums(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to,
+                          const VatChoice& choice, bool againstForm)
+{
+    VatSumsReader reader(db, vchType, from, to);
+    VatSumsOf sums;
+    reader.ReadLedger(sums, choice);
+    reader.ReadItemClasses(sums, choice);
+    reader.ReadTypeClasses(sums, choice, againstForm);
+    return sums;
+}
+
+// A voucher register by rate class: the invoices in voucher date order with their sums.
+void ClassedRegister(dbConnection& db, clsDisplayVATReport::Rows& rows, qint32 vchType, const QDate& from,
+                     const QDate& to, const VatChoice& choice, const QString& dealerFilter, VatClassing classing)
+{
+    const VatSumsOf sums =
+        ReadClassedSums(db, vchType, from, to, choice, vchType == 9 && classing == VatClassing::Form8);
+    ReadInvoices(db, vchType, from, to, choice, QStringLiteral("Trans1.VchDate"), dealerFilter,
+                 [&](clsDisplayVATReport& row, double) {
+                     const auto found = sums.constFind(row.VchCode());
+                     if (found != sums.constEnd())
+                         TakeSums(row, *found, classing);
+                     rows.push_back(std::move(row));
+                 });
+}
+
+} // namespace
+
+std::optional<clsDisplayVATReport::Rows>
+clsDisplayVATReport::LoadPurchaseRegister(const QDate& StartingDate, const QDate& EndingDate, bool bCapitalPurchase,
+                                          bool bIncludeReturn, const QString& strCodeString)
+{
+    Q_UNUSED(bIncludeReturn);
+    return RunLoader<Rows>(kVatObject, "LoadPurchaseRegister", [&](dbConnection& db, Rows& rows) {
+        const QString codes = VatTypeCodes(strCodeString);
+        VatChoice choice;
+        if (!codes.isEmpty()) {
+            choice.a = QStringLiteral(" AND VatType.Code In (") + codes + QStringLiteral(")");
+        } else {
+            choice.a = QStringLiteral(" AND VatType.S3 = 'L' AND VatType.B2 = ?");
+            choice.aParams << (bCapitalPurchase ? -1 : 0);
+        }
+        VatSumsOf sums;
+        VatSumsReader(db, 2, StartingDate, EndingDate).ReadLedger(sums, choice);
+        // Shown and ordered by the date the goods came in.
+        ReadInvoices(db, 2, StartingDate, EndingDate, choice, QStringLiteral("Trans1.StockUpdationDate"), QString(),
+                     [&](clsDisplayVATReport& row, double bill) {
+                         row.setAmount(bill);
+                         const auto found = sums.constFind(row.VchCode());
+                         if (found != sums.constEnd()) {
+                             row.setValue(found->value);
+                             row.setTax(found->tax);
+                         }
+                         rows.push_back(std::move(row));
+                     });
+    });
+}
+
+std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadPurchaseRegisterDetail(const QDate& StartingDate,
+                                                                                         const QDate& EndingDate,
+                                                                                         bool bIncludeReturn,
+                                                                                         const QString& strCodeString)
+{
+    Q_UNUSED(bIncludeReturn);
+    return RunLoader<Rows>(kVatObject, "LoadPurchaseRegisterDetail", [&](dbConnection& db, Rows& rows) {
+        const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T")});
+        ClassedRegister(db, rows, 2, StartingDate, EndingDate, choice, QString(), VatClassing::PurchaseByRate);
+    });
+}
+
+std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister(const QDate& StartingDate,
+                                                                                const QDate& EndingDate,
+                                                                                bool bIncludeReturn, bool bTINOnly,
+                                                                                const QString& strCodeString)
+{
+    Q_UNUSED(bIncludeReturn);
+    return RunLoader<Rows>(kVatObject, "LoadSalesRegister", [&](dbConnection& db, Rows& rows) {
+        const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T")});
+        // A dealer: the party has a TIN, or the sale was billed to one with a TIN.
+        const QString dealers =
+            bTINOnly ? QStringLiteral(" AND (MasterAddressInfo.S3 <> '' OR Trans1.VchCode In "
+                                      "(SELECT VchCode FROM BillingDet WHERE TIN <> ''))")
+                     : QStringLiteral(" AND VatType.B3 = -1");
+        ClassedRegister(db, rows, 9, StartingDate, EndingDate, choice, dealers, VatClassing::SalesToDealers);
+    });
+}
+
+std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister8(const QDate& StartingDate,
+                                                                                 const QDate& EndingDate,
+                                                                                 bool bIncludeReturn,
+                                                                                 const QString& strCodeString)
+{
+    Q_UNUSED(bIncludeReturn);
+    return RunLoader<Rows>(kVatObject, "LoadSalesRegister8", [&](dbConnection& db, Rows& rows) {
+        const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString),
+                                          {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("S")});
+        ClassedRegister(db, rows, 9, StartingDate, EndingDate, choice, QString(), VatClassing::Form8);
+    });
+}
+
+std::optional<clsDisplayVATReport::Rows>
+clsDisplayVATReport::LoadRegisterMonthDaily(const QString& strRepType, qint32 eVchType, const QDate& StartingDate,
+                                            const QDate& EndingDate, bool bIncludeReturn,
+                                            const QString& strCodeString)
+{
+    Q_UNUSED(bIncludeReturn);
+    return RunLoader<Rows>(kVatObject, "LoadRegisterMonthDaily", [&](dbConnection& db, Rows& rows) {
+        if (eVchType != 9 && eVchType != 2)
+            return;
+        const VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString),
+                                          {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("S")});
+        const VatSumsOf sums = ReadClassedSums(db, eVchType, StartingDate, EndingDate, choice, eVchType == 9);
+        const QString pattern = strRepType == QLatin1String("D") ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM");
+        QMap<QString, clsDisplayVATReport> periods;
+        for (const VatSums& v : sums) {
+            const QString key = v.date.toString(pattern);
+            clsDisplayVATReport& row = periods[key];
+            row.setAccountName(key);
+            TakeSums(row, v, VatClassing::Form8);
+        }
+        for (clsDisplayVATReport& row : periods)
+            rows.push_back(std::move(row));
+    });
+}

@@ -1,0 +1,127 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The state VAT registers: one object is a line of a register (in the invoice registers one
+// voucher: its party, TIN, value, tax and the value and tax by rate class), and any object
+// loads a whole register of the open company for a period as a new list of new rows. A loader
+// that finds nothing gives an empty list; one that fails reports the failure and gives no list.
+//
+// Type lists (strCodeString) are the comma-separated codes of the sale or purchase types the
+// user ticked; an empty list applies the register's own choice of types. A list holding
+// anything but codes is refused as a failure, never put into a statement.
+class clsDisplayVATReport
+{
+public:
+    using Rows = std::vector<clsDisplayVATReport>;
+
+    // ---- row properties ------------------------------------------------------------------
+    // A second date of the line as text (the sales return register's sale invoice date).
+    const QString& VchDate1() const { return m_vchDate1; }
+    void setVchDate1(const QString& value) { m_vchDate1 = value; }
+    double Amount5() const { return m_amount5; }
+    void setAmount5(double value) { m_amount5 = value; }
+    double Tax4() const { return m_tax4; }
+    void setTax4(double value) { m_tax4 = value; }
+    double Amount4() const { return m_amount4; }
+    void setAmount4(double value) { m_amount4 = value; }
+    double Tax3() const { return m_tax3; }
+    void setTax3(double value) { m_tax3 = value; }
+    double Amount3() const { return m_amount3; }
+    void setAmount3(double value) { m_amount3 = value; }
+    double Tax2() const { return m_tax2; }
+    void setTax2(double value) { m_tax2 = value; }
+    double Amount2() const { return m_amount2; }
+    void setAmount2(double value) { m_amount2 = value; }
+    double Tax1() const { return m_tax1; }
+    void setTax1(double value) { m_tax1 = value; }
+    double Amount1() const { return m_amount1; }
+    void setAmount1(double value) { m_amount1 = value; }
+    // The purchase register: the bill amount. The rate-wise registers: the exempted value.
+    double Amount() const { return m_amount; }
+    void setAmount(double value) { m_amount = value; }
+    double Tax() const { return m_tax; }
+    void setTax(double value) { m_tax = value; }
+    // The value of the goods without tax.
+    double Value() const { return m_value; }
+    void setValue(double value) { m_value = value; }
+    const QString& AccountTIN() const { return m_accountTIN; }
+    void setAccountTIN(const QString& value) { m_accountTIN = value; }
+    // The party (or the billing party of a cash or bank purchase); the period text
+    // ("yyyy-mm", "yyyy-mm-dd") of the monthly and daily totals.
+    const QString& AccountName() const { return m_accountName; }
+    void setAccountName(const QString& value) { m_accountName = value; }
+    qint32 AccountCode() const { return m_accountCode; }
+    void setAccountCode(qint32 value) { m_accountCode = value; }
+    const QDate& VchDate() const { return m_vchDate; }
+    void setVchDate(const QDate& value) { m_vchDate = value; }
+    const QString& VchNo() const { return m_vchNo; }
+    void setVchNo(const QString& value) { m_vchNo = value; }
+    qint32 VchType() const { return m_vchType; }
+    void setVchType(qint32 value) { m_vchType = value; }
+    qint32 VchCode() const { return m_vchCode; }
+    void setVchCode(qint32 value) { m_vchCode = value; }
+
+    // ---- loaders -------------------------------------------------------------------------
+    // The purchase register (Form 7): one row per purchase invoice dated in the period, in
+    // the order of its stock updation date (which the row shows), with the party, its TIN,
+    // the value and tax of its postings on the VAT accounts and its bill amount. Without a
+    // type list: the local purchase types, of capital goods or of other goods by
+    // bCapitalPurchase. A cancelled invoice is listed with every amount 0.
+    std::optional<Rows> LoadPurchaseRegister(const QDate& StartingDate, const QDate& EndingDate,
+                                             bool bCapitalPurchase, bool bIncludeReturn,
+                                             const QString& strCodeString);
+
+    // The rate classes of the registers below: 1 %, 4 %, 12.5 %, 0 % and every other rate. A
+    // voucher of a multi-tax type ("M") is classed line by line by its item lines' rates; a
+    // voucher of a single-rate type falls whole into the class of its type's rate, with the
+    // value and tax of its postings on the VAT accounts. Value and Tax are the postings' value
+    // and tax; a cancelled voucher counts in no class and no total. Returns (types 3 and 10)
+    // are never listed; bIncludeReturn changes nothing.
+
+    // The purchase register by rate: one row per local purchase of a multi-tax or taxable
+    // type in the period, in voucher order; Amount the exempted (0 %) value, Amount1 to
+    // Amount4 and Tax1 to Tax4 the classes 1 %, 4 %, 12.5 % and other rates.
+    std::optional<Rows> LoadPurchaseRegisterDetail(const QDate& StartingDate, const QDate& EndingDate,
+                                                   bool bIncludeReturn, const QString& strCodeString);
+    // The sales to dealers (Form 9): one row per local sale of a multi-tax or taxable type,
+    // under a type issuing tax invoices or (bTINOnly) to a party with a TIN or billed to a
+    // dealer with one; Amount4 takes the 0 % class with the other rates.
+    std::optional<Rows> LoadSalesRegister(const QDate& StartingDate, const QDate& EndingDate, bool bIncludeReturn,
+                                          bool bTINOnly, const QString& strCodeString);
+    // The monthly ("M") or daily ("D") totals of the sales (eVchType 9) or purchases (2) of
+    // local multi-tax, taxable and against-form types, one row per period with vouchers, its
+    // text ("yyyy-mm", "yyyy-mm-dd") in AccountName; Amount the exempted value, Amount5 the
+    // value of sales against a form at 0 %, the classes as Form 8.
+    std::optional<Rows> LoadRegisterMonthDaily(const QString& strRepType, qint32 eVchType, const QDate& StartingDate,
+                                               const QDate& EndingDate, bool bIncludeReturn,
+                                               const QString& strCodeString);
+    // The sales register of Form 8 part I: one row per local sale of a multi-tax, taxable or
+    // against-form type, in voucher order, with the classes as the monthly totals.
+    std::optional<Rows> LoadSalesRegister8(const QDate& StartingDate, const QDate& EndingDate, bool bIncludeReturn,
+                                           const QString& strCodeString);
+
+private:
+    QDate m_vchDate;
+    QString m_vchDate1;
+    QString m_vchNo;
+    QString m_accountName;
+    QString m_accountTIN;
+    double m_value = 0;
+    double m_tax = 0;
+    double m_amount = 0;
+    double m_amount1 = 0;
+    double m_amount2 = 0;
+    double m_amount3 = 0;
+    double m_amount4 = 0;
+    double m_amount5 = 0;
+    double m_tax1 = 0;
+    double m_tax2 = 0;
+    double m_tax3 = 0;
+    double m_tax4 = 0;
+    qint32 m_vchCode = 0;
+    qint32 m_vchType = 0;
+    qint32 m_accountCode = 0;
+};

@@ -1,0 +1,66 @@
+#include "MainWindowFixture.h"
+
+#include "clsCompany.h"
+#include "frmDisplayVATReport.h"
+
+#include <QDate>
+#include <QLabel>
+
+namespace {
+
+using VatRegisterMenuTest = OpenCompanyTest;
+
+// A supplier with a TIN and a purchase of 1,000 at 4 % in May of the company's year.
+void VatMenuSeedPurchase(dbConnection& db, const QDate& date)
+{
+    db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) "
+               "VALUES (9201, 2, 'Jaipur Supplier', 26, '000006000026009201', 0)");
+    db.execute("INSERT INTO MasterAddressInfo (MasterCode, S3) VALUES (9201, '08555')");
+    db.execute("UPDATE Master SET B3 = -1 WHERE Code IN (78, 69)");
+    db.execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, StockUpdationDate, VchNo, AutoVchNo, MasterCode1, CM1, "
+               "D102) VALUES (1, 2, ?, ?, 'J-1', 1, 9201, 535, 1040)",
+               {date, date});
+    int line = 0;
+    for (const auto& [account, value] : {std::pair{9201, 1040.0}, std::pair{78, -1000.0}, std::pair{69, -40.0}})
+        db.execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1) "
+                   "VALUES (1, 1, 2, ?, 'J-1', ?, ?, ?)",
+                   {date, ++line, account, value});
+}
+
+} // namespace
+
+// Display > Sales Tax Reports > VAT Forms Rajasthan > Form 7 (PART I): the report options'
+// Show opens the purchase register of the period typed there.
+TEST_F(VatRegisterMenuTest, Form7FromTheDisplayMenuShowsThePurchaseRegister)
+{
+    const QDate may = company->FinYearFrom().addMonths(1).addDays(9);
+    VatMenuSeedPurchase(db(), may);
+    const QString from = company->FinYearFrom().toString("dd/MM/yyyy");
+    const QString to = company->FinYearTo().toString("dd/MM/yyyy");
+    QStringList seen;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                type(w, "txtSmartText_0", from);
+                                type(w, "txtSmartText_1", to);
+                                pressKey(w, Qt::Key_F12);
+                                EXPECT_TRUE(w->isVisible());
+                                pressEscTwice(w);
+                            },
+                            [&seen](QWidget* w) {
+                                auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(report, nullptr);
+                                const VSFlexGrid& g = *report->Grid();
+                                for (int r = 1; r < g.Rows(); ++r) {
+                                    QStringList cells;
+                                    for (int c = 0; c < 8; ++c)
+                                        cells << g.TextMatrix(r, c);
+                                    seen << cells.join(QLatin1Char('|'));
+                                }
+                                seen << report->windowTitle() << report->Label(5)->text();
+                                w->close();
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 1);
+    }
+    EXPECT_EQ(seen, (QStringList{"1.|J-1|" + may.toString("dd-MM-yyyy") + "|Jaipur Supplier|08555|1000.00|40.00|1040.00",
+                                 "Grand Total|||||1,000.00|40.00|1,040.00", "VAT Form - 7 (Part I)", "1,040.00"}));
+}
