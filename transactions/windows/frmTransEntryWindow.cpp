@@ -65,7 +65,8 @@ frmTransEntryWindow::EntryColumns frmTransEntryWindow::EntryColumns::Invoice()
             col::Editor::Shade,
             col::Header::Party,
             col::Item::Group,
-            col::Item::ItemUnitName};
+            col::Item::ItemUnitName,
+            col::Item::GroupCode};
 }
 
 std::vector<std::pair<int, int>> frmTransEntryWindow::ItemTotalLabels()

@@ -89,8 +89,8 @@ public:
         int sizeEditor, shadeEditor;
         // The header pick field of the party (column 1 of its list: the account code).
         int partyField;
-        // The item group and the name of the item's main unit.
-        int group = -1, itemUnitName = -1;
+        // The item group, the name of the item's main unit and the group's code.
+        int group = -1, itemUnitName = -1, groupCode = -1;
         // The invoice window's.
         static EntryColumns Invoice();
     };
@@ -286,6 +286,8 @@ protected:
     // last voucher's offered for a new one, with its rate unit, no amount and a share of 100
     // where it has none.
     void SundryToGrid(bool proposal);
+    // The line record's item, group, shade and size (names and codes) into row r of an item grid.
+    void LineIdentityToRow(VSFlexGrid& g, int r);
     // The shade and size list's keys, click, heading mark and focus loss.
     void JoinShadeList();
     // A pop-up list over the item grid: its keys go to keyDown, a click is an Enter, its
@@ -377,6 +379,11 @@ protected:
     // row goes as every entry window keeps it.
     virtual void GridRowToLine(bool& Cancel) = 0;
     virtual void GridRowToSundry(bool& Cancel);
+    // The header's first checks: the series where it is shown, and the voucher date within the
+    // financial year; the first refusal is told and takes the focus.
+    bool SeriesAndDateAccepted();
+    // A header pick field shown and left empty.
+    bool ShownEmpty(int index) const;
     // The voucher number typed: one that another voucher of the type carries is refused or
     // asked for, as the type's settings say (the number field takes the focus).
     bool VoucherNumberAccepted();

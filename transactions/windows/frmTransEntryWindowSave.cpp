@@ -351,3 +351,31 @@ bool frmTransEntryWindow::ValidateLineCells(VSFlexGrid& g, bool& refused, bool o
     }
     return true;
 }
+
+bool frmTransEntryWindow::ShownEmpty(int index) const
+{
+    const SmartTextBox* field = Combo(index);
+    return field && !field->isHidden() && field->text().trimmed().isEmpty();
+}
+
+bool frmTransEntryWindow::SeriesAndDateAccepted()
+{
+    namespace H = col::Header;
+    const clsCompany* company = OpenCompany();
+    auto refuse = [](const QString& message, QWidget* focus, int icon) {
+        modGloble::ShowMessage(message, icon, clsInformation::StyleOk);
+        focus->setFocus();
+        return false;
+    };
+    // An emptied date is no date: reading the field would fill it with the date remembered.
+    const QVariant date = Text(H::Date)->Text().trimmed().isEmpty() ? QVariant()
+                                                                     : modEntryFunction::TextBox_Get(*Text(H::Date));
+    if (ShownEmpty(H::Series))
+        return refuse(QStringLiteral("Series Name Must Be Enter"), Combo(H::Series), clsInformation::IconStop);
+    if (date.typeId() != QMetaType::QDate || !date.toDate().isValid())
+        return refuse(QStringLiteral("Voucher Date Must Be Enter"), Text(H::Date), clsInformation::IconStop);
+    if (company && (date.toDate() < company->FinYearFrom() || date.toDate() > company->FinYearTo()))
+        return refuse(QStringLiteral("Invoice Date Not Belongs To\r\nCurrent Finical Year"), Text(H::Date),
+                      clsInformation::IconWarning);
+    return true;
+}

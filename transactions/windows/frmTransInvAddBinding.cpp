@@ -216,14 +216,7 @@ void frmTransInvAdd::LineToGrid()
         throw std::out_of_range("line number beyond the grid");
     auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
 
-    put(I::GroupCode, plain(m_detail.ParentGrpCode()));
-    put(I::Group, m_detail.ParentGrpName());
-    put(I::ItemName, m_detail.ItemName());
-    put(I::ItemCode, plain(m_detail.ItemCode()));
-    put(I::Shade, m_detail.ShadeName());
-    put(I::ShadeCode, plain(m_detail.ShadeCode()));
-    put(I::Size, m_detail.SizeNumber());
-    put(I::SizeCode, plain(m_detail.SizeCode()));
+    LineIdentityToRow(g, r);
     put(I::AddQty, quantity(m_detail.AddQuantity()));
     put(I::GrossQty, quantity(m_detail.GrossQty()));
     put(I::LessQty, quantity(m_detail.LessQty()));

@@ -167,7 +167,6 @@ bool frmTransInvAdd::ValidateHeader()
 {
     ::HideBusy();
     namespace H = col::Header;
-    const clsCompany* company = Company();
     bool accepted = true;
     auto refuse = [this, &accepted](const QString& message, QWidget* focus, int icon = clsInformation::IconStop) {
         Message(message, icon, clsInformation::StyleOk);
@@ -175,18 +174,10 @@ bool frmTransInvAdd::ValidateHeader()
             focus->setFocus();
         accepted = false;
     };
-    auto shownEmpty = [this](int index) { return !Combo(index)->isHidden() && Combo(index)->text().trimmed().isEmpty(); };
-    // An emptied date is no date: reading the field would fill it with the date remembered.
-    const QVariant date = Text(H::Date)->Text().trimmed().isEmpty() ? QVariant()
-                                                                     : modEntryFunction::TextBox_Get(*Text(H::Date));
+    auto shownEmpty = [this](int index) { return ShownEmpty(index); };
     VSFlexGrid& g = *vsfItemDetail;
-    if (shownEmpty(H::Series)) {
-        refuse(QStringLiteral("Series Name Must Be Enter"), Combo(H::Series));
-    } else if (date.typeId() != QMetaType::QDate || !date.toDate().isValid()) {
-        refuse(QStringLiteral("Voucher Date Must Be Enter"), Text(H::Date));
-    } else if (company && (date.toDate() < company->FinYearFrom() || date.toDate() > company->FinYearTo())) {
-        refuse(QStringLiteral("Invoice Date Not Belongs To\r\nCurrent Finical Year"), Text(H::Date),
-               clsInformation::IconWarning);
+    if (!SeriesAndDateAccepted()) {
+        accepted = false;
     } else if (shownEmpty(H::SaleType)) {
         refuse(Label(H::SaleType)->text() + QStringLiteral(" Must Be Enter"), Combo(H::SaleType));
     } else if (Combo(H::Party)->text().trimmed().isEmpty()) {

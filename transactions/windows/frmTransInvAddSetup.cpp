@@ -1,5 +1,6 @@
 // The invoice window's opening, its set-up for a voucher type and its closing.
 #include "frmTransInvAdd.h"
+#include "modInvoiceCells.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -47,12 +48,6 @@ namespace {
 constexpr int Twips = VSFlexGrid::TwipsPerPixel;
 using Groups = clsMasterPickList::Groups;
 
-// The row a pick list offers for "no choice": the character 20 and " None".
-QString NoneRow()
-{
-    return QString(QChar(20)) + QStringLiteral(" None");
-}
-
 const clsCompany* Company()
 {
     return OpenCompany();
@@ -66,15 +61,7 @@ void ShowCaptioned(QWidget* field, QWidget* caption, bool shown)
         caption->setVisible(shown);
 }
 
-// Puts a master loader's rows into a pick list; with none, the " None" row above them.
-void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& rows, bool withNone = false)
-{
-    if (!list)
-        return;
-    modPickListFill::Fill(*list, rows);
-    if (withNone)
-        list->AddItem(NoneRow() + QStringLiteral("|0"), 0);
-}
+using modInvoiceCells::FillList;
 
 } // namespace
 

@@ -132,7 +132,7 @@ frmTransEntryWindow::EntryColumns frmTransProduction::ProductionColumns()
     figures.calculationOn = -1;
     return {figures,          I::Shade,         I::Unit,          I::ItemCode,     I::SizeCode,
             I::ShadeCode,     col::Editor::Size, col::Editor::Shade, FirstCentreField, I::Group,
-            I::ItemUnitName};
+            I::ItemUnitName,  I::GroupCode};
 }
 
 frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(parent, kObject)
@@ -376,19 +376,13 @@ void frmTransProduction::LoadLists()
     namespace H = col::Header;
     namespace E = col::Editor;
     clsMasterPickList lists;
-    auto fill = [](SmartComboList* list, const std::shared_ptr<dbRecordset>& rows, bool withNone) {
-        if (!list)
-            return;
-        modPickListFill::Fill(*list, rows);
-        if (withNone)
-            list->AddItem(modInvoiceCells::NoneRow() + QStringLiteral("|0"), 0);
-    };
+    using modInvoiceCells::FillList;
     FillHeaderList(FirstCentreField);
     FillHeaderList(H::MatCentre);
-    fill(vsfSmartCombo1.value(E::Unit), lists.Load(2, 8), false);
-    fill(vsfSmartCombo1.value(E::Sundry), lists.Load(3, 9), true);
-    fill(vsfSmartCombo1.value(E::Shade), lists.Load(2, 52), false);
-    fill(vsfSmartCombo1.value(E::Size), lists.Load(2, 51), false);
+    FillList(vsfSmartCombo1.value(E::Unit), lists.Load(2, 8), false);
+    FillList(vsfSmartCombo1.value(E::Sundry), lists.Load(3, 9), true);
+    FillList(vsfSmartCombo1.value(E::Shade), lists.Load(2, 52), false);
+    FillList(vsfSmartCombo1.value(E::Size), lists.Load(2, 51), false);
     ::StepBusy(QStringLiteral("Loading Detail . . ."));
     FillHeaderList(H::Series);
     Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));

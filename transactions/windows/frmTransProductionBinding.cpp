@@ -98,14 +98,7 @@ void frmTransProduction::LineToGrid()
     if (r < 1 || r >= g.Rows())
         throw std::out_of_range("line number beyond the grid");
     auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
-    put(I::GroupCode, plain(m_detail.ParentGrpCode()));
-    put(I::Group, m_detail.ParentGrpName());
-    put(I::ItemName, m_detail.ItemName());
-    put(I::ItemCode, plain(m_detail.ItemCode()));
-    put(I::Shade, m_detail.ShadeName());
-    put(I::ShadeCode, plain(m_detail.ShadeCode()));
-    put(I::Size, m_detail.SizeNumber());
-    put(I::SizeCode, plain(m_detail.SizeCode()));
+    LineIdentityToRow(g, r);
     put(I::AddQty, quantity(m_detail.AddQuantity()));
     // The line shows its quantity in its own unit (kept as billed); the stored quantity is in
     // the item's main unit.

@@ -47,7 +47,6 @@ bool frmTransProduction::ValidateHeader()
 {
     namespace H = col::Header;
     ::HideBusy();
-    const clsCompany* company = OpenCompany();
     bool accepted = true;
     auto refuse = [&accepted](const QString& message, QWidget* focus, int icon = clsInformation::IconStop) {
         Tell(message, icon);
@@ -55,21 +54,12 @@ bool frmTransProduction::ValidateHeader()
             focus->setFocus();
         accepted = false;
     };
-    auto shownEmpty = [this](int index) { return !Combo(index)->isHidden() && Combo(index)->text().trimmed().isEmpty(); };
-    // An emptied date is no date: reading the field would fill it with the date remembered.
-    const QVariant date = Text(H::Date)->Text().trimmed().isEmpty() ? QVariant()
-                                                                     : modEntryFunction::TextBox_Get(*Text(H::Date));
     VSFlexGrid& produced = *vsfItemDetail;
-    if (shownEmpty(H::Series)) {
-        refuse(QStringLiteral("Series Name Must Be Enter"), Combo(H::Series));
-    } else if (date.typeId() != QMetaType::QDate || !date.toDate().isValid()) {
-        refuse(QStringLiteral("Voucher Date Must Be Enter"), Text(H::Date));
-    } else if (company && (date.toDate() < company->FinYearFrom() || date.toDate() > company->FinYearTo())) {
-        refuse(QStringLiteral("Invoice Date Not Belongs To\r\nCurrent Finical Year"), Text(H::Date),
-               clsInformation::IconWarning);
+    if (!SeriesAndDateAccepted()) {
+        accepted = false;
     } else if (Combo(FirstCentreField)->text().trimmed().isEmpty()) {
         refuse(QStringLiteral("Party Name Must Be Enter"), Combo(FirstCentreField));
-    } else if (shownEmpty(H::MatCentre)) {
+    } else if (ShownEmpty(H::MatCentre)) {
         refuse(QStringLiteral("Material Center Name Must Be Enter"), Combo(H::MatCentre));
     } else if (produced.TextMatrix(1, prod::Item::ItemName).isEmpty()) {
         produced.Select(1, prod::Item::ItemName);

@@ -3,6 +3,8 @@
 #include "clsEntryNumber.h"
 #include "clsString.h"
 #include "modInvoiceColumns.h"
+#include "SmartComboList.h"
+#include "modPickListFill.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QChar>
@@ -36,6 +38,16 @@ inline QString Money(double value)
 inline QString NoneRow()
 {
     return QString(QChar(20)) + QStringLiteral(" None");
+}
+
+// Puts a master loader's rows into a pick list; with none, the " None" row above them.
+inline void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& rows, bool withNone = false)
+{
+    if (!list)
+        return;
+    modPickListFill::Fill(*list, rows);
+    if (withNone)
+        list->AddItem(NoneRow() + QStringLiteral("|0"), 0);
 }
 
 inline QString Flag(bool value)
