@@ -77,7 +77,13 @@ BENCHMARK(RecalculateOneCell)->Unit(benchmark::kMillisecond)->Iterations(50);
 // Every message answered by its first button (OK, Yes), as a user who confirms.
 struct ProdConfirmAll
 {
-    ProdConfirmAll() { clsInformation::SetAnswerer([](const InformationMessage&) { return 0; }); }
+    ProdConfirmAll()
+    {
+        clsInformation::SetAnswerer([](const InformationMessage& m) {
+            fprintf(stderr, "MSG %s\n", qPrintable(m.text));
+            return 0;
+        });
+    }
     ~ProdConfirmAll() { clsInformation::SetAnswerer(nullptr); }
 };
 

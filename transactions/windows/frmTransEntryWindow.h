@@ -282,6 +282,17 @@ protected:
 
     // The sundry grid's keys, typing, click, scrolling and cell change.
     void JoinSundryGrid();
+    // The row and column of the cell an editor was opened over.
+    virtual int EditRow() const = 0;
+    virtual int EditCol() const = 0;
+    // A bill sundry's master settings into the row its name was picked in (the sundry record's
+    // LoadBillSundryDetail), then the totals.
+    void JoinSundryDefaults();
+    // The sundry name editor's choice into its row, with its master's settings; the cursor goes
+    // on to the rate, or to the amount of a sundry without one.
+    void CommitSundryPick(SmartTextBox& editor, SmartComboList& list);
+    // The rate or amount editor's value into its cell; the totals follow.
+    void CommitSundryNumber(SmartTextBox& editor);
     // The sundry record's row into its grid row: a stored sundry, or (proposal) one of the
     // last voucher's offered for a new one, with its rate unit, no amount and a share of 100
     // where it has none.

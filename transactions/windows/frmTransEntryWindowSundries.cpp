@@ -13,6 +13,7 @@
 #include "modEntryFunction.h"
 #include "modInvoiceCells.h"
 #include "modInvoiceColumns.h"
+#include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -334,4 +335,93 @@ void frmTransEntryWindow::SundryToGrid(bool proposal)
                        m_sundry.SalesAccCode(), m_sundry.PurchAccCode(),
                        proposal && factor == 0 ? QStringLiteral("100") : clsEntryNumber::Plain(factor),
                        m_sundry.PostInSale(), m_sundry.PostInPurc(), m_sundry.CanChangeAtInvoicing()});
+}
+
+// ---- the sundry editors' commits ------------------------------------------------------------------
+
+void frmTransEntryWindow::JoinSundryDefaults()
+{
+    // A sundry picked in the grid gets its master's settings here; without them the line would
+    // be saved with no nature, base or account and left out of the bill.
+    m_sundry.Events().LoadBillSundryDetail =
+        [this](long& lngAccCode, QString& sType, QString& sOn, double& Percent, QString& PercentOn, long& PercentOnCode,
+               QString& PercentOnName, QString& RoundOffIn, bool& bSundryTaxableItem, long& lngSalesAccCode,
+               long& lngPurcAccCode, double& dblPercentCalculate, bool& bPostInSale, bool& bPostInPurc,
+               bool& bCanChange) {
+            const int r = EditRow();
+            VSFlexGrid& g = *vsfSundryDetail;
+            if (r < 1 || r >= g.Rows())
+                throw std::out_of_range("sundry line beyond the grid");
+            g.setTextMatrix(r, col::Sundry::Percent, sOn != QLatin1String("A") && sOn != QLatin1String("R") ? modInvoiceCells::Money(Percent) : QString());
+            modInvoiceCells::PutSundrySettings(g, r,
+                              {sType, sOn, PercentOn, PercentOnName, RoundOffIn, PercentOnCode, lngAccCode,
+                               bSundryTaxableItem, lngSalesAccCode, lngPurcAccCode,
+                               dblPercentCalculate == 0 ? QStringLiteral("100")
+                                                        : clsEntryNumber::Plain(dblPercentCalculate),
+                               bPostInSale, bPostInPurc, bCanChange});
+            DoAmountCalculation();
+        };
+}
+
+void frmTransEntryWindow::CommitSundryPick(SmartTextBox& editor, SmartComboList& list)
+{
+    namespace S = col::Sundry;
+    // A new-master window opened from the editor holds the focus: the cursor stays.
+    if (modGloble::SubMasterOpen())
+        return;
+    VSFlexGrid& s = *vsfSundryDetail;
+    const int r = EditRow();
+    // The sundry's name row, also when it was picked by another name; a row without a name
+    // (" None") stays the current row.
+    const int picked = list.Row();
+    modEntryFunction::DataCombo1_Let(editor, list, list.TextMatrix(picked, 2));
+    if (list.Row() < 0)
+        list.setRow(picked);
+    const QString code = list.Row() >= 0 ? list.TextMatrix(list.Row(), 1) : QString();
+    s.setTextMatrix(r, S::Code, code);
+    s.setFocus();
+    const QString name = modEntryFunction::DataCombo1_Get(editor, list);
+    editor.hide();
+    editor.setText(QString());
+    list.hide();
+    if (modInvoiceCells::Number(code) != 0) {
+        s.setTextMatrix(r, S::Name, name);
+        const QString billType = ComboList(col::Header::SaleType) && Combo(col::Header::SaleType)
+                                     ? modEntryFunction::DataCombo_Get(*Combo(col::Header::SaleType),
+                                                                       *ComboList(col::Header::SaleType))
+                                     : QString();
+        m_sundry.LoadBillSundryDetail(m_formType, billType, long(modInvoiceCells::Number(code)));
+    }
+    // Absolute amounts and round-offs have no rate: the cursor skips to the amount.
+    const QString on = s.TextMatrix(r, S::On);
+    const int next = EditCol() + (on == QLatin1String("A") || on == QLatin1String("R") ? 3 : 1);
+    if (next < s.Cols())
+        s.setCol(next);
+    s.setRow(r);
+}
+
+void frmTransEntryWindow::CommitSundryNumber(SmartTextBox& editor)
+{
+    namespace S = col::Sundry;
+    VSFlexGrid& s = *vsfSundryDetail;
+    const int r = EditRow();
+    const int c = EditCol();
+    s.setTextMatrix(r, c, modInvoiceCells::Money(modInvoiceCells::Number(editor.Text())));
+    if (c == S::Amount) {
+        if (r < s.Rows() - 1) {
+            s.setRow(r + 1);
+            s.ShowCell(r + 1, s.Col());
+        }
+        s.setCol(S::Name);
+        int key = Qt::Key_Down;
+        vsfSundryDetail_KeyDown(key, 0);
+    } else if (c + 2 < s.Cols()) {
+        s.setCol(c + 2);
+        s.setRow(r);
+    }
+    s.setFocus();
+    s.ShowCell(s.Row(), s.Col());
+    editor.hide();
+    editor.setText(QString());
+    DoAmountCalculation();
 }

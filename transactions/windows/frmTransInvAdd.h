@@ -246,12 +246,10 @@ private:
     void CommitGroup(SmartTextBox& editor, SmartComboList& list);
     bool CommitItem(SmartTextBox& editor, SmartComboList& list);
     void CommitUnit(SmartTextBox& editor, SmartComboList& list);
-    void CommitSundry(SmartTextBox& editor, SmartComboList& list);
     void CommitSize(SmartTextBox& editor, SmartComboList& list);
     void CommitShade(SmartTextBox& editor, SmartComboList& list);
     void ApplyQuantityFormula(int row) override;
     void CommitItemNumber(SmartTextBox& editor);
-    void CommitSundryNumber(SmartTextBox& editor);
     bool NegativeStockRefused(int row);
     // What the voucher's kind adds to a line's size for the next line (0: nothing offered).
     int NextSizeStep() const;
@@ -350,6 +348,8 @@ public:
 private:
     // The voucher-type keys (F4 to F9) and the shade and size lines.
     bool KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* focus) override;
+    int EditRow() const override { return m_entry.EditRow; }
+    int EditCol() const override { return m_entry.EditCol; }
     bool BarCodesOffered() const override;
     // F4 (sales order or return) and F5 (purchase order or return) by the company's settings.
     bool OrderOrReturn(bool sales, int& KeyCode);

@@ -43,12 +43,6 @@ QString Fixed(double value, int decimals)
     return DataManager().String1().RoundIt(value, pattern, decimals);
 }
 
-using modInvoiceCells::PutSundrySettings;
-
-bool Rated(const QString& on)
-{
-    return on != QLatin1String("A") && on != QLatin1String("R");
-}
 
 } // namespace
 
@@ -84,26 +78,7 @@ void frmTransInvAdd::JoinRecords()
     m_sundry.Events().LastSundryDetail = [this] {
         Guarded("objTransInvoiceSundry_LastSundryDetail", [this] { SundryToGrid(true); });
     };
-    // A sundry picked in the grid gets its master's settings here; without them the line would
-    // be saved with no nature, base or account and left out of the bill.
-    m_sundry.Events().LoadBillSundryDetail =
-        [this](long& lngAccCode, QString& sType, QString& sOn, double& Percent, QString& PercentOn, long& PercentOnCode,
-               QString& PercentOnName, QString& RoundOffIn, bool& bSundryTaxableItem, long& lngSalesAccCode,
-               long& lngPurcAccCode, double& dblPercentCalculate, bool& bPostInSale, bool& bPostInPurc,
-               bool& bCanChange) {
-            const int r = m_entry.EditRow;
-            VSFlexGrid& g = *vsfSundryDetail;
-            if (r < 1 || r >= g.Rows())
-                throw std::out_of_range("sundry line beyond the grid");
-            g.setTextMatrix(r, col::Sundry::Percent, Rated(sOn) ? Money(Percent) : QString());
-            PutSundrySettings(g, r,
-                              {sType, sOn, PercentOn, PercentOnName, RoundOffIn, PercentOnCode, lngAccCode,
-                               bSundryTaxableItem, lngSalesAccCode, lngPurcAccCode,
-                               dblPercentCalculate == 0 ? QStringLiteral("100")
-                                                        : clsEntryNumber::Plain(dblPercentCalculate),
-                               bPostInSale, bPostInPurc, bCanChange});
-            DoAmountCalculation();
-        };
+    JoinSundryDefaults();
     m_sundry.Events().Loaded = [this] {
         m_party.setCode(m_sundry.Code());
         m_party.Load1();

@@ -201,6 +201,8 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     m_tellFrozen = true;
     JoinSaveChain();
     JoinSundryGrid();
+    JoinSundryDefaults();
+    JoinCellEditors();
     JoinShadeList();
     JoinLastVouchers();
 }
@@ -435,6 +437,28 @@ void frmTransProduction::SwitchType(int)
 {
     // A production window serves production vouchers only.
     setFormType(6);
+}
+
+// ---- the cell editors --------------------------------------------------------------------------------
+
+void frmTransProduction::SetEditCell(int row, int column)
+{
+    m_editRow = row;
+    m_editCol = column;
+}
+
+bool frmTransProduction::CommitPick(int Index, SmartTextBox& editor, SmartComboList& list)
+{
+    if (Index != col::Editor::Sundry)
+        return false;
+    CommitSundryPick(editor, list);
+    return true;
+}
+
+void frmTransProduction::CommitNumber(int Index, SmartTextBox& editor)
+{
+    if (Index == col::Editor::SundryNumber)
+        CommitSundryNumber(editor);
 }
 
 // ---- totals and clearing --------------------------------------------------------------------------

@@ -42,9 +42,12 @@ public:
 protected:
     int& SubGridLine() override { return m_subGridLine; }
     void ApplyQuantityFormula(int) override {}
-    void SetEditCell(int, int) override {}
-    bool CommitPick(int, SmartTextBox&, SmartComboList&) override { return false; }
-    void CommitNumber(int, SmartTextBox&) override {}
+    void SetEditCell(int row, int column) override;
+    int EditRow() const override { return m_editRow; }
+    int EditCol() const override { return m_editCol; }
+    // The sundry grid's editors commit here; the item grids' editors come with their line entry.
+    bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
+    void CommitNumber(int Index, SmartTextBox& editor) override;
     void LoadWindow() override;
     void ShowLoadedHeading(bool duplicate) override;
     void SwitchType(int VchType) override;
@@ -84,6 +87,8 @@ private:
     QHash<int, QLabel*> m_producedLabels;
     std::unique_ptr<clsInvoiceCalculation> m_producedTotals;
     int m_subGridLine = 0;
+    int m_editRow = 0;
+    int m_editCol = 0;
     bool m_headerShown = false;
     // The grid the line rows are being saved from: false the goods produced, true the raw material.
     bool m_savingRaw = false;

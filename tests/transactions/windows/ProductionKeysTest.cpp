@@ -4,6 +4,8 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "modPassword.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -322,6 +324,45 @@ TEST_F(ProductionKeysTest, RawMaterialFiguresStayNumbers)
     EXPECT_EQ(mrpTotal, "130.00");
     EXPECT_EQ(perQuantity, "20.25");
     EXPECT_EQ(discountShare, "30.00");
+}
+
+TEST_F(ProductionKeysTest, ABillSundryIsPickedAndItsAmountTypedInTheSundryGrid)
+{
+    namespace S = prodCol::Sundry;
+    // Freight is added to the bill as an amount typed.
+    db().execute("UPDATE Master SET S1 = 'A', S2 = 'A', S4 = 'None' WHERE Code = 9001");
+    QString name, kind, amount, bill;
+    MessageScript ok({0});
+    prodInNewWindow([&](frmTransProduction& w) {
+        prodChooseCentre(w, QStringLiteral("Centre A"));
+        prodKeyLines(w.ItemGrid(), {{kItem[0], "2", "10", "20"}});
+        prodKeyLines(w.RawGrid(), {{kItem[2], "1", "4", "4"}});
+        w.CalculateProduction();
+        VSFlexGrid& sundries = w.SundryGrid();
+        sundries.setFocus();
+        QApplication::processEvents();
+        sundries.Select(1, S::Name);
+        QTest::keyClicks(&sundries, QStringLiteral("f"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        sundries.Select(1, S::Amount);
+        // The first figure opens the amount editor, which takes the rest.
+        QTest::keyClicks(&sundries, QStringLiteral("2"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        name = sundries.TextMatrix(1, S::Name);
+        kind = sundries.TextMatrix(1, S::Type);
+        amount = sundries.TextMatrix(1, S::Amount);
+        bill = w.BillAmountLabel()->text();
+        prodPressSave(w);
+    });
+    EXPECT_EQ(name, "Freight");
+    EXPECT_EQ(kind, "A");
+    EXPECT_EQ(amount, "25.00");
+    EXPECT_EQ(bill, "29.00");
+    EXPECT_EQ(ok.texts(), QStringList{"Invoice Successfully Saved"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE MasterCode1 = 9001"), 1);
 }
 
 } // namespace
