@@ -1,9 +1,11 @@
 #include "BenchBooks.h"
 #include "BenchInvoices.h"
+#include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConstants.h"
 #include "clsInformation.h"
 #include "frmTransProduction.h"
+#include "modEntryFunction.h"
 #include "modProductionColumns.h"
 #include "ui/VSFlexGrid.h"
 
@@ -77,15 +79,17 @@ BENCHMARK(RecalculateOneCell)->Unit(benchmark::kMillisecond)->Iterations(50);
 // Every message answered by its first button (OK, Yes), as a user who confirms.
 struct ProdConfirmAll
 {
-    ProdConfirmAll()
-    {
-        clsInformation::SetAnswerer([](const InformationMessage& m) {
-            fprintf(stderr, "MSG %s\n", qPrintable(m.text));
-            return 0;
-        });
-    }
+    ProdConfirmAll() { clsInformation::SetAnswerer([](const InformationMessage&) { return 0; }); }
     ~ProdConfirmAll() { clsInformation::SetAnswerer(nullptr); }
 };
+
+// The window's first material centre chosen from its list (the stored voucher's account is none).
+void ChooseCentre(frmTransProduction& window)
+{
+    SmartTextBox& field = *window.Combo(frmTransProduction::FirstCentreField);
+    SmartComboList& list = *window.ComboList(frmTransProduction::FirstCentreField);
+    modEntryFunction::DataCombo_Let(field, list, list.TextMatrix(0, 0));
+}
 
 // The stored voucher saved again from its window (modify) or deleted from it: the command
 // alone is measured.
@@ -111,6 +115,7 @@ void StoreProductionFromWindow(benchmark::State& state)
             copy.setInvoiceCode(int(code));
             copy.setSecondCopy(true);
             copy.Form_Load();
+            ChooseCentre(copy);
             copy.Text(2)->setText(QString("X-%1").arg(++number));
             if (!copy.SaveCommand())
                 return state.SkipWithError("copy not stored");
@@ -120,6 +125,7 @@ void StoreProductionFromWindow(benchmark::State& state)
         window.setFormType(6);
         window.setInvoiceCode(int(target));
         window.Form_Load();
+        ChooseCentre(window);
         state.ResumeTiming();
         if (!(deleting ? window.DeleteCommand() : window.SaveCommand()))
             return state.SkipWithError("command refused");

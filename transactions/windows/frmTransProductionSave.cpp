@@ -57,7 +57,10 @@ bool frmTransProduction::ValidateHeader()
     VSFlexGrid& produced = *vsfItemDetail;
     if (!SeriesAndDateAccepted()) {
         accepted = false;
-    } else if (Combo(FirstCentreField)->text().trimmed().isEmpty()) {
+    } else if (Combo(FirstCentreField)->text().trimmed().isEmpty()
+               || modInvoiceCells::Whole(PickColumn(FirstCentreField, 1)) == 0) {
+        // A centre not chosen from the list would be stored without its code, and the voucher
+        // could not be read again.
         refuse(QStringLiteral("Party Name Must Be Enter"), Combo(FirstCentreField));
     } else if (ShownEmpty(H::MatCentre)) {
         refuse(QStringLiteral("Material Center Name Must Be Enter"), Combo(H::MatCentre));

@@ -330,6 +330,13 @@ TEST_F(ProductionSavingTest, AnIncompleteVoucherIsRefusedWithItsMessageAndStores
          {"Invoice Date Not Belongs To\r\nCurrent Finical Year"}},
         {"no first centre", [](frmTransProduction& w) { w.Combo(frmTransProduction::FirstCentreField)->clear(); },
          {"Party Name Must Be Enter"}},
+        // A name that no list row holds would store the voucher without its centre.
+        {"a first centre not in the list",
+         [](frmTransProduction& w) {
+             modEntryFunction::DataCombo_Let(*w.Combo(frmTransProduction::FirstCentreField),
+                                             *w.ComboList(frmTransProduction::FirstCentreField), QStringLiteral("Nowhere"));
+         },
+         {"Party Name Must Be Enter"}},
         {"no produced item", [](frmTransProduction& w) { w.ItemGrid().setTextMatrix(1, I::ItemName, QString()); },
          {"Must Be Have One Item Name In Invoice"}},
         {"a produced row left empty above a line",
