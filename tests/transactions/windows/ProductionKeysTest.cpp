@@ -2,7 +2,9 @@
 
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureVoucherEntry.h"
+#include "modMasterWindows.h"
 #include "modPassword.h"
+#include "clsConfigFeatureAccount.h"
 
 #include <QApplication>
 
@@ -363,6 +365,41 @@ TEST_F(ProductionKeysTest, ABillSundryIsPickedAndItsAmountTypedInTheSundryGrid)
     EXPECT_EQ(bill, "29.00");
     EXPECT_EQ(ok.texts(), QStringList{"Invoice Successfully Saved"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE MasterCode1 = 9001"), 1);
+}
+
+TEST_F(ProductionKeysTest, F3InTheSeriesFieldMakesASeriesAndTheFieldTakesIt)
+{
+    // The program's own master windows, opened by name.
+    modMasterWindows::Register();
+    company->ConfigAccount()->setMaintainVoucherSeries(true);
+    QString series, seriesCode;
+    MessageScript answers({0, 0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* window = qobject_cast<frmTransProduction*>(w);
+                                ASSERT_NE(window, nullptr);
+                                SmartTextBox* field = window->Combo(prodkH::Series);
+                                field->setFocus();
+                                QTest::keyClick(field, Qt::Key_F3);
+                                series = field->text();
+                                SmartComboList* list = window->ComboList(prodkH::Series);
+                                seriesCode = list->Row() >= 0 ? list->TextMatrix(list->Row(), 1) : QString();
+                                w->close();
+                            },
+                            [](QWidget* w) {
+                                type(w, "txtSmartText_1", QStringLiteral("Night Shift"));
+                                pressKey(w, Qt::Key_F12);
+                                if (w->isVisible())
+                                    w->close();
+                            }});
+        QVariantMap properties{{QStringLiteral("FormType"), 6}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+    }
+    EXPECT_EQ(answers.texts(), (QStringList{"Master Successfully Created", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(series, "Night Shift");
+    EXPECT_EQ(seriesCode,
+              db().scalar("SELECT Code FROM Master WHERE MasterType = 21 AND Name = 'Night Shift' AND ParentGrp = 6")
+                  .toString());
 }
 
 } // namespace
