@@ -197,6 +197,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     m_producedTotals->setOptionsOf(options);
     JoinRecords();
     JoinHeaderFields();
+    JoinItemGrids();
     m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
     m_tellFrozen = true;
     JoinSaveChain();
@@ -437,6 +438,33 @@ void frmTransProduction::SwitchType(int)
 {
     // A production window serves production vouchers only.
     setFormType(6);
+}
+
+// ---- the item grids ----------------------------------------------------------------------------------
+
+void frmTransProduction::JoinItemGrids()
+{
+    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail}) {
+        connect(grid, &VSFlexGrid::RowColChange, this, [this, grid] { vsfItemDetail_RowColChange(*grid); });
+        // A double click on a line without an item offers Apply for the grids' widths.
+        connect(grid, &VSFlexGrid::DblClick, this, [this, grid] {
+            if (grid->Row() >= 1 && grid->TextMatrix(grid->Row(), prod::Item::ItemName).isEmpty())
+                Button(2)->show();
+        });
+    }
+}
+
+// The current line's item stock.
+void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
+{
+    const clsCompany* company = Company();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    const int r = grid.Row();
+    const double stock = r >= 1 ? modInvoiceCells::Number(grid.TextMatrix(r, prod::Item::ClosingStock)) : 0;
+    Label(col::Label::CurrentStock)
+        ->setText(QStringLiteral("Current Stock = ")
+                  + DataManager().String1().RoundIt(stock, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
+                                                    inventory ? inventory->QtyDecimalPlace() : 2));
 }
 
 // ---- the cell editors --------------------------------------------------------------------------------

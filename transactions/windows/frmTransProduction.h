@@ -64,6 +64,8 @@ protected:
 private:
     void BuildHead(QWidget* head);
     void JoinHeaderFields();
+    void JoinItemGrids();
+    void vsfItemDetail_RowColChange(VSFlexGrid& grid);
     void FillHeaderList(int Index);
     void txtSmartCombo_KeyDown(int Index, int& KeyCode, int Shift);
     void txtSmartCombo_LostFocus(int Index);

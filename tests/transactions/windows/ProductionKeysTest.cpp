@@ -231,16 +231,25 @@ TEST_F(ProductionKeysTest, AWrongModifyPasswordSavesNothing)
 
 TEST_F(ProductionKeysTest, ApplyStoresTheRawMaterialGridsWidths)
 {
+    bool shownBefore = true, shownAfter = false;
     MessageScript quit({0});
     prodInNewWindow([&](frmTransProduction& w) {
         w.RawGrid().setColWidth(prodGrid::Item::ItemName, 4320);
         w.ItemGrid().setColWidth(prodGrid::Item::ItemName, 1230);
+        // A double click on a line without an item offers Apply.
+        shownBefore = w.Button(2)->isVisible();
+        VSFlexGrid& raw = w.RawGrid();
+        const QPoint cell((raw.ColPos(prodGrid::Item::ItemName) + 60) / 15, (raw.RowPos(2) + 60) / 15);
+        QTest::mouseDClick(raw.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        shownAfter = w.Button(2)->isVisible();
         w.Button(2)->click();
     });
     EXPECT_EQ(count("SELECT COUNT(*) FROM GridConfig WHERE Code = 6 AND SubCode = 1"), 29);
     EXPECT_EQ(count("SELECT MAX(CM1) FROM GridConfig WHERE Code = 6 AND SubCode = 1"), 28);
     EXPECT_EQ(count("SELECT D1 FROM GridConfig WHERE Code = 6 AND SubCode = 1 AND CM1 = 3"), 4320);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GridConfig WHERE Code = 6 AND SubCode = 0"), 0);
+    EXPECT_FALSE(shownBefore);
+    EXPECT_TRUE(shownAfter);
 }
 
 TEST_F(ProductionKeysTest, ALineInAnotherUnitIsStoredInTheItemsUnit)
