@@ -390,6 +390,11 @@ protected:
     // row goes as every entry window keeps it.
     virtual void GridRowToLine(bool& Cancel) = 0;
     virtual void GridRowToSundry(bool& Cancel);
+    // The ledger rows the voucher's sundries add: those with an amount, down to the first row
+    // without a name.
+    int SundryRowsWithAmount() const;
+    // The header carries no excise (the kinds that have none).
+    void ClearHeaderExcise();
     // The header's first checks: the series where it is shown, and the voucher date within the
     // financial year; the first refusal is told and takes the focus.
     bool SeriesAndDateAccepted();

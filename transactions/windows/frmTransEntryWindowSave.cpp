@@ -379,3 +379,25 @@ bool frmTransEntryWindow::SeriesAndDateAccepted()
                       clsInformation::IconWarning);
     return true;
 }
+
+int frmTransEntryWindow::SundryRowsWithAmount() const
+{
+    int rows = 0;
+    const VSFlexGrid& s = *vsfSundryDetail;
+    for (int r = 1; r < s.Rows() && !s.TextMatrix(r, col::Sundry::Name).isEmpty(); ++r)
+        if (modInvoiceCells::Number(s.TextMatrix(r, col::Sundry::Amount)) != 0)
+            ++rows;
+    return rows;
+}
+
+void frmTransEntryWindow::ClearHeaderExcise()
+{
+    m_master.setExciseApplicable(false);
+    m_master.setExciseDocName(QString());
+    m_master.setExciseValue(0);
+    m_master.setExciseType(0);
+    m_master.setExcisableAmount(0);
+    m_master.setExciseRate(0);
+    m_master.setExcisableAmount1(0);
+    m_master.setExciseRate1(0);
+}

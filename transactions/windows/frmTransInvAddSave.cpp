@@ -334,14 +334,7 @@ void frmTransInvAdd::ControlsToHeader()
     // the actual one.
     const bool separate = inventory && inventory->DiffActualBillQty() && QuantityDialog();
     m_master.setActualQuantity(separate ? GetActualQuantityTotal() : m_master.BillQuantity());
-    m_master.setExciseApplicable(false);
-    m_master.setExciseDocName(QString());
-    m_master.setExciseValue(0);
-    m_master.setExciseType(0);
-    m_master.setExcisableAmount(0);
-    m_master.setExciseRate(0);
-    m_master.setExcisableAmount1(0);
-    m_master.setExciseRate1(0);
+    ClearHeaderExcise();
 
     // The ledger rows the voucher posts.
     VSFlexGrid& g = *vsfItemDetail;
@@ -357,10 +350,7 @@ void frmTransInvAdd::ControlsToHeader()
         ++rows;
     if (m_master.PayMode() == 1)
         rows += 2;
-    VSFlexGrid& s = *vsfSundryDetail;
-    for (int r = 1; r < s.Rows() && !s.TextMatrix(r, col::Sundry::Name).isEmpty(); ++r)
-        if (Number(s.TextMatrix(r, col::Sundry::Amount)) != 0)
-            ++rows;
+    rows += SundryRowsWithAmount();
     m_master.setDetailRecCount(rows);
 }
 

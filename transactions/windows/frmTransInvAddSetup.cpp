@@ -53,13 +53,7 @@ const clsCompany* Company()
     return OpenCompany();
 }
 
-void ShowCaptioned(QWidget* field, QWidget* caption, bool shown)
-{
-    if (field)
-        field->setVisible(shown);
-    if (caption)
-        caption->setVisible(shown);
-}
+using modInvoiceCells::ShowCaptioned;
 
 using modInvoiceCells::FillList;
 

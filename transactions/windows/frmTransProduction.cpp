@@ -89,26 +89,8 @@ const ProductionColumn ProductionLayout[] = {
     {prod::Item::Narration, "Narration", 2000, flexAlignLeftCenter},
 };
 
-const clsCompany* Company()
-{
-    return OpenCompany();
-}
+using modInvoiceCells::ShowCaptioned;
 
-void ShowCaptioned(QWidget* field, QWidget* caption, bool shown)
-{
-    if (field)
-        field->setVisible(shown);
-    if (caption)
-        caption->setVisible(shown);
-}
-
-QString ZeroQuantity()
-{
-    const clsCompany* company = Company();
-    auto inventory = company ? company->ConfigInventory() : nullptr;
-    return DataManager().String1().RoundIt(0, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
-                                           inventory ? inventory->QtyDecimalPlace() : 2);
-}
 
 } // namespace
 
@@ -192,7 +174,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
                                        {col::Label::ItemTotal, ProducedTotal(L::ProducedAmount)}};
     m_producedTotals = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *m_producedSundries, producedTotals,
                                                                nullptr, ProductionColumns().figures);
-    auto options = [](int) { return clsInvoiceCalcOptions::ForProduction(Company()); };
+    auto options = [](int) { return clsInvoiceCalcOptions::ForProduction(OpenCompany()); };
     m_calculation->setOptionsOf(options);
     m_producedTotals->setOptionsOf(options);
     JoinRecords();
@@ -280,7 +262,7 @@ void frmTransProduction::showEvent(QShowEvent* event)
 void frmTransProduction::LayoutItemGrid(VSFlexGrid& g)
 {
     namespace I = prod::Item;
-    const clsCompany* company = Company();
+    const clsCompany* company = OpenCompany();
     auto inventory = company ? company->ConfigInventory() : nullptr;
     auto entry = company ? company->ConfigVoucherEntry() : nullptr;
     auto labels = company ? company->ConfigInvLabel() : nullptr;
@@ -314,7 +296,7 @@ void frmTransProduction::LayoutItemGrid(VSFlexGrid& g)
 void frmTransProduction::LoadWindow()
 {
     namespace H = col::Header;
-    const clsCompany* company = Company();
+    const clsCompany* company = OpenCompany();
     auto inventory = company ? company->ConfigInventory() : nullptr;
     auto account = company ? company->ConfigAccount() : nullptr;
     auto entry = company ? company->ConfigVoucherEntry() : nullptr;
@@ -323,7 +305,7 @@ void frmTransProduction::LoadWindow()
     m_producedTotals->setFormType(m_formType);
     m_producedTotals->setInvoiceSettings(m_invoiceSettings);
     m_invoiceSettings->Load1();
-    Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + ZeroQuantity());
+    Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(0));
 
     LayoutPopupGrids();
     LayoutSundryGrid();
@@ -396,7 +378,7 @@ void frmTransProduction::LoadLists()
 void frmTransProduction::ProposeNewVoucher()
 {
     namespace H = col::Header;
-    const clsCompany* company = Company();
+    const clsCompany* company = OpenCompany();
     auto entry = company ? company->ConfigVoucherEntry() : nullptr;
     SmartTextBox& date = *Text(H::Date);
     QDate last;
@@ -457,14 +439,9 @@ void frmTransProduction::JoinItemGrids()
 // The current line's item stock.
 void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
 {
-    const clsCompany* company = Company();
-    auto inventory = company ? company->ConfigInventory() : nullptr;
     const int r = grid.Row();
     const double stock = r >= 1 ? modInvoiceCells::Number(grid.TextMatrix(r, prod::Item::ClosingStock)) : 0;
-    Label(col::Label::CurrentStock)
-        ->setText(QStringLiteral("Current Stock = ")
-                  + DataManager().String1().RoundIt(stock, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
-                                                    inventory ? inventory->QtyDecimalPlace() : 2));
+    Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(stock));
 }
 
 // ---- the cell editors --------------------------------------------------------------------------------
@@ -499,7 +476,7 @@ void frmTransProduction::CalculateProduction()
 
 void frmTransProduction::ClearItemGrids()
 {
-    const clsCompany* company = Company();
+    const clsCompany* company = OpenCompany();
     const bool groupWithItem = company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem();
     for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail}) {
         grid->Clear(flexClearScrollable, flexClearText);
@@ -519,7 +496,7 @@ void frmTransProduction::ClearControls()
 {
     Guarded("ClearControls", [this] {
         namespace H = col::Header;
-        const clsCompany* company = Company();
+        const clsCompany* company = OpenCompany();
         auto entry = company ? company->ConfigVoucherEntry() : nullptr;
         modEntryFunction::TextBox_Let(*Text(H::VchNo), QString());
         Combo(FirstCentreField)->setText(QString());

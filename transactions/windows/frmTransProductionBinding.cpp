@@ -82,12 +82,9 @@ void frmTransProduction::LineToGrid()
     namespace I = prod::Item;
     using modInvoiceCells::Money;
     const clsCompany* company = OpenCompany();
-    auto inventory = company ? company->ConfigInventory() : nullptr;
     auto entry = company ? company->ConfigVoucherEntry() : nullptr;
     clsString& text = DataManager().String1();
-    const QString qtyFormat = inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00");
-    const int qtyDecimals = inventory ? inventory->QtyDecimalPlace() : 2;
-    auto quantity = [&](double value) { return text.RoundIt(value, qtyFormat, qtyDecimals); };
+    using modInvoiceCells::Quantity;
     auto plain = [](double value) { return clsEntryNumber::Plain(value); };
 
     // Lines 1 onwards are the goods produced, 501 onwards the raw material used.
@@ -99,11 +96,11 @@ void frmTransProduction::LineToGrid()
         throw std::out_of_range("line number beyond the grid");
     auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
     LineIdentityToRow(g, r);
-    put(I::AddQty, quantity(m_detail.AddQuantity()));
+    put(I::AddQty, Quantity(m_detail.AddQuantity()));
     // The line shows its quantity in its own unit (kept as billed); the stored quantity is in
     // the item's main unit.
     const double shown = m_detail.BilledQuantity() != 0 ? m_detail.BilledQuantity() : m_detail.ActualQuantity();
-    put(I::Qty, shown == 0 ? QString() : quantity(shown));
+    put(I::Qty, shown == 0 ? QString() : Quantity(shown));
     put(I::Unit, m_detail.UnitName());
     put(I::UnitCode, plain(m_detail.UnitCode()));
     put(I::MRP, Money(m_detail.MRP()));

@@ -149,20 +149,8 @@ void frmTransProduction::ControlsToHeader()
     const bool post = m_invoiceSettings->PostProdSundry();
     m_master.setPostInLedger(post);
     m_sundry.setPostInLedger(post);
-    m_master.setExciseApplicable(false);
-    m_master.setExciseDocName(QString());
-    m_master.setExciseValue(0);
-    m_master.setExciseType(0);
-    m_master.setExcisableAmount(0);
-    m_master.setExciseRate(0);
-    m_master.setExcisableAmount1(0);
-    m_master.setExciseRate1(0);
-    int rows = 2;
-    VSFlexGrid& s = *vsfSundryDetail;
-    for (int r = 1; r < s.Rows() && !s.TextMatrix(r, col::Sundry::Name).isEmpty(); ++r)
-        if (Number(s.TextMatrix(r, col::Sundry::Amount)) != 0)
-            ++rows;
-    m_master.setDetailRecCount(rows);
+    ClearHeaderExcise();
+    m_master.setDetailRecCount(2 + SundryRowsWithAmount());
 }
 
 // The goods produced go as lines 1 onwards, then the raw material as 501 onwards; only rows that

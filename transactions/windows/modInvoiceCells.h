@@ -1,4 +1,6 @@
 #pragma once
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
 #include "clsDataManager.h"
 #include "clsEntryNumber.h"
 #include "clsString.h"
@@ -8,6 +10,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QChar>
+#include <QWidget>
 #include <QString>
 #include <cmath>
 
@@ -26,6 +29,15 @@ inline double Number(const QString& text)
 inline long Whole(const QString& text)
 {
     return long(std::lround(Number(text)));
+}
+
+// A quantity as the cells show it: the open company's quantity format and decimals.
+inline QString Quantity(double value)
+{
+    const clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    return DataManager().String1().RoundIt(value, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
+                                           inventory ? inventory->QtyDecimalPlace() : 2);
 }
 
 // An amount as the cells show it, "#0.00".
@@ -48,6 +60,15 @@ inline void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& r
     modPickListFill::Fill(*list, rows);
     if (withNone)
         list->AddItem(NoneRow() + QStringLiteral("|0"), 0);
+}
+
+// A header field and its caption shown or hidden together.
+inline void ShowCaptioned(QWidget* field, QWidget* caption, bool shown)
+{
+    if (field)
+        field->setVisible(shown);
+    if (caption)
+        caption->setVisible(shown);
 }
 
 inline QString Flag(bool value)
