@@ -415,6 +415,12 @@ protected:
     // The next number of the type in the series chosen (its print name before it); with
     // showSeries the series field shows the series the number is of.
     QString ProposedVoucherNumber(int voucherType, bool showSeries);
+    // A new voucher's date: the type's last entry date where the settings ask for it and there
+    // is one, else the company's working date.
+    void ProposeDate();
+    // The end of every save: the series shown again, a new voucher next (after a new one), no
+    // quit question; a window over another or a modified voucher closes.
+    void EndSave();
     // The company's working date becomes the saved voucher's; a later one moves its last
     // voucher date on.
     void UpdateLastVoucherDate();

@@ -5,6 +5,7 @@
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
+#include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
@@ -400,4 +401,35 @@ void frmTransEntryWindow::ClearHeaderExcise()
     m_master.setExciseRate(0);
     m_master.setExcisableAmount1(0);
     m_master.setExciseRate1(0);
+}
+
+void frmTransEntryWindow::ProposeDate()
+{
+    const clsCompany* company = OpenCompany();
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    SmartTextBox& date = *Text(col::Header::Date);
+    QDate last;
+    if (entry && entry->DefaultDateVoucher() == 1)
+        last = QDate::fromString(m_master.GetLastEntryDate(m_formType), QStringLiteral("dd/MM/yyyy"));
+    if (last.isValid())
+        modEntryFunction::TextBox_Let(date, last);
+    else if (company)
+        modEntryFunction::TextBox_Let(date, company->CurrentDate());
+}
+
+void frmTransEntryWindow::EndSave()
+{
+    if (!Combo(col::Header::Series)->isHidden())
+        modEntryFunction::DataCombo_Let(*Combo(col::Header::Series), *ComboList(col::Header::Series),
+                                        m_master.SeriesName());
+    m_master.setSeriesCode(0);
+    if (m_wasAdding)
+        // The next voucher is a new one again.
+        SetRecordsOperationMode(1);
+    // Nothing is left unsaved: closing now needs no question.
+    m_confirmQuit = false;
+    if (m_subForm || !m_wasAdding) {
+        modGloble::setSavedMasterName(QStringLiteral(" "));
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
 }

@@ -515,19 +515,7 @@ void frmTransInvAdd::FinishSave()
     // The printing works on the saved voucher's code, which the header record still holds.
     PrintAfterSave();
     m_saveFromGrid = m_savePrintFromGrid = false;
-    if (!Combo(col::Header::Series)->isHidden())
-        modEntryFunction::DataCombo_Let(*Combo(col::Header::Series), *ComboList(col::Header::Series),
-                                        m_master.SeriesName());
-    m_master.setSeriesCode(0);
-    if (m_wasAdding)
-        // The next voucher is a new one again.
-        SetRecordsOperationMode(1);
-    // Nothing is left unsaved: closing now needs no question.
-    m_confirmQuit = false;
-    if (m_subForm || !m_wasAdding) {
-        modGloble::setSavedMasterName(QStringLiteral(" "));
-        QTimer::singleShot(0, this, [this] { close(); });
-    }
+    EndSave();
 }
 
 // ---- Delete -------------------------------------------------------------------------------------

@@ -523,17 +523,8 @@ void frmTransInvAdd::SetHeading(const QString& heading, const QString& captionSu
 
 void frmTransInvAdd::ProposeNewVoucher()
 {
-    const clsCompany* company = Company();
-    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-    SmartTextBox& date = *Text(col::Header::Date);
-    QDate last;
-    if (entry && entry->DefaultDateVoucher() == 1)
-        last = QDate::fromString(m_master.GetLastEntryDate(m_formType), QStringLiteral("dd/MM/yyyy"));
-    if (last.isValid())
-        modEntryFunction::TextBox_Let(date, last);
-    else if (company)
-        modEntryFunction::TextBox_Let(date, company->CurrentDate());
-    Text(col::Header::StockDate)->setText(date.text());
+    ProposeDate();
+    Text(col::Header::StockDate)->setText(Text(col::Header::Date)->text());
 
     // A purchase takes the supplier's number, so none is proposed.
     const QString number = ProposedVoucherNumber(m_formType, true);

@@ -378,17 +378,8 @@ void frmTransProduction::LoadLists()
 void frmTransProduction::ProposeNewVoucher()
 {
     namespace H = col::Header;
-    const clsCompany* company = OpenCompany();
-    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-    SmartTextBox& date = *Text(H::Date);
-    QDate last;
-    if (entry && entry->DefaultDateVoucher() == 1)
-        last = QDate::fromString(m_master.GetLastEntryDate(m_formType), QStringLiteral("dd/MM/yyyy"));
-    if (last.isValid())
-        modEntryFunction::TextBox_Let(date, last);
-    else if (company)
-        modEntryFunction::TextBox_Let(date, company->CurrentDate());
-    const QVariant shown = modEntryFunction::TextBox_Get(date);
+    ProposeDate();
+    const QVariant shown = modEntryFunction::TextBox_Get(*Text(H::Date));
     if (shown.typeId() == QMetaType::QDate && shown.toDate().isValid())
         Label(col::Label::DateWeekDay)
             ->setText(QLatin1Char('(') + DataManager().String1().GetWeekDay(shown.toDate(), QStringLiteral("H")) + QLatin1Char(')'));

@@ -256,15 +256,5 @@ void frmTransProduction::FinishSave()
         Tell(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning);
         modGloble::setSavedMasterMode(2);
     }
-    if (!Combo(H::Series)->isHidden())
-        modEntryFunction::DataCombo_Let(*Combo(H::Series), *ComboList(H::Series), m_master.SeriesName());
-    m_master.setSeriesCode(0);
-    if (m_wasAdding)
-        SetRecordsOperationMode(1);
-    // Nothing is left unsaved: closing now needs no question.
-    m_confirmQuit = false;
-    if (m_subForm || !m_wasAdding) {
-        modGloble::setSavedMasterName(QStringLiteral(" "));
-        QTimer::singleShot(0, this, [this] { close(); });
-    }
+    EndSave();
 }
