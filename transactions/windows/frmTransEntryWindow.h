@@ -398,6 +398,8 @@ protected:
     // The header's first checks: the series where it is shown, and the voucher date within the
     // financial year; the first refusal is told and takes the focus.
     bool SeriesAndDateAccepted();
+    // The end of the header's checks: a refusal hides the busy text, else "Saving ..." shows.
+    bool HeaderChecked(bool accepted);
     // A header pick field shown and left empty.
     bool ShownEmpty(int index) const;
     // The voucher number typed: one that another voucher of the type carries is refused or

@@ -433,3 +433,13 @@ void frmTransEntryWindow::EndSave()
         QTimer::singleShot(0, this, [this] { close(); });
     }
 }
+
+bool frmTransEntryWindow::HeaderChecked(bool accepted)
+{
+    if (!accepted) {
+        ::HideBusy();
+        return false;
+    }
+    ::ShowBusy(QStringLiteral("Saving ..."));
+    return true;
+}

@@ -210,12 +210,7 @@ bool frmTransInvAdd::ValidateHeader()
         accepted = false;
     if (!ValidateUnits(*vsfItemDetail))
         accepted = false;
-    if (!accepted) {
-        ::HideBusy();
-        return false;
-    }
-    ::ShowBusy(QStringLiteral("Saving ..."));
-    return true;
+    return HeaderChecked(accepted);
 }
 
 // The item lines: each needs its item (and group where items are chosen by group), its size

@@ -85,12 +85,7 @@ bool frmTransProduction::ValidateHeader()
     // Both grids' lines are stored in their item's main unit.
     if (!ValidateUnits(*vsfItemDetail) || !ValidateUnits(*vsfRawDetail))
         accepted = false;
-    if (!accepted) {
-        ::HideBusy();
-        return false;
-    }
-    ::ShowBusy(QStringLiteral("Saving ..."));
-    return true;
+    return HeaderChecked(accepted);
 }
 
 // The sundries are stored down to the first row without a name: a named row below an empty one
