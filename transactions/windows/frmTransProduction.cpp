@@ -26,7 +26,9 @@
 #include "IPickList.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QAction>
 #include <QColor>
+#include <QMenu>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -162,6 +164,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     BuildFooter(*root);
 
     AddBackColorMenu();
+    AddNavigationMenu();
     // The bill is the raw material's: its totals carry the calculation's label numbers.
     QHash<int, QLabel*> rawTotals{{col::Label::QtyTotal, Label(L::RawQty)},       {col::Label::ItemTotal, Label(L::RawAmount)},
                                   {col::Label::MRPTotal, Label(L::RawMRP)},       {col::Label::PriceTotal, Label(L::RawPrice)},
@@ -411,6 +414,28 @@ void frmTransProduction::SwitchType(int)
 {
     // A production window serves production vouchers only.
     setFormType(6);
+}
+
+// ---- the right-click menu -------------------------------------------------------------------------
+
+// Record navigation above the back colour, acting as the window's keys do (a voucher opened for
+// changing, the focus outside the grids and open lists).
+void frmTransProduction::AddNavigationMenu()
+{
+    const std::pair<const char*, std::pair<int, int>> steps[] = {{"First Reord", {Qt::Key_Home, 2}},
+                                                                 {"Previous Record", {Qt::Key_PageUp, 0}},
+                                                                 {"Next Reocrd", {Qt::Key_PageDown, 0}},
+                                                                 {"Last Record", {Qt::Key_End, 2}}};
+    QAction* first = mnuPopup->actions().value(0);
+    for (const auto& [caption, key] : steps) {
+        auto* action = new QAction(QString::fromLatin1(caption), mnuPopup);
+        connect(action, &QAction::triggered, this, [this, key = key] {
+            int keyCode = key.first;
+            Form_KeyDown(keyCode, key.second);
+        });
+        mnuPopup->insertAction(first, action);
+    }
+    mnuPopup->insertSeparator(first);
 }
 
 // ---- the item grids ----------------------------------------------------------------------------------

@@ -65,6 +65,7 @@ private:
     void BuildHead(QWidget* head);
     void JoinHeaderFields();
     void JoinItemGrids();
+    void AddNavigationMenu();
     void vsfItemDetail_RowColChange(VSFlexGrid& grid);
     void FillHeaderList(int Index);
     void txtSmartCombo_KeyDown(int Index, int& KeyCode, int Shift);

@@ -6,7 +6,9 @@
 #include "modPassword.h"
 #include "clsConfigFeatureAccount.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -409,6 +411,25 @@ TEST_F(ProductionKeysTest, F3InTheSeriesFieldMakesASeriesAndTheFieldTakesIt)
     EXPECT_EQ(seriesCode,
               db().scalar("SELECT Code FROM Master WHERE MasterType = 21 AND Name = 'Night Shift' AND ParentGrp = 6")
                   .toString());
+}
+
+TEST_F(ProductionKeysTest, TheRightClickMenuStepsThroughTheStoredVouchers)
+{
+    prodkSave(QStringLiteral("1"), QDate(2007, 5, 9));
+    const long second = prodkSave(QStringLiteral("2"), QDate(2007, 5, 10));
+    QStringList entries;
+    QString stepped;
+    MessageScript quit({0});
+    prodkInStored(second, false, [&](frmTransProduction& w) {
+        w.Text(prodkH::Narration)->setFocus();
+        for (QAction* action : w.PopupMenu()->actions())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        w.PopupMenu()->actions().value(0)->trigger();
+        stepped = w.Text(prodkH::VchNo)->text();
+    });
+    EXPECT_EQ(entries, (QStringList{"First Reord", "Previous Record", "Next Reocrd", "Last Record", "-",
+                                    "Back Color for Current", "-", "Back Color for All Vouchers"}));
+    EXPECT_EQ(stepped, "1");
 }
 
 } // namespace
