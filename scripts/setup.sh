@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and configures the build.
+# zbar-tools gives the tests a real barcode reader (zbarimg), which reads the printed labels
+# back; fonts-dejavu-core is the labels' font, so a label page is the same picture everywhere.
 # fonts-lohit-deva gives the windows a Devanagari font, so Hindi and Marathi names of parties
 # and items show as letters, not boxes.
 set -euo pipefail
@@ -10,9 +12,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlcipher-dev sqlcipher
   libssl-dev libxlsxwriter-dev libzip-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
   xvfb xauth
-  fonts-lohit-deva
+  fonts-lohit-deva fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

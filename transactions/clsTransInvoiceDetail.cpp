@@ -261,41 +261,8 @@ void clsTransInvoiceDetail::SaveData3(dbConnection& db)
 ColumnValues clsTransInvoiceDetail::StockRow(int recType, int serial, long centre, long other, double quantity,
                                              double amount, bool mirror) const
 {
-    ColumnValues values{{"RecType", recType},
-                        {"VchCode", qint64(m_code)},
-                        {"VchType", qint64(m_vchType)},
-                        {"VchDate", m_vchDate},
-                        {"VchNo", m_vchNumber},
-                        {"VchSeriesCode", qint64(m_seriesCode)},
-                        {"SrNumber", serial},
-                        {"MasterCode1", qint64(m_itemCode)},
-                        {"MasterCode2", qint64(centre)},
-                        {"D9", m_addQuantity},
-                        {"Value1", quantity},
-                        {"Value3", amount},
-                        {"CM1", qint64(other)},
-                        {"CM2", qint64(m_unitCode)},
-                        {"CM3", qint64(m_salesManCode)},
-                        {"CM4", qint64(m_billTypeCode)},
-                        {"CM5", qint64(m_itemTaxType)},
-                        {"CM6", qint64(m_shadeCode)},
-                        {"CM7", qint64(m_sizeCode)},
-                        {"D1", m_actualQuantity},
-                        {"D2", m_price},
-                        {"D5", m_amount},
-                        {"D6", m_freeQuantity},
-                        {"D7", m_discount},
-                        {"D10", m_discountAmt},
-                        {"D11", m_addDiscount},
-                        {"D12", m_addDiscountAmt},
-                        {"D8", m_mRP},
-                        {"I1", m_inventoryCode},
-                        {"B2", m_isCancelled},
-                        {"CM8", qint64(m_customerCode)},
-                        {"ShortNarr", m_itemShortNarr},
-                        {"D3", m_taxPercent},
-                        {"D4", m_taxAmount},
-                        {"CM9", qint64(m_itemSerial)}};
+    ColumnValues values = LineColumns(recType, serial, centre, other, quantity, amount);
+    values.emplace_back("D6", m_freeQuantity);
     // The line's own row also keeps its gross and less quantities, its challan and its
     // billed quantity.
     if (!mirror)
@@ -334,30 +301,10 @@ void clsTransInvoiceDetail::SaveItemOptField(dbConnection& db)
 
 bool clsTransInvoiceDetail::Delete()
 {
-    try {
-        dbConnection* db = Connection();
-        if (!db)
-            return false;
-        dbGroupTransaction group(*db);
-        // The voucher's dates as stored: its header's and its rows'.
-        const QVariantList code{qint64(m_code)};
-        for (const QDate& date :
-             {clsRecordColumn::StoredDate(db->scalar(QStringLiteral("SELECT VchDate FROM Trans1 WHERE VchCode = ?"), code)),
-              clsRecordColumn::StoredDate(db->scalar(QStringLiteral("SELECT MIN(VchDate) FROM Trans2 WHERE VchCode = ?"), code))}) {
-            if (Frozen(date)) {
-                group.rollback();
-                RefuseFrozen(date);
-                return false;
-            }
-        }
-        RemoveVoucherRows(*db, m_code);
-        group.commit();
-        m_events.raiseDeleted();
-        return true;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Delete"));
-    }
-    return false;
+    if (!DeleteRowsOfVoucher(m_code, kObject))
+        return false;
+    m_events.raiseDeleted();
+    return true;
 }
 
 bool clsTransInvoiceDetail::UpdatePaymentDueDate(long lngTransCode)

@@ -1,5 +1,5 @@
 #pragma once
-#include "clsVoucherRecord.h"
+#include "clsVoucherLineRecord.h"
 #include "modRecordEvents.h"
 #include "modVoucherPosting.h"
 #include "PickListLayout.h"
@@ -46,7 +46,7 @@ struct InvoiceDetailEvents : RecordEvents
 // SerialNumber not advanced, no item) or a row that fails ends the save with nothing of
 // it stored, and fails the voucher's chain (clsVoucherChain) when the header is saving.
 // Lines without a shade or size carry the "N/A" masters (521, 524), so the load finds them.
-class clsTransInvoiceDetail : public clsVoucherRecord
+class clsTransInvoiceDetail : public clsVoucherLineRecord
 {
 public:
     double RateFactor() const { return m_rateFactor; }
@@ -80,91 +80,12 @@ public:
     void setOpField1(const QString& value) { m_opField[0] = value; }
     quint8 NoOfOpField() const { return m_noOfOpField; }
     void setNoOfOpField(quint8 value) { m_noOfOpField = value; }
-    long ItemSerial() const { return m_itemSerial; }
-    void setItemSerial(long value) { m_itemSerial = value; }
-    bool DiscountOnMRP() const { return m_discountOnMRP; }
-    void setDiscountOnMRP(bool value) { m_discountOnMRP = value; }
-    const QString& ItemUnitName() const { return m_itemUnitName; }
-    void setItemUnitName(const QString& value) { m_itemUnitName = value; }
-    long ItemUnitCode() const { return m_itemUnitCode; }
-    void setItemUnitCode(long value) { m_itemUnitCode = value; }
-    double ItemTaxAmt() const { return m_itemTaxAmt; }
-    void setItemTaxAmt(double value) { m_itemTaxAmt = value; }
-    double TaxAmount() const { return m_taxAmount; }
-    void setTaxAmount(double value) { m_taxAmount = value; }
-    double TaxPercent() const { return m_taxPercent; }
-    void setTaxPercent(double value) { m_taxPercent = value; }
-    const QString& ItemShortNarr() const { return m_itemShortNarr; }
-    void setItemShortNarr(const QString& value) { m_itemShortNarr = value; }
-    long CustomerCode() const { return m_customerCode; }
-    void setCustomerCode(long value) { m_customerCode = value; }
-    long SalesManCode() const { return m_salesManCode; }
-    void setSalesManCode(long value) { m_salesManCode = value; }
-    int InventoryCode() const { return m_inventoryCode; }
-    void setInventoryCode(int value) { m_inventoryCode = value; }
-    long SizeCode() const { return m_sizeCode; }
-    void setSizeCode(long value) { m_sizeCode = value; }
-    long ShadeCode() const { return m_shadeCode; }
-    void setShadeCode(long value) { m_shadeCode = value; }
-    const QString& SizeNumber() const { return m_sizeNumber; }
-    void setSizeNumber(const QString& value) { m_sizeNumber = value; }
-    const QString& ShadeName() const { return m_shadeName; }
-    void setShadeName(const QString& value) { m_shadeName = value; }
-    const QString& ParentGrpName() const { return m_parentGrpName; }
-    void setParentGrpName(const QString& value) { m_parentGrpName = value; }
-    long ParentGrpCode() const { return m_parentGrpCode; }
-    void setParentGrpCode(long value) { m_parentGrpCode = value; }
-    double AddDiscountAmt() const { return m_addDiscountAmt; }
-    void setAddDiscountAmt(double value) { m_addDiscountAmt = value; }
-    double AddDiscount() const { return m_addDiscount; }
-    void setAddDiscount(double value) { m_addDiscount = value; }
-    double DiscountAmt() const { return m_discountAmt; }
-    void setDiscountAmt(double value) { m_discountAmt = value; }
-    double Discount() const { return m_discount; }
-    void setDiscount(double value) { m_discount = value; }
     double FreeQuantity() const { return m_freeQuantity; }
     void setFreeQuantity(double value) { m_freeQuantity = value; }
-    double BilledQuantity() const { return m_billedQuantity; }
-    void setBilledQuantity(double value) { m_billedQuantity = value; }
-    long ItemTaxType() const { return m_itemTaxType; }
-    void setItemTaxType(long value) { m_itemTaxType = value; }
-    long PurchAccountCode() const { return m_purchAccountCode; }
-    void setPurchAccountCode(long value) { m_purchAccountCode = value; }
-    long SalesAccountCode() const { return m_salesAccountCode; }
-    void setSalesAccountCode(long value) { m_salesAccountCode = value; }
-    // The line's serial numbers, joined by commas (Narration of its own row): loaded with the
-    // line and written back with it, so a modified voucher keeps them. Each save starts every
-    // line without any; the window gives each line the text it loaded with it.
-    const QString& Narration() const { return m_narration; }
-    void setNarration(const QString& value) { m_narration = value; }
-    double Amount() const { return m_amount; }
-    void setAmount(double value) { m_amount = value; }
-    double Price() const { return m_price; }
-    void setPrice(double value) { m_price = value; }
-    double MRP() const { return m_mRP; }
-    void setMRP(double value) { m_mRP = value; }
-    const QString& UnitName() const { return m_unitName; }
-    void setUnitName(const QString& value) { m_unitName = value; }
-    long UnitCode() const { return m_unitCode; }
-    void setUnitCode(long value) { m_unitCode = value; }
     double LessQty() const { return m_lessQty; }
     void setLessQty(double value) { m_lessQty = value; }
     double GrossQty() const { return m_grossQty; }
     void setGrossQty(double value) { m_grossQty = value; }
-    double ActualQuantity() const { return m_actualQuantity; }
-    void setActualQuantity(double value) { m_actualQuantity = value; }
-    double AddQuantity() const { return m_addQuantity; }
-    void setAddQuantity(double value) { m_addQuantity = value; }
-    const QString& ItemName() const { return m_itemName; }
-    void setItemName(const QString& value) { m_itemName = value; }
-    long ItemCode() const { return m_itemCode; }
-    void setItemCode(long value) { m_itemCode = value; }
-    long MatCntCode() const { return m_matCntCode; }
-    void setMatCntCode(long value) { m_matCntCode = value; }
-    const QString& AccountName() const { return m_accountName; }
-    void setAccountName(const QString& value) { m_accountName = value; }
-    long AccountCode() const { return m_accountCode; }
-    void setAccountCode(long value) { m_accountCode = value; }
     int SerialNumber() const { return m_serialNumber; }
     void setSerialNumber(int value) { m_serialNumber = value; }
 
@@ -291,9 +212,6 @@ private:
     double GetLastTransPrice(dbConnection& db, long party, long item, long type, long size, bool mrp) const;
     // The balance walk of the shade and size look-ups.
     void RaiseBalances(const QString& procedure, bool shades, long item, long size, bool showZero);
-    // The conditions the voucher list queries share, and the values they bind.
-    void ListRange(QString& where, QVariantList& params, long series, long centre, long startNo, long endNo,
-                   const QDate& start, const QDate& end, const QString& dateColumn) const;
 
     InvoiceDetailEvents m_events;
     std::shared_ptr<dbRecordset> m_rs;
@@ -304,46 +222,8 @@ private:
     QString m_challanNo;
     QString m_opField[10];
     quint8 m_noOfOpField = 0;
-    long m_itemSerial = 0;
-    bool m_discountOnMRP = false;
-    QString m_itemUnitName;
-    long m_itemUnitCode = 0;
-    double m_itemTaxAmt = 0;
-    double m_taxAmount = 0;
-    double m_taxPercent = 0;
-    QString m_itemShortNarr;
-    long m_customerCode = 0;
-    long m_salesManCode = 0;
-    int m_inventoryCode = 0;
-    long m_sizeCode = 0;
-    long m_shadeCode = 0;
-    QString m_sizeNumber;
-    QString m_shadeName;
-    QString m_parentGrpName;
-    long m_parentGrpCode = 0;
-    double m_addDiscountAmt = 0;
-    double m_addDiscount = 0;
-    double m_discountAmt = 0;
-    double m_discount = 0;
     double m_freeQuantity = 0;
-    double m_billedQuantity = 0;
-    long m_itemTaxType = 0;
-    long m_purchAccountCode = 0;
-    long m_salesAccountCode = 0;
-    QString m_narration;
-    double m_amount = 0;
-    double m_price = 0;
-    double m_mRP = 0;
-    QString m_unitName;
-    long m_unitCode = 0;
     double m_lessQty = 0;
     double m_grossQty = 0;
-    double m_actualQuantity = 0;
-    double m_addQuantity = 0;
-    QString m_itemName;
-    long m_itemCode = 0;
-    long m_matCntCode = 0;
-    QString m_accountName;
-    long m_accountCode = 0;
     int m_serialNumber = 0;
 };

@@ -22,61 +22,6 @@ namespace {
 
 const QString kObject = QStringLiteral("clsTransInvoiceDetail");
 
-// Whether the logged-in user may delete: asked only of a user with a delete password; such a
-// user cannot delete where nobody can ask.
-bool DeleteConfirmed(const clsTransInvoiceDetail::ConfirmDelete& confirmDelete)
-{
-    const clsCompany* company = OpenCompany();
-    if (!company || company->UserMaster().DeletePassword().isEmpty())
-        return true;
-    return confirmDelete && confirmDelete();
-}
-
-// Bound marks for a list of values.
-QString Marks(qsizetype count)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QLatin1Char(','));
-}
-
-// The stored dates of the listed vouchers that are stored: the header's date, or an earlier
-// date of one of its rows (so no row of a frozen period goes).
-struct StoredVoucher
-{
-    QString number;
-    QDate date;
-};
-
-QHash<qint32, StoredVoucher> StoredVouchers(dbConnection& db, const QList<qint32>& codes)
-{
-    QHash<qint32, StoredVoucher> stored;
-    constexpr qsizetype kBatch = 500;
-    for (qsizetype from = 0; from < codes.size(); from += kBatch) {
-        const QList<qint32> batch = codes.mid(from, kBatch);
-        QVariantList params;
-        for (qint32 code : batch)
-            params << code;
-        const QString marks = Marks(batch.size());
-        auto rs = db.query(QStringLiteral("SELECT VchCode, VchNo, VchDate FROM Trans1 WHERE VchCode IN (%1)").arg(marks),
-                           params);
-        for (; !rs->isEOF(); rs->MoveNext())
-            stored.insert(qint32(rs->Value(0).toLongLong()),
-                          {rs->Value(1).toString(), clsRecordColumn::StoredDate(rs->Value(2))});
-        rs = db.query(QStringLiteral("SELECT VchCode, Min(VchDate) FROM Trans2 WHERE VchCode IN (%1) GROUP BY VchCode")
-                          .arg(marks),
-                      params);
-        for (; !rs->isEOF(); rs->MoveNext()) {
-            auto found = stored.find(qint32(rs->Value(0).toLongLong()));
-            const QDate date = clsRecordColumn::StoredDate(rs->Value(1));
-            if (found != stored.end() && date.isValid() && date < found->date)
-                found->date = date;
-        }
-    }
-    return stored;
-}
-
 } // namespace
 
 // ---- deletion ------------------------------------------------------------------------------------
@@ -84,19 +29,7 @@ QHash<qint32, StoredVoucher> StoredVouchers(dbConnection& db, const QList<qint32
 bool clsTransInvoiceDetail::DeleteVoucher(long lngVchCode, const ConfirmDelete& confirmDelete)
 {
     try {
-        dbConnection* db = Connection();
-        if (!db)
-            return false;
-        const auto stored = StoredVouchers(*db, {qint32(lngVchCode)});
-        if (stored.isEmpty())
-            return false;
-        m_vchDate = stored.begin()->date;
-        if (Frozen(m_vchDate) || !DeleteConfirmed(confirmDelete))
-            return false;
-        dbGroupTransaction group(*db);
-        RemoveVouchers(*db, {qint32(lngVchCode)}, true);
-        group.commit();
-        return true;
+        return DeleteWholeVoucher(lngVchCode, m_vchDate, confirmDelete);
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("DeleteVoucher"));
     }
@@ -168,34 +101,6 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
 
 // ---- the voucher list queries -------------------------------------------------------------------
 
-void clsTransInvoiceDetail::ListRange(QString& where, QVariantList& params, long series, long centre, long startNo,
-                                      long endNo, const QDate& start, const QDate& end, const QString& dateColumn) const
-{
-    if (series != 0) {
-        where += QStringLiteral(" AND Trans1.VchSeriesCode = ?");
-        params << qint64(series);
-    }
-    if (centre != 0) {
-        where += QStringLiteral(" AND Trans1.MasterCode2 = ?");
-        params << qint64(centre);
-    }
-    if (startNo != 0) {
-        // Numbers run per financial year: a range of them lies in the open year.
-        const clsCompany* company = OpenCompany();
-        where += QStringLiteral(" AND Trans1.AutoVchNo >= ?");
-        params << qint64(startNo);
-        if (endNo != 0) {
-            where += QStringLiteral(" AND Trans1.AutoVchNo <= ?");
-            params << qint64(endNo);
-        }
-        where += QStringLiteral(" AND Trans1.VchDate >= ? AND Trans1.VchDate <= ?");
-        params << (company ? company->FinYearFrom() : QDate()) << (company ? company->FinYearTo() : QDate());
-    } else {
-        where += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(dateColumn);
-        params << start << end;
-    }
-}
-
 std::shared_ptr<dbRecordset> clsTransInvoiceDetail::GetState(long lngVchType, long lngSeriesCode,
                                                              const QDate& dtStartDate, const QDate& dtEndDate,
                                                              long lngMatCntCode, long lngStartNo, long lngEndNo,
@@ -210,7 +115,7 @@ std::shared_ptr<dbRecordset> clsTransInvoiceDetail::GetState(long lngVchType, lo
         QVariantList params{qint64(lngVchType)};
         if (due)
             where += QStringLiteral(" AND Trans1.RefDate IS NOT NULL");
-        ListRange(where, params, lngSeriesCode, lngMatCntCode, lngStartNo, lngEndNo, dtStartDate, dtEndDate,
+        VoucherListRange(where, params, lngSeriesCode, lngMatCntCode, lngStartNo, lngEndNo, dtStartDate, dtEndDate,
                   due ? QStringLiteral("Trans1.RefDate") : QStringLiteral("Trans1.VchDate"));
         m_rs = db->query(
             QStringLiteral("SELECT Format(Trans1.VchDate,'dd-mm-yyyy') AS VDate, Trans1.VchNo, "
@@ -244,7 +149,7 @@ std::shared_ptr<dbRecordset> clsTransInvoiceDetail::GetState1(long lngVchType, l
                                        "AND Trans2.MasterCode2 = ToMatCnt.Code AND Trans2.CM2 = UnitMaster.Code "
                                        "AND Trans2.SrNumber <= 1000 AND Trans2.RecType IN (2, 15)");
         QVariantList params{qint64(lngVchType)};
-        ListRange(where, params, lngSeriesCode, lngMatCntCode, lngStartNo, lngEndNo, dtStartDate, dtEndDate,
+        VoucherListRange(where, params, lngSeriesCode, lngMatCntCode, lngStartNo, lngEndNo, dtStartDate, dtEndDate,
                   QStringLiteral("Trans1.VchDate"));
         m_rs = db->query(
             QStringLiteral("SELECT Format(Trans1.VchDate,'dd-mm-yyyy') AS VDate, Trans1.VchNo, FromMatCnt.Name, "
@@ -274,7 +179,7 @@ clsTransInvoiceDetail::GetStateProduction(long lngVchType, long lngSeriesCode, c
                                        "AND Trans1.VchCode = Trans2.VchCode AND UnitMaster.Code = Master.CM1 "
                                        "AND Trans2.RecType = 2");
         QVariantList params{qint64(lngVchType)};
-        ListRange(where, params, lngSeriesCode, lngMatCntCode, lngStartNo, lngEndNo, dtStartDate, dtEndDate,
+        VoucherListRange(where, params, lngSeriesCode, lngMatCntCode, lngStartNo, lngEndNo, dtStartDate, dtEndDate,
                   QStringLiteral("Trans1.VchDate"));
         const auto rs = db->query(
             QStringLiteral("SELECT Trans1.VchCode, Trans1.VchDate, Trans1.VchNo, Master.Name, Trans2.Value1, "

@@ -82,7 +82,7 @@ void clsTransInvoiceMaster::ResetLoaded()
 
 bool clsTransInvoiceMaster::Load1()
 {
-    return LoadWith(m_events, kObject, [this](dbConnection& connection) {
+    return LoadWith(m_events, ObjectName(), [this](dbConnection& connection) {
         dbConnection* db = &connection;
         bool found = false;
         const auto rs = db->query(
@@ -93,11 +93,12 @@ bool clsTransInvoiceMaster::Load1()
                 "FirstMaster.CodeString, Trans1.MasterCode2, Trans1.Narration1, Trans1.D101, Trans1.D102, "
                 "Trans1.ExciseApplicable, Trans1.ExciseDocName, Trans1.ExciseValue, Trans1.ExciseType, "
                 "Trans1.ExcisableAmount, Trans1.ExciseRate, Trans1.ExcisableAmount1, Trans1.ExciseRate1, "
-                "Trans1.B1, Trans1.B2, Trans1.Stamp FROM Trans1, Master, Master AS FirstMaster WHERE Trans1.VchCode = ? "
+                "Trans1.B1, Trans1.B2, Trans1.Stamp, Trans1.Narration2 FROM Trans1, Master, Master AS FirstMaster WHERE Trans1.VchCode = ? "
                 "AND Trans1.VchSeriesCode = Master.Code AND Trans1.MasterCode1 = FirstMaster.Code"),
             {qint64(m_code)});
         // A missing voucher leaves nothing of the one shown before.
         ResetLoaded();
+        LoadKindColumns(nullptr);
         if (!rs->isEOF()) {
             found = true;
             clsMaster& master = MasterObject();
@@ -115,6 +116,9 @@ bool clsTransInvoiceMaster::Load1()
             const long customer = number(9);
             const long salesMan = number(10);
             const long invoice = number(11);
+            // The voucher's own customer and salesman, never the previous voucher's.
+            m_customerCode = customer;
+            m_salesManCode = salesMan;
             m_customerName = customer ? master.GetMasterName(109, customer) : QString();
             m_salesManName = salesMan ? master.GetMasterName(107, salesMan) : QString();
             m_payMode = number(12);
@@ -149,6 +153,7 @@ bool clsTransInvoiceMaster::Load1()
             m_matCntName = master.GetMasterName(11, m_matCntCode);
             m_salePurcAccountCode = saleAccount;
             m_salePurcAccountName = master.GetMasterName(2, saleAccount);
+            LoadKindColumns(rs.get());
             m_events.raiseClassToControl();
         }
         return found;
@@ -187,11 +192,10 @@ void clsTransInvoiceMaster::SaveData(dbConnection& db)
         }
     }
     AllocateCode(db);
-    const ColumnValues columns{{"VchType", qint64(m_vchType)},
+    ColumnValues columns{{"VchType", qint64(m_vchType)},
                                {"VchSeriesCode", qint64(m_seriesCode)},
                                {"VchDate", m_vchDate},
                                {"StockUpdationDate", m_stockDate.isValid() ? QVariant(m_stockDate) : QVariant()},
-                               {"RefDate", DueDateValue(m_paymentDueDate)},
                                {"VchNo", m_vchNumber},
                                {"CM1", qint64(m_billTypeCode)},
                                {"CM2", qint64(issueForm)},
@@ -199,7 +203,6 @@ void clsTransInvoiceMaster::SaveData(dbConnection& db)
                                {"CM4", qint64(m_salePurcAccountCode)},
                                {"CM5", qint64(m_customerCode)},
                                {"CM6", qint64(m_salesManCode)},
-                               {"CM7", qint64(m_invoiceCode)},
                                {"MasterCode1", qint64(m_accountCode)},
                                {"MasterCode2", qint64(m_matCntCode)},
                                {"Narration1", m_narration},
@@ -218,10 +221,10 @@ void clsTransInvoiceMaster::SaveData(dbConnection& db)
                                {"ExciseRate1", m_exciseRate1},
                                {"B1", m_isCancelled},
                                {"B2", m_discountOnMRP},
-                               {"CM8", qint64(m_payMode)},
                                {"FormIssAmt", issueForm != 0 ? m_billAmount : 0.0},
                                {"FormRecAmt", receiveForm != 0 ? m_billAmount : 0.0},
                                {"AutoVchNo", AutoVchNo(m_vchNumber)}};
+    AddKindColumns(columns);
     WriteHeaderRow(db, columns);
 
     // The remembered entries of the voucher type, in one statement inside the save.
@@ -231,8 +234,23 @@ void clsTransInvoiceMaster::SaveData(dbConnection& db)
                                {QStringLiteral("LastNarration"), typeCode, m_narration.left(kEntryValueSize)},
                                {QStringLiteral("LastType"), typeCode, m_billTypeName.left(kEntryValueSize)},
                                {QStringLiteral("LastInvoice"), QString(), QString::number(m_vchType)}}))
-        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The last entries could not be remembered"), kObject);
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The last entries could not be remembered"), ObjectName());
+    PostVoucher(db);
+}
 
+void clsTransInvoiceMaster::AddKindColumns(ColumnValues& columns) const
+{
+    columns.insert(columns.end(), {{"RefDate", DueDateValue(m_paymentDueDate)},
+                                   {"CM7", qint64(m_invoiceCode)},
+                                   {"CM8", qint64(m_payMode)}});
+}
+
+void clsTransInvoiceMaster::LoadKindColumns(const dbRecordset*)
+{
+}
+
+void clsTransInvoiceMaster::PostVoucher(dbConnection& db)
+{
     // The header's ledger rows: P the party, S the sale or purchase account, T the tax
     // account, K cash; B the bill, A the amount, X the item tax, U the sundries.
     const long P = m_accountCode;
@@ -330,7 +348,7 @@ bool clsTransInvoiceMaster::Delete()
         m_events.raiseDeleted();
         return true;
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Delete"));
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impTransaction_Delete"));
     }
     return false;
 }

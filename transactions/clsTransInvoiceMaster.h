@@ -11,6 +11,7 @@
 #include <functional>
 
 class dbConnection;
+class dbRecordset;
 
 // The events of the invoice header: the shared record events, then the header's own.
 struct InvoiceMasterEvents : RecordEvents
@@ -152,9 +153,16 @@ public:
 
 protected:
     QString ObjectName() const override;
+    // What one kind of header stores beyond the columns every inventory voucher's Trans1 row
+    // carries: its further columns, read back by the load (row null: no voucher found, the
+    // kind's values go back to their defaults), and its postings after the row is written
+    // (the invoices' ledger rows and Excise row).
+    virtual void AddKindColumns(modVoucherPosting::ColumnValues& columns) const;
+    virtual void LoadKindColumns(const dbRecordset* row);
+    virtual void PostVoucher(dbConnection& db);
 
 private:
-    // The Trans1 row, the remembered entries, the ledger rows and the Excise row.
+    // The Trans1 row, the remembered entries, then the kind's postings.
     void SaveData(dbConnection& db);
     void SaveData1(dbConnection& db, int row, long account, double amount, long contra);
     void SaveExiseDetail(dbConnection& db);

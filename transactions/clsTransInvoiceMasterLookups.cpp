@@ -16,8 +16,6 @@ using namespace modVoucherPosting;
 
 namespace {
 
-const QString kObject = QStringLiteral("clsTransInvoiceMaster");
-
 constexpr int kCustomer = 109;
 
 // The open company's year as bound values; empty without a company.
@@ -53,7 +51,7 @@ QString clsTransInvoiceMaster::GetLastNarrationAcc(long lngAccountCode, long eVc
                           {qint64(eVchType), qint64(lngAccountCode)})
             .toString();
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetLastNarrationAcc"));
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("GetLastNarrationAcc"));
     }
     return QString();
 }
@@ -71,7 +69,7 @@ QString clsTransInvoiceMaster::GetLastEntryDate(long eVchType) const
                        QVariantList{qint64(eVchType)} + year));
         return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetLastEntryDate"));
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("GetLastEntryDate"));
     }
     return QString();
 }
@@ -109,7 +107,7 @@ bool clsTransInvoiceMaster::LoadLastVouhcerDetail(long VchType, long SeriesCode,
                 m_events.LoadLastVouhcerDetail(date, number, party, amount, code);
         }
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadLastVouhcerDetail"));
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("LoadLastVouhcerDetail"));
     }
     return false;
 }
@@ -138,7 +136,7 @@ bool clsTransInvoiceMaster::LoadCustomerList(QList<QStringList>& rows, PickListL
             rows << QStringList{rs->Value(1).toString(), rs->Value(0).toString(), rs->Value(2).toString(),
                                 rs->Value(3).toString() + QLatin1Char('-') + rs->Value(4).toString()};
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadCustomerList"));
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("LoadCustomerList"));
     }
     return false;
 }
@@ -159,7 +157,7 @@ QString clsTransInvoiceMaster::LastBillDetail(long eVchType) const
         return QStringLiteral("Last Bill : ") + rs->Value(0).toString() + QStringLiteral(" Amt : ")
                + DataManager().String1().ChangeInThousand(rs->Value(1).toDouble(), 2, false);
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LastBillDetail"));
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("LastBillDetail"));
     }
     return QString();
 }
@@ -169,7 +167,7 @@ long clsTransInvoiceMaster::GetSalePurchAccCode(long lngTransType) const
     try {
         return long(MasterValue("CM4", lngTransType).toLongLong());
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetSalePurchAccCode"));
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("GetSalePurchAccCode"));
     }
     return 0;
 }
@@ -179,7 +177,7 @@ double clsTransInvoiceMaster::GetAccountCreditLimit(long lngAccountCode) const
     try {
         return MasterValue("D2", lngAccountCode).toDouble();
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetAccountCreditLimit"));
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("GetAccountCreditLimit"));
     }
     return 0;
 }

@@ -7,12 +7,11 @@
 #include "db/dbRecordset.h"
 
 #include <QStringList>
+#include <utility>
 
 using namespace modVoucherPosting;
 
 namespace {
-
-const QString kObject = QStringLiteral("clsTransInvoiceSundry");
 
 // The texts of each code table, code 1 first; texts are compared exactly.
 const QStringList& SundryTypes()
@@ -110,9 +109,13 @@ QString clsTransInvoiceSundry::RoundOffFromCode(int code)
     return FromCode(RoundOffs(), code);
 }
 
+clsTransInvoiceSundry::clsTransInvoiceSundry(QString object) : m_object(std::move(object))
+{
+}
+
 bool clsTransInvoiceSundry::Load1()
 {
-    return LoadWith(m_events, kObject, [this](dbConnection& connection) {
+    return LoadWith(m_events, m_object, [this](dbConnection& connection) {
         dbConnection* db = &connection;
         bool found = false;
         const auto rs = db->query(
@@ -155,7 +158,8 @@ bool clsTransInvoiceSundry::Save()
 {
     m_serialNumber = 0;
     VoucherRowSave save;
-    save.object = kObject;
+    save.object = m_object;
+    save.begin = [this](dbConnection& db) { ReplaceStoredRows(db); };
     save.rowName = QStringLiteral("Bill sundry");
     save.rowContent = QStringLiteral("sundry");
     save.vchDate = m_vchDate;
@@ -283,7 +287,7 @@ bool clsTransInvoiceSundry::LoadLastSundryDetail()
                 m_events.LastSundryDetail();
         }
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadLastSundryDetail"));
+        DataManager().Error().ErrorHandler(m_object, QStringLiteral("LoadLastSundryDetail"));
     }
     return false;
 }
@@ -346,6 +350,6 @@ void clsTransInvoiceSundry::LoadBillSundryDetail(long VchType, const QString& st
                                           PercentOnNameText, RoundOffIn, bSundryTaxableItem, lngSalesAccCode,
                                           lngPurcAccCode, m_percentCalculate, bPostInSale, bPostInPurc, bCanChange);
     } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadBillSundryDetail"));
+        DataManager().Error().ErrorHandler(m_object, QStringLiteral("LoadBillSundryDetail"));
     }
 }

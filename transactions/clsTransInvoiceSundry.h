@@ -35,6 +35,7 @@ struct InvoiceSundryEvents : RecordEvents
 class clsTransInvoiceSundry : public clsVoucherRecord
 {
 public:
+    clsTransInvoiceSundry() = default;
     bool PostInLedger() const { return m_postInLedger; }
     void setPostInLedger(bool value) { m_postInLedger = value; }
     bool CanChangeAtInvoicing() const { return m_canChangeAtInvoicing; }
@@ -113,10 +114,18 @@ public:
     // not 0), else the sundry's own rate and 0. Nothing for a code that is no bill sundry.
     void LoadBillSundryDetail(long VchType, const QString& strBillType, long lngBillSundryCode);
 
+protected:
+    // A kind of voucher whose sundries are the invoice's under another name in error reports.
+    explicit clsTransInvoiceSundry(QString object);
+    // Inside the save's transaction, before the first row: what the kind removes of the
+    // voucher's stored rows itself (the invoice's go with the header's modification).
+    virtual void ReplaceStoredRows(dbConnection&) {}
+
 private:
     void SaveData(dbConnection& db);
     void SaveData1(dbConnection& db, int row, long account, double amount, long contra);
 
+    QString m_object = QStringLiteral("clsTransInvoiceSundry");
     InvoiceSundryEvents m_events;
     bool m_postInLedger = false;
     bool m_canChangeAtInvoicing = false;

@@ -13,6 +13,7 @@
 #include "clsVoucherChain.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
+#include "db/dbRecordset.h"
 #include "db/dvError.h"
 #include "modRecordEvents.h"
 
@@ -197,6 +198,119 @@ void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideR
     if (withHeaders)
         each(QStringLiteral("ItemSerialDetail"), vchCode, QString());
     each(QStringLiteral("DetailInfo"), QStringLiteral("Code"), QStringLiteral(" AND DetailType = -1"));
+}
+
+bool DeleteRowsOfVoucher(long code, const QString& object)
+{
+    try {
+        dbConnection* db = Connection();
+        if (!db)
+            return false;
+        dbGroupTransaction group(*db);
+        // The voucher's dates as stored: its header's and its rows'.
+        const QVariantList params{qint64(code)};
+        for (const QDate& date :
+             {StoredVoucherDate(*db, code),
+              clsRecordColumn::StoredDate(db->scalar(QStringLiteral("SELECT MIN(VchDate) FROM Trans2 WHERE VchCode = ?"), params))}) {
+            if (Frozen(date)) {
+                group.rollback();
+                RefuseFrozen(date);
+                return false;
+            }
+        }
+        RemoveVoucherRows(*db, code);
+        group.commit();
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(object, QStringLiteral("impTransaction_Delete"));
+    }
+    return false;
+}
+
+bool DeleteConfirmed(const std::function<bool()>& confirmDelete)
+{
+    const clsCompany* company = OpenCompany();
+    if (!company || company->UserMaster().DeletePassword().isEmpty())
+        return true;
+    return confirmDelete && confirmDelete();
+}
+
+QHash<qint32, StoredVoucher> StoredVouchers(dbConnection& db, const QList<qint32>& codes)
+{
+    QHash<qint32, StoredVoucher> stored;
+    constexpr qsizetype kBatch = 500;
+    for (qsizetype from = 0; from < codes.size(); from += kBatch) {
+        const QList<qint32> batch = codes.mid(from, kBatch);
+        QVariantList params;
+        QStringList marks;
+        for (qint32 code : batch) {
+            params << code;
+            marks << QStringLiteral("?");
+        }
+        const QString list = marks.join(QLatin1Char(','));
+        auto rs = db.query(QStringLiteral("SELECT VchCode, VchNo, VchDate FROM Trans1 WHERE VchCode IN (%1)").arg(list),
+                           params);
+        for (; !rs->isEOF(); rs->MoveNext())
+            stored.insert(qint32(rs->Value(0).toLongLong()),
+                          {rs->Value(1).toString(), clsRecordColumn::StoredDate(rs->Value(2))});
+        rs = db.query(QStringLiteral("SELECT VchCode, Min(VchDate) FROM Trans2 WHERE VchCode IN (%1) GROUP BY VchCode")
+                          .arg(list),
+                      params);
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            auto found = stored.find(qint32(rs->Value(0).toLongLong()));
+            const QDate date = clsRecordColumn::StoredDate(rs->Value(1));
+            if (found != stored.end() && date.isValid() && date < found->date)
+                found->date = date;
+        }
+    }
+    return stored;
+}
+
+bool DeleteWholeVoucher(long code, QDate& storedDate, const std::function<bool()>& confirmDelete)
+{
+    dbConnection* db = Connection();
+    if (!db)
+        return false;
+    const auto stored = StoredVouchers(*db, {qint32(code)});
+    if (stored.isEmpty()) {
+        storedDate = QDate();
+        return false;
+    }
+    storedDate = stored.begin()->date;
+    if (Frozen(storedDate) || !DeleteConfirmed(confirmDelete))
+        return false;
+    dbGroupTransaction group(*db);
+    RemoveVouchers(*db, {qint32(code)}, true);
+    group.commit();
+    return true;
+}
+
+void VoucherListRange(QString& where, QVariantList& params, long series, long centre, long startNo, long endNo,
+                      const QDate& start, const QDate& end, const QString& dateColumn)
+{
+    if (series != 0) {
+        where += QStringLiteral(" AND Trans1.VchSeriesCode = ?");
+        params << qint64(series);
+    }
+    if (centre != 0) {
+        where += QStringLiteral(" AND Trans1.MasterCode2 = ?");
+        params << qint64(centre);
+    }
+    if (startNo != 0) {
+        // Numbers run per financial year: a range of them lies in the open year.
+        const clsCompany* company = OpenCompany();
+        where += QStringLiteral(" AND Trans1.AutoVchNo >= ?");
+        params << qint64(startNo);
+        if (endNo != 0) {
+            where += QStringLiteral(" AND Trans1.AutoVchNo <= ?");
+            params << qint64(endNo);
+        }
+        where += QStringLiteral(" AND Trans1.VchDate >= ? AND Trans1.VchDate <= ?");
+        params << (company ? company->FinYearFrom() : QDate()) << (company ? company->FinYearTo() : QDate());
+    } else {
+        where += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(dateColumn);
+        params << start << end;
+    }
 }
 
 bool SaveVoucherRows(const RecordEvents& events, const VoucherRowSave& save)

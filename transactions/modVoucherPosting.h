@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -76,6 +77,32 @@ void RemoveVoucherRows(dbConnection& db, long code);
 // then keeps nothing of it). step is called between the tables, for a busy indicator.
 void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideRows,
                     const std::function<void()>& step = {});
+
+// The Delete of a voucher's line record: all the voucher's Trans2 rows (their balances taken
+// out) and its lines' optional fields, in one transaction, unless the voucher's stored
+// header or rows lie in the frozen period (told). Failures are reported as object's
+// impTransaction_Delete. True when the rows are gone.
+bool DeleteRowsOfVoucher(long code, const QString& object);
+// Whether the logged-in user may delete: asked (confirmDelete) only of a user with a delete
+// password; such a user cannot delete where nobody can ask.
+bool DeleteConfirmed(const std::function<bool()>& confirmDelete);
+// The stored vouchers among the codes, with their numbers and dates: the header's date, or an
+// earlier date of one of its rows (so no row of a frozen period goes).
+struct StoredVoucher
+{
+    QString number;
+    QDate date;
+};
+QHash<qint32, StoredVoucher> StoredVouchers(dbConnection& db, const QList<qint32>& codes);
+// Deletes one whole voucher with its side rows (RemoveVouchers) in one transaction, when it is
+// stored, not frozen and the user confirmed. storedDate receives its date (invalid when it is
+// not stored). True when its rows are gone. Throws on a failure, leaving everything stored.
+bool DeleteWholeVoucher(long code, QDate& storedDate, const std::function<bool()>& confirmDelete);
+// The conditions the voucher list queries share (series and centre unless 0; a number range,
+// which lies in the open year, when startNo is not 0, else the dates on dateColumn), added to
+// where with the values they bind.
+void VoucherListRange(QString& where, QVariantList& params, long series, long centre, long startNo, long endNo,
+                      const QDate& start, const QDate& end, const QString& dateColumn);
 
 // How a multi-row record of a voucher (its item lines, its bill sundries) saves its rows.
 struct VoucherRowSave

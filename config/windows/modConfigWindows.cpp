@@ -9,6 +9,7 @@
 #include "frmConfigFeatureSalesTax.h"
 #include "frmConfigFeatureVoucherEntry.h"
 #include "frmConfigInvLabel.h"
+#include "frmConfigPrintBarCode.h"
 #include "frmConfigPrintControl.h"
 #include "frmConfigPrintInvoice.h"
 #include "frmConfigPrintVoucher.h"
@@ -44,6 +45,7 @@ const ConfigWindow Windows[] = {
     {30, "frmConfigFeatureVoucherEntry", Make<frmConfigFeatureVoucherEntry>},
     {32, "frmConfigFeatureInvoice", Make<frmConfigFeatureInvoice>},
     {35, "frmConfigInvLabel", MakeInvLabel},
+    {100, "frmConfigPrintBarCode", Make<frmConfigPrintBarCode>},
 };
 
 } // namespace

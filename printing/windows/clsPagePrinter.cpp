@@ -6,6 +6,7 @@
 #include "clsPrintPages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -30,6 +31,10 @@ public:
             m_printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(job.PrinterName), QPrinter::HighResolution);
         }
         m_printer->setDocName(job.Title);
+        if (!job.PaperInches.isEmpty()) {
+            m_printer->setFullPage(true);
+            m_printer->setPageSize(QPageSize(job.PaperInches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        }
         m_printer->setPageOrientation(job.Orientation);
         m_scale = (job.Zoom > 0 ? job.Zoom : 100) / 100.0;
         if (!m_painter.begin(m_printer.get()))
@@ -58,6 +63,18 @@ public:
             document.documentLayout()->draw(&m_painter, context);
             m_painter.restore();
         }
+    }
+
+    bool Draw(const clsPagePrinter::PageDrawer& draw, int page, double pixelsPerInch)
+    {
+        if (m_drawn++ > 0)
+            m_printer->newPage();
+        const double scale = m_scale * m_printer->resolution() / pixelsPerInch;
+        m_painter.save();
+        m_painter.scale(scale, scale);
+        const bool drawn = draw(m_painter, page);
+        m_painter.restore();
+        return drawn;
     }
 
     bool End() { return m_painter.end(); }
@@ -115,6 +132,31 @@ int clsPagePrinter::Print(const clsPrintPages& pages, const Job& job, QString* e
             ++printed;
         }
     }
+    if (!sheets.End()) {
+        if (error)
+            *error = QStringLiteral("The printer \"%1\" could not finish the print.").arg(job.PrinterName);
+        return 0;
+    }
+    return printed;
+}
+
+int clsPagePrinter::PrintDrawn(const PageDrawer& draw, double pixelsPerInch, const Job& job, QString* error)
+{
+    if (job.First < 1 || job.Last < job.First)
+        return 0;
+    Sheets sheets;
+    if (!sheets.Begin(job, error))
+        return 0;
+    const int copies = job.Copies < 1 ? 1 : job.Copies;
+    int printed = 0;
+    bool stopped = false;
+    for (int page = job.First; page <= job.Last && !stopped; ++page)
+        for (int copy = 0; copy < copies && !stopped; ++copy) {
+            if (sheets.Draw(draw, page, pixelsPerInch))
+                ++printed;
+            else
+                stopped = true;
+        }
     if (!sheets.End()) {
         if (error)
             *error = QStringLiteral("The printer \"%1\" could not finish the print.").arg(job.PrinterName);

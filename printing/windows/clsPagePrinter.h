@@ -1,9 +1,12 @@
 #pragma once
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class clsPrintPages;
+class QPainter;
 class QTextDocument;
 
 // Prints pages of a print file on a page printer: a CUPS printer chosen by its name, or a PDF
@@ -28,6 +31,9 @@ public:
         int Last = 1;
         // The title of the print job.
         QString Title;
+        // A paper of its own size, in inches, measured from its edge (a label sheet); empty for
+        // the printer's paper and its printable area.
+        QSizeF PaperInches;
     };
 
     // The name under which the list of printers offers printing to a PDF file.
@@ -42,4 +48,12 @@ public:
     static int Print(const clsPrintPages& pages, const Job& job, QString* error = nullptr);
     // Prints a document once, as it stands (a selection of the preview).
     static bool PrintDocument(QTextDocument& document, const Job& job, QString* error = nullptr);
+
+    // Prints pages that the caller draws (pictures such as a label sheet): draw paints page n on
+    // the painter in pixels of a picture of pixelsPerInch, which land on paper at their own
+    // size; it answers false to stop the job (what was drawn so far is kept). Returns the
+    // pages printed from job.First to job.Last, copies counted; 0 with *error set when the
+    // printer could not be used.
+    using PageDrawer = std::function<bool(QPainter& painter, int page)>;
+    static int PrintDrawn(const PageDrawer& draw, double pixelsPerInch, const Job& job, QString* error = nullptr);
 };

@@ -10,6 +10,7 @@
 #include "clsPageDocument.h"
 #include "clsPageFormatter.h"
 #include "clsPagePrinter.h"
+#include "clsPageToolbar.h"
 #include "clsPrintFile.h"
 #include "clsPrintPages.h"
 #include "clsPrintSetting.h"
@@ -17,10 +18,10 @@
 #include "clsTextModePrinter.h"
 #include "clsWindowOpener.h"
 #include "frmDate.h"
-#include "frmPrintSetting.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
+#include "modPageJob.h"
 #include "modPrintFileToPrinter.h"
 #include "modRecordEvents.h"
 
@@ -42,10 +43,6 @@
 #include <set>
 
 namespace {
-
-constexpr int MaxCopies = 999;
-constexpr int MinZoom = 10;
-constexpr int MaxZoom = 400;
 
 const clsConstants& Codes()
 {
@@ -79,7 +76,7 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : QDialog(parent), m_pages(std
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     BuildToolbar();
-    layout->addWidget(m_toolbar);
+    layout->addWidget(m_toolbar->Toolbar());
     m_page = new QTextEdit(this);
     m_page->setObjectName(QStringLiteral("txtPage"));
     m_page->setReadOnly(true);
@@ -105,50 +102,11 @@ frmPrintPreview::~frmPrintPreview() = default;
 
 void frmPrintPreview::BuildToolbar()
 {
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const struct
-    {
-        const char* key;
-        const char* tip;
-        std::function<void()> command;
-    } buttons[] = {
-        {"Print", "Print File", [this] { PrintFile(); }},
-        {"Save", "Save Current File", [this] { SaveFile(); }},
-        {"PrintSetup", "Change Printing Mode", [this] { ChangePrintingMode(); }},
-        {"First", "Go To First Page", [this] { GoTo(1); }},
-        {"Prev", "Go To Previous Page", [this] { GoTo(m_currentPage - 1); }},
-        {"Next", "Go To Next Page", [this] { GoTo(m_currentPage + 1); }},
-        {"Last", "Go To Last Page", [this] { GoTo(PageCount()); }},
-        {"GoTo", "Go To Selected Page", [this] { GoTo(PageBoxNumber()); }},
-    };
-    for (const auto& b : buttons) {
-        QAction* action = m_toolbar->addAction(QString::fromLatin1(b.key));
-        action->setObjectName(QString::fromLatin1(b.key));
-        action->setToolTip(QString::fromLatin1(b.tip));
-        const auto command = b.command;
-        connect(action, &QAction::triggered, this,
-                [this, command] { RunCommand(QStringLiteral("Toolbar1_ButtonClick"), command); });
-    }
-    m_toolbar->addSeparator();
-    for (int i = 0; i < 3; ++i) {
-        auto* box = new SmartTextBox(m_toolbar, EntryFamily::TextBox1);
-        box->setObjectName(QStringLiteral("txtSmartText1_%1").arg(i));
-        box->setTag(QStringLiteral("NN"));
-        box->setText(QStringLiteral("1"));
-        box->setAlignmentRight(i != 2);
-        box->setFixedWidth(i == 2 ? 160 : 60);
-        m_toolbar->addWidget(box);
-        box->installEventFilter(this);
-    }
-    txtSmartText1(0)->setEnabled(false);
-    txtSmartText1(2)->setEnabled(false);
-    txtSmartText1(2)->setFrame(false);
-    txtSmartText1(2)->setFocusPolicy(Qt::NoFocus);
-    SmartTextBox* pageBox = txtSmartText1(1);
-    connect(pageBox, &SmartTextBox::KeyDown, this, [this](int& keyCode, int) { PageBoxKeyDown(keyCode); });
-    connect(pageBox, &SmartTextBox::Validate, this, [this](bool& cancel) { PageBoxValidate(cancel); });
+    m_toolbar = new clsPageToolbar(this, {[this] { PrintFile(); }, [this] { SaveFile(); },
+                                          [this] { ChangePrintingMode(); },
+                                          [this](int page) { return LoadPage(page, true); }});
+    for (int i = 0; i < 3; ++i)
+        txtSmartText1(i)->installEventFilter(this);
 }
 
 void frmPrintPreview::BuildPopup()
@@ -174,15 +132,12 @@ void frmPrintPreview::BuildPopup()
 
 SmartTextBox* frmPrintPreview::txtSmartText1(int index) const
 {
-    return findChild<SmartTextBox*>(QStringLiteral("txtSmartText1_%1").arg(index));
+    return m_toolbar->Box(index);
 }
 
 QAction* frmPrintPreview::Button(const QString& key) const
 {
-    for (QAction* action : m_toolbar->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
+    return m_toolbar->Button(key);
 }
 
 // ---- loading and pages ----------------------------------------------------------------------
@@ -214,13 +169,11 @@ bool frmPrintPreview::Load()
                                        clsInformation::IconWarning, clsInformation::StyleOk);
                 return false;
             }
-            txtSmartText1(2)->setText(QStringLiteral("Total Page : ") + QString::number(PageCount()));
             m_currentPage = 1;
             LoadPage(1, true);
         }
         SetNavigationButtons();
-        m_status->setMessage(QStringLiteral("(With Alt) Home=>First Page  End=>Last Page  PageUp=>Previous Page  "
-                                            "PageDown=>Next Page  P=>Print  S=>Save T=>Mode"));
+        m_status->setMessage(clsPageToolbar::KeyHelpText());
         HideBusy();
         return true;
     } catch (...) {
@@ -256,53 +209,14 @@ bool frmPrintPreview::LoadPage(int page, bool show)
 
 void frmPrintPreview::SetNavigationButtons()
 {
-    const int count = PageCount();
-    Button(QStringLiteral("First"))->setEnabled(m_currentPage != 1);
-    Button(QStringLiteral("Prev"))->setEnabled(m_currentPage >= 2);
-    Button(QStringLiteral("Next"))->setEnabled(m_currentPage < count);
-    Button(QStringLiteral("Last"))->setEnabled(m_currentPage != count);
-}
-
-void frmPrintPreview::GoTo(int page)
-{
-    if (page == m_currentPage || !LoadPage(page, true))
-        return;
-    SetNavigationButtons();
-}
-
-int frmPrintPreview::PageBoxNumber() const
-{
-    bool ok = false;
-    const int number = txtSmartText1(1)->Text().trimmed().left(9).toInt(&ok);
-    return ok ? number : 0;
-}
-
-void frmPrintPreview::PageBoxKeyDown(int& keyCode)
-{
-    if (keyCode == 13)
-        RunCommand(QStringLiteral("txtSmartText1_KeyDown"), [this] { GoTo(PageBoxNumber()); });
-}
-
-void frmPrintPreview::PageBoxValidate(bool& cancel)
-{
-    const int number = PageBoxNumber();
-    if (number <= 0 || number > PageCount())
-        cancel = true;
+    m_toolbar->setPages(m_currentPage, PageCount());
 }
 
 // ---- keys ----------------------------------------------------------------------------------
 
 void frmPrintPreview::RunCommand(const QString& procedure, const std::function<void()>& command)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        command();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        modGloble::ReportError(objectName(), procedure);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    m_toolbar->Run(procedure, command);
 }
 
 bool frmPrintPreview::WindowKey(QKeyEvent* event)
@@ -317,41 +231,7 @@ bool frmPrintPreview::WindowKey(QKeyEvent* event)
         modGloble::CommonFormKeyDown(this, keyCode, 0);
         return true;
     }
-    if (modifiers != Qt::AltModifier)
-        return false;
-    std::function<void()> command;
-    switch (event->key()) {
-    case Qt::Key_P: command = [this] { PrintFile(); }; break;
-    case Qt::Key_S: command = [this] { SaveFile(); }; break;
-    case Qt::Key_T: command = [this] { ChangePrintingMode(); }; break;
-    case Qt::Key_Home:
-        command = [this] {
-            if (Button(QStringLiteral("First"))->isEnabled())
-                GoTo(1);
-        };
-        break;
-    case Qt::Key_PageDown:
-        command = [this] {
-            if (Button(QStringLiteral("Next"))->isEnabled())
-                GoTo(m_currentPage + 1);
-        };
-        break;
-    case Qt::Key_PageUp:
-        command = [this] {
-            if (Button(QStringLiteral("Prev"))->isEnabled())
-                GoTo(m_currentPage - 1);
-        };
-        break;
-    case Qt::Key_End:
-        command = [this] {
-            if (Button(QStringLiteral("Last"))->isEnabled())
-                GoTo(PageCount());
-        };
-        break;
-    default: return false;
-    }
-    RunCommand(QStringLiteral("Form_KeyDown"), command);
-    return true;
+    return m_toolbar->WindowKey(event);
 }
 
 bool frmPrintPreview::eventFilter(QObject* watched, QEvent* event)
@@ -443,46 +323,14 @@ void frmPrintPreview::TellPrinted(int pages, const QString& printerName, const Q
 
 void frmPrintPreview::PrintWindowsMode()
 {
-    frmPrintSetting dialog(this);
-    dialog.setFormType(frmPrintSetting::PrintingSettings);
-    dialog.setStartingNumber(m_currentPage);
-    dialog.setEndingNumber(PageCount());
-    dialog.Load();
-    m_setting->Load1();
-    dialog.txtSmartCombo(1)->setText(m_setting->PrinterName());
-    dialog.setFontName(m_setting->PrintFontName());
-    dialog.txtSmartCombo(3)->setText(m_orientation);
-    dialog.txtSmartText(4)->setText(QString::number(m_setting->ZoomIn()));
-    dialog.txtSmartText(7)->setText(QString::number(m_copies));
-    dialog.AssineValues();
-    dialog.exec();
-    if (dialog.FormType() != 0)
+    const auto choice = modPageJob::Ask(this, *m_setting, m_currentPage, PageCount(), m_copies, m_orientation,
+                                        m_printingMode);
+    if (!choice)
         return;
-
-    const int zoom = std::clamp(dialog.Zoom() == 0 ? 100 : dialog.Zoom(), MinZoom, MaxZoom);
-    m_setting->Events().ControlToClass = [&](bool&) {
-        const SmartComboList* printers = dialog.vsfSmartCombo(1);
-        m_setting->setPrinterName(dialog.PrinterName());
-        m_setting->setPrinterCode(printers->Row() >= 0 ? qint16(printers->TextMatrix(printers->Row(), 1).toInt()) : -1);
-        m_setting->setPrintFontName(dialog.FontName());
-        m_setting->setZoomIn(qint16(zoom));
-        m_setting->setPrintingMode(m_printingMode);
-        m_orientation = dialog.OrientationText();
-    };
-    m_setting->Save1();
-    m_setting->Events().ControlToClass = nullptr;
-
-    m_copies = std::clamp(dialog.Copies(), 1, MaxCopies);
-    clsPagePrinter::Job job;
-    // The printer is the one named, wherever it now stands in the list of printers.
-    job.PrinterName = dialog.PrinterName();
+    m_orientation = choice->orientation;
+    m_copies = choice->job.Copies;
+    clsPagePrinter::Job job = choice->job;
     job.PdfFile = PdfFile();
-    job.FontName = dialog.FontName();
-    job.Zoom = zoom;
-    job.Orientation = dialog.OrientationCode() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    job.Copies = m_copies;
-    job.First = dialog.StartingNumber();
-    job.Last = dialog.EndingNumber();
     job.Title = m_windowCaption;
     const auto pages = clsPrintPages::Bounded(job.First, job.Last, PageCount());
     if (!pages) {

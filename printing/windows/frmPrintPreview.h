@@ -10,6 +10,7 @@ class QTextEdit;
 class QToolBar;
 class SmartStatusBar;
 class SmartTextBox;
+class clsPageToolbar;
 class clsPrintPages;
 class clsPrintSetting;
 class frmPrintSetting;
@@ -96,12 +97,8 @@ private:
     void BuildToolbar();
     void BuildPopup();
     void SetNavigationButtons();
-    void GoTo(int page);
     bool WindowKey(QKeyEvent* event);
     void RunCommand(const QString& procedure, const std::function<void()>& command);
-    void PageBoxKeyDown(int& keyCode);
-    void PageBoxValidate(bool& cancel);
-    int PageBoxNumber() const;
     // Starts a text-mode print of bytes through a fresh temporary file of its own.
     void PrintBytes(const QByteArray& bytes, int copies);
     QString PageFont() const;
@@ -117,7 +114,7 @@ private:
     std::unique_ptr<clsPrintPages> m_pages;
     std::unique_ptr<clsPrintSetting> m_setting;
 
-    QToolBar* m_toolbar = nullptr;
+    clsPageToolbar* m_toolbar = nullptr;
     QTextEdit* m_page = nullptr;
     SmartStatusBar* m_status = nullptr;
     QMenu* m_popup = nullptr;

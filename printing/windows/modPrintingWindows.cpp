@@ -1,6 +1,7 @@
 #include "modPrintingWindows.h"
 
 #include "clsWindowOpener.h"
+#include "frmMasterItemBarCode.h"
 #include "frmPrintOptions.h"
 #include "frmPrintPreview.h"
 #include "frmPrintSetting.h"
@@ -14,6 +15,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmPrintPreview"), [](QWidget* owner) { return new frmPrintPreview(owner); });
     clsWindowOpener::Register(QStringLiteral("frmPrintSetting"), [](QWidget* owner) { return new frmPrintSetting(owner); });
     clsWindowOpener::Register(QStringLiteral("frmPrintOptions"), [](QWidget* owner) { return new frmPrintOptions(owner); });
+    frmMasterItemBarCode::Register();
     // A finished print file to the printer: "File" and "Copies".
     clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [](QVariantMap& properties, QWidget*) {
         modRegister::PrintFileToPrinter(properties.value(QStringLiteral("File")).toString(),

@@ -5,6 +5,7 @@
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
+#include "frmDisplayBankStatment.h"
 #include "frmDisplayDepreciation.h"
 #include "frmDisplayInDate.h"
 #include "frmDisplayInventoryBooks.h"
@@ -35,6 +36,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayInventorySummary"), &frmDisplayInventorySummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayIntrest"), &frmDisplayIntrest::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayVoucher"), &frmDisplayVoucher::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayBankStatment"), &frmDisplayBankStatment::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayVATReport"), &frmDisplayVATReport::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {

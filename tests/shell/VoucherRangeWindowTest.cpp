@@ -177,4 +177,48 @@ TEST_F(VchRangeTest, ListingByNumberHandsTheNumbers)
     EXPECT_EQ(last, 5);
 }
 
+// Transactions > Sales > Print by number: the invoices of the numbers, not the others, go into
+// "Inv.tmp" and are previewed.
+TEST_F(VchRangeTest, SalesPrintByNumberPreviewsTheInvoicesOfTheRange)
+{
+    const QDate day = CompanyObject().FinYearFrom().addDays(20);
+    for (int n = 1; n <= 3; ++n) {
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102, Narration1) "
+                     "VALUES (?, 9, ?, ?, ?, 56, ?, ?)",
+                     {700 + n, day, QStringLiteral("S-%1").arg(n), n, 100.0 * n, QStringLiteral("Sale number %1").arg(n)});
+        db().execute("INSERT INTO Trans2 (VchCode, VchType, VchDate, VchNo, RecType, SrNumber, MasterCode1, Value1) "
+                     "VALUES (?, 9, ?, ?, 1, 1, 56, ?)",
+                     {700 + n, day, QStringLiteral("S-%1").arg(n), -100.0 * n});
+    }
+    QAction* print = main->MenuItem(QStringLiteral("mnuTransSales"), 21);
+    ASSERT_NE(print, nullptr);
+    QString previewed;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseIn(w, 4, QStringLiteral("Code"));
+                                auto* start = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1"));
+                                start->setFocus();
+                                start->clear();
+                                QTest::keyClicks(start, "1");
+                                QTest::keyClick(start, Qt::Key_Return);
+                                auto* end = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_2"));
+                                end->setFocus();
+                                end->clear();
+                                QTest::keyClicks(end, "2");
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* preview) {
+                                previewed = preview->property("FileName").toString();
+                                pressKey(preview, Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        print->trigger();
+    }
+    EXPECT_EQ(previewed, "Inv.tmp");
+    const QString printed = QString::fromLatin1(fileBytes(programFile(QStringLiteral("Inv.tmp"))));
+    EXPECT_TRUE(printed.contains("S-1"));
+    EXPECT_TRUE(printed.contains("S-2"));
+    EXPECT_FALSE(printed.contains("S-3"));
+}
+
 } // namespace

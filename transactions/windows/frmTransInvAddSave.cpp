@@ -330,6 +330,7 @@ void frmTransInvAdd::ControlsToHeader()
     const bool separate = inventory && inventory->DiffActualBillQty() && QuantityDialog();
     m_master.setActualQuantity(separate ? GetActualQuantityTotal() : m_master.BillQuantity());
     ClearHeaderExcise();
+    ExciseToHeader();
 
     // The ledger rows the voucher posts.
     VSFlexGrid& g = *vsfItemDetail;

@@ -1,8 +1,10 @@
 #include "../BooksFixture.h"
 
 #include "MessageScript.h"
+#include "VoucherListOpen.h"
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
+#include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsPrintFile.h"
 #include "clsReportPrintFile.h"
@@ -32,7 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* name : {"frmPrintPreview", "frmPrintSetting", "frmPrintOptions"})
+        for (const char* name : {"frmPrintPreview", "frmPrintSetting", "frmPrintOptions", "frmMasterItemBarCode"})
             clsWindowOpener::Unregister(QString::fromLatin1(name));
         BooksTest::TearDown();
     }
@@ -41,22 +43,7 @@ protected:
         voucher(code, 9, date, number, {{kParty, -amount}, {kSales, amount}});
         db().execute("UPDATE Trans1 SET D102 = ? WHERE VchCode = ?", {amount, code});
     }
-    void vlkOpen(int type, const std::function<void(frmDisplayVoucher&)>& check)
-    {
-        QVariantMap properties{{QStringLiteral("FormType"), type},
-                               {QStringLiteral("StartingDate"), QDate(2007, 4, 1)},
-                               {QStringLiteral("EndingDate"), QDate(2008, 3, 31)}};
-        bool ran = false;
-        ModalDriver driver({[&](QWidget* w) {
-            auto* list = qobject_cast<frmDisplayVoucher*>(w);
-            ASSERT_NE(list, nullptr);
-            check(*list);
-            ran = true;
-            QTest::keyClick(list->Grid(), Qt::Key_Escape);
-        }});
-        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayVoucher"), properties, nullptr));
-        EXPECT_TRUE(ran);
-    }
+    void vlkOpen(int type, const std::function<void(frmDisplayVoucher&)>& check) { OpenVoucherList(type, {}, check); }
     QString vlkPrinted() const { return clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("VchList.tmp")))); }
 };
 
@@ -141,9 +128,9 @@ TEST_F(VchListKeys, APageLengthWithoutRoomIsRefusedBeforeTheOptions)
     });
 }
 
-// Alt+B with the bar-code setting off does nothing; on, it asks for the bar-code window (which
-// the program does not have yet, so it says so).
-TEST_F(VchListKeys, AltBAsksForTheBarCodeWindowOnlyWithTheSettingOn)
+// Alt+B with the bar-code setting off does nothing; on, it opens the item list for labels of the
+// listed vouchers' type and period.
+TEST_F(VchListKeys, AltBOpensTheItemListForLabelsOnlyWithTheSettingOn)
 {
     vlkSale(1201, day(5), "1", 1500);
     for (bool on : {false, true}) {
@@ -151,9 +138,28 @@ TEST_F(VchListKeys, AltBAsksForTheBarCodeWindowOnlyWithTheSettingOn)
         company->ConfigInventory()->setInvoiceBarCode(on);
         vlkOpen(9, [&](frmDisplayVoucher& w) {
             MessageScript messages;
-            QTest::keyClick(w.Grid(), Qt::Key_B, Qt::AltModifier);
-            EXPECT_EQ(messages.texts(),
-                      on ? QStringList{clsWindowOpener::NotAvailableText(QStringLiteral("Item Bar Codes"))} : QStringList());
+            QString window, caption;
+            QVariant type, from, to;
+            {
+                ModalDriver driver(on ? std::initializer_list<ModalDriver::Step>{[&](QWidget* list) {
+                                            window = list->objectName();
+                                            caption = list->property("WindowCaption").toString();
+                                            type = list->property("FormType");
+                                            from = list->property("StartingDate");
+                                            to = list->property("EndingDate");
+                                            pressEscTwice(list);
+                                        }}
+                                      : std::initializer_list<ModalDriver::Step>{});
+                QTest::keyClick(w.Grid(), Qt::Key_B, Qt::AltModifier);
+            }
+            EXPECT_EQ(messages.texts(), QStringList());
+            EXPECT_EQ(window, on ? "frmMasterItemBarCode" : "");
+            if (on) {
+                EXPECT_EQ(caption, "Item Bar Codes for Vch Date :== from 01-04-2007 to 31-03-2008");
+                EXPECT_EQ(type.toInt(), 9);
+                EXPECT_EQ(from.toDate(), QDate(2007, 4, 1));
+                EXPECT_EQ(to.toDate(), QDate(2008, 3, 31));
+            }
         });
     }
 }

@@ -1,0 +1,85 @@
+#include "clsBankStatmentPrint.h"
+
+#include "IPrintRows.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsReportPrintFile.h"
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmDisplayBankStatment");
+constexpr int kEntryWidth = 136;
+
+QString Code(QByteArray (clsConstants::*code)() const)
+{
+    return clsPrintFile::Code((DataManager().Constants().*code)());
+}
+
+} // namespace
+
+clsBankStatmentPrint::clsBankStatmentPrint(const IPrintRows& grid, const PrintOptions& options, const QDate& from,
+                                           const QDate& to)
+    : m_grid(grid), m_options(options), m_from(from), m_to(to)
+{}
+
+QString clsBankStatmentPrint::EntryLine(const QStringList& cells)
+{
+    const auto cell = [&](int i) { return i < cells.size() ? cells.at(i) : QString(); };
+    return QStringList{clsPrintFile::CPad(cell(0), 10), clsPrintFile::CPad(cell(1), 10),
+                       clsPrintFile::CPad(cell(2), 6),  clsPrintFile::RPad(cell(3), 40),
+                       clsPrintFile::LPad(cell(4), 15), clsPrintFile::LPad(cell(5), 15),
+                       clsPrintFile::CPad(cell(6), 10), clsPrintFile::RPad(cell(7), 23)}
+        .join(QLatin1Char(' '));
+}
+
+void clsBankStatmentPrint::PrintBankEntries(int dataRows, const AmountOf& amountOf)
+{
+    clsReportPrintFile file(FileName, kWindow, 2);
+    QList<double>& sums = file.Totals;
+    ReportLayout layout;
+    layout.PitchOn = Code(&clsConstants::P_CONDENSE_ON);
+    layout.PitchOff = Code(&clsConstants::P_CONDENSE_OFF);
+    layout.HeadRule = QString(kEntryWidth, QLatin1Char('-'));
+    QStringList captions;
+    for (int c = 0; c < 8; ++c)
+        captions << m_grid.TextMatrix(0, c);
+    layout.Caption = EntryLine(captions);
+    layout.ContinuationWidth = 80;
+    layout.TotalLine = [&](const QString& label) {
+        return QString(59, QLatin1Char(' ')) + clsPrintFile::RPad(label, 11) +
+               clsPrintFile::LPad(clsReportPrintFile::Amount(sums[0]), 15) + QLatin1Char(' ') +
+               clsPrintFile::LPad(clsReportPrintFile::Amount(sums[1]), 15);
+    };
+
+    file.OpenFile(m_options);
+    file.WriteTitleBlock(m_options, m_from, m_to);
+    file.WriteColumnHead(layout);
+    for (int r = 1; r <= dataRows && r < m_grid.Rows(); ++r) {
+        if (file.PageFull(Reserve))
+            file.BreakPage(m_options, layout, m_from, m_to);
+        QStringList cells;
+        for (int c = 0; c < 8; ++c)
+            cells << m_grid.TextMatrix(r, c);
+        file.WriteLine(EntryLine(cells));
+        sums[0] += amountOf(r, DepositColumn);
+        sums[1] += amountOf(r, WithdrawalColumn);
+        ++file.LineCount;
+    }
+    file.WriteEnd(layout, {layout.TotalLine(QStringLiteral("Grand Total"))}, layout.HeadRule + layout.PitchOff);
+}
+
+void clsBankStatmentPrint::PrintBankStatment(const QString& accountName)
+{
+    clsReportPrintFile file(FileName, kWindow, 0);
+    file.OpenFile(m_options);
+    file.WriteTitleBlock(m_options, m_from, m_to);
+    file.WriteLine(QStringLiteral("Account Name : ") + Code(&clsConstants::P_FONT_UNDERLINE_ON) + accountName +
+                   Code(&clsConstants::P_FONT_UNDERLINE_OFF));
+    file.WriteLine(QString());
+    file.WriteLine(Code(&clsConstants::P_FONT_BOLD_ON) + clsPrintFile::RPad(m_grid.TextMatrix(0, 0), 65) +
+                   clsPrintFile::LPad(m_grid.TextMatrix(0, 1), 15) + Code(&clsConstants::P_FONT_BOLD_OFF));
+    file.WriteLine(QString());
+    for (int r = 1; r < m_grid.Rows(); ++r)
+        file.WriteLine(clsPrintFile::RPad(m_grid.TextMatrix(r, 0), 65) + clsPrintFile::LPad(m_grid.TextMatrix(r, 1), 15));
+    file.ClosePrintFile();
+}
