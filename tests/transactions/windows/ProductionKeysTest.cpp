@@ -432,4 +432,28 @@ TEST_F(ProductionKeysTest, TheRightClickMenuStepsThroughTheStoredVouchers)
     EXPECT_EQ(stepped, "1");
 }
 
+TEST_F(ProductionKeysTest, ASundryThatCannotBeWrittenLeavesNoRowOfTheVoucher)
+{
+    db().execute("CREATE TRIGGER NoFreight BEFORE INSERT ON Trans2 WHEN NEW.MasterCode1 = 9001 "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QStringList before = everything();
+    MessageScript answers({0, 0, 0});
+    prodInNewWindow([&](frmTransProduction& w) {
+        prodChooseCentre(w, QStringLiteral("Centre A"));
+        prodKeyLines(w.ItemGrid(), {{kItem[0], "2", "10", "20"}});
+        prodKeyLines(w.RawGrid(), {{kItem[2], "1", "4", "4"}});
+        prodKeyFreight(w.SundryGrid(), 1, "5");
+        w.CalculateProduction();
+        prodPressSave(w);
+    });
+    // The failure is told (by the record that failed), no success follows, and the window
+    // still holds the unsaved voucher.
+    const QStringList texts = answers.texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.join('|').contains("refused")) << texts.join(" / ").toStdString();
+    EXPECT_FALSE(texts.join('|').contains("Successfully"));
+    EXPECT_EQ(texts.last(), "Do You Want Quit Now ???");
+    EXPECT_EQ(everything(), before);
+}
+
 } // namespace
