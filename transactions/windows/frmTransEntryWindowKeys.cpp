@@ -15,6 +15,7 @@
 #include "modEntryFunction.h"
 #include "modInvoiceCells.h"
 #include "modInvoiceColumns.h"
+#include "modPrintFormatPick.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
@@ -386,11 +387,7 @@ void frmTransEntryWindow::PrintSavedInvoice()
         return;
     }
     if (m_printFormatCode == 0) {
-        clsWindowOpener::PropertyList pick{{QStringLiteral("FormType"), 49},
-                                           {QStringLiteral("FormString"), QString::number(m_formType)},
-                                           {QStringLiteral("MasterCode1"), 0}};
-        clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), pick, this, QStringLiteral("Select Print Format"));
-        m_printFormatCode = pick[2].second.toInt();
+        m_printFormatCode = modPrintFormatPick::PickPrintFormat(this, m_formType);
         if (m_printFormatCode == 0)
             return;
     }

@@ -34,6 +34,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modPrintFormatPick.h"
 #include "modRecordEvents.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
