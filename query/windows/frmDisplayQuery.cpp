@@ -22,6 +22,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <cmath>
 
 namespace {
 
@@ -46,9 +47,11 @@ const QColor kQueryBlueLine(0, 0, 255);
 const QColor kQueryRedLine(255, 0, 0);
 const QColor kQueryTotalLine(255, 192, 128);
 
+// Indian grouping at two decimals, a negative value with its sign after it ("5.00-").
 QString QueryGrouped(double value, bool blankZero = false)
 {
-    return DataManager().String1().ChangeInThousand(value, 2, blankZero);
+    const QString text = DataManager().String1().ChangeInThousand(std::fabs(value), 2, blankZero);
+    return value < 0 && !text.isEmpty() && text != QLatin1String("0.00") ? text + QLatin1Char('-') : text;
 }
 
 QString QueryFixed(double value)

@@ -49,6 +49,9 @@ public:
 
     // Loads the list again with the window's criteria, back on the voucher that was current.
     void ReLoadDisplayData();
+    // Writes the result rows of a query of the kind into the grid, with the count, the totals
+    // and the grand-total row.
+    void FillDisplayGrid(ListKind kind, const clsDisplayQuery::Rows& rows);
 
     // The count and totals of the last fill.
     int GroupCount() const { return m_groupCount; }
@@ -71,7 +74,6 @@ private:
     // Hides the invoice layout's optional columns the company's settings switch off.
     void ApplyOptionalColumns();
     void WriteCriteria(clsDisplayQuery& query) const;
-    void FillDisplayGrid(ListKind kind, const clsDisplayQuery::Rows& rows);
     void FillTransactions(const clsDisplayQuery::Rows& rows);
     void FillVouchers(const clsDisplayQuery::Rows& rows);
     void FillStock(const clsDisplayQuery::Rows& rows);
