@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "support/NewCompanyCodes.h"
 
+#include "clsCompanyDefaults.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureSalesTax.h"
 #include "clsConfigFeatureVoucherEntry.h"
@@ -267,6 +268,56 @@ TEST_F(QueryWindowTest, SortSummaryAndDrillDownOnASeededSalesList)
                entry->close();
            });
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(QueryWindowTest, F2WithTheSameDatesDoesNotReload)
+{
+    qwInvoice(1, 9, "1", qwDay(12), {{kQwShirt, 2, 500}});
+    qwOpen({{QStringLiteral("FormType"), 9}},
+           [](frmDisplayQuery* w) {
+               // A row written by hand stays when nothing is loaded again.
+               w->Grid()->setTextMatrix(1, 3, QStringLiteral("untouched"));
+               QTest::keyClick(w->Grid(), Qt::Key_F2);
+               EXPECT_EQ(w->Grid()->TextMatrix(1, 3), QStringLiteral("untouched"));
+           },
+           [](QWidget* dates) { pressKey(dates, Qt::Key_Return); pressKey(dates, Qt::Key_Return); });
+}
+
+// From the Display menu: the sales register's options, Show, the list, the invoice and back.
+TEST_F(QueryWindowTest, SalesRegisterFromTheDisplayMenuListsAndOpensTheInvoices)
+{
+    const QDate working = clsCompanyDefaults::ParseDayFirst(company->CurrentDate().trimmed().left(10));
+    ASSERT_TRUE(working.isValid());
+    qwInvoice(7, 9, "7", working, {{kQwShirt, 2, 500}, {kQwTie, 1, 100}});
+    QStringList listed;
+    int row = -1;
+    MessageScript quit({0});
+    {
+        ModalDriver driver({[](QWidget* options) {
+                                pressKey(options, Qt::Key_F12);
+                                pressEscTwice(options);
+                            },
+                            [&listed, &row](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayQuery*>(w);
+                                ASSERT_NE(list, nullptr);
+                                EXPECT_EQ(list->windowTitle(), QStringLiteral("List Of Sales Invoice"));
+                                listed = qwColumn(list, 4);
+                                list->Grid()->Select(2, 0);
+                                // Returns when the invoice has closed and the list has loaded again.
+                                QTest::keyClick(list->Grid(), Qt::Key_Return);
+                                row = list->Grid()->Row();
+                                EXPECT_EQ(list->Grid()->TextMatrix(row, 16), QStringLiteral("7"));
+                                QTest::keyClick(list->Grid(), Qt::Key_Escape);
+                            },
+                            [](QWidget* invoice) {
+                                EXPECT_EQ(invoice->objectName(), QStringLiteral("frmTransInvAdd"));
+                                EXPECT_EQ(invoice->property("InvoiceCode").toInt(), 7);
+                                invoice->close();
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplayInvBook"), 8);
+    }
+    EXPECT_EQ(listed, (QStringList{"Shirt", "Tie", ""}));
+    EXPECT_EQ(row, 2);
 }
 
 } // namespace
