@@ -21,6 +21,8 @@
 #include "frmTransModify.h"
 #include "frmTransAdjustExise.h"
 #include "frmTransClosingStock.h"
+#include "frmTransForm21.h"
+#include "frmTransFormsAdd.h"
 #include "frmTransSerialNumber.h"
 #include "frmTransStdNarration.h"
 #include "frmUserMaster.h"
@@ -157,6 +159,8 @@ void RegisterWindows()
     frmTransModify::Register();
     frmTransList::Register();
     frmTransStdNarration::Register();
+    frmTransFormsAdd::Register();
+    frmTransForm21::Register();
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
     modPrintingWindows::Register();
