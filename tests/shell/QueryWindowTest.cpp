@@ -257,10 +257,13 @@ TEST_F(QueryWindowTest, SortSummaryAndDrillDownOnASeededSalesList)
                // Enter on the voucher: its invoice opens; the list comes back on it.
                g->Select(3, 0);
                QTest::keyClick(g, Qt::Key_Return);
+               // A voucher entered meanwhile above it: the list returns to the voucher, not the place.
+               EXPECT_EQ(g->Row(), 4);
                EXPECT_EQ(g->TextMatrix(g->Row(), 16), QStringLiteral("1"));
                EXPECT_FALSE(g->RowHidden(g->Row()));
            },
-           [&opened](QWidget* entry) {
+           [this, &opened](QWidget* entry) {
+               qwInvoice(4, 9, "4", qwDay(1, 4), {{kQwTie, 1, 50}});
                ++opened;
                EXPECT_EQ(entry->objectName(), QStringLiteral("frmTransInvAdd"));
                EXPECT_EQ(entry->property("FormType").toInt(), 9);
