@@ -1,5 +1,6 @@
-// The query result window over the bench company with its inventory: a year's sales list
-// opened (queried, filled and totalled), Alt+F1 to the summary view and back, F12 on the date
+// The query result window over the bench company with its inventory, whose year holds ten
+// times the sales lines of a shop's year: a list of about a year's worth of lines (36 days
+// here, some 20,000 lines) opened (queried, filled and totalled), Alt+F1 to the summary view and back, F12 on the date
 // column, and the reload a drill-down ends with. Each is run several times: the first run
 // (first_ms) and the median of the others (median_ms).
 #include "BenchCalls.h"
@@ -40,7 +41,7 @@ std::unique_ptr<frmDisplayQuery> OpenYearOfSales()
     auto window = std::make_unique<frmDisplayQuery>();
     window->setFormType(9);
     window->setStartingDate(QDate(2007, 4, 1));
-    window->setEndingDate(QDate(2008, 3, 31));
+    window->setEndingDate(QDate(2007, 5, 6));
     window->show();
     QApplication::processEvents();
     return window;
