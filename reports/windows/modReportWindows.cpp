@@ -12,7 +12,9 @@
 #include "frmDisplayIntrest.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
+#include "frmDisplaySalesManSummary.h"
 #include "frmDisplayStockStatus.h"
+#include "frmDisplayStockSummary.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
@@ -38,6 +40,8 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayVoucher"), &frmDisplayVoucher::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayBankStatment"), &frmDisplayBankStatment::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayVATReport"), &frmDisplayVATReport::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplaySalesManSummary"), &frmDisplaySalesManSummary::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayStockSummary"), &frmDisplayStockSummary::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
         QWidget* owner = QApplication::activeModalWidget();
