@@ -84,8 +84,8 @@ QString clsPrintVoucher::ReplaceDataField_Headder(QString text, const Row& row) 
         VfPut("<VOUCHER_DATE", text, VfDate(row.vchDate));
         VfPut("<REF_NUMBER", text, row.refNo);
         VfPut("<REF_DATE", text, VfDate(row.refDate));
-        if (text.contains(QLatin1String("<CANCEL_CANCELLED")))
-            VfPut("<CANCEL_CANCELLED", text, QStringLiteral("CANCELLED"));
+        // Accounting vouchers have no cancelled state: the mark is blank on every one of them.
+        VfPut("<CANCEL_CANCELLED", text, QString());
         return NarrationFields(text);
     });
 }

@@ -236,3 +236,29 @@ TEST_F(VoucherPrintTest, DesignedFormatWithoutAreaNeitherPadsNorBreaks)
     EXPECT_EQ(lines.size(), 2 + 4 + 1 + 1) << Visible(lines.join("\n"));
     EXPECT_EQ(lines.last(), QStringLiteral("page  1 next 2"));
 }
+
+// An accounting voucher cannot be cancelled, so the cancelled mark of a heading prints as
+// blanks of its width, never the word on every voucher.
+TEST_F(VoucherPrintTest, TheCancelledMarkOfAnAccountingVoucherIsBlank)
+{
+    clsConfigDocMaster master;
+    master.setOperationMode(1);
+    master.setName1(QStringLiteral("Receipt Mark"));
+    master.setFormatType(kVchReceipt);
+    ASSERT_TRUE(master.Save());
+    clsConfigDocDesignInv design;
+    design.setCode(master.Code());
+    design.Load1();
+    design.setHeadder(QStringLiteral("[<CANCEL_CANCELLED,10,L>] <VOUCHER_NUMBER,4>"));
+    design.setItemDetail(QStringLiteral("<PARTY_NAME,12>"));
+    ASSERT_TRUE(design.Save());
+    addReceipt(801, 1, {{kVchBank, -60}, {kParty, 60}});
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(801);
+    ASSERT_TRUE(printer.PrintVoucherByFormat(kVchReceipt, master.Code()));
+    const QStringList lines = voucherLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("[          ] ")))
+        << Visible(lines.join("\n"));
+    EXPECT_FALSE(lines.join("\n").contains(QStringLiteral("CANCELLED")));
+}
