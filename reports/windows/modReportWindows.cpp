@@ -12,6 +12,7 @@
 #include "frmDisplayIntrest.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
+#include "frmDisplayProductAnalysis.h"
 #include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmDisplayVATReport.h"
@@ -38,6 +39,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayVoucher"), &frmDisplayVoucher::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayBankStatment"), &frmDisplayBankStatment::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayVATReport"), &frmDisplayVATReport::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayProductAnalysis"), &frmDisplayProductAnalysis::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
         QWidget* owner = QApplication::activeModalWidget();
