@@ -45,12 +45,14 @@ bool PaMrpBasis()
     return company && company->ConfigInventory() && company->ConfigInventory()->StockValMethod() == kPaInvoiceMrp;
 }
 
-// One branch of the valuation statement: what every branch shares (the item join, the
-// classification conditions) around the columns and conditions the branch gives.
+// The statement of one pass: per key (level 0 each item; 1 to 5 the family's classification
+// master of the items, "Master") the openings, the movements before the start and those of
+// the period, restricted by the classification codes that are not 0.
 class PaStatement
 {
 public:
-    PaStatement(int family, const clsDisplayProductAnalysis::Codes& codes) : m_family(family), m_codes(codes)
+    PaStatement(int family, int level, const clsDisplayProductAnalysis::Codes& codes)
+        : m_family(family), m_level(level), m_codes(codes)
     {
         m_sql.setAutoBracket(false);
     }
@@ -58,12 +60,17 @@ public:
     void Branch(bool opening, int opCode, const QStringList& sums, const QStringList& conditions,
                 const QVariantList& params)
     {
+        const PaFilterColumns& filter = kPaFilters[m_family];
+        const QString key = m_level == 0 ? QStringLiteral("ItemMaster") : QStringLiteral("Master");
         m_sql.setStatementType(clsSmartSQL::Select);
         m_sql.AddTable(opening ? QStringLiteral("Trans22") : QStringLiteral("Trans2"));
+        if (m_level != 0)
+            m_sql.AddTable(QStringLiteral("Master"));
         m_sql.AddTable(QStringLiteral("Master AS ItemMaster"));
         m_sql.AddField(QStringLiteral("%1 AS OpCode").arg(opCode));
-        m_sql.AddField(QStringLiteral("ItemMaster.Code AS ItemCode"));
-        m_sql.AddField(QStringLiteral("ItemMaster.Name AS ItemName"));
+        m_sql.AddField(key + QStringLiteral(".Code AS KeyCode"));
+        m_sql.AddField(key + QStringLiteral(".Name AS KeyName"));
+        m_sql.AddField(key + QStringLiteral(".CodeString AS KeyPath"));
         static const char* const names[] = {"Qty1", "Qty2", "Amt1", "Amt2"};
         for (int i = 0; i < 4; ++i)
             m_sql.AddField(QStringLiteral("%1 AS %2").arg(sums[i], QLatin1String(names[i])));
@@ -72,7 +79,6 @@ public:
         for (const QString& c : conditions)
             m_sql.AddWhereClauseComplex(c);
         m_params += params;
-        const PaFilterColumns& filter = kPaFilters[m_family];
         for (int i = 0; i < 5; ++i) {
             if (m_codes.code[i] == 0)
                 continue;
@@ -80,20 +86,25 @@ public:
                 QLatin1String(opening ? filter.opening[i] : filter.lines[i])));
             m_params << m_codes.code[i];
         }
-        m_sql.AddGroupBy(QStringLiteral("ItemMaster.Code"));
-        m_sql.AddGroupBy(QStringLiteral("ItemMaster.Name"));
+        if (m_level != 0)
+            m_sql.AddWhereClauseComplex(QStringLiteral("%1 = Master.Code").arg(QLatin1String(
+                opening ? filter.opening[m_level - 1] : filter.lines[m_level - 1])));
+        m_sql.AddGroupBy(key + QStringLiteral(".Code"));
+        m_sql.AddGroupBy(key + QStringLiteral(".Name"));
+        m_sql.AddGroupBy(key + QStringLiteral(".CodeString"));
         if (!m_text.isEmpty())
             m_text += QStringLiteral(" UNION ALL ");
         m_text += m_sql.SQL();
         m_sql.Reset();
     }
 
-    // The branches in one statement, each item's rows together in OpCode order.
-    QString Text() const { return m_text + QStringLiteral(" ORDER BY ItemName, ItemCode, OpCode"); }
+    // The branches in one statement, each key's rows together in OpCode order.
+    QString Text() const { return m_text + QStringLiteral(" ORDER BY KeyName, KeyCode, OpCode"); }
     const QVariantList& Params() const { return m_params; }
 
 private:
     int m_family;
+    int m_level;
     clsDisplayProductAnalysis::Codes m_codes;
     clsSmartSQL m_sql;
     QString m_text;
@@ -121,23 +132,26 @@ void PaCheck(double value)
         throw dvError(6, QStringLiteral("Overflow"));
 }
 
-} // namespace
-
-double clsDisplayProductAnalysis::Round2(double value)
+// What one pass gives for a key: its stock on the start date, the period's movements and the
+// closing value and cost of sales of that stock as one item at one average rate.
+struct PaFigures
 {
-    // Halves away from zero, as the figures are shown ("#0.00"); the tiny nudge keeps a half
-    // that binary fractions store just below it (1.005) a half.
-    const double scaled = value * 100.0;
-    return std::round(scaled + (scaled >= 0 ? 1e-7 : -1e-7)) / 100.0;
-}
+    qint32 code = 0;
+    QString name;
+    QString codeString;
+    double openingQty = 0, openingAmt = 0, purchaseQty = 0, purchaseAmt = 0, salesQty = 0, salesAmt = 0;
+    double value = 0, consumption = 0;
+    bool hadEarlier = false;
+};
 
-clsDisplayProductAnalysis::Valuation clsDisplayProductAnalysis::Value(dbConnection& db, int family,
-                                                                      const Codes& codes, const QDate& StartDate,
-                                                                      const QDate& EndDate)
+// Builds the statement for the period, reads it once and hands over each key's figures.
+void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnalysis::Codes& codes,
+            const QDate& StartDate, const QDate& EndDate, const std::function<void(PaFigures&)>& each)
 {
+    using R = clsDisplayProductAnalysis;
     const QDate yearFrom = PaYearFrom();
     const bool mrp = PaMrpBasis();
-    PaStatement statement(family, codes);
+    PaStatement statement(family, level, codes);
     // The year's opening.
     statement.Branch(true, 1,
                      {QStringLiteral("Total(Trans22.D1)"), QStringLiteral("0"),
@@ -162,56 +176,81 @@ clsDisplayProductAnalysis::Valuation clsDisplayProductAnalysis::Value(dbConnecti
                      {kPaStockLines, QStringLiteral("Trans2.VchDate >= ?"), QStringLiteral("Trans2.VchDate <= ?")},
                      {StartDate, EndDate});
 
-    Valuation result;
     auto rs = db.query(statement.Text(), statement.Params(), dbCursor::ForwardOnly);
     while (!rs->isEOF()) {
-        const qint64 item = rs->intValue(1);
-        double openingQty = 0, openingAmt = 0;
+        PaFigures f;
+        f.code = qint32(rs->intValue(1));
+        f.name = rs->textValue(2);
+        f.codeString = rs->textValue(3);
+        constexpr int q1 = 4, q2 = 5, a1 = 6, a2 = 7;
         // Stock on the start date: the openings, then what was bought and sold before it.
-        while (!rs->isEOF() && rs->intValue(1) == item && rs->intValue(0) != 3) {
-            const double qty1 = rs->doubleValue(3), qty2 = rs->doubleValue(4);
-            const double amt1 = rs->doubleValue(5), amt2 = rs->doubleValue(6);
+        while (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(0) != 3) {
+            const double qty1 = rs->doubleValue(q1), qty2 = rs->doubleValue(q2);
+            const double amt1 = rs->doubleValue(a1), amt2 = rs->doubleValue(a2);
+            f.hadEarlier = f.hadEarlier || rs->intValue(0) == 2;
             if (qty2 == 0 && amt2 == 0) {
-                openingQty += qty1;
-                openingAmt += amt1;
+                f.openingQty += qty1;
+                f.openingAmt += amt1;
             } else {
-                const double before = openingQty;
-                openingQty = before + qty1 - qty2;
-                if (openingQty == 0)
-                    openingAmt = 0;
+                const double before = f.openingQty;
+                f.openingQty = before + qty1 - qty2;
+                if (f.openingQty == 0)
+                    f.openingAmt = 0;
                 else if (before + qty1 == 0)
-                    openingAmt = openingAmt + amt1 - amt2;
+                    f.openingAmt = f.openingAmt + amt1 - amt2;
                 else
-                    openingAmt = Round2(Round2((openingAmt + amt1) / (before + qty1)) * openingQty);
+                    f.openingAmt = R::Round2(R::Round2((f.openingAmt + amt1) / (before + qty1)) * f.openingQty);
             }
             rs->MoveNext();
         }
-        double purchaseQty = 0, purchaseAmt = 0, salesQty = 0, salesAmt = 0;
-        if (!rs->isEOF() && rs->intValue(1) == item && rs->intValue(0) == 3) {
-            purchaseQty = rs->doubleValue(3);
-            salesQty = rs->doubleValue(4);
-            purchaseAmt = rs->doubleValue(5);
-            salesAmt = rs->doubleValue(6);
+        if (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(0) == 3) {
+            f.purchaseQty = rs->doubleValue(q1);
+            f.salesQty = rs->doubleValue(q2);
+            f.purchaseAmt = rs->doubleValue(a1);
+            f.salesAmt = rs->doubleValue(a2);
             rs->MoveNext();
         }
-        const double available = purchaseQty + openingQty;
-        const double closingQty = available - salesQty;
+        const double available = f.purchaseQty + f.openingQty;
+        const double closingQty = available - f.salesQty;
         double rate = 0;
-        if (salesQty == 0 && salesAmt == 0) {
-            result.value += openingAmt + purchaseAmt;
+        if (f.salesQty == 0 && f.salesAmt == 0) {
+            f.value = f.openingAmt + f.purchaseAmt;
         } else if (closingQty == 0) {
-            rate = available != 0 ? Round2((purchaseAmt + openingAmt) / available) : 0;
+            rate = available != 0 ? R::Round2((f.purchaseAmt + f.openingAmt) / available) : 0;
         } else if (available != 0) {
-            rate = Round2((purchaseAmt + openingAmt) / available);
-            result.value += Round2(rate * closingQty);
+            rate = R::Round2((f.purchaseAmt + f.openingAmt) / available);
+            f.value = R::Round2(rate * closingQty);
         } else {
             // Sold with nothing in hand: a negative stock at the sales value.
-            result.value += Round2(-salesAmt);
+            f.value = R::Round2(-f.salesAmt);
         }
-        result.consumption += Round2(rate * salesQty);
-        PaCheck(result.value);
-        PaCheck(result.consumption);
+        f.consumption = R::Round2(rate * f.salesQty);
+        PaCheck(f.value);
+        PaCheck(f.consumption);
+        each(f);
     }
+}
+
+} // namespace
+
+double clsDisplayProductAnalysis::Round2(double value)
+{
+    // Halves away from zero, as the figures are shown ("#0.00"); the tiny nudge keeps a half
+    // that binary fractions store just below it (1.005) a half.
+    const double scaled = value * 100.0;
+    return std::round(scaled + (scaled >= 0 ? 1e-7 : -1e-7)) / 100.0;
+}
+
+clsDisplayProductAnalysis::Valuation clsDisplayProductAnalysis::Value(dbConnection& db, int family,
+                                                                      const Codes& codes, const QDate& StartDate,
+                                                                      const QDate& EndDate)
+{
+    Valuation result;
+    PaPass(db, family, 0, codes, StartDate, EndDate, [&](PaFigures& f) {
+        result.value += f.value;
+        result.consumption += f.consumption;
+    });
+    PaCheck(result.value);
     return result;
 }
 
@@ -246,20 +285,59 @@ clsDisplayProductAnalysis::GetClosingBalance1(const Codes& codes, const QDate& S
     return PaValuation("GetClosingBalance1", 1, codes, StartDate, EndDate);
 }
 
+namespace {
+
+// One loader for both families: a row per classification master (level 1 to 4) or item (5).
+// Item rows are valued by the pass itself; a classification's opening and closing values and
+// its cost of sales are its stock's valuation, under every filter the loader got.
+std::optional<clsDisplayProductAnalysis::Rows> PaLoad(const char* procedure, int family, int level,
+                                                      const clsDisplayProductAnalysis::Codes& codes,
+                                                      const QDate& from, const QDate& to)
+{
+    using R = clsDisplayProductAnalysis;
+    return modAccBooksRead::RunLoader<R::Rows>(kPaObject, procedure, [&](dbConnection& db, R::Rows& rows) {
+        if (level < 1 || level > 5)
+            return;
+        const QDate yearFrom = PaYearFrom();
+        PaPass(db, family, level, codes, from, to, [&](PaFigures& f) {
+            R row;
+            row.setMasterCode(f.code);
+            row.setMasterName(f.name);
+            if (family == 1)
+                row.setMasterCodeString(f.codeString);
+            row.setOpeningQty(f.openingQty);
+            row.setPurchaseQty(f.purchaseQty);
+            row.setPurchaseAmt(f.purchaseAmt);
+            row.setSalesQty(f.salesQty);
+            row.setSalesAmt(f.salesAmt);
+            if (level == 5) {
+                row.setOpeningAmt(f.openingAmt);
+                row.setClosingAmt(f.value);
+                row.setConsumptionAmt(f.consumption);
+            } else {
+                R::Codes own = codes;
+                own.code[level - 1] = f.code;
+                // The value of the same stock on the start date (an empty range after it).
+                row.setOpeningAmt(from > yearFrom ? R::Value(db, family, own, from, from.addDays(-1)).value
+                                                  : f.openingAmt);
+                const R::Valuation closing = R::Value(db, family, own, from, to);
+                row.setClosingAmt(closing.value);
+                row.setConsumptionAmt(closing.consumption);
+            }
+            rows.push_back(std::move(row));
+        });
+    });
+}
+
+} // namespace
+
 std::optional<clsDisplayProductAnalysis::Rows>
 clsDisplayProductAnalysis::LoadProductAnalysisItem(int bQueryOn, qint32 lngDeptCode, qint32 lngCompCode,
                                                    qint32 lngTypeCode, qint32 lngStleCode, qint32 lngItemCode,
                                                    const QDate& StartingDate, const QDate& EndingDate) const
 {
-    Q_UNUSED(bQueryOn);
-    Q_UNUSED(lngDeptCode);
-    Q_UNUSED(lngCompCode);
-    Q_UNUSED(lngTypeCode);
-    Q_UNUSED(lngStleCode);
-    Q_UNUSED(lngItemCode);
-    Q_UNUSED(StartingDate);
-    Q_UNUSED(EndingDate);
-    return Rows();
+    return PaLoad("LoadProductAnalysisItem", 0, bQueryOn, {{lngDeptCode, lngCompCode, lngTypeCode, lngStleCode, lngItemCode}},
+                  StartingDate, EndingDate);
 }
 
 std::optional<clsDisplayProductAnalysis::Rows>
@@ -267,13 +345,6 @@ clsDisplayProductAnalysis::LoadProductAnalysisItem1(int bQueryOn, qint32 lngItem
                                                     qint32 lngSizeCode, qint32 lngShadeCode, qint32 lngItemCode,
                                                     const QDate& StartingDate, const QDate& EndingDate) const
 {
-    Q_UNUSED(bQueryOn);
-    Q_UNUSED(lngItemGroup);
-    Q_UNUSED(lngSoleCode);
-    Q_UNUSED(lngSizeCode);
-    Q_UNUSED(lngShadeCode);
-    Q_UNUSED(lngItemCode);
-    Q_UNUSED(StartingDate);
-    Q_UNUSED(EndingDate);
-    return Rows();
+    return PaLoad("LoadProductAnalysisItem1", 1, bQueryOn,
+                  {{lngItemGroup, lngSoleCode, lngSizeCode, lngShadeCode, lngItemCode}}, StartingDate, EndingDate);
 }
