@@ -71,6 +71,9 @@ public:
         m_sql.AddField(key + QStringLiteral(".Code AS KeyCode"));
         m_sql.AddField(key + QStringLiteral(".Name AS KeyName"));
         m_sql.AddField(key + QStringLiteral(".CodeString AS KeyPath"));
+        // Sizes list by their number first.
+        const bool sizes = m_family == 1 && m_level == 3;
+        m_sql.AddField(sizes ? QStringLiteral("Master.CM1 AS KeyOrder") : QStringLiteral("0 AS KeyOrder"));
         static const char* const names[] = {"Qty1", "Qty2", "Amt1", "Amt2"};
         for (int i = 0; i < 4; ++i)
             m_sql.AddField(QStringLiteral("%1 AS %2").arg(sums[i], QLatin1String(names[i])));
@@ -92,6 +95,8 @@ public:
         m_sql.AddGroupBy(key + QStringLiteral(".Code"));
         m_sql.AddGroupBy(key + QStringLiteral(".Name"));
         m_sql.AddGroupBy(key + QStringLiteral(".CodeString"));
+        if (sizes)
+            m_sql.AddGroupBy(QStringLiteral("Master.CM1"));
         if (!m_text.isEmpty())
             m_text += QStringLiteral(" UNION ALL ");
         m_text += m_sql.SQL();
@@ -99,7 +104,7 @@ public:
     }
 
     // The branches in one statement, each key's rows together in OpCode order.
-    QString Text() const { return m_text + QStringLiteral(" ORDER BY KeyName, KeyCode, OpCode"); }
+    QString Text() const { return m_text + QStringLiteral(" ORDER BY KeyOrder, KeyName, KeyCode, OpCode"); }
     const QVariantList& Params() const { return m_params; }
 
 private:
@@ -182,7 +187,7 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
         f.code = qint32(rs->intValue(1));
         f.name = rs->textValue(2);
         f.codeString = rs->textValue(3);
-        constexpr int q1 = 4, q2 = 5, a1 = 6, a2 = 7;
+        constexpr int q1 = 5, q2 = 6, a1 = 7, a2 = 8;
         // Stock on the start date: the openings, then what was bought and sold before it.
         while (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(0) != 3) {
             const double qty1 = rs->doubleValue(q1), qty2 = rs->doubleValue(q2);

@@ -205,6 +205,49 @@ TEST_F(ProductAnalysis, LevelsListTheMastersTheItemsReach)
     EXPECT_NEAR(brands[1].ClosingAmt(), 120, 1e-9);
 }
 
+TEST_F(ProductAnalysis, GroupsAndSizesListTheirOwnStock)
+{
+    constexpr qint32 footwear = 9301, kids = 9302, size9 = 9311, size10 = 9312;
+    addMaster(footwear, 5, "Footwear", 0);
+    addMaster(kids, 5, "Kids", footwear);
+    addMaster(size9, 10, "9", 0);
+    addMaster(size10, 10, "10", 0);
+    db().execute("UPDATE Master SET CM1 = 9 WHERE Code = ?", {size9});
+    db().execute("UPDATE Master SET CM1 = 10 WHERE Code = ?", {size10});
+    db().execute("UPDATE Master SET ParentGrp = ? WHERE Code = ?", {footwear, kPaSandal});
+    db().execute("UPDATE Master SET ParentGrp = ? WHERE Code = ?", {kids, kPaShoe});
+    db().execute("INSERT INTO Trans22 (MasterCode, S1, CM2, D1, D6) VALUES (?, ?, ?, 4, 40)",
+                 {kPaSandal, clsMaster::CurrentYear(), size10});
+    db().execute("INSERT INTO Trans22 (MasterCode, S1, CM2, D1, D6) VALUES (?, ?, ?, 6, 90)",
+                 {kPaSandal, clsMaster::CurrentYear(), size9});
+    db().execute("INSERT INTO Trans22 (MasterCode, S1, D1, D6) VALUES (?, ?, 1, 30)",
+                 {kPaShoe, clsMaster::CurrentYear()});
+    const auto load1 = [](int level, qint32 group, qint32 size) {
+        const auto rows = clsDisplayProductAnalysis().LoadProductAnalysisItem1(level, group, 0, size, 0, 0,
+                                                                               QDate(2007, 4, 1), QDate(2008, 3, 31));
+        EXPECT_TRUE(rows.has_value());
+        return rows.value_or(PaRows{});
+    };
+    const PaRows groups = load1(1, 0, 0);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].MasterName(), "Footwear");
+    EXPECT_EQ(groups[0].OpeningQty(), 10);
+    EXPECT_EQ(groups[1].MasterName(), "Kids"); // the Shoe under its own sub-group
+    EXPECT_EQ(groups[1].MasterCodeString(), db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kids}));
+    EXPECT_NEAR(groups[1].ClosingAmt(), 30, 1e-9);
+
+    const PaRows sizes = load1(3, footwear, 0);
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0].MasterName(), "9");
+    EXPECT_NEAR(sizes[0].ClosingAmt(), 90, 1e-9);
+    EXPECT_EQ(sizes[1].MasterName(), "10");
+    EXPECT_NEAR(sizes[1].ClosingAmt(), 40, 1e-9);
+
+    const PaRows items = load1(5, 0, size10);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].OpeningQty(), 4);
+}
+
 TEST_F(ProductAnalysis, AFailedValuationIsReportedNotASum)
 {
     MessageScript script;
