@@ -3,6 +3,7 @@
 #include "MessageScript.h"
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
+#include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsPrintFile.h"
 #include "clsReportPrintFile.h"
