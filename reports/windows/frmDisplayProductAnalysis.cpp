@@ -5,6 +5,8 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
+#include "clsWindowOpener.h"
+#include "frmUtilVchType.h"
 #include "dvError.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -119,6 +121,11 @@ frmDisplayProductAnalysis::frmDisplayProductAnalysis(QWidget* owner)
 
     VSFlexGrid* grid = Grid();
     grid->setExplorerBar(flexExSort);
+    connect(grid, &VSFlexGrid::KeyDown, this, &frmDisplayProductAnalysis::vsfDisplay_KeyDown);
+    connect(grid, &VSFlexGrid::DblClick, this, [this] {
+        int key = Qt::Key_Return;
+        vsfDisplay_KeyDown(key, 0);
+    });
     connect(grid, &VSFlexGrid::BeforeSort, this, [this](int col, int& order) {
         try {
             HeadingSort(col, order);
@@ -256,7 +263,7 @@ void frmDisplayProductAnalysis::SetHeadingLines(const KeyEntry& entry)
 void frmDisplayProductAnalysis::LoadReport()
 {
     ClearReport();
-    m_codeStrings.clear();
+    m_masters.clear();
     for (int i = 1; i <= 4; ++i)
         Label(i)->setText(QString());
     const KeyEntry* entry = Entry();
@@ -281,7 +288,7 @@ void frmDisplayProductAnalysis::LoadReport()
 void frmDisplayProductAnalysis::FillDisplayGrid(const clsDisplayProductAnalysis::Rows& rows)
 {
     ClearReport();
-    m_codeStrings.clear();
+    m_masters.clear();
     if (!Entry())
         return;
     using R = clsDisplayProductAnalysis;
@@ -296,7 +303,7 @@ void frmDisplayProductAnalysis::FillDisplayGrid(const clsDisplayProductAnalysis:
             cells[ColCode] = QString::number(qint64(line.Amount(ColCode)));
             cells[ColCodeString] = codeString;
         }
-        m_codeStrings.push_back(codeString);
+        m_masters.push_back({name, codeString});
         return AddReportRow(std::move(cells), std::move(line));
     };
     Grid()->setRedraw(false);
@@ -369,7 +376,7 @@ QString frmDisplayProductAnalysis::RowCodeString(int gridRow) const
     if (!line || line->RowKind() == clsReportRow::Total)
         return QString();
     const int index = Grid()->RowData(gridRow).toInt();
-    return index >= 0 && size_t(index) < m_codeStrings.size() ? m_codeStrings[size_t(index)] : QString();
+    return index >= 0 && size_t(index) < m_masters.size() ? m_masters[size_t(index)].codeString : QString();
 }
 
 // ---- keys ------------------------------------------------------------------------------------
@@ -420,4 +427,156 @@ bool frmDisplayProductAnalysis::ReadyToPrint(bool preview)
             return false;
     }
     return frmReportWindow::ReadyToPrint(preview);
+}
+
+// ---- grid keys -------------------------------------------------------------------------------
+
+namespace {
+
+// The classifications of each family's levels 1 to 4 and their master kinds.
+constexpr PaFilter kPaLevelFilter[2][4] = {{PaDept, PaComp, PaType, PaStyle}, {PaGroup, PaSole, PaSize, PaShade}};
+constexpr int kPaLevelKind[2][4] = {{104, 101, 102, 103}, {5, 53, 51, 52}};
+const char* const kPaLevelKey[2][5] = {
+    {"PROD_ANA_DEPT", "PROD_ANA_COMP", "PROD_ANA_TYPE", "PROD_ANA_STYL", "PROD_ANA_ITEM_1"},
+    {"PROD_ANA_ITEM_GROUP", "PROD_ANA_SOLE", "PROD_ANA_SIZE", "PROD_ANA_SHADE", "PROD_ANA_ITEM_2"}};
+const char* const kPaFilterProperty[] = {"Department", "Company", "Type",  "Style", "ItemGroup",
+                                         "Sole",       "Size",    "Shade", "Item"};
+
+} // namespace
+
+std::pair<qint32*, QString*> frmDisplayProductAnalysis::FilterOf(int filter)
+{
+    switch (filter) {
+    case PaDept:
+        return {&m_departmentCode, &m_departmentName};
+    case PaComp:
+        return {&m_companyCode, &m_companyName};
+    case PaType:
+        return {&m_typeCode, &m_typeName};
+    case PaStyle:
+        return {&m_styleCode, &m_styleName};
+    case PaGroup:
+        return {&m_itemGroupCode, &m_itemGroupName};
+    case PaSole:
+        return {&m_soleCode, &m_soleName};
+    case PaSize:
+        return {&m_sizeCode, &m_sizeName};
+    case PaShade:
+        return {&m_shadeCode, &m_shadeName};
+    default:
+        return {&m_itemCode, &m_itemName};
+    }
+}
+
+void frmDisplayProductAnalysis::vsfDisplay_KeyDown(int& keyCode, int shift)
+{
+    try {
+        const int key = keyCode;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            if (!Grid()->TextMatrix(Grid()->Row(), 0).isEmpty())
+                DrillDown();
+        } else if (key == Qt::Key_F2 && (shift == 0 || shift == 4)) {
+            if (AskNewPeriod())
+                Reload();
+        } else if (key >= Qt::Key_F5 && key <= Qt::Key_F8 && shift == 0) {
+            ChooseFilter(key - Qt::Key_F5 + 1);
+        } else if (key == Qt::Key_F3 && shift == 0) {
+            SwitchPercentView();
+        } else if (key == Qt::Key_F3 && shift == 4) {
+            SwitchConsumptionView();
+        }
+    } catch (...) {
+        DataManager().Error().ErrorHandler(objectName(), QStringLiteral("vsfDisplay_KeyDown"));
+    }
+}
+
+void frmDisplayProductAnalysis::DrillDown()
+{
+    const KeyEntry* entry = Entry();
+    const int row = Grid()->Row();
+    if (!entry || entry->level >= 5 || row < Grid()->FixedRows() || Grid()->RowHidden(row))
+        return;
+    const qint32 code = RowCode(row);
+    const clsReportRow* line = ReportRow(row);
+    if (code == 0 || !line)
+        return;
+    const int index = Grid()->RowData(row).toInt();
+    const RowMaster& master = m_masters[size_t(index)];
+    clsWindowOpener::PropertyList properties{
+        {QStringLiteral("FormType"), QString::fromLatin1(kPaLevelKey[entry->family][entry->level])}};
+    const auto add = [&](int filter, qint32 value, const QString& name) {
+        const QString property = QString::fromLatin1(kPaFilterProperty[filter]);
+        properties.emplace_back(property + QStringLiteral("Code"), value);
+        properties.emplace_back(property + QStringLiteral("Name"), name);
+    };
+    // The levels above keep their filters; the row's own level takes the row.
+    for (int level = 1; level < entry->level; ++level) {
+        const auto [filterCode, filterName] = FilterOf(kPaLevelFilter[entry->family][level - 1]);
+        add(kPaLevelFilter[entry->family][level - 1], *filterCode, *filterName);
+        if (entry->family == 1 && level == 1)
+            properties.emplace_back(QStringLiteral("ItemGroupString"), m_itemGroupString);
+    }
+    add(kPaLevelFilter[entry->family][entry->level - 1], code, master.name);
+    if (entry->family == 1 && entry->level == 1)
+        properties.emplace_back(QStringLiteral("ItemGroupString"), master.codeString);
+    properties.emplace_back(QStringLiteral("StartingDate"), StartingDate());
+    properties.emplace_back(QStringLiteral("EndingDate"), EndingDate());
+    clsWindowOpener::Open(QStringLiteral("frmDisplayProductAnalysis"), properties, this);
+}
+
+void frmDisplayProductAnalysis::ChooseFilter(int level)
+{
+    const KeyEntry* entry = Entry();
+    const int family = entry ? entry->family : 0;
+    if (level > 1 && (!entry || entry->level < level))
+        return;
+    const auto [code, name] = FilterOf(kPaLevelFilter[family][level - 1]);
+    clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), frmUtilVchType::MastersWithAll},
+                                             {QStringLiteral("MasterFormType"), kPaLevelKind[family][level - 1]},
+                                             {QStringLiteral("MasterCode1"), *code},
+                                             {QStringLiteral("MasterName1"), QVariant()},
+                                             {QStringLiteral("MasterCodeString1"), QVariant()}};
+    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
+        return;
+    const qint32 chosen = properties[2].second.toInt();
+    if (properties[0].second.toInt() != 0 || chosen == *code)
+        return;
+    *code = chosen;
+    *name = chosen == 0 ? AllEntryText() : properties[3].second.toString();
+    // Nested windows inherit the group's path: the chosen group's own (none for all groups).
+    if (family == 1 && level == 1)
+        m_itemGroupString = chosen == 0 ? QString() : properties[4].second.toString();
+    Reload();
+}
+
+void frmDisplayProductAnalysis::SwitchPercentView()
+{
+    VSFlexGrid* grid = Grid();
+    const bool on = grid->ColHidden(ColOpPct);
+    for (int c : {ColOpAmt, ColPurAmt, ColSaleAmt, ColClgAmt})
+        grid->setColHidden(c, on);
+    for (int c : {ColOpPct, ColPurPct, ColTotQty, ColTotPct, ColSalePct, ColClgPct, ColMove})
+        grid->setColHidden(c, !on);
+}
+
+void frmDisplayProductAnalysis::SwitchConsumptionView()
+{
+    VSFlexGrid* grid = Grid();
+    const bool on = grid->ColHidden(ColConsumption);
+    const int columns[] = {ColTotQty, ColTotAmt, ColSaleQty, ColSaleAmt, ColClgQty, ColClgAmt};
+    const int narrow[] = {700, 1000, 800, 1000, 800, 1000};
+    const int wide[] = {900, 1300, 900, 1300, 900, 1300};
+    for (int i = 0; i < 6; ++i)
+        grid->setColWidth(columns[i], on ? narrow[i] : wide[i]);
+    for (int c : {ColOpQty, ColOpAmt, ColPurQty, ColPurAmt})
+        grid->setColHidden(c, on);
+    for (int c : {ColTotQty, ColTotAmt, ColMove, ColConsumption, ColGpAmt, ColGpPct})
+        grid->setColHidden(c, !on);
+    PlaceLabels();
+}
+
+void frmDisplayProductAnalysis::SortByCurrentColumn()
+{
+    frmReportWindow::SortByCurrentColumn();
+    Grid()->Select(Grid()->FixedRows(), Grid()->Col());
 }

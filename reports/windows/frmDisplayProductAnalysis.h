@@ -85,6 +85,9 @@ public:
     // heading and Total rows).
     qint32 RowCode(int gridRow) const;
     QString RowCodeString(int gridRow) const;
+    // The grid's keys: Enter, Space (a double click) drill down, F2 the period, F5 to F8 the
+    // filters, F3 and Alt+F3 the views.
+    void vsfDisplay_KeyDown(int& keyCode, int shift);
     // The printing option last chosen (0 before any).
     int PrintOption() const { return m_printOption; }
 
@@ -98,6 +101,7 @@ protected:
     QString PrintFileName() const override { return QStringLiteral("ProAnal.tmp"); }
     bool ReadyToPrint(bool preview) override;
     bool ListKey(QKeyEvent* event) override;
+    void SortByCurrentColumn() override;
 
 private:
     struct KeyEntry;
@@ -108,10 +112,21 @@ private:
     QString Labelled(const char* pattern) const;
     void ArrangeHeadingLabels();
     void HeadingSort(int col, int& order);
+    void DrillDown();
+    void ChooseFilter(int level);
+    void SwitchPercentView();
+    void SwitchConsumptionView();
+    // The code and name of a filter (the order of the heading lines' filters).
+    std::pair<qint32*, QString*> FilterOf(int filter);
 
     clsDisplayProductAnalysis m_loader;
-    // The code string of each model line, by its index (the item group family's paths).
-    std::vector<QString> m_codeStrings;
+    // The name and code string of each model line's master, by the line's index.
+    struct RowMaster
+    {
+        QString name;
+        QString codeString;
+    };
+    std::vector<RowMaster> m_masters;
     QString m_reportKey;
     QString m_departmentName, m_companyName, m_typeName, m_styleName, m_itemGroupName, m_itemGroupString,
         m_soleName, m_sizeName, m_shadeName, m_itemName;

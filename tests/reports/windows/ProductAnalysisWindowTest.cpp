@@ -15,6 +15,8 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+#include "frmDate.h"
 #include <memory>
 
 namespace {
@@ -98,6 +100,32 @@ protected:
         row.setSalesAmt(saleAmt);
         row.setConsumptionAmt(consumption);
         return row;
+    }
+
+    // The modal windows opened while the work runs, each closed at once.
+    int pawModalsDuring(const std::function<void()>& work)
+    {
+        int count = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w != window.get() && w->isVisible()) {
+                ++count;
+                w->close();
+            }
+        });
+        timer.start();
+        work();
+        return count;
+    }
+    void pawSeedSales()
+    {
+        pawOpening(kPawSandal, 10, 100);
+        pawLine(2, QDate(2007, 5, 1), kPawSandal, 10, 120);
+        pawLine(9, QDate(2007, 6, 1), kPawSandal, -5, -70);
+        pawOpening(kPawBoot, 4, 80);
+        pawLine(9, QDate(2007, 6, 2), kPawBoot, -1, -90);
     }
 
     std::unique_ptr<frmDisplayProductAnalysis> window;
@@ -232,11 +260,7 @@ TEST_F(ProductAnalysisWindow, ALoaderFailureLeavesTheHeadingRowAndIsReported)
 
 TEST_F(ProductAnalysisWindow, DepartmentsShowTheirFiguresAndSortWithTheTotalLast)
 {
-    pawOpening(kPawSandal, 10, 100);
-    pawLine(2, QDate(2007, 5, 1), kPawSandal, 10, 120);
-    pawLine(9, QDate(2007, 6, 1), kPawSandal, -5, -70);
-    pawOpening(kPawBoot, 4, 80);
-    pawLine(9, QDate(2007, 6, 2), kPawBoot, -1, -90);
+    pawSeedSales();
     open("PROD_ANA_DEPT", {{"DepartmentName", PA::AllEntryText()}});
     ASSERT_EQ(grid().Rows(), 4);
     EXPECT_EQ(cell(1, 0), "Gents");
@@ -260,6 +284,147 @@ TEST_F(ProductAnalysisWindow, DepartmentsShowTheirFiguresAndSortWithTheTotalLast
     window->ReLoadDisplayData();
     EXPECT_EQ(cell(1, 0), "Gents");
     EXPECT_EQ(cell(3, 0), "Total");
+}
+
+TEST_F(ProductAnalysisWindow, EnterDrillsDownWithTheFiltersAboveAndTheRow)
+{
+    constexpr qint32 bata = 7821, sports = 7831;
+    addMaster(bata, 101, "Bata", 0);
+    addMaster(sports, 102, "Sports", 0);
+    db().execute("UPDATE Master SET CM7 = ?, CM8 = ? WHERE Code = ?", {bata, sports, kPawSandal});
+    pawSeedSales();
+    open("PROD_ANA_TYPE", {{"DepartmentCode", kPawLadies},
+                           {"DepartmentName", "Ladies"},
+                           {"CompanyCode", bata},
+                           {"CompanyName", "Bata"},
+                           {"StartingDate", QDate(2007, 4, 1)},
+                           {"EndingDate", QDate(2008, 3, 31)}});
+    ASSERT_EQ(cell(1, 0), "Sports");
+    QVariantMap nested;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            for (const char* p : {"FormType", "DepartmentCode", "DepartmentName", "CompanyCode", "CompanyName",
+                                  "TypeCode", "TypeName", "StyleCode", "StartingDate"})
+                nested[p] = w->property(p);
+            nested["rows"] = qobject_cast<frmDisplayProductAnalysis*>(w)->Grid()->Rows();
+            QTest::keyClick(qobject_cast<frmDisplayProductAnalysis*>(w)->Grid(), Qt::Key_Escape);
+        }});
+        grid().Select(1, 0);
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(nested["FormType"].toString(), "PROD_ANA_STYL");
+    EXPECT_EQ(nested["DepartmentCode"].toInt(), kPawLadies);
+    EXPECT_EQ(nested["CompanyName"].toString(), "Bata");
+    EXPECT_EQ(nested["TypeCode"].toInt(), sports);
+    EXPECT_EQ(nested["TypeName"].toString(), "Sports");
+    EXPECT_EQ(nested["StyleCode"].toInt(), 0);
+    EXPECT_EQ(nested["StartingDate"].toDate(), QDate(2007, 4, 1));
+    EXPECT_EQ(nested["rows"].toInt(), 2); // the Sandal has no style: the Total row alone
+
+    // The Total row, and a window of items, open nothing.
+    EXPECT_EQ(pawModalsDuring([&] {
+                  grid().Select(grid().Rows() - 1, 0);
+                  press(Qt::Key_Return);
+              }),
+              0);
+    open("PROD_ANA_ITEM_1");
+    ASSERT_GT(grid().Rows(), 2);
+    EXPECT_EQ(pawModalsDuring([&] {
+                  grid().Select(1, 0);
+                  press(Qt::Key_Return);
+              }),
+              0);
+}
+
+TEST_F(ProductAnalysisWindow, AnItemGroupDrillDownPassesTheRowsPath)
+{
+    constexpr qint32 footwear = 7841;
+    addMaster(footwear, 5, "Footwear", 0);
+    db().execute("UPDATE Master SET ParentGrp = ? WHERE Code = ?", {footwear, kPawSandal});
+    pawSeedSales();
+    open("PROD_ANA_ITEM_GROUP", {{"ItemGroupName", PA::AllEntryText()}});
+    ASSERT_EQ(cell(1, 0), "Footwear");
+    QString path;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            path = w->property("ItemGroupString").toString();
+            w->close();
+        }});
+        grid().Select(1, 0);
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(path, db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {footwear}).toString());
+    EXPECT_FALSE(path.isEmpty());
+}
+
+TEST_F(ProductAnalysisWindow, FilterKeysBeyondTheLevelAndAnUnchangedPeriodDoNothing)
+{
+    pawSeedSales();
+    open("PROD_ANA_DEPT");
+    EXPECT_EQ(pawModalsDuring([&] {
+                  press(Qt::Key_F6);
+                  press(Qt::Key_F7);
+                  press(Qt::Key_F8);
+              }),
+              0);
+    grid().setTextMatrix(1, 0, "marked");
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* dates = qobject_cast<frmDate*>(w);
+            ASSERT_NE(dates, nullptr);
+            QTest::keyClick(dates->txtSmartText(0), Qt::Key_Escape);
+            QTest::keyClick(dates->txtSmartText(0), Qt::Key_Escape);
+        }});
+        press(Qt::Key_F2);
+    }
+    EXPECT_EQ(cell(1, 0), "marked"); // not reloaded
+}
+
+TEST_F(ProductAnalysisWindow, F5TakesAnotherDepartmentAndReloads)
+{
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    pawSeedSales();
+    open("PROD_ANA_COMP", {{"DepartmentName", ""}});
+    ASSERT_EQ(grid().Rows(), 2); // no item has a brand
+    db().execute("UPDATE Master SET CM7 = ? WHERE Code = ?", {kPawLadies, kPawBoot}); // any master code serves
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* list = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(list, nullptr);
+            list->txtSmartCombo()->clear();
+            QTest::keyClicks(list->txtSmartCombo(), "Gents");
+            QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+            QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+        }});
+        press(Qt::Key_F5);
+    }
+    EXPECT_EQ(window->property("DepartmentCode").toInt(), kPawGents);
+    EXPECT_EQ(label(1), labelN(1) + " : Gents");
+    ASSERT_EQ(grid().Rows(), 3);
+    EXPECT_EQ(cell(1, 0), "Ladies");
+    EXPECT_EQ(cell(1, PA::ColSaleAmt), "90.00");
+}
+
+TEST_F(ProductAnalysisWindow, TheViewKeysSwitchColumnsAndWidths)
+{
+    open("PROD_ANA_DEPT");
+    press(Qt::Key_F3, Qt::AltModifier);
+    const int widths[] = {700, 1000, 800, 1000, 800, 1000};
+    const int columns[] = {7, 9, 10, 12, 13, 15};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(grid().ColWidth(columns[i]), widths[i], 15) << columns[i];
+    for (int c : {1, 3, 4, 6})
+        EXPECT_TRUE(grid().ColHidden(c)) << c;
+    for (int c : {7, 9, 16, 19, 20, 21})
+        EXPECT_FALSE(grid().ColHidden(c)) << c;
+    press(Qt::Key_F3, Qt::AltModifier);
+    EXPECT_NEAR(grid().ColWidth(9), 1300, 15);
+    EXPECT_TRUE(grid().ColHidden(19));
+    press(Qt::Key_F3);
+    for (int c : {3, 6, 12, 15})
+        EXPECT_TRUE(grid().ColHidden(c)) << c;
+    for (int c : {2, 5, 7, 8, 11, 14, 16})
+        EXPECT_FALSE(grid().ColHidden(c)) << c;
 }
 
 } // namespace
