@@ -5,6 +5,8 @@
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
+#include "clsProductAnalysisPrint.h"
+#include "clsReportPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmUtilVchType.h"
 #include "dvError.h"
@@ -411,6 +413,12 @@ bool frmDisplayProductAnalysis::ReadyToPrint(bool preview)
                                             clsInformation::IconStop, clsInformation::StyleOk);
         return false;
     }
+    // A page length without room for rows is refused before anything is asked or written.
+    if (!clsReportPrintFile::PageLengthFits(clsProductAnalysisPrint::Reserve)) {
+        DataManager().Information().Message(clsReportPrintFile::PageLengthMessage(clsProductAnalysisPrint::Reserve),
+                                            clsInformation::IconWarning, clsInformation::StyleOk);
+        return false;
+    }
     m_printOption = 0;
     // The consumption view prints without a choice; the others ask which figures.
     if (Grid()->ColHidden(ColConsumption)) {
@@ -579,4 +587,37 @@ void frmDisplayProductAnalysis::SortByCurrentColumn()
 {
     frmReportWindow::SortByCurrentColumn();
     Grid()->Select(Grid()->FixedRows(), Grid()->Col());
+}
+
+// ---- printing --------------------------------------------------------------------------------
+
+bool frmDisplayProductAnalysis::CanPrint() const
+{
+    // The quantity and amount view.
+    return Grid()->ColHidden(ColConsumption) && Grid()->ColHidden(ColOpPct);
+}
+
+void frmDisplayProductAnalysis::WritePrintFile(const PrintOptions& options)
+{
+    clsProductAnalysisPrint::Sheet sheet;
+    const VSFlexGrid* grid = Grid();
+    for (int r = 0; r < grid->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->Cols(); ++c)
+            cells << grid->TextMatrix(r, c);
+        sheet.rows.push_back(cells);
+        sheet.hidden.push_back(grid->RowHidden(r));
+    }
+    sheet.from = StartingDate();
+    sheet.to = EndingDate();
+    using F = clsProductAnalysisPrint::Filter;
+    const auto filter = [this](const char* caption, int which) {
+        const auto [code, name] = FilterOf(which);
+        return F{Labelled(caption), *code, *name};
+    };
+    sheet.filterLines = {{filter("%1", PaDept), filter("%2", PaComp)},
+                         {filter("Type", PaType), filter("Style", PaStyle)},
+                         {filter("ItemGroup", PaGroup), filter("%5", PaSole)},
+                         {filter("%7", PaSize), filter("Shade", PaShade)}};
+    clsProductAnalysisPrint::PrintQtyAmountReport(sheet, options, m_printOption);
 }

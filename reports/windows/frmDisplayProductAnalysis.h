@@ -100,6 +100,8 @@ protected:
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
     QString PrintFileName() const override { return QStringLiteral("ProAnal.tmp"); }
     bool ReadyToPrint(bool preview) override;
+    bool CanPrint() const override;
+    void WritePrintFile(const PrintOptions& options) override;
     bool ListKey(QKeyEvent* event) override;
     void SortByCurrentColumn() override;
 
