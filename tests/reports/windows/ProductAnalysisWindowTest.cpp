@@ -12,6 +12,10 @@
 #include "frmDisplayProductAnalysis.h"
 #include "frmUtilVchType.h"
 #include "modReportWindows.h"
+#include "modPrintingWindows.h"
+#include "clsConfigFeature.h"
+#include "clsPrintFile.h"
+#include "support/TestEnvironment.h"
 
 #include <QLabel>
 #include <QTest>
@@ -425,6 +429,59 @@ TEST_F(ProductAnalysisWindow, TheViewKeysSwitchColumnsAndWidths)
         EXPECT_TRUE(grid().ColHidden(c)) << c;
     for (int c : {2, 5, 7, 8, 11, 14, 16})
         EXPECT_FALSE(grid().ColHidden(c)) << c;
+}
+
+// Alt+V with the option "With Qty/Amount" and the print options confirmed previews ProAnal.tmp
+// under the title; the options left with Esc keep the earlier file and preview nothing.
+TEST_F(ProductAnalysisWindow, AltVPreviewsTheQuantityAndAmountView)
+{
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    modPrintingWindows::Register();
+    company->ConfigGenral()->setLinePerPage(60);
+    pawSeedSales();
+    open("PROD_ANA_DEPT", {{"DepartmentName", PA::AllEntryText()}});
+    QString previewed;
+    {
+        ModalDriver driver({[](QWidget* w) {
+                                auto* list = qobject_cast<frmUtilVchType*>(w);
+                                ASSERT_NE(list, nullptr);
+                                QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+                            },
+                            [](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [&](QWidget* preview) {
+                                previewed = preview->property("FileName").toString();
+                                pressKey(preview, Qt::Key_Escape);
+                            }});
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    EXPECT_EQ(previewed, "ProAnal.tmp");
+    EXPECT_EQ(window->PrintOption(), 1);
+    const QString text = clsPrintFile::Decode(fileBytes(programFile("ProAnal.tmp")));
+    EXPECT_TRUE(text.contains("Ladies")) << text.toStdString();
+    EXPECT_TRUE(text.contains("225.00")) << text.toStdString();
+
+    ASSERT_TRUE(clsPrintFile::WriteWhole(programFile("ProAnal.tmp"), "earlier"));
+    {
+        ModalDriver driver({[](QWidget* w) { QTest::keyClick(qobject_cast<frmUtilVchType*>(w)->txtSmartCombo(), Qt::Key_Return); },
+                            [](QWidget* options) { pressEscTwice(options); }});
+        press(Qt::Key_P, Qt::AltModifier);
+    }
+    EXPECT_EQ(fileBytes(programFile("ProAnal.tmp")), QByteArray("earlier"));
+    for (const char* name : {"frmPrintPreview", "frmPrintSetting", "frmPrintOptions"})
+        clsWindowOpener::Unregister(QString::fromLatin1(name));
+}
+
+TEST_F(ProductAnalysisWindow, APageLengthWithoutRoomIsRefusedBeforeAnythingIsWritten)
+{
+    company->ConfigGenral()->setLinePerPage(0);
+    pawSeedSales();
+    open("PROD_ANA_DEPT");
+    ASSERT_TRUE(clsPrintFile::WriteWhole(programFile("ProAnal.tmp"), "earlier"));
+    MessageScript script;
+    EXPECT_EQ(pawModalsDuring([&] { press(Qt::Key_P, Qt::AltModifier); }), 0);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].startsWith("The page length of 0 lines")) << script.texts()[0].toStdString();
+    EXPECT_EQ(fileBytes(programFile("ProAnal.tmp")), QByteArray("earlier"));
 }
 
 } // namespace
