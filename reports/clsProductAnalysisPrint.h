@@ -37,6 +37,10 @@ public:
     // The quantity and amount view: option 1 quantities and amounts (two lines a row), 2
     // quantities, 3 amounts.
     static void PrintQtyAmountReport(const Sheet& sheet, const PrintOptions& options, int option);
+    // The stock analysis view: choice 1 with opening and purchase, any other with total stock.
+    static void PrintStockAnalysis(const Sheet& sheet, const PrintOptions& options, int choice);
+    // The profit view: totals, sales, closing, consumption and gross profit.
+    static void PrintProfitView(const Sheet& sheet, const PrintOptions& options);
 
     // A filter line: each filter that is set, its caption, " : " and its name in 30.
     static QString FilterLine(const Filter& first, const Filter& second);

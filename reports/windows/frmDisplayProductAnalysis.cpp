@@ -593,8 +593,7 @@ void frmDisplayProductAnalysis::SortByCurrentColumn()
 
 bool frmDisplayProductAnalysis::CanPrint() const
 {
-    // The quantity and amount view.
-    return Grid()->ColHidden(ColConsumption) && Grid()->ColHidden(ColOpPct);
+    return true;
 }
 
 void frmDisplayProductAnalysis::WritePrintFile(const PrintOptions& options)
@@ -619,5 +618,11 @@ void frmDisplayProductAnalysis::WritePrintFile(const PrintOptions& options)
                          {filter("Type", PaType), filter("Style", PaStyle)},
                          {filter("ItemGroup", PaGroup), filter("%5", PaSole)},
                          {filter("%7", PaSize), filter("Shade", PaShade)}};
-    clsProductAnalysisPrint::PrintQtyAmountReport(sheet, options, m_printOption);
+    // The writer of the view on screen.
+    if (!grid->ColHidden(ColConsumption))
+        clsProductAnalysisPrint::PrintProfitView(sheet, options);
+    else if (grid->ColHidden(ColOpPct))
+        clsProductAnalysisPrint::PrintQtyAmountReport(sheet, options, m_printOption);
+    else
+        clsProductAnalysisPrint::PrintStockAnalysis(sheet, options, m_printOption);
 }

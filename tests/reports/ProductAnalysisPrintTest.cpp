@@ -7,6 +7,8 @@
 #include "clsProductAnalysisPrint.h"
 
 #include <QDate>
+#include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +150,62 @@ TEST_F(ProductAnalysisPrint, AGridLongerNameIsCut)
     const QStringList lines = printed();
     const int row = lines.indexOf(QRegularExpression(QStringLiteral("^n{40} .*")));
     ASSERT_GE(row, 0);
+}
+
+TEST_F(ProductAnalysisPrint, TheStockAnalysisAndProfitViewsHaveTheirOwnLines)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const PapSheet&)> print;
+        QList<int> widths; // head lines, then the first row's
+        int ruleWidth;
+    };
+    const Case cases[] = {
+        {"with opening and purchase",
+         [](const PapSheet& s) { clsProductAnalysisPrint::PrintStockAnalysis(s, PrintOptions{}, 1); }, {134, 134}, 134},
+        {"with total stock",
+         [](const PapSheet& s) { clsProductAnalysisPrint::PrintStockAnalysis(s, PrintOptions{}, 2); }, {113, 113}, 134},
+        {"profit", [](const PapSheet& s) { clsProductAnalysisPrint::PrintProfitView(s, PrintOptions{}); },
+         {133, 88, 133, 88}, 133},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.print(sheet(2));
+        const QStringList lines = printed();
+        const int head = lines.indexOf(QRegularExpression(QStringLiteral("^\\x1b\\x0f-+$")));
+        ASSERT_GE(head, 0);
+        EXPECT_EQ(lines[head].size(), 2 + c.ruleWidth);
+        const int headLines = c.widths.size() / 2;
+        for (int i = 0; i < headLines; ++i) {
+            EXPECT_EQ(lines[head + 1 + i].size(), c.widths[i]) << i;
+            EXPECT_EQ(lines[head + 2 + headLines + i].size(), c.widths[headLines + i]) << i;
+        }
+        EXPECT_EQ(lines[head + 1 + headLines], QString(c.ruleWidth, '-'));
+    }
+    // The profit line's closing amount (column 15 of the row) stands at 74-88 of its second line.
+    clsProductAnalysisPrint::PrintProfitView(sheet(1), PrintOptions{});
+    const QStringList lines = printed();
+    const int row = lines.indexOf(QRegularExpression(QStringLiteral("^Dept 1 .*")));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(lines[row + 1].mid(73, 15), QStringLiteral("%1").arg("16.00", 15));
+}
+
+// A page of 60 lines with 9 counted after the head: two lines a row, the 25th row ends it.
+TEST_F(ProductAnalysisPrint, TheProfitViewBreaksWhenTheCountReachesTheLength)
+{
+    company->setName1(QString());
+    PrintOptions options;
+    options.PrintCompanyName = false; // header: the reset line (1)
+    options.ReportTitle = QStringLiteral("Profit");
+    options.SubTitle = QStringLiteral("Sub");
+    // 1 + title 1 + sub-title 1 + period 2 + head 4 = 9
+    clsProductAnalysisPrint::PrintProfitView(sheet(30), options);
+    const QStringList lines = printed();
+    const int contd = lines.indexOf(QRegularExpression(QStringLiteral(".*contd\\. on page 2 \\.\\.\\..*")));
+    ASSERT_GE(contd, 3);
+    EXPECT_TRUE(lines[contd - 3].startsWith("Dept 25 ")) << lines[contd - 3].toStdString();
+    EXPECT_EQ(strip(lines[contd + 1]), QString(70, ' ') + "Page : 2  ");
 }
 
 } // namespace
