@@ -471,6 +471,53 @@ TEST_F(ProductAnalysisWindow, AltVPreviewsTheQuantityAndAmountView)
         clsWindowOpener::Unregister(QString::fromLatin1(name));
 }
 
+// F3 then Alt+V "With Total Stock" previews the stock analysis; Alt+F3 then Alt+V previews the
+// profit view without asking an option.
+TEST_F(ProductAnalysisWindow, EachViewPrintsItsOwnLayout)
+{
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    modPrintingWindows::Register();
+    company->ConfigGenral()->setLinePerPage(60);
+    pawSeedSales();
+    open("PROD_ANA_DEPT");
+    const auto widest = [this] {
+        int width = 0;
+        const QString text = clsPrintFile::Decode(fileBytes(programFile("ProAnal.tmp")));
+        for (const QString& line : text.split("\r\n"))
+            if (line.startsWith("Gents"))
+                width = std::max(width, int(line.size()));
+        return width;
+    };
+    press(Qt::Key_F3);
+    QStringList offered;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* list = qobject_cast<frmUtilVchType*>(w);
+                                ASSERT_NE(list, nullptr);
+                                for (int r = 0; r < list->vsfSmartCombo()->Rows(); ++r)
+                                    offered << list->vsfSmartCombo()->TextMatrix(r, 0);
+                                list->txtSmartCombo()->clear();
+                                QTest::keyClicks(list->txtSmartCombo(), "With Total");
+                                QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+                                QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+                            },
+                            [](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    EXPECT_TRUE(offered.contains("With Opening/Purchase"));
+    EXPECT_EQ(window->PrintOption(), 2);
+    EXPECT_EQ(widest(), 113);
+    press(Qt::Key_F3);
+    press(Qt::Key_F3, Qt::AltModifier);
+    {
+        ModalDriver driver({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) { pressKey(preview, Qt::Key_Escape); }});
+        press(Qt::Key_V, Qt::AltModifier);
+    }
+    EXPECT_EQ(widest(), 133);
+}
+
 TEST_F(ProductAnalysisWindow, APageLengthWithoutRoomIsRefusedBeforeAnythingIsWritten)
 {
     company->ConfigGenral()->setLinePerPage(0);
