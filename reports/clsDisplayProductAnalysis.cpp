@@ -63,10 +63,17 @@ public:
         const PaFilterColumns& filter = kPaFilters[m_family];
         const QString key = m_level == 0 ? QStringLiteral("ItemMaster") : QStringLiteral("Master");
         m_sql.setStatementType(clsSmartSQL::Select);
-        m_sql.AddTable(opening ? QStringLiteral("Trans22") : QStringLiteral("Trans2"));
-        if (m_level != 0)
-            m_sql.AddTable(QStringLiteral("Master"));
-        m_sql.AddTable(QStringLiteral("Master AS ItemMaster"));
+        const QString stock = opening ? QStringLiteral("Trans22") : QStringLiteral("Trans2");
+        if (m_level == 0 && !opening) {
+            // A classification's valuation reads its items' lines through the item index, item
+            // by item, rather than every line of the period.
+            m_sql.setComplexFromClause(QStringLiteral("Master AS ItemMaster CROSS JOIN Trans2"));
+        } else {
+            m_sql.AddTable(stock);
+            if (m_level != 0)
+                m_sql.AddTable(QStringLiteral("Master"));
+            m_sql.AddTable(QStringLiteral("Master AS ItemMaster"));
+        }
         m_sql.AddField(QStringLiteral("%1 AS OpCode").arg(opCode));
         m_sql.AddField(key + QStringLiteral(".Code AS KeyCode"));
         m_sql.AddField(key + QStringLiteral(".Name AS KeyName"));

@@ -248,6 +248,19 @@ TEST_F(ProductAnalysis, GroupsAndSizesListTheirOwnStock)
     EXPECT_EQ(items[0].OpeningQty(), 4);
 }
 
+TEST_F(ProductAnalysis, ANullFigureCountsNothing)
+{
+    paOpening(kPaSandal, 10, 100);
+    db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, Value3) "
+                 "VALUES (2, 1, 2, ?, 1, ?, 5, NULL)",
+                 {QDate(2007, 5, 1), kPaSandal});
+    const PaRows rows = load(5);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].PurchaseQty(), 5);
+    EXPECT_EQ(rows[0].PurchaseAmt(), 0);
+    EXPECT_NEAR(rows[0].ClosingAmt(), 100, 1e-9);
+}
+
 TEST_F(ProductAnalysis, AFailedValuationIsReportedNotASum)
 {
     MessageScript script;

@@ -409,6 +409,28 @@ TEST_F(ProductAnalysisWindow, F5TakesAnotherDepartmentAndReloads)
     EXPECT_EQ(cell(1, PA::ColSaleAmt), "90.00");
 }
 
+TEST_F(ProductAnalysisWindow, F5InTheGroupFamilyTakesTheChosenGroupsPath)
+{
+    clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
+    constexpr qint32 footwear = 7851;
+    addMaster(footwear, 5, "Footwear", 0);
+    open("PROD_ANA_SOLE", {{"ItemGroupCode", 7999}, {"ItemGroupName", "Old"}, {"ItemGroupString", "000001007999"}});
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* list = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(list, nullptr);
+            list->txtSmartCombo()->clear();
+            QTest::keyClicks(list->txtSmartCombo(), "Footwear");
+            QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+            QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+        }});
+        press(Qt::Key_F5);
+    }
+    EXPECT_EQ(window->property("ItemGroupCode").toInt(), footwear);
+    EXPECT_EQ(window->property("ItemGroupString").toString(),
+              db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {footwear}).toString());
+}
+
 TEST_F(ProductAnalysisWindow, TheViewKeysSwitchColumnsAndWidths)
 {
     open("PROD_ANA_DEPT");
