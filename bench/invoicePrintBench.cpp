@@ -1,11 +1,17 @@
 // Printing a range of 1,000 sales invoices of 10 item lines and a sundry into Inv.tmp with
 // the first built-in layout must stay under 1 s, on the bench company of the masters
-// benchmarks.
+// benchmarks; through a designed format as well. A 300-line invoice through a designed format
+// that uses every item-line tag must stay under 50 ms, on one page and on pages of 20 lines
+// with their carried-over and brought-forward totals.
 #include "BenchBooks.h"
+#include "clsCompany.h"
+#include "clsConfigDocDesignInv.h"
+#include "clsConfigDocMaster.h"
 #include "clsPrintInvoice.h"
 #include "db/dbConnection.h"
 
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -16,6 +22,72 @@ constexpr int kInvoices = 1000;
 constexpr int kLines = 10;
 constexpr qint64 kFirstVoucher = 5000000;
 constexpr qint32 kSundry = 900001;
+// The long invoice: a sales return, so that the ranges of sales leave it out.
+constexpr qint64 kLongVoucher = 6000000;
+constexpr int kLongLines = 300;
+long gRangeFormat = 0, gLineFormat = 0, gPagedFormat = 0;
+
+// A designed format stored as the format records store it; its code.
+long StoreFormat(const char* name, const std::function<void(clsConfigDocDesignInv&)>& design)
+{
+    clsConfigDocMaster format;
+    format.setOperationMode(1);
+    format.setName1(QString::fromLatin1(name));
+    format.setFormatType(9);
+    if (!format.Save())
+        return 0;
+    clsConfigDocDesignInv record;
+    record.setCode(format.Code());
+    record.Load1();
+    design(record);
+    return record.Save() ? format.Code() : 0;
+}
+
+const char* const kEveryLineTag =
+    "<ITEM_SERIAL,3,R> <ITEM_NAME,12> <ITEM_PRINT_NAME,8> <ITEM_ALIAS_NAME,5> <ITEM_GROUP_NAME,8> "
+    "<ITEM_GROUP_ALIAS_NAME,4> <ITEM_DESCRIPTION_LINE_1,6> <ITEM_OP_FIELD_01,4> <ITEM_OP_FIELD_06,4> "
+    "<MFG_DATE_Shade,8> <EXP_DATE_Shade,8> <ITEM_Shade,6> <ITEM_Size,4> <INVOICE_NUMBER,8> <INVOICE_DATE,10>\r\n"
+    "    <ITEM_AMOUNT_WITH_TAX,9.2,R> <ITEM_QTY*PRICE,9.2,R> <ITEM_ADDITIONAL_QTY,5.2,R> <ITEM_GROSS_QTY,5.2,R> "
+    "<ITEM_LESS_QTY,5.2,R> <ITEM_QTY,6.2,R> <ITEM_FREE_QTY,5.2,R> <ITEM_AMOUNT,9.2,R> <ITEM_UNIT_NAME,5> "
+    "<ITEM_UNIT_PRINT_NAME,5> <ITEM_PRICE,8.2,R> <ITEM_TAX_TYPE_1> <ITEM_TAX_TYPE_4,4> <SALES_MAN_NAME,8> "
+    "<SALES_MAN_ALIAS,4> <SALES_MAN_PRINT_NAME,6> <ITEM_MASTER_MRP,8.2,R> <ITEM_INVOICE_MRP,8.2,R>\r\n"
+    "    <ITEM_DISCOUNT_PERCENT,5.2,R> <ITEM_ADD_DISCOUNT_PERCENT,5.2,R> <ITEM_DISCOUNT_AMOUNT,7.2,R> "
+    "<ITEM_ADD_DISCOUNT_AMOUNT,7.2,R> <ITEM_TAX_PERCENT,5.2,R> <ITEM_TAX_AMOUNT,7.2,R> <ITEM_DET_Department,8> "
+    "<ITEM_DET_Brand/Comp,8> <ITEM_DET_Prod Type,8> <ITEM_DET_Prod Style,8> <ITEM_DET_Tax Category,8> "
+    "<ITEM_RETURN_APPROVAL_CONF,7> <ITEM_SHORT_NARRATION,10> <ITEM_CHALLAN_NO,6> <ITEM_CHALLAN_DATE,10> "
+    "<TRANSPORT_NAME,8> <ORDER_NUMBER,6> <CHALLAN_NUMBER,6> <INVOICE_NARRATION,10> <INVOICE_MESSAGE_TEXT,10>";
+
+void StoreFormats()
+{
+    gRangeFormat = StoreFormat("Range", [](clsConfigDocDesignInv& d) {
+        d.setHeadder(QStringLiteral("<BOLD_ON><COMPANY_NAME,40,C><BOLD_OFF>\r\n<PARTY_NAME,30> <PARTY_ADDRESS_LINE_1,30>\r\n"
+                                    "Invoice <INVOICE_NUMBER,10> Date <INVOICE_DATE,10> <CASH_CREDIT_MEMO>"));
+        d.setItemDetail(QStringLiteral("<ITEM_SERIAL,3,R> <ITEM_NAME,20> <ITEM_QTY,8.2,R> <ITEM_PRICE,9.2,R> "
+                                       "<ITEM_AMOUNT,10.2,R>"));
+        d.setItemDetailLines(12);
+        d.setSubTotal(QStringLiteral("<ITEM_TOTAL_QTY,8.2,R> <ITEM_TOTAL_AMOUNT,10.2,R>"));
+        d.setBillSundry(QStringLiteral("<ADD_LESS_TAG,4> <BILL_SUNDRY_NAME,20> <BILL_SUNDRY_AMOUNT,10.2,R>"));
+        d.setSundryDetailLines(3);
+        d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_BILL_AMOUNT,12.2,R>\r\n<ITEM_TOTAL_BILL_AMOUNT_WORDS>"));
+        d.setFooter(QStringLiteral("<FORM_FEED>"));
+        d.setTotalDetailLines(20);
+    });
+    const auto lines = [](clsConfigDocDesignInv& d) {
+        d.setHeadder(QStringLiteral("<COMPANY_NAME,40,C>\r\n<PARTY_NAME,30> <INVOICE_NUMBER>"));
+        d.setItemDetail(QString::fromLatin1(kEveryLineTag));
+        d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_AMOUNT_WITH_TAX,12.2,R> <ITEM_TOTAL_TAX,10.2,R>"));
+    };
+    gLineFormat = StoreFormat("Every Line Tag", lines);
+    gPagedFormat = StoreFormat("Pages", [&lines](clsConfigDocDesignInv& d) {
+        lines(d);
+        d.setItemDetailLines(60);
+        d.setTotalDetailLines(66);
+        d.setTotalCO(QStringLiteral("c/o <ITEM_TOTAL_QTY,8.2,R> <ITEM_TOTAL_AMOUNT,12.2,R> <ITEM_TOTAL_TAX,10.2,R>"));
+        d.setTotalBF(QStringLiteral("b/f <ITEM_TOTAL_QTY,8.2,R> <ITEM_TOTAL_AMOUNT,12.2,R> <ITEM_TOTAL_TAX,10.2,R>"));
+        d.setSubTotal(QStringLiteral("<ITEM_TOTAL_AMOUNT,12.2,R>\r\n<INVOICE_TAX_DETAIL>"));
+        d.setFooter(QStringLiteral("page <PAGE_CURRENT> next <PAGE_NEXT><FORM_FEED>"));
+    });
+}
 
 Books& books(const benchmark::State& state)
 {
@@ -47,7 +119,20 @@ Books& books(const benchmark::State& state)
                 row(2, l, kFirstItem + (v * kLines + l) % 100000, 100);
             row(10, 1, kSundry, 50);
         }
+        db.executeNative("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, Narration1) "
+                         "VALUES (?, 3, ?, 'RET-1', 1, ?, 'Long return')",
+                         {kLongVoucher, QDate(2007, 5, 1), kFirstAccount});
+        db.executeNative("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1) "
+                         "VALUES (1, ?, 3, ?, 'RET-1', 1, ?, 1)",
+                         {kLongVoucher, QDate(2007, 5, 1), kFirstAccount});
+        for (int l = 1; l <= kLongLines; ++l)
+            db.executeNative("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, D1, "
+                             "D2, D3, D4, D5, D7, D10, D8, CM2, CM3, I1, ShortNarr) VALUES (2, ?, 3, ?, 'RET-1', ?, ?, 2, "
+                             "50, 4, 4, 100, 5, 5, 120, 405, 0, ?, 'gift wrap')",
+                             {kLongVoucher, QDate(2007, 5, 1), l, kFirstItem + l * 13, l % 10 == 0 ? -1 : 1});
         group.commit();
+        made->company->UserMaster().setName1(QStringLiteral("Bench"));
+        StoreFormats();
     }
     return *made;
 }
@@ -69,5 +154,44 @@ void PrintInvoiceRange(benchmark::State& state)
     state.counters["invoices"] = kInvoices;
 }
 BENCHMARK(PrintInvoiceRange)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// Prints the selection through the format, again and again.
+void PrintByFormat(benchmark::State& state, clsPrintInvoice& printer, long vchType, long format)
+{
+    if (!books(state).ready || format == 0) {
+        state.SkipWithError("the bench company could not be made");
+        return;
+    }
+    printer.setView(true);
+    for (auto _ : state) {
+        if (!printer.PrintInvoiceByFormat(vchType, format))
+            state.SkipWithError("nothing printed");
+    }
+}
+
+void PrintInvoiceRangeByFormat(benchmark::State& state)
+{
+    books(state);
+    clsPrintInvoice printer;
+    printer.setPrintBy(QStringLiteral("CODE"));
+    PrintByFormat(state, printer, 9, gRangeFormat);
+    state.counters["invoices"] = kInvoices;
+}
+BENCHMARK(PrintInvoiceRangeByFormat)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// range(4): 0 every line tag on one page, 1 the same on pages of 20 item lines with totals.
+void PrintLongInvoiceByFormat(benchmark::State& state)
+{
+    books(state);
+    clsPrintInvoice printer;
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(long(kLongVoucher));
+    PrintByFormat(state, printer, 3, state.range(4) ? gPagedFormat : gLineFormat);
+    state.counters["lines"] = kLongLines;
+}
+BENCHMARK(PrintLongInvoiceByFormat)
+    ->Args({100000, 200, 100000, 1000000, 0})
+    ->Args({100000, 200, 100000, 1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,13 +1,24 @@
 // The voucher list window over a year of 50,000 sales of the bench company: the list loaded,
-// filled and totalled as it opens, and a reload that keeps the row and the sort. Each is run
+// filled and totalled as it opens, a reload that keeps the row and the sort, the list printed
+// with its narrations, and the list opened for a year from the range window. Each is run
 // several times: the first run (first_ms) and the median of the others (median_ms).
 #include "BenchBooks.h"
 #include "BenchCalls.h"
 #include "VSFlexGrid.h"
+#include "clsGridPrintRows.h"
+#include "clsVoucherListPrint.h"
+#include "clsWindowOpener.h"
 #include "frmDisplayVoucher.h"
+#include "frmTransList.h"
+#include "modEntryFunction.h"
+#include "modReportWindows.h"
+#include "SmartTextBox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -25,10 +36,11 @@ Books& voucherListBooks()
             dbConnection& db = *made->hub.CompanyConnection();
             dbGroupTransaction group(db);
             for (int s = 0; s < kSales; ++s)
-                db.executeNative("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102) "
-                                 "VALUES (?, 9, ?, ?, ?, ?, ?)",
+                db.executeNative("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102, "
+                                 "Narration1) VALUES (?, 9, ?, ?, ?, ?, ?, ?)",
                                  {500000 + s, QDate(2007, 4, 1).addDays(s % 365), QString("B-%1").arg(s + 1), s + 1,
-                                  kFirstAccount + s % 200, 100.0 + s % 977});
+                                  kFirstAccount + s % 200, 100.0 + s % 977,
+                                  QString("Goods sent by road, bill %1").arg(s + 1)});
             group.commit();
         }
         return made;
@@ -74,5 +86,62 @@ void BM_SalesListReloadedSorted(benchmark::State& state)
     state.counters["row"] = double(window->Grid()->Row());
 }
 BENCHMARK(BM_SalesListReloadedSorted)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The list's print with narrations, as Alt+P writes it once the options are answered.
+void BM_SalesListPrinted(benchmark::State& state)
+{
+    if (!voucherListBooks().ready)
+        return state.SkipWithError("the bench company could not be made");
+    auto window = OpenSalesList();
+    const clsGridPrintRows rows(*window->Grid());
+    PrintOptions options;
+    options.ReportTitle = window->windowTitle();
+    clsVoucherListPrint::Answers answers;
+    answers.Narration = true;
+    answers.BalanceSummary = true;
+    const frmDisplayVoucher* list = window.get();
+    BenchFirstAndMedian(state, kCalls, nullptr, [&] {
+        clsVoucherListPrint(
+            rows,
+            [list](int row) {
+                const clsReportRow* line = list->ReportRow(row);
+                return line ? line->Amount(3) : 0.0;
+            },
+            options, answers, QStringLiteral("From 01-Apr-2007 To 31-Mar-2008"))
+            .Print();
+    });
+}
+BENCHMARK(BM_SalesListPrinted)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// From the range window's Show to the year's list shown.
+void BM_RangeWindowListOpened(benchmark::State& state)
+{
+    if (!voucherListBooks().ready)
+        return state.SkipWithError("the bench company could not be made");
+    modReportWindows::Register();
+    frmTransList range;
+    range.setFormType(9);
+    range.show();
+    QApplication::processEvents();
+    modEntryFunction::TextBox_Let(*range.txtSmartText(1), QDate(2007, 4, 1));
+    modEntryFunction::TextBox_Let(*range.txtSmartText(2), QDate(2008, 3, 31));
+    int rows = 0;
+    BenchFirstAndMedian(state, kCalls, nullptr, [&] {
+        // The list is modal: it is closed as soon as it has been shown and filled.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* list = qobject_cast<frmDisplayVoucher*>(QApplication::activeModalWidget());
+            if (!list)
+                return;
+            poll.stop();
+            rows = list->Grid()->Rows() - 2;
+            list->close();
+        });
+        poll.start(0);
+        range.cmdSmartButton(0)->click();
+    });
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_RangeWindowListOpened)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -207,6 +207,7 @@ void clsCompany::UpdateDataBase()
         return;
     clsCompanySchema::UpdateColumnTypes(*connection);
     clsCompanySchema::AddMissingColumns(*connection);
+    clsCompanySchema::AddMissingTables(*connection);
     clsCompanySchema::AddReportIndexes(*connection);
 }
 

@@ -129,6 +129,19 @@ std::vector<TableColumns> tableDefinitions()
          {{"S", S, 255, 1, 10}, {"L", L, 50, 1, 15}, {"D", D, 50, 1, 10}, {"DT", DT, 50, 1, 4},
           {"B", B, 50, 1, 5}}},
 
+        // Central excise register entries: the duty of excise and MODVAT vouchers and the
+        // adjustments against the registers. Text columns other than the document name are
+        // left Null where a kind of entry has nothing to say.
+        {"EXISE_DETAIL", T::Transactions,
+         {{"EXISE_DETAIL_CODE", L}, {"EXISE_DETAIL_VOUCHER_TYPE", S, 10}, {"EXISE_DETAIL_TRANS_CODE", L},
+          {"EXISE_DETAIL_REGISTER_CODE", I}, {"EXISE_DETAIL_DOCUMENT_NAME", S, 50},
+          {"EXISE_DETAIL_BED_AMOUNT_CREDIT", D}, {"EXISE_DETAIL_AED_AMOUNT_CREDIT", D},
+          {"EXISE_DETAIL_BED_AMOUNT_DEBIT", D}, {"EXISE_DETAIL_AED_AMOUNT_DEBIT", D},
+          {"EXISE_DETAIL_ASSAMBLE_VALUE", D}, {"EXISE_DETAIL_BED_RATE", D}, {"EXISE_DETAIL_AED_RATE", D},
+          {"EXISE_DETAIL_DATE_OF_INVOICE", S, 25}, {"EXISE_DETAIL_DATE_OF_REMOVAL", S, 25},
+          {"EXISE_DETAIL_VOUCHER_DATE", DT}, {"EXISE_DETAIL_VOUCHER_NUMBER", S, 25},
+          {"EXISE_DETAIL_APPLY_MODVAT", S, 10}, {"EXISE_DETAIL_APPLY_EXISE", S, 10}}},
+
         {"ENTRY_CONFIG", T::Configuration,
          {{"CONFIG_TYPE", S, 50}, {"CONFIG_ON", S, 50}, {"CONFIG_VALUE", S, 100}}},
         {"Config", T::Configuration,
@@ -191,6 +204,7 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::Keys()
         {"Login", true, "Code", {"Code"}},
         {"PrintConfig", true, "p_key", {"MasterCode", "MasterType"}},
         {"StdNarr", true, "Code", {"Code"}},
+        {"EXISE_DETAIL", true, "EXISE_DETAIL_CODE", {"EXISE_DETAIL_CODE"}},
         {"Master", false, "INDEX_01", {"MasterType", "B11"}},
         {"Master", false, "INDEX_02", {"CodeString"}},
         {"Master", false, "INDEX_03", {"MasterType", "Name"}},
@@ -199,6 +213,8 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::Keys()
         {"Trans2", false, "INDEX_01", {"MasterCode1", "RecType", "VchDate"}},
         {"Trans2", false, "INDEX_02", {"VchCode", "RecType", "SrNumber"}},
         {"Trans2", false, "INDEX_03", {"VchType", "VchDate", "SrNumber"}},
+        {"EXISE_DETAIL", false, "INDEX_01", {"EXISE_DETAIL_REGISTER_CODE", "EXISE_DETAIL_VOUCHER_DATE"}},
+        {"EXISE_DETAIL", false, "INDEX_02", {"EXISE_DETAIL_VOUCHER_TYPE", "EXISE_DETAIL_TRANS_CODE"}},
     };
     return keys;
 }
@@ -290,6 +306,32 @@ void clsCompanySchema::AddMissingColumns(dbConnection& connection)
                 for (const Column& present : definition.columns)
                     if (present.name == column)
                         catalog.addColumn(table, daoUtils::FieldDefinition(present.name, present.type, present.size));
+    }
+}
+
+const QStringList& clsCompanySchema::AddedTables()
+{
+    static const QStringList tables = {QStringLiteral("EXISE_DETAIL")};
+    return tables;
+}
+
+void clsCompanySchema::AddMissingTables(dbConnection& connection)
+{
+    dbCatalog& catalog = connection.catalog();
+    for (const QString& name : AddedTables()) {
+        if (catalog.tableExists(name))
+            continue;
+        for (const Table& definition : Tables()) {
+            if (definition.name != name)
+                continue;
+            std::vector<dbColumnDef> columns;
+            for (const Column& column : definition.columns)
+                columns.push_back(daoUtils::FieldDefinition(column.name, column.type, column.size));
+            catalog.createTable(name, columns);
+        }
+        for (const Key& key : Keys())
+            if (key.table == name)
+                connection.execute(KeyStatement(key));
     }
 }
 

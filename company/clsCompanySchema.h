@@ -52,6 +52,10 @@ public:
     // gets them, with their defaults, when it is opened.
     static const std::vector<std::pair<QString, QString>>& AddedColumns();
     static void AddMissingColumns(dbConnection& connection);
+    // Tables added after company files were first made: an older file gets each, with its
+    // keys and indexes, when it is opened.
+    static const QStringList& AddedTables();
+    static void AddMissingTables(dbConnection& connection);
     // The Jet statement that adds a key or index.
     static QString KeyStatement(const Key& key);
     // Adds the report indexes a company database lacks (a file made before they existed).

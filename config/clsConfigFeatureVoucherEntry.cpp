@@ -45,3 +45,13 @@ std::vector<clsRecordColumn> clsConfigFeatureVoucherEntry::Columns()
         {"B26", m_price3Digit, false},
     };
 }
+
+bool clsConfigFeatureVoucherEntry::MRPOnLines(int voucherType) const
+{
+    switch (voucherType) {
+    case 9: case 3: return m_displaySaleMRP;
+    case 11: case 4: return m_displayApprovalMRP;
+    case 33: case 32: return m_displayStockMRP;
+    default: return m_displayMRP;
+    }
+}

@@ -62,6 +62,10 @@ public:
     void setDefaultDateVoucher(int v) { m_defaultDateVoucher = v; }
     bool DisplayMRP() const { return m_displayMRP; }
     void setDisplayMRP(bool v) { m_displayMRP = v; }
+    // Whether the lines of a voucher type carry an MRP of their own (the MRP column is entered):
+    // sales and their returns, approvals, excess and shortage stock each by their switch, every
+    // other type by DisplayMRP.
+    bool MRPOnLines(int voucherType) const;
     int LastPrice() const { return m_lastPrice; }
     void setLastPrice(int v) { m_lastPrice = v; }
     bool IncludeRemQtyOrderAppr() const { return m_includeRemQtyOrderAppr; }

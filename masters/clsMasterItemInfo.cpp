@@ -7,6 +7,7 @@
 #include "clsMasterItem.h"
 #include "clsMasterRecord.h"
 #include "clsSmartSQL.h"
+#include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
 #include <optional>
@@ -193,6 +194,25 @@ std::vector<std::shared_ptr<clsMasterItemInfo>> clsMasterItemInfo::GetCriticalLa
     if (!read)
         items.clear();
     return items;
+}
+
+long clsMasterItemInfo::PriceChanges(long lngMethodCode)
+{
+    try {
+        const std::optional<PriceMethod> method = priceMethod(lngMethodCode);
+        dbConnection* db = clsMaster::CompanyDb();
+        if (!method || !db)
+            return -1;
+        const QString column = QString::fromLatin1(method->column);
+        QString select = QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = ? AND (%1 IS NULL OR %1 <> (%2))")
+                             .arg(column, method->value);
+        if (!method->condition.isEmpty())
+            select += QStringLiteral(" AND ") + method->condition;
+        return long(db->scalar(select, {kItem}).toLongLong());
+    } catch (...) {
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("PriceChanges"));
+    }
+    return -1;
 }
 
 bool clsMasterItemInfo::UpdateItemPrice(long lngMethodCode)

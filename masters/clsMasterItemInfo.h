@@ -106,6 +106,9 @@ public:
     // decimals as clsString::RoundIt does. False for any other method (nothing runs) and
     // when the statement failed.
     bool UpdateItemPrice(long lngMethodCode);
+    // How many items UpdateItemPrice would give another price by the method; -1 for any other
+    // method, when no company is open or the reading failed.
+    long PriceChanges(long lngMethodCode);
 
 protected:
     std::vector<clsRecordColumn> KeyColumns() override;

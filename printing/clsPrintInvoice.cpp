@@ -8,6 +8,8 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsInvoiceFormatPrint.h"
+#include "clsMaster.h"
 #include "clsInformation.h"
 #include "clsPrintFile.h"
 #include "clsString.h"
@@ -47,7 +49,7 @@ struct clsPrintInvoice::Row
 
 namespace {
 
-const QString PrintFileName = QStringLiteral("Inv.tmp");
+const QString kInvoiceFile = QStringLiteral("Inv.tmp");
 
 const clsConstants& Codes()
 {
@@ -265,6 +267,51 @@ long clsPrintInvoice::HaveDefaultFormat(long vchType)
     return 0;
 }
 
+// ---- designed formats --------------------------------------------------------------------------
+
+QString clsPrintInvoice::UnreadableFormatText(const QString& formatName)
+{
+    return QStringLiteral("The Print Format \"%1\" Could Not Be Read !!!\r\nNothing Has Been Printed.").arg(formatName);
+}
+
+bool clsPrintInvoice::PrintInvoiceByFormat(long vchType, long formatCode)
+{
+    if (formatCode == 0)
+        return false;
+    try {
+        m_config.setConfigCode(clsConfigPrintInvoice::InvoiceConfigCode);
+        m_config.setVchType(vchType);
+        m_config.Load1();
+        clsInvoiceFormatPrint::Selection selection;
+        selection.printBy = Selection(m_printBy);
+        selection.vchCode = m_vchCode;
+        selection.fromNumber = m_fromNumber;
+        selection.toNumber = m_toNumber;
+        selection.startingDate = m_startingDate;
+        selection.endingDate = m_endingDate;
+        selection.seriesCode = m_seriesCode;
+        selection.fileName = m_printFileName;
+        clsInvoiceFormatPrint job(selection, m_config);
+        switch (job.Run(vchType, formatCode)) {
+        case clsInvoiceFormatPrint::Outcome::NothingFound:
+            return false;
+        case clsInvoiceFormatPrint::Outcome::Failed: {
+            QString name = MasterObject().GetMasterName(110, qint32(formatCode));
+            modGloble::ShowMessage(UnreadableFormatText(name.isEmpty() ? QString::number(formatCode) : name),
+                                   clsInformation::IconStop, clsInformation::StyleOk);
+            return false;
+        }
+        case clsInvoiceFormatPrint::Outcome::Printed:
+            if (!m_view)
+                modRegister::PrintFileToPrinter(m_printFileName, qint16(job.Copies()));
+            return true;
+        }
+    } catch (...) {
+        DataManager().Error().ErrorHandler(QStringLiteral("clsPrintInvoice"), QStringLiteral("PrintInvoiceByFormat"));
+    }
+    return false;
+}
+
 // ---- the built-in layouts ----------------------------------------------------------------------
 
 bool clsPrintInvoice::PrintInvoice1(long vchType)
@@ -436,7 +483,7 @@ bool clsPrintInvoice::PrintLayout(long vchType, int layout)
     try {
         if (!SelectRows(vchType, layout))
             return false;
-        clsPrintFile file(PrintFileName);
+        clsPrintFile file(kInvoiceFile);
         if (!file.Open())
             throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: ") + file.Path(),
                           QStringLiteral("clsPrintInvoice"));
@@ -451,7 +498,7 @@ bool clsPrintInvoice::PrintLayout(long vchType, int layout)
             throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: ") + file.Path(),
                           QStringLiteral("clsPrintInvoice"));
         if (!m_view)
-            modRegister::PrintFileToPrinter(PrintFileName, 1);
+            modRegister::PrintFileToPrinter(kInvoiceFile, 1);
         return true;
     } catch (...) {
         m_rows.clear();
@@ -685,7 +732,7 @@ bool clsPrintInvoice::PrintInvoice2(long vchType, const QString& vchNo)
         const auto tin = company.ConfigSalesTax() ? Typed(company.ConfigSalesTax()->TinNumber()) : QString();
         const Row& head = m_rows.front();
 
-        clsPrintFile file(PrintFileName);
+        clsPrintFile file(kInvoiceFile);
         if (!file.Open())
             throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: ") + file.Path(),
                           QStringLiteral("clsPrintInvoice2"));
@@ -743,7 +790,7 @@ bool clsPrintInvoice::PrintInvoice2(long vchType, const QString& vchNo)
         if (!file.Close())
             throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: ") + file.Path(),
                           QStringLiteral("clsPrintInvoice2"));
-        modRegister::PrintFileToPrinter(PrintFileName, 1);
+        modRegister::PrintFileToPrinter(kInvoiceFile, 1);
         return true;
     } catch (...) {
         m_rows.clear();

@@ -67,6 +67,26 @@ public:
     // exists); otherwise the code of its default designed format, 0 when none is marked default.
     // Carrier invoices (34) always print with a designed format.
     long HaveDefaultFormat(long vchType);
+    // The print file written (a name of the program folder or an absolute path); "Inv.tmp"
+    // unless a caller names another. Designed formats write here.
+    QString PrintFileName() const { return m_printFileName; }
+    void setPrintFileName(const QString& v) { m_printFileName = v; }
+
+    // Prints the selected vouchers of the type through the designed format of the code (a
+    // document-format master, kind 110) into the print file and, unless View, sends it to the
+    // printer with the copies the format asks for. False, with the print file untouched, when
+    // the code is 0, nothing is selected, the format's design cannot be read (the user is told
+    // which format) or the file cannot be written.
+    //
+    //     printer.setPrintBy(QStringLiteral("VCHCODE"));
+    //     printer.setVchCode(code);
+    //     printer.setPrintFileName(QStringLiteral("Range.tmp"));   // optional
+    //     printer.setView(true);                                    // the caller shows it
+    //     printer.PrintInvoiceByFormat(9, printer.HaveDefaultFormat(9));
+    bool PrintInvoiceByFormat(long vchType, long formatCode);
+    // The message of a format whose design cannot be read.
+    static QString UnreadableFormatText(const QString& formatName);
+
     // The configuration the last print loaded.
     const clsConfigPrintInvoice& Config() const { return m_config; }
 
@@ -107,6 +127,7 @@ private:
     long m_fromNumber = 0;
     QDate m_endingDate;
     QDate m_startingDate;
+    QString m_printFileName = QStringLiteral("Inv.tmp");
 
     clsConfigPrintInvoice m_config;
     std::vector<Row> m_rows;

@@ -48,6 +48,17 @@ QString clsReportPrintFile::Amount(double value, bool blankZero)
 void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to,
                                          bool underlinedTitle, int pageIndent)
 {
+    TitleBlockStyle style;
+    style.underlinedTitle = underlinedTitle;
+    style.pageIndent = pageIndent;
+    WriteTitleBlock(options, from, to, style);
+}
+
+void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to,
+                                         const TitleBlockStyle& style)
+{
+    const bool underlinedTitle = style.underlinedTitle;
+    const int pageIndent = style.pageIndent;
     const clsConstants& codes = DataManager().Constants();
     const QString boldOn = Code(codes.P_FONT_BOLD_ON());
     const QString boldOff = Code(codes.P_FONT_BOLD_OFF());
@@ -56,7 +67,10 @@ void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDat
         WriteLine(CPad(boldOn + text + boldOff, 84));
         ++LineCount;
     };
-    if (!options.ReportTitle.isEmpty() && underlinedTitle) {
+    if (style.registerTitle) {
+        WriteLine(boldOn + CPad(options.ReportTitle, 80) + boldOff);
+        ++LineCount;
+    } else if (!options.ReportTitle.isEmpty() && underlinedTitle) {
         // The ten characters of the codes: the title stays centred on 80.
         WriteLine(CPad(boldOn + Code(codes.P_FONT_UNDERLINE_ON()) + options.ReportTitle
                            + Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
@@ -67,6 +81,8 @@ void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDat
     }
     if (!options.SubTitle.isEmpty())
         centred(options.SubTitle);
+    if (!style.subHeading.isEmpty())
+        centred(style.subHeading);
     if (options.PrintDateRange)
         centred(QStringLiteral("( From ") + DateText(from) + QStringLiteral(" to ") + DateText(to)
                 + QStringLiteral(" )"));
@@ -82,6 +98,8 @@ void clsReportPrintFile::WriteColumnHead(const ReportLayout& layout, bool counte
     WriteLine(layout.Caption);
     if (!layout.Caption2.isEmpty())
         WriteLine(layout.Caption2);
+    for (const QString& caption : layout.MoreCaptions)
+        WriteLine(caption);
     WriteLine(layout.HeadRule);
     if (counted)
         LineCount += 3;
@@ -127,23 +145,63 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
                                    const QDate& to)
 {
     WriteLine(layout.TotalsRule());
-    WriteLine(layout.TotalLine(QStringLiteral("Total c/o")));
-    WriteLine(layout.TotalsRule());
+    WriteLine(layout.TotalLine(layout.CarriedLabel));
+    WriteLine(layout.CarriedTotalsRule());
     // The page number moves on and the count starts again with the new page's first line.
-    WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
-
-    WriteFurtherPageHeading(options, from, to);
+    if (layout.RegisterPage) {
+        WriteRegisterPageBreak(options, layout);
+        WriteRegisterTitleLine(options, from, to);
+    } else {
+        WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
+        WriteFurtherPageHeading(options, from, to, layout.HeadingCountedTwice);
+    }
     WriteColumnHead(layout, false);
-    WriteLine(layout.TotalLine(QStringLiteral("Total b/d")));
-    LineCount += 4;
+    WriteLine(layout.TotalLine(layout.BroughtLabel));
+    LineCount += layout.BroughtDownLines;
 }
 
-void clsReportPrintFile::WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to)
+void clsReportPrintFile::WriteRegisterPageBreak(const PrintOptions& options, const ReportLayout& layout)
+{
+    if (options.PrintPageNumber) {
+        WriteContinuation(layout.ContinuationWidth, layout.NumberedPitchOff);
+    } else {
+        ++PageNo;
+        LineCount = 0;
+        WriteLine(layout.PitchOff +
+                  LPad(QStringLiteral("contd. on next page ..."),
+                       layout.NextPageWidth > 0 ? layout.NextPageWidth : layout.ContinuationWidth) +
+                  Code(DataManager().Constants().P_FORM_FEED()));
+    }
+    if (!options.PrintCompanyName)
+        return;
+    if (options.PrintPageNumber)
+        WriteLine(RPad(CompanyName(), 70) + RPad(QStringLiteral("Page : ") + QString::number(PageNo), 10));
+    else
+        WriteLine(RPad(CompanyName(), 80));
+    ++LineCount;
+}
+
+void clsReportPrintFile::WriteRegisterTitleLine(const PrintOptions& options, const QDate& from, const QDate& to)
+{
+    const clsConstants& codes = DataManager().Constants();
+    const QString boldOn = Code(codes.P_FONT_BOLD_ON());
+    const QString boldOff = Code(codes.P_FONT_BOLD_OFF());
+    if (options.PrintDateRange)
+        WriteLine(RPad(boldOn + options.ReportTitle + QStringLiteral("  : From ") + DateText(from) +
+                           QStringLiteral(" to ") + DateText(to) + boldOff,
+                       84));
+    else
+        WriteLine(RPad(boldOn + options.ReportTitle, 80) + boldOff);
+    ++LineCount;
+}
+
+void clsReportPrintFile::WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
+                                                 bool countedTwice)
 {
     const clsConstants& codes = DataManager().Constants();
     const QString heading = FurtherPageHeading(options, from, to);
     // A title or sub-title counts its line twice.
-    if (!options.ReportTitle.isEmpty() || !options.SubTitle.isEmpty())
+    if (countedTwice && (!options.ReportTitle.isEmpty() || !options.SubTitle.isEmpty()))
         ++LineCount;
     if (!heading.isEmpty()) {
         WriteLine(Code(codes.P_FONT_BOLD_ON()) + heading + Code(codes.P_FONT_BOLD_OFF()));

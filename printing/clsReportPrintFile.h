@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // What a report layout gives the frame for its column head and its page breaks.
@@ -25,8 +26,46 @@ struct ReportLayout
     int ContinuationWidth = 70;
     // The carried ("Total c/o") or brought-down ("Total b/d") line of the running totals.
     std::function<QString(const QString& label)> TotalLine;
+    // The labels of those two lines.
+    QString CarriedLabel = QStringLiteral("Total c/o");
+    QString BroughtLabel = QStringLiteral("Total b/d");
+    // Whether the heading of further pages counts a title line twice (see
+    // WriteFurtherPageHeading); layouts that count every line once say false.
+    bool HeadingCountedTwice = true;
+
+    // ---- the statutory registers' page (the defaults keep the reports' page) -------------
+    // Caption lines under Caption2, for heads of four lines.
+    QStringList MoreCaptions;
+    // The rule that closes the carried totals at the foot of a page (with its pitch switch);
+    // the totals rule when empty.
+    QString CarriedRule;
+    // A register's page break: the pitch switch stands before "contd. on next page ..." only
+    // (the numbered line has none); a new page begins with the company line (and its page
+    // number) only when the company name is printed, then the register's title line.
+    bool RegisterPage = false;
+    // A register whose numbered continuation is padded at the head's pitch: "contd. on page N
+    // ..." right-aligned in ContinuationWidth, then this pitch switch; the unnumbered line is
+    // right-aligned in NextPageWidth (ContinuationWidth when 0) after PitchOff.
+    QString NumberedPitchOff;
+    int NextPageWidth = 0;
+    // Lines counted for the column head and the brought-down totals of a new page.
+    int BroughtDownLines = 4;
 
     const QString& TotalsRule() const { return Rule.isEmpty() ? HeadRule : Rule; }
+    const QString& CarriedTotalsRule() const { return CarriedRule.isEmpty() ? TotalsRule() : CarriedRule; }
+};
+
+// How a layout's title block of the first page differs from the common one.
+struct TitleBlockStyle
+{
+    // The title underlined too (still centred on 80).
+    bool underlinedTitle = false;
+    // The blanks before "Page : N", or clsReportPrintFile::NoPageLine.
+    int pageIndent = 70;
+    // The registers' title: written even when empty, the bold codes around the centred text.
+    bool registerTitle = false;
+    // A second sub-title under the first, bold and centred like it (nothing when empty).
+    QString subHeading;
 };
 
 // The print file of a report window ("AccBook.tmp", "Trial.tmp", "BalSheet.tmp") and the frame
@@ -72,6 +111,7 @@ public:
     static constexpr int NoPageLine = -1;
     void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to,
                          bool underlinedTitle = false, int pageIndent = 70);
+    void WriteTitleBlock(const PrintOptions& options, const QDate& from, const QDate& to, const TitleBlockStyle& style);
     // The column head: the pitch code and the rule, the caption line, the rule; counted as three
     // lines unless `counted` is false.
     void WriteColumnHead(const ReportLayout& layout, bool counted = true);
@@ -90,7 +130,11 @@ public:
     // That heading in bold on a line of its own, counted twice when it holds a title or a
     // sub-title and once when it holds the date range alone; nothing when it is empty. For
     // layouts that write their own page break around it.
-    void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
+    void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
+                                 bool countedTwice = true);
+    // A register's title line on further pages, counted once: the title in bold, followed by
+    // "  : From dd-mm-yyyy to dd-mm-yyyy" when the options ask for the date range.
+    void WriteRegisterTitleLine(const PrintOptions& options, const QDate& from, const QDate& to);
 
     // The end of a report (no page test): the rule, the end lines and the closing rule, then
     // ClosePrintFile.
@@ -114,6 +158,8 @@ public:
     QString Period;
 
 private:
+    void WriteRegisterPageBreak(const PrintOptions& options, const ReportLayout& layout);
+
     QString m_windowName;
     int m_totals;
 };

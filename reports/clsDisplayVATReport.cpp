@@ -41,24 +41,28 @@ struct VatBillingParty
 {
     QString name;
     QString tin;
+    QString cst;
 };
 using VatBilling = QHash<qint32, VatBillingParty>;
 
 // The party rule: a cash or bank party shows the voucher's billing party (its own name when
 // the billing name is empty); any other party its own name and the TIN of its address row.
+// cstForTin: a party or billing party without a TIN shows the first 11 characters of its CST
+// number instead.
 class VatPartyRule
 {
 public:
-    explicit VatPartyRule(VatBilling billing) : m_billing(std::move(billing))
+    VatPartyRule(VatBilling billing, bool cstForTin) : m_billing(std::move(billing)), m_cstForTin(cstForTin)
     {
         clsConstants& c = VatConstants();
         m_cashGroups = {c.GROUP_STRING_CASH_IN_HAND(), c.GROUP_STRING_BANK_ACCOUNTS(),
                         c.GROUP_STRING_BANK_OD_ACCOUNTS()};
     }
-    void Apply(clsDisplayVATReport& row, const QString& partyPath, const QString& name, const QString& tin) const
+    void Apply(clsDisplayVATReport& row, const QString& partyPath, const QString& name, const QString& tin,
+               const QString& cst) const
     {
         row.setAccountName(name);
-        row.setAccountTIN(tin);
+        row.setAccountTIN(TinOf(tin, cst));
         if (m_billing.isEmpty() || !CashOrBank(partyPath))
             return;
         const auto found = m_billing.constFind(row.VchCode());
@@ -66,10 +70,14 @@ public:
             return;
         if (!found->name.isEmpty())
             row.setAccountName(found->name);
-        row.setAccountTIN(found->tin);
+        row.setAccountTIN(TinOf(found->tin, found->cst));
     }
 
 private:
+    QString TinOf(const QString& tin, const QString& cst) const
+    {
+        return m_cstForTin && tin.isEmpty() ? cst.left(11) : tin;
+    }
     bool CashOrBank(const QString& path) const
     {
         for (const QString& group : m_cashGroups)
@@ -79,6 +87,7 @@ private:
     }
     VatBilling m_billing;
     QStringList m_cashGroups;
+    bool m_cstForTin;
 };
 
 // Which vouchers a register takes, by their sale or purchase type (the master joined as
@@ -128,6 +137,8 @@ const QString kVatFromStock = QStringLiteral(
 struct VatSums
 {
     QDate date;
+    // The taxation type of the voucher's sale or purchase type (ReadLedger).
+    QString taxType;
     double value = 0;
     double tax = 0;
     double classes[10] = {};
@@ -157,12 +168,14 @@ public:
         const QString sign = m_purchase ? QStringLiteral("-") : QString();
         s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate), Sum(IIF(");
         s << TaxAccount(s) + QStringLiteral(", 0, ") + sign + QStringLiteral("Trans2.Value1)), Sum(IIF(");
-        s << TaxAccount(s) + QStringLiteral(", ") + sign + QStringLiteral("Trans2.Value1, 0))") +
+        s << TaxAccount(s) + QStringLiteral(", ") + sign + QStringLiteral("Trans2.Value1, 0)), Min(VatType.S2)") +
                  kVatFromLedger;
         LedgerConditions(s, choice.a, choice.aParams);
         Run(s, sums, [](VatSums& v, const dbRecordset& rs) {
             v.value += rs.doubleValue(2);
             v.tax += rs.doubleValue(3);
+            if (!rs.isNull(4))
+                v.taxType = rs.textValue(4);
         });
     }
 
@@ -260,7 +273,7 @@ private:
 VatBilling ReadBilling(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to, const VatChoice& choice)
 {
     Statement s;
-    s << QStringLiteral("SELECT BillingDet.VchCode, BillingDet.PartyName, BillingDet.TIN FROM (BillingDet "
+    s << QStringLiteral("SELECT BillingDet.VchCode, BillingDet.PartyName, BillingDet.TIN, BillingDet.CST FROM (BillingDet "
                         "INNER JOIN Trans1 ON BillingDet.VchCode = Trans1.VchCode) "
                         "INNER JOIN Master AS VatType ON Trans1.CM1 = VatType.Code WHERE Trans1.VchType = ") +
              QString::number(vchType);
@@ -268,7 +281,8 @@ VatBilling ReadBilling(dbConnection& db, qint32 vchType, const QDate& from, cons
     s.bind(choice.a, choice.aParams);
     VatBilling billing;
     ForEach(db, s.text, s.params, [&](const dbRecordset& rs) {
-        billing.insert(qint32(rs.intValue(0)), {Trimmed(rs, 1), rs.isNull(2) ? QString() : rs.textValue(2)});
+        billing.insert(qint32(rs.intValue(0)), {Trimmed(rs, 1), rs.isNull(2) ? QString() : rs.textValue(2),
+                                                rs.isNull(3) ? QString() : rs.textValue(3)});
     });
     return billing;
 }
@@ -278,13 +292,13 @@ VatBilling ReadBilling(dbConnection& db, qint32 vchType, const QDate& from, cons
 // handed to `each` with its row begun.
 void ReadInvoices(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to, const VatChoice& choice,
                   const QString& dateColumn, const QString& dealerFilter,
-                  const std::function<void(clsDisplayVATReport&, double bill)>& each)
+                  const std::function<void(clsDisplayVATReport&, double bill)>& each, bool cstForTin = false)
 {
-    const VatPartyRule party(ReadBilling(db, vchType, from, to, choice));
+    const VatPartyRule party(ReadBilling(db, vchType, from, to, choice), cstForTin);
     Statement s;
     s << QStringLiteral("SELECT Trans1.VchCode, Trans1.VchType, Trans1.VchNo, ") + dateColumn +
              QStringLiteral(", Trans1.MasterCode1, Master.Name, Master.CodeString, MasterAddressInfo.S3, "
-                            "IIF(Trans1.B1 <> 0, 0, Trans1.D102) "
+                            "IIF(Trans1.B1 <> 0, 0, Trans1.D102), MasterAddressInfo.S2 "
                             "FROM ((Trans1 INNER JOIN Master AS VatType ON Trans1.CM1 = VatType.Code) "
                             "LEFT JOIN Master ON Trans1.MasterCode1 = Master.Code) "
                             "LEFT JOIN MasterAddressInfo ON Trans1.MasterCode1 = MasterAddressInfo.MasterCode "
@@ -302,7 +316,7 @@ void ReadInvoices(dbConnection& db, qint32 vchType, const QDate& from, const QDa
         row.setVchDate(rs.dateValue(3));
         row.setAccountCode(qint32(rs.intValue(4)));
         party.Apply(row, rs.isNull(6) ? QString() : rs.textValue(6), rs.isNull(5) ? QString() : rs.textValue(5),
-                    rs.isNull(7) ? QString() : rs.textValue(7));
+                    rs.isNull(7) ? QString() : rs.textValue(7), rs.isNull(9) ? QString() : rs.textValue(9));
         each(row, rs.doubleValue(8));
     });
 }
@@ -462,5 +476,115 @@ clsDisplayVATReport::LoadRegisterMonthDaily(const QString& strRepType, qint32 eV
         }
         for (clsDisplayVATReport& row : periods)
             rows.push_back(std::move(row));
+    });
+}
+
+std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesRegister82(const QDate& StartingDate,
+                                                                                  const QDate& EndingDate,
+                                                                                  bool bIncludeReturn,
+                                                                                  const QString& strCodeString)
+{
+    Q_UNUSED(bIncludeReturn);
+    return RunLoader<Rows>(kVatObject, "LoadSalesRegister82", [&](dbConnection& db, Rows& rows) {
+        // Without a choice: the central sales, whatever their taxation type.
+        const QString codes = VatTypeCodes(strCodeString);
+        VatChoice choice;
+        choice.a = codes.isEmpty() ? QStringLiteral(" AND VatType.S3 = 'C'")
+                                   : QStringLiteral(" AND VatType.Code In (") + codes + QStringLiteral(")");
+        VatSumsOf sums;
+        VatSumsReader(db, 9, StartingDate, EndingDate).ReadLedger(sums, choice);
+        ReadInvoices(
+            db, 9, StartingDate, EndingDate, choice, QStringLiteral("Trans1.VchDate"), QString(),
+            [&](clsDisplayVATReport& row, double) {
+                const auto found = sums.constFind(row.VchCode());
+                if (found != sums.constEnd()) {
+                    const VatSums& v = *found;
+                    row.setValue(v.value);
+                    row.setTax(v.tax);
+                    // Against form C; exempt or tax free (no tax class); every other type taxable.
+                    if (v.taxType == QLatin1String("S")) {
+                        row.setAmount1(v.value);
+                        row.setTax1(v.tax);
+                    } else if (v.taxType == QLatin1String("E") || v.taxType == QLatin1String("F")) {
+                        row.setAmount(v.value);
+                    } else {
+                        row.setAmount2(v.value);
+                        row.setTax2(v.tax);
+                    }
+                }
+                rows.push_back(std::move(row));
+            },
+            true);
+    });
+}
+
+std::optional<clsDisplayVATReport::Rows>
+clsDisplayVATReport::LoadGujaratRegister(qint32 eVchType, const QDate& StartingDate, const QDate& EndingDate,
+                                         bool bTaxInvoice, bool bRetailInvoice, const QString& strCodeString)
+{
+    return RunLoader<Rows>(kVatObject, "LoadGujaratRegister", [&](dbConnection& db, Rows& rows) {
+        if (eVchType != 9 && eVchType != 2)
+            return;
+        // A type list replaces the two choices; one choice alone keeps the local types issuing
+        // (or not issuing) tax invoices; both or neither keep every type.
+        const QString codes = VatTypeCodes(strCodeString);
+        QString types;
+        if (!codes.isEmpty())
+            types = QStringLiteral(" AND VatType.Code In (") + codes + QStringLiteral(")");
+        else if (bTaxInvoice != bRetailInvoice)
+            types = bTaxInvoice ? QStringLiteral(" AND VatType.B3 = -1 AND VatType.S3 = 'L'")
+                                : QStringLiteral(" AND VatType.B3 = 0 AND VatType.S3 = 'L'");
+        const QString stockDate = QStringLiteral("Trans1.StockUpdationDate");
+        clsConstants& c = VatConstants();
+        const QString goods = eVchType == 9 ? c.GROUP_STRING_SALES() : c.GROUP_STRING_PURCHASE();
+        const QString taxes = c.GROUP_STRING_DUTY_AND_TAXES();
+
+        // The value on the VAT sale (purchase) accounts and the tax on the VAT tax accounts; a
+        // purchase debits them: negated, so that both lists show positive amounts.
+        const QString sign = eVchType == 2 ? QStringLiteral("-") : QString();
+        Statement sums;
+        sums << QStringLiteral("SELECT Trans2.VchCode, Sum(IIF(");
+        sums << sums.withinExpr(QStringLiteral("Master.CodeString"), goods) + QStringLiteral(", ") + sign +
+                    QStringLiteral("Trans2.Value1, 0)), Sum(IIF(");
+        sums << sums.withinExpr(QStringLiteral("Master.CodeString"), taxes) + QStringLiteral(", ") + sign +
+                    QStringLiteral("Trans2.Value1, 0))") + kVatFromLedger +
+                    QStringLiteral(" WHERE Trans1.VchType = ") + QString::number(eVchType);
+        sums.period(stockDate, StartingDate, EndingDate);
+        sums << QStringLiteral(" AND Trans2.RecType = ") + QString::number(c.REC_TYPE_ACCOUNT_LEDGER()) +
+                    QStringLiteral(" AND Master.B3 = -1 AND ");
+        sums << sums.withinAnyExpr(QStringLiteral("Master.CodeString"), {goods, taxes});
+        sums << types + QStringLiteral(" GROUP BY Trans2.VchCode");
+        QHash<qint32, std::pair<double, double>> amounts;
+        ForEach(db, sums.text, sums.params, [&](const dbRecordset& rs) {
+            amounts.insert(qint32(rs.intValue(0)), {rs.doubleValue(1), rs.doubleValue(2)});
+        });
+
+        Statement s;
+        s << QStringLiteral("SELECT Trans1.VchCode, Trans1.VchType, Trans1.VchNo, Trans1.VchDate, Trans1.MasterCode1, "
+                            "Master.Name, MasterAddressInfo.S3, IIF(Trans1.B1 <> 0, 0, Trans1.D102) "
+                            "FROM ((Trans1 INNER JOIN Master AS VatType ON Trans1.CM1 = VatType.Code) "
+                            "INNER JOIN Master ON Trans1.MasterCode1 = Master.Code) "
+                            "LEFT JOIN MasterAddressInfo ON Trans1.MasterCode1 = MasterAddressInfo.MasterCode "
+                            "WHERE Trans1.VchType = ") +
+                 QString::number(eVchType);
+        s.period(stockDate, StartingDate, EndingDate);
+        s << types + QStringLiteral(" ORDER BY Trans1.VchDate, Trans1.AutoVchNo, Trans1.VchNo, Trans1.VchCode");
+        ForEach(db, s.text, s.params, [&](const dbRecordset& rs) {
+            clsDisplayVATReport row;
+            row.setVchCode(qint32(rs.intValue(0)));
+            row.setVchType(qint32(rs.intValue(1)));
+            row.setVchNo(rs.isNull(2) ? QString() : rs.textValue(2));
+            row.setVchDate(rs.dateValue(3));
+            row.setAccountCode(qint32(rs.intValue(4)));
+            row.setAccountName(rs.isNull(5) ? QString() : rs.textValue(5));
+            row.setAccountTIN(rs.isNull(6) ? QString() : rs.textValue(6));
+            row.setAmount(rs.doubleValue(7));
+            const auto found = amounts.constFind(row.VchCode());
+            if (found != amounts.constEnd()) {
+                row.setValue(found->first);
+                row.setTax(found->second);
+            }
+            rows.push_back(std::move(row));
+        });
     });
 }

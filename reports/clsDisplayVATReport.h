@@ -102,6 +102,22 @@ public:
     // against-form type, in voucher order, with the classes as the monthly totals.
     std::optional<Rows> LoadSalesRegister8(const QDate& StartingDate, const QDate& EndingDate, bool bIncludeReturn,
                                            const QString& strCodeString);
+    // The sales register of Form 8 part II: one row per central sale (without a type list:
+    // every sale of a central type) in voucher order, with Value and Tax of its postings on
+    // the VAT accounts, split by its type's taxation: against form C ("S") in Amount1 and
+    // Tax1, exempt or tax free ("E", "F") in Amount (no tax class), any other in Amount2 and
+    // Tax2. A party (or billing party) without a TIN shows the first 11 characters of its CST
+    // number.
+    // The Gujarat lists 201A (eVchType 9, sales) and 201B (2, purchases): one row per voucher
+    // whose stock date lies in the period, in voucher order, with its party, the party's TIN,
+    // Value on the VAT sale (purchase) accounts, Tax on the VAT tax accounts and Amount the
+    // bill (0 for a cancelled voucher). Without a type list, bTaxInvoice alone keeps the local
+    // types issuing tax invoices, bRetailInvoice alone the other local types, both or neither
+    // every type.
+    std::optional<Rows> LoadGujaratRegister(qint32 eVchType, const QDate& StartingDate, const QDate& EndingDate,
+                                            bool bTaxInvoice, bool bRetailInvoice, const QString& strCodeString);
+    std::optional<Rows> LoadSalesRegister82(const QDate& StartingDate, const QDate& EndingDate, bool bIncludeReturn,
+                                            const QString& strCodeString);
 
 private:
     QDate m_vchDate;

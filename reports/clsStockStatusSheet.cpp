@@ -111,7 +111,7 @@ void clsStockStatusSheet::FillShadeSize(const clsDisplayStockStatus::Rows& rows,
     };
     Lines.reserve(rows.size() * 2);
     // Each item: its lines (one per shade), then, as asked, its total and its sizes over all
-    // its shades. An item ends where the name changes, whether or not the loader gave it a
+    // its shades. An item ends where the item changes, whether or not the loader gave it a
     // size line, so that every item is totalled.
     size_t i = 0;
     while (i < rows.size()) {
@@ -122,7 +122,8 @@ void clsStockStatusSheet::FillShadeSize(const clsDisplayStockStatus::Rows& rows,
         }
         double itemTotal = 0;
         size_t j = i;
-        for (; j < rows.size() && rows[j].Name1() == first.Name1(); ++j) {
+        // An item's further shades carry its name and its code: two items may share a name.
+        for (; j < rows.size() && rows[j].Name1() == first.Name1() && rows[j].Code() == first.Code(); ++j) {
             const clsDisplayStockStatus& r = rows[j];
             const double qty = AtDecimals(r.QuantityIn(), dec);
             itemTotal += qty;

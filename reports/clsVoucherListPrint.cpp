@@ -50,6 +50,34 @@ QString clsVoucherListPrint::EndLine()
            + clsPrintFile::Code(DataManager().Constants().P_FORM_FEED());
 }
 
+QString clsVoucherListPrint::FurtherHeading() const
+{
+    QString heading = m_options.ReportTitle;
+    if (!m_options.SubTitle.isEmpty())
+        heading = heading.isEmpty() ? m_options.SubTitle : heading + QStringLiteral(" : ") + m_options.SubTitle;
+    if (m_options.PrintDateRange)
+        heading += QStringLiteral(" (") + m_range + QLatin1Char(')');
+    return heading;
+}
+
+void clsVoucherListPrint::WriteTitles(clsPrintFile& file, const QString& pitch) const
+{
+    const clsConstants& codes = DataManager().Constants();
+    const QString boldOn = clsPrintFile::Code(codes.P_FONT_BOLD_ON());
+    const QString boldOff = clsPrintFile::Code(codes.P_FONT_BOLD_OFF());
+    if (!m_options.ReportTitle.isEmpty()) {
+        file.WriteLine(pitch + clsPrintFile::CPad(boldOn + clsPrintFile::Code(codes.P_FONT_UNDERLINE_ON())
+                                                      + m_options.ReportTitle
+                                                      + clsPrintFile::Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
+                                                  90));
+        ++file.LineCount;
+    }
+    if (!m_options.SubTitle.isEmpty()) {
+        file.WriteLine(pitch + clsPrintFile::CPad(boldOn + m_options.SubTitle + boldOff, 84));
+        ++file.LineCount;
+    }
+}
+
 void clsVoucherListPrint::Print()
 {
     const clsConstants& codes = DataManager().Constants();
@@ -72,17 +100,7 @@ void clsVoucherListPrint::Print()
     };
 
     // The first page.
-    if (!m_options.ReportTitle.isEmpty()) {
-        file.WriteLine(clsPrintFile::CPad(boldOn + clsPrintFile::Code(codes.P_FONT_UNDERLINE_ON())
-                                              + m_options.ReportTitle
-                                              + clsPrintFile::Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
-                                          90));
-        ++file.LineCount;
-    }
-    if (!m_options.SubTitle.isEmpty()) {
-        file.WriteLine(clsPrintFile::CPad(boldOn + m_options.SubTitle + boldOff, 84));
-        ++file.LineCount;
-    }
+    WriteTitles(file);
     const QString range = clsPrintFile::RPad(boldOn + m_range + boldOff, 44);
     if (m_options.PrintPageNumber) {
         file.WriteLine(QString());
@@ -97,11 +115,7 @@ void clsVoucherListPrint::Print()
     columnHead();
 
     // The further pages' title line.
-    QString heading = m_options.ReportTitle;
-    if (!m_options.SubTitle.isEmpty())
-        heading = heading.isEmpty() ? m_options.SubTitle : heading + QStringLiteral(" : ") + m_options.SubTitle;
-    if (m_options.PrintDateRange)
-        heading += QStringLiteral(" (") + m_range + QLatin1Char(')');
+    const QString heading = FurtherHeading();
 
     const clsString& strings = DataManager().String1();
     const QString cashGroup = codes.GROUP_STRING_CASH_IN_HAND();
@@ -283,16 +297,7 @@ void clsVoucherListPrint::PrintProduction(const std::function<bool(int row)>& is
         file.WriteLine(rule);
         file.LineCount += 3;
     };
-    if (!m_options.ReportTitle.isEmpty()) {
-        file.WriteLine(clsPrintFile::CPad(boldOn + clsPrintFile::Code(codes.P_FONT_UNDERLINE_ON()) + m_options.ReportTitle
-                                              + clsPrintFile::Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
-                                          90));
-        ++file.LineCount;
-    }
-    if (!m_options.SubTitle.isEmpty()) {
-        file.WriteLine(clsPrintFile::CPad(boldOn + m_options.SubTitle + boldOff, 84));
-        ++file.LineCount;
-    }
+    WriteTitles(file);
     const QString range = clsPrintFile::RPad(boldOn + m_range + boldOff, 44);
     if (m_options.PrintPageNumber) {
         file.WriteLine(QString());
@@ -305,11 +310,7 @@ void clsVoucherListPrint::PrintProduction(const std::function<bool(int row)>& is
         file.LineCount += 2;
     }
     tableHead();
-    QString heading = m_options.ReportTitle;
-    if (!m_options.SubTitle.isEmpty())
-        heading = heading.isEmpty() ? m_options.SubTitle : heading + QStringLiteral(" : ") + m_options.SubTitle;
-    if (m_options.PrintDateRange)
-        heading += QStringLiteral(" (") + m_range + QLatin1Char(')');
+    const QString heading = FurtherHeading();
 
     const bool selection = m_grid.MultiSelect();
     const int rowCount = m_grid.Rows();
@@ -343,6 +344,111 @@ void clsVoucherListPrint::PrintProduction(const std::function<bool(int row)>& is
         tableHead();
     }
     file.WriteLine(rule + pitchOff);
+    file.LineCount = 0;
+    file.PageNo = 0;
+    file.WriteLine(EndLine());
+    file.CloseFile();
+}
+
+void clsVoucherListPrint::PrintForms(bool oneForm, const QString& formCaption)
+{
+    const clsConstants& codes = DataManager().Constants();
+    const QString boldOn = clsPrintFile::Code(codes.P_FONT_BOLD_ON());
+    const QString boldOff = clsPrintFile::Code(codes.P_FONT_BOLD_OFF());
+    const QString pitchOn = clsPrintFile::Code(codes.P_CPI12_ON());
+    const QString pitchOff = clsPrintFile::Code(codes.P_CPI12_OFF());
+    const QString condenseOn = clsPrintFile::Code(codes.P_CONDENSE_ON());
+    const QString condenseOff = clsPrintFile::Code(codes.P_CONDENSE_OFF());
+    // The all-forms layout is ten columns wider (its form name column) at 12 characters per inch.
+    const int extra = oneForm ? 0 : 10;
+    const QString rule(80 + extra, QLatin1Char('-'));
+    const QString pitch = oneForm ? QString() : pitchOn;
+    clsReportPrintFile file(FileName, kVoucherListWindow, 1);
+    file.OpenFile(m_options);
+    double& total = file.Totals[0];
+
+    const auto lineOf = [&](const QString& serial, const QString& date, const QString& form, const QString& number,
+                            const QString& party, const QString& amount) {
+        QString line = clsPrintFile::LPad(serial, 4) + QLatin1Char(' ') + clsPrintFile::CPad(date, 10);
+        if (!oneForm)
+            line += QLatin1Char(' ') + clsPrintFile::CPad(form, 9);
+        return line + QLatin1Char(' ') + clsPrintFile::CPad(number, 11) + QLatin1Char(' ')
+               + clsPrintFile::RPad(party, 35) + QLatin1Char(' ') + clsPrintFile::LPad(amount, 15);
+    };
+    const auto columnLine = [&](bool further) {
+        return lineOf(QStringLiteral("SrNo"), QStringLiteral("Date"), QStringLiteral("Form Name"),
+                      further && oneForm ? QStringLiteral("FormNo") : QStringLiteral("Form Number"),
+                      QStringLiteral("Party Name"), QStringLiteral("Amount"));
+    };
+    const auto totalLine = [&](const QString& label, int indent) {
+        return QString(indent + extra, QLatin1Char(' ')) + label + QString(5, QLatin1Char(' '))
+               + clsPrintFile::LPad(clsReportPrintFile::Amount(total), 15);
+    };
+
+    // The first page.
+    WriteTitles(file, pitch);
+    file.WriteLine(boldOn + formCaption + boldOff);
+    ++file.LineCount;
+    const QString range = clsPrintFile::RPad(boldOn + m_range + boldOff, 44 + extra / 2);
+    if (m_options.PrintPageNumber) {
+        file.WriteLine((m_options.PrintDateRange ? range : QString(40 + extra / 2, QLatin1Char(' ')))
+                       + clsPrintFile::LPad(QStringLiteral("Page No : ") + QString::number(file.PageNo), 40 + extra / 2));
+        ++file.LineCount;
+    } else if (m_options.PrintDateRange) {
+        file.WriteLine(range);
+        ++file.LineCount;
+    }
+    // The all-forms table is at 12 characters per inch even without a title to switch it on.
+    file.WriteLine(pitch + rule);
+    file.WriteLine(columnLine(false));
+    file.WriteLine(rule);
+    file.LineCount += 3;
+
+    const QString heading = FurtherHeading();
+
+    const bool selection = m_grid.MultiSelect();
+    const int rows = m_grid.Rows();
+    for (int row = 1; row < rows; ++row) {
+        if (file.PageFull()) {
+            file.LineCount = 0;
+            ++file.PageNo;
+            file.WriteLine(rule);
+            file.WriteLine(totalLine(QStringLiteral("Total c/o"), 50));
+            file.WriteLine(rule);
+            const QString continued = m_options.PrintPageNumber
+                                          ? QStringLiteral("contd. on page %1 ...").arg(file.PageNo)
+                                          : QStringLiteral("contd. on next page ...");
+            file.WriteLine(clsPrintFile::LPad(continued, 80) + clsPrintFile::Code(codes.P_FORM_FEED()));
+            if (m_options.PrintPageNumber)
+                file.WriteLine(clsPrintFile::RPad(m_options.PrintCompanyName ? clsPrintFile::CompanyName() : QString(), 80)
+                               + clsPrintFile::RPad(QStringLiteral("Page : ") + QString::number(file.PageNo), 10));
+            else if (m_options.PrintCompanyName)
+                file.WriteLine(clsPrintFile::RPad(clsPrintFile::CompanyName(), 70));
+            if (!heading.isEmpty())
+                file.WriteLine(boldOn + heading + boldOff);
+            file.WriteLine(rule);
+            file.WriteLine(columnLine(true));
+            file.WriteLine(rule);
+            file.WriteLine(totalLine(QStringLiteral("Total b/d"), 50));
+            file.LineCount = 6;
+        }
+        if (selection && !m_grid.IsSelected(row))
+            continue;
+        file.WriteLine(lineOf(QString::number(row) + QLatin1Char('.'), m_grid.TextMatrix(row, 0), m_grid.TextMatrix(row, 6),
+                              m_grid.TextMatrix(row, 1), m_grid.TextMatrix(row, 2), m_grid.TextMatrix(row, 4)));
+        const QString narration = m_grid.TextMatrix(row, 3);
+        if (!narration.isEmpty()) {
+            file.WriteLine(oneForm ? QString(28, QLatin1Char(' ')) + condenseOn + narration + condenseOff
+                                   : QString(38, QLatin1Char(' ')) + pitchOff + condenseOn + narration + condenseOff
+                                         + pitchOn);
+            ++file.LineCount;
+        }
+        total += m_amountOf(row);
+        ++file.LineCount;
+    }
+    file.WriteLine(rule);
+    file.WriteLine(totalLine(QStringLiteral("Grand Total"), 48));
+    file.WriteLine(QString(60 + extra, QLatin1Char(' ')) + QString(20, QLatin1Char('=')) + pitchOff);
     file.LineCount = 0;
     file.PageNo = 0;
     file.WriteLine(EndLine());

@@ -22,6 +22,9 @@ public:
     static constexpr int Reserve = 7;
     // The stock transfer list keeps four lines at a page's foot and needs eight for its head.
     static constexpr int TransferReserve = 12;
+    // The forms list keeps four lines at a page's foot and counts six for a further page's
+    // head: a page must hold more than ten.
+    static constexpr int FormsReserve = 10;
 
     struct Answers
     {
@@ -43,6 +46,11 @@ public:
     // The production list, one line per stock line at 12 characters per inch; the lines of a
     // cancelled voucher (`isBold`) print bold. The grid has no totals row.
     void PrintProduction(const std::function<bool(int row)>& isBold);
+    // The sales-tax forms list, one line per form voucher with its narration under it and the
+    // amounts carried from page to page: of one form (`oneForm`) on 80 columns, or of every
+    // form with a form name column at 12 characters per inch. `formCaption` is the list's
+    // "Form Name : " line.
+    void PrintForms(bool oneForm, const QString& formCaption);
 
     // A voucher row or the column head in the line form of the place option.
     static QString LineOf(const QString& date, const QString& number, const QString& particulars,
@@ -51,6 +59,11 @@ public:
     static QString EndLine();
 
 private:
+    // The title and sub-title of the first page, centred and counted (after a pitch code).
+    void WriteTitles(clsPrintFile& file, const QString& pitch = QString()) const;
+    // The heading of further pages: title and sub-title joined by " : ", and the range.
+    QString FurtherHeading() const;
+
     const IPrintRows& m_grid;
     AmountOf m_amountOf;
     PrintOptions m_options;

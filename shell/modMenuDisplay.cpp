@@ -296,6 +296,8 @@ void AddSalesTax(std::vector<Row>& rows)
     rows.push_back(Item(e, 4, "RG23A-II Register", Report("RG23A-II_REGISTER")));
     rows.push_back(Item(e, 5, "RG23C-II Register", Report("RG23C-II_REGISTER")));
     rows.push_back(Item(e, 6, "Excise Duty Register", Report("EXISE_DUTY_REGISTER")));
+    rows.push_back(Separator(e, 7));
+    rows.push_back(Item(e, 8, "Excise Adjustment", Window("frmTransAdjustExise")));
 
     const char* tds = "mnuDisplayTDSSub";
     rows.push_back(Item(tds, 1, "Form 16", NoTdsReport("Form 16")));

@@ -4,6 +4,9 @@
 #include "frmUserPassword.h"
 #include "modCommon.h"
 #include "clsInformation.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsKavendor.h"
 
 #include <QWidget>
 
@@ -139,12 +142,21 @@ void SaleCertificate(QWidget* owner)
 
 void WriteSaleCertificate(const VehicleParticulars& particulars, const QString& heading, QWidget* owner)
 {
-    Q_UNUSED(particulars);
-    Q_UNUSED(heading);
-    Q_UNUSED(owner);
-    // The certificate writer comes with the statutory forms; until then the user is told.
-    modGloble::ShowMessage(clsWindowOpener::NotAvailableText(QStringLiteral("Certificate (Form 21)")),
-                           clsInformation::IconWarning, clsInformation::StyleOk);
+    const auto& p = particulars;
+    // The dialog's fields 1 and 2 are the date and the serial number.
+    const clsKavendor::Vehicle vehicle{p.field(2), p.field(1),  p.field(3),  p.field(4),  p.field(5),  p.field(6),
+                                       p.field(7), p.field(8), p.field(9), p.field(10), p.field(11), p.field(12)};
+    try {
+        clsKavendor().SalesCertificateForm21(particulars.invoiceCode, vehicle);
+    } catch (...) {
+        // A certificate that could not be written is never shown from an older file.
+        DataManager().Error().ErrorHandler(QStringLiteral("clsKavendor"), QStringLiteral("SalesCertificateForm21"));
+        return;
+    }
+    clsWindowOpener::PropertyList properties{{QStringLiteral("WindowCaption"), heading},
+                                             {QStringLiteral("NoOfCopies"), 1},
+                                             {QStringLiteral("FileName"), clsKavendor::FileName}};
+    clsWindowOpener::Open(QStringLiteral("frmPrintPreview"), properties, owner, QStringLiteral("Print Preview"));
 }
 
 } // namespace modMenuTransactions

@@ -19,7 +19,10 @@
 #include "frmTransVoucherAdd.h"
 #include "frmTransList.h"
 #include "frmTransModify.h"
+#include "frmTransAdjustExise.h"
 #include "frmTransClosingStock.h"
+#include "frmTransForm21.h"
+#include "frmTransFormsAdd.h"
 #include "frmTransSerialNumber.h"
 #include "frmTransStdNarration.h"
 #include "frmUserMaster.h"
@@ -151,9 +154,12 @@ void RegisterWindows()
     frmTransProduction::Register();
     frmTransSerialNumber::Register();
     frmTransClosingStock::Register();
+    frmTransAdjustExise::Register();
     frmTransModify::Register();
     frmTransList::Register();
     frmTransStdNarration::Register();
+    frmTransFormsAdd::Register();
+    frmTransForm21::Register();
     clsWindowOpener::Register(QStringLiteral("frmUtilVchType"), [](QWidget* owner) { return new frmUtilVchType(owner); });
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
     modPrintingWindows::Register();

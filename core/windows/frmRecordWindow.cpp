@@ -241,10 +241,11 @@ void frmRecordWindow::FillPickRows(int index, const QList<QStringList>& rows)
 }
 
 SmartTextBox* frmRecordWindow::AddMasterList(int index, const QString& caption, int masterType, int loader, int column,
-                                             int row, int widthTwips, clsMasterPickList::Groups groups)
+                                             int row, int widthTwips, clsMasterPickList::Groups groups,
+                                             const QStringList& firstRow)
 {
     SmartTextBox* field = AddListField(index, caption, EntryFamily::DataCombo, column, row, widthTwips);
-    m_masterLists[index] = {masterType, loader, groups, {}};
+    m_masterLists[index] = {masterType, loader, groups, firstRow};
     ReloadMasterList(index);
     if (loader >= 3) {
         // Column 2 holds the master's own name; choosing its row makes that row current.

@@ -130,9 +130,11 @@ protected:
     // code path), narrowed to a family of account groups when one is given. Bind it with
     // Entry::Code to store the code of the row chosen. A master chosen by its alias (loaders 3
     // to 5) shows its name once the field is left. Leaving the field empty is refused.
+    // firstRow: a fixed row before the masters (as setMasterListRows), read with them once.
     SmartTextBox* AddMasterList(int index, const QString& caption, int masterType, int loader, int column, int row,
                                 int widthTwips = 2400,
-                                clsMasterPickList::Groups groups = clsMasterPickList::Groups::All);
+                                clsMasterPickList::Groups groups = clsMasterPickList::Groups::All,
+                                const QStringList& firstRow = {});
     // Lists the masters of the type given, narrowed to a family of account groups, with a fixed
     // row before them (cells as the loader's; none when empty); the list is filled again (a
     // window that learns its kind from its opener sets it then).

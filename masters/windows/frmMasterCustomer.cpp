@@ -6,6 +6,9 @@
 #include "clsConfigInvLabel.h"
 #include "clsInformation.h"
 #include "modEntryFunction.h"
+#include "ui/VSFlexGrid.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -83,12 +86,102 @@ frmMasterCustomer::frmMasterCustomer(QWidget* parent)
     AddText(FirstMessage, QStringLiteral("Message"), QStringLiteral("U"), 0, row++, 50);
     AddText(SecondDate, QStringLiteral("Wishing Date 2"), QStringLiteral("A"), 0, row++);
     AddText(SecondMessage, QStringLiteral("Message"), QStringLiteral("U"), 0, row++, 50);
-    AddMasterList(Family, QStringLiteral("Family Group Name"), MasterKind::Customer, 5, 0, row++);
-    setMasterListRows(Family, MasterKind::Customer, clsMasterPickList::Groups::All,
-                      {NoneText(), QStringLiteral("0"), NoneText(), QString(), QString()});
+    // Every customer may head a family: the list is read once, with the none row on top.
+    AddMasterList(Family, QStringLiteral("Family Group Name"), MasterKind::Customer, 5, 0, row++, 2400,
+                  clsMasterPickList::Groups::All, {NoneText(), QStringLiteral("0"), NoneText(), QString(), QString()});
     AddDiscontinue(Discontinue, QStringLiteral("Discontinue Master"), 0, row++);
     Finish();
     modEntryFunction::DataCombo_Let(*Combo(Family), *List(Family), NoneText());
+
+    m_messages = new VSFlexGrid(this);
+    m_messages->setObjectName(QStringLiteral("vsfMessage_0"));
+    m_messages->setCols(1);
+    m_messages->setFixedCols(0);
+    m_messages->setRows(1);
+    m_messages->setFixedRows(1);
+    m_messages->setTextMatrix(0, 0, QStringLiteral("Message Text"));
+    m_messages->setColWidth(0, 1695);
+    m_messages->setSelectionMode(flexSelectionByRow);
+    m_messages->hide();
+    FillMessages();
+    for (int date : {FirstDate, SecondDate})
+        connect(Text(date), &SmartTextBox::LostFocus, this, [this] { m_offerMessageList = true; });
+    for (int field : {FirstMessage, SecondMessage}) {
+        connect(Text(field), &SmartTextBox::GotFocus, this, [this, field] { OfferMessages(field); });
+        connect(Text(field), &SmartTextBox::KeyDown, this, [this, field](int& keyCode, int shift) {
+            if (keyCode == 115 && shift == 0) {
+                keyCode = 0;
+                ShowMessages(field, false);
+            }
+        });
+    }
+    connect(m_messages, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) {
+        if (shift != 0)
+            return;
+        if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+            keyCode = 0;
+            TakeMessage();
+        } else if (keyCode == Qt::Key_Escape) {
+            keyCode = 0;
+            LeaveMessages(true);
+        }
+    });
+    connect(m_messages, &VSFlexGrid::DblClick, this, [this] { TakeMessage(); });
+    connect(m_messages, &VSFlexGrid::LostFocus, this, [this] { m_messages->hide(); });
+    setStatusText(QStringLiteral("F4=> Select Message"));
+}
+
+void frmMasterCustomer::FillMessages()
+{
+    m_messages->setRows(1);
+    for (const QString& text : clsMasterCustomer::LoadMessageText())
+        m_messages->AddItem(std::vector<QString>{text});
+}
+
+void frmMasterCustomer::ShowMessages(int field, bool firstRow)
+{
+    m_messageFieldIndex = field;
+    if (firstRow)
+        m_messages->setRow(m_messages->Rows() > 1 ? 1 : 0);
+    // Over the right half of the window, from the category down to above the wishing dates.
+    const QWidget* top = Combo(Category);
+    const QWidget* bottom = Text(FirstDate);
+    const int left = width() / 2;
+    const int y = top->mapTo(this, QPoint(0, 0)).y();
+    const int height = std::max(60, bottom->mapTo(this, QPoint(0, 0)).y() - y - 4);
+    m_messages->setGeometry(left, y, width() - left - 10, height);
+    m_messages->show();
+    m_messages->raise();
+    m_messages->setFocus();
+}
+
+void frmMasterCustomer::OfferMessages(int field)
+{
+    const int date = field == FirstMessage ? FirstDate : SecondDate;
+    if (!Text(field)->Text().isEmpty() || Text(date)->Text().trimmed().isEmpty() || !m_offerMessageList)
+        return;
+    ShowMessages(field, true);
+}
+
+void frmMasterCustomer::TakeMessage()
+{
+    const int row = m_messages->Row();
+    if (row < 1 || row >= m_messages->Rows())
+        return;
+    Text(m_messageFieldIndex)->setText(m_messages->TextMatrix(row, 0));
+    LeaveMessages(false);
+}
+
+void frmMasterCustomer::LeaveMessages(bool stopOffer)
+{
+    if (stopOffer)
+        m_offerMessageList = false;
+    // The field is entered again without offering the list anew.
+    const bool offer = m_offerMessageList;
+    m_offerMessageList = false;
+    Text(m_messageFieldIndex)->setFocus();
+    m_messages->hide();
+    m_offerMessageList = offer;
 }
 
 frmMasterCustomer::~frmMasterCustomer() = default;
@@ -153,4 +246,6 @@ void frmMasterCustomer::ClearControls()
     for (const Cus78Text& f : kAddressFields)
         Text(f.index)->clear();
     modEntryFunction::DataCombo_Let(*Combo(Family), *List(Family), NoneText());
+    // The customer just saved may have given a new message.
+    FillMessages();
 }

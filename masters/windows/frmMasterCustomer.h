@@ -2,11 +2,16 @@
 #include "clsMasterCustomer.h"
 #include "frmMasterWindow.h"
 
+class VSFlexGrid;
+
 // The customer window: a customer's name, print name, name prefix, category, address, area
 // or city, PIN code, telephone, mobile, e-mail, blood group, family members, size, two
 // wishing dates with their messages, family group and whether it is discontinued. Leaving
 // the city fills an empty PIN code and telephone from the newest customer of that city; a
-// new customer starts with no family group (" None").
+// new customer starts with no family group (" None"). F4 in a wishing message field (and
+// entering an empty one after its date was given) offers the stored messages (vsfMessage):
+// Enter or a double click takes one, Esc leaves the field as it was and stops the offer on
+// entry.
 class frmMasterCustomer : public frmMasterWindow
 {
     Q_OBJECT
@@ -15,6 +20,8 @@ public:
     ~frmMasterCustomer() override;
 
     clsMasterRecord* MasterRecord() override { return &objMasterCustomer; }
+    // The list of stored wishing messages (hidden unless offered).
+    VSFlexGrid* MessageList() const { return m_messages; }
 
 protected:
     void ClassToControl() override;
@@ -29,6 +36,15 @@ private:
         Family = 18, Discontinue = 22
     };
     void FillFromCity();
+    void FillMessages();
+    void ShowMessages(int field, bool firstRow);
+    void OfferMessages(int field);
+    void TakeMessage();
+    void LeaveMessages(bool stopOffer);
 
     clsMasterCustomer objMasterCustomer;
+    VSFlexGrid* m_messages = nullptr;
+    // Entering an empty message field offers the list once a wishing date was left.
+    bool m_offerMessageList = false;
+    int m_messageFieldIndex = FirstMessage;
 };

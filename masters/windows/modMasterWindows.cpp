@@ -11,6 +11,8 @@
 #include "frmMasterGroupAdd.h"
 #include "frmMasterItemCategory.h"
 #include "frmMasterItemOpStock.h"
+#include "frmMasterList.h"
+#include "frmMasterModify.h"
 #include "frmMasterMaterialCenterAdd.h"
 #include "frmMasterSTFormAdd.h"
 #include "frmMasterSeriesAdd.h"
@@ -43,6 +45,8 @@ void Register()
     Add<frmMasterStdNarrationAdd>("frmMasterStdNarrationAdd");
     Add<frmMasterSeriesAdd>("frmMasterSeriesAdd");
     Add<frmMasterStdNarrationList>("frmMasterStdNarrationList");
+    Add<frmMasterList>("frmMasterList");
+    Add<frmMasterModify>("frmMasterModify");
     Add<frmMasterGroupAdd>("frmMasterGroupAdd");
     Add<frmMasterAccountAdd>("frmMasterAccountAdd");
     Add<frmMasterAccountAddress>("frmMasterAccountAddress");

@@ -23,6 +23,7 @@ class frmPrintOptions : public frmEntryDialog
     Q_PROPERTY(QString ReportTitle READ ReportTitle WRITE setReportTitle)
     Q_PROPERTY(QString SubTitle READ SubTitle WRITE setSubTitle)
     Q_PROPERTY(QString SubHeadder READ SubHeadder WRITE setSubHeadder)
+    Q_PROPERTY(bool ShowSubHeadder READ ShowSubHeadder WRITE setShowSubHeadder)
     Q_PROPERTY(bool PrintCompanyName READ PrintCompanyName WRITE setPrintCompanyName)
     Q_PROPERTY(bool PrintAddress READ PrintAddress WRITE setPrintAddress)
     Q_PROPERTY(bool PrintPageNumber READ PrintPageNumber WRITE setPrintPageNumber)
@@ -47,6 +48,7 @@ public:
     void setSubTitle(const QString& v) { m_subTitle = v; }
     QString SubHeadder() const { return m_subHeadder; }
     void setSubHeadder(const QString& v) { m_subHeadder = v; }
+    bool ShowSubHeadder() const { return m_showSubHeadder; }
     void setShowSubHeadder(bool v) { m_showSubHeadder = v; }
     bool PrintCompanyName() const { return m_printCompanyName; }
     void setPrintCompanyName(bool v) { m_printCompanyName = v; }

@@ -1,11 +1,13 @@
 #include "modPrintingWindows.h"
 
+#include "clsPrintInvoice.h"
 #include "clsWindowOpener.h"
 #include "frmMasterItemBarCode.h"
 #include "frmPrintOptions.h"
 #include "frmPrintPreview.h"
 #include "frmPrintSetting.h"
 #include "modInvoicePrinting.h"
+#include "modPrintFormatPick.h"
 #include "modPrintFileToPrinter.h"
 
 namespace modPrintingWindows {
@@ -27,6 +29,13 @@ void Register()
         return modInvoicePrinting::PrintByFormat(long(properties.value(QStringLiteral("VchType")).toLongLong()),
                                                  long(properties.value(QStringLiteral("VchCode")).toLongLong()),
                                                  long(properties.value(QStringLiteral("FormatCode")).toLongLong()));
+    });
+    // Designed formats print through the invoice printer; without a default format the user
+    // picks one of the type's formats.
+    modInvoicePrinting::SetDesignedFormatPrinter([](clsPrintInvoice& printer, long vchType, long formatCode) {
+        if (formatCode == 0)
+            formatCode = modPrintFormatPick::PickPrintFormat(nullptr, vchType);
+        return formatCode != 0 && printer.PrintInvoiceByFormat(vchType, formatCode);
     });
     // A preview of its own for each print, never shown; the one the user may have open stays.
     modRegister::SetPageModePrinter([](const QString& strFileName, qint16 intCopies) {

@@ -61,7 +61,9 @@ bool OpeningKind(int kind)
 
 } // namespace
 
-frmDisplayStockStatus::frmDisplayStockStatus(QWidget* owner) : frmReportWindow(owner, "frmDisplayStockStatus")
+frmDisplayStockStatus::frmDisplayStockStatus(QWidget* owner) : frmDisplayStockStatus(owner, "frmDisplayStockStatus") {}
+
+frmDisplayStockStatus::frmDisplayStockStatus(QWidget* owner, const char* name) : frmReportWindow(owner, name)
 {
     setWindowTitle(QStringLiteral("Stock Status"));
     VSFlexGrid* grid = Grid();
@@ -173,6 +175,16 @@ void frmDisplayStockStatus::CheckFormType()
         Label(4)->setText(DateCaption());
         Label(4)->show();
     }
+    SetHelpLine(HelpLine());
+}
+
+QString frmDisplayStockStatus::InvLabelName(int n)
+{
+    return InvLabel(n);
+}
+
+QString frmDisplayStockStatus::HelpLine() const
+{
     const auto inventory = StockCompany().ConfigInventory();
     QString help = QStringLiteral("F2=>Change Date");
     if (inventory && inventory->MaintainItemSplFeature())
@@ -183,7 +195,7 @@ void frmDisplayStockStatus::CheckFormType()
     else
         help += QStringLiteral(" F3=>ItmGrp  Alt+F3=>TaxRange  F8=>") + InvLabel(7) + QStringLiteral(" F9=>") +
                 InvLabel(6) + QStringLiteral(" F11=>") + InvLabel(5);
-    SetHelpLine(help);
+    return help;
 }
 
 void frmDisplayStockStatus::SetStockStatusGrid()
@@ -196,19 +208,21 @@ void frmDisplayStockStatus::SetStockStatusGrid()
                 {QStringLiteral("Unit"), 2500, kLeft},
                 {QString(), 0, -1, true},
                 {QStringLiteral("Value"), 2000, kRight, !m_showStockValue}});
-    RestoreWidths(QStringLiteral("StStatus"), true);
+    if (KeepsWidths())
+        RestoreWidths(QStringLiteral("StStatus"), true);
 }
 
 void frmDisplayStockStatus::SetShadeSizeGrid()
 {
     const bool shade = m_showStockValue2;
     SetColumns({{QStringLiteral("Item Name"), shade ? 2500 : 3000, kLeft},
-                {QStringLiteral("Alias"), 1500, kLeft},
+                {QStringLiteral("Alias"), 1500, kLeft, !ShowsAlias()},
                 {InvLabel(6), 1500, kLeft, !shade},
                 {InvLabel(7), shade ? 4200 : 5200, kLeft},
                 {QStringLiteral("Qty."), 2000, kRight},
                 {QString(), 0, -1, true}});
-    RestoreWidths(QStringLiteral("StkShade"), true);
+    if (KeepsWidths())
+        RestoreWidths(QStringLiteral("StkShade"), true);
 }
 
 void frmDisplayStockStatus::SetShadeSizeHorGrid(const QStringList& sizes)
@@ -327,6 +341,16 @@ void frmDisplayStockStatus::FillGrid(const clsDisplayStockStatus::Rows& rows, co
     }
     m_totalIn = sheet.TotalIn;
     m_totalOut = sheet.TotalOut;
+    ShowTotals();
+    Label(4)->setText(DateCaption());
+    PlaceLabels();
+}
+
+void frmDisplayStockStatus::ShowTotals()
+{
+    const int kind = FormType();
+    const int decimals = QtyDecimals();
+    VSFlexGrid* grid = Grid();
     if (Sheet::IsList(kind)) {
         Label(2)->setText(Sheet::Quantity(m_totalIn, decimals));
         Label(3)->setText(Sheet::Quantity(m_totalOut, decimals));
@@ -349,8 +373,6 @@ void frmDisplayStockStatus::FillGrid(const clsDisplayStockStatus::Rows& rows, co
         }
         grid->AutoSize(Sheet::FirstSizeColumn, last, false, 100);
     }
-    Label(4)->setText(DateCaption());
-    PlaceLabels();
 }
 
 // ---- keys ------------------------------------------------------------------------------------
@@ -475,7 +497,8 @@ void frmDisplayStockStatus::ChooseFilter(int key)
             {QStringLiteral("FormType"), 13},
             {QStringLiteral("FormCaption"), f.label == 0 ? QStringLiteral("Item Group") : InvLabel(f.label)},
             {QStringLiteral("MasterFormType"), f.masterType},
-            {QStringLiteral("MasterCode1"), current}};
+            {QStringLiteral("MasterCode1"), current},
+            {QStringLiteral("MasterName1"), QString()}};
         if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
             return;
         if (properties[0].second.toInt() != 0)
@@ -484,6 +507,13 @@ void frmDisplayStockStatus::ChooseFilter(int key)
         if (chosen == current)
             return;
         this->*f.field = chosen;
+        if (key == Qt::Key_F3) {
+            // The group's name follows its code into the heading and the prints.
+            m_itemName = chosen != 0 ? properties[4].second.toString() : QString();
+            if (!Sheet::IsList(FormType()))
+                SetHeadingLine(chosen != 0 ? QStringLiteral("Item Group Name : ") + m_itemName
+                                           : QStringLiteral("All Items"));
+        }
         (m_data.*f.store)(chosen);
         Reload();
         return;
@@ -592,7 +622,7 @@ void frmDisplayStockStatus::WritePrintFile(const PrintOptions& options)
     }
     for (int c = 0; c < cols; ++c)
         sheet.columnShown.push_back(!grid.ColHidden(c));
-    sheet.aliasWidth = cols > 1 ? grid.ColWidth(1) : 0;
+    sheet.aliasWidth = cols > 1 && !grid.ColHidden(1) ? grid.ColWidth(1) : 0;
     sheet.withShade = m_showStockValue2;
     sheet.itemCode = m_itemCode;
     sheet.itemName = m_itemName;

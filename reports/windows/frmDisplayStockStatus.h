@@ -82,6 +82,19 @@ public:
     void ReLoadData() { Reload(); }
 
 protected:
+    // A window of another name on the same report (its errors reported under that name).
+    frmDisplayStockStatus(QWidget* owner, const char* name);
+
+    // What a window on the same report may show otherwise: the date line, the key help, the
+    // totals under the grid after a fill, whether column widths are kept in a width file and
+    // whether the shade and size grid shows the alias column.
+    virtual QString DateCaption() const;
+    virtual QString HelpLine() const;
+    virtual void ShowTotals();
+    virtual bool KeepsWidths() const { return true; }
+    virtual bool ShowsAlias() const { return true; }
+    static QString InvLabelName(int n);
+
     bool SetUpReport() override;
     void LoadReport() override;
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadData"); }
@@ -99,12 +112,14 @@ private:
     void SetShadeSizeHorGrid(const QStringList& sizes);
     std::optional<clsDisplayStockStatus::Rows> LoadRows(QStringList& sizes);
     void FillGrid(const clsDisplayStockStatus::Rows& rows, const QStringList& sizes);
-    QString DateCaption() const;
     // The day whose end the stock is taken at: the day before the report date for opening
     // stock.
     QDate StockDate() const;
+protected:
     bool OverCompanies() const;
     int QtyDecimals() const;
+
+private:
 
     void DrillDown(bool withValues);
     void ChangeDate();

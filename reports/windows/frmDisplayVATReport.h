@@ -110,6 +110,8 @@ private:
     // Alt+V and Alt+P: the print options with the register's statutory titles, then the
     // register's layout writing "VAT.tmp", previewed or printed only when it was written.
     void PrintRegister(bool preview);
+    // Whether the key's register has its print layout.
+    bool PrintableLayout() const;
 
     clsDisplayVATReport m_data;
     QPointer<frmUtilGrid> m_typeList;

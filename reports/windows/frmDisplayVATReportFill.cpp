@@ -4,8 +4,12 @@
 
 #include "clsAccBooksPrintCommand.h"
 #include "clsCompany.h"
+#include "clsGridPrintRows.h"
+#include "clsReportPrintFile.h"
+#include "clsVATRegisterPrint.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "dvError.h"
 #include "clsInformation.h"
 #include "clsRecordColumn.h"
 #include "clsWindowOpener.h"
@@ -249,9 +253,14 @@ std::optional<clsDisplayVATReport::Rows> frmDisplayVATReport::LoadRows(bool& ava
         return m_data.LoadPurchaseRegisterDetail(from, to, false, m_typeCodeList);
     if (key == QLatin1String("VAT_SALES_REGISTER_8"))
         return m_data.LoadSalesRegister8(from, to, false, m_typeCodeList);
+    if (key == QLatin1String("VAT_SALES_REGISTER_82"))
+        return m_data.LoadSalesRegister82(from, to, false, m_typeCodeList);
     if (key == QLatin1String("VAT_SALES_REGISTER_9") || key == QLatin1String("VAT_SALES_REGISTER_91"))
         return m_data.LoadSalesRegister(from, to, false, key == QLatin1String("VAT_SALES_REGISTER_91"), m_typeCodeList);
-    // The Form 8 part II, Gujarat and sales return lists and the quarterly return come later.
+    if (key == QLatin1String("GJ_201A") || key == QLatin1String("GJ_201B"))
+        return m_data.LoadGujaratRegister(key == QLatin1String("GJ_201A") ? 9 : 2, from, to, m_option1, m_option2,
+                                          m_typeCodeList);
+    // The sales return list and the quarterly return come later.
     available = false;
     return std::nullopt;
 }
@@ -411,6 +420,7 @@ void frmDisplayVATReport::PresetPrintOptions(QVariantMap& answers)
         answers[QStringLiteral("PrintCompanyName")] = !quarterly;
         answers[QStringLiteral("PrintDateRange")] = !quarterly;
         answers[QStringLiteral("PrintPageNumber")] = true;
+        answers[QStringLiteral("ShowSubHeadder")] = true;
     }
     const VatPrintTitles* titles = VatTitlesOf(m_reportKey);
     if (!titles)
@@ -427,19 +437,67 @@ void frmDisplayVATReport::PresetPrintOptions(QVariantMap& answers)
 
 void frmDisplayVATReport::WritePrintFile(const PrintOptions& options)
 {
-    Q_UNUSED(options);
-    // The registers' print layouts are not part of this version yet: nothing is written, and
-    // an older "VAT.tmp" is never shown in place of the register.
     m_printWritten = false;
+    const Layout layout = LayoutOf();
+    if (PrintableLayout()) {
+        // The layouts print the grid's texts in its order and take the totals from the rows
+        // behind them.
+        const clsGridPrintRows cells(*Grid());
+        clsVATRegisterPrint::Sheet sheet;
+        sheet.cells = &cells;
+        sheet.lines.reserve(size_t(Grid()->Rows()));
+        for (int r = 0; r < Grid()->Rows(); ++r)
+            sheet.lines.push_back(ReportRow(r));
+        sheet.formType = m_reportKey;
+        sheet.from = StartingDate();
+        sheet.to = EndingDate();
+        sheet.subHeading = PrintAnswers().value(QStringLiteral("SubHeadder")).toString();
+        clsVATRegisterPrint print(sheet, options);
+        switch (layout) {
+        case Layout::MonthDaily: print.PrintVATMonthDaily(); break;
+        case Layout::Form82: print.PrintVATSalesRegister82(); break;
+        case Layout::Form9: print.PrintVATSalesRegister9(); break;
+        case Layout::Form7: print.PrintVATReport1(); break;
+        case Layout::Gujarat201: print.PrintVATReport_GJ201(); break;
+        default: print.PrintVATRateRegister(); break;
+        }
+        m_printWritten = true;
+        return;
+    }
+    // The other registers' layouts are not part of this version yet: nothing is written, and
+    // an older "VAT.tmp" is never shown in place of the register.
     modGloble::ShowMessage(QStringLiteral("Printing of this register is not available yet in this version of Dovrane."),
                            clsInformation::IconWarning, clsInformation::StyleOk);
+}
+
+bool frmDisplayVATReport::PrintableLayout() const
+{
+    const Layout layout = LayoutOf();
+    return layout == Layout::MonthDaily || layout == Layout::Form8 || layout == Layout::PurchaseByRate ||
+           layout == Layout::Form82 || layout == Layout::Form9 || layout == Layout::Form7 ||
+           layout == Layout::Gujarat201;
 }
 
 void frmDisplayVATReport::PrintRegister(bool preview)
 {
     m_printWritten = false;
-    if (!PrintStep() || !m_printWritten)
+    if (PrintableLayout() && !clsReportPrintFile::PageLengthFits(clsVATRegisterPrint::Reserve)) {
+        modGloble::ShowMessage(clsReportPrintFile::PageLengthMessage(clsVATRegisterPrint::Reserve),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
         return;
+    }
+    try {
+        if (!PrintStep() || !m_printWritten)
+            return;
+    } catch (const dvError& failure) {
+        // Told under the step of the print that failed (its file's opening or closing).
+        const QString prefix = objectName() + QLatin1Char('.');
+        DataManager().Error().ErrorHandler(objectName(),
+                                           failure.Source().startsWith(prefix) ? failure.Source().mid(prefix.size())
+                                                                               : QStringLiteral("PrintRegister"),
+                                           failure);
+        return;
+    }
     if (preview) {
         QVariantMap properties{{QStringLiteral("WindowCaption"), Label(0)->text()},
                                {QStringLiteral("NoOfCopies"), 1},

@@ -31,6 +31,11 @@ constexpr int Count = 9;
 } // namespace vchcol
 
 constexpr int kProductionCode = 7;
+// The columns of the forms layout.
+namespace formcol {
+constexpr int Date = 0, Number = 1, Party = 2, Narration = 3, Amount = 4, Code = 5, Form = 6;
+constexpr int Count = 7;
+} // namespace formcol
 constexpr int kTransferCode = 7;
 constexpr int kTransferQty = 5;
 
@@ -98,6 +103,8 @@ frmDisplayVoucher::Layout frmDisplayVoucher::LayoutOf(int t)
         return Layout::StockTransfer;
     if (t == 6)
         return Layout::Production;
+    if (t == 21 || t == 22)
+        return Layout::Forms;
     return Layout::None;
 }
 
@@ -142,6 +149,7 @@ int frmDisplayVoucher::VoucherCodeColumn(int t)
     case Layout::Voucher: return vchcol::Code;
     case Layout::StockTransfer: return kTransferCode;
     case Layout::Production: return kProductionCode;
+    case Layout::Forms: return formcol::Code;
     default: return -1;
     }
 }
@@ -152,6 +160,8 @@ QString frmDisplayVoucher::EntryWindowOf(int t)
         return QStringLiteral("frmTransCarrier");
     if (t == 6)
         return QStringLiteral("frmTransProduction");
+    if (t == 21 || t == 22)
+        return QStringLiteral("frmTransFormsAdd");
     if (IsInvoiceType(t) || t == 5)
         return QStringLiteral("frmTransInvAdd");
     if (IsAccountingType(t))
@@ -191,7 +201,10 @@ void frmDisplayVoucher::LoadReport()
     const int type = FormType();
     const clsCompany& company = CompanyObject();
     const bool series = company.ConfigAccount() && company.ConfigAccount()->MaintainVoucherSeries();
-    Label(2)->setText(series ? QStringLiteral("Series : ") + m_seriesName : QString());
+    if (LayoutOf(type) == Layout::Forms)
+        Label(2)->setText(QStringLiteral("Form Name : ") + m_seriesName);
+    else
+        Label(2)->setText(series ? QStringLiteral("Series : ") + m_seriesName : QString());
     ClearReport();
     m_recordCount = 0;
     switch (LayoutOf(type)) {
@@ -203,6 +216,9 @@ void frmDisplayVoucher::LoadReport()
         break;
     case Layout::Production:
         SetProductionLayout();
+        break;
+    case Layout::Forms:
+        SetFormsLayout();
         break;
     case Layout::None:
         SetColumns({{QStringLiteral("Date"), 1300, flexAlignCenterCenter}});
@@ -376,6 +392,38 @@ void frmDisplayVoucher::SetProductionLayout()
     WriteCountLine(QStringLiteral(" Total Amount : 0.00"));
 }
 
+void frmDisplayVoucher::SetFormsLayout()
+{
+    SetColumns({{QStringLiteral("Date"), 1300, flexAlignCenterCenter, false, flexDTDate},
+                {QStringLiteral("Form No."), 1300, flexAlignCenterCenter},
+                {QStringLiteral("Party Name"), 3300},
+                {QStringLiteral("Narration"), 2600},
+                {QStringLiteral("Amount"), 1700, flexAlignRightCenter, false, flexDTCurrency},
+                {QString(), 0, -1, true},
+                {QString(), 0, -1, true}});
+    RestoreWidths(QStringLiteral("Form"), true);
+    const auto rows = m_forms.GetState(FormType(), m_seriesCode, StartingDate(), EndingDate());
+    EditRows().Reserve(int(rows.size()));
+    double total = 0;
+    for (const auto& form : rows) {
+        std::vector<QString> cells(formcol::Count);
+        cells[formcol::Date] = modReportText::CellDate(form.VchDate);
+        cells[formcol::Number] = form.FormNumber;
+        cells[formcol::Party] = form.AccountName;
+        cells[formcol::Narration] = form.Narration;
+        cells[formcol::Amount] = Grouped(form.BillAmount, 2, true);
+        cells[formcol::Code] = QString::number(form.Code);
+        cells[formcol::Form] = form.FormName;
+        clsReportRow line(clsReportRow::Entry, FormType(), form.Code);
+        line.setVchDate(form.VchDate);
+        line.setAmount(formcol::Amount, form.BillAmount);
+        AddReportRow(std::move(cells), std::move(line));
+        ++m_recordCount;
+        total += form.BillAmount;
+    }
+    WriteCountLine(QStringLiteral(" Total Amount : ") + Grouped(total, 2, false));
+}
+
 bool frmDisplayVoucher::ModelSortKey(const clsReportRow& line, int column, double& key) const
 {
     if (line.RowKind() == clsReportRow::Total)
@@ -422,11 +470,17 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
     const bool alt = shift == Qt::AltModifier;
     const bool ctrl = shift == Qt::ControlModifier;
     if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && none)) {
-        OpenVoucher(false);
+        if (RefusedInSelection())
+            return true;
+        if (m_options == QLatin1String("SERIAL_NUMBER") && FormType() == 9)
+            OpenSerialNumbers();
+        else
+            OpenVoucher(false);
         return true;
     }
     if (key == Qt::Key_2 && alt) {
-        OpenVoucher(true);
+        if (!RefusedInSelection())
+            OpenVoucher(true);
         return true;
     }
     if (key == Qt::Key_F2 && (none || alt)) {
@@ -473,7 +527,7 @@ bool frmDisplayVoucher::ListKey(QKeyEvent* event)
 bool frmDisplayVoucher::CanPrint() const
 {
     const Layout layout = LayoutOf(FormType());
-    return layout == Layout::Voucher || layout == Layout::StockTransfer || layout == Layout::Production;
+    return layout != Layout::None;
 }
 
 bool frmDisplayVoucher::ReadyToPrint(bool preview)
@@ -486,8 +540,10 @@ bool frmDisplayVoucher::ReadyToPrint(bool preview)
     }
     if (!frmReportWindow::ReadyToPrint(preview))
         return false;
-    const int reserve = LayoutOf(FormType()) == Layout::StockTransfer ? clsVoucherListPrint::TransferReserve
-                                                                      : clsVoucherListPrint::Reserve;
+    const Layout layout = LayoutOf(FormType());
+    const int reserve = layout == Layout::StockTransfer ? clsVoucherListPrint::TransferReserve
+                        : layout == Layout::Forms       ? clsVoucherListPrint::FormsReserve
+                                                        : clsVoucherListPrint::Reserve;
     if (!clsReportPrintFile::PageLengthFits(reserve)) {
         information.Message(clsReportPrintFile::PageLengthMessage(reserve),
                             clsInformation::IconWarning, clsInformation::StyleOk);
@@ -516,7 +572,8 @@ void frmDisplayVoucher::WritePrintFile(const PrintOptions& options)
     answers.BalanceSummary = PrintAnswers().value(QStringLiteral("OptionValue2")).toBool();
     answers.PlaceName = PrintAnswers().value(QStringLiteral("OptionValue3")).toBool();
     const bool transfer = LayoutOf(FormType()) == Layout::StockTransfer;
-    const int column = transfer ? kTransferQty : vchcol::Amount;
+    const bool forms = LayoutOf(FormType()) == Layout::Forms;
+    const int column = transfer ? kTransferQty : forms ? formcol::Amount : vchcol::Amount;
     clsVoucherListPrint print(
         rows,
         [this, column](int row) {
@@ -527,7 +584,9 @@ void frmDisplayVoucher::WritePrintFile(const PrintOptions& options)
     if (LayoutOf(FormType()) == Layout::Production) {
         const VSFlexGrid* grid = Grid();
         print.PrintProduction([grid](int row) { return grid->Cell(flexcpFontBold, row, 0).toBool(); });
-    } else if (transfer)
+    } else if (forms)
+        print.PrintForms(m_seriesCode != 0, Label(2)->text());
+    else if (transfer)
         print.PrintStockTransfer(EndingDate(), CompanyObject().QtyDecimalPlace());
     else
         print.Print();
@@ -546,6 +605,32 @@ qint32 frmDisplayVoucher::CurrentVoucherCode() const
     return LeadingNumber(grid->TextMatrix(row, col));
 }
 
+bool frmDisplayVoucher::RefusedInSelection()
+{
+    if (Grid()->SelectionMode() != flexSelectionListBox)
+        return false;
+    modGloble::ShowMessage(QStringLiteral("Press Ctrl+S for Disable Multi Selection"), clsInformation::IconStop,
+                           clsInformation::StyleOk);
+    return true;
+}
+
+void frmDisplayVoucher::OpenSerialNumbers()
+{
+    const VSFlexGrid* grid = Grid();
+    const int row = grid->Row();
+    const qint32 code = CurrentVoucherCode();
+    if (code == 0)
+        return;
+    clsWindowOpener::PropertyList properties{
+        {QStringLiteral("VchDate"), grid->TextMatrix(row, vchcol::Date)},
+        {QStringLiteral("VchNumber"), grid->TextMatrix(row, vchcol::Number)},
+        {QStringLiteral("AccountName"), grid->TextMatrix(row, vchcol::Particulars)},
+        {QStringLiteral("Amount"), ReportRow(row) ? ReportRow(row)->Amount(vchcol::Amount) : 0.0},
+        {QStringLiteral("VchCode"), code}};
+    // The serial numbers change no figure of the list: it is not loaded again.
+    clsWindowOpener::Open(QStringLiteral("frmTransSerialNumber"), properties, this);
+}
+
 void frmDisplayVoucher::OpenVoucher(bool secondCopy)
 {
     const int type = FormType();
@@ -560,7 +645,8 @@ void frmDisplayVoucher::OpenVoucher(bool secondCopy)
     clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type},
                                              {QStringLiteral("InvoiceCode"), code},
                                              {QStringLiteral("SubForm"), true}};
-    if (secondCopy)
+    // A form voucher has no copy of its own: Alt+2 opens it as Enter does.
+    if (secondCopy && LayoutOf(type) != Layout::Forms)
         properties.emplace_back(QStringLiteral("SecondCopy"), true);
     if (clsWindowOpener::Open(window, properties, this))
         ReLoadDisplayData();
@@ -569,7 +655,7 @@ void frmDisplayVoucher::OpenVoucher(bool secondCopy)
 void frmDisplayVoucher::CreateVoucher()
 {
     const int type = FormType();
-    const QString window = (type == 21 || type == 22) ? QStringLiteral("frmTransFormsAdd") : EntryWindowOf(type);
+    const QString window = EntryWindowOf(type);
     if (window.isEmpty() || !modWindowRights::MayEnterVoucher(type))
         return;
     clsWindowOpener::PropertyList properties{{QStringLiteral("FormType"), type}, {QStringLiteral("SubForm"), true}};
@@ -694,7 +780,7 @@ void frmDisplayVoucher::DeleteCurrentVoucher()
     if (row < grid->FixedRows() || row >= grid->Rows())
         return;
     const qint32 code = CurrentVoucherCode();
-    if (code == 0 || !(IsInvoiceType(type) || IsAccountingType(type) || type == 5 || type == 6))
+    if (code == 0 || LayoutOf(type) == Layout::None)
         return;
     // The voucher's date stands on its first line.
     QDate date;
@@ -714,7 +800,10 @@ void frmDisplayVoucher::DeleteCurrentVoucher()
         return frmUserPassword::AskPassword(frmUserPassword::DeletePrompt,
                                             CompanyObject().UserMaster().DeletePassword(), this);
     };
-    if (IsAccountingType(type))
+    if (LayoutOf(type) == Layout::Forms) {
+        if (password())
+            m_forms.DeleteVoucher(code, type);
+    } else if (IsAccountingType(type))
         m_vouchers.DeleteVoucher(code, password);
     else
         m_invoices.DeleteVoucher(code, password);

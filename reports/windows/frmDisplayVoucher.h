@@ -1,4 +1,5 @@
 #pragma once
+#include "clsTransFormData.h"
 #include "clsTransInvoiceDetail.h"
 #include "clsTransVoucherDetail.h"
 #include "frmReportWindow.h"
@@ -14,7 +15,8 @@
 // F2 changes the period, F4 the voucher type, F5 the material centre. Printing and exporting
 // the list (Alt+P, Alt+V through "VchList.tmp", Alt+E), creating a voucher (F3, Alt+C) and
 // multi-record selection (Ctrl+S) are offered; the invoices and accounting vouchers, stock
-// transfers and production vouchers print, the other lists say they cannot print.
+// transfers, production vouchers and sales-tax forms print, the other lists say they cannot
+// print. With Options "SERIAL_NUMBER" Enter opens the serial numbers of a sales invoice.
 class frmDisplayVoucher : public frmReportWindow
 {
     Q_OBJECT
@@ -63,7 +65,7 @@ protected:
     void WritePrintFile(const PrintOptions& options) override;
 
 private:
-    enum class Layout { None, Voucher, StockTransfer, Production };
+    enum class Layout { None, Voucher, StockTransfer, Production, Forms };
     static Layout LayoutOf(int voucherType);
     static bool IsInvoiceType(int voucherType);
     static bool IsAccountingType(int voucherType);
@@ -72,12 +74,16 @@ private:
     void FormatVoucherList();
     void FormatStockTransferList();
     void SetProductionLayout();
+    // The sales-tax forms received or issued, one row per form voucher.
+    void SetFormsLayout();
     void WriteCountLine(const QString& text);
     void SetKeyHints();
 
     // The keys of the grid.
     qint32 CurrentVoucherCode() const;
     void OpenVoucher(bool secondCopy);
+    bool RefusedInSelection();
+    void OpenSerialNumbers();
     void CreateVoucher();
     static bool BarCodeList(int voucherType);
     void PrintBarCodes();
@@ -91,6 +97,7 @@ private:
 
     clsTransInvoiceDetail m_invoices;
     clsTransVoucherDetail m_vouchers;
+    clsTransFormData m_forms;
     QString m_options;
     QString m_seriesName;
     int m_seriesCode = 0;

@@ -437,7 +437,7 @@ bool frmReportWindow::AskDeleteVoucher(qint32 vchType)
                                   clsInformation::StyleYesNo) == 0;
 }
 
-std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVariantMap properties)
+std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVariantMap properties, bool zeroIsChoice)
 {
     const qint32 current = properties.value(QStringLiteral("MasterCode1")).toInt();
     // Given no value: only read back.
@@ -446,10 +446,34 @@ std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVarian
     if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this))
         return std::nullopt;
     const qint32 code = properties.value(QStringLiteral("MasterCode1")).toInt();
-    if (properties.value(QStringLiteral("FormType")).toInt() != 0 || code == 0 || code == current)
+    if (properties.value(QStringLiteral("FormType")).toInt() != 0 || (code == 0 && !zeroIsChoice) || code == current)
         return std::nullopt;
     return PickedMaster{code, properties.value(QStringLiteral("MasterName1")).toString(),
                         properties.value(QStringLiteral("MasterCodeString1")).toString()};
+}
+
+void frmReportWindow::SwitchMultiSelection()
+{
+    if (!m_select) {
+        m_select = new QLabel(QStringLiteral("Multi Record Selection"), this);
+        m_select->setObjectName(QStringLiteral("lblSelect"));
+        m_select->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));
+        m_select->hide();
+        // Above the grid, beside the heading line.
+        for (QBoxLayout* row : findChildren<QBoxLayout*>())
+            if (row != layout() && row->indexOf(Label(1)) >= 0) {
+                row->insertWidget(row->indexOf(Label(1)) + 1, m_select);
+                break;
+            }
+    }
+    const bool on = !MultiSelection();
+    Grid()->setSelectionMode(on ? flexSelectionListBox : flexSelectionByRow);
+    m_select->setVisible(on);
+}
+
+bool frmReportWindow::MultiSelection() const
+{
+    return Grid()->SelectionMode() == flexSelectionListBox;
 }
 
 // ---- sorting -----------------------------------------------------------------------------

@@ -170,7 +170,13 @@ protected:
         QString name;
         QString codeString;
     };
-    std::optional<PickedMaster> PickMaster(QVariantMap properties);
+    // zeroIsChoice: the list's all or none row (code 0) is a choice too, as a filter cleared.
+    std::optional<PickedMaster> PickMaster(QVariantMap properties, bool zeroIsChoice = false);
+
+    // Ctrl+S: multi-row selection on (rows picked one by one, "Multi Record Selection" shown
+    // above the grid as lblSelect) or back to selection by row.
+    void SwitchMultiSelection();
+    bool MultiSelection() const;
 
     // Whether F12 and a reload sort the rows (a calendar keeps its order).
     virtual bool Sortable() const { return true; }
@@ -213,6 +219,7 @@ private:
     QWidget* m_footer = nullptr;
     QLabel* m_message = nullptr;
     QLabel* m_label6 = nullptr;
+    QLabel* m_select = nullptr;
     QDate m_startingDate;
     QDate m_endingDate;
     QString m_widthKey;

@@ -13,7 +13,9 @@
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayProductAnalysis.h"
+#include "frmDisplaySalesManSummary.h"
 #include "frmDisplayStockStatus.h"
+#include "frmDisplayStockSummary.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
@@ -40,6 +42,8 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayBankStatment"), &frmDisplayBankStatment::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayVATReport"), &frmDisplayVATReport::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayProductAnalysis"), &frmDisplayProductAnalysis::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplaySalesManSummary"), &frmDisplaySalesManSummary::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayStockSummary"), &frmDisplayStockSummary::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
         QWidget* owner = QApplication::activeModalWidget();

@@ -66,10 +66,10 @@ QStringList queryPlan(dbConnection& db, const QString& jetSql)
 
 using CreateCompany = CompanyTest;
 
-TEST_F(CreateCompany, HasTheTwentyEightTablesWithTheirColumns)
+TEST_F(CreateCompany, HasTheTwentyNineTablesWithTheirColumns)
 {
     const QStringList tables = db().catalog().tables();
-    EXPECT_EQ(tables.size(), 28);
+    EXPECT_EQ(tables.size(), 29);
     for (const clsCompanySchema::Table& table : clsCompanySchema::Tables()) {
         ASSERT_TRUE(db().catalog().tableExists(table.name)) << table.name.toStdString();
         const auto columns = db().catalog().columns(table.name);
@@ -109,8 +109,8 @@ TEST_F(CreateCompany, HasThePrimaryKeysAndIndexes)
         EXPECT_TRUE(found) << key.table.toStdString() << " " << key.name.toStdString();
         (key.primary ? keys : indexes)++;
     }
-    EXPECT_EQ(keys, 10);
-    EXPECT_EQ(indexes, 8);
+    EXPECT_EQ(keys, 11);
+    EXPECT_EQ(indexes, 10);
     EXPECT_TRUE(db().catalog().indexes("Trans3").empty());
     EXPECT_TRUE(db().catalog().indexes("ENTRY_CONFIG").empty());
 
@@ -120,6 +120,22 @@ TEST_F(CreateCompany, HasThePrimaryKeysAndIndexes)
     db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) VALUES (56, 2, '2008', 'OPBAL')");
     db().execute("INSERT INTO PrintConfig (MasterCode, MasterType) VALUES (5, 5)");
     EXPECT_THROW(db().execute("INSERT INTO PrintConfig (MasterCode, MasterType) VALUES (5, 5)"), dvError);
+}
+
+TEST_F(CreateCompany, AnOlderFileGainsTheExciseRegisterTableWithItsKeys)
+{
+    db().catalog().dropTable("EXISE_DETAIL");
+    ASSERT_FALSE(db().catalog().tableExists("EXISE_DETAIL"));
+    clsCompanySchema::AddMissingTables(db());
+    ASSERT_TRUE(db().catalog().tableExists("EXISE_DETAIL"));
+    EXPECT_EQ(db().catalog().indexes("EXISE_DETAIL").size(), 3u);
+    // Numbers start at 0, so every row counts in the register sums; texts are left as written.
+    db().execute("INSERT INTO EXISE_DETAIL (EXISE_DETAIL_CODE, EXISE_DETAIL_VOUCHER_TYPE) VALUES (1, NULL)");
+    EXPECT_EQ(db().scalar("SELECT EXISE_DETAIL_BED_AMOUNT_DEBIT + EXISE_DETAIL_TRANS_CODE FROM EXISE_DETAIL").toInt(), 0);
+    EXPECT_THROW(db().execute("INSERT INTO EXISE_DETAIL (EXISE_DETAIL_CODE) VALUES (1)"), dvError);
+    // A file that has it is left alone.
+    clsCompanySchema::AddMissingTables(db());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EXISE_DETAIL"), 1);
 }
 
 TEST_F(CreateCompany, ColumnsStartWithTheirDefaults)
@@ -282,7 +298,7 @@ TEST_F(CreateCompany, OpensInTheSqlcipherShellWithTheKey)
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(10000));
     const QString output = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_TRUE(output.contains("28\n")) << output.toStdString();
+    EXPECT_TRUE(output.contains("29\n")) << output.toStdString();
     EXPECT_TRUE(output.contains("Cash")) << output.toStdString();
 }
 

@@ -74,7 +74,7 @@ protected:
     std::shared_ptr<clsCompany> company;
 };
 
-QByteArray Golden(const char* name)
+QByteArray RpfGolden(const char* name)
 {
     QFile file(QDir(testSourceFolder(QStringLiteral("printing/golden"))).filePath(QString::fromLatin1(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
@@ -94,7 +94,7 @@ PrintOptions Options(const QString& title, const QString& subTitle, bool name, b
     return o;
 }
 
-struct GoldenCase
+struct RpfGoldenCase
 {
     const char* file;
     PrintOptions options;
@@ -102,7 +102,7 @@ struct GoldenCase
     int linesPerPage;
 };
 
-const GoldenCase kGolden[] = {
+const RpfGoldenCase kRpfGolden[] = {
     // Everything on, the address on two lines: one page break.
     {"report_frame_all_on.txt",
      Options(QStringLiteral("SALES REGISTER"), QStringLiteral("Counter Sales"), true, true, true, true, 1), 12, 20},
@@ -122,10 +122,10 @@ const GoldenCase kGolden[] = {
 
 TEST_F(ReportPrintFileTest, WritesTheFrameAsTheGoldenFilesShow)
 {
-    for (const GoldenCase& c : kGolden) {
+    for (const RpfGoldenCase& c : kRpfGolden) {
         company->ConfigGenral()->setLinePerPage(c.linesPerPage);
         Print(c.options, c.rows);
-        EXPECT_EQ(Printed(), Golden(c.file)) << c.file;
+        EXPECT_EQ(Printed(), RpfGolden(c.file)) << c.file;
     }
 }
 

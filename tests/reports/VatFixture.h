@@ -132,4 +132,41 @@ protected:
                    false, day(2, 7));
         vatVoucher(8, 2, day(12), "P8", kVatSupplier, kVatFourType, 350, {{kVatPurchase, -200}, {kRent, -150}});
     }
+
+    static constexpr qint32 kVatCentralFormC = 6121;
+    static constexpr qint32 kVatCentralExempt = 6122;
+    static constexpr qint32 kVatCentralFree = 6123;
+    static constexpr qint32 kVatCstBuyer = 6007;     // Central Buyer: no TIN, a CST number of 15
+    static constexpr qint32 kVatShortCstBuyer = 6008; // Short Cst: no TIN, a CST number of 5
+
+    // June 2007, sales other than within the State: against form C (S), the company's central
+    // 4 % type (T) to a buyer known by its CST number, exempt (E) and tax free (F) sales, a
+    // cash sale against form C billed to an outstation dealer without TIN, a local sale and a
+    // cancelled central one.
+    void vatCentralSales()
+    {
+        for (const auto& [code, name, taxType, rate] :
+             {std::tuple{kVatCentralFormC, "C/Form C", "S", 4.0}, std::tuple{kVatCentralExempt, "C/Exempt", "E", 0.0},
+              std::tuple{kVatCentralFree, "C/Tax Free", "F", 0.0}})
+            db().execute("INSERT INTO Master (Code, MasterType, Name, S2, S3, D1, B3, B11) VALUES (?, 13, ?, ?, 'C', ?, 0, 0)",
+                         {code, QString::fromLatin1(name), QString::fromLatin1(taxType), rate});
+        addMaster(kVatCstBuyer, 2, "Central Buyer", 26);
+        addMaster(kVatShortCstBuyer, 2, "Short Cst", 26);
+        db().execute("INSERT INTO MasterAddressInfo (MasterCode, S2, S3) VALUES (?, 'CST123456789012', '')", {kVatCstBuyer});
+        db().execute("INSERT INTO MasterAddressInfo (MasterCode, S2, S3) VALUES (?, 'CST12', '')", {kVatShortCstBuyer});
+        const auto sale = [this](qint32 code, int d, qint32 party, qint32 type, double value, double tax,
+                                 bool cancelled = false) {
+            vatVoucher(code, 9, day(d), QStringLiteral("C%1").arg(code), party, type, -(value + tax),
+                       {{kVatSales, value}, {kVatTaxAccount, tax}}, cancelled);
+        };
+        sale(201, 4, kParty, kVatCentralFormC, 2000, 80);
+        sale(202, 5, kVatCstBuyer, 503, 1000, 40);
+        sale(203, 6, kVatShortCstBuyer, kVatCentralExempt, 500, 0);
+        sale(204, 7, kParty, kVatCentralFree, 300, 0);
+        sale(205, 8, kVatCash, kVatCentralFormC, 1000, 40);
+        db().execute("INSERT INTO BillingDet (VchCode, PartyName, TIN, CST) "
+                     "VALUES (205, 'Outstation Dealer', '', 'CSTBILL12345678')");
+        sale(206, 9, kParty, kVatFourSale, 1000, 40);
+        sale(207, 10, kParty, kVatCentralFormC, 500, 20, true);
+    }
 };

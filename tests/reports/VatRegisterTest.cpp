@@ -215,3 +215,66 @@ TEST_F(VatRegister, MonthlyAndDailyTotalsKeepEqualSumsOfTwoKindsOfVoucher)
     EXPECT_EQ(VatClassRows(loader.LoadRegisterMonthDaily("M", 2, day(1), day(30), false, QString())),
               (QStringList{"2007-06:7500:377:0:0/0:6500/252:1000/125:0/0:0"}));
 }
+
+TEST_F(VatRegister, Form8PartTwoListsTheCentralSalesByFormCTaxableAndExempt)
+{
+    vatCentralSales();
+    clsDisplayVATReport loader;
+    const auto rows = loader.LoadSalesRegister82(day(1), day(30), false, QString());
+    // Not the local sale; the cancelled one with nothing; against form C in the first class,
+    // the company's central type in the second, exempt and tax-free sales without a tax class.
+    EXPECT_EQ(VatClassRows(rows), (QStringList{"C201:2000:80:0:2000/80:0/0:0/0:0/0:0",
+                                               "C202:1000:40:0:0/0:1000/40:0/0:0/0:0",
+                                               "C203:500:0:500:0/0:0/0:0/0:0/0:0",
+                                               "C204:300:0:300:0/0:0/0:0/0:0/0:0",
+                                               "C205:1000:40:0:1000/40:0/0:0/0:0/0:0",
+                                               "C207:0:0:0:0/0:0/0:0/0:0/0:0"}));
+    ASSERT_TRUE(rows.has_value());
+    // A party without TIN shows the first 11 characters of its CST number (or the whole of a
+    // shorter one); the cash sale its billing dealer and the billing row's CST number.
+    EXPECT_EQ(vatRows(*rows), (QStringList{"C201:04-06:Ram Lal:08777:2000:80:0",
+                                           "C202:05-06:Central Buyer:CST12345678:1000:40:0",
+                                           "C203:06-06:Short Cst:CST12:500:0:500",
+                                           "C204:07-06:Ram Lal:08777:300:0:300",
+                                           "C205:08-06:Outstation Dealer:CSTBILL1234:1000:40:0",
+                                           "C207:10-06:Ram Lal:08777:0:0:0"}));
+    // A chosen list takes exactly its types, local ones too.
+    EXPECT_EQ(VatClassRows(loader.LoadSalesRegister82(day(1), day(30), false, QStringLiteral("505"))),
+              (QStringList{"C206:1000:40:0:0/0:1000/40:0/0:0/0:0"}));
+    // The first register's loaders keep showing the TIN alone.
+    EXPECT_TRUE(VatClassRows(loader.LoadSalesRegister8(day(1), day(30), false, QString())).join(",").contains("C206"));
+}
+
+TEST_F(VatRegister, GujaratListsTakeTheVouchersOfTheStockPeriodByTheirTypesInvoices)
+{
+    vatSales();
+    vatPurchases();
+    clsDisplayVATReport loader;
+    const auto list = [&](qint32 vchType, bool tax, bool retail, const QString& types = QString(),
+                          const QDate& from = day(1), const QDate& to = day(30)) {
+        const auto rows = loader.LoadGujaratRegister(vchType, from, to, tax, retail, types);
+        EXPECT_TRUE(rows.has_value());
+        return rows ? vatRows(*rows) : QStringList{"(failed)"};
+    };
+    // Neither choice: every sale type, the central one too; no billing party, no return; the
+    // cancelled sale with nothing.
+    const QStringList sales = list(9, false, false);
+    EXPECT_EQ(sales, (QStringList{"S1:05-06:Ram Lal:08777:1000:40:-1040", "S2:05-06:Ram Lal:08777:1000:125:-1125",
+                                  "S3:06-06:Ram Lal:08777:1000:10:-1010", "S4:06-06:Ram Lal:08777:500:0:-500",
+                                  "S5:07-06:Ram Lal:08777:700:0:-700", "S6:08-06:Ram Lal:08777:2000:165:-2165",
+                                  "S7:09-06:Ram Lal:08777:0:0:0", "S8:10-06:Ram Lal:08777:1000:40:-1040",
+                                  "S9:12-06:Cash::1000:40:-1040", "S10:12-06:Cash::1000:40:-1040"}));
+    EXPECT_EQ(list(9, true, true), sales);
+    // One choice: the local types issuing tax invoices, or the others.
+    EXPECT_EQ(list(9, true, false).size(), 7);
+    EXPECT_EQ(list(9, false, true), (QStringList{"S4:06-06:Ram Lal:08777:500:0:-500", "S5:07-06:Ram Lal:08777:700:0:-700"}));
+    // A type list whatever the choices.
+    EXPECT_EQ(list(9, true, false, QStringLiteral("503")), (QStringList{"S8:10-06:Ram Lal:08777:1000:40:-1040"}));
+    // Purchases positive, by the stock date: the purchase whose goods came in July is July's.
+    EXPECT_EQ(list(2, false, false), (QStringList{"P1:05-06:Shyam Traders:08123:1000:40:1040",
+                                                  "P2:06-06:Cash::1000:125:1125", "P3:07-06:Shyam Traders:08123:0:0:0",
+                                                  "P5:09-06:Shyam Traders:08123:1000:100:1100",
+                                                  "P6:10-06:Shyam Traders:08123:5000:200:5200",
+                                                  "P8:12-06:Shyam Traders:08123:200:0:350"}));
+    EXPECT_EQ(list(2, false, false, QString(), day(1, 7), day(31, 7)), (QStringList{"P7:11-06:Mohan Stores::300:12:312"}));
+}

@@ -212,10 +212,10 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
 TEST_F(AdministrationMenuTest, WindowsThatDoNotExistYetSayTheirItem)
 {
     MessageScript answers;
-    Click(QStringLiteral("mnuAdminMasterUnitConv"), 2, main.get());
-    Click(QStringLiteral("mnuAdminMasterAccount"), 15, main.get());
-    EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText("Unit Conversion - Modify"),
-                                           clsWindowOpener::NotAvailableText("Address Book")}));
+    Click(QStringLiteral("mnuAdminConfBarCode"), 1, main.get());
+    Click(QStringLiteral("mnuAdminConfDocCarrier"), 1, main.get());
+    EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText("BarCode Format - Add"),
+                                           clsWindowOpener::NotAvailableText("Document Format (Carrier Invoice) - Add")}));
 }
 
 TEST_F(AdministrationMenuTest, TheMenuBarHoldsTheTableWithItsStartingStates)

@@ -2,6 +2,7 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingWindows.h"
+#include "support/TestEnvironment.h"
 
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
@@ -141,7 +142,7 @@ TEST_F(MenuBarTest, EveryItemOpensItsWindowWithItsPropertiesInOrderOrSaysItIsNot
             EXPECT_EQ(window.opened[0].properties.value(name), value) << name.toStdString();
         EXPECT_TRUE(none.texts().isEmpty());
     }
-    EXPECT_EQ(windows, 336);
+    EXPECT_EQ(windows, 337);
 }
 
 struct Opening
@@ -384,51 +385,61 @@ TEST_F(MenuBarTest, MergeMastersOpensAtOnceForTheSuperUserAndOnlyWithItsPassword
     EXPECT_EQ(merge.opened.size(), 2u);
 }
 
-namespace {
-
-// The particulars dialog as a stand-in: confirmed or not, with invoice 41.
-class Form21 : public QDialog
-{
-public:
-    Form21(QWidget* owner, bool confirm) : QDialog(owner), m_confirm(confirm) {}
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        setProperty("InvoiceCode", 41);
-        setProperty("Particulars", QStringList({"17-06-2007", "S-1"}));
-        setProperty("Confirmed", m_confirm);
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
-
-private:
-    bool m_confirm;
-};
-
-} // namespace
-
 TEST_F(MenuBarTest, TheSaleCertificateIsWrittenOnlyWhenItsDialogWasConfirmed)
 {
+    modGloble::RegisterWindows();
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, B11) VALUES (6001, 2, 'Ram Lal', 27, 0)");
+    db().execute("INSERT INTO MasterAddressInfo (MasterCode, S21, S22) VALUES (6001, 'S/o Hari Lal', 'Rampur')");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (6101, 51, 'CH-778', 0)");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (6102, 52, 'EN-991', 0)");
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, MasterCode1, Narration1) "
+                 "VALUES (41, 9, ?, 'S-41', 6001, 'State Bank')",
+                 {QDate(2007, 6, 17)});
+    db().execute("INSERT INTO Trans2 (VchCode, SrNumber, RecType, CM7, CM6) VALUES (41, 1, 2, 6101, 6102)");
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo) VALUES (40, 2, ?, 'S-40')", {QDate(2007, 6, 1)});
+    const QString file = programFile(QStringLiteral("Form.tmp"));
     {
-        MessageScript answers;
+        // Esc straight away: no certificate is written or shown.
+        MessageScript none;
+        ModalDriver driver({[](QWidget* w) { pressKey(w, Qt::Key_Escape); }});
         click("mnuTransSales", 31);
-        EXPECT_EQ(answers.texts(), QStringList{clsWindowOpener::NotAvailableText(QStringLiteral("Certificate (Form 21)"))});
+        EXPECT_TRUE(none.texts().isEmpty());
     }
-    clsWindowOpener::Register(QStringLiteral("frmTransForm21"), [](QWidget* owner) { return new Form21(owner, false); });
+    EXPECT_FALSE(QFile::exists(file));
+    QString date, serial, previewed, caption;
     {
-        MessageScript answers;
+        MessageScript refusals({0});
+        ModalDriver driver({[&](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), "Form - 21  Detail");
+                                // A purchase number names no sale: refused, the focus stays.
+                                type(w, "txtSmartText_0", QStringLiteral("S-40"));
+                                QTest::keyClick(field(w, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+                                type(w, "txtSmartText_0", QStringLiteral("s-41"));
+                                QTest::keyClick(field(w, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+                                date = field(w, QStringLiteral("txtSmartText_1"))->text();
+                                serial = field(w, QStringLiteral("txtSmartText_2"))->text();
+                                type(w, "txtSmartText_3", QStringLiteral("Agricultural Tractor"));
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* preview) {
+                                previewed = preview->property("FileName").toString();
+                                caption = preview->property("WindowCaption").toString();
+                                pressKey(preview, Qt::Key_Escape);
+                            }});
         click("mnuTransSales", 31);
-        EXPECT_TRUE(answers.texts().isEmpty());
+        EXPECT_EQ(refusals.texts(), QStringList{"Must Be Enter Valid\nVoucher Number"});
     }
-    clsWindowOpener::Register(QStringLiteral("frmTransForm21"), [](QWidget* owner) { return new Form21(owner, true); });
-    {
-        // The writer is reached (it is told not to be there yet).
-        MessageScript answers;
-        click("mnuTransSales", 31);
-        EXPECT_EQ(answers.texts().size(), 1);
-    }
-    clsWindowOpener::Unregister(QStringLiteral("frmTransForm21"));
+    EXPECT_EQ(date, "17-06-2007");
+    EXPECT_EQ(serial, "S-41");
+    EXPECT_EQ(previewed, "Form.tmp");
+    EXPECT_EQ(caption, main->windowTitle());
+    const QString text = QString::fromLatin1(fileBytes(file));
+    for (const char* expected : {"Wife/Son/Daughter of        :      S/o Hari Lal",
+                                 "1. Class of Vehicle                   : Agricultural Tractor",
+                                 "3. Chassis Number                     : CH-778",
+                                 "4. Engine Number                      : EN-991", "Ram Lal", "State Bank", "S-41",
+                                 "17-06-2007"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
 TEST_F(MenuBarTest, TheMenusAreBuiltFromTheRowsWithTheirFirstStates)

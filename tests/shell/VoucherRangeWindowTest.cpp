@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "SmartTextBox.h"
+#include "clsConfigDocDesignInv.h"
+#include "clsConfigDocMaster.h"
 #include "frmDisplayVoucher.h"
 #include "frmTransList.h"
 #include "modEntryFunction.h"
@@ -23,6 +25,49 @@ protected:
     {
         auto* button = w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"));
         return button ? button->text() : QStringLiteral("<none>");
+    }
+    // Sales numbered 1 to count, of codes after firstCode, each of 100 times its number.
+    void vrStoreSales(int firstCode, const char* prefix, int count)
+    {
+        const QDate day = CompanyObject().FinYearFrom().addDays(20);
+        for (int n = 1; n <= count; ++n) {
+            const QString number = QString::fromLatin1(prefix) + QString::number(n);
+            db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102, Narration1) "
+                         "VALUES (?, 9, ?, ?, ?, 56, ?, ?)",
+                         {firstCode + n, day, number, n, 100.0 * n, QStringLiteral("Sale number %1").arg(n)});
+            db().execute("INSERT INTO Trans2 (VchCode, VchType, VchDate, VchNo, RecType, SrNumber, MasterCode1, Value1) "
+                         "VALUES (?, 9, ?, ?, 1, 1, 56, ?)",
+                         {firstCode + n, day, number, -100.0 * n});
+        }
+    }
+    // Transactions > Sales > Print by number from first to last; the file the preview showed.
+    QString vrPrintByNumber(const char* first, const char* last)
+    {
+        QAction* print = main->MenuItem(QStringLiteral("mnuTransSales"), 21);
+        EXPECT_NE(print, nullptr);
+        if (!print)
+            return QString();
+        QString previewed;
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseIn(w, 4, QStringLiteral("Code"));
+                                auto* start = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1"));
+                                start->setFocus();
+                                start->clear();
+                                QTest::keyClicks(start, first);
+                                QTest::keyClick(start, Qt::Key_Return);
+                                auto* end = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_2"));
+                                end->setFocus();
+                                end->clear();
+                                QTest::keyClicks(end, last);
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* preview) {
+                                previewed = preview->property("FileName").toString();
+                                pressKey(preview, Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        print->trigger();
+        return previewed;
     }
 };
 
@@ -175,6 +220,42 @@ TEST_F(VchRangeTest, ListingByNumberHandsTheNumbers)
     EXPECT_EQ(startCaption, "From Number");
     EXPECT_EQ(first, 5);
     EXPECT_EQ(last, 5);
+}
+
+// Transactions > Sales > Print by number: the invoices of the numbers, not the others, go into
+// "Inv.tmp" and are previewed.
+TEST_F(VchRangeTest, SalesPrintByNumberPreviewsTheInvoicesOfTheRange)
+{
+    vrStoreSales(700, "S-", 3);
+    const QString previewed = vrPrintByNumber("1", "2");
+    EXPECT_EQ(previewed, "Inv.tmp");
+    const QString printed = QString::fromLatin1(fileBytes(programFile(QStringLiteral("Inv.tmp"))));
+    EXPECT_TRUE(printed.contains("S-1"));
+    EXPECT_TRUE(printed.contains("S-2"));
+    EXPECT_FALSE(printed.contains("S-3"));
+}
+
+// Transactions > Sales > Print by number on a new company whose sales print by designed
+// formats, one of them the default: the invoices of the range go through it into the preview.
+TEST_F(VchRangeTest, SalesPrintByNumberGoesThroughTheDefaultDesignedFormat)
+{
+    vrStoreSales(710, "D-", 2);
+    clsConfigDocMaster format;
+    format.setOperationMode(1);
+    format.setName1(QStringLiteral("Shop Bill"));
+    format.setFormatType(9);
+    format.setIsDefault(true);
+    ASSERT_TRUE(format.Save());
+    clsConfigDocDesignInv design;
+    design.setCode(format.Code());
+    design.setHeadder(QStringLiteral("SHOP BILL <INVOICE_NUMBER>"));
+    design.setGrandTotal(QStringLiteral("Bill <ITEM_TOTAL_BILL_AMOUNT,8.2,R>"));
+    ASSERT_TRUE(design.Save());
+    const QString previewed = vrPrintByNumber("1", "2");
+    EXPECT_EQ(previewed, "Inv.tmp");
+    const QString printed = QString::fromLatin1(fileBytes(programFile(QStringLiteral("Inv.tmp"))));
+    EXPECT_TRUE(printed.contains("SHOP BILL D-1\r\nBill   100.00")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("SHOP BILL D-2\r\nBill   200.00")) << printed.toStdString();
 }
 
 } // namespace

@@ -1,7 +1,14 @@
 #include "clsInvoiceDialogs.h"
 
+#include <QTime>
+
 #include "SmartTextBox.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
 #include "clsMaster.h"
+#include "clsString.h"
+#include "clsTransInvoiceMaster.h"
+#include "modEntryFunction.h"
 #include "clsTransPartyMaster.h"
 #include "clsTransVchInfo.h"
 #include "frmTransInvDate.h"
@@ -19,6 +26,8 @@ clsInvoiceDialogs::~clsInvoiceDialogs()
     delete m_party.data();
     delete m_againstInvoice.data();
     delete m_itemDescription.data();
+    delete m_exise.data();
+    delete m_modvat.data();
 }
 
 frmTransTransport& clsInvoiceDialogs::TransportDialog()
@@ -51,6 +60,20 @@ frmTransInvDate& clsInvoiceDialogs::AgainstInvoiceDialog()
         m_againstInvoice->setFormHeadder(QStringLiteral("Against Sale Invoice"));
     }
     return *m_againstInvoice;
+}
+
+frmTransExise& clsInvoiceDialogs::ExiseDialog()
+{
+    if (!m_exise)
+        m_exise = new frmTransExise(m_owner);
+    return *m_exise;
+}
+
+frmTransModvat& clsInvoiceDialogs::ModvatDialog()
+{
+    if (!m_modvat)
+        m_modvat = new frmTransModvat(m_owner);
+    return *m_modvat;
 }
 
 frmTransInvItemDt& clsInvoiceDialogs::ItemDescriptionDialog(int count, const QStringList& captions)
@@ -95,6 +118,10 @@ void clsInvoiceDialogs::VchInfoToDialogs(const clsTransVchInfo& info, bool chall
     challan.txtSmartText(frmTransInvDetail::OrderDate)->setText(info.OrderDate());
     challan.txtSmartText(frmTransInvDetail::ChallanNumber)->setText(info.ChallanNumber());
     challan.txtSmartText(frmTransInvDetail::ChallanDate)->setText(info.ChallanDate());
+    if (m_exise) {
+        m_exise->txtSmartText(frmTransExise::InvoiceTime)->setText(info.InvoicePrepTime());
+        m_exise->txtSmartText(frmTransExise::RemovalTime)->setText(info.GoodsRemovalTime());
+    }
 }
 
 void clsInvoiceDialogs::DialogsToVchInfo(clsTransVchInfo& info) const
@@ -112,6 +139,122 @@ void clsInvoiceDialogs::DialogsToVchInfo(clsTransVchInfo& info) const
     info.setOrderDate(text(frmTransInvDetail::OrderDate));
     info.setChallanNumber(text(frmTransInvDetail::ChallanNumber));
     info.setChallanDate(text(frmTransInvDetail::ChallanDate));
+    if (m_exise) {
+        const bool applies = modEntryFunction::TextBox_Get(*m_exise->txtSmartText(frmTransExise::Applicable)).toBool();
+        info.setInvoicePrepTime(applies ? m_exise->txtSmartText(frmTransExise::InvoiceTime)->text() : QString());
+        info.setGoodsRemovalTime(applies ? m_exise->txtSmartText(frmTransExise::RemovalTime)->text() : QString());
+    }
+}
+
+// ---- excise -------------------------------------------------------------------------------------
+
+bool clsInvoiceDialogs::HasExciseDetail(int voucherType)
+{
+    return voucherType == 2 || voucherType == 3 || voucherType == 9 || voucherType == 10;
+}
+
+void clsInvoiceDialogs::ExciseToDialog(const clsTransInvoiceMaster& header, int voucherType)
+{
+    if (!HasExciseDetail(voucherType))
+        return;
+    const bool applies = header.ExciseApplicable();
+    const auto let = [](SmartTextBox* field, const QVariant& value) {
+        if (value.isValid())
+            modEntryFunction::TextBox_Let(*field, value);
+        else
+            field->clear();
+    };
+    const auto amount = [applies](double value) { return applies ? QVariant(value) : QVariant(); };
+    if (voucherType == 9) {
+        frmTransExise& d = ExiseDialog();
+        let(d.txtSmartText(frmTransExise::Applicable), applies);
+        let(d.txtSmartText(frmTransExise::Document), applies ? QVariant(header.ExciseDocName()) : QVariant());
+        let(d.txtSmartText(frmTransExise::Value), amount(header.ExciseValue()));
+        let(d.txtSmartText(frmTransExise::BEDRate), amount(header.ExciseRate()));
+        let(d.txtSmartText(frmTransExise::BEDAmount), amount(header.ExcisableAmount()));
+        let(d.txtSmartText(frmTransExise::AEDRate), amount(header.ExciseRate1()));
+        let(d.txtSmartText(frmTransExise::AEDAmount), amount(header.ExcisableAmount1()));
+        return;
+    }
+    frmTransModvat& d = ModvatDialog();
+    let(d.txtSmartText(frmTransModvat::Update), applies);
+    let(d.txtSmartText(frmTransModvat::Document), applies ? QVariant(header.ExciseDocName()) : QVariant());
+    let(d.txtSmartText(frmTransModvat::BEDAmount), amount(header.ExcisableAmount()));
+    let(d.txtSmartText(frmTransModvat::AEDAmount), amount(header.ExcisableAmount1()));
+}
+
+void clsInvoiceDialogs::DialogToExcise(clsTransInvoiceMaster& header, int voucherType, double sundryRate1,
+                                       double sundryRate2) const
+{
+    const auto value = [](frmTransEntryDialog* d, int field) { return modEntryFunction::TextBox_Get(*d->txtSmartText(field)); };
+    const clsConstants& constants = DataManager().Constants();
+    if (voucherType == 9 && m_exise) {
+        if (!value(m_exise, frmTransExise::Applicable).toBool())
+            return;
+        header.setExciseApplicable(true);
+        header.setExciseDocName(value(m_exise, frmTransExise::Document).toString());
+        header.setExciseValue(value(m_exise, frmTransExise::Value).toDouble());
+        header.setExciseType(constants.EXISE_TYPE_SALES());
+        header.setExciseRate(value(m_exise, frmTransExise::BEDRate).toDouble());
+        header.setExcisableAmount(value(m_exise, frmTransExise::BEDAmount).toDouble());
+        header.setExciseRate1(value(m_exise, frmTransExise::AEDRate).toDouble());
+        header.setExcisableAmount1(value(m_exise, frmTransExise::AEDAmount).toDouble());
+        return;
+    }
+    if (voucherType == 9 || !HasExciseDetail(voucherType) || !m_modvat
+        || !value(m_modvat, frmTransModvat::Update).toBool())
+        return;
+    header.setExciseApplicable(true);
+    header.setExciseDocName(value(m_modvat, frmTransModvat::Document).toString());
+    header.setExciseValue(header.BillAmount());
+    header.setExciseType(voucherType == 2 ? constants.EXISE_TYPE_PURCHASE() : constants.EXISE_TYPE_RETURN());
+    header.setExciseRate(sundryRate1);
+    header.setExcisableAmount(value(m_modvat, frmTransModvat::BEDAmount).toDouble());
+    header.setExciseRate1(sundryRate2);
+    header.setExcisableAmount1(value(m_modvat, frmTransModvat::AEDAmount).toDouble());
+}
+
+bool clsInvoiceDialogs::AskExciseDetail(int voucherType, const ExciseDefaults& defaults)
+{
+    if (!HasExciseDetail(voucherType))
+        return true;
+    clsString& text = DataManager().String1();
+    const auto fixed = [&text](double v) { return text.RoundIt(v, QStringLiteral("#0.00"), 2); };
+    const auto isZero = [](SmartTextBox* field) { return modEntryFunction::TextBox_Get(*field).toDouble() == 0; };
+    frmTransEntryDialog* dialog = nullptr;
+    if (voucherType == 9) {
+        frmTransExise& d = ExiseDialog();
+        const auto field = [&d](int index) { return d.txtSmartText(index); };
+        if (modEntryFunction::TextBox_Get(*field(frmTransExise::Document)).toString().isEmpty())
+            modEntryFunction::TextBox_Let(*field(frmTransExise::Document), QStringLiteral("Sales Invoice"));
+        if (isZero(field(frmTransExise::Value)))
+            modEntryFunction::TextBox_Let(*field(frmTransExise::Value), fixed(defaults.itemTotal));
+        const std::pair<int, double> sundries[] = {{frmTransExise::BEDRate, defaults.rate1},
+                                                   {frmTransExise::BEDAmount, defaults.amount1},
+                                                   {frmTransExise::AEDRate, defaults.rate2},
+                                                   {frmTransExise::AEDAmount, defaults.amount2}};
+        for (const auto& [index, v] : sundries)
+            if (isZero(field(index)))
+                field(index)->setText(fixed(v));
+        if (field(frmTransExise::InvoiceTime)->text().isEmpty())
+            field(frmTransExise::InvoiceTime)->setText(defaults.invoiceDate.toString(QStringLiteral("dd-MM-yyyy"))
+                                                       + QStringLiteral(" , ")
+                                                       + QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")));
+        if (field(frmTransExise::RemovalTime)->text().isEmpty())
+            field(frmTransExise::RemovalTime)->setText(field(frmTransExise::InvoiceTime)->text());
+        dialog = &d;
+    } else {
+        frmTransModvat& d = ModvatDialog();
+        const auto field = [&d](int index) { return d.txtSmartText(index); };
+        if (field(frmTransModvat::Document)->text().isEmpty())
+            field(frmTransModvat::Document)->setText(QStringLiteral("Purchase Bill"));
+        if (isZero(field(frmTransModvat::BEDAmount)))
+            field(frmTransModvat::BEDAmount)->setText(fixed(defaults.amount1));
+        if (isZero(field(frmTransModvat::AEDAmount)))
+            field(frmTransModvat::AEDAmount)->setText(fixed(defaults.amount2));
+        dialog = &d;
+    }
+    return dialog->exec() == QDialog::Accepted;
 }
 
 void clsInvoiceDialogs::ReturnLoaded(const QString& invoiceNumber)
@@ -153,7 +296,7 @@ void clsInvoiceDialogs::EditItemDescription(const QString& item, QStringList& te
 void clsInvoiceDialogs::ClearAll()
 {
     for (frmTransEntryDialog* dialog : std::initializer_list<frmTransEntryDialog*>{
-             m_transport, m_challanOrder, m_party, m_againstInvoice, m_itemDescription})
+             m_transport, m_challanOrder, m_party, m_againstInvoice, m_itemDescription, m_exise, m_modvat})
         if (dialog)
             dialog->ClearFields();
 }

@@ -1,23 +1,28 @@
 #pragma once
+#include <QDate>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include "frmTransExise.h"
 #include "frmTransInvDate.h"
 #include "frmTransInvDetail.h"
 #include "frmTransInvItemDt.h"
+#include "frmTransModvat.h"
 #include "frmTransParty.h"
 #include "frmTransTransport.h"
 
 class QWidget;
+class clsTransInvoiceMaster;
 class clsTransPartyMaster;
 class clsTransVchInfo;
 
 // The entry dialogs one invoice window keeps (transport, challan and order, party, item
-// description, the invoice a return is made against), each made on first need and kept,
-// hidden, until the window closes; and the binding of their fields to the voucher's side
-// records: the party (BillingDet) and the other information (VchOtherInfo). Between loading
-// and saving a voucher the dialogs' fields are the window's copy of those values.
+// description, the invoice a return is made against, the excise and MODVAT details), each made
+// on first need and kept, hidden, until the window closes; and the binding of their fields to
+// the voucher's records: the party (BillingDet), the other information (VchOtherInfo) and the
+// header's excise particulars. Between loading and saving a voucher the dialogs' fields are the
+// window's copy of those values.
 class clsInvoiceDialogs
 {
 public:
@@ -32,6 +37,8 @@ public:
     frmTransParty* Party() const { return m_party; }
     frmTransInvDate* AgainstInvoice() const { return m_againstInvoice; }
     frmTransInvItemDt* ItemDescription() const { return m_itemDescription; }
+    frmTransExise* Exise() const { return m_exise; }
+    frmTransModvat* Modvat() const { return m_modvat; }
 
     // The dialogs, made when the window has none. A new challan and order dialog is laid out
     // for the invoice settings; one that exists is not laid out again. The against-invoice
@@ -40,6 +47,8 @@ public:
     frmTransInvDetail& ChallanOrderDialog(bool challanDetail, bool orderDetail);
     frmTransParty& PartyDialog();
     frmTransInvDate& AgainstInvoiceDialog();
+    frmTransExise& ExiseDialog();
+    frmTransModvat& ModvatDialog();
     // Made (when needed) and laid out for the company's optional fields of a line.
     frmTransInvItemDt& ItemDescriptionDialog(int count, const QStringList& captions);
 
@@ -49,17 +58,29 @@ public:
     // The party dialog's fields into the record; nothing without a dialog.
     void DialogToParty(clsTransPartyMaster& party) const;
     // A stored voucher's other information: the transport and the challan and order dialogs
-    // (made, not shown).
+    // (made, not shown), and the excise dialog's two times when the window holds it.
     void VchInfoToDialogs(const clsTransVchInfo& info, bool challanDetail, bool orderDetail);
     // Back into the record: the transport texts only when the window holds that dialog (else
     // the record keeps its own); the order and challan texts from their dialog, or empty
-    // without one.
+    // without one; the invoice and removal times from the excise dialog when the window holds
+    // it (empty when excise does not apply), else the record keeps its own.
     void DialogsToVchInfo(clsTransVchInfo& info) const;
     // A stored sales return: the number of the invoice it refers to, shown when the dialog is
     // first shown.
     void ReturnLoaded(const QString& invoiceNumber);
     // The invoice a return being saved refers to: the dialog's code, 0 without the dialog.
     long ReturnInvoiceCode() const;
+
+    // Excise particulars belong to sales (the excise dialog) and to purchases and both returns
+    // (the MODVAT dialog); other voucher types have none.
+    static bool HasExciseDetail(int voucherType);
+    // A stored voucher's excise particulars into its type's dialog (made, not shown): the
+    // header's values when excise applies to it, else No and empty fields.
+    void ExciseToDialog(const clsTransInvoiceMaster& header, int voucherType);
+    // The dialog's particulars into the header when it reads Yes (excise type, document,
+    // value, rates and amounts); the header keeps what it has otherwise. A MODVAT voucher's
+    // value is its bill amount and its rates those of the first two bill sundries.
+    void DialogToExcise(clsTransInvoiceMaster& header, int voucherType, double sundryRate1, double sundryRate2) const;
 
     // ---- showing ---------------------------------------------------------------------------
     // The transport dialog on the way into the item grid: the party's station goes into the
@@ -68,6 +89,22 @@ public:
     // One line's optional fields: shown under "Item Description - " and the item; the texts
     // come back however the dialog was left.
     void EditItemDescription(const QString& item, QStringList& texts);
+
+    // What the excise dialogs propose for fields still empty or 0: the invoice date, the item
+    // total and the rates and amounts of the first two bill sundries (BED and AED).
+    struct ExciseDefaults
+    {
+        QDate invoiceDate;
+        double itemTotal = 0;
+        double rate1 = 0;
+        double amount1 = 0;
+        double rate2 = 0;
+        double amount2 = 0;
+    };
+    // The excise (sales) or MODVAT (purchase and returns) dialog before a save: made when
+    // needed, its empty fields filled from the defaults, shown modally. False when it was left
+    // unanswered (Esc, close box): the save stops. True at once for other voucher types.
+    bool AskExciseDetail(int voucherType, const ExciseDefaults& defaults);
 
     // Empties every field of every dialog the window holds (a new voucher).
     void ClearAll();
@@ -82,4 +119,6 @@ private:
     QPointer<frmTransParty> m_party;
     QPointer<frmTransInvDate> m_againstInvoice;
     QPointer<frmTransInvItemDt> m_itemDescription;
+    QPointer<frmTransExise> m_exise;
+    QPointer<frmTransModvat> m_modvat;
 };

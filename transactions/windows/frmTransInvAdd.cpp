@@ -202,14 +202,7 @@ bool frmTransInvAdd::MRPShown() const
 {
     clsCompany* company = OpenCompany();
     auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-    if (!entry)
-        return false;
-    switch (m_formType) {
-    case 9: case 3: return entry->DisplaySaleMRP();
-    case 11: case 4: return entry->DisplayApprovalMRP();
-    case 33: case 32: return entry->DisplayStockMRP();
-    default: return entry->DisplayMRP();
-    }
+    return entry && entry->MRPOnLines(m_formType);
 }
 
 void frmTransInvAdd::LayoutGrids()

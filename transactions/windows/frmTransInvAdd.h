@@ -406,8 +406,14 @@ public:
     bool SaveReferences();
     // Within the delete: the voucher's references removed.
     bool DeleteReferences();
-    // The excise step of the save: false (told) for an invoice that needs excise details.
+    // The excise step of the save, while the company's excise feature is on: a sale shows its
+    // excise dialog, a purchase or a return its MODVAT dialog, their empty fields proposed from
+    // the invoice. False when the dialog was left unanswered: the save stops.
     bool GetExiseDetail();
+    // The dialog's particulars into the header being saved (nothing while the feature is off;
+    // the header's excise fields stay empty when the dialog reads No).
+    void ExciseToHeader();
+    static bool ExciseEnabled();
 
     // The quantity detail dialog (actual and billed quantities of each line), made on first
     // need with the layout of the company's settings; null until then.

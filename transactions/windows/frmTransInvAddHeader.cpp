@@ -139,6 +139,11 @@ void frmTransInvAdd::JoinDialogRecords()
                 m_dialogs->ReturnLoaded(number);
             }
         });
+        // The excise particulars of the voucher live in its type's dialog until it is saved.
+        Guarded("objTransInvoiceMaster_ClassToControl", [this] {
+            if (ExciseEnabled())
+                m_dialogs->ExciseToDialog(m_master, m_formType);
+        });
     };
     auto line = m_detail.Events().ClassToControl;
     m_detail.Events().ClassToControl = [this, line] {

@@ -14,6 +14,7 @@
 #include "clsDataManager.h"
 #include "clsEntryNumber.h"
 #include "clsInformation.h"
+#include "clsInvoiceDialogs.h"
 #include "clsRefDetailBinding.h"
 #include "clsString.h"
 #include "frmTransBillByBill.h"
@@ -153,16 +154,42 @@ bool frmTransInvAdd::DeleteReferences()
 
 // ---- excise ---------------------------------------------------------------------------------------
 
-bool frmTransInvAdd::GetExiseDetail()
+bool frmTransInvAdd::ExciseEnabled()
 {
     const clsCompany* company = OpenCompany();
-    if (!company || !company->ConfigGenral() || !company->ConfigGenral()->EnableExcise() || !KeepsReferences(m_formType))
+    return company && company->ConfigGenral() && company->ConfigGenral()->EnableExcise();
+}
+
+bool frmTransInvAdd::GetExiseDetail()
+{
+    if (!ExciseEnabled() || !clsInvoiceDialogs::HasExciseDetail(m_formType))
         return true;
-    // The excise details have no window to be entered in yet; such an invoice is not stored
-    // without them.
-    modGloble::ShowMessage(QStringLiteral("Exise Detail Can Not Be Entered Now"), clsInformation::IconExclamation,
-                           clsInformation::StyleOk);
-    return false;
+    clsInvoiceDialogs::ExciseDefaults defaults;
+    try {
+        const VSFlexGrid& s = *vsfSundryDetail;
+        defaults.invoiceDate = modEntryFunction::TextBox_Get(*Text(col::Header::Date)).toDate();
+        defaults.itemTotal = DataManager().String1().ChangeInNormal(Label(col::Label::ItemTotal)->text());
+        defaults.rate1 = clsEntryNumber::Leading(s.TextMatrix(1, col::Sundry::Percent));
+        defaults.amount1 = clsEntryNumber::Leading(s.TextMatrix(1, col::Sundry::Amount));
+        defaults.rate2 = clsEntryNumber::Leading(s.TextMatrix(2, col::Sundry::Percent));
+        defaults.amount2 = clsEntryNumber::Leading(s.TextMatrix(2, col::Sundry::Amount));
+    } catch (...) {
+        // Without its defaults the dialog is not shown; the save goes on with what it holds.
+        ReportHandlerError("GetExiseDetail");
+        return true;
+    }
+    // Left with Esc or the close box, the save stops before anything is written; the typed
+    // particulars stay in the dialog for the next save.
+    return m_dialogs->AskExciseDetail(m_formType, defaults);
+}
+
+void frmTransInvAdd::ExciseToHeader()
+{
+    if (!ExciseEnabled())
+        return;
+    const VSFlexGrid& s = *vsfSundryDetail;
+    m_dialogs->DialogToExcise(m_master, m_formType, clsEntryNumber::Leading(s.TextMatrix(1, col::Sundry::Percent)),
+                              clsEntryNumber::Leading(s.TextMatrix(2, col::Sundry::Percent)));
 }
 
 // ---- quantity detail --------------------------------------------------------------------------

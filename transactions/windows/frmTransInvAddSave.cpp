@@ -34,6 +34,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modPrintFormatPick.h"
 #include "modRecordEvents.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
@@ -447,6 +448,7 @@ void frmTransInvAdd::ControlsToHeader()
     m_master.setExciseRate(0);
     m_master.setExcisableAmount1(0);
     m_master.setExciseRate1(0);
+    ExciseToHeader();
 
     // The ledger rows the voucher posts.
     VSFlexGrid& g = *vsfItemDetail;
@@ -648,11 +650,7 @@ void frmTransInvAdd::PrintSavedInvoice()
         return;
     }
     if (m_printFormatCode == 0) {
-        clsWindowOpener::PropertyList pick{{QStringLiteral("FormType"), 49},
-                                           {QStringLiteral("FormString"), QString::number(m_formType)},
-                                           {QStringLiteral("MasterCode1"), 0}};
-        clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), pick, this, QStringLiteral("Select Print Format"));
-        m_printFormatCode = pick[2].second.toInt();
+        m_printFormatCode = modPrintFormatPick::PickPrintFormat(this, m_formType);
         if (m_printFormatCode == 0)
             return;
     }

@@ -14,6 +14,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modPickListFill.h"
+#include "modPrintFormatPick.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -373,13 +374,17 @@ void frmTransList::PrintRange()
         printer.setEndingDate(modEntryFunction::TextBox_Get(end).toDate());
     }
     printer.setSeriesCode(SeriesCode());
-    if (printer.HaveDefaultFormat(m_formType) != -1) {
-        // The designed formats print from their own window once it is there.
+    // The built-in layout, or the type's default designed format, or one the user picks.
+    long format = printer.HaveDefaultFormat(m_formType);
+    if (format != -1 && m_formType == 34) {
         RangeTell(QStringLiteral("Printing by designed format is not available."), clsInformation::IconWarning);
         return;
     }
+    if (format == 0)
+        format = modPrintFormatPick::PickPrintFormat(this, m_formType);
     StepBusy(QStringLiteral("Printing . . ."));
-    const bool printed = printer.PrintInvoice1(m_formType);
+    const bool printed =
+        format == -1 ? printer.PrintInvoice1(m_formType) : format != 0 && printer.PrintInvoiceByFormat(m_formType, format);
     HideBusy();
     if (!printed) {
         RangeTell(QStringLiteral("No Data For Printing !!!"), clsInformation::IconWarning);

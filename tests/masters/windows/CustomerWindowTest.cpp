@@ -1,6 +1,7 @@
 #include "MasterWindowsFixture.h"
 
 #include "MasterKind.h"
+#include "ui/VSFlexGrid.h"
 
 namespace {
 
@@ -53,13 +54,25 @@ TEST_F(CustomerWindowTest, EachRequiredPickFieldIsAskedFor)
         int skip;
         const char* message;
     } cases[] = {{3, "Name Prefix Must Be Enter"},
+                 {13, "Category Name Must Be Enter"},
                  {12, "Area/City Name Must Be Enter"},
                  {16, "Size Must Be Enter"}};
     for (const auto& c : cases) {
         MessageScript script({0, 0});
         Cus78Open({}, [&](QWidget* w) {
             type(w, "txtSmartText_19", QStringLiteral("Asha"));
-            Cus78Fill(w, c.skip);
+            // The prefix's Enter would land in the category, which chooses its first row when
+            // left: without the category the prefix is chosen without Enter.
+            if (c.skip == 13) {
+                chooseIn(w, 16, QStringLiteral("7"));
+                chooseIn(w, 12, QStringLiteral("Jaipur"));
+                auto* prefix = field(w, "txtSmartCombo_3");
+                prefix->setFocus();
+                modEntryFunction::DataCombo_Let(*prefix, *w->findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_3")),
+                                                QStringLiteral("Mrs."));
+            } else {
+                Cus78Fill(w, c.skip);
+            }
             field(w, "txtSmartText_19")->setFocus();
             pressKey(w, Qt::Key_F12);
             pressEscTwice(w);
@@ -134,4 +147,74 @@ TEST_F(CustomerWindowTest, F3InTheCategoryFieldCreatesACategoryAndLeavesItChosen
     EXPECT_EQ(caption, "Customer Category - Add");
     EXPECT_EQ(chosen, "Premium");
     EXPECT_NE(codeOf(MasterKind::CustomerCategory, "Premium"), 0);
+}
+
+TEST_F(CustomerWindowTest, F4OffersTheStoredMessagesAndEnterTakesOne)
+{
+    db().execute("UPDATE MasterAddressInfo SET S15 = 'HAPPY BIRTHDAY', S16 = '' WHERE MasterCode = 8104");
+    QStringList offered;
+    QString taken, afterEsc;
+    bool shown = false, hiddenAfterEnter = false, hiddenAfterEsc = false, openAfterEsc = false;
+    MessageScript script({0});
+    Cus78Open({}, [&](QWidget* w) {
+        auto* list = w->findChild<VSFlexGrid*>(QStringLiteral("vsfMessage_0"));
+        ASSERT_NE(list, nullptr);
+        for (int r = 1; r < list->Rows(); ++r)
+            offered << list->TextMatrix(r, 0);
+        field(w, "txtSmartText_14")->setFocus();
+        pressKey(w, Qt::Key_F4);
+        shown = list->isVisible() && list->hasFocus();
+        list->setRow(1);
+        QTest::keyClick(list, Qt::Key_Return);
+        taken = field(w, "txtSmartText_14")->Text();
+        hiddenAfterEnter = !list->isVisible();
+        field(w, "txtSmartText_15")->setFocus();
+        pressKey(w, Qt::Key_F4);
+        QTest::keyClick(list, Qt::Key_Escape);
+        afterEsc = field(w, "txtSmartText_15")->Text();
+        hiddenAfterEsc = !list->isVisible();
+        openAfterEsc = w->isVisible();
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(offered, QStringList({"HAPPY BIRTHDAY"}));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(taken, "HAPPY BIRTHDAY");
+    EXPECT_TRUE(hiddenAfterEnter);
+    EXPECT_EQ(afterEsc, QString());
+    EXPECT_TRUE(hiddenAfterEsc);
+    EXPECT_TRUE(openAfterEsc);
+}
+
+TEST_F(CustomerWindowTest, AnotherCustomersAliasInAnyCaseIsRefusedAsName)
+{
+    db().execute("UPDATE Master SET Alias = 'OLDIE' WHERE Code = 8104");
+    MessageScript script({0, 0});
+    Cus78Open({}, [&](QWidget* w) {
+        type(w, "txtSmartText_19", QStringLiteral("oldie"));
+        pressKey(w, Qt::Key_Return);
+        pressEscTwice(w);
+    });
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts().first(), "Master Name Already Exists");
+    EXPECT_EQ(codeOf(MasterKind::Customer, "oldie"), 0);
+}
+
+TEST_F(CustomerWindowTest, PagingMovesByNameAndStaysSilentlyAtEitherEnd)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name, B11, CM1, CM4) VALUES (8108, 109, 'Zoya', 0, 8101, 8102)");
+    db().execute("INSERT INTO MasterAddressInfo (MasterCode) VALUES (8108)");
+    QStringList names;
+    MessageScript script({0});
+    Cus78Open({{"Code", 8104}, {"Name1", "Old Customer"}}, [&](QWidget* w) {
+        QWidget* name = field(w, "txtSmartText_19");
+        name->setFocus();
+        for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp}) {
+            QTest::keyClick(w->focusWidget(), key);
+            names << field(w, "txtSmartText_19")->Text();
+        }
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(names, QStringList({"Old Customer", "Zoya", "Zoya", "Old Customer"}));
+    // Only the quit question: the ends are passed silently.
+    EXPECT_EQ(script.texts(), QStringList({"Do You Want Quit Now ???"}));
 }

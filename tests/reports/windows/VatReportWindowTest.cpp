@@ -1,4 +1,4 @@
-#include "../VatFixture.h"
+#include "VatWindowFixture.h"
 #include "MessageScript.h"
 #include "ModalDriver.h"
 #include "XlsxRead.h"
@@ -26,9 +26,7 @@
 
 namespace {
 
-// The VAT report window on the VAT registers' company, made and given its properties by name
-// as the window opener does.
-class VatReportWindow : public VatTest
+class VatReportWindow : public VatWindowTest
 {
 protected:
     void TearDown() override
@@ -36,20 +34,8 @@ protected:
         window.reset();
         clsWindowOpener::Unregister("frmDisplayVATReport");
         clsWindowOpener::Unregister("frmTransInvAdd");
-        VatTest::TearDown();
+        VatWindowTest::TearDown();
     }
-    frmDisplayVATReport& vatOpen(const QString& key, const QString& heading, const QVariant& from = day(1),
-                                 const QVariant& to = day(30))
-    {
-        window.reset(static_cast<frmDisplayVATReport*>(frmDisplayVATReport::Create(nullptr)));
-        window->setProperty("FormType", key);
-        window->setProperty("FormHeadder", heading);
-        window->setProperty("StartingDate", from);
-        window->setProperty("EndingDate", to);
-        EXPECT_TRUE(WindowKeys::Show(*window));
-        return *window;
-    }
-    VSFlexGrid& grid() const { return *window->Grid(); }
     void vatPress(int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int col = 0)
     {
         if (row >= 0)
@@ -77,8 +63,6 @@ protected:
         auto* bar = window->findChild<SmartStatusBar*>("SmartStatusBar1");
         return bar ? bar->Message() : QString();
     }
-
-    std::unique_ptr<frmDisplayVATReport> window;
 };
 
 } // namespace
@@ -103,13 +87,13 @@ TEST_F(VatReportWindow, EveryKeyLaysOutItsCaptionColumnsHintAndLabels)
         {"VAT_PURCHASE_REGISTER_2", "VAT Form - 7 (Part II)", 10, 1, 7, "Bill Amount", nullptr, true},
         {"VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)", 20, 2, 8, "SalesAgt FormVAT-15", "SalesAgt FormVAT-15", true},
         {"VAT_PURCHASE_REGISTER", "Purchase Register", 20, 2, 6, "Exempted Purchase", "Exempted Purchase", true},
-        {"VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)", 14, 2, 9, "Taxable Sales", "Without'C'", false},
+        {"VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)", 14, 2, 9, "Taxable Sales", "Without'C'", true},
         {"VAT_SALES_REGISTER_9", "VAT Form - 9", 17, 2, 12, "Other Rates", "Amount", true},
         {"VAT_SALES_REGISTER_91", "VAT Form - 9", 17, 2, 14, "Total TAX", "Total TAX", true},
         {"VAT_RETURN_10", "Form VAT-10", 3, 1, 0, "", nullptr, false},
         {"VAT_RETURN_12", "Form VAT-12", 13, 2, 7, "Deatils of sales return", "ChlNo", false},
-        {"GJ_201A", "VAT Form - 201A", 11, 1, 5, "GoodsHSN", nullptr, false},
-        {"GJ_201B", "VAT Form - 201B", 11, 1, 0, "SNo", nullptr, false},
+        {"GJ_201A", "VAT Form - 201A", 11, 1, 5, "GoodsHSN", nullptr, true},
+        {"GJ_201B", "VAT Form - 201B", 11, 1, 0, "SNo", nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -399,34 +383,29 @@ TEST_F(VatReportWindow, PrintKeysPassThePrintOptionsWithTheRegistersTitles)
     };
     vatOpen("VAT_PURCHASE_REGISTER_1", "VAT Form - 7 (Part I)");
     {
-        MessageScript messages({0});
-        const Seen seen = printWith(Qt::Key_V, true, true);
+        // Options left with Esc: nothing at all.
+        MessageScript messages;
+        const Seen seen = printWith(Qt::Key_P, false, true);
         EXPECT_EQ(seen.title, QStringLiteral("VAT Form - 7 (Part I)"));
         EXPECT_EQ(seen.subTitle, QStringLiteral("[See Rule 18(1)(a),19(3)(c)&36]"));
         EXPECT_EQ(seen.subHeadder, QStringLiteral("Purchase Register/Statement of Purchase against VAT Invoices"));
         EXPECT_TRUE(seen.companyName);
-        // No layout yet: told, nothing written, nothing previewed.
-        EXPECT_EQ(messages.texts(),
-                  QStringList{"Printing of this register is not available yet in this version of Dovrane."});
+        EXPECT_TRUE(messages.texts().isEmpty());
     }
     EXPECT_FALSE(QFile::exists(printFile));
     EXPECT_EQ(QApplication::activeModalWidget(), window.get());
-    {
-        // Options left with Esc: nothing at all.
-        MessageScript messages;
-        printWith(Qt::Key_P, false, true);
-        EXPECT_TRUE(messages.texts().isEmpty());
-    }
 
     // The sales return register never prints the company's name, whatever was chosen before.
     vatOpen("VAT_RETURN_12", "Form VAT-12");
     MessageScript messages({0, 0});
     printWith(Qt::Key_P, true, true);
     EXPECT_FALSE(printWith(Qt::Key_P, true, true).companyName);
+    // No layout yet: told, nothing written, nothing printed.
+    EXPECT_EQ(messages.texts(), QStringList(2, "Printing of this register is not available yet in this version of Dovrane."));
+    EXPECT_FALSE(QFile::exists(printFile));
     // The Gujarat list's own title.
     vatOpen("GJ_201A", "VAT Form - 201A");
-    MessageScript more({0});
-    EXPECT_EQ(printWith(Qt::Key_V, true, true).title, QStringLiteral("FORM 201A          APPENDIX TO FORM 201"));
+    EXPECT_EQ(printWith(Qt::Key_V, false, true).title, QStringLiteral("FORM 201A          APPENDIX TO FORM 201"));
     clsWindowOpener::Unregister("frmPrintOptions");
 }
 

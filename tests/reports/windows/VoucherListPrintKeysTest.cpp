@@ -1,6 +1,7 @@
 #include "../BooksFixture.h"
 
 #include "MessageScript.h"
+#include "VoucherListOpen.h"
 #include "ModalDriver.h"
 #include "TestEnvironment.h"
 #include "clsConfigFeature.h"
@@ -42,22 +43,7 @@ protected:
         voucher(code, 9, date, number, {{kParty, -amount}, {kSales, amount}});
         db().execute("UPDATE Trans1 SET D102 = ? WHERE VchCode = ?", {amount, code});
     }
-    void vlkOpen(int type, const std::function<void(frmDisplayVoucher&)>& check)
-    {
-        QVariantMap properties{{QStringLiteral("FormType"), type},
-                               {QStringLiteral("StartingDate"), QDate(2007, 4, 1)},
-                               {QStringLiteral("EndingDate"), QDate(2008, 3, 31)}};
-        bool ran = false;
-        ModalDriver driver({[&](QWidget* w) {
-            auto* list = qobject_cast<frmDisplayVoucher*>(w);
-            ASSERT_NE(list, nullptr);
-            check(*list);
-            ran = true;
-            QTest::keyClick(list->Grid(), Qt::Key_Escape);
-        }});
-        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayVoucher"), properties, nullptr));
-        EXPECT_TRUE(ran);
-    }
+    void vlkOpen(int type, const std::function<void(frmDisplayVoucher&)>& check) { OpenVoucherList(type, {}, check); }
     QString vlkPrinted() const { return clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("VchList.tmp")))); }
 };
 

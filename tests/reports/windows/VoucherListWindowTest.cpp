@@ -1,6 +1,7 @@
 #include "../BooksFixture.h"
 
 #include "MessageScript.h"
+#include "VoucherListOpen.h"
 #include "NewCompanyCodes.h"
 #include "ModalDriver.h"
 #include "SmartStatusBar.h"
@@ -43,21 +44,7 @@ protected:
     void openList(int type, const std::function<void(frmDisplayVoucher&)>& check,
                   QVariantMap extra = QVariantMap())
     {
-        QVariantMap properties{{QStringLiteral("FormType"), type},
-                               {QStringLiteral("StartingDate"), QDate(2007, 4, 1)},
-                               {QStringLiteral("EndingDate"), QDate(2008, 3, 31)}};
-        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
-            properties.insert(it.key(), it.value());
-        bool ran = false;
-        ModalDriver driver({[&](QWidget* w) {
-            auto* list = qobject_cast<frmDisplayVoucher*>(w);
-            ASSERT_NE(list, nullptr);
-            check(*list);
-            ran = true;
-            QTest::keyClick(list->Grid(), Qt::Key_Escape);
-        }});
-        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayVoucher"), properties, nullptr));
-        EXPECT_TRUE(ran);
+        OpenVoucherList(type, extra, check);
     }
     static QString text(frmDisplayVoucher& w, int label) { return w.Label(label)->text(); }
     static void key(frmDisplayVoucher& w, int k, Qt::KeyboardModifiers m = Qt::NoModifier)

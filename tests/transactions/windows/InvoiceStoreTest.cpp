@@ -3,6 +3,7 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingWindows.h"
+#include "support/QStringPrinter.h"
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -15,6 +16,8 @@
 #include "clsTransRefDetail.h"
 #include "clsWindowOpener.h"
 #include "frmTransBillByBill.h"
+#include "frmTransExise.h"
+#include "frmTransModvat.h"
 #include "frmTransInvAdd.h"
 #include "frmTransInvQuantity.h"
 #include "modCommon.h"
@@ -398,26 +401,260 @@ TEST_F(InvoiceStoreTest, HeaderAndLineRefusalsWriteNothing)
     }
 }
 
-TEST_F(InvoiceStoreTest, ExciseDetailsAreRefusedWithAMessage)
+// ---- excise -----------------------------------------------------------------------------------
+
+class InvoiceExciseTest : public InvoiceStoreTest
 {
-    company->ConfigGenral()->setEnableExcise(true);
-    for (int type : {9, 2}) {
-        SCOPED_TRACE(type);
-        W& w = open(type);
+protected:
+    void SetUp() override
+    {
+        InvoiceStoreTest::SetUp();
+        company->ConfigGenral()->setEnableExcise(true);
+    }
+    // Trans1's excise columns of a voucher: applicable, document, value, type, BED, AED.
+    QString exciseHeader(long code) const
+    {
+        const auto rs = db().query("SELECT ExciseApplicable, ExciseDocName, ExciseValue, ExciseType, ExcisableAmount, "
+                                   "ExcisableAmount1, ExciseRate, ExciseRate1 FROM Trans1 WHERE VchCode = ?",
+                                   {qint64(code)});
+        QStringList v;
+        v << (rs->Value(0).toBool() ? "Yes" : "No");
+        for (int i = 1; i < 8; ++i)
+            v << rs->Value(i).toString();
+        return v.join('|');
+    }
+    // The voucher's Excise rows: type, document, BED, AED.
+    QStringList exciseRows(long code) const
+    {
+        QStringList rows;
+        const auto rs = db().query("SELECT RecType, DocName, Value1, Value2 FROM Excise WHERE VchCode = ?", {qint64(code)});
+        for (; !rs->isEOF(); rs->MoveNext())
+            rows << QStringLiteral("%1|%2|%3|%4")
+                        .arg(rs->Value(0).toInt())
+                        .arg(rs->Value(1).toString())
+                        .arg(rs->Value(2).toDouble())
+                        .arg(rs->Value(3).toDouble());
+        return rows;
+    }
+    QString vchInfoTimes(long code) const
+    {
+        const auto rs =
+            db().query("SELECT InvoicePrepTime, GoodsRemovalTime FROM VchOtherInfo WHERE VchCode = ?", {qint64(code)});
+        return rs->isEOF() ? QStringLiteral("none") : rs->Value(0).toString() + '|' + rs->Value(1).toString();
+    }
+    static void typeInto(QWidget* dialog, int index, const QVariant& value)
+    {
+        SmartTextBox* box = dialog->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_%1").arg(index));
+        ASSERT_NE(box, nullptr) << index;
+        modEntryFunction::TextBox_Let(*box, value);
+    }
+    static QString fieldText(QWidget* dialog, int index)
+    {
+        SmartTextBox* box = dialog->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_%1").arg(index));
+        return box ? box->text() : QStringLiteral("missing");
+    }
+};
+
+using Ex = frmTransExise;
+using Mv = frmTransModvat;
+
+TEST_F(InvoiceExciseTest, AnExciseSaleIsSavedWithItsParticularsThenModifiedAndDeletedWithThem)
+{
+    {
+        W& w = open(9);
         header();
-        line(1, 0, "1", "10");
+        line(1, 0, "4", "25");
+        ModalDriver driver{[&](QWidget* window) {
+            ASSERT_EQ(window->objectName(), "frmTransExise");
+            EXPECT_EQ(window->windowTitle(), "Exise Detail");
+            // A new dialog answers Yes and proposes what the invoice gives.
+            EXPECT_EQ(fieldText(window, Ex::Applicable), "Yes");
+            EXPECT_EQ(fieldText(window, Ex::Document), "SALES INVOICE");
+            EXPECT_EQ(modEntryFunction::TextBox_Get(*window->findChild<SmartTextBox*>("txtSmartText_3")).toDouble(), 100);
+            EXPECT_TRUE(fieldText(window, Ex::InvoiceTime).startsWith("15-05-2007 , "));
+            EXPECT_EQ(fieldText(window, Ex::RemovalTime), fieldText(window, Ex::InvoiceTime));
+            typeInto(window, Ex::BEDRate, 16.0);
+            typeInto(window, Ex::BEDAmount, 16.0);
+            // Typed with its digit grouping, stored as the number.
+            window->findChild<SmartTextBox*>("txtSmartText_7")->setText("1,500.00");
+            window->findChild<SmartTextBox*>("txtSmartText_8")->setText("15-05-2007 , 10:30:00 AM");
+            window->findChild<SmartTextBox*>("txtSmartText_9")->setText("16-05-2007 , 09:00:00 AM");
+            QTest::keyClick(window->focusWidget(), Qt::Key_F12);
+        }};
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    const long code = lastCode();
+    EXPECT_EQ(exciseHeader(code), "Yes|SALES INVOICE|100|4|16|1500|16|0");
+    EXPECT_EQ(exciseRows(code), QStringList{"4|SALES INVOICE|16|1500"});
+    EXPECT_EQ(vchInfoTimes(code), "15-05-2007 , 10:30:00 AM|16-05-2007 , 09:00:00 AM");
+
+    {
+        // Opened again: the stored particulars, no defaults over them; a changed amount
+        // replaces the voucher's excise row.
+        W& w = open(9, int(code));
+        ModalDriver driver{[&](QWidget* window) {
+            EXPECT_EQ(fieldText(window, Ex::Applicable), "Yes");
+            EXPECT_EQ(fieldText(window, Ex::AEDAmount), "1,500.00");
+            EXPECT_EQ(fieldText(window, Ex::InvoiceTime), "15-05-2007 , 10:30:00 AM");
+            typeInto(window, Ex::BEDAmount, 20.0);
+            QTest::keyClick(window->focusWidget(), Qt::Key_F12);
+        }};
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    EXPECT_EQ(exciseRows(code), QStringList{"4|SALES INVOICE|20|1500"});
+
+    W& w = open(9, int(code));
+    MessageScript yes({0});
+    ASSERT_TRUE(w.DeleteCommand());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Excise"), 0);
+    EXPECT_EQ(vchInfoTimes(code), "none");
+}
+
+TEST_F(InvoiceExciseTest, AnsweringNoTakesTheStoredParticularsAway)
+{
+    {
+        W& w = open(9);
+        header();
+        line(1, 0, "4", "25");
+        ModalDriver driver{[&](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_F12); }};
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    const long code = lastCode();
+    ASSERT_EQ(exciseRows(code).size(), 1);
+    W& w = open(9, int(code));
+    bool closed = true;
+    ModalDriver driver{[&](QWidget* window) {
+        typeInto(window, Ex::Applicable, false);
+        closed = window->findChild<SmartTextBox*>("txtSmartText_2")->isEnabled();
+        QTest::keyClick(window->focusWidget(), Qt::Key_F12);
+    }};
+    MessageScript s;
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(exciseHeader(code), "No||0|0|0|0|0|0");
+    EXPECT_TRUE(exciseRows(code).isEmpty());
+    EXPECT_EQ(vchInfoTimes(code), "|");
+}
+
+TEST_F(InvoiceExciseTest, EscAbandonsTheSaveAndKeepsWhatWasTyped)
+{
+    W& w = open(9);
+    header();
+    line(1, 0, "4", "25");
+    bool openAfterOneEsc = false;
+    {
+        ModalDriver driver{[&](QWidget* window) {
+            // The document fits the voucher's excise row.
+            typeInto(window, Ex::Document, QString(20, 'X'));
+            EXPECT_EQ(fieldText(window, Ex::Document).size(), 15);
+            typeInto(window, Ex::Document, QStringLiteral("ARE-1"));
+            SmartTextBox* document = window->findChild<SmartTextBox*>("txtSmartText_2");
+            document->setFocus();
+            QTest::keyClick(document, Qt::Key_Escape);
+            openAfterOneEsc = window->isVisible();
+            QTest::keyClick(document, Qt::Key_Escape);
+        }};
         MessageScript s;
         EXPECT_FALSE(w.SaveCommand());
-        EXPECT_EQ(s.texts(), QStringList{"Exise Detail Can Not Be Entered Now"});
-        EXPECT_EQ(vouchers(), 0);
+        EXPECT_TRUE(s.texts().isEmpty());
     }
-    // A sales order needs none.
-    W& w = open(12);
-    header();
-    line(1, 0, "1", "10");
+    EXPECT_TRUE(openAfterOneEsc);
+    EXPECT_EQ(vouchers(), 0);
+    {
+        // Esc straight after showing closes it at once.
+        ModalDriver driver{[&](QWidget* window) {
+            EXPECT_EQ(fieldText(window, Ex::Document), "ARE-1");
+            QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        }};
+        MessageScript s;
+        EXPECT_FALSE(w.SaveCommand());
+    }
+    ModalDriver driver{[&](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_F12); }};
     MessageScript s;
-    EXPECT_TRUE(w.SaveCommand());
-    EXPECT_EQ(vouchers(), 1);
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_EQ(exciseRows(lastCode()), QStringList{"4|ARE-1|0|0"});
+}
+
+TEST_F(InvoiceExciseTest, TheNextNewInvoiceStartsFromAnEmptyAnswer)
+{
+    W& w = open(9);
+    header();
+    line(1, 0, "4", "25");
+    {
+        ModalDriver driver{[&](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_F12); }};
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    ASSERT_EQ(exciseRows(lastCode()).size(), 1);
+    // Cleared for the next voucher: nothing answered, which reads No until Yes is typed.
+    header(QStringLiteral("102"));
+    line(1, 0, "1", "10");
+    bool documentOpen = true;
+    QString answer = QStringLiteral("unset");
+    ModalDriver driver{[&](QWidget* window) {
+        answer = fieldText(window, Ex::Applicable);
+        documentOpen = window->findChild<SmartTextBox*>("txtSmartText_2")->isEnabled();
+        QTest::keyClick(window->focusWidget(), Qt::Key_F12);
+    }};
+    MessageScript s;
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_EQ(answer, QString());
+    EXPECT_FALSE(documentOpen);
+    EXPECT_TRUE(exciseRows(lastCode()).isEmpty());
+    EXPECT_EQ(vouchers(), 2);
+}
+
+TEST_F(InvoiceExciseTest, APurchaseCarriesItsModvatParticulars)
+{
+    W& w = open(2);
+    header();
+    line(1, 0, "4", "25");
+    bool aedShownAtFirst = false, aedShownAfterChoice = true;
+    ModalDriver driver{[&](QWidget* window) {
+        ASSERT_EQ(window->objectName(), "frmTransModvat");
+        auto* d = qobject_cast<Mv*>(window);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(fieldText(window, Mv::Document), "Purchase Bill");
+        aedShownAtFirst = d->txtSmartText(Mv::AEDAmount)->isVisible();
+        // Left empty, the register field takes the first register; RG 23C-II hides the AED.
+        SmartTextBox* adjust = d->txtSmartCombo(Mv::AdjustIn);
+        adjust->setFocus();
+        QTest::keyClick(adjust, Qt::Key_Tab);
+        EXPECT_EQ(d->AdjustInRegister(), "RG 23A-II Register");
+        EXPECT_TRUE(d->txtSmartText(Mv::AEDAmount)->isVisible());
+        adjust->setFocus();
+        modEntryFunction::ComboBox_Let(*adjust, *d->vsfSmartCombo(Mv::AdjustIn), Mv::NoAedRegister());
+        QTest::keyClick(adjust, Qt::Key_Tab);
+        typeInto(window, Mv::BEDAmount, 200.0);
+        typeInto(window, Mv::AEDAmount, 50.0);
+        aedShownAfterChoice = d->txtSmartText(Mv::AEDAmount)->isVisible();
+        QTest::keyClick(window->focusWidget(), Qt::Key_F12);
+    }};
+    MessageScript s;
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_TRUE(aedShownAtFirst);
+    EXPECT_FALSE(aedShownAfterChoice);
+    // The value is the bill amount; the hidden AED is stored all the same.
+    EXPECT_EQ(exciseHeader(lastCode()), "Yes|PURCHASE BILL|100|3|200|50|0|0");
+    EXPECT_EQ(exciseRows(lastCode()), QStringList{"3|PURCHASE BILL|200|50"});
+}
+
+TEST_F(InvoiceExciseTest, AnOrderOrAnInvoiceWithTheFeatureOffAsksNothing)
+{
+    for (int type : {12, 9}) {
+        SCOPED_TRACE(type);
+        company->ConfigGenral()->setEnableExcise(type == 12);
+        W& w = open(type);
+        header(QString::number(200 + type));
+        line(1, 0, "1", "10");
+        MessageScript s;
+        EXPECT_TRUE(w.SaveCommand());
+        EXPECT_TRUE(exciseRows(lastCode()).isEmpty());
+    }
+    EXPECT_EQ(vouchers(), 2);
 }
 
 // ---- bill-by-bill references ----------------------------------------------------------------

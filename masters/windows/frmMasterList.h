@@ -1,0 +1,119 @@
+#pragma once
+#include "clsMasterListRows.h"
+#include "frmListWindow.h"
+
+#include <QString>
+#include <vector>
+
+class QLabel;
+class SmartTextBox;
+
+// The one list of masters of every kind: the masters of FormType (a Master.MasterType) in the
+// view of Flag, narrowed to the subtree of the group ParentGrpCode when the opener gives one
+// (for document formats: the formats of that voucher type). Each row keeps its master's code
+// and code path in the row model (clsMasterListRows), so every command acts on the row's own
+// master whatever its texts hold or however the rows were sorted. The keys:
+//  - Enter (or a double click) alters the row's master in the kind's window, F3 or Alt+C
+//    creates one there; after a save the list is read again and the saved master's row
+//    becomes current. Alt+D deletes the row's master through the kind's record (the question,
+//    then the user's delete password) in the plain list views ("LIST" or no Flag). Each asks
+//    first whether the user may create, alter or delete masters of the kind, as the menus do;
+//  - F4 changes the kind listed (the view and the group go with the old kind), F5 narrows to
+//    a group, F6 opens an item's opening stock, Alt+B an item's current stock, F7 designs a
+//    document format or, in the customer list, asks the number of blank information sheets;
+//  - in the price list F2, F7, F8, F9 and F11 narrow it by a range of one price, and F6
+//    recomputes every item's prices by a method (the modify password, then a question that
+//    says how many items change);
+//  - F12 sorts by the current column, ascending then descending; a reload keeps the order;
+//  - typing a letter moves to the first master whose name begins with it;
+//  - Alt+E exports, Alt+V previews and Alt+P prints the list; Esc closes it.
+// Column widths the user drags are kept per view (its layout key).
+class frmMasterList : public frmListWindow
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Flag READ Flag WRITE setFlag)
+    Q_PROPERTY(int ParentGrpCode READ ParentGrpCode WRITE setParentGrpCode)
+    Q_PROPERTY(QString ParentGrpString READ ParentGrpString WRITE setParentGrpString)
+public:
+    explicit frmMasterList(QWidget* parent = nullptr);
+    ~frmMasterList() override;
+    static QDialog* Create(QWidget* owner) { return new frmMasterList(owner); }
+
+    QString Flag() const { return m_flag; }
+    void setFlag(const QString& flag) { m_flag = flag.toUpper(); }
+    int ParentGrpCode() const { return m_parentGrpCode; }
+    void setParentGrpCode(int code) { m_parentGrpCode = code; }
+    QString ParentGrpString() const { return m_parentGrpString; }
+    void setParentGrpString(const QString& path) { m_parentGrpString = path; }
+
+    // The masters counted by the last fill (rows shown).
+    int ListedCount() const { return m_listed; }
+    // The row the list comes back to after a reload.
+    int SavedRow() const { return m_savedRow; }
+    // The layout key of the view; empty for a kind outside the catalogue.
+    QString LayoutKey() const { return m_mode.layoutKey; }
+    // The code of the master of a grid row (0 for the heading or an empty row).
+    long RowCode(int row) const;
+
+    // Sets the window up afresh for FormType, Flag and the group, and reads the rows.
+    void CheckFormType();
+    // Reads the rows of the view again, keeping the cursor and the sort.
+    void ReLoadDisplayData();
+
+    // The commands.
+    void CreateMaster();
+    void AlterMaster();
+    void DeleteMaster();
+    void ChangeMasterKind();
+    void FilterByGroup();
+    void OpeningStockDetail();
+    void CurrentStock();
+    void DesignDocument();
+    // The price list: narrows it by a range of one of the five prices (0 sale price, 1
+    // purchase price, 2 M.R.P., 3 discount, 4 tax); recomputes every item's prices by a method.
+    void PriceRange(int pair);
+    void UpdatePrice();
+
+protected:
+    void WritePrintFile(const PrintOptions& options) override;
+    QString PrintFileName() const override { return QStringLiteral("Master.tmp"); }
+    bool ReadyToPrint(bool preview) override;
+    void PresetPrintOptions(QVariantMap& answers) override;
+    bool ListKey(QKeyEvent* event) override;
+    void SortByCurrentColumn() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormLoad();
+    bool PriceList() const { return FormType() == 6 && m_flag == QLatin1String("PRICE"); }
+    void SetControlPosition();
+    void FillGrid();
+    void ShowTotalsLine();
+    void PlaceCursor();
+    // After a save in a master window: the row of the name, else the saved row.
+    void ReselectByName(const QString& name);
+    // The current row when it is a shown data row with a name; 0 otherwise.
+    int CommandRow() const;
+    const clsMasterListRows::Row* RowModel(int row) const;
+    // Opens the kind's master window; the name it saved ("" when nothing; "ESC" left as is).
+    QString OpenMasterWindow(const clsMasterListRows::Window& window, QVariantMap properties);
+    void TypeAhead(int keyAscii);
+    void ShowCopiesBox();
+
+    QString m_flag;
+    int m_parentGrpCode = 0;
+    QString m_parentGrpString;
+    bool m_loaded = false;
+    bool m_inCatalogue = false;
+    clsMasterListRows::Mode m_mode;
+    std::vector<clsMasterListRows::Row> m_rows;
+    int m_savedRow = 1;
+    int m_groupFilterColumn = 0;
+    int m_listed = 0;
+    double m_sums[2] = {0, 0};
+    int m_sortColumn = -1;
+    int m_sortOrder = 0;
+    clsMasterListRows::Filter m_filter;
+    QLabel* m_copiesLabel = nullptr;
+    SmartTextBox* m_copiesBox = nullptr;
+};

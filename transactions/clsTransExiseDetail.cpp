@@ -1,0 +1,284 @@
+#include "clsTransExiseDetail.h"
+
+#include "adoUtils.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
+#include "db/dbRecordset.h"
+#include "db/dvError.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kObject = QStringLiteral("clsTransExiseDetail");
+const QString kTable = QStringLiteral("EXISE_DETAIL");
+
+struct RegisterNameCode
+{
+    const char* name;
+    int code;
+};
+
+// The names the operations take; RG 23A Part II keeps its BED and its AED under one code.
+const RegisterNameCode kRegisters[] = {
+    {"PLA", 5},
+    {"RG 23A - II (BED)", 2},
+    {"RG 23A - II (AED)", 2},
+    {"RG 23C - II", 3},
+};
+
+std::shared_ptr<dbConnection> Connection()
+{
+    if (!HasDataManager() || !DataManager().Ado().Connect(2))
+        return nullptr;
+    return DataManager().Ado().GetConnection(2);
+}
+
+// An amount as the registers keep it: nothing below the paisa counts.
+bool IsZeroAmount(double amount)
+{
+    return std::llround(amount * 100) == 0;
+}
+
+} // namespace
+
+clsTransExiseDetail::clsTransExiseDetail() : clsRecord("clsTransExiseDetail", "EXISE_DETAIL", RowKind::Entity)
+{
+    // The shared events of the record chain reach the owner as the events of the entry's kind.
+    RecordEvents& events = Events();
+    events.ValidateControl = [this](bool& Cancel) {
+        const auto& handler = EntryKind() == Kind::Modvat ? m_kindEvents.ValidateControlMODVAT
+                                                           : m_kindEvents.ValidateControlExise;
+        if (handler)
+            handler(Cancel);
+    };
+    events.ControlToClass = [this](bool& Cancel) {
+        const auto& handler = EntryKind() == Kind::Modvat ? m_kindEvents.ControlToClassMODVAT
+                                                           : m_kindEvents.ControlToClassExise;
+        if (handler)
+            handler(Cancel);
+    };
+    events.ClassToControl = [this] {
+        const Kind kind = EntryKind();
+        const auto& handler = kind == Kind::Modvat ? m_kindEvents.ClassToControlMODVAT
+                              : kind == Kind::Exise ? m_kindEvents.ClassToControlExise
+                                                    : RecordEvents::Handler();
+        if (handler)
+            handler();
+    };
+    events.Saved = [this] {
+        if (m_kindEvents.Saved)
+            m_kindEvents.Saved();
+    };
+}
+
+int clsTransExiseDetail::RegisterCode(const QString& registerName)
+{
+    for (const RegisterNameCode& r : kRegisters)
+        if (registerName == QLatin1String(r.name))
+            return r.code;
+    return 0;
+}
+
+QString clsTransExiseDetail::RegisterName(int registerCode)
+{
+    for (const RegisterNameCode& r : kRegisters)
+        if (r.code == registerCode)
+            return QString::fromLatin1(r.name);
+    return QString();
+}
+
+std::vector<clsRecordColumn> clsTransExiseDetail::KeyColumns()
+{
+    return {clsRecordColumn("EXISE_DETAIL_CODE", m_code).NewCode()};
+}
+
+std::vector<clsRecordColumn> clsTransExiseDetail::Columns()
+{
+    using C = clsRecordColumn;
+    return {{"EXISE_DETAIL_VOUCHER_TYPE", m_voucherType},
+            {"EXISE_DETAIL_TRANS_CODE", m_transCode},
+            {"EXISE_DETAIL_REGISTER_CODE", m_registerCode, 0, RecordRange::IntMin, RecordRange::IntMax},
+            {"EXISE_DETAIL_DOCUMENT_NAME", m_documentName},
+            {"EXISE_DETAIL_BED_AMOUNT_CREDIT", m_bedCredit},
+            {"EXISE_DETAIL_AED_AMOUNT_CREDIT", m_aedCredit},
+            // A voucher entry debits nothing: 0 in a new row, an adjusted row keeps its debits.
+            C("EXISE_DETAIL_BED_AMOUNT_DEBIT", m_bedDebit).WrittenOn(C::Never),
+            C("EXISE_DETAIL_AED_AMOUNT_DEBIT", m_aedDebit).WrittenOn(C::Never),
+            {"EXISE_DETAIL_ASSAMBLE_VALUE", m_assambleValue},
+            {"EXISE_DETAIL_BED_RATE", m_bedRate},
+            {"EXISE_DETAIL_AED_RATE", m_aedRate},
+            {"EXISE_DETAIL_DATE_OF_INVOICE", m_dateOfInvoice},
+            {"EXISE_DETAIL_DATE_OF_REMOVAL", m_dateOfRemoval},
+            {"EXISE_DETAIL_VOUCHER_DATE", m_voucherDate},
+            {"EXISE_DETAIL_VOUCHER_NUMBER", m_voucherNumber},
+            {"EXISE_DETAIL_APPLY_MODVAT", m_applyModvat},
+            {"EXISE_DETAIL_APPLY_EXISE", m_applyExise}};
+}
+
+clsTransExiseDetail::Kind clsTransExiseDetail::EntryKind() const
+{
+    if (!m_applyModvat.isEmpty())
+        return Kind::Modvat;
+    if (!m_applyExise.isEmpty())
+        return Kind::Exise;
+    return Kind::None;
+}
+
+bool clsTransExiseDetail::Load1()
+{
+    try {
+        const std::shared_ptr<dbConnection> db = Connection();
+        if (!db)
+            return false;
+        const auto rs = db->query(QStringLiteral("SELECT EXISE_DETAIL_CODE FROM EXISE_DETAIL WHERE "
+                                                 "EXISE_DETAIL_VOUCHER_TYPE = ? AND EXISE_DETAIL_TRANS_CODE = ? "
+                                                 "ORDER BY EXISE_DETAIL_CODE"),
+                                  {m_voucherType, qint64(m_transCode)});
+        if (rs->isEOF())
+            return false;
+        m_code = long(rs->Value(0).toLongLong());
+        rs->Close();
+        // The stored entry is modified from now on; the base raises the kind's ClassToControl.
+        setOperationMode(2);
+        return clsRecord::Load1();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("impTransaction_Load1"));
+    }
+    return false;
+}
+
+void clsTransExiseDetail::AfterLoad()
+{
+    m_registerName = RegisterName(m_registerCode);
+}
+
+bool clsTransExiseDetail::Save()
+{
+    if (EntryKind() == Kind::None) {
+        if (m_kindEvents.Saved)
+            m_kindEvents.Saved();
+        return true;
+    }
+    if (OperationMode() != 1)
+        setOperationMode(2);
+    return clsRecord::Save();
+}
+
+QString clsTransExiseDetail::CheckValues()
+{
+    if (const int code = RegisterCode(m_registerName); code != 0)
+        m_registerCode = code;
+    return QString();
+}
+
+std::vector<double> clsTransExiseDetail::Sums(const QStringList& sums, const QString& condition,
+                                              const QVariantList& values) const
+{
+    const std::shared_ptr<dbConnection> db = Connection();
+    if (!db)
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("No company is open"), kObject);
+    QStringList fields;
+    for (const QString& sum : sums)
+        fields << QStringLiteral("Sum(%1)").arg(sum);
+    const auto rs =
+        db->query(QStringLiteral("SELECT %1 FROM EXISE_DETAIL WHERE %2").arg(fields.join(QStringLiteral(", ")), condition),
+                  values);
+    std::vector<double> result(std::size_t(sums.size()), 0.0);
+    if (!rs->isEOF())
+        for (int i = 0; i < sums.size(); ++i)
+            result[std::size_t(i)] = rs->Value(i).toDouble();
+    rs->Close();
+    return result;
+}
+
+bool clsTransExiseDetail::LoadPayableAsOnDate(const QDate& dtAsOnDate)
+{
+    try {
+        const auto sums = Sums({QStringLiteral("EXISE_DETAIL_BED_AMOUNT_DEBIT"), QStringLiteral("EXISE_DETAIL_AED_AMOUNT_DEBIT")},
+                               QStringLiteral("EXISE_DETAIL_VOUCHER_DATE < ?"), {dtAsOnDate});
+        m_bedDebit = sums[0];
+        m_aedDebit = sums[1];
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadPayableAsOnDate"));
+    }
+    return false;
+}
+
+bool clsTransExiseDetail::LoadBalanceDetail(const QDate& dtAsOnDate, const QString& strRegisterName)
+{
+    try {
+        const int code = RegisterCode(strRegisterName);
+        if (code == 0 || !dtAsOnDate.isValid())
+            return false;
+        const auto before =
+            Sums({QStringLiteral("EXISE_DETAIL_BED_AMOUNT_CREDIT - EXISE_DETAIL_BED_AMOUNT_DEBIT"),
+                  QStringLiteral("EXISE_DETAIL_AED_AMOUNT_CREDIT - EXISE_DETAIL_AED_AMOUNT_DEBIT")},
+                 QStringLiteral("EXISE_DETAIL_REGISTER_CODE = ? AND EXISE_DETAIL_VOUCHER_DATE < ?"), {code, dtAsOnDate});
+        const auto onDate =
+            Sums({QStringLiteral("EXISE_DETAIL_BED_AMOUNT_CREDIT"), QStringLiteral("EXISE_DETAIL_BED_AMOUNT_DEBIT"),
+                  QStringLiteral("EXISE_DETAIL_AED_AMOUNT_CREDIT"), QStringLiteral("EXISE_DETAIL_AED_AMOUNT_DEBIT")},
+                 QStringLiteral("EXISE_DETAIL_REGISTER_CODE = ? AND EXISE_DETAIL_VOUCHER_DATE >= ? AND "
+                                "EXISE_DETAIL_VOUCHER_DATE < ?"),
+                 {code, dtAsOnDate, dtAsOnDate.addDays(1)});
+        m_bedRate = before[0] + onDate[0];
+        m_aedRate = before[1] + onDate[2];
+        m_bedDebit = onDate[1];
+        m_aedDebit = onDate[3];
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadBalanceDetail"));
+    }
+    return false;
+}
+
+bool clsTransExiseDetail::SaveAdjustment(const QDate& dtAsOnDate, const std::vector<Adjustment>& adjustments)
+{
+    try {
+        const std::shared_ptr<dbConnection> db = Connection();
+        if (!db || !dtAsOnDate.isValid())
+            return false;
+        for (const Adjustment& a : adjustments)
+            if (RegisterCode(a.RegisterName) == 0)
+                throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("Unknown register ") + a.RegisterName, kObject);
+        dbGroupTransaction group(*db);
+        // Adjustment entries carry no voucher (trans code 0); voucher entries of the date stay.
+        db->execute(QStringLiteral("DELETE FROM EXISE_DETAIL WHERE EXISE_DETAIL_VOUCHER_DATE >= ? AND "
+                                   "EXISE_DETAIL_VOUCHER_DATE < ? AND EXISE_DETAIL_TRANS_CODE = 0"),
+                    {dtAsOnDate, dtAsOnDate.addDays(1)});
+        const auto insert = [&](int registerCode, const char* document, const char* debitColumn, double amount) {
+            const qint64 code = qint64(DataManager().Ado().GetMax(kTable, QStringLiteral("EXISE_DETAIL_CODE"))) + 1;
+            // The texts an adjustment has nothing to say in stay Null: the registers tell
+            // adjustments from sales by a missing voucher type.
+            db->execute(QStringLiteral("INSERT INTO EXISE_DETAIL (EXISE_DETAIL_CODE, EXISE_DETAIL_VOUCHER_TYPE, "
+                                       "EXISE_DETAIL_TRANS_CODE, EXISE_DETAIL_REGISTER_CODE, EXISE_DETAIL_DOCUMENT_NAME, "
+                                       "%1, EXISE_DETAIL_DATE_OF_INVOICE, EXISE_DETAIL_DATE_OF_REMOVAL, "
+                                       "EXISE_DETAIL_VOUCHER_DATE, EXISE_DETAIL_VOUCHER_NUMBER, "
+                                       "EXISE_DETAIL_APPLY_MODVAT, EXISE_DETAIL_APPLY_EXISE) "
+                                       "VALUES (?, NULL, 0, ?, ?, ?, NULL, NULL, ?, NULL, NULL, NULL)")
+                            .arg(QLatin1String(debitColumn)),
+                        {code, registerCode, QString::fromLatin1(document), amount, dtAsOnDate});
+            m_code = long(code);
+        };
+        for (const Adjustment& a : adjustments) {
+            const int registerCode = RegisterCode(a.RegisterName);
+            if (!IsZeroAmount(a.BEDAmount))
+                insert(registerCode, "BED Adjusted", "EXISE_DETAIL_BED_AMOUNT_DEBIT", a.BEDAmount);
+            if (!IsZeroAmount(a.AEDAmount))
+                insert(registerCode, "AED Adjusted", "EXISE_DETAIL_AED_AMOUNT_DEBIT", a.AEDAmount);
+        }
+        if (!DataManager().SaveEntryConfigs(
+                {{QStringLiteral("LastEntry"), QStringLiteral("Exise"), dtAsOnDate.toString(QStringLiteral("dd/MM/yyyy"))}}))
+            throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The adjustment date could not be remembered"),
+                          kObject);
+        group.commit();
+        return true;
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("SaveDataAdjust"));
+    }
+    return false;
+}
