@@ -3,6 +3,7 @@
 
 #include "clsConfigFeatureInventory.h"
 #include "clsDisplayProductAnalysis.h"
+#include "clsMaster.h"
 
 #include <cmath>
 

@@ -8,6 +8,7 @@
 #include "VSFlexGrid.h"
 #include "VSFlexGridConstants.h"
 #include "clsConfigInvLabel.h"
+#include "clsMaster.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayProductAnalysis.h"
 #include "frmUtilVchType.h"
