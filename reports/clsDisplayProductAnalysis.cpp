@@ -12,6 +12,8 @@
 #include "modAccBooksRead.h"
 
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 namespace {
 
@@ -51,8 +53,8 @@ bool PaMrpBasis()
 class PaStatement
 {
 public:
-    PaStatement(int family, int level, const clsDisplayProductAnalysis::Codes& codes)
-        : m_family(family), m_level(level), m_codes(codes)
+    PaStatement(int family, int level, const clsDisplayProductAnalysis::Codes& codes, int classLevel = 0)
+        : m_family(family), m_level(level), m_classLevel(classLevel), m_codes(codes)
     {
         m_sql.setAutoBracket(false);
     }
@@ -81,6 +83,11 @@ public:
         // Sizes list by their number first.
         const bool sizes = m_family == 1 && m_level == 3;
         m_sql.AddField(sizes ? QStringLiteral("Master.CM1 AS KeyOrder") : QStringLiteral("0 AS KeyOrder"));
+        // An item's stock split by the classification it counts under (a size of its lines).
+        const QString classColumn =
+            m_classLevel == 0 ? QString()
+                              : QLatin1String(opening ? filter.opening[m_classLevel - 1] : filter.lines[m_classLevel - 1]);
+        m_sql.AddField(classColumn.isEmpty() ? QStringLiteral("0 AS KeyClass") : classColumn + QStringLiteral(" AS KeyClass"));
         static const char* const names[] = {"Qty1", "Qty2", "Amt1", "Amt2"};
         for (int i = 0; i < 4; ++i)
             m_sql.AddField(QStringLiteral("%1 AS %2").arg(sums[i], QLatin1String(names[i])));
@@ -104,6 +111,10 @@ public:
         m_sql.AddGroupBy(key + QStringLiteral(".CodeString"));
         if (sizes)
             m_sql.AddGroupBy(QStringLiteral("Master.CM1"));
+        if (!classColumn.isEmpty()) {
+            m_sql.AddGroupBy(classColumn);
+            m_sql.AddWhereClauseComplex(classColumn + QStringLiteral(" <> 0"));
+        }
         if (!m_text.isEmpty())
             m_text += QStringLiteral(" UNION ALL ");
         m_text += m_sql.SQL();
@@ -111,12 +122,13 @@ public:
     }
 
     // The branches in one statement, each key's rows together in OpCode order.
-    QString Text() const { return m_text + QStringLiteral(" ORDER BY KeyOrder, KeyName, KeyCode, OpCode"); }
+    QString Text() const { return m_text + QStringLiteral(" ORDER BY KeyOrder, KeyName, KeyCode, KeyClass, OpCode"); }
     const QVariantList& Params() const { return m_params; }
 
 private:
     int m_family;
     int m_level;
+    int m_classLevel;
     clsDisplayProductAnalysis::Codes m_codes;
     clsSmartSQL m_sql;
     QString m_text;
@@ -149,6 +161,7 @@ void PaCheck(double value)
 struct PaFigures
 {
     qint32 code = 0;
+    qint32 cls = 0;
     QString name;
     QString codeString;
     double openingQty = 0, openingAmt = 0, purchaseQty = 0, purchaseAmt = 0, salesQty = 0, salesAmt = 0;
@@ -158,12 +171,13 @@ struct PaFigures
 
 // Builds the statement for the period, reads it once and hands over each key's figures.
 void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnalysis::Codes& codes,
-            const QDate& StartDate, const QDate& EndDate, const std::function<void(PaFigures&)>& each)
+            const QDate& StartDate, const QDate& EndDate, const std::function<void(PaFigures&)>& each,
+            int classLevel = 0)
 {
     using R = clsDisplayProductAnalysis;
     const QDate yearFrom = PaYearFrom();
     const bool mrp = PaMrpBasis();
-    PaStatement statement(family, level, codes);
+    PaStatement statement(family, level, codes, classLevel);
     // The year's opening.
     statement.Branch(true, 1,
                      {QStringLiteral("Total(Trans22.D1)"), QStringLiteral("0"),
@@ -192,11 +206,12 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
     while (!rs->isEOF()) {
         PaFigures f;
         f.code = qint32(rs->intValue(1));
+        f.cls = qint32(rs->intValue(5));
         f.name = rs->textValue(2);
         f.codeString = rs->textValue(3);
-        constexpr int q1 = 5, q2 = 6, a1 = 7, a2 = 8;
+        constexpr int q1 = 6, q2 = 7, a1 = 8, a2 = 9;
         // Stock on the start date: the openings, then what was bought and sold before it.
-        while (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(0) != 3) {
+        while (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(5) == f.cls && rs->intValue(0) != 3) {
             const double qty1 = rs->doubleValue(q1), qty2 = rs->doubleValue(q2);
             const double amt1 = rs->doubleValue(a1), amt2 = rs->doubleValue(a2);
             f.hadEarlier = f.hadEarlier || rs->intValue(0) == 2;
@@ -215,7 +230,7 @@ void PaPass(dbConnection& db, int family, int level, const clsDisplayProductAnal
             }
             rs->MoveNext();
         }
-        if (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(0) == 3) {
+        if (!rs->isEOF() && rs->intValue(1) == f.code && rs->intValue(5) == f.cls && rs->intValue(0) == 3) {
             f.purchaseQty = rs->doubleValue(q1);
             f.salesQty = rs->doubleValue(q2);
             f.purchaseAmt = rs->doubleValue(a1);
@@ -311,6 +326,24 @@ std::optional<clsDisplayProductAnalysis::Rows> PaLoad(const char* procedure, int
         if (level < 1 || level > 5)
             return;
         const QDate yearFrom = PaYearFrom();
+        // Each classification's stock valued item by item, under every filter the loader got:
+        // one pass for all rows rather than one statement per row.
+        std::unordered_map<qint32, R::Valuation> closing, opening;
+        const auto byClass = [&](std::unordered_map<qint32, R::Valuation>& into, const QDate& a, const QDate& b) {
+            PaPass(
+                db, family, 0, codes, a, b,
+                [&](PaFigures& f) {
+                    R::Valuation& v = into[f.cls];
+                    v.value += f.value;
+                    v.consumption += f.consumption;
+                },
+                level);
+        };
+        if (level < 5) {
+            byClass(closing, from, to);
+            if (from > yearFrom)
+                byClass(opening, from, from.addDays(-1));
+        }
         PaPass(db, family, level, codes, from, to, [&](PaFigures& f) {
             R row;
             row.setMasterCode(f.code);
@@ -327,14 +360,10 @@ std::optional<clsDisplayProductAnalysis::Rows> PaLoad(const char* procedure, int
                 row.setClosingAmt(f.value);
                 row.setConsumptionAmt(f.consumption);
             } else {
-                R::Codes own = codes;
-                own.code[level - 1] = f.code;
                 // The value of the same stock on the start date (an empty range after it).
-                row.setOpeningAmt(from > yearFrom ? R::Value(db, family, own, from, from.addDays(-1)).value
-                                                  : f.openingAmt);
-                const R::Valuation closing = R::Value(db, family, own, from, to);
-                row.setClosingAmt(closing.value);
-                row.setConsumptionAmt(closing.consumption);
+                row.setOpeningAmt(from > yearFrom ? opening[f.code].value : f.openingAmt);
+                row.setClosingAmt(closing[f.code].value);
+                row.setConsumptionAmt(closing[f.code].consumption);
             }
             rows.push_back(std::move(row));
         });
