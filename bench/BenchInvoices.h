@@ -21,8 +21,10 @@ inline void KeepItemListDesign(Books& books)
 
 // The bench company with `sundries` bill sundries and `count` sales of `lines` lines and those
 // sundries, stored through the invoice records one a day from `first`, numbered B-1 on; the
-// code of the first sale, 0 when one was not stored.
-inline long StoreSales(Books& books, int count, int lines, int sundries, const QDate& first)
+// code of the first sale, 0 when one was not stored. Another voucher type (6, production)
+// numbers its lines after the first `rawFrom` from 501 on (0: none).
+inline long StoreSales(Books& books, int count, int lines, int sundries, const QDate& first, int voucherType = 9,
+                       int rawFrom = 0)
 {
     KeepItemListDesign(books);
     dbConnection& db = *books.hub.CompanyConnection();
@@ -36,7 +38,7 @@ inline long StoreSales(Books& books, int count, int lines, int sundries, const Q
     int fed = 0;
     header.Events().Saved = [&] {
         detail.setCode(header.Code());
-        detail.setVchType(9);
+        detail.setVchType(voucherType);
         detail.setVchDate(header.VchDate());
         detail.setVchNumber(header.VchNumber());
         detail.setAccountCode(header.AccountCode());
@@ -45,7 +47,7 @@ inline long StoreSales(Books& books, int count, int lines, int sundries, const Q
     };
     detail.Events().ControlToClass = [&](bool& last) {
         ++fed;
-        detail.setSerialNumber(fed);
+        detail.setSerialNumber(rawFrom > 0 && fed > rawFrom ? 500 + fed - rawFrom : fed);
         detail.setItemCode(kFirstItem + fed * 37);
         detail.setUnitCode(405);
         detail.setActualQuantity(fed % 7 + 1);
@@ -56,7 +58,7 @@ inline long StoreSales(Books& books, int count, int lines, int sundries, const Q
     };
     detail.Events().Saved = [&] {
         sundry.setCode(header.Code());
-        sundry.setVchType(9);
+        sundry.setVchType(voucherType);
         sundry.setVchDate(header.VchDate());
         sundry.setVchNumber(header.VchNumber());
         sundry.setMasterAccCode(header.AccountCode());
@@ -79,12 +81,12 @@ inline long StoreSales(Books& books, int count, int lines, int sundries, const Q
     for (int v = 0; v < count; ++v) {
         header.setCode(0);
         header.setOperationMode(1);
-        header.setVchType(9);
+        header.setVchType(voucherType);
         header.setVchDate(first.addDays(v));
         header.setStockDate(first.addDays(v));
         header.setVchNumber(QStringLiteral("B-%1").arg(v + 1));
-        // The company's own series of sales.
-        header.setSeriesCode(559);
+        // The company's own series of the type.
+        header.setSeriesCode(550 + voucherType);
         header.setAccountCode(kFirstAccount + 7 + v);
         header.setAmount(1000);
         header.setBillAmount(1060);

@@ -135,7 +135,7 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
                     where.Add(QStringLiteral("%1 %2 ?").arg(column, op), {value});
         };
         const auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-        const bool lineMRP = entry && entry->MRPOnLines(VchType);
+        const bool lineMRP = MRPShown(entry.get(), VchType);
         compare(m_mrpOn, m_mrpCond, m_mrp,
                 {{"for One Item", lineMRP ? QStringLiteral("Trans2.D8") : QStringLiteral("MasterName.D5")}});
         compare(m_priceOn, m_priceCond, m_price, {{"for One Item", QStringLiteral("Trans2.D2")}});
@@ -501,4 +501,16 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState1(qint32 VchType, 
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetState1"));
     }
     return std::nullopt;
+}
+
+bool clsDisplayQuery::MRPShown(const clsConfigFeatureVoucherEntry* settings, int formType)
+{
+    if (!settings)
+        return false;
+    switch (formType) {
+    case 2: case 10: case 31: return settings->DisplayMRP();
+    case 3: case 9: return settings->DisplaySaleMRP();
+    case 4: case 11: return settings->DisplayApprovalMRP();
+    default: return settings->DisplayStockMRP();
+    }
 }

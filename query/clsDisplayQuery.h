@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class clsConfigFeatureVoucherEntry;
 class clsStockValuation;
 
 // The question and the answer of the query system. The query window sets the criteria of the
@@ -152,6 +153,11 @@ public:
     void setSeriesCode(qint32 value) { m_seriesCode = value; }
     qint32 SeriesCode() const { return m_seriesCode; }
 
+    // Whether the lists of a voucher type show and compare the lines' own MRP (else the item's):
+    // purchases, their returns and opening stock by DisplayMRP, sales and their returns by
+    // DisplaySaleMRP, approvals by DisplayApprovalMRP, every other type by DisplayStockMRP. The
+    // result window's MRP column and the transaction query's MRP condition both follow it.
+    static bool MRPShown(const clsConfigFeatureVoucherEntry* settings, int formType);
     // The transaction query: the item lines of the vouchers of a type (0: every type) in a
     // period, by date, AutoVchNo, number text, voucher code and line; the stock and approval
     // lines of invoices and stock vouchers, the order lines of orders. Criteria: series,

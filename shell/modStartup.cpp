@@ -35,6 +35,7 @@
 #include "modMasterWindows.h"
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
+#include "modQueryWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,6 +165,7 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmUtilGrid"), [](QWidget* owner) { return new frmUtilGrid(owner); });
     modPrintingWindows::Register();
     modReportWindows::Register();
+    modQueryWindows::Register();
     // The reports over several companies read another company only after its own login.
     clsDisplayAccBooks::setCompanyLogin([](const QString& databaseFile, const QString& companyName) {
         QWidget* owner = QApplication::activeModalWidget();

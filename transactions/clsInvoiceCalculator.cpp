@@ -112,6 +112,18 @@ clsInvoiceCalcOptions clsInvoiceCalcOptions::ForInvoice(int voucherType, const c
     return o;
 }
 
+clsInvoiceCalcOptions clsInvoiceCalcOptions::ForProduction(const clsCompany* company)
+{
+    clsInvoiceCalcOptions o = FromCompany(company);
+    o.method = LineMethod::Price;
+    o.signedLines = false;
+    o.percentOnCodes = QStringLiteral("BTSAGM");
+    o.salesAccounts = false;
+    o.postingOnPurchase = true;
+    o.setsItemTax = false;
+    return o;
+}
+
 // ---- one line ---------------------------------------------------------------------------
 
 clsInvoiceCalculator::clsInvoiceCalculator(clsInvoiceCalcOptions options) : m_options(std::move(options))
@@ -484,8 +496,11 @@ void clsInvoiceCalculator::CalculateSundries(clsInvoiceModel& model) const
             const double startTotal = s.onTaxableItem ? f.TaxableAmount : itemTotal;
             const QString& percentOn = s.percentOn;
             if (!OneOf(percentOn, o.percentOnCodes)) {
-                amount = s.amount;
-            } else if (percentOn == QLatin1String("B")) {
+                // No base to work from: the amount stands as it is, its share already taken.
+                s.calculated = true;
+                continue;
+            }
+            if (percentOn == QLatin1String("B")) {
                 amount = rate * startTotal * 0.01;
             } else if (percentOn == QLatin1String("T")) {
                 amount = rate * runningTotal(r, startTotal) * 0.01;

@@ -67,6 +67,10 @@ struct clsInvoiceCalcOptions
     // invoice settings' MRP-only discounts and tax-inclusive prices.
     static clsInvoiceCalcOptions ForInvoice(int voucherType, const clsCompany* company,
                                             const clsConfigFeatureInvoice* invoice);
+    // A production voucher: lines by price and totalled as they stand (no line counts
+    // negatively), no additional-discount base (such a sundry keeps its amount), the purchase
+    // side's accounts, and the header's own item tax.
+    static clsInvoiceCalcOptions ForProduction(const clsCompany* company);
 };
 
 // The amounts an invoice header posts, so that Amount + ItemTaxAmt + SundryAmount is the bill.

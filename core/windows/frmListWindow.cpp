@@ -126,7 +126,7 @@ void frmListWindow::UpdateMoreRows()
     const int top = g.TopRow();
     m_labels[3]->setText(top <= g.FixedRows() ? QString() : MoreText(shown(g.FixedRows(), top - 1)));
     const int bottom = g.BottomRow();
-    m_labels[4]->setText(bottom >= g.Rows() - 1 ? QString() : MoreText(shown(bottom, g.Rows() - 1)));
+    m_labels[4]->setText(bottom >= g.Rows() - 1 ? QString() : MoreText(shown(m_bottomRowCountedBelow ? bottom : bottom + 1, g.Rows() - 1)));
 }
 
 void frmListWindow::SortByCurrentColumn()

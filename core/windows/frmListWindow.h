@@ -77,6 +77,9 @@ protected:
     // Whether labels 3 and 4 count the rows above and below the view (they do unless told;
     // a report window keeps its own figures there).
     void setCountMoreRows(bool on) { m_countMoreRows = on; }
+    // Whether the count below the view starts at the bottom row in view (the voucher lists
+    // count it) or after it (the master list: rows 11 to 20 of 30 in view leave 10 below).
+    void setBottomRowCountedBelow(bool on) { m_bottomRowCountedBelow = on; }
     // Before the print options are asked: the kind may preset answers and option lines.
     virtual void PresetPrintOptions(QVariantMap& answers) { Q_UNUSED(answers); }
     // The print options dialog's last answers (empty before the first print).
@@ -107,4 +110,5 @@ private:
     int m_formType = 0;
     bool m_askPrintOptions = true;
     bool m_countMoreRows = true;
+    bool m_bottomRowCountedBelow = true;
 };

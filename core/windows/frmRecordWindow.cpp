@@ -363,38 +363,15 @@ void frmRecordWindow::OpenOfferedMaster(int index)
 
 bool frmRecordWindow::IsCreateMasterKey(int KeyCode, int Shift)
 {
-    constexpr int KeyF3 = 114, KeyC = 67, AltShift = 4;
-    return KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltShift);
+    return modPickListField::IsCreateMasterKey(KeyCode, Shift);
 }
 
 void frmRecordWindow::CreateMasterFromField(int index, const QString& window, QVariantMap properties,
                                             const std::function<void()>& reload)
 {
-    SmartTextBox* field = Combo(index);
-    if (!field)
-        return;
-    try {
-        // The user reaches the master's window here only as far as its menu lets him.
-        if (!modWindowRights::MayOpen(window, properties.value(QStringLiteral("FormType"), -1).toInt()))
-            return;
-        properties.insert(QStringLiteral("SubForm"), true);
-        modGloble::setSavedMasterName(QString());
-        modGloble::setSubMasterOpen(true);
-        clsWindowOpener::Open(window, properties, this);
-        modGloble::setSubMasterOpen(false);
-        if (reload)
-            reload();
-        const QString created = modGloble::SavedMasterName().trimmed();
-        if (!created.isEmpty()) {
-            modEntryFunction::Let(*field, created);
-            modGloble::setSavedMasterName(QString());
-        } else {
-            modEntryFunction::Let(*field, field->Text());
-        }
-    } catch (...) {
-        modGloble::setSubMasterOpen(false);
-        modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo_KeyDown"));
-    }
+    if (SmartTextBox* field = Combo(index))
+        modPickListField::CreateMaster(this, *field, window, std::move(properties), reload,
+                                       QStringLiteral("txtSmartCombo_KeyDown"));
 }
 
 qint64 frmRecordWindow::PickedCode(int index) const

@@ -3,7 +3,11 @@
 #include "IPickList.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsWindowOpener.h"
+#include "modCommon.h"
 #include "modEntryFunction.h"
+#include "modRecordEvents.h"
+#include "modWindowRights.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -86,6 +90,38 @@ void PlaceLists(QWidget* window)
             list->move(field->mapTo(window, QPoint(0, field->height())));
             list->raise();
         }
+    }
+}
+
+bool IsCreateMasterKey(int KeyCode, int Shift)
+{
+    constexpr int KeyF3 = 114, KeyC = 67, AltShift = 4;
+    return KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltShift);
+}
+
+void CreateMaster(QWidget* owner, SmartTextBox& field, const QString& window, QVariantMap properties,
+                  const std::function<void()>& reload, const QString& procedure)
+{
+    try {
+        if (!modWindowRights::MayOpen(window, properties.value(QStringLiteral("FormType"), -1).toInt()))
+            return;
+        properties.insert(QStringLiteral("SubForm"), true);
+        modGloble::setSavedMasterName(QString());
+        modGloble::setSubMasterOpen(true);
+        clsWindowOpener::Open(window, properties, owner);
+        modGloble::setSubMasterOpen(false);
+        if (reload)
+            reload();
+        const QString created = modGloble::SavedMasterName().trimmed();
+        if (!created.isEmpty()) {
+            modEntryFunction::Let(field, created);
+            modGloble::setSavedMasterName(QString());
+        } else {
+            modEntryFunction::Let(field, field.Text());
+        }
+    } catch (...) {
+        modGloble::setSubMasterOpen(false);
+        modGloble::ReportError(owner ? owner->objectName() : QString(), procedure);
     }
 }
 

@@ -87,6 +87,7 @@ void TellNoDetail()
 frmMasterList::frmMasterList(QWidget* parent) : frmListWindow(parent, "frmMasterList")
 {
     resize(DesignWidth / Twips, DesignHeight / Twips);
+    setBottomRowCountedBelow(false);
     VSFlexGrid& grid = *Grid();
     grid.setAllowUserResizing(flexResizeColumns);
     connect(&grid, &VSFlexGrid::DblClick, this, [this] {

@@ -63,7 +63,10 @@ frmTransEntryWindow::EntryColumns frmTransEntryWindow::EntryColumns::Invoice()
             col::Item::ShadeCode,
             col::Editor::Size,
             col::Editor::Shade,
-            col::Header::Party};
+            col::Header::Party,
+            col::Item::Group,
+            col::Item::ItemUnitName,
+            col::Item::GroupCode};
 }
 
 std::vector<std::pair<int, int>> frmTransEntryWindow::ItemTotalLabels()
@@ -128,11 +131,13 @@ void frmTransEntryWindow::BuildFooter(QVBoxLayout& root)
     root.addWidget(SmartStatusBar1);
 }
 
-void frmTransEntryWindow::BindCalculation(const EntryColumns& columns, VSFlexGrid* billLines)
+void frmTransEntryWindow::BindCalculation(const EntryColumns& columns, VSFlexGrid* billLines,
+                                          const QHash<int, QLabel*>* totalLabels)
 {
     m_columns = columns;
     m_calculation = std::make_unique<clsInvoiceCalculation>(billLines ? *billLines : *vsfItemDetail, *vsfSundryDetail,
-                                                            lblLabel, lblBillAmount, columns.figures);
+                                                            totalLabels ? *totalLabels : lblLabel, lblBillAmount,
+                                                            columns.figures);
     m_calculation->setFormType(m_formType);
     m_calculation->setInvoiceSettings(m_invoiceSettings);
 }

@@ -89,6 +89,8 @@ public:
         int sizeEditor, shadeEditor;
         // The header pick field of the party (column 1 of its list: the account code).
         int partyField;
+        // The item group, the name of the item's main unit and the group's code.
+        int group = -1, itemUnitName = -1, groupCode = -1;
         // The invoice window's.
         static EntryColumns Invoice();
     };
@@ -205,6 +207,18 @@ public:
     void vsfShadeDetail_KeyDown(int& KeyCode, int Shift);
     void vsfShadeDetail_LostFocus();
 
+    // ---- the window's keys ----
+    // The window's own keys (Qt::Key values), seen before the focused control (Shift: 1 Shift,
+    // 2 Ctrl, 4 Alt): stepping through the stored vouchers (Ctrl+Home, Ctrl+End, Page Up and
+    // Down outside grids and open lists, in modify mode), F12 save, Alt+D delete, Ctrl+D the
+    // cancelled mark, Alt+P print, F2 the date, F11 the last vouchers, Alt+F5 the voucher
+    // list, Alt+V a payment, Alt+B the bar codes, Ctrl+F the query; then the kind's keys.
+    // KeyCode becomes 0 when the window took the key; any other key goes on to the control.
+    void Form_KeyDown(int& KeyCode, int Shift);
+    // The print steps of the voucher the header record holds: the built-in layout, or the
+    // type's default designed format, or the format the user picks.
+    void PrintSavedInvoice();
+
     // ---- the last vouchers ----
     // The type's last five vouchers (of the series shown) in a list over the item lines.
     void ShowLastVouchers();
@@ -219,8 +233,10 @@ protected:
     // once its grids and labels are built, with its item grid's columns. A kind whose voucher
     // types calculate otherwise than the invoice's gives Calculation() its options. A kind
     // whose bill is made by the lines of another grid than its item grid (of the same
-    // columns) names that grid.
-    void BindCalculation(const EntryColumns& columns = EntryColumns::Invoice(), VSFlexGrid* billLines = nullptr);
+    // columns) names that grid; one whose total labels are others than its lblLabel elements
+    // gives them by the calculation's label numbers.
+    void BindCalculation(const EntryColumns& columns = EntryColumns::Invoice(), VSFlexGrid* billLines = nullptr,
+                         const QHash<int, QLabel*>* totalLabels = nullptr);
     const EntryColumns& Columns() const { return m_columns; }
     // The records' handlers let go (the kind's destructor calls it before its members go).
     void ReleaseRecordEvents();
@@ -239,6 +255,10 @@ protected:
     void BuildFooter(QVBoxLayout& root);
     // The item grid's column widths stored for the type, over the built-in ones.
     void LoadItemGridWidths();
+    // A grid's column widths stored for the type under the sub-code, over the built-in ones.
+    void LoadGridWidths(VSFlexGrid& grid, int subCode);
+    // The item grid whose widths Apply stores (sub-code 1) and LoadItemGridWidths reads.
+    virtual VSFlexGrid& WidthsGrid() { return *vsfItemDetail; }
     // ---- the grids ----
     // A grid with one title row.
     VSFlexGrid* MakeGrid(const char* name, int cols, int rows, int fixedCols);
@@ -246,6 +266,9 @@ protected:
     // hidden), with their captions; the kind makes its item grid first.
     void BuildSundryGrid();
     void BuildPopupGrids();
+    // The cell editors floated over the grids: the pick editors (group, item, unit, shade,
+    // size, bill sundry) with their lists, and the number editors.
+    void BuildEditors();
     // The opening's layout of the frame's grids: colours (the item grid's too) and the
     // pop-ups' columns; the sundry grid's line numbers and hidden columns.
     void LayoutPopupGrids();
@@ -259,6 +282,23 @@ protected:
 
     // The sundry grid's keys, typing, click, scrolling and cell change.
     void JoinSundryGrid();
+    // The row and column of the cell an editor was opened over.
+    virtual int EditRow() const = 0;
+    virtual int EditCol() const = 0;
+    // A bill sundry's master settings into the row its name was picked in (the sundry record's
+    // LoadBillSundryDetail), then the totals.
+    void JoinSundryDefaults();
+    // The sundry name editor's choice into its row, with its master's settings; the cursor goes
+    // on to the rate, or to the amount of a sundry without one.
+    void CommitSundryPick(SmartTextBox& editor, SmartComboList& list);
+    // The rate or amount editor's value into its cell; the totals follow.
+    void CommitSundryNumber(SmartTextBox& editor);
+    // The sundry record's row into its grid row: a stored sundry, or (proposal) one of the
+    // last voucher's offered for a new one, with its rate unit, no amount and a share of 100
+    // where it has none.
+    void SundryToGrid(bool proposal);
+    // The line record's item, group, shade and size (names and codes) into row r of an item grid.
+    void LineIdentityToRow(VSFlexGrid& g, int r);
     // The shade and size list's keys, click, heading mark and focus loss.
     void JoinShadeList();
     // A pop-up list over the item grid: its keys go to keyDown, a click is an Enter, its
@@ -302,6 +342,39 @@ protected:
     // lists, captions, fields and columns for the new type; it calls setFormType.
     virtual void SwitchType(int VchType) = 0;
 
+    // ---- the header's pick fields ----
+    // The series code of the series list's current row; 0 without rows.
+    long SelectedSeriesCode() const;
+    // Column c of the current row of a pick field's list; empty without a current row.
+    QString PickColumn(int index, int column) const;
+    // Whether the menus let the user open the window; a refusal is told.
+    bool MayOpenFromField(const QString& window, int formType = -1);
+    // The ledger (Alt+L) and the issue and receipt analysis (Ctrl+L) of the party field's
+    // master (header field 4).
+    void ShowPartyLedger();
+    void ShowPartyAnalysis();
+
+    // ---- the window's keys ----
+    // Routes every key of the window's controls to Form_KeyDown before the control.
+    void InstallWindowKeys();
+    // A key of the kind's own (true when the kind knows it; KeyCode 0 when it took it).
+    virtual bool KindKey(int& /*KeyCode*/, int /*Shift*/, bool /*dropDown*/, QWidget* /*focus*/) { return false; }
+    // Whether Alt+B offers the item bar codes of the voucher shown.
+    virtual bool BarCodesOffered() const;
+    // The first, last, next or previous stored voucher of the type, by the header record.
+    enum class Step { First, Last, Next, Previous };
+    void ShowVoucher(Step step);
+    // Alt+P after the question; the other windows, each after the user's right to it.
+    void PrintShownVoucher();
+    void OpenVoucherList();
+    void OpenBarCodeLabels();
+    void OpenQuery();
+    void OpenPaymentVoucher();
+    bool OpenDropDown(const QWidget* focus) const;
+    bool GridFocus(const QWidget* focus) const;
+    long m_printFormatCode = -1;
+    QObject* m_windowKeys = nullptr;
+
     // ---- the save chain ----
     // The buttons Save (0), Delete (1) and Apply (2), and the records' chain: the header's
     // checks and fields from the kind, then each line and each sundry from the kind's grid
@@ -313,9 +386,46 @@ protected:
     // The header's checks, and the window's fields into the header record.
     virtual bool ValidateHeader() = 0;
     virtual void ControlsToHeader() = 0;
-    // The next item or sundry row into its record; Cancel ends the rows.
+    // The next item or sundry row into its record; Cancel ends the rows. The sundry grid's
+    // row goes as every entry window keeps it.
     virtual void GridRowToLine(bool& Cancel) = 0;
-    virtual void GridRowToSundry(bool& Cancel) = 0;
+    virtual void GridRowToSundry(bool& Cancel);
+    // The ledger rows the voucher's sundries add: those with an amount, down to the first row
+    // without a name.
+    int SundryRowsWithAmount() const;
+    // The header carries no excise (the kinds that have none).
+    void ClearHeaderExcise();
+    // The header's first checks: the series where it is shown, and the voucher date within the
+    // financial year; the first refusal is told and takes the focus.
+    bool SeriesAndDateAccepted();
+    // The end of the header's checks: a refusal hides the busy text, else "Saving ..." shows.
+    bool HeaderChecked(bool accepted);
+    // A header pick field shown and left empty.
+    bool ShownEmpty(int index) const;
+    // The voucher number typed: one that another voucher of the type carries is refused or
+    // asked for, as the type's settings say (the number field takes the focus).
+    bool VoucherNumberAccepted();
+    // Every line of the grid (down to the first without item and group) whose unit converts
+    // to its item's main unit; the first that does not is told and takes the focus.
+    bool ValidateUnits(VSFlexGrid& grid);
+    // The lines of the grid, down to the first without item and group: each needs its group
+    // (where items are chosen by group) and item, and its size and shade (only where their
+    // columns are shown with onlyShown). A line below an empty row would be left out: the
+    // empty row is refused. False (told, the cell current) ends the checks at once; a missing
+    // size or shade only sets refused and ends this grid's walk.
+    bool ValidateLineCells(VSFlexGrid& grid, bool& refused, bool onlyShown);
+    // The next number of the type in the series chosen (its print name before it); with
+    // showSeries the series field shows the series the number is of.
+    QString ProposedVoucherNumber(int voucherType, bool showSeries);
+    // A new voucher's date: the type's last entry date where the settings ask for it and there
+    // is one, else the company's working date.
+    void ProposeDate();
+    // The end of every save: the series shown again, a new voucher next (after a new one), no
+    // quit question; a window over another or a modified voucher closes.
+    void EndSave();
+    // The company's working date becomes the saved voucher's; a later one moves its last
+    // voucher date on.
+    void UpdateLastVoucherDate();
     // Within the save's and the delete's transaction: the kind's own records of the voucher.
     virtual bool SaveSideRecords() = 0;
     virtual bool DeleteSideRecords() = 0;
@@ -331,6 +441,9 @@ protected:
     // A save is running (its event pump must not start another); the voucher saved was new.
     bool m_saving = false;
     bool m_wasAdding = false;
+    // A save or delete of a voucher before the data-freeze date says why it is refused (else
+    // it ends silently).
+    bool m_tellFrozen = false;
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,8 @@
 // lays out its item grid.
 #include "frmTransEntryWindow.h"
 
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
@@ -121,4 +123,32 @@ void frmTransEntryWindow::TotalsFollowColumns(std::initializer_list<int> columns
         for (const auto& [column, index] : m_totalLabels)
             if (column == c)
                 lblLabel.value(index)->setVisible(!vsfItemDetail->ColHidden(c));
+}
+
+void frmTransEntryWindow::BuildEditors()
+{
+    const std::pair<int, int> pickEditors[] = {{col::Editor::Group, 9}, {col::Editor::Item, 9}, {col::Editor::Unit, 5},
+                                               {col::Editor::Shade, 9}, {col::Editor::Size, 9}, {col::Editor::Sundry, 5}};
+    for (const auto& [index, rows] : pickEditors) {
+        auto* editor = new SmartTextBox(this, EntryFamily::DataCombo1);
+        editor->setObjectName(QStringLiteral("txtSmartCombo1_%1").arg(index));
+        editor->setTag(QStringLiteral("000G"));
+        auto* list = new SmartComboList(this);
+        list->setObjectName(QStringLiteral("vsfSmartCombo1_%1").arg(index));
+        list->setTag(QString::number(rows));
+        list->setFixedHeight(rows * SmartComboList::RowHeightPixels + 4);
+        editor->setList(list);
+        editor->hide();
+        list->hide();
+        txtSmartCombo1.insert(index, editor);
+        vsfSmartCombo1.insert(index, list);
+    }
+    for (int index : {col::Editor::ItemNumber, col::Editor::SundryNumber}) {
+        auto* editor = new SmartTextBox(this, EntryFamily::TextBox1);
+        editor->setObjectName(QStringLiteral("txtSmartText1_%1").arg(index));
+        editor->setTag(QStringLiteral("C00G"));
+        editor->setText(QStringLiteral("0.00"));
+        editor->hide();
+        txtSmartText1.insert(index, editor);
+    }
 }

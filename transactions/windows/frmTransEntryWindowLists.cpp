@@ -58,13 +58,18 @@ void frmTransEntryWindow::AlignTotalLabels()
 
 void frmTransEntryWindow::LoadItemGridWidths()
 {
+    LoadGridWidths(WidthsGrid(), 1);
+}
+
+void frmTransEntryWindow::LoadGridWidths(VSFlexGrid& grid, int subCode)
+{
     m_gridSetting = std::make_unique<clsConfigGridSetting>();
     m_gridSetting->setCode(m_formType);
-    m_gridSetting->setSubCode(1);
-    m_gridSetting->Events().ClassToControl = [this] {
+    m_gridSetting->setSubCode(subCode);
+    m_gridSetting->Events().ClassToControl = [this, &grid, subCode] {
         const long column = m_gridSetting->ColNumber();
-        if (m_gridSetting->SubCode() == 1 && column >= 0 && column < vsfItemDetail->Cols())
-            vsfItemDetail->setColWidth(int(column), int(std::lround(m_gridSetting->ColWidth())));
+        if (m_gridSetting->SubCode() == subCode && column >= 0 && column < grid.Cols())
+            grid.setColWidth(int(column), int(std::lround(m_gridSetting->ColWidth())));
     };
     m_gridSetting->Load1();
 }
@@ -78,10 +83,11 @@ void frmTransEntryWindow::ApplyCommand()
     widths.setCode(m_formType);
     widths.setSubCode(1);
     widths.setColNumber(-1);
-    widths.Events().ControlToClass = [this, &widths](bool& Cancel) {
+    VSFlexGrid& grid = WidthsGrid();
+    widths.Events().ControlToClass = [&grid, &widths](bool& Cancel) {
         widths.setColNumber(widths.ColNumber() + 1);
-        widths.setColWidth(vsfItemDetail->ColWidth(int(widths.ColNumber())));
-        Cancel = widths.ColNumber() >= vsfItemDetail->Cols() - 1;
+        widths.setColWidth(grid.ColWidth(int(widths.ColNumber())));
+        Cancel = widths.ColNumber() >= grid.Cols() - 1;
     };
     widths.Save1();
     Button(2)->hide();

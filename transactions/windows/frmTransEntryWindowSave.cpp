@@ -5,12 +5,22 @@
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modInvoiceCells.h"
+#include "modVoucherPosting.h"
 #include "modInvoiceColumns.h"
+#include "modEntryFunction.h"
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsMaster.h"
+#include "clsRecordColumn.h"
+#include "IMainWindow.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "ui/VSFlexGrid.h"
@@ -18,6 +28,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <stdexcept>
 
 namespace col = modInvoiceColumns;
 
@@ -101,8 +112,11 @@ bool frmTransEntryWindow::SaveCommand()
     if (m_secondCopy)
         m_master.setOperationMode(1);
     const bool modifying = m_master.OperationMode() == 2;
-    if (modifying && company->IsFrozen(m_master.VchDate()))
+    if (modifying && company->IsFrozen(m_master.VchDate())) {
+        if (m_tellFrozen)
+            modVoucherPosting::RefuseFrozen(m_master.VchDate());
         return false;
+    }
     if (!SaveAccepted())
         return false;
     if (modifying && !frmUserPassword::ConfirmModify(this))
@@ -137,8 +151,11 @@ bool frmTransEntryWindow::DeleteCommand()
     const clsCompany* company = OpenCompany();
     if (!company || !Button(1)->isEnabled() || m_master.OperationMode() != 2 || m_saving)
         return false;
-    if (company->IsFrozen(m_master.VchDate()))
+    if (company->IsFrozen(m_master.VchDate())) {
+        if (m_tellFrozen)
+            modVoucherPosting::RefuseFrozen(m_master.VchDate());
         return false;
+    }
     if (!frmUserPassword::ConfirmDelete(this))
         return false;
     if (modGloble::ShowMessage(QStringLiteral("Are You Want Delete\r\nThis Voucher ???"), clsInformation::IconQuestion,
@@ -159,5 +176,270 @@ bool frmTransEntryWindow::DeleteCommand()
     m_confirmQuit = false;
     modGloble::setSavedMasterMode(3);
     QTimer::singleShot(0, this, [this] { close(); });
+    return true;
+}
+
+// ---- shared by the kinds' checks and rows ---------------------------------------------------------
+
+void frmTransEntryWindow::GridRowToSundry(bool& Cancel)
+{
+    namespace S = col::Sundry;
+    using modInvoiceCells::Number;
+    using modInvoiceCells::Whole;
+    m_sundry.setIsCancelled(m_master.IsCancelled());
+    const int r = int(m_sundry.SerialNumber()) + 1;
+    VSFlexGrid& g = *vsfSundryDetail;
+    if (r >= g.Rows())
+        throw std::out_of_range("no sundry grid row left");
+    m_sundry.setSerialNumber(r);
+    auto cell = [&g, r](int c) { return g.TextMatrix(r, c); };
+    m_sundry.setSundryName(cell(S::Name));
+    m_sundry.setSundryCode(Whole(cell(S::Code)));
+    m_sundry.setPercent(Number(cell(S::Percent)));
+    m_sundry.setSundryAmount(Number(cell(S::Amount)));
+    m_sundry.setSundryType(cell(S::Type));
+    m_sundry.setSundryOn(cell(S::On));
+    m_sundry.setPercentOn(cell(S::PercentOn));
+    m_sundry.setPercentOnName(cell(S::PercentOnName));
+    m_sundry.setPercentOnCode(Whole(cell(S::PercentOnCode)));
+    m_sundry.setRoundOffIn(cell(S::RoundOffIn));
+    m_sundry.setAccountCode(Whole(cell(S::AccountCode)));
+    m_sundry.setOnTaxableItem(cell(S::OnTaxableItem).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
+    m_sundry.setSalesAccCode(Whole(cell(S::SalesAccCode)));
+    m_sundry.setPurchAccCode(Whole(cell(S::PurchAccCode)));
+    m_sundry.setPercentCalculate(Number(cell(S::PercentCalculate)));
+    Cancel = r + 1 >= g.Rows() || g.TextMatrix(r + 1, S::Name).isEmpty();
+}
+
+// Only the voucher being modified may keep its own number: the record still knows the voucher
+// saved before, whose number a new one must not take unasked.
+bool frmTransEntryWindow::VoucherNumberAccepted()
+{
+    SmartTextBox& field = *Text(col::Header::VchNo);
+    const QString number = modEntryFunction::TextBox_Get(field).toString();
+    if (number.trimmed().isEmpty())
+        return true;
+    SmartComboList& series = *ComboList(col::Header::Series);
+    const long seriesCode = series.Row() >= 0 ? modInvoiceCells::Whole(series.TextMatrix(series.Row(), 1)) : 0;
+    // A proposed number that another copy took meanwhile gives way to the next inside the save.
+    if (m_master.OperationMode() == 1 && m_master.KeepsProposedNumber(number))
+        return true;
+    const long found = m_master.ValidVoucherNumber(m_formType, seriesCode, number);
+    if (found == 0 || (m_master.OperationMode() == 2 && found == m_master.Code()))
+        return true;
+    const QString rule = m_master.DuplicateVoucherNumber(m_formType);
+    if (rule == QLatin1String("Ask for")) {
+        if (modGloble::ShowMessage(QStringLiteral("This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"),
+                                   clsInformation::IconStop, clsInformation::StyleYesNo)
+            == 0)
+            return true;
+    } else if (rule == QLatin1String("Not Allow")) {
+        modGloble::ShowMessage(QStringLiteral("This Invoice Number\r\nAllReady Exist !!!"), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
+    } else {
+        return true;
+    }
+    field.setFocus();
+    return false;
+}
+
+bool frmTransEntryWindow::ValidateUnits(VSFlexGrid& g)
+{
+    const EntryColumns& c = m_columns;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, c.figures.itemName).isEmpty() && (c.group < 0 || g.TextMatrix(r, c.group).isEmpty()))
+            break;
+        const QString unit = g.TextMatrix(r, c.unit);
+        const QString main = g.TextMatrix(r, c.itemUnitName);
+        if (unit.toUpper() == main.toUpper() || m_detail.ValidUnitConversion(main, unit) > 0)
+            continue;
+        modGloble::ShowMessage(QStringLiteral("Unit Conversion Not Posible\r\nFrom : ") + main + QStringLiteral(" to ") + unit,
+                               clsInformation::IconStop, clsInformation::StyleOk);
+        g.Select(r, c.unit);
+        g.ShowCell(r, c.unit);
+        g.setFocus();
+        return false;
+    }
+    return true;
+}
+
+QString frmTransEntryWindow::ProposedVoucherNumber(int voucherType, bool showSeries)
+{
+    SmartComboList& series = *ComboList(col::Header::Series);
+    const int row = qMax(series.Row(), 0);
+    // The series is chosen for a purchase too: its voucher is stored and found again under it.
+    if (showSeries && series.Rows() > 0) {
+        series.setRow(row);
+        Combo(col::Header::Series)->setText(series.TextMatrix(row, 0).trimmed());
+    }
+    if (voucherType == 2)
+        return QString();
+    if (series.Rows() == 0)
+        return QString::number(m_master.NextVoucherNumber(voucherType, 0));
+    const long code = series.TextMatrix(row, 1).toLong();
+    const QString prefix = MasterObject()
+                               .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
+                                                    clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
+                               .toString();
+    return prefix + QString::number(m_master.NextVoucherNumber(voucherType, code));
+}
+
+// A last voucher date that is no date is replaced.
+void frmTransEntryWindow::UpdateLastVoucherDate()
+{
+    clsCompany* company = OpenCompany();
+    const QDate date = m_master.VchDate();
+    if (!company || !date.isValid())
+        return;
+    company->setCurrentDate(date.toString(QStringLiteral("dd-MM-yyyy")));
+    const QDate last = clsRecordColumn::DayFirstDate(company->LastVoucherDateText());
+    if (last.isValid() && date <= last)
+        return;
+    company->setLastVoucherDate(date.toString(QStringLiteral("dd/MM/yyyy")));
+    if (IMainWindow* main = IMainWindow::Current())
+        main->ShowCompanyCaptions();
+}
+
+bool frmTransEntryWindow::ValidateLineCells(VSFlexGrid& g, bool& refused, bool onlyShown)
+{
+    const clsCompany* company = OpenCompany();
+    const bool groupWithItem = company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem();
+    auto labels = company ? company->ConfigInvLabel() : nullptr;
+    const EntryColumns& c = m_columns;
+    const int itemCol = c.figures.itemName;
+    auto point = [&g](int row, int column, const QString& message) {
+        ::HideBusy();
+        modGloble::ShowMessage(message, clsInformation::IconStop, clsInformation::StyleOk);
+        g.Select(row, column);
+        g.ShowCell(row, column);
+        g.setFocus();
+    };
+    auto noGroupAt = [&](int r) { return c.group < 0 || g.TextMatrix(r, c.group).isEmpty(); };
+    auto missing = [&g, onlyShown](int r, int column) {
+        return column >= 0 && !(onlyShown && g.ColHidden(column)) && g.TextMatrix(r, column).isEmpty();
+    };
+    int r = 1;
+    for (; r < g.Rows(); ++r) {
+        const bool noItem = g.TextMatrix(r, itemCol).isEmpty();
+        const bool noGroup = noGroupAt(r);
+        if (noItem && noGroup)
+            break;
+        if (noGroup && groupWithItem) {
+            point(r, c.group, QStringLiteral("Please Specify Group Name"));
+            return false;
+        }
+        if (noItem) {
+            point(r, itemCol, QStringLiteral("Please Specify Item Name"));
+            return false;
+        }
+        if (missing(r, c.figures.size)) {
+            point(r, c.figures.size, (labels ? labels->Label7() : QString()) + QStringLiteral(" Must Be Enter"));
+            refused = true;
+            return true;
+        }
+        if (missing(r, c.shade)) {
+            point(r, c.shade, (labels ? labels->Label6() : QString()) + QStringLiteral(" Must Be Enter"));
+            refused = true;
+            return true;
+        }
+    }
+    const int empty = r;
+    for (++r; r < g.Rows(); ++r) {
+        if (!g.TextMatrix(r, itemCol).isEmpty() || !noGroupAt(r)) {
+            point(empty, groupWithItem && c.group >= 0 ? c.group : itemCol, QStringLiteral("Please Specify Item Name"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmTransEntryWindow::ShownEmpty(int index) const
+{
+    const SmartTextBox* field = Combo(index);
+    return field && !field->isHidden() && field->text().trimmed().isEmpty();
+}
+
+bool frmTransEntryWindow::SeriesAndDateAccepted()
+{
+    namespace H = col::Header;
+    const clsCompany* company = OpenCompany();
+    auto refuse = [](const QString& message, QWidget* focus, int icon) {
+        modGloble::ShowMessage(message, icon, clsInformation::StyleOk);
+        focus->setFocus();
+        return false;
+    };
+    // An emptied date is no date: reading the field would fill it with the date remembered.
+    const QVariant date = Text(H::Date)->Text().trimmed().isEmpty() ? QVariant()
+                                                                     : modEntryFunction::TextBox_Get(*Text(H::Date));
+    if (ShownEmpty(H::Series))
+        return refuse(QStringLiteral("Series Name Must Be Enter"), Combo(H::Series), clsInformation::IconStop);
+    if (date.typeId() != QMetaType::QDate || !date.toDate().isValid())
+        return refuse(QStringLiteral("Voucher Date Must Be Enter"), Text(H::Date), clsInformation::IconStop);
+    if (company && (date.toDate() < company->FinYearFrom() || date.toDate() > company->FinYearTo()))
+        return refuse(QStringLiteral("Invoice Date Not Belongs To\r\nCurrent Finical Year"), Text(H::Date),
+                      clsInformation::IconWarning);
+    return true;
+}
+
+int frmTransEntryWindow::SundryRowsWithAmount() const
+{
+    int rows = 0;
+    const VSFlexGrid& s = *vsfSundryDetail;
+    for (int r = 1; r < s.Rows() && !s.TextMatrix(r, col::Sundry::Name).isEmpty(); ++r)
+        if (modInvoiceCells::Number(s.TextMatrix(r, col::Sundry::Amount)) != 0)
+            ++rows;
+    return rows;
+}
+
+void frmTransEntryWindow::ClearHeaderExcise()
+{
+    m_master.setExciseApplicable(false);
+    m_master.setExciseDocName(QString());
+    m_master.setExciseValue(0);
+    m_master.setExciseType(0);
+    m_master.setExcisableAmount(0);
+    m_master.setExciseRate(0);
+    m_master.setExcisableAmount1(0);
+    m_master.setExciseRate1(0);
+}
+
+void frmTransEntryWindow::ProposeDate()
+{
+    const clsCompany* company = OpenCompany();
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    SmartTextBox& date = *Text(col::Header::Date);
+    QDate last;
+    if (entry && entry->DefaultDateVoucher() == 1)
+        last = QDate::fromString(m_master.GetLastEntryDate(m_formType), QStringLiteral("dd/MM/yyyy"));
+    if (last.isValid())
+        modEntryFunction::TextBox_Let(date, last);
+    else if (company)
+        modEntryFunction::TextBox_Let(date, company->CurrentDate());
+}
+
+void frmTransEntryWindow::EndSave()
+{
+    if (!Combo(col::Header::Series)->isHidden())
+        modEntryFunction::DataCombo_Let(*Combo(col::Header::Series), *ComboList(col::Header::Series),
+                                        m_master.SeriesName());
+    m_master.setSeriesCode(0);
+    if (m_wasAdding)
+        // The next voucher is a new one again.
+        SetRecordsOperationMode(1);
+    // Nothing is left unsaved: closing now needs no question.
+    m_confirmQuit = false;
+    if (m_subForm || !m_wasAdding) {
+        modGloble::setSavedMasterName(QStringLiteral(" "));
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+}
+
+bool frmTransEntryWindow::HeaderChecked(bool accepted)
+{
+    if (!accepted) {
+        ::HideBusy();
+        return false;
+    }
+    ::ShowBusy(QStringLiteral("Saving ..."));
     return true;
 }

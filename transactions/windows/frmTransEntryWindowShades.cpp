@@ -279,3 +279,17 @@ void frmTransEntryWindow::FoldShadeList()
     DoItemCalculate(line, m_columns.figures.price);
     DoAmountCalculation();
 }
+
+void frmTransEntryWindow::LineIdentityToRow(VSFlexGrid& g, int r)
+{
+    const EntryColumns& c = m_columns;
+    auto plain = [](double value) { return clsEntryNumber::Plain(value); };
+    const std::pair<int, QString> cells[] = {
+        {c.groupCode, plain(m_detail.ParentGrpCode())}, {c.group, m_detail.ParentGrpName()},
+        {c.figures.itemName, m_detail.ItemName()},      {c.itemCode, plain(m_detail.ItemCode())},
+        {c.shade, m_detail.ShadeName()},                {c.shadeCode, plain(m_detail.ShadeCode())},
+        {c.figures.size, m_detail.SizeNumber()},        {c.sizeCode, plain(m_detail.SizeCode())}};
+    for (const auto& [column, text] : cells)
+        if (column >= 0)
+            g.setTextMatrix(r, column, text);
+}

@@ -4,16 +4,21 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigInvLabel.h"
+#include "clsEntryNumber.h"
 #include "clsFocusRules.h"
 #include "clsInformation.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceCells.h"
 #include "modInvoiceColumns.h"
+#include "modRecordEvents.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <stdexcept>
 
 namespace col = modInvoiceColumns;
 
@@ -285,5 +290,138 @@ void frmTransEntryWindow::DeleteSundryLine(int Row)
             g.setTextMatrix(line, c, g.TextMatrix(line + 1, c));
     for (int c = col::Sundry::Name; c < col::Sundry::Cols; ++c)
         g.setTextMatrix(LastSundryLine, c, QString());
+    DoAmountCalculation();
+}
+
+// ---- a sundry row from its record ---------------------------------------------------------------
+
+void frmTransEntryWindow::SundryToGrid(bool proposal)
+{
+    namespace S = col::Sundry;
+    const int r = int(m_sundry.SerialNumber());
+    VSFlexGrid& g = *vsfSundryDetail;
+    if (r < 1 || r >= g.Rows())
+        throw std::out_of_range("sundry number beyond the grid");
+    auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
+    const QString on = m_sundry.SundryOn();
+    // A fixed amount and a round-off have no rate.
+    const bool rated = on != QLatin1String("A") && on != QLatin1String("R");
+
+    put(S::Name, m_sundry.SundryName());
+    if (!proposal)
+        put(S::Code, clsEntryNumber::Plain(m_sundry.SundryCode()));
+    if (rated)
+        put(S::Percent, modInvoiceCells::Money(m_sundry.Percent()));
+    if (proposal && rated) {
+        const clsCompany* company = OpenCompany();
+        if (on == QLatin1String("P"))
+            put(S::RateUnit, QStringLiteral("%"));
+        else if (on == QLatin1String("Q"))
+            put(S::RateUnit, QStringLiteral("Per Qty."));
+        else if (on == QLatin1String("S"))
+            put(S::RateUnit, QLatin1Char('/') + (company && company->ConfigInvLabel() ? company->ConfigInvLabel()->Label7()
+                                                                                       : QString())
+                                 + QStringLiteral(" Qty"));
+    }
+    // A proposal starts every amount at nothing: the calculation works out the rated ones, and a
+    // fixed amount belongs to the voucher it was typed for.
+    put(S::Amount, proposal ? QStringLiteral("0.00") : modInvoiceCells::Money(m_sundry.SundryAmount()));
+    if (proposal)
+        put(S::Code, clsEntryNumber::Plain(m_sundry.SundryCode()));
+    const double factor = m_sundry.PercentCalculate();
+    modInvoiceCells::PutSundrySettings(g, r,
+                      {m_sundry.SundryType(), on, m_sundry.PercentOn(), m_sundry.PercentOnName(), m_sundry.RoundOffIn(),
+                       m_sundry.PercentOnCode(), m_sundry.AccountCode(), m_sundry.OnTaxableItem(),
+                       m_sundry.SalesAccCode(), m_sundry.PurchAccCode(),
+                       proposal && factor == 0 ? QStringLiteral("100") : clsEntryNumber::Plain(factor),
+                       m_sundry.PostInSale(), m_sundry.PostInPurc(), m_sundry.CanChangeAtInvoicing()});
+}
+
+// ---- the sundry editors' commits ------------------------------------------------------------------
+
+void frmTransEntryWindow::JoinSundryDefaults()
+{
+    // A sundry picked in the grid gets its master's settings here; without them the line would
+    // be saved with no nature, base or account and left out of the bill.
+    m_sundry.Events().LoadBillSundryDetail =
+        [this](long& lngAccCode, QString& sType, QString& sOn, double& Percent, QString& PercentOn, long& PercentOnCode,
+               QString& PercentOnName, QString& RoundOffIn, bool& bSundryTaxableItem, long& lngSalesAccCode,
+               long& lngPurcAccCode, double& dblPercentCalculate, bool& bPostInSale, bool& bPostInPurc,
+               bool& bCanChange) {
+            const int r = EditRow();
+            VSFlexGrid& g = *vsfSundryDetail;
+            if (r < 1 || r >= g.Rows())
+                throw std::out_of_range("sundry line beyond the grid");
+            g.setTextMatrix(r, col::Sundry::Percent, sOn != QLatin1String("A") && sOn != QLatin1String("R") ? modInvoiceCells::Money(Percent) : QString());
+            modInvoiceCells::PutSundrySettings(g, r,
+                              {sType, sOn, PercentOn, PercentOnName, RoundOffIn, PercentOnCode, lngAccCode,
+                               bSundryTaxableItem, lngSalesAccCode, lngPurcAccCode,
+                               dblPercentCalculate == 0 ? QStringLiteral("100")
+                                                        : clsEntryNumber::Plain(dblPercentCalculate),
+                               bPostInSale, bPostInPurc, bCanChange});
+            DoAmountCalculation();
+        };
+}
+
+void frmTransEntryWindow::CommitSundryPick(SmartTextBox& editor, SmartComboList& list)
+{
+    namespace S = col::Sundry;
+    // A new-master window opened from the editor holds the focus: the cursor stays.
+    if (modGloble::SubMasterOpen())
+        return;
+    VSFlexGrid& s = *vsfSundryDetail;
+    const int r = EditRow();
+    // The sundry's name row, also when it was picked by another name; a row without a name
+    // (" None") stays the current row.
+    const int picked = list.Row();
+    modEntryFunction::DataCombo1_Let(editor, list, list.TextMatrix(picked, 2));
+    if (list.Row() < 0)
+        list.setRow(picked);
+    const QString code = list.Row() >= 0 ? list.TextMatrix(list.Row(), 1) : QString();
+    s.setTextMatrix(r, S::Code, code);
+    s.setFocus();
+    const QString name = modEntryFunction::DataCombo1_Get(editor, list);
+    editor.hide();
+    editor.setText(QString());
+    list.hide();
+    if (modInvoiceCells::Number(code) != 0) {
+        s.setTextMatrix(r, S::Name, name);
+        const QString billType = ComboList(col::Header::SaleType) && Combo(col::Header::SaleType)
+                                     ? modEntryFunction::DataCombo_Get(*Combo(col::Header::SaleType),
+                                                                       *ComboList(col::Header::SaleType))
+                                     : QString();
+        m_sundry.LoadBillSundryDetail(m_formType, billType, long(modInvoiceCells::Number(code)));
+    }
+    // Absolute amounts and round-offs have no rate: the cursor skips to the amount.
+    const QString on = s.TextMatrix(r, S::On);
+    const int next = EditCol() + (on == QLatin1String("A") || on == QLatin1String("R") ? 3 : 1);
+    if (next < s.Cols())
+        s.setCol(next);
+    s.setRow(r);
+}
+
+void frmTransEntryWindow::CommitSundryNumber(SmartTextBox& editor)
+{
+    namespace S = col::Sundry;
+    VSFlexGrid& s = *vsfSundryDetail;
+    const int r = EditRow();
+    const int c = EditCol();
+    s.setTextMatrix(r, c, modInvoiceCells::Money(modInvoiceCells::Number(editor.Text())));
+    if (c == S::Amount) {
+        if (r < s.Rows() - 1) {
+            s.setRow(r + 1);
+            s.ShowCell(r + 1, s.Col());
+        }
+        s.setCol(S::Name);
+        int key = Qt::Key_Down;
+        vsfSundryDetail_KeyDown(key, 0);
+    } else if (c + 2 < s.Cols()) {
+        s.setCol(c + 2);
+        s.setRow(r);
+    }
+    s.setFocus();
+    s.ShowCell(s.Row(), s.Col());
+    editor.hide();
+    editor.setText(QString());
     DoAmountCalculation();
 }

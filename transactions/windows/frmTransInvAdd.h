@@ -140,7 +140,6 @@ private:
     void JoinRecords();
     void HeaderToControls();
     void LineToGrid();
-    void SundryToGrid(bool proposal);
     bool IsCashParty(const QString& codeString) const;
     // ---- storing (frmTransInvAddSave.cpp) -------------------------------------------------------
     // The line kinds, credit limit, cash balance, excise and bill allocation checks.
@@ -153,10 +152,8 @@ private:
     bool CashBalanceAccepted();
     double PreviousBillAmount() const;
     bool ValidateHeader() override;
-    bool VoucherNumberAccepted();
     void ControlsToHeader() override;
     void GridRowToLine(bool& Cancel) override;
-    void GridRowToSundry(bool& Cancel) override;
     // After a new voucher the window is cleared for the next one, after a modification it
     // closes.
     void FinishSave() override;
@@ -164,11 +161,8 @@ private:
     bool CommenVoucherMasterFunction();
     // The header checks after the header fields: the item lines, the voucher number, the units.
     bool ValidateLines(bool& refused);
-    bool ValidateUnits();
     // After saving: the date of the last voucher, then printing as the type's option says.
-    void UpdateLastVoucherDate();
     void PrintAfterSave();
-    void PrintSavedInvoice();
 
 public:
     // ---- the item grid's keys, editors opening and leaving, editing events (frmTransInvAddGrid.cpp)
@@ -252,12 +246,10 @@ private:
     void CommitGroup(SmartTextBox& editor, SmartComboList& list);
     bool CommitItem(SmartTextBox& editor, SmartComboList& list);
     void CommitUnit(SmartTextBox& editor, SmartComboList& list);
-    void CommitSundry(SmartTextBox& editor, SmartComboList& list);
     void CommitSize(SmartTextBox& editor, SmartComboList& list);
     void CommitShade(SmartTextBox& editor, SmartComboList& list);
     void ApplyQuantityFormula(int row) override;
     void CommitItemNumber(SmartTextBox& editor);
-    void CommitSundryNumber(SmartTextBox& editor);
     bool NegativeStockRefused(int row);
     // What the voucher's kind adds to a line's size for the next line (0: nothing offered).
     int NextSizeStep() const;
@@ -331,14 +323,6 @@ private:
     void JoinHeaderFields();
     void JoinDialogRecords();
     void ClearHeaderDialogs();
-    // The series code of the series list's current row; 0 without rows.
-    long SelectedSeriesCode() const;
-    // Column c of the current row of a pick field's list; empty without a current row.
-    QString PickColumn(int index, int column) const;
-    // Whether the menus let the user open the window; a refusal is told.
-    bool MayOpenFromField(const QString& window, int formType = -1);
-    void ShowPartyLedger();
-    void ShowPartyAnalysis();
     void LoadPendingApprovals();
     void PickNarration();
     void NewNarration();
@@ -347,10 +331,6 @@ private:
 public:
 
     // ---- the window's keys and switching the voucher type (frmTransInvAddKeys.cpp)
-    // The window's own keys (Qt::Key values), seen before the focused control (Shift: 1 Shift,
-    // 2 Ctrl, 4 Alt). KeyCode becomes 0 when the window took the key; any other key goes on to
-    // the control.
-    void Form_KeyDown(int& KeyCode, int Shift);
     // Every price to zero (a stock voucher's F9, after the question); the invoice is then
     // calculated again, so no total keeps an old figure.
     void SetPricesToZero();
@@ -361,30 +341,20 @@ public:
     // number is typed); otherwise the type's next number, after the print name of the series
     // of the series list's current row (the first) when there are series. With showSeries
     // that series is also put into the series field.
-    QString ProposedVoucherNumber(int voucherType, bool showSeries);
     // The item grid row and column the shade and size command started from.
     int GridRow() const { return m_gridRow; }
     int GridCol() const { return m_gridCol; }
 
 private:
-    // Routes every key of the window's controls to Form_KeyDown before the control.
-    void InstallWindowKeys();
-    // The first, last, next or previous stored voucher of the type, by the header record.
-    enum class Step { First, Last, Next, Previous };
-    void ShowVoucher(Step step);
+    // The voucher-type keys (F4 to F9) and the shade and size lines.
+    bool KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* focus) override;
+    int EditRow() const override { return m_entry.EditRow; }
+    int EditCol() const override { return m_entry.EditCol; }
+    bool BarCodesOffered() const override;
     // F4 (sales order or return) and F5 (purchase order or return) by the company's settings.
     bool OrderOrReturn(bool sales, int& KeyCode);
-    void PrintShownVoucher();
-    void OpenVoucherList();
-    void OpenBarCodeLabels();
-    void OpenQuery();
-    void OpenPaymentVoucher();
-    bool OpenDropDown(const QWidget* focus) const;
-    bool GridFocus(const QWidget* focus) const;
     int m_gridRow = 0;
     int m_gridCol = 0;
-    long m_printFormatCode = -1;
-    QObject* m_windowKeys = nullptr;
 
 public:
 
@@ -458,7 +428,6 @@ private:
 
     void BuildHead(QWidget* head);
     void BuildGrids();
-    void BuildEditors();
     void ApplyCaptionFile();
     bool MRPShown() const;
 

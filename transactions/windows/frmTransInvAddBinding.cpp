@@ -43,12 +43,6 @@ QString Fixed(double value, int decimals)
     return DataManager().String1().RoundIt(value, pattern, decimals);
 }
 
-using modInvoiceCells::PutSundrySettings;
-
-bool Rated(const QString& on)
-{
-    return on != QLatin1String("A") && on != QLatin1String("R");
-}
 
 } // namespace
 
@@ -84,26 +78,7 @@ void frmTransInvAdd::JoinRecords()
     m_sundry.Events().LastSundryDetail = [this] {
         Guarded("objTransInvoiceSundry_LastSundryDetail", [this] { SundryToGrid(true); });
     };
-    // A sundry picked in the grid gets its master's settings here; without them the line would
-    // be saved with no nature, base or account and left out of the bill.
-    m_sundry.Events().LoadBillSundryDetail =
-        [this](long& lngAccCode, QString& sType, QString& sOn, double& Percent, QString& PercentOn, long& PercentOnCode,
-               QString& PercentOnName, QString& RoundOffIn, bool& bSundryTaxableItem, long& lngSalesAccCode,
-               long& lngPurcAccCode, double& dblPercentCalculate, bool& bPostInSale, bool& bPostInPurc,
-               bool& bCanChange) {
-            const int r = m_entry.EditRow;
-            VSFlexGrid& g = *vsfSundryDetail;
-            if (r < 1 || r >= g.Rows())
-                throw std::out_of_range("sundry line beyond the grid");
-            g.setTextMatrix(r, col::Sundry::Percent, Rated(sOn) ? Money(Percent) : QString());
-            PutSundrySettings(g, r,
-                              {sType, sOn, PercentOn, PercentOnName, RoundOffIn, PercentOnCode, lngAccCode,
-                               bSundryTaxableItem, lngSalesAccCode, lngPurcAccCode,
-                               dblPercentCalculate == 0 ? QStringLiteral("100")
-                                                        : clsEntryNumber::Plain(dblPercentCalculate),
-                               bPostInSale, bPostInPurc, bCanChange});
-            DoAmountCalculation();
-        };
+    JoinSundryDefaults();
     m_sundry.Events().Loaded = [this] {
         m_party.setCode(m_sundry.Code());
         m_party.Load1();
@@ -216,14 +191,7 @@ void frmTransInvAdd::LineToGrid()
         throw std::out_of_range("line number beyond the grid");
     auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
 
-    put(I::GroupCode, plain(m_detail.ParentGrpCode()));
-    put(I::Group, m_detail.ParentGrpName());
-    put(I::ItemName, m_detail.ItemName());
-    put(I::ItemCode, plain(m_detail.ItemCode()));
-    put(I::Shade, m_detail.ShadeName());
-    put(I::ShadeCode, plain(m_detail.ShadeCode()));
-    put(I::Size, m_detail.SizeNumber());
-    put(I::SizeCode, plain(m_detail.SizeCode()));
+    LineIdentityToRow(g, r);
     put(I::AddQty, quantity(m_detail.AddQuantity()));
     put(I::GrossQty, quantity(m_detail.GrossQty()));
     put(I::LessQty, quantity(m_detail.LessQty()));
@@ -299,47 +267,6 @@ void frmTransInvAdd::LineToGrid()
 }
 
 // ---- one sundry, stored or proposed ---------------------------------------------------------------
-
-void frmTransInvAdd::SundryToGrid(bool proposal)
-{
-    namespace S = col::Sundry;
-    const int r = int(m_sundry.SerialNumber());
-    VSFlexGrid& g = *vsfSundryDetail;
-    if (r < 1 || r >= g.Rows())
-        throw std::out_of_range("sundry number beyond the grid");
-    auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
-    const QString on = m_sundry.SundryOn();
-    const bool rated = Rated(on);
-
-    put(S::Name, m_sundry.SundryName());
-    if (!proposal)
-        put(S::Code, clsEntryNumber::Plain(m_sundry.SundryCode()));
-    if (rated)
-        put(S::Percent, Money(m_sundry.Percent()));
-    if (proposal && rated) {
-        const clsCompany* company = Company();
-        if (on == QLatin1String("P"))
-            put(S::RateUnit, QStringLiteral("%"));
-        else if (on == QLatin1String("Q"))
-            put(S::RateUnit, QStringLiteral("Per Qty."));
-        else if (on == QLatin1String("S"))
-            put(S::RateUnit, QLatin1Char('/') + (company && company->ConfigInvLabel() ? company->ConfigInvLabel()->Label7()
-                                                                                       : QString())
-                                 + QStringLiteral(" Qty"));
-    }
-    // A proposal starts every amount at nothing: the calculation works out the rated ones, and a
-    // fixed amount belongs to the voucher it was typed for.
-    put(S::Amount, proposal ? QStringLiteral("0.00") : Money(m_sundry.SundryAmount()));
-    if (proposal)
-        put(S::Code, clsEntryNumber::Plain(m_sundry.SundryCode()));
-    const double factor = m_sundry.PercentCalculate();
-    PutSundrySettings(g, r,
-                      {m_sundry.SundryType(), on, m_sundry.PercentOn(), m_sundry.PercentOnName(), m_sundry.RoundOffIn(),
-                       m_sundry.PercentOnCode(), m_sundry.AccountCode(), m_sundry.OnTaxableItem(),
-                       m_sundry.SalesAccCode(), m_sundry.PurchAccCode(),
-                       proposal && factor == 0 ? QStringLiteral("100") : clsEntryNumber::Plain(factor),
-                       m_sundry.PostInSale(), m_sundry.PostInPurc(), m_sundry.CanChangeAtInvoicing()});
-}
 
 // ---- clearing and the balance line --------------------------------------------------------------
 

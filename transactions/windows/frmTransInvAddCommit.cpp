@@ -159,7 +159,7 @@ bool frmTransInvAdd::CommitPick(int Index, SmartTextBox& editor, SmartComboList&
     case col::Editor::Shade: CommitShade(editor, list); break;
     case col::Editor::Size: CommitSize(editor, list); break;
     case col::Editor::Unit: CommitUnit(editor, list); break;
-    case col::Editor::Sundry: CommitSundry(editor, list); break;
+    case col::Editor::Sundry: CommitSundryPick(editor, list); break;
     default: break;
     }
     return true;
@@ -192,40 +192,6 @@ void frmTransInvAdd::CommitUnit(SmartTextBox& editor, SmartComboList& list)
     g.setTextMatrix(r, I::Unit, modEntryFunction::DataCombo1_Get(editor, list));
     g.setFocus();
     CloseEditor(editor, &list);
-}
-
-void frmTransInvAdd::CommitSundry(SmartTextBox& editor, SmartComboList& list)
-{
-    namespace S = col::Sundry;
-    if (EntryFocusSuspended())
-        return;
-    VSFlexGrid& s = *vsfSundryDetail;
-    const int r = m_entry.EditRow;
-    // The sundry's name row, also when it was picked by another name; a row without a name
-    // (" None") stays the current row.
-    const int picked = list.Row();
-    modEntryFunction::DataCombo1_Let(editor, list, list.TextMatrix(picked, 2));
-    if (list.Row() < 0)
-        list.setRow(picked);
-    const QString code = list.Row() >= 0 ? list.TextMatrix(list.Row(), 1) : QString();
-    s.setTextMatrix(r, S::Code, code);
-    s.setFocus();
-    const QString name = modEntryFunction::DataCombo1_Get(editor, list);
-    CloseEditor(editor, &list);
-    if (Number(code) != 0) {
-        s.setTextMatrix(r, S::Name, name);
-        const QString billType = ComboList(col::Header::SaleType) && Combo(col::Header::SaleType)
-                                     ? modEntryFunction::DataCombo_Get(*Combo(col::Header::SaleType),
-                                                                       *ComboList(col::Header::SaleType))
-                                     : QString();
-        m_sundry.LoadBillSundryDetail(m_formType, billType, long(Number(code)));
-    }
-    // Absolute amounts and round-offs have no rate: the cursor skips to the amount.
-    const QString on = s.TextMatrix(r, S::On);
-    const int next = m_entry.EditCol + (on == QLatin1String("A") || on == QLatin1String("R") ? 3 : 1);
-    if (next < s.Cols())
-        s.setCol(next);
-    s.setRow(r);
 }
 
 // ---- the item -------------------------------------------------------------------------------------
@@ -851,28 +817,3 @@ void frmTransInvAdd::CommitItemNumber(SmartTextBox& editor)
     finish();
 }
 
-void frmTransInvAdd::CommitSundryNumber(SmartTextBox& editor)
-{
-    namespace S = col::Sundry;
-    VSFlexGrid& s = *vsfSundryDetail;
-    const int r = m_entry.EditRow;
-    const int c = m_entry.EditCol;
-    s.setTextMatrix(r, c, Money(Number(editor.Text())));
-    if (c == S::Amount) {
-        if (r < s.Rows() - 1) {
-            s.setRow(r + 1);
-            s.ShowCell(r + 1, s.Col());
-        }
-        s.setCol(S::Name);
-        int key = KeyCodeDown;
-        vsfSundryDetail_KeyDown(key, 0);
-    } else if (c + 2 < s.Cols()) {
-        s.setCol(c + 2);
-        s.setRow(r);
-    }
-    s.setFocus();
-    s.ShowCell(s.Row(), s.Col());
-    editor.hide();
-    editor.setText(QString());
-    DoAmountCalculation();
-}

@@ -173,27 +173,6 @@ void frmTransInvAdd::ClearHeaderDialogs()
 
 // ---- small helpers ------------------------------------------------------------------------------------
 
-QString frmTransInvAdd::PickColumn(int index, int column) const
-{
-    SmartComboList* list = ComboList(index);
-    if (!list || list->Row() < 0 || column >= list->Cols())
-        return QString();
-    return list->TextMatrix(list->Row(), column);
-}
-
-long frmTransInvAdd::SelectedSeriesCode() const
-{
-    SmartComboList* series = ComboList(H::Series);
-    if (!series || series->Rows() == 0)
-        return 0;
-    return Whole(PickColumn(H::Series, 1));
-}
-
-bool frmTransInvAdd::MayOpenFromField(const QString& window, int formType)
-{
-    return modWindowRights::MayOpen(window, formType);
-}
-
 // ---- the date, number, narration and second date fields -------------------------------------------------
 
 void frmTransInvAdd::txtSmartText_KeyDown(int Index, int& KeyCode, int Shift)
@@ -513,39 +492,6 @@ void frmTransInvAdd::RefreshFieldList(int Index)
 }
 
 // ---- the party's ledger, analysis and pending approvals -----------------------------------------------
-
-void frmTransInvAdd::ShowPartyLedger()
-{
-    const QString code = PickColumn(H::Party, 1);
-    const clsCompany* company = Company();
-    if (code.isEmpty() || !company)
-        return;
-    if (!MayOpenFromField(QStringLiteral("frmDisplayAccountBooks"), 2))
-        return;
-    const QDate working = QDate::fromString(company->CurrentDate(), QStringLiteral("dd-MM-yyyy"));
-    QVariantMap properties{
-        {QStringLiteral("FormType"), 2},
-        {QStringLiteral("AccountName"), modEntryFunction::DataCombo_Get(*Combo(H::Party), *ComboList(H::Party))},
-        {QStringLiteral("AccountCode"), code},
-        {QStringLiteral("StartingDate"), QStringLiteral("01/") + working.toString(QStringLiteral("MM/yyyy"))},
-        {QStringLiteral("EndingDate"), company->LastVoucherDate()}};
-    clsWindowOpener::Open(QStringLiteral("frmDisplayAccountBooks"), properties, this);
-}
-
-void frmTransInvAdd::ShowPartyAnalysis()
-{
-    const clsCompany* company = Company();
-    if (!company || !MayOpenFromField(QStringLiteral("frmDisplayAnalysis")))
-        return;
-    QVariantMap properties{
-        {QStringLiteral("FormType"), QStringLiteral("ISRCT_ONE_PARTY_ALL_ITEM")},
-        {QStringLiteral("StartingDate"), company->FinYearFrom().toString(QStringLiteral("dd/MM/yyyy"))},
-        {QStringLiteral("EndingDate"), company->LastVoucherDate()},
-        {QStringLiteral("MasterName1"), modEntryFunction::DataCombo_Get(*Combo(H::Party), *ComboList(H::Party))},
-        {QStringLiteral("MasterCode1"), PickColumn(H::Party, 1)},
-        {QStringLiteral("CodeString1"), PickColumn(H::Party, 3)}};
-    clsWindowOpener::Open(QStringLiteral("frmDisplayAnalysis"), properties, this);
-}
 
 void frmTransInvAdd::LoadPendingApprovals()
 {

@@ -50,291 +50,88 @@ std::shared_ptr<clsConfigFeatureInventory> Inventory()
     return company ? company->ConfigInventory() : nullptr;
 }
 
-// Sees every key meant for the window's controls before they do; the window's key table
-// decides whether the control still gets it.
-class WindowKeyPreview : public QObject
-{
-public:
-    explicit WindowKeyPreview(frmTransInvAdd* window) : QObject(window), m_window(window)
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !m_window || !watched->isWidgetType())
-            return false;
-        auto* receiver = static_cast<QWidget*>(watched);
-        if (receiver->window() != m_window)
-            return false;
-        QWidget* focus = m_window->focusWidget() ? m_window->focusWidget() : m_window.data();
-        if (receiver != focus)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (type == QEvent::ShortcutOverride) {
-            // The buttons' mnemonics (Alt+D) and the like must not take the window's keys
-            // before its table has seen them.
-            const int shift = SmartTextBox::ShiftOf(key);
-            const int k = key->key();
-            const bool windowKey = (shift == 4 && (k == Qt::Key_D || k == Qt::Key_P || k == Qt::Key_V || k == Qt::Key_B))
-                                   || (shift == 2 && (k == Qt::Key_D || k == Qt::Key_F));
-            if (windowKey)
-                event->accept();
-            return false;
-        }
-        int keyCode = key->key();
-        m_window->Form_KeyDown(keyCode, SmartTextBox::ShiftOf(key));
-        return keyCode == 0;
-    }
-
-private:
-    QPointer<frmTransInvAdd> m_window;
-};
-
 } // namespace
-
-void frmTransInvAdd::InstallWindowKeys()
-{
-    if (!m_windowKeys)
-        m_windowKeys = new WindowKeyPreview(this);
-}
-
-bool frmTransInvAdd::OpenDropDown(const QWidget* focus) const
-{
-    if (!focus)
-        return false;
-    for (auto it = txtSmartCombo.cbegin(); it != txtSmartCombo.cend(); ++it)
-        if (it.value() == focus) {
-            const SmartComboList* list = vsfSmartCombo.value(it.key());
-            return list && list->isVisible();
-        }
-    for (auto it = txtSmartCombo1.cbegin(); it != txtSmartCombo1.cend(); ++it)
-        if (it.value() == focus) {
-            const SmartComboList* list = vsfSmartCombo1.value(it.key());
-            return list && list->isVisible();
-        }
-    return false;
-}
-
-bool frmTransInvAdd::GridFocus(const QWidget* focus) const
-{
-    if (!focus)
-        return false;
-    if (focus == vsfItemDetail || focus == vsfSundryDetail || focus == vsfEmployee || focus == vsfShadeDetail)
-        return true;
-    // A cell editor stands over its grid: the grid's keys stay with it.
-    for (const SmartTextBox* editor : txtSmartCombo1)
-        if (editor == focus)
-            return true;
-    for (const SmartTextBox* editor : txtSmartText1)
-        if (editor == focus)
-            return true;
-    return false;
-}
 
 // ---- the key table -------------------------------------------------------------------------------
 
-void frmTransInvAdd::Form_KeyDown(int& KeyCode, int Shift)
+// ---- the voucher-type keys -----------------------------------------------------------------------
+
+bool frmTransInvAdd::BarCodesOffered() const
 {
-    try {
-        QWidget* focus = focusWidget();
-        const bool dropDown = OpenDropDown(focus);
-        const bool gridFocus = GridFocus(focus);
-        const bool modifying = m_master.OperationMode() == 2;
-        const bool stock = IsStockAdjustment(m_formType);
-        auto inventory = Inventory();
-        const bool approvals = inventory && inventory->EnableMatIssRcpt();
-        const bool navigable = modifying && !dropDown && !gridFocus;
-        bool named = true;
-
-        auto navigate = [&](Step step) {
-            if (!navigable)
-                return;
-            KeyCode = 0;
-            ShowVoucher(step);
-        };
-        auto switchKey = [&](int voucherType) {
-            if (m_formType == voucherType)
-                return;
-            KeyCode = 0;
-            SwitchTo(voucherType);
-        };
-
-        switch (KeyCode) {
-        case Qt::Key_Home:
-            if (Shift == 2)
-                navigate(Step::First);
-            else
-                named = false;
-            break;
-        case Qt::Key_End:
-            if (Shift == 2)
-                navigate(Step::Last);
-            else
-                named = false;
-            break;
-        case Qt::Key_PageDown:
-            navigate(Step::Next);
-            break;
-        case Qt::Key_PageUp:
-            navigate(Step::Previous);
-            break;
-        case Qt::Key_Escape:
-        case Qt::Key_F10:
-            // The common keys of every window: Esc twice on one control closes, F10 the calculator.
-            break;
-        case Qt::Key_F12:
-            KeyCode = 0;
-            SaveCommand();
-            break;
-        case Qt::Key_F2:
-            KeyCode = 0;
-            Text(col::Header::Date)->setFocus();
-            break;
-        case Qt::Key_F11:
-            KeyCode = 0;
-            ShowLastVouchers();
-            break;
-        case Qt::Key_P:
-            if (Shift != 4) {
-                named = false;
-            } else if (m_invoiceCode != 0) {
-                KeyCode = 0;
-                PrintShownVoucher();
-            }
-            break;
-        case Qt::Key_D:
-            if (Shift == 4) {
-                if (m_invoiceCode != 0 && !m_secondCopy) {
-                    KeyCode = 0;
-                    DeleteCommand();
-                }
-            } else if (Shift == 2) {
-                if (m_invoiceCode != 0) {
-                    KeyCode = 0;
-                    // Stored with the next save, which reads the mark.
-                    lblCancelled->setVisible(lblCancelled->isHidden());
-                }
-            } else {
-                named = false;
-            }
-            break;
-        case Qt::Key_V:
-            if (Shift == 4) {
-                KeyCode = 0;
-                OpenPaymentVoucher();
-            } else {
-                named = false;
-            }
-            break;
-        case Qt::Key_B:
-            if (Shift != 4) {
-                named = false;
-            } else if (modifying && inventory && inventory->InvoiceBarCode() && (stock || m_formType == 2)) {
-                KeyCode = 0;
-                OpenBarCodeLabels();
-            }
-            break;
-        case Qt::Key_F:
-            if (Shift == 2) {
-                KeyCode = 0;
-                OpenQuery();
-            } else {
-                named = false;
-            }
-            break;
-        case Qt::Key_F4:
-            if (Shift != 0)
-                named = false;
-            else if (!dropDown && focus != Text(col::Header::Narration) && !stock)
-                OrderOrReturn(true, KeyCode);
-            break;
-        case Qt::Key_F5:
-            if (Shift == 0) {
-                if (stock)
-                    switchKey(31);
-                else
-                    OrderOrReturn(false, KeyCode);
-            } else if (Shift == 4) {
-                if (!m_subForm) {
-                    KeyCode = 0;
-                    OpenVoucherList();
-                }
-            } else {
-                named = false;
-            }
-            break;
-        case Qt::Key_F6: {
-            if (dropDown)
-                break;
-            bool shadeSizeRan = false;
-            if ((stock || m_formType == 2) && focus == vsfItemDetail) {
-                shadeSizeRan = ShadeSizeLines();
-                if (shadeSizeRan)
-                    KeyCode = 0;
-            } else if (stock) {
-                switchKey(31);
-                break;
-            }
-            if (!shadeSizeRan && Shift == 0 && approvals && !stock)
-                switchKey(11);
-            break;
-        }
-        case Qt::Key_F7:
-            if (Shift != 0)
-                named = false;
-            else if (!dropDown && stock)
-                switchKey(33);
-            else if (!dropDown && approvals)
-                switchKey(4);
-            break;
-        case Qt::Key_F8:
-            if (Shift != 0)
-                named = false;
-            else if (!dropDown)
-                switchKey(stock ? 32 : 9);
-            break;
-        case Qt::Key_F9:
-            if (Shift != 0) {
-                named = false;
-            } else if (!dropDown && stock) {
-                KeyCode = 0;
-                SetPricesToZero();
-            } else if (!dropDown) {
-                switchKey(2);
-            }
-            break;
-        default:
-            named = false;
-            break;
-        }
-        if (!named && !modGloble::EscControlName().isEmpty()) {
-            // Typing after a first Esc: closing asks again.
-            modGloble::setEscControlName(QString());
-            modGloble::setEscControlIndex(0);
-            m_confirmQuit = true;
-        }
-    } catch (...) {
-        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("Form_KeyDown"));
-    }
+    auto inventory = Inventory();
+    return m_master.OperationMode() == 2 && inventory && inventory->InvoiceBarCode()
+           && (IsStockAdjustment(m_formType) || m_formType == 2);
 }
 
-// ---- stepping through the stored vouchers -------------------------------------------------------
-
-void frmTransInvAdd::ShowVoucher(Step step)
+bool frmTransInvAdd::KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* focus)
 {
-    static const char* const texts[] = {"Go To First Record ...", "Go To Last Record ...", "Go To Next Record ...",
-                                        "Go To Previous Record ..."};
-    ::ShowBusy(QString::fromLatin1(texts[int(step)]));
-    impNavigation& navigation = m_master;
-    switch (step) {
-    case Step::First: navigation.GetFirst(); break;
-    case Step::Last: navigation.GetLast(); break;
-    case Step::Next: navigation.GetNext(); break;
-    case Step::Previous: navigation.GetPrevious(); break;
+    const bool stock = IsStockAdjustment(m_formType);
+    auto inventory = Inventory();
+    const bool approvals = inventory && inventory->EnableMatIssRcpt();
+    auto switchKey = [&](int voucherType) {
+        if (m_formType == voucherType)
+            return;
+        KeyCode = 0;
+        SwitchTo(voucherType);
+    };
+    switch (KeyCode) {
+    case Qt::Key_F4:
+        if (Shift != 0)
+            return false;
+        if (!dropDown && focus != Text(col::Header::Narration) && !stock)
+            OrderOrReturn(true, KeyCode);
+        return true;
+    case Qt::Key_F5:
+        if (Shift != 0)
+            return false;
+        if (stock)
+            switchKey(31);
+        else
+            OrderOrReturn(false, KeyCode);
+        return true;
+    case Qt::Key_F6: {
+        if (dropDown)
+            return true;
+        bool shadeSizeRan = false;
+        if ((stock || m_formType == 2) && focus == vsfItemDetail) {
+            shadeSizeRan = ShadeSizeLines();
+            if (shadeSizeRan)
+                KeyCode = 0;
+        } else if (stock) {
+            switchKey(31);
+            return true;
+        }
+        if (!shadeSizeRan && Shift == 0 && approvals && !stock)
+            switchKey(11);
+        return true;
     }
-    ::HideBusy();
+    case Qt::Key_F7:
+        if (Shift != 0)
+            return false;
+        if (!dropDown && stock)
+            switchKey(33);
+        else if (!dropDown && approvals)
+            switchKey(4);
+        return true;
+    case Qt::Key_F8:
+        if (Shift != 0)
+            return false;
+        if (!dropDown)
+            switchKey(stock ? 32 : 9);
+        return true;
+    case Qt::Key_F9:
+        if (Shift != 0)
+            return false;
+        if (!dropDown && stock) {
+            KeyCode = 0;
+            SetPricesToZero();
+        } else if (!dropDown) {
+            switchKey(2);
+        }
+        return true;
+    default:
+        return false;
+    }
 }
 
 // ---- type keys -----------------------------------------------------------------------------------
@@ -363,64 +160,6 @@ bool frmTransInvAdd::OrderOrReturn(bool sales, int& KeyCode)
         return false;
     KeyCode = 0;
     return SwitchTo(target);
-}
-
-// ---- printing, lists and other windows ---------------------------------------------------------
-
-void frmTransInvAdd::PrintShownVoucher()
-{
-    if (modGloble::ShowMessage(QStringLiteral("Do You Want Print Now ???"), clsInformation::IconQuestion,
-                               clsInformation::StyleYesNo)
-        != 0)
-        return;
-    PrintSavedInvoice();
-}
-
-void frmTransInvAdd::OpenVoucherList()
-{
-    const QString window = QStringLiteral("frmDisplayVoucher");
-    if (!modWindowRights::MayOpen(window, m_formType))
-        return;
-    const QString today = Company() ? Company()->CurrentDate() : QString();
-    const QDate working = QDate::fromString(today, QStringLiteral("dd-MM-yyyy")).isValid()
-                              ? QDate::fromString(today, QStringLiteral("dd-MM-yyyy"))
-                              : QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
-    QVariantMap properties{
-        {QStringLiteral("FormType"), m_formType},
-        {QStringLiteral("SeriesName"),
-         modEntryFunction::DataCombo_Get(*Combo(col::Header::Series), *ComboList(col::Header::Series))},
-        {QStringLiteral("StartingDate"), QStringLiteral("01/") + working.toString(QStringLiteral("MM/yyyy"))},
-        {QStringLiteral("EndingDate"), today}};
-    clsWindowOpener::Open(window, properties, this, QStringLiteral("Voucher List"));
-}
-
-void frmTransInvAdd::OpenBarCodeLabels()
-{
-    const QString window = QStringLiteral("frmMasterItemBarCode");
-    if (!modWindowRights::MayOpen(window))
-        return;
-    QVariantMap properties{
-        {QStringLiteral("WindowCaption"),
-         QStringLiteral("Item Bar Codes of Purchase Bill Number :== ") + Text(col::Header::VchNo)->text()},
-        {QStringLiteral("InvoiceCode"), qlonglong(m_master.Code())}};
-    clsWindowOpener::Open(window, properties, this, QStringLiteral("Item Bar Codes"));
-}
-
-void frmTransInvAdd::OpenQuery()
-{
-    const QString window = QStringLiteral("frmOptionsQuery");
-    if (!modWindowRights::MayOpen(window, m_formType))
-        return;
-    QVariantMap properties{{QStringLiteral("FormType"), m_formType}};
-    clsWindowOpener::Open(window, properties, this, QStringLiteral("Query"));
-}
-
-void frmTransInvAdd::OpenPaymentVoucher()
-{
-    if (!modWindowRights::MayEnterVoucher(19))
-        return;
-    QVariantMap properties{{QStringLiteral("SubForm"), true}, {QStringLiteral("FormType"), 19}};
-    clsWindowOpener::Open(QStringLiteral("frmTransVoucherAdd"), properties, this, QStringLiteral("Payment Voucher"));
 }
 
 // ---- prices to zero -----------------------------------------------------------------------------
@@ -509,27 +248,6 @@ bool frmTransInvAdd::ShadeSizeLines()
 }
 
 // ---- switching the voucher type ------------------------------------------------------------------
-
-QString frmTransInvAdd::ProposedVoucherNumber(int voucherType, bool showSeries)
-{
-    SmartComboList& series = *ComboList(col::Header::Series);
-    const int row = qMax(series.Row(), 0);
-    // The series is chosen for a purchase too: its voucher is stored and found again under it.
-    if (showSeries && series.Rows() > 0) {
-        series.setRow(row);
-        Combo(col::Header::Series)->setText(series.TextMatrix(row, 0).trimmed());
-    }
-    if (voucherType == 2)
-        return QString();
-    if (series.Rows() == 0)
-        return QString::number(m_master.NextVoucherNumber(voucherType, 0));
-    const long code = series.TextMatrix(row, 1).toLong();
-    const QString prefix = MasterObject()
-                               .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
-                                                    clsMaster::Conditions{{QStringLiteral("Code"), qint64(code)}})
-                               .toString();
-    return prefix + QString::number(m_master.NextVoucherNumber(voucherType, code));
-}
 
 void frmTransInvAdd::SwitchType(int VchType)
 {

@@ -168,7 +168,6 @@ bool frmTransInvAdd::ValidateHeader()
 {
     ::HideBusy();
     namespace H = col::Header;
-    const clsCompany* company = Company();
     bool accepted = true;
     auto refuse = [this, &accepted](const QString& message, QWidget* focus, int icon = clsInformation::IconStop) {
         Message(message, icon, clsInformation::StyleOk);
@@ -176,18 +175,10 @@ bool frmTransInvAdd::ValidateHeader()
             focus->setFocus();
         accepted = false;
     };
-    auto shownEmpty = [this](int index) { return !Combo(index)->isHidden() && Combo(index)->text().trimmed().isEmpty(); };
-    // An emptied date is no date: reading the field would fill it with the date remembered.
-    const QVariant date = Text(H::Date)->Text().trimmed().isEmpty() ? QVariant()
-                                                                     : modEntryFunction::TextBox_Get(*Text(H::Date));
+    auto shownEmpty = [this](int index) { return ShownEmpty(index); };
     VSFlexGrid& g = *vsfItemDetail;
-    if (shownEmpty(H::Series)) {
-        refuse(QStringLiteral("Series Name Must Be Enter"), Combo(H::Series));
-    } else if (date.typeId() != QMetaType::QDate || !date.toDate().isValid()) {
-        refuse(QStringLiteral("Voucher Date Must Be Enter"), Text(H::Date));
-    } else if (company && (date.toDate() < company->FinYearFrom() || date.toDate() > company->FinYearTo())) {
-        refuse(QStringLiteral("Invoice Date Not Belongs To\r\nCurrent Finical Year"), Text(H::Date),
-               clsInformation::IconWarning);
+    if (!SeriesAndDateAccepted()) {
+        accepted = false;
     } else if (shownEmpty(H::SaleType)) {
         refuse(Label(H::SaleType)->text() + QStringLiteral(" Must Be Enter"), Combo(H::SaleType));
     } else if (Combo(H::Party)->text().trimmed().isEmpty()) {
@@ -218,14 +209,9 @@ bool frmTransInvAdd::ValidateHeader()
     }
     if (!VoucherNumberAccepted())
         accepted = false;
-    if (!ValidateUnits())
+    if (!ValidateUnits(*vsfItemDetail))
         accepted = false;
-    if (!accepted) {
-        ::HideBusy();
-        return false;
-    }
-    ::ShowBusy(QStringLiteral("Saving ..."));
-    return true;
+    return HeaderChecked(accepted);
 }
 
 // The item lines: each needs its item (and group where items are chosen by group), its size
@@ -235,7 +221,6 @@ bool frmTransInvAdd::ValidateHeader()
 bool frmTransInvAdd::ValidateLines(bool& refused)
 {
     namespace I = col::Item;
-    const clsCompany* company = Company();
     VSFlexGrid& g = *vsfItemDetail;
     auto point = [&g](int row, int column, const QString& message) {
         ::HideBusy();
@@ -265,103 +250,8 @@ bool frmTransInvAdd::ValidateLines(bool& refused)
         }
         return true;
     }
-    const bool groupWithItem = company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem();
-    auto labels = company ? company->ConfigInvLabel() : nullptr;
-    int r = 1;
-    for (; r < g.Rows(); ++r) {
-        const bool noItem = g.TextMatrix(r, I::ItemName).isEmpty();
-        const bool noGroup = g.TextMatrix(r, I::Group).isEmpty();
-        if (noItem && noGroup)
-            break;
-        if (noGroup && groupWithItem) {
-            point(r, I::Group, QStringLiteral("Please Specify Group Name"));
-            return false;
-        }
-        if (noItem) {
-            point(r, I::ItemName, QStringLiteral("Please Specify Item Name"));
-            return false;
-        }
-        if (g.TextMatrix(r, I::Size).isEmpty()) {
-            point(r, I::Size, (labels ? labels->Label7() : QString()) + QStringLiteral(" Must Be Enter"));
-            refused = true;
-            return true;
-        }
-        if (g.TextMatrix(r, I::Shade).isEmpty()) {
-            point(r, I::Shade, (labels ? labels->Label6() : QString()) + QStringLiteral(" Must Be Enter"));
-            refused = true;
-            return true;
-        }
-    }
-    // A line typed below an empty row would be left out of the voucher: the empty row is shown.
-    const int empty = r;
-    for (++r; r < g.Rows(); ++r) {
-        if (!g.TextMatrix(r, I::ItemName).isEmpty() || !g.TextMatrix(r, I::Group).isEmpty()) {
-            point(empty, groupWithItem ? I::Group : I::ItemName, QStringLiteral("Please Specify Item Name"));
-            return false;
-        }
-    }
-    return true;
-}
-
-// Every line's unit must convert to its item's main unit; the first that does not is told.
-bool frmTransInvAdd::ValidateUnits()
-{
-    namespace I = col::Item;
-    VSFlexGrid& g = *vsfItemDetail;
-    for (int r = 1; r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, I::ItemName).isEmpty() && g.TextMatrix(r, I::Group).isEmpty())
-            break;
-        const QString unit = g.TextMatrix(r, I::Unit);
-        const QString main = g.TextMatrix(r, I::ItemUnitName);
-        if (unit.toUpper() == main.toUpper())
-            continue;
-        m_entry.UnitConversionFactor = m_detail.ValidUnitConversion(main, unit);
-        if (m_entry.UnitConversionFactor > 0) {
-            m_entry.UnitConversionFactor = 0;
-            continue;
-        }
-        m_entry.UnitConversionFactor = 0;
-        Message(QStringLiteral("Unit Conversion Not Posible\r\nFrom : ") + main + QStringLiteral(" to ") + unit,
-                clsInformation::IconStop, clsInformation::StyleOk);
-        g.Select(r, I::Unit);
-        g.ShowCell(r, I::Unit);
-        g.setFocus();
-        return false;
-    }
-    return true;
-}
-
-// A number another voucher of the type already carries is refused or asked for, as the type's
-// print settings say. Only the voucher being modified may keep its own number: the record
-// still knows the voucher saved before, whose number a new one must not take unasked.
-bool frmTransInvAdd::VoucherNumberAccepted()
-{
-    SmartTextBox& field = *Text(col::Header::VchNo);
-    const QString number = modEntryFunction::TextBox_Get(field).toString();
-    if (number.trimmed().isEmpty())
-        return true;
-    SmartComboList& series = *ComboList(col::Header::Series);
-    const long seriesCode = series.Row() >= 0 ? Whole(series.TextMatrix(series.Row(), 1)) : 0;
-    // A proposed number that another copy took meanwhile gives way to the next inside the save.
-    if (m_master.OperationMode() == 1 && m_master.KeepsProposedNumber(number))
-        return true;
-    const long found = m_master.ValidVoucherNumber(m_formType, seriesCode, number);
-    if (found == 0 || (m_master.OperationMode() == 2 && found == m_master.Code()))
-        return true;
-    const QString rule = m_master.DuplicateVoucherNumber(m_formType);
-    if (rule == QLatin1String("Ask for")) {
-        if (Message(QStringLiteral("This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"),
-                    clsInformation::IconStop, clsInformation::StyleYesNo)
-            == 0)
-            return true;
-    } else if (rule == QLatin1String("Not Allow")) {
-        Message(QStringLiteral("This Invoice Number\r\nAllReady Exist !!!"), clsInformation::IconWarning,
-                clsInformation::StyleOk);
-    } else {
-        return true;
-    }
-    field.setFocus();
-    return false;
+    // Lines of hidden size and shade columns carry their placeholders.
+    return ValidateLineCells(g, refused, false);
 }
 
 void frmTransInvAdd::ControlsToHeader()
@@ -440,14 +330,7 @@ void frmTransInvAdd::ControlsToHeader()
     // the actual one.
     const bool separate = inventory && inventory->DiffActualBillQty() && QuantityDialog();
     m_master.setActualQuantity(separate ? GetActualQuantityTotal() : m_master.BillQuantity());
-    m_master.setExciseApplicable(false);
-    m_master.setExciseDocName(QString());
-    m_master.setExciseValue(0);
-    m_master.setExciseType(0);
-    m_master.setExcisableAmount(0);
-    m_master.setExciseRate(0);
-    m_master.setExcisableAmount1(0);
-    m_master.setExciseRate1(0);
+    ClearHeaderExcise();
     ExciseToHeader();
 
     // The ledger rows the voucher posts.
@@ -464,10 +347,7 @@ void frmTransInvAdd::ControlsToHeader()
         ++rows;
     if (m_master.PayMode() == 1)
         rows += 2;
-    VSFlexGrid& s = *vsfSundryDetail;
-    for (int r = 1; r < s.Rows() && !s.TextMatrix(r, col::Sundry::Name).isEmpty(); ++r)
-        if (Number(s.TextMatrix(r, col::Sundry::Amount)) != 0)
-            ++rows;
+    rows += SundryRowsWithAmount();
     m_master.setDetailRecCount(rows);
 }
 
@@ -542,34 +422,6 @@ void frmTransInvAdd::GridRowToLine(bool& Cancel)
     Cancel = r + 1 >= g.Rows() || g.TextMatrix(r + 1, I::ItemName).isEmpty();
 }
 
-void frmTransInvAdd::GridRowToSundry(bool& Cancel)
-{
-    namespace S = col::Sundry;
-    m_sundry.setIsCancelled(m_master.IsCancelled());
-    const int r = int(m_sundry.SerialNumber()) + 1;
-    VSFlexGrid& g = *vsfSundryDetail;
-    if (r >= g.Rows())
-        throw std::out_of_range("no sundry grid row left");
-    m_sundry.setSerialNumber(r);
-    auto cell = [&g, r](int c) { return g.TextMatrix(r, c); };
-    m_sundry.setSundryName(cell(S::Name));
-    m_sundry.setSundryCode(Whole(cell(S::Code)));
-    m_sundry.setPercent(Number(cell(S::Percent)));
-    m_sundry.setSundryAmount(Number(cell(S::Amount)));
-    m_sundry.setSundryType(cell(S::Type));
-    m_sundry.setSundryOn(cell(S::On));
-    m_sundry.setPercentOn(cell(S::PercentOn));
-    m_sundry.setPercentOnName(cell(S::PercentOnName));
-    m_sundry.setPercentOnCode(Whole(cell(S::PercentOnCode)));
-    m_sundry.setRoundOffIn(cell(S::RoundOffIn));
-    m_sundry.setAccountCode(Whole(cell(S::AccountCode)));
-    m_sundry.setOnTaxableItem(cell(S::OnTaxableItem).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
-    m_sundry.setSalesAccCode(Whole(cell(S::SalesAccCode)));
-    m_sundry.setPurchAccCode(Whole(cell(S::PurchAccCode)));
-    m_sundry.setPercentCalculate(Number(cell(S::PercentCalculate)));
-    Cancel = r + 1 >= g.Rows() || g.TextMatrix(r + 1, S::Name).isEmpty();
-}
-
 // The voucher's side records, in its transaction: the party details (replaced when the window
 // holds the party dialog: kept for a cash party or with delivery addresses, else removed), the
 // other information, and the references.
@@ -586,23 +438,6 @@ bool frmTransInvAdd::CommenVoucherMasterFunction()
     if (!m_vchInfo.Save())
         return false;
     return SaveReferences();
-}
-
-// A voucher dated after the company's last voucher moves that date on (a last date that is no
-// date is replaced).
-void frmTransInvAdd::UpdateLastVoucherDate()
-{
-    clsCompany* company = OpenCompany();
-    const QDate date = m_master.VchDate();
-    if (!company || !date.isValid())
-        return;
-    company->setCurrentDate(date.toString(QStringLiteral("dd-MM-yyyy")));
-    const QDate last = clsRecordColumn::DayFirstDate(company->LastVoucherDateText());
-    if (last.isValid() && date <= last)
-        return;
-    company->setLastVoucherDate(date.toString(QStringLiteral("dd/MM/yyyy")));
-    if (IMainWindow* main = IMainWindow::Current())
-        main->ShowCompanyCaptions();
 }
 
 void frmTransInvAdd::PrintAfterSave()
@@ -634,32 +469,6 @@ void frmTransInvAdd::PrintAfterSave()
         vsfItemDetail->Select(1, 1);
         vsfItemDetail->setFocus();
     }
-}
-
-// The print steps of the voucher the header record holds (after a save it still holds the saved
-// one): the built-in layout, or the type's default designed format, or the format the user picks
-// when the type prints by designed formats without a default.
-void frmTransInvAdd::PrintSavedInvoice()
-{
-    clsPrintInvoice printer;
-    printer.setPrintBy(QStringLiteral("VCHCODE"));
-    printer.setVchCode(m_master.Code());
-    m_printFormatCode = printer.HaveDefaultFormat(m_formType);
-    if (m_printFormatCode == -1) {
-        printer.PrintInvoice1(m_formType);
-        return;
-    }
-    if (m_printFormatCode == 0) {
-        m_printFormatCode = modPrintFormatPick::PickPrintFormat(this, m_formType);
-        if (m_printFormatCode == 0)
-            return;
-    }
-    // Designed formats are printed by the document designer's printing.
-    QVariantMap properties{{QStringLiteral("VchType"), m_formType},
-                           {QStringLiteral("VchCode"), qlonglong(m_master.Code())},
-                           {QStringLiteral("FormatCode"), qlonglong(m_printFormatCode)}};
-    clsWindowOpener::Run(QStringLiteral("PrintInvoiceByFormat"), properties, this,
-                         QStringLiteral("Invoice Printing by Designed Format"));
 }
 
 // After the whole chain was committed: the message, then the window cleared for the next
@@ -703,19 +512,7 @@ void frmTransInvAdd::FinishSave()
     // The printing works on the saved voucher's code, which the header record still holds.
     PrintAfterSave();
     m_saveFromGrid = m_savePrintFromGrid = false;
-    if (!Combo(col::Header::Series)->isHidden())
-        modEntryFunction::DataCombo_Let(*Combo(col::Header::Series), *ComboList(col::Header::Series),
-                                        m_master.SeriesName());
-    m_master.setSeriesCode(0);
-    if (m_wasAdding)
-        // The next voucher is a new one again.
-        SetRecordsOperationMode(1);
-    // Nothing is left unsaved: closing now needs no question.
-    m_confirmQuit = false;
-    if (m_subForm || !m_wasAdding) {
-        modGloble::setSavedMasterName(QStringLiteral(" "));
-        QTimer::singleShot(0, this, [this] { close(); });
-    }
+    EndSave();
 }
 
 // ---- Delete -------------------------------------------------------------------------------------

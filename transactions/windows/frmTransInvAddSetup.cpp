@@ -1,5 +1,6 @@
 // The invoice window's opening, its set-up for a voucher type and its closing.
 #include "frmTransInvAdd.h"
+#include "modInvoiceCells.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -47,34 +48,14 @@ namespace {
 constexpr int Twips = VSFlexGrid::TwipsPerPixel;
 using Groups = clsMasterPickList::Groups;
 
-// The row a pick list offers for "no choice": the character 20 and " None".
-QString NoneRow()
-{
-    return QString(QChar(20)) + QStringLiteral(" None");
-}
-
 const clsCompany* Company()
 {
     return OpenCompany();
 }
 
-void ShowCaptioned(QWidget* field, QWidget* caption, bool shown)
-{
-    if (field)
-        field->setVisible(shown);
-    if (caption)
-        caption->setVisible(shown);
-}
+using modInvoiceCells::ShowCaptioned;
 
-// Puts a master loader's rows into a pick list; with none, the " None" row above them.
-void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& rows, bool withNone = false)
-{
-    if (!list)
-        return;
-    modPickListFill::Fill(*list, rows);
-    if (withNone)
-        list->AddItem(NoneRow() + QStringLiteral("|0"), 0);
-}
+using modInvoiceCells::FillList;
 
 } // namespace
 
@@ -542,17 +523,8 @@ void frmTransInvAdd::SetHeading(const QString& heading, const QString& captionSu
 
 void frmTransInvAdd::ProposeNewVoucher()
 {
-    const clsCompany* company = Company();
-    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-    SmartTextBox& date = *Text(col::Header::Date);
-    QDate last;
-    if (entry && entry->DefaultDateVoucher() == 1)
-        last = QDate::fromString(m_master.GetLastEntryDate(m_formType), QStringLiteral("dd/MM/yyyy"));
-    if (last.isValid())
-        modEntryFunction::TextBox_Let(date, last);
-    else if (company)
-        modEntryFunction::TextBox_Let(date, company->CurrentDate());
-    Text(col::Header::StockDate)->setText(date.text());
+    ProposeDate();
+    Text(col::Header::StockDate)->setText(Text(col::Header::Date)->text());
 
     // A purchase takes the supplier's number, so none is proposed.
     const QString number = ProposedVoucherNumber(m_formType, true);

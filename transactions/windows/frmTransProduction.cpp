@@ -1,24 +1,34 @@
-// The production window: its layout, its opening for a new or a stored voucher and the stored
-// voucher shown through the records' events.
+// The production window: its layout, its set-up for a new or a stored voucher, its totals and
+// its clearing after a save.
 #include "frmTransProduction.h"
 #include "modInvoiceCells.h"
+#include "modProductionColumns.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
+#include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
 #include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
-#include "clsEntryNumber.h"
+#include "clsMasterPickList.h"
 #include "clsString.h"
 #include "clsWindowOpener.h"
+#include "modBusy.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include "modPickListFill.h"
+#include "modPickListField.h"
+#include "IPickList.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QAction>
 #include <QColor>
+#include <QMenu>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,49 +36,92 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace col = modInvoiceColumns;
+namespace prod = modProductionColumns;
 
 namespace {
 
-using modInvoiceCells::Money;
-
 const char* const kObject = "frmTransProduction";
-
+constexpr int Twips = VSFlexGrid::TwipsPerPixel;
 
 struct ProductionHeadField
 {
     int index;
     const char* caption;
     bool pick;
+    int row, column;
+    // The typed entry of a text field: "A" a date, "U" upper case, "P" as typed.
+    const char* tag;
 };
 
-// The head of a production voucher: where, which series, when, which number, and why.
+// The head of a production voucher: which series, when, which number, from and to which
+// material centre, and why.
 const ProductionHeadField ProductionHead[] = {
-    {col::Header::MatCentre, "Mat. Center", true},
-    {col::Header::Series, "Series", true},
-    {col::Header::Date, "Date", false},
-    {col::Header::VchNo, "Vch No.", false},
-    {col::Header::Narration, "Narration", false},
+    {col::Header::MatCentre, "Mat.Center", true, 0, 4, ""},
+    {col::Header::Series, "Series", true, 0, 0, ""},
+    {col::Header::Date, "Date", false, 0, 1, "A"},
+    {col::Header::VchNo, "Vch No.", false, 0, 3, "U"},
+    {frmTransProduction::FirstCentreField, "Mat.Center", true, 2, 0, ""},
+    {col::Header::Narration, "Narration", false, 2, 3, "P"},
 };
 
-const char* const ItemCaptions[][2] = {
-    {"0", "S.N."}, {"3", "Item Name"}, {"10", "Qty."}, {"12", "Unit"}, {"13", "MRP"}, {"14", "Price"}, {"21", "Amount"},
-};
-
-void CaptionItemGrid(VSFlexGrid& grid)
+// Caption, width (twips), alignment and the setting that shows it, per item grid column.
+struct ProductionColumn
 {
-    for (const auto& caption : ItemCaptions)
-        grid.setTextMatrix(0, QString::fromLatin1(caption[0]).toInt(), QString::fromLatin1(caption[1]));
-    for (int r = 1; r < grid.Rows(); ++r)
-        grid.setTextMatrix(r, col::Item::Serial, QString::number(r));
-}
+    int column;
+    const char* caption;
+    int width;
+    int alignment;
+};
+
+const ProductionColumn ProductionLayout[] = {
+    {prod::Item::Serial, "S No", 555, flexAlignLeftCenter},
+    {prod::Item::BarCode, "BarCode", 1200, flexAlignLeftCenter},
+    {prod::Item::Group, "Group", 1500, flexAlignLeftCenter},
+    {prod::Item::ItemName, "Item Name", 3000, flexAlignLeftCenter},
+    {prod::Item::Size, "", 900, flexAlignLeftCenter},
+    {prod::Item::Shade, "", 900, flexAlignLeftCenter},
+    {prod::Item::AddQty, "AddQty", 900, flexAlignRightCenter},
+    {prod::Item::Qty, "Qty", 1000, flexAlignRightCenter},
+    {prod::Item::Unit, "Unit", 700, flexAlignLeftCenter},
+    {prod::Item::MRP, "MRP", 1000, flexAlignRightCenter},
+    {prod::Item::Price, "Price", 1000, flexAlignRightCenter},
+    {prod::Item::Amount, "Amount", 1400, flexAlignRightCenter},
+    {prod::Item::Narration, "Narration", 2000, flexAlignLeftCenter},
+};
+
+using modInvoiceCells::ShowCaptioned;
+
 
 } // namespace
 
+frmTransEntryWindow::EntryColumns frmTransProduction::ProductionColumns()
+{
+    namespace I = prod::Item;
+    clsInvoiceCalculation::ItemColumns figures{};
+    figures.itemName = I::ItemName;
+    figures.taxType = I::TaxType;
+    figures.size = I::Size;
+    figures.addQty = I::AddQty;
+    figures.grossQty = figures.lessQty = -1;
+    figures.qty = I::Qty;
+    figures.rateFactor = -1;
+    figures.mrp = I::MRP;
+    figures.price = I::Price;
+    figures.discPercent = figures.disc = figures.addDiscPercent = figures.addDisc = -1;
+    figures.taxPercent = figures.taxAmount = -1;
+    figures.amount = I::Amount;
+    figures.inventoryCode = I::InventoryCode;
+    figures.calculationOn = -1;
+    return {figures,          I::Shade,         I::Unit,          I::ItemCode,     I::SizeCode,
+            I::ShadeCode,     col::Editor::Size, col::Editor::Shade, FirstCentreField, I::Group,
+            I::ItemUnitName,  I::GroupCode};
+}
+
 frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(parent, kObject)
 {
+    namespace L = prod::Label;
     auto* root = new QVBoxLayout(this);
     auto* heading = new QLabel(this);
     heading->setObjectName(QStringLiteral("lblLabel_%1").arg(col::Label::Heading));
@@ -79,41 +132,64 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     BuildHead(head);
     root->addWidget(head);
 
-    vsfItemDetail = MakeGrid("vsfItemDetail", col::Item::Cols, col::Item::Rows, 1);
-    vsfRawDetail = MakeGrid("vsfRawDetail", col::Item::Cols, col::Item::Rows, 1);
+    vsfItemDetail = MakeGrid("vsfItemDetail_0", prod::Item::Cols, prod::Item::Rows, 1);
+    vsfRawDetail = MakeGrid("vsfItemDetail_1", prod::Item::Cols, prod::Item::Rows, 1);
     BuildSundryGrid();
     BuildPopupGrids();
+    BuildEditors();
     m_producedSundries = MakeGrid("vsfProducedSundries", col::Sundry::Cols, 2, 1);
     m_producedSundries->hide();
-    root->addWidget(new QLabel(QStringLiteral("Items Produced"), this));
-    root->addWidget(vsfItemDetail, 1);
-    auto* producedStrip = new QHBoxLayout;
-    producedStrip->addStretch();
-    for (int index : {col::Label::QtyTotal, col::Label::MRPTotal, col::Label::PriceTotal, col::Label::ItemTotal}) {
-        auto* label = new QLabel(QStringLiteral("0.00"), this);
-        label->setObjectName(QStringLiteral("lblProduced_%1").arg(index));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_producedLabels.insert(index, label);
-        producedStrip->addWidget(label);
+
+    for (const auto& [index, caption, grid] : {std::tuple{L::ProducedCaption, "(Item in Production)", vsfItemDetail},
+                                               std::tuple{L::RawCaption, "(Item in Raw Material)", vsfRawDetail}}) {
+        auto* label = new QLabel(QString::fromLatin1(caption), this);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
+        lblLabel.insert(index, label);
+        root->addWidget(label);
+        root->addWidget(grid, 1);
+        if (grid == vsfItemDetail)
+            root->addLayout(BuildTotalsRow({{L::ProducedQty, "0"}, {L::ProducedMRP, "0.00"}, {L::ProducedPrice, "0.00"},
+                                            {L::ProducedAmount, "0.00"}},
+                                           m_producedLabels));
+        else
+            root->addLayout(BuildTotalsRow({{L::RawSize, "0"}, {L::RawQty, "0"}, {L::RawMRP, "0.00"},
+                                            {L::RawPrice, "0.00"}, {L::RawAmount, "0.00"}},
+                                           lblLabel));
     }
-    root->addLayout(producedStrip);
-    root->addWidget(new QLabel(QStringLiteral("Raw Material Used"), this));
-    root->addWidget(vsfRawDetail, 1);
-    // The frame's totals follow the raw material: its lines make the bill.
-    root->addWidget(BuildTotalStrip(ItemTotalLabels()));
+    auto* stock = new QLabel(QStringLiteral("Current Stock = "), this);
+    stock->setObjectName(QStringLiteral("lblLabel_%1").arg(col::Label::CurrentStock));
+    lblLabel.insert(col::Label::CurrentStock, stock);
+    root->addWidget(stock);
 
     BuildFooter(*root);
 
     AddBackColorMenu();
-    BindCalculation(EntryColumns::Invoice(), vsfRawDetail);
-    m_producedTotals = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *m_producedSundries, m_producedLabels,
-                                                               nullptr, clsInvoiceCalculation::ItemColumns::Invoice());
-    connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
-    connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
+    AddNavigationMenu();
+    // The bill is the raw material's: its totals carry the calculation's label numbers.
+    QHash<int, QLabel*> rawTotals{{col::Label::QtyTotal, Label(L::RawQty)},       {col::Label::ItemTotal, Label(L::RawAmount)},
+                                  {col::Label::MRPTotal, Label(L::RawMRP)},       {col::Label::PriceTotal, Label(L::RawPrice)},
+                                  {col::Label::SizeTotal, Label(L::RawSize)},     {col::Label::SundryTotal, Label(col::Label::SundryTotal)},
+                                  {col::Label::BillTotal, Label(col::Label::BillTotal)}};
+    BindCalculation(ProductionColumns(), vsfRawDetail, &rawTotals);
+    QHash<int, QLabel*> producedTotals{{col::Label::QtyTotal, ProducedTotal(L::ProducedQty)},
+                                       {col::Label::MRPTotal, ProducedTotal(L::ProducedMRP)},
+                                       {col::Label::PriceTotal, ProducedTotal(L::ProducedPrice)},
+                                       {col::Label::ItemTotal, ProducedTotal(L::ProducedAmount)}};
+    m_producedTotals = std::make_unique<clsInvoiceCalculation>(*vsfItemDetail, *m_producedSundries, producedTotals,
+                                                               nullptr, ProductionColumns().figures);
+    auto options = [](int) { return clsInvoiceCalcOptions::ForProduction(OpenCompany()); };
+    m_calculation->setOptionsOf(options);
+    m_producedTotals->setOptionsOf(options);
     JoinRecords();
-    m_kindTexts = {QStringLiteral("Saving Production . . ."), QStringLiteral("Production Successfully Deleted")};
+    JoinHeaderFields();
+    JoinItemGrids();
+    m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
+    m_tellFrozen = true;
     JoinSaveChain();
     JoinSundryGrid();
+    JoinSundryDefaults();
+    JoinCellEditors();
+    JoinShadeList();
     JoinLastVouchers();
 }
 
@@ -130,38 +206,51 @@ void frmTransProduction::Register()
 void frmTransProduction::BuildHead(QWidget* head)
 {
     auto* grid = new QGridLayout(head);
-    int column = 0;
     for (const ProductionHeadField& field : ProductionHead) {
         auto* caption = new QLabel(QString::fromLatin1(field.caption), head);
         caption->setObjectName(QStringLiteral("lblLabel_%1").arg(field.index));
         lblLabel.insert(field.index, caption);
-        auto* box = new SmartTextBox(head);
+        SmartTextBox* box = nullptr;
         if (field.pick) {
-            box->setObjectName(QStringLiteral("txtSmartCombo_%1").arg(field.index));
+            box = modPickListField::Make(this, field.index, field.index == FirstCentreField ? 4425 : 3900,
+                                         EntryFamily::DataCombo);
+            auto* list = static_cast<SmartComboList*>(box->List()->ListWidget());
+            list->setTag(QStringLiteral("9"));
+            list->setFixedHeight(9 * SmartComboList::RowHeightPixels + 4);
             txtSmartCombo.insert(field.index, box);
-            auto* list = new SmartComboList(this);
-            list->setObjectName(QStringLiteral("vsfSmartCombo_%1").arg(field.index));
-            list->hide();
             vsfSmartCombo.insert(field.index, list);
         } else {
+            box = new SmartTextBox(head, EntryFamily::TextBox);
             box->setObjectName(QStringLiteral("txtSmartText_%1").arg(field.index));
+            box->setTag(QString::fromLatin1(field.tag));
             txtSmartText.insert(field.index, box);
         }
-        grid->addWidget(caption, 0, column);
-        grid->addWidget(box, 1, column);
-        ++column;
+        grid->addWidget(caption, field.row, field.column);
+        grid->addWidget(box, field.row + 1, field.column);
     }
     auto* weekDay = new QLabel(head);
     weekDay->setObjectName(QStringLiteral("lblLabel_%1").arg(col::Label::DateWeekDay));
     lblLabel.insert(col::Label::DateWeekDay, weekDay);
-    grid->addWidget(weekDay, 1, column);
+    grid->addWidget(weekDay, 1, 2);
+    auto* balance = new QLabel(QStringLiteral("Current Balance = 0.00"), head);
+    balance->setObjectName(QStringLiteral("lblLabel_%1").arg(col::Label::Balance));
+    lblLabel.insert(col::Label::Balance, balance);
+    grid->addWidget(balance, 4, 0);
 }
 
-QString frmTransProduction::Heading(bool modifying, bool duplicate)
+QHBoxLayout* frmTransProduction::BuildTotalsRow(const std::vector<std::pair<int, const char*>>& labels,
+                                                QHash<int, QLabel*>& into)
 {
-    if (duplicate)
-        return QStringLiteral("Production - Duplicate Copy");
-    return modifying ? QStringLiteral("Production - Modify") : QStringLiteral("Production - Add");
+    auto* strip = new QHBoxLayout;
+    strip->addStretch();
+    for (const auto& [index, text] : labels) {
+        auto* label = new QLabel(QString::fromLatin1(text), this);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        into.insert(index, label);
+        strip->addWidget(label);
+    }
+    return strip;
 }
 
 void frmTransProduction::showEvent(QShowEvent* event)
@@ -171,56 +260,275 @@ void frmTransProduction::showEvent(QShowEvent* event)
         Form_Load();
 }
 
+// ---- the set-up ---------------------------------------------------------------------------------
+
+void frmTransProduction::LayoutItemGrid(VSFlexGrid& g)
+{
+    namespace I = prod::Item;
+    const clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    auto labels = company ? company->ConfigInvLabel() : nullptr;
+    g.setCols(I::Cols);
+    g.setRows(I::Rows);
+    for (const ProductionColumn& c : ProductionLayout) {
+        g.setTextMatrix(0, c.column, QString::fromLatin1(c.caption));
+        g.setColWidth(c.column, c.width);
+        g.setColAlignment(c.column, c.alignment);
+    }
+    g.setTextMatrix(0, I::Size, labels ? labels->Label7() : QString());
+    g.setTextMatrix(0, I::Shade, labels ? labels->Label6() : QString());
+    if (entry && entry->AddQtySystem() == 3)
+        g.setTextMatrix(0, I::AddQty, QStringLiteral("*Qty"));
+    for (int r = 1; r < g.Rows(); ++r)
+        g.setTextMatrix(r, I::Serial, QString::number(r) + QLatin1Char('.'));
+    for (int c = I::ItemType; c <= I::SalesManCode; ++c)
+        g.setColHidden(c, true);
+    for (int c : {int(I::TaxType), int(I::ItemUnitCode), int(I::ItemUnitName), int(I::ItemSerial)})
+        g.setColHidden(c, true);
+    g.setColHidden(I::Group, !(inventory && inventory->GroupWithItem()));
+    g.setColHidden(I::BarCode, !(inventory && inventory->InvoiceBarCode()));
+    g.setColHidden(I::AddQty, !(entry && entry->AddQtyCol()));
+    g.setColHidden(I::Unit, entry && entry->HideUnitInvVch());
+    g.setColHidden(I::MRP, !(entry && entry->DisplayMRP()));
+    g.setColHidden(I::Narration, !(inventory && inventory->ItemNarrForInv()));
+    g.setColHidden(I::Shade, !(labels && labels->Apply6()));
+    g.setColHidden(I::Size, !(labels && labels->Apply7()));
+}
+
 void frmTransProduction::LoadWindow()
 {
+    namespace H = col::Header;
+    const clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    auto account = company ? company->ConfigAccount() : nullptr;
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
     setFormType(ProductionType(m_formType));
-    m_calculation->setFormType(m_formType);
+    InstallWindowKeys();
     m_producedTotals->setFormType(m_formType);
     m_producedTotals->setInvoiceSettings(m_invoiceSettings);
+    m_invoiceSettings->Load1();
+    Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(0));
+
     LayoutPopupGrids();
     LayoutSundryGrid();
-    CaptionItemGrid(*vsfItemDetail);
-    CaptionItemGrid(*vsfRawDetail);
-    LoadItemGridWidths();
+    LayoutItemGrid(*vsfItemDetail);
+    LayoutItemGrid(*vsfRawDetail);
+    LoadGridWidths(*vsfItemDetail, 0);
+    LoadGridWidths(*vsfRawDetail, 1);
+    // The MRP totals show with their column.
+    ProducedTotal(prod::Label::ProducedMRP)->setVisible(!vsfItemDetail->ColHidden(prod::Item::MRP));
+    Label(prod::Label::RawMRP)->setVisible(!vsfRawDetail->ColHidden(prod::Item::MRP));
+    Label(prod::Label::RawSize)->setVisible(m_invoiceSettings->DisplaySizeTotal());
+    if (!(inventory && inventory->MaintainMultiGodown()))
+        ShowCaptioned(Combo(H::MatCentre), Label(H::MatCentre), false);
+    if (!(account && account->MaintainVoucherSeries()))
+        ShowCaptioned(Combo(H::Series), Label(H::Series), false);
+
+    ::StepBusy(QStringLiteral("Loading Master Name . . ."));
+    LoadLists();
     ApplyBackColor();
+
     m_headerShown = false;
     const bool named = m_invoiceCode != 0;
-    if (LoadOpenedVoucher() && m_headerShown)
-        return;
-    // A voucher whose header cannot be read shows nothing of it: the window offers a new one.
-    if (named) {
-        modGloble::ShowMessage(QStringLiteral("Voucher Not Found"), QMessageBox::Information, QMessageBox::Ok);
-        setInvoiceCode(0);
-        ClearGrids();
+    if (!(LoadOpenedVoucher() && m_headerShown)) {
+        // A voucher whose header cannot be read shows nothing of it: the window offers a new one.
+        if (named) {
+            modGloble::ShowMessage(QStringLiteral("Voucher Not Found"), QMessageBox::Information, QMessageBox::Ok);
+            setInvoiceCode(0);
+            ClearItemGrids();
+            vsfSundryDetail->Clear(flexClearScrollable, flexClearText);
+            LayoutSundryGrid();
+        }
+        ProposeNewVoucher();
     }
-    {
-        SetRecordsOperationMode(1);
-        Button(1)->setEnabled(false);
-        setWindowTitle(QStringLiteral("Add Production Invoice"));
-        Label(col::Label::Heading)->setText(Heading(false, false));
-    }
+    const int start = inventory && inventory->GroupWithItem() ? prod::Item::Group : prod::Item::ItemName;
+    vsfItemDetail->Select(1, start);
+    vsfRawDetail->Select(1, start);
+
+    m_confirmQuit = true;
+    lblText->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    lblText->setText(QStringLiteral("F4=>StdNarr Del=>Delete Row  Alt+D=>Delete  Alt+C=>New Master\n"
+                                    "F12=>Save  Ctrl+R=>Last Narration  Alt+E=>DuplicateItemDetail  Ctrl+D=>Cancelled"));
+    QFont big = lblBillAmount->font();
+    big.setPointSize(24);
+    lblBillAmount->setFont(big);
+    lblBillAmount->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    lblBillAmount->setVisible(entry && entry->DisplayAmtInBig());
+    lblLastBill->setVisible(entry && entry->DisplayLastBillAmt());
+}
+
+// The pick lists of the header fields and of the line cells.
+void frmTransProduction::LoadLists()
+{
+    namespace H = col::Header;
+    namespace E = col::Editor;
+    clsMasterPickList lists;
+    using modInvoiceCells::FillList;
+    FillHeaderList(FirstCentreField);
+    FillHeaderList(H::MatCentre);
+    FillList(vsfSmartCombo1.value(E::Unit), lists.Load(2, 8), false);
+    FillList(vsfSmartCombo1.value(E::Sundry), lists.Load(3, 9), true);
+    FillList(vsfSmartCombo1.value(E::Shade), lists.Load(2, 52), false);
+    FillList(vsfSmartCombo1.value(E::Size), lists.Load(2, 51), false);
+    ::StepBusy(QStringLiteral("Loading Detail . . ."));
+    FillHeaderList(H::Series);
+    Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
+    Label(FirstCentreField)->setText(QStringLiteral("Mat.Center"));
+    Text(H::Narration)->setMinimumWidth(Text(H::Narration)->minimumWidth() + 3500 / Twips);
+}
+
+void frmTransProduction::ProposeNewVoucher()
+{
+    namespace H = col::Header;
+    ProposeDate();
+    const QVariant shown = modEntryFunction::TextBox_Get(*Text(H::Date));
+    if (shown.typeId() == QMetaType::QDate && shown.toDate().isValid())
+        Label(col::Label::DateWeekDay)
+            ->setText(QLatin1Char('(') + DataManager().String1().GetWeekDay(shown.toDate(), QStringLiteral("H")) + QLatin1Char(')'));
+    modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(m_formType, true));
+    m_sundry.setVchType(m_formType);
+    m_sundry.LoadLastSundryDetail();
+    CalculateProduction();
+    SetHeading(QStringLiteral("Add Production Invoice"), QStringLiteral(" - Add"));
+    SetRecordsOperationMode(1);
+    Button(1)->setEnabled(false);
+    lblLastBill->setText(m_master.LastBillDetail(m_formType));
+}
+
+void frmTransProduction::SetHeading(const QString& heading, const QString& captionSuffix)
+{
+    Label(col::Label::Heading)->setText(heading);
+    setWindowTitle(QStringLiteral("Production") + captionSuffix);
 }
 
 void frmTransProduction::ShowLoadedHeading(bool duplicate)
 {
-    Label(col::Label::Heading)->setText(Heading(!duplicate, duplicate));
-    setWindowTitle(duplicate ? QStringLiteral("Add Production Invoice") : QStringLiteral("Modify Production Invoice"));
+    if (duplicate)
+        SetHeading(QStringLiteral("Add Duplicate Production Invoice"), QStringLiteral(" - Duplicate Copy"));
+    else
+        SetHeading(QStringLiteral("Modify Production Invoice"), QStringLiteral(" - Modify"));
 }
 
-void frmTransProduction::SwitchType(int VchType)
+void frmTransProduction::SwitchType(int)
 {
     // A production window serves production vouchers only.
-    setFormType(ProductionType(VchType == 6 ? VchType : 6));
+    setFormType(6);
 }
 
-bool frmTransProduction::SaveAccepted()
+// ---- the right-click menu -------------------------------------------------------------------------
+
+// Record navigation above the back colour, acting as the window's keys do (a voucher opened for
+// changing, the focus outside the grids and open lists).
+void frmTransProduction::AddNavigationMenu()
 {
-    modGloble::ShowMessage(QStringLiteral("Saving a production voucher is not available yet."),
-                           QMessageBox::Information, QMessageBox::Ok);
-    return false;
+    const std::pair<const char*, std::pair<int, int>> steps[] = {{"First Reord", {Qt::Key_Home, 2}},
+                                                                 {"Previous Record", {Qt::Key_PageUp, 0}},
+                                                                 {"Next Reocrd", {Qt::Key_PageDown, 0}},
+                                                                 {"Last Record", {Qt::Key_End, 2}}};
+    QAction* first = mnuPopup->actions().value(0);
+    for (const auto& [caption, key] : steps) {
+        auto* action = new QAction(QString::fromLatin1(caption), mnuPopup);
+        connect(action, &QAction::triggered, this, [this, key = key] {
+            int keyCode = key.first;
+            Form_KeyDown(keyCode, key.second);
+        });
+        mnuPopup->insertAction(first, action);
+    }
+    mnuPopup->insertSeparator(first);
 }
 
-// ---- the stored voucher -----------------------------------------------------------------------
+// ---- the item grids ----------------------------------------------------------------------------------
+
+void frmTransProduction::JoinItemGrids()
+{
+    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail}) {
+        connect(grid, &VSFlexGrid::RowColChange, this, [this, grid] { vsfItemDetail_RowColChange(*grid); });
+        // A double click on a line without an item offers Apply for the grids' widths.
+        connect(grid, &VSFlexGrid::DblClick, this, [this, grid] {
+            if (grid->Row() >= 1 && grid->TextMatrix(grid->Row(), prod::Item::ItemName).isEmpty())
+                Button(2)->show();
+        });
+    }
+}
+
+// The current line's item stock.
+void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
+{
+    const int r = grid.Row();
+    const double stock = r >= 1 ? modInvoiceCells::Number(grid.TextMatrix(r, prod::Item::ClosingStock)) : 0;
+    Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(stock));
+}
+
+// ---- the cell editors --------------------------------------------------------------------------------
+
+void frmTransProduction::SetEditCell(int row, int column)
+{
+    m_editRow = row;
+    m_editCol = column;
+}
+
+bool frmTransProduction::CommitPick(int Index, SmartTextBox& editor, SmartComboList& list)
+{
+    if (Index != col::Editor::Sundry)
+        return false;
+    CommitSundryPick(editor, list);
+    return true;
+}
+
+void frmTransProduction::CommitNumber(int Index, SmartTextBox& editor)
+{
+    if (Index == col::Editor::SundryNumber)
+        CommitSundryNumber(editor);
+}
+
+// ---- totals and clearing --------------------------------------------------------------------------
+
+void frmTransProduction::CalculateProduction()
+{
+    m_producedTotals->DoAmountCalculation();
+    DoAmountCalculation();
+}
+
+void frmTransProduction::ClearItemGrids()
+{
+    const clsCompany* company = OpenCompany();
+    const bool groupWithItem = company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem();
+    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail}) {
+        grid->Clear(flexClearScrollable, flexClearText);
+        const int lastRow = grid->Rows() - 1;
+        const int lastCol = grid->Cols() - 1;
+        grid->setCell(flexcpForeColor, 1, 0, lastRow, lastCol, QColor(Qt::black));
+        grid->setCell(flexcpFontBold, 1, 0, lastRow, lastCol, false);
+        grid->setCell(flexcpFontItalic, 1, 0, lastRow, lastCol, false);
+        for (int r = 1; r < grid->Rows(); ++r)
+            grid->setTextMatrix(r, prod::Item::Serial, QString::number(r) + QLatin1Char('.'));
+        grid->Select(1, groupWithItem ? prod::Item::Group : prod::Item::ItemName);
+        grid->setTopRow(1);
+    }
+}
+
+void frmTransProduction::ClearControls()
+{
+    Guarded("ClearControls", [this] {
+        namespace H = col::Header;
+        const clsCompany* company = OpenCompany();
+        auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+        modEntryFunction::TextBox_Let(*Text(H::VchNo), QString());
+        Combo(FirstCentreField)->setText(QString());
+        Label(col::Label::Balance)->setText(QStringLiteral("Current Balance = 0.00"));
+        if (entry && entry->ClearNarrInv())
+            Text(H::Narration)->setText(QString());
+        ClearItemGrids();
+        VSFlexGrid& s = *vsfSundryDetail;
+        for (int r = 1; r < s.Rows() && !s.TextMatrix(r, col::Sundry::Name).isEmpty(); ++r)
+            s.setTextMatrix(r, col::Sundry::Amount, QStringLiteral("0.00"));
+        s.Select(1, col::Sundry::Name);
+        s.setTopRow(1);
+        CalculateProduction();
+        lblLastBill->setText(m_master.LastBillDetail(m_formType));
+    });
+}
 
 void frmTransProduction::Guarded(const char* procedure, const std::function<void()>& work)
 {
@@ -229,145 +537,4 @@ void frmTransProduction::Guarded(const char* procedure, const std::function<void
     } catch (const std::exception&) {
         modGloble::ReportError(QString::fromLatin1(kObject), QString::fromLatin1(procedure));
     }
-}
-
-void frmTransProduction::JoinRecords()
-{
-    m_master.Events().ClassToControl = [this] {
-        m_headerShown = true;
-        Guarded("objTransInvoiceMaster_ClassToControl", [this] { HeaderToControls(); });
-    };
-    m_master.Events().Loaded = [this] {
-        m_detail.setCode(m_master.Code());
-        m_detail.setVchType(m_master.VchType());
-        m_detail.Load1();
-    };
-    m_detail.Events().ClassToControl = [this] {
-        Guarded("objTransInvoiceDetail_ClassToControl", [this] { LineToGrid(); });
-    };
-    m_detail.Events().Loaded = [this] {
-        m_sundry.setCode(m_detail.Code());
-        m_sundry.Load1();
-    };
-    m_sundry.Events().ClassToControl = [this] {
-        Guarded("objTransInvoiceSundry_ClassToControl", [this] { SundryToGrid(); });
-    };
-    m_sundry.Events().Loaded = [this] { CalculateProduction(); };
-}
-
-void frmTransProduction::CalculateProduction()
-{
-    m_producedTotals->DoAmountCalculation();
-    DoAmountCalculation();
-}
-
-void frmTransProduction::ClearGrids()
-{
-    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail, vsfSundryDetail}) {
-        grid->Clear(flexClearScrollable, flexClearText);
-        grid->setTopRow(1);
-    }
-    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail}) {
-        const int lastRow = grid->Rows() - 1;
-        const int lastCol = grid->Cols() - 1;
-        grid->setCell(flexcpForeColor, 1, 0, lastRow, lastCol, QColor(Qt::black));
-        grid->setCell(flexcpFontBold, 1, 0, lastRow, lastCol, false);
-        grid->setCell(flexcpFontItalic, 1, 0, lastRow, lastCol, false);
-    }
-    CaptionItemGrid(*vsfItemDetail);
-    CaptionItemGrid(*vsfRawDetail);
-}
-
-void frmTransProduction::HeaderToControls()
-{
-    namespace H = col::Header;
-    clsString& text = DataManager().String1();
-    lblCancelled->setVisible(m_master.IsCancelled());
-    Combo(H::Series)->setText(m_master.SeriesName());
-    Combo(H::MatCentre)->setText(m_master.MatCntName());
-    modEntryFunction::TextBox_Let(*Text(H::Date), m_master.VchDate());
-    Label(col::Label::DateWeekDay)
-        ->setText(QLatin1Char('(') + text.GetWeekDay(m_master.VchDate(), QStringLiteral("H")) + QLatin1Char(')'));
-    modEntryFunction::TextBox_Let(*Text(H::VchNo), m_master.VchNumber());
-    Text(H::Narration)->setText(m_master.Narration());
-    ClearGrids();
-    lblLastBill->setText(m_master.LastBillDetail(m_formType));
-}
-
-void frmTransProduction::LineToGrid()
-{
-    namespace I = col::Item;
-    const clsCompany* company = OpenCompany();
-    auto inventory = company ? company->ConfigInventory() : nullptr;
-    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-    clsString& text = DataManager().String1();
-    const QString qtyFormat = inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00");
-    const int qtyDecimals = inventory ? inventory->QtyDecimalPlace() : 2;
-    auto plain = [](double value) { return clsEntryNumber::Plain(value); };
-
-    // Lines 1 onwards are the goods produced, 501 onwards the raw material used.
-    const int serial = m_detail.SerialNumber();
-    const bool raw = serial > RawLineBase;
-    VSFlexGrid& g = raw ? *vsfRawDetail : *vsfItemDetail;
-    const int r = raw ? serial - RawLineBase : serial;
-    if (r < 1 || r >= g.Rows())
-        throw std::out_of_range("line number beyond the grid");
-    auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
-    put(I::GroupCode, plain(m_detail.ParentGrpCode()));
-    put(I::Group, m_detail.ParentGrpName());
-    put(I::ItemName, m_detail.ItemName());
-    put(I::ItemCode, plain(m_detail.ItemCode()));
-    put(I::Shade, m_detail.ShadeName());
-    put(I::ShadeCode, plain(m_detail.ShadeCode()));
-    put(I::Size, m_detail.SizeNumber());
-    put(I::SizeCode, plain(m_detail.SizeCode()));
-    put(I::CalculationOn, plain(m_detail.CalculationOn()));
-    put(I::RateFactor, plain(m_detail.RateFactor() == 0 ? 1 : m_detail.RateFactor()));
-    const double shown = m_detail.BilledQuantity() != 0 ? m_detail.BilledQuantity() : m_detail.ActualQuantity();
-    put(I::Qty, shown == 0 ? QString() : text.RoundIt(shown, qtyFormat, qtyDecimals));
-    put(I::LoadedQty, plain(m_detail.ActualQuantity()));
-    put(I::Unit, m_detail.UnitName());
-    put(I::UnitCode, plain(m_detail.UnitCode()));
-    put(I::ItemUnitName, m_detail.ItemUnitName());
-    put(I::MRP, Money(m_detail.MRP()));
-    const bool threeDigits = entry && entry->Price3Digit();
-    put(I::Price, m_detail.Price() == 0
-                      ? QString()
-                      : text.RoundIt(m_detail.Price(), threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
-                                     threeDigits ? 3 : 2));
-    put(I::TaxAmount, Money(m_detail.TaxAmount()));
-    put(I::Amount, Money(m_detail.Amount() + m_detail.TaxAmount()));
-    put(I::InventoryCode, plain(m_detail.InventoryCode()));
-    // An approval adjustment stands out: red, bold and italic.
-    if (m_detail.InventoryCode() == I::ApprovalAdjustment) {
-        const int lastCol = g.Cols() - 1;
-        g.setCell(flexcpForeColor, r, 0, r, lastCol, QColor(Qt::red));
-        g.setCell(flexcpFontBold, r, 0, r, lastCol, true);
-        g.setCell(flexcpFontItalic, r, 0, r, lastCol, true);
-    }
-    put(I::SalesAccCode, plain(m_detail.SalesAccountCode()));
-    put(I::PurchAccCode, plain(m_detail.PurchAccountCode()));
-}
-
-void frmTransProduction::SundryToGrid()
-{
-    namespace S = col::Sundry;
-    const int r = int(m_sundry.SerialNumber());
-    VSFlexGrid& g = *vsfSundryDetail;
-    if (r < 1 || r >= g.Rows())
-        throw std::out_of_range("sundry number beyond the grid");
-    auto put = [&g, r](int column, const QString& value) { g.setTextMatrix(r, column, value); };
-    auto plain = [](double value) { return clsEntryNumber::Plain(value); };
-    const QString on = m_sundry.SundryOn();
-    put(S::Name, m_sundry.SundryName());
-    put(S::Code, plain(m_sundry.SundryCode()));
-    if (on == QLatin1String("P") || on == QLatin1String("Q") || on == QLatin1String("S"))
-        put(S::Percent, Money(m_sundry.Percent()));
-    put(S::Amount, Money(m_sundry.SundryAmount()));
-    modInvoiceCells::PutSundrySettings(
-        g, r,
-        {m_sundry.SundryType(), on, m_sundry.PercentOn(), m_sundry.PercentOnName(), m_sundry.RoundOffIn(),
-         m_sundry.PercentOnCode(), m_sundry.AccountCode(), m_sundry.OnTaxableItem(), m_sundry.SalesAccCode(),
-         m_sundry.PurchAccCode(), plain(m_sundry.PercentCalculate()), m_sundry.PostInSale(), m_sundry.PostInPurc(),
-         m_sundry.CanChangeAtInvoicing()});
 }

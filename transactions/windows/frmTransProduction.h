@@ -1,12 +1,13 @@
 #pragma once
 #include "frmTransEntryWindow.h"
 
+class QHBoxLayout;
+
 // The production voucher window: the goods produced (lines 1 onwards) in the item grid and the
-// raw material used (lines 501 onwards) in a second grid, with the bill sundries, on the frame
-// of the inventory entry windows. The produced lines are valued by the calculation; the raw
-// material is listed with its own totals.
-//
-// Saving is not open yet: Save (and F12) says so and stores nothing.
+// raw material used (lines 501 onwards) in a second grid of the same columns, with the bill
+// sundries, on the frame of the inventory entry windows. The bill is the raw material with its
+// sundries; the produced goods are totalled for showing only. The header holds two material
+// centres: the first is stored as the voucher's account, the second as its material centre.
 class frmTransProduction : public frmTransEntryWindow
 {
     Q_OBJECT
@@ -16,46 +17,71 @@ public:
 
     static void Register();
 
-    // The stored line number of the first raw-material line.
+    // The stored line number of the first raw-material line less one.
     static constexpr int RawLineBase = 500;
+    // The window's header field of the first material centre (the second is the invoice's
+    // material-centre field).
+    static constexpr int FirstCentreField = 4;
+
+    // The item grids' columns as the frame works on them.
+    static EntryColumns ProductionColumns();
 
     VSFlexGrid& RawGrid() const { return *vsfRawDetail; }
-    // The totals under the produced goods (by the invoice's label numbers).
+    // The totals under the produced goods (lblLabel 18, 19, 21 and 22).
     QLabel* ProducedTotal(int index) const { return m_producedLabels.value(index); }
     // The totals of both grids, the sundries and the bill total: the bill is the raw material
     // used with its sundries; the produced goods are totalled for showing only.
     void CalculateProduction();
     // The type as the window serves it: 0 (none named) is a production voucher.
     static int ProductionType(int formType) { return formType == 0 ? 6 : formType; }
-    // The heading and caption of the window's state.
-    static QString Heading(bool modifying, bool duplicate);
+
+    // Empties the window for the next voucher, keeping series, date, the second material
+    // centre and the sundry names.
+    void ClearControls();
 
 protected:
     int& SubGridLine() override { return m_subGridLine; }
     void ApplyQuantityFormula(int) override {}
-    void SetEditCell(int, int) override {}
-    bool CommitPick(int, SmartTextBox&, SmartComboList&) override { return false; }
-    void CommitNumber(int, SmartTextBox&) override {}
+    void SetEditCell(int row, int column) override;
+    int EditRow() const override { return m_editRow; }
+    int EditCol() const override { return m_editCol; }
+    // The sundry grid's editors commit here; the item grids' editors come with their line entry.
+    bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
+    void CommitNumber(int Index, SmartTextBox& editor) override;
     void LoadWindow() override;
     void ShowLoadedHeading(bool duplicate) override;
     void SwitchType(int VchType) override;
-    bool SaveAccepted() override;
-    bool ValidateHeader() override { return false; }
-    void ControlsToHeader() override {}
-    void GridRowToLine(bool& Cancel) override { Cancel = true; }
-    void GridRowToSundry(bool& Cancel) override { Cancel = true; }
+    bool SaveAccepted() override { return true; }
+    bool ValidateHeader() override;
+    void ControlsToHeader() override;
+    void GridRowToLine(bool& Cancel) override;
     bool SaveSideRecords() override { return true; }
     bool DeleteSideRecords() override { return true; }
-    void FinishSave() override {}
+    void FinishSave() override;
+    VSFlexGrid& WidthsGrid() override { return *vsfRawDetail; }
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildHead(QWidget* head);
+    void JoinHeaderFields();
+    void JoinItemGrids();
+    void AddNavigationMenu();
+    void vsfItemDetail_RowColChange(VSFlexGrid& grid);
+    void FillHeaderList(int Index);
+    void txtSmartCombo_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartCombo_LostFocus(int Index);
+    void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartText_LostFocus(int Index);
+    QHBoxLayout* BuildTotalsRow(const std::vector<std::pair<int, const char*>>& labels, QHash<int, QLabel*>& into);
+    void LayoutItemGrid(VSFlexGrid& grid);
+    void LoadLists();
+    void ProposeNewVoucher();
+    void SetHeading(const QString& heading, const QString& captionSuffix);
     void JoinRecords();
     void HeaderToControls();
     void LineToGrid();
-    void SundryToGrid();
-    void ClearGrids();
+    void ClearItemGrids();
+    bool SundryRowsWhole();
     void Guarded(const char* procedure, const std::function<void()>& work);
 
     VSFlexGrid* vsfRawDetail = nullptr;
@@ -64,5 +90,9 @@ private:
     QHash<int, QLabel*> m_producedLabels;
     std::unique_ptr<clsInvoiceCalculation> m_producedTotals;
     int m_subGridLine = 0;
+    int m_editRow = 0;
+    int m_editCol = 0;
     bool m_headerShown = false;
+    // The grid the line rows are being saved from: false the goods produced, true the raw material.
+    bool m_savingRaw = false;
 };

@@ -1,11 +1,16 @@
 #pragma once
+#include "clsCompany.h"
+#include "clsConfigFeatureInventory.h"
 #include "clsDataManager.h"
 #include "clsEntryNumber.h"
 #include "clsString.h"
 #include "modInvoiceColumns.h"
+#include "SmartComboList.h"
+#include "modPickListFill.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QChar>
+#include <QWidget>
 #include <QString>
 #include <cmath>
 
@@ -26,6 +31,15 @@ inline long Whole(const QString& text)
     return long(std::lround(Number(text)));
 }
 
+// A quantity as the cells show it: the open company's quantity format and decimals.
+inline QString Quantity(double value)
+{
+    const clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    return DataManager().String1().RoundIt(value, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
+                                           inventory ? inventory->QtyDecimalPlace() : 2);
+}
+
 // An amount as the cells show it, "#0.00".
 inline QString Money(double value)
 {
@@ -36,6 +50,25 @@ inline QString Money(double value)
 inline QString NoneRow()
 {
     return QString(QChar(20)) + QStringLiteral(" None");
+}
+
+// Puts a master loader's rows into a pick list; with none, the " None" row above them.
+inline void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& rows, bool withNone = false)
+{
+    if (!list)
+        return;
+    modPickListFill::Fill(*list, rows);
+    if (withNone)
+        list->AddItem(NoneRow() + QStringLiteral("|0"), 0);
+}
+
+// A header field and its caption shown or hidden together.
+inline void ShowCaptioned(QWidget* field, QWidget* caption, bool shown)
+{
+    if (field)
+        field->setVisible(shown);
+    if (caption)
+        caption->setVisible(shown);
 }
 
 inline QString Flag(bool value)

@@ -538,8 +538,8 @@ TEST_F(MasterListWindowTest, TheRowsAboveTheViewAreCounted)
     // With the company's three units, thirty rows.
     for (qint32 code = 9931; code < 9958; ++code)
         addMaster(code, 8, QStringLiteral("Unit %1").arg(code), 0);
-    int rows = 0, top = 0;
-    QString above;
+    int rows = 0, top = 0, bottom = 0;
+    QString above, below;
     {
         ModalDriver driver({[&](QWidget* w) {
             frmMasterList& list = List(w);
@@ -555,7 +555,9 @@ TEST_F(MasterListWindowTest, TheRowsAboveTheViewAreCounted)
             }
             QApplication::processEvents();
             top = grid.TopRow();
+            bottom = grid.BottomRow();
             above = list.Label(3)->text();
+            below = list.Label(4)->text();
             Close(list);
         }});
         QVariantMap properties = ListOf(8);
@@ -563,5 +565,7 @@ TEST_F(MasterListWindowTest, TheRowsAboveTheViewAreCounted)
     }
     ASSERT_EQ(rows, 30);
     ASSERT_EQ(top, 11);
+    ASSERT_EQ(bottom, 20);
     EXPECT_EQ(above, "10 more . . .");
+    EXPECT_EQ(below, "10 more . . .");
 }

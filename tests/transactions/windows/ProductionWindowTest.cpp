@@ -1,64 +1,13 @@
-#include "transactions/InvoiceFixture.h"
-#include "support/MessageScript.h"
-#include "support/ModalDriver.h"
-
-#include "SmartTextBox.h"
-#include "clsWindowOpener.h"
-#include "frmTransModify.h"
-#include "frmTransProduction.h"
-#include "modInvoiceColumns.h"
-#include "ui/VSFlexGrid.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
+#include "ProductionFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-namespace prodCol = modInvoiceColumns;
-
-class ProductionWindowTest : public InvoiceTest
-{
-protected:
-    void SetUp() override
-    {
-        InvoiceTest::SetUp();
-        // The program's own registrations: the choice window and the production window.
-        frmTransModify::Register();
-        frmTransProduction::Register();
-        PrepareForTheWindow();
-    }
-    void TearDown() override
-    {
-        clsWindowOpener::Unregister(QStringLiteral("frmTransProduction"));
-        clsWindowOpener::Unregister(QStringLiteral("frmTransModify"));
-        InvoiceTest::TearDown();
-    }
-    // A production voucher stored through the invoice records: three goods produced (lines 1 to
-    // 3), two raw materials used (lines 501 and 502) and a freight of 20.
-    long storeProduction()
-    {
-        InvoiceWindow w;
-        w.lines = {GridLine{kItem[0], 2, 10, 20, 0, 1, 1}, GridLine{kItem[1], 3, 5, 15, 0, 1, 2},
-                   GridLine{kItem[2], 1, 12.5, 12.5, 0, 1, 3}, GridLine{kItem[0], 4, 2, 8, 0, 1, 501},
-                   GridLine{kItem[1], 5, 1, 5, 0, -2, 502}};
-        w.sundries = {GridSundry{kFreight, QStringLiteral("A"), 20}};
-        w.setHeader(6, QDate(2007, 5, 9), 47.5, 67.5, QStringLiteral("P-7"));
-        EXPECT_TRUE(w.save(1));
-        return w.header.Code();
-    }
-    static SmartTextBox* prodNumberField(QWidget* w)
-    {
-        return w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_1"));
-    }
-};
-
 TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndTotals)
 {
     const long code = storeProduction();
-    MessageScript messages;
+    MessageScript messages({0});
     struct Seen
     {
         long code = -1;
@@ -84,7 +33,7 @@ TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndT
                                 seen.heading = window->Label(prodCol::Label::Heading)->text();
                                 seen.number = window->Text(prodCol::Header::VchNo)->text();
                                 seen.date = window->Text(prodCol::Header::Date)->text();
-                                namespace I = prodCol::Item;
+                                namespace I = prodGrid::Item;
                                 for (int r = 1; r <= 3; ++r)
                                     seen.produced << window->ItemGrid().TextMatrix(r, I::ItemName) + '|'
                                                          + window->ItemGrid().TextMatrix(r, I::Qty) + '|'
@@ -98,8 +47,8 @@ TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndT
                                                + window->ItemGrid().TextMatrix(4, I::ItemName);
                                 seen.sundryName = window->SundryGrid().TextMatrix(1, prodCol::Sundry::Name);
                                 seen.sundryAmount = window->SundryGrid().TextMatrix(1, prodCol::Sundry::Amount);
-                                seen.itemTotal = window->Label(prodCol::Label::ItemTotal)->text();
-                                seen.producedTotal = window->ProducedTotal(prodCol::Label::ItemTotal)->text();
+                                seen.itemTotal = window->Label(prodGrid::Label::RawAmount)->text();
+                                seen.producedTotal = window->ProducedTotal(prodGrid::Label::ProducedAmount)->text();
                                 seen.billAmount = window->BillAmountLabel()->text();
                                 seen.deleteEnabled = window->Button(1)->isEnabled();
                                 // The approval adjustment (line 502) stands out; line 501 does not.
@@ -115,9 +64,10 @@ TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndT
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransModify"), properties, nullptr));
     }
     EXPECT_EQ(seen.code, code);
-    EXPECT_EQ(seen.heading, "Production - Modify");
+    EXPECT_EQ(seen.heading, "Modify Production Invoice");
+    EXPECT_EQ(seen.title, "Production - Modify");
     EXPECT_EQ(seen.number, "P-7");
-    EXPECT_EQ(seen.date, "09/05/2007");
+    EXPECT_EQ(seen.date, "09-05-2007");
     EXPECT_EQ(seen.produced, (QStringList{"Item 0|2.00|10.00|20.00", "Item 1|3.00|5.00|15.00", "Item 2|1.00|12.50|12.50"}));
     // Lines 501 onwards are the raw material, in rows 1 onwards of its own grid.
     EXPECT_EQ(seen.raw, (QStringList{"Item 0|4.00|8.00", "Item 1|5.00|5.00"}));
@@ -130,12 +80,12 @@ TEST_F(ProductionWindowTest, ModifyOpensTheStoredVoucherWithItsLinesSundriesAndT
     EXPECT_EQ(seen.billAmount, "33.00");
     EXPECT_TRUE(seen.deleteEnabled);
     EXPECT_EQ(seen.marks, (QStringList{"#000000 false false", "#ff0000 true true"}));
-    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(messages.texts(), QStringList{"Do You Want Quit Now ???"});
 }
 
-TEST_F(ProductionWindowTest, ANewVoucherOfNoNamedTypeIsAProductionAndSaveStoresNothingYet)
+TEST_F(ProductionWindowTest, ANewVoucherOfNoNamedTypeIsAProductionAndAnEmptyOneIsRefused)
 {
-    MessageScript messages({0});
+    MessageScript messages({0, 0});
     QString title, heading;
     int type = -1;
     {
@@ -152,9 +102,9 @@ TEST_F(ProductionWindowTest, ANewVoucherOfNoNamedTypeIsAProductionAndSaveStoresN
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
     }
     EXPECT_EQ(type, 6);
-    EXPECT_EQ(title, "Add Production Invoice");
-    EXPECT_EQ(heading, "Production - Add");
-    EXPECT_EQ(messages.texts(), QStringList{"Saving a production voucher is not available yet."});
+    EXPECT_EQ(heading, "Add Production Invoice");
+    EXPECT_EQ(title, "Production - Add");
+    EXPECT_EQ(messages.texts(), (QStringList{"Party Name Must Be Enter", "Do You Want Quit Now ???"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
 }
 
@@ -198,25 +148,26 @@ protected:
 TEST_F(ProductionOpeningTest, AStoredVoucherAsTheTemplateOfANewOneIsADuplicateCopy)
 {
     const long code = storeProduction();
-    MessageScript messages;
+    MessageScript messages({0});
     const ProdOpening seen = openStored(code, true, messages);
-    EXPECT_EQ(seen.heading, "Production - Duplicate Copy");
-    EXPECT_EQ(seen.title, "Add Production Invoice");
+    EXPECT_EQ(seen.heading, "Add Duplicate Production Invoice");
+    EXPECT_EQ(seen.title, "Production - Duplicate Copy");
     EXPECT_EQ(seen.number, "P-7");
     EXPECT_EQ(seen.mode, 1);
     EXPECT_FALSE(seen.deleteEnabled);
-    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(messages.texts(), QStringList{"Do You Want Quit Now ???"});
 }
 
 TEST_F(ProductionOpeningTest, AVoucherThatCannotBeReadLoadsNothingAndIsSaid)
 {
-    MessageScript messages({0});
+    MessageScript messages({0, 0});
     const ProdOpening seen = openStored(9999, false, messages);
-    EXPECT_EQ(seen.number, "");
-    EXPECT_EQ(seen.heading, "Production - Add");
+    // The next number of a new voucher, not the missing one's.
+    EXPECT_EQ(seen.number, "1");
+    EXPECT_EQ(seen.heading, "Add Production Invoice");
     EXPECT_EQ(seen.mode, 1);
     EXPECT_FALSE(seen.deleteEnabled);
-    EXPECT_EQ(messages.texts(), QStringList{"Voucher Not Found"});
+    EXPECT_EQ(messages.texts(), (QStringList{"Voucher Not Found", "Do You Want Quit Now ???"}));
 }
 
 } // namespace
@@ -257,25 +208,25 @@ const ProdSundryCase kProdSundryCases[] = {
 
 TEST_F(ProductionWindowTest, SundriesAreWorkedOnTheRawMaterialAndTheProducedGoodsLeaveTheBill)
 {
-    MessageScript messages;
+    MessageScript messages({0});
     QStringList amounts, bills, expectedAmounts, expectedBills;
     {
         ModalDriver driver({[&](QWidget* w) {
             auto* window = qobject_cast<frmTransProduction*>(w);
             ASSERT_NE(window, nullptr);
-            namespace I = prodCol::Item;
+            namespace I = prodGrid::Item;
             namespace S = prodCol::Sundry;
             VSFlexGrid& produced = window->ItemGrid();
             VSFlexGrid& raw = window->RawGrid();
             VSFlexGrid& sundries = window->SundryGrid();
             // A produced line of 500: shown in its own total, never in the bill.
             for (const auto& [c, text] : {std::pair{I::ItemName, "Made"}, {I::Qty, "1"}, {I::Price, "500"},
-                                          {I::Amount, "500"}, {I::RateFactor, "1"}, {I::InventoryCode, "1"}})
+                                          {I::Amount, "500"}, {I::InventoryCode, "1"}})
                 produced.setTextMatrix(1, c, QString::fromLatin1(text));
             for (const ProdSundryCase& k : kProdSundryCases) {
                 for (const auto& [c, text] : {std::pair{I::ItemName, "Used"}, {I::Qty, "1"}, {I::Price, k.price},
                                               {I::Amount, k.price}, {I::MRP, k.mrp}, {I::TaxType, k.taxType},
-                                              {I::RateFactor, "1"}, {I::InventoryCode, "1"}})
+                                              {I::InventoryCode, "1"}})
                     raw.setTextMatrix(1, c, QString::fromLatin1(text));
                 for (const auto& [c, text] :
                      {std::pair{S::Name, "Charge"}, {S::Percent, k.rate}, {S::Amount, "0.00"}, {S::Type, "A"},
@@ -288,7 +239,7 @@ TEST_F(ProductionWindowTest, SundriesAreWorkedOnTheRawMaterialAndTheProducedGood
                 expectedAmounts << QString::fromLatin1(k.amount);
                 expectedBills << QString::fromLatin1(k.bill);
             }
-            EXPECT_EQ(window->ProducedTotal(prodCol::Label::ItemTotal)->text(), "500.00");
+            EXPECT_EQ(window->ProducedTotal(prodGrid::Label::ProducedAmount)->text(), "500.00");
             w->close();
         }});
         QVariantMap properties{{QStringLiteral("FormType"), 6}};
@@ -297,7 +248,162 @@ TEST_F(ProductionWindowTest, SundriesAreWorkedOnTheRawMaterialAndTheProducedGood
     ASSERT_EQ(amounts.size(), int(std::size(kProdSundryCases)));
     EXPECT_EQ(amounts, expectedAmounts);
     EXPECT_EQ(bills, expectedBills);
-    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(messages.texts(), QStringList{"Do You Want Quit Now ???"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProductionSavingTest, ANewVoucherIsSavedWholeAndTheWindowOffersTheNext)
+{
+    // Nothing is left unsaved after the save: closing asks nothing.
+    MessageScript messages({0});
+    QString numberAfter, sundryName, sundryAmount, firstLine, centre;
+    int modeAfter = 0;
+    prodInNewWindow([&](frmTransProduction& window) {
+        prodChooseCentre(window, QStringLiteral("Centre A"));
+        window.Text(prodCol::Header::Narration)->setText(QStringLiteral("Batch 7"));
+        prodKeyLines(window.ItemGrid(), {{kItem[0], "2", "10", "20"}, {kItem[1], "3", "5", "15"}});
+        prodKeyLines(window.RawGrid(), {{kItem[2], "10.126", "1", "10.13"}});
+        prodKeyFreight(window.SundryGrid(), 1, "5");
+        window.CalculateProduction();
+        prodPressSave(window);
+        numberAfter = window.Text(prodCol::Header::VchNo)->text();
+        sundryName = window.SundryGrid().TextMatrix(1, prodCol::Sundry::Name);
+        sundryAmount = window.SundryGrid().TextMatrix(1, prodCol::Sundry::Amount);
+        firstLine = window.ItemGrid().TextMatrix(1, prodGrid::Item::ItemName);
+        centre = window.Combo(frmTransProduction::FirstCentreField)->text();
+        modeAfter = window.objTransInvoiceMaster().OperationMode();
+    });
+    EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Saved"});
+    const long code = db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 6").toLongLong();
+    ASSERT_NE(code, 0);
+    // Produced goods come in as lines 1 and 2, the raw material goes out as line 501.
+    EXPECT_EQ(prodStockRows(code), (QStringList{"1:7001:2:20", "2:7002:3:15", "501:7003:-10.126:-10.13"}));
+    auto header = db().query("SELECT MasterCode1, VchNo, D101, D102, D103, Narration1 FROM Trans1 WHERE VchCode = ?",
+                             {qint64(code)});
+    ASSERT_FALSE(header->isEOF());
+    EXPECT_EQ(header->Value(0).toLongLong(), kCentreA);
+    EXPECT_EQ(header->Value(1).toString(), "1");
+    // The bill is the raw material and its freight; the quantity keeps its three decimals.
+    EXPECT_DOUBLE_EQ(header->Value(3).toDouble(), 15.13);
+    EXPECT_DOUBLE_EQ(header->Value(4).toDouble(), 10.126);
+    EXPECT_EQ(header->Value(5).toString(), "Batch 7");
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = %1 AND SrNumber = 1 AND RecType <> 2").arg(code)), 1);
+    // Cleared for the next: the sundry kept without its amount, the next number, add mode.
+    EXPECT_EQ(numberAfter, "2");
+    EXPECT_EQ(sundryName, "Freight");
+    EXPECT_EQ(sundryAmount, "0.00");
+    EXPECT_EQ(firstLine, "");
+    EXPECT_EQ(centre, "");
+    EXPECT_EQ(modeAfter, 1);
+}
+
+TEST_F(ProductionSavingTest, AnEmptyRawMaterialGridWritesNoLine)
+{
+    MessageScript messages({0});
+    prodInNewWindow([&](frmTransProduction& window) {
+        prodChooseCentre(window, QStringLiteral("Centre A"));
+        prodKeyLines(window.ItemGrid(), {{kItem[0], "2", "10", "20"}});
+        window.CalculateProduction();
+        prodPressSave(window);
+    });
+    const long code = db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 6").toLongLong();
+    EXPECT_EQ(prodStockRows(code), QStringList{"1:7001:2:20"});
+}
+
+// What a save is refused with, and what is left out to be refused.
+struct ProdRefusal
+{
+    const char* name;
+    std::function<void(frmTransProduction&)> spoil;
+    QStringList messages;
+};
+
+TEST_F(ProductionSavingTest, AnIncompleteVoucherIsRefusedWithItsMessageAndStoresNothing)
+{
+    namespace I = prodGrid::Item;
+    const std::vector<ProdRefusal> cases = {
+        {"a day after the year",
+         [](frmTransProduction& w) { modEntryFunction::TextBox_Let(*w.Text(prodCol::Header::Date), QDate(2008, 4, 1)); },
+         {"Invoice Date Not Belongs To\r\nCurrent Finical Year"}},
+        {"no first centre", [](frmTransProduction& w) { w.Combo(frmTransProduction::FirstCentreField)->clear(); },
+         {"Party Name Must Be Enter"}},
+        // A name that no list row holds would store the voucher without its centre.
+        {"a first centre not in the list",
+         [](frmTransProduction& w) {
+             modEntryFunction::DataCombo_Let(*w.Combo(frmTransProduction::FirstCentreField),
+                                             *w.ComboList(frmTransProduction::FirstCentreField), QStringLiteral("Nowhere"));
+         },
+         {"Party Name Must Be Enter"}},
+        {"no produced item", [](frmTransProduction& w) { w.ItemGrid().setTextMatrix(1, I::ItemName, QString()); },
+         {"Must Be Have One Item Name In Invoice"}},
+        {"a produced row left empty above a line",
+         [](frmTransProduction& w) { prodKeyLines(w.ItemGrid(), {{kItem[1], "1", "1", "1"}}, 3); },
+         {"Please Specify Item Name"}},
+        {"a raw-material unit without conversion",
+         [](frmTransProduction& w) { w.RawGrid().setTextMatrix(1, I::Unit, QStringLiteral("Box")); },
+         {"Unit Conversion Not Posible\r\nFrom : Pcs to Box"}},
+        {"a sundry row left empty above a named one",
+         [](frmTransProduction& w) { prodKeyFreight(w.SundryGrid(), 3, "4"); }, {"Please Enter Bill Sundry Name"}},
+    };
+    for (const ProdRefusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageScript messages({0, 0});
+        prodInNewWindow([&](frmTransProduction& window) {
+            prodChooseCentre(window, QStringLiteral("Centre A"));
+            prodKeyLines(window.ItemGrid(), {{kItem[0], "2", "10", "20"}});
+            prodKeyLines(window.RawGrid(), {{kItem[2], "1", "4", "4"}});
+            c.spoil(window);
+            window.CalculateProduction();
+            prodPressSave(window);
+        });
+        EXPECT_EQ(messages.texts(), c.messages + QStringList{"Do You Want Quit Now ???"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), 0);
+    }
+}
+
+TEST_F(ProductionSavingTest, AModifiedVoucherIsSavedAndTheWindowClosesWithoutAsking)
+{
+    const long code = storeProduction();
+    MessageScript messages({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransProduction*>(w);
+            ASSERT_NE(window, nullptr);
+            prodChooseCentre(*window, QStringLiteral("Centre B"));
+            prodPressSave(*window);
+        }});
+        QVariantMap properties{{QStringLiteral("FormType"), 6}, {QStringLiteral("InvoiceCode"), int(code)}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+    }
+    EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(modGloble::SavedMasterMode(), 2);
+    EXPECT_EQ(db().scalar("SELECT MasterCode1 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toLongLong(), kCentreB);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT SrNumber) FROM Trans2 WHERE VchCode = %1 AND SrNumber IN "
+                                   "(1, 2, 3, 501, 502)")
+                        .arg(code)),
+              5);
+}
+
+TEST_F(ProductionSavingTest, DeleteRemovesTheVoucherAfterTheQuestion)
+{
+    const long code = storeProduction();
+    MessageScript messages({0, 0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransProduction*>(w);
+            ASSERT_NE(window, nullptr);
+            window->Button(1)->click();
+        }});
+        QVariantMap properties{{QStringLiteral("FormType"), 6}, {QStringLiteral("InvoiceCode"), int(code)}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+    }
+    EXPECT_EQ(messages.texts(), (QStringList{"Are You Want Delete\r\nThis Voucher ???", "Invoice Successfully Deleted"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = %1").arg(code)), 0);
 }
 
 } // namespace

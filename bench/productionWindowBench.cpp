@@ -1,0 +1,137 @@
+#include "BenchBooks.h"
+#include "BenchInvoices.h"
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsConstants.h"
+#include "clsInformation.h"
+#include "frmTransProduction.h"
+#include "modEntryFunction.h"
+#include "modProductionColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kAccounts = 2000;
+constexpr int kItems = 50000;
+constexpr int kRows = 1000000;
+
+namespace I = modProductionColumns::Item;
+
+// A production voucher of 300 lines (150 goods produced, 150 raw materials) and 10 sundries
+// stored through the invoice records; its code, 0 when it was not stored.
+long StoreProduction(Books& books)
+{
+    return BenchInvoices::StoreSales(books, 1, 300, 10, QDate(2007, 9, 10), 6, 150);
+}
+
+// The stored voucher opened in the production window until it is ready for keys: its lists,
+// the header, both grids' lines with their stock, the sundries and the totals.
+void OpenStoredProduction(benchmark::State& state)
+{
+    Books books(kAccounts, 20, kItems, kRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    const long code = StoreProduction(books);
+    if (code == 0)
+        return state.SkipWithError("production not stored");
+    for (auto _ : state) {
+        frmTransProduction window;
+        window.setFormType(6);
+        window.setInvoiceCode(int(code));
+        window.show();
+        QCoreApplication::processEvents();
+        if (window.RawGrid().TextMatrix(150, I::ItemName).isEmpty())
+            return state.SkipWithError("lines not shown");
+    }
+}
+BENCHMARK(OpenStoredProduction)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One raw-material amount changed in that window and everything worked out again: both grids'
+// totals, two passes over the sundries and the bill total.
+void RecalculateOneCell(benchmark::State& state)
+{
+    Books books(kAccounts, 20, kItems, kRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    const long code = StoreProduction(books);
+    if (code == 0)
+        return state.SkipWithError("production not stored");
+    frmTransProduction window;
+    window.setFormType(6);
+    window.setInvoiceCode(int(code));
+    window.Form_Load();
+    int step = 0;
+    for (auto _ : state) {
+        window.RawGrid().setTextMatrix(1, I::Amount, QString::number(100 + ++step));
+        window.CalculateProduction();
+        if (window.BillAmountLabel()->text().isEmpty())
+            return state.SkipWithError("no bill");
+    }
+}
+BENCHMARK(RecalculateOneCell)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Every message answered by its first button (OK, Yes), as a user who confirms.
+struct ProdConfirmAll
+{
+    ProdConfirmAll() { clsInformation::SetAnswerer([](const InformationMessage&) { return 0; }); }
+    ~ProdConfirmAll() { clsInformation::SetAnswerer(nullptr); }
+};
+
+// The window's first material centre chosen from its list (the stored voucher's account is none).
+void ChooseCentre(frmTransProduction& window)
+{
+    SmartTextBox& field = *window.Combo(frmTransProduction::FirstCentreField);
+    SmartComboList& list = *window.ComboList(frmTransProduction::FirstCentreField);
+    modEntryFunction::DataCombo_Let(field, list, list.TextMatrix(0, 0));
+}
+
+// The stored voucher saved again from its window (modify) or deleted from it: the command
+// alone is measured.
+void StoreProductionFromWindow(benchmark::State& state)
+{
+    Books books(kAccounts, 20, kItems, kRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    long code = StoreProduction(books);
+    if (code == 0)
+        return state.SkipWithError("production not stored");
+    ProdConfirmAll confirm;
+    const bool deleting = state.range(0) == 1;
+    int number = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        long target = code;
+        if (deleting) {
+            // A copy of its own to delete.
+            frmTransProduction copy;
+            copy.setFormType(6);
+            copy.setInvoiceCode(int(code));
+            copy.setSecondCopy(true);
+            copy.Form_Load();
+            ChooseCentre(copy);
+            copy.Text(2)->setText(QString("X-%1").arg(++number));
+            if (!copy.SaveCommand())
+                return state.SkipWithError("copy not stored");
+            target = copy.objTransInvoiceMaster().Code();
+        }
+        frmTransProduction window;
+        window.setFormType(6);
+        window.setInvoiceCode(int(target));
+        window.Form_Load();
+        ChooseCentre(window);
+        state.ResumeTiming();
+        if (!(deleting ? window.DeleteCommand() : window.SaveCommand()))
+            return state.SkipWithError("command refused");
+    }
+}
+// 0 modify, 1 delete.
+BENCHMARK(StoreProductionFromWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace

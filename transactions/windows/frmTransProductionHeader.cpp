@@ -1,0 +1,147 @@
+// The production window's header fields: the series and the two material centres picked from
+// their lists (a new master made from the field with F3 or Alt+C), the first centre's ledger
+// and analysis, the date's weekday and the narration's lists.
+#include "frmTransProduction.h"
+#include "modInvoiceCells.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsDataManager.h"
+#include "clsMasterPickList.h"
+#include "clsString.h"
+#include "frmTransStdNarration.h"
+#include "IPickList.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "modPickListField.h"
+#include "modPickListFill.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace col = modInvoiceColumns;
+namespace H = col::Header;
+
+namespace {
+
+constexpr int ProdKeyF4 = 115;
+constexpr int ProdKeyL = 76;
+constexpr int ProdKeyR = 82;
+constexpr int ProdCtrl = 2;
+constexpr int ProdAlt = 4;
+
+} // namespace
+
+void frmTransProduction::JoinHeaderFields()
+{
+    for (int index : {H::Date, H::VchNo, H::Narration}) {
+        SmartTextBox* field = Text(index);
+        connect(field, &SmartTextBox::KeyDown, this,
+                [this, index](int& keyCode, int shift) { txtSmartText_KeyDown(index, keyCode, shift); });
+        connect(field, &SmartTextBox::LostFocus, this, [this, index] { txtSmartText_LostFocus(index); });
+    }
+    for (auto it = txtSmartCombo.cbegin(); it != txtSmartCombo.cend(); ++it) {
+        const int index = it.key();
+        connect(it.value(), &SmartTextBox::KeyDown, this,
+                [this, index](int& keyCode, int shift) { txtSmartCombo_KeyDown(index, keyCode, shift); });
+        connect(it.value(), &SmartTextBox::LostFocus, this, [this, index] { txtSmartCombo_LostFocus(index); });
+    }
+}
+
+void frmTransProduction::FillHeaderList(int Index)
+{
+    SmartComboList* list = ComboList(Index);
+    if (!list)
+        return;
+    clsMasterPickList lists;
+    if (Index == H::Series)
+        modPickListFill::Fill(*list, lists.Load(2, 21, clsMasterPickList::Groups::All,
+                                                {{QStringLiteral("ParentGrp"), m_formType}}));
+    else
+        modPickListFill::Fill(*list, lists.Load(4, 11));
+}
+
+void frmTransProduction::txtSmartCombo_KeyDown(int Index, int& KeyCode, int Shift)
+{
+    SmartTextBox* field = Combo(Index);
+    if (!field)
+        return;
+    if (modPickListField::IsCreateMasterKey(KeyCode, Shift)) {
+        KeyCode = 0;
+        QVariantMap properties;
+        QString window = QStringLiteral("frmMasterMaterialCenterAdd");
+        if (Index == H::Series) {
+            window = QStringLiteral("frmMasterSeriesAdd");
+            properties.insert(QStringLiteral("VchType"), m_formType);
+        }
+        modPickListField::CreateMaster(this, *field, window, properties, [this, Index, field] {
+            FillHeaderList(Index);
+            if (field->List())
+                field->List()->ShowList();
+        }, QStringLiteral("txtSmartCombo_KeyDown"));
+        return;
+    }
+    if (Index != FirstCentreField || KeyCode != ProdKeyL)
+        return;
+    if (Shift == ProdAlt) {
+        KeyCode = 0;
+        if (!field->text().isEmpty())
+            ShowPartyLedger();
+    } else if (Shift == ProdCtrl) {
+        KeyCode = 0;
+        if (modInvoiceCells::Whole(PickColumn(Index, 1)) != 0)
+            ShowPartyAnalysis();
+    }
+}
+
+void frmTransProduction::txtSmartCombo_LostFocus(int Index)
+{
+    Guarded("txtSmartCombo_LostFocus", [&] {
+        SmartComboList* list = ComboList(Index);
+        if (!list || list->Row() < 0)
+            return;
+        if (Index == H::Series) {
+            // Another series numbers the voucher anew.
+            if (SelectedSeriesCode() != m_master.SeriesCode())
+                modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(m_formType, false));
+            const clsCompany* company = OpenCompany();
+            if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate()
+                && QApplication::focusWidget() == Text(H::Date))
+                Text(H::Date)->MoveFocus(true);
+            return;
+        }
+        // A centre picked by its alias shows its name.
+        const QString name = PickColumn(Index, 2);
+        if (!name.isEmpty())
+            modEntryFunction::DataCombo_Let(*Combo(Index), *list, name);
+    });
+}
+
+void frmTransProduction::txtSmartText_KeyDown(int Index, int& KeyCode, int Shift)
+{
+    if (Index != H::Narration)
+        return;
+    if (KeyCode == ProdKeyF4 && Shift == 0) {
+        KeyCode = 0;
+        modGloble::setSavedMasterName(QString());
+        frmTransStdNarration::PickInto(*Text(H::Narration), m_formType, this);
+        modGloble::setSavedMasterName(QString());
+    } else if (KeyCode == ProdKeyR && Shift == ProdCtrl) {
+        KeyCode = 0;
+        Text(H::Narration)->setText(
+            DataManager().GetEntryConfig(QStringLiteral("LastNarration"), modGloble::VoucherTypeCode(m_formType)));
+    }
+}
+
+void frmTransProduction::txtSmartText_LostFocus(int Index)
+{
+    if (Index != H::Date)
+        return;
+    const QVariant typed = modEntryFunction::TextBox_Get(*Text(H::Date));
+    if (typed.typeId() == QMetaType::QDate && typed.toDate().isValid())
+        Label(col::Label::DateWeekDay)
+            ->setText(QLatin1Char('(') + DataManager().String1().GetWeekDay(typed.toDate(), QStringLiteral("H")) + QLatin1Char(')'));
+}
