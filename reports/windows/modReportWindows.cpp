@@ -12,6 +12,7 @@
 #include "frmDisplayIntrest.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
+#include "frmDisplayProductAnalysis.h"
 #include "frmDisplaySalesManSummary.h"
 #include "frmDisplayStockStatus.h"
 #include "frmDisplayStockSummary.h"
@@ -40,6 +41,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayVoucher"), &frmDisplayVoucher::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayBankStatment"), &frmDisplayBankStatment::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayVATReport"), &frmDisplayVATReport::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayProductAnalysis"), &frmDisplayProductAnalysis::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplaySalesManSummary"), &frmDisplaySalesManSummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayStockSummary"), &frmDisplayStockSummary::Create);
     // A user with a delete password gives it before the books delete a voucher.

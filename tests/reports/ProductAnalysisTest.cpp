@@ -1,0 +1,276 @@
+#include "reports/BooksFixture.h"
+#include "support/MessageScript.h"
+
+#include "clsConfigFeatureInventory.h"
+#include "clsDisplayProductAnalysis.h"
+#include "clsMaster.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr qint32 kPaLadies = 7701; // departments
+constexpr qint32 kPaGents = 7702;
+constexpr qint32 kPaBata = 7711; // brands
+constexpr qint32 kPaPuma = 7712;
+constexpr qint32 kPaSandal = 7721; // items
+constexpr qint32 kPaShoe = 7722;
+constexpr qint32 kPaSlipper = 7723;
+
+using PaRows = clsDisplayProductAnalysis::Rows;
+using PaCodes = clsDisplayProductAnalysis::Codes;
+
+// The books company (year from 1 April 2007): departments Ladies and Gents, brands Bata and
+// Puma, the items Sandal (Ladies, Bata), Shoe (Ladies, Puma) and Slipper (no department,
+// Puma). Openings and stock lines carry signed quantities and amounts as posting writes them.
+class ProductAnalysis : public BooksTest
+{
+protected:
+    void SetUp() override
+    {
+        BooksTest::SetUp();
+        addMaster(kPaLadies, 104, "Ladies", 0);
+        addMaster(kPaGents, 104, "Gents", 0);
+        addMaster(kPaBata, 101, "Bata", 0);
+        addMaster(kPaPuma, 101, "Puma", 0);
+        paItem(kPaSandal, "Sandal", kPaLadies, kPaBata);
+        paItem(kPaShoe, "Shoe", kPaLadies, kPaPuma);
+        paItem(kPaSlipper, "Slipper", 0, kPaPuma);
+    }
+    void paItem(qint32 code, const QString& name, qint32 dept, qint32 brand)
+    {
+        addMaster(code, 6, name, 0);
+        db().execute("UPDATE Master SET CM6 = ?, CM7 = ? WHERE Code = ?", {dept, brand, code});
+    }
+    void paOpening(qint32 item, double qty, double amount, double mrp = 0)
+    {
+        db().execute("INSERT INTO Trans22 (MasterCode, S1, D1, D6, D7) VALUES (?, ?, ?, ?, ?)",
+                     {item, clsMaster::CurrentYear(), qty, amount, mrp});
+    }
+    // A stock line: quantity and amount positive inward, negative outward.
+    void paLine(int type, const QDate& date, qint32 item, double qty, double amount, double mrp = 0)
+    {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, Value3, D8) "
+                     "VALUES (2, 1, ?, ?, 1, ?, ?, ?, ?)",
+                     {type, date, item, qty, amount, mrp});
+    }
+    clsDisplayProductAnalysis::Valuation value(qint32 item, const QDate& from = QDate(2007, 4, 1))
+    {
+        PaCodes codes;
+        codes.code[4] = item;
+        const auto v = clsDisplayProductAnalysis().GetClosingBalance(codes, from, QDate(2008, 3, 31));
+        EXPECT_TRUE(v.has_value());
+        return v.value_or(clsDisplayProductAnalysis::Valuation{});
+    }
+    PaRows load(int level, PaCodes codes = {}, const QDate& from = QDate(2007, 4, 1))
+    {
+        const auto rows = clsDisplayProductAnalysis().LoadProductAnalysisItem(
+            level, codes.code[0], codes.code[1], codes.code[2], codes.code[3], codes.code[4], from,
+            QDate(2008, 3, 31));
+        EXPECT_TRUE(rows.has_value());
+        return rows.value_or(PaRows{});
+    }
+};
+
+TEST_F(ProductAnalysis, ARowStartsEmptyAndKeepsWhatIsSet)
+{
+    clsDisplayProductAnalysis row;
+    EXPECT_EQ(row.MasterCode(), 0);
+    EXPECT_TRUE(row.MasterName().isEmpty());
+    EXPECT_TRUE(row.MasterCodeString().isEmpty());
+    for (double v : {row.OpeningQty(), row.OpeningAmt(), row.PurchaseQty(), row.PurchaseAmt(), row.SalesQty(),
+                     row.SalesAmt(), row.ClosingQty(), row.ClosingAmt(), row.ConsumptionAmt()})
+        EXPECT_EQ(v, 0);
+    row.setClosingAmt(-12.5);
+    EXPECT_EQ(row.ClosingAmt(), -12.5);
+}
+
+TEST_F(ProductAnalysis, AnItemIsValuedAtItsAverageRate)
+{
+    struct Case
+    {
+        const char* name;
+        double openQty, openAmt, buyQty, buyAmt, sellQty, sellAmt;
+        double value, consumption;
+    };
+    const Case cases[] = {
+        {"opening, purchases and sales", 10, 100, 10, 120, 5, 70, 165, 55},
+        {"whole stock sold", 10, 100, 0, 0, 10, 150, 0, 100},
+        {"sold with nothing available", 0, 0, 0, 0, 3, 45, -45, 0},
+        {"no sales: no averaging", 3, 10, 3, 20.005, 0, 0, 30.005, 0},
+    };
+    qint32 item = 9100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++item;
+        paItem(item, QString::fromLatin1(c.name), kPaGents, 0);
+        if (c.openQty != 0)
+            paOpening(item, c.openQty, c.openAmt);
+        if (c.buyQty != 0)
+            paLine(2, QDate(2007, 5, 1), item, c.buyQty, c.buyAmt);
+        paLine(9, QDate(2007, 6, 1), item, -c.sellQty, -c.sellAmt);
+        const auto v = value(item);
+        EXPECT_NEAR(v.value, c.value, 1e-9);
+        EXPECT_NEAR(v.consumption, c.consumption, 1e-9);
+    }
+}
+
+TEST_F(ProductAnalysis, InvoiceMrpValuesAtTheRetailPrice)
+{
+    company->ConfigInventory()->setStockValMethod(11);
+    paOpening(kPaSandal, 10, 50, 12);
+    EXPECT_NEAR(value(kPaSandal).value, 120, 1e-9);
+}
+
+TEST_F(ProductAnalysis, EqualOpeningsBothCount)
+{
+    // The year's opening and an opening-stock voucher before the start, alike in every column.
+    paOpening(kPaSandal, 10, 100);
+    paLine(31, QDate(2007, 4, 10), kPaSandal, 10, 100);
+    EXPECT_NEAR(value(kPaSandal, QDate(2007, 5, 1)).value, 200, 1e-9);
+    const PaRows rows = load(1, {}, QDate(2007, 5, 1));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].OpeningQty(), 20);
+    EXPECT_NEAR(rows[0].OpeningAmt(), 200, 1e-9);
+}
+
+TEST_F(ProductAnalysis, OpeningVouchersOfTheYearsFirstDayCountInQuantityAndValue)
+{
+    paLine(31, QDate(2007, 4, 1), kPaSandal, 4, 40);
+    for (const QDate& from : {QDate(2007, 4, 1), QDate(2007, 7, 1)}) {
+        SCOPED_TRACE(from.toString().toStdString());
+        const PaRows rows = load(1, {}, from);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].OpeningQty(), 4);
+        EXPECT_NEAR(rows[0].OpeningAmt(), 40, 1e-9);
+        EXPECT_NEAR(rows[0].ClosingAmt(), 40, 1e-9);
+    }
+}
+
+TEST_F(ProductAnalysis, AnItemFromALaterStartOpensAtTheRunningAverage)
+{
+    paOpening(kPaSandal, 10, 100);
+    paLine(2, QDate(2007, 5, 1), kPaSandal, 10, 120);
+    paLine(9, QDate(2007, 6, 1), kPaSandal, -5, -70);
+    PaCodes codes;
+    const PaRows items = load(5, codes, QDate(2007, 7, 1));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].OpeningQty(), 15);
+    EXPECT_NEAR(items[0].OpeningAmt(), 165, 1e-9);
+    // The department's opening is the valuation of the same stock.
+    const PaRows depts = load(1, codes, QDate(2007, 7, 1));
+    ASSERT_EQ(depts.size(), 1u);
+    EXPECT_EQ(depts[0].OpeningQty(), 15);
+    EXPECT_NEAR(depts[0].OpeningAmt(), 165, 1e-9);
+    EXPECT_NEAR(depts[0].ClosingAmt(), 165, 1e-9);
+}
+
+TEST_F(ProductAnalysis, LevelsListTheMastersTheItemsReach)
+{
+    paOpening(kPaSandal, 10, 100);
+    paLine(2, QDate(2007, 5, 1), kPaSandal, 10, 120);
+    paLine(9, QDate(2007, 6, 1), kPaSandal, -5, -70);
+    paOpening(kPaShoe, 2, 50);
+    paOpening(kPaSlipper, 7, 70);
+    // A stock transfer reaches Gents' item without moving any figure.
+    paItem(9201, "Boot", kPaGents, 0);
+    paLine(7, QDate(2007, 5, 2), 9201, 3, 30);
+
+    const PaRows depts = load(1);
+    ASSERT_EQ(depts.size(), 2u); // the Slipper has no department
+    EXPECT_EQ(depts[0].MasterName(), "Gents");
+    for (double v : {depts[0].OpeningQty(), depts[0].PurchaseQty(), depts[0].SalesQty(), depts[0].ClosingAmt()})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(depts[1].MasterName(), "Ladies");
+    EXPECT_EQ(depts[1].OpeningQty(), 12);
+    EXPECT_NEAR(depts[1].OpeningAmt(), 150, 1e-9);
+    EXPECT_EQ(depts[1].PurchaseQty(), 10);
+    EXPECT_EQ(depts[1].SalesQty(), 5);
+    EXPECT_NEAR(depts[1].SalesAmt(), 70, 1e-9);
+    EXPECT_NEAR(depts[1].ClosingAmt(), 165 + 50, 1e-9);
+    EXPECT_NEAR(depts[1].ConsumptionAmt(), 55, 1e-9);
+    EXPECT_TRUE(depts[1].MasterCodeString().isEmpty());
+
+    // An item filter at the department level: that item's values only, also in the valuation.
+    PaCodes shoe;
+    shoe.code[4] = kPaShoe;
+    const PaRows one = load(1, shoe);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].OpeningQty(), 2);
+    EXPECT_NEAR(one[0].ClosingAmt(), 50, 1e-9);
+    EXPECT_NEAR(one[0].ConsumptionAmt(), 0, 1e-9);
+
+    const PaRows brands = load(2);
+    ASSERT_EQ(brands.size(), 2u);
+    EXPECT_EQ(brands[1].MasterName(), "Puma");
+    EXPECT_NEAR(brands[1].ClosingAmt(), 120, 1e-9);
+}
+
+TEST_F(ProductAnalysis, GroupsAndSizesListTheirOwnStock)
+{
+    constexpr qint32 footwear = 9301, kids = 9302, size9 = 9311, size10 = 9312;
+    addMaster(footwear, 5, "Footwear", 0);
+    addMaster(kids, 5, "Kids", footwear);
+    addMaster(size9, 10, "9", 0);
+    addMaster(size10, 10, "10", 0);
+    db().execute("UPDATE Master SET CM1 = 9 WHERE Code = ?", {size9});
+    db().execute("UPDATE Master SET CM1 = 10 WHERE Code = ?", {size10});
+    db().execute("UPDATE Master SET ParentGrp = ? WHERE Code = ?", {footwear, kPaSandal});
+    db().execute("UPDATE Master SET ParentGrp = ? WHERE Code = ?", {kids, kPaShoe});
+    db().execute("INSERT INTO Trans22 (MasterCode, S1, CM2, D1, D6) VALUES (?, ?, ?, 4, 40)",
+                 {kPaSandal, clsMaster::CurrentYear(), size10});
+    db().execute("INSERT INTO Trans22 (MasterCode, S1, CM2, D1, D6) VALUES (?, ?, ?, 6, 90)",
+                 {kPaSandal, clsMaster::CurrentYear(), size9});
+    db().execute("INSERT INTO Trans22 (MasterCode, S1, D1, D6) VALUES (?, ?, 1, 30)",
+                 {kPaShoe, clsMaster::CurrentYear()});
+    const auto load1 = [](int level, qint32 group, qint32 size) {
+        const auto rows = clsDisplayProductAnalysis().LoadProductAnalysisItem1(level, group, 0, size, 0, 0,
+                                                                               QDate(2007, 4, 1), QDate(2008, 3, 31));
+        EXPECT_TRUE(rows.has_value());
+        return rows.value_or(PaRows{});
+    };
+    const PaRows groups = load1(1, 0, 0);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].MasterName(), "Footwear");
+    EXPECT_EQ(groups[0].OpeningQty(), 10);
+    EXPECT_EQ(groups[1].MasterName(), "Kids"); // the Shoe under its own sub-group
+    EXPECT_EQ(groups[1].MasterCodeString(), db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kids}));
+    EXPECT_NEAR(groups[1].ClosingAmt(), 30, 1e-9);
+
+    const PaRows sizes = load1(3, footwear, 0);
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0].MasterName(), "9");
+    EXPECT_NEAR(sizes[0].ClosingAmt(), 90, 1e-9);
+    EXPECT_EQ(sizes[1].MasterName(), "10");
+    EXPECT_NEAR(sizes[1].ClosingAmt(), 40, 1e-9);
+
+    const PaRows items = load1(5, 0, size10);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].OpeningQty(), 4);
+}
+
+TEST_F(ProductAnalysis, ANullFigureCountsNothing)
+{
+    paOpening(kPaSandal, 10, 100);
+    db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, Value3) "
+                 "VALUES (2, 1, 2, ?, 1, ?, 5, NULL)",
+                 {QDate(2007, 5, 1), kPaSandal});
+    const PaRows rows = load(5);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].PurchaseQty(), 5);
+    EXPECT_EQ(rows[0].PurchaseAmt(), 0);
+    EXPECT_NEAR(rows[0].ClosingAmt(), 100, 1e-9);
+}
+
+TEST_F(ProductAnalysis, AFailedValuationIsReportedNotASum)
+{
+    MessageScript script;
+    db().execute("DROP TABLE Trans22");
+    PaCodes codes;
+    EXPECT_FALSE(clsDisplayProductAnalysis().GetClosingBalance(codes, QDate(2007, 4, 1), QDate(2008, 3, 31)));
+    EXPECT_FALSE(clsDisplayProductAnalysis().LoadProductAnalysisItem(1, 0, 0, 0, 0, 0, QDate(2007, 4, 1),
+                                                                     QDate(2008, 3, 31)));
+    EXPECT_FALSE(script.shown().empty());
+}
+
+} // namespace
