@@ -91,11 +91,18 @@ void stepSignedAmounts(dbConnection& db)
 {
     // Outward vouchers (sales, purchase return, approval issue, shortage) take -D5 on normal
     // and approval-adjustment lines; inward ones +D5; the other codes the opposite sign.
+    const bool hasCodes = db.catalog().columnExists(QStringLiteral("Trans2"), QStringLiteral("I1"));
     const auto sign = [&](const char* types, const char* normal, const char* other) {
         const QString where = QStringLiteral("WHERE VchCode IN (SELECT VchCode FROM Trans1 WHERE B2 = 0 AND "
                                              "VchType IN (%1)) AND (D10 <> 0 OR D12 <> 0) AND RecType = %2 ")
                                   .arg(QLatin1String(types))
                                   .arg(kStockLine);
+        // A file older than the inventory-effect codes gets them later in this upgrade, every
+        // stock line as a normal one (1): its lines take the normal sign now.
+        if (!hasCodes) {
+            upgradeRun(db, QStringLiteral("UPDATE Trans2 SET Value3 = %1 ").arg(QLatin1String(normal)) + where);
+            return;
+        }
         upgradeRun(db, QStringLiteral("UPDATE Trans2 SET Value3 = %1 ").arg(QLatin1String(normal)) + where +
                            QStringLiteral("AND I1 IN (1, -2)"));
         upgradeRun(db, QStringLiteral("UPDATE Trans2 SET Value3 = %1 ").arg(QLatin1String(other)) + where +
@@ -122,7 +129,8 @@ void stepAddressRowsAndPrices(dbConnection& db)
         upgradeRun(db, QStringLiteral("UPDATE Trans2 SET D8 = (SELECT D5 FROM Master WHERE Code = Trans2.MasterCode1) "
                                       "WHERE %1 AND MasterCode1 IN (SELECT Code FROM Master WHERE D5 IS NOT NULL)")
                            .arg(lineKinds));
-    if (noneYet(QStringLiteral("SELECT MAX(D2) FROM Trans22")))
+    // A file older than the opening-stock table has no opening stock to price.
+    if (db.catalog().tableExists(QStringLiteral("Trans22")) && noneYet(QStringLiteral("SELECT MAX(D2) FROM Trans22")))
         upgradeRun(db, QStringLiteral("UPDATE Trans22 SET D2 = (SELECT D5 FROM Master WHERE Code = Trans22.MasterCode) "
                                       "WHERE MasterCode IN (SELECT Code FROM Master WHERE D5 IS NOT NULL)"));
 }
