@@ -260,7 +260,11 @@ void stepAccountGroups(dbConnection& db)
                            "lower(?)) ORDER BY rowid"),
         {kAccountGroupType, QStringLiteral("Outstanding Liabilities"), QStringLiteral("Outstanding Liabilities")});
     const qint64 existing = found.isValid() ? found.toLongLong() : 0;
-    if (existing == 0) {
+    // Code 32 held by another master: neither the insert nor the move may take it.
+    const bool codeTaken =
+        existing != 32 && upgradeScalar(db, QStringLiteral("SELECT COUNT(*) FROM Master WHERE Code = 32")).toInt() > 0;
+    if (codeTaken) {
+    } else if (existing == 0) {
         upgradeRun(db, QStringLiteral("INSERT INTO Master (Code, MasterType, Name, Alias, PrintName, ParentGrp, B1, "
                                       "CodeString) VALUES (32, ?, 'Outstanding Liabilities', '', "
                                       "'Outstanding Liabilities', 6, -1, '000006000032')"),
@@ -269,11 +273,48 @@ void stepAccountGroups(dbConnection& db)
         upgradeRun(db, QStringLiteral("UPDATE Master SET Code = 32 WHERE Code = ?"), {existing});
         upgradeRun(db, QStringLiteral("UPDATE Master SET ParentGrp = 32 WHERE ParentGrp = ?"), {existing});
         const QString path = upgradeScalar(db, QStringLiteral("SELECT CodeString FROM Master WHERE Code = 32")).toString();
+        // Only the moved group's subtree: a path shorter than a level would reach others.
         if (path.size() >= 6)
             upgradeRun(db, QStringLiteral("UPDATE Master SET CodeString = substr(CodeString, 1, ?) || '000032' || "
                                           "substr(CodeString, ? + 1) WHERE substr(CodeString, 1, ?) = ?"),
                        {path.size() - 6, path.size(), path.size(), path});
     }
+}
+
+// Balance kinds, the "Genral" classification masters, numeric sizes and page lengths.
+void stepDefaultMasters(dbConnection& db)
+{
+    upgradeRun(db, QStringLiteral("UPDATE Trans21 SET S2 = 'OPBAL' WHERE S2 = '' OR S2 IS NULL"));
+    const auto countOf = [&](int type) {
+        return upgradeScalar(db, QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = ?"), {type}).toInt();
+    };
+    if (countOf(6) > 0 && countOf(104) == 0) {
+        struct Genral
+        {
+            int code, type;
+            const char* column;
+            QVariant alias, printName;
+        };
+        const Genral rows[] = {{221, 104, "CM6", QVariant(), QVariant()},
+                               {222, 101, "CM7", QString(""), QStringLiteral("Genral")},
+                               {223, 102, "CM8", QString(""), QStringLiteral("Genral")},
+                               {224, 103, "CM9", QString(""), QVariant()}};
+        for (const Genral& row : rows) {
+            // A code another master holds is left to it, and no item is pointed at it.
+            upgradeRun(db, QStringLiteral("INSERT INTO Master (Code, Name, Alias, PrintName, MasterType) "
+                                          "SELECT ?, 'Genral', ?, ?, ? WHERE NOT EXISTS "
+                                          "(SELECT 1 FROM Master WHERE Code = ?)"),
+                       {row.code, row.alias, row.printName, row.type, row.code});
+            upgradeRun(db, QStringLiteral("UPDATE Master SET %1 = ? WHERE MasterType = 6 AND %1 = 0 AND EXISTS "
+                                          "(SELECT 1 FROM Master m WHERE m.Code = ? AND m.MasterType = ?)")
+                               .arg(QLatin1String(row.column)),
+                       {row.code, row.code, row.type});
+        }
+    }
+    upgradeRun(db, QStringLiteral("UPDATE Master SET CM1 = CAST(ROUND(CAST(Name AS REAL)) AS INTEGER) "
+                                  "WHERE MasterType = 51 AND CM1 = 0"));
+    if (upgradeScalar(db, QStringLiteral("SELECT I5 FROM Config WHERE RecType = 5 AND Type = 0")).toInt() == 0)
+        upgradeRun(db, QStringLiteral("UPDATE Config SET I5 = 67, I6 = 36 WHERE RecType = 5 AND Type = 0"));
 }
 
 void stepPrintConfigTable(dbConnection& db)
@@ -337,6 +378,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {51, "balance, opening stock and login tables", stepTablesAndColumns},
         {51, "default account groups", stepAccountGroups},
         {51, "print configuration table", stepPrintConfigTable},
+        {51, "balance kinds, classification masters, sizes and page lengths", stepDefaultMasters},
         {56, "changed column types", stepColumnTypes},
         {57, "added columns", stepAddedColumns},
         {58, "added tables", stepAddedTables},

@@ -164,6 +164,12 @@ TEST_F(DatabaseUpgrade, TheRepairsOfARevisionZeroDatabaseHoldTheOlderConventions
     d.execute("UPDATE Master SET Name = 'Sale' WHERE Code = 22");
     d.execute("UPDATE Master SET Alias = '' WHERE Code = 2");
     d.execute("INSERT INTO BillingDet (VchCode, PartyName) VALUES (1, 'Walk-in')");
+    // Sizes, an item without classification and no department; the page length unset.
+    d.execute("DELETE FROM Master WHERE MasterType IN (101, 102, 103, 104)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (950, 51, '10', 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (951, 51, 'XL', 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (952, 51, '7', 8)");
+    d.execute("UPDATE Config SET I5 = 0, I6 = 40 WHERE RecType = 5 AND Type = 0");
 
     const auto result = clsDatabaseUpgrade::Run(d);
     ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
@@ -193,6 +199,14 @@ TEST_F(DatabaseUpgrade, TheRepairsOfARevisionZeroDatabaseHoldTheOlderConventions
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 32 AND Name = 'Outstanding Liabilities'"), 1);
     EXPECT_EQ(d.scalar("SELECT TIN FROM BillingDet WHERE VchCode = 1").toString(), "");
     EXPECT_EQ(d.catalog().definedSize("ENTRY_CONFIG", "CONFIG_VALUE"), 100);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code BETWEEN 221 AND 224 AND Name = 'Genral'"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 900 AND CM6 = 221 AND CM7 = 222 AND CM8 = 223 "
+                    "AND CM9 = 224"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE (Code = 950 AND CM1 = 10) OR (Code = 951 AND CM1 = 0) "
+                    "OR (Code = 952 AND CM1 = 8)"),
+              3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config WHERE RecType = 5 AND Type = 0 AND I5 = 67 AND I6 = 36"), 1);
 }
 
 TEST_F(DatabaseUpgrade, AStepThatFailsLeavesTheFileAsItWasAndUnstamped)
