@@ -42,7 +42,15 @@ void upgradeAddColumns(dbConnection& db, const QString& table, const QStringList
         if (catalog.columnExists(table, column))
             continue;
         clsCompanySchema::AddColumn(db, table, column);
-        sets << column + QStringLiteral(" = ?");
+        // A column whose default is the value already reads so in every stored row: writing
+        // it would only rewrite the whole table.
+        bool byDefault = false;
+        for (const dbCatalog::Column& added : catalog.columns(table))
+            if (added.name.compare(column, Qt::CaseInsensitive) == 0)
+                byDefault = !added.defaultValue.isEmpty() && value.typeId() != QMetaType::QString &&
+                            added.defaultValue.toDouble() == value.toDouble();
+        if (!byDefault)
+            sets << column + QStringLiteral(" = ?");
     }
     if (sets.isEmpty())
         return;
