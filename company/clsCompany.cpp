@@ -3,6 +3,8 @@
 #include "clsCompanyLocation.h"
 #include "clsCompanyDefaults.h"
 #include "clsCompanySchema.h"
+#include "clsDatabaseUpgrade.h"
+#include "modBusy.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureExise.h"
@@ -197,18 +199,33 @@ void clsCompany::ResetYearMenu()
     emit FinYearMenuChanged();
 }
 
-void clsCompany::UpdateDataBase()
+bool clsCompany::UpdateDataBase()
 {
     if (!HasDataManager())
-        return;
+        return true;
     dbConnection* connection = DataManager().CompanyConnection();
     // An older file that can only be read is read as it is.
     if (!connection || !dbFileCheck::Writable(connection->filePath()))
-        return;
-    clsCompanySchema::UpdateColumnTypes(*connection);
-    clsCompanySchema::AddMissingColumns(*connection);
-    clsCompanySchema::AddMissingTables(*connection);
-    clsCompanySchema::AddReportIndexes(*connection);
+        return true;
+    ShowBusy(QStringLiteral("Update Database ..."));
+    const clsDatabaseUpgrade::Result result = clsDatabaseUpgrade::Run(*connection, [] { StepBusyNoText(); });
+    if (result.ok)
+        return true;
+    // The company is named from its own file: the company object holds no company yet.
+    QString company;
+    try {
+        company = connection->scalar(QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString().trimmed();
+    } catch (const dvError&) {
+    }
+    if (company.isEmpty())
+        company = QFileInfo(connection->filePath()).dir().dirName();
+    const QString step = result.failedStep.isEmpty() ? QStringLiteral("the version stamp") : result.failedStep;
+    HideBusy();
+    clsInformation().Message(QStringLiteral("The company \"%1\" could not be brought up to date (step: %2).\n%3\n"
+                                            "Nothing was changed; the company is not opened.")
+                                 .arg(company, step, result.reason),
+                             clsInformation::IconStop, clsInformation::StyleOk);
+    return false;
 }
 
 bool clsCompany::AutoBackupEnabled() const

@@ -65,7 +65,7 @@ public:
     void ResetYearMenu() override;
     QString CompanyName() const override;
     // Adds what an older company file lacks (the report indexes).
-    void UpdateDataBase() override;
+    bool UpdateDataBase() override;
     bool AutoBackupEnabled() const override;
     int QtyDecimalPlace() const override;
     modGloble::VoucherFeatures VoucherFeatures() const override;

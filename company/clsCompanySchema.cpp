@@ -298,15 +298,18 @@ const std::vector<std::pair<QString, QString>>& clsCompanySchema::AddedColumns()
 void clsCompanySchema::AddMissingColumns(dbConnection& connection)
 {
     dbCatalog& catalog = connection.catalog();
-    for (const auto& [table, column] : AddedColumns()) {
-        if (!catalog.tableExists(table) || catalog.columnExists(table, column))
-            continue;
-        for (const Table& definition : Tables())
-            if (definition.name == table)
-                for (const Column& present : definition.columns)
-                    if (present.name == column)
-                        catalog.addColumn(table, daoUtils::FieldDefinition(present.name, present.type, present.size));
-    }
+    for (const auto& [table, column] : AddedColumns())
+        if (catalog.tableExists(table) && !catalog.columnExists(table, column))
+            AddColumn(connection, table, column);
+}
+
+void clsCompanySchema::AddColumn(dbConnection& connection, const QString& table, const QString& column)
+{
+    for (const Table& definition : Tables())
+        if (definition.name.compare(table, Qt::CaseInsensitive) == 0)
+            for (const Column& present : definition.columns)
+                if (present.name == column)
+                    connection.catalog().addColumn(table, daoUtils::FieldDefinition(present.name, present.type, present.size));
 }
 
 const QStringList& clsCompanySchema::AddedTables()
@@ -317,20 +320,22 @@ const QStringList& clsCompanySchema::AddedTables()
 
 void clsCompanySchema::AddMissingTables(dbConnection& connection)
 {
-    dbCatalog& catalog = connection.catalog();
-    for (const QString& name : AddedTables()) {
-        if (catalog.tableExists(name))
+    for (const QString& name : AddedTables())
+        if (!connection.catalog().tableExists(name))
+            CreateTable(connection, name);
+}
+
+void clsCompanySchema::CreateTable(dbConnection& connection, const QString& name)
+{
+    for (const Table& definition : Tables()) {
+        if (definition.name.compare(name, Qt::CaseInsensitive) != 0)
             continue;
-        for (const Table& definition : Tables()) {
-            if (definition.name != name)
-                continue;
-            std::vector<dbColumnDef> columns;
-            for (const Column& column : definition.columns)
-                columns.push_back(daoUtils::FieldDefinition(column.name, column.type, column.size));
-            catalog.createTable(name, columns);
-        }
+        std::vector<dbColumnDef> columns;
+        for (const Column& column : definition.columns)
+            columns.push_back(daoUtils::FieldDefinition(column.name, column.type, column.size));
+        connection.catalog().createTable(definition.name, columns);
         for (const Key& key : Keys())
-            if (key.table == name)
+            if (key.table == definition.name)
                 connection.execute(KeyStatement(key));
     }
 }

@@ -56,6 +56,10 @@ public:
     // keys and indexes, when it is opened.
     static const QStringList& AddedTables();
     static void AddMissingTables(dbConnection& connection);
+    // Makes one table of today's schema, with its keys and indexes.
+    static void CreateTable(dbConnection& connection, const QString& name);
+    // Adds one column of today's schema to a table that lacks it.
+    static void AddColumn(dbConnection& connection, const QString& table, const QString& column);
     // The Jet statement that adds a key or index.
     static QString KeyStatement(const Key& key);
     // Adds the report indexes a company database lacks (a file made before they existed).

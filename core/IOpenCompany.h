@@ -22,8 +22,9 @@ public:
     virtual QString CompanyName() const { return QString(); }
     // Puts the working-year menu back to its first item.
     virtual void ResetYearMenu() = 0;
-    // Brings the opened database's schema up to the program's version.
-    virtual void UpdateDataBase() {}
+    // Brings the opened database up to the program's version; false when the upgrade failed
+    // (it has then said why, and the file is as it was).
+    virtual bool UpdateDataBase() { return true; }
     // Whether the general settings ask for the dated copy at close.
     virtual bool AutoBackupEnabled() const = 0;
     // The number of decimals of quantities.

@@ -241,8 +241,13 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
                                   clsInformation::IconStop, clsInformation::StyleOk);
             return false;
         }
-        if (bUpdateDB && m_company)
-            m_company->UpdateDataBase();
+        // A company that could not be brought up to date is not opened half upgraded.
+        if (bUpdateDB && m_company && !m_company->UpdateDataBase()) {
+            dbCloseAll();
+            m_connectDB = false;
+            HideBusy();
+            return false;
+        }
         // Said once here: the writes of the login, the settings and the closing would each fail.
         if (!dbFileCheck::Writable(m_dataPath))
             Error().ErrorHandler(kModule, QStringLiteral("ConnectCompanyDataBase"), dvErr::ReadOnlyDatabase,

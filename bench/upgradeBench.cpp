@@ -1,0 +1,78 @@
+#include "BenchWorkspace.h"
+#include "clsDatabaseUpgrade.h"
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
+
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The check every opening of an up-to-date company makes.
+void UpgradeStampCheckOfACurrentFile(benchmark::State& state)
+{
+    BenchWorkspace work;
+    if (!work.createCompany()) {
+        state.SkipWithError("company creation failed");
+        return;
+    }
+    dbConnection& db = *work.hub.CompanyConnection();
+    clsDatabaseUpgrade::Run(db);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(clsDatabaseUpgrade::Run(db));
+}
+BENCHMARK(UpgradeStampCheckOfACurrentFile)->Unit(benchmark::kMicrosecond);
+
+// A bench-company-sized file (1M voucher lines over 100,000 vouchers) written by the oldest
+// release: record types 3 and 4, no inventory-effect codes, no balance or opening-stock tables.
+void UpgradeFromRevisionZero(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchWorkspace work;
+        if (!work.createCompany()) {
+            state.SkipWithError("company creation failed");
+            return;
+        }
+        dbConnection& db = *work.hub.CompanyConnection();
+        dbCatalog& catalog = db.catalog();
+        catalog.dropIndex("Trans2", "REPORT_05");
+        for (const char* column : {"I1", "I2", "I3"})
+            catalog.dropColumn("Trans2", column);
+        for (const char* table : {"Trans21", "Trans22", "Login", "PrintConfig"})
+            catalog.dropTable(table);
+        db.schemaChanged();
+        db.transaction([&] {
+            db.executeNative("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                             "INSERT INTO Trans1 (VchCode, VchType, VchDate, B2) "
+                             "SELECT i, CASE i % 3 WHEN 0 THEN 9 WHEN 1 THEN 2 ELSE 10 END, 39300 + i % 300, "
+                             "CASE WHEN i % 5 = 0 THEN -1 ELSE 0 END FROM n",
+                             {lines / 10});
+            db.executeNative("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+                             "INSERT INTO Trans2 (VchCode, RecType, SrNumber, MasterCode1, VchDate, D2, D4, D5, D6, "
+                             "D8, D10, Value1, Value3) "
+                             "SELECT i / 10 + 1, CASE i % 10 WHEN 0 THEN 1 WHEN 9 THEN 3 WHEN 8 THEN 4 ELSE 2 END, "
+                             "i % 10, 1000 + i % 500, 39300 + i % 300, 10, 0, 29, 3, 0, 1, 29, 29 FROM n",
+                             {lines});
+        });
+        db.execute("DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Version'");
+        db.execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Version', 'Major', '1')");
+        db.execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Version', 'Minor', '0')");
+        QElapsedTimer clock;
+        std::vector<qint64> stepTimes;
+        state.ResumeTiming();
+        clock.start();
+        const auto result = clsDatabaseUpgrade::Run(db, [&] { stepTimes.push_back(clock.restart()); });
+        state.PauseTiming();
+        if (!result.ok)
+            state.SkipWithError(result.reason.toStdString().c_str());
+        // Each step's time (ms), in the order they ran.
+        for (std::size_t i = 0; i < stepTimes.size(); ++i)
+            state.counters["step" + std::to_string(i + 1) + "_ms"] = double(stepTimes[i]);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(UpgradeFromRevisionZero)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

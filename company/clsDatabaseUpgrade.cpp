@@ -1,0 +1,473 @@
+#include "clsDatabaseUpgrade.h"
+
+#include "clsCompanySchema.h"
+#include "daoUtils.h"
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+#include "db/dvError.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+// Record types and master kinds as the older releases stored them.
+constexpr int kStockLine = 2;
+constexpr int kApprovalLine = 5;
+constexpr int kSundryLine = 10;
+constexpr int kOrderLine = 15;
+constexpr int kAccountGroupType = 1;
+constexpr int kMainGodown = 351;
+
+void upgradeRun(dbConnection& db, const QString& sql, const QVariantList& params = {})
+{
+    db.executeNative(sql, params);
+}
+
+QVariant upgradeScalar(dbConnection& db, const QString& sql, const QVariantList& params = {})
+{
+    return db.scalar(sql, params);
+}
+
+// Columns of today's schema added to a table that lacks the first of them; the rows already
+// stored get `value` in each.
+void upgradeAddColumns(dbConnection& db, const QString& table, const QStringList& columns, const QVariant& value)
+{
+    dbCatalog& catalog = db.catalog();
+    if (catalog.columnExists(table, columns.first()))
+        return;
+    QStringList sets;
+    for (const QString& column : columns) {
+        if (catalog.columnExists(table, column))
+            continue;
+        clsCompanySchema::AddColumn(db, table, column);
+        // A column whose default is the value already reads so in every stored row: writing
+        // it would only rewrite the whole table.
+        bool byDefault = false;
+        for (const dbCatalog::Column& added : catalog.columns(table))
+            if (added.name.compare(column, Qt::CaseInsensitive) == 0)
+                byDefault = !added.defaultValue.isEmpty() && value.typeId() != QMetaType::QString &&
+                            added.defaultValue.toDouble() == value.toDouble();
+        if (!byDefault)
+            sets << column + QStringLiteral(" = ?");
+    }
+    if (sets.isEmpty())
+        return;
+    QVariantList params;
+    for (qsizetype i = 0; i < sets.size(); ++i)
+        params << value;
+    upgradeRun(db, QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))), params);
+}
+
+void upgradeCreateMissing(dbConnection& db, const QString& table)
+{
+    if (!db.catalog().tableExists(table))
+        clsCompanySchema::CreateTable(db, table);
+}
+
+// --- Data repairs of older releases ---------------------------------------------------
+
+void stepRecordTypes(dbConnection& db)
+{
+    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET RecType = %1 WHERE RecType = 3").arg(kSundryLine));
+    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET RecType = %1 WHERE RecType = 4").arg(kOrderLine));
+}
+
+void stepDiscountAmounts(dbConnection& db)
+{
+    // Vouchers with the discount on the MRP.
+    upgradeRun(db, QStringLiteral(
+                       "UPDATE Trans2 SET D10 = ROUND(ROUND(D6 * D8, 2) - D4 - D5, 2) "
+                       "WHERE VchCode IN (SELECT VchCode FROM Trans1 WHERE B2 = -1) "
+                       "AND D5 <> ROUND(D6 * D8, 2) - D4"));
+    // The others: the signed amount follows the new discount.
+    const QString newDiscount = QStringLiteral("ROUND(ROUND(D6 * D2, 2) - D5, 2)");
+    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET D10 = %1, "
+                                  "Value3 = CASE WHEN Value3 > 0 THEN D5 - %1 ELSE -1 * (D5 - %1) END "
+                                  "WHERE VchCode IN (SELECT VchCode FROM Trans1 WHERE B2 = 0) "
+                                  "AND D5 <> ROUND(D6 * D2, 2)")
+                       .arg(newDiscount));
+}
+
+void stepInventoryLabels(dbConnection& db)
+{
+    upgradeRun(db, QStringLiteral("UPDATE Config1 SET B6 = -1, B7 = -1 WHERE ConfigType = 'InvLabel'"));
+}
+
+void stepSignedAmounts(dbConnection& db)
+{
+    // Outward vouchers (sales, purchase return, approval issue, shortage) take -D5 on normal
+    // and approval-adjustment lines; inward ones +D5; the other codes the opposite sign.
+    const bool hasCodes = db.catalog().columnExists(QStringLiteral("Trans2"), QStringLiteral("I1"));
+    const auto sign = [&](const char* types, const char* normal, const char* other) {
+        const QString where = QStringLiteral("WHERE VchCode IN (SELECT VchCode FROM Trans1 WHERE B2 = 0 AND "
+                                             "VchType IN (%1)) AND (D10 <> 0 OR D12 <> 0) AND RecType = %2 ")
+                                  .arg(QLatin1String(types))
+                                  .arg(kStockLine);
+        // A file older than the inventory-effect codes gets them later in this upgrade, every
+        // stock line as a normal one (1): its lines take the normal sign now.
+        if (!hasCodes) {
+            upgradeRun(db, QStringLiteral("UPDATE Trans2 SET Value3 = %1 ").arg(QLatin1String(normal)) + where);
+            return;
+        }
+        upgradeRun(db, QStringLiteral("UPDATE Trans2 SET Value3 = %1 ").arg(QLatin1String(normal)) + where +
+                           QStringLiteral("AND I1 IN (1, -2)"));
+        upgradeRun(db, QStringLiteral("UPDATE Trans2 SET Value3 = %1 ").arg(QLatin1String(other)) + where +
+                           QStringLiteral("AND I1 NOT IN (1, -2)"));
+    };
+    sign("9, 10, 11, 33", "-1 * D5", "D5");
+    sign("2, 3, 4, 5, 31, 32", "D5", "-1 * D5");
+}
+
+void stepAddressRowsAndPrices(dbConnection& db)
+{
+    upgradeRun(db, QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S11, S12, S13, "
+                                  "S14, S1, S2, S3, S4, S5) "
+                                  "SELECT Code, '', '', '', '', '', '', '', '', '', '', '', '', '' FROM Master "
+                                  "WHERE (MasterType = 2 OR MasterType = 11) "
+                                  "AND Code NOT IN (SELECT MasterCode FROM MasterAddressInfo)"));
+    upgradeRun(db, QStringLiteral("DELETE FROM Trans3 WHERE VchCode NOT IN (SELECT VchCode FROM Trans1)"));
+    // The prices are copied only while no row has one (a largest value that rounds to 0).
+    const auto noneYet = [&](const QString& sql) {
+        return std::nearbyint(upgradeScalar(db, sql).toDouble()) == 0;
+    };
+    const QString lineKinds = QStringLiteral("RecType IN (%1, %2, %3)").arg(kStockLine).arg(kApprovalLine).arg(kOrderLine);
+    if (noneYet(QStringLiteral("SELECT MAX(D8) FROM Trans2 WHERE RecType = %1").arg(kStockLine)))
+        upgradeRun(db, QStringLiteral("UPDATE Trans2 SET D8 = (SELECT D5 FROM Master WHERE Code = Trans2.MasterCode1) "
+                                      "WHERE %1 AND MasterCode1 IN (SELECT Code FROM Master WHERE D5 IS NOT NULL)")
+                           .arg(lineKinds));
+    // A file older than the opening-stock table has no opening stock to price.
+    if (db.catalog().tableExists(QStringLiteral("Trans22")) && noneYet(QStringLiteral("SELECT MAX(D2) FROM Trans22")))
+        upgradeRun(db, QStringLiteral("UPDATE Trans22 SET D2 = (SELECT D5 FROM Master WHERE Code = Trans22.MasterCode) "
+                                      "WHERE MasterCode IN (SELECT Code FROM Master WHERE D5 IS NOT NULL)"));
+}
+
+void stepVatFlags(dbConnection& db)
+{
+    upgradeRun(db, QStringLiteral("UPDATE Config SET B4 = -1 WHERE RecType = 6 AND Type = 0"));
+    // The group paths of this database, not the program's: the company's constants are not
+    // loaded yet, and another company's paths would mark the wrong masters.
+    QStringList conditions;
+    QVariantList prefixes;
+    for (const int group : {22, 19, 7}) {
+        const QString path = upgradeScalar(db, QStringLiteral("SELECT CodeString FROM Master WHERE Code = ?"), {group})
+                                 .toString()
+                                 .trimmed();
+        if (path.isEmpty())
+            continue; // a missing group marks nothing, rather than every master
+        conditions << QStringLiteral("substr(CodeString, 1, length(?)) = ?");
+        prefixes << path << path;
+    }
+    if (!conditions.isEmpty())
+        upgradeRun(db, QStringLiteral("UPDATE Master SET B3 = -1 WHERE ") + conditions.join(QStringLiteral(" OR ")),
+                   prefixes);
+}
+
+void stepTypeAccounts(dbConnection& db)
+{
+    upgradeRun(db, QStringLiteral("UPDATE Master SET CM4 = 82 WHERE MasterType = 13 AND CM4 = 0"));
+    upgradeRun(db, QStringLiteral("UPDATE Master SET CM4 = 78 WHERE MasterType = 14 AND CM4 = 0"));
+    upgradeRun(db, QStringLiteral("UPDATE Config SET B13 = -1 WHERE RecType = 8 AND Type = 0"));
+}
+
+void stepOpeningStockGodown(dbConnection& db)
+{
+    if (db.catalog().tableExists(QStringLiteral("Trans22")))
+        upgradeRun(db, QStringLiteral("UPDATE Trans22 SET CM4 = %1 WHERE CM4 = 0").arg(kMainGodown));
+}
+
+void stepPaperOrientation(dbConnection& db)
+{
+    upgradeRun(db, QStringLiteral("UPDATE Config SET S1 = 'Portrait' WHERE RecType = 7 AND Type = 0"));
+    // The last-entry columns of older releases, named exactly so.
+    dbCatalog& catalog = db.catalog();
+    bool oldLayout = false;
+    for (const dbCatalog::Column& column : catalog.columns(QStringLiteral("ENTRY_CONFIG")))
+        oldLayout = oldLayout || column.name == QLatin1String("VchCode");
+    if (!oldLayout)
+        return;
+    for (const char* column : {"VchCode", "VchType", "VchDate", "CM1", "CM2", "CM3", "CM4", "CM5", "CM6", "D1", "D2",
+                               "D3", "D4", "B1"})
+        if (catalog.columnExists(QStringLiteral("ENTRY_CONFIG"), QLatin1String(column)))
+            catalog.dropColumn(QStringLiteral("ENTRY_CONFIG"), QLatin1String(column));
+}
+
+// --- Step 50: tables and columns of the older releases --------------------------------
+
+QString upgradeYearCode(dbConnection& db)
+{
+    const QString stored = upgradeScalar(db, QStringLiteral("SELECT CONFIG_VALUE FROM ENTRY_CONFIG "
+                                                            "WHERE CONFIG_TYPE = 'CurrentYear'"))
+                               .toString()
+                               .trimmed();
+    if (!stored.isEmpty())
+        return stored;
+    const QVariant from = upgradeScalar(db, QStringLiteral("SELECT COMPANY_FY_BEGINNING FROM COMPANY_MASTER"));
+    return from.isValid() ? QString::number(from.toDate().year()) : QString();
+}
+
+void stepTablesAndColumns(dbConnection& db)
+{
+    upgradeCreateMissing(db, QStringLiteral("Trans21"));
+    upgradeCreateMissing(db, QStringLiteral("Trans22"));
+    upgradeAddColumns(db, QStringLiteral("Trans21"), {"D16", "D17", "D18", "D19", "D20"}, 0);
+    upgradeAddColumns(db, QStringLiteral("Master"), {"CM6", "CM7", "CM8", "CM9", "CM10"}, 0);
+    if (!db.catalog().columnExists(QStringLiteral("Trans2"), QStringLiteral("I1"))) {
+        upgradeAddColumns(db, QStringLiteral("Trans2"), {"I1", "I2", "I3"}, 0);
+        upgradeRun(db, QStringLiteral("UPDATE Trans2 SET I1 = 1 WHERE RecType = %1 OR RecType = %2")
+                           .arg(kStockLine)
+                           .arg(kOrderLine));
+    }
+    if (!db.catalog().columnExists(QStringLiteral("Trans22"), QStringLiteral("S1"))) {
+        upgradeAddColumns(db, QStringLiteral("Trans22"), {"S1", "S2", "S3"}, QString());
+        upgradeRun(db, QStringLiteral("UPDATE Trans22 SET S1 = ? WHERE S1 = '' OR S1 IS NULL"), {upgradeYearCode(db)});
+    }
+    upgradeAddColumns(db, QStringLiteral("BillingDet"), {"TIN", "LST", "CST", "LSTCode"}, QString());
+    upgradeCreateMissing(db, QStringLiteral("Login"));
+}
+
+// --- Step 50: default account groups and masters --------------------------------------
+
+void stepAccountGroups(dbConnection& db)
+{
+    const auto isEmptyText = [&](const QVariant& value) { return value.toString().trimmed().isEmpty(); };
+    // Aliases of the default groups, where none is set.
+    for (const auto& [code, alias] : {std::pair{2, "Bank OCC A/c"}, std::pair{8, "Expenses (Direct)"},
+                                      std::pair{9, "Expenses (Indirect)"}})
+        if (isEmptyText(upgradeScalar(db, QStringLiteral("SELECT Alias FROM Master WHERE Code = ?"), {code})))
+            upgradeRun(db, QStringLiteral("UPDATE Master SET Alias = ? WHERE Code = ?"), {QString::fromUtf8(alias), code});
+    // Names of the default groups as older releases spelled them.
+    struct Rename
+    {
+        int code;
+        const char* oldName;
+        const char* newName;
+    };
+    for (const Rename& rename : {Rename{19, "Purchase", "Purchase Account"}, Rename{22, "Sale", "Sales Account"},
+                                 Rename{18, "Provisions/Expenses Payable", "Provisions"},
+                                 Rename{17, "Profit & Loss", "Profit & Loss A/c"}}) {
+        const QString name = upgradeScalar(db, QStringLiteral("SELECT Name FROM Master WHERE Code = ? AND MasterType = ?"),
+                                           {rename.code, kAccountGroupType})
+                                 .toString();
+        if (name != QLatin1String(rename.oldName))
+            continue;
+        upgradeRun(db, QStringLiteral("UPDATE Master SET Name = ? WHERE Code = ?"),
+                   {QString::fromUtf8(rename.newName), rename.code});
+        if (rename.code == 17)
+            upgradeRun(db, QStringLiteral("UPDATE Master SET Alias = 'Profit & Loss Account' WHERE Code = 17"));
+    }
+    // Remembered values of 100 characters.
+    dbCatalog& catalog = db.catalog();
+    if (catalog.definedSize(QStringLiteral("ENTRY_CONFIG"), QStringLiteral("CONFIG_VALUE")) == 50)
+        catalog.alterColumn(QStringLiteral("ENTRY_CONFIG"),
+                            daoUtils::FieldDefinition(QStringLiteral("CONFIG_VALUE"), clsCompanySchema::Text, 100));
+    // The default group "Outstanding Liabilities" at code 32, under group 6.
+    const QVariant found = upgradeScalar(
+        db, QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND (lower(Name) = lower(?) OR lower(Alias) = "
+                           "lower(?)) ORDER BY rowid"),
+        {kAccountGroupType, QStringLiteral("Outstanding Liabilities"), QStringLiteral("Outstanding Liabilities")});
+    const qint64 existing = found.isValid() ? found.toLongLong() : 0;
+    // Code 32 held by another master: neither the insert nor the move may take it.
+    const bool codeTaken =
+        existing != 32 && upgradeScalar(db, QStringLiteral("SELECT COUNT(*) FROM Master WHERE Code = 32")).toInt() > 0;
+    if (codeTaken) {
+    } else if (existing == 0) {
+        upgradeRun(db, QStringLiteral("INSERT INTO Master (Code, MasterType, Name, Alias, PrintName, ParentGrp, B1, "
+                                      "CodeString) VALUES (32, ?, 'Outstanding Liabilities', '', "
+                                      "'Outstanding Liabilities', 6, -1, '000006000032')"),
+                   {kAccountGroupType});
+    } else if (existing != 32) {
+        upgradeRun(db, QStringLiteral("UPDATE Master SET Code = 32 WHERE Code = ?"), {existing});
+        upgradeRun(db, QStringLiteral("UPDATE Master SET ParentGrp = 32 WHERE ParentGrp = ?"), {existing});
+        const QString path = upgradeScalar(db, QStringLiteral("SELECT CodeString FROM Master WHERE Code = 32")).toString();
+        // Only the moved group's subtree: a path shorter than a level would reach others.
+        if (path.size() >= 6)
+            upgradeRun(db, QStringLiteral("UPDATE Master SET CodeString = substr(CodeString, 1, ?) || '000032' || "
+                                          "substr(CodeString, ? + 1) WHERE substr(CodeString, 1, ?) = ?"),
+                       {path.size() - 6, path.size(), path.size(), path});
+    }
+}
+
+// Balance kinds, the "Genral" classification masters, numeric sizes and page lengths.
+void stepDefaultMasters(dbConnection& db)
+{
+    upgradeRun(db, QStringLiteral("UPDATE Trans21 SET S2 = 'OPBAL' WHERE S2 = '' OR S2 IS NULL"));
+    const auto countOf = [&](int type) {
+        return upgradeScalar(db, QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = ?"), {type}).toInt();
+    };
+    if (countOf(6) > 0 && countOf(104) == 0) {
+        struct Genral
+        {
+            int code, type;
+            const char* column;
+            QVariant alias, printName;
+        };
+        const Genral rows[] = {{221, 104, "CM6", QVariant(), QVariant()},
+                               {222, 101, "CM7", QString(""), QStringLiteral("Genral")},
+                               {223, 102, "CM8", QString(""), QStringLiteral("Genral")},
+                               {224, 103, "CM9", QString(""), QVariant()}};
+        for (const Genral& row : rows) {
+            // A code another master holds is left to it, and no item is pointed at it.
+            upgradeRun(db, QStringLiteral("INSERT INTO Master (Code, Name, Alias, PrintName, MasterType) "
+                                          "SELECT ?, 'Genral', ?, ?, ? WHERE NOT EXISTS "
+                                          "(SELECT 1 FROM Master WHERE Code = ?)"),
+                       {row.code, row.alias, row.printName, row.type, row.code});
+            upgradeRun(db, QStringLiteral("UPDATE Master SET %1 = ? WHERE MasterType = 6 AND %1 = 0 AND EXISTS "
+                                          "(SELECT 1 FROM Master m WHERE m.Code = ? AND m.MasterType = ?)")
+                               .arg(QLatin1String(row.column)),
+                       {row.code, row.code, row.type});
+        }
+    }
+    upgradeRun(db, QStringLiteral("UPDATE Master SET CM1 = CAST(ROUND(CAST(Name AS REAL)) AS INTEGER) "
+                                  "WHERE MasterType = 51 AND CM1 = 0"));
+    if (upgradeScalar(db, QStringLiteral("SELECT I5 FROM Config WHERE RecType = 5 AND Type = 0")).toInt() == 0)
+        upgradeRun(db, QStringLiteral("UPDATE Config SET I5 = 67, I6 = 36 WHERE RecType = 5 AND Type = 0"));
+}
+
+void stepPrintConfigTable(dbConnection& db)
+{
+    upgradeCreateMissing(db, QStringLiteral("PrintConfig"));
+}
+
+// --- Schema additions of this program's own releases ----------------------------------
+
+void stepColumnTypes(dbConnection& db)
+{
+    clsCompanySchema::UpdateColumnTypes(db);
+}
+
+void stepAddedColumns(dbConnection& db)
+{
+    clsCompanySchema::AddMissingColumns(db);
+}
+
+void stepAddedTables(dbConnection& db)
+{
+    clsCompanySchema::AddMissingTables(db);
+}
+
+void stepReportIndexes(dbConnection& db)
+{
+    clsCompanySchema::AddReportIndexes(db);
+}
+
+int upgradeRounded(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 2147483647.0)
+        throw dvError(6, QStringLiteral("Overflow"), QStringLiteral("clsDataManager"));
+    return int(std::nearbyint(value));
+}
+
+void upgradeWriteStamp(dbConnection& db, const QString& key, const QString& value)
+{
+    if (db.execute(QStringLiteral("UPDATE ENTRY_CONFIG SET CONFIG_VALUE = ? WHERE CONFIG_TYPE = 'Version' AND "
+                                  "CONFIG_ON = ?"),
+                   {value, key}) == 0)
+        db.execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) "
+                                  "VALUES ('Version', ?, ?)"),
+                   {key, value});
+}
+
+} // namespace
+
+const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
+{
+    static const std::vector<Step> steps = {
+        {1, "record types of voucher lines", stepRecordTypes},
+        {41, "discount amounts of voucher lines", stepDiscountAmounts},
+        {45, "inventory label switches", stepInventoryLabels},
+        {46, "signed amounts of discounted stock lines", stepSignedAmounts},
+        {47, "address rows, orphaned references and prices", stepAddressRowsAndPrices},
+        {48, "master colour setting and VAT flags", stepVatFlags},
+        {49, "accounts of sale and purchase types", stepTypeAccounts},
+        {50, "material centre of opening stock", stepOpeningStockGodown},
+        {51, "paper orientation and last-entry columns", stepPaperOrientation},
+        {51, "balance, opening stock and login tables", stepTablesAndColumns},
+        {51, "default account groups", stepAccountGroups},
+        {51, "print configuration table", stepPrintConfigTable},
+        {51, "balance kinds, classification masters, sizes and page lengths", stepDefaultMasters},
+        {56, "changed column types", stepColumnTypes},
+        {57, "added columns", stepAddedColumns},
+        {58, "added tables", stepAddedTables},
+        {59, "report indexes", stepReportIndexes},
+    };
+    return steps;
+}
+
+int clsDatabaseUpgrade::CurrentRevision()
+{
+    return std::max(kReleaseRevision, Steps().back().before);
+}
+
+double clsDatabaseUpgrade::StampNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
+    QString compact = text;
+    compact.remove(QLatin1Char(' '));
+    const auto match = number.match(compact);
+    return match.hasMatch() ? match.captured(0).toDouble() : 0.0;
+}
+
+QString clsDatabaseUpgrade::ReadStamp(dbConnection& connection, const QString& key)
+{
+    return connection
+        .scalar(QStringLiteral("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Version' AND CONFIG_ON = ?"),
+                {key})
+        .toString()
+        .trimmed();
+}
+
+clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db, const std::function<void()>& stepBusy)
+{
+    Result result;
+    const auto stamp = [&](const char* key) { return StampNumber(ReadStamp(db, QLatin1String(key))); };
+    const auto current = [&] {
+        const double major = stamp("Major");
+        return major == kMajor && stamp("Minor") == kMinor && stamp("Revision") >= CurrentRevision();
+    };
+    // An up-to-date file costs three reads and no lock.
+    if (current())
+        return result;
+    QString running;
+    try {
+        db.beginGroup();
+        try {
+            // Another copy may have upgraded the file while this one waited for the lock.
+            const double major = stamp("Major");
+            if (major == 0) {
+                upgradeWriteStamp(db, QStringLiteral("Major"), QString::number(kMajor));
+                upgradeWriteStamp(db, QStringLiteral("Minor"), QString::number(kMinor));
+                upgradeWriteStamp(db, QStringLiteral("Revision"), QString::number(kReleaseRevision));
+                result.upgraded = true;
+            }
+            if (upgradeRounded(stamp("Major")) == kMajor && upgradeRounded(stamp("Minor")) == kMinor) {
+                const int revision = upgradeRounded(stamp("Revision"));
+                for (const Step& step : Steps()) {
+                    if (revision >= step.before)
+                        continue;
+                    running = QString::fromUtf8(step.name);
+                    step.run(db);
+                    result.upgraded = true;
+                    if (stepBusy)
+                        stepBusy();
+                }
+                running.clear();
+                if (stamp("Revision") < CurrentRevision()) {
+                    upgradeWriteStamp(db, QStringLiteral("Revision"), QString::number(CurrentRevision()));
+                    result.upgraded = true;
+                }
+            }
+            db.commitGroup();
+        } catch (...) {
+            db.rollbackGroup();
+            db.schemaChanged();
+            throw;
+        }
+    } catch (const dvError& failure) {
+        result = Result{false, false, running, failure.Description()};
+    } catch (const std::exception& failure) {
+        result = Result{false, false, running, QString::fromUtf8(failure.what())};
+    }
+    return result;
+}

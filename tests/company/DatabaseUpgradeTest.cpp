@@ -1,0 +1,248 @@
+#include "support/CompanyFixture.h"
+#include "support/QStringPrinter.h"
+
+#include "clsCompanySchema.h"
+#include "clsDataManager.h"
+#include "clsDatabaseUpgrade.h"
+#include "db/dbCatalog.h"
+#include "db/dbConnection.h"
+
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every table with its columns (type, size, required, default) and its keys and indexes.
+QStringList dbuCatalog(dbConnection& db)
+{
+    db.schemaChanged();
+    dbCatalog& catalog = db.catalog();
+    QStringList lines;
+    for (const QString& table : catalog.tables()) {
+        for (const dbCatalog::Column& c : catalog.columns(table))
+            lines << QStringLiteral("%1.%2 %3 %4 %5 %6")
+                         .arg(table.toLower(), c.name)
+                         .arg(int(c.type))
+                         .arg(c.size)
+                         .arg(c.required)
+                         .arg(c.defaultValue);
+        for (const dbCatalog::Index& i : catalog.indexes(table))
+            lines << QStringLiteral("%1 index %2 (%3) %4 %5")
+                         .arg(table.toLower(), i.name, i.columns.join(','))
+                         .arg(i.unique)
+                         .arg(i.primaryKey);
+    }
+    lines.sort();
+    return lines;
+}
+
+void dbuStamp(dbConnection& db, const QString& major, const QString& minor, const QString& revision)
+{
+    db.execute("DELETE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Version'");
+    const std::pair<const char*, QString> rows[] = {{"Major", major}, {"Minor", minor}, {"Revision", revision}};
+    for (const auto& [key, value] : rows)
+        if (!value.isNull())
+            db.execute("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES ('Version', ?, ?)",
+                       {QString::fromLatin1(key), value});
+}
+
+// Today's company taken back to what a release of `revision` wrote: the tables and columns
+// the later releases added are taken away, and the schema additions of this program's own
+// releases with them.
+void dbuMakeOld(dbConnection& db, int revision)
+{
+    dbCatalog& catalog = db.catalog();
+    for (const clsCompanySchema::Key& index : clsCompanySchema::ReportIndexes())
+        catalog.dropIndex(index.table, index.name);
+    catalog.dropTable("EXISE_DETAIL");
+    for (const auto& [table, column] : clsCompanySchema::AddedColumns())
+        catalog.dropColumn(table, column);
+    if (revision < 51) {
+        for (const char* table : {"Trans21", "Trans22", "Login", "PrintConfig"})
+            catalog.dropTable(table);
+        for (const char* column : {"CM6", "CM7", "CM8", "CM9", "CM10"})
+            catalog.dropColumn("Master", column);
+        for (const char* column : {"I1", "I2", "I3"})
+            catalog.dropColumn("Trans2", column);
+        for (const char* column : {"TIN", "LST", "CST", "LSTCode"})
+            catalog.dropColumn("BillingDet", column);
+        catalog.alterColumn("ENTRY_CONFIG", dbColumnDef{"CONFIG_VALUE", dbJetType::Text, 50});
+    }
+    dbuStamp(db, "1", "0", QString::number(revision));
+    db.schemaChanged();
+}
+
+class DatabaseUpgrade : public CompanyTest
+{
+protected:
+    QString stamp(const char* key) { return clsDatabaseUpgrade::ReadStamp(db(), QString::fromLatin1(key)); }
+    QString current() const { return QString::number(clsDatabaseUpgrade::CurrentRevision()); }
+};
+
+TEST_F(DatabaseUpgrade, EveryOlderRevisionEndsWithTheCatalogOfANewCompanyAndTheCurrentStamp)
+{
+    const QStringList fresh = dbuCatalog(db());
+    for (const int revision : {0, 40, 46, 47, 50, 51, 54, 55}) {
+        SCOPED_TRACE(revision);
+        dbuMakeOld(db(), revision);
+        ASSERT_NE(dbuCatalog(db()), fresh);
+        const auto result = clsDatabaseUpgrade::Run(db());
+        ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+        EXPECT_EQ(dbuCatalog(db()), fresh);
+        EXPECT_EQ(stamp("Major"), "1");
+        EXPECT_EQ(stamp("Minor"), "0");
+        EXPECT_EQ(stamp("Revision"), current());
+    }
+}
+
+TEST_F(DatabaseUpgrade, StampsDecideWhatRuns)
+{
+    struct Case
+    {
+        QString major, minor, revision;
+        bool runs;
+        QString major2, minor2, revision2; // the stamp afterwards
+    };
+    const QString now = current();
+    const Case cases[] = {
+        {QString(), QString(), QString(), true, "1", "0", now}, // unstamped: taken as current
+        {"", "", "", true, "1", "0", now},
+        {"1", "0", QString(), true, "1", "0", now},             // no revision: every step
+        {"1", "0", "60", false, "1", "0", "60"},                // a later release is not lowered
+        {"2", "0", "10", false, "2", "0", "10"},                // another version is left alone
+        {"1", "1", "10", false, "1", "1", "10"},
+        {"1", "0", "54.6", true, "1", "0", now},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.major + "/" + c.minor + "/" + c.revision).toStdString());
+        dbuStamp(db(), c.major, c.minor, c.revision);
+        db().execute("DELETE FROM Trans2");
+        db().execute("INSERT INTO Trans2 (VchCode, RecType, MasterCode1) VALUES (1, 3, 1)");
+        const auto result = clsDatabaseUpgrade::Run(db());
+        ASSERT_TRUE(result.ok) << result.reason.toStdString();
+        EXPECT_EQ(stamp("Major"), c.major2);
+        EXPECT_EQ(stamp("Minor"), c.minor2);
+        EXPECT_EQ(stamp("Revision"), c.revision2);
+        // Only a revision-0 database renumbers record type 3.
+        const bool renumbered = count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 10") == 1;
+        EXPECT_EQ(renumbered, c.revision.isEmpty() && c.major == "1");
+    }
+    EXPECT_EQ(clsDatabaseUpgrade::StampNumber(" 5 0.5x"), 50.5);
+    EXPECT_EQ(clsDatabaseUpgrade::StampNumber("abc"), 0.0);
+}
+
+TEST_F(DatabaseUpgrade, TheRepairsOfARevisionZeroDatabaseHoldTheOlderConventionsValues)
+{
+    dbuMakeOld(db(), 0);
+    auto& d = db();
+    // Record types 3 and 4; a voucher with the discount on the MRP and one without.
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, B2) VALUES (1, 9, -1)");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, B2) VALUES (2, 9, 0)");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, B2) VALUES (3, 2, 0)");
+    d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber) VALUES (1, 3, 9)");
+    d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber) VALUES (1, 4, 8)");
+    d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber, MasterCode1, D6, D8, D4, D5) "
+              "VALUES (1, 2, 1, 900, 2, 0.4, 1, 15)");
+    d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber, MasterCode1, D6, D2, D5, Value3) "
+              "VALUES (2, 2, 1, 900, 3, 10, 27, 5)");
+    d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber, MasterCode1, D6, D2, D5, D10) "
+              "VALUES (3, 2, 1, 900, 1, 10, 10, 0)");
+    d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber, MasterCode1, D8) VALUES (3, 15, 2, 900, 0)");
+    // An item with its MRP, an account without an address row, a reference without voucher.
+    d.execute("INSERT INTO Master (Code, MasterType, Name, D5) VALUES (900, 6, 'Shirt', 250)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name) VALUES (901, 2, 'Ramesh')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM4) VALUES (902, 13, 'Local Sale', 0)");
+    d.execute("INSERT INTO Trans3 (RefCode, VchCode) VALUES (1, 77)");
+    d.execute("INSERT INTO Trans3 (RefCode, VchCode) VALUES (2, 1)");
+    // An account under Sales Account (group 22) and one outside the three VAT groups.
+    const QString sales = d.scalar("SELECT CodeString FROM Master WHERE Code = 22").toString();
+    ASSERT_FALSE(sales.isEmpty());
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CodeString, B3) VALUES (903, 2, 'Counter Sales', ?, 0)",
+              {sales + "000903"});
+    d.execute("UPDATE Master SET B3 = 0 WHERE Code = 901");
+    // Older group names and a BillingDet row.
+    d.execute("UPDATE Master SET Name = 'Sale' WHERE Code = 22");
+    d.execute("UPDATE Master SET Alias = '' WHERE Code = 2");
+    d.execute("INSERT INTO BillingDet (VchCode, PartyName) VALUES (1, 'Walk-in')");
+    // Sizes, an item without classification and no department; the page length unset.
+    d.execute("DELETE FROM Master WHERE MasterType IN (101, 102, 103, 104)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (950, 51, '10', 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (951, 51, 'XL', 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (952, 51, '7', 8)");
+    d.execute("UPDATE Config SET I5 = 0, I6 = 40 WHERE RecType = 5 AND Type = 0");
+
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 10 AND SrNumber = 9"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 15 AND SrNumber = 8"), 1);
+    // MRP discount: round(2 * 0.4, 2) - 1 - 15 = -15.2.
+    EXPECT_NEAR(d.scalar("SELECT D10 FROM Trans2 WHERE VchCode = 1 AND RecType = 2").toDouble(), -15.2, 1e-9);
+    // Rate discount: 30 - 27 = 3; then a discounted sales stock line of a file older than the
+    // inventory-effect codes is a normal line (code 1): its signed amount is -D5.
+    EXPECT_NEAR(d.scalar("SELECT D10 FROM Trans2 WHERE VchCode = 2").toDouble(), 3, 1e-9);
+    EXPECT_NEAR(d.scalar("SELECT Value3 FROM Trans2 WHERE VchCode = 2").toDouble(), -27, 1e-9);
+    // Stock lines were marked normal (I1 = 1) by the column block.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType IN (2, 15) AND I1 = 1"), 5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 10 AND I1 = 0"), 1);
+    // The largest stock-line MRP (0.4) rounds to 0: every stock and order line of the item
+    // takes the item's.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE MasterCode1 = 900 AND D8 = 250"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterAddressInfo WHERE MasterCode = 901"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans3 WHERE VchCode = 77"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans3 WHERE VchCode = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 902 AND CM4 = 82"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 903 AND B3 = -1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 901 AND B3 = -1"), 0);
+    EXPECT_EQ(d.scalar("SELECT Name FROM Master WHERE Code = 22").toString(), "Sales Account");
+    EXPECT_EQ(d.scalar("SELECT Alias FROM Master WHERE Code = 2").toString(), "Bank OCC A/c");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 32 AND Name = 'Outstanding Liabilities'"), 1);
+    EXPECT_EQ(d.scalar("SELECT TIN FROM BillingDet WHERE VchCode = 1").toString(), "");
+    EXPECT_EQ(d.catalog().definedSize("ENTRY_CONFIG", "CONFIG_VALUE"), 100);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code BETWEEN 221 AND 224 AND Name = 'Genral'"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 900 AND CM6 = 221 AND CM7 = 222 AND CM8 = 223 "
+                    "AND CM9 = 224"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE (Code = 950 AND CM1 = 10) OR (Code = 951 AND CM1 = 0) "
+                    "OR (Code = 952 AND CM1 = 8)"),
+              3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config WHERE RecType = 5 AND Type = 0 AND I5 = 67 AND I6 = 36"), 1);
+}
+
+TEST_F(DatabaseUpgrade, AStepThatFailsLeavesTheFileAsItWasAndUnstamped)
+{
+    dbuMakeOld(db(), 40);
+    db().execute("INSERT INTO Trans2 (VchCode, RecType) VALUES (5, 3)");
+    // An older file that lost its billing table: the billing columns cannot be added.
+    db().catalog().dropTable("BillingDet");
+    db().schemaChanged();
+    const QStringList before = dbuCatalog(db());
+    const auto result = clsDatabaseUpgrade::Run(db());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failedStep, "balance, opening stock and login tables");
+    EXPECT_FALSE(result.reason.isEmpty());
+    EXPECT_EQ(dbuCatalog(db()), before);
+    EXPECT_EQ(stamp("Revision"), "40");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 3"), 1);
+}
+
+TEST_F(DatabaseUpgrade, ALockedFileIsNotTakenForAnOldOneAndAWaitingCopyFindsItStamped)
+{
+    dbuMakeOld(db(), 50);
+    auto other = anotherCopy();
+    other->beginGroup(); // another copy holds the write lock
+    db().setBusyTimeoutMs(50);
+    const auto locked = clsDatabaseUpgrade::Run(db());
+    EXPECT_FALSE(locked.ok);
+    EXPECT_EQ(stamp("Revision"), "50");
+    // The other copy upgrades it; this one then finds it stamped and runs nothing.
+    const auto first = clsDatabaseUpgrade::Run(*other);
+    other->commitGroup();
+    ASSERT_TRUE(first.ok) << first.reason.toStdString();
+    const auto second = clsDatabaseUpgrade::Run(db());
+    EXPECT_TRUE(second.ok);
+    EXPECT_FALSE(second.upgraded);
+    EXPECT_EQ(stamp("Revision"), current());
+}
+
+} // namespace
