@@ -2,7 +2,7 @@
 // purchase, a sale with a discount and two bill sundries, a receipt against the bill and a
 // payment; then the party's ledger, the day book, the trial balance, the profit and loss account
 // and the balance sheet, the party's monthly summary, the amounts receivable, the closing
-// stock by name and an item's monthly summary, every figure
+// stock by name, an item's monthly summary and the bank's uncleared entries, every figure
 // asserted against the figures worked out by hand below. Windows open only as the program opens
 // them (the Gateway's keyboard menus, and the Display menu's items for the reports the Gateway
 // does not lead to); nothing is installed.
@@ -19,6 +19,7 @@
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
+#include "frmDisplayBankStatment.h"
 #include "frmDisplayInventoryBooks.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
@@ -85,6 +86,10 @@ constexpr const char* kClosingStockTotal = "120.00";
 // sale of 60.
 constexpr const char* kShirtOpening = "Opening Balance = 100.00";
 constexpr const char* kShirtApril = "April|50.00|60.00|90.00";
+// State Bank's entries not yet cleared by the bank (date|type|account|deposit|withdrawal): the
+// receipt paid in and the payment drawn, then their totals.
+const char* const kBankUncleared[] = {"15-04-2026|Rcpt|Delhi Traders|20,000.00|",
+                                      "20-04-2026|Pymt|Mumbai Mills||9,000.00"};
 
 // The trial balance at the last voucher's date (account|debit|credit): State Bank 50,000.00 +
 // 20,000.00 - 9,000.00 = 61,000.00 Dr; Mumbai Mills 9,000.00 - 9,000.00 = nil, not listed;
@@ -604,6 +609,15 @@ TEST_F(DayInTheShopTest, TheDaysBooksComeOutRightToThePaisa)
         const QStringList shown = rows(*w.Grid(), {0, 1, 2, 3});
         EXPECT_TRUE(shown.contains(kShirtApril)) << shown.join(" / ").toStdString();
         EXPECT_EQ(w.lblLabel(2)->text(), kShirtOpening);
+    });
+    displayMenu<frmDisplayBankStatment>("mnuDisplayBankRec", 2, "State Bank", [](frmDisplayBankStatment& w) {
+        using C = frmDisplayBankStatment::Column;
+        const QStringList shown = rows(*w.Grid(), {C::ColDate, C::ColType, C::ColAccount, C::ColDeposit,
+                                                   C::ColWithdrawal});
+        for (const char* line : kBankUncleared)
+            EXPECT_TRUE(shown.contains(line)) << line << " in " << shown.join(" / ").toStdString();
+        EXPECT_EQ(w.Label(2)->text(), "20,000.00");
+        EXPECT_EQ(w.Label(3)->text(), "9,000.00");
     });
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kDayProfitAndLoss)
