@@ -14,7 +14,11 @@
 
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
+#include "printing/StandInPrinter.h"
+
 #include "clsConfigFeatureAccount.h"
+#include "clsConfigPrintControl.h"
+#include "clsPrintFile.h"
 #include "clsConfigFeatureInventory.h"
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayAccountSummary.h"
@@ -372,11 +376,12 @@ protected:
     // the first line's account and amount, the second line's account (its amount proposed),
     // F12. A party kept bill by bill allocates its line against the reference given.
     void voucher(Qt::Key kind, const char* date, const char* first, const char* amount, const char* second,
-                 const char* againstReference)
+                 const char* againstReference, std::vector<int> replies = {0, 1, 0})
     {
         using W = frmTransVoucherAdd;
-        // The notice of the save, No to printing it, Yes to the quit question.
-        MessageScript answers({0, 1, 0});
+        // The notice of the save, No to printing it, Yes to the quit question (a type printed at
+        // once asks nothing about printing).
+        MessageScript answers(std::move(replies));
         {
             const ModalDriver::Step entry = [&](QWidget* window) {
                 auto* w = qobject_cast<W*>(window);
@@ -716,3 +721,26 @@ TEST_F(DayInTheShopTest, TheStockLedgerDeletesAndOpensTheDaysInvoices)
 }
 
 } // namespace
+
+// The shop prints its payments as soon as they are saved: the payment typed in the voucher
+// window is written to "Vch.tmp" with its lines and sent to the printer, nothing asked.
+TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)
+{
+    masters();
+    const int column = clsConfigPrintControl::AfterSaveColumn(19);
+    ASSERT_GT(column, 0);
+    ASSERT_EQ(db().execute(QStringLiteral("UPDATE PrintConfig SET S%1 = 'P' WHERE MasterCode = ? AND MasterType = 0")
+                               .arg(column),
+                           {int(clsConfigPrintControl::PrintingControlCode)}),
+              1);
+    StandInPrinter printer;
+    voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "", {0, 0});
+    StandInPrinter::WaitForJobs();
+    QFile file(programFile(QStringLiteral("Vch.tmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString printed = clsPrintFile::Decode(file.readAll());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Mumbai Mills"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("State Bank"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("9,000.00"))) << printed.toStdString();
+    EXPECT_TRUE(clsPrintFile::Decode(printer.Printed()).contains(QStringLiteral("Mumbai Mills")));
+}
