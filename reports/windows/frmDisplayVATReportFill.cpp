@@ -260,7 +260,9 @@ std::optional<clsDisplayVATReport::Rows> frmDisplayVATReport::LoadRows(bool& ava
     if (key == QLatin1String("GJ_201A") || key == QLatin1String("GJ_201B"))
         return m_data.LoadGujaratRegister(key == QLatin1String("GJ_201A") ? 9 : 2, from, to, m_option1, m_option2,
                                           m_typeCodeList);
-    // The sales return list and the quarterly return come later.
+    if (key == QLatin1String("VAT_RETURN_12"))
+        return m_data.LoadSalesReturnRegister(from, to, m_typeCodeList);
+    // The quarterly return comes later.
     available = false;
     return std::nullopt;
 }
