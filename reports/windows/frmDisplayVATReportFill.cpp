@@ -461,6 +461,7 @@ void frmDisplayVATReport::WritePrintFile(const PrintOptions& options)
         case Layout::Form9: print.PrintVATSalesRegister9(); break;
         case Layout::Form7: print.PrintVATReport1(); break;
         case Layout::Gujarat201: print.PrintVATReport_GJ201(); break;
+        case Layout::Return12: print.PrintVATSalesReturn(); break;
         default: print.PrintVATRateRegister(); break;
         }
         m_printWritten = true;
@@ -477,7 +478,7 @@ bool frmDisplayVATReport::PrintableLayout() const
     const Layout layout = LayoutOf();
     return layout == Layout::MonthDaily || layout == Layout::Form8 || layout == Layout::PurchaseByRate ||
            layout == Layout::Form82 || layout == Layout::Form9 || layout == Layout::Form7 ||
-           layout == Layout::Gujarat201;
+           layout == Layout::Gujarat201 || layout == Layout::Return12;
 }
 
 void frmDisplayVATReport::PrintRegister(bool preview)

@@ -282,24 +282,7 @@ TEST_F(VatRegister, GujaratListsTakeTheVouchersOfTheStockPeriodByTheirTypesInvoi
 TEST_F(VatRegister, SalesReturnRegisterListsEachReturnBesideItsSaleInvoiceOfAnyPeriod)
 {
     vatSales();
-    const auto sale = [this](qint32 code, const QDate& date, qint32 party, qint32 type, double value, double tax,
-                             int vchType, qint32 against, QDate stock = QDate()) {
-        vatVoucher(code, vchType, date, QStringLiteral("R%1").arg(code - 100), party, type, -(value + tax),
-                   {{kVatSales, value}, {kVatTaxAccount, tax}}, false, stock);
-        db().execute("UPDATE Trans1 SET CM7 = ? WHERE VchCode = ?", {against, code});
-    };
-    // A sale of May, returned in part in June; a cash return billed to a named customer against
-    // the exempt sale; one against an invoice that is not there; one against the central sale;
-    // one of July whose goods came back in June; a return on no VAT account.
-    sale(120, day(20, 5), kParty, kVatFourSale, 2500, 100, 9, 0);
-    sale(121, day(15), kParty, kVatFourSale, -1000, -40, 3, 120);
-    sale(122, day(14), kVatCash, kVatFourSale, -500, 0, 3, 104);
-    db().execute("INSERT INTO BillingDet (VchCode, PartyName) VALUES (122, 'Walk In Buyer')");
-    sale(123, day(15), kParty, kVatTwelveSale, -100, -12.5, 3, 999);
-    sale(124, day(16), kParty, kVatFormCSale, -1000, -40, 3, 108);
-    sale(125, day(2, 7), kParty, kVatFourSale, -100, -4, 3, 101, day(20));
-    vatVoucher(126, 3, day(17), QStringLiteral("R26"), kParty, kVatFourSale, 300, {{kVatCash, -300}});
-    db().execute("UPDATE Trans1 SET CM7 = 101 WHERE VchCode = 126");
+    vatReturns();
 
     clsDisplayVATReport loader;
     const auto list = [&](const QString& types = QString(), const QDate& from = day(1), const QDate& to = day(30)) {

@@ -397,12 +397,11 @@ TEST_F(VatReportWindow, PrintKeysPassThePrintOptionsWithTheRegistersTitles)
 
     // The sales return register never prints the company's name, whatever was chosen before.
     vatOpen("VAT_RETURN_12", "Form VAT-12");
-    MessageScript messages({0, 0});
+    MessageScript messages;
     printWith(Qt::Key_P, true, true);
     EXPECT_FALSE(printWith(Qt::Key_P, true, true).companyName);
-    // No layout yet: told, nothing written, nothing printed.
-    EXPECT_EQ(messages.texts(), QStringList(2, "Printing of this register is not available yet in this version of Dovrane."));
-    EXPECT_FALSE(QFile::exists(printFile));
+    // Its layout prints the register: nothing is told.
+    EXPECT_TRUE(messages.texts().isEmpty());
     // The Gujarat list's own title.
     vatOpen("GJ_201A", "VAT Form - 201A");
     EXPECT_EQ(printWith(Qt::Key_V, false, true).title, QStringLiteral("FORM 201A          APPENDIX TO FORM 201"));
