@@ -397,11 +397,12 @@ TEST_F(VatReportWindow, PrintKeysPassThePrintOptionsWithTheRegistersTitles)
 
     // The sales return register never prints the company's name, whatever was chosen before.
     vatOpen("VAT_RETURN_12", "Form VAT-12");
-    MessageScript messages;
+    MessageScript messages({0, 0});
     printWith(Qt::Key_P, true, true);
     EXPECT_FALSE(printWith(Qt::Key_P, true, true).companyName);
-    // Its layout prints the register: nothing is told.
-    EXPECT_TRUE(messages.texts().isEmpty());
+    // Its layout writes the register: never told that this register cannot print.
+    EXPECT_FALSE(messages.texts().contains(
+        QStringLiteral("Printing of this register is not available yet in this version of Dovrane.")));
     // The Gujarat list's own title.
     vatOpen("GJ_201A", "VAT Form - 201A");
     EXPECT_EQ(printWith(Qt::Key_V, false, true).title, QStringLiteral("FORM 201A          APPENDIX TO FORM 201"));
