@@ -100,7 +100,7 @@ void clsReportPrintFile::WriteColumnHead(const ReportLayout& layout, bool counte
         WriteLine(layout.Caption2);
     for (const QString& caption : layout.MoreCaptions)
         WriteLine(caption);
-    WriteLine(layout.HeadRule);
+    WriteLine(layout.HeadRuleBelow.isEmpty() ? layout.HeadRule : layout.HeadRuleBelow);
     if (counted)
         LineCount += 3;
 }

@@ -50,6 +50,9 @@ struct ReportLayout
     int NextPageWidth = 0;
     // Lines counted for the column head and the brought-down totals of a new page.
     int BroughtDownLines = 4;
+    // A boxed head closes with a rule of its own, crossed under its columns; the head rule
+    // when empty.
+    QString HeadRuleBelow;
 
     const QString& TotalsRule() const { return Rule.isEmpty() ? HeadRule : Rule; }
     const QString& CarriedTotalsRule() const { return CarriedRule.isEmpty() ? TotalsRule() : CarriedRule; }

@@ -150,7 +150,8 @@ class VatSumsReader
 {
 public:
     VatSumsReader(dbConnection& db, qint32 vchType, const QDate& from, const QDate& to)
-        : m_db(db), m_vchType(vchType), m_from(from), m_to(to), m_purchase(vchType == 2)
+        : m_db(db), m_vchType(vchType), m_from(from), m_to(to), m_purchase(vchType == 2),
+          m_debits(vchType == 2 || vchType == 3)
     {
         clsConstants& c = VatConstants();
         m_taxes = c.GROUP_STRING_DUTY_AND_TAXES();
@@ -160,12 +161,12 @@ public:
                                              c.GROUP_STRING_INDIRECT_INCOME(), c.GROUP_STRING_FIXED_ASSETS()};
     }
 
-    // The postings' value and tax (a purchase debits its accounts: negated, so that both
-    // registers show positive amounts).
+    // The postings' value and tax (a purchase or a sales return debits its accounts: negated,
+    // so that every register shows positive amounts).
     void ReadLedger(VatSumsOf& sums, const VatChoice& choice)
     {
         Statement s;
-        const QString sign = m_purchase ? QStringLiteral("-") : QString();
+        const QString sign = m_debits ? QStringLiteral("-") : QString();
         s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate), Sum(IIF(");
         s << TaxAccount(s) + QStringLiteral(", 0, ") + sign + QStringLiteral("Trans2.Value1)), Sum(IIF(");
         s << TaxAccount(s) + QStringLiteral(", ") + sign + QStringLiteral("Trans2.Value1, 0)), Min(VatType.S2)") +
@@ -205,7 +206,7 @@ public:
     void ReadTypeClasses(VatSumsOf& sums, const VatChoice& choice, bool againstForm)
     {
         Statement s;
-        const QString sign = m_purchase ? QStringLiteral("-") : QString();
+        const QString sign = m_debits ? QStringLiteral("-") : QString();
         s << QStringLiteral("SELECT Trans2.VchCode, Min(Trans1.VchDate)");
         const QStringList tests = ClassTests(QStringLiteral("VatType.D1"));
         for (int i = 0; i < tests.size(); ++i) {
@@ -221,6 +222,32 @@ public:
         s << kVatFromLedger;
         LedgerConditions(s, choice.c, choice.aParams);
         Run(s, sums, AddClasses);
+    }
+
+    // One voucher of any date, as it stands: its number and date, and the value and tax of its
+    // postings on the VAT accounts (unsigned for a sale). False when it has no such posting.
+    bool ReadVoucher(qint32 vchCode, QString& vchNo, QDate& vchDate, double& value, double& tax)
+    {
+        Statement s;
+        s << QStringLiteral("SELECT Trans2.VchNo, Trans2.VchDate, Sum(IIF(");
+        s << TaxAccount(s) + QStringLiteral(", 0, Trans2.Value1)), Sum(IIF(");
+        s << TaxAccount(s) + QStringLiteral(", Trans2.Value1, 0)) FROM Trans2 INNER JOIN Master ON "
+                                            "Trans2.MasterCode1 = Master.Code WHERE Trans2.VchCode = ") +
+                 QString::number(vchCode) + QStringLiteral(" AND Trans2.RecType = ") +
+                 QString::number(VatConstants().REC_TYPE_ACCOUNT_LEDGER()) + QStringLiteral(" AND Master.B3 = -1 AND ");
+        s << s.withinAnyExpr(QStringLiteral("Master.CodeString"), m_counted);
+        s << QStringLiteral(" GROUP BY Trans2.VchNo, Trans2.VchDate");
+        bool found = false;
+        ForEach(m_db, s.text, s.params, [&](const dbRecordset& rs) {
+            if (found)
+                return;
+            found = true;
+            vchNo = rs.isNull(0) ? QString() : rs.textValue(0);
+            vchDate = rs.dateValue(1);
+            value = rs.doubleValue(2);
+            tax = rs.doubleValue(3);
+        });
+        return found;
     }
 
 private:
@@ -265,6 +292,7 @@ private:
     QDate m_from;
     QDate m_to;
     bool m_purchase;
+    bool m_debits;
     QString m_taxes;
     QStringList m_counted;
 };
@@ -586,5 +614,64 @@ clsDisplayVATReport::LoadGujaratRegister(qint32 eVchType, const QDate& StartingD
             }
             rows.push_back(std::move(row));
         });
+    });
+}
+
+std::optional<clsDisplayVATReport::Rows> clsDisplayVATReport::LoadSalesReturnRegister(const QDate& StartingDate,
+                                                                                       const QDate& EndingDate,
+                                                                                       const QString& strCodeString)
+{
+    return RunLoader<Rows>(kVatObject, "LoadSalesReturnRegister", [&](dbConnection& db, Rows& rows) {
+        constexpr qint32 kSalesReturn = 3;
+        // Only the returns that name the sale invoice they are made against.
+        VatChoice choice = ChoiceOf(VatTypeCodes(strCodeString), {QStringLiteral("M"), QStringLiteral("T"),
+                                                                  QStringLiteral("S")});
+        choice.a += QStringLiteral(" AND Trans1.CM7 <> 0");
+        VatSumsOf sums;
+        VatSumsReader(db, kSalesReturn, StartingDate, EndingDate).ReadLedger(sums, choice);
+        VatSumsReader sales(db, 9, StartingDate, EndingDate);
+        const VatPartyRule party(ReadBilling(db, kSalesReturn, StartingDate, EndingDate, choice), false);
+
+        Statement s;
+        s << QStringLiteral("SELECT Trans1.VchCode, Trans1.VchNo, Trans1.StockUpdationDate, Trans1.MasterCode1, "
+                            "Master.Name, Master.CodeString, Trans1.CM7 "
+                            "FROM (Trans1 INNER JOIN Master AS VatType ON Trans1.CM1 = VatType.Code) "
+                            "INNER JOIN Master ON Trans1.MasterCode1 = Master.Code WHERE Trans1.VchType = ") +
+                 QString::number(kSalesReturn);
+        s.period(QStringLiteral("Trans1.VchDate"), StartingDate, EndingDate);
+        s.bind(choice.a, choice.aParams);
+        s << QStringLiteral(" ORDER BY Trans1.StockUpdationDate, Trans1.AutoVchNo, Trans1.VchNo, Trans1.VchCode");
+        std::vector<qint32> invoices;
+        ForEach(db, s.text, s.params, [&](const dbRecordset& rs) {
+            clsDisplayVATReport row;
+            row.setVchCode(qint32(rs.intValue(0)));
+            row.setVchNo(rs.isNull(1) ? QString() : rs.textValue(1));
+            row.setVchDate(rs.dateValue(2));
+            row.setAccountCode(qint32(rs.intValue(3)));
+            party.Apply(row, rs.isNull(5) ? QString() : rs.textValue(5), rs.isNull(4) ? QString() : rs.textValue(4),
+                        QString(), QString());
+            row.setAccountTIN(QString());
+            const auto found = sums.constFind(row.VchCode());
+            if (found != sums.constEnd()) {
+                row.setAmount(found->value);
+                row.setTax(found->tax);
+            }
+            invoices.push_back(qint32(rs.intValue(6)));
+            rows.push_back(std::move(row));
+        });
+        // The sale invoice may lie in any period; AccountTIN carries its number here.
+        for (size_t i = 0; i < rows.size(); ++i) {
+            QString no;
+            QDate date;
+            double value = 0;
+            double tax = 0;
+            if (!sales.ReadVoucher(invoices[i], no, date, value, tax))
+                continue;
+            clsDisplayVATReport& row = rows[i];
+            row.setAccountTIN(no);
+            row.setVchDate1(date.isValid() ? date.toString(Qt::ISODate) : QString());
+            row.setAmount1(value);
+            row.setTax1(tax);
+        }
     });
 }

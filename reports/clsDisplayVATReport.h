@@ -119,6 +119,15 @@ public:
     std::optional<Rows> LoadSalesRegister82(const QDate& StartingDate, const QDate& EndingDate, bool bIncludeReturn,
                                             const QString& strCodeString);
 
+    // The sales return register (Form VAT-12): one row per local sales return of a multi-tax,
+    // taxable or against-form type dated in the period that names its sale invoice, in the
+    // order of its stock date (which the row shows), with its party, VchNo, Amount and Tax of
+    // its postings on the VAT accounts, and beside it the sale invoice of any date: its number
+    // in AccountTIN, its date in VchDate1, its value and tax in Amount1 and Tax1 (empty and 0
+    // when the invoice has no such posting).
+    std::optional<Rows> LoadSalesReturnRegister(const QDate& StartingDate, const QDate& EndingDate,
+                                                const QString& strCodeString);
+
 private:
     QDate m_vchDate;
     QString m_vchDate1;

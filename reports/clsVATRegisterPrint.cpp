@@ -162,11 +162,13 @@ QString clsVATRegisterPrint::VoucherFields(int row, int tinWidth, int nameWidth)
 void clsVATRegisterPrint::PrintBody(clsReportPrintFile& file, const Body& body) const
 {
     const int width = body.ruleWidth > 0 ? body.ruleWidth : int(body.heads[0].size());
-    const QString rule = VatRepeat('-', width);
+    const QString rule = body.totalsRule.isEmpty() ? VatRepeat('-', width) : body.totalsRule;
     ReportLayout layout;
     layout.PitchOn = body.pitchOn;
     layout.PitchOff = body.pitchOff;
-    layout.HeadRule = rule;
+    layout.HeadRule = body.headRule.isEmpty() ? rule : body.headRule;
+    layout.HeadRuleBelow = body.headRuleBelow;
+    layout.Rule = rule;
     layout.Caption = body.heads[0];
     layout.Caption2 = body.heads[1];
     for (int i = 2; i < 4; ++i)
@@ -210,7 +212,7 @@ void clsVATRegisterPrint::PrintBody(clsReportPrintFile& file, const Body& body) 
     }
     file.WriteLine(rule);
     file.WriteLine(body.totals(file, QStringLiteral("Grand Total")));
-    file.WriteLine(VatRepeat('=', width) + body.pitchOff);
+    file.WriteLine((body.closingRule.isEmpty() ? VatRepeat('=', width) : body.closingRule) + body.pitchOff);
 }
 
 void clsVATRegisterPrint::WriteDeclaration(clsReportPrintFile& file, bool twelvePitch) const
@@ -514,6 +516,69 @@ void clsVATRegisterPrint::PrintVATReport1()
     file.WriteLine(clsPrintFile::RPad(QStringLiteral("Date  ..........."), 40));
     if (m_options.PrintCompanyName)
         file.WriteLine(clsPrintFile::LPad(QStringLiteral("Name ") + boldOn + VatCompanyName() + boldOff, 84));
+    file.WriteLine(QString());
+    file.WriteLine(clsPrintFile::LPad(QStringLiteral("Status with seal "), 80));
+    file.ClosePrintFile();
+}
+
+// ---- the sales return register (Form VAT-12) ------------------------------------------------
+
+void clsVATRegisterPrint::PrintVATSalesReturn()
+{
+    const QString boldOn = VatCode(&clsConstants::P_FONT_BOLD_ON);
+    const QString boldOff = VatCode(&clsConstants::P_FONT_BOLD_OFF);
+    const QString bar = QStringLiteral("|");
+    Body body;
+    // Each return beside the sale it came back from, boxed.
+    body.heads[0] = bar + VatBlanks(3) + bar +
+                    clsPrintFile::CPad(QStringLiteral("Details of sales out of which sales return is made"), 86) + bar +
+                    clsPrintFile::CPad(QStringLiteral("Deatils of sales return"), 43) + bar;
+    body.heads[1] = QStringLiteral("| S +-------+----------+------------------------------+-------------+------------+---------"
+                                   "+---------+----------+------------+---------|");
+    body.heads[2] = QStringLiteral("|No.|  VAT  |   Date   |       To Whom Issued         |Name of Goods|   Amount   |   Tax   "
+                                   "|Return by|   Date   |   Amount   |   Tax   |");
+    body.heads[3] = QStringLiteral("|   |Invoice|          |                              |             |            |         "
+                                   "|ChallanNo|          |            |         |");
+    SetListPage(body, 136, 10, 10);
+    body.headRule = QStringLiteral("+---+--------------------------------------------------------------------------------------"
+                                   "+-------------------------------------------+");
+    body.headRuleBelow = QStringLiteral("+---+-------+----------+------------------------------+-------------+------------"
+                                        "+---------+---------+----------+------------+---------+");
+    body.totalsRule = QStringLiteral("+") + VatRepeat('-', 134) + QStringLiteral("+");
+    body.closingRule = body.totalsRule;
+    // The four heads, their two rules and the brought-down totals on a further page.
+    body.furtherHeadCount = 7;
+    body.dealerLines = [&](clsReportPrintFile& file) {
+        file.WriteLine(clsPrintFile::RPad(QStringLiteral("1. Name of the Dealer "), 25) + boldOn + VatCompanyName() + boldOff);
+        file.WriteLine(clsPrintFile::RPad(QStringLiteral("2. Registration No.(TIN) "), 25) + boldOn + VatTinNumber() +
+                       boldOff);
+        file.WriteLine(QString());
+    };
+    // Totals[0], [1] the sale's amount and tax; [4], [5] the return's.
+    body.totals = [&](const clsReportPrintFile& file, const QString& label) {
+        return bar + VatBlanks(9) + label + VatBlanks(label == QLatin1String("Grand Total") ? 47 : 49) + bar +
+               clsPrintFile::LPad(VatGrouped(file.Totals[0]), 12) + bar +
+               clsPrintFile::LPad(VatGrouped(file.Totals[1]), 9) + bar + VatBlanks(20) + bar +
+               clsPrintFile::LPad(VatGrouped(file.Totals[4]), 12) + bar +
+               clsPrintFile::LPad(VatGrouped(file.Totals[5]), 9) + bar;
+    };
+    body.detail = [&](int r) {
+        return bar + clsPrintFile::LPad(Cell(r, 0), 3) + bar + clsPrintFile::CPad(Cell(r, 1), 7) + bar +
+               clsPrintFile::CPad(Cell(r, 2), 10) + bar + clsPrintFile::RPad(Cell(r, 3), 30) + bar +
+               clsPrintFile::CPad(Cell(r, 4), 13) + bar + clsPrintFile::LPad(Cell(r, 5), 12) + bar +
+               clsPrintFile::LPad(Cell(r, 6), 9) + bar + clsPrintFile::CPad(Cell(r, 7), 9) + bar +
+               clsPrintFile::CPad(Cell(r, 8), 10) + bar + clsPrintFile::LPad(Cell(r, 9), 12) + bar +
+               clsPrintFile::LPad(Cell(r, 10), 9) + bar;
+    };
+
+    clsReportPrintFile file(FileName, WindowName, 13);
+    PrintBody(file, body);
+    file.WriteLine(QString());
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Place ..........."), 40) +
+                   clsPrintFile::LPad(QStringLiteral("Signature"), 40));
+    file.WriteLine(clsPrintFile::RPad(QStringLiteral("Date  ..........."), 40));
+    // The register is signed in the dealer's name whether or not the heading shows it.
+    file.WriteLine(clsPrintFile::LPad(QStringLiteral("Name ") + boldOn + VatCompanyName() + boldOff, 84));
     file.WriteLine(QString());
     file.WriteLine(clsPrintFile::LPad(QStringLiteral("Status with seal "), 80));
     file.ClosePrintFile();

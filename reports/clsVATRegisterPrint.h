@@ -59,6 +59,8 @@ public:
     void PrintVATReport1();
     // GJ_201A and GJ_201B.
     void PrintVATReport_GJ201();
+    // VAT_RETURN_12.
+    void PrintVATSalesReturn();
 
     // The column groups a register leaves out or prints, from the exempted column on; public
     // for the window's and the tests' use.
@@ -88,6 +90,12 @@ private:
         QString pitchOff;
         int continuationWidth = 80;
         int tinLabelWidth = 25;
+        // A boxed register's rules: above the head, under it, and around the totals (with
+        // the closing one); dashes of ruleWidth, and "=" to close, when empty.
+        QString headRule;
+        QString headRuleBelow;
+        QString totalsRule;
+        QString closingRule;
         // The rules' length (the first head's when 0), the lines the dealer lines and the
         // head count on the first page and on further pages.
         int ruleWidth = 0;

@@ -260,7 +260,9 @@ std::optional<clsDisplayVATReport::Rows> frmDisplayVATReport::LoadRows(bool& ava
     if (key == QLatin1String("GJ_201A") || key == QLatin1String("GJ_201B"))
         return m_data.LoadGujaratRegister(key == QLatin1String("GJ_201A") ? 9 : 2, from, to, m_option1, m_option2,
                                           m_typeCodeList);
-    // The sales return list and the quarterly return come later.
+    if (key == QLatin1String("VAT_RETURN_12"))
+        return m_data.LoadSalesReturnRegister(from, to, m_typeCodeList);
+    // The quarterly return comes later.
     available = false;
     return std::nullopt;
 }
@@ -459,6 +461,7 @@ void frmDisplayVATReport::WritePrintFile(const PrintOptions& options)
         case Layout::Form9: print.PrintVATSalesRegister9(); break;
         case Layout::Form7: print.PrintVATReport1(); break;
         case Layout::Gujarat201: print.PrintVATReport_GJ201(); break;
+        case Layout::Return12: print.PrintVATSalesReturn(); break;
         default: print.PrintVATRateRegister(); break;
         }
         m_printWritten = true;
@@ -475,7 +478,7 @@ bool frmDisplayVATReport::PrintableLayout() const
     const Layout layout = LayoutOf();
     return layout == Layout::MonthDaily || layout == Layout::Form8 || layout == Layout::PurchaseByRate ||
            layout == Layout::Form82 || layout == Layout::Form9 || layout == Layout::Form7 ||
-           layout == Layout::Gujarat201;
+           layout == Layout::Gujarat201 || layout == Layout::Return12;
 }
 
 void frmDisplayVATReport::PrintRegister(bool preview)

@@ -114,6 +114,29 @@ protected:
         sale(113, day(3, 7), kParty, kVatFourSale, 1000, 40);
     }
 
+    // Sales returns naming the sale they are made against (after vatSales): a sale of May,
+    // returned in part in June; a cash return billed to a named customer against the exempt
+    // sale; one against an invoice that is not there; one against the central sale; one of
+    // July whose goods came back in June; a return on no VAT account.
+    void vatReturns()
+    {
+        const auto sale = [this](qint32 code, const QDate& date, qint32 party, qint32 type, double value, double tax,
+                                 int vchType, qint32 against, QDate stock = QDate()) {
+            vatVoucher(code, vchType, date, QStringLiteral("R%1").arg(code - 100), party, type, -(value + tax),
+                       {{kVatSales, value}, {kVatTaxAccount, tax}}, false, stock);
+            db().execute("UPDATE Trans1 SET CM7 = ? WHERE VchCode = ?", {against, code});
+        };
+        sale(120, day(20, 5), kParty, kVatFourSale, 2500, 100, 9, 0);
+        sale(121, day(15), kParty, kVatFourSale, -1000, -40, 3, 120);
+        sale(122, day(14), kVatCash, kVatFourSale, -500, 0, 3, 104);
+        db().execute("INSERT INTO BillingDet (VchCode, PartyName) VALUES (122, 'Walk In Buyer')");
+        sale(123, day(15), kParty, kVatTwelveSale, -100, -12.5, 3, 999);
+        sale(124, day(16), kParty, kVatFormCSale, -1000, -40, 3, 108);
+        sale(125, day(2, 7), kParty, kVatFourSale, -100, -4, 3, 101, day(20));
+        vatVoucher(126, 3, day(17), QStringLiteral("R26"), kParty, kVatFourSale, 300, {{kVatCash, -300}});
+        db().execute("UPDATE Trans1 SET CM7 = 101 WHERE VchCode = 126");
+    }
+
     // June 2007: purchases at 4 % and 12.5 % (the second in cash, billed to a walk-in dealer),
     // a cancelled one, a return, a central one, one of capital goods, one from a supplier
     // without an address row whose stock arrives in July, and one whose rent is no VAT account.

@@ -278,3 +278,34 @@ TEST_F(VatRegister, GujaratListsTakeTheVouchersOfTheStockPeriodByTheirTypesInvoi
                                                   "P8:12-06:Shyam Traders:08123:200:0:350"}));
     EXPECT_EQ(list(2, false, false, QString(), day(1, 7), day(31, 7)), (QStringList{"P7:11-06:Mohan Stores::300:12:312"}));
 }
+
+TEST_F(VatRegister, SalesReturnRegisterListsEachReturnBesideItsSaleInvoiceOfAnyPeriod)
+{
+    vatSales();
+    vatReturns();
+
+    clsDisplayVATReport loader;
+    const auto list = [&](const QString& types = QString(), const QDate& from = day(1), const QDate& to = day(30)) {
+        const auto rows = loader.LoadSalesReturnRegister(from, to, types);
+        EXPECT_TRUE(rows.has_value());
+        QStringList out;
+        if (rows)
+            for (const clsDisplayVATReport& r : *rows)
+                out << QStringLiteral("%1:%2:%3:%4:%5:%6:%7:%8:%9")
+                           .arg(r.VchNo(), r.VchDate().toString("dd-MM"), r.AccountName(), r.AccountTIN(),
+                                r.VchDate1())
+                           .arg(r.Amount1())
+                           .arg(r.Tax1())
+                           .arg(r.Amount())
+                           .arg(r.Tax());
+        return out;
+    };
+    // Not the return without its invoice (S11), the central one, nor July's; by stock date.
+    EXPECT_EQ(list(), (QStringList{"R22:14-06:Walk In Buyer:S4:2007-06-06:500:0:500:0",
+                                   "R21:15-06:Ram Lal:R20:2007-05-20:2500:100:1000:40",
+                                   "R23:15-06:Ram Lal:::0:0:100:12.5", "R26:17-06:Ram Lal:S1:2007-06-05:1000:40:0:0"}));
+    // A type list of its own, whatever the type's region.
+    EXPECT_EQ(list(QStringLiteral("503")), (QStringList{"R24:16-06:Ram Lal:S8:2007-06-10:1000:40:1000:40"}));
+    // July's return by its voucher date.
+    EXPECT_EQ(list(QString(), day(1, 7), day(31, 7)), (QStringList{"R25:20-06:Ram Lal:S1:2007-06-05:1000:40:100:4"}));
+}

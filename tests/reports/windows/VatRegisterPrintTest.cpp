@@ -330,3 +330,27 @@ TEST_F(VatRegisterPrint, GujaratListsPrintAcrossPagesAsTheGoldenFilesShow)
     const QByteArray purchases = vrpPrinted();
     EXPECT_EQ(purchases, VrpGolden("vat_gj201b.txt", purchases));
 }
+
+TEST_F(VatRegisterPrint, TheSalesReturnRegisterPrintsEachReturnBesideItsSaleAcrossPagesAsTheGoldenFileShows)
+{
+    vatSales();
+    vatReturns();
+    company->ConfigGenral()->setLinePerPage(22);
+    vatOpen("VAT_RETURN_12", "Form VAT-12");
+    EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
+    const QByteArray printed = vrpPrinted();
+    EXPECT_EQ(printed, VrpGolden("vat_return12_pages.txt", printed));
+    const QStringList lines = VrpLines(printed);
+    EXPECT_EQ(vrpCarriedPairs(lines), 1);
+    // The grand totals are the window's: the sales' amount and tax, then the returns'.
+    QString grand;
+    for (const QString& line : lines)
+        if (line.contains(QLatin1String("Grand Total")))
+            grand = line;
+    EXPECT_EQ(grand.split(QLatin1Char('|'), Qt::SkipEmptyParts).mid(1, 2),
+              (QStringList{QStringLiteral("    4,000.00"), QStringLiteral("   140.00")}));
+    EXPECT_TRUE(grand.endsWith(QStringLiteral("|    1,600.00|    52.50|")));
+    EXPECT_DOUBLE_EQ(vrpGridTotal(9), 1600);
+    // The heading leaves the company's name out; the dealer lines and the signature keep it.
+    EXPECT_EQ(clsPrintFile::Decode(printed).count(QStringLiteral("Shree Traders")), 2);
+}

@@ -400,9 +400,9 @@ TEST_F(VatReportWindow, PrintKeysPassThePrintOptionsWithTheRegistersTitles)
     MessageScript messages({0, 0});
     printWith(Qt::Key_P, true, true);
     EXPECT_FALSE(printWith(Qt::Key_P, true, true).companyName);
-    // No layout yet: told, nothing written, nothing printed.
-    EXPECT_EQ(messages.texts(), QStringList(2, "Printing of this register is not available yet in this version of Dovrane."));
-    EXPECT_FALSE(QFile::exists(printFile));
+    // Its layout writes the register: never told that this register cannot print.
+    EXPECT_FALSE(messages.texts().contains(
+        QStringLiteral("Printing of this register is not available yet in this version of Dovrane.")));
     // The Gujarat list's own title.
     vatOpen("GJ_201A", "VAT Form - 201A");
     EXPECT_EQ(printWith(Qt::Key_V, false, true).title, QStringLiteral("FORM 201A          APPENDIX TO FORM 201"));
