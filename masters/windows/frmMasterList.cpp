@@ -10,6 +10,7 @@
 #include "clsString.h"
 #include "clsWindowOpener.h"
 #include "db/JetFormat.h"
+#include "clsMasterItem.h"
 #include "clsMasterItemInfo.h"
 #include "frmDate.h"
 #include "frmUserPassword.h"
@@ -611,6 +612,27 @@ void frmMasterList::UpdatePrice()
         ReLoadDisplayData();
 }
 
+void frmMasterList::RebuildItemNames()
+{
+    // Every item's name may change: the user's modify password, then how many items get
+    // another name.
+    clsMasterItem items;
+    const long changes = items.ItemNameChanges();
+    if (changes < 0 || !frmUserPassword::ConfirmModify(this))
+        return;
+    if (modGloble::ShowMessage(QStringLiteral("%1 Item's Name Will Be Changed\r\nUpdate Item Names ???").arg(changes),
+                               clsInformation::IconQuestion, clsInformation::StyleYesNo) == 1)
+        return;
+    const long duplicates = items.UpdateItemNames();
+    if (duplicates != 0 || !items.NameClashes().isEmpty()) {
+        QString text = QStringLiteral("Duplicate Item Names Exist !!!\r\nPlease !!! Change for Any Mismatch");
+        if (!items.NameClashes().isEmpty())
+            text += QStringLiteral("\r\n\r\nNot renamed: ") + items.NameClashes().join(QStringLiteral(", "));
+        modGloble::ShowMessage(text, clsInformation::IconStop, clsInformation::StyleOk);
+    }
+    close();
+}
+
 void frmMasterList::TypeAhead(int keyAscii)
 {
     const QChar typed(keyAscii);
@@ -665,6 +687,11 @@ bool frmMasterList::ListKey(QKeyEvent* event)
     }
     if (AltKey(event, Qt::Key_D)) {
         DeleteMaster();
+        return true;
+    }
+    if (AltKey(event, Qt::Key_U)) {
+        if (FormType() == 6 && m_flag.isEmpty())
+            RebuildItemNames();
         return true;
     }
     if (AltKey(event, Qt::Key_B)) {

@@ -73,6 +73,7 @@ public:
     // purchase price, 2 M.R.P., 3 discount, 4 tax); recomputes every item's prices by a method.
     void PriceRange(int pair);
     void UpdatePrice();
+    void RebuildItemNames();
 
 protected:
     void WritePrintFile(const PrintOptions& options) override;
