@@ -533,6 +533,56 @@ TEST_F(MasterListWindowTest, ASalePriceRangeNarrowsThePriceListAndAnUpdateReache
         EXPECT_EQ(column(i.code, "D3").toDouble(), i.mrp) << i.code;
 }
 
+TEST_F(MasterListWindowTest, AltUAsksThenRebuildsItemNamesNamingThoseThatWouldClashAndCloses)
+{
+    addMaster(9961, 101, QStringLiteral("Bata"), 0);
+    addMaster(9962, 102, QStringLiteral("Sandal"), 0, QStringLiteral("SD"));
+    addMaster(9963, 103, QStringLiteral("Strap"), 0);
+    addMaster(9964, 103, QStringLiteral("Buckle"), 0);
+    const struct
+    {
+        qint32 code;
+        qint32 style;
+    } classified[] = {{9971, 9963}, {9972, 9963}, {9973, 9964}};
+    for (const auto& c : classified) {
+        addItem(c.code);
+        db().execute("UPDATE Master SET CM7 = 9961, CM8 = 9962, CM9 = ? WHERE Code = ?", {c.style, c.code});
+    }
+    const struct
+    {
+        std::vector<int> answers;
+        bool renamed;
+        QStringList texts;
+    } cases[] = {
+        {{1}, false, {"1 Item's Name Will Be Changed\r\nUpdate Item Names ???"}},
+        {{0, 0}, true,
+         {"1 Item's Name Will Be Changed\r\nUpdate Item Names ???",
+          "Duplicate Item Names Exist !!!\r\nPlease !!! Change for Any Mismatch\r\n\r\nNot renamed: Item 9971, Item 9972"}},
+    };
+    for (const auto& c : cases) {
+        MessageScript answers(c.answers);
+        bool open = true;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                frmMasterList& list = List(w);
+                Key(list, Qt::Key_U, Qt::AltModifier);
+                open = w->isVisible();
+                if (open)
+                    Close(list);
+            }});
+            QVariantMap properties = ListOf(6);
+            clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+        }
+        EXPECT_EQ(answers.texts(), c.texts);
+        // The list closes after a rebuild and stays after No.
+        EXPECT_EQ(open, !c.renamed);
+        // The brand without an alias gives its name.
+        EXPECT_EQ(column(9973, "Name").toString(), c.renamed ? "Bata SD Buckle" : "Item 9973");
+        EXPECT_EQ(column(9971, "Name").toString(), "Item 9971");
+        EXPECT_EQ(column(9972, "Name").toString(), "Item 9972");
+    }
+}
+
 TEST_F(MasterListWindowTest, TheRowsAboveTheViewAreCounted)
 {
     // With the company's three units, thirty rows.
