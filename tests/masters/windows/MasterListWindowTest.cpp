@@ -1,17 +1,20 @@
 #include "MasterWindowsFixture.h"
 
 #include "clsConfigFeatureInventory.h"
+#include "clsUserMaster.h"
 #include "frmMasterList.h"
 #include "frmUtilVchType.h"
 #include "support/NewCompanyCodes.h"
 #include "ui/VSFlexGrid.h"
 
 #include "modGridSetting.h"
+#include "modPassword.h"
 
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -550,17 +553,28 @@ TEST_F(MasterListWindowTest, AltUAsksThenRebuildsItemNamesNamingThoseThatWouldCl
     }
     const struct
     {
+        bool refusePassword;
         std::vector<int> answers;
         bool renamed;
         QStringList texts;
     } cases[] = {
-        {{1}, false, {"1 Item's Name Will Be Changed\r\nUpdate Item Names ???"}},
-        {{0, 0}, true,
+        // The modify password refused: nothing asked, nothing renamed.
+        {true, {}, false, {}},
+        {false, {1}, false, {"1 Item's Name Will Be Changed\r\nUpdate Item Names ???"}},
+        {false, {0, 0}, true,
          {"1 Item's Name Will Be Changed\r\nUpdate Item Names ???",
           "Duplicate Item Names Exist !!!\r\nPlease !!! Change for Any Mismatch\r\n\r\nNot renamed: Item 9971, Item 9972"}},
     };
     for (const auto& c : cases) {
         MessageScript answers(c.answers);
+        company->UserMaster().setModifyPassword(c.refusePassword ? HashPassword(QStringLiteral("secret")) : QString());
+        QTimer refuse;
+        QObject::connect(&refuse, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->objectName() == "frmUserPassword")
+                w->close();
+        });
+        if (c.refusePassword)
+            refuse.start(5);
         bool open = true;
         {
             ModalDriver driver({[&](QWidget* w) {
