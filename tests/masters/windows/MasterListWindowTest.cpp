@@ -2,6 +2,7 @@
 
 #include "clsConfigFeatureInventory.h"
 #include "clsUserMaster.h"
+#include "frmMasterClassification.h"
 #include "frmMasterList.h"
 #include "frmUtilVchType.h"
 #include "support/NewCompanyCodes.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -595,6 +597,62 @@ TEST_F(MasterListWindowTest, AltUAsksThenRebuildsItemNamesNamingThoseThatWouldCl
         EXPECT_EQ(column(9971, "Name").toString(), "Item 9971");
         EXPECT_EQ(column(9972, "Name").toString(), "Item 9972");
     }
+}
+
+TEST_F(MasterListWindowTest, ADepartmentChosenFromTheMenuClassifiesTheItemAfterThePassword)
+{
+    const struct
+    {
+        qint32 code;
+        const char* name;
+    } departments[] = {{9981, "Shoes"}, {9982, "Bags"}, {9983, "Belts"}};
+    for (const auto& d : departments)
+        addMaster(d.code, 104, QString::fromLatin1(d.name), 0);
+    addItem(9991);
+    QStringList captions, tags;
+    QString column6;
+    int rowAfter = -1, colAfter = -1, row = -1;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            frmMasterList& list = List(w);
+            // Building again adds no second entry of any master.
+            list.CreateMaterMenu1();
+            for (QAction* a : list.ClassificationMenu(0)->actions()) {
+                captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                tags << a->data().toString();
+            }
+            row = RowNamed(list, QStringLiteral("Item 9991"));
+            list.Grid()->setRow(row);
+            QAction* belts = list.ClassificationMenu(0)->actions().at(3);
+            // Refused password: nothing changes.
+            company->UserMaster().setModifyPassword(HashPassword(QStringLiteral("secret")));
+            QTimer refuse;
+            QObject::connect(&refuse, &QTimer::timeout, [] {
+                if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() == "frmUserPassword")
+                    m->close();
+            });
+            refuse.start(5);
+            belts->trigger();
+            refuse.stop();
+            column6 = column(9991, "CM6").toString();
+            company->UserMaster().setModifyPassword(QString());
+            belts->trigger();
+            rowAfter = list.Grid()->Row();
+            colAfter = list.Grid()->Col();
+            Close(list);
+        }});
+        QVariantMap properties = ListOf(6, QStringLiteral("CATEGORY"));
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    // The new company's own department among them, by name.
+    const QString own = db().scalar("SELECT Code FROM Master WHERE MasterType = 104 AND Name = 'Genral'").toString();
+    EXPECT_EQ(captions, QStringList({"<< New " + frmMasterClassification::Label(104) + " >>", "-", "Bags", "Belts",
+                                     "Genral", "Shoes"}));
+    EXPECT_EQ(tags, QStringList({"0", "", "9982", "9983", own, "9981"}));
+    EXPECT_NE(column6, "9983");
+    EXPECT_EQ(column(9991, "CM6").toInt(), 9983);
+    EXPECT_EQ(rowAfter, row);
+    EXPECT_EQ(colAfter, 2);
 }
 
 TEST_F(MasterListWindowTest, TheRowsAboveTheViewAreCounted)
