@@ -655,6 +655,44 @@ TEST_F(MasterListWindowTest, ADepartmentChosenFromTheMenuClassifiesTheItemAfterT
     EXPECT_EQ(colAfter, 2);
 }
 
+TEST_F(MasterListWindowTest, ABrandCreatedFromTheMenuJoinsItAndTheItemKeepsItsBrand)
+{
+    addItem(9992);
+    QStringList before, after;
+    bool saved = false;
+    MessageScript answers;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            frmMasterList& list = List(w);
+            QMenu& brands = *list.ClassificationMenu(1);
+            for (QAction* a : brands.actions())
+                before << a->text();
+            list.Grid()->setRow(RowNamed(list, QStringLiteral("Item 9992")));
+            {
+                ModalDriver create({[&](QWidget* m) {
+                    WindowKeys::TypeAtFocus(QStringLiteral("Woodland"));
+                    WindowKeys::PressAtFocus(Qt::Key_F12);
+                    QApplication::processEvents();
+                    saved = true;
+                    if (m->isVisible())
+                        m->close();
+                }});
+                brands.actions().at(0)->trigger();
+            }
+            for (QAction* a : brands.actions())
+                after << a->text();
+            Close(list);
+        }});
+        QVariantMap properties = ListOf(6, QStringLiteral("CATEGORY"));
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(before.contains("Woodland"));
+    EXPECT_TRUE(after.contains("Woodland")) << after.join(',').toStdString();
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(column(9992, "CM7").toInt(), 0);
+}
+
 TEST_F(MasterListWindowTest, TheRowsAboveTheViewAreCounted)
 {
     // With the company's three units, thirty rows.
