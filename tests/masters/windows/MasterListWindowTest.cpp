@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -691,6 +692,45 @@ TEST_F(MasterListWindowTest, ABrandCreatedFromTheMenuJoinsItAndTheItemKeepsItsBr
     EXPECT_TRUE(after.contains("Woodland")) << after.join(',').toStdString();
     EXPECT_EQ(after.size(), before.size() + 1);
     EXPECT_EQ(column(9992, "CM7").toInt(), 0);
+}
+
+TEST_F(MasterListWindowTest, ARightClickOnAClassificationColumnPopsUpItsMenuInTheCategoryListOnly)
+{
+    addItem(9993);
+    const struct
+    {
+        const char* flag;
+        int column;
+        const char* menu;
+    } cases[] = {{"CATEGORY", 3, "mnuMenu2"}, {"CATEGORY", 5, "mnuMenu4"}, {"CATEGORY", 1, ""}, {"PRICE", 3, ""}};
+    for (const auto& c : cases) {
+        QString popped;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                frmMasterList& list = List(w);
+                VSFlexGrid& grid = *list.Grid();
+                const int row = RowNamed(list, QStringLiteral("Item 9993"));
+                grid.setRow(row);
+                grid.setCol(c.column);
+                const QRect cell = grid.visualRect(grid.model()->index(row, c.column));
+                // The right button's press, then the context menu request the platform makes of it.
+                QTest::mousePress(grid.viewport(), Qt::RightButton, Qt::NoModifier, cell.center());
+                QContextMenuEvent request(QContextMenuEvent::Mouse, cell.center(),
+                                          grid.viewport()->mapToGlobal(cell.center()));
+                QApplication::sendEvent(grid.viewport(), &request);
+                QTest::mouseRelease(grid.viewport(), Qt::RightButton, Qt::NoModifier, cell.center());
+                QApplication::processEvents();
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    popped = popup->objectName();
+                    popup->close();
+                }
+                Close(list);
+            }});
+            QVariantMap properties = ListOf(6, QString::fromLatin1(c.flag));
+            clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+        }
+        EXPECT_EQ(popped, QString::fromLatin1(c.menu)) << c.flag << " " << c.column;
+    }
 }
 
 TEST_F(MasterListWindowTest, TheRowsAboveTheViewAreCounted)
