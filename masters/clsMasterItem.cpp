@@ -6,8 +6,12 @@
 #include "clsError.h"
 #include "clsMaster.h"
 #include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
 #include "modBusy.h"
+
+#include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +44,91 @@ QString classificationPart(const char* column, int masterType)
                           "WHERE C.Code = Master.%1 AND C.MasterType = %2)")
         .arg(QLatin1String(column))
         .arg(masterType);
+}
+
+// The new name of the item row of the statement: its brand, product type and product style.
+QString newItemName()
+{
+    return QStringLiteral("%1 & ' ' & %2 & ' ' & %3")
+        .arg(classificationPart("CM7", kBrand), classificationPart("CM8", kProductType),
+             classificationPart("CM9", kProductStyle));
+}
+
+// The items the name rebuild touches: all three classifications there, and a new name that
+// fits the column (a longer one is never cut; the item keeps its own).
+QString renameableItems(dbConnection& db)
+{
+    QString where = QStringLiteral("MasterType = %1").arg(kItem);
+    for (const auto& [column, type] : {std::pair{"CM7", kBrand}, {"CM8", kProductType}, {"CM9", kProductStyle}})
+        where += QStringLiteral(" AND %1 IN (SELECT Code FROM Master WHERE MasterType = %2)")
+                     .arg(QLatin1String(column))
+                     .arg(type);
+    const int longest = db.columnSize(QStringLiteral("Master"), QStringLiteral("Name"));
+    if (longest > 0)
+        where += QStringLiteral(" AND Len(%1) <= %2").arg(newItemName()).arg(longest);
+    return where;
+}
+
+struct ItemNamePlan
+{
+    qint64 renamed = 0;       // items whose name changes
+    QList<qlonglong> kept;    // items that keep their names because of a clash
+    QStringList clashes;      // their names
+};
+
+// Which items the rebuild renames. Two items never end with one name through it: an item
+// whose new name another item holds or gets keeps its own, and as that may clash in turn
+// with a third item's new name, the check repeats until nothing changes.
+ItemNamePlan planItemNames(dbConnection& db)
+{
+    struct Item
+    {
+        qlonglong code;
+        QString current;
+        QString proposed;
+        bool renames;
+    };
+    std::vector<Item> items;
+    QHash<qlonglong, size_t> byCode;
+    const auto all = db.query(QStringLiteral("SELECT Code, Name FROM Master WHERE MasterType = ? ORDER BY Code"), {kItem});
+    for (; !all->isEOF(); all->MoveNext()) {
+        byCode.insert(all->intValue(0), items.size());
+        items.push_back({all->intValue(0), all->textValue(1), QString(), false});
+    }
+    const auto renamed = db.query(
+        QStringLiteral("SELECT Code, %1 FROM Master WHERE %2").arg(newItemName(), renameableItems(db)));
+    for (; !renamed->isEOF(); renamed->MoveNext()) {
+        const auto at = byCode.constFind(renamed->intValue(0));
+        if (at == byCode.cend())
+            continue;
+        Item& item = items[*at];
+        item.proposed = renamed->textValue(1);
+        item.renames = item.proposed != item.current;
+    }
+    // Names compare as the database compares them, without regard to case.
+    const auto key = [](const Item& item) { return (item.renames ? item.proposed : item.current).toCaseFolded(); };
+    ItemNamePlan plan;
+    for (bool changed = true; changed;) {
+        changed = false;
+        QHash<QString, int> holders;
+        for (const Item& item : items)
+            ++holders[key(item)];
+        for (Item& item : items) {
+            if (item.renames && holders.value(key(item)) > 1) {
+                item.renames = false;
+                plan.kept << item.code;
+                changed = true;
+            }
+        }
+    }
+    for (const Item& item : items) {
+        if (item.renames)
+            ++plan.renamed;
+    }
+    std::sort(plan.kept.begin(), plan.kept.end());
+    for (const qlonglong code : plan.kept)
+        plan.clashes << items[byCode.value(code)].current;
+    return plan;
 }
 
 QString nameOf(int masterType, long code)
@@ -142,28 +231,41 @@ std::vector<std::shared_ptr<clsMasterItem>> clsMasterItem::GetState(const QStrin
     return items;
 }
 
+long clsMasterItem::ItemNameChanges()
+{
+    try {
+        if (dbConnection* db = clsMaster::CompanyDb())
+            return long(planItemNames(*db).renamed);
+    } catch (...) {
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("ItemNameChanges"));
+    }
+    return -1;
+}
+
 long clsMasterItem::UpdateItemNames()
 {
     const QString busy = QStringLiteral("Updating Items ... ");
     ShowBusy(busy);
+    m_nameClashes.clear();
     long duplicates = 0;
     try {
         if (dbConnection* db = clsMaster::CompanyDb()) {
+            const ItemNamePlan plan = planItemNames(*db);
             // One statement renames them all: a statement per item pays for its own statement
             // journal of encrypted pages, ten times the time.
-            const QString name = QStringLiteral("%1 & ' ' & %2 & ' ' & %3")
-                                     .arg(classificationPart("CM7", kBrand), classificationPart("CM8", kProductType),
-                                          classificationPart("CM9", kProductStyle));
-            QString sql = QStringLiteral("UPDATE Master SET Name = %1, PrintName = %1 WHERE MasterType = %2").arg(name).arg(kItem);
-            for (const auto& [column, type] : {std::pair{"CM7", kBrand}, {"CM8", kProductType}, {"CM9", kProductStyle}})
-                sql += QStringLiteral(" AND %1 IN (SELECT Code FROM Master WHERE MasterType = %2)")
-                           .arg(QLatin1String(column))
-                           .arg(type);
-            // A name too long for its column is left as it was.
-            const int longest = db->columnSize(QStringLiteral("Master"), QStringLiteral("Name"));
-            if (longest > 0)
-                sql += QStringLiteral(" AND Len(%1) <= %2").arg(name).arg(longest);
+            QString sql = QStringLiteral("UPDATE Master SET Name = %1, PrintName = %1 WHERE ").arg(newItemName()) +
+                          renameableItems(*db);
+            // An item whose new name another item holds or gets keeps its own.
+            if (!plan.kept.isEmpty()) {
+                QStringList codes;
+                for (const qlonglong code : plan.kept)
+                    codes << QString::number(code);
+                sql += QStringLiteral(" AND Code NOT IN (%1)").arg(codes.join(QLatin1Char(',')));
+            }
+            dbGroupTransaction group(*db);
             const qint64 renamed = db->execute(sql);
+            group.commit();
+            m_nameClashes = plan.clashes;
             // The busy display counts the items renamed, one step each.
             for (qint64 item = 1; item <= renamed; ++item)
                 StepBusy(busy + QString::number(item));

@@ -1,6 +1,7 @@
 #pragma once
 #include "clsMasterRecord.h"
 
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -74,10 +75,15 @@ public:
 
     // Renames every item whose brand, product type and product style are all there to their
     // three parts (each its alias, or its name when the alias is empty) joined by spaces, in
-    // Name and PrintName, in one statement (all of them or none); an item whose new name is
-    // too long for the column keeps its own. The number of items whose names are duplicates
-    // afterwards.
+    // Name and PrintName, in one transaction (all of them or none); an item whose new name is
+    // too long for the column, or is a name another item holds or gets, keeps its own (see
+    // NameClashes). The number of items whose names are duplicates afterwards.
     long UpdateItemNames();
+    // How many items UpdateItemNames would rename now; -1 when it cannot tell.
+    long ItemNameChanges();
+    // The names of the items the last UpdateItemNames left as they were because their new
+    // name clashed with another item's, in code order.
+    const QStringList& NameClashes() const { return m_nameClashes; }
     // Puts the unit into the item's stock, approval adjustment and order lines of every
     // voucher (quantities unchanged). True when the statement ran.
     bool UpdateItemUnit(long lngItemCode, long lngUnitCode);
@@ -95,6 +101,7 @@ protected:
 
 private:
     long m_unitCode = 0;
+    QStringList m_nameClashes;
     QString m_unitName;
     double m_openingBalance = 0;
     double m_openingValue = 0;

@@ -171,6 +171,11 @@ QString frmMasterClassification::WindowName(int masterType)
     return QString();
 }
 
+QString frmMasterClassification::Label(int masterType)
+{
+    return LabelOf(RowOf(masterType));
+}
+
 void frmMasterClassification::Register()
 {
     for (const WindowRow& row : Windows()) {

@@ -25,6 +25,8 @@ public:
 
     // The window name of a kind ("frmMasterDepartment"), empty for another master type.
     static QString WindowName(int masterType);
+    // The company's label of a kind ("Department" when the company gives none).
+    static QString Label(int masterType);
     // Registers the four windows with the window opener.
     static void Register();
 

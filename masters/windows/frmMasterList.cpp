@@ -10,8 +10,12 @@
 #include "clsString.h"
 #include "clsWindowOpener.h"
 #include "db/JetFormat.h"
+#include "clsMasterItem.h"
 #include "clsMasterItemInfo.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
 #include "frmDate.h"
+#include "frmMasterClassification.h"
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -24,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <algorithm>
 
 namespace {
@@ -90,6 +95,9 @@ frmMasterList::frmMasterList(QWidget* parent) : frmListWindow(parent, "frmMaster
     setBottomRowCountedBelow(false);
     VSFlexGrid& grid = *Grid();
     grid.setAllowUserResizing(flexResizeColumns);
+    // The category list classifies an item from a menu over its classification column.
+    grid.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&grid, &QWidget::customContextMenuRequested, this, &frmMasterList::PopUpClassificationMenu);
     connect(&grid, &VSFlexGrid::DblClick, this, [this] {
         if (Grid()->Row() > 0 && !Grid()->TextMatrix(Grid()->Row(), 0).isEmpty()) {
             try {
@@ -172,6 +180,8 @@ void frmMasterList::CheckFormType()
         if (m_inCatalogue)
             modGridSetting::frmLoad(m_mode.layoutKey, *Grid());
         ReLoadDisplayData();
+        if (FormType() == 6 && m_flag == QLatin1String("CATEGORY"))
+            CreateMaterMenu1();
         Label(0)->setText(m_mode.caption);
     } catch (...) {
         modGloble::ReportError(Object(), QStringLiteral("CheckFormType"));
@@ -611,6 +621,113 @@ void frmMasterList::UpdatePrice()
         ReLoadDisplayData();
 }
 
+void frmMasterList::RebuildItemNames()
+{
+    // Every item's name may change: the user's modify password, then how many items get
+    // another name.
+    clsMasterItem items;
+    const long changes = items.ItemNameChanges();
+    if (changes < 0 || !frmUserPassword::ConfirmModify(this))
+        return;
+    if (modGloble::ShowMessage(QStringLiteral("%1 Item's Name Will Be Changed\r\nUpdate Item Names ???").arg(changes),
+                               clsInformation::IconQuestion, clsInformation::StyleYesNo) == 1)
+        return;
+    const long duplicates = items.UpdateItemNames();
+    if (duplicates != 0 || !items.NameClashes().isEmpty()) {
+        QString text = QStringLiteral("Duplicate Item Names Exist !!!\r\nPlease !!! Change for Any Mismatch");
+        if (!items.NameClashes().isEmpty())
+            text += QStringLiteral("\r\n\r\nNot renamed: ") + items.NameClashes().join(QStringLiteral(", "));
+        modGloble::ShowMessage(text, clsInformation::IconStop, clsInformation::StyleOk);
+    }
+    close();
+}
+
+namespace {
+
+// The classification kinds of the four menus, their item columns and grid columns.
+struct ClassificationMenuKind
+{
+    int masterType;
+    const char* itemColumn;
+    int gridColumn;
+};
+constexpr ClassificationMenuKind kClassificationMenus[] = {
+    {104, "CM6", 2}, {101, "CM7", 3}, {102, "CM8", 4}, {103, "CM9", 5}};
+
+} // namespace
+
+void frmMasterList::CreateMaterMenu1()
+{
+    try {
+        for (size_t m = 0; m < m_menus.size(); ++m) {
+            QMenu*& menu = m_menus[m];
+            if (!menu) {
+                menu = new QMenu(this);
+                menu->setObjectName(QStringLiteral("mnuMenu%1").arg(m + 1));
+                connect(menu, &QMenu::triggered, this,
+                        [this, m](QAction* action) { ChooseClassification(int(m), action->data().toString()); });
+            }
+            menu->clear();
+            const int kind = kClassificationMenus[m].masterType;
+            QAction* create = menu->addAction(QStringLiteral("<< New %1 >>").arg(frmMasterClassification::Label(kind)));
+            create->setData(QStringLiteral("0"));
+            menu->addSeparator();
+            dbConnection* db = clsMaster::CompanyDb();
+            if (!db)
+                continue;
+            const auto masters =
+                db->query(QStringLiteral("SELECT Code, Name FROM Master WHERE MasterType = ? ORDER BY Name"), {kind});
+            for (; !masters->isEOF(); masters->MoveNext())
+                menu->addAction(masters->textValue(1))->setData(QString::number(masters->intValue(0)));
+        }
+    } catch (...) {
+        modGloble::ReportError(Object(), QStringLiteral("CreateMaterMenu1"));
+    }
+}
+
+void frmMasterList::PopUpClassificationMenu(const QPoint& at)
+{
+    if (FormType() != 6 || m_flag != QLatin1String("CATEGORY"))
+        return;
+    const int column = Grid()->Col();
+    if (column < 2 || column > 5)
+        return;
+    if (!m_menus[0])
+        CreateMaterMenu1();
+    if (QMenu* menu = m_menus[size_t(column - 2)])
+        menu->popup(Grid()->viewport()->mapToGlobal(at));
+}
+
+void frmMasterList::ChooseClassification(int menu, const QString& tag)
+{
+    // Only the item category list classifies items.
+    if (FormType() != 6 || m_flag != QLatin1String("CATEGORY") || menu < 0 || menu > 3)
+        return;
+    const ClassificationMenuKind& kind = kClassificationMenus[menu];
+    const long value = tag.toLong();
+    if (value == 0) {
+        clsMasterListRows::Window window;
+        window.name = frmMasterClassification::WindowName(kind.masterType);
+        if (!OpenMasterWindow(window, {}).isEmpty())
+            CreateMaterMenu1();
+        return;
+    }
+    const int row = CommandRow();
+    const long item = row > 0 ? RowCode(row) : 0;
+    if (item == 0)
+        return;
+    // As in the classification window, an item's classification changes only with the
+    // modify password.
+    if (!frmUserPassword::ConfirmModify(this))
+        return;
+    m_savedRow = row;
+    if (!MasterObject().Update(QStringLiteral("Master"), QString::fromLatin1(kind.itemColumn), qlonglong(value),
+                               QStringLiteral("Code = %1").arg(item)))
+        return;
+    ReLoadDisplayData();
+    Grid()->setCol(kind.gridColumn);
+}
+
 void frmMasterList::TypeAhead(int keyAscii)
 {
     const QChar typed(keyAscii);
@@ -665,6 +782,11 @@ bool frmMasterList::ListKey(QKeyEvent* event)
     }
     if (AltKey(event, Qt::Key_D)) {
         DeleteMaster();
+        return true;
+    }
+    if (AltKey(event, Qt::Key_U)) {
+        if (FormType() == 6 && m_flag.isEmpty())
+            RebuildItemNames();
         return true;
     }
     if (AltKey(event, Qt::Key_B)) {

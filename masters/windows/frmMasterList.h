@@ -3,9 +3,11 @@
 #include "frmListWindow.h"
 
 #include <QString>
+#include <array>
 #include <vector>
 
 class QLabel;
+class QMenu;
 class SmartTextBox;
 
 // The one list of masters of every kind: the masters of FormType (a Master.MasterType) in the
@@ -73,6 +75,13 @@ public:
     // purchase price, 2 M.R.P., 3 discount, 4 tax); recomputes every item's prices by a method.
     void PriceRange(int pair);
     void UpdatePrice();
+    void RebuildItemNames();
+
+    // The category list's four popup menus (department, brand, product type, product
+    // style): a new-master entry, a separator, then the masters of the kind by name, each
+    // tagged with its code. Rebuilt from the database each time.
+    void CreateMaterMenu1();
+    QMenu* ClassificationMenu(int index) const { return index >= 0 && index < 4 ? m_menus[size_t(index)] : nullptr; }
 
 protected:
     void WritePrintFile(const PrintOptions& options) override;
@@ -99,7 +108,12 @@ private:
     QString OpenMasterWindow(const clsMasterListRows::Window& window, QVariantMap properties);
     void TypeAhead(int keyAscii);
     void ShowCopiesBox();
+    // An entry of a classification menu chosen: tag 0 creates a master of the kind, another
+    // sets the current item's classification to that master.
+    void ChooseClassification(int menu, const QString& tag);
+    void PopUpClassificationMenu(const QPoint& at);
 
+    std::array<QMenu*, 4> m_menus{};
     QString m_flag;
     int m_parentGrpCode = 0;
     QString m_parentGrpString;

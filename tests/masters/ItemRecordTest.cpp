@@ -339,15 +339,18 @@ TEST_F(ItemRecordTest, NamesAreRebuiltFromBrandTypeAndStyleAndDuplicatesCounted)
 
     BusyTexts busy;
     clsMasterItem items;
-    // Two of the six items share "AB Sandal X".
-    EXPECT_EQ(items.UpdateItemNames(), 1);
+    // Two of the six items would share "AB Sandal X"; neither takes it.
+    EXPECT_EQ(items.ItemNameChanges(), 2);
+    EXPECT_EQ(items.UpdateItemNames(), 0);
+    EXPECT_EQ(items.NameClashes(), QStringList({"First", "Second"}));
     EXPECT_EQ(busy.shown.first(), "Updating Items ... ");
-    EXPECT_EQ(busy.shown.last(), "Updating Items ... 4");
+    EXPECT_EQ(busy.shown.last(), "Updating Items ... 2");
     EXPECT_TRUE(busy.hidden);
 
-    EXPECT_EQ(column("Name", first).toString(), "AB Sandal X");
-    EXPECT_EQ(column("PrintName", first).toString(), "AB Sandal X");
+    EXPECT_EQ(column("Name", first).toString(), "First");
+    EXPECT_EQ(column("PrintName", second).toString(), "Second");
     EXPECT_EQ(column("Name", third).toString(), "AB Sandal Y");
+    EXPECT_EQ(column("PrintName", third).toString(), "AB Sandal Y");
     // Stored as built: a double quote stays single.
     EXPECT_EQ(column("Name", quoted).toString(), "AB Sandal Sling \"Back\"");
     EXPECT_EQ(column("Name", plain).toString(), "Without Style");
@@ -355,8 +358,46 @@ TEST_F(ItemRecordTest, NamesAreRebuiltFromBrandTypeAndStyleAndDuplicatesCounted)
     // A name longer than the column holds is never cut: the item keeps its own.
     EXPECT_EQ(column("Name", tooLong).toString(), "Too Long");
 
+    // Rebuilding again changes nothing and makes no duplicate.
+    EXPECT_EQ(items.ItemNameChanges(), 0);
+    EXPECT_EQ(items.UpdateItemNames(), 0);
+    EXPECT_EQ(rows("Master", "MasterType = 6 AND Name = 'AB Sandal Y'"), 1);
+
+    // The third item would now take the name the first two are kept from: all three keep theirs.
     classify(third, 905);
-    EXPECT_EQ(items.UpdateItemNames(), 2);
+    EXPECT_EQ(items.UpdateItemNames(), 0);
+    EXPECT_EQ(items.NameClashes(), QStringList({"First", "Second", "AB Sandal Y"}));
+    EXPECT_EQ(column("Name", third).toString(), "AB Sandal Y");
+}
+
+TEST_F(ItemRecordTest, ANewNameAnotherItemHoldsOrWouldKeepIsNeverWritten)
+{
+    addMaster(903, 101, "Bata", 0);
+    addMaster(904, 102, "Sandal", 0);
+    addMaster(905, 103, "Strap", 0);
+    addMaster(906, 103, "Buckle", 0);
+    const auto classified = [&](const char* name, qint32 style) {
+        const long item = addItem(QString::fromLatin1(name));
+        db().execute("UPDATE Master SET CM7 = 903, CM8 = 904, CM9 = ? WHERE Code = ?", {style, qlonglong(item)});
+        return item;
+    };
+    // Unclassified, it holds the name the first item would get (names compare without case).
+    const long holder = addItem("bata sandal strap");
+    const long first = classified("Bata Sandal Buckle", 905);
+    // Its new name is the first item's present one, which the first keeps: it keeps its own too.
+    const long second = classified("Chained", 906);
+
+    clsMasterItem items;
+    EXPECT_EQ(items.ItemNameChanges(), 0);
+    EXPECT_EQ(items.UpdateItemNames(), 0);
+    EXPECT_EQ(items.NameClashes(), QStringList({"Bata Sandal Buckle", "Chained"}));
+    const struct
+    {
+        long item;
+        const char* name;
+    } kept[] = {{holder, "bata sandal strap"}, {first, "Bata Sandal Buckle"}, {second, "Chained"}};
+    for (const auto& k : kept)
+        EXPECT_EQ(column("Name", k.item).toString(), QString::fromLatin1(k.name)) << k.name;
 }
 
 TEST_F(ItemRecordTest, EachRenamedItemStepsTheBusyText)
@@ -364,9 +405,10 @@ TEST_F(ItemRecordTest, EachRenamedItemStepsTheBusyText)
     addMaster(903, 101, "Bata", 0, "AB");
     addMaster(904, 102, "Sandal", 0);
     addMaster(905, 103, "Strap", 0, "X");
-    for (const char* name : {"First", "Second"})
-        db().execute("UPDATE Master SET CM7 = 903, CM8 = 904, CM9 = 905 WHERE Code = ?",
-                     {qlonglong(addItem(QString::fromLatin1(name)))});
+    addMaster(906, 103, "Buckle", 0, "Y");
+    for (const auto& [name, style] : {std::pair{"First", 905}, {"Second", 906}})
+        db().execute("UPDATE Master SET CM7 = 903, CM8 = 904, CM9 = ? WHERE Code = ?",
+                     {style, qlonglong(addItem(QString::fromLatin1(name)))});
     BusyTexts busy;
     clsMasterItem().UpdateItemNames();
     EXPECT_EQ(busy.shown,

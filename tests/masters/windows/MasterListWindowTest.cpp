@@ -1,17 +1,23 @@
 #include "MasterWindowsFixture.h"
 
 #include "clsConfigFeatureInventory.h"
+#include "clsUserMaster.h"
+#include "frmMasterClassification.h"
 #include "frmMasterList.h"
 #include "frmUtilVchType.h"
 #include "support/NewCompanyCodes.h"
 #include "ui/VSFlexGrid.h"
 
 #include "modGridSetting.h"
+#include "modPassword.h"
 
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -531,6 +537,200 @@ TEST_F(MasterListWindowTest, ASalePriceRangeNarrowsThePriceListAndAnUpdateReache
     EXPECT_EQ(answers.texts(), QStringList({"4 Item's Price Will Be Changed\r\nDo You Want Update Price ???"}));
     for (const auto& i : items)
         EXPECT_EQ(column(i.code, "D3").toDouble(), i.mrp) << i.code;
+}
+
+TEST_F(MasterListWindowTest, AltUAsksThenRebuildsItemNamesNamingThoseThatWouldClashAndCloses)
+{
+    addMaster(9961, 101, QStringLiteral("Bata"), 0);
+    addMaster(9962, 102, QStringLiteral("Sandal"), 0, QStringLiteral("SD"));
+    addMaster(9963, 103, QStringLiteral("Strap"), 0);
+    addMaster(9964, 103, QStringLiteral("Buckle"), 0);
+    const struct
+    {
+        qint32 code;
+        qint32 style;
+    } classified[] = {{9971, 9963}, {9972, 9963}, {9973, 9964}};
+    for (const auto& c : classified) {
+        addItem(c.code);
+        db().execute("UPDATE Master SET CM7 = 9961, CM8 = 9962, CM9 = ? WHERE Code = ?", {c.style, c.code});
+    }
+    const struct
+    {
+        bool refusePassword;
+        std::vector<int> answers;
+        bool renamed;
+        QStringList texts;
+    } cases[] = {
+        // The modify password refused: nothing asked, nothing renamed.
+        {true, {}, false, {}},
+        {false, {1}, false, {"1 Item's Name Will Be Changed\r\nUpdate Item Names ???"}},
+        {false, {0, 0}, true,
+         {"1 Item's Name Will Be Changed\r\nUpdate Item Names ???",
+          "Duplicate Item Names Exist !!!\r\nPlease !!! Change for Any Mismatch\r\n\r\nNot renamed: Item 9971, Item 9972"}},
+    };
+    for (const auto& c : cases) {
+        MessageScript answers(c.answers);
+        company->UserMaster().setModifyPassword(c.refusePassword ? HashPassword(QStringLiteral("secret")) : QString());
+        QTimer refuse;
+        QObject::connect(&refuse, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->objectName() == "frmUserPassword")
+                w->close();
+        });
+        if (c.refusePassword)
+            refuse.start(5);
+        bool open = true;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                frmMasterList& list = List(w);
+                Key(list, Qt::Key_U, Qt::AltModifier);
+                open = w->isVisible();
+                if (open)
+                    Close(list);
+            }});
+            QVariantMap properties = ListOf(6);
+            clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+        }
+        EXPECT_EQ(answers.texts(), c.texts);
+        // The list closes after a rebuild and stays after No.
+        EXPECT_EQ(open, !c.renamed);
+        // The brand without an alias gives its name.
+        EXPECT_EQ(column(9973, "Name").toString(), c.renamed ? "Bata SD Buckle" : "Item 9973");
+        EXPECT_EQ(column(9971, "Name").toString(), "Item 9971");
+        EXPECT_EQ(column(9972, "Name").toString(), "Item 9972");
+    }
+}
+
+TEST_F(MasterListWindowTest, ADepartmentChosenFromTheMenuClassifiesTheItemAfterThePassword)
+{
+    const struct
+    {
+        qint32 code;
+        const char* name;
+    } departments[] = {{9981, "Shoes"}, {9982, "Bags"}, {9983, "Belts"}};
+    for (const auto& d : departments)
+        addMaster(d.code, 104, QString::fromLatin1(d.name), 0);
+    addItem(9991);
+    QStringList captions, tags;
+    QString column6;
+    int rowAfter = -1, colAfter = -1, row = -1;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            frmMasterList& list = List(w);
+            // Building again adds no second entry of any master.
+            list.CreateMaterMenu1();
+            for (QAction* a : list.ClassificationMenu(0)->actions()) {
+                captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                tags << a->data().toString();
+            }
+            row = RowNamed(list, QStringLiteral("Item 9991"));
+            list.Grid()->setRow(row);
+            QAction* belts = list.ClassificationMenu(0)->actions().at(3);
+            // Refused password: nothing changes.
+            company->UserMaster().setModifyPassword(HashPassword(QStringLiteral("secret")));
+            QTimer refuse;
+            QObject::connect(&refuse, &QTimer::timeout, [] {
+                if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() == "frmUserPassword")
+                    m->close();
+            });
+            refuse.start(5);
+            belts->trigger();
+            refuse.stop();
+            column6 = column(9991, "CM6").toString();
+            company->UserMaster().setModifyPassword(QString());
+            belts->trigger();
+            rowAfter = list.Grid()->Row();
+            colAfter = list.Grid()->Col();
+            Close(list);
+        }});
+        QVariantMap properties = ListOf(6, QStringLiteral("CATEGORY"));
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    // The new company's own department among them, by name.
+    const QString own = db().scalar("SELECT Code FROM Master WHERE MasterType = 104 AND Name = 'Genral'").toString();
+    EXPECT_EQ(captions, QStringList({"<< New " + frmMasterClassification::Label(104) + " >>", "-", "Bags", "Belts",
+                                     "Genral", "Shoes"}));
+    EXPECT_EQ(tags, QStringList({"0", "", "9982", "9983", own, "9981"}));
+    EXPECT_NE(column6, "9983");
+    EXPECT_EQ(column(9991, "CM6").toInt(), 9983);
+    EXPECT_EQ(rowAfter, row);
+    EXPECT_EQ(colAfter, 2);
+}
+
+TEST_F(MasterListWindowTest, ABrandCreatedFromTheMenuJoinsItAndTheItemKeepsItsBrand)
+{
+    addItem(9992);
+    QStringList before, after;
+    bool saved = false;
+    MessageScript answers;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            frmMasterList& list = List(w);
+            QMenu& brands = *list.ClassificationMenu(1);
+            for (QAction* a : brands.actions())
+                before << a->text();
+            list.Grid()->setRow(RowNamed(list, QStringLiteral("Item 9992")));
+            {
+                ModalDriver create({[&](QWidget* m) {
+                    WindowKeys::TypeAtFocus(QStringLiteral("Woodland"));
+                    WindowKeys::PressAtFocus(Qt::Key_F12);
+                    QApplication::processEvents();
+                    saved = true;
+                    if (m->isVisible())
+                        m->close();
+                }});
+                brands.actions().at(0)->trigger();
+            }
+            for (QAction* a : brands.actions())
+                after << a->text();
+            Close(list);
+        }});
+        QVariantMap properties = ListOf(6, QStringLiteral("CATEGORY"));
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(before.contains("Woodland"));
+    EXPECT_TRUE(after.contains("Woodland")) << after.join(',').toStdString();
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(column(9992, "CM7").toInt(), 0);
+}
+
+TEST_F(MasterListWindowTest, ARightClickOnAClassificationColumnPopsUpItsMenuInTheCategoryListOnly)
+{
+    addItem(9993);
+    const struct
+    {
+        const char* flag;
+        int column;
+        const char* menu;
+    } cases[] = {{"CATEGORY", 3, "mnuMenu2"}, {"CATEGORY", 5, "mnuMenu4"}, {"CATEGORY", 1, ""}, {"PRICE", 3, ""}};
+    for (const auto& c : cases) {
+        QString popped;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                frmMasterList& list = List(w);
+                VSFlexGrid& grid = *list.Grid();
+                const int row = RowNamed(list, QStringLiteral("Item 9993"));
+                grid.setRow(row);
+                grid.setCol(c.column);
+                const QRect cell = grid.visualRect(grid.model()->index(row, c.column));
+                // The right button's press, then the context menu request the platform makes of it.
+                QTest::mousePress(grid.viewport(), Qt::RightButton, Qt::NoModifier, cell.center());
+                QContextMenuEvent request(QContextMenuEvent::Mouse, cell.center(),
+                                          grid.viewport()->mapToGlobal(cell.center()));
+                QApplication::sendEvent(grid.viewport(), &request);
+                QTest::mouseRelease(grid.viewport(), Qt::RightButton, Qt::NoModifier, cell.center());
+                QApplication::processEvents();
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    popped = popup->objectName();
+                    popup->close();
+                }
+                Close(list);
+            }});
+            QVariantMap properties = ListOf(6, QString::fromLatin1(c.flag));
+            clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+        }
+        EXPECT_EQ(popped, QString::fromLatin1(c.menu)) << c.flag << " " << c.column;
+    }
 }
 
 TEST_F(MasterListWindowTest, TheRowsAboveTheViewAreCounted)
