@@ -3,6 +3,7 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsItemBarCodeList.h"
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
@@ -38,18 +39,6 @@ QString SwitchColumn(int vchType)
     }
 }
 
-QString Scope(const QString& table, int vchType, qint64 vchCode, const QDate& from, const QDate& to,
-              QVariantList& params)
-{
-    if (vchCode != 0) {
-        params << vchCode;
-        return table + QStringLiteral(".VchCode = ?");
-    }
-    params << vchType << from << to;
-    return table + QStringLiteral(".VchType = ? AND ") + table + QStringLiteral(".VchDate >= ? AND ") + table
-           + QStringLiteral(".VchDate <= ?");
-}
-
 } // namespace
 
 QString Option(int& vchType, qint64 vchCode)
@@ -81,7 +70,7 @@ bool Generate(int vchType, qint64 vchCode, const QDate& from, const QDate& to)
         const clsConstants& constants = DataManager().Constants();
         dbGroupTransaction group(*db);
         QVariantList params;
-        const QString where = Scope(QStringLiteral("Trans2"), vchType, vchCode, from, to, params);
+        const QString where = clsItemBarCodeList::Chosen(QStringLiteral("Trans2"), vchCode, params, vchType, from, to);
         params << int(constants.REC_TYPE_STOCK_LEDGER()) << int(constants.REC_TYPE_ITEM_ORDERS())
                << int(constants.REC_TYPE_APPROVAL_ADJUSTMENT());
         auto lines = db->query(
@@ -106,7 +95,7 @@ bool Generate(int vchType, qint64 vchCode, const QDate& from, const QDate& to)
         }
         params.clear();
         db->execute(QStringLiteral("UPDATE Trans1 SET B3 = True WHERE ")
-                        + Scope(QStringLiteral("Trans1"), vchType, vchCode, from, to, params),
+                        + clsItemBarCodeList::Chosen(QStringLiteral("Trans1"), vchCode, params, vchType, from, to),
                     params);
         group.commit();
         return true;
