@@ -21,6 +21,7 @@
 #include "clsMasterMaterialCenter.h"
 #include "clsMasterTransType.h"
 #include "clsMasterUnit.h"
+#include "clsConfigBarCodeMaster.h"
 #include "clsMasterUnitConversion.h"
 #include "clsShoePropertyMaster.h"
 #include "clsString.h"
@@ -362,6 +363,12 @@ void LoadOther(int formType, const QString& flag, const clsMasterListRows::Filte
                     e->CodeString());
         return;
     }
+    case clsConfigBarCodeMaster::Kind: {
+        clsConfigBarCodeMaster formats;
+        for (const auto& f : formats.GetState())
+            add.Add(f->Code(), {f->Name1(), Number(f->Width()), Number(f->Code())});
+        return;
+    }
     case MasterKind::UnitConversion: {
         clsMasterUnitConversion conversions;
         for (const auto& c : conversions.GetState())
@@ -649,6 +656,7 @@ std::unique_ptr<clsMasterRecord> clsMasterListRows::RecordOf(int formType)
         return types;
     }
     case MasterKind::UnitConversion: return std::make_unique<clsMasterUnitConversion>();
+    case clsConfigBarCodeMaster::Kind: return std::make_unique<clsConfigBarCodeMaster>();
     case 51: case 52: case 53: {
         auto properties = std::make_unique<clsShoePropertyMaster>();
         properties->setMasterType1(formType);

@@ -15,7 +15,8 @@ QString Money(const QVariant& value)
     return JetFormat::FormatNumber(value.toDouble(), u"#0.00");
 }
 
-// The voucher of the code, or the vouchers of the type in the period, of a table's rows.
+} // namespace
+
 QString Chosen(const QString& table, qint64 vchCode, QVariantList& params, int vchType, const QDate& from,
                const QDate& to)
 {
@@ -27,8 +28,6 @@ QString Chosen(const QString& table, qint64 vchCode, QVariantList& params, int v
     return table + QStringLiteral(".VchType = ? AND ") + table + QStringLiteral(".VchDate >= ? AND ") + table +
            QStringLiteral(".VchDate <= ?");
 }
-
-} // namespace
 
 std::vector<QStringList> CommandRows(const QString& word)
 {

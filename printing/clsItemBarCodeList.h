@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,10 @@ std::vector<QStringList> CommandRows(const QString& word);
 // step: called once per voucher line read (the busy bar).
 std::vector<QStringList> VoucherRows(int vchType, qint64 vchCode, const QDate& from, const QDate& to,
                                      const std::function<void()>& step = {});
+// The condition on a table's rows of the voucher of the code, or (code 0) of the vouchers of
+// the type in the period, its values appended to params.
+QString Chosen(const QString& table, qint64 vchCode, QVariantList& params, int vchType, const QDate& from,
+               const QDate& to);
 // The number of labels a quantity gives.
 int Units(double quantity);
 

@@ -4,6 +4,7 @@
 #include "clsTransInvoiceDetail.h"
 
 #include "ProgramFolder.h"
+#include "clsConfigBarCodeMaster.h"
 #include "clsCompany.h"
 #include "clsCompanySchema.h"
 #include "clsConfigFeatureInventory.h"
@@ -36,7 +37,6 @@ Q_LOGGING_CATEGORY(lcItemList, "dovrane.itemlist")
 constexpr int kUnit = 8;
 constexpr int kItem = 6;
 constexpr int kUnitConversion = 16;
-constexpr int kBarCodeFormat = 61;
 
 // Sale price, tax and discount for these; the purchase columns for every other type.
 bool SalesSide(long type)
@@ -499,30 +499,33 @@ QString clsTransInvoiceDetail::GetItemBarCodeString(const QString& strGetBarCode
 {
     QString mask;
     try {
-        dbConnection* db = Connection();
-        if (!db)
+        if (!Connection())
             return mask;
         // The width counts characters: the markers and any scanned text beyond ASCII are one each.
         const qsizetype length = strGetBarCode.size();
-        const auto rs = db->query(QStringLiteral("SELECT TOP 1 CM2, CM3, CM4, CM5, PrintName FROM Master "
-                                                 "WHERE MasterType = ? AND CM1 = ? ORDER BY Code"),
-                                  {kBarCodeFormat, qint64(length)});
-        if (rs->isEOF())
+        // The company's formats, lowest code first: the first of the scanned text's width cuts it.
+        clsConfigBarCodeMaster formats;
+        std::shared_ptr<clsConfigBarCodeMaster> format;
+        for (const auto& f : formats.GetAll())
+            if (f->Width() == length) {
+                format = f;
+                break;
+            }
+        if (!format)
             return mask;
         // A part is never wider than the whole text, whatever the format says.
-        const auto markers = [&](int field, int code) {
-            const qint64 width = std::clamp<qint64>(rs->Value(field).toLongLong(), 0, length);
-            return QString(qsizetype(width), QChar(code));
+        const auto markers = [&](int width, int code) {
+            return QString(qsizetype(std::clamp<qint64>(width, 0, length)), QChar(code));
         };
         const clsCompany* company = OpenCompany();
         const auto labels = company ? company->ConfigInvLabel() : nullptr;
-        mask = rs->Value(4).toString();
-        mask.replace(QStringLiteral("<ITEM_NAME>"), markers(0, 201));
+        mask = format->BarCodeString();
+        mask.replace(QStringLiteral("<ITEM_NAME>"), markers(format->ItemName(), 201));
         if (labels) {
-            mask.replace(QLatin1Char('<') + labels->Label6() + QLatin1Char('>'), markers(1, 202));
-            mask.replace(QLatin1Char('<') + labels->Label7() + QLatin1Char('>'), markers(2, 203));
+            mask.replace(QLatin1Char('<') + labels->Label6() + QLatin1Char('>'), markers(format->Shade(), 202));
+            mask.replace(QLatin1Char('<') + labels->Label7() + QLatin1Char('>'), markers(format->Size(), 203));
         }
-        mask.replace(QStringLiteral("<MRP>"), markers(3, 204));
+        mask.replace(QStringLiteral("<MRP>"), markers(format->MRP(), 204));
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("GetItemBarCodeString"));
     }

@@ -1,6 +1,7 @@
 #include "modMasterWindows.h"
 
 #include "clsWindowOpener.h"
+#include "frmConfigBarCodeMaster.h"
 #include "frmMasterAccountAdd.h"
 #include "frmMasterAccountAddress.h"
 #include "frmMasterBillSundry.h"
@@ -54,6 +55,7 @@ void Register()
     Add<frmMasterBillSundry>("frmMasterBillSundry");
     Add<frmMasterTransType>("frmMasterTransType");
     Add<frmShoeProperty>("frmShoeProperty");
+    Add<frmConfigBarCodeMaster>("frmConfigBarCodeMaster");
     Add<frmMasterItemCategory>("frmMasterItemCategory");
     Add<frmMasterEmployeeAdd>("frmMasterEmployeeAdd");
     Add<frmMasterCustomer>("frmMasterCustomer");

@@ -4,7 +4,9 @@
 #include "SmartTextBox.h"
 #include "clsCompany.h"
 #include "clsConfigInvLabel.h"
+#include "clsConfigFeatureInventory.h"
 #include "clsItemBarCodeList.h"
+#include "clsItemSerialNumbers.h"
 #include "clsLabelSheet.h"
 #include "clsWindowOpener.h"
 #include "frmPrintBarCode.h"
@@ -166,6 +168,15 @@ void frmMasterItemBarCode::CheckFormType()
         } else if (m_itemGrid.isEmpty()) {
             ShowBusy(QStringLiteral("Load Item List ..."));
             try {
+                // Units of serial-kept items get their numbers before their labels are listed.
+                const clsCompany* company = OpenCompany();
+                const auto inventory = company ? company->ConfigInventory() : nullptr;
+                int vchType = m_formType;
+                if (inventory && inventory->ItemSerailNumber()
+                    && clsItemSerialNumbers::Option(vchType, m_invoiceCode) == QLatin1String("Y"))
+                    clsItemSerialNumbers::Generate(vchType, m_invoiceCode,
+                                                   m_startingDate.isValid() ? m_startingDate : QDate(1900, 1, 1),
+                                                   m_endingDate.isValid() ? m_endingDate : QDate(9999, 12, 31));
                 AddRows(clsItemBarCodeList::VoucherRows(m_formType, m_invoiceCode, m_startingDate, m_endingDate,
                                                         [] { StepBusyNoText(); }));
             } catch (...) {

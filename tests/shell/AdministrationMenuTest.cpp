@@ -167,6 +167,7 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
         {"mnuAdminConfDocSale", 3, "frmMasterList", {{"FormType", 110}, {"ParentGrpCode", 9}}},
         {"mnuAdminConfDocCarrier", 2, "frmMasterModify", {{"FormType", 110}, {"NumFlag", 34}}},
         {"mnuAdminConfDocStTr", 1, "frmConfigDocMaster", {{"FormType", 5}}},
+        {"mnuAdminConfBarCode", 1, "frmConfigBarCodeMaster", {}},
         {"mnuAdminConfBarCode", 3, "frmMasterList", {{"FormType", 61}}},
         {"mnuAdminConfStdBarCode", 9, "frmMasterItemBarCode", {{"Flag", "SAVE_ONLY"}}},
         {"mnuAdminUser", 15, "frmUserMaster", {{"FormType", 2}, {"SubForm", true}, {"Code", 0}}},
@@ -212,10 +213,8 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
 TEST_F(AdministrationMenuTest, WindowsThatDoNotExistYetSayTheirItem)
 {
     MessageScript answers;
-    Click(QStringLiteral("mnuAdminConfBarCode"), 1, main.get());
     Click(QStringLiteral("mnuAdminConfDocCarrier"), 1, main.get());
-    EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText("BarCode Format - Add"),
-                                           clsWindowOpener::NotAvailableText("Document Format (Carrier Invoice) - Add")}));
+    EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText("Document Format (Carrier Invoice) - Add")}));
 }
 
 TEST_F(AdministrationMenuTest, TheMenuBarHoldsTheTableWithItsStartingStates)

@@ -195,6 +195,25 @@ TEST_F(LabelsTest, TheLabelsOfAVoucherArePrintedAsTheGoldenPageAndScanBack)
 
 // The command labels; a sheet in layout 3 carries the item alias; a bar code text the code
 // sets cannot carry is refused with a message and nothing of the page is drawn.
+TEST_F(LabelsTest, OpeningAVouchersLabelsNumbersItsWaitingSerialKeptUnits)
+{
+    lbtPurchase();
+    company.inventory()->setItemSerailNumber(true);
+    db().execute("UPDATE Trans2 SET D1 = 3 WHERE VchCode = 700 AND MasterCode1 = 9103");
+    QVariantMap properties{{"WindowCaption", "Item Bar Codes"}, {"InvoiceCode", 700}};
+    for (int run = 0; run < 2; ++run) {
+        ModalDriver driver({[&](QWidget* w) {
+                                ASSERT_NE(qobject_cast<frmMasterItemBarCode*>(w), nullptr);
+                                pressEscTwice(w);
+                            }});
+        ASSERT_TRUE(clsWindowOpener::Open(QStringLiteral("frmMasterItemBarCode"), properties, nullptr));
+    }
+    // The three watches got the numbers after the largest; the second opening numbered none.
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM ItemSerialDetail WHERE VchCode = 700").toInt(), 4);
+    EXPECT_EQ(db().scalar("SELECT Max(CM1) FROM ItemSerialDetail").toInt(), 4524);
+    EXPECT_TRUE(db().scalar("SELECT B3 FROM Trans1 WHERE VchCode = 700").toBool());
+}
+
 TEST_F(LabelsTest, CommandLabelsAliasesAndRefusedTexts)
 {
     frmPrintBarCode commands;

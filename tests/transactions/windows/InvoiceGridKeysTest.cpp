@@ -1,5 +1,6 @@
 // The invoice window's item grid from the keyboard: its keys, the editors opened over its cells,
 // the bar-code column and the current stock; and the focus rules the entry windows share.
+#include "clsConfigBarCodeMaster.h"
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
 #include "support/WindowKeys.h"
@@ -589,6 +590,31 @@ TEST_F(InvoiceGridKeysTest, AScannedBarCodeFindsTheItemByItsNumber)
         EXPECT_EQ(g.Col() != I::BarCode, c.movesOn) << c.code;
         EXPECT_EQ(w->Commits().EnteredBarCode, c.code);
     }
+}
+
+TEST_F(InvoiceGridKeysTest, AScanIsCutByAFormatSavedAsAMaster)
+{
+    company->ConfigInvLabel()->setLabel6("Shade");
+    company->ConfigInvLabel()->setLabel7("Size");
+    db().execute("UPDATE Master SET I5 = 12 WHERE Code = ?", {kItem[1]});
+    // The MRP first, then the item: not the default order, and a width no default format has.
+    clsConfigBarCodeMaster format;
+    format.setOperationMode(1);
+    format.setName1("MRP First");
+    format.setWidth(12);
+    format.setMRP(4);
+    format.setItemName(5);
+    format.setShade(2);
+    format.setSize(1);
+    format.setBarCodeString("<MRP><ITEM_NAME><Shade><Size>");
+    ASSERT_TRUE(format.Save());
+    open();
+    VSFlexGrid& g = grid();
+    g.Select(1, I::BarCode);
+    g.setTextMatrix(1, I::BarCode, "999900012011");
+    w->vsfItemDetail_AfterEdit(1, I::BarCode);
+    EXPECT_EQ(cell(1, I::ItemName), "Item 1");
+    EXPECT_EQ(cell(1, I::ItemCode), QString::number(kItem[1]));
 }
 
 TEST_F(InvoiceGridKeysTest, SaveTypedInAnyCaseInTheBarCodeColumnStoresTheVoucher)
