@@ -572,12 +572,9 @@ void frmDisplayAccountBooks::MasterPicker(int formType, int masterType, const QS
 
 void frmDisplayAccountBooks::VatTypePicker()
 {
-    if (!m_vatPicker)
+    const std::optional<QString> codes = PickTypeCodes(m_vatPicker);
+    if (!codes)
         return;
-    m_vatPicker->setFormType(frmUtilGrid::MasterList);
-    m_vatPicker->exec();
-    if (m_vatPicker->FormType() != 0)
-        return;
-    m_vatTypeCodes = m_vatPicker->CodeString();
+    m_vatTypeCodes = *codes;
     ReLoadDisplayData();
 }

@@ -543,13 +543,10 @@ void frmDisplayVATReport::ChangePeriod()
 
 void frmDisplayVATReport::ChooseTypes()
 {
-    if (!m_typeList)
+    const std::optional<QString> codes = PickTypeCodes(m_typeList);
+    if (!codes)
         return;
-    m_typeList->setFormType(frmUtilGrid::MasterList);
-    m_typeList->exec();
-    if (m_typeList->FormType() != 0)
-        return;
-    m_typeCodeList = m_typeList->CodeString();
+    m_typeCodeList = *codes;
     Reload();
 }
 

@@ -8,6 +8,7 @@
 #include "clsRecordColumn.h"
 #include "clsWindowOpener.h"
 #include "frmDate.h"
+#include "frmUtilGrid.h"
 #include "modRecordEvents.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -435,6 +436,17 @@ bool frmReportWindow::AskDeleteVoucher(qint32 vchType)
         return false;
     return modGloble::ShowMessage(QStringLiteral("Delete Voucher ???"), clsInformation::IconQuestion,
                                   clsInformation::StyleYesNo) == 0;
+}
+
+std::optional<QString> frmReportWindow::PickTypeCodes(frmUtilGrid* list)
+{
+    if (!list)
+        return std::nullopt;
+    list->setFormType(frmUtilGrid::MasterList);
+    list->exec();
+    if (list->FormType() != 0)
+        return std::nullopt;
+    return list->CodeString();
 }
 
 std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVariantMap properties, bool zeroIsChoice)

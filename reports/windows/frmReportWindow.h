@@ -2,6 +2,8 @@
 #include "clsReportRows.h"
 #include "frmListWindow.h"
 
+class frmUtilGrid;
+
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
@@ -172,6 +174,9 @@ protected:
     };
     // zeroIsChoice: the list's all or none row (code 0) is a choice too, as a filter cleared.
     std::optional<PickedMaster> PickMaster(QVariantMap properties, bool zeroIsChoice = false);
+    // F11: the voucher types to keep to, ticked in the type list; nothing when it was left
+    // without a choice (or there is no list).
+    static std::optional<QString> PickTypeCodes(frmUtilGrid* list);
 
     // Ctrl+S: multi-row selection on (rows picked one by one, "Multi Record Selection" shown
     // above the grid as lblSelect) or back to selection by row.
