@@ -3,6 +3,7 @@
 #include "clsPrintInvoice.h"
 #include "clsPrintVoucher.h"
 #include "clsWindowOpener.h"
+#include "frmConfigDocDesignVch.h"
 #include "frmConfigDocMaster.h"
 #include "frmMasterItemBarCode.h"
 #include "frmPrintOptions.h"
@@ -21,6 +22,8 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmPrintOptions"), [](QWidget* owner) { return new frmPrintOptions(owner); });
     frmMasterItemBarCode::Register();
     clsWindowOpener::Register(QStringLiteral("frmConfigDocMaster"), [](QWidget* owner) { return new frmConfigDocMaster(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmConfigDocDesignVch"),
+                              [](QWidget* owner) { return new frmConfigDocDesignVch(owner); });
     // A finished print file to the printer: "File" and "Copies".
     clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [](QVariantMap& properties, QWidget*) {
         modRegister::PrintFileToPrinter(properties.value(QStringLiteral("File")).toString(),

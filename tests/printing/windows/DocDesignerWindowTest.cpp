@@ -1,0 +1,382 @@
+#include "printing/InvoicePrintFixture.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+#include "support/WindowKeys.h"
+#include "clsConfigDocDesignInv.h"
+#include "clsConfigDocMaster.h"
+#include "clsPrintVoucher.h"
+#include "clsWindowOpener.h"
+#include "frmConfigDocDesignVch.h"
+#include "frmUtilitySaveFile.h"
+#include "modDesignPickers.h"
+#include "modMasterWindows.h"
+#include "modPrintingWindows.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kDdwReceipt = 14;
+
+QPlainTextEdit* DdwBox(QWidget* w, int index)
+{
+    auto* box = w->findChild<QPlainTextEdit*>(QStringLiteral("txtSmartText_%1").arg(index));
+    EXPECT_NE(box, nullptr) << index;
+    return box;
+}
+
+VSFlexGrid* DdwPicker(QWidget* w, int index)
+{
+    return w->findChild<VSFlexGrid*>(QStringLiteral("vsfSmartCombo_%1").arg(index));
+}
+
+// The display names a picker shows, in its order.
+QStringList DdwNames(VSFlexGrid* grid)
+{
+    QStringList names;
+    for (int r = 0; r < grid->Rows(); ++r)
+        names << grid->TextMatrix(r, 0);
+    return names;
+}
+
+// Puts the caret of a design box at a position by the keyboard: End of the text, then Left.
+void DdwCaretAt(QPlainTextEdit* box, int fromEnd)
+{
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < fromEnd; ++i)
+        QTest::keyClick(box, Qt::Key_Left);
+}
+
+// Opens the picker with its key, moves to the entry and inserts it with Enter.
+void DdwPick(QWidget* from, Qt::Key key, const QString& name)
+{
+    QTest::keyClick(from, key);
+    QApplication::processEvents();
+    VSFlexGrid* grid = qobject_cast<VSFlexGrid*>(QApplication::focusWidget());
+    ASSERT_NE(grid, nullptr) << name.toStdString() << " focus "
+                             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    const int row = DdwNames(grid).indexOf(name);
+    ASSERT_GE(row, 0) << name.toStdString();
+    grid->setRow(row);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// A stored receipt of the company, and the receipt type printing through designed formats.
+class DocDesignerWindowTest : public InvoicePrintTest
+{
+protected:
+    void SetUp() override
+    {
+        InvoicePrintTest::SetUp();
+        company.LoadAll();
+        modMasterWindows::Register();
+        modPrintingWindows::Register();
+        clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
+                                  [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+        exec(QStringLiteral("Delete From PrintConfig Where MasterCode = 1 And MasterType = %1").arg(kDdwReceipt));
+        exec(QStringLiteral("Insert Into PrintConfig (MasterCode, MasterType, S21, S51, S52, B1, B3) "
+                            "Values (1, %1, 'RECEIPT', 'Dr/Cr', '', False, True)")
+                 .arg(kDdwReceipt));
+        addVoucher(901, kDdwReceipt, QDate(2007, 5, 15), QStringLiteral("RC-1"), 1, kParty, QStringLiteral("rent"));
+        addRow(901, 1, 1, kCashParty, {{"Value1", -250.0}});
+        addRow(901, 1, 2, kParty, {{"Value1", 250.0}});
+        // The program makes its design folder when it starts.
+        QDir().mkpath(programFile(QStringLiteral("Design")));
+    }
+    void TearDown() override
+    {
+        clsWindowOpener::Unregister(QStringLiteral("frmUtilitySaveFile"));
+        InvoicePrintTest::TearDown();
+    }
+    long ddwFormat(const char* name, bool isDefault = false)
+    {
+        clsConfigDocMaster master;
+        master.setOperationMode(1);
+        master.setName1(QString::fromLatin1(name));
+        master.setFormatType(kDdwReceipt);
+        master.setIsDefault(isDefault);
+        EXPECT_TRUE(master.Save());
+        return master.Code();
+    }
+    // The list of the receipt formats, as the menu opens it; F7 on its first row opens the
+    // designer, where `design` runs.
+    void ddwDesign(const std::function<void(QWidget*)>& design)
+    {
+        QVariantMap properties{{QStringLiteral("FormType"), 110}, {QStringLiteral("ParentGrpCode"), kDdwReceipt}};
+        ModalDriver driver({[](QWidget* list) {
+                                auto* grid = list->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+                                ASSERT_NE(grid, nullptr);
+                                grid->setFocus();
+                                grid->setRow(1);
+                                QTest::keyClick(grid, Qt::Key_F7);
+                                QTest::keyClick(grid, Qt::Key_Escape);
+                            },
+                            [design](QWidget* w) {
+                                ASSERT_EQ(w->objectName(), "frmConfigDocDesignVch");
+                                design(w);
+                                if (w->isVisible())
+                                    w->close();
+                            }});
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+};
+
+} // namespace
+
+// A format never designed opens with the printer tags of a fresh design; the heading is
+// written with both pickers, the account line typed, and F12 saves what the designed voucher
+// printer then prints.
+TEST_F(DocDesignerWindowTest, TheVoucherDesignerWritesWhatTheVoucherPrinterPrints)
+{
+    const long format = ddwFormat("Counter Slip", true);
+    QString caption, heading, header, footer, lines, supress, help;
+    MessageScript answers({0});
+    ddwDesign([&](QWidget* w) {
+        caption = w->windowTitle();
+        heading = w->findChild<QLabel*>(QStringLiteral("lblLabel_0"))->text();
+        header = DdwBox(w, 1)->toPlainText();
+        footer = DdwBox(w, 6)->toPlainText();
+        lines = field(w, "txtSmartText_10")->text();
+        supress = field(w, "txtSmartText_11")->text();
+        QPlainTextEdit* head = DdwBox(w, 1);
+        head->setPlainText(QStringLiteral("Receipt \nEnd"));
+        // Caret after "Receipt ": the printer tag and the voucher number go there.
+        DdwCaretAt(head, 4);
+        DdwPick(head, Qt::Key_F4, QStringLiteral("BOLD_ON"));
+        DdwPick(head, Qt::Key_F6, QStringLiteral("VOUCHER_NUMBER"));
+        QTest::keyClick(head, Qt::Key_E, Qt::AltModifier);
+        QPlainTextEdit* account = DdwBox(w, 4);
+        account->setFocus();
+        QTest::keyClicks(account, QStringLiteral("<PARTY_NAME,14> "));
+        DdwPick(account, Qt::Key_F6, QStringLiteral("AMOUNT_TAG_DR_CR"));
+        QTest::keyClicks(account, QStringLiteral(" <VOUCHER_AMOUNT_CREDIT,8.2,R>"));
+        field(w, "txtSmartText_10")->setText(QStringLiteral("0"));
+        QTest::keyClick(account, Qt::Key_F12);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(caption, "Document Designer - Receipt");
+    EXPECT_EQ(heading, "Document Design of :  Counter Slip");
+    EXPECT_EQ(header, "<PRINTER_INIT>");
+    EXPECT_EQ(footer, "<FORM_FEED>");
+    EXPECT_EQ(lines, "0");
+    EXPECT_EQ(supress, "No");
+    EXPECT_EQ(answers.texts(), QStringList{"Format Successfully Modified"});
+    clsConfigDocDesignInv stored;
+    stored.setCode(format);
+    ASSERT_TRUE(stored.Load1());
+    EXPECT_EQ(stored.Headder(), "Receipt <BOLD_ON><VOUCHER_NUMBER,10,C>\r\nEnd");
+    EXPECT_EQ(stored.ItemDetail(), "<PARTY_NAME,14> <AMOUNT_TAG_DR_CR,7,L> <VOUCHER_AMOUNT_CREDIT,8.2,R>");
+    EXPECT_EQ(stored.Footer(), "<FORM_FEED>");
+
+    clsPrintVoucher printer;
+    printer.setConfigCode(1);
+    printer.setView(true);
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(901);
+    ASSERT_EQ(printer.HaveDefaultFormat(kDdwReceipt), format);
+    ASSERT_TRUE(printer.PrintVoucherByFormat(kDdwReceipt, format));
+    QFile file(programFile(QStringLiteral("Vch.tmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList printed = clsPrintFile::Decode(file.readAll()).split(QStringLiteral("\r\n"));
+    const QString bold = QString(QChar(27)) + QChar('G');
+    ASSERT_GE(printed.size(), 5);
+    EXPECT_EQ(printed[0], QStringLiteral("Receipt ") + bold + QStringLiteral("   RC-1   "));
+    EXPECT_EQ(printed[1], "End");
+    EXPECT_EQ(printed[2], "Counter Cash   DR              ");
+    EXPECT_EQ(printed[3], "Ram Lal        CR        250.00");
+}
+
+// The printer tags are the same 36 in every section, sorted, the first current; the field
+// picker holds the list of the box last left, and a box of a hidden section takes nothing.
+TEST_F(DocDesignerWindowTest, ThePickersFollowTheBoxLastLeft)
+{
+    ddwFormat("Slip");
+    QStringList tags, heading, account, totals;
+    QString tagCurrent, afterHidden;
+    bool pickerInSetting = true, pickerStaysOpen = false;
+    MessageScript answers({0, 1, 0});
+    ddwDesign([&](QWidget* w) {
+        QPlainTextEdit* head = DdwBox(w, 1);
+        head->setFocus();
+        QTest::keyClick(head, Qt::Key_F4);
+        VSFlexGrid* printerTags = DdwPicker(w, 1);
+        tags = DdwNames(printerTags);
+        tagCurrent = printerTags->TextMatrix(printerTags->Row(), 0);
+        QTest::keyClick(printerTags, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), head);
+        QTest::keyClick(head, Qt::Key_F6);
+        heading = DdwNames(DdwPicker(w, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        // The detail section: its entry lines and account line share one list.
+        w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_3"))->click();
+        DdwBox(w, 2)->setFocus();
+        QTest::keyClick(DdwBox(w, 2), Qt::Key_F6);
+        account = DdwNames(DdwPicker(w, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        SmartTextBox* count = field(w, "txtSmartText_10");
+        count->setFocus();
+        QTest::keyClick(count, Qt::Key_F4);
+        pickerInSetting = DdwPicker(w, 1)->isVisible();
+        w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_7"))->click();
+        DdwBox(w, 8)->setFocus();
+        QTest::keyClick(DdwBox(w, 8), Qt::Key_F6);
+        totals = DdwNames(DdwPicker(w, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        // The heading shown again from its button; the box last left (B/F) is hidden now.
+        QPushButton* headButton = w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_2"));
+        headButton->click();
+        headButton->setFocus();
+        QTest::keyClick(headButton, Qt::Key_F4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        pickerStaysOpen = DdwPicker(w, 1)->isVisible();
+        afterHidden = DdwBox(w, 8)->toPlainText();
+        QTest::keyClick(DdwPicker(w, 1), Qt::Key_Escape);
+        w->close();
+    });
+    ASSERT_EQ(tags.size(), 36);
+    EXPECT_EQ(tagCurrent, tags.front());
+    QStringList sorted = tags;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(tags, sorted);
+    EXPECT_EQ(heading.size(), 27);
+    EXPECT_EQ(heading.front(), "CANCEL_CANCELLED");
+    EXPECT_EQ(heading.back(), "VOUCHER_TERMS_2");
+    EXPECT_EQ(account.size(), 35);
+    EXPECT_EQ(account.front(), "AMOUNT_TAG_BY_TO");
+    EXPECT_EQ(totals.size(), 13);
+    EXPECT_EQ(totals.front(), "PAGE_CURRENT");
+    EXPECT_EQ(totals.back(), "VOUCHER_TOTAL_DEBIT");
+    EXPECT_FALSE(pickerInSetting);
+    EXPECT_TRUE(pickerStaysOpen);
+    EXPECT_EQ(afterHidden, QString());
+    // The refusal, then No and Yes to the quit question (Esc in the picker closes it only).
+    ASSERT_GE(answers.texts().size(), 2);
+    EXPECT_EQ(answers.texts()[0], "Please Select Field Position");
+    EXPECT_EQ(answers.texts()[1], "Do You Want Quit Now ???");
+}
+
+// Alt+S writes the boxes as they stand into the design folder; Alt+L reads the file back into
+// another format's designer, and writing that one again gives the same bytes. Nothing reaches
+// the stored designs without F12.
+TEST_F(DocDesignerWindowTest, ADesignFileRoundTripsByteForByte)
+{
+    ddwFormat("Alpha");
+    const long second = ddwFormat("Beta");
+    const QString multi = QStringLiteral("<BOLD_ON>Line one \u20ac\n\nline three");
+    MessageScript answers({0, 0});
+    ddwDesign([&](QWidget* w) {
+        DdwBox(w, 1)->setPlainText(multi);
+        DdwBox(w, 4)->setPlainText(QStringLiteral("<PARTY_NAME,20>"));
+        field(w, "txtSmartText_11")->setText(QStringLiteral("Yes"));
+        ModalDriver save({[](QWidget* dialog) {
+            SmartTextBox* format = field(dialog, "txtSmartCombo_1");
+            WindowKeys::Type(format, QStringLiteral("D"));
+            QTest::keyClick(format, Qt::Key_Return);
+            QTest::keyClick(format, Qt::Key_Return);
+            WindowKeys::Type(field(dialog, "txtSmartText_2"), QStringLiteral("receipt"));
+            QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Tab);
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"))->click();
+        }});
+        QTest::keyClick(DdwBox(w, 1), Qt::Key_S, Qt::AltModifier);
+        w->close();
+    });
+    QFile written(programFile(QStringLiteral("Design/receipt.ini")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("<HEADDER_DESIGN><BOLD_ON>Line one \x80\r\n\r\nline three</HEADDER_DESIGN>\r\n"
+                                 "<ACC_ENTRY_LINE1></ACC_ENTRY_LINE1>\r\n"));
+    EXPECT_TRUE(bytes.contains("<ACCOUNT_LINES>0</ACCOUNT_LINES>\r\n<ACCOUNT_SUPRESS>Yes</ACCOUNT_SUPRESS>\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 12);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DocFormat WHERE S1 <> ''")), 0);
+
+    // Beta's designer reads it through the open dialog and writes it again.
+    frmConfigDocDesignVch beta;
+    beta.setSubForm(true);
+    beta.setFormType(kDdwReceipt);
+    beta.setCode(int(second));
+    beta.setName1(QStringLiteral("Beta"));
+    ASSERT_TRUE(WindowKeys::Show(beta));
+    {
+        ModalDriver open({[&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->directory().absolutePath(), QDir(programFile(QStringLiteral("Design"))).absolutePath());
+            // The user types the file's name and presses Enter.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(programFile(QStringLiteral("Design/receipt.ini")));
+            QTest::keyClick(name, Qt::Key_Return);
+        }});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    }
+    EXPECT_EQ(beta.BoxText(1), QStringLiteral("<BOLD_ON>Line one \u20ac\r\n\r\nline three"));
+    EXPECT_EQ(beta.BoxText(11), "Yes");
+    ASSERT_TRUE(beta.SaveDesignFormat(QStringLiteral("again.ini")));
+    QFile again(programFile(QStringLiteral("Design/again.ini")));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), bytes);
+    clsConfigDocDesignInv stored;
+    stored.setCode(second);
+    ASSERT_TRUE(stored.Load1());
+    EXPECT_EQ(stored.Headder(), QString());
+    beta.close();
+}
+
+// A file of other text, with its blocks in small letters, reads as a design; one that lacks a
+// block (an invoice design, a broken file), holds a NUL or is too long is refused and the
+// boxes keep what they held.
+TEST_F(DocDesignerWindowTest, ADesignFileThatIsNoVoucherDesignIsRefused)
+{
+    const long format = ddwFormat("Slip");
+    QDir().mkpath(programFile(QStringLiteral("Design")));
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile file(programFile(QStringLiteral("Design/") + QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QByteArray good = "note before\r\n<headder_design>Top\r\nline</headder_design><OTHER>x</OTHER>";
+    for (const char* block : {"ACC_ENTRY_LINE1", "ACC_ENTRY_LINE2", "ACCOUNT_ENTRY", "ACCOUNT_LINES", "ACCOUNT_SUPRESS",
+                              "SUB_TOTAL_DESIGN", "FOOTER_DESIGN", "TOTAL_CO_DESIGN", "TOTAL_BF_DESIGN"})
+        good += QByteArray("<") + block + ">" + (QByteArray(block) == "ACCOUNT_LINES" ? "12" : "") + "</" + block + ">";
+    good += "trailing";
+    const QString goodFile = write("good.ini", good);
+    QByteArray invoice = good;
+    invoice.replace("ACC_ENTRY_LINE1", "ITEM_DET_LINE1");
+    const QString invoiceFile = write("invoice.ini", invoice);
+    const QString nulFile = write("nul.ini", QByteArray(good).insert(5, '\0'));
+    const QString longFile = write("long.ini", good + QByteArray(2 * 1024 * 1024, 'x'));
+
+    frmConfigDocDesignVch w;
+    w.setSubForm(true);
+    w.setFormType(kDdwReceipt);
+    w.setCode(int(format));
+    w.setName1(QStringLiteral("Slip"));
+    ASSERT_TRUE(WindowKeys::Show(w));
+    MessageScript answers({0, 0, 0, 0});
+    for (const QString& refused : {invoiceFile, nulFile, longFile}) {
+        EXPECT_FALSE(w.LoadDesignFormat(refused)) << refused.toStdString();
+        EXPECT_EQ(w.BoxText(1), "<PRINTER_INIT>");
+        EXPECT_EQ(w.BoxText(10), "0");
+    }
+    ASSERT_EQ(answers.texts().size(), 3);
+    EXPECT_TRUE(answers.texts()[0].startsWith("The File is not a Design of this Document or is Damaged"));
+    EXPECT_TRUE(answers.texts()[2].startsWith("The File is too Long for a Design"));
+    ASSERT_TRUE(w.LoadDesignFormat(goodFile));
+    EXPECT_EQ(w.BoxText(1), "Top\r\nline");
+    EXPECT_EQ(w.BoxText(10), "12");
+    EXPECT_EQ(w.BoxText(6), QString());
+    EXPECT_EQ(answers.texts().size(), 3);
+    w.close();
+}
