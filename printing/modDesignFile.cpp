@@ -63,12 +63,15 @@ QString Read(const QString& path, std::vector<Block>& blocks)
         const QString name = QString::fromLatin1(block.name);
         const QString open = QStringLiteral("<") + name + QStringLiteral(">");
         const qsizetype start = text.indexOf(open, 0, Qt::CaseInsensitive);
-        if (start < 0)
-            return NotADesign(path);
         const qsizetype from = start + open.size();
-        const qsizetype end = text.indexOf(QStringLiteral("</") + name + QStringLiteral(">"), from, Qt::CaseInsensitive);
-        if (end < 0)
-            return NotADesign(path);
+        const qsizetype end =
+            start < 0 ? -1 : text.indexOf(QStringLiteral("</") + name + QStringLiteral(">"), from, Qt::CaseInsensitive);
+        if (end < 0) {
+            if (!block.missing)
+                return NotADesign(path);
+            read.push_back(QString::fromLatin1(block.missing));
+            continue;
+        }
         // A line break written by hand as a bare LF is a line break as well.
         QString content = text.mid(from, end - from);
         content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -9,8 +9,8 @@
 //
 // Reading finds each block by its tags without regard to letter case and ignores text around
 // the blocks and blocks of other names. A file that is too long, holds bytes no text holds,
-// or lacks one of the blocks (damaged, or a design of another kind of document) is refused
-// whole: nothing is read from it.
+// or lacks one of the blocks it must have (damaged, or a design of another kind of document)
+// is refused whole: nothing is read from it.
 namespace modDesignFile {
 
 struct Block
@@ -18,6 +18,8 @@ struct Block
     const char* name;
     // The box's text, its lines ended by CR LF.
     QString text;
+    // What a file without the block gives; null: a file without it is refused.
+    const char* missing = nullptr;
 };
 
 // The largest file read; a design is a few kilobytes.

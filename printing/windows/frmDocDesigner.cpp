@@ -605,7 +605,7 @@ std::vector<modDesignFile::Block> frmDocDesigner::Blocks() const
 {
     std::vector<modDesignFile::Block> blocks;
     for (const BlockSpec& spec : m_layout.blocks)
-        blocks.push_back({spec.name, BoxText(spec.box)});
+        blocks.push_back({spec.name, BoxText(spec.box), spec.missing});
     return blocks;
 }
 

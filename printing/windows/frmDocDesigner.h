@@ -68,6 +68,8 @@ public:
     {
         const char* name;
         int box;
+        // The box's text when a file lacks the block; null: such a file is refused.
+        const char* missing = nullptr;
     };
     struct Layout
     {

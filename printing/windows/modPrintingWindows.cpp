@@ -3,6 +3,7 @@
 #include "clsPrintInvoice.h"
 #include "clsPrintVoucher.h"
 #include "clsWindowOpener.h"
+#include "frmConfigDocDesignInv.h"
 #include "frmConfigDocDesignVch.h"
 #include "frmConfigDocMaster.h"
 #include "frmMasterItemBarCode.h"
@@ -24,6 +25,8 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmConfigDocMaster"), [](QWidget* owner) { return new frmConfigDocMaster(owner); });
     clsWindowOpener::Register(QStringLiteral("frmConfigDocDesignVch"),
                               [](QWidget* owner) { return new frmConfigDocDesignVch(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmConfigDocDesignInv"),
+                              [](QWidget* owner) { return new frmConfigDocDesignInv(owner); });
     // A finished print file to the printer: "File" and "Copies".
     clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [](QVariantMap& properties, QWidget*) {
         modRegister::PrintFileToPrinter(properties.value(QStringLiteral("File")).toString(),
