@@ -6,7 +6,11 @@
 #include "clsConfigDocMaster.h"
 #include "clsPrintVoucher.h"
 #include "clsWindowOpener.h"
+#include "frmConfigDocDesignInv.h"
 #include "frmConfigDocDesignVch.h"
+#include "clsCompany.h"
+#include "clsConfigInvLabel.h"
+#include "clsPrintInvoice.h"
 #include "frmUtilitySaveFile.h"
 #include "modDesignPickers.h"
 #include "modMasterWindows.h"
@@ -99,21 +103,22 @@ protected:
         clsWindowOpener::Unregister(QStringLiteral("frmUtilitySaveFile"));
         InvoicePrintTest::TearDown();
     }
-    long ddwFormat(const char* name, bool isDefault = false)
+    long ddwFormat(const char* name, bool isDefault = false, int type = kDdwReceipt)
     {
         clsConfigDocMaster master;
         master.setOperationMode(1);
         master.setName1(QString::fromLatin1(name));
-        master.setFormatType(kDdwReceipt);
+        master.setFormatType(type);
         master.setIsDefault(isDefault);
         EXPECT_TRUE(master.Save());
         return master.Code();
     }
     // The list of the receipt formats, as the menu opens it; F7 on its first row opens the
     // designer, where `design` runs.
-    void ddwDesign(const std::function<void(QWidget*)>& design)
+    void ddwDesign(const std::function<void(QWidget*)>& design, int type = kDdwReceipt,
+                   const char* designer = "frmConfigDocDesignVch")
     {
-        QVariantMap properties{{QStringLiteral("FormType"), 110}, {QStringLiteral("ParentGrpCode"), kDdwReceipt}};
+        QVariantMap properties{{QStringLiteral("FormType"), 110}, {QStringLiteral("ParentGrpCode"), type}};
         ModalDriver driver({[](QWidget* list) {
                                 auto* grid = list->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
                                 ASSERT_NE(grid, nullptr);
@@ -122,8 +127,8 @@ protected:
                                 QTest::keyClick(grid, Qt::Key_F7);
                                 QTest::keyClick(grid, Qt::Key_Escape);
                             },
-                            [design](QWidget* w) {
-                                ASSERT_EQ(w->objectName(), "frmConfigDocDesignVch");
+                            [design, designer](QWidget* w) {
+                                ASSERT_EQ(w->objectName(), designer);
                                 design(w);
                                 if (w->isVisible())
                                     w->close();
@@ -379,4 +384,169 @@ TEST_F(DocDesignerWindowTest, ADesignFileThatIsNoVoucherDesignIsRefused)
     EXPECT_EQ(w.BoxText(6), QString());
     EXPECT_EQ(answers.texts().size(), 3);
     w.close();
+}
+
+// An invoice format never designed opens with the fresh design's printer tags and refuses a
+// save without lines for the page body; every section is then written from its picker, and
+// the designed invoice printer fills them all.
+TEST_F(DocDesignerWindowTest, TheInvoiceDesignerWritesEverySectionTheInvoicePrinterFills)
+{
+    const long format = ddwFormat("Counter Bill", false, 9);
+    addVoucher(951, 9, QDate(2007, 5, 16), QStringLiteral("S-951"), 1, kParty, QStringLiteral("by hand"));
+    exec("Update Trans1 Set D102 = 300 Where VchCode = 951");
+    addRow(951, 1, 1, kParty, {{"Value1", -300.0}});
+    addItem(951, 1, kShoe, 1, 100, 100);
+    addItem(951, 2, kSandal, 1, 100, 100);
+    addItem(951, 3, kShoe, 1, 50, 50);
+    addSundry(951, 1, kFreight, 1, 50.0, 5.0);
+    const QString labelSix = company.object->ConfigInvLabel()->Label6();
+    QString caption, header, footer, copies, itemPickerHas;
+    MessageScript answers({0, 0});
+    ddwDesign(
+        [&](QWidget* w) {
+            caption = w->windowTitle();
+            header = DdwBox(w, 1)->toPlainText();
+            footer = DdwBox(w, 7)->toPlainText();
+            copies = field(w, "txtSmartText_18")->text();
+            QPlainTextEdit* head = DdwBox(w, 1);
+            DdwCaretAt(head, 0);
+            QTest::keyClicks(head, QStringLiteral(" Bill "));
+            DdwPick(head, Qt::Key_F6, QStringLiteral("INVOICE_NUMBER"));
+            QTest::keyClick(head, Qt::Key_F12);
+            // Item lines of two to a page.
+            QTest::keyClick(head, Qt::Key_I, Qt::AltModifier);
+            field(w, "txtSmartText_10")->setText(QStringLiteral("2"));
+            QPlainTextEdit* item = DdwBox(w, 4);
+            item->setFocus();
+            DdwPick(item, Qt::Key_F6, QStringLiteral("ITEM_NAME"));
+            QTest::keyClicks(item, QStringLiteral(" "));
+            DdwPick(item, Qt::Key_F6, QStringLiteral("ITEM_AMOUNT"));
+            QTest::keyClick(item, Qt::Key_F6);
+            itemPickerHas = DdwNames(DdwPicker(w, 0)).contains(QStringLiteral("ITEM_") + labelSix) ? "yes" : "no";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(item, Qt::Key_B, Qt::AltModifier);
+            QPlainTextEdit* sundry = DdwBox(w, 6);
+            sundry->setFocus();
+            DdwPick(sundry, Qt::Key_F6, QStringLiteral("BILL_SUNDRY_NAME"));
+            QTest::keyClick(sundry, Qt::Key_T, Qt::AltModifier);
+            field(w, "txtSmartText_14")->setText(QStringLiteral("50"));
+            QPlainTextEdit* sub = DdwBox(w, 5);
+            sub->setFocus();
+            QTest::keyClicks(sub, QStringLiteral("sub "));
+            DdwPick(sub, Qt::Key_F6, QStringLiteral("ITEM_TOTAL_AMOUNT"));
+            QPlainTextEdit* grand = DdwBox(w, 13);
+            grand->setFocus();
+            QTest::keyClicks(grand, QStringLiteral("grand "));
+            DdwPick(grand, Qt::Key_F6, QStringLiteral("ITEM_TOTAL_BILL_AMOUNT"));
+            QTest::keyClick(grand, Qt::Key_C, Qt::AltModifier);
+            DdwBox(w, 8)->setFocus();
+            QTest::keyClicks(DdwBox(w, 8), QStringLiteral("c/o "));
+            DdwPick(DdwBox(w, 8), Qt::Key_F6, QStringLiteral("ITEM_TOTAL_AMOUNT"));
+            DdwBox(w, 9)->setFocus();
+            QTest::keyClicks(DdwBox(w, 9), QStringLiteral("b/f "));
+            DdwPick(DdwBox(w, 9), Qt::Key_F6, QStringLiteral("ITEM_TOTAL_AMOUNT"));
+            QTest::keyClick(DdwBox(w, 9), Qt::Key_F, Qt::AltModifier);
+            QPlainTextEdit* foot = DdwBox(w, 7);
+            foot->setFocus();
+            QTest::keyClick(foot, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClicks(foot, QStringLiteral("page "));
+            DdwPick(foot, Qt::Key_F6, QStringLiteral("PAGE_CURRENT"));
+            QTest::keyClick(foot, Qt::Key_Return);
+            QTest::keyClick(foot, Qt::Key_F12);
+            EXPECT_FALSE(w->isVisible());
+        },
+        9, "frmConfigDocDesignInv");
+    EXPECT_EQ(caption, "Document Designer - Sales Invoice");
+    EXPECT_EQ(header, "<PRINTER_INIT>");
+    EXPECT_EQ(footer, "<FORM_FEED>");
+    EXPECT_EQ(copies, "0");
+    EXPECT_EQ(itemPickerHas, "yes");
+    EXPECT_EQ(answers.texts(), QStringList({"Total Number of Detail\r\nLines Not Zero", "Format Successfully Modified"}));
+    clsConfigDocDesignInv stored;
+    stored.setCode(format);
+    ASSERT_TRUE(stored.Load1());
+    EXPECT_EQ(stored.Headder(), "<PRINTER_INIT> Bill <INVOICE_NUMBER,10,C>");
+    EXPECT_EQ(stored.ItemDetail(), "<ITEM_NAME,40,L> <ITEM_AMOUNT,8.2,R>");
+    EXPECT_EQ(stored.Footer(), "page <PAGE_CURRENT,2,R>\r\n<FORM_FEED>");
+    EXPECT_EQ(stored.ItemDetailLines(), 2);
+    EXPECT_EQ(stored.TotalDetailLines(), 50);
+
+    clsPrintInvoice printer;
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(951);
+    printer.setView(true);
+    ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
+    const QStringList lines = printedLines();
+    const auto has = [&lines](const QString& text) { return lines.filter(text).size(); };
+    EXPECT_EQ(has(QStringLiteral(" Bill   S-951   ")), 2);
+    EXPECT_EQ(has(QStringLiteral("Shoe")), 2);
+    EXPECT_EQ(has(QStringLiteral("c/o   200.00")), 1);
+    EXPECT_EQ(has(QStringLiteral("b/f   200.00")), 1);
+    EXPECT_EQ(has(QStringLiteral("Freight")), 1);
+    EXPECT_EQ(has(QStringLiteral("sub   250.00")), 1);
+    EXPECT_EQ(has(QStringLiteral("grand   300.00")), 1);
+    EXPECT_EQ(has(QStringLiteral("page  2")), 1);
+}
+
+// An invoice design file holds the eighteen boxes; one without the copies and the trim switch
+// reads with 1 and No, and a voucher design is no invoice design.
+TEST_F(DocDesignerWindowTest, AnInvoiceDesignFileRoundTripsAndAVoucherDesignIsRefused)
+{
+    const long first = ddwFormat("First", false, 9);
+    const long second = ddwFormat("Second", false, 9);
+    const auto open = [](frmConfigDocDesignInv& w, long code, const char* name) {
+        w.setSubForm(true);
+        w.setFormType(9);
+        w.setCode(int(code));
+        w.setName1(QString::fromLatin1(name));
+        return WindowKeys::Show(w);
+    };
+    frmConfigDocDesignInv one;
+    ASSERT_TRUE(open(one, first, "First"));
+    one.setBoxText(1, QStringLiteral("<BOLD_ON>Head\r\nline two"));
+    one.setBoxText(13, QStringLiteral("<ITEM_TOTAL_BILL_AMOUNT,8.2,R>"));
+    one.setBoxText(18, QStringLiteral("2"));
+    ASSERT_TRUE(one.SaveDesignFormat(QStringLiteral("bill.ini")));
+    QFile written(programFile(QStringLiteral("Design/bill.ini")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("<HEADDER_DESIGN><BOLD_ON>Head\r\nline two</HEADDER_DESIGN>\r\n<NO_OF_COPIES>2</NO_OF_COPIES>\r\n"));
+    EXPECT_TRUE(bytes.endsWith("<TOTAL_BF_DESIGN></TOTAL_BF_DESIGN>\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 19);
+
+    frmConfigDocDesignInv two;
+    ASSERT_TRUE(open(two, second, "Second"));
+    ASSERT_TRUE(two.LoadDesignFormat(written.fileName()));
+    ASSERT_TRUE(two.SaveDesignFormat(QStringLiteral("again.ini")));
+    QFile again(programFile(QStringLiteral("Design/again.ini")));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), bytes);
+
+    QByteArray short_ = bytes;
+    short_.replace("<NO_OF_COPIES>2</NO_OF_COPIES>", "");
+    short_.replace("<ITEM_DET_TRIM>No</ITEM_DET_TRIM>", "");
+    QFile shortFile(programFile(QStringLiteral("Design/short.ini")));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(short_);
+    shortFile.close();
+    two.setBoxText(18, QStringLiteral("7"));
+    ASSERT_TRUE(two.LoadDesignFormat(shortFile.fileName()));
+    EXPECT_EQ(two.BoxText(18), "1");
+    EXPECT_EQ(two.BoxText(17), "No");
+    EXPECT_EQ(two.BoxText(13), "<ITEM_TOTAL_BILL_AMOUNT,8.2,R>");
+
+    frmConfigDocDesignVch voucher;
+    voucher.setSubForm(true);
+    voucher.setFormType(kDdwReceipt);
+    voucher.setCode(int(ddwFormat("Slip")));
+    voucher.setName1(QStringLiteral("Slip"));
+    ASSERT_TRUE(WindowKeys::Show(voucher));
+    ASSERT_TRUE(voucher.SaveDesignFormat(QStringLiteral("slip.ini")));
+    MessageScript answers({0, 0});
+    EXPECT_FALSE(two.LoadDesignFormat(programFile(QStringLiteral("Design/slip.ini"))));
+    EXPECT_EQ(two.BoxText(1), "<BOLD_ON>Head\r\nline two");
+    two.close();
+    ASSERT_GE(answers.texts().size(), 1);
+    EXPECT_TRUE(answers.texts()[0].startsWith("The File is not a Design of this Document or is Damaged"));
+    EXPECT_EQ(answers.texts().value(1), "Do You Want Quit Now ???");
 }
