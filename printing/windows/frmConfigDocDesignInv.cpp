@@ -142,8 +142,9 @@ bool frmConfigDocDesignInv::ValidateDesign()
     if (modEntryFunction::TextBox_Get(*total).toDouble() != 0)
         return true;
     Tell(QStringLiteral("Total Number of Detail\r\nLines Not Zero"), clsInformation::IconStop);
-    if (total->isVisible())
-        total->setFocus();
+    // The count to correct is shown with its section.
+    ShowSection(5);
+    total->setFocus();
     return false;
 }
 

@@ -83,6 +83,7 @@ frmDocDesigner::frmDocDesigner(QWidget* parent, const char* objectName, Layout l
     setPalette(palette);
     setAutoFillBackground(true);
     resize(Px(DesignWidth), Px(DesignHeight));
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("lblLabel_0"));

@@ -128,6 +128,8 @@ protected:
     // After a design file filled the boxes.
     virtual void AfterFileLoaded() {}
     SmartTextBox* SettingBox(int index) const;
+    // Shows the boxes of a section button and hides the others.
+    void ShowSection(int button);
     // Shows a message with the program's title.
     static int Tell(const QString& text, int icon, int style = 0);
 
@@ -144,7 +146,6 @@ private:
         QLabel* label = nullptr;
     };
     void CheckFormType();
-    void ShowSection(int button);
     void LoadFieldList();
     void LoadPrinterTags();
     void FillPicker(VSFlexGrid* grid, std::vector<modDesignPickers::Entry> entries);

@@ -141,3 +141,48 @@ TEST_F(DocumentFormatMenuTest, TheListRenamesDesignsAndDeletesFormats)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE Code = ?", {spare}).toInt(), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM DocFormat WHERE DocCode = ?", {spare}).toInt(), 0);
 }
+
+// F7 on a sales invoice format opens the invoice designer, which saves the design for the
+// designed invoice printer.
+TEST_F(DocumentFormatMenuTest, TheSalesInvoiceListOpensTheInvoiceDesigner)
+{
+    {
+        MessageScript answers({0, 0});
+        ModalDriver driver({[](QWidget* w) {
+            WindowKeys::TypeAtFocus(QStringLiteral("Bill"));
+            WindowKeys::PressAtFocus(Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main.get());
+    }
+    const qint64 bill = DfmCode(db(), 9, "Bill");
+    ASSERT_NE(bill, 0);
+    QString designerTitle;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[](QWidget* list) {
+                                VSFlexGrid* grid = DfmGrid(list);
+                                DfmRow(grid, QStringLiteral("Bill"));
+                                QTest::keyClick(grid, Qt::Key_F7);
+                                QTest::keyClick(grid, Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) {
+                                designerTitle = w->windowTitle();
+                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+                                field(w, "txtSmartText_14")->setText(QStringLiteral("40"));
+                                auto* grand = w->findChild<QPlainTextEdit*>(QStringLiteral("txtSmartText_13"));
+                                grand->setFocus();
+                                QTest::keyClicks(grand, QStringLiteral("Total <ITEM_TOTAL_BILL_AMOUNT,8.2,R>"));
+                                QTest::keyClick(grand, Qt::Key_F12);
+                            }});
+        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 3, main.get());
+    }
+    EXPECT_EQ(designerTitle, "Document Designer - Sales Invoice");
+    EXPECT_EQ(answers.texts(), QStringList{"Format Successfully Modified"});
+    clsConfigDocDesignInv design;
+    design.setCode(long(bill));
+    ASSERT_TRUE(design.Load1());
+    EXPECT_EQ(design.GrandTotal(), "Total <ITEM_TOTAL_BILL_AMOUNT,8.2,R>");
+    EXPECT_EQ(design.TotalDetailLines(), 40);
+    EXPECT_EQ(design.Headder(), "<PRINTER_INIT>");
+}

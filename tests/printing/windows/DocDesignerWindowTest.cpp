@@ -400,7 +400,7 @@ TEST_F(DocDesignerWindowTest, TheInvoiceDesignerWritesEverySectionTheInvoicePrin
     addItem(951, 3, kShoe, 1, 50, 50);
     addSundry(951, 1, kFreight, 1, 50.0, 5.0);
     const QString labelSix = company.object->ConfigInvLabel()->Label6();
-    QString caption, header, footer, copies, itemPickerHas;
+    QString caption, header, footer, copies, itemPickerHas, refusedAt;
     MessageScript answers({0, 0});
     ddwDesign(
         [&](QWidget* w) {
@@ -413,8 +413,10 @@ TEST_F(DocDesignerWindowTest, TheInvoiceDesignerWritesEverySectionTheInvoicePrin
             QTest::keyClicks(head, QStringLiteral(" Bill "));
             DdwPick(head, Qt::Key_F6, QStringLiteral("INVOICE_NUMBER"));
             QTest::keyClick(head, Qt::Key_F12);
+            // The refusal shows the count to correct.
+            refusedAt = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             // Item lines of two to a page.
-            QTest::keyClick(head, Qt::Key_I, Qt::AltModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
             field(w, "txtSmartText_10")->setText(QStringLiteral("2"));
             QPlainTextEdit* item = DdwBox(w, 4);
             item->setFocus();
@@ -461,6 +463,7 @@ TEST_F(DocDesignerWindowTest, TheInvoiceDesignerWritesEverySectionTheInvoicePrin
     EXPECT_EQ(footer, "<FORM_FEED>");
     EXPECT_EQ(copies, "0");
     EXPECT_EQ(itemPickerHas, "yes");
+    EXPECT_EQ(refusedAt, "txtSmartText_14");
     EXPECT_EQ(answers.texts(), QStringList({"Total Number of Detail\r\nLines Not Zero", "Format Successfully Modified"}));
     clsConfigDocDesignInv stored;
     stored.setCode(format);
