@@ -385,3 +385,33 @@ TEST_F(VatReturn, AReturnThatCouldNotBeComputedShowsAndPrintsNothing)
     EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("VAT.tmp"))));
     db().executeNative("ALTER TABLE Trans2Away RENAME TO Trans2");
 }
+
+// What the user typed as the dealer's name and address never moves the form's borders nor
+// reaches the printer as a code: a control character prints as a blank, an address line is
+// cut to its 57 columns.
+TEST_F(VatReturn, TypedNameAndAddressKeepTheBoxesWhole)
+{
+    company->setName1(QStringLiteral("Shree\x0c\x1bTraders"));
+    company->Address().Address1 = QStringLiteral("Shop 12, Johari Bazaar, near the Hawa Mahal, Jaipur, Rajasthan 302003");
+    company->Address().Address2 = QStringLiteral("Second\tline");
+    vrtOpen();
+    EXPECT_EQ(vrtPreview(), QStringLiteral("VAT.tmp"));
+    const QStringList lines = clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("VAT.tmp"))))
+                                  .split(QStringLiteral("\r\n"));
+    QStringList dealer;
+    for (const QString& line : lines)
+        if (line.contains(QLatin1String("| 1.1 | ")) || line.contains(QLatin1String("| 1.3 | ")) ||
+            line.contains(QLatin1String("Second")))
+            dealer << line;
+    ASSERT_EQ(dealer.size(), 3);
+    EXPECT_TRUE(dealer[0].contains(QStringLiteral("Shree  Traders")));
+    EXPECT_EQ(dealer[1], QStringLiteral("| 1.3 | Address     : ") +
+                             QStringLiteral("Shop 12, Johari Bazaar, near the Hawa Mahal, Jaipur, Raja") + "|");
+    for (const QString& line : dealer) {
+        // Only the form's own codes: the bold pair around the name, the underline pair.
+        EXPECT_EQ(VrtVisible(line).size(), 80) << line.toStdString();
+        EXPECT_FALSE(line.contains(QChar(12)));
+        EXPECT_FALSE(line.contains(QChar(9)));
+    }
+    EXPECT_EQ(dealer[0].count(QChar(27)), 4);
+}
