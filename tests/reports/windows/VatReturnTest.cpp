@@ -20,20 +20,6 @@ namespace {
 
 namespace VR = VatReturn10;
 
-// The golden file of the return; with DOVRANE_GOLDEN_OUT set, the printed bytes are also
-// written there under its name, to be looked through and taken over.
-QByteArray VrtGolden(const char* name, const QByteArray& printed)
-{
-    const QString out = qEnvironmentVariable("DOVRANE_GOLDEN_OUT");
-    if (!out.isEmpty()) {
-        QFile copy(QDir(out).filePath(QString::fromLatin1(name)));
-        if (copy.open(QIODevice::WriteOnly))
-            copy.write(printed);
-    }
-    QFile file(QDir(testSourceFolder(QStringLiteral("reports/golden"))).filePath(QString::fromLatin1(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
-}
-
 // A print line as it stands on paper: the printer codes take no column.
 QString VrtVisible(const QString& line)
 {
@@ -319,7 +305,7 @@ TEST_F(VatReturn, TheFourPagesPrintAsTheGoldenFileShows)
     vrtOpen();
     EXPECT_EQ(vrtPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray printed = fileBytes(programFile(QStringLiteral("VAT.tmp")));
-    EXPECT_EQ(printed, VrtGolden("vat_return10_pages.txt", printed));
+    EXPECT_EQ(printed, VatGoldenFile("vat_return10_pages.txt", printed));
 
     QStringList lines = clsPrintFile::Decode(printed).split(QStringLiteral("\r\n"));
     ASSERT_FALSE(lines.isEmpty());
