@@ -374,6 +374,22 @@ QString RetPurchaseValueHead()
            RetCPad(QStringLiteral("Tax Rate"), 10);
 }
 
+// A block of rates: its bold heading rows, a rule, the column heads, the rate rows, then (after
+// a rule when ruled) the total row.
+void RetRateBlock(RetSheet& sheet, std::initializer_list<std::pair<const char*, const char*>> headings,
+                  const QString& heads, const std::vector<const char*>& items, const std::vector<const char*>& rates,
+                  const char* totalItem, bool ruled = true)
+{
+    for (const auto& [item, title] : headings)
+        sheet.Add(RetHeading(item, title), true);
+    sheet.Rule();
+    sheet.Add(heads);
+    RetRateRows(sheet, items, rates);
+    if (ruled)
+        sheet.Rule();
+    sheet.Add(RetTotalCaption(totalItem));
+}
+
 void RetBuild(RetSheet& sheet, RetQueries& q)
 {
     clsConstants& c = DataManager().Constants();
@@ -411,23 +427,14 @@ void RetBuild(RetSheet& sheet, RetQueries& q)
     sheet.Rule('=');
 
     // 5: output tax.
-    sheet.Add(RetHeading("5.0 |", "COMPUTATION OF OUTPUT TAX"), true);
-    sheet.Rule();
-    sheet.Add(RetCommodityHead());
     const std::vector<const char*> output{"5.1", "5.2", "5.3", "5.4", "5.5"};
-    RetRateRows(sheet, output, fixedRates);
-    sheet.Rule();
-    sheet.Add(RetTotalCaption("5.6"));
+    RetRateBlock(sheet, {{"5.0 |", "COMPUTATION OF OUTPUT TAX"}}, RetCommodityHead(), output, fixedRates, "5.6");
     sheet.Rule('=');
     RetWriteRates(sheet, q.TaxByRate(RetSide::Output), output, R::OutputRates, 2, "5.6", R::OutputTotal);
 
     // 6: purchase tax and 7: reverse tax, filled in by hand.
-    sheet.Add(RetHeading("6.0 |", "COMPUTATION OF PURCHASE TAX"), true);
-    sheet.Rule();
-    sheet.Add(RetCommodityHead());
-    RetRateRows(sheet, {"6.1", "6.2", "6.3", "6.4", "6.5"}, fixedRates);
-    sheet.Rule();
-    sheet.Add(RetTotalCaption("6.6"));
+    RetRateBlock(sheet, {{"6.0 |", "COMPUTATION OF PURCHASE TAX"}}, RetCommodityHead(),
+                 {"6.1", "6.2", "6.3", "6.4", "6.5"}, fixedRates, "6.6");
     sheet.Rule('=');
     sheet.Add(RetHeading("7.0 |", "REVERSE TAX"), true);
     sheet.Rule();
@@ -441,38 +448,29 @@ void RetBuild(RetSheet& sheet, RetQueries& q)
     sheet.Rule('=');
 
     // 8: input tax other than capital goods.
-    sheet.Add(RetHeading("8.0 |", "COMPUTATION OF INPUT TAX"), true);
-    sheet.Add(RetHeading("    |", "(OTHER THAN  CAPITAL GOODS EXCEEDING RUPEES ONE LAC PER ITEM)"), true);
-    sheet.Rule();
-    sheet.Add(RetPurchaseValueHead());
     const std::vector<const char*> input{"8.1", "8.2", "8.3", "8.4", "8.5"};
-    RetRateRows(sheet, input, fixedRates);
-    sheet.Rule();
-    sheet.Add(RetTotalCaption("8.6"));
+    RetRateBlock(sheet,
+                 {{"8.0 |", "COMPUTATION OF INPUT TAX"},
+                  {"    |", "(OTHER THAN  CAPITAL GOODS EXCEEDING RUPEES ONE LAC PER ITEM)"}},
+                 RetPurchaseValueHead(), input, fixedRates, "8.6");
     sheet.Rule('=');
     RetWriteRates(sheet, q.TaxByRate(RetSide::Input), input, R::InputRates, 2, "8.6", R::InputTotal);
 
     // 9: input tax on capital goods.
-    sheet.Add(RetHeading("9.0 |", "COMPUTATION OF INPUT TAX"), true);
-    sheet.Add(RetHeading("    |", "(ON CAPITAL GOODS EXCEEDING RUPEES ONE LAC PER ITEM)"), true);
-    sheet.Rule();
-    sheet.Add(RetPurchaseValueHead());
     const std::vector<const char*> capital{"9.1", "9.2", "9.3", "9.4"};
-    RetRateRows(sheet, capital, {"1%", "4%", "12.5%", ""});
-    sheet.Add(RetTotalCaption("9.5"));
+    const std::vector<const char*> fourRates{"1%", "4%", "12.5%", ""};
+    RetRateBlock(sheet,
+                 {{"9.0 |", "COMPUTATION OF INPUT TAX"},
+                  {"    |", "(ON CAPITAL GOODS EXCEEDING RUPEES ONE LAC PER ITEM)"}},
+                 RetPurchaseValueHead(), capital, fourRates, "9.5", false);
     sheet.Add(QStringLiteral("9.6 | ITC claimed in the Quarter:"));
     sheet.Add(QStringLiteral("9.7 | ITC carried forward **"));
     sheet.Rule('=');
     RetWriteRates(sheet, q.TaxByRate(RetSide::Capital), capital, R::CapitalRates, 1, "9.5", R::CapitalTotal);
 
     // 10: lease transactions, filled in by hand.
-    sheet.Add(RetHeading("10.0|", "COMPUTATION OF INPUT TAX"), true);
-    sheet.Add(RetHeading("    |", "(FOR LEASE TRANSACTIONS)"), true);
-    sheet.Rule();
-    sheet.Add(RetPurchaseValueHead());
-    RetRateRows(sheet, {"10.1", "10.2", "10.3", "10.4"}, {"1%", "4%", "12.5%", ""});
-    sheet.Rule();
-    sheet.Add(RetTotalCaption("10.5"));
+    RetRateBlock(sheet, {{"10.0|", "COMPUTATION OF INPUT TAX"}, {"    |", "(FOR LEASE TRANSACTIONS)"}},
+                 RetPurchaseValueHead(), {"10.1", "10.2", "10.3", "10.4"}, fourRates, "10.5");
     sheet.Rule('=');
 
     // 11: total input tax.
