@@ -401,3 +401,19 @@ TEST_F(VatReturn, TypedNameAndAddressKeepTheBoxesWhole)
     }
     EXPECT_EQ(dealer[0].count(QChar(27)), 4);
 }
+
+// The quarter's first and last days belong to it, the days around it do not.
+TEST_F(VatReturn, TheQuarterHoldsItsFirstAndLastDays)
+{
+    vrtSale(601, day(31, 3), kVatExemptSale, 100, 0);
+    vrtSale(602, day(1, 4), kVatExemptSale, 200, 0);
+    vrtSale(603, day(30, 6), kVatExemptSale, 400, 0);
+    vrtSale(604, day(1, 7), kVatExemptSale, 800, 0);
+    vrtPurchase(605, day(30, 6), kVatFourType, 1000, 40);
+    vrtPurchase(606, day(1, 7), kVatFourType, 2000, 80);
+    vrtOpen();
+    EXPECT_EQ(vrtAmount(4), QStringLiteral("600.00"));
+    EXPECT_EQ(vrtAmount(7), QStringLiteral("600.00"));
+    EXPECT_EQ(vrtAmount(16), QString());
+    EXPECT_EQ(vrtAmount(55), QStringLiteral("40.00"));
+}
