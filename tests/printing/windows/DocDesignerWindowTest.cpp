@@ -14,6 +14,7 @@
 #include "frmUtilitySaveFile.h"
 #include "modDesignPickers.h"
 #include "modMasterWindows.h"
+#include "modPassword.h"
 #include "modPrintingWindows.h"
 #include "ui/VSFlexGrid.h"
 
@@ -552,4 +553,34 @@ TEST_F(DocDesignerWindowTest, AnInvoiceDesignFileRoundTripsAndAVoucherDesignIsRe
     ASSERT_GE(answers.texts().size(), 1);
     EXPECT_TRUE(answers.texts()[0].startsWith("The File is not a Design of this Document or is Damaged"));
     EXPECT_EQ(answers.texts().value(1), "Do You Want Quit Now ???");
+}
+
+// A stored design is changed only with the user's modify password: a wrong one ends the save
+// without a word and keeps the window; the right one saves and closes it.
+TEST_F(DocDesignerWindowTest, SavingAStoredDesignAsksTheModifyPassword)
+{
+    const long format = ddwFormat("Slip");
+    company.object->UserMaster().setModifyPassword(HashPassword(QStringLiteral("mod9")));
+    frmConfigDocDesignVch w;
+    w.setSubForm(true);
+    w.setFormType(kDdwReceipt);
+    w.setCode(int(format));
+    w.setName1(QStringLiteral("Slip"));
+    ASSERT_TRUE(WindowKeys::Show(w));
+    w.setBoxText(4, QStringLiteral("<PARTY_NAME,20>"));
+    for (const char* typed : {"MOD9", "mod9"}) {
+        const bool right = QByteArray(typed) == "mod9";
+        MessageScript answers(std::vector<int>(right ? 1 : 0, 0));
+        ModalDriver driver({[typed](QWidget* prompt) {
+            type(prompt, "txtSmartText_0", QString::fromLatin1(typed));
+            QTest::keyClick(field(prompt, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+        }});
+        EXPECT_EQ(w.SaveDesign(), right) << typed;
+        EXPECT_EQ(answers.texts(), right ? QStringList{"Format Successfully Modified"} : QStringList()) << typed;
+        EXPECT_EQ(w.isVisible(), !right) << typed;
+        clsConfigDocDesignInv stored;
+        stored.setCode(format);
+        ASSERT_TRUE(stored.Load1());
+        EXPECT_EQ(stored.ItemDetail(), right ? "<PARTY_NAME,20>" : "") << typed;
+    }
 }
