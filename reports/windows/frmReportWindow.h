@@ -7,6 +7,7 @@ class frmUtilGrid;
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -149,6 +150,10 @@ protected:
     // A further total line under the grid (lblLabel(6)), for a kind with more footer figures
     // than labels 2, 3 and 5; hidden until shown, placed as they are.
     QLabel* FooterLabel6();
+    // Further total lines under the grid (lblLabel(6) to lblLabel(8)), for a kind with a total
+    // under each of many columns; hidden until shown, placed as labels 2 to 5 are.
+    static constexpr int kLastFooterLabel = 8;
+    QLabel* FooterLabel(int index);
 
     // ---- commands the books share ---------------------------------------------------------
     // Opens an entry window by name with the properties and answers the save mode it left
@@ -223,7 +228,7 @@ private:
     std::vector<Placement> m_placements;
     QWidget* m_footer = nullptr;
     QLabel* m_message = nullptr;
-    QLabel* m_label6 = nullptr;
+    std::array<QLabel*, kLastFooterLabel - 5> m_moreLabels{};
     QLabel* m_select = nullptr;
     QDate m_startingDate;
     QDate m_endingDate;
