@@ -73,15 +73,8 @@ frmDisplayExiseReports::Register frmDisplayExiseReports::RegisterOf() const
 
 bool frmDisplayExiseReports::SetUpReport()
 {
-    ShowBusy(QStringLiteral("Loading . . ."));
-    try {
-        CheckFormType();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(objectName(), QStringLiteral("CheckFormType"));
-        HideBusy();
+    if (!RunCheckFormType([this] { CheckFormType(); }))
         return false;
-    }
-    HideBusy();
     return RegisterOf() != Register::None;
 }
 

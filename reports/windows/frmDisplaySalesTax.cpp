@@ -125,15 +125,8 @@ QLabel* frmDisplaySalesTax::TotalLabel(int column) const
 
 bool frmDisplaySalesTax::SetUpReport()
 {
-    ShowBusy(QStringLiteral("Loading . . ."));
-    try {
-        CheckFormType();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(objectName(), QStringLiteral("CheckFormType"));
-        HideBusy();
+    if (!RunCheckFormType([this] { CheckFormType(); }))
         return false;
-    }
-    HideBusy();
     // A key that is none of the twelve lays nothing out and loads nothing.
     return FamilyOf() != Family::None;
 }
@@ -307,22 +300,30 @@ void frmDisplaySalesTax::FillFormRows(const clsDisplaySalesTax::Rows& rows)
     }
 }
 
+int frmDisplaySalesTax::TypeLine(QHash<qint32, int>& lineOfType, std::vector<int>& gridRows,
+                                 const clsDisplaySalesTax& row, int cols, int codeColumn)
+{
+    // One line per type, found by its code: two types of one name stay apart.
+    auto found = lineOfType.find(row.Code());
+    if (found != lineOfType.end())
+        return found.value();
+    auto cells = std::vector<QString>(size_t(cols));
+    cells[0] = row.TransType();
+    if (codeColumn >= 0)
+        cells[size_t(codeColumn)] = QString::number(row.Code());
+    const int r = AddReportRow(std::move(cells), clsReportRow(clsReportRow::Entry, 0, 0));
+    lineOfType.insert(row.Code(), r);
+    gridRows.push_back(r);
+    return r;
+}
+
 void frmDisplaySalesTax::FillMonthlyRows(const clsDisplaySalesTax::Rows& rows)
 {
     VSFlexGrid* grid = Grid();
-    // One line per type, found by its code: two types of one name stay apart.
     QHash<qint32, int> lineOfType;
     std::vector<int> gridRows;
     for (const clsDisplaySalesTax& row : rows) {
-        auto found = lineOfType.find(row.Code());
-        if (found == lineOfType.end()) {
-            std::vector<QString> cells(14);
-            cells[0] = row.TransType();
-            const int r = AddReportRow(std::move(cells), clsReportRow(clsReportRow::Entry, 0, 0));
-            found = lineOfType.insert(row.Code(), r);
-            gridRows.push_back(r);
-        }
-        const int r = found.value();
+        const int r = TypeLine(lineOfType, gridRows, row, 14, -1);
         const int col = MonthColumn(row.Month());
         clsReportRow* line = &EditLine(r);
         const double amount = TaxRound(line->Amount(col) + row.Amount());
@@ -366,20 +367,10 @@ void frmDisplaySalesTax::FillMonthlyRows(const clsDisplaySalesTax::Rows& rows)
 void frmDisplaySalesTax::FillSummaryRows(const clsDisplaySalesTax::Rows& rows)
 {
     VSFlexGrid* grid = Grid();
-    // One line per type, found by its code.
     QHash<qint32, int> lineOfType;
     std::vector<int> gridRows;
     for (const clsDisplaySalesTax& row : rows) {
-        auto found = lineOfType.find(row.Code());
-        if (found == lineOfType.end()) {
-            std::vector<QString> cells(8);
-            cells[0] = row.TransType();
-            cells[7] = QString::number(row.Code());
-            const int r = AddReportRow(std::move(cells), clsReportRow(clsReportRow::Entry, 0, 0));
-            found = lineOfType.insert(row.Code(), r);
-            gridRows.push_back(r);
-        }
-        const int r = found.value();
+        const int r = TypeLine(lineOfType, gridRows, row, 8, 7);
         // A return's amount and tax are shown as positive amounts returned.
         const bool main = row.Month() == 9 || row.Month() == 2;
         const int amountCol = main ? 1 : 3;

@@ -2,6 +2,7 @@
 #include "clsDisplaySalesTax.h"
 #include "frmReportWindow.h"
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -81,6 +82,10 @@ private:
     bool Purchases() const;
 
     // ---- loading and filling -------------------------------------------------------------
+    // The grid row of the row's type (by its code), appended with the type's name (and its code
+    // in codeColumn, -1 none) the first time.
+    int TypeLine(QHash<qint32, int>& lineOfType, std::vector<int>& gridRows, const clsDisplaySalesTax& row, int cols,
+                 int codeColumn);
     void FillFormRows(const clsDisplaySalesTax::Rows& rows);
     void FillMonthlyRows(const clsDisplaySalesTax::Rows& rows);
     void FillSummaryRows(const clsDisplaySalesTax::Rows& rows);

@@ -344,6 +344,20 @@ const clsReportRow* frmReportWindow::ReportRow(int gridRow) const
     return ok && m_rows.Valid(index) ? &m_rows.At(index) : nullptr;
 }
 
+bool frmReportWindow::RunCheckFormType(const std::function<void()>& checkFormType)
+{
+    ShowBusy(QStringLiteral("Loading . . ."));
+    try {
+        checkFormType();
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("CheckFormType"));
+        HideBusy();
+        return false;
+    }
+    HideBusy();
+    return true;
+}
+
 // ---- reload ------------------------------------------------------------------------------
 
 void frmReportWindow::Reload()

@@ -8,6 +8,7 @@ class frmUtilGrid;
 #include <QString>
 #include <QVariantMap>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,9 @@ protected:
     // Once, when the window is first shown, after the opener set the parameters: layout,
     // title and set-up. False: nothing is loaded (the kind has reported why).
     virtual bool SetUpReport() = 0;
+    // A kind's set-up under the busy text "Loading . . .": a failure is reported under the
+    // window's name and "CheckFormType" and answers false.
+    bool RunCheckFormType(const std::function<void()>& checkFormType);
     // Fills the grid and the model for the current parameters (ClearReport first).
     virtual void LoadReport() = 0;
     // The name a failure of LoadReport is reported under.
