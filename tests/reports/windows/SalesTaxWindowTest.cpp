@@ -5,7 +5,9 @@
 #include "WindowKeys.h"
 
 #include "clsWindowOpener.h"
+#include "frmDate.h"
 #include "frmDisplaySalesTax.h"
+#include "modGridSetting.h"
 #include "frmTransInvAdd.h"
 #include "modReportText.h"
 #include "modReportWindows.h"
@@ -248,6 +250,43 @@ TEST_F(SalesTaxWindow, FormListsHeadTheirScopeAndOpenTheBill)
     EXPECT_EQ(code.toInt(), 21);
     EXPECT_EQ(grid().Rows(), 2);
     EXPECT_EQ(grid().TextMatrix(1, 1), QStringLiteral("B22"));
+}
+
+} // namespace
+
+namespace {
+
+// Widths saved under "TaxSumm" when returns were kept win over the layout's hidden return
+// columns; F2 gives a form list a new period, F2 in a summary does nothing.
+TEST_F(SalesTaxWindow, SavedWidthsWinAndF2ChangesAFormListsPeriod)
+{
+    modGridSetting::SaveWidths(QStringLiteral("TaxSumm"), {1500, 1700, 1400, 1350, 1050, 1800, 1500, 0});
+    stwOpen({{"FormType", "SALE_TAX_SUMM"}, {"StartingDate", day(1)}, {"EndingDate", day(30)}});
+    EXPECT_EQ(grid().ColWidth(3), 1350);
+    stwPress(-1, 0, Qt::Key_F2);
+    EXPECT_EQ(QApplication::activeModalWidget(), window.get());
+
+    db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (6201, 12, 'C', 0)");
+    for (const auto& [code, date] : {std::pair{31, day(5)}, std::pair{32, day(5, 7)}})
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, CM3, FormRecAmt, "
+                     "FormRecStatus) VALUES (?, 9, ?, ?, ?, ?, 6201, 100, 0)",
+                     {code, date, QStringLiteral("B%1").arg(code), code, kParty});
+    stwOpen({{"FormType", "FORM_REC_ALL_ALL"}, {"StartingDate", day(1)}, {"EndingDate", day(30)}});
+    ASSERT_EQ(grid().Rows(), 2);
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* dates = qobject_cast<frmDate*>(w);
+            ASSERT_NE(dates, nullptr);
+            QTest::keyClick(dates->txtSmartText(0), Qt::Key_Return);
+            dates->txtSmartText(1)->clear();
+            QTest::keyClicks(dates->txtSmartText(1), "31-07-2007");
+            QTest::keyClick(dates->txtSmartText(1), Qt::Key_Return);
+        }});
+        stwPress(1, 1, Qt::Key_F2);
+    }
+    EXPECT_EQ(window->EndingDate(), day(31, 7));
+    ASSERT_EQ(grid().Rows(), 3);
+    EXPECT_EQ(grid().TextMatrix(2, 1), QStringLiteral("B32"));
 }
 
 } // namespace
