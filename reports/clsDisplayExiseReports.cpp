@@ -32,8 +32,8 @@ QDate DayAfter(const QDate& date)
 
 QString clsDisplayExiseReports::DutyText(double bedRate, double bedAmount, double aedRate, double aedAmount)
 {
-    return QStringLiteral("BED @ ") + clsString::FormatFixed(bedRate, 2) + QStringLiteral("%,") +
-           modReportText::Plain(bedAmount) + QStringLiteral(",AED @ ") + clsString::FormatFixed(aedRate, 2) +
+    return QStringLiteral("BED @ ") + modReportText::Fixed2(bedRate) + QStringLiteral("%,") +
+           modReportText::Plain(bedAmount) + QStringLiteral(",AED @ ") + modReportText::Fixed2(aedRate) +
            QStringLiteral("%,") + modReportText::Plain(aedAmount);
 }
 

@@ -66,6 +66,21 @@ bool clsSalesTaxPrint::PageFull(const clsReportPrintFile& file) const
     return clsPrintFile::LinePerPage() > kTaxMargin && file.PageFull(kTaxMargin);
 }
 
+void clsSalesTaxPrint::PrintRows(clsReportPrintFile& file, const ReportLayout& layout,
+                                 const std::function<void(int row)>& writeRow) const
+{
+    const int rows = m_sheet.cells->Rows();
+    for (int r = 1; r < rows; ++r) {
+        const clsReportRow* model = r < int(m_sheet.lines.size()) ? m_sheet.lines[size_t(r)] : nullptr;
+        if (!model || model->RowKind() == clsReportRow::Total)
+            continue;
+        if (PageFull(file))
+            file.BreakPage(m_options, layout, m_sheet.from, m_sheet.to);
+        writeRow(r);
+        ++file.LineCount;
+    }
+}
+
 void clsSalesTaxPrint::OpenWithTitle(clsReportPrintFile& file, const QDate& from, const QDate& to) const
 {
     file.OpenFile(m_options);
@@ -139,13 +154,7 @@ void clsSalesTaxPrint::PrintTaxSummary()
     };
     layout.TotalLine = totals;
     file.WriteColumnHead(layout);
-    const int rows = cells.Rows();
-    for (int r = 1; r < rows; ++r) {
-        const clsReportRow* model = r < int(m_sheet.lines.size()) ? m_sheet.lines[size_t(r)] : nullptr;
-        if (!model || model->RowKind() == clsReportRow::Total)
-            continue;
-        if (PageFull(file))
-            file.BreakPage(m_options, layout, m_sheet.from, m_sheet.to);
+    PrintRows(file, layout, [&](int r) {
         QString values[4];
         for (int i = 0; i < 4; ++i) {
             const double value = Number(r, printed[i]);
@@ -153,8 +162,7 @@ void clsSalesTaxPrint::PrintTaxSummary()
             file.Totals[i] += value;
         }
         file.WriteLine(line(Cell(r, 0), values));
-        ++file.LineCount;
-    }
+    });
     file.WriteLine(TaxBlanks(15) + TaxRepeat('-', 65));
     file.WriteLine(totals(QStringLiteral("Grand Total")));
     file.WriteLine(TaxBlanks(15) + TaxRepeat('=', 65));
@@ -185,7 +193,6 @@ void clsSalesTaxPrint::PrintFormAllAll()
 
 void clsSalesTaxPrint::PrintForms(Scope scope)
 {
-    const IPrintRows& cells = *m_sheet.cells;
     const bool oneParty = scope == Scope::OneOne || scope == Scope::OneAll;
     const bool oneForm = scope == Scope::OneOne || scope == Scope::AllOne;
     const int margin = scope == Scope::OneOne ? 10 : scope == Scope::OneAll ? 5 : 0;
@@ -246,21 +253,14 @@ void clsSalesTaxPrint::PrintForms(Scope scope)
     layout.TotalLine = totals;
     file.WriteColumnHead(layout, false);
     file.LineCount += headLines;
-    const int rows = cells.Rows();
-    for (int r = 1; r < rows; ++r) {
-        const clsReportRow* model = r < int(m_sheet.lines.size()) ? m_sheet.lines[size_t(r)] : nullptr;
-        if (!model || model->RowKind() == clsReportRow::Total)
-            continue;
-        if (PageFull(file))
-            file.BreakPage(m_options, layout, m_sheet.from, m_sheet.to);
+    PrintRows(file, layout, [&](int r) {
         QString text = compose({QString::number(r) + QLatin1Char('.'), Cell(r, 0), Cell(r, 3), Cell(r, 2),
                                 Cell(r, 1), Cell(r, 4), Cell(r, 5)});
         if (allParties && r < int(m_sheet.bold.size()) && m_sheet.bold[size_t(r)])
             text = boldOn + text + boldOff;
         file.WriteLine(text);
         file.Totals[0] += Number(r, 4);
-        ++file.LineCount;
-    }
+    });
     file.WriteLine(layout.HeadRule);
     file.WriteLine(totals(QStringLiteral("Grand Total")));
     file.WriteLine(TaxBlanks(labelEnd + 1) + TaxRepeat('=', 20));

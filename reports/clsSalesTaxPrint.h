@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class clsReportPrintFile;
@@ -60,6 +61,9 @@ private:
     double Number(int row, int col) const;
     QString Cell(int row, int col) const;
     bool PageFull(const clsReportPrintFile& file) const;
+    // The data rows in grid order (totals rows left out), each after the page test, counted.
+    void PrintRows(clsReportPrintFile& file, const ReportLayout& layout,
+                   const std::function<void(int row)>& writeRow) const;
     void OpenWithTitle(clsReportPrintFile& file, const QDate& from, const QDate& to) const;
 
     const Sheet& m_sheet;

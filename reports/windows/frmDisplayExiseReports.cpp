@@ -14,18 +14,9 @@ namespace {
 
 constexpr int kExiseCentre = flexAlignCenterCenter;
 
-// "#0.00": two decimals, no grouping, never "-0.00".
-QString ExisePlain(double value)
-{
-    QString text = QString::number(value, 'f', 2);
-    if (text == QLatin1String("-0.00"))
-        text = QStringLiteral("0.00");
-    return text;
-}
-
 QString ExiseNonZero(double value)
 {
-    return value == 0 ? QString() : ExisePlain(value);
+    return value == 0 ? QString() : modReportText::Fixed2(value);
 }
 
 double ExiseRound(double value)
@@ -192,7 +183,7 @@ void frmDisplayExiseReports::LoadReport()
             return;
         }
         m_runningBalance = *opening;
-        Label(4)->setText(QStringLiteral("Opening Quantity = ") + ExisePlain(m_runningBalance));
+        Label(4)->setText(QStringLiteral("Opening Quantity = ") + modReportText::Fixed2(m_runningBalance));
     }
     bool complete = true;
     switch (kind) {
@@ -229,16 +220,16 @@ void frmDisplayExiseReports::FillRGIGrid(const clsDisplayExiseReports::Rows& row
         cells[10] = QString::number(row.TransCode());
         cells[11] = row.VoucherType();
         if (row.QuantityIn() != 0) {
-            cells[2] = ExisePlain(row.QuantityIn());
+            cells[2] = modReportText::Fixed2(row.QuantityIn());
             line.setAmount(2, row.QuantityIn());
             m_runningBalance += row.QuantityIn();
         } else if (!row.DutyDetail().isEmpty()) {
             // An issue bearing duty takes two lines: BED on the first, AED and the balance on
             // the second.
-            cells[3] = ExisePlain(row.QuantityOut());
-            cells[4] = ExisePlain(row.Value());
-            cells[7] = QStringLiteral("BED @ ") + ExisePlain(row.BEDRate()) + QLatin1Char('%');
-            cells[8] = ExisePlain(row.BEDAmount());
+            cells[3] = modReportText::Fixed2(row.QuantityOut());
+            cells[4] = modReportText::Fixed2(row.Value());
+            cells[7] = QStringLiteral("BED @ ") + modReportText::Fixed2(row.BEDRate()) + QLatin1Char('%');
+            cells[8] = modReportText::Fixed2(row.BEDAmount());
             line.setAmount(3, row.QuantityOut());
             line.setAmount(4, row.Value());
             line.setAmount(8, row.BEDAmount());
@@ -247,18 +238,18 @@ void frmDisplayExiseReports::FillRGIGrid(const clsDisplayExiseReports::Rows& row
             cells[10] = QString::number(row.TransCode());
             cells[11] = row.VoucherType();
             line = clsReportRow(clsReportRow::Detail, type, row.TransCode());
-            cells[7] = QStringLiteral("AED @ ") + ExisePlain(row.AEDRate()) + QLatin1Char('%');
-            cells[8] = ExisePlain(row.AEDAmount());
+            cells[7] = QStringLiteral("AED @ ") + modReportText::Fixed2(row.AEDRate()) + QLatin1Char('%');
+            cells[8] = modReportText::Fixed2(row.AEDAmount());
             line.setAmount(8, row.AEDAmount());
             m_runningBalance -= ExiseRound(row.QuantityOut());
         } else {
-            cells[5] = ExisePlain(row.QuantityOut());
-            cells[6] = ExisePlain(row.Value());
+            cells[5] = modReportText::Fixed2(row.QuantityOut());
+            cells[6] = modReportText::Fixed2(row.Value());
             line.setAmount(5, row.QuantityOut());
             line.setAmount(6, row.Value());
             m_runningBalance -= row.QuantityOut();
         }
-        cells[9] = ExisePlain(m_runningBalance);
+        cells[9] = modReportText::Fixed2(m_runningBalance);
         line.setAmount(9, m_runningBalance);
         AddReportRow(std::move(cells), std::move(line));
     }
@@ -273,8 +264,8 @@ void frmDisplayExiseReports::WritePLARow(const clsDisplayExiseReports& row)
     line.setAmount(4, row.QuantityIn());
     line.setAmount(5, m_runningBalance);
     AddReportRow(std::vector<QString>{modReportText::CellDate(row.VoucherDate()), row.DocumentName(),
-                                      row.VoucherNumber(), ExisePlain(row.QuantityOut()),
-                                      ExisePlain(row.QuantityIn()), ExisePlain(m_runningBalance)},
+                                      row.VoucherNumber(), modReportText::Fixed2(row.QuantityOut()),
+                                      modReportText::Fixed2(row.QuantityIn()), modReportText::Fixed2(m_runningBalance)},
                  std::move(line));
 }
 
@@ -293,9 +284,9 @@ void frmDisplayExiseReports::WriteRG23AIIRow(const clsDisplayExiseReports& row)
     line.setAmount(8, m_aedBalance);
     AddReportRow(std::vector<QString>{modReportText::CellDate(row.VoucherDate()), row.DocumentName(),
                                       row.VoucherNumber(), ExiseNonZero(row.QuantityOut()),
-                                      ExiseNonZero(row.QuantityIn()), ExisePlain(m_bedBalance),
+                                      ExiseNonZero(row.QuantityIn()), modReportText::Fixed2(m_bedBalance),
                                       ExiseNonZero(row.Value()), ExiseNonZero(row.DutyAmount()),
-                                      ExisePlain(m_aedBalance), QString::number(row.TransCode())},
+                                      modReportText::Fixed2(m_aedBalance), QString::number(row.TransCode())},
                  std::move(line));
 }
 
@@ -314,8 +305,8 @@ void frmDisplayExiseReports::WriteRG23AIRow(const clsDisplayExiseReports& row)
     const int col = row.QuantityIn() != 0 ? 3 : !row.DutyDetail().isEmpty() ? 6 : 7;
     const double quantity = col == 3 ? row.QuantityIn() : row.QuantityOut();
     m_runningBalance += col == 3 ? quantity : -quantity;
-    cells[size_t(col)] = ExisePlain(quantity);
-    cells[8] = ExisePlain(m_runningBalance);
+    cells[size_t(col)] = modReportText::Fixed2(quantity);
+    cells[8] = modReportText::Fixed2(m_runningBalance);
     line.setAmount(col, quantity);
     line.setAmount(8, m_runningBalance);
     AddReportRow(std::move(cells), std::move(line));

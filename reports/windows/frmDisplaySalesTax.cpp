@@ -29,15 +29,6 @@ constexpr int kTotalLabels[6] = {2, 3, 5, 6, 7, 8};
 const char* const kFormKeys[] = {"FORM_REC_ONE_ONE", "FORM_REC_ONE_ALL", "FORM_REC_ALL_ONE", "FORM_REC_ALL_ALL",
                                  "FORM_ISS_ONE_ONE", "FORM_ISS_ONE_ALL", "FORM_ISS_ALL_ONE", "FORM_ISS_ALL_ALL"};
 
-// "#0.00": two decimals, no grouping, never "-0.00".
-QString TaxPlain(double value)
-{
-    QString text = QString::number(value, 'f', 2);
-    if (text == QLatin1String("-0.00"))
-        text = QStringLiteral("0.00");
-    return text;
-}
-
 double TaxRound(double value)
 {
     return std::round(value * 100) / 100;
@@ -328,7 +319,7 @@ void frmDisplaySalesTax::FillMonthlyRows(const clsDisplaySalesTax::Rows& rows)
         clsReportRow* line = &EditLine(r);
         const double amount = TaxRound(line->Amount(col) + row.Amount());
         line->setAmount(col, amount);
-        grid->setTextMatrix(r, col, TaxPlain(amount));
+        grid->setTextMatrix(r, col, modReportText::Fixed2(amount));
     }
     // Each type's total, and under the types the month totals between two rules; the rules
     // and the totals stay last whatever the sort.
@@ -343,7 +334,7 @@ void frmDisplaySalesTax::FillMonthlyRows(const clsDisplaySalesTax::Rows& rows)
         sum = TaxRound(sum);
         line->setAmount(13, sum);
         totals[13] += sum;
-        grid->setTextMatrix(r, 13, TaxPlain(sum));
+        grid->setTextMatrix(r, 13, modReportText::Fixed2(sum));
     }
     const auto rule = [this] {
         std::vector<QString> cells(14, kMonthRule);
@@ -358,7 +349,7 @@ void frmDisplaySalesTax::FillMonthlyRows(const clsDisplaySalesTax::Rows& rows)
     for (int c = 1; c <= 13; ++c) {
         totals[c] = TaxRound(totals[c]);
         total.setAmount(c, totals[c]);
-        cells[size_t(c)] = TaxPlain(totals[c]);
+        cells[size_t(c)] = modReportText::Fixed2(totals[c]);
     }
     AddReportRow(std::move(cells), std::move(total));
     rule();
@@ -378,8 +369,8 @@ void frmDisplaySalesTax::FillSummaryRows(const clsDisplaySalesTax::Rows& rows)
         clsReportRow* line = &EditLine(r);
         line->setAmount(amountCol, TaxRound(line->Amount(amountCol) + sign * row.Amount()));
         line->setAmount(amountCol + 1, TaxRound(line->Amount(amountCol + 1) + sign * row.Amount1()));
-        grid->setTextMatrix(r, amountCol, TaxPlain(line->Amount(amountCol)));
-        grid->setTextMatrix(r, amountCol + 1, TaxPlain(line->Amount(amountCol + 1)));
+        grid->setTextMatrix(r, amountCol, modReportText::Fixed2(line->Amount(amountCol)));
+        grid->setTextMatrix(r, amountCol + 1, modReportText::Fixed2(line->Amount(amountCol + 1)));
     }
     // The net columns: the amount and the tax less the returns'.
     for (int r : gridRows) {
@@ -389,7 +380,7 @@ void frmDisplaySalesTax::FillSummaryRows(const clsDisplaySalesTax::Rows& rows)
         for (int c = 1; c <= 6; ++c) {
             m_columnTotal[c - 1] += line->Amount(c);
             if (c >= 5)
-                grid->setTextMatrix(r, c, TaxPlain(line->Amount(c)));
+                grid->setTextMatrix(r, c, modReportText::Fixed2(line->Amount(c)));
         }
     }
 }
