@@ -188,7 +188,8 @@ TEST_F(StPrint, FormListsHeadingsAndPages)
 
 TEST_F(StPrint, AllPartyListsCutLongNamesAndBoldCashBills)
 {
-    const QString party = QStringLiteral("Shri Ganesh Trading Company Private Ltd");  // 39 characters
+    const QString party = QStringLiteral("Shri Ganesh Trading Company Private Ltd.");
+    ASSERT_EQ(party.size(), 40);
     cells.AddRow({"Party", "Bill No", "Type", "Dated", "Form Amount", "Form", "", ""});
     stAdd({party, "B1", "Sale", "05-06-2007", "1,000.00", "C", "1", "9"}, {{4, 1000}}, clsReportRow::Entry, true);
     const QString boldOn = QStringLiteral("\x1bG");
