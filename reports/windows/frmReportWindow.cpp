@@ -109,7 +109,7 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
     m_footer->setObjectName(QStringLiteral("fraFooter"));
     const int lineHeight = fontMetrics().height() + 4;
     m_footer->setFixedHeight(lineHeight * kFooterLines);
-    m_placements.resize(7);
+    m_placements.resize(kLastFooterLabel + 1);
     // The reports' designed client area (about 10900 by 7100 twips): room for two 5250-twip
     // sides or a name and two amount columns, whatever the layout would shrink to.
     resize(760, 520);
@@ -565,7 +565,7 @@ void frmReportWindow::SortRows(int column, int order)
 
 void frmReportWindow::ToFooter(int label)
 {
-    QLabel* l = label == 6 ? m_label6 : Label(label);
+    QLabel* l = label >= 6 ? FooterLabel(label) : Label(label);
     if (l->parentWidget() == m_footer)
         return;
     if (layout())
@@ -577,22 +577,53 @@ void frmReportWindow::ToFooter(int label)
     l->setVisible(shown);
 }
 
+void frmReportWindow::UseTwoHeadingLines()
+{
+    auto* main = qobject_cast<QBoxLayout*>(layout());
+    QBoxLayout* first = nullptr;
+    for (QBoxLayout* row : findChildren<QBoxLayout*>())
+        if (row != main && row->indexOf(Label(4)) >= 0)
+            first = row;
+    if (!main || !first)
+        return;
+    first->removeWidget(Label(4));
+    for (int i : {2, 3, 4}) {
+        Label(i)->setParent(this);
+        Label(i)->setText(QString());
+        Label(i)->show();
+    }
+    first->addWidget(Label(2));
+    auto* second = new QHBoxLayout;
+    second->addWidget(Label(3));
+    second->addStretch();
+    second->addWidget(Label(4));
+    main->insertLayout(main->indexOf(first) + 1, second);
+}
+
 QLabel* frmReportWindow::FooterLabel6()
 {
-    if (!m_label6) {
-        m_label6 = new QLabel(m_footer);
-        m_label6->setObjectName(QStringLiteral("lblLabel_6"));
-        m_label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_label6->hide();
+    return FooterLabel(6);
+}
+
+QLabel* frmReportWindow::FooterLabel(int label)
+{
+    if (label < 6 || label > kLastFooterLabel)
+        return nullptr;
+    QLabel*& l = m_footerLabels[size_t(label - 6)];
+    if (!l) {
+        l = new QLabel(m_footer);
+        l->setObjectName(QStringLiteral("lblLabel_%1").arg(label));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->hide();
     }
-    return m_label6;
+    return l;
 }
 
 void frmReportWindow::PlaceUnderColumn(int label, int column, int line)
 {
-    if (label == 6)
-        FooterLabel6();
-    if (label < 2 || label > 6)
+    if (label >= 6)
+        FooterLabel(label);
+    if (label < 2 || label > kLastFooterLabel)
         return;
     m_placements[size_t(label)] = {column, line, 0, true};
     ToFooter(label);
@@ -628,14 +659,14 @@ void frmReportWindow::PlaceAtTopRight(int label)
 
 void frmReportWindow::PlaceLabels()
 {
-    for (int i = 2; i <= 6; ++i)
+    for (int i = 2; i <= kLastFooterLabel; ++i)
         if (m_placements[size_t(i)].placed)
             Place(i, m_placements[size_t(i)]);
 }
 
 void frmReportWindow::Place(int label, const Placement& where)
 {
-    QLabel* l = label == 6 ? m_label6 : Label(label);
+    QLabel* l = label >= 6 ? FooterLabel(label) : Label(label);
     VSFlexGrid* grid = Grid();
     const QPoint footer = m_footer->mapTo(this, QPoint(0, 0));
     int right = 0;
