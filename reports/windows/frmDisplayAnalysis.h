@@ -65,6 +65,9 @@ public:
     qint32 FilterTypeCode() const { return m_filters[2]; }
     qint32 FilterStyleCode() const { return m_filters[3]; }
 
+    // The footer figures lblLabel(6) to lblLabel(11).
+    using frmReportWindow::FooterLabel;
+
     void ReLoadDisplayData() { Reload(); }
     void vsfDisplay_KeyDown(int& keyCode, int shift);
 

@@ -1,0 +1,281 @@
+#include "reports/windows/DisplayInDateFixture.h"
+#include "support/ModalDriver.h"
+
+#include "SmartStatusBar.h"
+#include "VSFlexGroup.h"
+#include "frmDisplayAnalysis.h"
+#include "modReportWindows.h"
+#include "ui/VSFlexGrid.h"
+#include "ui/VSFlexGridConstants.h"
+
+namespace {
+
+constexpr qint32 kAwFootwear = 9301; // item group
+constexpr qint32 kAwShoe = 9302;
+constexpr qint32 kAwSandal = 9303;
+constexpr qint32 kAwUnit = 9304;
+constexpr qint32 kAwOther = 9305;   // a second party under Sundry Debtors
+
+// Display fixture's company with an item group Footwear holding Shoe and Sandal, a unit,
+// two parties and the report windows registered as the program registers them.
+class AnalysisWindow : public DisplayInDateTest
+{
+public:
+    void SetUp() override
+    {
+        DisplayInDateTest::SetUp();
+        modReportWindows::Register();
+        addMaster(kAwUnit, 8, QStringLiteral("Pcs"), 0);
+        addMaster(kAwFootwear, 5, QStringLiteral("Footwear"), 0);
+        addMaster(kAwShoe, 6, QStringLiteral("Shoe"), kAwFootwear);
+        addMaster(kAwSandal, 6, QStringLiteral("Sandal"), kAwFootwear);
+        addMaster(kAwOther, 2, QStringLiteral("Gupta Stores"), 27);
+        db().execute("UPDATE Master SET CM1 = ? WHERE Code IN (?, ?)", {kAwUnit, kAwShoe, kAwSandal});
+    }
+    void awLine(int type, const QDate& date, qint32 item, double qty, double amount, qint32 party = Party,
+                int inventoryCode = 0)
+    {
+        ++m_code;
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, "
+                     "Value3, CM1, CM2, I1) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)",
+                     {inventoryCode == -2 ? 5 : 2, m_code, type, date, QString::number(m_code), item, qty, amount,
+                      party, kAwUnit, inventoryCode});
+    }
+    // Opens the analysis as the options screen does, runs the step on it and closes it.
+    void awOpen(clsWindowOpener::PropertyList properties, const std::function<void(frmDisplayAnalysis&)>& step)
+    {
+        properties.emplace_back(QStringLiteral("StartingDate"), QDate(2007, 4, 1));
+        properties.emplace_back(QStringLiteral("EndingDate"), QDate(2008, 3, 31));
+        bool ran = false;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* analysis = qobject_cast<frmDisplayAnalysis*>(w);
+                ASSERT_NE(analysis, nullptr);
+                ran = true;
+                step(*analysis);
+                if (analysis->isVisible())
+                    analysis->close();
+            }});
+            clsWindowOpener::Open(QStringLiteral("frmDisplayAnalysis"), properties, nullptr);
+        }
+        EXPECT_TRUE(ran);
+    }
+    static QStringList awRow(const VSFlexGrid& g, int row)
+    {
+        QStringList cells;
+        for (int c = 0; c < g.Cols(); ++c)
+            cells << g.TextMatrix(row, c);
+        return cells;
+    }
+    int m_code = 500;
+};
+
+TEST_F(AnalysisWindow, ThePurchaseItemListHeadsItsColumnsWithTheKindsWords)
+{
+    awOpen({{"FormType", "PURCH_ITEM_WISE"}}, [](frmDisplayAnalysis& w) {
+        const VSFlexGrid& g = *w.Grid();
+        EXPECT_EQ(w.GridLayout(), 1);
+        EXPECT_EQ(w.Label(0)->text(), "Purchase Analysis");
+        EXPECT_EQ(w.Label(1)->text(), "All Items");
+        EXPECT_EQ(w.Label(2)->text(), "From 01-Apr-2007 To 31-Mar-2008");
+        const QStringList headings = awRow(g, 0);
+        EXPECT_EQ(headings.mid(2, 6), (QStringList{"Purc.Qty", "ReturnQty", "NetPurc.Qty", "Purc.Amt", "ReturnAmt",
+                                                   "NetPurc.Amt"}));
+        EXPECT_EQ(headings.mid(10, 2), (QStringList{"% Purc.Qty", "% Purc.Amt"}));
+        EXPECT_EQ(w.findChild<SmartStatusBar*>()->Message(), "F2=>Date Range  F3=>% Purc.");
+        EXPECT_EQ(w.GridSettingsKey(), "AnalItem2");
+    });
+}
+
+TEST_F(AnalysisWindow, RowsNetTheirMovementsAndTheFooterAndSharesComeFromTheNumbers)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -10, -1000);
+    awLine(3, QDate(2007, 6, 9), kAwShoe, 2, 200);
+    // Three rows of 10.004 each: the shares and totals use the numbers, not "10.00".
+    for (int i = 0; i < 3; ++i)
+        awLine(9, QDate(2007, 7, 1), kAwSandal, -1, -10.004);
+    awOpen({{"FormType", "SALES_ITEM_WISE"}}, [](frmDisplayAnalysis& w) {
+        const VSFlexGrid& g = *w.Grid();
+        ASSERT_EQ(g.Rows(), 3);
+        EXPECT_EQ(awRow(g, 1).mid(0, 8),
+                  (QStringList{"Sandal", "Pcs", "3.00", "0.00", "3.00", "30.01", "0.00", "30.01"}));
+        EXPECT_EQ(awRow(g, 2).mid(0, 8),
+                  (QStringList{"Shoe", "Pcs", "10.00", "2.00", "8.00", "1000.00", "200.00", "800.00"}));
+        EXPECT_NEAR(w.Total().SecondTotal, 830.012, 1e-9);
+        EXPECT_EQ(g.TextMatrix(2, 11), QString::number(800 * 100 / 830.012, 'f', 2));
+        EXPECT_EQ(w.FooterLabel(11)->text(), "830.01");
+        EXPECT_EQ(w.FooterLabel(6)->text(), "13.00");
+        EXPECT_TRUE(w.FooterLabel(6)->isVisible());
+        EXPECT_TRUE(w.Label(5)->text().startsWith("Total Inv/Vch's = 2     Total Qty = 11.00"));
+        // F3: the percentage view, its hint, and the footer only under the columns shown.
+        VSFlexGrid* grid = w.Grid();
+        QTest::keyClick(grid, Qt::Key_F3);
+        EXPECT_TRUE(grid->ColHidden(2));
+        EXPECT_FALSE(grid->ColHidden(10));
+        EXPECT_EQ(w.findChild<SmartStatusBar*>()->Message(), "F2=>Date Range  F3=>Net Sale");
+        EXPECT_FALSE(w.FooterLabel(6)->isVisible());
+        EXPECT_TRUE(w.FooterLabel(8)->isVisible());
+        QTest::keyClick(grid, Qt::Key_F3);
+        EXPECT_FALSE(grid->ColHidden(2));
+        EXPECT_EQ(w.findChild<SmartStatusBar*>()->Message(), "F2=>Date Range  F3=>% Sale");
+        EXPECT_TRUE(w.FooterLabel(6)->isVisible());
+    });
+}
+
+TEST_F(AnalysisWindow, APartyListNettingToNothingShowsNoShares)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -1, -100);
+    awLine(3, QDate(2007, 6, 6), kAwShoe, 1, 100);
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -1, -50, kAwOther);
+    awLine(3, QDate(2007, 6, 6), kAwShoe, 1, 50, kAwOther);
+    awOpen({{"FormType", "SALES_PARTY_WISE"}}, [](frmDisplayAnalysis& w) {
+        const VSFlexGrid& g = *w.Grid();
+        EXPECT_EQ(w.GridLayout(), 3);
+        ASSERT_EQ(g.Rows(), 3);
+        for (int r = 1; r < g.Rows(); ++r)
+            EXPECT_EQ(g.TextMatrix(r, 6), "0.00");
+        EXPECT_EQ(g.TextMatrix(0, 1), "Sale Amt.");
+        EXPECT_EQ(w.Label(5)->text(), "Total Party's = 2     Total Amount = 0.00");
+    });
+}
+
+TEST_F(AnalysisWindow, AnItemsLinesMarkApprovalAdjustmentsAndOpenTheVoucherOnEnter)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -4, -400, Party, -2);
+    awLine(9, QDate(2007, 6, 6), kAwShoe, -1, -100);
+    RecordingWindows windows({QStringLiteral("frmTransInvAdd")});
+    awOpen({{"FormType", "SALES_ITEM_WISE"}, {"MasterCode1", kAwShoe}, {"MasterName1", "Shoe"}},
+           [&](frmDisplayAnalysis& w) {
+               VSFlexGrid* g = w.Grid();
+               EXPECT_EQ(w.GridLayout(), 2);
+               EXPECT_EQ(w.Label(1)->text(), "Item Name : Shoe");
+               EXPECT_EQ(w.GridSettingsKey(), "AnalItem1");
+               ASSERT_EQ(g->Rows(), 3);
+               EXPECT_EQ(awRow(*g, 1).mid(0, 7),
+                         (QStringList{"05-06-2007", "Sale", "Ramesh Traders", "501", "4.00", "Pcs", "400.00"}));
+               EXPECT_EQ(g->Cell(flexcpForeColor, 1, 0).value<QColor>(), QColor(255, 0, 0));
+               EXPECT_TRUE(g->Cell(flexcpFontBold, 1, 0).toBool());
+               EXPECT_TRUE(g->Cell(flexcpFontItalic, 1, 0).toBool());
+               EXPECT_FALSE(g->Cell(flexcpFontBold, 2, 0).toBool());
+               g->Select(2, 0);
+               QTest::keyClick(g, Qt::Key_Return);
+               // Back from the voucher on the same row.
+               EXPECT_EQ(g->Row(), 2);
+           });
+    ASSERT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(windows.opened[0].properties.value("FormType").toInt(), 9);
+    EXPECT_EQ(windows.opened[0].properties.value("InvoiceCode").toInt(), 502);
+}
+
+TEST_F(AnalysisWindow, EnterNarrowsFromAGroupToItsItemsAndToAnItemsLines)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
+    awLine(9, QDate(2007, 6, 7), kAwSandal, -1, -90);
+    QStringList seen;
+    const auto capture = [&seen](QWidget* w) {
+        auto* a = qobject_cast<frmDisplayAnalysis*>(w);
+        ASSERT_NE(a, nullptr);
+        seen << a->FormType() + ":" + a->Label(1)->text();
+        for (int r = 1; r < a->Grid()->Rows(); ++r)
+            seen << a->Grid()->TextMatrix(r, 0);
+    };
+    awOpen({{"FormType", "ISRCT_ITEM_GROUP_WISE"}}, [&](frmDisplayAnalysis& w) {
+        // No issue lines: no group.
+        EXPECT_EQ(w.Grid()->Rows(), 1);
+        EXPECT_EQ(w.Label(0)->text(), "Issue / Receipt Analysis");
+    });
+    awOpen({{"FormType", "SALES_ITEM_GROUP_WISE"}}, [&](frmDisplayAnalysis& w) {
+        VSFlexGrid* g = w.Grid();
+        ASSERT_EQ(g->Rows(), 2);
+        g->Select(1, 0);
+        ModalDriver driver({[&](QWidget* items) {
+                                capture(items);
+                                auto* a = qobject_cast<frmDisplayAnalysis*>(items);
+                                a->Grid()->Select(2, 0);
+                                QTest::keyClick(a->Grid(), Qt::Key_Space);
+                                a->close();
+                            },
+                            [&](QWidget* lines) {
+                                capture(lines);
+                                lines->close();
+                            }});
+        QTest::keyClick(g, Qt::Key_Return);
+    });
+    EXPECT_EQ(seen, (QStringList{"SALES_ITEM_WISE:Item Group : Footwear", "Sandal", "Shoe",
+                                 "SALES_ITEM_WISE:Item Name : Shoe", "05-06-2007"}));
+}
+
+TEST_F(AnalysisWindow, AKeyWithoutAReportIsToldAndOpensNothing)
+{
+    MessageScript script;
+    QVariantMap properties{{"FormType", "ISRCT_ITEM_SPC_FEATURE"}};
+    // The opener returns once the window has refused, without anyone closing it.
+    clsWindowOpener::Open(QStringLiteral("frmDisplayAnalysis"), properties, nullptr);
+    EXPECT_EQ(script.texts(), QStringList{"Invalid Value"});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(AnalysisWindow, AFailedReloadKeepsTheRowsAndTotalsOnScreen)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
+    awOpen({{"FormType", "SALES_ONE_ITEM_ALL_PARTY"}, {"MasterCode1", kAwShoe}, {"MasterName1", "Shoe"}},
+           [&](frmDisplayAnalysis& w) {
+               ASSERT_EQ(w.Grid()->Rows(), 2);
+               EXPECT_TRUE(w.Grid()->ColHidden(1));
+               EXPECT_EQ(w.Label(3)->text(), "Item Name : Shoe");
+               MessageScript script;
+               try {
+                   db().executeNative("ALTER TABLE Trans2 RENAME TO Trans2Gone");
+                   w.ReLoadDisplayData();
+                   db().executeNative("ALTER TABLE Trans2Gone RENAME TO Trans2");
+               } catch (const std::exception& e) {
+                   ADD_FAILURE() << e.what();
+               } catch (...) {
+                   ADD_FAILURE() << "thrown";
+               }
+               EXPECT_FALSE(script.shown().empty());
+               EXPECT_EQ(w.Grid()->Rows(), 2);
+               EXPECT_EQ(w.Grid()->TextMatrix(1, 0), "Ramesh Traders");
+               EXPECT_EQ(w.FooterLabel(11)->text(), "300.00");
+           });
+}
+
+TEST_F(AnalysisWindow, F12SortsByNumbersAndAReloadKeepsTheOrder)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -90);
+    awLine(9, QDate(2007, 6, 5), kAwSandal, -1, -1000);
+    awOpen({{"FormType", "SALES_ONE_GROUP_ALL_PARTY"}, {"MasterCode1", kAwFootwear}, {"MasterName1", "Footwear"},
+            {"CodeString1", db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kAwFootwear})}},
+           [&](frmDisplayAnalysis& w) {
+               VSFlexGrid* g = w.Grid();
+               ASSERT_EQ(g->Rows(), 2);
+               EXPECT_EQ(g->TextMatrix(1, 7), "1090.00");
+           });
+    awOpen({{"FormType", "SALES_ITEM_WISE"}}, [&](frmDisplayAnalysis& w) {
+        VSFlexGrid* g = w.Grid();
+        g->Select(1, 7);
+        QTest::keyClick(g, Qt::Key_F12);
+        EXPECT_EQ(g->TextMatrix(1, 0), "Shoe");
+        QTest::keyClick(g, Qt::Key_F12);
+        EXPECT_EQ(g->TextMatrix(1, 0), "Sandal");
+        w.ReLoadDisplayData();
+        EXPECT_EQ(g->TextMatrix(1, 0), "Sandal");
+    });
+}
+
+TEST_F(AnalysisWindow, SpecialFeaturesStandInTheGroupingGrid)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
+    awOpen({{"FormType", "SALES_ITEM_SPC_FEATURE"}}, [](frmDisplayAnalysis& w) {
+        EXPECT_EQ(w.GridLayout(), 6);
+        ASSERT_NE(w.VSFlexGroup1(), nullptr);
+        EXPECT_FALSE(w.Grid()->isVisible());
+        const VSFlexGrid& g = *w.VSFlexGroup1()->FlexGrid();
+        ASSERT_EQ(g.Rows(), 2);
+        EXPECT_EQ(g.TextMatrix(1, 0), "Shoe");
+        EXPECT_EQ(g.TextMatrix(1, 5), "2.00");
+        EXPECT_EQ(g.TextMatrix(1, 6), "300.00");
+    });
+}
+
+} // namespace
