@@ -647,6 +647,23 @@ bool frmDisplayAnalysis::ModelSortKey(const clsReportRow& line, int column, doub
 
 // ---- keys ----------------------------------------------------------------------------------
 
+VSFlexGrid* frmDisplayAnalysis::ExportedGrid() const
+{
+    // The classification reports stand in the grouping grid; the plain one is hidden.
+    return m_group ? m_group->FlexGrid() : Grid();
+}
+
+bool frmDisplayAnalysis::ReadyToPrint(bool preview)
+{
+    const VSFlexGrid* shown = ExportedGrid();
+    if (shown->Rows() <= shown->FixedRows()) {
+        modGloble::ShowMessage(preview ? QStringLiteral("No Data For Printing") : QStringLiteral("No Data Found for Print"),
+                               clsInformation::IconStop, clsInformation::StyleOk);
+        return false;
+    }
+    return frmReportWindow::ReadyToPrint(preview);
+}
+
 bool frmDisplayAnalysis::ListKey(QKeyEvent* event)
 {
     // Keys of the grouping grid that the window does not use go to the grid's handler.

@@ -77,6 +77,9 @@ protected:
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
     bool ModelSortKey(const clsReportRow& line, int column, double& key) const override;
     bool ListKey(QKeyEvent* event) override;
+    VSFlexGrid* ExportedGrid() const override;
+    bool ExportsTextFile() const override { return true; }
+    bool ReadyToPrint(bool preview) override;
 
 private:
     const AnalysisKey* Key() const;

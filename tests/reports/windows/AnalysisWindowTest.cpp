@@ -4,9 +4,14 @@
 #include "SmartStatusBar.h"
 #include "VSFlexGroup.h"
 #include "frmDisplayAnalysis.h"
+#include "frmUtilitySaveFile.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridConstants.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -276,6 +281,81 @@ TEST_F(AnalysisWindow, SpecialFeaturesStandInTheGroupingGrid)
         EXPECT_EQ(g.TextMatrix(1, 5), "2.00");
         EXPECT_EQ(g.TextMatrix(1, 6), "300.00");
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnalysisWindow, TextExportWritesTheShownCellsAndAnEmptyReportPrintsNothing)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
+    clsWindowOpener::Register("frmUtilitySaveFile", [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+    const QString file = QDir(qEnvironmentVariable("DOVRANE_HOME")).filePath("anal.txt");
+    awOpen({{"FormType", "SALES_ITEM_SPC_FEATURE"}}, [&](frmDisplayAnalysis& w) {
+        ModalDriver driver({[&](QWidget* d) {
+            chooseIn(d, 1, QStringLiteral("Text File Format"));
+            type(d, "txtSmartText_2", file);
+            d->findChild<QPushButton*>("cmdSmartButton_0")->click();
+        }});
+        QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+    });
+    clsWindowOpener::Unregister("frmUtilitySaveFile");
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("Shoe\t"));
+    EXPECT_TRUE(lines[1].trimmed().endsWith("\t2.00\t300.00"));
+    MessageScript script;
+    awOpen({{"FormType", "SALES_PARTY_GROUP_WISE"}}, [](frmDisplayAnalysis& w) {
+        EXPECT_EQ(w.Grid()->Rows(), 2);
+    });
+    awOpen({{"FormType", "PURCH_PARTY_GROUP_WISE"}}, [](frmDisplayAnalysis& w) {
+        EXPECT_EQ(w.Grid()->Rows(), 1);
+        QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+        QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
+    });
+    EXPECT_EQ(script.texts(), (QStringList{"No Data For Printing", "No Data Found for Print"}));
+}
+
+TEST_F(AnalysisWindow, FilterKeysWaitForSpecialFeaturesAndReloadOnlyForANewCode)
+{
+    constexpr qint32 ladies = 9311;
+    addMaster(ladies, 104, QStringLiteral("Ladies"), 0);
+    db().execute("UPDATE Master SET CM6 = ? WHERE Code = ?", {ladies, kAwShoe});
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
+    awLine(9, QDate(2007, 6, 5), kAwSandal, -1, -100);
+    std::vector<int> answers;
+    clsWindowOpener::Register("frmUtilVchType", [&answers](QWidget* owner) {
+        auto* pick = new QDialog(owner);
+        QTimer::singleShot(0, pick, [pick, &answers] {
+            answers.push_back(pick->property("MasterCode1").toInt());
+            pick->setProperty("MasterCode1", answers.size() == 1 ? ladies : 0);
+            pick->setProperty("FormType", 0);
+            pick->accept();
+        });
+        return pick;
+    });
+    company->ConfigInventory()->setMaintainItemSplFeature(false);
+    awOpen({{"FormType", "SALES_ITEM_WISE"}}, [&](frmDisplayAnalysis& w) {
+        QTest::keyClick(w.Grid(), Qt::Key_F5);
+        EXPECT_TRUE(answers.empty());
+    });
+    company->ConfigInventory()->setMaintainItemSplFeature(true);
+    awOpen({{"FormType", "SALES_ITEM_WISE"}}, [&](frmDisplayAnalysis& w) {
+        EXPECT_TRUE(w.findChild<SmartStatusBar*>()->Message().contains(" F5=>"));
+        EXPECT_FALSE(w.findChild<SmartStatusBar*>()->Message().contains("F9"));
+        QTest::keyClick(w.Grid(), Qt::Key_F5);
+        EXPECT_EQ(w.FilterDeptCode(), ladies);
+        EXPECT_EQ(w.Grid()->Rows(), 2);
+        // The entry for all: the filter goes.
+        QTest::keyClick(w.Grid(), Qt::Key_F5);
+        EXPECT_EQ(w.FilterDeptCode(), 0);
+        EXPECT_EQ(w.Grid()->Rows(), 3);
+    });
+    clsWindowOpener::Unregister("frmUtilVchType");
+    EXPECT_EQ(answers, (std::vector<int>{0, ladies}));
 }
 
 } // namespace
