@@ -359,3 +359,34 @@ TEST_F(AnalysisWindow, FilterKeysWaitForSpecialFeaturesAndReloadOnlyForANewCode)
 }
 
 } // namespace
+
+namespace {
+
+// The invoice window's party field opens the issue-receipt analysis of the party with the
+// period as day-first text and the pick list's code column as text.
+TEST_F(AnalysisWindow, ThePartyFieldsOpeningShowsThePartysItems)
+{
+    awLine(11, QDate(2007, 6, 5), kAwShoe, -3, -300);
+    awLine(4, QDate(2007, 6, 9), kAwShoe, 1, 100);
+    QStringList seen;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* a = qobject_cast<frmDisplayAnalysis*>(w);
+            ASSERT_NE(a, nullptr);
+            seen << a->Label(1)->text() << a->Label(3)->text() << a->Label(2)->text();
+            seen << awRow(*a->Grid(), 1).mid(0, 8);
+            w->close();
+        }});
+        QVariantMap properties{{"FormType", "ISRCT_ONE_PARTY_ALL_ITEM"},
+                               {"StartingDate", "01/04/2007"},
+                               {"EndingDate", "15/02/2008"},
+                               {"MasterName1", "Ramesh Traders"},
+                               {"MasterCode1", QString::number(Party)},
+                               {"CodeString1", QString()}};
+        clsWindowOpener::Open(QStringLiteral("frmDisplayAnalysis"), properties, nullptr);
+    }
+    EXPECT_EQ(seen, (QStringList{"All Items", "Account Name : Ramesh Traders", "From 01-Apr-2007 To 15-Feb-2008",
+                                 "Shoe", "Pcs", "3.00", "1.00", "2.00", "300.00", "100.00", "200.00"}));
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// The sale and purchase analysis over the bench company with its inventory (5,000 items, a
+// million Trans2 rows of which 400,000 stock lines of 2,000 parties): the item list of a year's
+// sales, the item-group list, one party's vouchers and one item's lines, each loader's plan
+// printed first (EXPLAIN QUERY PLAN); then the analysis window filled and footed for every
+// item, and the options screen of an item and a party opened. Each call is timed cold
+// (first_ms) and warm (median_ms).
+#include "BenchCalls.h"
+#include "BenchInventory.h"
+#include "BenchPlans.h"
+#include "clsDisplayAnalysis.h"
+#include "frmDisplayAnalysis.h"
+#include "frmOptionsSalePurcAnal.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kAnbCalls = 5;
+constexpr int kAnbAccounts = 2000;
+const QDate kAnbFrom(2007, 4, 1);
+const QDate kAnbTo(2008, 3, 31);
+constexpr qint32 kAnbParty = kFirstAccount + 77;
+
+Books& AnbBooks()
+{
+    static Books* books = [] {
+        auto* made = new Books(kAnbAccounts, 20, 0, 0);
+        if (made->ready) {
+            BenchInventory::AddInventory(*made, kAnbAccounts);
+            // The party of each stock line, as an invoice's lines carry it.
+            made->hub.CompanyConnection()->executeNative(
+                QStringLiteral("UPDATE Trans2 SET CM1 = %1 + ((VchCode - 500001) * 7919) % %2 WHERE RecType = 2")
+                    .arg(kFirstAccount)
+                    .arg(kAnbAccounts));
+        }
+        return made;
+    }();
+    return *books;
+}
+
+void AnbMeasure(benchmark::State& state, const char* name, const std::function<std::size_t()>& load)
+{
+    Books& books = AnbBooks();
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    sqlite3* db = books.hub.CompanyConnection()->handle();
+    BenchPrintPlans(db, name, "Trans2", [&] { load(); });
+    std::size_t rows = 0;
+    BenchFirstAndMedian(
+        state, kAnbCalls, [&] { sqlite3_db_release_memory(db); }, [&] { rows = load(); });
+    state.counters["rows"] = double(rows);
+}
+
+void AllItemsOfAYearsSales(benchmark::State& state)
+{
+    AnbMeasure(state, "LoadAnalysisItem, every item, Sale", [] {
+        const auto rows = clsDisplayAnalysis().LoadAnalysisItem(0, {}, kAnbFrom, kAnbTo, {}, "Sale");
+        return rows ? std::size_t(rows->size()) : 0;
+    });
+}
+BENCHMARK(AllItemsOfAYearsSales)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void ItemGroupsOfAYearsSales(benchmark::State& state)
+{
+    AnbMeasure(state, "LoadAnalysisItem, AIG, Sale", [] {
+        const auto rows = clsDisplayAnalysis().LoadAnalysisItem(0, {}, kAnbFrom, kAnbTo, "AIG", "Sale");
+        return rows ? std::size_t(rows->size()) : 0;
+    });
+}
+BENCHMARK(ItemGroupsOfAYearsSales)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OnePartysVouchers(benchmark::State& state)
+{
+    AnbMeasure(state, "LoadAnalysisMaster, one party", [] {
+        const auto rows = clsDisplayAnalysis().LoadAnalysisMaster(2, kAnbParty, kAnbFrom, kAnbTo, "Sale");
+        return rows ? std::size_t(rows->size()) : 0;
+    });
+}
+BENCHMARK(OnePartysVouchers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OneItemsLines(benchmark::State& state)
+{
+    AnbMeasure(state, "LoadAnalysisMaster, one item", [] {
+        const auto rows =
+            clsDisplayAnalysis().LoadAnalysisMaster(6, BenchInventory::kFirstItem + 11, kAnbFrom, kAnbTo, "Sale");
+        return rows ? std::size_t(rows->size()) : 0;
+    });
+}
+BENCHMARK(OneItemsLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void ItemWiseWindowFilledAndFooted(benchmark::State& state)
+{
+    Books& books = AnbBooks();
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    frmDisplayAnalysis window;
+    window.setProperty("FormType", QStringLiteral("SALES_ITEM_WISE"));
+    window.setProperty("StartingDate", kAnbFrom);
+    window.setProperty("EndingDate", kAnbTo);
+    window.show();
+    QApplication::processEvents();
+    BenchFirstAndMedian(state, kAnbCalls, nullptr, [&] { window.ReLoadDisplayData(); });
+    state.counters["rows"] = double(window.Grid()->Rows());
+    window.close();
+}
+BENCHMARK(ItemWiseWindowFilledAndFooted)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OneItemOnePartyOptionsOpen(benchmark::State& state)
+{
+    Books& books = AnbBooks();
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    BenchFirstAndMedian(state, kAnbCalls, nullptr, [&] {
+        frmOptionsSalePurcAnal screen;
+        screen.setFormType(QStringLiteral("SALES_ONE_ITEM_ONE_PARTY"));
+        screen.Load();
+    });
+}
+BENCHMARK(OneItemOnePartyOptionsOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
