@@ -92,6 +92,25 @@ void OneItemsLines(benchmark::State& state)
 }
 BENCHMARK(OneItemsLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void OnePartysItems(benchmark::State& state)
+{
+    AnbMeasure(state, "LoadAnalysisItem, one party", [] {
+        const auto rows = clsDisplayAnalysis().LoadAnalysisItem(kAnbParty, {}, kAnbFrom, kAnbTo, {}, "Sale");
+        return rows ? std::size_t(rows->size()) : 0;
+    });
+}
+BENCHMARK(OnePartysItems)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OneItemsParties(benchmark::State& state)
+{
+    AnbMeasure(state, "LoadAnalysisAccount, one item", [] {
+        const auto rows =
+            clsDisplayAnalysis().LoadAnalysisAccount(BenchInventory::kFirstItem + 11, {}, kAnbFrom, kAnbTo, {}, "Sale");
+        return rows ? std::size_t(rows->size()) : 0;
+    });
+}
+BENCHMARK(OneItemsParties)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void ItemWiseWindowFilledAndFooted(benchmark::State& state)
 {
     Books& books = AnbBooks();

@@ -91,15 +91,17 @@ private:
     QVariantList m_params;
 };
 
-// The voucher types of a kind.
-QString AnTypeCondition(Kind kind)
+// The voucher types of a kind. When the lines are those of one item or one party, their own
+// index serves: the type is then kept out of the index choice (SQLite's unary "+").
+QString AnTypeCondition(Kind kind, bool oneMaster = false)
 {
+    const QString type = oneMaster ? QStringLiteral("+Trans2.VchType") : QStringLiteral("Trans2.VchType");
     switch (kind) {
-    case Kind::Sale: return QStringLiteral("Trans2.VchType IN (9, 3)");
-    case Kind::Purchase: return QStringLiteral("Trans2.VchType IN (2, 10)");
+    case Kind::Sale: return type + QStringLiteral(" IN (9, 3)");
+    case Kind::Purchase: return type + QStringLiteral(" IN (2, 10)");
     case Kind::Issue:
         // Approval issues and receipts, and the invoice lines adjusted against them.
-        return QStringLiteral("(Trans2.VchType IN (11, 4) OR (Trans2.VchType IN (9, 2, 3, 10) AND Trans2.I1 = -2))");
+        return QStringLiteral("(%1 IN (11, 4) OR (%1 IN (9, 2, 3, 10) AND Trans2.I1 = -2))").arg(type);
     }
     return {};
 }
@@ -125,15 +127,14 @@ QString AnSum(Kind kind, const char* column, bool out)
 }
 
 // The kind's voucher types and, where asked, its four sums (QTY_OUT, QTY_IN, AMT_OUT, AMT_IN).
-void AnKind(AnStatement& statement, Kind kind, bool quantities = true, bool amounts = true)
+void AnKind(AnStatement& statement, Kind kind, bool quantities = true, bool oneMaster = false)
 {
-    statement.where(AnTypeCondition(kind));
+    statement.where(AnTypeCondition(kind, oneMaster));
     if (quantities)
         statement.field(AnSum(kind, "Value1", true) + QStringLiteral(" AS QTY_OUT"))
             .field(AnSum(kind, "Value1", false) + QStringLiteral(" AS QTY_IN"));
-    if (amounts)
-        statement.field(AnSum(kind, "Value3", true) + QStringLiteral(" AS AMT_OUT"))
-            .field(AnSum(kind, "Value3", false) + QStringLiteral(" AS AMT_IN"));
+    statement.field(AnSum(kind, "Value3", true) + QStringLiteral(" AS AMT_OUT"))
+        .field(AnSum(kind, "Value3", false) + QStringLiteral(" AS AMT_IN"));
 }
 
 // The four figures of a record into a row (the quantities only when they were summed).
@@ -316,7 +317,7 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisItem(qint32 lngAccountCode, 
                 .field(QStringLiteral("Master.Name AS ItemName"))
                 .field(QStringLiteral("IFNULL(First(Unit.Name), '') AS UnitName"));
         statement.linesOf(StartingDate, EndingDate);
-        AnKind(statement, kind);
+        AnKind(statement, kind, true, lngAccountCode != 0);
         statement.under(QStringLiteral("Master.CodeString"), strCodeString1)
             .whereCode(QStringLiteral("Trans2.CM1"), lngAccountCode)
             .whereCode(QStringLiteral("Master.CM6"), lngDeptCode)
@@ -366,7 +367,7 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisAccount(qint32 lngItemCode, 
         else
             statement.field(QStringLiteral("Trans2.CM1 AS PartyCode")).field(QStringLiteral("Master.Name AS PartyName"));
         statement.linesOf(StartingDate, EndingDate);
-        AnKind(statement, kind, quantities);
+        AnKind(statement, kind, quantities, lngItemCode != 0);
         statement.under(QStringLiteral("Master.CodeString"), strCodeString1)
             .whereCode(QStringLiteral("Trans2.MasterCode1"), lngItemCode);
         if (groups)
@@ -428,7 +429,7 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisMaster(qint32 Master, qint32
             statement.field(QStringLiteral("Total(Trans2.Value3) AS Amt"));
             statement.where(QStringLiteral("Trans2.CM1 = ?"), {lngMasterCode});
         }
-        statement.linesOf(StartingDate, EndingDate).where(AnTypeCondition(kind));
+        statement.linesOf(StartingDate, EndingDate).where(AnTypeCondition(kind, true));
         if (item) {
             statement.orderBy({QStringLiteral("Trans2.VchDate"), QStringLiteral("Trans2.VchType"),
                                QStringLiteral("Trans2.VchNo"), QStringLiteral("Trans2.VchCode"),
