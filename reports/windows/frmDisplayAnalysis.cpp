@@ -2,6 +2,7 @@
 
 #include "SmartStatusBar.h"
 #include "VSFlexGroup.h"
+#include "clsAnalysisPrint.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigInvLabel.h"
@@ -9,6 +10,7 @@
 #include "clsDisplayProductAnalysis.h"
 #include "clsError.h"
 #include "clsInformation.h"
+#include "clsReportPrintFile.h"
 #include "clsString.h"
 #include "clsWindowOpener.h"
 #include "frmUtilVchType.h"
@@ -528,11 +530,13 @@ void frmDisplayAnalysis::FillDisplayData(const clsDisplayAnalysis::Rows& rows)
     VSFlexGrid* grid = Grid();
     ClearReport();
     m_paths.clear();
+    m_marks.clear();
     m_totals = totals;
     EditRows().Reserve(int(made.size()));
     m_paths.reserve(made.size());
     for (Made& m : made) {
         m_paths.push_back(m.path);
+        m_marks.push_back(m.colour != 0);
         const int r = AddReportRow(std::move(m.cells), std::move(m.line));
         if (m.colour != 0) {
             grid->setCell(flexcpForeColor, r, 0, r, grid->Cols() - 1, m.colour == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0));
@@ -661,7 +665,76 @@ bool frmDisplayAnalysis::ReadyToPrint(bool preview)
                                clsInformation::IconStop, clsInformation::StyleOk);
         return false;
     }
+    // The classification reports have no print.
+    if (!CanPrint()) {
+        modGloble::ShowMessage(QStringLiteral("Invalid Value"), clsInformation::IconStop, clsInformation::StyleOk);
+        return false;
+    }
+    // A page length without room for rows is refused before anything is asked or written.
+    if (!clsReportPrintFile::PageLengthFits(clsAnalysisPrint::Reserve)) {
+        modGloble::ShowMessage(clsReportPrintFile::PageLengthMessage(clsAnalysisPrint::Reserve),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
+        return false;
+    }
     return frmReportWindow::ReadyToPrint(preview);
+}
+
+bool frmDisplayAnalysis::CanPrint() const
+{
+    const bool percent = m_gridLayout == 1 && !Grid()->ColHidden(col::QtyPct);
+    return !m_group && clsAnalysisPrint::LayoutOf(m_formType, OneMaster(), percent).has_value();
+}
+
+QString frmDisplayAnalysis::PrintFileName() const
+{
+    return clsAnalysisPrint::FileName();
+}
+
+void frmDisplayAnalysis::PresetPrintOptions(QVariantMap& answers)
+{
+    answers[QStringLiteral("ReportTitle")] = clsAnalysisPrint::TitleOf(m_formType);
+}
+
+void frmDisplayAnalysis::WritePrintFile(const PrintOptions& options)
+{
+    const VSFlexGrid* grid = Grid();
+    const bool percent = m_gridLayout == 1 && !grid->ColHidden(col::QtyPct);
+    const std::optional<clsAnalysisPrint::Layout> layout = clsAnalysisPrint::LayoutOf(m_formType, OneMaster(), percent);
+    if (!layout)
+        throw dvError(5, QStringLiteral("This analysis has no print."), objectName());
+    // The figures each layout adds up: quantity and amount columns of its grid.
+    int quantityColumn = col::QtyNet, amountColumn = col::AmtNet;
+    if (m_gridLayout == 2) {
+        quantityColumn = col::LineQty;
+        amountColumn = col::LineAmt;
+    } else if (m_gridLayout == 3) {
+        amountColumn = col::PartyNet;
+    } else if (m_gridLayout == 4) {
+        amountColumn = col::VchAmt;
+    }
+    clsAnalysisPrint::Sheet sheet;
+    for (int c = 0; c < grid->Cols(); ++c)
+        sheet.headings << grid->TextMatrix(0, c);
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+        clsAnalysisPrint::Row row;
+        for (int c = 0; c < grid->Cols(); ++c)
+            row.cells << grid->TextMatrix(r, c);
+        if (const clsReportRow* line = ReportRow(r)) {
+            row.quantity = line->Amount(quantityColumn);
+            row.amount = line->Amount(amountColumn);
+            const int index = grid->RowData(r).toInt();
+            row.marked = index >= 0 && size_t(index) < m_marks.size() && m_marks[size_t(index)];
+        }
+        sheet.rows.push_back(std::move(row));
+    }
+    sheet.subject = Label(1)->text();
+    sheet.period = Label(2)->text();
+    sheet.secondSubject = Label(3)->text();
+    sheet.secondShown = Label(3)->isVisibleTo(this);
+    sheet.totals = Label(5)->text();
+    sheet.from = StartingDate();
+    sheet.to = EndingDate();
+    clsAnalysisPrint::Print(*layout, sheet, options);
 }
 
 bool frmDisplayAnalysis::ListKey(QKeyEvent* event)

@@ -78,6 +78,10 @@ protected:
     bool ModelSortKey(const clsReportRow& line, int column, double& key) const override;
     bool ListKey(QKeyEvent* event) override;
     VSFlexGrid* ExportedGrid() const override;
+    bool CanPrint() const override;
+    QString PrintFileName() const override;
+    void PresetPrintOptions(QVariantMap& answers) override;
+    void WritePrintFile(const PrintOptions& options) override;
     bool ExportsTextFile() const override { return true; }
     bool ReadyToPrint(bool preview) override;
 
@@ -111,7 +115,9 @@ private:
     int m_gridLayout = 0;
     Totals m_totals;
     qint32 m_filters[4] = {0, 0, 0, 0};
-    // The group path of each model line's master, by the line's index.
+    // The group path of each model line's master, and whether the line is marked (red or blue:
+    // an approval adjustment or a line of inventory code -1), by the line's index.
     std::vector<QString> m_paths;
+    std::vector<bool> m_marks;
     VSFlexGroup* m_group = nullptr;
 };

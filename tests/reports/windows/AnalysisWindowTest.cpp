@@ -4,6 +4,7 @@
 #include "SmartStatusBar.h"
 #include "VSFlexGroup.h"
 #include "frmDisplayAnalysis.h"
+#include "frmPrintOptions.h"
 #include "frmUtilitySaveFile.h"
 #include "modReportWindows.h"
 #include "ui/VSFlexGrid.h"
@@ -387,6 +388,53 @@ TEST_F(AnalysisWindow, ThePartyFieldsOpeningShowsThePartysItems)
     }
     EXPECT_EQ(seen, (QStringList{"All Items", "Account Name : Ramesh Traders", "From 01-Apr-2007 To 15-Feb-2008",
                                  "Shoe", "Pcs", "3.00", "1.00", "2.00", "300.00", "100.00", "200.00"}));
+}
+
+} // namespace
+
+namespace {
+
+// Alt+P on one party's bills: the options preset to the kind's title, the file written from
+// the rows' numbers, and the window's footer as it was; Esc in the options writes nothing.
+TEST_F(AnalysisWindow, APrintOfAPartysBillsWritesTheAnalysisFile)
+{
+    awLine(2, QDate(2007, 6, 5), kAwShoe, 3, 300.004);
+    awLine(2, QDate(2007, 6, 9), kAwSandal, 1, 100.004);
+    clsWindowOpener::Register("frmPrintOptions", [](QWidget* owner) { return new frmPrintOptions(owner); });
+    const QString printFile = QDir(qEnvironmentVariable("DOVRANE_HOME")).filePath("Anal.tmp");
+    QString title;
+    awOpen({{"FormType", "PURCH_PARTY_WISE"}, {"MasterCode1", Party}, {"MasterName1", "Ramesh Traders"}},
+           [&](frmDisplayAnalysis& w) {
+               EXPECT_EQ(w.GridLayout(), 4);
+               const QString footer = w.FooterLabel(6)->text();
+               const auto print = [&](bool accept) {
+                   ModalDriver driver({[&](QWidget* o) {
+                       auto* options = qobject_cast<frmPrintOptions*>(o);
+                       ASSERT_NE(options, nullptr);
+                       title = options->ReportTitle();
+                       pressKey(o, accept ? Qt::Key_F12 : Qt::Key_Escape);
+                       if (!accept)
+                           pressKey(o, Qt::Key_Escape);
+                   }});
+                   QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
+               };
+               {
+                   MessageScript first;
+                   print(false);
+                   EXPECT_EQ(first.texts(), QStringList());
+               }
+               EXPECT_FALSE(QFile::exists(printFile));
+               MessageScript messages;
+               print(true);
+               EXPECT_EQ(w.FooterLabel(6)->text(), footer);
+               EXPECT_EQ(w.Total().RowCount, 2);
+           });
+    clsWindowOpener::Unregister("frmPrintOptions");
+    EXPECT_EQ(title, "PURCHASE ANALYSIS");
+    const QString text = QString::fromLatin1(fileBytes(printFile));
+    EXPECT_TRUE(text.contains("PURCHASE ANALYSIS"));
+    EXPECT_TRUE(text.contains("05-06-2007      501         300.00"));
+    EXPECT_TRUE(text.contains("Total Inv/Vch's = 2     Total Amount = 400.01"));
 }
 
 } // namespace
