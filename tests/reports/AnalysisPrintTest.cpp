@@ -7,6 +7,7 @@
 #include "clsDataManager.h"
 #include "dvError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -252,6 +253,36 @@ TEST_F(AnalysisPrint, EachKeyHasItsLayoutAndTitle)
     }
     EXPECT_EQ(clsAnalysisPrint::TitleOf("PURCH_PARTY_WISE"), "PURCHASE ANALYSIS");
     EXPECT_EQ(clsAnalysisPrint::TitleOf("ISRCT_ITEM_WISE"), "ISSUE-RECEIPT ANALYSIS");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnalysisPrint, TheCompanyHeadingIsAlwaysWrittenAndStartsAtPageOne)
+{
+    apItemBills();
+    apRow({"05-06-2007", "Sale", "Gupta", "1", "1.00", "Pcs", "10.00"}, 1, 10);
+    company->Address().Address3 = QStringLiteral("Chandni Chowk");
+    options.PrintCompanyName = false;
+    options.PrintAddress = false;
+    options.PageNumberingFrom = 5;
+    const QStringList lines = print(ApLayout::ItemBills);
+    EXPECT_TRUE(lines[0].contains("Shree Traders"));
+    // Only the third address line: one line, centred in 80.
+    EXPECT_EQ(lines[1], apBlanks(34) + "Chandni Chowk" + apBlanks(33));
+    EXPECT_EQ(lines[2], "");
+    EXPECT_TRUE(lines[5].endsWith("Page : 1  "));
+}
+
+TEST_F(AnalysisPrint, AFileThatCannotBeWrittenLeavesWhatStoodThere)
+{
+    apItemBills();
+    apRow({"05-06-2007", "Sale", "Gupta", "1", "1.00", "Pcs", "10.00"}, 1, 10);
+    // Something that is not a file holds the name: the print fails and it stays.
+    ASSERT_TRUE(QDir(programFolder()).mkpath(QStringLiteral("Anal.tmp/kept")));
+    EXPECT_THROW(clsAnalysisPrint::Print(ApLayout::ItemBills, sheet, options), dvError);
+    EXPECT_TRUE(QDir(programFile(QStringLiteral("Anal.tmp/kept"))).exists());
 }
 
 } // namespace
