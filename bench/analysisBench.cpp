@@ -7,6 +7,7 @@
 #include "BenchCalls.h"
 #include "BenchInventory.h"
 #include "BenchPlans.h"
+#include "clsAnalysisPrint.h"
 #include "clsDisplayAnalysis.h"
 #include "frmDisplayAnalysis.h"
 #include "frmOptionsSalePurcAnal.h"
@@ -140,5 +141,50 @@ void OneItemOnePartyOptionsOpen(benchmark::State& state)
     });
 }
 BENCHMARK(OneItemOnePartyOptionsOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The print of a sheet of rows as the window hands it over: the summary of 5,000 items and
+// the bills of one item with 20,000 lines.
+void AnbPrint(benchmark::State& state, clsAnalysisPrint::Layout layout, int rows)
+{
+    Books& books = AnbBooks();
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    clsAnalysisPrint::Sheet sheet;
+    sheet.from = kAnbFrom;
+    sheet.to = kAnbTo;
+    sheet.subject = QStringLiteral("All Items");
+    sheet.period = QStringLiteral("From 01-Apr-2007 To 31-Mar-2008");
+    sheet.totals = QStringLiteral("Total Inv/Vch's = %1").arg(rows);
+    const bool bills = layout == clsAnalysisPrint::Layout::ItemBills;
+    sheet.headings = bills ? QStringList{"Date", "Type", "Party Name", "Vch No", "Qty.", "Unit", "Amount", "", ""}
+                           : QStringList{"Item Name", "Unit", "SaleQty", "ReturnQty", "NetSaleQty", "SaleAmt",
+                                         "ReturnAmt", "NetSaleAmt", "", "", "% SaleQty", "% SaleAmt"};
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        clsAnalysisPrint::Row row;
+        row.cells = bills ? QStringList{"05-06-2007", "Sale", "Party " + n, n, "2.00", "Pcs", "250.00"}
+                          : QStringList{"Item " + n, "Pcs", "3.00", "1.00", "2.00", "300.00", "100.00", "200.00"};
+        row.quantity = 2;
+        row.amount = bills ? 250 : 200;
+        row.marked = i % 50 == 0;
+        sheet.rows.push_back(row);
+    }
+    PrintOptions options;
+    options.ReportTitle = QStringLiteral("SALES ANALYSIS");
+    BenchFirstAndMedian(state, kAnbCalls, nullptr, [&] { clsAnalysisPrint::Print(layout, sheet, options); });
+    state.counters["rows"] = double(rows);
+}
+
+void PrintSummaryOf5000Items(benchmark::State& state)
+{
+    AnbPrint(state, clsAnalysisPrint::Layout::SummaryDetail, 5000);
+}
+BENCHMARK(PrintSummaryOf5000Items)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void PrintBillsOf20000Lines(benchmark::State& state)
+{
+    AnbPrint(state, clsAnalysisPrint::Layout::ItemBills, 20000);
+}
+BENCHMARK(PrintBillsOf20000Lines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -438,3 +438,21 @@ TEST_F(AnalysisWindow, APrintOfAPartysBillsWritesTheAnalysisFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AnalysisWindow, TheTotalsCaptionCountsTheLinesAndGroupsTheAmount)
+{
+    for (int i = 0; i < 11; ++i)
+        awLine(9, QDate(2007, 6, 5).addDays(i), kAwShoe, -1, -30000);
+    awLine(9, QDate(2007, 7, 5), kAwShoe, -1, -15600.5);
+    awOpen({{"FormType", "SALES_ITEM_WISE"}, {"MasterCode1", kAwShoe}, {"MasterName1", "Shoe"}},
+           [](frmDisplayAnalysis& w) {
+               EXPECT_EQ(w.Label(5)->text(),
+                         "Total Inv/Vch's = 12     Total Qty = 12.00     Total Amount = 3,45,600.50");
+               EXPECT_EQ(w.FooterLabel(7)->text(), "3,45,600.50");
+               EXPECT_FALSE(w.Label(5)->isVisible());
+           });
+}
+
+} // namespace
