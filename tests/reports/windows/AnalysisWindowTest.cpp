@@ -4,6 +4,7 @@
 #include "SmartStatusBar.h"
 #include "VSFlexGroup.h"
 #include "frmDisplayAnalysis.h"
+#include "frmDate.h"
 #include "frmPrintOptions.h"
 #include "frmUtilitySaveFile.h"
 #include "modReportWindows.h"
@@ -453,6 +454,46 @@ TEST_F(AnalysisWindow, TheTotalsCaptionCountsTheLinesAndGroupsTheAmount)
                EXPECT_EQ(w.FooterLabel(7)->text(), "3,45,600.50");
                EXPECT_FALSE(w.Label(5)->isVisible());
            });
+}
+
+} // namespace
+
+namespace {
+
+// F12 twice sorts the column up, then down; F2 narrows the period and the rows come back in
+// the same order; the current column's heading is red, the others keep the heading colour.
+TEST_F(AnalysisWindow, F2NarrowsThePeriodKeepingTheSortAndTheHeadingColours)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
+    awLine(9, QDate(2007, 6, 5), kAwSandal, -1, -100);
+    awLine(9, QDate(2007, 9, 5), kAwSandal, -5, -500);
+    awOpen({{"FormType", "SALES_ITEM_WISE"}}, [&](frmDisplayAnalysis& w) {
+        VSFlexGrid* g = w.Grid();
+        g->Select(1, 7);
+        QTest::keyClick(g, Qt::Key_F12);
+        QTest::keyClick(g, Qt::Key_F12);
+        EXPECT_EQ(g->TextMatrix(1, 0), "Sandal");
+        {
+            ModalDriver driver({[](QWidget* d) {
+                auto* dates = qobject_cast<frmDate*>(d);
+                ASSERT_NE(dates, nullptr);
+                dates->txtSmartText(1)->clear();
+                QTest::keyClicks(dates->txtSmartText(1), "30-06-2007");
+                QTest::keyClick(dates->txtSmartText(0), Qt::Key_Return);
+                QTest::keyClick(dates->txtSmartText(1), Qt::Key_Return);
+            }});
+            QTest::keyClick(g, Qt::Key_F2);
+        }
+        EXPECT_EQ(w.EndingDate(), QDate(2007, 6, 30));
+        EXPECT_EQ(w.Label(2)->text(), "From 01-Apr-2007 To 30-Jun-2007");
+        // Still descending: the shoe's 300.00 above the sandal's 100.00.
+        EXPECT_EQ(awRow(*g, 1).mid(0, 1), QStringList{"Shoe"});
+        EXPECT_EQ(g->TextMatrix(2, 7), "100.00");
+        EXPECT_EQ(w.FooterLabel(11)->text(), "400.00");
+        g->Select(1, 5);
+        EXPECT_EQ(g->Cell(flexcpBackColor, 0, 5).value<QColor>(), QColor(255, 0, 0));
+        EXPECT_EQ(g->Cell(flexcpBackColor, 0, 7).value<QColor>(), QColor(190, 170, 244));
+    });
 }
 
 } // namespace
