@@ -14,6 +14,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <sqlite3.h>
@@ -128,6 +129,33 @@ void ItemWiseWindowFilledAndFooted(benchmark::State& state)
     window.close();
 }
 BENCHMARK(ItemWiseWindowFilledAndFooted)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// F3 (the percentage view and back) and F12 (a sort of the net amount) on every item's row.
+void ItemWiseWindowKeys(benchmark::State& state)
+{
+    Books& books = AnbBooks();
+    if (!books.ready)
+        return state.SkipWithError("company creation failed");
+    frmDisplayAnalysis window;
+    window.setProperty("FormType", QStringLiteral("SALES_ITEM_WISE"));
+    window.setProperty("StartingDate", kAnbFrom);
+    window.setProperty("EndingDate", kAnbTo);
+    window.show();
+    QApplication::processEvents();
+    VSFlexGrid* grid = window.Grid();
+    grid->Select(1, 7);
+    BenchFirstAndMedian(state, kAnbCalls, nullptr, [&] {
+        int f3 = Qt::Key_F3;
+        window.vsfDisplay_KeyDown(f3, 0);
+        QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+        QApplication::sendEvent(grid, &f12);
+    });
+    state.counters["rows"] = double(grid->Rows());
+    // The column the last F12 sorted (7 when the key reached the grid).
+    state.counters["sorted"] = double(window.SortColumn());
+    window.close();
+}
+BENCHMARK(ItemWiseWindowKeys)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void OneItemOnePartyOptionsOpen(benchmark::State& state)
 {
