@@ -1,12 +1,14 @@
 #include "clsDisplayAnalysis.h"
 
 #include "CodeString.h"
+#include "clsMasterPickList.h"
 #include "clsSmartSQL.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modAccBooksRead.h"
 
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -546,4 +548,27 @@ std::optional<Rows> clsDisplayAnalysis::LoadProductAnalysis3(const QString& Tran
                        {QStringLiteral("ItemGroup"), QStringLiteral("Shade"), QStringLiteral("SizeNum"),
                         QStringLiteral("Sole")},
                        1);
+}
+
+void clsDisplayAnalysis::AddUnmoved(Rows& rows, qint32 masterType, const QString& path)
+{
+    QSet<qint32> shown;
+    for (const clsDisplayAnalysis& row : rows)
+        shown.insert(row.Code());
+    const auto groups = masterType == 2 ? clsMasterPickList::Groups::SundryCashBank : clsMasterPickList::Groups::All;
+    // Names and aliases: each master once, by its code.
+    for (const QStringList& master : clsMasterPickList().LoadRows(masterType, groups)) {
+        const qint32 code = master.value(1).toInt();
+        if (shown.contains(code) || !master.value(3).startsWith(path))
+            continue;
+        shown.insert(code);
+        clsDisplayAnalysis row;
+        row.setCode(code);
+        row.setMasterName(master.value(2));
+        row.setCodeString(master.value(3));
+        rows.append(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const clsDisplayAnalysis& a, const clsDisplayAnalysis& b) {
+        return modAccBooksRead::StoredTextCompare(a.MasterName(), b.MasterName(), true) < 0;
+    });
 }

@@ -127,6 +127,11 @@ public:
                                              const QDate& EndingDate, qint32 lngDeptCode = 0, qint32 lngBrandCode = 0,
                                              qint32 lngTypeCode = 0, qint32 lngStyleCode = 0) const;
 
+    // The unmoved masters among the rows: the items (masterType 6), or the parties of the
+    // sundry, cash and bank groups (2), under the group path (empty: all) that have no row get
+    // one with nothing moved; the rows then stand in name order.
+    static void AddUnmoved(Rows& rows, qint32 masterType, const QString& path);
+
 private:
     qint32 m_soleCode = 0;
     qint32 m_sizeCode = 0;

@@ -404,14 +404,32 @@ void frmDisplayAnalysis::LoadReport()
     Label(2)->setText(PeriodLine());
     if (m_gridLayout == 4)
         Label(3)->setText(PeriodLine());
-    const std::optional<clsDisplayAnalysis::Rows> rows = LoadRows();
+    std::optional<clsDisplayAnalysis::Rows> rows = LoadRows();
     // The loader has said why; the rows and totals of the last load stay.
     if (!rows)
         throw dvError(5, QStringLiteral("The analysis could not be loaded."), objectName());
+    if (m_showUnmoved)
+        AddUnmoved(*rows);
     if (m_group)
         FillGroupGrid(*rows);
     else
         FillDisplayData(*rows);
+}
+
+void frmDisplayAnalysis::AddUnmoved(clsDisplayAnalysis::Rows& rows) const
+{
+    // Lists of items or parties only: the item and party rows of the loaders (not their group
+    // rows), under the group path that restricts the rows themselves.
+    const QString flag = QString::fromLatin1(m_key->flag);
+    const bool items = (m_key->loader == AnLoader::Item && flag.isEmpty()) || flag == QLatin1String("GAAI") ||
+                       flag == QLatin1String("GAGI");
+    const bool parties = (m_key->loader == AnLoader::Account && flag.isEmpty()) || flag == QLatin1String("GIAA") ||
+                         flag == QLatin1String("GIGA");
+    if (!items && !parties)
+        return;
+    const AnSource source = flag == QLatin1String("GAAI") || flag == QLatin1String("GIAA") ? AnSource::None : m_key->second;
+    const QString path = source == AnSource::Path1 ? m_codeString1 : source == AnSource::Path2 ? m_codeString2 : QString();
+    clsDisplayAnalysis::AddUnmoved(rows, items ? 6 : 2, path);
 }
 
 void frmDisplayAnalysis::FillGroupGrid(const clsDisplayAnalysis::Rows& rows)

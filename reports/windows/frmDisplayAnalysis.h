@@ -21,7 +21,8 @@ struct AnalysisKey;
 // Keys of the grid: Enter, Space or a double click drill down (a narrower analysis, or the
 // voucher in the invoice window), reloading on return; F2 the period; F3 the percentage view;
 // F5 to F8 the department, brand, type and style filters (with item special features on);
-// F12 sorts. The window's keys: Esc, F10, Alt+E, Alt+V, Alt+P.
+// F12 sorts. The window's keys: Esc, F10, Alt+E, Alt+V, Alt+P. With ShowUnmoved (the options
+// screen's unmoved check) the lists of items and of parties also show those that moved nothing.
 class frmDisplayAnalysis : public frmReportWindow
 {
     Q_OBJECT
@@ -93,6 +94,8 @@ private:
     QString Line(const char* pattern) const;
     QString PeriodLine() const;
     std::optional<clsDisplayAnalysis::Rows> LoadRows() const;
+    // With ShowUnmoved: the items or parties of a list that moved nothing, as rows of zeros.
+    void AddUnmoved(clsDisplayAnalysis::Rows& rows) const;
     void FillDisplayData(const clsDisplayAnalysis::Rows& rows);
     void FillGroupGrid(const clsDisplayAnalysis::Rows& rows);
     void SetPercentValue();

@@ -497,3 +497,43 @@ TEST_F(AnalysisWindow, F2NarrowsThePeriodKeepingTheSortAndTheHeadingColours)
 }
 
 } // namespace
+
+namespace {
+
+// The options screen's unmoved check: the item and party lists also show what moved nothing,
+// in name order; without it only what moved.
+TEST_F(AnalysisWindow, ShowUnmovedAddsTheItemsAndPartiesWithoutLines)
+{
+    awLine(9, QDate(2007, 6, 5), kAwShoe, -2, -300);
+    const auto names = [](const frmDisplayAnalysis& w) {
+        QStringList shown;
+        for (int r = 1; r < w.Grid()->Rows(); ++r)
+            shown << w.Grid()->TextMatrix(r, 0) + "|" + w.Grid()->TextMatrix(r, 7);
+        return shown;
+    };
+    const QString footwear = db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {kAwFootwear}).toString();
+    awOpen({{"FormType", "SALES_ITEM_WISE"}, {"MasterCode2", kAwFootwear}, {"CodeString2", footwear}},
+           [&](frmDisplayAnalysis& w) { EXPECT_EQ(names(w), QStringList{"Shoe|300.00"}); });
+    awOpen({{"FormType", "SALES_ITEM_WISE"}, {"MasterCode2", kAwFootwear}, {"CodeString2", footwear},
+            {"ShowUnmoved", true}},
+           [&](frmDisplayAnalysis& w) {
+               EXPECT_EQ(names(w), (QStringList{"Sandal|0.00", "Shoe|300.00"}));
+               EXPECT_EQ(w.Total().RowCount, 2);
+           });
+    awOpen({{"FormType", "SALES_PARTY_WISE"}, {"ShowUnmoved", true}}, [&](frmDisplayAnalysis& w) {
+        QStringList parties;
+        for (int r = 1; r < w.Grid()->Rows(); ++r)
+            parties << w.Grid()->TextMatrix(r, 0) + "|" + w.Grid()->TextMatrix(r, 3);
+        EXPECT_TRUE(parties.contains("Gupta Stores|0.00"));
+        EXPECT_TRUE(parties.contains("Ramesh Traders|300.00"));
+        // Sundry, cash and bank accounts only: no sales account.
+        EXPECT_FALSE(parties.join(',').contains("Sales"));
+        QStringList sorted = parties;
+        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        EXPECT_EQ(parties, sorted);
+    });
+}
+
+} // namespace
