@@ -239,6 +239,11 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // The item lines of a voucher with their rate, amount and tax, as the VAT registers
         // class them, read by voucher without the wide rows.
         {"Trans2", false, "REPORT_05", {"VchCode", "RecType", "D3", "Value3", "D4", "I1"}},
+        // A party's lines of a period (the sale and purchase analysis of one party).
+        {"Trans2", false, "REPORT_06", {"CM1", "VchDate"}},
+        // The stock lines of the sale, purchase and approval types of a period with all the
+        // analysis sums: the item, group and party analyses read them without the rows.
+        {"Trans2", false, "REPORT_07", {"VchType", "VchDate", "RecType", "MasterCode1", "CM1", "I1", "Value1", "Value3"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The next voucher number of a type: its largest number value in the year.
         {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},

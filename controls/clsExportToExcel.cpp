@@ -300,25 +300,50 @@ QByteArray clsExportToExcel::HtmlPage(const VSFlexGrid& vsfGrid)
     return modCodePage::ToWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-bool clsExportToExcel::ExportToHTMLFile(const QString& strFileName, const VSFlexGrid& vsfGrid)
+QByteArray clsExportToExcel::TextFile(const VSFlexGrid& vsfGrid)
+{
+    // The rows and columns shown, a tab between cells, in the code page of the web page.
+    QStringList lines;
+    for (int r = 0; r < vsfGrid.Rows(); ++r) {
+        if (vsfGrid.RowHidden(r))
+            continue;
+        QStringList cells;
+        for (int c = 0; c < vsfGrid.Cols(); ++c)
+            if (!vsfGrid.ColHidden(c))
+                cells << vsfGrid.TextMatrix(r, c);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return modCodePage::ToWindows1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+bool clsExportToExcel::WriteExport(const QString& strFileName, const QByteArray& bytes, const char* procedure)
 {
     const QString path = ExportPath(strFileName);
     try {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            TellFailure({file.errorString() + QStringLiteral(": ") + path, AccessRefused(path)}, "ExportToHTMLFile");
+            TellFailure({file.errorString() + QStringLiteral(": ") + path, AccessRefused(path)}, procedure);
             return false;
         }
-        const QByteArray page = HtmlPage(vsfGrid);
-        if (file.write(page) != page.size() || !file.commit()) {
-            TellFailure({file.errorString() + QStringLiteral(": ") + path, AccessRefused(path)}, "ExportToHTMLFile");
+        if (file.write(bytes) != bytes.size() || !file.commit()) {
+            TellFailure({file.errorString() + QStringLiteral(": ") + path, AccessRefused(path)}, procedure);
             return false;
         }
         return true;
     } catch (...) {
-        modGloble::ReportError(QString::fromLatin1(kModule), QStringLiteral("ExportToHTMLFile"));
+        modGloble::ReportError(QString::fromLatin1(kModule), QString::fromLatin1(procedure));
     }
     return false;
+}
+
+bool clsExportToExcel::ExportToHTMLFile(const QString& strFileName, const VSFlexGrid& vsfGrid)
+{
+    return WriteExport(strFileName, HtmlPage(vsfGrid), "ExportToHTMLFile");
+}
+
+bool clsExportToExcel::ExportToTextFile(const QString& strFileName, const VSFlexGrid& vsfGrid)
+{
+    return WriteExport(strFileName, TextFile(vsfGrid), "ExportToTextFile");
 }
 
 bool clsExportToExcel::ExportToExcelFile(const QString& strFileName, const VSFlexGrid& vsfGrid)

@@ -20,12 +20,19 @@ public:
     // True when the file was written.
     bool ExportToExcelFile(const QString& strFileName, const VSFlexGrid& vsfGrid);
     bool ExportToHTMLFile(const QString& strFileName, const VSFlexGrid& vsfGrid);
+    // A text file of the rows and columns shown, cells separated by tabs.
+    bool ExportToTextFile(const QString& strFileName, const VSFlexGrid& vsfGrid);
 
     // The web page of the grid, as written.
     static QByteArray HtmlPage(const VSFlexGrid& vsfGrid);
+    static QByteArray TextFile(const VSFlexGrid& vsfGrid);
     // Where an export of the name is written: the name itself when it names a folder, else
     // the program folder's file.
     static QString ExportPath(const QString& strFileName);
     // The column of the grid's outline tree, or -1 when the grid shows no tree.
     static int OutlineTreeColumn(const VSFlexGrid& vsfGrid);
+
+private:
+    // Writes the bytes in place of the file; a failure is told and nothing replaced.
+    static bool WriteExport(const QString& strFileName, const QByteArray& bytes, const char* procedure);
 };

@@ -66,6 +66,17 @@ void frmEntryDialog::MoveTop(QWidget* control, int topTwips)
     control->move(control->x(), topTwips / Twips);
 }
 
+void frmEntryDialog::Place(QWidget* control, const QRect& twips)
+{
+    m_twips[control] = twips;
+    control->setGeometry(TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void frmEntryDialog::MoveDown(QWidget* control, int twips)
+{
+    Place(control, m_twips.value(control).translated(0, twips));
+}
+
 QLabel* frmEntryDialog::AddLabel(const QString& name, const QString& caption, const QRect& place)
 {
     auto* label = new QLabel(caption, this);

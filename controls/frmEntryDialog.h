@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QHash>
 #include <QRect>
 
 class QLabel;
@@ -31,6 +32,9 @@ public:
     QLabel* lblLabel(int index) const;
     QPushButton* cmdSmartButton(int index) const;
 
+    // A control's place in twips, as the kind placed it with Place().
+    QRect TwipsOf(const QWidget* control) const { return m_twips.value(control); }
+
     // The client area in twips, as the kind's layout has grown it.
     int WidthTwips() const { return m_widthTwips; }
     int HeightTwips() const { return m_heightTwips; }
@@ -56,6 +60,10 @@ protected:
 
     // Moves a control to a top in twips.
     static void MoveTop(QWidget* control, int topTwips);
+    // Puts a control at a place in twips (kept for TwipsOf), applied at 15 twips to the pixel.
+    void Place(QWidget* control, const QRect& twips);
+    // Moves a placed control down (up when negative).
+    void MoveDown(QWidget* control, int twips);
 
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -63,6 +71,7 @@ protected:
     void done(int result) override;
 
 private:
+    QHash<const QWidget*, QRect> m_twips;
     int m_widthTwips;
     int m_heightTwips;
     bool m_confirming = false;

@@ -151,6 +151,14 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
     if (layout.RegisterPage) {
         WriteRegisterPageBreak(options, layout);
         WriteRegisterTitleLine(options, from, to);
+    } else if (!layout.PageLine.isEmpty()) {
+        WriteContinuation(layout.ContinuationWidth, layout.PitchOff);
+        WriteLine(RPad(layout.PageLine, 70) + RPad(QStringLiteral("Page : ") + QString::number(PageNo), 10));
+        ++LineCount;
+        if (!layout.SecondPageLine.isEmpty()) {
+            WriteLine(RPad(layout.SecondPageLine, 44));
+            ++LineCount;
+        }
     } else {
         WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
         WriteFurtherPageHeading(options, from, to, layout.HeadingCountedTwice);

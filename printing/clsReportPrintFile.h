@@ -54,6 +54,13 @@ struct ReportLayout
     // when empty.
     QString HeadRuleBelow;
 
+    // ---- a report that heads its continuation pages itself --------------------------------
+    // After "contd. on page N ..." its own line, left-aligned in 70 and followed by
+    // "Page : N" in 10, and, when given, a second line left-aligned in 44: in place of the
+    // company line and the heading of further pages (both counted).
+    QString PageLine;
+    QString SecondPageLine;
+
     const QString& TotalsRule() const { return Rule.isEmpty() ? HeadRule : Rule; }
     const QString& CarriedTotalsRule() const { return CarriedRule.isEmpty() ? TotalsRule() : CarriedRule; }
 };

@@ -160,19 +160,23 @@ void frmListWindow::ExportGrid()
     const QString name = modGloble::SavedMasterName();
     if (name.isEmpty())
         return;
+    const VSFlexGrid& grid = *ExportedGrid();
     switch (modGloble::SavedMasterMode()) {
     case 2:
-        m_exporter.ExportToExcelFile(name, *m_grid);
+        m_exporter.ExportToExcelFile(name, grid);
         break;
     case 3:
         StepBusy(QStringLiteral("Exporting Report In HTML . . ."));
         QApplication::processEvents();
-        m_exporter.ExportToHTMLFile(name, *m_grid);
+        m_exporter.ExportToHTMLFile(name, grid);
         HideBusy();
         break;
     default:
-        modGloble::ShowMessage(QStringLiteral("\"Text File Format\" is not available for this list."),
-                               clsInformation::IconWarning, clsInformation::StyleOk);
+        if (ExportsTextFile())
+            m_exporter.ExportToTextFile(name, grid);
+        else
+            modGloble::ShowMessage(QStringLiteral("\"Text File Format\" is not available for this list."),
+                                   clsInformation::IconWarning, clsInformation::StyleOk);
         break;
     }
 }

@@ -86,6 +86,11 @@ protected:
     const QVariantMap& PrintAnswers() const { return m_printAnswers; }
     // F12: sorts by the current column, ascending, then descending at the next F12.
     virtual void SortByCurrentColumn();
+    // The grid Alt+E writes (a window showing its rows in another grid names that one).
+    virtual VSFlexGrid* ExportedGrid() const { return m_grid; }
+    // Whether "Text File Format" writes the grid as tab-separated text (lists without it say
+    // it is not available).
+    virtual bool ExportsTextFile() const { return false; }
 
     // After the kind filled the grid: the first data row current and in view, the more-rows
     // labels counted.

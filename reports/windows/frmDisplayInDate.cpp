@@ -192,17 +192,6 @@ frmDisplayInDate::frmDisplayInDate(QWidget* parent)
 
 // ---- places in twips ---------------------------------------------------------------------
 
-void frmDisplayInDate::Place(QWidget* control, const QRect& twips)
-{
-    m_twips[control] = twips;
-    control->setGeometry(TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
-}
-
-void frmDisplayInDate::MoveDown(QWidget* control, int twips)
-{
-    Place(control, m_twips.value(control).translated(0, twips));
-}
-
 void frmDisplayInDate::MoveRowDown(int row, int twips)
 {
     if (twips == 0)
@@ -229,7 +218,7 @@ void frmDisplayInDate::SetWindowTwips(int width, int height)
 void frmDisplayInDate::CentreHeading()
 {
     QLabel* heading = lblLabel(2);
-    QRect place = m_twips.value(heading);
+    QRect place = TwipsOf(heading);
     place.setWidth(std::max(place.width(), (heading->fontMetrics().horizontalAdvance(heading->text()) + 8) * Twips));
     place.moveLeft(WidthTwips() / 2 - place.width() / 2 - 50);
     Place(heading, place);
@@ -276,7 +265,7 @@ void frmDisplayInDate::CheckFormType()
 void frmDisplayInDate::SizeList(int index, int rows)
 {
     SmartComboList* list = vsfSmartCombo(index);
-    QRect place = m_twips.value(list);
+    QRect place = TwipsOf(list);
     place.setHeight(rows * ListRowTwips + 45);
     Place(list, place);
     list->setTag(QString::number(rows));
@@ -342,15 +331,15 @@ void frmDisplayInDate::SetUpKey(const ReportKey& key)
         if (option.caption)
             label->setText(WithLabels(option.caption, labels));
         if (option.belowRow0) {
-            QRect place = m_twips.value(label);
-            place.moveTop(m_twips.value(lblLabel(0)).top() + option.belowRow0);
+            QRect place = TwipsOf(label);
+            place.moveTop(TwipsOf(lblLabel(0)).top() + option.belowRow0);
             Place(label, place);
-            QRect fieldPlace = m_twips.value(field);
+            QRect fieldPlace = TwipsOf(field);
             fieldPlace.moveTop(place.top());
             Place(field, fieldPlace);
         }
         if (option.right || option.left) {
-            QRect place = m_twips.value(field);
+            QRect place = TwipsOf(field);
             place.moveLeft(option.left ? option.left : place.left() + option.right);
             Place(field, place);
         }
@@ -364,9 +353,9 @@ void frmDisplayInDate::SetUpKey(const ReportKey& key)
         SetWindowTwips(WidthTwips(), HeightTwips() + key.growth);
     if (key.list4 == List::Status) {
         // The status box is as wide as the starting date.
-        const int width = m_twips.value(txtSmartText(0)).width();
+        const int width = TwipsOf(txtSmartText(0)).width();
         for (QWidget* control : {static_cast<QWidget*>(txtSmartCombo(4)), static_cast<QWidget*>(vsfSmartCombo(4))}) {
-            QRect place = m_twips.value(control);
+            QRect place = TwipsOf(control);
             place.setWidth(width);
             Place(control, place);
         }
@@ -412,15 +401,15 @@ void frmDisplayInDate::ApplyLayout(Layout layout, const QString& heading, const 
         }
         if (full) {
             if (g->showPick3) {
-                QRect label = m_twips.value(lblLabel(3));
+                QRect label = TwipsOf(lblLabel(3));
                 label.moveTop(PickTop);
                 Place(lblLabel(3), label);
-                QRect field = m_twips.value(txtSmartCombo(3));
+                QRect field = TwipsOf(txtSmartCombo(3));
                 field.moveTop(PickTop);
                 if (g->special == Special::SeriesOnly)
                     field.setWidth(1200);
                 Place(txtSmartCombo(3), field);
-                QRect list = m_twips.value(vsfSmartCombo(3));
+                QRect list = TwipsOf(vsfSmartCombo(3));
                 list.moveTop(field.y() + field.height() + ListGap);
                 list.setWidth(field.width());
                 Place(vsfSmartCombo(3), list);
@@ -448,19 +437,19 @@ void frmDisplayInDate::ApplyLayout(Layout layout, const QString& heading, const 
                 lblLabel(0)->setText(QStringLiteral("            Date"));
             if (g->special == Special::ThirdDate) {
                 txtSmartText(5)->setTag(QStringLiteral("A"));
-                QRect field = m_twips.value(txtSmartText(5));
-                const QRect first = m_twips.value(txtSmartText(0));
+                QRect field = TwipsOf(txtSmartText(5));
+                const QRect first = TwipsOf(txtSmartText(0));
                 field.setLeft(first.left());
                 field.setWidth(first.width());
                 Place(txtSmartText(5), field);
             }
             if (g->special == Special::SecondList) {
                 for (QWidget* control : {static_cast<QWidget*>(lblLabel(4)), static_cast<QWidget*>(txtSmartCombo(4))}) {
-                    QRect place = m_twips.value(control);
+                    QRect place = TwipsOf(control);
                     place.moveTop(SecondPickTop);
                     Place(control, place);
                 }
-                QRect list = m_twips.value(vsfSmartCombo(4));
+                QRect list = TwipsOf(vsfSmartCombo(4));
                 list.moveTop(SecondPickTop + FieldHeight + ListGap);
                 Place(vsfSmartCombo(4), list);
                 setTabOrder(txtSmartCombo(3), txtSmartCombo(4));
@@ -470,7 +459,7 @@ void frmDisplayInDate::ApplyLayout(Layout layout, const QString& heading, const 
             }
         }
         if (layout != Layout::SetFormatOne) {
-            QRect show = m_twips.value(m_show);
+            QRect show = TwipsOf(m_show);
             show.moveLeft(WidthTwips() / 2 - show.width() / 2 - 50);
             Place(m_show, show);
         }
@@ -591,7 +580,7 @@ void frmDisplayInDate::FillPick(int index, List kind, const ReportKey& key)
     case List::None: break;
     }
     // Only the shown text is drawn; the other columns are read by Show.
-    list.setColWidth(0, m_twips.value(&list).width());
+    list.setColWidth(0, TwipsOf(&list).width());
     for (int c = 1; c < list.Cols(); ++c)
         list.setColWidth(c, 0);
 }

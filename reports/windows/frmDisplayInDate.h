@@ -53,8 +53,6 @@ public:
     // every amount criterion off (-1); used by the Show of the inventory query keys.
     void DisplayQuery(long FormType);
 
-    // A control's place in twips.
-    QRect TwipsOf(const QWidget* control) const { return m_twips.value(control); }
     SmartStatusBar* SmartStatusBar1() const { return m_statusBar; }
     QPushButton* ShowButton() const { return m_show; }
 
@@ -95,9 +93,6 @@ private:
     QString PickName(int index) const;
     QString PickColumn(int index, int column) const;
 
-    // Places in twips, applied to the widget at 15 twips to the pixel.
-    void Place(QWidget* control, const QRect& twips);
-    void MoveDown(QWidget* control, int twips);
     void MoveRowDown(int row, int twips);
     void ShowRow(int row, bool shown);
     void SetWindowTwips(int width, int height);
@@ -113,7 +108,6 @@ private:
     bool m_loaded = false;
     bool m_yearTyped = false;
     bool m_showing = false;
-    QHash<const QWidget*, QRect> m_twips;
     SmartStatusBar* m_statusBar = nullptr;
     QPushButton* m_show = nullptr;
 };

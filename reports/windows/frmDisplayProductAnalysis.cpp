@@ -140,29 +140,9 @@ frmDisplayProductAnalysis::frmDisplayProductAnalysis(QWidget* owner)
 
 frmDisplayProductAnalysis::~frmDisplayProductAnalysis() = default;
 
-// Two heading lines above the grid: filter (label 1) and period (label 2), then two more
-// filters (labels 3 and 4).
 void frmDisplayProductAnalysis::ArrangeHeadingLabels()
 {
-    auto* main = qobject_cast<QBoxLayout*>(layout());
-    QBoxLayout* first = nullptr;
-    for (QBoxLayout* row : findChildren<QBoxLayout*>())
-        if (row != main && row->indexOf(Label(4)) >= 0)
-            first = row;
-    if (!main || !first)
-        return;
-    first->removeWidget(Label(4));
-    for (int i : {2, 3, 4}) {
-        Label(i)->setParent(this);
-        Label(i)->setText(QString());
-        Label(i)->show();
-    }
-    first->addWidget(Label(2));
-    auto* second = new QHBoxLayout;
-    second->addWidget(Label(3));
-    second->addStretch();
-    second->addWidget(Label(4));
-    main->insertLayout(main->indexOf(first) + 1, second);
+    UseTwoHeadingLines();
     // The totals line under the grid stays empty: the window keeps no voucher count.
     Label(5)->setText(QString());
     Label(5)->hide();

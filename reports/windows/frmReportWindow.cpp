@@ -591,27 +591,52 @@ void frmReportWindow::ToFooter(int label)
     l->setVisible(shown);
 }
 
+void frmReportWindow::UseTwoHeadingLines()
+{
+    auto* main = qobject_cast<QBoxLayout*>(layout());
+    QBoxLayout* first = nullptr;
+    for (QBoxLayout* row : findChildren<QBoxLayout*>())
+        if (row != main && row->indexOf(Label(4)) >= 0)
+            first = row;
+    if (!main || !first)
+        return;
+    first->removeWidget(Label(4));
+    for (int i : {2, 3, 4}) {
+        Label(i)->setParent(this);
+        Label(i)->setText(QString());
+        Label(i)->show();
+    }
+    first->addWidget(Label(2));
+    auto* second = new QHBoxLayout;
+    second->addWidget(Label(3));
+    second->addStretch();
+    second->addWidget(Label(4));
+    main->insertLayout(main->indexOf(first) + 1, second);
+}
+
 QLabel* frmReportWindow::FooterLabel6()
 {
     return FooterLabel(6);
 }
 
-QLabel* frmReportWindow::FooterLabel(int index)
+QLabel* frmReportWindow::FooterLabel(int label)
 {
-    if (index < 6 || index > kLastFooterLabel)
+    if (label < 6 || label > kLastFooterLabel)
         return nullptr;
-    QLabel*& label = m_moreLabels[size_t(index - 6)];
-    if (!label) {
-        label = new QLabel(m_footer);
-        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->hide();
+    QLabel*& l = m_footerLabels[size_t(label - 6)];
+    if (!l) {
+        l = new QLabel(m_footer);
+        l->setObjectName(QStringLiteral("lblLabel_%1").arg(label));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->hide();
     }
-    return label;
+    return l;
 }
 
 void frmReportWindow::PlaceUnderColumn(int label, int column, int line)
 {
+    if (label >= 6)
+        FooterLabel(label);
     if (label < 2 || label > kLastFooterLabel)
         return;
     m_placements[size_t(label)] = {column, line, 0, true};

@@ -146,6 +146,9 @@ protected:
     // column after a scroll, a column resize and a window resize.
     void PlaceUnderColumn(int label, int column, int line);
     void PlaceAtRight(int label, int line, int insetTwips = 0);
+    // Two heading lines above the grid: label 1 (left) and label 2 (right), then label 3 (left)
+    // and label 4 (right); labels 2 and 4 then no longer stand under the grid.
+    void UseTwoHeadingLines();
     // Puts the label (2, 3 or 5) in the place of the right-hand line above the grid, before
     // label 4 (call it before label 4 is placed under the grid).
     void PlaceAtTopRight(int label);
@@ -154,10 +157,10 @@ protected:
     // A further total line under the grid (lblLabel(6)), for a kind with more footer figures
     // than labels 2, 3 and 5; hidden until shown, placed as they are.
     QLabel* FooterLabel6();
-    // Further total lines under the grid (lblLabel(6) to lblLabel(8)), for a kind with a total
-    // under each of many columns; hidden until shown, placed as labels 2 to 5 are.
-    static constexpr int kLastFooterLabel = 8;
-    QLabel* FooterLabel(int index);
+    // Further total lines lblLabel(6) to lblLabel(11), for a kind with a figure under each of
+    // several columns; null for another index.
+    static constexpr int kLastFooterLabel = 11;
+    QLabel* FooterLabel(int label);
 
     // ---- commands the books share ---------------------------------------------------------
     // Opens an entry window by name with the properties and answers the save mode it left
@@ -232,7 +235,7 @@ private:
     std::vector<Placement> m_placements;
     QWidget* m_footer = nullptr;
     QLabel* m_message = nullptr;
-    std::array<QLabel*, kLastFooterLabel - 5> m_moreLabels{};
+    std::array<QLabel*, kLastFooterLabel - 5> m_footerLabels{};
     QLabel* m_select = nullptr;
     QDate m_startingDate;
     QDate m_endingDate;

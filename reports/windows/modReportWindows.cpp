@@ -4,6 +4,7 @@
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountBooks.h"
 #include "frmDisplayAccountSummary.h"
+#include "frmDisplayAnalysis.h"
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayBankStatment.h"
 #include "frmDisplayDepreciation.h"
@@ -21,6 +22,7 @@
 #include "frmDisplayTrialBalance.h"
 #include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
+#include "frmOptionsSalePurcAnal.h"
 #include "frmUserPassword.h"
 
 #include <QApplication>
@@ -48,6 +50,8 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayStockSummary"), &frmDisplayStockSummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplaySalesTax"), &frmDisplaySalesTax::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayExiseReports"), &frmDisplayExiseReports::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayAnalysis"), &frmDisplayAnalysis::Create);
+    clsWindowOpener::Register(QStringLiteral("frmOptionsSalePurcAnal"), &frmOptionsSalePurcAnal::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
         QWidget* owner = QApplication::activeModalWidget();
