@@ -2,12 +2,14 @@
 
 #include "clsWindowOpener.h"
 #include "frmDisplayQuery.h"
+#include "frmOptionsQuery.h"
 
 namespace modQueryWindows {
 
 void Register()
 {
     clsWindowOpener::Register(QStringLiteral("frmDisplayQuery"), &frmDisplayQuery::Create);
+    clsWindowOpener::Register(QStringLiteral("frmOptionsQuery"), &frmOptionsQuery::Create);
 }
 
 } // namespace modQueryWindows
