@@ -2,6 +2,7 @@
 
 #include "clsWindowOpener.h"
 #include "frmDisplayQuery.h"
+#include "frmOptions.h"
 #include "frmOptionsQuery.h"
 
 namespace modQueryWindows {
@@ -9,6 +10,7 @@ namespace modQueryWindows {
 void Register()
 {
     clsWindowOpener::Register(QStringLiteral("frmDisplayQuery"), &frmDisplayQuery::Create);
+    clsWindowOpener::Register(QStringLiteral("frmOptions"), &frmOptions::Create);
     clsWindowOpener::Register(QStringLiteral("frmOptionsQuery"), &frmOptionsQuery::Create);
 }
 

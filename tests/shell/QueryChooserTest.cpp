@@ -1,0 +1,187 @@
+#include "MainWindowFixture.h"
+#include "support/RecordingWindows.h"
+
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsWindowOpener.h"
+#include "frmOptions.h"
+#include "modRecordEvents.h"
+#include "modVoucherType.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using QueryChooserTest = OpenCompanyTest;
+
+// The rows of the chooser's list as "text|number".
+QStringList qcRows(QWidget* w)
+{
+    auto* list = w->findChild<SmartComboList*>(QStringLiteral("vsfSmartCombo_0"));
+    QStringList rows;
+    for (int r = 0; list && r < list->Rows(); ++r)
+        rows << list->TextMatrix(r, 0) + QLatin1Char('|') + list->TextMatrix(r, 1);
+    return rows;
+}
+
+// Opens the chooser by name in a mode, runs the step on it, and closes it with Esc.
+QStringList qcOpen(QWidget* owner, const QString& mode, std::function<void(QWidget*)> step = nullptr)
+{
+    QStringList rows;
+    ModalDriver driver({[&rows, step](QWidget* w) {
+        rows = qcRows(w);
+        if (step)
+            step(w);
+        if (w->isVisible())
+            pressKey(w, Qt::Key_Escape);
+    }});
+    QVariantMap properties{{QStringLiteral("FormType"), mode}};
+    clsWindowOpener::Open(QStringLiteral("frmOptions"), properties, owner);
+    return rows;
+}
+
+TEST_F(QueryChooserTest, VoucherTypesFollowTheTwoSettingsWithAllFirst)
+{
+    const QString all = QString(QChar(20)) + QStringLiteral(" ALL|0");
+    struct Case
+    {
+        bool salesPurchVouchers;
+        bool returnGoods;
+        QStringList extra;
+    };
+    const Case cases[] = {
+        {false, false, {}},
+        {true, false, {QStringLiteral("Sales Vch Type|27"), QStringLiteral("Purchase Vch Type|28")}},
+        {false, true, {}},
+        {true, true,
+         {QStringLiteral("Sales Vch Type|27"), QStringLiteral("Purchase Vch Type|28"),
+          QStringLiteral("Sales Return Vch Type|29"), QStringLiteral("Purchase Ret Vch Type|30")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.salesPurchVouchers << c.returnGoods);
+        company->ConfigAccount()->setMaintainSalesPurchVoucher(c.salesPurchVouchers);
+        company->ConfigInventory()->setEnableReturnGoods(c.returnGoods);
+        QStringList expected;
+        for (const auto& [name, type] : modGloble::VoucherNameRows(modGloble::CurrentVoucherFeatures()))
+            expected << name + QLatin1Char('|') + QString::number(type);
+        expected << c.extra;
+        std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            return a.section(QLatin1Char('|'), 0, 0) < b.section(QLatin1Char('|'), 0, 0);
+        });
+        expected.prepend(all);
+        // Lower case names the same mode.
+        const QStringList rows = qcOpen(main.get(), QStringLiteral("query_transaction"));
+        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(rows.contains(QStringLiteral("Sales Return Vch Type|29")), c.salesPurchVouchers && c.returnGoods);
+    }
+}
+
+TEST_F(QueryChooserTest, VoucherGroupsHandBackTheChoiceAndEscLeavesEsc)
+{
+    struct Case
+    {
+        const char* mode;
+        int rows;
+        const char* typed;
+        const char* value1;
+        int value2;
+    };
+    const Case cases[] = {
+        {"srvoucher", 2, "Purchase", "Purchase Return Voucher", 30},
+        {"CHALLAN", 3, "St", "Stock Transfer", 5},
+        {"INVOICE", 2, "S", "Sales", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        // The opener names the answers it reads back.
+        QVariantMap properties{{QStringLiteral("FormType"), QString::fromLatin1(c.mode)},
+                               {QStringLiteral("Value1"), QString()},
+                               {QStringLiteral("Value2"), 0}};
+        int rows = 0;
+        ModalDriver driver({[&rows, &c](QWidget* w) {
+            rows = qcRows(w).size();
+            SmartTextBox* f = field(w, QStringLiteral("txtSmartCombo_0"));
+            QTest::keyClicks(f, QString::fromLatin1(c.typed));
+            QTest::keyClick(f, Qt::Key_Return);
+        }});
+        clsWindowOpener::Open(QStringLiteral("frmOptions"), properties, main.get());
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(properties.value(QStringLiteral("Value1")).toString(), QString::fromLatin1(c.value1));
+        EXPECT_EQ(properties.value(QStringLiteral("Value2")).toInt(), c.value2);
+    }
+    modGloble::setModalResultText(QString());
+    qcOpen(main.get(), QStringLiteral("NOTE"));
+    EXPECT_EQ(modGloble::ModalResultText(), QStringLiteral("ESC"));
+}
+
+// Display, Query System, "Query On Transaction": the chosen type's criteria window; Esc twice
+// there comes back to the chooser showing the type with "&Show" ready to open it again.
+TEST_F(QueryChooserTest, QueryOnTransactionOpensTheCriteriaOfTheChosenKind)
+{
+    company->ConfigAccount()->setMaintainVoucherSeries(false);
+    QStringList headings;
+    QString caption, shownAfter, escLeft;
+    bool showFocused = false;
+    ModalDriver driver({[&](QWidget* w) {
+                            EXPECT_EQ(w->windowTitle(), QStringLiteral("Select Voucher Type"));
+                            SmartTextBox* f = field(w, QStringLiteral("txtSmartCombo_0"));
+                            ASSERT_TRUE(f->hasFocus());
+                            // Esc left by another dialog is cleared by the choice.
+                            modGloble::setModalResultText(QStringLiteral("ESC"));
+                            QTest::keyClicks(f, QStringLiteral("Sales"));
+                            QTest::keyClick(f, Qt::Key_Return);
+                            shownAfter = f->Text();
+                            showFocused = w->focusWidget() == w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton"));
+                            // Enter on "&Show" opens the same kind again.
+                            pressKey(w, Qt::Key_Return);
+                            pressKey(w, Qt::Key_Escape);
+                        },
+                        [&](QWidget* w) {
+                            escLeft = modGloble::ModalResultText();
+                            headings << w->findChild<QLabel*>(QStringLiteral("lblLabel_0"))->text();
+                            caption = w->windowTitle();
+                            pressEscTwice(w);
+                        },
+                        [&](QWidget* w) {
+                            headings << w->findChild<QLabel*>(QStringLiteral("lblLabel_0"))->text();
+                            pressEscTwice(w);
+                        }});
+    main->MenuClick(QStringLiteral("mnuDisplayQrySys"), 1);
+    EXPECT_EQ(escLeft, QString());
+    EXPECT_EQ(headings, QStringList({QStringLiteral("Query On Sales Voucher"), QStringLiteral("Query On Sales Voucher")}));
+    EXPECT_EQ(caption, QStringLiteral("Query System - Query On Sales Voucher"));
+    EXPECT_EQ(shownAfter, QStringLiteral("Sales"));
+    EXPECT_TRUE(showFocused);
+}
+
+// The analysis scopes open the analysis options by name with the mode and the scope; where
+// that window is not there the user is told so and the chooser stays.
+TEST_F(QueryChooserTest, AnalysisScopeOpensTheAnalysisOptions)
+{
+    {
+        RecordingWindows analysis({QStringLiteral("frmOptionsSalePurcAnal")});
+        qcOpen(main.get(), QStringLiteral("PURCH_PARTY_WISE"), [](QWidget* w) {
+            SmartTextBox* f = field(w, QStringLiteral("txtSmartCombo_0"));
+            QTest::keyClicks(f, QStringLiteral("Gr"));
+            QTest::keyClick(f, Qt::Key_Return);
+        });
+        ASSERT_EQ(analysis.opened.size(), 1u);
+        EXPECT_EQ(analysis.opened[0].properties.value(QStringLiteral("FormType")), QStringLiteral("PURCH_PARTY_WISE"));
+        EXPECT_EQ(analysis.opened[0].properties.value(QStringLiteral("Value1")), QStringLiteral("Group of Parties"));
+    }
+    clsWindowOpener::Unregister(QStringLiteral("frmOptionsSalePurcAnal"));
+    MessageScript answers({0});
+    bool stays = false;
+    qcOpen(main.get(), QStringLiteral("SALES_ITEM_WISE"), [&stays](QWidget* w) {
+        SmartTextBox* f = field(w, QStringLiteral("txtSmartCombo_0"));
+        QTest::keyClicks(f, QStringLiteral("One"));
+        QTest::keyClick(f, Qt::Key_Return);
+        stays = w->isVisible();
+    });
+    EXPECT_TRUE(stays);
+    ASSERT_EQ(shown(answers).size(), 1);
+    EXPECT_TRUE(shown(answers)[0].contains(QStringLiteral("Sales Analysis"))) << shown(answers)[0].toStdString();
+}
+
+} // namespace
