@@ -161,7 +161,7 @@ bool IsDocumentBranch(int formType)
 template <typename T> const T& Need(const std::shared_ptr<T>& settings)
 {
     if (!settings)
-        throw dvError(91, QStringLiteral("The company's settings are not loaded"), Module);
+        throw dvError(dvErr::InvalidUseOfNull, QStringLiteral("The company's settings are not loaded"), Module);
     return *settings;
 }
 
@@ -169,7 +169,7 @@ const clsCompany& Company()
 {
     const clsCompany* company = OpenCompany();
     if (!company)
-        throw dvError(91, QStringLiteral("No company is open"), Module);
+        throw dvError(dvErr::InvalidUseOfNull, QStringLiteral("No company is open"), Module);
     return *company;
 }
 
@@ -357,7 +357,9 @@ void frmOptionsQuery::ShowOptionalRows(const clsConfigFeatureInventory& inventor
     const QVariant additional = MasterObject().GetCustomFieldValue(
         QStringLiteral("Config"), QStringLiteral("B1"),
         clsMaster::Conditions{{QStringLiteral("RecType"), 8}, {QStringLiteral("Type"), 0}});
-    const bool addDiscount = additional.isValid() && !additional.isNull() && additional.toLongLong() == -1;
+    const bool addDiscount = additional.isValid() && !additional.isNull() &&
+                             (additional.typeId() == QMetaType::Bool ? additional.toBool()
+                                                                      : additional.toLongLong() == -1);
     ShowRow(28, addDiscount);
     ShowRow(34, addDiscount);
 }

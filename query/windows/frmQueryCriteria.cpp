@@ -125,6 +125,7 @@ void frmQueryCriteria::BuildRows(std::span<const Row> rows, const QRect& frameTw
         if (row.parts & Value)
             adopt(AddText(100 + i, QString::fromLatin1(row.tag), {}));
         if (row.parts & Range) {
+            adopt(AddText(100 + i, QStringLiteral("C"), {}));
             adopt(AddLabel(QStringLiteral("lblLabel_%1").arg(100 + i), QStringLiteral("TO"), {}));
             adopt(AddText(200 + i, QStringLiteral("C"), {}));
         }

@@ -4,6 +4,7 @@
 #include "frmDisplayQuery.h"
 #include "frmOptions.h"
 #include "frmOptionsQuery.h"
+#include "frmOptionsStock.h"
 
 namespace modQueryWindows {
 
@@ -12,6 +13,7 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayQuery"), &frmDisplayQuery::Create);
     clsWindowOpener::Register(QStringLiteral("frmOptions"), &frmOptions::Create);
     clsWindowOpener::Register(QStringLiteral("frmOptionsQuery"), &frmOptionsQuery::Create);
+    clsWindowOpener::Register(QStringLiteral("frmOptionsStock"), &frmOptionsStock::Create);
 }
 
 } // namespace modQueryWindows
