@@ -4,7 +4,10 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsWindowOpener.h"
+#include "frmDate.h"
+#include "frmDisplayQuery.h"
 #include "frmOptions.h"
+#include "support/NewCompanyCodes.h"
 #include "modRecordEvents.h"
 #include "modVoucherType.h"
 
@@ -182,6 +185,61 @@ TEST_F(QueryChooserTest, AnalysisScopeOpensTheAnalysisOptions)
     EXPECT_TRUE(stays);
     ASSERT_EQ(shown(answers).size(), 1);
     EXPECT_TRUE(shown(answers)[0].contains(QStringLiteral("Sales Analysis"))) << shown(answers)[0].toStdString();
+}
+
+// From the menu to the list: "Sales", the item switched on and picked, F12, the period
+// confirmed: only that item's lines.
+TEST_F(QueryChooserTest, QueryOnTransactionListsOnlyTheItemChosen)
+{
+    company->ConfigAccount()->setMaintainVoucherSeries(false);
+    company->ConfigInventory()->setMaintainItemSplFeature(false);
+    // Two items; a party, a shade and a size that the lines name.
+    for (const auto& [code, type, name] : {std::tuple{9611, 6, "Kurta"}, std::tuple{9612, 6, "Dhoti"},
+                                           std::tuple{9613, 2, "Ram Lal"}, std::tuple{9614, 52, "Red"},
+                                           std::tuple{9615, 51, "M"}})
+        db().execute("INSERT INTO Master (Code, MasterType, Name, CM1) VALUES (?, ?, ?, ?)",
+                     {code, type, QString::fromLatin1(name), type == 6 ? kPcs : 0});
+    const QDate date = company->FinYearFrom().addDays(3);
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, MasterCode2, D101, D102) "
+                 "VALUES (9621, 9, ?, '7', 7, 9613, ?, 300, 300)",
+                 {date, kMainGodown});
+    int sr = 0;
+    for (qint32 item : {9611, 9612})
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, MasterCode1, MasterCode2, CM2, "
+                     "CM6, CM7, SrNumber, D1, D2, D5, Value1) VALUES (2, 9621, 9, ?, '7', ?, ?, ?, 9614, 9615, ?, 1, 150, "
+                     "150, -1)",
+                     {date, item, kMainGodown, kPcs, ++sr});
+    QStringList items;
+    bool backInCriteria = false;
+    ModalDriver driver({[](QWidget* w) {
+                            SmartTextBox* f = field(w, QStringLiteral("txtSmartCombo_0"));
+                            QTest::keyClicks(f, QStringLiteral("Sales"));
+                            QTest::keyClick(f, Qt::Key_Return);
+                            pressKey(w, Qt::Key_Escape);
+                        },
+                        [&backInCriteria](QWidget* w) {
+                            type(w, "txtSmartText_6", QStringLiteral("Y"));
+                            chooseIn(w, 6, QStringLiteral("Kurta"));
+                            pressKey(w, Qt::Key_F12);
+                            backInCriteria = w->isVisible();
+                            pressEscTwice(w);
+                        },
+                        [](QWidget* w) {
+                            auto* period = qobject_cast<frmDate*>(w);
+                            ASSERT_NE(period, nullptr);
+                            QTest::keyClick(period->txtSmartText(1), Qt::Key_Return);
+                        },
+                        [&items](QWidget* w) {
+                            auto* list = qobject_cast<frmDisplayQuery*>(w);
+                            ASSERT_NE(list, nullptr);
+                            for (int r = 1; r < list->Grid()->Rows(); ++r)
+                                if (!list->Grid()->TextMatrix(r, 4).isEmpty())
+                                    items << list->Grid()->TextMatrix(r, 4);
+                            QTest::keyClick(list->Grid(), Qt::Key_Escape);
+                        }});
+    main->MenuClick(QStringLiteral("mnuDisplayQrySys"), 1);
+    EXPECT_EQ(items, QStringList({QStringLiteral("Kurta")}));
+    EXPECT_TRUE(backInCriteria);
 }
 
 } // namespace
