@@ -80,49 +80,28 @@ const Q::Row Rows[] = {
     {24, "Style",            Master | Q::InFrame,  "",  0, 150,  1545, 2300, 7},
 };
 
-const Q::Check Checks[] = {
+const Q::Check SeriesAndPartyChecks[] = {
     {0,  1,   "Series Name Must Be Enter", 0},
     {2,  2,   "Account Name Must Be Enter", 0},
     {3,  3,   "Account Group Must Be Enter", 0},
-    {4,  4,   "Material Center Name Must Be Enter", 0},
-    {5,  5,   "Material Center Group Must Be Enter", 0},
-    {6,  6,   "Item Name Must Be Enter", 0},
-    {7,  7,   "Item Group Must Be Enter", 0},
-    {14, 14,  nullptr, 6},
-    {15, 15,  nullptr, 7},
-    {16, 16,  nullptr, 5},
-    {21, 21,  nullptr, 1},
-    {22, 22,  nullptr, 2},
-    {23, 23,  nullptr, 3},
-    {24, 24,  nullptr, 4},
+};
+const Q::Check TypeChecks[] = {
     {8,  8,   "Transaction Type Must Be Enter", 0},
     {9,  9,   nullptr, -1},
-    {17, 17,  "Price of Name Must Be Enter", 0},
-    {17, 117, "Price Condition Must Be Enter", 0},
-    {18, 18,  "MRP of Name Must Be Enter", 0},
-    {18, 118, "MRP Condition Must Be Enter", 0},
-    {11, 11,  "Amount of Name Must Be Enter", 0},
-    {11, 111, "Amount Condition Must Be Enter", 0},
-    {12, 12,  "Quantity of Name Must Be Enter", 0},
-    {12, 112, "Quantity Condition Must Be Enter", 0},
+};
+const Q::Check NarrationChecks[] = {
     {13, 13,  "Long Narration Condition Must Be Enter", 0},
     {25, 25,  "Item Narration Condition Must Be Enter", 0},
 };
 
 using T = Q::Take;
-const Q::Criterion DocumentCriteria[] = {
+const Q::Criterion PartyCriteria[] = {
     {2,  T::Code, 2, "AccountCode"},          {3,  T::Path, 3, "AccountGroupString"},
-    {4,  T::Code, 4, "MCenterCode"},          {5,  T::Path, 5, "MCenterGroupString"},
-    {6,  T::Code, 6, "ItemCode"},             {7,  T::Path, 7, "ItemGroupString"},
-    {14, T::Code, 14, "ShadeCode"},           {15, T::Code, 15, "SizeCode"},
-    {16, T::Code, 16, "SoleCode"},            {21, T::Code, 21, "DepartmentCode"},
-    {22, T::Code, 22, "ProdCompanyCode"},     {23, T::Code, 23, "ProdTypeCode"},
-    {24, T::Code, 24, "ProdStyleCode"},       {8,  T::Code, 8, "TransTypeCode"},
-    {9,  T::Code, 9, "SalesManCode"},
-    {17, T::ListText, 17, "PriceOn"},         {17, T::ListText, 117, "PriceCond"},   {17, T::Number, 117, "Price"},
-    {18, T::ListText, 18, "MRPOn"},           {18, T::ListText, 118, "MRPCond"},     {18, T::Number, 118, "MRP"},
-    {11, T::ListText, 11, "AmountOn"},        {11, T::ListText, 111, "AmountCond"},  {11, T::Number, 111, "Amount"},
-    {12, T::ListText, 12, "QuantityOn"},      {12, T::ListText, 112, "QuantityCond"}, {12, T::Number, 112, "Quantity"},
+};
+const Q::Criterion TypeCriteria[] = {
+    {8,  T::Code, 8, "TransTypeCode"},        {9,  T::Code, 9, "SalesManCode"},
+};
+const Q::Criterion DocumentCriteria[] = {
     {13, T::Text, 113, "LongNarration"},      {13, T::ListText, 13, "LongNarrationCond"},
     {25, T::Text, 125, "ItemNarration"},      {25, T::ListText, 25, "ItemNarrationCond"},
     {26, T::Number, 126, "TaxPercent", true},
@@ -133,7 +112,6 @@ const Q::Criterion DocumentCriteria[] = {
 };
 
 const Q::Criterion VoucherCriteria[] = {
-    {2,  T::Code, 2, "AccountCode"},      {3,  T::Path, 3, "AccountGroupString"},
     // The voucher list reads the short narration under this name.
     {10, T::Text, 110, "ItemGroupString"},
     {11, T::ListText, 11, "AmountOn"},    {11, T::ListText, 111, "AmountCond"}, {11, T::Number, 111, "Amount"},
@@ -279,35 +257,43 @@ void frmOptionsQuery::CheckFormType()
 
     // Layout step.
     const int f = m_formType;
-    if (f == 0 || (f >= 2 && f <= 5) || (f >= 9 && f <= 11))
-        DocumentLayout();
+    if (f == 0 || (f >= 2 && f <= 5) || (f >= 9 && f <= 13) || (f >= 31 && f <= 33))
+        StockDocumentLayout();
     else if (f == 6)
         ProductionLayout();
-    else if (f == 12 || f == 13)
-        OrderLayout(false);
     else if (IsVoucherKind(f))
         VoucherLayout();
-    else if (f >= 31 && f <= 33)
-        OrderLayout(true);
     ClosingStep();
 }
 
-void frmOptionsQuery::DocumentLayout()
+// The documents, orders and stock journals: the stock rows, with the party and type rows by
+// kind and the optional rows by the company's settings.
+void frmOptionsQuery::StockDocumentLayout()
 {
     const clsCompany& company = Company();
     const auto& inventory = Need(company.ConfigInventory());
     const auto& account = Need(company.ConfigAccount());
     const auto& salesTax = Need(company.ConfigSalesTax());
     const int f = m_formType;
-    LoadPick(2, 3, 2, int(G::SundryCash));
-    LoadPick(3, 4, 1, int(G::Sundry));
+    if (f >= 31 && f <= 33) {
+        ShowRow(2, false);
+        ShowRow(3, false);
+    } else {
+        LoadPick(2, 3, 2, int(G::SundryCash));
+        LoadPick(3, 4, 1, int(G::Sundry));
+    }
     LoadStockRows(inventory);
-    if (account.MaintainSalesPurchType() && (f == 2 || f == 10)) {
+    const bool types = account.MaintainSalesPurchType();
+    if (types && (f == 2 || f == 10)) {
         lblLabel(8)->setText(QStringLiteral("Purc. Type"));
         LoadPick(8, 3, 14);
-    } else if (account.MaintainSalesPurchType() && (f == 3 || f == 9)) {
+    } else if (types && (f == 3 || f == 9)) {
         lblLabel(8)->setText(QStringLiteral("Sale Type"));
         LoadPick(8, 3, 13);
+    } else if (types && (f == 12 || f == 13)) {
+        // Shown greyed: orders keep no type to query by.
+        lblLabel(8)->setText(f == 12 ? QStringLiteral("Sale Type") : QStringLiteral("Purc.Type"));
+        EnableRow(8, false);
     } else {
         ShowRow(8, false);
     }
@@ -318,7 +304,19 @@ void frmOptionsQuery::DocumentLayout()
     // The result list has no transport criterion: a text typed there would be ignored.
     ShowRow(10, false);
     LoadFrameRows();
-    ShowOptionalRows(inventory, salesTax);
+    ShowRow(25, inventory.ItemNarrForInv());
+    ShowRow(26, salesTax.SepTaxColumn());
+    ShowRow(27, inventory.SepDiscountColumn());
+    ShowRow(33, inventory.SepDiscountColumn());
+    // On only for a stored True; a missing row or a Null is off.
+    const QVariant additional = MasterObject().GetCustomFieldValue(
+        QStringLiteral("Config"), QStringLiteral("B1"),
+        clsMaster::Conditions{{QStringLiteral("RecType"), 8}, {QStringLiteral("Type"), 0}});
+    const bool addDiscount = additional.isValid() && !additional.isNull() &&
+                             (additional.typeId() == QMetaType::Bool ? additional.toBool()
+                                                                      : additional.toLongLong() == -1);
+    ShowRow(28, addDiscount);
+    ShowRow(34, addDiscount);
     LoadConditionLists(1);
 }
 
@@ -346,24 +344,6 @@ void frmOptionsQuery::LoadFrameRows()
     LoadPick(24, 2, 103);
 }
 
-void frmOptionsQuery::ShowOptionalRows(const clsConfigFeatureInventory& inventory,
-                                       const clsConfigFeatureSalesTax& salesTax)
-{
-    ShowRow(25, inventory.ItemNarrForInv());
-    ShowRow(26, salesTax.SepTaxColumn());
-    ShowRow(27, inventory.SepDiscountColumn());
-    ShowRow(33, inventory.SepDiscountColumn());
-    // On only for a stored True; a missing row or a Null is off.
-    const QVariant additional = MasterObject().GetCustomFieldValue(
-        QStringLiteral("Config"), QStringLiteral("B1"),
-        clsMaster::Conditions{{QStringLiteral("RecType"), 8}, {QStringLiteral("Type"), 0}});
-    const bool addDiscount = additional.isValid() && !additional.isNull() &&
-                             (additional.typeId() == QMetaType::Bool ? additional.toBool()
-                                                                      : additional.toLongLong() == -1);
-    ShowRow(28, addDiscount);
-    ShowRow(34, addDiscount);
-}
-
 void frmOptionsQuery::ProductionLayout()
 {
     const auto& inventory = Need(Company().ConfigInventory());
@@ -373,37 +353,6 @@ void frmOptionsQuery::ProductionLayout()
     for (int row : {8, 9, 10})
         ShowRow(row, false);
     LoadFrameRows();
-    LoadConditionLists(1);
-}
-
-void frmOptionsQuery::OrderLayout(bool stockJournal)
-{
-    const clsCompany& company = Company();
-    const auto& inventory = Need(company.ConfigInventory());
-    const auto& account = Need(company.ConfigAccount());
-    const auto& salesTax = Need(company.ConfigSalesTax());
-    if (stockJournal) {
-        ShowRow(2, false);
-        ShowRow(3, false);
-    } else {
-        LoadPick(2, 3, 2, int(G::SundryCash));
-        LoadPick(3, 4, 1, int(G::Sundry));
-    }
-    LoadStockRows(inventory);
-    if (!stockJournal && account.MaintainSalesPurchType()) {
-        // Shown greyed: orders keep no type to query by.
-        lblLabel(8)->setText(m_formType == 12 ? QStringLiteral("Sale Type") : QStringLiteral("Purc.Type"));
-        EnableRow(8, false);
-    } else {
-        ShowRow(8, false);
-    }
-    if (inventory.MaintainSalesMan())
-        LoadPick(9, 3, 107, int(G::SalesMan));
-    else
-        ShowRow(9, false);
-    ShowRow(10, false);
-    LoadFrameRows();
-    ShowOptionalRows(inventory, salesTax);
     LoadConditionLists(1);
 }
 
@@ -470,7 +419,7 @@ void frmOptionsQuery::LoadSeries()
 
 bool frmOptionsQuery::ControlValidation()
 {
-    return RunChecks(Checks);
+    return RunChecks({SeriesAndPartyChecks, StockRowChecks(), TypeChecks, ComparisonChecks(), NarrationChecks});
 }
 
 QDate frmOptionsQuery::PeriodEnd() const
@@ -537,9 +486,10 @@ void frmOptionsQuery::cmdSmartButton_Click(int Index)
                                     qint64(r >= 0 ? list->TextMatrix(r, 1).trimmed().toLongLong() : 0));
         }
         if (vouchers)
-            AddCriteria(properties, VoucherCriteria);
+            AddCriteria(properties, {PartyCriteria, VoucherCriteria});
         else
-            AddCriteria(properties, DocumentCriteria);
+            AddCriteria(properties, {PartyCriteria, StockRowCriteria(), TypeCriteria, ComparisonCriteria(),
+                                     DocumentCriteria});
         clsWindowOpener::Open(QStringLiteral("frmDisplayQuery"), properties, this);
         if (alive)
             FocusAfterList(vouchers);

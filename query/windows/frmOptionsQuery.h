@@ -5,7 +5,6 @@
 #include <QString>
 
 class clsConfigFeatureInventory;
-class clsConfigFeatureSalesTax;
 
 // "Query System": the criteria of a transaction query for one kind of voucher (FormType, the
 // voucher type; 0 every kind of stock document), headed by its name (VoucherString, else the
@@ -47,13 +46,11 @@ protected:
 
 private:
     void CheckFormType();
-    void DocumentLayout();
+    void StockDocumentLayout();
     void ProductionLayout();
-    void OrderLayout(bool stockJournal);
     void VoucherLayout();
     void LoadStockRows(const clsConfigFeatureInventory& inventory);
     void LoadFrameRows();
-    void ShowOptionalRows(const clsConfigFeatureInventory& inventory, const clsConfigFeatureSalesTax& salesTax);
     void ClosingStep();
     void LoadSeries();
     void FocusAfterList(bool voucherBranch);

@@ -53,39 +53,7 @@ const Q::Row Rows[] = {
     {24, "Style",            Master | Q::InFrame, "", 0, 150, 1545, 2300, 7},
 };
 
-const Q::Check Checks[] = {
-    {4,  4,   "Material Center Name Must Be Enter", 0},
-    {5,  5,   "Material Center Group Must Be Enter", 0},
-    {6,  6,   "Item Name Must Be Enter", 0},
-    {7,  7,   "Item Group Must Be Enter", 0},
-    {14, 14,  nullptr, 6},
-    {15, 15,  nullptr, 7},
-    {16, 16,  nullptr, 5},
-    {21, 21,  nullptr, 1},
-    {22, 22,  nullptr, 2},
-    {23, 23,  nullptr, 3},
-    {24, 24,  nullptr, 4},
-    {17, 17,  "Price of Name Must Be Enter", 0},
-    {17, 117, "Price Condition Must Be Enter", 0},
-    {18, 18,  "MRP of Name Must Be Enter", 0},
-    {18, 118, "MRP Condition Must Be Enter", 0},
-    {11, 11,  "Amount of Name Must Be Enter", 0},
-    {11, 111, "Amount Condition Must Be Enter", 0},
-    {12, 12,  "Quantity of Name Must Be Enter", 0},
-    {12, 112, "Quantity Condition Must Be Enter", 0},
-};
-
-const Q::Criterion Criteria[] = {
-    {4,  T::Code, 4, "MCenterCode"},       {5,  T::Path, 5, "MCenterGroupString"},
-    {6,  T::Code, 6, "ItemCode"},          {7,  T::Path, 7, "ItemGroupString"},
-    {14, T::Code, 14, "ShadeCode"},        {15, T::Code, 15, "SizeCode"},
-    {16, T::Code, 16, "SoleCode"},         {21, T::Code, 21, "DepartmentCode"},
-    {22, T::Code, 22, "ProdCompanyCode"},  {23, T::Code, 23, "ProdTypeCode"},
-    {24, T::Code, 24, "ProdStyleCode"},
-    {17, T::ListText, 17, "PriceOn"},      {17, T::ListText, 117, "PriceCond"},    {17, T::Number, 117, "Price"},
-    {18, T::ListText, 18, "MRPOn"},        {18, T::ListText, 118, "MRPCond"},      {18, T::Number, 118, "MRP"},
-    {11, T::ListText, 11, "AmountOn"},     {11, T::ListText, 111, "AmountCond"},   {11, T::Number, 111, "Amount"},
-    {12, T::ListText, 12, "QuantityOn"},   {12, T::ListText, 112, "QuantityCond"}, {12, T::Number, 112, "Quantity"},
+const Q::Criterion DisplayCriteria[] = {
     {25, T::SwitchValue, 25, "DisplayPrice"},
     {26, T::SwitchValue, 26, "DisplayValue"},
 };
@@ -166,7 +134,7 @@ void frmOptionsStock::LoadConditionLists(quint8 kind)
 
 bool frmOptionsStock::ControlValidation()
 {
-    return RunChecks(Checks);
+    return RunChecks({StockRowChecks(), ComparisonChecks()});
 }
 
 void frmOptionsStock::cmdSmartButton_Click(int Index)
@@ -185,7 +153,7 @@ void frmOptionsStock::cmdSmartButton_Click(int Index)
             return;
         clsWindowOpener::PropertyList properties;
         properties.emplace_back(QStringLiteral("FormType1"), m_formType);
-        AddCriteria(properties, Criteria);
+        AddCriteria(properties, {StockRowCriteria(), ComparisonCriteria(), DisplayCriteria});
         const QPointer<frmOptionsStock> alive = this;
         clsWindowOpener::Open(QStringLiteral("frmDisplayQuery"), properties, this);
         if (alive)

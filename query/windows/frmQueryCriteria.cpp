@@ -36,7 +36,69 @@ constexpr int StatusHeight = 330;
 const QStringList Comparisons{QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">"),
                               QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">=")};
 
+using T = frmQueryCriteria::Take;
+
+// clang-format off
+const frmQueryCriteria::Check StockChecks[] = {
+    {4,  4,   "Material Center Name Must Be Enter", 0},
+    {5,  5,   "Material Center Group Must Be Enter", 0},
+    {6,  6,   "Item Name Must Be Enter", 0},
+    {7,  7,   "Item Group Must Be Enter", 0},
+    {14, 14,  nullptr, 6},
+    {15, 15,  nullptr, 7},
+    {16, 16,  nullptr, 5},
+    {21, 21,  nullptr, 1},
+    {22, 22,  nullptr, 2},
+    {23, 23,  nullptr, 3},
+    {24, 24,  nullptr, 4},
+};
+const frmQueryCriteria::Check CompareChecks[] = {
+    {17, 17,  "Price of Name Must Be Enter", 0},
+    {17, 117, "Price Condition Must Be Enter", 0},
+    {18, 18,  "MRP of Name Must Be Enter", 0},
+    {18, 118, "MRP Condition Must Be Enter", 0},
+    {11, 11,  "Amount of Name Must Be Enter", 0},
+    {11, 111, "Amount Condition Must Be Enter", 0},
+    {12, 12,  "Quantity of Name Must Be Enter", 0},
+    {12, 112, "Quantity Condition Must Be Enter", 0},
+};
+const frmQueryCriteria::Criterion StockCriteria[] = {
+    {4,  T::Code, 4, "MCenterCode"},       {5,  T::Path, 5, "MCenterGroupString"},
+    {6,  T::Code, 6, "ItemCode"},          {7,  T::Path, 7, "ItemGroupString"},
+    {14, T::Code, 14, "ShadeCode"},        {15, T::Code, 15, "SizeCode"},
+    {16, T::Code, 16, "SoleCode"},         {21, T::Code, 21, "DepartmentCode"},
+    {22, T::Code, 22, "ProdCompanyCode"},  {23, T::Code, 23, "ProdTypeCode"},
+    {24, T::Code, 24, "ProdStyleCode"},
+};
+const frmQueryCriteria::Criterion CompareCriteria[] = {
+    {17, T::ListText, 17, "PriceOn"},      {17, T::ListText, 117, "PriceCond"},    {17, T::Number, 117, "Price"},
+    {18, T::ListText, 18, "MRPOn"},        {18, T::ListText, 118, "MRPCond"},      {18, T::Number, 118, "MRP"},
+    {11, T::ListText, 11, "AmountOn"},     {11, T::ListText, 111, "AmountCond"},   {11, T::Number, 111, "Amount"},
+    {12, T::ListText, 12, "QuantityOn"},   {12, T::ListText, 112, "QuantityCond"}, {12, T::Number, 112, "Quantity"},
+};
+// clang-format on
+
 } // namespace
+
+std::span<const frmQueryCriteria::Check> frmQueryCriteria::StockRowChecks()
+{
+    return StockChecks;
+}
+
+std::span<const frmQueryCriteria::Check> frmQueryCriteria::ComparisonChecks()
+{
+    return CompareChecks;
+}
+
+std::span<const frmQueryCriteria::Criterion> frmQueryCriteria::StockRowCriteria()
+{
+    return StockCriteria;
+}
+
+std::span<const frmQueryCriteria::Criterion> frmQueryCriteria::ComparisonCriteria()
+{
+    return CompareCriteria;
+}
 
 frmQueryCriteria::frmQueryCriteria(QWidget* parent, const char* objectName, int widthTwips, int heightTwips)
     : frmEntryDialog(parent, objectName, widthTwips, heightTwips, false)
@@ -354,8 +416,9 @@ void frmQueryCriteria::CloseFrame()
 
 // ---- checks and hand-over ----------------------------------------------------------------
 
-bool frmQueryCriteria::RunChecks(std::span<const Check> checks)
+bool frmQueryCriteria::RunChecks(std::initializer_list<std::span<const Check>> tables)
 {
+    for (std::span<const Check> checks : tables)
     for (const Check& check : checks) {
         SmartTextBox* field = txtSmartCombo(check.field);
         if (!field)
@@ -382,8 +445,10 @@ bool frmQueryCriteria::RunChecks(std::span<const Check> checks)
     return true;
 }
 
-void frmQueryCriteria::AddCriteria(clsWindowOpener::PropertyList& properties, std::span<const Criterion> table)
+void frmQueryCriteria::AddCriteria(clsWindowOpener::PropertyList& properties,
+                                   std::initializer_list<std::span<const Criterion>> tables)
 {
+    for (std::span<const Criterion> table : tables)
     for (const Criterion& c : table) {
         const QString name = QString::fromLatin1(c.property);
         if (!SwitchOn(c.switchIndex) && c.take != Take::SwitchValue) {

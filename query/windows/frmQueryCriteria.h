@@ -122,10 +122,20 @@ protected:
     // The caption of a row from the open company's inventory label.
     static QString InventoryLabel(int number);
 
-    // The first failing check: message, focus (the frame opened first for a row in it); false.
-    bool RunChecks(std::span<const Check> checks);
-    // The criteria of the table, in its order.
-    void AddCriteria(clsWindowOpener::PropertyList& properties, std::span<const Criterion> table);
+    // The checks and criteria both windows share, in this order: the stock rows (material
+    // centre, its group, item, its group, shade, size, sole and the four special features) and
+    // the four comparison rows (price, MRP, amount, quantity).
+    static std::span<const Check> StockRowChecks();
+    static std::span<const Check> ComparisonChecks();
+    static std::span<const Criterion> StockRowCriteria();
+    static std::span<const Criterion> ComparisonCriteria();
+
+    // The first failing check of the tables, in turn: message, focus (the frame opened first
+    // for a row in it); false.
+    bool RunChecks(std::initializer_list<std::span<const Check>> tables);
+    // The criteria of the tables, in their order.
+    void AddCriteria(clsWindowOpener::PropertyList& properties,
+                     std::initializer_list<std::span<const Criterion>> tables);
 
     // The frame: shown with the main Show greyed and the focus on the first frame switch, or
     // hidden with the main Show back.
