@@ -456,4 +456,70 @@ TEST_F(QueryCriteriaTest, CtrlFInTheEntryWindowsOpensTheirCriteria)
     }
 }
 
+// The list is the real one here: references match as plain text, the reference date goes over
+// as a date, 31/04 is refused, and a carrier query says "Invalid Value" rather than listing
+// nothing in silence.
+TEST_F(QueryCriteriaTest, ReferencesReachTheRealListAsTyped)
+{
+    for (const auto& [code, type, name] : {std::tuple{9361, 2, "Ram Lal"}, std::tuple{9362, 52, "Red"},
+                                           std::tuple{9363, 51, "M"}})
+        db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (?, ?, ?)", {code, type, QString::fromLatin1(name)});
+    const QDate day = company->FinYearFrom().addDays(10);
+    const auto invoice = [&](qint32 vch, const char* refNo, const QDate& refDate, qint32 item) {
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, MasterCode2, RefNo, "
+                     "RefDate) VALUES (?, 9, ?, ?, ?, 9361, ?, ?, ?)",
+                     {vch, day, QString::number(vch), vch, kMainGodown, QString::fromLatin1(refNo), refDate});
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, MasterCode1, MasterCode2, CM2, CM6, "
+                     "CM7, SrNumber, D1, D2, D5, Value1) VALUES (2, ?, 9, ?, ?, ?, ?, ?, 9362, 9363, 1, 1, 10, 10, -1)",
+                     {vch, day, QString::number(vch), item, kMainGodown, kPcs});
+    };
+    invoice(9371, "50%off", day.addDays(1), kQtShirt);
+    invoice(9372, "500ff", day.addDays(2), kQtRamKumar);
+    const auto listed = [this](const char* refNumber, const QString& refDate) {
+        QStringList items;
+        qtOpen(9, QString(), [refNumber, refDate](frmOptionsQuery* w) {
+            type(w, "txtSmartText_19", QString::fromLatin1(refNumber));
+            type(w, "txtSmartText_20", refDate);
+            pressKey(w, Qt::Key_F12);
+        }, {qtConfirmPeriod(), [&items](QWidget* w) {
+                auto* list = qobject_cast<frmDisplayQuery*>(w);
+                ASSERT_NE(list, nullptr);
+                for (int r = 1; r < list->Grid()->Rows(); ++r)
+                    if (!list->Grid()->TextMatrix(r, 4).isEmpty())
+                        items << list->Grid()->TextMatrix(r, 4);
+                QTest::keyClick(list->Grid(), Qt::Key_Escape);
+            }});
+        return items;
+    };
+    EXPECT_EQ(listed("50%", QString()), QStringList({"Shirt"}));
+    EXPECT_EQ(listed("", day.addDays(2).toString(QStringLiteral("dd/MM/yyyy"))), QStringList({"Ram Kumar"}));
+
+    RecordingWindows recorded({QStringLiteral("frmDisplayQuery")});
+    {
+        MessageScript answers({0});
+        QString focus;
+        qtOpen(9, QString(), [&focus](frmOptionsQuery* w) {
+            type(w, "txtSmartText_20", QStringLiteral("31/04/2026"));
+            pressKey(w, Qt::Key_F12);
+            focus = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+        });
+        EXPECT_EQ(shown(answers), QStringList({"Invalid Reference Date"}));
+        EXPECT_EQ(focus, QStringLiteral("txtSmartText_20"));
+        EXPECT_TRUE(recorded.opened.empty());
+    }
+}
+
+TEST_F(QueryCriteriaTest, ACarrierQuerySaysInvalidValue)
+{
+    MessageScript answers({0});
+    qtOpen(34, QString(), [](frmOptionsQuery* w) { pressKey(w, Qt::Key_F12); },
+           {qtConfirmPeriod(), [](QWidget* w) {
+                auto* list = qobject_cast<frmDisplayQuery*>(w);
+                ASSERT_NE(list, nullptr);
+                EXPECT_LE(list->Grid()->Rows(), 2);
+                QTest::keyClick(list->Grid(), Qt::Key_Escape);
+            }});
+    EXPECT_EQ(shown(answers), QStringList({"Invalid Value"}));
+}
+
 } // namespace
