@@ -314,8 +314,10 @@ void frmQueryCriteria::LoadPick(int index, int loader, int masterType, int group
     if (!parentGroup.isNull())
         filter.append({QStringLiteral("ParentGrp"), parentGroup, clsSmartSQL::OpEqual});
     clsMasterPickList lists;
-    // The rows are copied into the list; no record set stays open behind it.
-    modPickListFill::Fill(*list, lists.Load(loader, masterType, static_cast<clsMasterPickList::Groups>(groups), filter));
+    // The rows are copied into the list; no record set stays open behind it. The windows read
+    // the text, the code, the name and (of a group) its path, no further column.
+    modPickListFill::Fill(*list, lists.Load(loader, masterType, static_cast<clsMasterPickList::Groups>(groups), filter).get(),
+                          loader == 4 ? 4 : 3);
     list->setColWidth(0, TwipsOf(txtSmartCombo(index)).width());
     for (int c = 1; c < list->Cols(); ++c)
         list->setColWidth(c, 0);
