@@ -11,6 +11,7 @@
 #include "clsMaster.h"
 #include "clsMasterPickList.h"
 #include "clsRecordColumn.h"
+#include "clsVoucherAccountRules.h"
 #include "dvError.h"
 #include "frmDate.h"
 #include "modBusy.h"
@@ -185,20 +186,10 @@ QString frmOptionsQuery::GetVoucherString(int formType)
     case 11: return QStringLiteral("Approval Issue Invoice");
     case 12: return QStringLiteral("Sales Order Invoice");
     case 13: return QStringLiteral("Purchase Order Invoice");
-    case 14: return QStringLiteral("Receipt");
-    case 15: return QStringLiteral("Contra");
-    case 16: return QStringLiteral("Journal");
-    case 17: return QStringLiteral("Debit Note");
-    case 18: return QStringLiteral("Credit Note");
-    case 19: return QStringLiteral("Payment");
-    case 27: return QStringLiteral("Sales");
-    case 28: return QStringLiteral("Purchase");
-    case 29: return QStringLiteral("Sales Return");
-    case 30: return QStringLiteral("Purchase Return");
     case 31: return QStringLiteral("Opening Stock Invoice");
     case 32: return QStringLiteral("Excesses Stock Invoice");
     case 33: return QStringLiteral("Shortage Stock Invoice");
-    default: return QString();
+    default: return clsVoucherAccountRules::TypeName(formType); // the accounting vouchers
     }
 }
 

@@ -4,8 +4,7 @@
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsWindowOpener.h"
-#include "frmDate.h"
-#include "frmDisplayQuery.h"
+#include "QueryCriteriaSteps.h"
 #include "frmOptions.h"
 #include "support/NewCompanyCodes.h"
 #include "modRecordEvents.h"
@@ -224,19 +223,7 @@ TEST_F(QueryChooserTest, QueryOnTransactionListsOnlyTheItemChosen)
                             backInCriteria = w->isVisible();
                             pressEscTwice(w);
                         },
-                        [](QWidget* w) {
-                            auto* period = qobject_cast<frmDate*>(w);
-                            ASSERT_NE(period, nullptr);
-                            QTest::keyClick(period->txtSmartText(1), Qt::Key_Return);
-                        },
-                        [&items](QWidget* w) {
-                            auto* list = qobject_cast<frmDisplayQuery*>(w);
-                            ASSERT_NE(list, nullptr);
-                            for (int r = 1; r < list->Grid()->Rows(); ++r)
-                                if (!list->Grid()->TextMatrix(r, 4).isEmpty())
-                                    items << list->Grid()->TextMatrix(r, 4);
-                            QTest::keyClick(list->Grid(), Qt::Key_Escape);
-                        }});
+                        QueryPeriodConfirmed(), QueryListItems(items)});
     main->MenuClick(QStringLiteral("mnuDisplayQrySys"), 1);
     EXPECT_EQ(items, QStringList({QStringLiteral("Kurta")}));
     EXPECT_TRUE(backInCriteria);

@@ -7,8 +7,7 @@
 #include "clsConfigFeatureSalesTax.h"
 #include "clsConfigInvLabel.h"
 #include "clsWindowOpener.h"
-#include "frmDate.h"
-#include "frmDisplayQuery.h"
+#include "QueryCriteriaSteps.h"
 #include "frmOptionsQuery.h"
 
 #include <QFrame>
@@ -97,19 +96,6 @@ protected:
     {
         type(w, QStringLiteral("txtSmartText_%1").arg(index).toLatin1().constData(),
              on ? QStringLiteral("Y") : QStringLiteral("N"));
-    }
-    // Answers the period dialog: confirmed as it opens.
-    static ModalDriver::Step qtConfirmPeriod(QDate* start = nullptr, QDate* end = nullptr)
-    {
-        return [start, end](QWidget* w) {
-            auto* period = qobject_cast<frmDate*>(w);
-            ASSERT_NE(period, nullptr);
-            if (start)
-                *start = period->StartingDate();
-            if (end)
-                *end = period->EndingDate();
-            QTest::keyClick(period->txtSmartText(1), Qt::Key_Return);
-        };
     }
 };
 
@@ -347,7 +333,7 @@ TEST_F(QueryCriteriaTest, TheListIsGivenExactlyTheCriteriaSwitchedOn)
         type(w, "txtSmartText_19", QStringLiteral(" 50%_'x "));
         type(w, "txtSmartText_20", QStringLiteral("15/05/2026"));
         pressKey(w, Qt::Key_F12);
-    }, {qtConfirmPeriod(&start, &end)});
+    }, {QueryPeriodConfirmed(&start, &end)});
     EXPECT_TRUE(shown(answers).isEmpty());
     ASSERT_EQ(list.opened.size(), 1u);
     const QVariantMap& p = list.opened[0].properties;
@@ -376,7 +362,7 @@ TEST_F(QueryCriteriaTest, TaxSwitchedOnWithNothingTypedIsAConditionOfZero)
     qtOpen(2, QString(), [](frmOptionsQuery* w) {
         qtSwitch(w, 26, true);
         pressKey(w, Qt::Key_F12);
-    }, {qtConfirmPeriod()});
+    }, {QueryPeriodConfirmed()});
     ASSERT_EQ(list.opened.size(), 1u);
     EXPECT_EQ(list.opened[0].properties.value("TaxPercent").toDouble(), 0);
     EXPECT_EQ(list.opened[0].properties.value("FormType").toInt(), 2);
@@ -394,7 +380,7 @@ TEST_F(QueryCriteriaTest, VoucherShortNarrationGoesOverTrimmed)
         type(w, "txtSmartText_110", QStringLiteral("  rent "));
         pressKey(w, Qt::Key_F12);
         frame = w->fraSpecialFeatures()->isVisible();
-    }, {qtConfirmPeriod()});
+    }, {QueryPeriodConfirmed()});
     EXPECT_FALSE(frame);
     ASSERT_EQ(list.opened.size(), 1u);
     EXPECT_EQ(list.opened[0].properties.value("ItemGroupString").toString(), QStringLiteral("rent"));
@@ -411,7 +397,7 @@ TEST_F(QueryCriteriaTest, NoListForAKindWithoutOneOrAfterEscInThePeriod)
     qtOpen(9, QString(), [](frmOptionsQuery* w) {
         pressKey(w, Qt::Key_F12);
         pressKey(w, Qt::Key_F12);
-    }, {[](QWidget* w) { pressEscTwice(w); }, qtConfirmPeriod()});
+    }, {[](QWidget* w) { pressEscTwice(w); }, QueryPeriodConfirmed()});
     EXPECT_EQ(list.opened.size(), 1u);
 }
 
@@ -481,14 +467,7 @@ TEST_F(QueryCriteriaTest, ReferencesReachTheRealListAsTyped)
             type(w, "txtSmartText_19", QString::fromLatin1(refNumber));
             type(w, "txtSmartText_20", refDate);
             pressKey(w, Qt::Key_F12);
-        }, {qtConfirmPeriod(), [&items](QWidget* w) {
-                auto* list = qobject_cast<frmDisplayQuery*>(w);
-                ASSERT_NE(list, nullptr);
-                for (int r = 1; r < list->Grid()->Rows(); ++r)
-                    if (!list->Grid()->TextMatrix(r, 4).isEmpty())
-                        items << list->Grid()->TextMatrix(r, 4);
-                QTest::keyClick(list->Grid(), Qt::Key_Escape);
-            }});
+        }, {QueryPeriodConfirmed(), QueryListItems(items)});
         return items;
     };
     EXPECT_EQ(listed("50%", QString()), QStringList({"Shirt"}));
@@ -513,7 +492,7 @@ TEST_F(QueryCriteriaTest, ACarrierQuerySaysInvalidValue)
 {
     MessageScript answers({0});
     qtOpen(34, QString(), [](frmOptionsQuery* w) { pressKey(w, Qt::Key_F12); },
-           {qtConfirmPeriod(), [](QWidget* w) {
+           {QueryPeriodConfirmed(), [](QWidget* w) {
                 auto* list = qobject_cast<frmDisplayQuery*>(w);
                 ASSERT_NE(list, nullptr);
                 EXPECT_LE(list->Grid()->Rows(), 2);

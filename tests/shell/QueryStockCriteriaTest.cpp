@@ -4,7 +4,7 @@
 
 #include "clsConfigFeatureInventory.h"
 #include "clsWindowOpener.h"
-#include "frmDisplayQuery.h"
+#include "QueryCriteriaSteps.h"
 #include "frmOptionsStock.h"
 
 #include <QFrame>
@@ -139,13 +139,7 @@ TEST_F(QueryStockCriteriaTest, FindStockListsTheStockOfTheCentreChosen)
             pressKey(w, Qt::Key_F12);
             centreFocus = w->focusWidget() ? w->focusWidget()->objectName() : QString();
         },
-        {[&items](QWidget* w) {
-            auto* list = qobject_cast<frmDisplayQuery*>(w);
-            ASSERT_NE(list, nullptr);
-            for (int r = 1; r < list->Grid()->Rows(); ++r)
-                items << list->Grid()->TextMatrix(r, 0) + QLatin1Char(' ') + list->Grid()->TextMatrix(r, 4);
-            QTest::keyClick(list->Grid(), Qt::Key_Escape);
-        }});
+        {QueryListItems(items, 0)});
     ASSERT_FALSE(items.isEmpty());
     EXPECT_TRUE(items[0].startsWith(QStringLiteral("Shoe"))) << items.join(QLatin1Char(';')).toStdString();
     EXPECT_FALSE(items.join(QLatin1Char(';')).contains(QStringLiteral("Boot")));
