@@ -9,6 +9,7 @@
 #include "clsWindowOpener.h"
 #include "QueryCriteriaSteps.h"
 #include "frmOptionsQuery.h"
+#include "modRecordEvents.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -396,6 +397,8 @@ TEST_F(QueryCriteriaTest, NoListForAKindWithoutOneOrAfterEscInThePeriod)
     EXPECT_TRUE(list.opened.empty());
     qtOpen(9, QString(), [](frmOptionsQuery* w) {
         pressKey(w, Qt::Key_F12);
+        // An "ESC" another dialog left in the shared answer does not cancel this period.
+        modGloble::setModalResultText(QStringLiteral("ESC"));
         pressKey(w, Qt::Key_F12);
     }, {[](QWidget* w) { pressEscTwice(w); }, QueryPeriodConfirmed()});
     EXPECT_EQ(list.opened.size(), 1u);

@@ -76,6 +76,12 @@ TEST_F(QueryStockCriteriaTest, WithEverySwitchOffOnlyTheKindAndTheDisplaySwitche
         pressKey(w, Qt::Key_F12);
         EXPECT_TRUE(w->fraSpecialFeatures()->isVisible());
         EXPECT_EQ(w->focusWidget(), w->txtSmartText(21));
+        // Esc closes only the frame, back on the balance quantity switch.
+        pressKey(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->fraSpecialFeatures()->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->focusWidget(), w->txtSmartText(12));
+        pressKey(w, Qt::Key_F12);
         pressKey(w, Qt::Key_F12);
         EXPECT_FALSE(w->fraSpecialFeatures()->isVisible());
     });
