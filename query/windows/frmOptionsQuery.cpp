@@ -75,10 +75,6 @@ const Q::Row Rows[] = {
     {25, "Item Narration",   Narration,            "P", 0, R,    line(10), 1700, 8},
     {28, "Add Discount %",   RangeRow,             "C", 0, R,    line(12), 0, 0},
     {34, "Add Disc Amt",     RangeRow,             "C", 0, R,    line(13), 0, 0},
-    {21, "Department",       Master | Q::InFrame,  "",  0, 150,  330,  2300, 7},
-    {22, "Prod/Comp",        Master | Q::InFrame,  "",  0, 150,  735,  2300, 7},
-    {23, "Prod Type",        Master | Q::InFrame,  "",  0, 150,  1140, 2300, 7},
-    {24, "Style",            Master | Q::InFrame,  "",  0, 150,  1545, 2300, 7},
 };
 
 const Q::Check SeriesAndPartyChecks[] = {
@@ -158,7 +154,7 @@ frmOptionsQuery::frmOptionsQuery(QWidget* owner) : frmQueryCriteria(owner, "frmO
 {
     setWindowTitle(QStringLiteral("Query System"));
     lblLabel(0);
-    BuildRows(Rows, {3000, 1500, 4500, 2600});
+    BuildRows({Rows, FrameRows()}, {3000, 1500, 4500, 2600});
     lblLabel(0)->setText(QStringLiteral("Group"));
     Place(ShowButton(), {DesignWidth / 2 - 650, 6680, 1200, 420});
     for (int hidden : {25, 26, 27, 28, 33, 34})

@@ -47,10 +47,6 @@ const Q::Row Rows[] = {
     {12, "Bal Qty",          Compare, "C", 0, L,    line(10), 1400, 4},
     {25, "Show Item Price",  Option,  "",  0, L,    line(11), 0, 0},
     {26, "Show Stock Value", Option,  "",  0, 3000, line(11), 0, 0},
-    {21, "Department",       Master | Q::InFrame, "", 0, 150, 330,  2300, 7},
-    {22, "Prod/Comp",        Master | Q::InFrame, "", 0, 150, 735,  2300, 7},
-    {23, "Prod Type",        Master | Q::InFrame, "", 0, 150, 1140, 2300, 7},
-    {24, "Style",            Master | Q::InFrame, "", 0, 150, 1545, 2300, 7},
 };
 
 const Q::Criterion DisplayCriteria[] = {
@@ -65,7 +61,7 @@ frmOptionsStock::frmOptionsStock(QWidget* owner) : frmQueryCriteria(owner, "frmO
 {
     setWindowTitle(QStringLiteral("Query System"));
     // The frame covers the rows from Item down to the display switches.
-    BuildRows(Rows, {60, line(2) - 60, DesignWidth - 120, line(11) + 420 - line(2)});
+    BuildRows({Rows, FrameRows()}, {60, line(2) - 60, DesignWidth - 120, line(11) + 420 - line(2)});
     lblLabel(0)->setText(QStringLiteral("Group"));
     Place(ShowButton(), {DesignWidth / 2 - 650, line(12) + 60, 1200, 420});
     SetEntryOrder({4, 5, 6, 7, 14, 15, 16, 17, 18, 11, 12, 25, 26}, {21, 22, 23, 24});

@@ -37,6 +37,16 @@ const QStringList Comparisons{QStringLiteral("="),  QStringLiteral("<"),  QStrin
                               QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">=")};
 
 using T = frmQueryCriteria::Take;
+using R = frmQueryCriteria;
+
+// clang-format off
+const frmQueryCriteria::Row SpecialFeatureRows[] = {
+    {21, "Department", R::Caption | R::Switch | R::Pick | R::InFrame, "", 0, 150, 330,  2300, 7},
+    {22, "Prod/Comp",  R::Caption | R::Switch | R::Pick | R::InFrame, "", 0, 150, 735,  2300, 7},
+    {23, "Prod Type",  R::Caption | R::Switch | R::Pick | R::InFrame, "", 0, 150, 1140, 2300, 7},
+    {24, "Style",      R::Caption | R::Switch | R::Pick | R::InFrame, "", 0, 150, 1545, 2300, 7},
+};
+// clang-format on
 
 // clang-format off
 const frmQueryCriteria::Check StockChecks[] = {
@@ -125,9 +135,17 @@ void frmQueryCriteria::Place(QWidget* control, const QRect& twips)
     control->setGeometry(TwipRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
-void frmQueryCriteria::BuildRows(std::span<const Row> rows, const QRect& frameTwips)
+std::span<const frmQueryCriteria::Row> frmQueryCriteria::FrameRows()
 {
-    m_rows = rows;
+    return SpecialFeatureRows;
+}
+
+void frmQueryCriteria::BuildRows(std::initializer_list<std::span<const Row>> tables, const QRect& frameTwips)
+{
+    m_rows.clear();
+    for (std::span<const Row> table : tables)
+        m_rows.insert(m_rows.end(), table.begin(), table.end());
+    const std::vector<Row>& rows = m_rows;
     QLabel* heading = AddLabel(QStringLiteral("lblLabel_0"), QString(), {});
     QFont bold = heading->font();
     bold.setBold(true);

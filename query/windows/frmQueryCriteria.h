@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <span>
+#include <vector>
 
 class QFrame;
 class QPushButton;
@@ -95,9 +96,12 @@ public:
 protected:
     frmQueryCriteria(QWidget* parent, const char* objectName, int widthTwips, int heightTwips);
 
-    // Makes the rows of the table, the main Show button (placed by the window), the frame at
+    // Makes the rows of the tables, the main Show button (placed by the window), the frame at
     // its place with its Show under its rows, and the status line.
-    void BuildRows(std::span<const Row> rows, const QRect& frameTwips);
+    void BuildRows(std::initializer_list<std::span<const Row>> tables, const QRect& frameTwips);
+    // The four special-feature rows of the frame (departments, brands, product types and
+    // styles), which both windows have.
+    static std::span<const Row> FrameRows();
     // The rows in their entry order (switch, pick or selector, operator, value, bound), then
     // the main Show; the frame's rows and its Show follow.
     void SetEntryOrder(std::initializer_list<int> rows, std::initializer_list<int> frameRows);
@@ -163,7 +167,7 @@ private:
     const Row* RowOf(int index) const;
     QWidget* PartParent(const Row& row);
 
-    std::span<const Row> m_rows;
+    std::vector<Row> m_rows;
     QFrame* m_frame = nullptr;
     QPushButton* m_show = nullptr;
     SmartStatusBar* m_statusBar = nullptr;
