@@ -27,6 +27,18 @@ QStringList qcRows(QWidget* w)
     return rows;
 }
 
+// Display, Query System, "Query On Transaction" by keys: Alt+D opens Display, Up wraps to its
+// last entry "Query System", Right opens it on "Query On Transaction", Enter takes it.
+void qcQueryOnTransactionByKeys(QWidget* main)
+{
+    QTest::keyClick(main, Qt::Key_D, Qt::AltModifier);
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Return}) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, k);
+    }
+}
+
 // Opens the chooser by name in a mode, runs the step on it, and closes it with Esc.
 QStringList qcOpen(QWidget* owner, const QString& mode, std::function<void(QWidget*)> step = nullptr)
 {
@@ -149,7 +161,7 @@ TEST_F(QueryChooserTest, QueryOnTransactionOpensTheCriteriaOfTheChosenKind)
                             headings << w->findChild<QLabel*>(QStringLiteral("lblLabel_0"))->text();
                             pressEscTwice(w);
                         }});
-    main->MenuClick(QStringLiteral("mnuDisplayQrySys"), 1);
+    qcQueryOnTransactionByKeys(main.get());
     EXPECT_EQ(escLeft, QString());
     EXPECT_EQ(headings, QStringList({QStringLiteral("Query On Sales Voucher"), QStringLiteral("Query On Sales Voucher")}));
     EXPECT_EQ(caption, QStringLiteral("Query System - Query On Sales Voucher"));
@@ -224,7 +236,7 @@ TEST_F(QueryChooserTest, QueryOnTransactionListsOnlyTheItemChosen)
                             pressEscTwice(w);
                         },
                         QueryPeriodConfirmed(), QueryListItems(items)});
-    main->MenuClick(QStringLiteral("mnuDisplayQrySys"), 1);
+    qcQueryOnTransactionByKeys(main.get());
     EXPECT_EQ(items, QStringList({QStringLiteral("Kurta")}));
     EXPECT_TRUE(backInCriteria);
 }
