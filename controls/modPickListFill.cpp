@@ -10,13 +10,13 @@
 namespace {
 
 // Every row of the record set as its cells' texts.
-std::vector<QStringList> readRows(dbRecordset* rs, int& cols)
+std::vector<QStringList> readRows(dbRecordset* rs, int& cols, int most = -1)
 {
     std::vector<QStringList> out;
     cols = 0;
     if (!rs || !rs->State())
         return out;
-    cols = rs->FieldCount();
+    cols = most >= 0 ? std::min(most, rs->FieldCount()) : rs->FieldCount();
     const int count = rs->RecordCount();
     if (count > 0)
         out.reserve(static_cast<size_t>(count));
@@ -73,6 +73,14 @@ int Fill(SmartComboList& list, dbRecordset* rows)
 {
     int cols = 0;
     std::vector<QStringList> cells = readRows(rows, cols);
+    put(list, std::move(cells), cols);
+    return list.Rows();
+}
+
+int Fill(SmartComboList& list, dbRecordset* rows, int columns)
+{
+    int cols = 0;
+    std::vector<QStringList> cells = readRows(rows, cols, columns);
     put(list, std::move(cells), cols);
     return list.Rows();
 }

@@ -15,6 +15,9 @@ namespace modPickListFill {
 
 // Returns the number of rows the list now holds; a null record set empties the list.
 int Fill(SmartComboList& list, dbRecordset* rows);
+// Only the first `columns` columns of the loader (a list that reads no further ones): fewer
+// texts to make for a list of many thousand masters.
+int Fill(SmartComboList& list, dbRecordset* rows, int columns);
 int Fill(VSFlexPickList& list, dbRecordset* rows);
 inline int Fill(SmartComboList& list, const std::shared_ptr<dbRecordset>& rows) { return Fill(list, rows.get()); }
 inline int Fill(VSFlexPickList& list, const std::shared_ptr<dbRecordset>& rows) { return Fill(list, rows.get()); }

@@ -328,7 +328,10 @@ void frmDisplayQuery::WriteCriteria(clsDisplayQuery& q) const
     q.setAddDiscAmtTo(number("AddDiscAmtTo", -1));
     q.setFromNumber(code("FromNumber"));
     q.setToNumber(code("ToNumber"));
-    q.setRefDate(text("RefDate"));
+    // A criteria window gives the reference date as a date; the query reads it day first.
+    const QVariant refDate = property("RefDate");
+    q.setRefDate(refDate.typeId() == QMetaType::QDate ? refDate.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                                      : refDate.toString());
     q.setRefNumber(text("RefNumber"));
 }
 

@@ -72,4 +72,16 @@ TEST_F(PickListFillTest, ItemLoaderRowsAndTheFieldPicksFromTheFilledList)
     EXPECT_EQ(modEntryFunction::DataCombo_Get(box, combo), "10");
 }
 
+TEST_F(PickListFillTest, AFillOfTheFirstColumnsLeavesTheRestOut)
+{
+    const clsMaster::Conditions ours{{"Code", 5000, clsSmartSQL::OpGreaterEqual}};
+    SmartComboList combo;
+    ASSERT_EQ(modPickListFill::Fill(combo, lists.Load(3, 2, G::Sundry, ours).get(), 3), 3);
+    EXPECT_EQ(combo.Cols(), 3);
+    EXPECT_EQ(texts(combo, 0), (QStringList{"CBC", "City Bank Current Account", "O'Brien & Sons"}));
+    // The name behind an alias stays in its column.
+    EXPECT_EQ(texts(combo, 2), (QStringList{"City Bank Current Account", "City Bank Current Account", "O'Brien & Sons"}));
+    EXPECT_EQ(combo.TextMatrix(0, 3), QString());
+}
+
 } // namespace

@@ -100,7 +100,9 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     EXPECT_EQ(main->CurrentNavigator(), 16);
     key(16, Qt::Key_Escape);
 
-    // A window that does not exist yet is said to be missing; the company stays open.
+    // A window that does not exist yet is said to be missing; the company stays open. (The
+    // stock query of "13-(F)ind Stock" stands for one here, taken out of the window opener.)
+    clsWindowOpener::Unregister(QStringLiteral("frmOptionsStock"));
     answers.answer({0});
     key(1, Qt::Key_F);
     EXPECT_TRUE(shown(answers).last().contains(QStringLiteral("not available yet")));
