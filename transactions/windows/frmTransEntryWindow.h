@@ -24,6 +24,7 @@ class SmartTextBox;
 class VSFlexGrid;
 class clsConfigFeatureInvoice;
 class clsConfigGridSetting;
+class dbRecordset;
 
 // The frame of the inventory entry windows (the invoice window, and the production and
 // carrier windows to come): a voucher header with an item grid, a bill sundry grid, pop-up
@@ -91,6 +92,11 @@ public:
         int partyField;
         // The item group, the name of the item's main unit and the group's code.
         int group = -1, itemUnitName = -1, groupCode = -1;
+        // The line's own texts typed in the grid (bar code, narration, the last such column), the
+        // free quantity and the stock column.
+        int barCode = -1, narration = -1, lastText = -1, freeQty = -1, closingStock = -1;
+        // The unit's code.
+        int unitCode = -1;
         // The invoice window's.
         static EntryColumns Invoice();
     };
@@ -127,7 +133,7 @@ public:
     // The line after a cell changed (-1: none); false when the line was refused (told).
     bool DoItemCalculate(int Row, int Col);
     // Column totals, sundries and bill total.
-    bool DoAmountCalculation();
+    virtual bool DoAmountCalculation();
     // The amounts the header posts, from totals recomputed first.
     bool SetInvoiceAmounts(clsTransInvoiceMaster& header);
 
@@ -198,6 +204,21 @@ public:
     // active editor and gives the grid the focus (true when there was one).
     bool CellEditorActive() const;
     bool CommitActiveEditor(VSFlexGrid& grid);
+
+    // ---- the item grid's keys (every item grid of the kinds) ----
+    // Keys of an item grid as the grid gives them (Qt::Key values; 40 from a commit is Down;
+    // Shift: 1 Shift, 2 Ctrl, 4 Alt): the walk between cells and lines without gaps, the pick
+    // and number editors opened on their cells, Delete and Alt+E on lines, Ctrl/Alt+L the
+    // item's ledger, Esc closing. KeyCode becomes 0 when the key was taken.
+    void ItemGridKeyDown(VSFlexGrid& grid, int& KeyCode, int Shift);
+    // A character typed on a cell: a pick column opens its list with it, a number column the
+    // number editor (0) with it.
+    void ItemGridKeyPress(VSFlexGrid& grid, int& KeyAscii);
+    // A line of the grid holds an item (a group); row 0, the titles, counts as used.
+    bool LineHasItem(const VSFlexGrid& grid, int row) const;
+    bool LineHasGroup(const VSFlexGrid& grid, int row) const;
+    // Whether every cell of a line from column 1 on is empty, hidden ones included.
+    static bool IsEmptyItemRow(const VSFlexGrid& grid, int row);
 
     // ---- the shade and size list ----
     // The sizes (or the shades of the line's size) of the current line's item with their
@@ -324,6 +345,68 @@ protected:
     bool m_commitRunning = false;
     // The window position of a cell's top-left corner (below the cell with below).
     static QPoint CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below);
+
+    // ---- the item grid's walk (frmTransEntryWindowItemKeys.cpp) ----
+    // The column a new line starts in (the group where items are chosen by group).
+    int ItemStartColumn() const;
+    // The first and last columns a line is entered in, and the shown columns around one.
+    int FirstEntryColumn(const VSFlexGrid& grid) const;
+    int LastEntryColumn(const VSFlexGrid& grid) const;
+    static int NextShownColumn(const VSFlexGrid& grid, int column);
+    static int PreviousShownColumn(const VSFlexGrid& grid, int column);
+    // The focus to the next or previous control of the window.
+    void LeaveItemGrid(bool next);
+    // A line in the colours of its inventory code (-1 blue, -2 red, bold italic).
+    void ShowLineMark(VSFlexGrid& grid, int row);
+    // Enter: the pick columns open their lists, the others step on; true when the cursor
+    // stays in the grid to be shown.
+    bool EnterWalk(VSFlexGrid& grid);
+    void DeleteItemLine(VSFlexGrid& grid);
+    void RepeatLineAbove(VSFlexGrid& grid);
+    // Space: the pick editor of the current column, where the line above lets it open.
+    void ItemGridSpaceAction(VSFlexGrid& grid);
+    void PlaceCellEditor(VSFlexGrid& grid, QWidget* editor, int row, int column);
+    void OpenCellList(VSFlexGrid& grid, int index);
+    // The item list of the line's group, narrowed to the account the kind filters items by.
+    void ReloadItemListByGroup(VSFlexGrid& grid, int row);
+    // A number column of the item grid, and the number editor's typed entry on it.
+    bool IsItemNumberColumn(int column) const;
+    QString NumberEditorTag(int column) const;
+    // The kind's part in the walk: a line moved from row `from` to `to` (-1: emptied; repeated:
+    // a copy of the line above, a new line of its own), a
+    // column passed by Enter, the question before a line is repeated, the account the item
+    // list is narrowed to, the rows behind the item list, the item's ledger (Ctrl/Alt+L).
+    virtual void ItemLineMoved(VSFlexGrid& /*grid*/, int /*from*/, int /*to*/, bool /*repeated*/) {}
+    virtual void EnterPassedColumn(int /*column*/) {}
+    virtual QString RepeatLineQuestion() const;
+    virtual int ItemListAccount() const { return 0; }
+    virtual std::shared_ptr<dbRecordset>& ItemListRows() = 0;
+    virtual void ItemLedgerKey(VSFlexGrid& grid) = 0;
+
+    // ---- the line commits every item grid shares (frmTransEntryWindowLineCommit.cpp) ----
+    // The item grid the line being entered is in, and the calculation of its lines.
+    virtual VSFlexGrid& LineGrid() const { return *vsfItemDetail; }
+    virtual clsInvoiceCalculation& LineCalculation() const { return *m_calculation; }
+    // The group and unit pick editors' choices into their line; the cursor goes on to the next
+    // shown column.
+    void CommitGroup(SmartTextBox& editor, SmartComboList& list);
+    void CommitUnit(SmartTextBox& editor, SmartComboList& list);
+    // The number editor's value into its cell of the line in the column's form; the line is
+    // calculated (a refused line keeps the cells it had), the cursor goes on and the totals
+    // follow. The kind may take the cursor after a quantity or a price (true: taken).
+    void CommitLineNumber(SmartTextBox& editor);
+    virtual bool AfterQuantityCommitted(VSFlexGrid& /*grid*/, int /*row*/) { return false; }
+    virtual bool AfterPriceCommitted(VSFlexGrid& /*grid*/, int /*row*/) { return false; }
+    // The stock of an item by name up to the voucher date (with the setting) or the year's last
+    // voucher.
+    double ItemStock(const QString& itemName) const;
+    // The stock ledger of the item on a line, after the user's right to it.
+    void OpenItemLedger(const VSFlexGrid& grid, int row);
+    // Cursor steps of the commits: to the next shown column after `from` (false when none);
+    // to `from` when shown, else the next shown one.
+    static bool ToNextShownColumn(VSFlexGrid& grid, int from);
+    static void ToFirstShownColumn(VSFlexGrid& grid, int from);
+    static void CloseCellEditor(SmartTextBox& editor, QWidget* list);
 
     // ---- the set-up by type ----
     // The kind's opening within Form_Load: its layout, lists, captions and defaults for the

@@ -89,7 +89,7 @@ bool frmTransEntryWindow::OpenShadeList(bool sizes)
     auto labels = company ? company->ConfigInvLabel() : nullptr;
     auto inventory = company ? company->ConfigInventory() : nullptr;
     VSFlexGrid& list = *vsfShadeDetail;
-    VSFlexGrid& g = *vsfItemDetail;
+    VSFlexGrid& g = LineGrid();
     const int line = g.Row();
     if (line < 1)
         return false;
@@ -164,7 +164,7 @@ void frmTransEntryWindow::vsfShadeDetail_KeyDown(int& KeyCode, int Shift)
     if (KeyCode == Qt::Key_Escape) {
         KeyCode = 0;
         FoldShadeList();
-        vsfItemDetail->setFocus();
+        LineGrid().setFocus();
         return;
     }
     if (!IsEnter(KeyCode))
@@ -185,7 +185,7 @@ void frmTransEntryWindow::vsfShadeDetail_KeyDown(int& KeyCode, int Shift)
 void frmTransEntryWindow::TakeShade()
 {
     VSFlexGrid& list = *vsfShadeDetail;
-    VSFlexGrid& g = *vsfItemDetail;
+    VSFlexGrid& g = LineGrid();
     const int entry = list.Row();
     const QString name = list.TextMatrix(entry, shadeCol::Name);
     const QString code = list.TextMatrix(entry, shadeCol::Particulars);
@@ -208,7 +208,7 @@ void frmTransEntryWindow::TakeSize(int& KeyCode)
     const clsCompany* company = OpenCompany();
     auto entry = company ? company->ConfigVoucherEntry() : nullptr;
     VSFlexGrid& list = *vsfShadeDetail;
-    VSFlexGrid& g = *vsfItemDetail;
+    VSFlexGrid& g = LineGrid();
     const int entryRow = list.Row();
     const int line = SubGridLine();
     g.setTextMatrix(line, m_columns.figures.size, list.TextMatrix(entryRow, shadeCol::Name));
@@ -275,7 +275,7 @@ void frmTransEntryWindow::FoldShadeList()
     if (!(inventory && inventory->MRPforShade()) || entry < 1 || line < 1)
         return;
     const double mrp = DataManager().String1().ChangeInNormal(list.TextMatrix(entry, shadeCol::MRP));
-    vsfItemDetail->setTextMatrix(line, m_columns.figures.price, clsEntryNumber::Plain(std::round(mrp * 100) / 100));
+    LineGrid().setTextMatrix(line, m_columns.figures.price, clsEntryNumber::Plain(std::round(mrp * 100) / 100));
     DoItemCalculate(line, m_columns.figures.price);
     DoAmountCalculation();
 }

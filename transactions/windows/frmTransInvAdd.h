@@ -183,22 +183,15 @@ public:
 
 private:
     void JoinItemGrid();
-    bool LineHasItem(int row) const;
-    bool LineHasGroup(int row) const;
-    int ItemStartColumn() const;
-    int FirstVisibleItemColumn() const;
-    int LastVisibleLineColumn() const;
-    int NextVisibleItemColumn(int column) const;
-    int PreviousVisibleItemColumn(int column) const;
-    void LeaveItemGrid(bool next);
-    void ShowLineMark(int row);
-    bool EnterWalk();
-    void DeleteItemLine();
-    void RepeatLineAbove();
-    void ItemGridSpaceAction();
-    void PlaceCellEditor(QWidget* editor, int row, int column);
-    void OpenCellList(int index);
-    void ReloadItemListByGroup(int row);
+    // The frame's walk on the invoice's one item grid.
+    bool LineHasItem(int row) const { return frmTransEntryWindow::LineHasItem(*vsfItemDetail, row); }
+    using frmTransEntryWindow::LineHasItem;
+    void ItemLineMoved(VSFlexGrid& grid, int from, int to, bool repeated) override;
+    void EnterPassedColumn(int column) override;
+    QString RepeatLineQuestion() const override { return QStringLiteral("Do You Want Add One\nMore Item In Detail ???"); }
+    int ItemListAccount() const override { return m_entry.ItemListAccountCode; }
+    std::shared_ptr<dbRecordset>& ItemListRows() override { return m_entry.ItemListRecordset; }
+    void ItemLedgerKey(VSFlexGrid&) override { vsfItemDetail_DblClick(); }
     void ScanIntoLine(int Row, int Col);
     void ScannedItemFound(int Row, int listRow);
     void NextCellAfterScan();
@@ -243,13 +236,12 @@ private:
     // grid's and sundry grid's number editors'.
     bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
     void CommitNumber(int Index, SmartTextBox& editor) override;
-    void CommitGroup(SmartTextBox& editor, SmartComboList& list);
     bool CommitItem(SmartTextBox& editor, SmartComboList& list);
-    void CommitUnit(SmartTextBox& editor, SmartComboList& list);
     void CommitSize(SmartTextBox& editor, SmartComboList& list);
     void CommitShade(SmartTextBox& editor, SmartComboList& list);
     void ApplyQuantityFormula(int row) override;
-    void CommitItemNumber(SmartTextBox& editor);
+    bool AfterQuantityCommitted(VSFlexGrid& grid, int row) override;
+    bool AfterPriceCommitted(VSFlexGrid& grid, int row) override;
     bool NegativeStockRefused(int row);
     // What the voucher's kind adds to a line's size for the next line (0: nothing offered).
     int NextSizeStep() const;
@@ -259,8 +251,6 @@ private:
     void AskActualAndBilledQuantity(int row);
     // The party of the header's party list as a code (0 when none is chosen).
     long HeaderPartyCode() const;
-    // The stock of an item by name up to the voucher date or the year's last voucher.
-    double ItemStock(const QString& itemName) const;
     void PlaceUnderCell(QWidget& popup, int row, int leftShift);
 
     CommitVariables m_commits;

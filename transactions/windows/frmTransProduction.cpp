@@ -114,9 +114,14 @@ frmTransEntryWindow::EntryColumns frmTransProduction::ProductionColumns()
     figures.amount = I::Amount;
     figures.inventoryCode = I::InventoryCode;
     figures.calculationOn = -1;
-    return {figures,          I::Shade,         I::Unit,          I::ItemCode,     I::SizeCode,
-            I::ShadeCode,     col::Editor::Size, col::Editor::Shade, FirstCentreField, I::Group,
-            I::ItemUnitName,  I::GroupCode};
+    EntryColumns columns{figures,          I::Shade,         I::Unit,          I::ItemCode,     I::SizeCode,
+                         I::ShadeCode,     col::Editor::Size, col::Editor::Shade, FirstCentreField, I::Group,
+                         I::ItemUnitName,  I::GroupCode};
+    columns.barCode = I::BarCode;
+    columns.narration = I::Narration;
+    columns.closingStock = I::ClosingStock;
+    columns.unitCode = I::UnitCode;
+    return columns;
 }
 
 frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(parent, kObject)
@@ -371,6 +376,16 @@ void frmTransProduction::LoadLists()
     FillList(vsfSmartCombo1.value(E::Sundry), lists.Load(3, 9), true);
     FillList(vsfSmartCombo1.value(E::Shade), lists.Load(2, 52), false);
     FillList(vsfSmartCombo1.value(E::Size), lists.Load(2, 51), false);
+    // Items are chosen from every item, or from the line's group where the company keeps them
+    // by group (the list is then filled per line).
+    const clsCompany* company = OpenCompany();
+    if (company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem()) {
+        FillList(vsfSmartCombo1.value(E::Group), lists.Load(3, 5), true);
+    } else {
+        PickListLayout layout;
+        m_itemListRows = m_detail.LoadItemMaster4({}, layout);
+        FillList(vsfSmartCombo1.value(E::Item), m_itemListRows, true);
+    }
     ::StepBusy(QStringLiteral("Loading Detail . . ."));
     FillHeaderList(H::Series);
     Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
@@ -440,18 +455,6 @@ void frmTransProduction::AddNavigationMenu()
 
 // ---- the item grids ----------------------------------------------------------------------------------
 
-void frmTransProduction::JoinItemGrids()
-{
-    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail}) {
-        connect(grid, &VSFlexGrid::RowColChange, this, [this, grid] { vsfItemDetail_RowColChange(*grid); });
-        // A double click on a line without an item offers Apply for the grids' widths.
-        connect(grid, &VSFlexGrid::DblClick, this, [this, grid] {
-            if (grid->Row() >= 1 && grid->TextMatrix(grid->Row(), prod::Item::ItemName).isEmpty())
-                Button(2)->show();
-        });
-    }
-}
-
 // The current line's item stock.
 void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
 {
@@ -468,25 +471,10 @@ void frmTransProduction::SetEditCell(int row, int column)
     m_editCol = column;
 }
 
-bool frmTransProduction::CommitPick(int Index, SmartTextBox& editor, SmartComboList& list)
-{
-    if (Index != col::Editor::Sundry)
-        return false;
-    CommitSundryPick(editor, list);
-    return true;
-}
-
-void frmTransProduction::CommitNumber(int Index, SmartTextBox& editor)
-{
-    if (Index == col::Editor::SundryNumber)
-        CommitSundryNumber(editor);
-}
-
 // ---- totals and clearing --------------------------------------------------------------------------
 
 void frmTransProduction::CalculateProduction()
 {
-    m_producedTotals->DoAmountCalculation();
     DoAmountCalculation();
 }
 

@@ -46,6 +46,12 @@ void frmTransProduction::JoinRecords()
         m_sundry.setCode(m_detail.Code());
         m_sundry.Load1();
     };
+    m_detail.Events().LoadItemDetail = [this](long& unitCode, QString& unitName, double& price, double& mrp,
+                                              QString& itemType, long& saleAccount, long& purchaseAccount,
+                                              long& taxable, double&, double&, double&, int&, double&) {
+        objTransInvoiceDetail_LoadItemDetail(unitCode, unitName, price, mrp, itemType, saleAccount, purchaseAccount,
+                                             taxable);
+    };
     m_sundry.Events().ClassToControl = [this] {
         Guarded("objTransInvoiceSundry_ClassToControl", [this] { SundryToGrid(false); });
     };
