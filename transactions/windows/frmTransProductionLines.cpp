@@ -178,6 +178,8 @@ bool frmTransProduction::CommitItem(SmartTextBox& editor, SmartComboList& list)
     // The size: the first of the list when the size is not shown, else chosen from the
     // item's sizes with their stock.
     if (g.ColHidden(prodLine::Size)) {
+        // The keyboard comes back to the line, wherever the key that closed the list sent it.
+        g.setFocus();
         SmartComboList* sizes = vsfSmartCombo1.value(prodEditor::Size);
         if (sizes && sizes->Rows() >= 1) {
             if (SmartTextBox* sizeEditor = CellEditor(prodEditor::Size))
