@@ -408,6 +408,22 @@ protected:
     static void ToFirstShownColumn(VSFlexGrid& grid, int from);
     static void CloseCellEditor(SmartTextBox& editor, QWidget* list);
 
+    // ---- the header's date, number and narration (frmTransEntryWindowHeaderText.cpp) ----
+    // Keys of the date (a frozen voucher's date is not changed by Delete or pasting), the
+    // number (F3 the next number) and the narration (Ctrl+R the type's last narration, Alt+R
+    // the party's last, F4 the standard narrations, F3 or Alt+C a new one). True when taken.
+    bool HeaderTextKey(int Index, int& KeyCode, int Shift);
+    // No typing in the date of a stored voucher dated before the data-freeze date.
+    void HeaderTextKeyPress(int Index, int& KeyAscii);
+    // The date's weekday, and with the setting the cursor past the number.
+    void DateFieldLeft();
+    // The date within the financial year; the number against the type's other vouchers, as
+    // its duplicate rule says. False keeps the focus in the field (told).
+    bool DateFieldAccepted();
+    bool NumberFieldAccepted();
+    void PickNarration();
+    void NewNarration();
+
     // ---- the set-up by type ----
     // The kind's opening within Form_Load: its layout, lists, captions and defaults for the
     // type, and the voucher the opener named.

@@ -314,8 +314,6 @@ private:
     void JoinDialogRecords();
     void ClearHeaderDialogs();
     void LoadPendingApprovals();
-    void PickNarration();
-    void NewNarration();
     std::unique_ptr<clsInvoiceDialogs> m_dialogs;
 
 public:

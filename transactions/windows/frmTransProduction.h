@@ -87,6 +87,7 @@ private:
     void txtSmartCombo_LostFocus(int Index);
     void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
     void txtSmartText_LostFocus(int Index);
+    void txtSmartText_Validate(int Index, bool& Cancel);
     QHBoxLayout* BuildTotalsRow(const std::vector<std::pair<int, const char*>>& labels, QHash<int, QLabel*>& into);
     void LayoutItemGrid(VSFlexGrid& grid);
     void LoadLists();
