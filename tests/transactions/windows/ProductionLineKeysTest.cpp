@@ -1,0 +1,302 @@
+// The production window's lines from the keyboard: the item grids' keys, the item, number and
+// group editors' commits into the grid they lie over, the line recalculation and the header's
+// date and number checks.
+#include "ProductionFixture.h"
+#include "support/WindowKeys.h"
+
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureVoucherEntry.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace prodlkI = modProductionColumns::Item;
+namespace prodlkE = modInvoiceColumns::Editor;
+
+class ProductionLineKeysTest : public ProductionSavingTest
+{
+protected:
+    void SetUp() override
+    {
+        ProductionSavingTest::SetUp();
+        company->ConfigInventory()->setQtyFormatString(QStringLiteral("#0.00"));
+        company->ConfigInventory()->setQtyDecimalPlace(2);
+    }
+    static void prodlkAt(VSFlexGrid& grid, int row, int column)
+    {
+        grid.setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        grid.Select(row, column);
+    }
+    static void prodlkType(const QString& text)
+    {
+        WindowKeys::TypeAtFocus(text);
+        QApplication::processEvents();
+    }
+    static void prodlkPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+        QApplication::processEvents();
+    }
+    static QString prodlkFocus()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    // A line typed from its item cell: the item, then the quantity and the price.
+    static void prodlkLine(VSFlexGrid& grid, int row, const QString& item, const char* qty, const char* price)
+    {
+        prodlkAt(grid, row, prodlkI::ItemName);
+        prodlkType(item);
+        prodlkPress(Qt::Key_Return);
+        prodlkType(QString::fromLatin1(qty));
+        prodlkPress(Qt::Key_Return);
+        prodlkType(QString::fromLatin1(price));
+        prodlkPress(Qt::Key_Return);
+    }
+};
+
+// Lines are entered from the top without gaps, in either grid: the refusal says which row to
+// fill first and goes there.
+TEST_F(ProductionLineKeysTest, AGapIsRefusedInEitherGrid)
+{
+    struct Case
+    {
+        int grid, row, column;
+        const char* typed;
+        QStringList told;
+        int row2, column2;
+    };
+    const Case cases[] = {
+        {1, 3, prodlkI::ItemName, "I", {"Empty Row No. 2 Not Allow"}, 2, prodlkI::ItemName},
+        {0, 2, prodlkI::ItemName, "I", {"Empty Row No. 1 Not Allow"}, 1, prodlkI::ItemName},
+        {1, 1, prodlkI::Qty, "5", {"Please Enter Item Name"}, 1, prodlkI::ItemName},
+        {0, 1, prodlkI::Price, ".", {"Please Enter Item Name"}, 1, prodlkI::ItemName},
+    };
+    for (const Case& c : cases) {
+        MessageScript told({0, 0});
+        int row = 0, column = 0;
+        QString cell;
+        prodInNewWindow([&](frmTransProduction& w) {
+            VSFlexGrid& grid = *w.ItemGridOf(c.grid);
+            prodlkAt(grid, c.row, c.column);
+            prodlkType(QString::fromLatin1(c.typed));
+            row = grid.Row();
+            column = grid.Col();
+            cell = grid.TextMatrix(c.row, c.column);
+        });
+        EXPECT_EQ(told.texts().mid(0, 1), c.told) << c.grid << "/" << c.row;
+        EXPECT_EQ(row, c.row2) << c.grid << "/" << c.row;
+        EXPECT_EQ(column, c.column2) << c.grid << "/" << c.row;
+        EXPECT_TRUE(cell.isEmpty()) << c.grid << "/" << c.row;
+    }
+}
+
+// An item typed in the raw-material grid fills that grid's line with the item's unit and
+// accounts; the goods produced stay empty.
+TEST_F(ProductionLineKeysTest, AnItemChosenOverTheRawMaterialFillsThatLine)
+{
+    MessageScript quit({0});
+    QStringList raw;
+    QString produced;
+    int gridIndex = -1;
+    QString focus;
+    prodInNewWindow([&](frmTransProduction& w) {
+        prodlkLine(w.RawGrid(), 1, QStringLiteral("Item 1"), "4", "2.5");
+        gridIndex = w.ItemGridIndex();
+        focus = prodlkFocus();
+        for (int c : {prodlkI::ItemName, prodlkI::ItemCode, prodlkI::Qty, prodlkI::Unit, prodlkI::Price, prodlkI::Amount,
+                      prodlkI::PurchAccCode, prodlkI::InventoryCode})
+            raw << w.RawGrid().TextMatrix(1, c);
+        produced = w.ItemGrid().TextMatrix(1, prodlkI::ItemName);
+    });
+    EXPECT_EQ(gridIndex, 1);
+    EXPECT_EQ(focus, "vsfItemDetail_1");
+    EXPECT_EQ(raw, (QStringList{"Item 1", QString::number(kItem[1]), "4.00", "Pcs.", "2.50", "10.00",
+                                QString::number(kItemPurchase[1]), "1"}));
+    EXPECT_TRUE(produced.isEmpty());
+}
+
+// The number editor commits in the column's form and moves on: after the quantity the unit is
+// passed, after the price the amount follows, an emptied editor or a lone point is 0.
+TEST_F(ProductionLineKeysTest, NumbersAreCommittedInTheirColumnsForm)
+{
+    struct Case
+    {
+        int column;
+        const char* typed;
+        bool price3;
+        const char* cell;
+        int next;
+        // The typed text erased again before Enter.
+        bool erased = false;
+    };
+    const Case cases[] = {
+        {prodlkI::Qty, "1.5", false, "1.50", prodlkI::Price},
+        {prodlkI::Price, "12.5", false, "12.50", prodlkI::Amount},
+        {prodlkI::Price, "12.5", true, "12.500", prodlkI::Amount},
+        {prodlkI::Price, ".", false, "0.00", prodlkI::Amount},
+        {prodlkI::Qty, ".", false, "0.00", prodlkI::Price},
+        {prodlkI::Qty, "7", false, "0.00", prodlkI::Price, true},
+    };
+    for (const Case& c : cases) {
+        company->ConfigVoucherEntry()->setPrice3Digit(c.price3);
+        MessageScript quit({0});
+        QString cell;
+        int next = -1;
+        prodInNewWindow([&](frmTransProduction& w) {
+            prodlkLine(w.RawGrid(), 1, QStringLiteral("Item 0"), "2", "3");
+            prodlkAt(w.RawGrid(), 1, c.column);
+            prodlkType(QString::fromLatin1(c.typed));
+            if (c.erased)
+                prodlkPress(Qt::Key_Backspace);
+            prodlkPress(Qt::Key_Return);
+            cell = w.RawGrid().TextMatrix(1, c.column);
+            next = w.RawGrid().Col();
+        });
+        EXPECT_EQ(cell, c.cell) << c.column << " " << c.typed;
+        EXPECT_EQ(next, c.next) << c.column << " " << c.typed;
+    }
+}
+
+// The amount typed into a line gives its price; a changed quantity or price gives its amount,
+// rounded as the company rounds line amounts.
+TEST_F(ProductionLineKeysTest, TheLineIsRecalculatedFromWhatChanged)
+{
+    struct Case
+    {
+        const char *qty, *price, *amount;
+        int changed;
+        bool zeroQty, zeroPrice;
+        int roundOff;
+        const char *qty2, *price2, *amount2;
+    };
+    const Case cases[] = {
+        {"", "", "250.00", prodlkI::Amount, false, false, 2, "1.00", "250.00", "250.00"},
+        {"", "", "250.00", prodlkI::Amount, true, false, 2, "0.00", "0.00", "250.00"},
+        {"3.00", "", "100.00", prodlkI::Amount, false, false, 2, "3.00", "33.33", "100.00"},
+        {"", "7.00", "40.00", prodlkI::Amount, false, false, 2, "1.00", "40.00", "40.00"},
+        {"4.00", "", "30.00", prodlkI::Amount, false, true, 2, "4.00", "0.00", "30.00"},
+        {"1.50", "10.25", "", prodlkI::Qty, false, false, 2, "1.50", "10.25", "15.38"},
+        {"1.50", "10.25", "", prodlkI::Qty, false, false, 0, "1.50", "10.25", "15.00"},
+        {"1.50", "10.25", "", prodlkI::Price, false, false, 1, "1.50", "10.25", "15.40"},
+        {"2.00", "", "9.00", prodlkI::Qty, true, false, 2, "2.00", "", "9.00"},
+        {"2.00", "5.00", "1.00", prodlkI::MRP, false, false, 2, "2.00", "5.00", "10.00"},
+    };
+    for (const Case& c : cases) {
+        company->ConfigVoucherEntry()->setAllowZeroQuantity(c.zeroQty);
+        company->ConfigVoucherEntry()->setAllowZeroPrice(c.zeroPrice);
+        company->ConfigVoucherEntry()->setRoundOffItemAmt(c.roundOff);
+        MessageScript quit({0});
+        QStringList line;
+        prodInNewWindow([&](frmTransProduction& w) {
+            for (int grid : {0, 1}) {
+                VSFlexGrid& g = *w.ItemGridOf(grid);
+                g.setTextMatrix(1, prodlkI::ItemName, QStringLiteral("Item 0"));
+                g.setTextMatrix(1, prodlkI::Qty, QString::fromLatin1(c.qty));
+                g.setTextMatrix(1, prodlkI::Price, QString::fromLatin1(c.price));
+                g.setTextMatrix(1, prodlkI::Amount, QString::fromLatin1(c.amount));
+                w.DoItemCalculateOnPrice(grid, 1, c.changed);
+                line << g.TextMatrix(1, prodlkI::Qty) + "|" + g.TextMatrix(1, prodlkI::Price) + "|"
+                            + g.TextMatrix(1, prodlkI::Amount);
+            }
+        });
+        const QString expected = QString::fromLatin1(c.qty2) + "|" + c.price2 + "|" + c.amount2;
+        EXPECT_EQ(line, (QStringList{expected, expected})) << c.qty << " " << c.price << " " << c.amount;
+    }
+}
+
+// Delete asks and moves the lines below up, each in the colours of its inventory code; Alt+E
+// copies the line above into an empty line, or inserts a copy after asking.
+TEST_F(ProductionLineKeysTest, DeleteAndAltERemoveAndRepeatLines)
+{
+    MessageScript answers({0, 0, 1, 0});
+    QStringList afterDelete, afterRepeat, afterRefused;
+    QColor markedColour;
+    bool markedBold = false;
+    prodInNewWindow([&](frmTransProduction& w) {
+        VSFlexGrid& g = w.RawGrid();
+        prodKeyLines(g, {{kItem[0], "1", "1", "1"}, {kItem[1], "2", "2", "4"}, {kItem[2], "3", "3", "9"}});
+        g.setTextMatrix(3, prodlkI::InventoryCode, QStringLiteral("-2"));
+        auto names = [&g] {
+            QStringList out;
+            for (int r = 1; r <= 4; ++r)
+                out << g.TextMatrix(r, prodlkI::ItemName);
+            return out;
+        };
+        prodlkAt(g, 2, prodlkI::Qty);
+        prodlkPress(Qt::Key_Delete);
+        afterDelete = names();
+        markedColour = g.Cell(flexcpForeColor, 2, prodlkI::ItemName).value<QColor>();
+        markedBold = g.Cell(flexcpFontBold, 2, prodlkI::ItemName).toBool();
+        // Alt+E on the empty line 3 copies line 2; on the used line 2 it asks first.
+        prodlkAt(g, 3, prodlkI::ItemName);
+        prodlkPress(Qt::Key_E, Qt::AltModifier);
+        prodlkAt(g, 2, prodlkI::ItemName);
+        prodlkPress(Qt::Key_E, Qt::AltModifier);
+        afterRepeat = names();
+        prodlkAt(g, 2, prodlkI::ItemName);
+        prodlkPress(Qt::Key_E, Qt::AltModifier);
+        afterRefused = names();
+    });
+    EXPECT_EQ(answers.texts().mid(0, 3), (QStringList{"     Delete Row Detail ???", "Do You Want Add One More Item In Detail ???",
+                                                      "Do You Want Add One More Item In Detail ???"}));
+    EXPECT_EQ(afterDelete, (QStringList{"Item 0", "Item 2", "", ""}));
+    EXPECT_EQ(markedColour, QColor(255, 0, 0));
+    EXPECT_TRUE(markedBold);
+    EXPECT_EQ(afterRepeat, (QStringList{"Item 0", "Item 0", "Item 2", "Item 2"}));
+    EXPECT_EQ(afterRefused, afterRepeat);
+}
+
+// " None" in the item list leaves the line as it was; the cursor goes on and the grid has the keys.
+TEST_F(ProductionLineKeysTest, NoneLeavesTheLineUnchanged)
+{
+    MessageScript quit({0});
+    QString item, focus;
+    int column = -1;
+    prodInNewWindow([&](frmTransProduction& w) {
+        prodlkAt(w.ItemGrid(), 1, prodlkI::ItemName);
+        prodlkPress(Qt::Key_Space);
+        prodlkPress(Qt::Key_Home);
+        prodlkPress(Qt::Key_Return);
+        item = w.ItemGrid().TextMatrix(1, prodlkI::ItemName);
+        column = w.ItemGrid().Col();
+        focus = prodlkFocus();
+    });
+    EXPECT_TRUE(item.isEmpty());
+    EXPECT_EQ(column, prodlkI::Qty);
+    EXPECT_EQ(focus, "vsfItemDetail_0");
+}
+
+// The date must lie in the financial year; a number another voucher of the type carries is
+// asked for (no rule stored) and No keeps the focus in the number.
+TEST_F(ProductionLineKeysTest, TheDateAndTheNumberAreChecked)
+{
+    storeProduction();
+    MessageScript answers({0, 1, 0});
+    QString dateFocus, numberFocus;
+    prodInNewWindow([&](frmTransProduction& w) {
+        SmartTextBox* date = w.Text(prodCol::Header::Date);
+        date->setFocus();
+        modEntryFunction::TextBox_Let(*date, QDate(2008, 4, 1));
+        prodlkPress(Qt::Key_Tab);
+        dateFocus = prodlkFocus();
+        modEntryFunction::TextBox_Let(*date, QDate(2008, 3, 31));
+        SmartTextBox* number = w.Text(prodCol::Header::VchNo);
+        number->setFocus();
+        QApplication::processEvents();
+        modEntryFunction::TextBox_Let(*number, QStringLiteral("P-7"));
+        prodlkPress(Qt::Key_Tab);
+        numberFocus = prodlkFocus();
+    });
+    EXPECT_EQ(answers.texts().mid(0, 2), (QStringList{"Invoice Date Not Belongs To\r\nCurrent Finical Year",
+                                                      "This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"}));
+    EXPECT_EQ(dateFocus, "txtSmartText_1");
+    EXPECT_EQ(numberFocus, "txtSmartText_2");
+}
+
+} // namespace
