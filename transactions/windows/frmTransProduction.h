@@ -43,6 +43,8 @@ public:
     bool DoItemCalculateOnPrice(int Index, int Row, int Col);
     // The totals of both grids, the sundries and the bill total.
     bool DoAmountCalculation() override;
+    // The item, sundry and bill amounts of the voucher into the header record (no item tax).
+    bool SetBillAmounts();
     // The keys of item grid Index.
     void vsfItemDetail_KeyDown(int Index, int& KeyCode, int Shift);
     void vsfItemDetail_KeyPress(int Index, int& KeyAscii);

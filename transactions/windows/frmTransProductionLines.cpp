@@ -163,6 +163,9 @@ bool frmTransProduction::CommitItem(SmartTextBox& editor, SmartComboList& list)
         g.setFocus();
         return false;
     }
+    // Another item on a line that had one: its unit and price do not stay with the new item.
+    const double previous = Number(g.TextMatrix(r, prodLine::ItemCode));
+    const bool replaced = previous != 0 && previous != Number(code);
     g.setTextMatrix(r, prodLine::ItemCode, code);
     g.setTextMatrix(r, prodLine::ClosingStock, clsEntryNumber::Plain(ItemStock(name)));
     if (g.TextMatrix(r, prodLine::InventoryCode).isEmpty())
@@ -193,8 +196,11 @@ bool frmTransProduction::CommitItem(SmartTextBox& editor, SmartComboList& list)
     g.ShowCell(r, m_editCol);
     CloseCellEditor(editor, &list);
 
-    // A new voucher's line takes the item's defaults; a stored one keeps what it had.
-    if (m_master.OperationMode() == 1) {
+    // A new voucher's line takes the item's defaults; a stored one keeps what it had unless
+    // its item was replaced.
+    if (replaced)
+        g.setTextMatrix(r, prodLine::Price, QString());
+    if (m_master.OperationMode() == 1 || replaced) {
         long centre = modInvoiceCells::Whole(PickColumn(FirstCentreField, 1));
         long item = long(Number(code));
         long type = m_formType;

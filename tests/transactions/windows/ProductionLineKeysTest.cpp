@@ -299,4 +299,91 @@ TEST_F(ProductionLineKeysTest, TheDateAndTheNumberAreChecked)
     EXPECT_EQ(numberFocus, "txtSmartText_2");
 }
 
+// The header takes the item total, the sundries with no account of their own and those not
+// posted, as the sundry's sales side says; an item tax left in the header by a voucher shown
+// before never reaches a production voucher.
+TEST_F(ProductionLineKeysTest, TheBillAmountsFollowTheSundriesAccountAndPosting)
+{
+    namespace S = prodCol::Sundry;
+    struct Case
+    {
+        const char* type;
+        const char* account;
+        const char* posted;
+        double amount, sundryAmount, billAmount;
+    };
+    // Raw material 100 (T), one sundry of 10: the bill B is 110, or 90 for a sundry that subtracts.
+    const Case cases[] = {
+        {"A", "6005", "True", 100, 10, 110},
+        {"A", "0", "True", 110, 0, 110},
+        {"A", "6005", "False", 90, 10, 100},
+        {"A", "0", "False", 100, 0, 100},
+        {"S", "0", "True", 90, 0, 90},
+        {"S", "6005", "False", 110, -10, 100},
+    };
+    for (const Case& c : cases) {
+        MessageScript quit({0});
+        double amount = -1, sundryAmount = -1, billAmount = -1;
+        prodInNewWindow([&](frmTransProduction& w) {
+            prodKeyLines(w.RawGrid(), {{kItem[0], "10", "10", "100"}});
+            VSFlexGrid& sundries = w.SundryGrid();
+            prodKeyFreight(sundries, 1, "10.00");
+            sundries.setTextMatrix(1, S::Type, QString::fromLatin1(c.type));
+            sundries.setTextMatrix(1, S::SalesAccCode, QString::fromLatin1(c.account));
+            sundries.setTextMatrix(1, S::PostInSale, QString::fromLatin1(c.posted));
+            w.objTransInvoiceMaster().setItemTaxAmt(4);
+            w.CalculateProduction();
+            EXPECT_TRUE(w.SetBillAmounts());
+            amount = w.objTransInvoiceMaster().Amount();
+            sundryAmount = w.objTransInvoiceMaster().SundryAmount();
+            billAmount = w.objTransInvoiceMaster().BillAmount();
+        });
+        EXPECT_DOUBLE_EQ(amount, c.amount) << c.type << c.account << c.posted;
+        EXPECT_DOUBLE_EQ(sundryAmount, c.sundryAmount) << c.type << c.account << c.posted;
+        EXPECT_DOUBLE_EQ(billAmount, c.billAmount) << c.type << c.account << c.posted;
+    }
+}
+
+// A line's item replaced by another takes the new item's unit and price, in a new voucher and
+// in a stored one; a stored voucher's line whose item stays keeps its own price.
+TEST_F(ProductionLineKeysTest, AReplacedItemBringsItsOwnPrice)
+{
+    db().execute("UPDATE Master SET D4 = 8 WHERE Code = ?", {kItem[1]});
+    db().execute("UPDATE Master SET D4 = 11 WHERE Code = ?", {kItem[2]});
+    MessageScript quit({0});
+    QStringList prices;
+    prodInNewWindow([&](frmTransProduction& w) {
+        prodlkAt(w.RawGrid(), 1, prodlkI::ItemName);
+        prodlkType(QStringLiteral("Item 1"));
+        prodlkPress(Qt::Key_Return);
+        prices << w.RawGrid().TextMatrix(1, prodlkI::Price);
+        prodlkAt(w.RawGrid(), 1, prodlkI::ItemName);
+        prodlkType(QStringLiteral("Item 2"));
+        prodlkPress(Qt::Key_Return);
+        prices << w.RawGrid().TextMatrix(1, prodlkI::Price);
+    });
+    EXPECT_EQ(prices, (QStringList{"8.00", "11.00"}));
+
+    const long code = storeProduction();
+    QStringList stored;
+    MessageScript quit2({0});
+    QVariantMap properties{{QStringLiteral("FormType"), 6}, {QStringLiteral("InvoiceCode"), int(code)}};
+    ModalDriver driver({[&](QWidget* widget) {
+        auto& w = *qobject_cast<frmTransProduction*>(widget);
+        // Line 502 (Item 1 at 1.00): picked again it keeps its price; replaced by Item 2 it takes
+        // Item 2's price, the 12.50 of the stored voucher's last line of it.
+        prodlkAt(w.RawGrid(), 2, prodlkI::ItemName);
+        prodlkType(QStringLiteral("Item 1"));
+        prodlkPress(Qt::Key_Return);
+        stored << w.RawGrid().TextMatrix(2, prodlkI::Price);
+        prodlkAt(w.RawGrid(), 2, prodlkI::ItemName);
+        prodlkType(QStringLiteral("Item 2"));
+        prodlkPress(Qt::Key_Return);
+        stored << w.RawGrid().TextMatrix(2, prodlkI::Price) << w.RawGrid().TextMatrix(2, prodlkI::Amount);
+        widget->close();
+    }});
+    EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+    EXPECT_EQ(stored, (QStringList{"1.00", "12.50", "62.50"}));
+}
+
 } // namespace
