@@ -6,6 +6,7 @@
 
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureVoucherEntry.h"
+#include "clsConfigInvLabel.h"
 
 #include <QApplication>
 
@@ -384,6 +385,98 @@ TEST_F(ProductionLineKeysTest, AReplacedItemBringsItsOwnPrice)
     }});
     EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
     EXPECT_EQ(stored, (QStringList{"1.00", "12.50", "62.50"}));
+}
+
+// Where items are chosen by group, the group comes first; the item list then holds the
+// group's items.
+TEST_F(ProductionLineKeysTest, TheGroupIsChosenBeforeTheItem)
+{
+    company->ConfigInventory()->setGroupWithItem(true);
+    const QString group = db().scalar("SELECT Name FROM Master WHERE Code = ?", {kItemGroup}).toString();
+    ASSERT_FALSE(group.isEmpty());
+    MessageScript told({0, 0});
+    QStringList line;
+    int afterRefusal = -1, afterGroup = -1;
+    prodInNewWindow([&](frmTransProduction& w) {
+        VSFlexGrid& g = w.RawGrid();
+        prodlkAt(g, 1, prodlkI::ItemName);
+        prodlkType(QStringLiteral("I"));
+        afterRefusal = g.Col();
+        prodlkType(group.left(1));
+        modEntryFunction::DataCombo1_Let(*w.CellEditor(prodlkE::Group), *w.CellEditorList(prodlkE::Group), group);
+        prodlkPress(Qt::Key_Return);
+        afterGroup = g.Col();
+        prodlkType(QStringLiteral("Item 2"));
+        prodlkPress(Qt::Key_Return);
+        for (int c : {prodlkI::Group, prodlkI::GroupCode, prodlkI::ItemName, prodlkI::ItemCode})
+            line << g.TextMatrix(1, c);
+    });
+    EXPECT_EQ(told.texts().mid(0, 1), QStringList{"Please Specify Group Name First"});
+    EXPECT_EQ(afterRefusal, prodlkI::Group);
+    EXPECT_EQ(afterGroup, prodlkI::ItemName);
+    EXPECT_EQ(line, (QStringList{group, QString::number(kItemGroup), "Item 2", QString::number(kItem[2])}));
+}
+
+// The added quantity gives the quantity from the size and the shade by the company's system.
+TEST_F(ProductionLineKeysTest, TheAddedQuantityGivesTheQuantityBySystem)
+{
+    company->ConfigVoucherEntry()->setAddQtyCol(true);
+    company->ConfigInvLabel()->setApply6(true);
+    company->ConfigInvLabel()->setApply7(true);
+    const std::pair<int, const char*> cases[] = {{1, "6.00"}, {2, "11.00"}, {3, "30.00"}, {0, "1.00"}};
+    for (const auto& [system, quantity] : cases) {
+        company->ConfigVoucherEntry()->setAddQtySystem(system);
+        MessageScript quit({0});
+        QStringList line;
+        prodInNewWindow([&](frmTransProduction& w) {
+            VSFlexGrid& g = w.RawGrid();
+            prodKeyLines(g, {{kItem[0], "1.00", "2.00", "2.00"}});
+            g.setTextMatrix(1, prodlkI::Size, QStringLiteral("2"));
+            g.setTextMatrix(1, prodlkI::Shade, QStringLiteral("3"));
+            prodlkAt(g, 1, prodlkI::AddQty);
+            prodlkType(QStringLiteral("5"));
+            prodlkPress(Qt::Key_Return);
+            line << g.TextMatrix(1, prodlkI::AddQty) << g.TextMatrix(1, prodlkI::Qty);
+        });
+        EXPECT_EQ(line, (QStringList{"5.00", QString::fromLatin1(quantity)})) << system;
+    }
+}
+
+// The walk's edges: Backspace in the first column of line 1 and Up on line 1 go back to the
+// header; Enter on a line without an item leaves the grid; Esc closes the window after asking.
+TEST_F(ProductionLineKeysTest, TheGridIsLeftAtItsEdges)
+{
+    struct Case
+    {
+        int row, column;
+        Qt::Key key;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {1, prodlkI::ItemName, Qt::Key_Backspace, "txtSmartText_6"},
+        {1, prodlkI::Qty, Qt::Key_Up, "txtSmartText_6"},
+        {2, prodlkI::Qty, Qt::Key_Return, "vsfItemDetail_1"},
+    };
+    for (const Case& c : cases) {
+        MessageScript quit({0});
+        QString focus;
+        prodInNewWindow([&](frmTransProduction& w) {
+            prodKeyLines(w.ItemGrid(), {{kItem[0], "1.00", "2.00", "2.00"}});
+            prodlkAt(w.ItemGrid(), c.row, c.column);
+            prodlkPress(c.key);
+            focus = prodlkFocus();
+        });
+        EXPECT_EQ(focus, c.focus) << c.row << "/" << c.column;
+    }
+    MessageScript asked({0});
+    bool visible = true;
+    prodInNewWindow([&](frmTransProduction& w) {
+        prodlkAt(w.RawGrid(), 1, prodlkI::ItemName);
+        prodlkPress(Qt::Key_Escape);
+        visible = w.isVisible();
+    });
+    EXPECT_EQ(asked.texts(), QStringList{"Do You Want Quit Now ???"});
+    EXPECT_FALSE(visible);
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#include "BenchBooks.h"
+#include "BenchInvoices.h"
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsConstants.h"
+#include "frmTransProduction.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "modProductionColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kProdAccounts = 2000;
+constexpr int kProdItems = 50000;
+constexpr int kProdRows = 1000000;
+
+namespace prodI = modProductionColumns::Item;
+namespace prodE = modInvoiceColumns::Editor;
+
+// A character typed on a cell of a production window's raw-material grid, as the grid hands it on.
+void ProdTypeOnCell(frmTransProduction& window, int row, int column, char c)
+{
+    window.RawGrid().Select(row, column);
+    int ascii = c;
+    window.vsfItemDetail_KeyPress(1, ascii);
+}
+
+// A new production voucher's window over the bench company's 50,000 items, shown.
+bool ProdOpenNew(frmTransProduction& window)
+{
+    window.setFormType(6);
+    window.show();
+    QApplication::processEvents();
+    SmartComboList* list = window.CellEditorList(prodE::Item);
+    return list && list->Rows() == kProdItems + 1;
+}
+
+// The item chosen in the item editor of a raw-material line committed into the line: its code,
+// stock, name, the item's defaults and the voucher's totals.
+void ProdCommitItem(benchmark::State& state)
+{
+    Books books(kProdAccounts, 20, kProdItems, kProdRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    BenchInvoices::KeepItemListDesign(books);
+    frmTransProduction window;
+    if (!ProdOpenNew(window))
+        return state.SkipWithError("items not listed");
+    SmartComboList* list = window.CellEditorList(prodE::Item);
+    int pick = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ProdTypeOnCell(window, 1, prodI::ItemName, 'I');
+        list->setRow(1 + (pick++ * 997) % kProdItems);
+        state.ResumeTiming();
+        window.txtSmartCombo1_LostFocus(prodE::Item);
+    }
+    if (window.RawGrid().TextMatrix(1, prodI::ItemName).isEmpty())
+        state.SkipWithError("item not committed");
+}
+BENCHMARK(ProdCommitItem)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// One keystroke in the item editor of a raw-material line, until the list shows the rows of
+// the text typed so far.
+void ProdItemEditorKeystroke(benchmark::State& state)
+{
+    Books books(kProdAccounts, 20, kProdItems, kProdRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    BenchInvoices::KeepItemListDesign(books);
+    frmTransProduction window;
+    if (!ProdOpenNew(window))
+        return state.SkipWithError("items not listed");
+    SmartTextBox* editor = window.CellEditor(prodE::Item);
+    const QString prefix = QStringLiteral("Item 4321");
+    int typed = prefix.size();
+    for (auto _ : state) {
+        if (typed == prefix.size()) {
+            state.PauseTiming();
+            editor->hide();
+            ProdTypeOnCell(window, 1, prodI::ItemName, 'I');
+            QApplication::processEvents();
+            typed = 1;
+            state.ResumeTiming();
+        }
+        const QChar c = prefix.at(typed++);
+        const int key = c.isDigit()  ? Qt::Key_0 + (c.unicode() - '0')
+                        : c.isSpace() ? Qt::Key_Space
+                                      : Qt::Key_A + (c.toUpper().unicode() - 'A');
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &press);
+        QApplication::processEvents();
+    }
+    if (!editor->text().startsWith(QLatin1Char('I')))
+        state.SkipWithError("nothing typed");
+}
+BENCHMARK(ProdItemEditorKeystroke)->Unit(benchmark::kMillisecond)->Iterations(80);
+
+// A quantity typed into a raw-material line of a stored 300-line production voucher and
+// committed: the line worked out again, the cursor on, both grids' totals, the sundries and
+// the bill total.
+void ProdCommitQuantity(benchmark::State& state)
+{
+    Books books(kProdAccounts, 20, kProdItems, kProdRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    const long code = BenchInvoices::StoreSales(books, 1, 300, 10, QDate(2007, 9, 10), 6, 150);
+    if (code == 0)
+        return state.SkipWithError("production not stored");
+    frmTransProduction window;
+    window.setFormType(6);
+    window.setInvoiceCode(int(code));
+    window.show();
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ProdTypeOnCell(window, 1 + step % 150, prodI::Qty, char('1' + step % 9));
+        ++step;
+        state.ResumeTiming();
+        window.txtSmartText1_LostFocus(prodE::ItemNumber);
+    }
+    if (window.BillAmountLabel()->text().isEmpty())
+        state.SkipWithError("no bill");
+}
+BENCHMARK(ProdCommitQuantity)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+} // namespace
