@@ -328,8 +328,14 @@ protected:
                        std::function<void()> lostFocus);
     // The item line a pop-up list over the item grid was opened for (the kind keeps it).
     virtual int& SubGridLine() = 0;
-    // After a size or shade came into a line: the kind's quantity from them.
-    virtual void ApplyQuantityFormula(int row) = 0;
+    // After a size or shade came into a line: its quantity from them, by the company's system
+    // (1 size x shade, 2 plus the added quantity, 3 times it).
+    virtual void ApplyQuantityFormula(int row);
+    // Whether a size chosen for a line brings its price and MRP by size (the settings allowing):
+    // on a new voucher, or on a line without a unit.
+    virtual bool PriceBySizeWanted(const VSFlexGrid& grid, int row) const;
+    // The line's price and MRP in its size, then the line and the totals worked out.
+    void LoadPriceBySize(VSFlexGrid& grid, int row);
     // A pop-up grid's current column shows in its heading.
     static void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
     // The cell an editor was opened over.
@@ -391,6 +397,17 @@ protected:
     // shown column.
     void CommitGroup(SmartTextBox& editor, SmartComboList& list);
     void CommitUnit(SmartTextBox& editor, SmartComboList& list);
+    // A unit chosen instead of the one the unit editor showed: with convert, the current line's
+    // quantity and price (of the line grid) become the new unit's, the totals follow; false
+    // when no unit conversion links the two (told, the old unit chosen again). The factor is
+    // kept in factor while the change is checked.
+    bool ConvertLineUnit(SmartTextBox& editor, SmartComboList& list, const QString& from, const QString& to, bool convert,
+                         double& factor);
+    // The size and shade pick editors' choices into their line: the size's price and MRP, the
+    // shade (the first one, or chosen from the list of the item's shades in that size), and the
+    // quantity from them.
+    void CommitSize(SmartTextBox& editor, SmartComboList& list);
+    void CommitShade(SmartTextBox& editor, SmartComboList& list);
     // The number editor's value into its cell of the line in the column's form; the line is
     // calculated (a refused line keeps the cells it had), the cursor goes on and the totals
     // follow. The kind may take the cursor after a quantity or a price (true: taken).
@@ -423,6 +440,31 @@ protected:
     bool NumberFieldAccepted();
     void PickNarration();
     void NewNarration();
+
+    // ---- the pick editors' keys, lists and checks (frmTransEntryWindowEditors.cpp) ----
+    // The pick editors' own handlers joined to their boxes.
+    void JoinEditorHandlers();
+    // The unit editor remembers the unit it showed.
+    void txtSmartCombo1_GotFocus(int Index);
+    // F3 or Alt+C: a new master in the editor's master window; Alt+Enter: the chosen master in
+    // it for modifying. Then the box's own list keys.
+    void txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift);
+    // A row must be chosen; the unit editor also checks and applies a change of unit.
+    void txtSmartCombo1_Validate(int Index, bool& Cancel);
+    // Opens the editor's master window modally (none for the unit editor), when the menus let
+    // the user reach it; a refusal is told.
+    void ShowEditorMaster(int Index, bool ForModify);
+    // After a master window saved a master: the editor's list read again, the new master chosen.
+    void RefreshEditorList(int Index);
+    // The master window an editor opens ("" for none) and the form type it opens with.
+    static QString EditorMasterWindow(int Index);
+    static int EditorMasterFormType(int Index);
+    // The unit the unit editor showed when it took the focus.
+    virtual QString& UnitAtFocus() = 0;
+    // Whether a changed unit converts the line of a voucher being modified too.
+    virtual bool ConvertsUnitWhenModifying() const { return false; }
+    // The conversion factor of the unit change being checked; 0 otherwise.
+    virtual double& UnitConversionFactor() = 0;
 
     // ---- the set-up by type ----
     // The kind's opening within Form_Load: its layout, lists, captions and defaults for the

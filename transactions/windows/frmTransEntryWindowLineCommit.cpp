@@ -11,6 +11,8 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConstants.h"
+#include "clsInformation.h"
+#include "clsString.h"
 #include "clsDataManager.h"
 #include "clsMaster.h"
 #include "clsWindowOpener.h"
@@ -88,6 +90,46 @@ void frmTransEntryWindow::CommitUnit(SmartTextBox& editor, SmartComboList& list)
     g.setTextMatrix(r, m_columns.unit, modEntryFunction::DataCombo1_Get(editor, list));
     g.setFocus();
     CloseCellEditor(editor, &list);
+}
+
+bool frmTransEntryWindow::ConvertLineUnit(SmartTextBox& editor, SmartComboList& list, const QString& from,
+                                          const QString& to, bool convert, double& factor)
+{
+    const bool held = modGloble::SubMasterOpen();
+    bool accepted = true;
+    try {
+        factor = m_detail.ValidUnitConversion(from, to);
+        if (factor > 0) {
+            if (convert) {
+                const clsCompany* company = OpenCompany();
+                auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+                VSFlexGrid& g = LineGrid();
+                const int row = g.Row();
+                const clsInvoiceCalculation::ItemColumns& f = m_columns.figures;
+                g.setTextMatrix(row, f.qty, modInvoiceCells::Quantity(Number(g.TextMatrix(row, f.qty)) * factor));
+                g.setTextMatrix(row, m_columns.unit, to);
+                const bool threeDigits = entry && entry->Price3Digit();
+                const double price = Number(g.TextMatrix(row, f.price)) / factor;
+                g.setTextMatrix(row, f.price,
+                                DataManager().String1().RoundIt(price, threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
+                                                                threeDigits ? 3 : 2));
+                DoAmountCalculation();
+            }
+        } else {
+            // The message holds the editor's commit back as a master window would.
+            modGloble::setSubMasterOpen(true);
+            modGloble::ShowMessage(QStringLiteral("Unit Conversion Not Posible"), clsInformation::IconStop,
+                                   clsInformation::StyleOk);
+            modGloble::setSubMasterOpen(held);
+            accepted = false;
+            modEntryFunction::DataCombo1_Let(editor, list, from);
+        }
+    } catch (...) {
+        modGloble::setSubMasterOpen(held);
+        modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo1_Validate"));
+    }
+    factor = 0;
+    return accepted;
 }
 
 // ---- the numbers ------------------------------------------------------------------------------------

@@ -191,6 +191,8 @@ private:
     QString RepeatLineQuestion() const override { return QStringLiteral("Do You Want Add One\nMore Item In Detail ???"); }
     int ItemListAccount() const override { return m_entry.ItemListAccountCode; }
     std::shared_ptr<dbRecordset>& ItemListRows() override { return m_entry.ItemListRecordset; }
+    QString& UnitAtFocus() override { return m_entry.UnitAtFocus; }
+    double& UnitConversionFactor() override { return m_entry.UnitConversionFactor; }
     void ItemLedgerKey(VSFlexGrid&) override { vsfItemDetail_DblClick(); }
     void ScanIntoLine(int Row, int Col);
     void ScannedItemFound(int Row, int listRow);
@@ -222,8 +224,6 @@ public:
         QString BarCodeTemplate;
         // The price without tax worked out from an MRP that includes tax.
         double PriceExTax = 0;
-        // The MRP of the size last priced.
-        double SizeMRP = 0;
         // The current line's item stock after this voucher's lines (the row-change handler).
         double dblCurrentStock = 0;
     };
@@ -237,9 +237,7 @@ private:
     bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
     void CommitNumber(int Index, SmartTextBox& editor) override;
     bool CommitItem(SmartTextBox& editor, SmartComboList& list);
-    void CommitSize(SmartTextBox& editor, SmartComboList& list);
     void CommitShade(SmartTextBox& editor, SmartComboList& list);
-    void ApplyQuantityFormula(int row) override;
     bool AfterQuantityCommitted(VSFlexGrid& grid, int row) override;
     bool AfterPriceCommitted(VSFlexGrid& grid, int row) override;
     bool NegativeStockRefused(int row);
@@ -258,25 +256,6 @@ private:
     bool m_itemReplaced = false;
 
 public:
-
-    // ---- the pick editors' keys, lists and checks (frmTransInvAddEditors.cpp)
-    // The pick editors' own handlers joined to their boxes (the constructor calls it).
-    void JoinEditorHandlers();
-    // The unit editor remembers the unit it showed.
-    void txtSmartCombo1_GotFocus(int Index);
-    // F3 or Alt+C: a new master in the editor's master window; Alt+Enter: the chosen master in
-    // it for modifying. Then the box's own list keys.
-    void txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift);
-    // A row must be chosen; the unit editor also checks and applies a change of unit.
-    void txtSmartCombo1_Validate(int Index, bool& Cancel);
-    // Opens the editor's master window modally (none for the unit editor), when the menus let
-    // the user reach it; a refusal is told.
-    void ShowEditorMaster(int Index, bool ForModify);
-    // After a master window saved a master: the editor's list read again, the new master chosen.
-    void RefreshEditorList(int Index);
-    // The master window an editor opens ("" for none) and the form type it opens with.
-    static QString EditorMasterWindow(int Index);
-    static int EditorMasterFormType(int Index);
 
     // ---- the sub-grids' handlers, the salesman list (frmTransInvAddSubGrids.cpp)
     // The sub-grids' handlers joined to their grids (the constructor calls it).

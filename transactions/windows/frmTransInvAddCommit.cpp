@@ -260,79 +260,12 @@ void frmTransInvAdd::AskActualAndBilledQuantity(int row)
 
 // ---- the size and the shade -------------------------------------------------------------------------
 
-void frmTransInvAdd::CommitSize(SmartTextBox& editor, SmartComboList& list)
-{
-    const CommitSettings s;
-    VSFlexGrid& g = *vsfItemDetail;
-    const int r = m_entry.EditRow;
-    g.setTextMatrix(r, I::SizeCode, list.TextMatrix(list.Row(), 1));
-    if (!EntryFocusSuspended()) {
-        const clsConfigFeatureInvoice& invoice = *m_invoiceSettings;
-        if ((invoice.ItemPriceBySize() || invoice.ItemMRPBySize())
-            && (m_master.OperationMode() == 1 || g.TextMatrix(r, I::Unit).isEmpty())) {
-            long party = HeaderPartyCode();
-            long item = long(Number(g.TextMatrix(r, I::ItemCode)));
-            long size = long(Number(g.TextMatrix(r, I::SizeCode)));
-            long type = m_formType;
-            m_commits.SizeMRP = 0;
-            const double price = m_detail.LoadItemPriceBySize(party, item, size, type, m_commits.SizeMRP);
-            // Three decimals when prices are kept to three.
-            g.setTextMatrix(r, I::Price, s.Price(price));
-            DoItemCalculate(r, I::Price);
-            g.setTextMatrix(r, I::MRP, Money(m_commits.SizeMRP));
-            DoItemCalculate(r, I::MRP);
-            DoAmountCalculation();
-        }
-        ToNextShownColumn(g, m_entry.EditCol);
-        g.setRow(r);
-        g.setTextMatrix(r, I::Size, modEntryFunction::DataCombo1_Get(editor, list));
-
-        if (g.ColHidden(I::Shade)) {
-            SmartComboList* shadeList = vsfSmartCombo1.value(col::Editor::Shade);
-            if (shadeList && shadeList->Rows() >= 1) {
-                shadeList->setRow(0);
-                txtSmartCombo1_LostFocus(col::Editor::Shade);
-            }
-        } else {
-            OpenShadeList(false);
-        }
-        CloseCellEditor(editor, &list);
-    }
-    ApplyQuantityFormula(r);
-}
-
 void frmTransInvAdd::CommitShade(SmartTextBox& editor, SmartComboList& list)
 {
-    VSFlexGrid& g = *vsfItemDetail;
-    const int r = m_entry.EditRow;
-    g.setTextMatrix(r, I::ShadeCode, list.TextMatrix(list.Row(), 1));
-    if (!EntryFocusSuspended()) {
-        ToNextShownColumn(g, m_entry.EditCol);
-        g.setRow(r);
-        g.setTextMatrix(r, I::Shade, modEntryFunction::DataCombo1_Get(editor, list));
-        g.setFocus();
-        CloseCellEditor(editor, &list);
-    }
-    ApplyQuantityFormula(r);
+    frmTransEntryWindow::CommitShade(editor, list);
     // The totals shown per size follow the new shade.
     if (m_invoiceSettings->DisplaySizeTotal())
         DoAmountCalculation();
-}
-
-void frmTransInvAdd::ApplyQuantityFormula(int row)
-{
-    const CommitSettings s;
-    const int system = s.entry ? s.entry->AddQtySystem() : 0;
-    if (system < 1 || system > 3)
-        return;
-    VSFlexGrid& g = *vsfItemDetail;
-    const double size = Number(g.TextMatrix(row, I::Size));
-    const double shade = Number(g.TextMatrix(row, I::Shade));
-    const double add = Number(g.TextMatrix(row, I::AddQty));
-    const double quantity = system == 1 ? shade * size : system == 2 ? shade * size + add : shade * size * add;
-    g.setTextMatrix(row, I::Qty, s.Qty(quantity));
-    DoItemCalculate(row, I::Qty);
-    DoAmountCalculation();
 }
 
 // ---- the record's answers -----------------------------------------------------------------------------

@@ -194,6 +194,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     JoinSundryGrid();
     JoinSundryDefaults();
     JoinCellEditors();
+    JoinEditorHandlers();
     JoinShadeList();
     JoinLastVouchers();
 }

@@ -55,7 +55,8 @@ public:
 
 protected:
     int& SubGridLine() override { return m_subGridLine; }
-    void ApplyQuantityFormula(int) override {}
+    // A size brings its price and MRP on a new voucher, or to a line still without either.
+    bool PriceBySizeWanted(const VSFlexGrid& grid, int row) const override;
     void SetEditCell(int row, int column) override;
     int EditRow() const override { return m_editRow; }
     int EditCol() const override { return m_editCol; }
@@ -73,6 +74,10 @@ protected:
     void FinishSave() override;
     VSFlexGrid& WidthsGrid() override { return *vsfRawDetail; }
     std::shared_ptr<dbRecordset>& ItemListRows() override { return m_itemListRows; }
+    QString& UnitAtFocus() override { return m_oldUnit; }
+    double& UnitConversionFactor() override { return m_unitFactor; }
+    // A changed unit converts the line of a stored voucher too.
+    bool ConvertsUnitWhenModifying() const override { return true; }
     void ItemLedgerKey(VSFlexGrid& grid) override;
     VSFlexGrid& LineGrid() const override { return *ItemGridOf(m_itemGridIndex); }
     clsInvoiceCalculation& LineCalculation() const override;
@@ -115,6 +120,8 @@ private:
     std::shared_ptr<dbRecordset> m_itemListRows;
     int m_subGridLine = 0;
     int m_itemGridIndex = 0;
+    QString m_oldUnit;
+    double m_unitFactor = 0;
     int m_editRow = 0;
     int m_editCol = 0;
     bool m_headerShown = false;

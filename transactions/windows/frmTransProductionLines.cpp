@@ -80,6 +80,12 @@ void frmTransProduction::ItemLedgerKey(VSFlexGrid& grid)
         OpenItemLedger(grid, grid.Row());
 }
 
+bool frmTransProduction::PriceBySizeWanted(const VSFlexGrid& grid, int row) const
+{
+    return m_master.OperationMode() == 1 || Number(grid.TextMatrix(row, prodLine::Price)) == 0
+           || Number(grid.TextMatrix(row, prodLine::MRP)) == 0;
+}
+
 // ---- the grid in use ----------------------------------------------------------------------------------
 
 // An editor lies over a cell of the grid it was opened on: over the raw material when its top
@@ -120,6 +126,16 @@ bool frmTransProduction::CommitPick(int Index, SmartTextBox& editor, SmartComboL
     case prodEditor::Unit:
         ChooseGridOf(editor);
         CommitUnit(editor, list);
+        return true;
+    case prodEditor::Size:
+    case prodEditor::Shade:
+        // The item's and the size's commits run these on a hidden editor for the same line.
+        if (editor.isVisible())
+            ChooseGridOf(editor);
+        if (Index == prodEditor::Size)
+            CommitSize(editor, list);
+        else
+            CommitShade(editor, list);
         return true;
     case prodEditor::Sundry:
         if (!modGloble::SubMasterOpen())
