@@ -126,6 +126,10 @@ public:
     clsTransInvoiceDetail& objTransInvoiceDetail() { return m_detail; }
     clsTransInvoiceSundry& objTransInvoiceSundry() { return m_sundry; }
 
+    // The balance of the header's party field's account under the header ("Current Balance =
+    // 12,34,567.50 Dr."), as on the voucher date or the company's last voucher date.
+    void ShowCurrentBalance();
+
     // ---- the calculation ----
     // The invoice settings the window keeps for itself (loaded by the set-up per type).
     std::shared_ptr<clsConfigFeatureInvoice> InvoiceSettings() const { return m_invoiceSettings; }
@@ -278,6 +282,8 @@ protected:
     void LoadItemGridWidths();
     // A grid's column widths stored for the type under the sub-code, over the built-in ones.
     void LoadGridWidths(VSFlexGrid& grid, int subCode);
+    // A grid's column widths stored for the type under the sub-code, one row per column.
+    void SaveGridWidths(VSFlexGrid& grid, int subCode);
     // The item grid whose widths Apply stores (sub-code 1) and LoadItemGridWidths reads.
     virtual VSFlexGrid& WidthsGrid() { return *vsfItemDetail; }
     // ---- the grids ----
@@ -417,6 +423,8 @@ protected:
     // The stock of an item by name up to the voucher date (with the setting) or the year's last
     // voucher.
     double ItemStock(const QString& itemName) const;
+    // "Current Stock = " and the stock, grouped in thousands ("- " before a stock below 0).
+    static QString CurrentStockCaption(double stock);
     // The stock ledger of the item on a line, after the user's right to it.
     void OpenItemLedger(const VSFlexGrid& grid, int row);
     // Cursor steps of the commits: to the next shown column after `from` (false when none);

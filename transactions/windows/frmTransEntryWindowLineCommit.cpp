@@ -22,6 +22,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QDate>
+#include <cmath>
 #include <QVariantMap>
 #include <vector>
 
@@ -261,6 +262,22 @@ double frmTransEntryWindow::ItemStock(const QString& itemName) const
     if (end.isEmpty())
         return 0;
     return MasterObject().GetClosingBalance1(DataManager().Constants().REC_TYPE_STOCK_LEDGER(), 6, itemName, end);
+}
+
+QString frmTransEntryWindow::CurrentStockCaption(double stock)
+{
+    const clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    const int decimals = inventory ? inventory->QtyDecimalPlace() : 2;
+    const clsString& str = DataManager().String1();
+    auto grouped = [&](double value) {
+        return str.ChangeInThousand(QString::number(value, 'g', 15), quint8(decimals), false);
+    };
+    if (stock > 0)
+        return QStringLiteral("Current Stock = ") + grouped(stock);
+    if (stock < 0)
+        return QStringLiteral("Current Stock = - ") + grouped(std::fabs(stock));
+    return QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(0);
 }
 
 void frmTransEntryWindow::OpenItemLedger(const VSFlexGrid& g, int row)

@@ -437,17 +437,7 @@ void frmTransInvAdd::vsfItemDetail_RowColChange()
             }
         }
         m_commits.dblCurrentStock = stock;
-        const int decimals = inventory ? inventory->QtyDecimalPlace() : 2;
-        const clsString& str = DataManager().String1();
-        QString text;
-        if (stock > 0)
-            text = QStringLiteral("Current Stock = ") + str.ChangeInThousand(NumberText(stock), quint8(decimals), false);
-        else if (stock < 0)
-            text = QStringLiteral("Current Stock = - ")
-                   + str.ChangeInThousand(NumberText(std::fabs(stock)), quint8(decimals), false);
-        else
-            text = QStringLiteral("Current Stock = ")
-                   + str.RoundIt(0, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"), decimals);
+        const QString text = CurrentStockCaption(stock);
         if (label)
             label->setText(text);
     } catch (...) {

@@ -23,6 +23,7 @@
 #include "modInvoiceColumns.h"
 #include "modPickListFill.h"
 #include "modPickListField.h"
+#include "modVoucherTypeSwitch.h"
 #include "IPickList.h"
 #include "ui/VSFlexGrid.h"
 
@@ -426,10 +427,55 @@ void frmTransProduction::ShowLoadedHeading(bool duplicate)
         SetHeading(QStringLiteral("Modify Production Invoice"), QStringLiteral(" - Modify"));
 }
 
-void frmTransProduction::SwitchType(int)
+// The window set up again for another type (the stock transfer, or back to production): its
+// series, captions, sundries of a new voucher, first centre, colour, widths and number; the
+// lines stay.
+void frmTransProduction::SwitchType(int VchType)
 {
-    // A production window serves production vouchers only.
-    setFormType(6);
+    namespace H = col::Header;
+    modPickListFill::Fill(*ComboList(H::Series), clsMasterPickList().Load(2, 21, clsMasterPickList::Groups::All,
+                                                                         {{QStringLiteral("ParentGrp"), VchType}}));
+    Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
+    Label(FirstCentreField)->setText(QStringLiteral("Mat.Center"));
+    setFormType(VchType);
+    m_producedTotals->setFormType(VchType);
+    if (m_master.OperationMode() == 1)
+        SetHeading(QStringLiteral("Add Production Invoice"), QStringLiteral(" - Add"));
+    else
+        SetHeading(QStringLiteral("Modify Production Invoice"), QStringLiteral(" - Modify"));
+    if (vsfSundryDetail->TextMatrix(1, col::Sundry::Name).isEmpty() && m_invoiceCode == 0) {
+        vsfSundryDetail->Select(1, col::Sundry::Name);
+        m_sundry.setVchType(VchType);
+        m_sundry.LoadLastSundryDetail();
+    }
+    // The first centre stays only when it names a centre of the list.
+    SmartTextBox& centre = *Combo(FirstCentreField);
+    modEntryFunction::DataCombo_Let(centre, *ComboList(FirstCentreField), centre.text());
+    if (PickColumn(FirstCentreField, 2) != centre.text())
+        modEntryFunction::DataCombo_Let(centre, *ComboList(FirstCentreField), QString());
+    ApplyBackColor();
+    LoadGridWidths(*vsfItemDetail, 0);
+    LoadGridWidths(*vsfRawDetail, 1);
+    modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
+    if (m_invoiceCode == 0)
+        modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(VchType, false));
+    CalculateProduction();
+}
+
+// F5 sets the window up as a stock transfer where stock is kept by material centre; F6 as a
+// production voucher again. Not while a list is open or with a modifier held.
+bool frmTransProduction::KindKey(int& KeyCode, int Shift, bool dropDown, QWidget*)
+{
+    if ((KeyCode != Qt::Key_F5 && KeyCode != Qt::Key_F6) || Shift != 0)
+        return false;
+    const int target = KeyCode == Qt::Key_F5 ? 5 : 6;
+    const clsCompany* company = OpenCompany();
+    const bool centres = company && company->ConfigInventory() && company->ConfigInventory()->MaintainMultiGodown();
+    if (dropDown || m_formType == target || (target == 5 && !centres))
+        return true;
+    KeyCode = 0;
+    SwitchTo(target);
+    return true;
 }
 
 // ---- the right-click menu -------------------------------------------------------------------------
@@ -455,14 +501,6 @@ void frmTransProduction::AddNavigationMenu()
 }
 
 // ---- the item grids ----------------------------------------------------------------------------------
-
-// The current line's item stock.
-void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
-{
-    const int r = grid.Row();
-    const double stock = r >= 1 ? modInvoiceCells::Number(grid.TextMatrix(r, prod::Item::ClosingStock)) : 0;
-    Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(stock));
-}
 
 // ---- the cell editors --------------------------------------------------------------------------------
 

@@ -65,6 +65,7 @@ protected:
     void LoadWindow() override;
     void ShowLoadedHeading(bool duplicate) override;
     void SwitchType(int VchType) override;
+    bool KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* focus) override;
     bool SaveAccepted() override { return true; }
     bool ValidateHeader() override;
     void ControlsToHeader() override;

@@ -29,7 +29,10 @@ void frmTransProduction::JoinRecords()
 {
     m_master.Events().ClassToControl = [this] {
         m_headerShown = true;
-        Guarded("objTransInvoiceMaster_ClassToControl", [this] { HeaderToControls(); });
+        Guarded("objTransInvoiceMaster_ClassToControl", [this] {
+            HeaderToControls();
+            ShowCurrentBalance();
+        });
     };
     // Lines load only under a header that was read: a stale header shows no lines.
     m_master.Events().Loaded = [this] {

@@ -117,6 +117,8 @@ void frmTransProduction::txtSmartCombo_LostFocus(int Index)
         const QString name = PickColumn(Index, 2);
         if (!name.isEmpty())
             modEntryFunction::DataCombo_Let(*Combo(Index), *list, name);
+        if (Index == FirstCentreField)
+            ShowCurrentBalance();
     });
 }
 

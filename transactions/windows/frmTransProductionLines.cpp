@@ -15,7 +15,10 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
+#include <QLabel>
 #include "ui/VSFlexGrid.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -39,6 +42,24 @@ void frmTransProduction::JoinItemGrids()
         connect(grid, &VSFlexGrid::KeyPress, this, [this, index](int& KeyAscii) { vsfItemDetail_KeyPress(index, KeyAscii); });
         // A click while an editor is open commits it first; the grid does not scroll under it.
         connect(grid, &VSFlexGrid::Click, this, [this, grid] { CommitActiveEditor(*grid); });
+        // The bar code and the narration are typed into the cell itself.
+        connect(grid, &VSFlexGrid::AfterRowColChange, this, [this, grid](int, int, int NewRow, int NewCol) {
+            Guarded("vsfItemDetail_AfterRowColChange", [&] {
+                grid->setEditable(NewCol == prodLine::BarCode || NewCol == prodLine::Narration ? flexEDKbd : flexEDNone);
+                if (NewRow >= 1 && NewRow < grid->Rows() && NewCol >= 0 && NewCol < grid->Cols())
+                    grid->ShowCell(NewRow, NewCol);
+            });
+        });
+        // A column resized by the user is kept for the type, with every other column of its grid.
+        connect(grid, &VSFlexGrid::AfterUserResize, this,
+                [this, grid, index](int, int) { Guarded("vsfItemDetail_AfterUserResize", [&] { SaveGridWidths(*grid, index); }); });
+        // Into the sundries: their first name cell.
+        connect(grid, &VSFlexGrid::LostFocus, this, [this] {
+            if (QApplication::focusWidget() == vsfSundryDetail) {
+                vsfSundryDetail->Select(1, 1);
+                vsfSundryDetail->ShowCell(1, 1);
+            }
+        });
         connect(grid, &VSFlexGrid::BeforeScroll, this, [this](int, int, int, int, bool& Cancel) {
             if (CellEditorActive())
                 Cancel = true;
@@ -72,6 +93,36 @@ void frmTransProduction::vsfItemDetail_KeyPress(int Index, int& KeyAscii)
 {
     m_itemGridIndex = Index;
     Guarded("vsfItemDetail_KeyPress", [&] { ItemGridKeyPress(*ItemGridOf(Index), KeyAscii); });
+}
+
+// The stock of the current line's item: as entered with it for a production voucher; for a
+// stock transfer, moved by every line of the same item down to the first empty line.
+void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
+{
+    Guarded("vsfItemDetail_RowColChange", [&] {
+        QLabel* label = Label(modInvoiceColumns::Label::CurrentStock);
+        const int row = grid.Row();
+        if (row < 1 || !LineHasItem(grid, row)) {
+            label->clear();
+            return;
+        }
+        double stock = Number(grid.TextMatrix(row, prodLine::ClosingStock));
+        if (m_formType == 5) {
+            const QString item = grid.TextMatrix(row, prodLine::ItemName);
+            for (int r = 1; r < grid.Rows() && LineHasItem(grid, r); ++r) {
+                if (grid.TextMatrix(r, prodLine::ItemName) != item)
+                    continue;
+                const double mark = Number(grid.TextMatrix(r, prodLine::InventoryCode));
+                const double quantity = Number(grid.TextMatrix(r, prodLine::Qty)) * (mark < 0 ? -1 : 1);
+                const double loaded = Number(grid.TextMatrix(r, prodLine::LoadedQty));
+                if (m_secondCopy)
+                    stock += quantity;
+                else
+                    stock = mark > 0 ? stock + quantity - loaded : stock + quantity + loaded;
+            }
+        }
+        label->setText(CurrentStockCaption(stock));
+    });
 }
 
 void frmTransProduction::ItemLedgerKey(VSFlexGrid& grid)
