@@ -2,7 +2,9 @@
 
 #include "SmartTextBox.h"
 #include "db/dbRecordset.h"
+#include "clsConfigFeatureInventory.h"
 #include "frmTransProduction.h"
+#include "modFeatureMenus.h"
 #include "modProductionColumns.h"
 #include "support/WindowKeys.h"
 
@@ -22,6 +24,9 @@ protected:
     void SetUp() override
     {
         OpenCompanyTest::SetUp();
+        // The company makes goods: the menus offer production vouchers.
+        company->ConfigInventory()->setEnableProduction(true);
+        modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
         m_centre = db().scalar("SELECT Name FROM Master WHERE MasterType = 11 ORDER BY Code").toString();
         const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
         const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
@@ -121,6 +126,66 @@ TEST_F(ProductionLineEntryTest, AVoucherOfTwoProducedAndThreeRawLinesIsTypedAndS
                      .arg(rs->Value(4).toDouble());
     EXPECT_EQ(lines, (QStringList{"1:9701:2:15:30", "2:9702:3:10:30", "501:9711:-4:5:-20", "502:9712:-1.5:10.25:-15.38",
                                   "503:9713:-3:4:-12"}));
+}
+
+// F11 lists the last production vouchers; Enter opens one in a second window, where Ctrl+L
+// on a line opens the stock ledger of its item.
+TEST_F(ProductionLineEntryTest, ALastVoucherOpensInASecondWindowAndALineShowsItsStockLedger)
+{
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+            chooseIn(w, frmTransProduction::FirstCentreField, m_centre);
+            type(w, "txtSmartText_6", QStringLiteral("Batch"));
+            prodlePress(Qt::Key_Tab);
+            prodleLine("Bread", {"2", "15", ""});
+            prodlePress(Qt::Key_Return);
+            prodlePress(Qt::Key_Home);
+            prodlePress(Qt::Key_Return);
+            prodlePress(Qt::Key_Return);
+            prodleLine("Flour", {"4", "5", ""});
+            pressKey(w, Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
+        ASSERT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
+    }
+    QString listed, second, ledgerHeading;
+    {
+        MessageScript answers({0, 0});
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* window = qobject_cast<frmTransProduction*>(w);
+                                ASSERT_NE(window, nullptr);
+                                window->Text(6)->setFocus();
+                                prodlePress(Qt::Key_F11);
+                                listed = window->DisplayGrid().TextMatrix(1, 2);
+                                prodlePress(Qt::Key_Return);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                auto* window = qobject_cast<frmTransProduction*>(w);
+                                ASSERT_NE(window, nullptr);
+                                second = window->RawGrid().TextMatrix(1, prodleItem::ItemName) + "|"
+                                         + window->windowTitle();
+                                window->RawGrid().setFocus();
+                                window->RawGrid().Select(1, prodleItem::Qty);
+                                QTest::keyClick(&window->RawGrid(), Qt::Key_L, Qt::ControlModifier);
+                                QApplication::processEvents();
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                EXPECT_EQ(w->objectName(), "frmDisplayInventoryBooks");
+                                for (QLabel* label : w->findChildren<QLabel*>())
+                                    if (label->text().startsWith(QLatin1String("Item Name : ")))
+                                        ledgerHeading = w->windowTitle().section(QLatin1Char('-'), 0, 0) + label->text();
+                                w->close();
+                            }});
+        main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
+        EXPECT_EQ(shown(answers), (QStringList{"Do You Want Quit Now ???", "Do You Want Quit Now ???"}));
+    }
+    EXPECT_EQ(listed, m_centre);
+    EXPECT_EQ(second, "Flour|Production - Modify");
+    EXPECT_EQ(ledgerHeading, "Stock Ledger Item Name : Flour");
 }
 
 } // namespace
