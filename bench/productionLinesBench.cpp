@@ -7,6 +7,7 @@
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "modProductionColumns.h"
+#include "db/dbGroupTransaction.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -132,5 +133,88 @@ void ProdCommitQuantity(benchmark::State& state)
         state.SkipWithError("no bill");
 }
 BENCHMARK(ProdCommitQuantity)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The list of the sizes of an item kept in 200 sizes, each with its stock in 200 shades, opened
+// under a raw-material line (the stock summed by size), and the shades of one size.
+void ProdOpenSizeShadeList(benchmark::State& state)
+{
+    Books books(kProdAccounts, 20, kProdItems, kProdRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    BenchInvoices::KeepItemListDesign(books);
+    dbConnection& db = *books.hub.CompanyConnection();
+    const qint32 item = kFirstItem + 37;
+    {
+        dbGroupTransaction group(db);
+        for (int n = 0; n < 200; ++n) {
+            db.executeNative("INSERT INTO Master (Code, MasterType, Name, CM1, B11) VALUES (?, 51, ?, ?, 0)",
+                             {960000 + n, QString("S%1").arg(n, 3, 10, QLatin1Char('0')), n});
+            db.executeNative("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (?, 52, ?, 0)",
+                             {961000 + n, QString("Shade %1").arg(n, 3, 10, QLatin1Char('0'))});
+        }
+        const QString year = books.company->CurrentYear();
+        for (int size = 0; size < 200; ++size)
+            for (int shade = 0; shade < 200; shade += 20)
+                db.executeNative("INSERT INTO Trans22 (S1, MasterCode, CM1, CM2, D1) VALUES (?, ?, ?, ?, ?)",
+                                 {year, item, 961000 + (shade + size) % 200, 960000 + size, 1 + shade % 7});
+        group.commit();
+    }
+    frmTransProduction window;
+    if (!ProdOpenNew(window))
+        return state.SkipWithError("items not listed");
+    VSFlexGrid& g = window.RawGrid();
+    g.setTextMatrix(1, prodI::ItemName, QStringLiteral("Item"));
+    g.setTextMatrix(1, prodI::ItemCode, QString::number(item));
+    g.setTextMatrix(1, prodI::SizeCode, QString::number(960000 + 7));
+    // A key on the raw material makes it the grid the list serves.
+    int none = 0;
+    window.vsfItemDetail_KeyPress(1, none);
+    const bool sizes = state.range(0) == 0;
+    for (auto _ : state) {
+        g.Select(1, prodI::Size);
+        if (!window.OpenShadeList(sizes))
+            return state.SkipWithError("nothing listed");
+        state.PauseTiming();
+        window.ShadeGrid().hide();
+        state.ResumeTiming();
+    }
+    if (window.ShadeGrid().Rows() < (sizes ? 201 : 11))
+        state.SkipWithError("not all listed");
+}
+// 0 the sizes, 1 the shades of one size.
+BENCHMARK(ProdOpenSizeShadeList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Page Down and Page Up between two stored production vouchers of 100 lines each (50 produced,
+// 50 raw): the next voucher shown with its lines, stock, sundries and totals.
+void ProdPageToNextVoucher(benchmark::State& state)
+{
+    Books books(kProdAccounts, 20, kProdItems, kProdRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    const long code = BenchInvoices::StoreSales(books, 2, 100, 10, QDate(2007, 9, 10), 6, 50);
+    if (code == 0)
+        return state.SkipWithError("production not stored");
+    frmTransProduction window;
+    window.setFormType(6);
+    window.setInvoiceCode(int(code));
+    window.show();
+    QApplication::processEvents();
+    window.Text(modInvoiceColumns::Header::Narration)->setFocus();
+    QApplication::processEvents();
+    bool forward = true;
+    QString first = window.Text(modInvoiceColumns::Header::VchNo)->text();
+    for (auto _ : state) {
+        int key = forward ? Qt::Key_PageDown : Qt::Key_PageUp;
+        window.Form_KeyDown(key, 0);
+        forward = !forward;
+    }
+    if (window.RawGrid().TextMatrix(50, prodI::ItemName).isEmpty())
+        state.SkipWithError("lines not shown");
+    if (window.Text(modInvoiceColumns::Header::VchNo)->text() == first && !forward)
+        state.SkipWithError("no other voucher shown");
+}
+BENCHMARK(ProdPageToNextVoucher)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
