@@ -84,7 +84,7 @@ TEST_F(ProductionSubGridsTest, TheSizeAndTheShadeAreChosenFromTheList)
     company->ConfigInvLabel()->setApply6(true);
     company->ConfigInvLabel()->setApply7(true);
     company->ConfigVoucherEntry()->setAddQtySystem(1);
-    MessageScript quit({0});
+    MessageScript saved({0});
     QStringList sizes, shades, line;
     QString afterItem, afterSize, afterShade, produced;
     prodInNewWindow([&](frmTransProduction& w) {
@@ -105,7 +105,17 @@ TEST_F(ProductionSubGridsTest, TheSizeAndTheShadeAreChosenFromTheList)
         for (int c : {prodsgI::Size, prodsgI::SizeCode, prodsgI::Shade, prodsgI::ShadeCode, prodsgI::Qty})
             line << w.RawGrid().TextMatrix(1, c);
         produced = w.ItemGrid().TextMatrix(1, prodsgI::Size);
+        // Saved with a produced line, the raw material keeps its size and shade.
+        prodKeyLines(w.ItemGrid(), {{kItem[1], "2", "3", "6"}});
+        for (const auto& [c, text] : {std::pair{prodsgI::Size, QStringLiteral("32")}, {prodsgI::SizeCode, QString::number(kProdSize32)},
+                                      {prodsgI::Shade, QStringLiteral("Red")}, {prodsgI::ShadeCode, QString::number(kProdShadeRed)}})
+            w.ItemGrid().setTextMatrix(1, c, text);
+        modEntryFunction::TextBox_Let(*w.Text(prodCol::Header::Date), QDate(2007, 6, 1));
+        prodChooseCentre(w, QStringLiteral("Centre A"));
+        w.CalculateProduction();
+        prodPressSave(w);
     });
+    EXPECT_EQ(saved.texts(), QStringList{"Invoice Successfully Saved"});
     EXPECT_EQ(afterItem, "vsfShadeDetail_0");
     EXPECT_EQ(sizes, (QStringList{"32|8.00", "34|4.00"}));
     EXPECT_EQ(afterSize, "vsfShadeDetail_0");
@@ -113,6 +123,13 @@ TEST_F(ProductionSubGridsTest, TheSizeAndTheShadeAreChosenFromTheList)
     EXPECT_EQ(afterShade, "vsfItemDetail_1");
     EXPECT_EQ(line, (QStringList{"34", QString::number(kProdSize34), "2", QString::number(kProdShade2), "68.00"}));
     EXPECT_TRUE(produced.isEmpty());
+    const QVariant stored = db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 6");
+    ASSERT_TRUE(stored.isValid());
+    auto rs = db().query("SELECT CM7, CM6, Value1 FROM Trans2 WHERE VchCode = ? AND RecType = 2 AND SrNumber = 501", {stored});
+    ASSERT_FALSE(rs->isEOF());
+    EXPECT_EQ(rs->Value(0).toLongLong(), kProdSize34);
+    EXPECT_EQ(rs->Value(1).toLongLong(), kProdShade2);
+    EXPECT_DOUBLE_EQ(rs->Value(2).toDouble(), -68);
 }
 
 // A unit changed in a line converts its quantity and price when a unit conversion links the
