@@ -11,7 +11,6 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -31,6 +30,27 @@ void ProdTypeOnCell(frmTransProduction& window, int row, int column, char c)
     window.vsfItemDetail_KeyPress(1, ascii);
 }
 
+// The bench company ready for a benchmark (the benchmark is skipped when it is not).
+bool ProdBooksReady(Books& books, benchmark::State& state)
+{
+    if (!books.ready) {
+        state.SkipWithError("no books");
+        return false;
+    }
+    books.hub.Constants().RefreshConstants();
+    BenchInvoices::KeepItemListDesign(books);
+    return true;
+}
+
+// A stored voucher in the production window, shown and ready for keys.
+void ProdShowStored(frmTransProduction& window, long code)
+{
+    window.setFormType(6);
+    window.setInvoiceCode(int(code));
+    window.show();
+    QApplication::processEvents();
+}
+
 // A new production voucher's window over the bench company's 50,000 items, shown.
 bool ProdOpenNew(frmTransProduction& window)
 {
@@ -46,10 +66,8 @@ bool ProdOpenNew(frmTransProduction& window)
 void ProdCommitItem(benchmark::State& state)
 {
     Books books(kProdAccounts, 20, kProdItems, kProdRows);
-    if (!books.ready)
-        return state.SkipWithError("no books");
-    books.hub.Constants().RefreshConstants();
-    BenchInvoices::KeepItemListDesign(books);
+    if (!ProdBooksReady(books, state))
+        return;
     frmTransProduction window;
     if (!ProdOpenNew(window))
         return state.SkipWithError("items not listed");
@@ -72,10 +90,8 @@ BENCHMARK(ProdCommitItem)->Unit(benchmark::kMillisecond)->Iterations(50);
 void ProdItemEditorKeystroke(benchmark::State& state)
 {
     Books books(kProdAccounts, 20, kProdItems, kProdRows);
-    if (!books.ready)
-        return state.SkipWithError("no books");
-    books.hub.Constants().RefreshConstants();
-    BenchInvoices::KeepItemListDesign(books);
+    if (!ProdBooksReady(books, state))
+        return;
     frmTransProduction window;
     if (!ProdOpenNew(window))
         return state.SkipWithError("items not listed");
@@ -91,13 +107,7 @@ void ProdItemEditorKeystroke(benchmark::State& state)
             typed = 1;
             state.ResumeTiming();
         }
-        const QChar c = prefix.at(typed++);
-        const int key = c.isDigit()  ? Qt::Key_0 + (c.unicode() - '0')
-                        : c.isSpace() ? Qt::Key_Space
-                                      : Qt::Key_A + (c.toUpper().unicode() - 'A');
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(editor, &press);
-        QApplication::processEvents();
+        BenchInvoices::TypeCharacter(editor, prefix.at(typed++));
     }
     if (!editor->text().startsWith(QLatin1Char('I')))
         state.SkipWithError("nothing typed");
@@ -110,17 +120,13 @@ BENCHMARK(ProdItemEditorKeystroke)->Unit(benchmark::kMillisecond)->Iterations(80
 void ProdCommitQuantity(benchmark::State& state)
 {
     Books books(kProdAccounts, 20, kProdItems, kProdRows);
-    if (!books.ready)
-        return state.SkipWithError("no books");
-    books.hub.Constants().RefreshConstants();
+    if (!ProdBooksReady(books, state))
+        return;
     const long code = BenchInvoices::StoreSales(books, 1, 300, 10, QDate(2007, 9, 10), 6, 150);
     if (code == 0)
         return state.SkipWithError("production not stored");
     frmTransProduction window;
-    window.setFormType(6);
-    window.setInvoiceCode(int(code));
-    window.show();
-    QApplication::processEvents();
+    ProdShowStored(window, code);
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -139,10 +145,8 @@ BENCHMARK(ProdCommitQuantity)->Unit(benchmark::kMillisecond)->Iterations(50);
 void ProdOpenSizeShadeList(benchmark::State& state)
 {
     Books books(kProdAccounts, 20, kProdItems, kProdRows);
-    if (!books.ready)
-        return state.SkipWithError("no books");
-    books.hub.Constants().RefreshConstants();
-    BenchInvoices::KeepItemListDesign(books);
+    if (!ProdBooksReady(books, state))
+        return;
     dbConnection& db = *books.hub.CompanyConnection();
     const qint32 item = kFirstItem + 37;
     {
@@ -190,17 +194,13 @@ BENCHMARK(ProdOpenSizeShadeList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 void ProdPageToNextVoucher(benchmark::State& state)
 {
     Books books(kProdAccounts, 20, kProdItems, kProdRows);
-    if (!books.ready)
-        return state.SkipWithError("no books");
-    books.hub.Constants().RefreshConstants();
+    if (!ProdBooksReady(books, state))
+        return;
     const long code = BenchInvoices::StoreSales(books, 2, 100, 10, QDate(2007, 9, 10), 6, 50);
     if (code == 0)
         return state.SkipWithError("production not stored");
     frmTransProduction window;
-    window.setFormType(6);
-    window.setInvoiceCode(int(code));
-    window.show();
-    QApplication::processEvents();
+    ProdShowStored(window, code);
     window.Text(modInvoiceColumns::Header::Narration)->setFocus();
     QApplication::processEvents();
     bool forward = true;

@@ -15,10 +15,10 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
-#include <QLabel>
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <QLabel>
 
 namespace {
 

@@ -26,38 +26,16 @@ protected:
         company->ConfigInventory()->setQtyFormatString(QStringLiteral("#0.00"));
         company->ConfigInventory()->setQtyDecimalPlace(2);
     }
-    static void prodlkAt(VSFlexGrid& grid, int row, int column)
-    {
-        grid.setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        grid.Select(row, column);
-    }
-    static void prodlkType(const QString& text)
-    {
-        WindowKeys::TypeAtFocus(text);
-        QApplication::processEvents();
-    }
-    static void prodlkPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, key, modifiers);
-        QApplication::processEvents();
-    }
-    static QString prodlkFocus()
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
     // A line typed from its item cell: the item, then the quantity and the price.
     static void prodlkLine(VSFlexGrid& grid, int row, const QString& item, const char* qty, const char* price)
     {
-        prodlkAt(grid, row, prodlkI::ItemName);
-        prodlkType(item);
-        prodlkPress(Qt::Key_Return);
-        prodlkType(QString::fromLatin1(qty));
-        prodlkPress(Qt::Key_Return);
-        prodlkType(QString::fromLatin1(price));
-        prodlkPress(Qt::Key_Return);
+        prodAt(grid, row, prodlkI::ItemName);
+        prodTypeKeys(item);
+        prodPressKey(Qt::Key_Return);
+        prodTypeKeys(QString::fromLatin1(qty));
+        prodPressKey(Qt::Key_Return);
+        prodTypeKeys(QString::fromLatin1(price));
+        prodPressKey(Qt::Key_Return);
     }
 };
 
@@ -84,8 +62,8 @@ TEST_F(ProductionLineKeysTest, AGapIsRefusedInEitherGrid)
         QString cell;
         prodInNewWindow([&](frmTransProduction& w) {
             VSFlexGrid& grid = *w.ItemGridOf(c.grid);
-            prodlkAt(grid, c.row, c.column);
-            prodlkType(QString::fromLatin1(c.typed));
+            prodAt(grid, c.row, c.column);
+            prodTypeKeys(QString::fromLatin1(c.typed));
             row = grid.Row();
             column = grid.Col();
             cell = grid.TextMatrix(c.row, c.column);
@@ -109,7 +87,7 @@ TEST_F(ProductionLineKeysTest, AnItemChosenOverTheRawMaterialFillsThatLine)
     prodInNewWindow([&](frmTransProduction& w) {
         prodlkLine(w.RawGrid(), 1, QStringLiteral("Item 1"), "4", "2.5");
         gridIndex = w.ItemGridIndex();
-        focus = prodlkFocus();
+        focus = prodFocusName();
         for (int c : {prodlkI::ItemName, prodlkI::ItemCode, prodlkI::Qty, prodlkI::Unit, prodlkI::Price, prodlkI::Amount,
                       prodlkI::PurchAccCode, prodlkI::InventoryCode})
             raw << w.RawGrid().TextMatrix(1, c);
@@ -151,11 +129,11 @@ TEST_F(ProductionLineKeysTest, NumbersAreCommittedInTheirColumnsForm)
         int next = -1;
         prodInNewWindow([&](frmTransProduction& w) {
             prodlkLine(w.RawGrid(), 1, QStringLiteral("Item 0"), "2", "3");
-            prodlkAt(w.RawGrid(), 1, c.column);
-            prodlkType(QString::fromLatin1(c.typed));
+            prodAt(w.RawGrid(), 1, c.column);
+            prodTypeKeys(QString::fromLatin1(c.typed));
             if (c.erased)
-                prodlkPress(Qt::Key_Backspace);
-            prodlkPress(Qt::Key_Return);
+                prodPressKey(Qt::Key_Backspace);
+            prodPressKey(Qt::Key_Return);
             cell = w.RawGrid().TextMatrix(1, c.column);
             next = w.RawGrid().Col();
         });
@@ -229,19 +207,19 @@ TEST_F(ProductionLineKeysTest, DeleteAndAltERemoveAndRepeatLines)
                 out << g.TextMatrix(r, prodlkI::ItemName);
             return out;
         };
-        prodlkAt(g, 2, prodlkI::Qty);
-        prodlkPress(Qt::Key_Delete);
+        prodAt(g, 2, prodlkI::Qty);
+        prodPressKey(Qt::Key_Delete);
         afterDelete = names();
         markedColour = g.Cell(flexcpForeColor, 2, prodlkI::ItemName).value<QColor>();
         markedBold = g.Cell(flexcpFontBold, 2, prodlkI::ItemName).toBool();
         // Alt+E on the empty line 3 copies line 2; on the used line 2 it asks first.
-        prodlkAt(g, 3, prodlkI::ItemName);
-        prodlkPress(Qt::Key_E, Qt::AltModifier);
-        prodlkAt(g, 2, prodlkI::ItemName);
-        prodlkPress(Qt::Key_E, Qt::AltModifier);
+        prodAt(g, 3, prodlkI::ItemName);
+        prodPressKey(Qt::Key_E, Qt::AltModifier);
+        prodAt(g, 2, prodlkI::ItemName);
+        prodPressKey(Qt::Key_E, Qt::AltModifier);
         afterRepeat = names();
-        prodlkAt(g, 2, prodlkI::ItemName);
-        prodlkPress(Qt::Key_E, Qt::AltModifier);
+        prodAt(g, 2, prodlkI::ItemName);
+        prodPressKey(Qt::Key_E, Qt::AltModifier);
         afterRefused = names();
     });
     EXPECT_EQ(answers.texts().mid(0, 3), (QStringList{"     Delete Row Detail ???", "Do You Want Add One More Item In Detail ???",
@@ -260,13 +238,13 @@ TEST_F(ProductionLineKeysTest, NoneLeavesTheLineUnchanged)
     QString item, focus;
     int column = -1;
     prodInNewWindow([&](frmTransProduction& w) {
-        prodlkAt(w.ItemGrid(), 1, prodlkI::ItemName);
-        prodlkPress(Qt::Key_Space);
-        prodlkPress(Qt::Key_Home);
-        prodlkPress(Qt::Key_Return);
+        prodAt(w.ItemGrid(), 1, prodlkI::ItemName);
+        prodPressKey(Qt::Key_Space);
+        prodPressKey(Qt::Key_Home);
+        prodPressKey(Qt::Key_Return);
         item = w.ItemGrid().TextMatrix(1, prodlkI::ItemName);
         column = w.ItemGrid().Col();
-        focus = prodlkFocus();
+        focus = prodFocusName();
     });
     EXPECT_TRUE(item.isEmpty());
     EXPECT_EQ(column, prodlkI::Qty);
@@ -284,15 +262,15 @@ TEST_F(ProductionLineKeysTest, TheDateAndTheNumberAreChecked)
         SmartTextBox* date = w.Text(prodCol::Header::Date);
         date->setFocus();
         modEntryFunction::TextBox_Let(*date, QDate(2008, 4, 1));
-        prodlkPress(Qt::Key_Tab);
-        dateFocus = prodlkFocus();
+        prodPressKey(Qt::Key_Tab);
+        dateFocus = prodFocusName();
         modEntryFunction::TextBox_Let(*date, QDate(2008, 3, 31));
         SmartTextBox* number = w.Text(prodCol::Header::VchNo);
         number->setFocus();
         QApplication::processEvents();
         modEntryFunction::TextBox_Let(*number, QStringLiteral("P-7"));
-        prodlkPress(Qt::Key_Tab);
-        numberFocus = prodlkFocus();
+        prodPressKey(Qt::Key_Tab);
+        numberFocus = prodFocusName();
     });
     EXPECT_EQ(answers.texts().mid(0, 2), (QStringList{"Invoice Date Not Belongs To\r\nCurrent Finical Year",
                                                       "This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"}));
@@ -354,13 +332,13 @@ TEST_F(ProductionLineKeysTest, AReplacedItemBringsItsOwnPrice)
     MessageScript quit({0});
     QStringList prices;
     prodInNewWindow([&](frmTransProduction& w) {
-        prodlkAt(w.RawGrid(), 1, prodlkI::ItemName);
-        prodlkType(QStringLiteral("Item 1"));
-        prodlkPress(Qt::Key_Return);
+        prodAt(w.RawGrid(), 1, prodlkI::ItemName);
+        prodTypeKeys(QStringLiteral("Item 1"));
+        prodPressKey(Qt::Key_Return);
         prices << w.RawGrid().TextMatrix(1, prodlkI::Price);
-        prodlkAt(w.RawGrid(), 1, prodlkI::ItemName);
-        prodlkType(QStringLiteral("Item 2"));
-        prodlkPress(Qt::Key_Return);
+        prodAt(w.RawGrid(), 1, prodlkI::ItemName);
+        prodTypeKeys(QStringLiteral("Item 2"));
+        prodPressKey(Qt::Key_Return);
         prices << w.RawGrid().TextMatrix(1, prodlkI::Price);
     });
     EXPECT_EQ(prices, (QStringList{"8.00", "11.00"}));
@@ -373,13 +351,13 @@ TEST_F(ProductionLineKeysTest, AReplacedItemBringsItsOwnPrice)
         auto& w = *qobject_cast<frmTransProduction*>(widget);
         // Line 502 (Item 1 at 1.00): picked again it keeps its price; replaced by Item 2 it takes
         // Item 2's price, the 12.50 of the stored voucher's last line of it.
-        prodlkAt(w.RawGrid(), 2, prodlkI::ItemName);
-        prodlkType(QStringLiteral("Item 1"));
-        prodlkPress(Qt::Key_Return);
+        prodAt(w.RawGrid(), 2, prodlkI::ItemName);
+        prodTypeKeys(QStringLiteral("Item 1"));
+        prodPressKey(Qt::Key_Return);
         stored << w.RawGrid().TextMatrix(2, prodlkI::Price);
-        prodlkAt(w.RawGrid(), 2, prodlkI::ItemName);
-        prodlkType(QStringLiteral("Item 2"));
-        prodlkPress(Qt::Key_Return);
+        prodAt(w.RawGrid(), 2, prodlkI::ItemName);
+        prodTypeKeys(QStringLiteral("Item 2"));
+        prodPressKey(Qt::Key_Return);
         stored << w.RawGrid().TextMatrix(2, prodlkI::Price) << w.RawGrid().TextMatrix(2, prodlkI::Amount);
         widget->close();
     }});
@@ -399,15 +377,15 @@ TEST_F(ProductionLineKeysTest, TheGroupIsChosenBeforeTheItem)
     int afterRefusal = -1, afterGroup = -1;
     prodInNewWindow([&](frmTransProduction& w) {
         VSFlexGrid& g = w.RawGrid();
-        prodlkAt(g, 1, prodlkI::ItemName);
-        prodlkType(QStringLiteral("I"));
+        prodAt(g, 1, prodlkI::ItemName);
+        prodTypeKeys(QStringLiteral("I"));
         afterRefusal = g.Col();
-        prodlkType(group.left(1));
+        prodTypeKeys(group.left(1));
         modEntryFunction::DataCombo1_Let(*w.CellEditor(prodlkE::Group), *w.CellEditorList(prodlkE::Group), group);
-        prodlkPress(Qt::Key_Return);
+        prodPressKey(Qt::Key_Return);
         afterGroup = g.Col();
-        prodlkType(QStringLiteral("Item 2"));
-        prodlkPress(Qt::Key_Return);
+        prodTypeKeys(QStringLiteral("Item 2"));
+        prodPressKey(Qt::Key_Return);
         for (int c : {prodlkI::Group, prodlkI::GroupCode, prodlkI::ItemName, prodlkI::ItemCode})
             line << g.TextMatrix(1, c);
     });
@@ -433,9 +411,9 @@ TEST_F(ProductionLineKeysTest, TheAddedQuantityGivesTheQuantityBySystem)
             prodKeyLines(g, {{kItem[0], "1.00", "2.00", "2.00"}});
             g.setTextMatrix(1, prodlkI::Size, QStringLiteral("2"));
             g.setTextMatrix(1, prodlkI::Shade, QStringLiteral("3"));
-            prodlkAt(g, 1, prodlkI::AddQty);
-            prodlkType(QStringLiteral("5"));
-            prodlkPress(Qt::Key_Return);
+            prodAt(g, 1, prodlkI::AddQty);
+            prodTypeKeys(QStringLiteral("5"));
+            prodPressKey(Qt::Key_Return);
             line << g.TextMatrix(1, prodlkI::AddQty) << g.TextMatrix(1, prodlkI::Qty);
         });
         EXPECT_EQ(line, (QStringList{"5.00", QString::fromLatin1(quantity)})) << system;
@@ -462,17 +440,17 @@ TEST_F(ProductionLineKeysTest, TheGridIsLeftAtItsEdges)
         QString focus;
         prodInNewWindow([&](frmTransProduction& w) {
             prodKeyLines(w.ItemGrid(), {{kItem[0], "1.00", "2.00", "2.00"}});
-            prodlkAt(w.ItemGrid(), c.row, c.column);
-            prodlkPress(c.key);
-            focus = prodlkFocus();
+            prodAt(w.ItemGrid(), c.row, c.column);
+            prodPressKey(c.key);
+            focus = prodFocusName();
         });
         EXPECT_EQ(focus, c.focus) << c.row << "/" << c.column;
     }
     MessageScript asked({0});
     bool visible = true;
     prodInNewWindow([&](frmTransProduction& w) {
-        prodlkAt(w.RawGrid(), 1, prodlkI::ItemName);
-        prodlkPress(Qt::Key_Escape);
+        prodAt(w.RawGrid(), 1, prodlkI::ItemName);
+        prodPressKey(Qt::Key_Escape);
         visible = w.isVisible();
     });
     EXPECT_EQ(asked.texts(), QStringList{"Do You Want Quit Now ???"});

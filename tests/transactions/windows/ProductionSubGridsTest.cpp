@@ -34,28 +34,6 @@ protected:
         company->ConfigInventory()->setQtyFormatString(QStringLiteral("#0.00"));
         company->ConfigInventory()->setQtyDecimalPlace(2);
     }
-    static void prodsgAt(VSFlexGrid& grid, int row, int column)
-    {
-        grid.setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        grid.Select(row, column);
-    }
-    static void prodsgType(const QString& text)
-    {
-        WindowKeys::TypeAtFocus(text);
-        QApplication::processEvents();
-    }
-    static void prodsgPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, key, modifiers);
-        QApplication::processEvents();
-    }
-    static QString prodsgFocus()
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
     // Item 0 in sizes 32 and 34; shades 2 and Red in size 32, 2 in size 34 (opening stock).
     void prodsgStockBySizeAndShade()
     {
@@ -89,19 +67,19 @@ TEST_F(ProductionSubGridsTest, TheSizeAndTheShadeAreChosenFromTheList)
     QString afterItem, afterSize, afterShade, produced;
     prodInNewWindow([&](frmTransProduction& w) {
         VSFlexGrid& list = w.ShadeGrid();
-        prodsgAt(w.RawGrid(), 1, prodsgI::ItemName);
-        prodsgType(QStringLiteral("Item 0"));
-        prodsgPress(Qt::Key_Return);
-        afterItem = prodsgFocus();
+        prodAt(w.RawGrid(), 1, prodsgI::ItemName);
+        prodTypeKeys(QStringLiteral("Item 0"));
+        prodPressKey(Qt::Key_Return);
+        afterItem = prodFocusName();
         for (int r = 1; r < list.Rows(); ++r)
             sizes << list.TextMatrix(r, 0) + "|" + list.TextMatrix(r, 1);
-        prodsgPress(Qt::Key_Down);
-        prodsgPress(Qt::Key_Return);
-        afterSize = prodsgFocus();
+        prodPressKey(Qt::Key_Down);
+        prodPressKey(Qt::Key_Return);
+        afterSize = prodFocusName();
         for (int r = 1; r < list.Rows(); ++r)
             shades << list.TextMatrix(r, 0) + "|" + list.TextMatrix(r, 1);
-        prodsgPress(Qt::Key_Return);
-        afterShade = prodsgFocus();
+        prodPressKey(Qt::Key_Return);
+        afterShade = prodFocusName();
         for (int c : {prodsgI::Size, prodsgI::SizeCode, prodsgI::Shade, prodsgI::ShadeCode, prodsgI::Qty})
             line << w.RawGrid().TextMatrix(1, c);
         produced = w.ItemGrid().TextMatrix(1, prodsgI::Size);
@@ -152,16 +130,16 @@ TEST_F(ProductionSubGridsTest, AChangedUnitIsConvertedOrRefused)
             prodKeyLines(g, {{kItem[0], "2.00", "120.00", "240.00", "Box"}});
             SmartTextBox& editor = *w.CellEditor(prodsgE::Unit);
             SmartComboList& list = *w.CellEditorList(prodsgE::Unit);
-            prodsgAt(g, 1, prodsgI::Unit);
-            prodsgPress(Qt::Key_Space);
+            prodAt(g, 1, prodsgI::Unit);
+            prodPressKey(Qt::Key_Space);
             modEntryFunction::DataCombo1_Let(editor, list, pieces);
-            prodsgPress(Qt::Key_Return);
+            prodPressKey(Qt::Key_Return);
             converted << g.TextMatrix(1, prodsgI::Qty) << g.TextMatrix(1, prodsgI::Unit) << g.TextMatrix(1, prodsgI::Price);
-            prodsgAt(g, 1, prodsgI::Unit);
-            prodsgPress(Qt::Key_Space);
+            prodAt(g, 1, prodsgI::Unit);
+            prodPressKey(Qt::Key_Space);
             modEntryFunction::DataCombo1_Let(editor, list, QStringLiteral("Kg"));
-            prodsgPress(Qt::Key_Return);
-            refusedFocus = prodsgFocus();
+            prodPressKey(Qt::Key_Return);
+            refusedFocus = prodFocusName();
             refused << editor.text() << g.TextMatrix(1, prodsgI::Qty) << g.TextMatrix(1, prodsgI::Unit);
         });
         EXPECT_EQ(converted, (QStringList{"24.00", pieces, "10.00"})) << mode;
@@ -183,19 +161,19 @@ TEST_F(ProductionSubGridsTest, ASundryIsAddedAndDeleted)
         prodKeyLines(w.RawGrid(), {{kItem[0], "2", "50", "100"}});
         w.CalculateProduction();
         VSFlexGrid& sundries = w.SundryGrid();
-        prodsgAt(sundries, 1, prodsgS::Name);
-        prodsgType(QStringLiteral("F"));
+        prodAt(sundries, 1, prodsgS::Name);
+        prodTypeKeys(QStringLiteral("F"));
         modEntryFunction::DataCombo1_Let(*w.CellEditor(prodsgE::Sundry), *w.CellEditorList(prodsgE::Sundry),
                                          QStringLiteral("Freight"));
-        prodsgPress(Qt::Key_Return);
+        prodPressKey(Qt::Key_Return);
         // A sundry fed as an amount: the cursor is on the amount.
         column = sundries.Col();
-        prodsgType(QStringLiteral("25"));
-        prodsgPress(Qt::Key_Return);
+        prodTypeKeys(QStringLiteral("25"));
+        prodPressKey(Qt::Key_Return);
         name = sundries.TextMatrix(1, prodsgS::Name);
         withSundry = w.BillAmountLabel()->text();
-        prodsgAt(sundries, 1, prodsgS::Name);
-        prodsgPress(Qt::Key_Delete);
+        prodAt(sundries, 1, prodsgS::Name);
+        prodPressKey(Qt::Key_Delete);
         afterDelete = w.BillAmountLabel()->text();
     });
     EXPECT_EQ(column, prodsgS::Amount);
@@ -222,13 +200,13 @@ TEST_F(ProductionSubGridsTest, TheCurrentStockFollowsTheLine)
         }
         QLabel* stock = w.Label(modInvoiceColumns::Label::CurrentStock);
         for (int r : {1, 2, 3, 4}) {
-            prodsgAt(g, r, prodsgI::Qty);
+            prodAt(g, r, prodsgI::Qty);
             captions << stock->text();
         }
-        prodsgAt(g, 1, prodsgI::Qty);
+        prodAt(g, 1, prodsgI::Qty);
         w.Text(prodCol::Header::Narration)->setFocus();
-        prodsgPress(Qt::Key_F5);
-        prodsgAt(g, 1, prodsgI::Amount);
+        prodPressKey(Qt::Key_F5);
+        prodAt(g, 1, prodsgI::Amount);
         captions << stock->text();
     });
     EXPECT_EQ(captions, (QStringList{"Current Stock = 10.00", "Current Stock = - 12.50", "Current Stock = 0.00", "",
@@ -246,13 +224,13 @@ TEST_F(ProductionSubGridsTest, TheWindowIsSwitchedToAStockTransferAndBack)
     prodInNewWindow([&](frmTransProduction& w) {
         SmartTextBox* narration = w.Text(prodCol::Header::Narration);
         narration->setFocus();
-        prodsgPress(Qt::Key_F5);
+        prodPressKey(Qt::Key_F5);
         seen << QString::number(w.FormType()) << w.Text(prodCol::Header::VchNo)->text() << w.windowTitle();
         narration->setFocus();
-        prodsgPress(Qt::Key_F6);
+        prodPressKey(Qt::Key_F6);
         seen << QString::number(w.FormType()) << w.Text(prodCol::Header::VchNo)->text();
         narration->setFocus();
-        prodsgPress(Qt::Key_F5);
+        prodPressKey(Qt::Key_F5);
         modEntryFunction::TextBox_Let(*w.Text(prodCol::Header::Date), QDate(2007, 6, 1));
         prodChooseCentre(w, QStringLiteral("Centre A"));
         modEntryFunction::DataCombo_Let(*w.Combo(prodCol::Header::MatCentre), *w.ComboList(prodCol::Header::MatCentre),
