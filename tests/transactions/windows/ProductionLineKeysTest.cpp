@@ -457,4 +457,55 @@ TEST_F(ProductionLineKeysTest, TheGridIsLeftAtItsEdges)
     EXPECT_FALSE(visible);
 }
 
+// The header's keys: F3 gives the number after the type's last, Alt+R recalls nothing without
+// a centre chosen; the date of a stored voucher dated before the data-freeze date takes no
+// typing, one dated on it does.
+TEST_F(ProductionLineKeysTest, TheHeaderKeysAndTheFrozenDate)
+{
+    storeProduction();
+    MessageScript quit({0});
+    QString number, narration;
+    prodInNewWindow([&](frmTransProduction& w) {
+        SmartTextBox* field = w.Text(prodCol::Header::VchNo);
+        field->setFocus();
+        modEntryFunction::TextBox_Let(*field, QString());
+        prodPressKey(Qt::Key_F3);
+        number = field->text();
+        SmartTextBox* text = w.Text(prodCol::Header::Narration);
+        text->setFocus();
+        text->setText(QStringLiteral("Kept"));
+        prodPressKey(Qt::Key_R, Qt::AltModifier);
+        narration = text->text();
+    });
+    EXPECT_EQ(number, "8");
+    EXPECT_EQ(narration, "Kept");
+
+    const struct
+    {
+        QDate freeze;
+        bool typed;
+    } cases[] = {{QDate(2007, 5, 10), false}, {QDate(2007, 5, 9), true}};
+    // Stored before any freeze date: a voucher dated before one may not be added at all.
+    const long code = storeProduction();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(company->SaveDataFreezeDate(c.freeze));
+        QString before, after;
+        MessageScript closing({0});
+        QVariantMap properties{{QStringLiteral("FormType"), 6}, {QStringLiteral("InvoiceCode"), int(code)}};
+        ModalDriver driver({[&](QWidget* widget) {
+            auto& w = *qobject_cast<frmTransProduction*>(widget);
+            SmartTextBox* date = w.Text(prodCol::Header::Date);
+            date->setFocus();
+            QApplication::processEvents();
+            before = date->text();
+            date->setCursorPosition(0);
+            prodTypeKeys(QStringLiteral("1"));
+            after = date->text();
+            widget->close();
+        }});
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+        EXPECT_EQ(after == before, !c.typed) << c.freeze.toString().toStdString();
+    }
+}
+
 } // namespace
