@@ -4,7 +4,9 @@
 #include "clsTransInvoiceMaster.h"
 #include "clsTransInvoiceSundry.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 
 // Stored sales for the invoice window's benchmarks.
@@ -17,6 +19,17 @@ inline void KeepItemListDesign(Books& books)
 {
     QDir().mkpath(books.folder.filePath("Design"));
     QFile(books.folder.filePath("Design/ItemLst.inf")).open(QIODevice::WriteOnly);
+}
+
+// One character typed into a field, as the keyboard sends it, until the window has shown it.
+inline void TypeCharacter(QWidget* field, QChar c)
+{
+    const int key = c.isDigit()  ? Qt::Key_0 + (c.unicode() - '0')
+                    : c.isSpace() ? Qt::Key_Space
+                                  : Qt::Key_A + (c.toUpper().unicode() - 'A');
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(field, &press);
+    QApplication::processEvents();
 }
 
 // The bench company with `sundries` bill sundries and `count` sales of `lines` lines and those

@@ -59,13 +59,7 @@ void ItemEditorKeystroke(benchmark::State& state)
             typed = 0;
             state.ResumeTiming();
         }
-        const QChar c = kPrefix.at(typed++);
-        const int key = c.isDigit()  ? Qt::Key_0 + (c.unicode() - '0')
-                        : c.isSpace() ? Qt::Key_Space
-                                      : Qt::Key_A + (c.toUpper().unicode() - 'A');
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(editor, &press);
-        QApplication::processEvents();
+        BenchInvoices::TypeCharacter(editor, kPrefix.at(typed++));
     }
     const QString first = length == 1 ? QStringLiteral("Item 0") : QStringLiteral("Item 4321");
     if (editor->text() != kPrefix.left(typed) || list->TextMatrix(list->Row(), 0) != first)

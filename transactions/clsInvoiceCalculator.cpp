@@ -119,7 +119,9 @@ clsInvoiceCalcOptions clsInvoiceCalcOptions::ForProduction(const clsCompany* com
     o.signedLines = false;
     o.percentOnCodes = QStringLiteral("BTSAGM");
     o.salesAccounts = false;
-    o.postingOnPurchase = true;
+    // The header's amounts take a sundry's own account and its posting flag from the sales
+    // side, as the production window keeps them.
+    o.postingOnPurchase = false;
     o.setsItemTax = false;
     return o;
 }

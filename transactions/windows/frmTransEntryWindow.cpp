@@ -55,7 +55,7 @@ void frmTransEntryWindow::SetRecordsOperationMode(int mode)
 frmTransEntryWindow::EntryColumns frmTransEntryWindow::EntryColumns::Invoice()
 {
     namespace col = modInvoiceColumns;
-    return {clsInvoiceCalculation::ItemColumns::Invoice(),
+    EntryColumns columns{clsInvoiceCalculation::ItemColumns::Invoice(),
             col::Item::Shade,
             col::Item::Unit,
             col::Item::ItemCode,
@@ -67,6 +67,13 @@ frmTransEntryWindow::EntryColumns frmTransEntryWindow::EntryColumns::Invoice()
             col::Item::Group,
             col::Item::ItemUnitName,
             col::Item::GroupCode};
+    columns.barCode = col::Item::BarCode;
+    columns.narration = col::Item::Narration;
+    columns.lastText = col::Item::ChallanDate;
+    columns.freeQty = col::Item::FreeQty;
+    columns.closingStock = col::Item::ClosingStock;
+    columns.unitCode = col::Item::UnitCode;
+    return columns;
 }
 
 std::vector<std::pair<int, int>> frmTransEntryWindow::ItemTotalLabels()
@@ -175,7 +182,7 @@ bool frmTransEntryWindow::LoadOpenedVoucher()
 
 bool frmTransEntryWindow::DoItemCalculate(int Row, int Col)
 {
-    return m_calculation->DoItemCalculate(Row, Col);
+    return LineCalculation().DoItemCalculate(Row, Col);
 }
 
 bool frmTransEntryWindow::DoAmountCalculation()

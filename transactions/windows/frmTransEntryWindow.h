@@ -24,6 +24,7 @@ class SmartTextBox;
 class VSFlexGrid;
 class clsConfigFeatureInvoice;
 class clsConfigGridSetting;
+class dbRecordset;
 
 // The frame of the inventory entry windows (the invoice window, and the production and
 // carrier windows to come): a voucher header with an item grid, a bill sundry grid, pop-up
@@ -91,6 +92,11 @@ public:
         int partyField;
         // The item group, the name of the item's main unit and the group's code.
         int group = -1, itemUnitName = -1, groupCode = -1;
+        // The line's own texts typed in the grid (bar code, narration, the last such column), the
+        // free quantity and the stock column.
+        int barCode = -1, narration = -1, lastText = -1, freeQty = -1, closingStock = -1;
+        // The unit's code.
+        int unitCode = -1;
         // The invoice window's.
         static EntryColumns Invoice();
     };
@@ -120,6 +126,10 @@ public:
     clsTransInvoiceDetail& objTransInvoiceDetail() { return m_detail; }
     clsTransInvoiceSundry& objTransInvoiceSundry() { return m_sundry; }
 
+    // The balance of the header's party field's account under the header ("Current Balance =
+    // 12,34,567.50 Dr."), as on the voucher date or the company's last voucher date.
+    void ShowCurrentBalance();
+
     // ---- the calculation ----
     // The invoice settings the window keeps for itself (loaded by the set-up per type).
     std::shared_ptr<clsConfigFeatureInvoice> InvoiceSettings() const { return m_invoiceSettings; }
@@ -127,7 +137,7 @@ public:
     // The line after a cell changed (-1: none); false when the line was refused (told).
     bool DoItemCalculate(int Row, int Col);
     // Column totals, sundries and bill total.
-    bool DoAmountCalculation();
+    virtual bool DoAmountCalculation();
     // The amounts the header posts, from totals recomputed first.
     bool SetInvoiceAmounts(clsTransInvoiceMaster& header);
 
@@ -199,6 +209,21 @@ public:
     bool CellEditorActive() const;
     bool CommitActiveEditor(VSFlexGrid& grid);
 
+    // ---- the item grid's keys (every item grid of the kinds) ----
+    // Keys of an item grid as the grid gives them (Qt::Key values; 40 from a commit is Down;
+    // Shift: 1 Shift, 2 Ctrl, 4 Alt): the walk between cells and lines without gaps, the pick
+    // and number editors opened on their cells, Delete and Alt+E on lines, Ctrl/Alt+L the
+    // item's ledger, Esc closing. KeyCode becomes 0 when the key was taken.
+    void ItemGridKeyDown(VSFlexGrid& grid, int& KeyCode, int Shift);
+    // A character typed on a cell: a pick column opens its list with it, a number column the
+    // number editor (0) with it.
+    void ItemGridKeyPress(VSFlexGrid& grid, int& KeyAscii);
+    // A line of the grid holds an item (a group); row 0, the titles, counts as used.
+    bool LineHasItem(const VSFlexGrid& grid, int row) const;
+    bool LineHasGroup(const VSFlexGrid& grid, int row) const;
+    // Whether every cell of a line from column 1 on is empty, hidden ones included.
+    static bool IsEmptyItemRow(const VSFlexGrid& grid, int row);
+
     // ---- the shade and size list ----
     // The sizes (or the shades of the line's size) of the current line's item with their
     // stock under its cell; false when there are none (the item grid keeps the focus).
@@ -257,6 +282,8 @@ protected:
     void LoadItemGridWidths();
     // A grid's column widths stored for the type under the sub-code, over the built-in ones.
     void LoadGridWidths(VSFlexGrid& grid, int subCode);
+    // A grid's column widths stored for the type under the sub-code, one row per column.
+    void SaveGridWidths(VSFlexGrid& grid, int subCode);
     // The item grid whose widths Apply stores (sub-code 1) and LoadItemGridWidths reads.
     virtual VSFlexGrid& WidthsGrid() { return *vsfItemDetail; }
     // ---- the grids ----
@@ -307,8 +334,14 @@ protected:
                        std::function<void()> lostFocus);
     // The item line a pop-up list over the item grid was opened for (the kind keeps it).
     virtual int& SubGridLine() = 0;
-    // After a size or shade came into a line: the kind's quantity from them.
-    virtual void ApplyQuantityFormula(int row) = 0;
+    // After a size or shade came into a line: its quantity from them, by the company's system
+    // (1 size x shade, 2 plus the added quantity, 3 times it).
+    virtual void ApplyQuantityFormula(int row);
+    // Whether a size chosen for a line brings its price and MRP by size (the settings allowing):
+    // on a new voucher, or on a line without a unit.
+    virtual bool PriceBySizeWanted(const VSFlexGrid& grid, int row) const;
+    // The line's price and MRP in its size, then the line and the totals worked out.
+    void LoadPriceBySize(VSFlexGrid& grid, int row);
     // A pop-up grid's current column shows in its heading.
     static void MarkHeadingColumn(VSFlexGrid& grid, int OldCol, int NewCol);
     // The cell an editor was opened over.
@@ -324,6 +357,122 @@ protected:
     bool m_commitRunning = false;
     // The window position of a cell's top-left corner (below the cell with below).
     static QPoint CellCorner(const VSFlexGrid& grid, QWidget* window, int row, int column, bool below);
+
+    // ---- the item grid's walk (frmTransEntryWindowItemKeys.cpp) ----
+    // The column a new line starts in (the group where items are chosen by group).
+    int ItemStartColumn() const;
+    // The first and last columns a line is entered in, and the shown columns around one.
+    int FirstEntryColumn(const VSFlexGrid& grid) const;
+    int LastEntryColumn(const VSFlexGrid& grid) const;
+    static int NextShownColumn(const VSFlexGrid& grid, int column);
+    static int PreviousShownColumn(const VSFlexGrid& grid, int column);
+    // The focus to the next or previous control of the window.
+    void LeaveItemGrid(bool next);
+    // A line in the colours of its inventory code (-1 blue, -2 red, bold italic).
+    void ShowLineMark(VSFlexGrid& grid, int row);
+    // Enter: the pick columns open their lists, the others step on; true when the cursor
+    // stays in the grid to be shown.
+    bool EnterWalk(VSFlexGrid& grid);
+    void DeleteItemLine(VSFlexGrid& grid);
+    void RepeatLineAbove(VSFlexGrid& grid);
+    // Space: the pick editor of the current column, where the line above lets it open.
+    void ItemGridSpaceAction(VSFlexGrid& grid);
+    void PlaceCellEditor(VSFlexGrid& grid, QWidget* editor, int row, int column);
+    void OpenCellList(VSFlexGrid& grid, int index);
+    // The item list of the line's group, narrowed to the account the kind filters items by.
+    void ReloadItemListByGroup(VSFlexGrid& grid, int row);
+    // A number column of the item grid, and the number editor's typed entry on it.
+    bool IsItemNumberColumn(int column) const;
+    QString NumberEditorTag(int column) const;
+    // The kind's part in the walk: a line moved from row `from` to `to` (-1: emptied; repeated:
+    // a copy of the line above, a new line of its own), a
+    // column passed by Enter, the question before a line is repeated, the account the item
+    // list is narrowed to, the rows behind the item list, the item's ledger (Ctrl/Alt+L).
+    virtual void ItemLineMoved(VSFlexGrid& /*grid*/, int /*from*/, int /*to*/, bool /*repeated*/) {}
+    virtual void EnterPassedColumn(int /*column*/) {}
+    virtual QString RepeatLineQuestion() const;
+    virtual int ItemListAccount() const { return 0; }
+    virtual std::shared_ptr<dbRecordset>& ItemListRows() = 0;
+    virtual void ItemLedgerKey(VSFlexGrid& grid) = 0;
+
+    // ---- the line commits every item grid shares (frmTransEntryWindowLineCommit.cpp) ----
+    // The item grid the line being entered is in, and the calculation of its lines.
+    virtual VSFlexGrid& LineGrid() const { return *vsfItemDetail; }
+    virtual clsInvoiceCalculation& LineCalculation() const { return *m_calculation; }
+    // The group and unit pick editors' choices into their line; the cursor goes on to the next
+    // shown column.
+    void CommitGroup(SmartTextBox& editor, SmartComboList& list);
+    void CommitUnit(SmartTextBox& editor, SmartComboList& list);
+    // A unit chosen instead of the one the unit editor showed: with convert, the current line's
+    // quantity and price (of the line grid) become the new unit's, the totals follow; false
+    // when no unit conversion links the two (told, the old unit chosen again). The factor is
+    // kept in factor while the change is checked.
+    bool ConvertLineUnit(SmartTextBox& editor, SmartComboList& list, const QString& from, const QString& to, bool convert,
+                         double& factor);
+    // The size and shade pick editors' choices into their line: the size's price and MRP, the
+    // shade (the first one, or chosen from the list of the item's shades in that size), and the
+    // quantity from them.
+    void CommitSize(SmartTextBox& editor, SmartComboList& list);
+    void CommitShade(SmartTextBox& editor, SmartComboList& list);
+    // The number editor's value into its cell of the line in the column's form; the line is
+    // calculated (a refused line keeps the cells it had), the cursor goes on and the totals
+    // follow. The kind may take the cursor after a quantity or a price (true: taken).
+    void CommitLineNumber(SmartTextBox& editor);
+    virtual bool AfterQuantityCommitted(VSFlexGrid& /*grid*/, int /*row*/) { return false; }
+    virtual bool AfterPriceCommitted(VSFlexGrid& /*grid*/, int /*row*/) { return false; }
+    // The stock of an item by name up to the voucher date (with the setting) or the year's last
+    // voucher.
+    double ItemStock(const QString& itemName) const;
+    // "Current Stock = " and the stock, grouped in thousands ("- " before a stock below 0).
+    static QString CurrentStockCaption(double stock);
+    // The stock ledger of the item on a line, after the user's right to it.
+    void OpenItemLedger(const VSFlexGrid& grid, int row);
+    // Cursor steps of the commits: to the next shown column after `from` (false when none);
+    // to `from` when shown, else the next shown one.
+    static bool ToNextShownColumn(VSFlexGrid& grid, int from);
+    static void ToFirstShownColumn(VSFlexGrid& grid, int from);
+    static void CloseCellEditor(SmartTextBox& editor, QWidget* list);
+
+    // ---- the header's date, number and narration (frmTransEntryWindowHeaderText.cpp) ----
+    // Keys of the date (a frozen voucher's date is not changed by Delete or pasting), the
+    // number (F3 the next number) and the narration (Ctrl+R the type's last narration, Alt+R
+    // the party's last, F4 the standard narrations, F3 or Alt+C a new one). True when taken.
+    bool HeaderTextKey(int Index, int& KeyCode, int Shift);
+    // No typing in the date of a stored voucher dated before the data-freeze date.
+    void HeaderTextKeyPress(int Index, int& KeyAscii);
+    // The date's weekday, and with the setting the cursor past the number.
+    void DateFieldLeft();
+    // The date within the financial year; the number against the type's other vouchers, as
+    // its duplicate rule says. False keeps the focus in the field (told).
+    bool DateFieldAccepted();
+    bool NumberFieldAccepted();
+    void PickNarration();
+    void NewNarration();
+
+    // ---- the pick editors' keys, lists and checks (frmTransEntryWindowEditors.cpp) ----
+    // The pick editors' own handlers joined to their boxes.
+    void JoinEditorHandlers();
+    // The unit editor remembers the unit it showed.
+    void txtSmartCombo1_GotFocus(int Index);
+    // F3 or Alt+C: a new master in the editor's master window; Alt+Enter: the chosen master in
+    // it for modifying. Then the box's own list keys.
+    void txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift);
+    // A row must be chosen; the unit editor also checks and applies a change of unit.
+    void txtSmartCombo1_Validate(int Index, bool& Cancel);
+    // Opens the editor's master window modally (none for the unit editor), when the menus let
+    // the user reach it; a refusal is told.
+    void ShowEditorMaster(int Index, bool ForModify);
+    // After a master window saved a master: the editor's list read again, the new master chosen.
+    void RefreshEditorList(int Index);
+    // The master window an editor opens ("" for none) and the form type it opens with.
+    static QString EditorMasterWindow(int Index);
+    static int EditorMasterFormType(int Index);
+    // The unit the unit editor showed when it took the focus.
+    virtual QString& UnitAtFocus() = 0;
+    // Whether a changed unit converts the line of a voucher being modified too.
+    virtual bool ConvertsUnitWhenModifying() const { return false; }
+    // The conversion factor of the unit change being checked; 0 otherwise.
+    virtual double& UnitConversionFactor() = 0;
 
     // ---- the set-up by type ----
     // The kind's opening within Form_Load: its layout, lists, captions and defaults for the

@@ -76,21 +76,25 @@ void frmTransEntryWindow::LoadGridWidths(VSFlexGrid& grid, int subCode)
 
 void frmTransEntryWindow::ApplyCommand()
 {
+    SaveGridWidths(WidthsGrid(), 1);
+    Button(2)->hide();
+}
+
+void frmTransEntryWindow::SaveGridWidths(VSFlexGrid& grid, int subCode)
+{
     if (!m_gridSetting)
         m_gridSetting = std::make_unique<clsConfigGridSetting>();
     clsConfigGridSetting& widths = *m_gridSetting;
     widths.Events().ClassToControl = nullptr;
     widths.setCode(m_formType);
-    widths.setSubCode(1);
+    widths.setSubCode(subCode);
     widths.setColNumber(-1);
-    VSFlexGrid& grid = WidthsGrid();
     widths.Events().ControlToClass = [&grid, &widths](bool& Cancel) {
         widths.setColNumber(widths.ColNumber() + 1);
         widths.setColWidth(grid.ColWidth(int(widths.ColNumber())));
         Cancel = widths.ColNumber() >= grid.Cols() - 1;
     };
     widths.Save1();
-    Button(2)->hide();
 }
 
 // ---- the last vouchers -----------------------------------------------------------------------------

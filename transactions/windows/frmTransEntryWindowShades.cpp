@@ -14,6 +14,7 @@
 #include "clsInformation.h"
 #include "clsString.h"
 #include "modCommon.h"
+#include "modEntryFunction.h"
 #include "modInvoiceCells.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
@@ -89,7 +90,7 @@ bool frmTransEntryWindow::OpenShadeList(bool sizes)
     auto labels = company ? company->ConfigInvLabel() : nullptr;
     auto inventory = company ? company->ConfigInventory() : nullptr;
     VSFlexGrid& list = *vsfShadeDetail;
-    VSFlexGrid& g = *vsfItemDetail;
+    VSFlexGrid& g = LineGrid();
     const int line = g.Row();
     if (line < 1)
         return false;
@@ -164,7 +165,7 @@ void frmTransEntryWindow::vsfShadeDetail_KeyDown(int& KeyCode, int Shift)
     if (KeyCode == Qt::Key_Escape) {
         KeyCode = 0;
         FoldShadeList();
-        vsfItemDetail->setFocus();
+        LineGrid().setFocus();
         return;
     }
     if (!IsEnter(KeyCode))
@@ -185,7 +186,7 @@ void frmTransEntryWindow::vsfShadeDetail_KeyDown(int& KeyCode, int Shift)
 void frmTransEntryWindow::TakeShade()
 {
     VSFlexGrid& list = *vsfShadeDetail;
-    VSFlexGrid& g = *vsfItemDetail;
+    VSFlexGrid& g = LineGrid();
     const int entry = list.Row();
     const QString name = list.TextMatrix(entry, shadeCol::Name);
     const QString code = list.TextMatrix(entry, shadeCol::Particulars);
@@ -208,31 +209,13 @@ void frmTransEntryWindow::TakeSize(int& KeyCode)
     const clsCompany* company = OpenCompany();
     auto entry = company ? company->ConfigVoucherEntry() : nullptr;
     VSFlexGrid& list = *vsfShadeDetail;
-    VSFlexGrid& g = *vsfItemDetail;
+    VSFlexGrid& g = LineGrid();
     const int entryRow = list.Row();
     const int line = SubGridLine();
     g.setTextMatrix(line, m_columns.figures.size, list.TextMatrix(entryRow, shadeCol::Name));
     g.setTextMatrix(line, m_columns.sizeCode, list.TextMatrix(entryRow, shadeCol::Particulars));
 
-    const clsConfigFeatureInvoice* invoice = m_invoiceSettings.get();
-    if (invoice && (invoice->ItemPriceBySize() || invoice->ItemMRPBySize())
-        && (g.TextMatrix(line, m_columns.unit).isEmpty() || m_master.OperationMode() == 1)) {
-        SmartComboList* parties = ComboList(m_columns.partyField);
-        long account = parties && parties->Row() >= 0 ? long(Number(parties->TextMatrix(parties->Row(), 1))) : 0;
-        long item = long(Number(g.TextMatrix(line, m_columns.itemCode)));
-        long size = long(Number(g.TextMatrix(line, m_columns.sizeCode)));
-        long type = m_formType;
-        double mrp = 0;
-        const double price = m_detail.LoadItemPriceBySize(account, item, size, type, mrp);
-        const bool threeDigits = entry && entry->Price3Digit();
-        g.setTextMatrix(line, m_columns.figures.price,
-                        DataManager().String1().RoundIt(price, threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
-                                                        threeDigits ? 3 : 2));
-        DoItemCalculate(line, m_columns.figures.price);
-        g.setTextMatrix(line, m_columns.figures.mrp, Money(mrp));
-        DoItemCalculate(line, m_columns.figures.mrp);
-        DoAmountCalculation();
-    }
+    LoadPriceBySize(g, line);
     g.setCol(m_columns.shade);
     ApplyQuantityFormula(line);
     if (g.ColHidden(m_columns.shade)) {
@@ -250,6 +233,95 @@ void frmTransEntryWindow::TakeSize(int& KeyCode)
             break;
         }
     }
+}
+
+bool frmTransEntryWindow::PriceBySizeWanted(const VSFlexGrid& grid, int row) const
+{
+    return grid.TextMatrix(row, m_columns.unit).isEmpty() || m_master.OperationMode() == 1;
+}
+
+void frmTransEntryWindow::LoadPriceBySize(VSFlexGrid& g, int line)
+{
+    const clsConfigFeatureInvoice* invoice = m_invoiceSettings.get();
+    if (!invoice || !(invoice->ItemPriceBySize() || invoice->ItemMRPBySize()) || !PriceBySizeWanted(g, line))
+        return;
+    const clsCompany* company = OpenCompany();
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    SmartComboList* parties = ComboList(m_columns.partyField);
+    long account = parties && parties->Row() >= 0 ? long(Number(parties->TextMatrix(parties->Row(), 1))) : 0;
+    long item = long(Number(g.TextMatrix(line, m_columns.itemCode)));
+    long size = long(Number(g.TextMatrix(line, m_columns.sizeCode)));
+    long type = m_formType;
+    double mrp = 0;
+    const double price = m_detail.LoadItemPriceBySize(account, item, size, type, mrp);
+    // Three decimals when prices are kept to three.
+    const bool threeDigits = entry && entry->Price3Digit();
+    g.setTextMatrix(line, m_columns.figures.price,
+                    DataManager().String1().RoundIt(price, threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
+                                                    threeDigits ? 3 : 2));
+    DoItemCalculate(line, m_columns.figures.price);
+    g.setTextMatrix(line, m_columns.figures.mrp, Money(mrp));
+    DoItemCalculate(line, m_columns.figures.mrp);
+    DoAmountCalculation();
+}
+
+void frmTransEntryWindow::ApplyQuantityFormula(int row)
+{
+    const clsCompany* company = OpenCompany();
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    const int system = entry ? entry->AddQtySystem() : 0;
+    if (system < 1 || system > 3)
+        return;
+    VSFlexGrid& g = LineGrid();
+    const double size = Number(g.TextMatrix(row, m_columns.figures.size));
+    const double shade = Number(g.TextMatrix(row, m_columns.shade));
+    const double add = Number(g.TextMatrix(row, m_columns.figures.addQty));
+    const double quantity = system == 1 ? shade * size : system == 2 ? shade * size + add : shade * size * add;
+    g.setTextMatrix(row, m_columns.figures.qty, modInvoiceCells::Quantity(quantity));
+    DoItemCalculate(row, m_columns.figures.qty);
+    DoAmountCalculation();
+}
+
+void frmTransEntryWindow::CommitSize(SmartTextBox& editor, SmartComboList& list)
+{
+    VSFlexGrid& g = LineGrid();
+    const int r = EditRow();
+    g.setTextMatrix(r, m_columns.sizeCode, list.TextMatrix(list.Row(), 1));
+    if (!modGloble::SubMasterOpen()) {
+        LoadPriceBySize(g, r);
+        ToNextShownColumn(g, EditCol());
+        g.setRow(r);
+        g.setTextMatrix(r, m_columns.figures.size, modEntryFunction::DataCombo1_Get(editor, list));
+        if (g.ColHidden(m_columns.shade)) {
+            SmartComboList* shades = vsfSmartCombo1.value(m_columns.shadeEditor);
+            if (shades && shades->Rows() >= 1) {
+                // The shade editor takes the size editor's place: its commit serves the same line.
+                if (SmartTextBox* shadeEditor = txtSmartCombo1.value(m_columns.shadeEditor))
+                    shadeEditor->move(shadeEditor->x(), editor.y());
+                shades->setRow(0);
+                txtSmartCombo1_LostFocus(m_columns.shadeEditor);
+            }
+        } else {
+            OpenShadeList(false);
+        }
+        CloseCellEditor(editor, &list);
+    }
+    ApplyQuantityFormula(r);
+}
+
+void frmTransEntryWindow::CommitShade(SmartTextBox& editor, SmartComboList& list)
+{
+    VSFlexGrid& g = LineGrid();
+    const int r = EditRow();
+    g.setTextMatrix(r, m_columns.shadeCode, list.TextMatrix(list.Row(), 1));
+    if (!modGloble::SubMasterOpen()) {
+        ToNextShownColumn(g, EditCol());
+        g.setRow(r);
+        g.setTextMatrix(r, m_columns.shade, modEntryFunction::DataCombo1_Get(editor, list));
+        g.setFocus();
+        CloseCellEditor(editor, &list);
+    }
+    ApplyQuantityFormula(r);
 }
 
 void frmTransEntryWindow::vsfShadeDetail_LostFocus()
@@ -275,7 +347,7 @@ void frmTransEntryWindow::FoldShadeList()
     if (!(inventory && inventory->MRPforShade()) || entry < 1 || line < 1)
         return;
     const double mrp = DataManager().String1().ChangeInNormal(list.TextMatrix(entry, shadeCol::MRP));
-    vsfItemDetail->setTextMatrix(line, m_columns.figures.price, clsEntryNumber::Plain(std::round(mrp * 100) / 100));
+    LineGrid().setTextMatrix(line, m_columns.figures.price, clsEntryNumber::Plain(std::round(mrp * 100) / 100));
     DoItemCalculate(line, m_columns.figures.price);
     DoAmountCalculation();
 }

@@ -77,8 +77,6 @@ public:
     void SetRecordsOperationMode(int mode) override;
     // Empties what belongs to one voucher for the next new one of the same type.
     void ClearControls();
-    // The party's balance under the header ("Current Balance = 12,34,567.50 Dr.").
-    void ShowCurrentBalance();
 
     clsTransPartyMaster& objTransPartyMaster() { return m_party; }
     clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }
@@ -183,22 +181,17 @@ public:
 
 private:
     void JoinItemGrid();
-    bool LineHasItem(int row) const;
-    bool LineHasGroup(int row) const;
-    int ItemStartColumn() const;
-    int FirstVisibleItemColumn() const;
-    int LastVisibleLineColumn() const;
-    int NextVisibleItemColumn(int column) const;
-    int PreviousVisibleItemColumn(int column) const;
-    void LeaveItemGrid(bool next);
-    void ShowLineMark(int row);
-    bool EnterWalk();
-    void DeleteItemLine();
-    void RepeatLineAbove();
-    void ItemGridSpaceAction();
-    void PlaceCellEditor(QWidget* editor, int row, int column);
-    void OpenCellList(int index);
-    void ReloadItemListByGroup(int row);
+    // The frame's walk on the invoice's one item grid.
+    bool LineHasItem(int row) const { return frmTransEntryWindow::LineHasItem(*vsfItemDetail, row); }
+    using frmTransEntryWindow::LineHasItem;
+    void ItemLineMoved(VSFlexGrid& grid, int from, int to, bool repeated) override;
+    void EnterPassedColumn(int column) override;
+    QString RepeatLineQuestion() const override { return QStringLiteral("Do You Want Add One\nMore Item In Detail ???"); }
+    int ItemListAccount() const override { return m_entry.ItemListAccountCode; }
+    std::shared_ptr<dbRecordset>& ItemListRows() override { return m_entry.ItemListRecordset; }
+    QString& UnitAtFocus() override { return m_entry.UnitAtFocus; }
+    double& UnitConversionFactor() override { return m_entry.UnitConversionFactor; }
+    void ItemLedgerKey(VSFlexGrid&) override { vsfItemDetail_DblClick(); }
     void ScanIntoLine(int Row, int Col);
     void ScannedItemFound(int Row, int listRow);
     void NextCellAfterScan();
@@ -229,8 +222,6 @@ public:
         QString BarCodeTemplate;
         // The price without tax worked out from an MRP that includes tax.
         double PriceExTax = 0;
-        // The MRP of the size last priced.
-        double SizeMRP = 0;
         // The current line's item stock after this voucher's lines (the row-change handler).
         double dblCurrentStock = 0;
     };
@@ -243,13 +234,10 @@ private:
     // grid's and sundry grid's number editors'.
     bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
     void CommitNumber(int Index, SmartTextBox& editor) override;
-    void CommitGroup(SmartTextBox& editor, SmartComboList& list);
     bool CommitItem(SmartTextBox& editor, SmartComboList& list);
-    void CommitUnit(SmartTextBox& editor, SmartComboList& list);
-    void CommitSize(SmartTextBox& editor, SmartComboList& list);
     void CommitShade(SmartTextBox& editor, SmartComboList& list);
-    void ApplyQuantityFormula(int row) override;
-    void CommitItemNumber(SmartTextBox& editor);
+    bool AfterQuantityCommitted(VSFlexGrid& grid, int row) override;
+    bool AfterPriceCommitted(VSFlexGrid& grid, int row) override;
     bool NegativeStockRefused(int row);
     // What the voucher's kind adds to a line's size for the next line (0: nothing offered).
     int NextSizeStep() const;
@@ -259,8 +247,6 @@ private:
     void AskActualAndBilledQuantity(int row);
     // The party of the header's party list as a code (0 when none is chosen).
     long HeaderPartyCode() const;
-    // The stock of an item by name up to the voucher date or the year's last voucher.
-    double ItemStock(const QString& itemName) const;
     void PlaceUnderCell(QWidget& popup, int row, int leftShift);
 
     CommitVariables m_commits;
@@ -268,25 +254,6 @@ private:
     bool m_itemReplaced = false;
 
 public:
-
-    // ---- the pick editors' keys, lists and checks (frmTransInvAddEditors.cpp)
-    // The pick editors' own handlers joined to their boxes (the constructor calls it).
-    void JoinEditorHandlers();
-    // The unit editor remembers the unit it showed.
-    void txtSmartCombo1_GotFocus(int Index);
-    // F3 or Alt+C: a new master in the editor's master window; Alt+Enter: the chosen master in
-    // it for modifying. Then the box's own list keys.
-    void txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift);
-    // A row must be chosen; the unit editor also checks and applies a change of unit.
-    void txtSmartCombo1_Validate(int Index, bool& Cancel);
-    // Opens the editor's master window modally (none for the unit editor), when the menus let
-    // the user reach it; a refusal is told.
-    void ShowEditorMaster(int Index, bool ForModify);
-    // After a master window saved a master: the editor's list read again, the new master chosen.
-    void RefreshEditorList(int Index);
-    // The master window an editor opens ("" for none) and the form type it opens with.
-    static QString EditorMasterWindow(int Index);
-    static int EditorMasterFormType(int Index);
 
     // ---- the sub-grids' handlers, the salesman list (frmTransInvAddSubGrids.cpp)
     // The sub-grids' handlers joined to their grids (the constructor calls it).
@@ -324,8 +291,6 @@ private:
     void JoinDialogRecords();
     void ClearHeaderDialogs();
     void LoadPendingApprovals();
-    void PickNarration();
-    void NewNarration();
     std::unique_ptr<clsInvoiceDialogs> m_dialogs;
 
 public:

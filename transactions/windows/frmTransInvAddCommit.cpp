@@ -38,7 +38,6 @@ using modInvoiceCells::Money;
 using modInvoiceCells::Number;
 
 constexpr int Twips = VSFlexGrid::TwipsPerPixel;
-constexpr int KeyCodeDown = 40;
 const QString SerialTemplate = QStringLiteral("ITEM_SERAIL");
 
 // The company's settings as the commits read them; defaults when no company is open.
@@ -82,42 +81,6 @@ QString Plain(double value)
 bool EntryFocusSuspended()
 {
     return modGloble::SubMasterOpen();
-}
-
-void CloseEditor(SmartTextBox& editor, QWidget* list)
-{
-    editor.hide();
-    editor.setText(QString());
-    if (list)
-        list->hide();
-}
-
-// The nearest column right of `from` that is not hidden; -1 when every later one is.
-int NextVisibleColumn(const VSFlexGrid& grid, int from)
-{
-    for (int c = from + 1; c < grid.Cols(); ++c)
-        if (!grid.ColHidden(c))
-            return c;
-    return -1;
-}
-
-// The cursor to the next visible column after `from`; left where it is when there is none.
-bool ToNextVisibleColumn(VSFlexGrid& grid, int from)
-{
-    const int c = NextVisibleColumn(grid, from);
-    if (c < 0)
-        return false;
-    grid.setCol(c);
-    return true;
-}
-
-// The cursor to `from` when it is shown, else to the next visible column after it.
-void ToFirstVisibleColumn(VSFlexGrid& grid, int from)
-{
-    if (from >= 0 && from < grid.Cols() && !grid.ColHidden(from))
-        grid.setCol(from);
-    else
-        ToNextVisibleColumn(grid, from);
 }
 
 } // namespace
@@ -165,35 +128,6 @@ bool frmTransInvAdd::CommitPick(int Index, SmartTextBox& editor, SmartComboList&
     return true;
 }
 
-void frmTransInvAdd::CommitGroup(SmartTextBox& editor, SmartComboList& list)
-{
-    VSFlexGrid& g = *vsfItemDetail;
-    const int r = m_entry.EditRow;
-    g.setTextMatrix(r, I::GroupCode, list.TextMatrix(list.Row(), 1));
-    if (EntryFocusSuspended())
-        return;
-    ToNextVisibleColumn(g, m_entry.EditCol);
-    g.setRow(r);
-    // The group's own name, also when the row was picked by its alias.
-    g.setTextMatrix(r, I::Group, list.TextMatrix(list.Row(), 2));
-    g.setFocus();
-    CloseEditor(editor, &list);
-}
-
-void frmTransInvAdd::CommitUnit(SmartTextBox& editor, SmartComboList& list)
-{
-    VSFlexGrid& g = *vsfItemDetail;
-    const int r = m_entry.EditRow;
-    g.setTextMatrix(r, I::UnitCode, list.TextMatrix(list.Row(), 1));
-    if (EntryFocusSuspended())
-        return;
-    ToNextVisibleColumn(g, m_entry.EditCol);
-    g.setRow(r);
-    g.setTextMatrix(r, I::Unit, modEntryFunction::DataCombo1_Get(editor, list));
-    g.setFocus();
-    CloseEditor(editor, &list);
-}
-
 // ---- the item -------------------------------------------------------------------------------------
 
 long frmTransInvAdd::HeaderPartyCode() const
@@ -202,28 +136,6 @@ long frmTransInvAdd::HeaderPartyCode() const
     if (!parties || parties->Row() < 0)
         return 0;
     return long(Number(parties->TextMatrix(parties->Row(), 1)));
-}
-
-double frmTransInvAdd::ItemStock(const QString& itemName) const
-{
-    clsCompany* company = OpenCompany();
-    if (!company)
-        return 0;
-    auto entry = company->ConfigVoucherEntry();
-    QString end;
-    if (entry && entry->InvBalOnVchDate()) {
-        if (SmartTextBox* date = Text(col::Header::Date)) {
-            const QVariant typed = modEntryFunction::TextBox_Get(*date);
-            if (typed.typeId() == QMetaType::QDate && typed.toDate().isValid())
-                end = typed.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-        }
-    } else {
-        end = company->LastVoucherDate();
-    }
-    // An ending date that is no date gives no stock.
-    if (end.isEmpty())
-        return 0;
-    return MasterObject().GetClosingBalance1(DataManager().Constants().REC_TYPE_STOCK_LEDGER(), 6, itemName, end);
 }
 
 void frmTransInvAdd::PlaceUnderCell(QWidget& popup, int row, int leftShift)
@@ -252,9 +164,9 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
     const int r = m_entry.EditRow;
     // 3. The " None" row: nothing is written.
     if (Number(code) == 0) {
-        ToNextVisibleColumn(g, m_entry.EditCol);
+        ToNextShownColumn(g, m_entry.EditCol);
         g.setRow(r);
-        CloseEditor(editor, &list);
+        CloseCellEditor(editor, &list);
         // The keyboard comes back to the grid, wherever the key that closed the list sent it;
         // on a line without an item the items end here, and the walk goes on past the grid.
         g.setFocus();
@@ -319,7 +231,7 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
 
     // 11. and 12.
     g.ShowCell(r, m_entry.EditCol);
-    CloseEditor(editor, &list);
+    CloseCellEditor(editor, &list);
 
     // 13. The item's defaults: on a new voucher, on a line without a unit, and whenever the
     // line changes its item (the unit, price and tax of the old item do not fit the new one).
@@ -348,79 +260,12 @@ void frmTransInvAdd::AskActualAndBilledQuantity(int row)
 
 // ---- the size and the shade -------------------------------------------------------------------------
 
-void frmTransInvAdd::CommitSize(SmartTextBox& editor, SmartComboList& list)
-{
-    const CommitSettings s;
-    VSFlexGrid& g = *vsfItemDetail;
-    const int r = m_entry.EditRow;
-    g.setTextMatrix(r, I::SizeCode, list.TextMatrix(list.Row(), 1));
-    if (!EntryFocusSuspended()) {
-        const clsConfigFeatureInvoice& invoice = *m_invoiceSettings;
-        if ((invoice.ItemPriceBySize() || invoice.ItemMRPBySize())
-            && (m_master.OperationMode() == 1 || g.TextMatrix(r, I::Unit).isEmpty())) {
-            long party = HeaderPartyCode();
-            long item = long(Number(g.TextMatrix(r, I::ItemCode)));
-            long size = long(Number(g.TextMatrix(r, I::SizeCode)));
-            long type = m_formType;
-            m_commits.SizeMRP = 0;
-            const double price = m_detail.LoadItemPriceBySize(party, item, size, type, m_commits.SizeMRP);
-            // Three decimals when prices are kept to three.
-            g.setTextMatrix(r, I::Price, s.Price(price));
-            DoItemCalculate(r, I::Price);
-            g.setTextMatrix(r, I::MRP, Money(m_commits.SizeMRP));
-            DoItemCalculate(r, I::MRP);
-            DoAmountCalculation();
-        }
-        ToNextVisibleColumn(g, m_entry.EditCol);
-        g.setRow(r);
-        g.setTextMatrix(r, I::Size, modEntryFunction::DataCombo1_Get(editor, list));
-
-        if (g.ColHidden(I::Shade)) {
-            SmartComboList* shadeList = vsfSmartCombo1.value(col::Editor::Shade);
-            if (shadeList && shadeList->Rows() >= 1) {
-                shadeList->setRow(0);
-                txtSmartCombo1_LostFocus(col::Editor::Shade);
-            }
-        } else {
-            OpenShadeList(false);
-        }
-        CloseEditor(editor, &list);
-    }
-    ApplyQuantityFormula(r);
-}
-
 void frmTransInvAdd::CommitShade(SmartTextBox& editor, SmartComboList& list)
 {
-    VSFlexGrid& g = *vsfItemDetail;
-    const int r = m_entry.EditRow;
-    g.setTextMatrix(r, I::ShadeCode, list.TextMatrix(list.Row(), 1));
-    if (!EntryFocusSuspended()) {
-        ToNextVisibleColumn(g, m_entry.EditCol);
-        g.setRow(r);
-        g.setTextMatrix(r, I::Shade, modEntryFunction::DataCombo1_Get(editor, list));
-        g.setFocus();
-        CloseEditor(editor, &list);
-    }
-    ApplyQuantityFormula(r);
+    frmTransEntryWindow::CommitShade(editor, list);
     // The totals shown per size follow the new shade.
     if (m_invoiceSettings->DisplaySizeTotal())
         DoAmountCalculation();
-}
-
-void frmTransInvAdd::ApplyQuantityFormula(int row)
-{
-    const CommitSettings s;
-    const int system = s.entry ? s.entry->AddQtySystem() : 0;
-    if (system < 1 || system > 3)
-        return;
-    VSFlexGrid& g = *vsfItemDetail;
-    const double size = Number(g.TextMatrix(row, I::Size));
-    const double shade = Number(g.TextMatrix(row, I::Shade));
-    const double add = Number(g.TextMatrix(row, I::AddQty));
-    const double quantity = system == 1 ? shade * size : system == 2 ? shade * size + add : shade * size * add;
-    g.setTextMatrix(row, I::Qty, s.Qty(quantity));
-    DoItemCalculate(row, I::Qty);
-    DoAmountCalculation();
 }
 
 // ---- the record's answers -----------------------------------------------------------------------------
@@ -607,7 +452,7 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemSizeDetail(QString& strSizeNa
 void frmTransInvAdd::CommitNumber(int Index, SmartTextBox& editor)
 {
     if (Index == col::Editor::ItemNumber)
-        CommitItemNumber(editor);
+        CommitLineNumber(editor);
     else if (Index == col::Editor::SundryNumber)
         CommitSundryNumber(editor);
 }
@@ -670,150 +515,49 @@ void frmTransInvAdd::OfferNextSize(int row)
     g.setTextMatrix(row + 1, I::SizeCode, Plain(code));
 }
 
-void frmTransInvAdd::CommitItemNumber(SmartTextBox& editor)
+bool frmTransInvAdd::AfterQuantityCommitted(VSFlexGrid& g, int r)
 {
-    const CommitSettings s;
-    VSFlexGrid& g = *vsfItemDetail;
-    const int r = m_entry.EditRow;
-    const int c = m_entry.EditCol;
     const int lastRow = g.Rows() - 1;
-    // An emptied editor or a lone point reads as 0.
-    const double value = Number(editor.Text());
-    auto finish = [&] {
-        g.setFocus();
-        g.ShowCell(g.Row(), g.Col());
-        editor.hide();
-        editor.setText(QString());
-        DoAmountCalculation();
-    };
-    // A line the calculation refuses keeps the cells it had; the cursor stays on the cell.
-    std::vector<std::pair<int, QString>> before;
-    auto write = [&](int column, const QString& text) {
-        before.emplace_back(column, g.TextMatrix(r, column));
-        g.setTextMatrix(r, column, text);
-    };
-    auto calculate = [&](int column) {
-        if (DoItemCalculate(r, column))
-            return true;
-        for (auto it = before.rbegin(); it != before.rend(); ++it)
-            g.setTextMatrix(r, it->first, it->second);
-        g.setRow(r);
-        g.setCol(c);
+    if (NegativeStockRefused(r))
+        return true;
+    if (m_invoiceSettings->ItemWiseDesc() && m_invoiceSettings->NoOfOpField() != 0)
+        DisplayItemOpField();
+    // The next size is offered where the voucher's kind adds one to the size.
+    if (NextSizeStep() == 0)
         return false;
-    };
-    auto offRow = [&](int column) {
+    OfferNextSize(r);
+    const bool zeroPrice = Number(g.TextMatrix(r, I::Price)) == 0;
+    if (zeroPrice || (r < lastRow && g.TextMatrix(r + 1, I::ItemName).isEmpty())) {
         g.setRow(r);
-        ToFirstVisibleColumn(g, column);
-    };
-
-    switch (c) {
-    case I::Amount: {
+        g.setCol(g.ColHidden(I::FreeQty) ? I::MRP : I::FreeQty);
+    } else if (r < lastRow) {
+        g.setRow(r + 1);
+        g.setCol(I::Qty);
+    } else {
         g.setRow(r);
-        write(c, Money(value));
-        if (!calculate(c))
-            break;
-        if (!ToNextVisibleColumn(g, I::Amount)) {
-            if (r < lastRow) {
-                g.setRow(r + 1);
-                g.ShowCell(r + 1, g.Col());
-            }
-            g.setCol(s.inventory && s.inventory->GroupWithItem() ? I::Group : I::ItemName);
-        }
-        int key = KeyCodeDown;
-        vsfItemDetail_KeyDown(key, 0);
-        break;
+        g.setCol(I::Qty);
     }
-    case I::MRP: case I::DiscPercent: case I::Disc: case I::AddDiscPercent: case I::AddDisc: case I::TaxPercent:
-        write(c, Money(value));
-        if (!calculate(c))
-            break;
-        ToNextVisibleColumn(g, c);
-        g.setRow(r);
-        break;
-    case I::Price: {
-        write(c, s.Price(value));
-        if (!calculate(c))
-            break;
-        const QString name = g.TextMatrix(r, I::ItemName);
-        if (m_formType == 2 && r < lastRow && !g.TextMatrix(r + 1, I::ItemName).isEmpty()) {
-            // A purchase price goes to the later lines of the same item on a new voucher.
-            if (m_master.OperationMode() == 1) {
-                for (int later = r + 1; later <= lastRow; ++later)
-                    if (g.TextMatrix(later, I::ItemName) == name) {
-                        g.setTextMatrix(later, I::Price, g.TextMatrix(r, I::Price));
-                        DoItemCalculate(later, I::Price);
-                    }
-            }
-            m_entry.EditRow = r + 1;
-            g.setRow(r + 1);
-            g.setCol(g.TextMatrix(r + 1, I::ItemName) == name ? I::Qty : I::Price);
-            ToFirstVisibleColumn(g, g.Col());
-        } else {
-            offRow(I::DiscPercent);
-        }
-        break;
-    }
-    case I::GrossQty: case I::LessQty:
-        write(c, s.Qty(value));
-        write(I::Qty, s.Qty(Number(g.TextMatrix(r, I::GrossQty)) - Number(g.TextMatrix(r, I::LessQty))));
-        if (!calculate(I::Qty))
-            break;
-        ToNextVisibleColumn(g, c);
-        g.setRow(r);
-        break;
-    case I::AddQty: {
-        write(c, s.Qty(value));
-        const int system = s.entry ? s.entry->AddQtySystem() : 0;
-        if (system >= 1 && system <= 3) {
-            const double a = Number(g.TextMatrix(r, I::Size));
-            const double b = Number(g.TextMatrix(r, I::Shade));
-            const double x = Number(g.TextMatrix(r, I::AddQty));
-            write(I::Qty, s.Qty(system == 1 ? a * b : system == 2 ? a * b + x : a * b * x));
-            if (!calculate(I::Qty))
-                break;
-        }
-        if (!calculate(I::AddQty))
-            break;
-        ToNextVisibleColumn(g, I::AddQty);
-        g.setRow(r);
-        break;
-    }
-    case I::Qty: {
-        write(c, s.Qty(value));
-        if (!calculate(c))
-            break;
-        if (NegativeStockRefused(r))
-            break;
-        if (m_invoiceSettings->ItemWiseDesc() && m_invoiceSettings->NoOfOpField() != 0)
-            DisplayItemOpField();
-        // The next size is offered where the voucher's kind adds one to the size.
-        const bool fastSizes = NextSizeStep() != 0;
-        if (!fastSizes) {
-            offRow(g.ColHidden(I::FreeQty) ? I::MRP : I::FreeQty);
-            break;
-        }
-        OfferNextSize(r);
-        const bool zeroPrice = Number(g.TextMatrix(r, I::Price)) == 0;
-        if (zeroPrice || (r < lastRow && g.TextMatrix(r + 1, I::ItemName).isEmpty())) {
-            g.setRow(r);
-            g.setCol(g.ColHidden(I::FreeQty) ? I::MRP : I::FreeQty);
-        } else if (r < lastRow) {
-            g.setRow(r + 1);
-            g.setCol(I::Qty);
-        } else {
-            g.setRow(r);
-            g.setCol(I::Qty);
-        }
-        ToFirstVisibleColumn(g, g.Col());
-        break;
-    }
-    case I::FreeQty:
-        write(c, s.Qty(value));
-        offRow(I::FreeQty + 2);
-        break;
-    default:
-        break;
-    }
-    finish();
+    ToFirstShownColumn(g, g.Col());
+    return true;
 }
 
+bool frmTransInvAdd::AfterPriceCommitted(VSFlexGrid& g, int r)
+{
+    const int lastRow = g.Rows() - 1;
+    const QString name = g.TextMatrix(r, I::ItemName);
+    if (m_formType != 2 || r >= lastRow || g.TextMatrix(r + 1, I::ItemName).isEmpty())
+        return false;
+    // A purchase price goes to the later lines of the same item on a new voucher.
+    if (m_master.OperationMode() == 1) {
+        for (int later = r + 1; later <= lastRow; ++later)
+            if (g.TextMatrix(later, I::ItemName) == name) {
+                g.setTextMatrix(later, I::Price, g.TextMatrix(r, I::Price));
+                DoItemCalculate(later, I::Price);
+            }
+    }
+    m_entry.EditRow = r + 1;
+    g.setRow(r + 1);
+    g.setCol(g.TextMatrix(r + 1, I::ItemName) == name ? I::Qty : I::Price);
+    ToFirstShownColumn(g, g.Col());
+    return true;
+}

@@ -45,17 +45,11 @@ using modInvoiceCells::NoneRow;
 using modInvoiceCells::Whole;
 
 constexpr int KeyEnter = 13;
-constexpr int KeyDelete = 46;
 constexpr int KeyA = 65;
 constexpr int KeyC = 67;
 constexpr int KeyL = 76;
-constexpr int KeyR = 82;
-constexpr int KeyV = 86;
-constexpr int KeyX = 88;
-constexpr int KeyInsert = 45;
 constexpr int KeyF3 = 114;
 constexpr int KeyF4 = 115;
-constexpr int ShiftKey = 1;
 constexpr int CtrlKey = 2;
 constexpr int AltKey = 4;
 
@@ -177,106 +171,30 @@ void frmTransInvAdd::ClearHeaderDialogs()
 
 void frmTransInvAdd::txtSmartText_KeyDown(int Index, int& KeyCode, int Shift)
 {
-    Guarded("txtSmartText_KeyDown", [&] {
-        if (Index == H::Date) {
-            // A frozen voucher's date is not edited by deleting or pasting either.
-            const clsCompany* company = Company();
-            const bool frozen = company && m_master.OperationMode() == 2 && company->IsFrozen(m_master.VchDate());
-            if (frozen && (KeyCode == KeyDelete || (Shift == CtrlKey && (KeyCode == KeyV || KeyCode == KeyX))
-                           || (Shift == ShiftKey && (KeyCode == KeyInsert || KeyCode == KeyDelete)))) {
-                KeyCode = 0;
-            }
-            return;
-        }
-        if (Index == H::VchNo && KeyCode == KeyF3) {
-            const long series = SelectedSeriesCode();
-            QString number;
-            if (ComboList(H::Series) && ComboList(H::Series)->Rows() > 0) {
-                const QString prefix =
-                    MasterObject()
-                        .GetCustomFieldValue(QStringLiteral("Master"), QStringLiteral("PrintName"),
-                                             clsMaster::Conditions{{QStringLiteral("Code"), qint64(series)}})
-                        .toString();
-                number = prefix + QString::number(m_master.NextVoucherNumber(m_formType, series));
-            } else {
-                number = QString::number(m_master.NextVoucherNumber(m_formType, 0));
-            }
-            modEntryFunction::TextBox_Let(*Text(H::VchNo), number);
-            KeyCode = 0;
-            return;
-        }
-        if (Index != H::Narration)
-            return;
-        SmartTextBox* narration = Text(H::Narration);
-        if (KeyCode == KeyR && Shift == CtrlKey) {
-            narration->setText(
-                DataManager().GetEntryConfig(QStringLiteral("LastNarration"), modGloble::VoucherTypeCode(m_formType)));
-            KeyCode = 0;
-        } else if (KeyCode == KeyR && Shift == AltKey) {
-            const long party = Whole(PickColumn(H::Party, 1));
-            if (party != 0)
-                narration->setText(m_master.GetLastNarrationAcc(party, m_formType));
-            KeyCode = 0;
-        } else if (KeyCode == KeyF4 && Shift == 0) {
-            PickNarration();
-            KeyCode = 0;
-        } else if (KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltKey)) {
-            NewNarration();
-            KeyCode = 0;
-        }
-    });
-}
-
-void frmTransInvAdd::PickNarration()
-{
-    modGloble::setSavedMasterName(QString());
-    frmTransStdNarration::PickInto(*Text(H::Narration), m_formType, this);
-    modGloble::setSavedMasterName(QString());
-}
-
-void frmTransInvAdd::NewNarration()
-{
-    if (!MayOpenFromField(QStringLiteral("frmMasterStdNarrationAdd")))
-        return;
-    modGloble::setSavedMasterName(QString());
-    QVariantMap properties{{QStringLiteral("SubForm"), true}, {QStringLiteral("VchType"), m_formType}};
-    clsWindowOpener::Open(QStringLiteral("frmMasterStdNarrationAdd"), properties, this);
-    const QString saved = modGloble::SavedMasterName();
-    if (!saved.isEmpty())
-        Text(H::Narration)->setText(saved);
-    modGloble::setSavedMasterName(QString());
+    Guarded("txtSmartText_KeyDown", [&] { HeaderTextKey(Index, KeyCode, Shift); });
 }
 
 void frmTransInvAdd::txtSmartText_KeyPress(int Index, int& KeyAscii)
 {
-    if (Index != H::Date)
-        return;
-    // The date of a voucher before the data-freeze date stays as stored.
-    const clsCompany* company = Company();
-    if (company && m_master.OperationMode() == 2 && company->IsFrozen(m_master.VchDate()))
-        KeyAscii = 0;
+    HeaderTextKeyPress(Index, KeyAscii);
 }
 
 void frmTransInvAdd::txtSmartText_LostFocus(int Index)
 {
     Guarded("txtSmartText_LostFocus", [&] {
-        const clsCompany* company = Company();
         QWidget* now = QApplication::focusWidget();
         switch (Index) {
         case H::Date: {
             const QVariant typed = modEntryFunction::TextBox_Get(*Text(H::Date));
             if (typed.typeId() != QMetaType::QDate)
                 return;
-            Label(col::Label::DateWeekDay)->setText(WeekDayCaption(typed.toDate()));
             if (m_master.OperationMode() == 1) {
                 modEntryFunction::TextBox_Let(*Text(H::StockDate), typed);
                 const QVariant second = modEntryFunction::TextBox_Get(*Text(H::StockDate));
                 if (second.typeId() == QMetaType::QDate)
                     Label(col::Label::StockDateWeekDay)->setText(WeekDayCaption(second.toDate()));
             }
-            auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-            if (entry && entry->SkipVchNo() && now == Text(H::VchNo))
-                Text(H::VchNo)->MoveFocus(true);
+            DateFieldLeft();
             break;
         }
         case H::StockDate: {
@@ -305,46 +223,13 @@ void frmTransInvAdd::txtSmartText_LostFocus(int Index)
 void frmTransInvAdd::txtSmartText_Validate(int Index, bool& Cancel)
 {
     Guarded("txtSmartText_Validate", [&] {
-        const clsCompany* company = Company();
-        if (Index == H::Date) {
-            if (!modEntryFunction::ValidateDate(*Text(H::Date))) {
-                Cancel = true;
-                return;
-            }
-            const QDate date = modEntryFunction::TextBox_Get(*Text(H::Date)).toDate();
-            if (company && (date < company->FinYearFrom() || date > company->FinYearTo())) {
-                modGloble::ShowMessage(QStringLiteral("Invoice Date Not Belongs To\r\nCurrent Finical Year"),
-                                       clsInformation::IconWarning, clsInformation::StyleOk);
-                Cancel = true;
-            }
-        } else if (Index == H::StockDate) {
-            if (!Text(H::StockDate)->text().trimmed().isEmpty() && !modEntryFunction::ValidateDate(*Text(H::StockDate)))
-                Cancel = true;
-        } else if (Index == H::VchNo) {
-            const QString number = modEntryFunction::TextBox_Get(*Text(H::VchNo)).toString();
-            if (number.trimmed().isEmpty())
-                return;
-            // Only the voucher being modified keeps its own number unasked; a new voucher after
-            // a save is not the voucher the record last stored.
-            const bool modifying = m_master.OperationMode() == 2;
-            if (modifying && number == m_master.VchNumber())
-                return;
-            const long found = m_master.ValidVoucherNumber(m_formType, SelectedSeriesCode(), number);
-            if (found == 0 || (modifying && found == m_master.Code()))
-                return;
-            const QString policy = m_master.DuplicateVoucherNumber(m_formType);
-            if (policy == QLatin1String("Ask for")) {
-                const int answer = modGloble::ShowMessage(
-                    QStringLiteral("This Invoice Number AllReady Exist !!!\r\nDo you want continue now ???"),
-                    clsInformation::IconStop, clsInformation::StyleYesNo);
-                if (answer != 0)
-                    Cancel = true;
-            } else if (policy == QLatin1String("Not Allow")) {
-                modGloble::ShowMessage(QStringLiteral("This Invoice Number\r\nAllReady Exist !!!"),
-                                       clsInformation::IconStop, clsInformation::StyleOk);
-                Cancel = true;
-            }
-        }
+        if (Index == H::Date)
+            Cancel = !DateFieldAccepted();
+        else if (Index == H::VchNo)
+            Cancel = !NumberFieldAccepted();
+        else if (Index == H::StockDate && !Text(H::StockDate)->text().trimmed().isEmpty()
+                 && !modEntryFunction::ValidateDate(*Text(H::StockDate)))
+            Cancel = true;
     });
 }
 

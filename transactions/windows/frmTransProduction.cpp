@@ -23,6 +23,7 @@
 #include "modInvoiceColumns.h"
 #include "modPickListFill.h"
 #include "modPickListField.h"
+#include "modVoucherTypeSwitch.h"
 #include "IPickList.h"
 #include "ui/VSFlexGrid.h"
 
@@ -114,9 +115,14 @@ frmTransEntryWindow::EntryColumns frmTransProduction::ProductionColumns()
     figures.amount = I::Amount;
     figures.inventoryCode = I::InventoryCode;
     figures.calculationOn = -1;
-    return {figures,          I::Shade,         I::Unit,          I::ItemCode,     I::SizeCode,
-            I::ShadeCode,     col::Editor::Size, col::Editor::Shade, FirstCentreField, I::Group,
-            I::ItemUnitName,  I::GroupCode};
+    EntryColumns columns{figures,          I::Shade,         I::Unit,          I::ItemCode,     I::SizeCode,
+                         I::ShadeCode,     col::Editor::Size, col::Editor::Shade, FirstCentreField, I::Group,
+                         I::ItemUnitName,  I::GroupCode};
+    columns.barCode = I::BarCode;
+    columns.narration = I::Narration;
+    columns.closingStock = I::ClosingStock;
+    columns.unitCode = I::UnitCode;
+    return columns;
 }
 
 frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(parent, kObject)
@@ -189,6 +195,7 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     JoinSundryGrid();
     JoinSundryDefaults();
     JoinCellEditors();
+    JoinEditorHandlers();
     JoinShadeList();
     JoinLastVouchers();
 }
@@ -371,6 +378,16 @@ void frmTransProduction::LoadLists()
     FillList(vsfSmartCombo1.value(E::Sundry), lists.Load(3, 9), true);
     FillList(vsfSmartCombo1.value(E::Shade), lists.Load(2, 52), false);
     FillList(vsfSmartCombo1.value(E::Size), lists.Load(2, 51), false);
+    // Items are chosen from every item, or from the line's group where the company keeps them
+    // by group (the list is then filled per line).
+    const clsCompany* company = OpenCompany();
+    if (company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem()) {
+        FillList(vsfSmartCombo1.value(E::Group), lists.Load(3, 5), true);
+    } else {
+        PickListLayout layout;
+        m_itemListRows = m_detail.LoadItemMaster4({}, layout);
+        FillList(vsfSmartCombo1.value(E::Item), m_itemListRows, true);
+    }
     ::StepBusy(QStringLiteral("Loading Detail . . ."));
     FillHeaderList(H::Series);
     Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
@@ -410,10 +427,55 @@ void frmTransProduction::ShowLoadedHeading(bool duplicate)
         SetHeading(QStringLiteral("Modify Production Invoice"), QStringLiteral(" - Modify"));
 }
 
-void frmTransProduction::SwitchType(int)
+// The window set up again for another type (the stock transfer, or back to production): its
+// series, captions, sundries of a new voucher, first centre, colour, widths and number; the
+// lines stay.
+void frmTransProduction::SwitchType(int VchType)
 {
-    // A production window serves production vouchers only.
-    setFormType(6);
+    namespace H = col::Header;
+    modPickListFill::Fill(*ComboList(H::Series), clsMasterPickList().Load(2, 21, clsMasterPickList::Groups::All,
+                                                                         {{QStringLiteral("ParentGrp"), VchType}}));
+    Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
+    Label(FirstCentreField)->setText(QStringLiteral("Mat.Center"));
+    setFormType(VchType);
+    m_producedTotals->setFormType(VchType);
+    if (m_master.OperationMode() == 1)
+        SetHeading(QStringLiteral("Add Production Invoice"), QStringLiteral(" - Add"));
+    else
+        SetHeading(QStringLiteral("Modify Production Invoice"), QStringLiteral(" - Modify"));
+    if (vsfSundryDetail->TextMatrix(1, col::Sundry::Name).isEmpty() && m_invoiceCode == 0) {
+        vsfSundryDetail->Select(1, col::Sundry::Name);
+        m_sundry.setVchType(VchType);
+        m_sundry.LoadLastSundryDetail();
+    }
+    // The first centre stays only when it names a centre of the list.
+    SmartTextBox& centre = *Combo(FirstCentreField);
+    modEntryFunction::DataCombo_Let(centre, *ComboList(FirstCentreField), centre.text());
+    if (PickColumn(FirstCentreField, 2) != centre.text())
+        modEntryFunction::DataCombo_Let(centre, *ComboList(FirstCentreField), QString());
+    ApplyBackColor();
+    LoadGridWidths(*vsfItemDetail, 0);
+    LoadGridWidths(*vsfRawDetail, 1);
+    modVoucherTypeSwitch::FocusSeriesOrDate(Combo(H::Series), Text(H::Date));
+    if (m_invoiceCode == 0)
+        modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(VchType, false));
+    CalculateProduction();
+}
+
+// F5 sets the window up as a stock transfer where stock is kept by material centre; F6 as a
+// production voucher again. Not while a list is open or with a modifier held.
+bool frmTransProduction::KindKey(int& KeyCode, int Shift, bool dropDown, QWidget*)
+{
+    if ((KeyCode != Qt::Key_F5 && KeyCode != Qt::Key_F6) || Shift != 0)
+        return false;
+    const int target = KeyCode == Qt::Key_F5 ? 5 : 6;
+    const clsCompany* company = OpenCompany();
+    const bool centres = company && company->ConfigInventory() && company->ConfigInventory()->MaintainMultiGodown();
+    if (dropDown || m_formType == target || (target == 5 && !centres))
+        return true;
+    KeyCode = 0;
+    SwitchTo(target);
+    return true;
 }
 
 // ---- the right-click menu -------------------------------------------------------------------------
@@ -440,26 +502,6 @@ void frmTransProduction::AddNavigationMenu()
 
 // ---- the item grids ----------------------------------------------------------------------------------
 
-void frmTransProduction::JoinItemGrids()
-{
-    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail}) {
-        connect(grid, &VSFlexGrid::RowColChange, this, [this, grid] { vsfItemDetail_RowColChange(*grid); });
-        // A double click on a line without an item offers Apply for the grids' widths.
-        connect(grid, &VSFlexGrid::DblClick, this, [this, grid] {
-            if (grid->Row() >= 1 && grid->TextMatrix(grid->Row(), prod::Item::ItemName).isEmpty())
-                Button(2)->show();
-        });
-    }
-}
-
-// The current line's item stock.
-void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
-{
-    const int r = grid.Row();
-    const double stock = r >= 1 ? modInvoiceCells::Number(grid.TextMatrix(r, prod::Item::ClosingStock)) : 0;
-    Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(stock));
-}
-
 // ---- the cell editors --------------------------------------------------------------------------------
 
 void frmTransProduction::SetEditCell(int row, int column)
@@ -468,25 +510,10 @@ void frmTransProduction::SetEditCell(int row, int column)
     m_editCol = column;
 }
 
-bool frmTransProduction::CommitPick(int Index, SmartTextBox& editor, SmartComboList& list)
-{
-    if (Index != col::Editor::Sundry)
-        return false;
-    CommitSundryPick(editor, list);
-    return true;
-}
-
-void frmTransProduction::CommitNumber(int Index, SmartTextBox& editor)
-{
-    if (Index == col::Editor::SundryNumber)
-        CommitSundryNumber(editor);
-}
-
 // ---- totals and clearing --------------------------------------------------------------------------
 
 void frmTransProduction::CalculateProduction()
 {
-    m_producedTotals->DoAmountCalculation();
     DoAmountCalculation();
 }
 

@@ -35,22 +35,37 @@ public:
     // The type as the window serves it: 0 (none named) is a production voucher.
     static int ProductionType(int formType) { return formType == 0 ? 6 : formType; }
 
+    // The item grid of an index: 0 the goods produced, 1 the raw material.
+    VSFlexGrid* ItemGridOf(int index) const;
+    // The item grid the last editor served (0 or 1).
+    int ItemGridIndex() const { return m_itemGridIndex; }
+    // The line recalculation of a line of grid Index after the cell in Col changed (-1: none).
+    bool DoItemCalculateOnPrice(int Index, int Row, int Col);
+    // The totals of both grids, the sundries and the bill total.
+    bool DoAmountCalculation() override;
+    // The item, sundry and bill amounts of the voucher into the header record (no item tax).
+    bool SetBillAmounts();
+    // The keys of item grid Index.
+    void vsfItemDetail_KeyDown(int Index, int& KeyCode, int Shift);
+    void vsfItemDetail_KeyPress(int Index, int& KeyAscii);
+
     // Empties the window for the next voucher, keeping series, date, the second material
     // centre and the sundry names.
     void ClearControls();
 
 protected:
     int& SubGridLine() override { return m_subGridLine; }
-    void ApplyQuantityFormula(int) override {}
+    // A size brings its price and MRP on a new voucher, or to a line still without either.
+    bool PriceBySizeWanted(const VSFlexGrid& grid, int row) const override;
     void SetEditCell(int row, int column) override;
     int EditRow() const override { return m_editRow; }
     int EditCol() const override { return m_editCol; }
-    // The sundry grid's editors commit here; the item grids' editors come with their line entry.
     bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
     void CommitNumber(int Index, SmartTextBox& editor) override;
     void LoadWindow() override;
     void ShowLoadedHeading(bool duplicate) override;
     void SwitchType(int VchType) override;
+    bool KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* focus) override;
     bool SaveAccepted() override { return true; }
     bool ValidateHeader() override;
     void ControlsToHeader() override;
@@ -59,6 +74,14 @@ protected:
     bool DeleteSideRecords() override { return true; }
     void FinishSave() override;
     VSFlexGrid& WidthsGrid() override { return *vsfRawDetail; }
+    std::shared_ptr<dbRecordset>& ItemListRows() override { return m_itemListRows; }
+    QString& UnitAtFocus() override { return m_oldUnit; }
+    double& UnitConversionFactor() override { return m_unitFactor; }
+    // A changed unit converts the line of a stored voucher too.
+    bool ConvertsUnitWhenModifying() const override { return true; }
+    void ItemLedgerKey(VSFlexGrid& grid) override;
+    VSFlexGrid& LineGrid() const override { return *ItemGridOf(m_itemGridIndex); }
+    clsInvoiceCalculation& LineCalculation() const override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -72,6 +95,7 @@ private:
     void txtSmartCombo_LostFocus(int Index);
     void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
     void txtSmartText_LostFocus(int Index);
+    void txtSmartText_Validate(int Index, bool& Cancel);
     QHBoxLayout* BuildTotalsRow(const std::vector<std::pair<int, const char*>>& labels, QHash<int, QLabel*>& into);
     void LayoutItemGrid(VSFlexGrid& grid);
     void LoadLists();
@@ -83,13 +107,22 @@ private:
     void ClearItemGrids();
     bool SundryRowsWhole();
     void Guarded(const char* procedure, const std::function<void()>& work);
+    void ChooseGridOf(const QWidget& editor);
+    bool CommitItem(SmartTextBox& editor, SmartComboList& list);
+    void objTransInvoiceDetail_LoadItemDetail(long lngUnitCode, const QString& strUnitName, double dblPrice,
+                                              double dblMRP, const QString& strItemType, long lngSaleAccCode,
+                                              long lngPurcAccCode, long lngTaxable);
 
     VSFlexGrid* vsfRawDetail = nullptr;
     // The produced goods' own calculation, over a sundry grid that stays empty.
     VSFlexGrid* m_producedSundries = nullptr;
     QHash<int, QLabel*> m_producedLabels;
     std::unique_ptr<clsInvoiceCalculation> m_producedTotals;
+    std::shared_ptr<dbRecordset> m_itemListRows;
     int m_subGridLine = 0;
+    int m_itemGridIndex = 0;
+    QString m_oldUnit;
+    double m_unitFactor = 0;
     int m_editRow = 0;
     int m_editCol = 0;
     bool m_headerShown = false;

@@ -29,7 +29,10 @@ void frmTransProduction::JoinRecords()
 {
     m_master.Events().ClassToControl = [this] {
         m_headerShown = true;
-        Guarded("objTransInvoiceMaster_ClassToControl", [this] { HeaderToControls(); });
+        Guarded("objTransInvoiceMaster_ClassToControl", [this] {
+            HeaderToControls();
+            ShowCurrentBalance();
+        });
     };
     // Lines load only under a header that was read: a stale header shows no lines.
     m_master.Events().Loaded = [this] {
@@ -45,6 +48,12 @@ void frmTransProduction::JoinRecords()
     m_detail.Events().Loaded = [this] {
         m_sundry.setCode(m_detail.Code());
         m_sundry.Load1();
+    };
+    m_detail.Events().LoadItemDetail = [this](long& unitCode, QString& unitName, double& price, double& mrp,
+                                              QString& itemType, long& saleAccount, long& purchaseAccount,
+                                              long& taxable, double&, double&, double&, int&, double&) {
+        objTransInvoiceDetail_LoadItemDetail(unitCode, unitName, price, mrp, itemType, saleAccount, purchaseAccount,
+                                             taxable);
     };
     m_sundry.Events().ClassToControl = [this] {
         Guarded("objTransInvoiceSundry_ClassToControl", [this] { SundryToGrid(false); });

@@ -11,13 +11,13 @@
 #include "clsDataManager.h"
 #include "clsMasterPickList.h"
 #include "clsString.h"
-#include "frmTransStdNarration.h"
 #include "IPickList.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "modPickListField.h"
 #include "modPickListFill.h"
+#include "ui/VSFlexGrid.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,9 +27,7 @@ namespace H = col::Header;
 
 namespace {
 
-constexpr int ProdKeyF4 = 115;
 constexpr int ProdKeyL = 76;
-constexpr int ProdKeyR = 82;
 constexpr int ProdCtrl = 2;
 constexpr int ProdAlt = 4;
 
@@ -41,7 +39,9 @@ void frmTransProduction::JoinHeaderFields()
         SmartTextBox* field = Text(index);
         connect(field, &SmartTextBox::KeyDown, this,
                 [this, index](int& keyCode, int shift) { txtSmartText_KeyDown(index, keyCode, shift); });
+        connect(field, &SmartTextBox::KeyPress, this, [this, index](int& keyAscii) { HeaderTextKeyPress(index, keyAscii); });
         connect(field, &SmartTextBox::LostFocus, this, [this, index] { txtSmartText_LostFocus(index); });
+        connect(field, &SmartTextBox::Validate, this, [this, index](bool& Cancel) { txtSmartText_Validate(index, Cancel); });
     }
     for (auto it = txtSmartCombo.cbegin(); it != txtSmartCombo.cend(); ++it) {
         const int index = it.key();
@@ -117,31 +117,36 @@ void frmTransProduction::txtSmartCombo_LostFocus(int Index)
         const QString name = PickColumn(Index, 2);
         if (!name.isEmpty())
             modEntryFunction::DataCombo_Let(*Combo(Index), *list, name);
+        if (Index == FirstCentreField)
+            ShowCurrentBalance();
     });
 }
 
 void frmTransProduction::txtSmartText_KeyDown(int Index, int& KeyCode, int Shift)
 {
-    if (Index != H::Narration)
-        return;
-    if (KeyCode == ProdKeyF4 && Shift == 0) {
-        KeyCode = 0;
-        modGloble::setSavedMasterName(QString());
-        frmTransStdNarration::PickInto(*Text(H::Narration), m_formType, this);
-        modGloble::setSavedMasterName(QString());
-    } else if (KeyCode == ProdKeyR && Shift == ProdCtrl) {
-        KeyCode = 0;
-        Text(H::Narration)->setText(
-            DataManager().GetEntryConfig(QStringLiteral("LastNarration"), modGloble::VoucherTypeCode(m_formType)));
-    }
+    Guarded("txtSmartText_KeyDown", [&] { HeaderTextKey(Index, KeyCode, Shift); });
 }
 
 void frmTransProduction::txtSmartText_LostFocus(int Index)
 {
-    if (Index != H::Date)
-        return;
-    const QVariant typed = modEntryFunction::TextBox_Get(*Text(H::Date));
-    if (typed.typeId() == QMetaType::QDate && typed.toDate().isValid())
-        Label(col::Label::DateWeekDay)
-            ->setText(QLatin1Char('(') + DataManager().String1().GetWeekDay(typed.toDate(), QStringLiteral("H")) + QLatin1Char(')'));
+    Guarded("txtSmartText_LostFocus", [&] {
+        if (Index == H::Date) {
+            DateFieldLeft();
+        } else if (Index == H::Narration && QApplication::focusWidget() == vsfItemDetail) {
+            // Into the goods produced: their first line, in its first entry column.
+            VSFlexGrid& g = *vsfItemDetail;
+            g.Select(1, FirstEntryColumn(g));
+            g.ShowCell(1, g.Col());
+        }
+    });
+}
+
+void frmTransProduction::txtSmartText_Validate(int Index, bool& Cancel)
+{
+    Guarded("txtSmartText_Validate", [&] {
+        if (Index == H::Date)
+            Cancel = !DateFieldAccepted();
+        else if (Index == H::VchNo)
+            Cancel = !NumberFieldAccepted();
+    });
 }

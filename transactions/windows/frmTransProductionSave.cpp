@@ -135,8 +135,7 @@ void frmTransProduction::ControlsToHeader()
     m_master.setSalesManCode(0);
     m_master.setSalePurcAccountCode(0);
     m_master.setPayMode(0);
-    m_master.setItemTaxAmt(0);
-    if (!SetInvoiceAmounts(m_master))
+    if (!SetBillAmounts())
         throw std::runtime_error("the production's amounts could not be worked out");
     // The raw material's quantity as the number it is, not as its label rounds it.
     m_master.setBillQuantity(Calculation().Figures().QtyTotal);
@@ -252,4 +251,11 @@ void frmTransProduction::FinishSave()
         modGloble::setSavedMasterMode(2);
     }
     EndSave();
+}
+
+bool frmTransProduction::SetBillAmounts()
+{
+    // The lines carry no tax: no item tax of a voucher shown before reaches this one.
+    m_master.setItemTaxAmt(0);
+    return SetInvoiceAmounts(m_master);
 }

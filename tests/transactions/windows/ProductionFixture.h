@@ -2,6 +2,8 @@
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "support/WindowKeys.h"
+#include <QApplication>
 #include "SmartTextBox.h"
 #include "clsWindowOpener.h"
 #include "frmTransModify.h"
@@ -133,6 +135,29 @@ protected:
         }});
         QVariantMap properties{{QStringLiteral("FormType"), 6}};
         EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+    }
+    // The keyboard at the focus, as the user types: a grid cell made current, typed text, a key.
+    static void prodAt(VSFlexGrid& grid, int row, int column)
+    {
+        grid.setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        grid.Select(row, column);
+    }
+    static void prodTypeKeys(const QString& text)
+    {
+        WindowKeys::TypeAtFocus(text);
+        QApplication::processEvents();
+    }
+    static void prodPressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+        QApplication::processEvents();
+    }
+    static QString prodFocusName()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
     QStringList prodStockRows(long code) const
     {

@@ -1,4 +1,4 @@
-#include "frmTransInvAdd.h"
+#include "frmTransEntryWindow.h"
 
 // The pick editors' keys, lists and checks: the master windows opened from an editor (F3 and
 // Alt+C for a new master, Alt+Enter for the chosen one), the list read again after a master
@@ -73,7 +73,7 @@ bool SalesSide(int voucherType)
 
 } // namespace
 
-void frmTransInvAdd::JoinEditorHandlers()
+void frmTransEntryWindow::JoinEditorHandlers()
 {
     for (auto it = txtSmartCombo1.cbegin(); it != txtSmartCombo1.cend(); ++it) {
         const int index = it.key();
@@ -86,7 +86,7 @@ void frmTransInvAdd::JoinEditorHandlers()
     }
 }
 
-QString frmTransInvAdd::EditorMasterWindow(int Index)
+QString frmTransEntryWindow::EditorMasterWindow(int Index)
 {
     switch (Index) {
     case col::Editor::Item: return QStringLiteral("frmMasterItemAdd");
@@ -98,7 +98,7 @@ QString frmTransInvAdd::EditorMasterWindow(int Index)
     }
 }
 
-int frmTransInvAdd::EditorMasterFormType(int Index)
+int frmTransEntryWindow::EditorMasterFormType(int Index)
 {
     switch (Index) {
     case col::Editor::Shade: return 52;
@@ -108,20 +108,20 @@ int frmTransInvAdd::EditorMasterFormType(int Index)
     }
 }
 
-void frmTransInvAdd::txtSmartCombo1_GotFocus(int Index)
+void frmTransEntryWindow::txtSmartCombo1_GotFocus(int Index)
 {
     if (Index != col::Editor::Unit)
         return;
     SmartTextBox* editor = CellEditor(Index);
     SmartComboList* list = vsfSmartCombo1.value(Index);
     if (editor && list)
-        m_entry.UnitAtFocus = modEntryFunction::DataCombo1_Get(*editor, *list);
+        UnitAtFocus() = modEntryFunction::DataCombo1_Get(*editor, *list);
 }
 
-void frmTransInvAdd::txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift)
+void frmTransEntryWindow::txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift)
 {
     SmartTextBox* editor = CellEditor(Index);
-    SmartComboList* list = Index == col::Editor::Item ? ItemList() : vsfSmartCombo1.value(Index);
+    SmartComboList* list = CellEditorList(Index);
     if (!editor || !list)
         return;
     const bool create = KeyCode == KeyF3 || (KeyCode == KeyC && Shift == AltShift);
@@ -147,7 +147,7 @@ void frmTransInvAdd::txtSmartCombo1_KeyDown(int Index, int& KeyCode, int Shift)
         editor->setFocus();
 }
 
-void frmTransInvAdd::ShowEditorMaster(int Index, bool ForModify)
+void frmTransEntryWindow::ShowEditorMaster(int Index, bool ForModify)
 {
     // Only a master saved in the window opened here is taken: a name another window left
     // behind never reaches an editor (not even the unit editor, which opens none).
@@ -172,7 +172,7 @@ void frmTransInvAdd::ShowEditorMaster(int Index, bool ForModify)
             auto inventory = company ? company->ConfigInventory() : nullptr;
             if (inventory && inventory->GroupWithItem())
                 properties.emplace_back(QStringLiteral("GroupName"),
-                                        vsfItemDetail->TextMatrix(vsfItemDetail->Row(), col::Item::Group));
+                                        LineGrid().TextMatrix(LineGrid().Row(), m_columns.group));
         }
         if (ForModify) {
             SmartComboList* list = vsfSmartCombo1.value(Index);
@@ -190,14 +190,15 @@ void frmTransInvAdd::ShowEditorMaster(int Index, bool ForModify)
         modGloble::setSubMasterOpen(held);
     } catch (...) {
         modGloble::setSubMasterOpen(held);
-        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("ShowEditorMaster"));
+        modGloble::ReportError(objectName(), QStringLiteral("ShowEditorMaster"));
     }
 }
 
-void frmTransInvAdd::RefreshEditorList(int Index)
+void frmTransEntryWindow::RefreshEditorList(int Index)
 {
     SmartTextBox* editor = CellEditor(Index);
-    SmartComboList* list = vsfSmartCombo1.value(Index);
+    // The item list is read first where it waits to be (it is read again below).
+    SmartComboList* list = CellEditorList(Index);
     if (!editor || !list)
         return;
     try {
@@ -207,12 +208,12 @@ void frmTransInvAdd::RefreshEditorList(int Index)
             const clsCompany* company = OpenCompany();
             auto inventory = company ? company->ConfigInventory() : nullptr;
             const bool groupWithItem = inventory && inventory->GroupWithItem();
-            const int account = m_entry.ItemListAccountCode;
+            const int account = ItemListAccount();
             const QString accountColumn = PurchaseSide(m_formType) ? QStringLiteral("CM4")
                                           : SalesSide(m_formType)  ? QStringLiteral("CM3")
                                                                    : QString();
             const qint64 group = qint64(
-                clsEntryNumber::Leading(vsfItemDetail->TextMatrix(vsfItemDetail->Row(), col::Item::GroupCode)));
+                clsEntryNumber::Leading(LineGrid().TextMatrix(LineGrid().Row(), m_columns.groupCode)));
             clsMaster::Conditions filter;
             bool refill = true;
             if (account != 0) {
@@ -226,8 +227,7 @@ void frmTransInvAdd::RefreshEditorList(int Index)
             if (refill) {
                 PickListLayout layout;
                 auto rows = m_detail.LoadItemMaster4(filter, layout);
-                m_entry.ItemListRecordset = rows;
-                m_itemListPending = false;
+                ItemListRows() = rows;
                 Refill(list, rows, !groupWithItem);
             }
             Refill(vsfSmartCombo1.value(col::Editor::Shade), lists.Load(2, 52), false);
@@ -253,11 +253,11 @@ void frmTransInvAdd::RefreshEditorList(int Index)
         modEntryFunction::DataCombo1_Let(*editor, *list, modGloble::SavedMasterName());
         modGloble::setSavedMasterName(QString());
     } catch (...) {
-        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("RefreshEditorList"));
+        modGloble::ReportError(objectName(), QStringLiteral("RefreshEditorList"));
     }
 }
 
-void frmTransInvAdd::txtSmartCombo1_Validate(int Index, bool& Cancel)
+void frmTransEntryWindow::txtSmartCombo1_Validate(int Index, bool& Cancel)
 {
     SmartTextBox* editor = CellEditor(Index);
     SmartComboList* list = vsfSmartCombo1.value(Index);
@@ -268,43 +268,11 @@ void frmTransInvAdd::txtSmartCombo1_Validate(int Index, bool& Cancel)
         Cancel = true;
     if (Index != col::Editor::Unit)
         return;
-    if (chosen.toUpper() == m_entry.UnitAtFocus.toUpper())
+    if (chosen.toUpper() == UnitAtFocus().toUpper())
         return;
-    const bool held = modGloble::SubMasterOpen();
-    try {
-        m_entry.UnitConversionFactor = m_detail.ValidUnitConversion(m_entry.UnitAtFocus, chosen);
-        const double factor = m_entry.UnitConversionFactor;
-        if (factor > 0) {
-            if (m_master.OperationMode() != 2) {
-                const clsCompany* company = OpenCompany();
-                auto inventory = company ? company->ConfigInventory() : nullptr;
-                auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-                clsString& text = DataManager().String1();
-                VSFlexGrid& g = *vsfItemDetail;
-                const int row = g.Row();
-                const double quantity = clsEntryNumber::Leading(g.TextMatrix(row, col::Item::Qty)) * factor;
-                g.setTextMatrix(row, col::Item::Qty,
-                                text.RoundIt(quantity, inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
-                                             inventory ? inventory->QtyDecimalPlace() : 2));
-                g.setTextMatrix(row, col::Item::Unit, chosen);
-                const bool threeDigits = entry && entry->Price3Digit();
-                const double price = clsEntryNumber::Leading(g.TextMatrix(row, col::Item::Price)) / factor;
-                g.setTextMatrix(row, col::Item::Price,
-                                text.RoundIt(price, threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
-                                             threeDigits ? 3 : 2));
-                DoAmountCalculation();
-            }
-        } else {
-            modGloble::setSubMasterOpen(true);
-            modGloble::ShowMessage(QStringLiteral("Unit Conversion Not Posible"), clsInformation::IconStop,
-                                   clsInformation::StyleOk);
-            Cancel = true;
-            modGloble::setSubMasterOpen(held);
-            modEntryFunction::DataCombo1_Let(*editor, *list, m_entry.UnitAtFocus);
-        }
-    } catch (...) {
-        modGloble::setSubMasterOpen(held);
-        modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("txtSmartCombo1_Validate"));
-    }
-    m_entry.UnitConversionFactor = 0;
+    // A voucher being modified keeps its lines' quantities and prices as they are.
+    if (!ConvertLineUnit(*editor, *list, UnitAtFocus(), chosen, m_master.OperationMode() != 2 || ConvertsUnitWhenModifying(),
+                         UnitConversionFactor()))
+        Cancel = true;
+    UnitConversionFactor() = 0;
 }

@@ -1,0 +1,298 @@
+// The entry frame's commits of a line that every item grid shares: the group and unit of a
+// line, and the numbers (quantities, MRP, price, amount) typed into the number editor, each
+// written in its column's form, calculated, and followed by the cursor's next cell.
+#include "frmTransEntryWindow.h"
+#include "modInvoiceCells.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsCompanyDefaults.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConstants.h"
+#include "clsInformation.h"
+#include "clsString.h"
+#include "clsDataManager.h"
+#include "clsMaster.h"
+#include "clsWindowOpener.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modWindowRights.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QDate>
+#include <cmath>
+#include <QVariantMap>
+#include <vector>
+
+namespace {
+
+using modInvoiceCells::Money;
+using modInvoiceCells::Number;
+
+constexpr int CommitKeyDown = 40;
+
+} // namespace
+
+bool frmTransEntryWindow::ToNextShownColumn(VSFlexGrid& grid, int from)
+{
+    const int c = NextShownColumn(grid, from);
+    if (c < 0)
+        return false;
+    grid.setCol(c);
+    return true;
+}
+
+void frmTransEntryWindow::ToFirstShownColumn(VSFlexGrid& grid, int from)
+{
+    if (from >= 0 && from < grid.Cols() && !grid.ColHidden(from))
+        grid.setCol(from);
+    else
+        ToNextShownColumn(grid, from);
+}
+
+void frmTransEntryWindow::CloseCellEditor(SmartTextBox& editor, QWidget* list)
+{
+    editor.hide();
+    editor.setText(QString());
+    if (list)
+        list->hide();
+}
+
+// ---- the group and the unit ---------------------------------------------------------------------
+
+// While a master window opened from the editor holds the focus, only the code is taken: the
+// cursor and the editor stay where they are.
+void frmTransEntryWindow::CommitGroup(SmartTextBox& editor, SmartComboList& list)
+{
+    VSFlexGrid& g = LineGrid();
+    const int r = EditRow();
+    g.setTextMatrix(r, m_columns.groupCode, list.TextMatrix(list.Row(), 1));
+    if (modGloble::SubMasterOpen())
+        return;
+    ToNextShownColumn(g, EditCol());
+    g.setRow(r);
+    // The group's own name, also when the row was picked by its alias.
+    g.setTextMatrix(r, m_columns.group, list.TextMatrix(list.Row(), 2));
+    g.setFocus();
+    CloseCellEditor(editor, &list);
+}
+
+void frmTransEntryWindow::CommitUnit(SmartTextBox& editor, SmartComboList& list)
+{
+    VSFlexGrid& g = LineGrid();
+    const int r = EditRow();
+    g.setTextMatrix(r, m_columns.unitCode, list.TextMatrix(list.Row(), 1));
+    if (modGloble::SubMasterOpen())
+        return;
+    ToNextShownColumn(g, EditCol());
+    g.setRow(r);
+    g.setTextMatrix(r, m_columns.unit, modEntryFunction::DataCombo1_Get(editor, list));
+    g.setFocus();
+    CloseCellEditor(editor, &list);
+}
+
+bool frmTransEntryWindow::ConvertLineUnit(SmartTextBox& editor, SmartComboList& list, const QString& from,
+                                          const QString& to, bool convert, double& factor)
+{
+    const bool held = modGloble::SubMasterOpen();
+    bool accepted = true;
+    try {
+        factor = m_detail.ValidUnitConversion(from, to);
+        if (factor > 0) {
+            if (convert) {
+                const clsCompany* company = OpenCompany();
+                auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+                VSFlexGrid& g = LineGrid();
+                const int row = g.Row();
+                const clsInvoiceCalculation::ItemColumns& f = m_columns.figures;
+                g.setTextMatrix(row, f.qty, modInvoiceCells::Quantity(Number(g.TextMatrix(row, f.qty)) * factor));
+                g.setTextMatrix(row, m_columns.unit, to);
+                const bool threeDigits = entry && entry->Price3Digit();
+                const double price = Number(g.TextMatrix(row, f.price)) / factor;
+                g.setTextMatrix(row, f.price,
+                                DataManager().String1().RoundIt(price, threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
+                                                                threeDigits ? 3 : 2));
+                DoAmountCalculation();
+            }
+        } else {
+            // The message holds the editor's commit back as a master window would.
+            modGloble::setSubMasterOpen(true);
+            modGloble::ShowMessage(QStringLiteral("Unit Conversion Not Posible"), clsInformation::IconStop,
+                                   clsInformation::StyleOk);
+            modGloble::setSubMasterOpen(held);
+            accepted = false;
+            modEntryFunction::DataCombo1_Let(editor, list, from);
+        }
+    } catch (...) {
+        modGloble::setSubMasterOpen(held);
+        modGloble::ReportError(objectName(), QStringLiteral("txtSmartCombo1_Validate"));
+    }
+    factor = 0;
+    return accepted;
+}
+
+// ---- the numbers ------------------------------------------------------------------------------------
+
+void frmTransEntryWindow::CommitLineNumber(SmartTextBox& editor)
+{
+    const clsCompany* company = OpenCompany();
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    const clsInvoiceCalculation::ItemColumns& f = m_columns.figures;
+    auto qty = [](double value) { return modInvoiceCells::Quantity(value); };
+    auto price = [&entry](double value) {
+        return entry && entry->Price3Digit() ? DataManager().String1().RoundIt(value, QStringLiteral("#0.000"), 3)
+                                             : Money(value);
+    };
+    VSFlexGrid& g = LineGrid();
+    const int r = EditRow();
+    const int c = EditCol();
+    const int lastRow = g.Rows() - 1;
+    // An emptied editor or a lone point reads as 0.
+    const double value = Number(editor.Text());
+    // A line the calculation refuses keeps the cells it had; the cursor stays on the cell.
+    std::vector<std::pair<int, QString>> before;
+    auto write = [&](int column, const QString& text) {
+        before.emplace_back(column, g.TextMatrix(r, column));
+        g.setTextMatrix(r, column, text);
+    };
+    auto calculate = [&](int column) {
+        if (DoItemCalculate(r, column))
+            return true;
+        for (auto it = before.rbegin(); it != before.rend(); ++it)
+            g.setTextMatrix(r, it->first, it->second);
+        g.setRow(r);
+        g.setCol(c);
+        return false;
+    };
+    auto offRow = [&](int column) {
+        g.setRow(r);
+        ToFirstShownColumn(g, column);
+    };
+    auto isOneOf = [c](std::initializer_list<int> columns) {
+        for (int column : columns)
+            if (column >= 0 && column == c)
+                return true;
+        return false;
+    };
+
+    if (c == f.amount) {
+        g.setRow(r);
+        write(c, Money(value));
+        if (calculate(c)) {
+            if (!ToNextShownColumn(g, c)) {
+                if (r < lastRow) {
+                    g.setRow(r + 1);
+                    g.ShowCell(r + 1, g.Col());
+                }
+                g.setCol(ItemStartColumn());
+            }
+            int key = CommitKeyDown;
+            ItemGridKeyDown(g, key, 0);
+        }
+    } else if (isOneOf({f.mrp, f.discPercent, f.disc, f.addDiscPercent, f.addDisc, f.taxPercent})) {
+        write(c, Money(value));
+        if (calculate(c)) {
+            ToNextShownColumn(g, c);
+            g.setRow(r);
+        }
+    } else if (c == f.price) {
+        write(c, price(value));
+        if (calculate(c) && !AfterPriceCommitted(g, r))
+            offRow(c + 1);
+    } else if (isOneOf({f.grossQty, f.lessQty})) {
+        write(c, qty(value));
+        write(f.qty, qty(Number(g.TextMatrix(r, f.grossQty)) - Number(g.TextMatrix(r, f.lessQty))));
+        if (calculate(f.qty)) {
+            ToNextShownColumn(g, c);
+            g.setRow(r);
+        }
+    } else if (c == f.addQty && c >= 0) {
+        write(c, qty(value));
+        // The quantity follows from the size, the shade and the added quantity by the system.
+        const int system = entry ? entry->AddQtySystem() : 0;
+        bool calculated = true;
+        if (system >= 1 && system <= 3) {
+            const double a = Number(g.TextMatrix(r, f.size));
+            const double b = Number(g.TextMatrix(r, m_columns.shade));
+            const double x = Number(g.TextMatrix(r, f.addQty));
+            write(f.qty, qty(system == 1 ? a * b : system == 2 ? a * b + x : a * b * x));
+            calculated = calculate(f.qty);
+        }
+        if (calculated && calculate(f.addQty)) {
+            ToNextShownColumn(g, f.addQty);
+            g.setRow(r);
+        }
+    } else if (c == f.qty) {
+        write(c, qty(value));
+        // The unit column right of the quantity takes no number: the cursor passes it.
+        if (calculate(c) && !AfterQuantityCommitted(g, r))
+            offRow(m_columns.freeQty >= 0 && !g.ColHidden(m_columns.freeQty) ? m_columns.freeQty : f.mrp);
+    } else if (c == m_columns.freeQty && c >= 0) {
+        write(c, qty(value));
+        offRow(c + 2);
+    }
+    g.setFocus();
+    g.ShowCell(g.Row(), g.Col());
+    editor.hide();
+    editor.setText(QString());
+    DoAmountCalculation();
+}
+
+// ---- the item's stock and ledger ------------------------------------------------------------------------------
+
+double frmTransEntryWindow::ItemStock(const QString& itemName) const
+{
+    clsCompany* company = OpenCompany();
+    if (!company)
+        return 0;
+    auto entry = company->ConfigVoucherEntry();
+    QString end;
+    if (entry && entry->InvBalOnVchDate()) {
+        if (SmartTextBox* date = Text(modInvoiceColumns::Header::Date)) {
+            const QVariant typed = modEntryFunction::TextBox_Get(*date);
+            if (typed.typeId() == QMetaType::QDate && typed.toDate().isValid())
+                end = typed.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        }
+    } else {
+        end = company->LastVoucherDate();
+    }
+    // An ending date that is no date gives no stock.
+    if (end.isEmpty())
+        return 0;
+    return MasterObject().GetClosingBalance1(DataManager().Constants().REC_TYPE_STOCK_LEDGER(), 6, itemName, end);
+}
+
+QString frmTransEntryWindow::CurrentStockCaption(double stock)
+{
+    const clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    const int decimals = inventory ? inventory->QtyDecimalPlace() : 2;
+    const clsString& str = DataManager().String1();
+    auto grouped = [&](double value) {
+        return str.ChangeInThousand(QString::number(value, 'g', 15), quint8(decimals), false);
+    };
+    if (stock > 0)
+        return QStringLiteral("Current Stock = ") + grouped(stock);
+    if (stock < 0)
+        return QStringLiteral("Current Stock = - ") + grouped(std::fabs(stock));
+    return QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(0);
+}
+
+void frmTransEntryWindow::OpenItemLedger(const VSFlexGrid& g, int row)
+{
+    const QString window = QStringLiteral("frmDisplayInventoryBooks");
+    if (!modWindowRights::MayOpen(window, 2))
+        return;
+    const clsCompany* company = OpenCompany();
+    const QDate current = company ? clsCompanyDefaults::ParseDayFirst(company->CurrentDate()) : QDate();
+    QVariantMap properties;
+    properties.insert(QStringLiteral("FormType"), 2);
+    properties.insert(QStringLiteral("ItemCode"), qint64(Number(g.TextMatrix(row, m_columns.itemCode))));
+    properties.insert(QStringLiteral("ItemName"), g.TextMatrix(row, m_columns.figures.itemName));
+    properties.insert(QStringLiteral("StartingDate"),
+                      QStringLiteral("01/") + (current.isValid() ? current.toString(QStringLiteral("MM/yyyy")) : QString()));
+    properties.insert(QStringLiteral("EndingDate"), company ? company->LastVoucherDate() : QString());
+    clsWindowOpener::Open(window, properties, this);
+}
