@@ -1,6 +1,9 @@
 #include "frmTransEntryWindow.h"
 
+#include "IPickList.h"
+#include "SmartComboList.h"
 #include "SmartStatusBar.h"
+#include "SmartTextBox.h"
 #include "clsBackColorMenu.h"
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigGridSetting.h"
@@ -10,6 +13,7 @@
 #include "modCommonKeys.h"
 #include "modCommon.h"
 #include "modInvoiceColumns.h"
+#include "modPickListField.h"
 #include "modQuitQuestion.h"
 #include "modVoucherTypeSwitch.h"
 #include "modWindowRights.h"
@@ -22,7 +26,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName) : QDialog(parent)
+frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName)
+    : frmTransEntryWindow(parent, objectName, std::make_unique<clsTransInvoiceMaster>(),
+                          std::make_unique<clsTransInvoiceSundry>())
+{
+}
+
+frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName,
+                                         std::unique_ptr<clsTransInvoiceMaster> master,
+                                         std::unique_ptr<clsTransInvoiceSundry> sundry)
+    : QDialog(parent), m_ownMaster(std::move(master)), m_ownSundry(std::move(sundry)), m_master(*m_ownMaster),
+      m_sundry(*m_ownSundry)
 {
     setObjectName(QString::fromLatin1(objectName));
     m_invoiceSettings = std::make_shared<clsConfigFeatureInvoice>();
@@ -129,6 +143,28 @@ void frmTransEntryWindow::BuildFooter(QVBoxLayout& root)
     SmartStatusBar1->setObjectName(QStringLiteral("SmartStatusBar1"));
     SmartStatusBar1->setFixedHeight(22);
     root.addWidget(SmartStatusBar1);
+}
+
+SmartTextBox* frmTransEntryWindow::AddHeadField(QWidget* head, int index, const QString& caption, int widthTwips,
+                                                int listRows, const char* tag)
+{
+    auto* label = new QLabel(caption, head);
+    label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
+    lblLabel.insert(index, label);
+    if (tag) {
+        auto* box = new SmartTextBox(head, EntryFamily::TextBox);
+        box->setObjectName(QStringLiteral("txtSmartText_%1").arg(index));
+        box->setTag(QString::fromLatin1(tag));
+        txtSmartText.insert(index, box);
+        return box;
+    }
+    SmartTextBox* box = modPickListField::Make(this, index, widthTwips, EntryFamily::DataCombo);
+    auto* list = static_cast<SmartComboList*>(box->List()->ListWidget());
+    list->setTag(QString::number(listRows));
+    list->setFixedHeight(listRows * SmartComboList::RowHeightPixels + 4);
+    txtSmartCombo.insert(index, box);
+    vsfSmartCombo.insert(index, list);
+    return box;
 }
 
 void frmTransEntryWindow::BindCalculation(const EntryColumns& columns, VSFlexGrid* billLines,

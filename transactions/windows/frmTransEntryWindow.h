@@ -138,6 +138,10 @@ public:
     // The type keys: a switch to the type (when it is another), after the user's rights.
     bool SwitchTo(int voucherType);
 
+    // "Current Balance = " of the party chosen in the party field (header field 4), at the
+    // voucher date or at the last voucher date as the settings say, " Cr." or " Dr.".
+    void ShowCurrentBalance();
+
     // ---- the back colour ----
     // Paints the window in the colour and keeps it for every window of its type (black, 0,
     // changes nothing).
@@ -228,6 +232,10 @@ public:
 
 protected:
     explicit frmTransEntryWindow(QWidget* parent, const char* objectName);
+    // A kind whose voucher is stored by header and sundry records of its own (kinds of the
+    // invoice's) hands them to the frame, which keeps them for the window's life.
+    frmTransEntryWindow(QWidget* parent, const char* objectName, std::unique_ptr<clsTransInvoiceMaster> master,
+                        std::unique_ptr<clsTransInvoiceSundry> sundry);
 
     // The calculation over the item and sundry grids and the total labels; the kind calls it
     // once its grids and labels are built, with its item grid's columns. A kind whose voucher
@@ -253,6 +261,11 @@ protected:
     // bill total, the bill amount, the last bill and the cancelled mark, the Save, Delete and
     // Apply buttons, the special keys, the key help and the status bar.
     void BuildFooter(QVBoxLayout& root);
+    // A caption (lblLabel) and its header field: a pick field (txtSmartCombo with its list
+    // vsfSmartCombo of listRows rows) when tag is null, else a text field (txtSmartText) typed
+    // as its tag says. Placing them is the kind's.
+    SmartTextBox* AddHeadField(QWidget* head, int index, const QString& caption, int widthTwips, int listRows,
+                               const char* tag);
     // The item grid's column widths stored for the type, over the built-in ones.
     void LoadItemGridWidths();
     // A grid's column widths stored for the type under the sub-code, over the built-in ones.
@@ -428,6 +441,12 @@ protected:
     void UpdateLastVoucherDate();
     // Within the save's and the delete's transaction: the kind's own records of the voucher.
     virtual bool SaveSideRecords() = 0;
+    // Within the header's Saved: the voucher's keys into the line record and its save, whose
+    // Saved goes on to SaveSundries. A kind with a line record of its own replaces it.
+    virtual void SaveLines();
+    // The voucher's keys into the sundry record and its save (the rows numbered on from
+    // masterSerialNumber); its Saved completes the chain.
+    void SaveSundries(long masterSerialNumber);
     virtual bool DeleteSideRecords() = 0;
     // After a stored voucher: clearing for the next one or closing, printing.
     virtual void FinishSave() = 0;
@@ -452,9 +471,11 @@ protected:
 
     bool m_confirmQuit = false;
 
-    clsTransInvoiceMaster m_master;
+    std::unique_ptr<clsTransInvoiceMaster> m_ownMaster;
+    std::unique_ptr<clsTransInvoiceSundry> m_ownSundry;
+    clsTransInvoiceMaster& m_master;
     clsTransInvoiceDetail m_detail;
-    clsTransInvoiceSundry m_sundry;
+    clsTransInvoiceSundry& m_sundry;
     std::shared_ptr<clsConfigFeatureInvoice> m_invoiceSettings;
     std::unique_ptr<clsInvoiceCalculation> m_calculation;
 

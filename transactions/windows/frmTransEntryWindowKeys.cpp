@@ -7,6 +7,11 @@
 #include "SmartTextBox.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsMaster.h"
+#include "clsString.h"
 #include "clsInformation.h"
 #include "clsPrintInvoice.h"
 #include "clsWindowOpener.h"
@@ -20,6 +25,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
@@ -140,6 +146,34 @@ long frmTransEntryWindow::SelectedSeriesCode() const
 bool frmTransEntryWindow::MayOpenFromField(const QString& window, int formType)
 {
     return modWindowRights::MayOpen(window, formType);
+}
+
+void frmTransEntryWindow::ShowCurrentBalance()
+{
+    const clsCompany* company = OpenCompany();
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    QString date;
+    if (entry && entry->AccBalOnVchDate()) {
+        const QVariant typed = modEntryFunction::TextBox_Get(*Text(col::Header::Date));
+        if (typed.typeId() == QMetaType::QDate)
+            date = typed.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    } else if (company) {
+        date = company->LastVoucherDate();
+    }
+    const QString party = modEntryFunction::DataCombo_Get(*Combo(col::Header::Party), *ComboList(col::Header::Party));
+    const double balance = party.isEmpty() || date.isEmpty()
+                               ? 0
+                               : MasterObject().GetClosingBalance1(DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER(),
+                                                                   2, party, date);
+    const double rounded = std::round(balance * 100) / 100;
+    QString caption = QStringLiteral("Current Balance = ");
+    if (rounded > 0)
+        caption += DataManager().String1().ChangeInThousand(rounded, 2, false) + QStringLiteral(" Cr.");
+    else if (rounded < 0)
+        caption += DataManager().String1().ChangeInThousand(-rounded, 2, false) + QStringLiteral(" Dr.");
+    else
+        caption += QStringLiteral("0.00");
+    Label(col::Label::Balance)->setText(caption);
 }
 
 void frmTransEntryWindow::ShowPartyLedger()

@@ -77,8 +77,6 @@ public:
     void SetRecordsOperationMode(int mode) override;
     // Empties what belongs to one voucher for the next new one of the same type.
     void ClearControls();
-    // The party's balance under the header ("Current Balance = 12,34,567.50 Dr.").
-    void ShowCurrentBalance();
 
     clsTransPartyMaster& objTransPartyMaster() { return m_party; }
     clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }

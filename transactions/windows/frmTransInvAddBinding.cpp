@@ -322,31 +322,3 @@ void frmTransInvAdd::ClearControls()
         modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("ClearControls"));
     }
 }
-
-void frmTransInvAdd::ShowCurrentBalance()
-{
-    const clsCompany* company = Company();
-    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-    QString date;
-    if (entry && entry->AccBalOnVchDate()) {
-        const QVariant typed = modEntryFunction::TextBox_Get(*Text(col::Header::Date));
-        if (typed.typeId() == QMetaType::QDate)
-            date = typed.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    } else if (company) {
-        date = company->LastVoucherDate();
-    }
-    const QString party = modEntryFunction::DataCombo_Get(*Combo(col::Header::Party), *ComboList(col::Header::Party));
-    const double balance = party.isEmpty() || date.isEmpty()
-                               ? 0
-                               : MasterObject().GetClosingBalance1(DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER(),
-                                                                   2, party, date);
-    const double rounded = std::round(balance * 100) / 100;
-    QString caption = QStringLiteral("Current Balance = ");
-    if (rounded > 0)
-        caption += DataManager().String1().ChangeInThousand(rounded, 2, false) + QStringLiteral(" Cr.");
-    else if (rounded < 0)
-        caption += DataManager().String1().ChangeInThousand(-rounded, 2, false) + QStringLiteral(" Dr.");
-    else
-        caption += QStringLiteral("0.00");
-    Label(col::Label::Balance)->setText(caption);
-}

@@ -1,0 +1,95 @@
+#pragma once
+#include "frmTransEntryWindow.h"
+
+#include "clsTransCarrierDetail.h"
+#include "clsTransCarrierMaster.h"
+#include "clsTransCarrierSundry.h"
+#include "clsTransPartyMaster.h"
+#include "clsTransRefDetail.h"
+#include "clsTransVchInfo.h"
+
+#include <functional>
+
+class QGridLayout;
+
+// The carrier invoice window (voucher type 34): a sales-shaped invoice whose lines are
+// descriptions with two free texts, quantities, prices, discounts, tax and amounts, with bill
+// sundries, on the frame of the inventory entry windows. It is stored by the carrier records
+// (header, lines of RecType 6, sundries) and posts nothing. Its lines are entered, not worked
+// out: the totals, sundries and bill total follow them.
+class frmTransCarrier : public frmTransEntryWindow
+{
+    Q_OBJECT
+public:
+    explicit frmTransCarrier(QWidget* parent = nullptr);
+    ~frmTransCarrier() override;
+
+    static void Register();
+
+    // The item grid's columns as the frame works on them.
+    static EntryColumns CarrierColumns();
+
+    clsTransCarrierMaster& objTransCarrierMaster() { return static_cast<clsTransCarrierMaster&>(m_master); }
+    clsTransCarrierDetail& objTransCarrierDetail() { return m_lines; }
+    clsTransCarrierSundry& objTransCarrierSundry() { return static_cast<clsTransCarrierSundry&>(m_sundry); }
+    clsTransPartyMaster& objTransPartyMaster() { return m_party; }
+    clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }
+
+    // 1 add, 2 modify, on the header, line, sundry, party and other-information records.
+    void SetRecordsOperationMode(int mode) override;
+    // Empties the window for the next voucher, keeping the series, the date, the narration
+    // (unless the settings clear it) and the sundry names with no amounts.
+    void ClearControls();
+    // The lines and sundries the header counts (handed on to its line and sundry records).
+    int CountDetailRecords() const;
+    // The code chosen in the "Account of" field where it is shown; 0 otherwise.
+    long AccountOfCode() const;
+
+protected:
+    int& SubGridLine() override { return m_subGridLine; }
+    void ApplyQuantityFormula(int) override {}
+    void SetEditCell(int row, int column) override;
+    int EditRow() const override { return m_editRow; }
+    int EditCol() const override { return m_editCol; }
+    bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
+    void CommitNumber(int Index, SmartTextBox& editor) override;
+    void LoadWindow() override;
+    void ShowLoadedHeading(bool duplicate) override;
+    void SwitchType(int VchType) override;
+    bool SaveAccepted() override;
+    bool ValidateHeader() override;
+    void ControlsToHeader() override;
+    void GridRowToLine(bool& Cancel) override;
+    void SaveLines() override;
+    bool SaveSideRecords() override;
+    bool DeleteSideRecords() override;
+    void FinishSave() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildHead(QWidget* head);
+    void LayoutItemGrid();
+    void LoadLists();
+    void ProposeNewVoucher();
+    void SetHeading(const QString& heading, const QString& captionSuffix);
+    void ShowHints();
+    void JoinRecords();
+    void HeaderToControls();
+    void LineToGrid();
+    void ItemDetailToRow(long& lngUnitCode, QString& strUnitName, double& dblMRP, QString& strItemType,
+                         long& lngSaleAccCode, long& lngPurcAccCode, long& lngTaxable, double& dblDiscount,
+                         double& dblDefaultQty, double& dblTax);
+    void ClearItemGrid();
+    void ShowWeekDay(int box, int label);
+    void Guarded(const char* procedure, const std::function<void()>& work);
+
+    clsTransCarrierDetail m_lines;
+    clsTransPartyMaster m_party;
+    clsTransVchInfo m_vchInfo;
+    clsTransRefDetail m_refs;
+    int m_subGridLine = 0;
+    int m_editRow = 0;
+    int m_editCol = 0;
+    // The header of the voucher being loaded was read (its lines follow only then).
+    bool m_headerShown = false;
+};
