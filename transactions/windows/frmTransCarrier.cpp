@@ -15,6 +15,7 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
+#include "clsInvoiceDialogs.h"
 #include "clsMasterPickList.h"
 #include "clsString.h"
 #include "clsWindowOpener.h"
@@ -186,7 +187,9 @@ frmTransCarrier::frmTransCarrier(QWidget* parent)
         const double stock = r >= 1 ? modInvoiceCells::Number(vsfItemDetail->TextMatrix(r, car::Item::CurrentStock)) : 0;
         Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(stock));
     });
+    m_dialogs = std::make_unique<clsInvoiceDialogs>(this);
     JoinRecords();
+    JoinSideRecords();
     m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
     m_tellFrozen = true;
     JoinSaveChain();
@@ -201,6 +204,8 @@ frmTransCarrier::~frmTransCarrier()
 {
     ReleaseRecordEvents();
     m_lines.Events() = CarrierDetailEvents();
+    m_party.Events() = RecordEvents();
+    m_vchInfo.Events() = RecordEvents();
 }
 
 void frmTransCarrier::Register()
@@ -534,6 +539,8 @@ void frmTransCarrier::ClearControls()
             s.setTextMatrix(r, col::Sundry::Amount, QStringLiteral("0.00"));
         s.Select(1, col::Sundry::Name);
         s.setTopRow(1);
+        m_dialogs->ClearAll();
+        m_references.Clear();
         // The totals of an empty voucher (the sundries' defaults over no lines).
         DoAmountCalculation();
         lblLastBill->setText(m_master.LastBillDetail(m_formType));

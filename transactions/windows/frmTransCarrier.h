@@ -1,4 +1,5 @@
 #pragma once
+#include "clsPartyReferences.h"
 #include "frmTransEntryWindow.h"
 
 #include "clsTransCarrierDetail.h"
@@ -9,8 +10,10 @@
 #include "clsTransVchInfo.h"
 
 #include <functional>
+#include <memory>
 
 class QGridLayout;
+class clsInvoiceDialogs;
 
 // The carrier invoice window (voucher type 34): a sales-shaped invoice whose lines are
 // descriptions with two free texts, quantities, prices, discounts, tax and amounts, with bill
@@ -34,6 +37,11 @@ public:
     clsTransCarrierSundry& objTransCarrierSundry() { return static_cast<clsTransCarrierSundry&>(m_sundry); }
     clsTransPartyMaster& objTransPartyMaster() { return m_party; }
     clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }
+    clsTransRefDetail& objBillByBillDetail() { return m_references.Record(); }
+    // The dialogs that hold the party details and the other information between loading and
+    // saving, and the bill-by-bill window (null until made).
+    clsInvoiceDialogs& Dialogs() const { return *m_dialogs; }
+    frmTransBillByBill* BillByBillWindow() const { return m_references.Window(); }
 
     // 1 add, 2 modify, on the header, line, sundry, party and other-information records.
     void SetRecordsOperationMode(int mode) override;
@@ -80,13 +88,16 @@ private:
                          long& lngSaleAccCode, long& lngPurcAccCode, long& lngTaxable, double& dblDiscount,
                          double& dblDefaultQty, double& dblTax);
     void ClearItemGrid();
+    void JoinSideRecords();
+    bool CashInHandParty() const;
     void ShowWeekDay(int box, int label);
     void Guarded(const char* procedure, const std::function<void()>& work);
 
     clsTransCarrierDetail m_lines;
     clsTransPartyMaster m_party;
     clsTransVchInfo m_vchInfo;
-    clsTransRefDetail m_refs;
+    clsPartyReferences m_references{this};
+    std::unique_ptr<clsInvoiceDialogs> m_dialogs;
     int m_subGridLine = 0;
     int m_editRow = 0;
     int m_editCol = 0;

@@ -14,6 +14,7 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsEntryNumber.h"
+#include "clsInvoiceDialogs.h"
 #include "clsMaster.h"
 #include "clsString.h"
 #include "modEntryFunction.h"
@@ -94,6 +95,17 @@ void frmTransCarrier::JoinRecords()
     };
 }
 
+// The party details and the other information live in the dialogs between loading and saving
+// the voucher; the carrier window never shows the order and challan dialog, so a stored voucher
+// keeps its references there.
+void frmTransCarrier::JoinSideRecords()
+{
+    m_party.Events().ClassToControl = [this] { m_dialogs->PartyToDialog(m_party); };
+    m_party.Events().ControlToClass = [this](bool&) { m_dialogs->DialogToParty(m_party); };
+    m_vchInfo.Events().ClassToControl = [this] { m_dialogs->VchInfoToDialogs(m_vchInfo, true, true); };
+    m_vchInfo.Events().ControlToClass = [this](bool&) { m_dialogs->DialogsToVchInfo(m_vchInfo); };
+}
+
 void frmTransCarrier::HeaderToControls()
 {
     namespace H = col::Header;
@@ -128,6 +140,7 @@ void frmTransCarrier::HeaderToControls()
     Combo(H::Customer)->setEnabled(cash);
     modEntryFunction::DataCombo_Let(*Combo(H::AccountOf), *ComboList(H::AccountOf), m_master.SalePurcAccountName());
     ShowCurrentBalance();
+    Guarded("objBillByBillDetail_ClassToControl", [this] { m_references.Load(m_master.Code()); });
     ClearItemGrid();
     vsfSundryDetail->Clear(flexClearScrollable, flexClearText);
     LayoutSundryGrid();

@@ -14,6 +14,7 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
+#include "clsInvoiceDialogs.h"
 #include "clsString.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -49,19 +50,16 @@ long frmTransCarrier::AccountOfCode() const
     return Whole(PickColumn(col::Header::AccountOf, 1));
 }
 
-// A party typed but not picked from its list is emptied here, to be chosen again; an empty
-// party is told by the header's checks.
+// The party checked and, for a party kept bill by bill, the bill allocated to its references;
+// false stops the save.
 bool frmTransCarrier::SaveAccepted()
 {
-    SmartTextBox& partyField = *Combo(col::Header::Party);
-    if (partyField.text().trimmed().isEmpty())
-        return true;
-    if (modEntryFunction::DataCombo_Get(partyField, *ComboList(col::Header::Party)).isEmpty()) {
-        modEntryFunction::DataCombo_Let(partyField, *ComboList(col::Header::Party), QString());
-        partyField.setFocus();
-        return false;
-    }
-    return true;
+    return m_references.AllocateForParty(*Combo(col::Header::Party), *ComboList(col::Header::Party), true, [this] {
+        return clsPartyReferences::Bill{modEntryFunction::TextBox_Get(*Text(col::Header::VchNo)).toString(),
+                                        m_master.OperationMode() == 1 ? 0 : m_master.Code(),
+                                        -Calculation().Figures().BillTotal,
+                                        modEntryFunction::TextBox_Get(*Text(col::Header::Date)).toDate(), m_formType};
+    });
 }
 
 // The header fields in turn (the first one missing is told and takes the focus), then the lines
@@ -230,25 +228,36 @@ void frmTransCarrier::SaveLines()
     line.Save();
 }
 
-// Within the save's transaction: the other information of the voucher and its references
-// (none are allocated here, so any stored ones go).
+bool frmTransCarrier::CashInHandParty() const
+{
+    const QString group = DataManager().Constants().GROUP_STRING_CASH_IN_HAND();
+    return !group.isEmpty() && PickColumn(col::Header::Party, 3).contains(group);
+}
+
+// Within the save's transaction: the party details (replaced when the window holds the party
+// dialog: kept for a cash-in-hand party, else removed), the other information, and the
+// references (those allocated for the voucher's party, else none).
 bool frmTransCarrier::SaveSideRecords()
 {
+    if (m_dialogs->Party()) {
+        m_party.setCode(m_master.Code());
+        if (!m_party.Delete())
+            return false;
+        if (CashInHandParty() && !m_party.Save())
+            return false;
+    }
     m_vchInfo.setCode(m_master.Code());
     if (!m_vchInfo.Save())
         return false;
-    m_refs.setClassType(1);
-    m_refs.setVchCode(m_master.Code());
-    return m_refs.Delete();
+    return m_references.Save(m_master.Code(), m_formType, objTransCarrierMaster().StockDate(), m_master.VchNumber(),
+                             m_master.AccountCode());
 }
 
 bool frmTransCarrier::DeleteSideRecords()
 {
     m_party.setCode(m_master.Code());
     m_vchInfo.setCode(m_master.Code());
-    m_refs.setClassType(1);
-    m_refs.setVchCode(m_master.Code());
-    return m_party.Delete() && m_vchInfo.Delete() && m_refs.Delete();
+    return m_party.Delete() && m_vchInfo.Delete() && m_references.Delete(m_master.Code());
 }
 
 // After the whole chain was committed: the message, then the window cleared for the next

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "clsPartyReferences.h"
 #include "frmTransEntryWindow.h"
 #include "clsTransPartyMaster.h"
 #include "clsTransRefDetail.h"
@@ -80,7 +81,7 @@ public:
 
     clsTransPartyMaster& objTransPartyMaster() { return m_party; }
     clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }
-    clsTransRefDetail& objBillByBillDetail() { return m_refs; }
+    clsTransRefDetail& objBillByBillDetail() { return m_references.Record(); }
     // The sale a sales return was made against: the one stored with a loaded return, until
     // the window is cleared for the next voucher; 0 for none.
     long AgainstInvoiceCode() const { return m_againstInvoiceCode; }
@@ -360,13 +361,11 @@ public:
     // The bill-by-bill window of the voucher's references: made on first need and kept,
     // hidden, with the window; its grid is the window's copy of the references.
     class frmTransBillByBill& BillByBillDialog();
-    frmTransBillByBill* BillByBillWindow() const { return m_billByBill; }
+    frmTransBillByBill* BillByBillWindow() const { return m_references.Window(); }
     // The save's allocation step: a party is needed; for a purchase, sale or return of a
     // bill-by-bill party (company setting on) the bill is allocated in the bill-by-bill window.
     // False stops the save (no party, or the window left with Esc).
     bool GetBillByBillDetail();
-    // The party's pending references into the bill-by-bill window's picker.
-    void FillPendingRefList();
     // A stored voucher's references into the bill-by-bill window (purchases, sales, returns).
     void LoadReferences();
     // Within the save: the voucher's references replaced by those of the window when it was
@@ -402,14 +401,9 @@ public:
     // A new voucher: the bill-by-bill rows and the quantity store emptied.
     void ClearReferencesAndQuantities();
 
-    // The window's end: the references' binding let go while the reference record lives.
-    void ReleaseReferenceBinding();
-
 private:
     // Children of the window, deleted with it.
-    frmTransBillByBill* m_billByBill = nullptr;
     frmTransInvQuantity* m_quantityDialog = nullptr;
-    class clsRefDetailBinding* m_refBinding = nullptr;
 
     // Runs a handler the way the window's handlers run: an error is reported under the
     // window's name and the procedure's, and ends that handler only.
@@ -442,5 +436,5 @@ private:
     EntryVariables m_entry;
     clsTransPartyMaster m_party;
     clsTransVchInfo m_vchInfo;
-    clsTransRefDetail m_refs;
+    clsPartyReferences m_references{this};
 };

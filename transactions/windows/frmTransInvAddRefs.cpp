@@ -34,12 +34,6 @@ namespace {
 
 using modInvoiceCells::Whole;
 
-bool Flag(const QString& text)
-{
-    const QString t = text.trimmed();
-    return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || Whole(t) != 0;
-}
-
 // Purchases, sales and their returns keep references.
 bool KeepsReferences(int voucherType)
 {
@@ -58,98 +52,37 @@ bool SeparateQuantities()
 
 frmTransBillByBill& frmTransInvAdd::BillByBillDialog()
 {
-    if (!m_billByBill) {
-        m_billByBill = new frmTransBillByBill(this);
-        m_refBinding = new clsRefDetailBinding(m_refs, *m_billByBill, true);
-    }
-    return *m_billByBill;
-}
-
-void frmTransInvAdd::ReleaseReferenceBinding()
-{
-    delete m_refBinding;
-    m_refBinding = nullptr;
-}
-
-void frmTransInvAdd::FillPendingRefList()
-{
-    SmartComboList& parties = *ComboList(col::Header::Party);
-    const long party = parties.Row() >= 0 ? Whole(parties.TextMatrix(parties.Row(), 1)) : 0;
-    BillByBillDialog().FillPendingRefList(m_refs.LoadPandingVchAmtList(party).value_or(clsTransRefDetail::List()));
+    return m_references.Dialog();
 }
 
 bool frmTransInvAdd::GetBillByBillDetail()
 {
-    SmartTextBox& partyField = *Combo(col::Header::Party);
-    SmartComboList& parties = *ComboList(col::Header::Party);
-    // An empty party is told by the header's checks; a typed name the list does not hold is
-    // emptied here, to be chosen again.
-    if (partyField.text().trimmed().isEmpty())
-        return true;
-    const QString party = modEntryFunction::DataCombo_Get(partyField, parties);
-    if (party.isEmpty()) {
-        modEntryFunction::DataCombo_Let(partyField, parties, QString());
-        partyField.setFocus();
-        return false;
-    }
-    const clsCompany* company = OpenCompany();
-    if (!company || !company->ConfigAccount() || !company->ConfigAccount()->BillByBill())
-        return true;
-    if (!Flag(parties.TextMatrix(parties.Row(), 4)) || !KeepsReferences(m_formType))
-        return true;
-
-    frmTransBillByBill& dialog = BillByBillDialog();
-    const long partyCode = Whole(parties.TextMatrix(parties.Row(), 1));
-    FillPendingRefList();
-    // References made for another party (a stored voucher whose party was changed, or an
-    // earlier allocation) do not carry over: the bill is allocated again for this party, and
-    // the stored ones stay until the voucher is saved with the new ones.
-    if (dialog.AccountCode() != 0 && dialog.AccountCode() != partyCode)
-        dialog.ClearRows();
-    dialog.setGridIndex(1);
-    dialog.setVchNumber(modEntryFunction::TextBox_Get(*Text(col::Header::VchNo)).toString());
-    dialog.setAccountCode(int(partyCode));
-    dialog.setAccountName(party);
-    dialog.setVchCode(m_master.OperationMode() == 1 ? 0 : int(m_master.Code()));
-    const double bill = DataManager().String1().ChangeInNormal(Label(col::Label::BillTotal)->text());
-    dialog.setAmount(m_formType == 2 || m_formType == 3 ? bill : -bill);
-    dialog.setVchDate(modEntryFunction::TextBox_Get(*Text(col::Header::Date)).toDate());
-    dialog.setVchType(m_formType);
-    return dialog.Allocate();
+    return m_references.AllocateForParty(
+        *Combo(col::Header::Party), *ComboList(col::Header::Party), KeepsReferences(m_formType), [this] {
+            const double bill = DataManager().String1().ChangeInNormal(Label(col::Label::BillTotal)->text());
+            return clsPartyReferences::Bill{modEntryFunction::TextBox_Get(*Text(col::Header::VchNo)).toString(),
+                                            m_master.OperationMode() == 1 ? 0 : m_master.Code(),
+                                            m_formType == 2 || m_formType == 3 ? bill : -bill,
+                                            modEntryFunction::TextBox_Get(*Text(col::Header::Date)).toDate(), m_formType};
+        });
 }
 
 void frmTransInvAdd::LoadReferences()
 {
     if (!KeepsReferences(m_formType) || m_master.Code() == 0)
         return;
-    frmTransBillByBill& dialog = BillByBillDialog();
-    dialog.ClearRows();
-    dialog.setAccountCode(0);
-    m_refs.setClassType(1);
-    m_refs.setVchCode(m_master.Code());
-    m_refBinding->Load();
+    m_references.Load(m_master.Code());
 }
 
 bool frmTransInvAdd::SaveReferences()
 {
-    m_refs.setClassType(1);
-    m_refs.setVchCode(m_master.Code());
-    if (!m_billByBill || m_billByBill->AccountCode() != m_master.AccountCode() || m_master.AccountCode() == 0)
-        return m_refs.Delete();
-    m_refs.setVchType(m_formType);
-    m_refs.setVchDate(m_master.VchDate());
-    m_refs.setVchNumber(m_master.VchNumber());
-    m_refs.setMasterCode1(m_master.AccountCode());
-    const bool rows = m_refBinding->HasRows();
-    // Without rows the save only removes the stored ones.
-    return m_refBinding->Save() || !rows;
+    return m_references.Save(m_master.Code(), m_formType, m_master.VchDate(), m_master.VchNumber(),
+                             m_master.AccountCode());
 }
 
 bool frmTransInvAdd::DeleteReferences()
 {
-    m_refs.setClassType(1);
-    m_refs.setVchCode(m_master.Code());
-    return m_refs.Delete();
+    return m_references.Delete(m_master.Code());
 }
 
 // ---- excise ---------------------------------------------------------------------------------------
@@ -292,10 +225,7 @@ bool frmTransInvAdd::QuantityFromStore(int Row)
 
 void frmTransInvAdd::ClearReferencesAndQuantities()
 {
-    if (m_billByBill) {
-        m_billByBill->ClearRows();
-        m_billByBill->setAccountCode(0);
-    }
+    m_references.Clear();
     if (m_quantityDialog)
         m_quantityDialog->ClearStore();
 }
