@@ -324,3 +324,53 @@ TEST_F(CarrierWindowTest, AFailedLineLeavesTheStoredVoucherAsItWasAndTellsNoSucc
 }
 
 } // namespace
+
+namespace {
+
+// Alt+2 of the voucher list opens a stored invoice as the pattern of a new one: saved as a new
+// voucher under the next number, and the window over the list closes.
+TEST_F(CarrierWindowTest, ADuplicateCopyIsSavedAsANewVoucherAndClosesOverTheList)
+{
+    const long code = carStoreVoucher();
+    MessageScript messages({0});
+    QString title, heading;
+    bool deleteEnabled = true, open = true;
+    carInWindow({{QStringLiteral("FormType"), 34},
+                 {QStringLiteral("InvoiceCode"), int(code)},
+                 {QStringLiteral("SubForm"), true},
+                 {QStringLiteral("SecondCopy"), true}},
+                [&](frmTransCarrier& window) {
+                    title = window.windowTitle();
+                    heading = window.Label(carCol::Label::Heading)->text();
+                    deleteEnabled = window.Button(1)->isEnabled();
+                    modEntryFunction::TextBox_Let(*window.Text(carCol::Header::VchNo), QStringLiteral("2"));
+                    carPressSave(window);
+                    QCoreApplication::processEvents();
+                    open = window.isVisible();
+                });
+    EXPECT_EQ(title, "Carrier - Duplicate Copy");
+    EXPECT_EQ(heading, "Add Duplicate Carrier Invoice");
+    EXPECT_FALSE(deleteEnabled);
+    EXPECT_FALSE(open);
+    EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Saved"});
+    const long copy = long(db().scalar("SELECT MAX(VchCode) FROM Trans1 WHERE VchType = 34").toLongLong());
+    ASSERT_NE(copy, code);
+    EXPECT_EQ(carRows(copy), carRows(code));
+    EXPECT_EQ(db().scalar("SELECT VchNo FROM Trans1 WHERE VchCode = ?", {qint64(copy)}).toString(), "2");
+}
+
+// A voucher that is no longer stored is told and the window offers a new one.
+TEST_F(CarrierWindowTest, AVoucherNoLongerStoredIsToldAndANewOneOffered)
+{
+    MessageScript messages({0, 0});
+    QString title, number;
+    carInWindow({{QStringLiteral("FormType"), 34}, {QStringLiteral("InvoiceCode"), 4242}}, [&](frmTransCarrier& window) {
+        title = window.windowTitle();
+        number = window.Text(carCol::Header::VchNo)->text();
+    });
+    EXPECT_EQ(title, "Carrier - Add");
+    EXPECT_EQ(number, "1");
+    EXPECT_EQ(messages.texts(), (QStringList{"Voucher Not Found", "Do You Want Quit Now ???"}));
+}
+
+} // namespace
