@@ -411,8 +411,11 @@ void frmTransCarrier::LoadLists()
     // The accounts a carrier invoice may be made out on are the sales side's.
     if (accountOf)
         FillList(ComboList(H::AccountOf), lists.Load(3, 2, Groups::FixAssIncomeSale));
-    if (!groupWithItem && !(accountOf && inventory->ItemMasterTransAccount()))
-        FillList(vsfSmartCombo1.value(E::Item), lists.Load(4, 6), true);
+    if (!groupWithItem && !(accountOf && inventory->ItemMasterTransAccount()) && !m_itemListPending) {
+        m_itemListPending = true;
+        if (SmartTextBox* editor = txtSmartCombo1.value(E::Item))
+            connect(editor, &SmartTextBox::GotFocus, this, [this] { CellEditorList(col::Editor::Item); });
+    }
     if (groupWithItem) {
         SmartComboList* groups = vsfSmartCombo1.value(E::Group);
         FillList(groups, lists.Load(3, 5));
@@ -499,6 +502,16 @@ void frmTransCarrier::CommitNumber(int Index, SmartTextBox& editor)
 {
     if (Index == col::Editor::SundryNumber)
         CommitSundryNumber(editor);
+}
+
+SmartComboList* frmTransCarrier::CellEditorList(int index)
+{
+    SmartComboList* list = vsfSmartCombo1.value(index);
+    if (index == col::Editor::Item && m_itemListPending) {
+        m_itemListPending = false;
+        modInvoiceCells::FillList(list, clsMasterPickList().Load(4, 6), true);
+    }
+    return list;
 }
 
 // ---- clearing ----------------------------------------------------------------------------------------

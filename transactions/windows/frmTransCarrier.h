@@ -57,6 +57,8 @@ protected:
     int& SubGridLine() override { return m_subGridLine; }
     void ApplyQuantityFormula(int) override {}
     void SetEditCell(int row, int column) override;
+    // The item list is loaded when first needed.
+    SmartComboList* CellEditorList(int index) override;
     int EditRow() const override { return m_editRow; }
     int EditCol() const override { return m_editCol; }
     bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
@@ -103,4 +105,6 @@ private:
     int m_editCol = 0;
     // The header of the voucher being loaded was read (its lines follow only then).
     bool m_headerShown = false;
+    // The item list waits for its first use (loading every item costs the opening).
+    bool m_itemListPending = false;
 };
