@@ -29,7 +29,6 @@
 #include <QColor>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -336,11 +335,8 @@ void frmTransCarrier::LoadWindow()
         if (!(LoadOpenedVoucher() && m_headerShown)) {
             // A voucher whose header cannot be read shows nothing of it: the window offers a new one.
             if (named) {
-                modGloble::ShowMessage(QStringLiteral("Voucher Not Found"), QMessageBox::Information, QMessageBox::Ok);
-                setInvoiceCode(0);
+                VoucherNotFound();
                 ClearItemGrid();
-                vsfSundryDetail->Clear(flexClearScrollable, flexClearText);
-                LayoutSundryGrid();
             }
             ProposeNewVoucher();
         }
@@ -438,24 +434,18 @@ void frmTransCarrier::ProposeNewVoucher()
     m_sundry.setVchType(m_formType);
     m_sundry.LoadLastSundryDetail();
     DoAmountCalculation();
-    SetHeading(QStringLiteral("Add Carrier Invoice"), QStringLiteral(" - Add"));
+    SetHeading(QStringLiteral("Add Carrier Invoice"), QStringLiteral("Carrier - Add"));
     SetRecordsOperationMode(1);
     Button(1)->setEnabled(false);
     lblLastBill->setText(m_master.LastBillDetail(m_formType));
 }
 
-void frmTransCarrier::SetHeading(const QString& heading, const QString& captionSuffix)
-{
-    Label(col::Label::Heading)->setText(heading);
-    setWindowTitle(QStringLiteral("Carrier") + captionSuffix);
-}
-
 void frmTransCarrier::ShowLoadedHeading(bool duplicate)
 {
     if (duplicate)
-        SetHeading(QStringLiteral("Add Duplicate Carrier Invoice"), QStringLiteral(" - Duplicate Copy"));
+        SetHeading(QStringLiteral("Add Duplicate Carrier Invoice"), QStringLiteral("Carrier - Duplicate Copy"));
     else
-        SetHeading(QStringLiteral("Modify Carrier Invoice"), QStringLiteral(" - Modify"));
+        SetHeading(QStringLiteral("Modify Carrier Invoice"), QStringLiteral("Carrier - Modify"));
 }
 
 void frmTransCarrier::SwitchType(int)
@@ -521,17 +511,8 @@ void frmTransCarrier::ClearItemGrid()
     const clsCompany* company = OpenCompany();
     const bool groupWithItem = company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem();
     VSFlexGrid& g = *vsfItemDetail;
-    g.Clear(flexClearScrollable, flexClearText);
-    const int lastRow = g.Rows() - 1;
-    const int lastCol = g.Cols() - 1;
-    g.setCell(flexcpForeColor, 1, 0, lastRow, lastCol, QColor(Qt::black));
-    g.setCell(flexcpFontBold, 1, 0, lastRow, lastCol, false);
-    g.setCell(flexcpFontItalic, 1, 0, lastRow, lastCol, false);
-    g.setCell(flexcpForeColor, 1, car::Item::BarCode, lastRow, car::Item::BarCode, QColor(Qt::white));
-    for (int r = 1; r < g.Rows(); ++r)
-        g.setTextMatrix(r, car::Item::Serial, QString::number(r) + QLatin1Char('.'));
-    g.Select(1, groupWithItem ? car::Item::Group : car::Item::ItemName);
-    g.setTopRow(1);
+    ClearLineGrid(g, car::Item::Serial, groupWithItem ? car::Item::Group : car::Item::ItemName);
+    g.setCell(flexcpForeColor, 1, car::Item::BarCode, g.Rows() - 1, car::Item::BarCode, QColor(Qt::white));
 }
 
 void frmTransCarrier::ClearControls()
@@ -558,13 +539,4 @@ void frmTransCarrier::ClearControls()
         DoAmountCalculation();
         lblLastBill->setText(m_master.LastBillDetail(m_formType));
     });
-}
-
-void frmTransCarrier::Guarded(const char* procedure, const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (...) {
-        modGloble::ReportError(QString::fromLatin1(kObject), QString::fromLatin1(procedure));
-    }
 }

@@ -81,7 +81,6 @@ private:
     void LayoutItemGrid();
     void LoadLists();
     void ProposeNewVoucher();
-    void SetHeading(const QString& heading, const QString& captionSuffix);
     void ShowHints();
     void JoinRecords();
     void HeaderToControls();
@@ -93,7 +92,6 @@ private:
     void JoinSideRecords();
     bool CashInHandParty() const;
     void ShowWeekDay(int box, int label);
-    void Guarded(const char* procedure, const std::function<void()>& work);
 
     clsTransCarrierDetail m_lines;
     clsTransPartyMaster m_party;

@@ -180,13 +180,8 @@ void frmTransCarrier::LineToGrid()
                                                                                   : QStringLiteral("#0.00"),
                                                         threeDigits ? 3 : 2));
     put(I::Amount, Money(line.Amount() + line.TaxAmount()));
-    const QString end = entry && entry->InvBalOnVchDate() && line.VchDate().isValid()
-                            ? line.VchDate().toString(QStringLiteral("dd/MM/yyyy"))
-                            : (company ? company->LastVoucherDate() : QString());
-    put(I::CurrentStock, line.ItemCode() == 0
-                             ? plain(0)
-                             : plain(MasterObject().GetClosingBalance2(DataManager().Constants().REC_TYPE_STOCK_LEDGER(),
-                                                                       qint32(line.ItemCode()), end)));
+    // A line of a description only has no item in stock.
+    put(I::CurrentStock, plain(line.ItemCode() == 0 ? 0 : LineStock(line)));
     put(I::ActualQuantity, plain(line.ActualQuantity()));
     put(I::SalesAccCode, plain(line.SalesAccountCode()));
     put(I::PurchAccCode, plain(line.PurchAccountCode()));
@@ -205,14 +200,7 @@ void frmTransCarrier::LineToGrid()
     put(I::ItemUnitName, line.ItemUnitName());
     put(I::ItemSerial, plain(line.ItemSerial()));
     put(I::InventoryCode, plain(line.InventoryCode()));
-    // A line that counts negatively (blue) and one marked -2 (red) stand out.
-    const int kind = line.InventoryCode();
-    if (kind == col::Item::NegativeLine || kind == col::Item::ApprovalAdjustment) {
-        const int lastCol = g.Cols() - 1;
-        g.setCell(flexcpForeColor, r, 0, r, lastCol, kind == col::Item::NegativeLine ? QColor(Qt::blue) : QColor(Qt::red));
-        g.setCell(flexcpFontBold, r, 0, r, lastCol, true);
-        g.setCell(flexcpFontItalic, r, 0, r, lastCol, true);
-    }
+    MarkLineRow(g, r, line.InventoryCode());
 }
 
 // The item picked for the line being edited: its unit (where the line has none), MRP,

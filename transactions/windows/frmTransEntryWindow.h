@@ -439,6 +439,27 @@ protected:
     // The company's working date becomes the saved voucher's; a later one moves its last
     // voucher date on.
     void UpdateLastVoucherDate();
+    // ---- what the kinds share of showing and finishing a voucher (frmTransEntryWindowSteps.cpp) ----
+    // The heading over the header and the window's caption.
+    void SetHeading(const QString& heading, const QString& caption);
+    // A voucher the opener named that could not be read: told, and the window is emptied to
+    // offer a new one (the kind then proposes it).
+    void VoucherNotFound();
+    // A line grid emptied: its texts, marks and row labels (serialColumn), the cursor on the
+    // first line's firstColumn.
+    void ClearLineGrid(VSFlexGrid& grid, int serialColumn, int firstColumn);
+    // A line that counts negatively (-1, blue) or is an approval adjustment (-2, red) stands out
+    // in bold italics.
+    static void MarkLineRow(VSFlexGrid& grid, int row, int inventoryCode);
+    // The stock of a loaded line's item: at the line's date where the settings ask for it, else
+    // at the company's last voucher date.
+    static double LineStock(const clsVoucherLineRecord& line);
+    // A handler's work: an error in it is reported under the window's name and the procedure's.
+    void Guarded(const char* procedure, const std::function<void()>& work);
+    // The end of a stored voucher of a kind that prints nothing after it: the message; a new
+    // voucher clears the window (clear) for the next one under the next number, the cursor on
+    // the series or the date; then EndSave.
+    void FinishStored(const std::function<void()>& clear);
     // Within the save's and the delete's transaction: the kind's own records of the voucher.
     virtual bool SaveSideRecords() = 0;
     // Within the header's Saved: the voucher's keys into the line record and its save, whose

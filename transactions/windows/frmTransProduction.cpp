@@ -334,11 +334,8 @@ void frmTransProduction::LoadWindow()
     if (!(LoadOpenedVoucher() && m_headerShown)) {
         // A voucher whose header cannot be read shows nothing of it: the window offers a new one.
         if (named) {
-            modGloble::ShowMessage(QStringLiteral("Voucher Not Found"), QMessageBox::Information, QMessageBox::Ok);
-            setInvoiceCode(0);
+            VoucherNotFound();
             ClearItemGrids();
-            vsfSundryDetail->Clear(flexClearScrollable, flexClearText);
-            LayoutSundryGrid();
         }
         ProposeNewVoucher();
     }
@@ -390,24 +387,18 @@ void frmTransProduction::ProposeNewVoucher()
     m_sundry.setVchType(m_formType);
     m_sundry.LoadLastSundryDetail();
     CalculateProduction();
-    SetHeading(QStringLiteral("Add Production Invoice"), QStringLiteral(" - Add"));
+    SetHeading(QStringLiteral("Add Production Invoice"), QStringLiteral("Production - Add"));
     SetRecordsOperationMode(1);
     Button(1)->setEnabled(false);
     lblLastBill->setText(m_master.LastBillDetail(m_formType));
 }
 
-void frmTransProduction::SetHeading(const QString& heading, const QString& captionSuffix)
-{
-    Label(col::Label::Heading)->setText(heading);
-    setWindowTitle(QStringLiteral("Production") + captionSuffix);
-}
-
 void frmTransProduction::ShowLoadedHeading(bool duplicate)
 {
     if (duplicate)
-        SetHeading(QStringLiteral("Add Duplicate Production Invoice"), QStringLiteral(" - Duplicate Copy"));
+        SetHeading(QStringLiteral("Add Duplicate Production Invoice"), QStringLiteral("Production - Duplicate Copy"));
     else
-        SetHeading(QStringLiteral("Modify Production Invoice"), QStringLiteral(" - Modify"));
+        SetHeading(QStringLiteral("Modify Production Invoice"), QStringLiteral("Production - Modify"));
 }
 
 void frmTransProduction::SwitchType(int)
@@ -494,18 +485,8 @@ void frmTransProduction::ClearItemGrids()
 {
     const clsCompany* company = OpenCompany();
     const bool groupWithItem = company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem();
-    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail}) {
-        grid->Clear(flexClearScrollable, flexClearText);
-        const int lastRow = grid->Rows() - 1;
-        const int lastCol = grid->Cols() - 1;
-        grid->setCell(flexcpForeColor, 1, 0, lastRow, lastCol, QColor(Qt::black));
-        grid->setCell(flexcpFontBold, 1, 0, lastRow, lastCol, false);
-        grid->setCell(flexcpFontItalic, 1, 0, lastRow, lastCol, false);
-        for (int r = 1; r < grid->Rows(); ++r)
-            grid->setTextMatrix(r, prod::Item::Serial, QString::number(r) + QLatin1Char('.'));
-        grid->Select(1, groupWithItem ? prod::Item::Group : prod::Item::ItemName);
-        grid->setTopRow(1);
-    }
+    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail})
+        ClearLineGrid(*grid, prod::Item::Serial, groupWithItem ? prod::Item::Group : prod::Item::ItemName);
 }
 
 void frmTransProduction::ClearControls()
@@ -528,13 +509,4 @@ void frmTransProduction::ClearControls()
         CalculateProduction();
         lblLastBill->setText(m_master.LastBillDetail(m_formType));
     });
-}
-
-void frmTransProduction::Guarded(const char* procedure, const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const std::exception&) {
-        modGloble::ReportError(QString::fromLatin1(kObject), QString::fromLatin1(procedure));
-    }
 }

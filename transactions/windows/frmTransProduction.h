@@ -76,13 +76,11 @@ private:
     void LayoutItemGrid(VSFlexGrid& grid);
     void LoadLists();
     void ProposeNewVoucher();
-    void SetHeading(const QString& heading, const QString& captionSuffix);
     void JoinRecords();
     void HeaderToControls();
     void LineToGrid();
     void ClearItemGrids();
     bool SundryRowsWhole();
-    void Guarded(const char* procedure, const std::function<void()>& work);
 
     VSFlexGrid* vsfRawDetail = nullptr;
     // The produced goods' own calculation, over a sundry grid that stays empty.
