@@ -239,13 +239,6 @@ void frmTransCarrier::BuildHead(QWidget* head)
     Label(PartyCodeLabel)->hide();
 }
 
-void frmTransCarrier::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_loaded)
-        Form_Load();
-}
-
 // ---- the set-up ---------------------------------------------------------------------------------
 
 void frmTransCarrier::LayoutItemGrid()

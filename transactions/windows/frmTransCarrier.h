@@ -74,7 +74,6 @@ protected:
     bool SaveSideRecords() override;
     bool DeleteSideRecords() override;
     void FinishSave() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildHead(QWidget* head);

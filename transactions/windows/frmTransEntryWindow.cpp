@@ -6,6 +6,8 @@
 #include "SmartTextBox.h"
 #include "clsBackColorMenu.h"
 #include "clsConfigFeatureInvoice.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigGridSetting.h"
 #include "clsInvoiceCalculation.h"
 #include "clsOleColor.h"
@@ -24,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName)
@@ -272,6 +275,21 @@ void frmTransEntryWindow::closeEvent(QCloseEvent* event)
     // A refused closing needs two further presses of Esc.
     modGloble::setEscControlName(QString());
     modGloble::setEscControlIndex(0);
+}
+
+void frmTransEntryWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded)
+        Form_Load();
+    if (m_activated)
+        return;
+    m_activated = true;
+    const clsCompany* company = OpenCompany();
+    SmartTextBox* date = Text(modInvoiceColumns::Header::Date);
+    if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate() && date
+        && focusWidget() == date)
+        focusNextChild();
 }
 
 void frmTransEntryWindow::keyPressEvent(QKeyEvent* event)

@@ -487,6 +487,10 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The first showing loads the window (Form_Load); at the first activation a new voucher
+    // passes over its date when the settings ask for fast entry.
+    void showEvent(QShowEvent* event) override;
+    bool m_activated = false;
 
     void FormTypeSet() override;
 

@@ -106,7 +106,6 @@ public:
     SmartComboList* ItemList();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     long ShownSeriesCode() const override;
     // The invoice's lists, captions, fields, columns, colour and number for the new type.
     void SwitchType(int VchType) override;
@@ -423,7 +422,6 @@ private:
     void ApplyCaptionFile();
     bool MRPShown() const;
 
-    bool m_activated = false;
     // The item list's rows are still to be loaded.
     bool m_itemListPending = false;
     bool m_loadSundryWithDetail = false;

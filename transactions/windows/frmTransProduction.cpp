@@ -253,13 +253,6 @@ QHBoxLayout* frmTransProduction::BuildTotalsRow(const std::vector<std::pair<int,
     return strip;
 }
 
-void frmTransProduction::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_loaded)
-        Form_Load();
-}
-
 // ---- the set-up ---------------------------------------------------------------------------------
 
 void frmTransProduction::LayoutItemGrid(VSFlexGrid& g)

@@ -59,7 +59,6 @@ protected:
     bool DeleteSideRecords() override { return true; }
     void FinishSave() override;
     VSFlexGrid& WidthsGrid() override { return *vsfRawDetail; }
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildHead(QWidget* head);
