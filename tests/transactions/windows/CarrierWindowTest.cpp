@@ -374,3 +374,41 @@ TEST_F(CarrierWindowTest, AVoucherNoLongerStoredIsToldAndANewOneOffered)
 }
 
 } // namespace
+
+namespace {
+
+// The window's keys on a stored invoice: F11 lists the last invoices, Page Down steps to the
+// next one, Ctrl+D marks it cancelled and F12 stores the mark with its rows.
+TEST_F(CarrierWindowTest, TheWindowKeysStepMarkCancelledAndSave)
+{
+    const long first = carStoreVoucher();
+    const long second = carStoreVoucher();
+    ASSERT_NE(first, second);
+    MessageScript messages({0});
+    int listed = 0;
+    QString numberAfterStep;
+    bool marked = false;
+    carInWindow({{QStringLiteral("FormType"), 34}, {QStringLiteral("InvoiceCode"), int(first)}},
+                [&](frmTransCarrier& window) {
+                    SmartTextBox* narration = window.Text(carCol::Header::Narration);
+                    narration->setFocus();
+                    QTest::keyClick(narration, Qt::Key_F11);
+                    listed = window.DisplayGrid().Rows();
+                    window.DisplayGrid().hide();
+                    narration->setFocus();
+                    QTest::keyClick(narration, Qt::Key_PageDown);
+                    numberAfterStep = window.Text(carCol::Header::VchNo)->text();
+                    QTest::keyClick(narration, Qt::Key_D, Qt::ControlModifier);
+                    marked = window.CancelledLabel()->isVisibleTo(&window);
+                    QTest::keyClick(narration, Qt::Key_F12);
+                });
+    EXPECT_EQ(listed, 3);
+    EXPECT_EQ(numberAfterStep, "2");
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Modified"});
+    // The cancelled invoice's lines and sundry carry the raised record types.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = %1 AND RecType IN (106, 110)").arg(second)), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = %1 AND RecType IN (6, 10)").arg(first)), 3);
+}
+
+} // namespace
