@@ -412,3 +412,38 @@ TEST_F(CarrierWindowTest, TheWindowKeysStepMarkCancelledAndSave)
 }
 
 } // namespace
+
+namespace {
+
+// With accounts chosen per voucher the "Account of" field is shown with the sales side's
+// accounts; it must be chosen, and an invoice made out on an account skips the line checks.
+TEST_F(CarrierWindowTest, TheAccountOfFieldIsAskedForAndStoredWhenTheSettingsShowIt)
+{
+    company->ConfigInventory()->setSalePurchAccountOfVoucher(true);
+    MessageScript messages({0});
+    bool shown = false;
+    int rows = 0;
+    QString account;
+    carInNewWindow([&](frmTransCarrier& window) {
+        shown = window.Combo(carCol::Header::AccountOf)->isVisibleTo(&window);
+        SmartComboList& list = *window.ComboList(carCol::Header::AccountOf);
+        rows = list.Rows();
+        carKeyVoucher(window);
+        // No free texts: with an account chosen the lines are not checked for them.
+        window.ItemGrid().setTextMatrix(1, carGrid::Item::ShortNarr1, QString());
+        EXPECT_FALSE(window.SaveCommand());
+        if (rows > 0) {
+            account = list.TextMatrix(0, 0).trimmed();
+            modEntryFunction::DataCombo_Let(*window.Combo(carCol::Header::AccountOf), list, account);
+        }
+        messages.answer({0});
+        EXPECT_TRUE(window.SaveCommand());
+    });
+    EXPECT_TRUE(shown);
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(messages.texts(), (QStringList{"Account of Name Must Be Enter", "Invoice Successfully Saved"}));
+    const qint64 stored = db().scalar("SELECT CM4 FROM Trans1 WHERE VchType = 34").toLongLong();
+    EXPECT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {stored}).toString(), account);
+}
+
+} // namespace
