@@ -159,6 +159,7 @@ frmTransCarrier::frmTransCarrier(QWidget* parent)
     root->addWidget(head);
 
     vsfItemDetail = MakeGrid("vsfItemDetail", car::Item::Cols, car::Item::Rows, 1);
+    m_quantities = std::make_unique<clsQuantityDetail>(this, *vsfItemDetail, car::Item::ItemName);
     root->addWidget(vsfItemDetail, 1);
     root->addWidget(BuildTotalStrip(CarrierTotals()));
     auto* stock = new QLabel(this);
@@ -528,6 +529,7 @@ void frmTransCarrier::ClearControls()
         s.setTopRow(1);
         m_dialogs->ClearAll();
         m_references.Clear();
+        m_quantities->Clear();
         // The totals of an empty voucher (the sundries' defaults over no lines).
         DoAmountCalculation();
         lblLastBill->setText(m_master.LastBillDetail(m_formType));

@@ -1,5 +1,6 @@
 #pragma once
 #include "clsPartyReferences.h"
+#include "clsQuantityDetail.h"
 #include "frmTransEntryWindow.h"
 
 #include "clsTransCarrierDetail.h"
@@ -42,6 +43,8 @@ public:
     // saving, and the bill-by-bill window (null until made).
     clsInvoiceDialogs& Dialogs() const { return *m_dialogs; }
     frmTransBillByBill* BillByBillWindow() const { return m_references.Window(); }
+    // The lines' actual and billed quantities where the company keeps them apart.
+    clsQuantityDetail& QuantityDetail() const { return *m_quantities; }
 
     // 1 add, 2 modify, on the header, line, sundry, party and other-information records.
     void SetRecordsOperationMode(int mode) override;
@@ -97,6 +100,7 @@ private:
     clsTransVchInfo m_vchInfo;
     clsPartyReferences m_references{this};
     std::unique_ptr<clsInvoiceDialogs> m_dialogs;
+    std::unique_ptr<clsQuantityDetail> m_quantities;
     int m_subGridLine = 0;
     int m_editRow = 0;
     int m_editCol = 0;

@@ -201,6 +201,7 @@ void frmTransCarrier::LineToGrid()
     put(I::ItemSerial, plain(line.ItemSerial()));
     put(I::InventoryCode, plain(line.InventoryCode()));
     MarkLineRow(g, r, line.InventoryCode());
+    m_quantities->ToStore(r, line);
 }
 
 // The item picked for the line being edited: its unit (where the line has none), MRP,

@@ -156,7 +156,10 @@ void frmTransCarrier::ControlsToHeader()
         throw std::runtime_error("the carrier invoice's amounts could not be worked out");
     // The quantity as the number it is, not as its label rounds it.
     header.setBillQuantity(Calculation().Figures().QtyTotal);
-    header.setActualQuantity(0);
+    // The actual quantity is the quantity detail's where it is kept apart, else the quantity.
+    header.setActualQuantity(clsQuantityDetail::SeparateQuantities() && m_quantities->Dialog()
+                                 ? m_quantities->ActualTotal()
+                                 : header.BillQuantity());
     // A carrier invoice is stored without excise particulars.
     ClearHeaderExcise();
     header.setDetailRecCount(CountDetailRecords());
@@ -202,8 +205,12 @@ void frmTransCarrier::GridRowToLine(bool& Cancel)
     line.setItemSerial(Whole(cell(I::ItemSerial)));
     line.setInventoryCode(int(Whole(cell(I::InventoryCode))));
     line.setAddQuantity(Number(cell(I::AddQty)));
-    line.setActualQuantity(Number(cell(I::Qty)));
-    line.setBilledQuantity(line.ActualQuantity());
+    // Actual and billed quantities from the quantity detail where the company keeps them apart
+    // and the line has one; otherwise both the line's quantity.
+    if (!m_quantities->FromStore(r, line)) {
+        line.setActualQuantity(Number(cell(I::Qty)));
+        line.setBilledQuantity(line.ActualQuantity());
+    }
     Cancel = r + 1 >= g.Rows() || g.TextMatrix(r + 1, I::ItemName).isEmpty();
 }
 

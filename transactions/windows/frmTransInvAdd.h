@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "clsPartyReferences.h"
+#include "clsQuantityDetail.h"
 #include "frmTransEntryWindow.h"
 #include "clsTransPartyMaster.h"
 #include "clsTransRefDetail.h"
@@ -384,7 +385,7 @@ public:
     // The quantity detail dialog (actual and billed quantities of each line), made on first
     // need with the layout of the company's settings; null until then.
     void InitQuantityDetail();
-    class frmTransInvQuantity* QuantityDialog() const { return m_quantityDialog; }
+    class frmTransInvQuantity* QuantityDialog() const { return m_quantities ? m_quantities->Dialog() : nullptr; }
     // The actual quantities of the dialog's store over the filled lines; 0 without it.
     double GetActualQuantityTotal() const;
     // The item commit shows the dialog for a line: the line's billed quantity, rate, amount
@@ -402,7 +403,7 @@ public:
 
 private:
     // Children of the window, deleted with it.
-    frmTransInvQuantity* m_quantityDialog = nullptr;
+    std::unique_ptr<clsQuantityDetail> m_quantities;
 
     // Runs a handler the way the window's handlers run: an error is reported under the
     // window's name and the procedure's, and ends that handler only.

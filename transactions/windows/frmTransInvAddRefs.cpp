@@ -40,12 +40,6 @@ bool KeepsReferences(int voucherType)
     return voucherType == 2 || voucherType == 3 || voucherType == 9 || voucherType == 10;
 }
 
-bool SeparateQuantities()
-{
-    const clsCompany* company = OpenCompany();
-    return company && company->ConfigInventory() && company->ConfigInventory()->DiffActualBillQty();
-}
-
 } // namespace
 
 // ---- bill-by-bill references --------------------------------------------------------------------
@@ -129,41 +123,22 @@ void frmTransInvAdd::ExciseToHeader()
 
 void frmTransInvAdd::InitQuantityDetail()
 {
-    if (m_quantityDialog)
-        return;
-    m_quantityDialog = new frmTransInvQuantity(this, vsfItemDetail->Rows() - 1);
-    const clsCompany* company = OpenCompany();
-    auto inventory = company ? company->ConfigInventory() : nullptr;
-    const bool discount = inventory && inventory->SepDiscountColumn();
-    const bool separate = inventory && inventory->DiffActualBillQty();
-    if (discount && separate)
-        m_quantityDialog->setFormType(QStringLiteral("DIFFQTY_DISCOUNT"));
-    else if (separate)
-        m_quantityDialog->setFormType(QStringLiteral("DIFFQTY"));
-    else if (discount)
-        m_quantityDialog->setFormType(QStringLiteral("DISCOUNT"));
+    m_quantities->Init();
 }
 
 double frmTransInvAdd::GetActualQuantityTotal() const
 {
-    if (!m_quantityDialog)
-        return 0;
-    const VSFlexGrid& store = m_quantityDialog->Store();
-    const VSFlexGrid& g = *vsfItemDetail;
-    double total = 0;
-    for (int r = 1; r < g.Rows() && r < store.Rows() && !g.TextMatrix(r, col::Item::ItemName).isEmpty(); ++r)
-        total += clsEntryNumber::Leading(store.TextMatrix(r, frmTransInvQuantity::ActualQuantity));
-    return total;
+    return m_quantities->ActualTotal();
 }
 
 bool frmTransInvAdd::ShowQuantityDetail(int Row)
 {
     namespace I = col::Item;
     VSFlexGrid& g = *vsfItemDetail;
-    if (!SeparateQuantities() || Row < 1 || Row >= g.Rows())
+    if (!clsQuantityDetail::SeparateQuantities() || Row < 1 || Row >= g.Rows())
         return false;
     InitQuantityDetail();
-    frmTransInvQuantity& dialog = *m_quantityDialog;
+    frmTransInvQuantity& dialog = *m_quantities->Dialog();
     VSFlexGrid& store = dialog.Store();
     dialog.setGridIndex(Row);
     auto number = [&g, Row](int c) { return clsEntryNumber::Plain(clsEntryNumber::Leading(g.TextMatrix(Row, c))); };
@@ -195,37 +170,16 @@ bool frmTransInvAdd::ShowQuantityDetail(int Row)
 
 void frmTransInvAdd::QuantityToStore(int Row)
 {
-    if (!SeparateQuantities())
-        return;
-    InitQuantityDetail();
-    VSFlexGrid& store = m_quantityDialog->Store();
-    if (Row < 1 || Row >= store.Rows())
-        return;
-    const double values[frmTransInvQuantity::FieldCount] = {m_detail.ActualQuantity(), m_detail.BilledQuantity(),
-                                                             m_detail.Price(), m_detail.Amount(), m_detail.Discount()};
-    for (int k = 0; k < frmTransInvQuantity::FieldCount; ++k)
-        store.setTextMatrix(Row, k, clsEntryNumber::Plain(values[k]));
+    m_quantities->ToStore(Row, m_detail);
 }
 
 bool frmTransInvAdd::QuantityFromStore(int Row)
 {
-    if (!SeparateQuantities() || !m_quantityDialog)
-        return false;
-    const VSFlexGrid& store = m_quantityDialog->Store();
-    if (Row < 1 || Row >= store.Rows())
-        throw std::out_of_range("no quantity detail row for the line");
-    // A line whose detail was never entered keeps the quantity of its grid row.
-    if (store.TextMatrix(Row, frmTransInvQuantity::ActualQuantity).trimmed().isEmpty()
-        && store.TextMatrix(Row, frmTransInvQuantity::BilledQuantity).trimmed().isEmpty())
-        return false;
-    m_detail.setBilledQuantity(clsEntryNumber::Leading(store.TextMatrix(Row, frmTransInvQuantity::BilledQuantity)));
-    m_detail.setActualQuantity(clsEntryNumber::Leading(store.TextMatrix(Row, frmTransInvQuantity::ActualQuantity)));
-    return true;
+    return m_quantities->FromStore(Row, m_detail);
 }
 
 void frmTransInvAdd::ClearReferencesAndQuantities()
 {
     m_references.Clear();
-    if (m_quantityDialog)
-        m_quantityDialog->ClearStore();
+    m_quantities->Clear();
 }

@@ -5,6 +5,7 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsInvoiceDialogs.h"
 #include "frmTransBillByBill.h"
+#include "frmTransInvQuantity.h"
 #include "frmTransParty.h"
 #include "modPassword.h"
 
@@ -337,6 +338,39 @@ TEST_F(CarrierWindowTest, ApplyStoresEveryColumnWidthOfTheItemGridForTheNextWind
     });
     EXPECT_EQ(name, 4320);
     EXPECT_EQ(amount, 1770);
+}
+
+} // namespace
+
+namespace {
+
+// With actual and billed quantities kept apart, a loaded line's quantities go into the quantity
+// detail and come back from it into the stored line; the header carries the actual total.
+TEST_F(CarrierWindowTest, SeparateActualQuantitiesGoThroughTheQuantityDetail)
+{
+    company->ConfigInventory()->setDiffActualBillQty(true);
+    const long code = carStoreVoucher();
+    using Q = frmTransInvQuantity;
+    MessageScript messages({0});
+    QString actualShown;
+    carInWindow({{QStringLiteral("FormType"), 34}, {QStringLiteral("InvoiceCode"), int(code)}},
+                [&](frmTransCarrier& window) {
+                    ASSERT_NE(window.QuantityDetail().Dialog(), nullptr);
+                    VSFlexGrid& store = window.QuantityDetail().Dialog()->Store();
+                    actualShown = store.TextMatrix(1, Q::ActualQuantity);
+                    store.setTextMatrix(1, Q::ActualQuantity, QStringLiteral("2.5"));
+                    EXPECT_TRUE(window.SaveCommand());
+                });
+    EXPECT_EQ(actualShown, "2");
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE VchCode = ? AND RecType = 6 AND SrNumber = 1",
+                                 {qint64(code)})
+                         .toDouble(),
+                     2.5);
+    EXPECT_DOUBLE_EQ(
+        db().scalar("SELECT D6 FROM Trans2 WHERE VchCode = ? AND RecType = 6 AND SrNumber = 1", {qint64(code)}).toDouble(),
+        2);
+    // 2.5 and the second line's 1.
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D104 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), 3.5);
 }
 
 } // namespace
