@@ -248,6 +248,14 @@ TEST_F(CarrierWindowTest, AnIncompleteVoucherIsRefusedWithItsMessageAndStoresNot
          [](frmTransCarrier& w) { modEntryFunction::TextBox_Let(*w.Text(carCol::Header::Date), QDate(2008, 4, 1)); },
          {"Invoice Date Not Belongs To\r\nCurrent Finical Year"}},
         {"no party", [](frmTransCarrier& w) { w.Combo(carCol::Header::Party)->clear(); }, {"Party Name Must Be Enter"}},
+        // A name no list row holds would store the invoice without its party: the field is
+        // emptied to be chosen again.
+        {"a party not in the list",
+         [](frmTransCarrier& w) {
+             modEntryFunction::DataCombo_Let(*w.Combo(carCol::Header::Party), *w.ComboList(carCol::Header::Party),
+                                             QStringLiteral("Nobody"));
+         },
+         {}},
         {"no first line",
          [](frmTransCarrier& w) {
              w.ItemGrid().setTextMatrix(1, I::ItemName, QString());
@@ -272,7 +280,7 @@ TEST_F(CarrierWindowTest, AnIncompleteVoucherIsRefusedWithItsMessageAndStoresNot
     for (const CarRefusal& c : cases) {
         SCOPED_TRACE(c.name);
         // The messages, then Yes to the quit question.
-        MessageScript messages({0, 0});
+        MessageScript messages(c.messages.isEmpty() ? std::vector<int>{0} : std::vector<int>{0, 0});
         carInNewWindow([&](frmTransCarrier& window) {
             carKeyVoucher(window);
             c.spoil(window);
