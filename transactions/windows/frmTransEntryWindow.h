@@ -25,8 +25,8 @@ class VSFlexGrid;
 class clsConfigFeatureInvoice;
 class clsConfigGridSetting;
 
-// The frame of the inventory entry windows (the invoice window, and the production and
-// carrier windows to come): a voucher header with an item grid, a bill sundry grid, pop-up
+// The frame of the inventory entry windows (the invoice, production and carrier windows): a
+// voucher header with an item grid, a bill sundry grid, pop-up
 // grids, total labels and cell editors laid over the grids, saved as one voucher through the
 // header, line and sundry records.
 //
@@ -34,7 +34,9 @@ class clsConfigGridSetting;
 //  - the opener's properties: FormType, InvoiceCode (a stored voucher), SubForm (opened over
 //    another window), SecondCopy (the stored voucher as the template of a new one), and
 //    whether closing asks "Do You Want Quit Now ???";
-//  - the three records of the voucher and their operation mode;
+//  - the three records of the voucher and their operation mode (a kind may hand over header and
+//    sundry records of its own, kinds of the invoice's, and save its lines by a line record of
+//    its own through SaveLines);
 //  - the calculation of the lines, sundries and bill total, shown in the item and sundry
 //    grids and the total labels (clsInvoiceCalculation over clsInvoiceCalculator);
 //  - the controls by their arrays (header pick and text fields, cell editors, labels,

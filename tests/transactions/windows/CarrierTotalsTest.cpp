@@ -161,6 +161,9 @@ TEST_F(CarrierWindowTest, ItemTotalsFollowTheLinesAndAMarkedLineCountsAgainst)
         EXPECT_EQ(window.Label(carCol::Label::ItemTotal)->text(), "1,23,449.50");
         EXPECT_EQ(window.Label(carCol::Label::TaxTotal)->text(), "8.00");
         EXPECT_EQ(window.Label(carCol::Label::PriceTotal)->text(), "1,23,445.00");
+        // The money cells of the lines in their shown forms.
+        EXPECT_EQ(window.ItemGrid().TextMatrix(2, I::Price), "10.00");
+        EXPECT_EQ(window.ItemGrid().TextMatrix(3, I::Amount), "15.00");
     });
 }
 
