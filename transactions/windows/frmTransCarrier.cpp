@@ -116,31 +116,16 @@ using modInvoiceCells::ShowCaptioned;
 frmTransEntryWindow::EntryColumns frmTransCarrier::CarrierColumns()
 {
     namespace I = car::Item;
-    clsInvoiceCalculation::ItemColumns figures{};
-    figures.itemName = I::ItemName;
-    figures.taxType = I::TaxType;
-    // The first free text stands where the size would (the line checks ask for it); no carrier
-    // sundry works on a size total.
-    figures.size = I::ShortNarr1;
-    figures.addQty = I::AddQty;
-    figures.grossQty = figures.lessQty = -1;
-    figures.qty = I::Qty;
-    figures.rateFactor = -1;
-    figures.mrp = I::MRP;
-    figures.price = I::Price;
-    figures.discPercent = I::DiscPercent;
-    figures.disc = I::Disc;
-    figures.addDiscPercent = I::AddDiscPercent;
-    figures.addDisc = I::AddDisc;
-    figures.taxPercent = I::TaxPercent;
-    figures.taxAmount = I::TaxAmount;
-    figures.amount = I::Amount;
-    figures.inventoryCode = I::InventoryCode;
-    figures.calculationOn = -1;
-    EntryColumns columns{figures,          I::ShortNarr2,     I::Unit,           I::ItemCode,   I::SizeCode,
-                         I::ShadeCode,     col::Editor::Size, col::Editor::Shade, col::Header::Party, I::Group,
-                         I::ItemUnitName,  I::GroupCode};
-    return columns;
+    // In the calculation's order: item, tax type, size, added, gross, less and net quantities,
+    // rate factor, MRP, price, the discounts, tax, amount, line mark, basis. The first free text
+    // stands where the size would (the line checks ask for it); no carrier sundry works on a
+    // size total, and lines have no gross, less or factor columns.
+    const clsInvoiceCalculation::ItemColumns figures{
+        I::ItemName, I::TaxType,        I::ShortNarr1, I::AddQty,     -1,          -1,           I::Qty,
+        -1,          I::MRP,            I::Price,      I::DiscPercent, I::Disc,    I::AddDiscPercent, I::AddDisc,
+        I::TaxPercent, I::TaxAmount,    I::Amount,     I::InventoryCode, -1};
+    return {figures,      I::ShortNarr2, I::Unit,    I::ItemCode,        I::SizeCode, I::ShadeCode,
+            col::Editor::Size, col::Editor::Shade, col::Header::Party, I::Group, I::ItemUnitName, I::GroupCode};
 }
 
 frmTransCarrier::frmTransCarrier(QWidget* parent)
