@@ -410,21 +410,12 @@ void frmTransCarrier::ProposeNewVoucher()
     modEntryFunction::DataCombo_Let(
         *Combo(H::SaleType), *ComboList(H::SaleType),
         DataManager().GetEntryConfig(QStringLiteral("LastType"), modGloble::VoucherTypeCode(m_formType)));
-    m_sundry.setVchType(m_formType);
-    m_sundry.LoadLastSundryDetail();
-    DoAmountCalculation();
-    SetHeading(QStringLiteral("Add Carrier Invoice"), QStringLiteral("Carrier - Add"));
-    SetRecordsOperationMode(1);
-    Button(1)->setEnabled(false);
-    lblLastBill->setText(m_master.LastBillDetail(m_formType));
+    OfferNewVoucher(QStringLiteral("Carrier"), [this] { DoAmountCalculation(); });
 }
 
 void frmTransCarrier::ShowLoadedHeading(bool duplicate)
 {
-    if (duplicate)
-        SetHeading(QStringLiteral("Add Duplicate Carrier Invoice"), QStringLiteral("Carrier - Duplicate Copy"));
-    else
-        SetHeading(QStringLiteral("Modify Carrier Invoice"), QStringLiteral("Carrier - Modify"));
+    ShowKindHeading(QStringLiteral("Carrier"), duplicate ? Heading::Duplicate : Heading::Modify);
 }
 
 void frmTransCarrier::SwitchType(int)

@@ -444,6 +444,14 @@ protected:
     // ---- what the kinds share of showing and finishing a voucher (frmTransEntryWindowSteps.cpp) ----
     // The heading over the header and the window's caption.
     void SetHeading(const QString& heading, const QString& caption);
+    // A kind's heading and caption ("Carrier", "Production"): "Add <kind> Invoice" with
+    // "<kind> - Add", "Add Duplicate <kind> Invoice" with "<kind> - Duplicate Copy", "Modify
+    // <kind> Invoice" with "<kind> - Modify".
+    enum class Heading { Add, Duplicate, Modify };
+    void ShowKindHeading(const QString& kind, Heading heading);
+    // The end of proposing a new voucher of a kind: the last voucher's sundries offered and the
+    // totals worked out (calculate), its heading, add mode, Delete off and the last bill.
+    void OfferNewVoucher(const QString& kind, const std::function<void()>& calculate);
     // A voucher the opener named that could not be read: told, and the window is emptied to
     // offer a new one (the kind then proposes it).
     void VoucherNotFound();

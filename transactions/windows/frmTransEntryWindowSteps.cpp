@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace col = modInvoiceColumns;
 
@@ -27,6 +28,32 @@ void frmTransEntryWindow::SetHeading(const QString& heading, const QString& capt
 {
     Label(col::Label::Heading)->setText(heading);
     setWindowTitle(caption);
+}
+
+void frmTransEntryWindow::ShowKindHeading(const QString& kind, Heading heading)
+{
+    switch (heading) {
+    case Heading::Add:
+        SetHeading(QStringLiteral("Add %1 Invoice").arg(kind), kind + QStringLiteral(" - Add"));
+        break;
+    case Heading::Duplicate:
+        SetHeading(QStringLiteral("Add Duplicate %1 Invoice").arg(kind), kind + QStringLiteral(" - Duplicate Copy"));
+        break;
+    case Heading::Modify:
+        SetHeading(QStringLiteral("Modify %1 Invoice").arg(kind), kind + QStringLiteral(" - Modify"));
+        break;
+    }
+}
+
+void frmTransEntryWindow::OfferNewVoucher(const QString& kind, const std::function<void()>& calculate)
+{
+    m_sundry.setVchType(m_formType);
+    m_sundry.LoadLastSundryDetail();
+    calculate();
+    ShowKindHeading(kind, Heading::Add);
+    SetRecordsOperationMode(1);
+    Button(1)->setEnabled(false);
+    lblLastBill->setText(m_master.LastBillDetail(m_formType));
 }
 
 void frmTransEntryWindow::VoucherNotFound()

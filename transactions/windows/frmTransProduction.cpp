@@ -377,21 +377,12 @@ void frmTransProduction::ProposeNewVoucher()
         Label(col::Label::DateWeekDay)
             ->setText(QLatin1Char('(') + DataManager().String1().GetWeekDay(shown.toDate(), QStringLiteral("H")) + QLatin1Char(')'));
     modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(m_formType, true));
-    m_sundry.setVchType(m_formType);
-    m_sundry.LoadLastSundryDetail();
-    CalculateProduction();
-    SetHeading(QStringLiteral("Add Production Invoice"), QStringLiteral("Production - Add"));
-    SetRecordsOperationMode(1);
-    Button(1)->setEnabled(false);
-    lblLastBill->setText(m_master.LastBillDetail(m_formType));
+    OfferNewVoucher(QStringLiteral("Production"), [this] { CalculateProduction(); });
 }
 
 void frmTransProduction::ShowLoadedHeading(bool duplicate)
 {
-    if (duplicate)
-        SetHeading(QStringLiteral("Add Duplicate Production Invoice"), QStringLiteral("Production - Duplicate Copy"));
-    else
-        SetHeading(QStringLiteral("Modify Production Invoice"), QStringLiteral("Production - Modify"));
+    ShowKindHeading(QStringLiteral("Production"), duplicate ? Heading::Duplicate : Heading::Modify);
 }
 
 void frmTransProduction::SwitchType(int)

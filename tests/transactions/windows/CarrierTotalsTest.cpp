@@ -186,8 +186,9 @@ TEST_F(CarrierWindowTest, AVoucherBeforeTheFreezeDateIsNeitherModifiedNorDeleted
                     [&](frmTransCarrier& window) {
                         window.Text(carCol::Header::Narration)->setText(QStringLiteral("Changed"));
                         EXPECT_EQ(window.SaveCommand(), c.changed);
-                        if (!c.changed)
+                        if (!c.changed) {
                             EXPECT_FALSE(window.DeleteCommand());
+                        }
                     });
         const QStringList expected =
             c.changed ? QStringList{"Invoice Successfully Modified"} : QStringList{told, told, "Do You Want Quit Now ???"};
