@@ -15,6 +15,7 @@
 #include "frmHouseKeyShortcut.h"
 #include "frmTransBillByBill.h"
 #include "frmTransInvAdd.h"
+#include "frmTransCarrier.h"
 #include "frmTransProduction.h"
 #include "frmTransVoucherAdd.h"
 #include "frmTransList.h"
@@ -153,6 +154,7 @@ void RegisterWindows()
     frmTransVoucherAdd::Register();
     frmTransInvAdd::Register();
     frmTransProduction::Register();
+    frmTransCarrier::Register();
     frmTransSerialNumber::Register();
     frmTransClosingStock::Register();
     frmTransAdjustExise::Register();

@@ -126,6 +126,20 @@ clsInvoiceCalcOptions clsInvoiceCalcOptions::ForProduction(const clsCompany* com
     return o;
 }
 
+clsInvoiceCalcOptions clsInvoiceCalcOptions::ForCarrier(const clsCompany* company)
+{
+    clsInvoiceCalcOptions o = FromCompany(company);
+    o.method = LineMethod::None;
+    o.signedLines = true;
+    o.sundryOnCodes = QStringLiteral("AQP");
+    o.percentOnCodes = QStringLiteral("BTSAG");
+    o.salesAccounts = false;
+    o.postingOnPurchase = false;
+    o.otherTypesSubtract = true;
+    o.setsItemTax = true;
+    return o;
+}
+
 // ---- one line ---------------------------------------------------------------------------
 
 clsInvoiceCalculator::clsInvoiceCalculator(clsInvoiceCalcOptions options) : m_options(std::move(options))

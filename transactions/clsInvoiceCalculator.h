@@ -71,6 +71,12 @@ struct clsInvoiceCalcOptions
     // negatively), no additional-discount base (such a sundry keeps its amount), the purchase
     // side's accounts, and the header's own item tax.
     static clsInvoiceCalcOptions ForProduction(const clsCompany* company);
+    // A carrier invoice: lines are entered, not worked out (only totalled, a line marked -1
+    // counting negatively); sundries absolute, per quantity or by percentage on the item total,
+    // the running total, another sundry or the sundries of an account or group (matched on
+    // their purchase account); the header's amounts by the sales side, a sundry of another type
+    // than "A" subtracted.
+    static clsInvoiceCalcOptions ForCarrier(const clsCompany* company);
 };
 
 // The amounts an invoice header posts, so that Amount + ItemTaxAmt + SundryAmount is the bill.

@@ -6,6 +6,7 @@
 #include "clsWindowOpener.h"
 #include "db/dbConnection.h"
 #include "modFeatureMenus.h"
+#include "modMenuBar.h"
 #include "modWindowRights.h"
 
 #include <QPushButton>

@@ -1,8 +1,13 @@
 #include "frmTransEntryWindow.h"
 
+#include "IPickList.h"
+#include "SmartComboList.h"
 #include "SmartStatusBar.h"
+#include "SmartTextBox.h"
 #include "clsBackColorMenu.h"
 #include "clsConfigFeatureInvoice.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigGridSetting.h"
 #include "clsInvoiceCalculation.h"
 #include "clsOleColor.h"
@@ -10,6 +15,7 @@
 #include "modCommonKeys.h"
 #include "modCommon.h"
 #include "modInvoiceColumns.h"
+#include "modPickListField.h"
 #include "modQuitQuestion.h"
 #include "modVoucherTypeSwitch.h"
 #include "modWindowRights.h"
@@ -20,9 +26,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
-frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName) : QDialog(parent)
+frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName)
+    : frmTransEntryWindow(parent, objectName, std::make_unique<clsTransInvoiceMaster>(),
+                          std::make_unique<clsTransInvoiceSundry>())
+{
+}
+
+frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName,
+                                         std::unique_ptr<clsTransInvoiceMaster> master,
+                                         std::unique_ptr<clsTransInvoiceSundry> sundry)
+    : QDialog(parent), m_ownMaster(std::move(master)), m_ownSundry(std::move(sundry)), m_master(*m_ownMaster),
+      m_sundry(*m_ownSundry)
 {
     setObjectName(QString::fromLatin1(objectName));
     m_invoiceSettings = std::make_shared<clsConfigFeatureInvoice>();
@@ -138,6 +155,28 @@ void frmTransEntryWindow::BuildFooter(QVBoxLayout& root)
     root.addWidget(SmartStatusBar1);
 }
 
+SmartTextBox* frmTransEntryWindow::AddHeadField(QWidget* head, int index, const QString& caption, int widthTwips,
+                                                int listRows, const char* tag)
+{
+    auto* label = new QLabel(caption, head);
+    label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
+    lblLabel.insert(index, label);
+    if (tag) {
+        auto* box = new SmartTextBox(head, EntryFamily::TextBox);
+        box->setObjectName(QStringLiteral("txtSmartText_%1").arg(index));
+        box->setTag(QString::fromLatin1(tag));
+        txtSmartText.insert(index, box);
+        return box;
+    }
+    SmartTextBox* box = modPickListField::Make(this, index, widthTwips, EntryFamily::DataCombo);
+    auto* list = static_cast<SmartComboList*>(box->List()->ListWidget());
+    list->setTag(QString::number(listRows));
+    list->setFixedHeight(listRows * SmartComboList::RowHeightPixels + 4);
+    txtSmartCombo.insert(index, box);
+    vsfSmartCombo.insert(index, list);
+    return box;
+}
+
 void frmTransEntryWindow::BindCalculation(const EntryColumns& columns, VSFlexGrid* billLines,
                                           const QHash<int, QLabel*>* totalLabels)
 {
@@ -243,6 +282,21 @@ void frmTransEntryWindow::closeEvent(QCloseEvent* event)
     // A refused closing needs two further presses of Esc.
     modGloble::setEscControlName(QString());
     modGloble::setEscControlIndex(0);
+}
+
+void frmTransEntryWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded)
+        Form_Load();
+    if (m_activated)
+        return;
+    m_activated = true;
+    const clsCompany* company = OpenCompany();
+    SmartTextBox* date = Text(modInvoiceColumns::Header::Date);
+    if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate() && date
+        && focusWidget() == date)
+        focusNextChild();
 }
 
 void frmTransEntryWindow::keyPressEvent(QKeyEvent* event)

@@ -26,8 +26,8 @@ class clsConfigFeatureInvoice;
 class clsConfigGridSetting;
 class dbRecordset;
 
-// The frame of the inventory entry windows (the invoice window, and the production and
-// carrier windows to come): a voucher header with an item grid, a bill sundry grid, pop-up
+// The frame of the inventory entry windows (the invoice, production and carrier windows): a
+// voucher header with an item grid, a bill sundry grid, pop-up
 // grids, total labels and cell editors laid over the grids, saved as one voucher through the
 // header, line and sundry records.
 //
@@ -35,7 +35,9 @@ class dbRecordset;
 //  - the opener's properties: FormType, InvoiceCode (a stored voucher), SubForm (opened over
 //    another window), SecondCopy (the stored voucher as the template of a new one), and
 //    whether closing asks "Do You Want Quit Now ???";
-//  - the three records of the voucher and their operation mode;
+//  - the three records of the voucher and their operation mode (a kind may hand over header and
+//    sundry records of its own, kinds of the invoice's, and save its lines by a line record of
+//    its own through SaveLines);
 //  - the calculation of the lines, sundries and bill total, shown in the item and sundry
 //    grids and the total labels (clsInvoiceCalculation over clsInvoiceCalculator);
 //  - the controls by their arrays (header pick and text fields, cell editors, labels,
@@ -253,6 +255,10 @@ public:
 
 protected:
     explicit frmTransEntryWindow(QWidget* parent, const char* objectName);
+    // A kind whose voucher is stored by header and sundry records of its own (kinds of the
+    // invoice's) hands them to the frame, which keeps them for the window's life.
+    frmTransEntryWindow(QWidget* parent, const char* objectName, std::unique_ptr<clsTransInvoiceMaster> master,
+                        std::unique_ptr<clsTransInvoiceSundry> sundry);
 
     // The calculation over the item and sundry grids and the total labels; the kind calls it
     // once its grids and labels are built, with its item grid's columns. A kind whose voucher
@@ -278,6 +284,11 @@ protected:
     // bill total, the bill amount, the last bill and the cancelled mark, the Save, Delete and
     // Apply buttons, the special keys, the key help and the status bar.
     void BuildFooter(QVBoxLayout& root);
+    // A caption (lblLabel) and its header field: a pick field (txtSmartCombo with its list
+    // vsfSmartCombo of listRows rows) when tag is null, else a text field (txtSmartText) typed
+    // as its tag says. Placing them is the kind's.
+    SmartTextBox* AddHeadField(QWidget* head, int index, const QString& caption, int widthTwips, int listRows,
+                               const char* tag);
     // The item grid's column widths stored for the type, over the built-in ones.
     void LoadItemGridWidths();
     // A grid's column widths stored for the type under the sub-code, over the built-in ones.
@@ -392,8 +403,9 @@ protected:
     virtual void EnterPassedColumn(int /*column*/) {}
     virtual QString RepeatLineQuestion() const;
     virtual int ItemListAccount() const { return 0; }
-    virtual std::shared_ptr<dbRecordset>& ItemListRows() = 0;
-    virtual void ItemLedgerKey(VSFlexGrid& grid) = 0;
+    virtual std::shared_ptr<dbRecordset>& ItemListRows() { return m_itemListRows; }
+    // The stock ledger of the current line's item, when the line has one.
+    virtual void ItemLedgerKey(VSFlexGrid& grid);
 
     // ---- the line commits every item grid shares (frmTransEntryWindowLineCommit.cpp) ----
     // The item grid the line being entered is in, and the calculation of its lines.
@@ -468,11 +480,11 @@ protected:
     static QString EditorMasterWindow(int Index);
     static int EditorMasterFormType(int Index);
     // The unit the unit editor showed when it took the focus.
-    virtual QString& UnitAtFocus() = 0;
+    virtual QString& UnitAtFocus() { return m_unitAtFocus; }
     // Whether a changed unit converts the line of a voucher being modified too.
     virtual bool ConvertsUnitWhenModifying() const { return false; }
     // The conversion factor of the unit change being checked; 0 otherwise.
-    virtual double& UnitConversionFactor() = 0;
+    virtual double& UnitConversionFactor() { return m_unitConversionFactor; }
 
     // ---- the set-up by type ----
     // The kind's opening within Form_Load: its layout, lists, captions and defaults for the
@@ -575,8 +587,43 @@ protected:
     // The company's working date becomes the saved voucher's; a later one moves its last
     // voucher date on.
     void UpdateLastVoucherDate();
+    // ---- what the kinds share of showing and finishing a voucher (frmTransEntryWindowSteps.cpp) ----
+    // The heading over the header and the window's caption.
+    void SetHeading(const QString& heading, const QString& caption);
+    // A kind's heading and caption ("Carrier", "Production"): "Add <kind> Invoice" with
+    // "<kind> - Add", "Add Duplicate <kind> Invoice" with "<kind> - Duplicate Copy", "Modify
+    // <kind> Invoice" with "<kind> - Modify".
+    enum class Heading { Add, Duplicate, Modify };
+    void ShowKindHeading(const QString& kind, Heading heading);
+    // The end of proposing a new voucher of a kind: the last voucher's sundries offered and the
+    // totals worked out (calculate), its heading, add mode, Delete off and the last bill.
+    void OfferNewVoucher(const QString& kind, const std::function<void()>& calculate);
+    // A voucher the opener named that could not be read: told, and the window is emptied to
+    // offer a new one (the kind then proposes it).
+    void VoucherNotFound();
+    // A line grid emptied: its texts, marks and row labels (serialColumn), the cursor on the
+    // first line's firstColumn.
+    void ClearLineGrid(VSFlexGrid& grid, int serialColumn, int firstColumn);
+    // A line that counts negatively (-1, blue) or is an approval adjustment (-2, red) stands out
+    // in bold italics.
+    static void MarkLineRow(VSFlexGrid& grid, int row, int inventoryCode);
+    // The stock of a loaded line's item: at the line's date where the settings ask for it, else
+    // at the company's last voucher date.
+    static double LineStock(const clsVoucherLineRecord& line);
+    // A handler's work: an error in it is reported under the window's name and the procedure's.
+    void Guarded(const char* procedure, const std::function<void()>& work);
+    // The end of a stored voucher of a kind that prints nothing after it: the message; a new
+    // voucher clears the window (clear) for the next one under the next number, the cursor on
+    // the series or the date; then EndSave.
+    void FinishStored(const std::function<void()>& clear);
     // Within the save's and the delete's transaction: the kind's own records of the voucher.
     virtual bool SaveSideRecords() = 0;
+    // Within the header's Saved: the voucher's keys into the line record and its save, whose
+    // Saved goes on to SaveSundries. A kind with a line record of its own replaces it.
+    virtual void SaveLines();
+    // The voucher's keys into the sundry record and its save (the rows numbered on from
+    // masterSerialNumber); its Saved completes the chain.
+    void SaveSundries(long masterSerialNumber);
     virtual bool DeleteSideRecords() = 0;
     // After a stored voucher: clearing for the next one or closing, printing.
     virtual void FinishSave() = 0;
@@ -596,14 +643,20 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The first showing loads the window (Form_Load); at the first activation a new voucher
+    // passes over its date when the settings ask for fast entry.
+    void showEvent(QShowEvent* event) override;
+    bool m_activated = false;
 
     void FormTypeSet() override;
 
     bool m_confirmQuit = false;
 
-    clsTransInvoiceMaster m_master;
+    std::unique_ptr<clsTransInvoiceMaster> m_ownMaster;
+    std::unique_ptr<clsTransInvoiceSundry> m_ownSundry;
+    clsTransInvoiceMaster& m_master;
     clsTransInvoiceDetail m_detail;
-    clsTransInvoiceSundry m_sundry;
+    clsTransInvoiceSundry& m_sundry;
     std::shared_ptr<clsConfigFeatureInvoice> m_invoiceSettings;
     std::unique_ptr<clsInvoiceCalculation> m_calculation;
 
@@ -630,6 +683,10 @@ protected:
     QMenu* mnuPopup = nullptr;
 
 private:
+    // The rows behind the item list of a kind that keeps no list of its own.
+    std::shared_ptr<dbRecordset> m_itemListRows;
+    QString m_unitAtFocus;
+    double m_unitConversionFactor = 0;
     void CommitNumberEditor(int Index, SmartTextBox& editor);
     void FoldShadeList();
     void TakeShade();

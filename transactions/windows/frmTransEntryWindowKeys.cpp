@@ -7,6 +7,11 @@
 #include "SmartTextBox.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsMaster.h"
+#include "clsString.h"
 #include "clsInformation.h"
 #include "clsPrintInvoice.h"
 #include "clsWindowOpener.h"
@@ -20,6 +25,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>

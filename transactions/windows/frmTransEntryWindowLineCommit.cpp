@@ -296,3 +296,9 @@ void frmTransEntryWindow::OpenItemLedger(const VSFlexGrid& g, int row)
     properties.insert(QStringLiteral("EndingDate"), company ? company->LastVoucherDate() : QString());
     clsWindowOpener::Open(window, properties, this);
 }
+
+void frmTransEntryWindow::ItemLedgerKey(VSFlexGrid& grid)
+{
+    if (LineHasItem(grid, grid.Row()))
+        OpenItemLedger(grid, grid.Row());
+}

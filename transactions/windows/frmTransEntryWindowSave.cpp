@@ -40,23 +40,7 @@ void frmTransEntryWindow::JoinSaveChain()
 
     m_master.Events().ValidateControl = [this](bool& Cancel) { Cancel = !ValidateHeader(); };
     m_master.Events().ControlToClass = [this](bool&) { ControlsToHeader(); };
-    m_master.Events().Saved = [this] {
-        m_detail.setCode(m_master.Code());
-        m_detail.setVchType(m_formType);
-        m_detail.setVchDate(m_master.VchDate());
-        m_detail.setVchNumber(m_master.VchNumber());
-        m_detail.setSeriesCode(m_master.SeriesCode());
-        m_detail.setAccountCode(m_master.AccountCode());
-        m_detail.setMatCntCode(m_master.MatCntCode());
-        m_detail.setBillTypeCode(m_master.BillTypeCode());
-        m_detail.setDetailRecCount(m_master.DetailRecCount());
-        m_detail.setCustomerCode(m_master.CustomerCode());
-        m_detail.setItemTaxAmt(m_master.ItemTaxAmt());
-        m_detail.setDiscountOnMRP(m_master.DiscountOnMRP());
-        m_detail.setNoOfOpField(quint8(m_invoiceSettings->NoOfOpField()));
-        m_detail.setIsCancelled(m_master.IsCancelled());
-        m_detail.Save();
-    };
+    m_master.Events().Saved = [this] { SaveLines(); };
     m_detail.Events().ValidateControl = [](bool&) {};
     m_detail.Events().ControlToClass = [this](bool& Cancel) {
         try {
@@ -69,14 +53,6 @@ void frmTransEntryWindow::JoinSaveChain()
         }
     };
     m_detail.Events().Saved = [this] {
-        m_sundry.setCode(m_master.Code());
-        m_sundry.setVchType(m_formType);
-        m_sundry.setVchDate(m_master.VchDate());
-        m_sundry.setVchNumber(m_master.VchNumber());
-        m_sundry.setSeriesCode(m_master.SeriesCode());
-        m_sundry.setMasterAccCode(m_master.AccountCode());
-        m_sundry.setDetailRecCount(m_master.DetailRecCount());
-        m_sundry.setBillTypeCode(m_master.BillTypeCode());
         // The sundries' ledger rows are numbered after the party, sale or purchase (or each
         // line's), tax and cash rows.
         const clsCompany* company = OpenCompany();
@@ -86,9 +62,7 @@ void frmTransEntryWindow::JoinSaveChain()
             serial += 1;
         if (m_master.PayMode() == 1)
             serial += 2;
-        m_sundry.setMasterSerialNumber(serial);
-        m_sundry.setSerialNumber(0);
-        m_sundry.Save();
+        SaveSundries(serial);
     };
     m_sundry.Events().ValidateControl = [this](bool& Cancel) {
         const int next = int(m_sundry.SerialNumber()) + 1;
@@ -98,6 +72,40 @@ void frmTransEntryWindow::JoinSaveChain()
     m_sundry.Events().ControlToClass = [this](bool& Cancel) { GridRowToSundry(Cancel); };
     m_sundry.Events().Saved = [this] { m_chainSaved = true; };
     m_detail.Events().Deleted = [this] { m_chainDeleted = true; };
+}
+
+void frmTransEntryWindow::SaveLines()
+{
+    m_detail.setCode(m_master.Code());
+    m_detail.setVchType(m_formType);
+    m_detail.setVchDate(m_master.VchDate());
+    m_detail.setVchNumber(m_master.VchNumber());
+    m_detail.setSeriesCode(m_master.SeriesCode());
+    m_detail.setAccountCode(m_master.AccountCode());
+    m_detail.setMatCntCode(m_master.MatCntCode());
+    m_detail.setBillTypeCode(m_master.BillTypeCode());
+    m_detail.setDetailRecCount(m_master.DetailRecCount());
+    m_detail.setCustomerCode(m_master.CustomerCode());
+    m_detail.setItemTaxAmt(m_master.ItemTaxAmt());
+    m_detail.setDiscountOnMRP(m_master.DiscountOnMRP());
+    m_detail.setNoOfOpField(quint8(m_invoiceSettings->NoOfOpField()));
+    m_detail.setIsCancelled(m_master.IsCancelled());
+    m_detail.Save();
+}
+
+void frmTransEntryWindow::SaveSundries(long masterSerialNumber)
+{
+    m_sundry.setCode(m_master.Code());
+    m_sundry.setVchType(m_formType);
+    m_sundry.setVchDate(m_master.VchDate());
+    m_sundry.setVchNumber(m_master.VchNumber());
+    m_sundry.setSeriesCode(m_master.SeriesCode());
+    m_sundry.setMasterAccCode(m_master.AccountCode());
+    m_sundry.setDetailRecCount(m_master.DetailRecCount());
+    m_sundry.setBillTypeCode(m_master.BillTypeCode());
+    m_sundry.setMasterSerialNumber(masterSerialNumber);
+    m_sundry.setSerialNumber(0);
+    m_sundry.Save();
 }
 
 bool frmTransEntryWindow::SaveCommand()

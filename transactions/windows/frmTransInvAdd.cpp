@@ -78,6 +78,7 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : frmTransEntryWindow(parent, "f
     root->addWidget(head);
 
     BuildGrids();
+    m_quantities = std::make_unique<clsQuantityDetail>(this, *vsfItemDetail, col::Item::ItemName);
     root->addWidget(vsfItemDetail, 1);
     root->addWidget(BuildTotalStrip(ItemTotalLabels()));
 
@@ -105,7 +106,6 @@ frmTransInvAdd::~frmTransInvAdd()
     // The records outlive nothing of the window, but their handlers must not reach it while
     // the members go.
     ReleaseRecordEvents();
-    ReleaseReferenceBinding();
 }
 
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "clsPartyReferences.h"
+#include "clsQuantityDetail.h"
 #include "frmTransEntryWindow.h"
 #include "clsTransPartyMaster.h"
 #include "clsTransRefDetail.h"
@@ -80,7 +82,7 @@ public:
 
     clsTransPartyMaster& objTransPartyMaster() { return m_party; }
     clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }
-    clsTransRefDetail& objBillByBillDetail() { return m_refs; }
+    clsTransRefDetail& objBillByBillDetail() { return m_references.Record(); }
     // The sale a sales return was made against: the one stored with a loaded return, until
     // the window is cleared for the next voucher; 0 for none.
     long AgainstInvoiceCode() const { return m_againstInvoiceCode; }
@@ -105,7 +107,6 @@ public:
     SmartComboList* ItemList();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     long ShownSeriesCode() const override;
     // The invoice's lists, captions, fields, columns, colour and number for the new type.
     void SwitchType(int VchType) override;
@@ -327,13 +328,11 @@ public:
     // The bill-by-bill window of the voucher's references: made on first need and kept,
     // hidden, with the window; its grid is the window's copy of the references.
     class frmTransBillByBill& BillByBillDialog();
-    frmTransBillByBill* BillByBillWindow() const { return m_billByBill; }
+    frmTransBillByBill* BillByBillWindow() const { return m_references.Window(); }
     // The save's allocation step: a party is needed; for a purchase, sale or return of a
     // bill-by-bill party (company setting on) the bill is allocated in the bill-by-bill window.
     // False stops the save (no party, or the window left with Esc).
     bool GetBillByBillDetail();
-    // The party's pending references into the bill-by-bill window's picker.
-    void FillPendingRefList();
     // A stored voucher's references into the bill-by-bill window (purchases, sales, returns).
     void LoadReferences();
     // Within the save: the voucher's references replaced by those of the window when it was
@@ -353,7 +352,7 @@ public:
     // The quantity detail dialog (actual and billed quantities of each line), made on first
     // need with the layout of the company's settings; null until then.
     void InitQuantityDetail();
-    class frmTransInvQuantity* QuantityDialog() const { return m_quantityDialog; }
+    class frmTransInvQuantity* QuantityDialog() const { return m_quantities ? m_quantities->Dialog() : nullptr; }
     // The actual quantities of the dialog's store over the filled lines; 0 without it.
     double GetActualQuantityTotal() const;
     // The item commit shows the dialog for a line: the line's billed quantity, rate, amount
@@ -369,14 +368,9 @@ public:
     // A new voucher: the bill-by-bill rows and the quantity store emptied.
     void ClearReferencesAndQuantities();
 
-    // The window's end: the references' binding let go while the reference record lives.
-    void ReleaseReferenceBinding();
-
 private:
     // Children of the window, deleted with it.
-    frmTransBillByBill* m_billByBill = nullptr;
-    frmTransInvQuantity* m_quantityDialog = nullptr;
-    class clsRefDetailBinding* m_refBinding = nullptr;
+    std::unique_ptr<clsQuantityDetail> m_quantities;
 
     // Runs a handler the way the window's handlers run: an error is reported under the
     // window's name and the procedure's, and ends that handler only.
@@ -396,7 +390,6 @@ private:
     void ApplyCaptionFile();
     bool MRPShown() const;
 
-    bool m_activated = false;
     // The item list's rows are still to be loaded.
     bool m_itemListPending = false;
     bool m_loadSundryWithDetail = false;
@@ -409,5 +402,5 @@ private:
     EntryVariables m_entry;
     clsTransPartyMaster m_party;
     clsTransVchInfo m_vchInfo;
-    clsTransRefDetail m_refs;
+    clsPartyReferences m_references{this};
 };

@@ -222,12 +222,7 @@ void frmTransInvAdd::LineToGrid()
     put(I::Price, m_detail.Price() == 0 ? QString() : Fixed(m_detail.Price(), threeDigits ? 3 : 2));
     put(I::Amount, Money(m_detail.Amount() + m_detail.TaxAmount()));
 
-    const QString end = entry && entry->InvBalOnVchDate() && m_detail.VchDate().isValid()
-                            ? m_detail.VchDate().toString(QStringLiteral("dd/MM/yyyy"))
-                            : (company ? company->LastVoucherDate() : QString());
-    const double balance = MasterObject().GetClosingBalance2(DataManager().Constants().REC_TYPE_STOCK_LEDGER(),
-                                                             qint32(m_detail.ItemCode()), end);
-    put(I::ClosingStock, plain(balance));
+    put(I::ClosingStock, plain(LineStock(m_detail)));
     put(I::LoadedQty, plain(stored));
     put(I::SalesAccCode, plain(m_detail.SalesAccountCode()));
     put(I::PurchAccCode, plain(m_detail.PurchAccountCode()));
@@ -247,13 +242,7 @@ void frmTransInvAdd::LineToGrid()
     put(I::ItemSerial, plain(m_detail.ItemSerial()));
     put(I::InventoryCode, plain(m_detail.InventoryCode()));
 
-    const int code = m_detail.InventoryCode();
-    if (code == I::NegativeLine || code == I::ApprovalAdjustment) {
-        const int lastCol = g.Cols() - 1;
-        g.setCell(flexcpForeColor, r, 0, r, lastCol, code == I::NegativeLine ? QColor(Qt::blue) : QColor(Qt::red));
-        g.setCell(flexcpFontBold, r, 0, r, lastCol, true);
-        g.setCell(flexcpFontItalic, r, 0, r, lastCol, true);
-    }
+    MarkLineRow(g, r, m_detail.InventoryCode());
 
     const clsConfigFeatureInvoice& invoice = *m_invoiceSettings;
     if (invoice.ItemWiseDesc() && invoice.NoOfOpField() != 0) {
@@ -322,4 +311,3 @@ void frmTransInvAdd::ClearControls()
         modGloble::ReportError(QStringLiteral("frmTransInvAdd"), QStringLiteral("ClearControls"));
     }
 }
-

@@ -34,22 +34,10 @@ namespace {
 
 using modInvoiceCells::Whole;
 
-bool Flag(const QString& text)
-{
-    const QString t = text.trimmed();
-    return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || Whole(t) != 0;
-}
-
 // Purchases, sales and their returns keep references.
 bool KeepsReferences(int voucherType)
 {
     return voucherType == 2 || voucherType == 3 || voucherType == 9 || voucherType == 10;
-}
-
-bool SeparateQuantities()
-{
-    const clsCompany* company = OpenCompany();
-    return company && company->ConfigInventory() && company->ConfigInventory()->DiffActualBillQty();
 }
 
 } // namespace
@@ -58,98 +46,37 @@ bool SeparateQuantities()
 
 frmTransBillByBill& frmTransInvAdd::BillByBillDialog()
 {
-    if (!m_billByBill) {
-        m_billByBill = new frmTransBillByBill(this);
-        m_refBinding = new clsRefDetailBinding(m_refs, *m_billByBill, true);
-    }
-    return *m_billByBill;
-}
-
-void frmTransInvAdd::ReleaseReferenceBinding()
-{
-    delete m_refBinding;
-    m_refBinding = nullptr;
-}
-
-void frmTransInvAdd::FillPendingRefList()
-{
-    SmartComboList& parties = *ComboList(col::Header::Party);
-    const long party = parties.Row() >= 0 ? Whole(parties.TextMatrix(parties.Row(), 1)) : 0;
-    BillByBillDialog().FillPendingRefList(m_refs.LoadPandingVchAmtList(party).value_or(clsTransRefDetail::List()));
+    return m_references.Dialog();
 }
 
 bool frmTransInvAdd::GetBillByBillDetail()
 {
-    SmartTextBox& partyField = *Combo(col::Header::Party);
-    SmartComboList& parties = *ComboList(col::Header::Party);
-    // An empty party is told by the header's checks; a typed name the list does not hold is
-    // emptied here, to be chosen again.
-    if (partyField.text().trimmed().isEmpty())
-        return true;
-    const QString party = modEntryFunction::DataCombo_Get(partyField, parties);
-    if (party.isEmpty()) {
-        modEntryFunction::DataCombo_Let(partyField, parties, QString());
-        partyField.setFocus();
-        return false;
-    }
-    const clsCompany* company = OpenCompany();
-    if (!company || !company->ConfigAccount() || !company->ConfigAccount()->BillByBill())
-        return true;
-    if (!Flag(parties.TextMatrix(parties.Row(), 4)) || !KeepsReferences(m_formType))
-        return true;
-
-    frmTransBillByBill& dialog = BillByBillDialog();
-    const long partyCode = Whole(parties.TextMatrix(parties.Row(), 1));
-    FillPendingRefList();
-    // References made for another party (a stored voucher whose party was changed, or an
-    // earlier allocation) do not carry over: the bill is allocated again for this party, and
-    // the stored ones stay until the voucher is saved with the new ones.
-    if (dialog.AccountCode() != 0 && dialog.AccountCode() != partyCode)
-        dialog.ClearRows();
-    dialog.setGridIndex(1);
-    dialog.setVchNumber(modEntryFunction::TextBox_Get(*Text(col::Header::VchNo)).toString());
-    dialog.setAccountCode(int(partyCode));
-    dialog.setAccountName(party);
-    dialog.setVchCode(m_master.OperationMode() == 1 ? 0 : int(m_master.Code()));
-    const double bill = DataManager().String1().ChangeInNormal(Label(col::Label::BillTotal)->text());
-    dialog.setAmount(m_formType == 2 || m_formType == 3 ? bill : -bill);
-    dialog.setVchDate(modEntryFunction::TextBox_Get(*Text(col::Header::Date)).toDate());
-    dialog.setVchType(m_formType);
-    return dialog.Allocate();
+    return m_references.AllocateForParty(
+        *Combo(col::Header::Party), *ComboList(col::Header::Party), KeepsReferences(m_formType), [this] {
+            const double bill = DataManager().String1().ChangeInNormal(Label(col::Label::BillTotal)->text());
+            return clsPartyReferences::Bill{modEntryFunction::TextBox_Get(*Text(col::Header::VchNo)).toString(),
+                                            m_master.OperationMode() == 1 ? 0 : m_master.Code(),
+                                            m_formType == 2 || m_formType == 3 ? bill : -bill,
+                                            modEntryFunction::TextBox_Get(*Text(col::Header::Date)).toDate(), m_formType};
+        });
 }
 
 void frmTransInvAdd::LoadReferences()
 {
     if (!KeepsReferences(m_formType) || m_master.Code() == 0)
         return;
-    frmTransBillByBill& dialog = BillByBillDialog();
-    dialog.ClearRows();
-    dialog.setAccountCode(0);
-    m_refs.setClassType(1);
-    m_refs.setVchCode(m_master.Code());
-    m_refBinding->Load();
+    m_references.Load(m_master.Code());
 }
 
 bool frmTransInvAdd::SaveReferences()
 {
-    m_refs.setClassType(1);
-    m_refs.setVchCode(m_master.Code());
-    if (!m_billByBill || m_billByBill->AccountCode() != m_master.AccountCode() || m_master.AccountCode() == 0)
-        return m_refs.Delete();
-    m_refs.setVchType(m_formType);
-    m_refs.setVchDate(m_master.VchDate());
-    m_refs.setVchNumber(m_master.VchNumber());
-    m_refs.setMasterCode1(m_master.AccountCode());
-    const bool rows = m_refBinding->HasRows();
-    // Without rows the save only removes the stored ones.
-    return m_refBinding->Save() || !rows;
+    return m_references.Save(m_master.Code(), m_formType, m_master.VchDate(), m_master.VchNumber(),
+                             m_master.AccountCode());
 }
 
 bool frmTransInvAdd::DeleteReferences()
 {
-    m_refs.setClassType(1);
-    m_refs.setVchCode(m_master.Code());
-    return m_refs.Delete();
+    return m_references.Delete(m_master.Code());
 }
 
 // ---- excise ---------------------------------------------------------------------------------------
@@ -196,41 +123,22 @@ void frmTransInvAdd::ExciseToHeader()
 
 void frmTransInvAdd::InitQuantityDetail()
 {
-    if (m_quantityDialog)
-        return;
-    m_quantityDialog = new frmTransInvQuantity(this, vsfItemDetail->Rows() - 1);
-    const clsCompany* company = OpenCompany();
-    auto inventory = company ? company->ConfigInventory() : nullptr;
-    const bool discount = inventory && inventory->SepDiscountColumn();
-    const bool separate = inventory && inventory->DiffActualBillQty();
-    if (discount && separate)
-        m_quantityDialog->setFormType(QStringLiteral("DIFFQTY_DISCOUNT"));
-    else if (separate)
-        m_quantityDialog->setFormType(QStringLiteral("DIFFQTY"));
-    else if (discount)
-        m_quantityDialog->setFormType(QStringLiteral("DISCOUNT"));
+    m_quantities->Init();
 }
 
 double frmTransInvAdd::GetActualQuantityTotal() const
 {
-    if (!m_quantityDialog)
-        return 0;
-    const VSFlexGrid& store = m_quantityDialog->Store();
-    const VSFlexGrid& g = *vsfItemDetail;
-    double total = 0;
-    for (int r = 1; r < g.Rows() && r < store.Rows() && !g.TextMatrix(r, col::Item::ItemName).isEmpty(); ++r)
-        total += clsEntryNumber::Leading(store.TextMatrix(r, frmTransInvQuantity::ActualQuantity));
-    return total;
+    return m_quantities->ActualTotal();
 }
 
 bool frmTransInvAdd::ShowQuantityDetail(int Row)
 {
     namespace I = col::Item;
     VSFlexGrid& g = *vsfItemDetail;
-    if (!SeparateQuantities() || Row < 1 || Row >= g.Rows())
+    if (!clsQuantityDetail::SeparateQuantities() || Row < 1 || Row >= g.Rows())
         return false;
     InitQuantityDetail();
-    frmTransInvQuantity& dialog = *m_quantityDialog;
+    frmTransInvQuantity& dialog = *m_quantities->Dialog();
     VSFlexGrid& store = dialog.Store();
     dialog.setGridIndex(Row);
     auto number = [&g, Row](int c) { return clsEntryNumber::Plain(clsEntryNumber::Leading(g.TextMatrix(Row, c))); };
@@ -262,40 +170,16 @@ bool frmTransInvAdd::ShowQuantityDetail(int Row)
 
 void frmTransInvAdd::QuantityToStore(int Row)
 {
-    if (!SeparateQuantities())
-        return;
-    InitQuantityDetail();
-    VSFlexGrid& store = m_quantityDialog->Store();
-    if (Row < 1 || Row >= store.Rows())
-        return;
-    const double values[frmTransInvQuantity::FieldCount] = {m_detail.ActualQuantity(), m_detail.BilledQuantity(),
-                                                             m_detail.Price(), m_detail.Amount(), m_detail.Discount()};
-    for (int k = 0; k < frmTransInvQuantity::FieldCount; ++k)
-        store.setTextMatrix(Row, k, clsEntryNumber::Plain(values[k]));
+    m_quantities->ToStore(Row, m_detail);
 }
 
 bool frmTransInvAdd::QuantityFromStore(int Row)
 {
-    if (!SeparateQuantities() || !m_quantityDialog)
-        return false;
-    const VSFlexGrid& store = m_quantityDialog->Store();
-    if (Row < 1 || Row >= store.Rows())
-        throw std::out_of_range("no quantity detail row for the line");
-    // A line whose detail was never entered keeps the quantity of its grid row.
-    if (store.TextMatrix(Row, frmTransInvQuantity::ActualQuantity).trimmed().isEmpty()
-        && store.TextMatrix(Row, frmTransInvQuantity::BilledQuantity).trimmed().isEmpty())
-        return false;
-    m_detail.setBilledQuantity(clsEntryNumber::Leading(store.TextMatrix(Row, frmTransInvQuantity::BilledQuantity)));
-    m_detail.setActualQuantity(clsEntryNumber::Leading(store.TextMatrix(Row, frmTransInvQuantity::ActualQuantity)));
-    return true;
+    return m_quantities->FromStore(Row, m_detail);
 }
 
 void frmTransInvAdd::ClearReferencesAndQuantities()
 {
-    if (m_billByBill) {
-        m_billByBill->ClearRows();
-        m_billByBill->setAccountCode(0);
-    }
-    if (m_quantityDialog)
-        m_quantityDialog->ClearStore();
+    m_references.Clear();
+    m_quantities->Clear();
 }

@@ -107,22 +107,6 @@ void frmTransInvAdd::SetRecordsOperationMode(int mode)
 
 // ---- opening ------------------------------------------------------------------------------------
 
-void frmTransInvAdd::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_loaded)
-        Form_Load();
-    if (m_activated)
-        return;
-    m_activated = true;
-    // A new voucher passes over its date when the settings ask for fast entry.
-    const clsCompany* company = Company();
-    SmartTextBox* date = Text(col::Header::Date);
-    if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate() && date
-        && focusWidget() == date)
-        focusNextChild();
-}
-
 void frmTransInvAdd::LoadWindow()
 {
     const clsCompany* company = Company();

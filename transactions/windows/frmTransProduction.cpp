@@ -260,13 +260,6 @@ QHBoxLayout* frmTransProduction::BuildTotalsRow(const std::vector<std::pair<int,
     return strip;
 }
 
-void frmTransProduction::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_loaded)
-        Form_Load();
-}
-
 // ---- the set-up ---------------------------------------------------------------------------------
 
 void frmTransProduction::LayoutItemGrid(VSFlexGrid& g)
@@ -341,11 +334,8 @@ void frmTransProduction::LoadWindow()
     if (!(LoadOpenedVoucher() && m_headerShown)) {
         // A voucher whose header cannot be read shows nothing of it: the window offers a new one.
         if (named) {
-            modGloble::ShowMessage(QStringLiteral("Voucher Not Found"), QMessageBox::Information, QMessageBox::Ok);
-            setInvoiceCode(0);
+            VoucherNotFound();
             ClearItemGrids();
-            vsfSundryDetail->Clear(flexClearScrollable, flexClearText);
-            LayoutSundryGrid();
         }
         ProposeNewVoucher();
     }
@@ -385,8 +375,8 @@ void frmTransProduction::LoadLists()
         FillList(vsfSmartCombo1.value(E::Group), lists.Load(3, 5), true);
     } else {
         PickListLayout layout;
-        m_itemListRows = m_detail.LoadItemMaster4({}, layout);
-        FillList(vsfSmartCombo1.value(E::Item), m_itemListRows, true);
+        ItemListRows() = m_detail.LoadItemMaster4({}, layout);
+        FillList(vsfSmartCombo1.value(E::Item), ItemListRows(), true);
     }
     ::StepBusy(QStringLiteral("Loading Detail . . ."));
     FillHeaderList(H::Series);
@@ -404,27 +394,12 @@ void frmTransProduction::ProposeNewVoucher()
         Label(col::Label::DateWeekDay)
             ->setText(QLatin1Char('(') + DataManager().String1().GetWeekDay(shown.toDate(), QStringLiteral("H")) + QLatin1Char(')'));
     modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(m_formType, true));
-    m_sundry.setVchType(m_formType);
-    m_sundry.LoadLastSundryDetail();
-    CalculateProduction();
-    SetHeading(QStringLiteral("Add Production Invoice"), QStringLiteral(" - Add"));
-    SetRecordsOperationMode(1);
-    Button(1)->setEnabled(false);
-    lblLastBill->setText(m_master.LastBillDetail(m_formType));
-}
-
-void frmTransProduction::SetHeading(const QString& heading, const QString& captionSuffix)
-{
-    Label(col::Label::Heading)->setText(heading);
-    setWindowTitle(QStringLiteral("Production") + captionSuffix);
+    OfferNewVoucher(QStringLiteral("Production"), [this] { CalculateProduction(); });
 }
 
 void frmTransProduction::ShowLoadedHeading(bool duplicate)
 {
-    if (duplicate)
-        SetHeading(QStringLiteral("Add Duplicate Production Invoice"), QStringLiteral(" - Duplicate Copy"));
-    else
-        SetHeading(QStringLiteral("Modify Production Invoice"), QStringLiteral(" - Modify"));
+    ShowKindHeading(QStringLiteral("Production"), duplicate ? Heading::Duplicate : Heading::Modify);
 }
 
 // The window set up again for another type (the stock transfer, or back to production): its
@@ -439,10 +414,7 @@ void frmTransProduction::SwitchType(int VchType)
     Label(FirstCentreField)->setText(QStringLiteral("Mat.Center"));
     setFormType(VchType);
     m_producedTotals->setFormType(VchType);
-    if (m_master.OperationMode() == 1)
-        SetHeading(QStringLiteral("Add Production Invoice"), QStringLiteral(" - Add"));
-    else
-        SetHeading(QStringLiteral("Modify Production Invoice"), QStringLiteral(" - Modify"));
+    ShowKindHeading(QStringLiteral("Production"), m_master.OperationMode() == 1 ? Heading::Add : Heading::Modify);
     if (vsfSundryDetail->TextMatrix(1, col::Sundry::Name).isEmpty() && m_invoiceCode == 0) {
         vsfSundryDetail->Select(1, col::Sundry::Name);
         m_sundry.setVchType(VchType);
@@ -521,18 +493,8 @@ void frmTransProduction::ClearItemGrids()
 {
     const clsCompany* company = OpenCompany();
     const bool groupWithItem = company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem();
-    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail}) {
-        grid->Clear(flexClearScrollable, flexClearText);
-        const int lastRow = grid->Rows() - 1;
-        const int lastCol = grid->Cols() - 1;
-        grid->setCell(flexcpForeColor, 1, 0, lastRow, lastCol, QColor(Qt::black));
-        grid->setCell(flexcpFontBold, 1, 0, lastRow, lastCol, false);
-        grid->setCell(flexcpFontItalic, 1, 0, lastRow, lastCol, false);
-        for (int r = 1; r < grid->Rows(); ++r)
-            grid->setTextMatrix(r, prod::Item::Serial, QString::number(r) + QLatin1Char('.'));
-        grid->Select(1, groupWithItem ? prod::Item::Group : prod::Item::ItemName);
-        grid->setTopRow(1);
-    }
+    for (VSFlexGrid* grid : {vsfItemDetail, vsfRawDetail})
+        ClearLineGrid(*grid, prod::Item::Serial, groupWithItem ? prod::Item::Group : prod::Item::ItemName);
 }
 
 void frmTransProduction::ClearControls()
@@ -555,13 +517,4 @@ void frmTransProduction::ClearControls()
         CalculateProduction();
         lblLastBill->setText(m_master.LastBillDetail(m_formType));
     });
-}
-
-void frmTransProduction::Guarded(const char* procedure, const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const std::exception&) {
-        modGloble::ReportError(QString::fromLatin1(kObject), QString::fromLatin1(procedure));
-    }
 }

@@ -74,15 +74,12 @@ protected:
     bool DeleteSideRecords() override { return true; }
     void FinishSave() override;
     VSFlexGrid& WidthsGrid() override { return *vsfRawDetail; }
-    std::shared_ptr<dbRecordset>& ItemListRows() override { return m_itemListRows; }
     QString& UnitAtFocus() override { return m_oldUnit; }
     double& UnitConversionFactor() override { return m_unitFactor; }
     // A changed unit converts the line of a stored voucher too.
     bool ConvertsUnitWhenModifying() const override { return true; }
-    void ItemLedgerKey(VSFlexGrid& grid) override;
     VSFlexGrid& LineGrid() const override { return *ItemGridOf(m_itemGridIndex); }
     clsInvoiceCalculation& LineCalculation() const override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildHead(QWidget* head);
@@ -100,13 +97,11 @@ private:
     void LayoutItemGrid(VSFlexGrid& grid);
     void LoadLists();
     void ProposeNewVoucher();
-    void SetHeading(const QString& heading, const QString& captionSuffix);
     void JoinRecords();
     void HeaderToControls();
     void LineToGrid();
     void ClearItemGrids();
     bool SundryRowsWhole();
-    void Guarded(const char* procedure, const std::function<void()>& work);
     void ChooseGridOf(const QWidget& editor);
     bool CommitItem(SmartTextBox& editor, SmartComboList& list);
     void objTransInvoiceDetail_LoadItemDetail(long lngUnitCode, const QString& strUnitName, double dblPrice,
@@ -118,7 +113,6 @@ private:
     VSFlexGrid* m_producedSundries = nullptr;
     QHash<int, QLabel*> m_producedLabels;
     std::unique_ptr<clsInvoiceCalculation> m_producedTotals;
-    std::shared_ptr<dbRecordset> m_itemListRows;
     int m_subGridLine = 0;
     int m_itemGridIndex = 0;
     QString m_oldUnit;

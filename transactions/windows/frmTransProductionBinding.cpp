@@ -119,11 +119,7 @@ void frmTransProduction::LineToGrid()
                       : text.RoundIt(m_detail.Price(), threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
                                      threeDigits ? 3 : 2));
     put(I::Amount, Money(m_detail.Amount() + m_detail.TaxAmount()));
-    const QString end = entry && entry->InvBalOnVchDate() && m_detail.VchDate().isValid()
-                            ? m_detail.VchDate().toString(QStringLiteral("dd/MM/yyyy"))
-                            : (company ? company->LastVoucherDate() : QString());
-    put(I::ClosingStock, plain(MasterObject().GetClosingBalance2(DataManager().Constants().REC_TYPE_STOCK_LEDGER(),
-                                                                 qint32(m_detail.ItemCode()), end)));
+    put(I::ClosingStock, plain(LineStock(m_detail)));
     put(I::LoadedQty, plain(m_detail.ActualQuantity()));
     put(I::SalesAccCode, plain(m_detail.SalesAccountCode()));
     put(I::PurchAccCode, plain(m_detail.PurchAccountCode()));
@@ -135,11 +131,5 @@ void frmTransProduction::LineToGrid()
     put(I::ItemSerial, plain(m_detail.ItemSerial()));
     put(I::InventoryCode, plain(m_detail.InventoryCode()));
     // A line that counts negatively (blue) and an approval adjustment (red) stand out.
-    const int kind = m_detail.InventoryCode();
-    if (kind == col::Item::NegativeLine || kind == col::Item::ApprovalAdjustment) {
-        const int lastCol = g.Cols() - 1;
-        g.setCell(flexcpForeColor, r, 0, r, lastCol, kind == col::Item::NegativeLine ? QColor(Qt::blue) : QColor(Qt::red));
-        g.setCell(flexcpFontBold, r, 0, r, lastCol, true);
-        g.setCell(flexcpFontItalic, r, 0, r, lastCol, true);
-    }
+    MarkLineRow(g, r, m_detail.InventoryCode());
 }

@@ -125,12 +125,6 @@ void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
     });
 }
 
-void frmTransProduction::ItemLedgerKey(VSFlexGrid& grid)
-{
-    if (LineHasItem(grid, grid.Row()))
-        OpenItemLedger(grid, grid.Row());
-}
-
 bool frmTransProduction::PriceBySizeWanted(const VSFlexGrid& grid, int row) const
 {
     return m_master.OperationMode() == 1 || Number(grid.TextMatrix(row, prodLine::Price)) == 0

@@ -229,28 +229,7 @@ void frmTransProduction::GridRowToLine(bool& Cancel)
 // voucher or closed. A production voucher prints nothing after its save.
 void frmTransProduction::FinishSave()
 {
-    namespace H = col::Header;
-    ::HideBusy();
-    UpdateLastVoucherDate();
-    if (m_wasAdding) {
-        Tell(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconWarning);
-        m_sundry.setSerialNumber(0);
-        ClearControls();
-        modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(m_formType, false));
-        if (!Combo(H::Series)->isHidden()) {
-            Combo(H::Series)->setFocus();
-        } else {
-            Text(H::Date)->setFocus();
-            const clsCompany* company = OpenCompany();
-            if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate())
-                Text(H::Date)->MoveFocus(true);
-        }
-        modGloble::setSavedMasterMode(1);
-    } else {
-        Tell(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning);
-        modGloble::setSavedMasterMode(2);
-    }
-    EndSave();
+    FinishStored([this] { ClearControls(); });
 }
 
 bool frmTransProduction::SetBillAmounts()

@@ -1,0 +1,112 @@
+#include "clsPartyReferences.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsDataManager.h"
+#include "clsEntryNumber.h"
+#include "clsRefDetailBinding.h"
+#include "modEntryFunction.h"
+
+#include <cmath>
+#include "frmTransBillByBill.h"
+
+clsPartyReferences::clsPartyReferences(QWidget* owner) : m_owner(owner)
+{
+}
+
+clsPartyReferences::~clsPartyReferences() = default;
+
+frmTransBillByBill& clsPartyReferences::Dialog()
+{
+    if (!m_window) {
+        m_window = new frmTransBillByBill(m_owner);
+        m_binding = std::make_unique<clsRefDetailBinding>(m_record, *m_window, true);
+    }
+    return *m_window;
+}
+
+void clsPartyReferences::Load(long vchCode)
+{
+    frmTransBillByBill& dialog = Dialog();
+    dialog.ClearRows();
+    dialog.setAccountCode(0);
+    m_record.setClassType(1);
+    m_record.setVchCode(vchCode);
+    m_binding->Load();
+}
+
+bool clsPartyReferences::Allocate(long partyCode, const QString& partyName, const QString& vchNumber, long vchCode,
+                                  double amount, const QDate& vchDate, int vchType)
+{
+    frmTransBillByBill& dialog = Dialog();
+    dialog.FillPendingRefList(m_record.LoadPandingVchAmtList(partyCode).value_or(clsTransRefDetail::List()));
+    // References made for another party (a stored voucher whose party was changed, or an
+    // earlier allocation) do not carry over: the bill is allocated again for this party, and
+    // the stored ones stay until the voucher is saved with the new ones.
+    if (dialog.AccountCode() != 0 && dialog.AccountCode() != partyCode)
+        dialog.ClearRows();
+    dialog.setGridIndex(1);
+    dialog.setVchNumber(vchNumber);
+    dialog.setAccountCode(int(partyCode));
+    dialog.setAccountName(partyName);
+    dialog.setVchCode(int(vchCode));
+    dialog.setAmount(amount);
+    dialog.setVchDate(vchDate);
+    dialog.setVchType(vchType);
+    return dialog.Allocate();
+}
+
+bool clsPartyReferences::AllocateForParty(SmartTextBox& partyField, SmartComboList& parties, bool keepsReferences,
+                                          const std::function<Bill()>& bill)
+{
+    if (partyField.text().trimmed().isEmpty())
+        return true;
+    const QString party = modEntryFunction::DataCombo_Get(partyField, parties);
+    if (party.isEmpty()) {
+        modEntryFunction::DataCombo_Let(partyField, parties, QString());
+        partyField.setFocus();
+        return false;
+    }
+    const clsCompany* company = OpenCompany();
+    if (!company || !company->ConfigAccount() || !company->ConfigAccount()->BillByBill() || !keepsReferences)
+        return true;
+    const QString flag = parties.TextMatrix(parties.Row(), 4).trimmed();
+    if (flag.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0 && std::lround(clsEntryNumber::Leading(flag)) == 0)
+        return true;
+    const long partyCode = long(clsEntryNumber::Leading(parties.TextMatrix(parties.Row(), 1)));
+    const Bill b = bill();
+    return Allocate(partyCode, party, b.vchNumber, b.vchCode, b.amount, b.vchDate, b.vchType);
+}
+
+bool clsPartyReferences::Save(long vchCode, int vchType, const QDate& vchDate, const QString& vchNumber,
+                              long partyCode)
+{
+    m_record.setClassType(1);
+    m_record.setVchCode(vchCode);
+    if (!m_window || m_window->AccountCode() != partyCode || partyCode == 0)
+        return m_record.Delete();
+    m_record.setVchType(vchType);
+    m_record.setVchDate(vchDate);
+    m_record.setVchNumber(vchNumber);
+    m_record.setMasterCode1(partyCode);
+    const bool rows = m_binding->HasRows();
+    // Without rows the save only removes the stored ones.
+    return m_binding->Save() || !rows;
+}
+
+bool clsPartyReferences::Delete(long vchCode)
+{
+    m_record.setClassType(1);
+    m_record.setVchCode(vchCode);
+    return m_record.Delete();
+}
+
+void clsPartyReferences::Clear()
+{
+    if (!m_window)
+        return;
+    m_window->ClearRows();
+    m_window->setAccountCode(0);
+}

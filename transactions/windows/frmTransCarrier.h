@@ -1,0 +1,111 @@
+#pragma once
+#include "clsPartyReferences.h"
+#include "clsQuantityDetail.h"
+#include "frmTransEntryWindow.h"
+
+#include "clsTransCarrierDetail.h"
+#include "clsTransCarrierMaster.h"
+#include "clsTransCarrierSundry.h"
+#include "clsTransPartyMaster.h"
+#include "clsTransRefDetail.h"
+#include "clsTransVchInfo.h"
+
+#include <functional>
+#include <memory>
+
+class QGridLayout;
+class clsInvoiceDialogs;
+
+// The carrier invoice window (voucher type 34): a sales-shaped invoice whose lines are
+// descriptions with two free texts, quantities, prices, discounts, tax and amounts, with bill
+// sundries, on the frame of the inventory entry windows. It is stored by the carrier records
+// (header, lines of RecType 6, sundries) and posts nothing. Its lines are entered, not worked
+// out: the totals, sundries and bill total follow them.
+class frmTransCarrier : public frmTransEntryWindow
+{
+    Q_OBJECT
+public:
+    explicit frmTransCarrier(QWidget* parent = nullptr);
+    ~frmTransCarrier() override;
+
+    static void Register();
+
+    // The item grid's columns as the frame works on them.
+    static EntryColumns CarrierColumns();
+
+    clsTransCarrierMaster& objTransCarrierMaster() { return static_cast<clsTransCarrierMaster&>(m_master); }
+    clsTransCarrierDetail& objTransCarrierDetail() { return m_lines; }
+    clsTransCarrierSundry& objTransCarrierSundry() { return static_cast<clsTransCarrierSundry&>(m_sundry); }
+    clsTransPartyMaster& objTransPartyMaster() { return m_party; }
+    clsTransVchInfo& objTransVchInfo() { return m_vchInfo; }
+    clsTransRefDetail& objBillByBillDetail() { return m_references.Record(); }
+    // The dialogs that hold the party details and the other information between loading and
+    // saving, and the bill-by-bill window (null until made).
+    clsInvoiceDialogs& Dialogs() const { return *m_dialogs; }
+    frmTransBillByBill* BillByBillWindow() const { return m_references.Window(); }
+    // The lines' actual and billed quantities where the company keeps them apart.
+    clsQuantityDetail& QuantityDetail() const { return *m_quantities; }
+
+    // 1 add, 2 modify, on the header, line, sundry, party and other-information records.
+    void SetRecordsOperationMode(int mode) override;
+    // Empties the window for the next voucher, keeping the series, the date, the narration
+    // (unless the settings clear it) and the sundry names with no amounts.
+    void ClearControls();
+    // The lines and sundries the header counts (handed on to its line and sundry records).
+    int CountDetailRecords() const;
+    // The code chosen in the "Account of" field where it is shown; 0 otherwise.
+    long AccountOfCode() const;
+
+protected:
+    int& SubGridLine() override { return m_subGridLine; }
+    void ApplyQuantityFormula(int) override {}
+    void SetEditCell(int row, int column) override;
+    // The item list is loaded when first needed.
+    SmartComboList* CellEditorList(int index) override;
+    int EditRow() const override { return m_editRow; }
+    int EditCol() const override { return m_editCol; }
+    bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
+    void CommitNumber(int Index, SmartTextBox& editor) override;
+    void LoadWindow() override;
+    void ShowLoadedHeading(bool duplicate) override;
+    void SwitchType(int VchType) override;
+    bool SaveAccepted() override;
+    bool ValidateHeader() override;
+    void ControlsToHeader() override;
+    void GridRowToLine(bool& Cancel) override;
+    void SaveLines() override;
+    bool SaveSideRecords() override;
+    bool DeleteSideRecords() override;
+    void FinishSave() override;
+
+private:
+    void BuildHead(QWidget* head);
+    void LayoutItemGrid();
+    void LoadLists();
+    void ProposeNewVoucher();
+    void ShowHints();
+    void JoinRecords();
+    void HeaderToControls();
+    void LineToGrid();
+    void ItemDetailToRow(long& lngUnitCode, QString& strUnitName, double& dblMRP, QString& strItemType,
+                         long& lngSaleAccCode, long& lngPurcAccCode, long& lngTaxable, double& dblDiscount,
+                         double& dblDefaultQty, double& dblTax);
+    void ClearItemGrid();
+    void JoinSideRecords();
+    bool CashInHandParty() const;
+    void ShowWeekDay(int box, int label);
+
+    clsTransCarrierDetail m_lines;
+    clsTransPartyMaster m_party;
+    clsTransVchInfo m_vchInfo;
+    clsPartyReferences m_references{this};
+    std::unique_ptr<clsInvoiceDialogs> m_dialogs;
+    std::unique_ptr<clsQuantityDetail> m_quantities;
+    int m_subGridLine = 0;
+    int m_editRow = 0;
+    int m_editCol = 0;
+    // The header of the voucher being loaded was read (its lines follow only then).
+    bool m_headerShown = false;
+    // The item list waits for its first use (loading every item costs the opening).
+    bool m_itemListPending = false;
+};

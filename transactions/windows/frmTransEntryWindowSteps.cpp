@@ -1,0 +1,138 @@
+// What the entry frame's kinds share of showing and finishing a voucher: the heading, a named
+// voucher that is gone, emptied line grids and marked lines, reported handlers and the end of
+// a save.
+#include "frmTransEntryWindow.h"
+
+#include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsMaster.h"
+#include "clsVoucherLineRecord.h"
+#include "clsInformation.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modEntryFunction.h"
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace col = modInvoiceColumns;
+
+void frmTransEntryWindow::SetHeading(const QString& heading, const QString& caption)
+{
+    Label(col::Label::Heading)->setText(heading);
+    setWindowTitle(caption);
+}
+
+void frmTransEntryWindow::ShowKindHeading(const QString& kind, Heading heading)
+{
+    switch (heading) {
+    case Heading::Add:
+        SetHeading(QStringLiteral("Add %1 Invoice").arg(kind), kind + QStringLiteral(" - Add"));
+        break;
+    case Heading::Duplicate:
+        SetHeading(QStringLiteral("Add Duplicate %1 Invoice").arg(kind), kind + QStringLiteral(" - Duplicate Copy"));
+        break;
+    case Heading::Modify:
+        SetHeading(QStringLiteral("Modify %1 Invoice").arg(kind), kind + QStringLiteral(" - Modify"));
+        break;
+    }
+}
+
+void frmTransEntryWindow::OfferNewVoucher(const QString& kind, const std::function<void()>& calculate)
+{
+    m_sundry.setVchType(m_formType);
+    m_sundry.LoadLastSundryDetail();
+    calculate();
+    ShowKindHeading(kind, Heading::Add);
+    SetRecordsOperationMode(1);
+    Button(1)->setEnabled(false);
+    lblLastBill->setText(m_master.LastBillDetail(m_formType));
+}
+
+void frmTransEntryWindow::VoucherNotFound()
+{
+    modGloble::ShowMessage(QStringLiteral("Voucher Not Found"), QMessageBox::Information, QMessageBox::Ok);
+    setInvoiceCode(0);
+    vsfSundryDetail->Clear(flexClearScrollable, flexClearText);
+    LayoutSundryGrid();
+}
+
+void frmTransEntryWindow::ClearLineGrid(VSFlexGrid& g, int serialColumn, int firstColumn)
+{
+    g.Clear(flexClearScrollable, flexClearText);
+    const int lastRow = g.Rows() - 1;
+    const int lastCol = g.Cols() - 1;
+    g.setCell(flexcpForeColor, 1, 0, lastRow, lastCol, QColor(Qt::black));
+    g.setCell(flexcpFontBold, 1, 0, lastRow, lastCol, false);
+    g.setCell(flexcpFontItalic, 1, 0, lastRow, lastCol, false);
+    for (int r = 1; r < g.Rows(); ++r)
+        g.setTextMatrix(r, serialColumn, QString::number(r) + QLatin1Char('.'));
+    g.Select(1, firstColumn);
+    g.setTopRow(1);
+}
+
+void frmTransEntryWindow::MarkLineRow(VSFlexGrid& g, int r, int inventoryCode)
+{
+    if (inventoryCode != col::Item::NegativeLine && inventoryCode != col::Item::ApprovalAdjustment)
+        return;
+    const int lastCol = g.Cols() - 1;
+    g.setCell(flexcpForeColor, r, 0, r, lastCol,
+              inventoryCode == col::Item::NegativeLine ? QColor(Qt::blue) : QColor(Qt::red));
+    g.setCell(flexcpFontBold, r, 0, r, lastCol, true);
+    g.setCell(flexcpFontItalic, r, 0, r, lastCol, true);
+}
+
+double frmTransEntryWindow::LineStock(const clsVoucherLineRecord& line)
+{
+    const clsCompany* company = OpenCompany();
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    const QString end = entry && entry->InvBalOnVchDate() && line.VchDate().isValid()
+                            ? line.VchDate().toString(QStringLiteral("dd/MM/yyyy"))
+                            : (company ? company->LastVoucherDate() : QString());
+    return MasterObject().GetClosingBalance2(DataManager().Constants().REC_TYPE_STOCK_LEDGER(), qint32(line.ItemCode()),
+                                             end);
+}
+
+void frmTransEntryWindow::Guarded(const char* procedure, const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (...) {
+        modGloble::ReportError(objectName(), QString::fromLatin1(procedure));
+    }
+}
+
+void frmTransEntryWindow::FinishStored(const std::function<void()>& clear)
+{
+    namespace H = col::Header;
+    ::HideBusy();
+    UpdateLastVoucherDate();
+    if (m_wasAdding) {
+        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Saved"), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
+        m_sundry.setSerialNumber(0);
+        clear();
+        modEntryFunction::TextBox_Let(*Text(H::VchNo), ProposedVoucherNumber(m_formType, false));
+        if (!Combo(H::Series)->isHidden()) {
+            Combo(H::Series)->setFocus();
+        } else {
+            Text(H::Date)->setFocus();
+            const clsCompany* company = OpenCompany();
+            if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate())
+                Text(H::Date)->MoveFocus(true);
+        }
+        modGloble::setSavedMasterMode(1);
+    } else {
+        modGloble::ShowMessage(QStringLiteral("Invoice Successfully Modified"), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
+        modGloble::setSavedMasterMode(2);
+    }
+    EndSave();
+}
