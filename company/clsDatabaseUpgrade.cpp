@@ -391,6 +391,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {57, "added columns", stepAddedColumns},
         {58, "added tables", stepAddedTables},
         {59, "report indexes", stepReportIndexes},
+        {60, "ledger indexes", stepReportIndexes},
     };
     return steps;
 }
