@@ -188,7 +188,8 @@ void clsDisplayAccBooks::ReadAccountLedger(dbConnection& db, const LedgerStateme
     auto flush = [&] {
         if (day.empty())
             return;
-        const QString& date = day.front().key.date;
+        // A copy: the day's list grows below.
+        const QString date = day.front().key.date;
         while (nextCompound < compound.size() && StoredTextCompare(compound[nextCompound].key.date, date) < 0) {
             Read& r = compound[nextCompound++];
             each(r.row, r.key);
