@@ -226,3 +226,22 @@ void BM_VatPurchaseRegisterWindowOfAYear(benchmark::State& state)
 BENCHMARK(BM_VatPurchaseRegisterWindowOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
+
+namespace {
+
+// The quarterly return of the year's first quarter: its thirteen statements, their plans
+// printed and checked as the registers' are.
+void BM_VatQuarterlyReturn(benchmark::State& state)
+{
+    const QDate from(2007, 4, 1);
+    const QDate to(2007, 6, 30);
+    VatMeasure(state, "Quarterly return (Form VAT-10) of a quarter", [&](clsDisplayVATReport& l) {
+        const auto form = l.LoadQuarterlyReturn(from, to);
+        // The measure counts rows: the form's when it was computed.
+        return form ? std::optional<clsDisplayVATReport::Rows>(clsDisplayVATReport::Rows(size_t(form->cells.Rows())))
+                    : std::nullopt;
+    });
+}
+BENCHMARK(BM_VatQuarterlyReturn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,4 +1,7 @@
 #pragma once
+#include "IPrintRows.h"
+#include "clsReportRows.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -12,10 +15,51 @@
 // Type lists (strCodeString) are the comma-separated codes of the sale or purchase types the
 // user ticked; an empty list applies the register's own choice of types. A list holding
 // anything but codes is refused as a failure, never put into a statement.
+// The rows of the quarterly return (Form VAT-10) that are read by number: row 0 is the
+// heading row, rows 1 to 100 the lines of the form in its fixed order.
+namespace VatReturn10 {
+constexpr int RowCount = 101;
+constexpr int GrossTurnover = 4;       // 4.1
+constexpr int SalesReturns = 6;        // 4.2; the six classes of 4.3 to 4.8 follow
+constexpr int DeductionsTotal = 14;    // 4.10
+constexpr int TaxableTurnover = 16;
+constexpr int OutputRates = 21;        // 5.1 to 5.5
+constexpr int OutputTotal = 27;        // 5.6
+constexpr int PurchaseTaxRates = 32;   // 6.1 to 6.5
+constexpr int PurchaseTaxTotal = 38;   // 6.6
+constexpr int ReverseTaxTotal = 48;    // 7.5
+constexpr int InputRates = 54;         // 8.1 to 8.5
+constexpr int InputTotal = 60;         // 8.6
+constexpr int CapitalRates = 66;       // 9.1 to 9.4
+constexpr int CapitalTotal = 70;       // 9.5
+constexpr int InputOnGoods = 88;       // 11.2
+constexpr int InputOnCapital = 89;     // 11.3
+constexpr int InputOnLeasing = 90;     // 11.4
+constexpr int TotalInputTax = 92;      // 11.5
+constexpr int TaxPayable = 96;         // 12.1
+constexpr int InputTaxCredit = 97;     // 12.2
+constexpr int NetTaxPayable = 98;      // 12.3
+// In a rate or total row of items 5 to 9, the row model holds the turnover under this column
+// and the tax under AmountColumn; every other amount row holds its amount under AmountColumn.
+constexpr int CaptionColumn = 0;
+constexpr int AmountColumn = 1;
+} // namespace VatReturn10
+
 class clsDisplayVATReport
 {
 public:
     using Rows = std::vector<clsDisplayVATReport>;
+
+    // The quarterly return as the window shows it: the 101 rows of three cells (the caption,
+    // the amount text, a hidden empty cell), the line behind each row with its amounts as
+    // numbers (rounded to paise, the figures the form shows), and the rows whose caption is
+    // bold (the section headings).
+    struct QuarterlyReturn
+    {
+        clsPrintRowTable cells;
+        std::vector<clsReportRow> lines;
+        std::vector<int> boldRows;
+    };
 
     // ---- row properties ------------------------------------------------------------------
     // A second date of the line as text (the sales return register's sale invoice date).
@@ -127,6 +171,13 @@ public:
     // when the invoice has no such posting).
     std::optional<Rows> LoadSalesReturnRegister(const QDate& StartingDate, const QDate& EndingDate,
                                                 const QString& strCodeString);
+
+    // The quarterly return (Form VAT-10) of the period, both days included: the turnover of
+    // sales and its deductions from the sales accounts, the output tax and the input tax by
+    // rate from the local multi-tax item lines and the ledger postings of the local taxable
+    // types, and the total input tax and tax payable from those figures. The items the books
+    // cannot give keep an empty amount. Nothing when it fails (the failure is reported).
+    std::optional<QuarterlyReturn> LoadQuarterlyReturn(const QDate& StartingDate, const QDate& EndingDate);
 
 private:
     QDate m_vchDate;

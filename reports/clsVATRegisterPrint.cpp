@@ -4,12 +4,14 @@
 #include "clsConfigFeatureSalesTax.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
+#include "clsDisplayVATReport.h"
 #include "clsReportPrintFile.h"
 #include "clsReportRows.h"
 #include "clsString.h"
 #include "dvError.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -657,5 +659,429 @@ void clsVATRegisterPrint::PrintVATReport_GJ201()
     file.WriteLine(QStringLiteral("Note: An authorized person alone shall sign each page of this list."));
     file.WriteLine(QStringLiteral("      A list signed by any person not authorised or an unsigned list shall be"));
     file.WriteLine(QStringLiteral("      treated as invalid."));
+    file.ClosePrintFile();
+}
+
+// ---- the quarterly return (Form VAT-10) ----------------------------------------------------
+
+namespace {
+
+// The box lines of the return's four pages: 80 columns between the printer codes.
+class VatReturnBox
+{
+public:
+    VatReturnBox()
+        : U1(VatCode(&clsConstants::P_FONT_UNDERLINE_ON)), U0(VatCode(&clsConstants::P_FONT_UNDERLINE_OFF)),
+          B1(VatCode(&clsConstants::P_FONT_BOLD_ON)), B0(VatCode(&clsConstants::P_FONT_BOLD_OFF)),
+          E1(VatCode(&clsConstants::P_FONT_BOLD1_ON)), E0(VatCode(&clsConstants::P_FONT_BOLD1_OFF))
+    {}
+    // "| 4.1 | ", "| 4.10| "; the blank cell "|     | ".
+    static QString Item(const char* number)
+    {
+        const QString n = QLatin1String(number);
+        return QStringLiteral("| ") + n + (n.size() < 4 ? QStringLiteral(" ") : QString()) + QStringLiteral("| ");
+    }
+    static QString BlankItem() { return QStringLiteral("|     | "); }
+    QString Under(const QString& line) const { return U1 + line + U0; }
+    QString Rule() const { return U1 + B1 + VatBlanks(80) + B0 + U0; }
+    QString PlainRule() const { return U1 + VatBlanks(80) + U0; }
+    QString Heading(const QString& title) const { return Under(QStringLiteral("|") + E1 + C(title, 78) + E0 + QStringLiteral("|")); }
+    // Items 1 to 3: the caption, a colon in column 36 and the value.
+    QString CaptionRow(const char* item, const QString& caption, const QString& value, bool bold = false) const
+    {
+        return Under(Item(item) + R(caption, 27) + QStringLiteral(": ") + (bold ? B1 : QString()) + R(value, 42) +
+                     (bold ? B0 : QString()) + QStringLiteral("|"));
+    }
+    // Item 4: the description and the amount cell (blank when no amount is given).
+    static QString ItemLine(const QString& item, const QString& description, const QString* amount = nullptr)
+    {
+        return item + R(description, 50) + QStringLiteral("|") + AmountCell(amount);
+    }
+    static QString AmountCell(const QString* amount)
+    {
+        return amount ? L(*amount, 19) + QStringLiteral(" |") : VatBlanks(20) + QStringLiteral("|");
+    }
+    QString ColumnHeads(const QString& last) const
+    {
+        return Under(BlankItem() + E1 + R(QStringLiteral("Name of Commodity"), 18) + QStringLiteral("|") +
+                     L(QStringLiteral("Turnover"), 20) + QStringLiteral(" |") + L(QStringLiteral("Tax Rate"), 9) +
+                     QStringLiteral("|") + L(last, 19) + E0 + QStringLiteral(" |"));
+    }
+    QString RateLine(const char* item, const QString& turnover, const QString& rate, const QString& tax) const
+    {
+        return Under(Item(item) + VatBlanks(18) + QStringLiteral("|") + L(turnover, 20) + QStringLiteral(" |") + C(rate, 9) +
+                     QStringLiteral("|") + L(tax, 19) + QStringLiteral(" |"));
+    }
+    QString TotalRateLine(const char* item, const QString& turnover, const QString& tax) const
+    {
+        return Under(Item(item) + B1 + C(QStringLiteral("Total"), 18) + QStringLiteral("|") + L(turnover, 20) +
+                     QStringLiteral(" |") + VatBlanks(9) + QStringLiteral("|") + L(tax, 19) + B0 + QStringLiteral(" |"));
+    }
+    static QString ReverseLine(const QString& item, const QString& description)
+    {
+        return item + R(description, 55) + QStringLiteral("|") + VatBlanks(15) + QStringLiteral("|");
+    }
+    // Items 8 and 9: the purchase value, the rate and the input tax.
+    QString InputHeads(const QString& caption) const
+    {
+        return E1 + C(caption, 43) + QStringLiteral("|") + C(QStringLiteral("Tax Rate"), 9) + QStringLiteral("|") +
+               L(QStringLiteral("Input Tax"), 16) + E0 + QStringLiteral(" |");
+    }
+    QString InputLine(const char* item, const QString& value, const QString& rate, const QString& tax) const
+    {
+        return Under(Item(item) + L(value, 42) + QStringLiteral(" |") + C(rate, 9) + QStringLiteral("|") + L(tax, 16) +
+                     QStringLiteral(" |"));
+    }
+    QString InputTotal(const char* item, const QString& value, const QString& tax) const
+    {
+        return Under(Item(item) + C(QStringLiteral("TOTAL"), 11) + QStringLiteral("|") + L(value, 30) + QStringLiteral(" |") +
+                     VatBlanks(9) + QStringLiteral("|") + L(tax, 16) + QStringLiteral(" |"));
+    }
+    QString InputBlank(const char* item, const QString& caption) const
+    {
+        return Under(Item(item) + R(caption, 43) + QStringLiteral("|") + VatBlanks(9) + QStringLiteral("|") +
+                     VatBlanks(16) + QStringLiteral(" |"));
+    }
+    // Items 11 and 12: a caption of 55 and an amount of 15.
+    static QString AmountLine(const QString& item, const QString& caption, const QString& amount)
+    {
+        return item + R(caption, 55) + QStringLiteral("|") + L(amount, 15) + QStringLiteral("|");
+    }
+    static QString Contd(int page)
+    {
+        return L(QStringLiteral("contd. on page %1 ...").arg(page), 80) + VatCode(&clsConstants::P_FORM_FEED);
+    }
+
+    static QString C(const QString& t, int n) { return clsPrintFile::CPad(t, n); }
+    static QString L(const QString& t, int n) { return clsPrintFile::LPad(t, n); }
+    static QString R(const QString& t, int n) { return clsPrintFile::RPad(t, n); }
+
+    const QString U1, U0, B1, B0, E1, E0;
+};
+
+} // namespace
+
+QString clsVATRegisterPrint::ReturnTurnover(int row) const
+{
+    if (row < 0 || row >= int(m_sheet.lines.size()) || !m_sheet.lines[size_t(row)])
+        return QString();
+    return clsReportPrintFile::Amount(m_sheet.lines[size_t(row)]->Amount(VatReturn10::CaptionColumn), true);
+}
+
+QString clsVATRegisterPrint::ReturnRate(int row) const
+{
+    return Cell(row, VatReturn10::CaptionColumn).right(10);
+}
+
+void clsVATRegisterPrint::PrintVATReturn10()
+{
+    namespace R = VatReturn10;
+    if (!m_sheet.cells || m_sheet.cells->Rows() != R::RowCount || int(m_sheet.lines.size()) != R::RowCount)
+        throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The return is not complete: nothing is printed."),
+                      WindowName);
+    const VatReturnBox box;
+    const auto amount = [this](int row) { return Cell(row, VatReturn10::AmountColumn); };
+    const QString& U1 = box.U1;
+    const QString& U0 = box.U0;
+    const QString& B1 = box.B1;
+    const QString& B0 = box.B0;
+    const QString& E1 = box.E1;
+    const QString& E0 = box.E0;
+    const QString bar = QStringLiteral("|");
+
+    clsReportPrintFile file(FileName, WindowName, 0);
+    file.OpenFile(m_options);
+    TitleBlockStyle style;
+    style.registerTitle = true;
+    style.subHeading = m_sheet.subHeading;
+    file.WriteTitleBlock(m_options, m_sheet.from, m_sheet.to, style);
+    file.WriteLine(QString());
+    const auto w = [&file](const QString& line) { file.WriteLine(line); };
+
+    // Page 1: the office box, items 1 to 3.
+    const QString officeEdge = VatBlanks(43) + QStringLiteral("+") + VatRepeat('-', 35) + QStringLiteral("+");
+    const QString officeBlank = VatBlanks(43) + bar + VatBlanks(35) + bar;
+    w(officeEdge);
+    w(VatBlanks(43) + QStringLiteral("|  Date of filling ...............  |"));
+    w(officeBlank);
+    w(officeBlank);
+    w(VatBlanks(43) + QStringLiteral("|  Signature of assessing           |"));
+    w(VatBlanks(43) + QStringLiteral("|  authority/authorized officer     |"));
+    w(officeEdge);
+    w(box.PlainRule());
+    w(box.CaptionRow("1.1", QStringLiteral("Name of the Dealer"), VatCompanyName(), true));
+    w(box.CaptionRow("1.2", QStringLiteral("Registration No.(TIN)"), VatTinNumber(), true));
+    const clsCompany::CompanyAddress& address = CompanyObject().Address();
+    w(QStringLiteral("| 1.3 | Address     : ") + clsPrintFile::Fit(address.Address1, 57) + bar);
+    w(box.Under(VatReturnBox::BlankItem() + VatBlanks(14) + clsPrintFile::Fit(address.Address2, 57) + bar));
+    w(box.PlainRule());
+    w(box.CaptionRow("2.0", QStringLiteral("Due date of filling"), VatBlanks(42)));
+    w(box.CaptionRow("3.0", QStringLiteral("Tax Period"),
+                     QStringLiteral("From ") + clsReportPrintFile::DateText(m_sheet.from) + QStringLiteral(" to ") +
+                         clsReportPrintFile::DateText(m_sheet.to)));
+    w(box.Rule());
+
+    // Item 4: turnover of sales.
+    w(box.Heading(QStringLiteral("DETAIL  OF TURNOVER OF SALES")));
+    QString text = amount(R::GrossTurnover);
+    w(VatReturnBox::ItemLine(VatReturnBox::Item("4.1"), QStringLiteral("Gross Turnover [Including turnover of  purchase"),
+                             &text));
+    w(box.Under(VatReturnBox::ItemLine(VatReturnBox::BlankItem(), QStringLiteral("liable to tax u/s4(2)]"))));
+    w(box.Under(VatReturnBox::BlankItem() + B1 + VatReturnBox::R(QStringLiteral("Deduct:"), 50) + B0 + bar +
+                VatReturnBox::AmountCell(nullptr)));
+    static const std::pair<const char*, const char*> deductions[] = {
+        {"4.2", "Sales returns within the tax period"},
+        {"4.3", "Turnover of Exempted Sales"},
+        {"4.4", "Turnover on which Input Tax Credit is not allowed"},
+        {"4.5", "Turnover of Sales to exporters (against VAT-15)"},
+        {"4.6", "Turnover of Inter-State Sales"},
+        {"4.7", "Turnover of sales outside the State of Rajasthan"},
+        {"4.8", "Turnover of Export Sales"}};
+    for (int i = 0; i < 7; ++i) {
+        text = amount(R::SalesReturns + i);
+        w(box.Under(VatReturnBox::ItemLine(VatReturnBox::Item(deductions[i].first), QLatin1String(deductions[i].second),
+                                           &text)));
+    }
+    w(VatReturnBox::ItemLine(VatReturnBox::Item("4.9"), QStringLiteral("Other deductions, if any :")));
+    w(VatReturnBox::ItemLine(VatReturnBox::BlankItem(), QStringLiteral("1. __________")));
+    w(box.Under(VatReturnBox::ItemLine(VatReturnBox::BlankItem(), QStringLiteral("2. __________"))));
+    text = amount(R::DeductionsTotal);
+    w(box.Under(VatReturnBox::ItemLine(VatReturnBox::Item("4.10"), QStringLiteral("Total (4.2 to 4.9)"), &text)));
+    text = amount(R::TaxableTurnover);
+    w(box.Under(VatReturnBox::ItemLine(VatReturnBox::Item("4.11"), QStringLiteral("Taxable Turnover [(4.1) - (4.10)]"),
+                                       &text)));
+    w(box.Rule());
+
+    // Items 5 and 6: output tax and purchase tax by rate.
+    const auto rateBlock = [&](const char* title, const char* last, const std::vector<const char*>& items, int first,
+                               const char* totalItem, int totalRow) {
+        w(box.Heading(QLatin1String(title)));
+        w(box.ColumnHeads(QLatin1String(last)));
+        for (size_t i = 0; i < items.size(); ++i) {
+            const int row = first + int(i);
+            w(box.RateLine(items[i], ReturnTurnover(row), ReturnRate(row), amount(row)));
+        }
+        w(box.TotalRateLine(totalItem, ReturnTurnover(totalRow), amount(totalRow)));
+        w(box.Rule());
+    };
+    rateBlock("COMPUTATION OF OUTPUT TAX", "Output Tax", {"5.1", "5.2", "5.3", "5.4", "5.5"}, R::OutputRates, "5.6",
+              R::OutputTotal);
+    rateBlock("COMPUTATION OF PURCHASE  TAX", "Tax", {"6.1", "6.2", "6.3", "6.4", "6.5"}, R::PurchaseTaxRates, "6.6",
+              R::PurchaseTaxTotal);
+
+    // Item 7: reverse tax, filled in by hand.
+    w(box.Under(bar + E1 + VatReturnBox::C(QStringLiteral("REVERSE TAX"), 62) + E0 + bar +
+                VatReturnBox::R(QStringLiteral("Reverse Tax Amt"), 15) + bar));
+    w(box.Under(VatReturnBox::ReverseLine(VatReturnBox::Item("7.1"),
+                                          QStringLiteral("On Return of goods purchased (including capital goods)."))));
+    w(VatReturnBox::ReverseLine(QStringLiteral("| 7.2 |"),
+                                QStringLiteral("On goods purchased from registered dealers for a purpose")));
+    w(box.Under(VatReturnBox::ReverseLine(QStringLiteral("|     |"),
+                                          QStringLiteral("specifie in SEC 18(1)(a)to(g) and disposed off otherwise"))));
+    w(VatReturnBox::ReverseLine(VatReturnBox::Item("7.3"),
+                                QStringLiteral("On Stocks remained in case of switch over of option.")));
+    w(box.Under(VatReturnBox::ReverseLine(VatReturnBox::BlankItem(), QStringLiteral("[See Rule 17(3)]"))));
+    w(box.Under(VatReturnBox::ReverseLine(VatReturnBox::Item("7.4"), QStringLiteral("In any other case (Please specify)"))));
+    w(box.Under(VatReturnBox::ReverseLine(VatReturnBox::Item("7.5"), QStringLiteral("TOTAL"))));
+    w(VatReturnBox::Contd(2));
+    w(box.Rule());
+
+    // Page 2, items 8 and 9: input tax on goods and on capital goods.
+    const QString inputHead = QStringLiteral("Purchase Value(Excl VAT)as per VAT Invoices");
+    const auto inputBlock = [&](const char* subTitle, const char* headItem, const std::vector<const char*>& items,
+                                int first, const char* totalItem, int totalRow) {
+        w(bar + E1 + VatReturnBox::C(QStringLiteral("COMPUTATION OF INPUT TAX"), 78) + E0 + bar);
+        w(box.Heading(QLatin1String(subTitle)));
+        w(box.Under(VatReturnBox::Item(headItem) + box.InputHeads(inputHead)));
+        for (size_t i = 0; i < items.size(); ++i) {
+            const int row = first + int(i);
+            w(box.InputLine(items[i], ReturnTurnover(row), ReturnRate(row), amount(row)));
+        }
+        w(box.InputTotal(totalItem, ReturnTurnover(totalRow), amount(totalRow)));
+    };
+    inputBlock("(OTHER THAN  CAPITAL GOODS EXCEEDING RUPEES ONE LAC PER ITEM)", "8.0",
+               {"8.1", "8.2", "8.3", "8.4", "8.5"}, R::InputRates, "8.6", R::InputTotal);
+    w(box.Rule());
+    inputBlock("(ON CAPITAL GOODS EXCEEDING RUPEES ONE LAC PER ITEM)", "9.0", {"9.1", "9.2", "9.3", "9.4"},
+               R::CapitalRates, "9.5", R::CapitalTotal);
+    w(box.InputBlank("9.6", QStringLiteral("ITC claimed in the Quarter: ")));
+    w(box.InputBlank("9.7", QStringLiteral("ITC carried forward **")));
+    w(box.Rule());
+
+    // Item 10: lease transactions, filled in by hand.
+    w(box.Heading(QStringLiteral("COMPUTATION OF INPUT TAX FOR LEASE TRANSACTIONS")));
+    w(VatReturnBox::Item("10.0") + box.InputHeads(QStringLiteral("Purchase Value(Excl VAT)as per VAT invoices")));
+    w(box.Under(VatReturnBox::BlankItem() + E1 +
+                VatReturnBox::C(QStringLiteral("of leased goods or raw materials thereof"), 43) + bar + VatBlanks(9) +
+                bar + VatBlanks(16) + E0 + QStringLiteral(" |")));
+    static const std::pair<const char*, const char*> leases[] = {
+        {"10.1", "1%"}, {"10.2", "4%"}, {"10.3", "12.5%"}, {"10.4", "---%"}};
+    for (const auto& [item, rate] : leases)
+        w(box.InputLine(item, QString(), QLatin1String(rate), QString()));
+    w(box.Under(VatReturnBox::Item("10.5") + VatReturnBox::C(QStringLiteral("TOTAL"), 42) + QStringLiteral(" |") +
+                VatBlanks(9) + bar + VatBlanks(16) + QStringLiteral(" |")));
+    w(box.Rule());
+
+    // Item 11: total input tax.
+    const auto amountHead = [&](const char* title) {
+        return box.Under(bar + E1 + VatReturnBox::C(QLatin1String(title), 62) + E0 + bar +
+                         VatReturnBox::R(QStringLiteral("AMOUNT"), 15) + bar);
+    };
+    w(amountHead("COMPUTATION OF TOTAL INPUT TAX"));
+    w(VatReturnBox::AmountLine(VatReturnBox::Item("11.1"), QStringLiteral("Amount adjustable from balance of input tax"),
+                               QString()));
+    w(box.Under(VatReturnBox::AmountLine(VatReturnBox::BlankItem(), QStringLiteral("of earlier tax periods."), QString())));
+    w(box.Under(VatReturnBox::AmountLine(VatReturnBox::Item("11.2"),
+                                         QStringLiteral("On purchases of other than capital goods [as per 8.6]"),
+                                         amount(R::InputOnGoods))));
+    w(box.Under(VatReturnBox::AmountLine(VatReturnBox::Item("11.3"), QStringLiteral("On Capital goods"),
+                                         amount(R::InputOnCapital))));
+    w(box.Under(VatReturnBox::AmountLine(VatReturnBox::Item("11.4"), QStringLiteral("On Leasing of goods"), QString())));
+    w(box.Under(VatReturnBox::AmountLine(VatReturnBox::Item("11.5"), QStringLiteral("Total Input Tax:"),
+                                         amount(R::TotalInputTax))));
+    w(box.Rule());
+
+    // Item 12: tax payable.
+    w(amountHead("TAX PAYABLE/ DEFERRED"));
+    w(box.Under(VatReturnBox::AmountLine(VatReturnBox::Item("12.1"), QStringLiteral("Total TAX PAYABLE [(5.6) +(6.6)+(7.5)]"),
+                                         amount(R::TaxPayable))));
+    w(box.Under(VatReturnBox::AmountLine(VatReturnBox::Item("12.2"), QStringLiteral("Total Input Tax (11.5)"),
+                                         amount(R::InputTaxCredit))));
+    w(box.Under(VatReturnBox::AmountLine(VatReturnBox::Item("12.3"), QStringLiteral("Net Tax Payable [(12.1) - (12.2)]"),
+                                         amount(R::NetTaxPayable))));
+    w(box.Under(VatReturnBox::AmountLine(VatReturnBox::Item("12.4"), QStringLiteral("Tax Deferred."), QString())));
+    w(box.Rule());
+
+    // Items 13 to 15: deferment, deposits and adjustments, filled in by hand.
+    const QString b10 = VatBlanks(10);
+    w(box.Under(VatReturnBox::Item("13.0") + E1 + VatReturnBox::C(QStringLiteral("DETAILS OF DEFERMENT"), 38) + bar +
+                VatReturnBox::C(QStringLiteral("Name"), 10) + bar + VatReturnBox::C(QStringLiteral("Period"), 10) + bar +
+                E0 + VatReturnBox::R(QStringLiteral("AMOUNT"), 10) + bar));
+    const QString deferCells = bar + b10 + bar + b10 + bar + b10 + bar;
+    w(box.Under(VatReturnBox::Item("13.1") + VatReturnBox::C(QStringLiteral("Name of Deferment Scheme with E.C.No."), 38) +
+                deferCells));
+    static const std::pair<const char*, const char*> deferment[] = {
+        {"13.2", "Eligible Amount and Period"},
+        {"13.3", "Extent of Deferment"},
+        {"13.4", "Amount availed up to last Quarter"},
+        {"13.5", "Amount availed during the Quarter"},
+        {"13.6", "Balance eligible deferred  Amount"}};
+    for (const auto& [item, caption] : deferment)
+        w(box.Under(VatReturnBox::Item(item) + VatReturnBox::R(QLatin1String(caption), 38) + deferCells));
+    w(box.Rule());
+    w(box.Heading(QStringLiteral("DETAILS OF DEPOSITS")));
+    const auto c = [](const char* t, int n) { return VatReturnBox::C(QLatin1String(t), n); };
+    w(VatReturnBox::BlankItem() + c("Period", 7) + bar + c("Due Date", 10) + bar + c("Deposit", 9) + bar + c("Amount", 10) +
+      bar + c("Delay in", 9) + bar + c("Interest", 10) + bar + c("Interest", 10) + bar);
+    w(box.Under(VatReturnBox::BlankItem() + VatBlanks(7) + bar + b10 + bar + c("Date", 9) + bar + b10 + bar +
+                c("Deposit", 9) + bar + c("Payable", 10) + bar + c("deposit Dt", 10) + bar));
+    const QString depositCells = VatBlanks(7) + bar + b10 + bar + VatBlanks(9) + bar + b10 + bar + VatBlanks(9) + bar +
+                                 b10 + bar + b10 + bar;
+    w(box.Under(VatReturnBox::Item("14.1") + depositCells));
+    w(box.Under(VatReturnBox::Item("14.2") + depositCells));
+    w(box.Rule());
+    w(box.Heading(QStringLiteral("ADJUSTMENTS")));
+    w(box.Under(VatReturnBox::BlankItem() + E1 +
+                VatReturnBox::C(QStringLiteral("When the Net Payable amount (12.3) is negative"), 49) + bar +
+                VatReturnBox::C(QStringLiteral("Period"), 10) + bar + E0 + VatReturnBox::R(QStringLiteral("AMOUNT"), 10) +
+                bar));
+    static const std::pair<const char*, const char*> adjustments[] = {
+        {"15.1", "Adjust against CST dues (Specify period)"},
+        {"15.2", "Adjust against VAT dues (Specify period)"},
+        {"15.3", "Adjustment under Repealed Act (Specify period)"},
+        {"15.4", "Any other dues"},
+        {"15.5", "Balance carried forward [(12.3) - (15.1 to 15.4)]"}};
+    for (const auto& [item, caption] : adjustments)
+        w(box.Under(VatReturnBox::Item(item) + VatReturnBox::R(QLatin1String(caption), 49) + bar + b10 + bar + b10 + bar));
+    w(VatReturnBox::Contd(3));
+
+    // Page 3: refunds, items 17 and 18, enclosures, signature and verification.
+    w(box.Rule());
+    w(box.Heading(QStringLiteral("REFUNDS")));
+    w(box.Under(VatReturnBox::Item("16.1") + E1 + c("Refund claimed", 23) + bar + c("Cause of Refund", 23) + bar +
+                c("AMOUNT", 23) + bar + E0));
+    const QString b23 = VatBlanks(23);
+    for (const char* item : {"16.2", "16.3", "16.4"})
+        w(box.Under(VatReturnBox::Item(item) + b23 + bar + b23 + bar + b23 + bar));
+    w(QString());
+    w(QStringLiteral("17. Cases of evasion or avoidance made out by the Department, if any, during the"));
+    w(QStringLiteral("    tax period with date and result thereof :"));
+    w(QString());
+    w(QString());
+    w(QStringLiteral("18. Any other information which dealer wants to mention: "));
+    w(QString());
+    w(QString());
+    w(box.Rule());
+    w(box.Heading(QStringLiteral("Enclosures (if any):")));
+    w(QStringLiteral("| ") + VatReturnBox::R(QStringLiteral("1. Part IV of Challans "), 77) + bar);
+    for (int i = 2; i <= 6; ++i)
+        w(QStringLiteral("| ") + VatReturnBox::R(QStringLiteral("%1. ___________________ ").arg(i), 77) + bar);
+    w(box.Under(bar + VatBlanks(78) + bar));
+    w(QString());
+    const QString underscores = VatRepeat('_', 15);
+    w(QStringLiteral("Signature ") + underscores);
+    w(QStringLiteral("Name      ") + underscores);
+    w(QStringLiteral("Status  : "));
+    w(QStringLiteral("Date    : "));
+    w(QStringLiteral("Place   : "));
+    w(QString());
+    w(box.Rule());
+    w(bar + E1 + c("Verification:", 78) + E0 + bar);
+    for (const char* sentence :
+         {"I/We verify that the above information and its enclosures is true and correct",
+          "to the best of my/our knowledge and belief.",
+          "I /We declare on oath that I/We have assessed tax, interest and other dues etc",
+          "on the basis of facts and information, which is true and correct to the best",
+          " of my /our knowledge and belief."})
+        w(bar + VatReturnBox::R(QLatin1String(sentence), 78) + bar);
+    const QString emptyBox = bar + VatBlanks(78) + bar;
+    w(emptyBox);
+    w(emptyBox);
+    w(QStringLiteral("| Signature ") + underscores + VatBlanks(52) + bar);
+    w(QStringLiteral("| Name      ") + underscores + VatBlanks(52) + bar);
+    for (const char* label : {"| Status  : ", "| Date    : ", "| Place   : "})
+        w(QLatin1String(label) + VatBlanks(67) + bar);
+    w(box.Under(emptyBox));
+    w(VatReturnBox::Contd(4));
+
+    // Page 4: acknowledgement with the seal box, and the instructions.
+    w(QString());
+    w(box.Rule());
+    w(bar + E1 + c("Acknowledgement:", 78) + E0 + bar);
+    w(QStringLiteral("| Number  : ") + VatBlanks(67) + bar);
+    w(emptyBox);
+    w(QStringLiteral("| Signature ") + underscores + VatBlanks(52) + bar);
+    w(QStringLiteral("| Name      ") + underscores + VatBlanks(25) + U1 + VatBlanks(18) + U0 + VatBlanks(9) + bar);
+    const QString seal = bar + VatBlanks(16) + bar + VatBlanks(9) + bar;
+    w(QStringLiteral("| Status  : ") + VatBlanks(40) + seal);
+    w(QStringLiteral("| Date    : ") + VatBlanks(40) + bar + c("Seal", 16) + bar + VatBlanks(9) + bar);
+    w(QStringLiteral("| Place   : ") + VatBlanks(40) + seal);
+    w(box.Under(bar + VatBlanks(11) + VatBlanks(40) + seal));
+    w(QString());
+    w(U1 + B1 + QStringLiteral("Instructions:") + B0 + U0);
+    static const char* const instructions[] = {
+        "1.  This Form should be verified and signed by:",
+        "    a.    Proprietor, in case of Proprietorship concern",
+        "    b.    Managing Partner, in case of Partnership firm and where there is no Managing Partner,  by all the "
+        "partners if there",
+        "          is no registered partnership deed and in case of a registered partnership deed by any one of them.",
+        "    c.    Managing Director or authorized signatory, in case of a Company ",
+        "    d.    Karta, in case of Hindu Undivided Family ",
+        "    e.    Authorised Signatory or Business Manager,  in all other cases. ",
+        "2.  Enclose additional sheet(s) in case this space is not sufficient, Enclose all documents/ evidence that you "
+        "want to be considered ",
+        "3.  In the last quarter of the year or in the quarter of closure of  business, Please attach the following "
+        "additional documents:- ",
+        "    a.    Copy  of trading and manufacturing account;",
+        "    b.    Profit and Loss account, ",
+        "    c.    Details of tax collected and deposited;",
+        "    d.    Details of goods received on consignment  / commission basis; and ",
+        "    e.    Details of goods dispatched as consignment or by way of stock / branch / depot transfers."};
+    const int lastInstruction = int(std::size(instructions)) - 1;
+    for (int i = 0; i <= lastInstruction; ++i)
+        w((i == 0 ? VatCode(&clsConstants::P_CONDENSE_ON) : QString()) + QLatin1String(instructions[i]) +
+          (i == lastInstruction ? VatCode(&clsConstants::P_CONDENSE_OFF) : QString()));
+    for (int i = 0; i < 4; ++i)
+        w(QString());
     file.ClosePrintFile();
 }

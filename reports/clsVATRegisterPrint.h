@@ -61,6 +61,9 @@ public:
     void PrintVATReport_GJ201();
     // VAT_RETURN_12.
     void PrintVATSalesReturn();
+    // VAT_RETURN_10: the four pages of the quarterly return from the return's 101 rows (the
+    // page breaks are the form's own). Throws dvError when the rows are not the whole return.
+    void PrintVATReturn10();
 
     // The column groups a register leaves out or prints, from the exempted column on; public
     // for the window's and the tests' use.
@@ -73,6 +76,10 @@ public:
     };
 
 private:
+    // A rate or total row of the return: its turnover as the caption shows it, and its rate
+    // (the caption's last ten characters).
+    QString ReturnTurnover(int row) const;
+    QString ReturnRate(int row) const;
     std::vector<int> DataRows() const;
     double Amount(int row, int col) const;
     // The total of the column over the register's rows, at two decimals.

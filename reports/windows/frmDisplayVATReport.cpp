@@ -58,7 +58,7 @@ const frmDisplayVATReport::Catalogue* frmDisplayVATReport::Entry() const
         {"GJ_201A", &VatWindow::SetFormatGJ201, L::Under, {6, 7, 8}, 13, Y::Gujarat201},
         {"GJ_201B", &VatWindow::SetFormatGJ201, L::Under, {6, 7, 8}, 14, Y::Gujarat201},
         {"GJ_202A", nullptr, L::Untouched, {}, 0, Y::None},
-        {"VAT_RETURN_10", &VatWindow::SetFormatVAT10, L::Emptied, {}, 0, Y::None},
+        {"VAT_RETURN_10", &VatWindow::SetFormatVAT10, L::Emptied, {}, 0, Y::Return10},
         {"VAT_RETURN_12", &VatWindow::SetFormatVAT12, L::Emptied, {}, 13, Y::Return12},
     };
     for (const Catalogue& entry : catalogue)

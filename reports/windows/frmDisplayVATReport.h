@@ -53,7 +53,7 @@ public:
     void vsfDisplay_KeyDown(int& keyCode, int shift);
 
     // The row layouts of the registers.
-    enum class Layout { None, MonthDaily, Form7, Form8, Form82, PurchaseByRate, Form9, Gujarat201, Return12 };
+    enum class Layout { None, MonthDaily, Form7, Form8, Form82, PurchaseByRate, Form9, Gujarat201, Return12, Return10 };
 
     // A column of a register: its upper and lower titles (one heading row when no column of
     // the register has a lower title; a lower title equal to the upper one spans both rows),
@@ -75,6 +75,8 @@ protected:
     QString PrintFileName() const override { return QStringLiteral("VAT.tmp"); }
     void PresetPrintOptions(QVariantMap& answers) override;
     void WritePrintFile(const PrintOptions& options) override;
+    // The quarterly return is a form in its fixed order: F12 never sorts it.
+    bool Sortable() const override;
 
 private:
     struct Catalogue;
@@ -99,6 +101,8 @@ private:
     // ---- loading and filling -------------------------------------------------------------
     std::optional<clsDisplayVATReport::Rows> LoadRows(bool& available);
     void FillDisplayGrid(const clsDisplayVATReport::Rows& rows);
+    // The quarterly return's rows, the section headings bold.
+    void LoadQuarterlyReturn();
 
     // ---- commands ------------------------------------------------------------------------
     void DrillDown();

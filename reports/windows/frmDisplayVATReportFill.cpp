@@ -222,6 +222,7 @@ VatRowLayout RowLayoutOf(frmDisplayVATReport::Layout layout, bool monthly)
         r.totalled = {5, 6, 9, 10};
         break;
     case L::None:
+    case L::Return10:
         return r;
     }
     // The voucher's keys in the two hidden columns (the sales return register keeps none).
@@ -279,6 +280,10 @@ void frmDisplayVATReport::LoadReport()
             Label(i)->hide();
     ResolvePeriod(false);
     SetHeadingLine(QStringLiteral("From ") + PeriodText());
+    if (LayoutOf() == Layout::Return10) {
+        LoadQuarterlyReturn();
+        return;
+    }
     bool available = true;
     const auto rows = LoadRows(available);
     if (!available) {
@@ -330,6 +335,29 @@ void frmDisplayVATReport::FillDisplayGrid(const clsDisplayVATReport::Rows& rows)
         }
         PlaceLabels();
     }
+}
+
+void frmDisplayVATReport::LoadQuarterlyReturn()
+{
+    // A return that could not be computed has been reported and shows nothing.
+    auto form = m_data.LoadQuarterlyReturn(StartingDate(), EndingDate());
+    if (!form)
+        return;
+    VSFlexGrid* grid = Grid();
+    EditRows().Reserve(form->cells.Rows());
+    for (int r = 1; r < form->cells.Rows(); ++r) {
+        std::vector<QString> cells;
+        for (int c = 0; c < 3; ++c)
+            cells.push_back(form->cells.TextMatrix(r, c));
+        AddReportRow(std::move(cells), form->lines[size_t(r)]);
+    }
+    for (int row : form->boldRows)
+        grid->setCell(flexcpFontBold, row, 0, row, 0, true);
+}
+
+bool frmDisplayVATReport::Sortable() const
+{
+    return LayoutOf() != Layout::Return10;
 }
 
 // ---- keys ----------------------------------------------------------------------------------
@@ -462,6 +490,7 @@ void frmDisplayVATReport::WritePrintFile(const PrintOptions& options)
         case Layout::Form7: print.PrintVATReport1(); break;
         case Layout::Gujarat201: print.PrintVATReport_GJ201(); break;
         case Layout::Return12: print.PrintVATSalesReturn(); break;
+        case Layout::Return10: print.PrintVATReturn10(); break;
         default: print.PrintVATRateRegister(); break;
         }
         m_printWritten = true;
@@ -478,13 +507,20 @@ bool frmDisplayVATReport::PrintableLayout() const
     const Layout layout = LayoutOf();
     return layout == Layout::MonthDaily || layout == Layout::Form8 || layout == Layout::PurchaseByRate ||
            layout == Layout::Form82 || layout == Layout::Form9 || layout == Layout::Form7 ||
-           layout == Layout::Gujarat201 || layout == Layout::Return12;
+           layout == Layout::Gujarat201 || layout == Layout::Return12 || layout == Layout::Return10;
 }
 
 void frmDisplayVATReport::PrintRegister(bool preview)
 {
     m_printWritten = false;
-    if (PrintableLayout() && !clsReportPrintFile::PageLengthFits(clsVATRegisterPrint::Reserve)) {
+    if (LayoutOf() == Layout::Return10 && Grid()->Rows() != VatReturn10::RowCount) {
+        modGloble::ShowMessage(QStringLiteral("The return could not be computed for this period: there is nothing to print."),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
+        return;
+    }
+    // The return breaks its pages where the form does, whatever the page length.
+    if (PrintableLayout() && LayoutOf() != Layout::Return10 &&
+        !clsReportPrintFile::PageLengthFits(clsVATRegisterPrint::Reserve)) {
         modGloble::ShowMessage(clsReportPrintFile::PageLengthMessage(clsVATRegisterPrint::Reserve),
                                clsInformation::IconWarning, clsInformation::StyleOk);
         return;

@@ -22,20 +22,6 @@
 
 namespace {
 
-// The golden file; with DOVRANE_GOLDEN_OUT set, the printed bytes are also written there under
-// the golden file's name, to be looked through and taken over.
-QByteArray VrpGolden(const char* name, const QByteArray& printed)
-{
-    const QString out = qEnvironmentVariable("DOVRANE_GOLDEN_OUT");
-    if (!out.isEmpty()) {
-        QFile copy(QDir(out).filePath(QString::fromLatin1(name)));
-        if (copy.open(QIODevice::WriteOnly))
-            copy.write(printed);
-    }
-    QFile file(QDir(testSourceFolder(QStringLiteral("reports/golden"))).filePath(QString::fromLatin1(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
-}
-
 // The print file's lines without their CR LF.
 QStringList VrpLines(const QByteArray& bytes)
 {
@@ -131,7 +117,7 @@ TEST_F(VatRegisterPrint, Form8PrintsTheSalesByRateAcrossPagesAsTheGoldenFileShow
     vatOpen("VAT_SALES_REGISTER_8", "VAT Form - 8 (Part I)");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
-    EXPECT_EQ(printed, VrpGolden("vat_form8_pages.txt", printed));
+    EXPECT_EQ(printed, VatGoldenFile("vat_form8_pages.txt", printed));
     const QStringList lines = VrpLines(printed);
     EXPECT_EQ(vrpCarriedPairs(lines), 2);
     EXPECT_TRUE(lines.contains(QStringLiteral("contd. on page 3 ...").rightJustified(80) + QChar(12)));
@@ -147,7 +133,7 @@ TEST_F(VatRegisterPrint, ThePurchaseRegisterByRateLeavesOutItsEmptyColumnsAsTheG
     vatOpen("VAT_PURCHASE_REGISTER", "Purchase Register");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
-    EXPECT_EQ(printed, VrpGolden("vat_purchase_by_rate.txt", printed));
+    EXPECT_EQ(printed, VatGoldenFile("vat_purchase_by_rate.txt", printed));
     // Gross amount, VAT 4 %, VAT 12.5 % and the total tax: 88 + 22 + 22 + 10 wide, too wide
     // for the declaration at 12 per inch.
     const QStringList lines = VrpLines(printed);
@@ -160,7 +146,7 @@ TEST_F(VatRegisterPrint, MonthlyAndDailyRegistersPrintAsTheGoldenFilesShow)
     vatSales();
     vatOpen("VAT_SALES_DETAIL_MONTHLY", "Monthly Sales Detail", QDate(2007, 4, 1), QDate(2008, 3, 31));
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
-    EXPECT_EQ(vrpPrinted(), VrpGolden("vat_sales_monthly.txt", vrpPrinted()));
+    EXPECT_EQ(vrpPrinted(), VatGoldenFile("vat_sales_monthly.txt", vrpPrinted()));
 
     // Purchases day by day without the company's name and page numbers, across a page.
     vatPurchases();
@@ -177,7 +163,7 @@ TEST_F(VatRegisterPrint, MonthlyAndDailyRegistersPrintAsTheGoldenFilesShow)
               }),
               QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
-    EXPECT_EQ(printed, VrpGolden("vat_purchases_daily_pages.txt", printed));
+    EXPECT_EQ(printed, VatGoldenFile("vat_purchases_daily_pages.txt", printed));
     EXPECT_EQ(vrpCarriedPairs(VrpLines(printed)), 1);
     EXPECT_FALSE(printed.contains("Page :"));
     EXPECT_FALSE(printed.contains("Shree Traders      "));
@@ -190,7 +176,7 @@ TEST_F(VatRegisterPrint, Form8PartTwoPrintsTheCentralSalesAcrossPagesAsTheGolden
     vatOpen("VAT_SALES_REGISTER_82", "VAT Form - 8 (Part II)");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
-    EXPECT_EQ(printed, VrpGolden("vat_form8_part2_pages.txt", printed));
+    EXPECT_EQ(printed, VatGoldenFile("vat_form8_part2_pages.txt", printed));
     const QStringList lines = VrpLines(printed);
     EXPECT_EQ(vrpCarriedPairs(lines), 1);
     // With the exempted sales: heads 163 wide, totals grouped.
@@ -283,7 +269,7 @@ TEST_F(VatRegisterPrint, Form9PrintsItsRateBucketsAcrossPagesAsTheGoldenFileShow
               }),
               QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
-    EXPECT_EQ(printed, VrpGolden("vat_form9_pages.txt", printed));
+    EXPECT_EQ(printed, VatGoldenFile("vat_form9_pages.txt", printed));
     const QStringList lines = VrpLines(printed);
     EXPECT_EQ(vrpCarriedPairs(lines), 1);
     // The 1 %, 4 % and 12.5 % buckets: 106 + 3 x 25 wide, the wide declaration.
@@ -298,7 +284,7 @@ TEST_F(VatRegisterPrint, Form7PrintsThePurchasesAcrossPagesAsTheGoldenFileShows)
     vatOpen("VAT_PURCHASE_REGISTER_1", "VAT Form - 7 (Part I)");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
-    EXPECT_EQ(printed, VrpGolden("vat_form7_pages.txt", printed));
+    EXPECT_EQ(printed, VatGoldenFile("vat_form7_pages.txt", printed));
     EXPECT_EQ(vrpCarriedPairs(VrpLines(printed)), 1);
     // The capital goods' list under its own line.
     vatOpen("VAT_PURCHASE_REGISTER_2", "VAT Form - 7 (Part II)");
@@ -318,7 +304,7 @@ TEST_F(VatRegisterPrint, GujaratListsPrintAcrossPagesAsTheGoldenFilesShow)
     vatOpen("GJ_201A", "VAT Form - 201A");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray sales = vrpPrinted();
-    EXPECT_EQ(sales, VrpGolden("vat_gj201a_pages.txt", sales));
+    EXPECT_EQ(sales, VatGoldenFile("vat_gj201a_pages.txt", sales));
     const QStringList lines = VrpLines(sales);
     EXPECT_EQ(vrpCarriedPairs(lines), 1);
     EXPECT_TRUE(lines.contains(QString(63, QLatin1Char(' ')) + QStringLiteral("24AAACS1234Z1ZP")));
@@ -328,7 +314,7 @@ TEST_F(VatRegisterPrint, GujaratListsPrintAcrossPagesAsTheGoldenFilesShow)
     vatOpen("GJ_201B", "VAT Form - 201B");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray purchases = vrpPrinted();
-    EXPECT_EQ(purchases, VrpGolden("vat_gj201b.txt", purchases));
+    EXPECT_EQ(purchases, VatGoldenFile("vat_gj201b.txt", purchases));
 }
 
 TEST_F(VatRegisterPrint, TheSalesReturnRegisterPrintsEachReturnBesideItsSaleAcrossPagesAsTheGoldenFileShows)
@@ -339,7 +325,7 @@ TEST_F(VatRegisterPrint, TheSalesReturnRegisterPrintsEachReturnBesideItsSaleAcro
     vatOpen("VAT_RETURN_12", "Form VAT-12");
     EXPECT_EQ(vrpPreview(), QStringLiteral("VAT.tmp"));
     const QByteArray printed = vrpPrinted();
-    EXPECT_EQ(printed, VrpGolden("vat_return12_pages.txt", printed));
+    EXPECT_EQ(printed, VatGoldenFile("vat_return12_pages.txt", printed));
     const QStringList lines = VrpLines(printed);
     EXPECT_EQ(vrpCarriedPairs(lines), 1);
     // The grand totals are the window's: the sales' amount and tax, then the returns'.
