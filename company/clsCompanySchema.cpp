@@ -253,6 +253,9 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // The last voucher date of a year, read when a company opens: one step down the
         // index whatever the number of vouchers.
         {"Trans1", false, "DATE_01", {"VchDate"}},
+        // What an account's ledger shows of each voucher's header, read by voucher without the
+        // wide rows.
+        {"Trans1", false, "LEDGER_01", {"VchCode", "AutoVchNo", "Narration1", "Narration2"}},
     };
     return indexes;
 }

@@ -7,6 +7,7 @@
 #include "clsError.h"
 #include "clsInformation.h"
 #include "clsMaster.h"
+#include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
@@ -92,6 +93,45 @@ bool repoint(const QString& table, const QString& column, qint32 source, qint32 
     return MasterObject().Update(table, column, target, where);
 }
 
+// Re-pointing rows moves each one's entries in every index that begins with the column, from
+// the source's stretch to the target's: a search, a delete and an insert per index and row,
+// done in the order the rows are found rather than the index's. Making such an index again
+// sorts the whole table once, which is cheaper when the rows are a fifth of it or more; the
+// indexes are then dropped before the update and made again after it, inside the merge's
+// transaction, so a failure leaves them as they were.
+class LeadingIndexes
+{
+public:
+    LeadingIndexes(dbConnection& db, const QString& table, const QString& column, qint64 rows) : m_db(db), m_table(table)
+    {
+        if (rows <= 0)
+            return;
+        // The largest row id bounds the table's rows and is read without counting them.
+        const qint64 tableRows = m_db.scalar(QStringLiteral("SELECT Max(rowid) FROM %1").arg(table)).toLongLong();
+        if (rows * 5 < tableRows)
+            return;
+        for (const dbCatalog::Index& index : m_db.catalog().indexes(table))
+            if (!index.primaryKey && !index.columns.isEmpty()
+                && index.columns.front().compare(column, Qt::CaseInsensitive) == 0)
+                m_dropped.push_back(index);
+        for (const dbCatalog::Index& index : m_dropped)
+            m_db.catalog().dropIndex(table, index.name);
+    }
+
+    // Makes the dropped indexes again over the updated rows.
+    void Restore()
+    {
+        for (const dbCatalog::Index& index : m_dropped)
+            m_db.catalog().createIndex(m_table, index.name, index.columns, index.unique);
+        m_dropped.clear();
+    }
+
+private:
+    dbConnection& m_db;
+    QString m_table;
+    std::vector<dbCatalog::Index> m_dropped;
+};
+
 // The month-by-month amounts of the source's rows of the period, taken out of the source's
 // balance row and added to the target's, as the posting of those rows would have done.
 void moveBalances(dbConnection& db, int recType, qint32 source, qint32 target, const Period& p)
@@ -173,11 +213,16 @@ clsUtilityMargeMaster::Outcome clsUtilityMargeMaster::Merge(qint32 Master, qint3
             const int recType = postedRecType(Master);
             if (recType != 0)
                 moveBalances(*db, recType, lngSourceCode, lngTargetCode, p);
-            if (Master == kAccount
-                && !repoint(QStringLiteral("Trans1"), QStringLiteral("MasterCode1"), lngSourceCode, lngTargetCode, p))
-                return {};
+            // The working year's vouchers are most of their table: it is read in its own order
+            // (the date index would fetch the vouchers one by one, out of order).
+            if (Master == kAccount)
+                db->executeNative(QStringLiteral("UPDATE Trans1 SET MasterCode1 = ? WHERE MasterCode1 = ? "
+                                                 "AND +VchDate >= ? AND +VchDate <= ?"),
+                                  {lngTargetCode, lngSourceCode, p.from, p.to});
+            LeadingIndexes moved(*db, QStringLiteral("Trans2"), column, outcome.updated);
             if (!repoint(QStringLiteral("Trans2"), column, lngSourceCode, lngTargetCode, p))
                 return {};
+            moved.Restore();
         }
         group.commit();
         outcome.done = true;

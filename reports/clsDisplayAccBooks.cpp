@@ -7,6 +7,7 @@
 #include "clsError.h"
 #include "clsLedgerGather.h"
 #include "clsSmartSQL.h"
+#include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
@@ -50,6 +51,16 @@ QString Period(QVariantList& params, const QDate& from, const QDate& to)
 {
     params << from << to;
     return QStringLiteral(" And Trans2.VchDate >= ? And Trans2.VchDate <= ?");
+}
+
+// The vouchers' headers as the simple vouchers' ledger joins them: through the index that holds
+// the columns it shows, when the file has it (SQLite would rather fetch each wide row by its key).
+QString LedgerHeaders(dbConnection& db)
+{
+    static const QString table = QStringLiteral("Trans1"), index = QStringLiteral("LEDGER_01");
+    if (!db.catalog().indexExists(table, index))
+        return table;
+    return table + QStringLiteral(" INDEXED BY ") + dbCatalog::storedIndexName(table, index);
 }
 
 QString TypeCondition(qint32 eVchType)
@@ -177,7 +188,8 @@ void clsDisplayAccBooks::ReadAccountLedger(dbConnection& db, const LedgerStateme
     auto flush = [&] {
         if (day.empty())
             return;
-        const QString& date = day.front().key.date;
+        // A copy: the day's list grows below.
+        const QString date = day.front().key.date;
         while (nextCompound < compound.size() && StoredTextCompare(compound[nextCompound].key.date, date) < 0) {
             Read& r = compound[nextCompound++];
             each(r.row, r.key);
@@ -299,8 +311,8 @@ clsDisplayAccBooks::LedgerStatements clsDisplayAccBooks::CreateLedgerQuery(dbCon
                     "SELECT 1 as Rec, Trans2.VchCode, OwnLine.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
                     "-1 * Trans2.Value1 as Bal, Trans2.ShortNarr, Trans1.Narration1, Trans1.Narration2, "
                     "Trans1.AutoVchNo, Trans2.SrNumber, Trans2.MasterCode1, '' as CompCode "
-                    " From Trans2 AS OwnLine, Trans2, Trans1, Master"
-                    " Where OwnLine.MasterCode1 = ") +
+                    " From Trans2 AS OwnLine, Trans2, ") +
+                LedgerHeaders(db) + QStringLiteral(", Master Where OwnLine.MasterCode1 = ") +
                 A + QStringLiteral(" And OwnLine.RecType = ") + RT +
                 QStringLiteral(" And OwnLine.VchDate >= ? And OwnLine.VchDate <= ? And OwnLine.CM3 = 2"
                                " And Trans2.VchCode = OwnLine.VchCode And Trans2.RecType = ") +
@@ -441,10 +453,11 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
                        [&](const dbRecordset&, clsDisplayAccBooks& row) { rows.push_back(std::move(row)); });
             return rows;
         }
-        // An account's ledger has a row for each of its lines of the period, and more in a
-        // compound voucher: counted in the account's index, the list is made that large at once.
+        // An account's ledger has a row for each of its lines of the period in a simple voucher,
+        // and more in a compound one: the simple ones counted in the index their statement reads
+        // (its pages are then at hand), the list is made that large at once.
         rows.reserve(std::size_t(db->scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE MasterCode1 = ? AND "
-                                                           "RecType = ? AND VchDate >= ? AND VchDate <= ?"),
+                                                           "RecType = ? AND CM3 = 2 AND VchDate >= ? AND VchDate <= ?"),
                                             {lngAccountCode, LedgerLine(), StartingDate, EndingDate})
                                      .toLongLong()));
         ReadAccountLedger(*db,

@@ -95,6 +95,20 @@ TEST_F(DatabaseUpgrade, EveryOlderRevisionEndsWithTheCatalogOfANewCompanyAndTheC
     }
 }
 
+// A file of the release that brought the report indexes, made before the ledger's index of
+// voucher headers, gets that index when it is opened.
+TEST_F(DatabaseUpgrade, AFileOfTheReportIndexesReleaseGetsTheLedgerIndex)
+{
+    const QStringList fresh = dbuCatalog(db());
+    db().catalog().dropIndex("Trans1", "LEDGER_01");
+    dbuStamp(db(), "1", "0", "59");
+    ASSERT_NE(dbuCatalog(db()), fresh);
+    const auto result = clsDatabaseUpgrade::Run(db());
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(dbuCatalog(db()), fresh);
+    EXPECT_EQ(stamp("Revision"), current());
+}
+
 TEST_F(DatabaseUpgrade, StampsDecideWhatRuns)
 {
     struct Case

@@ -3,12 +3,39 @@
 #include "MessageScript.h"
 #include "clsBalanceBooks.h"
 #include "clsUtilityMargeMaster.h"
+#include "db/dbCatalog.h"
 #include "db/dbRecordset.h"
+
+#include <sqlite3.h>
 
 namespace {
 
 constexpr qint32 kSource = 5001;
 constexpr qint32 kTarget = 5002;
+
+// The indexes of Trans2 by name, with their columns.
+QStringList margeIndexesOfTrans2(dbConnection& db)
+{
+    QStringList out;
+    for (const dbCatalog::Index& index : db.catalog().indexes("Trans2"))
+        out << index.name + ":" + index.columns.join(',');
+    out.sort();
+    return out;
+}
+
+// What SQLite finds wrong in the file, the indexes' entries against their rows included.
+QString margeIntegrity(dbConnection& db)
+{
+    QStringList found;
+    sqlite3_exec(
+        db.handle(), "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            static_cast<QStringList*>(out)->append(QString::fromUtf8(values[0] ? values[0] : ""));
+            return 0;
+        },
+        &found, nullptr);
+    return found.join('\n');
+}
 
 // Two parties of one group, with vouchers in the working year (2007-08) and around it, their
 // ledger rows posted to the monthly balances as the voucher records post them.
@@ -201,12 +228,61 @@ TEST_F(MargeMasterTest, AFailureInTheSecondUpdateLeavesEveryRowAndBalanceAsItWas
     const QStringList before = snapshot();
     MessageScript answers;
     qint32 type = 2, source = kSource, target = kTarget;
+    const QStringList indexes = margeIndexesOfTrans2(db());
     EXPECT_FALSE(merge.MargeMaster(type, source, target));
     EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(margeIndexesOfTrans2(db()), indexes);
     // The failure is reported; no count follows it.
     const QString shown = answers.texts().join('\n');
     EXPECT_TRUE(shown.contains("refused")) << qPrintable(shown);
     EXPECT_FALSE(shown.contains("No of Record")) << qPrintable(shown);
+}
+
+qint64 margeSchemaVersion(dbConnection& db)
+{
+    qint64 version = -1;
+    sqlite3_exec(
+        db.handle(), "PRAGMA schema_version",
+        [](void* out, int, char** values, char**) {
+            *static_cast<qint64*>(out) = values[0] ? QByteArray(values[0]).toLongLong() : -1;
+            return 0;
+        },
+        &version, nullptr);
+    return version;
+}
+
+// Many rows are moved with the indexes that begin with the account made again around them, few
+// rows one by one: either way the indexes come back whole and the books read the same.
+TEST_F(MargeMasterTest, TheIndexesHoldTheMovedRowsWhetherTheyAreManyOrFew)
+{
+    for (const int others : {0, 200}) {
+        SCOPED_TRACE(others);
+        if (others > 0) {
+            addMaster(5009, 2, "Cash Sales", kSundryDebtors);
+            for (int i = 0; i < others; ++i)
+                ledger(100 + i, 5009, QDate(2007, 4, 1).addDays(i), 1);
+        }
+        const QString ofTheYear = "SELECT Count(*) FROM Trans2 WHERE MasterCode1 %1 AND RecType = 1 AND "
+                                  "VchDate >= #2007-04-01# AND VchDate <= #2008-03-31#";
+        const qint64 both = count(ofTheYear.arg("IN (5001, 5002)"));
+        const QStringList indexes = margeIndexesOfTrans2(db());
+        ASSERT_FALSE(indexes.isEmpty());
+        const qint64 version = margeSchemaVersion(db());
+        qint32 type = 2, source = kSource, target = kTarget;
+        ASSERT_TRUE(merge.Merge(type, source, target).done);
+        // Only the many rows were moved with the indexes made again.
+        EXPECT_EQ(margeSchemaVersion(db()) != version, others == 0);
+        EXPECT_EQ(margeIndexesOfTrans2(db()), indexes);
+        EXPECT_EQ(margeIntegrity(db()), "ok");
+        // Read through the account's index, the target has the moved rows of the year.
+        EXPECT_EQ(count(ofTheYear.arg("= 5002")), both);
+        EXPECT_EQ(both, 5);
+        EXPECT_DOUBLE_EQ(closing(kSource), 0);
+        // Back again, for the next round.
+        std::swap(source, target);
+        ASSERT_TRUE(merge.Merge(type, source, target).done);
+        EXPECT_EQ(margeIndexesOfTrans2(db()), indexes);
+    }
 }
 
 TEST_F(MargeMasterTest, WhatCannotMergeChangesNothing)

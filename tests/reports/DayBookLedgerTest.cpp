@@ -1,6 +1,7 @@
 #include "BooksFixture.h"
 
 #include "MessageScript.h"
+#include "db/dbCatalog.h"
 
 namespace {
 
@@ -197,6 +198,35 @@ TEST_F(Books, LedgerPutsCompoundAndSimpleVouchersOfADayInOneOrder)
               (QStringList{"6:2:Rent:0:5", "6:3:Rent:2:0", "6:3:Ram Lal:3:0", "8:1:Rent:1:0", "5:1:Ram Lal:4:0",
                            "3:1:Ram Lal:2:0", "4:1:Rent:1:0", "2:2:Rent:0:6", "2:3:Rent:3:0", "2:3:Ram Lal:3:0",
                            "1:1:Rent:0:10", "7:1:Ram Lal:9:0"}));
+}
+
+// The ledger reads the vouchers' headers through their own index; a file without it (an older
+// file opened read-only is read as it is) gives the same ledger, narrations and order included.
+// The day's one compound voucher falls among its simple vouchers, however few they are.
+TEST_F(Books, LedgerReadsTheSameWithoutTheHeadersIndex)
+{
+    voucher(1, 19, day(12), "1", {{kRent, -10, "rent"}, {kCash, 10}}, "paid");
+    voucher(2, 16, day(12), "7", {{kCash, 6}, {kRent, -3}, {kParty, -3}});
+    voucher(3, 14, day(12), "5", {{kCash, -2}, {kParty, 2}}, "from Ram Lal");
+    voucher(5, 14, day(12), "4", {{kCash, -4}, {kParty, 4}});
+    voucher(8, 14, day(12), "x", {{kCash, -1}, {kRent, 1}});
+    db().execute("UPDATE Trans1 SET AutoVchNo = NULL WHERE VchCode = 8");
+    const auto shown = [] {
+        clsDisplayAccBooks books;
+        const auto rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+        QStringList out;
+        if (rows)
+            for (const clsDisplayAccBooks& row : *rows)
+                out << row.VchNumber() + "|" + row.Narration() + "|" + row.LongNarration1() + "|" +
+                           row.LongNarration2() + "|" + QString::number(row.Debit() - row.Credit());
+        return out;
+    };
+    const QStringList withIndex = shown();
+    EXPECT_EQ(withIndex, (QStringList{"x|||second|1", "4|||second|4", "5||from Ram Lal|second|2", "7|||second|-6",
+                                      "7|||second|3", "7|||second|3", "1|rent|paid|second|-10"}));
+    ASSERT_TRUE(db().catalog().indexExists("Trans1", "LEDGER_01"));
+    db().execute("DROP INDEX LEDGER_01 ON Trans1");
+    EXPECT_EQ(shown(), withIndex);
 }
 
 // The lines of a voucher carry its stamps; a change to one line's stamps is that line's alone.
