@@ -71,6 +71,7 @@ protected:
         case 1: driver.reset(new ModalDriver({steps[0]})); break;
         case 2: driver.reset(new ModalDriver({steps[0], steps[1]})); break;
         case 3: driver.reset(new ModalDriver({steps[0], steps[1], steps[2]})); break;
+        case 5: driver.reset(new ModalDriver({steps[0], steps[1], steps[2], steps[3], steps[4]})); break;
         default: driver.reset(new ModalDriver({steps[0], steps[1], steps[2], steps[3]})); break;
         }
         clsWindowOpener::Open(QStringLiteral("frmDisplayQuery"), properties, main.get());
@@ -626,4 +627,74 @@ TEST_F(QueryPrintTest, FromTheMenusTheSalesListPreviewsAndTheStockListGivesLabel
     EXPECT_EQ(caption, QStringLiteral("Item Bar Codes for Current Stock"));
     // Three in stock at the start of the year, one sold.
     EXPECT_EQ(labels, 2);
+}
+
+TEST_F(QueryPrintTest, TheOptionsCarryOverBetweenPrintsButTheTitleIsTheListsAgain)
+{
+    QString firstTitle, secondTitle, secondSubTitle, previewed;
+    qpOpen({{QStringLiteral("FormType"), 19}},
+           [&](frmDisplayQuery* w) {
+               w->FillDisplayGrid(frmDisplayQuery::VoucherList, {qpPosting(1, QStringLiteral("Rent"), 10, 0)});
+               qpKey(w, Qt::Key_V);
+               qpKey(w, Qt::Key_V);
+           },
+           {qpOptions(
+                [](frmPrintOptions& o) {
+                    qpText(o, 0, QStringLiteral("Rent paid"));
+                    qpText(o, 1, QStringLiteral("June"));
+                },
+                &firstTitle),
+            qpPreview(&previewed),
+            [&](QWidget* w) {
+                secondTitle = w->findChild<QWidget*>(QStringLiteral("txtSmartText_0"))->property("text").toString();
+                secondSubTitle = w->findChild<QWidget*>(QStringLiteral("txtSmartText_1"))->property("text").toString();
+                pressKey(w, Qt::Key_F12);
+            },
+            qpPreview(&previewed)});
+    EXPECT_EQ(firstTitle, QStringLiteral("List Of Payment Vouchers"));
+    EXPECT_EQ(secondTitle, QStringLiteral("List Of Payment Vouchers"));
+    EXPECT_EQ(secondSubTitle, QStringLiteral("June"));
+    EXPECT_TRUE(qpPrinted().contains("June"));
+}
+
+TEST_F(QueryPrintTest, AltBOnAnEmptyStockListOpensTheLabelWindowWithNoLabels)
+{
+    int labels = -1;
+    QString caption;
+    qpOpen({{QStringLiteral("FormType1"), QStringLiteral("CURRENT_STOCK")}},
+           [](frmDisplayQuery* w) {
+               w->FillDisplayGrid(frmDisplayQuery::StockList, {});
+               qpKey(w, Qt::Key_B);
+           },
+           {[&](QWidget* w) {
+               auto* items = qobject_cast<frmMasterItemBarCode*>(w);
+               ASSERT_NE(items, nullptr);
+               caption = items->WindowCaption();
+               labels = int(items->LabelList().size());
+               pressEscTwice(w);
+           }});
+    EXPECT_EQ(caption, QStringLiteral("Item Bar Codes for Current Stock"));
+    EXPECT_EQ(labels, 0);
+}
+
+TEST_F(QueryPrintTest, AFileThatCannotBeMadeFailsThePrintAndNothingIsPreviewed)
+{
+    // A folder where the print file belongs: the file cannot be made.
+    ASSERT_TRUE(QDir().mkpath(qpFile()));
+    MessageScript messages({0, 0});
+    qpOpen({{QStringLiteral("FormType"), 19}},
+           [](frmDisplayQuery* w) {
+               w->FillDisplayGrid(frmDisplayQuery::VoucherList, {qpPosting(1, QStringLiteral("Rent"), 10, 0)});
+               qpKey(w, Qt::Key_V);
+               // No preview followed the failed print.
+               EXPECT_EQ(QApplication::activeModalWidget(), w);
+           },
+           {qpOptions()});
+    QStringList texts;
+    for (const auto& m : messages.shown())
+        texts << m.text;
+    // Reported by the common error handler as the key's failure, naming the file.
+    EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Query.tmp cannot be made"))) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Form_KeyDown")));
+    QDir(qpFile()).removeRecursively();
 }
