@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "support/NewCompanyCodes.h"
+#include "support/WindowKeys.h"
 
 #include "clsCompanyDefaults.h"
 #include "clsConfigFeature.h"
@@ -10,6 +11,7 @@
 #include "clsConfigInvLabel.h"
 #include "clsExportToExcel.h"
 #include "clsPrintFile.h"
+#include "SmartTextBox.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayQuery.h"
 #include "frmMasterItemBarCode.h"
@@ -697,4 +699,64 @@ TEST_F(QueryPrintTest, AFileThatCannotBeMadeFailsThePrintAndNothingIsPreviewed)
     EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Query.tmp cannot be made"))) << texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Form_KeyDown")));
     QDir(qpFile()).removeRecursively();
+}
+
+// Alt+E through the real save dialog: the web page escapes what users typed; the text
+// format is told as not available and writes nothing.
+TEST_F(QueryPrintTest, AltEExportsTheWebPageEscapedAndRefusesTheTextFormat)
+{
+    struct Case
+    {
+        const char* letter;
+        const char* file;
+    };
+    for (const Case c : {Case{"H", "qplist.htm"}, Case{"T", "qplist.txt"}}) {
+        SCOPED_TRACE(c.letter);
+        QFile::remove(programFile(QString::fromLatin1(c.file)));
+        // The text format's notice is answered OK.
+        MessageScript messages(QByteArray(c.letter) == "T" ? std::vector<int>{0} : std::vector<int>{});
+        qpOpen({{QStringLiteral("FormType"), 9}},
+               [](frmDisplayQuery* w) {
+                   w->FillDisplayGrid(frmDisplayQuery::TransactionList, {qpInvoiceLine(1, "1", "A<B & C", "Shirt", 2, 250)});
+                   qpKey(w, Qt::Key_E);
+               },
+               {[&c](QWidget* dialog) {
+                   auto* format = dialog->findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo_1"));
+                   auto* name = dialog->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_2"));
+                   ASSERT_NE(format, nullptr);
+                   ASSERT_NE(name, nullptr);
+                   WindowKeys::Type(format, QString::fromLatin1(c.letter));
+                   QTest::keyClick(format, Qt::Key_Return);
+                   QTest::keyClick(format, Qt::Key_Return);
+                   WindowKeys::Type(name, QStringLiteral("qplist"));
+                   QTest::keyClick(name, Qt::Key_Tab);
+                   QTest::keyClick(name, Qt::Key_F12);
+               }});
+        const QByteArray page = fileBytes(programFile(QString::fromLatin1(c.file)));
+        if (QByteArray(c.letter) == "H") {
+            EXPECT_TRUE(page.contains("A&lt;B &amp; C"));
+            EXPECT_FALSE(page.contains("A<B"));
+            EXPECT_TRUE(shown(messages).isEmpty());
+        } else {
+            EXPECT_FALSE(QFile::exists(programFile(QString::fromLatin1(c.file))));
+            EXPECT_EQ(shown(messages), QStringList{QStringLiteral("\"Text File Format\" is not available for this list.")});
+        }
+    }
+}
+
+TEST_F(QueryPrintTest, EscClosesTheWindowWithAModifierHeld)
+{
+    bool closed = false;
+    ModalDriver driver({[&closed](QWidget* w) {
+        auto* window = qobject_cast<frmDisplayQuery*>(w);
+        ASSERT_NE(window, nullptr);
+        QTest::keyClick(window->Grid(), Qt::Key_Escape, Qt::ShiftModifier);
+        QApplication::processEvents();
+        closed = !window->isVisible();
+        if (!closed)
+            QTest::keyClick(window->Grid(), Qt::Key_Escape);
+    }});
+    QVariantMap properties{{QStringLiteral("FormType"), 9}};
+    clsWindowOpener::Open(QStringLiteral("frmDisplayQuery"), properties, main.get());
+    EXPECT_TRUE(closed);
 }
