@@ -252,13 +252,18 @@ QString clsPrintFile::RPad(const QString& text, int width)
     return DataManager().String1().RPad(text, width, Blank(), false);
 }
 
-QString clsPrintFile::Fit(const QString& text, int width)
+QString clsPrintFile::Printable(const QString& text)
 {
     QString shown = text;
     for (QChar& c : shown)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = QLatin1Char(' ');
-    return DataManager().String1().RPad(shown, width, Blank(), true);
+    return shown;
+}
+
+QString clsPrintFile::Fit(const QString& text, int width)
+{
+    return DataManager().String1().RPad(Printable(text), width, Blank(), true);
 }
 
 void clsPrintFile::OpenFile(const PrintOptions& options)
@@ -313,13 +318,13 @@ void clsPrintFile::WriteContinuation(int width, const QString& pitchOff)
               + Code(DataManager().Constants().P_FORM_FEED()));
 }
 
-void clsPrintFile::WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff)
+void clsPrintFile::WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff, int pageWidth)
 {
     if (options.PrintPageNumber) {
         WriteContinuation(width, pitchOff);
         const QString page = QString::number(PageNo);
         WriteLine(RPad(options.PrintCompanyName ? CompanyName() : QString(), 70)
-                  + RPad(QStringLiteral("Page : ") + page, 10));
+                  + RPad(QStringLiteral("Page : ") + page, pageWidth));
         ++LineCount;
     } else {
         ++PageNo;

@@ -72,9 +72,9 @@ public:
 
     // The end of a full page: PageNo goes up and the count starts again; the continuation line
     // right-aligned in `width` characters (the layout's pitch switched back by pitchOff) ends
-    // with a form feed, and the new page begins with the company name and its page number, as
-    // the options ask.
-    void WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff = QString());
+    // with a form feed, and the new page begins with the company name and its page number (in
+    // a field of pageWidth characters), as the options ask.
+    void WritePageBreak(const PrintOptions& options, int width, const QString& pitchOff = QString(), int pageWidth = 10);
     // The end of a full page alone: PageNo goes up, the count starts again and "contd. on page
     // N ..." right-aligned in `width` characters ends the page with a form feed.
     void WriteContinuation(int width, const QString& pitchOff = QString());
@@ -93,6 +93,8 @@ public:
     // Text the user typed in a column of its own: left-aligned, filled and cut to the width,
     // its control characters (which a printer would obey) printed as blanks.
     static QString Fit(const QString& text, int width);
+    // Text the user typed, whole, with its control characters printed as blanks.
+    static QString Printable(const QString& text);
 
     // Text to the bytes of the print file and back. Every one of the 256 byte values has its
     // character, so Decode(Encode(x)) keeps any text written from a print file. A character

@@ -225,3 +225,65 @@ void clsReportPrintFile::WriteEnd(const ReportLayout& layout, const QStringList&
     WriteLine(closingRule);
     ClosePrintFile();
 }
+
+void clsReportPrintFile::WriteListPageHead(const PrintOptions& options, const QString& period)
+{
+    const clsConstants& codes = DataManager().Constants();
+    const QString boldOn = Code(codes.P_FONT_BOLD_ON());
+    const QString boldOff = Code(codes.P_FONT_BOLD_OFF());
+    // The widths hold the printer codes: the texts stand centred on 80.
+    if (!options.ReportTitle.isEmpty()) {
+        WriteLine(CPad(boldOn + Code(codes.P_FONT_UNDERLINE_ON()) + Printable(options.ReportTitle)
+                           + Code(codes.P_FONT_UNDERLINE_OFF()) + boldOff,
+                       90));
+        ++LineCount;
+    }
+    if (!options.SubTitle.isEmpty()) {
+        WriteLine(CPad(boldOn + Printable(options.SubTitle) + boldOff, 84));
+        ++LineCount;
+    }
+    const QString shownPeriod = RPad(boldOn + period + boldOff, 44);
+    if (options.PrintPageNumber) {
+        WriteLine(QString());
+        WriteLine((options.PrintDateRange ? shownPeriod : QString(40, QLatin1Char(' ')))
+                  + LPad(QStringLiteral("Page No : ") + QString::number(PageNo), 40));
+        LineCount += 2;
+    } else if (options.PrintDateRange) {
+        WriteLine(QString());
+        WriteLine(shownPeriod);
+        LineCount += 2;
+    }
+}
+
+bool clsReportPrintFile::ListPageFull() const
+{
+    const int length = LinePerPage();
+    return length > 0 && LineCount + 2 >= length;
+}
+
+bool clsReportPrintFile::BreakListPage(const PrintOptions& options, bool continues, const QString& bottomRule,
+                                       int pageWidth, const QString& period)
+{
+    if (!continues) {
+        ++PageNo;
+        LineCount = 0;
+        return false;
+    }
+    WriteLine(bottomRule);
+    WritePageBreak(options, 80, QString(), pageWidth);
+    QString title;
+    const QString reportTitle = Printable(options.ReportTitle);
+    const QString subTitle = Printable(options.SubTitle);
+    if (!reportTitle.isEmpty() && !subTitle.isEmpty())
+        title = reportTitle + QStringLiteral(" : ") + subTitle;
+    else
+        title = reportTitle.isEmpty() ? subTitle : reportTitle;
+    if (options.PrintDateRange)
+        title += QStringLiteral(" (") + period + QStringLiteral(")");
+    if (!title.isEmpty()) {
+        const clsConstants& codes = DataManager().Constants();
+        WriteLine(Code(codes.P_FONT_BOLD_ON()) + title + Code(codes.P_FONT_BOLD_OFF()));
+        ++LineCount;
+    }
+    return true;
+}

@@ -161,6 +161,23 @@ public:
     // "0.00" (blankZero: as nothing).
     static QString Amount(double value, bool blankZero = false);
 
+    // ---- the page frame of the lists without running totals (the query lists) -----------
+    // After OpenFile: the title, bold and underlined, centred on 80; the sub-title, bold and
+    // centred; then an empty line and the line of the period (bold, in 44 characters) and
+    // "Page No : N" (right-aligned in 40), each as the options ask.
+    void WriteListPageHead(const PrintOptions& options, const QString& period);
+    // The page test after a row: full when the lines counted and two more reach the page
+    // length. A page length of 0 or less never fills: the list prints without page breaks.
+    bool ListPageFull() const;
+    // The end of a full page: the page number moves on and the count starts again. When the
+    // list goes on (`continues`: a later row is shown), the bottom rule, "contd. on page N ..."
+    // or "contd. on next page ..." ending the page, the company and "Page : N" line of the new
+    // page (the page number in pageWidth characters) and the bold title of further pages,
+    // with " (" period ")" when the options ask for the date range; the layout then writes its
+    // column block again. False when nothing was written.
+    bool BreakListPage(const PrintOptions& options, bool continues, const QString& bottomRule, int pageWidth,
+                       const QString& period);
+
     // The running totals of the window's layouts, the row serial number and the balancing
     // period; OpenFile resets them.
     QList<double> Totals;

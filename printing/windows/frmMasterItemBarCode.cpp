@@ -165,7 +165,7 @@ void frmMasterItemBarCode::CheckFormType()
         if (m_flag == QLatin1String("SAVE_PRINT") || m_flag == QLatin1String("SAVE_ONLY")) {
             AddRows(clsItemBarCodeList::CommandRows(m_flag == QLatin1String("SAVE_PRINT") ? QStringLiteral("SAVEPRINT")
                                                                                         : QStringLiteral("SAVE")));
-        } else if (m_itemGrid.isEmpty()) {
+        } else if (!m_itemGridGiven) {
             ShowBusy(QStringLiteral("Load Item List ..."));
             try {
                 // Units of serial-kept items get their numbers before their labels are listed.

@@ -49,7 +49,12 @@ public:
     QString Flag() const { return m_flag; }
     void setFlag(const QString& v) { m_flag = v.toUpper(); }
     QVariantList ItemGrid() const { return m_itemGrid; }
-    void setItemGrid(const QVariantList& v) { m_itemGrid = v; }
+    // A given list is the window's list, also when it is empty.
+    void setItemGrid(const QVariantList& v)
+    {
+        m_itemGrid = v;
+        m_itemGridGiven = true;
+    }
 
     VSFlexGrid* Grid() const { return m_grid; }
     SmartTextBox* Box(int index) const;
@@ -78,6 +83,7 @@ private:
     qlonglong m_invoiceCode = 0;
     QString m_flag;
     QVariantList m_itemGrid;
+    bool m_itemGridGiven = false;
     bool m_loaded = false;
     VSFlexGrid* m_grid = nullptr;
     SmartStatusBar* m_status = nullptr;

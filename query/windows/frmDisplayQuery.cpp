@@ -1,4 +1,5 @@
 #include "frmDisplayQuery.h"
+#include "frmDisplayQueryColumns.h"
 
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
@@ -26,22 +27,9 @@
 
 namespace {
 
-// The invoice layout's columns.
-namespace qcol {
-constexpr int Date = 0, Type = 1, Number = 2, Party = 3, Item = 4, Label7 = 5, Label6 = 6, Qty = 7, Unit = 8,
-              MRP = 9, Price = 10, Disc = 11, AddDisc = 12, Tax = 13, Amount = 14, Centre = 15, Code = 16,
-              BillQty = 17, BillAmount = 18, VchType = 19, Count = 20;
-} // namespace qcol
-
-// The voucher layout's columns.
-namespace qvcol {
-constexpr int Date = 0, Number = 1, Account = 2, Debit = 3, Credit = 4, Narration = 5, Code = 6, Count = 7;
-} // namespace qvcol
-
-// The stock layout's columns.
-namespace qscol {
-constexpr int Item = 0, Label7 = 1, Label6 = 2, Label5 = 3, Qty = 4, ItemCode = 5, Price = 10, Value = 11, Count = 12;
-} // namespace qscol
+namespace qcol = queryColumns::qcol;
+namespace qvcol = queryColumns::qvcol;
+namespace qscol = queryColumns::qscol;
 
 const QColor kQueryBlueLine(0, 0, 255);
 const QColor kQueryRedLine(255, 0, 0);
@@ -610,6 +598,18 @@ bool frmDisplayQuery::ListKey(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
+    // Esc closes the window whatever modifiers are held.
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    // Alt+B belongs to the current stock list; on the other lists the key goes on to the grid.
+    if (key == Qt::Key_B && shift == Qt::AltModifier) {
+        if (!IsStockList())
+            return false;
+        PrintStockBarCodes();
+        return true;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         OpenVoucher();
         return true;

@@ -2,7 +2,10 @@
 #include "clsDisplayQuery.h"
 #include "frmReportWindow.h"
 
+class clsReportPrintFile;
+
 #include <QString>
+#include <QVariantList>
 
 // The query result window: the item lines of the invoices and inventory vouchers of a type (or
 // of every type), the postings of the accounting vouchers of a type, or the current stock of
@@ -10,6 +13,12 @@
 // totals, switches the invoice lists between one row per line and one per voucher (Alt+F1),
 // changes the period (F2), sorts by the base's F12 and opens a listed voucher in its entry
 // window (Enter, Space), loading the list again when that window closes.
+//
+// Alt+V and Alt+P print the list as the user sees it (its view, order, hidden rows and
+// columns) into "Query.tmp" in the layout of its kind: the invoice layout for the invoice and
+// inventory lists (also the list of every invoice and the stock transfers), the voucher layout
+// for the accounting vouchers and the stock layout for the current stock. On the current stock
+// list Alt+B gives a barcode label per unit in stock and opens them in the label window.
 //
 // Criteria the opener does not write give no condition: codes and numbers 0, texts empty, and
 // -1 for the tax percent and the discount bounds.
@@ -58,12 +67,30 @@ public:
     double SumQuantity() const { return m_sumQuantity; }
     double SumAmount() const { return m_sumAmount; }
 
+    // Whether the invoice layout prints its item lines condensed: set by the first print
+    // whose item heading is wider than 96 characters, for the rest of the window's life.
+    bool PrintCondensed() const { return m_printCondensed; }
+    // The item columns of a grid row as the invoice layout prints them (row 0: the heading).
+    QString GetItemLine(int row) const;
+    // The window's print step: the layout of the list written into the print file.
+    void PrintQuery(const PrintOptions& options);
+    // Alt+B on the current stock list: a label per unit in stock (the row's quantity rounded
+    // half to even; none for a quantity below one half), in the label window.
+    void PrintStockBarCodes();
+    // The label rows Alt+B hands to the label window: item, shade, size, price, and the item,
+    // shade and size bar code numbers.
+    QVariantList StockBarCodeLabels() const;
+
 protected:
     bool SetUpReport() override;
     void LoadReport() override;
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }
     bool ListKey(QKeyEvent* event) override;
     bool ModelSortKey(const clsReportRow& line, int column, double& key) const override;
+    bool CanPrint() const override;
+    QString PrintFileName() const override { return QStringLiteral("Query.tmp"); }
+    bool ReadyToPrint(bool preview) override;
+    void WritePrintFile(const PrintOptions& options) override { PrintQuery(options); }
 
 private:
     bool IsStockList() const { return m_formType1 == QLatin1String("CURRENT_STOCK"); }
@@ -87,6 +114,13 @@ private:
     void SwitchSummary();
     void ChangePeriod();
 
+    // The print layouts.
+    void PrintInvoiceList(clsReportPrintFile& file, const PrintOptions& options);
+    void PrintVoucherList(clsReportPrintFile& file, const PrintOptions& options);
+    void PrintStockList(clsReportPrintFile& file, const PrintOptions& options);
+    // Whether a row after `row` is shown (the page break then writes its continuation).
+    bool ShownAfter(int row) const;
+
     QString m_formType1;
     QString m_seriesName;
     bool m_displayPrice = false;
@@ -99,4 +133,5 @@ private:
     double m_sumAmount = 0;
     double m_sumMRPValue = 0;
     double m_sumPriceValue = 0;
+    bool m_printCondensed = false;
 };
