@@ -239,6 +239,8 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // The item lines of a voucher with their rate, amount and tax, as the VAT registers
         // class them, read by voucher without the wide rows.
         {"Trans2", false, "REPORT_05", {"VchCode", "RecType", "D3", "Value3", "D4", "I1"}},
+        // A party's order and stock lines of a period by item, as the order status sums them.
+        {"Trans2", false, "REPORT_06", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The next voucher number of a type: its largest number value in the year.
         {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},

@@ -193,17 +193,29 @@ QString frmReportWindow::PeriodText() const
 
 bool frmReportWindow::AskNewPeriod(bool period)
 {
+    return AskDates(period ? frmDate::Period : frmDate::SingleDate, m_startingDate, m_endingDate, QString());
+}
+
+bool frmReportWindow::AskPeriod(QDate& from, QDate& to, const QString& heading)
+{
+    return AskDates(frmDate::Period, from, to, heading);
+}
+
+bool frmReportWindow::AskDates(int formType, QDate& from, QDate& to, const QString& heading)
+{
     frmDate dialog(this);
-    dialog.setFormType(period ? frmDate::Period : frmDate::SingleDate);
-    dialog.setStartingDate(m_startingDate);
-    dialog.setEndingDate(m_endingDate);
+    dialog.setFormType(formType);
+    if (!heading.isEmpty())
+        dialog.setFormHeadder(heading);
+    dialog.setStartingDate(from);
+    dialog.setEndingDate(to);
     dialog.Show();
     if (dialog.FormType() != 0)
         return false;
-    if (dialog.StartingDate() == m_startingDate && dialog.EndingDate() == m_endingDate)
+    if (dialog.StartingDate() == from && dialog.EndingDate() == to)
         return false;
-    m_startingDate = dialog.StartingDate();
-    m_endingDate = dialog.EndingDate();
+    from = dialog.StartingDate();
+    to = dialog.EndingDate();
     return true;
 }
 

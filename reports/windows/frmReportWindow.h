@@ -104,6 +104,9 @@ protected:
     // Asks a new period (period false: one day) in the date dialog, preset to the window's;
     // true when the user confirmed one that differs (the window's period is then the new one).
     bool AskNewPeriod(bool period = true);
+    // The same for another period the window keeps (from, to), under the dialog heading; the
+    // dates change only when the user confirmed others.
+    bool AskPeriod(QDate& from, QDate& to, const QString& heading = QString());
     void SetTitle(const QString& text);
     void SetHeadingLine(const QString& text);
     // "Voucher Series : " and the series when the company keeps voucher series, else empty.
@@ -214,6 +217,7 @@ private:
         int inset = 0;
         bool placed = false;
     };
+    bool AskDates(int formType, QDate& from, QDate& to, const QString& heading);
     void Place(int label, const Placement& where);
     void ToFooter(int label);
     void ReturnToRememberedRow();

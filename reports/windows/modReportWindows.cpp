@@ -11,6 +11,8 @@
 #include "frmDisplayInventoryBooks.h"
 #include "frmDisplayIntrest.h"
 #include "frmDisplayInventorySummary.h"
+#include "frmDisplayMISReport.h"
+#include "frmDisplayOrderReport.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayProductAnalysis.h"
 #include "frmDisplaySalesManSummary.h"
@@ -44,6 +46,8 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayProductAnalysis"), &frmDisplayProductAnalysis::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplaySalesManSummary"), &frmDisplaySalesManSummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayStockSummary"), &frmDisplayStockSummary::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayMISReport"), &frmDisplayMISReport::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayOrderReport"), &frmDisplayOrderReport::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
         QWidget* owner = QApplication::activeModalWidget();
