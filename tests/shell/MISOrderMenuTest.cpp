@@ -149,4 +149,36 @@ TEST_F(MisOrderMenuTest, PartyWiseOrderStatusFollowsTheTransactionPeriodAndPrevi
     EXPECT_EQ(caption, "Order Status - Party Wise");
 }
 
+// Display, MIS Reports: Cash Flow shows its layout alone, Masters Statistics the counts with
+// their total, and neither has a print.
+TEST_F(MisOrderMenuTest, CashFlowAndMasterStatisticsOpenFromTheMenu)
+{
+    QString cash, masters, total;
+    QStringList told;
+    MessageScript answers({0});
+    ModalDriver driver({[&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayMISReport*>(w);
+                            ASSERT_NE(report, nullptr);
+                            cash = report->Label(0)->text() + '|' + report->Label(1)->text() + '|' +
+                                   QString::number(report->Grid()->Rows()) + '|' + report->Grid()->TextMatrix(0, 2);
+                            w->close();
+                        },
+                        [&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayMISReport*>(w);
+                            ASSERT_NE(report, nullptr);
+                            masters = report->Grid()->TextMatrix(1, 0) + '|' + report->Grid()->TextMatrix(1, 1);
+                            total = report->Label(2)->text();
+                            report->Grid()->setFocus();
+                            QTest::keyClick(report->Grid(), Qt::Key_V, Qt::AltModifier);
+                            w->close();
+                        }});
+    main->MenuClick(QStringLiteral("mnuDisplayMIS"), 1);
+    main->MenuClick(QStringLiteral("mnuDisplayMIS"), 6);
+    EXPECT_EQ(cash, "Cash Flow|F. Y From 01-04-2002|15|InFlow");
+    const int accounts = db().scalar("SELECT Count(*) FROM Master WHERE MasterType = 2").toInt();
+    EXPECT_EQ(masters, QString("Accounts|%1").arg(accounts));
+    EXPECT_TRUE(total.startsWith("Total Masters = ")) << total.toStdString();
+    EXPECT_EQ(shown(answers), QStringList{"Printing of this report is not available."});
+}
+
 } // namespace
