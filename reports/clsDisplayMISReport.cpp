@@ -227,19 +227,23 @@ clsDisplayMISReport::LoadCriticalLavel(Level level, const QDate& StartingDate, c
                  {clsMaster::CurrentYear()});
         AddItemFilter(sql, filter);
         sql << QStringLiteral(" GROUP BY Master.Code, Master.Name");
-        // The movements: lines dated in the period, and an opening stock voucher of the next
-        // day, whose stock stands from the evening before.
-        const QDate nextDay = EndingDate.addDays(1);
-        sql.bind(QStringLiteral(" UNION ALL SELECT 3, Master.Code, Master.Name, '', Sum(Trans2.Value1) "
-                                "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
-                                "WHERE Master.MasterType = 6 AND (Trans2.RecType = ? OR Trans2.RecType = ?) "
-                                "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? "
-                                "AND (Trans2.VchDate <= ? OR Trans2.VchType = ?)"),
-                 {int(k.REC_TYPE_STOCK_LEDGER()), int(k.REC_TYPE_APPROVAL_ADJUSTMENT()), StartingDate, nextDay, EndingDate,
-                  kOpeningStock});
+        // The movements: lines dated in the period, and those of an opening stock voucher of
+        // the next day, whose stock stands from the evening before. Each is a part of its own,
+        // so that the period's lines are read from a covering index (the item's rows add up).
+        const QVariantList lineTypes{int(k.REC_TYPE_STOCK_LEDGER()), int(k.REC_TYPE_APPROVAL_ADJUSTMENT())};
+        const QString moved = QStringLiteral(
+            " UNION ALL SELECT 3, Master.Code, Master.Name, '', Sum(Trans2.Value1) "
+            "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
+            "WHERE Master.MasterType = 6 AND (Trans2.RecType = ? OR Trans2.RecType = ?) ");
+        sql.bind(moved + QStringLiteral("AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?"),
+                 lineTypes + QVariantList{StartingDate, EndingDate});
         AddItemFilter(sql, filter);
-        sql << QStringLiteral(" GROUP BY Master.Code, Master.Name HAVING Sum(Trans2.Value1) <> 0"
-                              " ORDER BY 3, 2, 1");
+        sql << QStringLiteral(" GROUP BY Master.Code, Master.Name HAVING Sum(Trans2.Value1) <> 0");
+        const QDate nextDay = EndingDate.addDays(1);
+        sql.bind(moved + QStringLiteral("AND Trans2.VchType = ? AND Trans2.VchDate = ? AND Trans2.VchDate >= ?"),
+                 lineTypes + QVariantList{kOpeningStock, nextDay, StartingDate});
+        AddItemFilter(sql, filter);
+        sql << QStringLiteral(" GROUP BY Master.Code, Master.Name HAVING Sum(Trans2.Value1) <> 0 ORDER BY 3, 2, 1");
 
         const int decimals = QtyDecimals();
         Row current;
