@@ -12,6 +12,8 @@
 #include "VSFlexGrid.h"
 #include "clsBankStatmentPrint.h"
 #include "clsConfigFeature.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
 #include "clsDisplayMISReport.h"
 #include "clsDisplayOrderReport.h"
 #include "clsGridPrintRows.h"
@@ -38,6 +40,16 @@ Books& MisBooks()
         made = std::make_unique<Books>(100000, 200, 100000, 1000000);
         if (made->ready) {
             dbConnection& db = *made->hub.CompanyConnection();
+            // Every kind of voucher and master counted.
+            const auto inventory = made->company->ConfigInventory();
+            inventory->setOrderProcessing(true);
+            inventory->setEnableReturnGoods(true);
+            inventory->setEnableMatIssRcpt(true);
+            inventory->setMaintainMultiGodown(true);
+            const auto account = made->company->ConfigAccount();
+            account->setMaintainSalesPurchVoucher(true);
+            account->setDebitCreditNotes(true);
+            account->setMaintainSalesPurchType(true);
             const auto numbers = [](int count) {
                 return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
                     .arg(count - 1);
