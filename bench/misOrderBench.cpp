@@ -51,38 +51,44 @@ Books& MisBooks()
             account->setDebitCreditNotes(true);
             account->setMaintainSalesPurchType(true);
             const auto numbers = [](int count) {
-                return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+                return QStringLiteral(
+                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
                     .arg(count - 1);
             };
-            db.executeNative(QStringLiteral("UPDATE Master SET D8 = 20 + Code % 40, D10 = 60 WHERE MasterType = 6"));
-            db.executeNative(numbers(100000) +
-                             QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) "
-                                            "SELECT 3000000 + i, CASE WHEN i % 22 < 4 THEN 2 + i % 22 "
-                                            "WHEN i % 22 < 15 THEN 5 + i % 22 ELSE 12 + i % 22 END, "
-                                            "date('2007-04-01', '+' || (i % 365) || ' days') || ' 00:00:00', "
-                                            "CAST(i AS TEXT), i FROM n"));
+            db.executeNative(
+                QStringLiteral("UPDATE Master SET D8 = 20 + Code % 40, D10 = 60 WHERE MasterType = 6"));
+            db.executeNative(
+                numbers(100000) +
+                QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) "
+                               "SELECT 3000000 + i, CASE WHEN i % 22 < 4 THEN 2 + i % 22 "
+                               "WHEN i % 22 < 15 THEN 5 + i % 22 ELSE 12 + i % 22 END, "
+                               "date('2007-04-01', '+' || (i % 365) || ' days') || ' 00:00:00', "
+                               "CAST(i AS TEXT), i FROM n"));
             // The party of 5,000 lines: orders and stock lines of 1,000 items through the year.
-            db.executeNative(numbers(5000) +
-                             QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, "
-                                            "MasterCode1, Value1, CM1) SELECT CASE WHEN i % 2 = 0 THEN 15 ELSE 2 END, "
-                                            "3200000 + i, 9, date('2007-04-01', '+' || (i % 365) || ' days') || "
-                                            "' 00:00:00', 1, %1 + (i / 2) % 1000, -(1 + i % 7), %2 FROM n")
-                                 .arg(kFirstItem)
-                                 .arg(kMisParty));
+            db.executeNative(
+                numbers(5000) +
+                QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, "
+                               "MasterCode1, Value1, CM1) SELECT CASE WHEN i % 2 = 0 THEN 15 ELSE 2 END, "
+                               "3200000 + i, 9, date('2007-04-01', '+' || (i % 365) || ' days') || "
+                               "' 00:00:00', 1, %1 + (i / 2) % 1000, -(1 + i % 7), %2 FROM n")
+                    .arg(kFirstItem)
+                    .arg(kMisParty));
             // The party of 10,000 items, each ordered once.
-            db.executeNative(numbers(10000) +
-                             QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, "
-                                            "MasterCode1, Value1, CM1) SELECT 15, 3300000 + i, 12, '2007-06-01 "
-                                            "00:00:00', 1, %1 + i * 7, -(1 + i % 9), %2 FROM n")
-                                 .arg(kFirstItem)
-                                 .arg(kMisWideParty));
+            db.executeNative(
+                numbers(10000) +
+                QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, "
+                               "MasterCode1, Value1, CM1) SELECT 15, 3300000 + i, 12, '2007-06-01 "
+                               "00:00:00', 1, %1 + i * 7, -(1 + i % 9), %2 FROM n")
+                    .arg(kFirstItem)
+                    .arg(kMisWideParty));
             db.execute("ANALYZE");
         }
     }
     return *made;
 }
 
-void MeasureMis(benchmark::State& state, const char* name, const char* table, const std::function<std::size_t()>& load)
+void MeasureMis(benchmark::State& state, const char* name, const char* table,
+                const std::function<std::size_t()>& load)
 {
     Books& books = MisBooks();
     if (!books.ready)
@@ -96,8 +102,7 @@ void MeasureMis(benchmark::State& state, const char* name, const char* table, co
     state.counters["rows"] = double(rows);
 }
 
-template <typename Rows>
-std::size_t MisCount(const std::optional<Rows>& rows)
+template <typename Rows> std::size_t MisCount(const std::optional<Rows>& rows)
 {
     return rows ? rows->size() : 0;
 }
@@ -105,8 +110,8 @@ std::size_t MisCount(const std::optional<Rows>& rows)
 void BM_MisMinimumLevelOfAllItems(benchmark::State& state)
 {
     MeasureMis(state, "minimum level of all items", "Trans2", [] {
-        return MisCount(clsDisplayMISReport().LoadCriticalLavel(clsDisplayMISReport::Level::Minimum, kMisFrom, kMisTo,
-                                                                false, {}));
+        return MisCount(clsDisplayMISReport().LoadCriticalLavel(clsDisplayMISReport::Level::Minimum, kMisFrom,
+                                                                kMisTo, false, {}));
     });
 }
 BENCHMARK(BM_MisMinimumLevelOfAllItems)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -127,8 +132,9 @@ BENCHMARK(BM_MisMasterStatistics)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MisMonthlySales(benchmark::State& state)
 {
-    MeasureMis(state, "monthly statistics of sales", "Trans1",
-               [] { return MisCount(clsDisplayMISReport().LoadMonthlyVoucherStatistics(9, kMisFrom, kMisTo)); });
+    MeasureMis(state, "monthly statistics of sales", "Trans1", [] {
+        return MisCount(clsDisplayMISReport().LoadMonthlyVoucherStatistics(9, kMisFrom, kMisTo));
+    });
 }
 BENCHMARK(BM_MisMonthlySales)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -180,11 +186,8 @@ void BM_OrderStatusPrintOf10000Items(benchmark::State& state)
     BenchFirstAndMedian(state, kMisCalls, nullptr, [&] {
         clsBankStatmentPrint(rows, options, kMisFrom, kMisTo)
             .PrintBankEntries(
-                window->Grid()->Rows() - 2,
-                [&](int row, int column) {
-                    const clsReportRow* line = window->ReportRow(row);
-                    return line ? line->Amount(column) : 0.0;
-                },
+                window->PrintedRowCount(),
+                [&](int row, int column) { return window->ModelAmount(row, column); },
                 clsBankStatmentPrint::OrderStatus());
     });
     state.counters["rows"] = double(window->Grid()->Rows() - 2);

@@ -38,6 +38,21 @@ qint32 Count(dbConnection& db, const QString& sql, const QVariantList& params)
     return qint32(db.scalar(sql, params).toLongLong());
 }
 
+// A row for each line the settings keep, counted.
+void AddCounted(clsDisplayMISReport::Rows& rows, const std::vector<MisStatLine>& lines,
+                const std::function<qint32(qint32 code)>& count)
+{
+    for (const MisStatLine& line : lines) {
+        if (!line.kept)
+            continue;
+        clsDisplayMISReport::Row row;
+        row.Name1 = line.caption;
+        row.ListCode = line.code;
+        row.Total = count(line.code);
+        rows.push_back(std::move(row));
+    }
+}
+
 int QtyDecimals()
 {
     const clsCompany* company = OpenCompany();
@@ -96,7 +111,7 @@ std::optional<clsDisplayMISReport::Rows> clsDisplayMISReport::LoadMasterStatisti
         const auto label = [&](QString (clsConfigInvLabel::*name)() const) {
             return labels ? ((*labels).*name)() : QString();
         };
-        const MisStatLine lines[] = {
+        const std::vector<MisStatLine> lines{
             {QStringLiteral("Accounts"), 2, true},
             {QStringLiteral("Account Group"), 1, true},
             {QStringLiteral("Std. Narration"), kStdNarration, true},
@@ -118,23 +133,18 @@ std::optional<clsDisplayMISReport::Rows> clsDisplayMISReport::LoadMasterStatisti
             {label(&clsConfigInvLabel::Label3), 102, true},
             {label(&clsConfigInvLabel::Label4), 103, true},
         };
-        for (const MisStatLine& line : lines) {
-            if (!line.kept)
-                continue;
-            Row row;
-            row.Name1 = line.caption;
-            row.ListCode = line.code;
-            // Counted on the master-type index alone.
-            row.Total = line.code == kStdNarration
-                            ? Count(db, QStringLiteral("SELECT Count(*) FROM StdNarr"), {})
-                            : Count(db, QStringLiteral("SELECT Count(*) FROM Master WHERE MasterType = ?"), {line.code});
-            rows.push_back(std::move(row));
-        }
+        // Counted on the master-type index alone.
+        AddCounted(rows, lines, [&](qint32 code) {
+            return code == kStdNarration
+                       ? Count(db, QStringLiteral("SELECT Count(*) FROM StdNarr"), {})
+                       : Count(db, QStringLiteral("SELECT Count(*) FROM Master WHERE MasterType = ?"),
+                               {code});
+        });
     });
 }
 
-std::optional<clsDisplayMISReport::Rows> clsDisplayMISReport::LoadVoucherStatistics(const QDate& StartingDate,
-                                                                                     const QDate& EndingDate) const
+std::optional<clsDisplayMISReport::Rows>
+clsDisplayMISReport::LoadVoucherStatistics(const QDate& StartingDate, const QDate& EndingDate) const
 {
     return RunLoader<Rows>(kObject, "LoadVoucherStatistics", [&](dbConnection& db, Rows& rows) {
         const clsCompany& company = CompanyObject();
@@ -146,7 +156,7 @@ std::optional<clsDisplayMISReport::Rows> clsDisplayMISReport::LoadVoucherStatist
         const bool godowns = inventory && inventory->MaintainMultiGodown();
         const bool vouchers = account && account->MaintainSalesPurchVoucher();
         const bool notes = account && account->DebitCreditNotes();
-        const MisStatLine lines[] = {
+        const std::vector<MisStatLine> lines{
             {QStringLiteral("Sales Order"), 12, orders},
             {QStringLiteral("Purchase Order"), 13, orders},
             {QStringLiteral("Sales"), 9, true},
@@ -170,19 +180,14 @@ std::optional<clsDisplayMISReport::Rows> clsDisplayMISReport::LoadVoucherStatist
             {QStringLiteral("Excess Stock"), 32, true},
             {QStringLiteral("Shortage Stock"), 33, true},
         };
-        for (const MisStatLine& line : lines) {
-            if (!line.kept)
-                continue;
-            Row row;
-            row.Name1 = line.caption;
-            row.ListCode = line.code;
-            // A range of the type-and-date index.
-            row.Total = Count(db,
-                              QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchType = ? AND VchDate >= ? "
-                                             "AND VchDate <= ?"),
-                              {line.code, StartingDate, EndingDate});
-            rows.push_back(std::move(row));
-        }
+        // A range of the type-and-date index.
+        AddCounted(rows, lines, [&](qint32 code) {
+            return Count(
+                db,
+                QStringLiteral(
+                    "SELECT Count(*) FROM Trans1 WHERE VchType = ? AND VchDate >= ? AND VchDate <= ?"),
+                {code, StartingDate, EndingDate});
+        });
     });
 }
 
@@ -231,19 +236,21 @@ clsDisplayMISReport::LoadCriticalLavel(Level level, const QDate& StartingDate, c
         // the next day, whose stock stands from the evening before. Each is a part of its own,
         // so that the period's lines are read from a covering index (the item's rows add up).
         const QVariantList lineTypes{int(k.REC_TYPE_STOCK_LEDGER()), int(k.REC_TYPE_APPROVAL_ADJUSTMENT())};
-        const QString moved = QStringLiteral(
-            " UNION ALL SELECT 3, Master.Code, Master.Name, '', Sum(Trans2.Value1) "
-            "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
-            "WHERE Master.MasterType = 6 AND (Trans2.RecType = ? OR Trans2.RecType = ?) ");
+        const QString moved =
+            QStringLiteral(" UNION ALL SELECT 3, Master.Code, Master.Name, '', Sum(Trans2.Value1) "
+                           "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
+                           "WHERE Master.MasterType = 6 AND (Trans2.RecType = ? OR Trans2.RecType = ?) ");
         sql.bind(moved + QStringLiteral("AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?"),
                  lineTypes + QVariantList{StartingDate, EndingDate});
         AddItemFilter(sql, filter);
         sql << QStringLiteral(" GROUP BY Master.Code, Master.Name HAVING Sum(Trans2.Value1) <> 0");
         const QDate nextDay = EndingDate.addDays(1);
-        sql.bind(moved + QStringLiteral("AND Trans2.VchType = ? AND Trans2.VchDate = ? AND Trans2.VchDate >= ?"),
+        sql.bind(moved +
+                     QStringLiteral("AND Trans2.VchType = ? AND Trans2.VchDate = ? AND Trans2.VchDate >= ?"),
                  lineTypes + QVariantList{kOpeningStock, nextDay, StartingDate});
         AddItemFilter(sql, filter);
-        sql << QStringLiteral(" GROUP BY Master.Code, Master.Name HAVING Sum(Trans2.Value1) <> 0 ORDER BY 3, 2, 1");
+        sql << QStringLiteral(
+            " GROUP BY Master.Code, Master.Name HAVING Sum(Trans2.Value1) <> 0 ORDER BY 3, 2, 1");
 
         const int decimals = QtyDecimals();
         Row current;

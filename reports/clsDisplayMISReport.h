@@ -36,19 +36,24 @@ public:
     using Rows = std::vector<Row>;
 
     // The level a critical list compares against.
-    enum class Level { Minimum, ReOrder, Maximum };
+    enum class Level
+    {
+        Minimum,
+        ReOrder,
+        Maximum
+    };
     // "MIN", "ROD", "MAX"; anything else is the minimum level.
     static Level LevelOf(const QString& mode);
 
     // The filters of the level lists: a code of 0 and an empty group path filter nothing.
     struct ItemFilter
     {
-        qint32 Department = 0;  // Master.CM6
-        qint32 Brand = 0;       // CM7
-        qint32 ProductType = 0; // CM8
+        qint32 Department = 0;   // Master.CM6
+        qint32 Brand = 0;        // CM7
+        qint32 ProductType = 0;  // CM8
         qint32 ProductStyle = 0; // CM9
-        qint32 Sole = 0;        // CM5
-        QString GroupPath;      // CodeString begins with it (the group and every sub-group)
+        qint32 Sole = 0;         // CM5
+        QString GroupPath;       // CodeString begins with it (the group and every sub-group)
     };
 
     // One row per master kind the company's settings keep, with its count.

@@ -7,9 +7,9 @@
 #include "modAccBooksRead.h"
 
 std::optional<clsDisplayOrderReport::Rows>
-clsDisplayOrderReport::LoadOrderPartyWise(qint32 lngAccountCode, const QDate& StartingDate, const QDate& EndingDate,
-                                          const QDate& tStartingDate, const QDate& tEndingDate,
-                                          bool bIncludeZeroOrder) const
+clsDisplayOrderReport::LoadOrderPartyWise(qint32 lngAccountCode, const QDate& StartingDate,
+                                          const QDate& EndingDate, const QDate& tStartingDate,
+                                          const QDate& tEndingDate, bool bIncludeZeroOrder) const
 {
     return modAccBooksRead::RunLoader<Rows>(
         QStringLiteral("clsDisplayOrderReport"), "LoadOrderPartyWise", [&](dbConnection& db, Rows& rows) {
@@ -26,8 +26,9 @@ clsDisplayOrderReport::LoadOrderPartyWise(qint32 lngAccountCode, const QDate& St
             // Both sides of one item stand together: by name, then code, the order first.
             const QString sql = side.arg(1) + QStringLiteral(" UNION ALL ") + side.arg(2) +
                                 QStringLiteral(" ORDER BY 3, 2, 1");
-            const QVariantList params{lngAccountCode, int(k.REC_TYPE_ITEM_ORDERS()), StartingDate, EndingDate,
-                                      lngAccountCode, int(k.REC_TYPE_STOCK_LEDGER()), tStartingDate, tEndingDate};
+            const QVariantList params{
+                lngAccountCode, int(k.REC_TYPE_ITEM_ORDERS()),  StartingDate,  EndingDate,
+                lngAccountCode, int(k.REC_TYPE_STOCK_LEDGER()), tStartingDate, tEndingDate};
             Row current;
             bool open = false;
             const auto finish = [&] {

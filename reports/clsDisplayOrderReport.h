@@ -16,11 +16,11 @@ public:
     // One item of the report.
     struct Row
     {
-        qint32 AccountCode = 0;  // the item's code
-        QString AccountName;     // the item's name
-        QString UnitName;        // empty when the item's unit code points nowhere
-        double Debit = 0;        // ordered in the order period
-        double Credit = 0;       // transacted in the transaction period
+        qint32 AccountCode = 0; // the item's code
+        QString AccountName;    // the item's name
+        QString UnitName;       // empty when the item's unit code points nowhere
+        double Debit = 0;       // ordered in the order period
+        double Credit = 0;      // transacted in the transaction period
     };
     using Rows = std::vector<Row>;
 
@@ -29,7 +29,7 @@ public:
     // period (tStartingDate to tEndingDate), all four days included; with bIncludeZeroOrder
     // also the items transacted but not ordered. Empty when nothing qualifies; no list when
     // the company could not be read (reported as "LoadOrderPartyWise").
-    std::optional<Rows> LoadOrderPartyWise(qint32 lngAccountCode, const QDate& StartingDate, const QDate& EndingDate,
-                                           const QDate& tStartingDate, const QDate& tEndingDate,
-                                           bool bIncludeZeroOrder) const;
+    std::optional<Rows> LoadOrderPartyWise(qint32 lngAccountCode, const QDate& StartingDate,
+                                           const QDate& EndingDate, const QDate& tStartingDate,
+                                           const QDate& tEndingDate, bool bIncludeZeroOrder) const;
 };

@@ -36,9 +36,11 @@ void clsMISReportPrint::PrintItemLevels(int dataRows, const AmountOf& amountOf)
     };
     ReportLayout layout;
     layout.HeadRule = QString(80, QLatin1Char('-'));
-    layout.Caption = MisLevelLine({QStringLiteral("Item Name/Particulars"), QStringLiteral("Unit"),
-                                   m_grid.TextMatrix(0, 2), m_grid.TextMatrix(0, 3), m_grid.TextMatrix(0, 4)});
-    const QString asOn = QStringLiteral("( As On Date : ") + clsReportPrintFile::DateText(m_asOn) + QStringLiteral(" )");
+    layout.Caption =
+        MisLevelLine({QStringLiteral("Item Name/Particulars"), QStringLiteral("Unit"),
+                      m_grid.TextMatrix(0, 2), m_grid.TextMatrix(0, 3), m_grid.TextMatrix(0, 4)});
+    const QString asOn =
+        QStringLiteral("( As On Date : ") + clsReportPrintFile::DateText(m_asOn) + QStringLiteral(" )");
     layout.DateRange = asOn;
     layout.TotalLine = [&](const QString& label) {
         return QString(30, QLatin1Char(' ')) + label + QString(5, QLatin1Char(' ')) + figures();
@@ -61,7 +63,7 @@ void clsMISReportPrint::PrintItemLevels(int dataRows, const AmountOf& amountOf)
             sums[i] += amountOf(r, kLevel + i);
     }
     file.WriteEnd(layout,
-                  {QString(28, QLatin1Char(' ')) + QStringLiteral("Grand Total") + QString(5, QLatin1Char(' ')) +
-                   figures()},
+                  {QString(28, QLatin1Char(' ')) + QStringLiteral("Grand Total") +
+                   QString(5, QLatin1Char(' ')) + figures()},
                   QString(44, QLatin1Char(' ')) + QString(36, QLatin1Char('=')));
 }

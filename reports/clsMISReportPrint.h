@@ -25,7 +25,8 @@ public:
     // The quantity of a data row's line in a grid column (the model's number).
     using AmountOf = std::function<double(int row, int column)>;
 
-    clsMISReportPrint(const IPrintRows& grid, const PrintOptions& options, const QDate& asOn, int qtyDecimals);
+    clsMISReportPrint(const IPrintRows& grid, const PrintOptions& options, const QDate& asOn,
+                      int qtyDecimals);
 
     // dataRows: the grid rows from 1 that hold items (the totals row after them is left out).
     void PrintItemLevels(int dataRows, const AmountOf& amountOf);

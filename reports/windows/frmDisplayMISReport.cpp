@@ -65,13 +65,7 @@ QString MisCaptionDate(const QDate& date)
 frmDisplayMISReport::frmDisplayMISReport(QWidget* owner) : frmReportWindow(owner, "frmDisplayMISReport")
 {
     // A double-click acts as Enter.
-    connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
-        try {
-            DrillDown();
-        } catch (...) {
-            DataManager().Error().ErrorHandler(objectName(), QStringLiteral("vsfDisplay_KeyDown"));
-        }
-    });
+    OnDoubleClick([this] { DrillDown(); }, QStringLiteral("vsfDisplay_KeyDown"));
 }
 
 frmDisplayMISReport::~frmDisplayMISReport() = default;
@@ -103,7 +97,8 @@ void frmDisplayMISReport::CheckFormType()
     switch (kind) {
     case 1:
     case 2:
-        caption = kind == 1 ? QStringLiteral("Cash Flow") : QStringLiteral("Funds Flow ( Working Capital Basis )");
+        caption =
+            kind == 1 ? QStringLiteral("Cash Flow") : QStringLiteral("Funds Flow ( Working Capital Basis )");
         SetHeadingLine(QStringLiteral("F. Y From 01-04-2002"));
         SetColumns({{QStringLiteral("Month"), 1500},
                     {QStringLiteral("Opening"), 1500, flexAlignRightCenter},
@@ -116,24 +111,27 @@ void frmDisplayMISReport::CheckFormType()
     case 3:
     case 4:
     case 5: {
-        static const char* const captions[] = {"Item Minimum Level", "Item Maximum Level", "Item Reorder Level"};
+        static const char* const captions[] = {"Item Minimum Level", "Item Maximum Level",
+                                               "Item Reorder Level"};
         static const char* const levels[] = {"Min. Level", "Max. Level", "ReOrd Level"};
         caption = QString::fromLatin1(captions[kind - 3]);
         resize(10995 / VSFlexGrid::TwipsPerPixel, 7605 / VSFlexGrid::TwipsPerPixel);
         SetHeadingLine(QStringLiteral("As On :"));
-        SetColumns({{QStringLiteral("Item"), 4300, flexAlignLeftCenter},
-                    {QStringLiteral("Unit"), 1000, flexAlignLeftCenter},
-                    {QString::fromLatin1(levels[kind - 3]), 1600, flexAlignRightCenter},
-                    {QStringLiteral("Curr Stock"), 1700, flexAlignRightCenter},
-                    {kind == 4 ? QStringLiteral("Excess") : QStringLiteral("Shortage"), 1600, flexAlignRightCenter},
-                    {QString(), 0, -1, true}});
+        SetColumns(
+            {{QStringLiteral("Item"), 4300, flexAlignLeftCenter},
+             {QStringLiteral("Unit"), 1000, flexAlignLeftCenter},
+             {QString::fromLatin1(levels[kind - 3]), 1600, flexAlignRightCenter},
+             {QStringLiteral("Curr Stock"), 1700, flexAlignRightCenter},
+             {kind == 4 ? QStringLiteral("Excess") : QStringLiteral("Shortage"), 1600, flexAlignRightCenter},
+             {QString(), 0, -1, true}});
         RestoreWidths(QStringLiteral("MISItem"), true);
         const clsCompany& company = CompanyObject();
         const auto labels = MisLabels();
         if (company.ConfigInventory() && company.ConfigInventory()->MaintainItemSplFeature() && labels)
             SetHelpLine(QStringLiteral(" F3=>ItmGrp  F4=") + labels->Label1() + QStringLiteral(" F5=>") +
-                        labels->Label2() + QStringLiteral(" F6=>") + labels->Label3() + QStringLiteral(" F7=>") +
-                        labels->Label4() + QStringLiteral(" F8=>") + labels->Label5());
+                        labels->Label2() + QStringLiteral(" F6=>") + labels->Label3() +
+                        QStringLiteral(" F7=>") + labels->Label4() + QStringLiteral(" F8=>") +
+                        labels->Label5());
         break;
     }
     case 6:
@@ -182,7 +180,8 @@ void frmDisplayMISReport::LoadReport()
                                                             clsDisplayMISReport::Level::Maximum,
                                                             clsDisplayMISReport::Level::ReOrder};
         SetHeadingLine(QStringLiteral("As On : ") + EndingDate().toString(QStringLiteral("dd-MM-yyyy")));
-        rows = m_data.LoadCriticalLavel(levels[FormType() - 3], StartingDate(), EndingDate(), m_option1, m_filter);
+        rows = m_data.LoadCriticalLavel(levels[FormType() - 3], StartingDate(), EndingDate(), m_option1,
+                                        m_filter);
         break;
     }
     case 6:
@@ -200,8 +199,9 @@ void frmDisplayMISReport::LoadReport()
     FillDisplayGrid(rows);
     if (IsStatistics()) {
         const double total = Rows().Sum(kMisStatTotal);
-        Label(2)->setText((FormType() == 6 ? QStringLiteral("Total Masters = ") : QStringLiteral("Total Vouchers = ")) +
-                          QString::number(qint64(total)));
+        Label(2)->setText(
+            (FormType() == 6 ? QStringLiteral("Total Masters = ") : QStringLiteral("Total Vouchers = ")) +
+            QString::number(qint64(total)));
         PlaceLabels();
     }
 }
@@ -235,8 +235,8 @@ void frmDisplayMISReport::FillItemLevels(const clsDisplayMISReport::Rows& rows)
         line.setAmount(ColStock, row.StockQty);
         line.setAmount(ColDifference, difference);
         AddReportRow(std::vector<QString>{row.Name1, row.UnitName, MisQuantity(row.ReqQty, decimals),
-                                          MisQuantity(row.StockQty, decimals), MisQuantity(difference, decimals),
-                                          QString::number(row.ListCode)},
+                                          MisQuantity(row.StockQty, decimals),
+                                          MisQuantity(difference, decimals), QString::number(row.ListCode)},
                      std::move(line));
         if (++count % 50 == 0)
             StepBusyNoText();
@@ -326,7 +326,7 @@ bool frmDisplayMISReport::ListKey(QKeyEvent* event)
     }
     const QString text = event->text();
     if (mods == Qt::NoModifier && text.size() == 1 && text[0].isPrint() && !text[0].isSpace()) {
-        FindByLetter(text);
+        FindByLetter(text, 0);
         return true;
     }
     return false;
@@ -405,7 +405,8 @@ void frmDisplayMISReport::DrillDown()
                           {QStringLiteral("EndingDate"), EndingDate()}};
         } else if (grid.Col() == ColLevel) {
             window = QStringLiteral("frmMasterList");
-            properties = {{QStringLiteral("FormType"), 6}, {QStringLiteral("Flag"), QStringLiteral("CRITICAL_LEVEL")}};
+            properties = {{QStringLiteral("FormType"), 6},
+                          {QStringLiteral("Flag"), QStringLiteral("CRITICAL_LEVEL")}};
         } else {
             return;
         }
@@ -451,9 +452,10 @@ void frmDisplayMISReport::DrillDown()
     }
     // The user reaches here only what his menus let him open (the nested months are this
     // window's own).
-    if (FormType() != 7 && !modWindowRights::MayOpen(window, properties.front().first == QLatin1String("FormType")
-                                                                 ? properties.front().second.toInt()
-                                                                 : -1))
+    if (FormType() != 7 &&
+        !modWindowRights::MayOpen(window, properties.front().first == QLatin1String("FormType")
+                                              ? properties.front().second.toInt()
+                                              : -1))
         return;
     setRememberedRow(row);
     if (clsWindowOpener::Open(window, properties, this))
@@ -487,16 +489,6 @@ void frmDisplayMISReport::ChooseLabel(const QString& caption, int masterType, qi
     Reload();
 }
 
-void frmDisplayMISReport::FindByLetter(const QString& letter)
-{
-    VSFlexGrid& grid = *Grid();
-    const int row = grid.FindRow(letter, std::max(grid.FixedRows(), grid.Row()), 0, false, false);
-    if (row > 0) {
-        grid.setRow(row);
-        grid.ShowCell(row, 0);
-    }
-}
-
 // ---- printing --------------------------------------------------------------------------------
 
 bool frmDisplayMISReport::ReadyToPrint(bool preview)
@@ -518,12 +510,6 @@ void frmDisplayMISReport::PresetPrintOptions(QVariantMap& answers)
 void frmDisplayMISReport::WritePrintFile(const PrintOptions& options)
 {
     const clsGridPrintRows rows(*Grid());
-    int dataRows = Grid()->Rows() - 1;
-    if (const clsReportRow* last = ReportRow(Grid()->Rows() - 1); last && last->RowKind() == clsReportRow::Total)
-        --dataRows;
     clsMISReportPrint(rows, options, EndingDate(), MisQtyDecimals())
-        .PrintItemLevels(dataRows, [this](int row, int column) {
-            const clsReportRow* line = ReportRow(row);
-            return line ? line->Amount(column) : 0.0;
-        });
+        .PrintItemLevels(PrintedRowCount(), [this](int row, int column) { return ModelAmount(row, column); });
 }

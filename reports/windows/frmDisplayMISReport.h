@@ -41,7 +41,15 @@ public:
     void ReLoadDisplayData() { Reload(); }
 
     // The grid of the level lists.
-    enum Column { ColItem, ColUnit, ColLevel, ColStock, ColDifference, ColCode };
+    enum Column
+    {
+        ColItem,
+        ColUnit,
+        ColLevel,
+        ColStock,
+        ColDifference,
+        ColCode
+    };
 
 protected:
     bool SetUpReport() override;
@@ -70,7 +78,6 @@ private:
     void DrillDown();
     void ChooseItemGroup();
     void ChooseLabel(const QString& caption, int masterType, qint32& code);
-    void FindByLetter(const QString& letter);
 
     clsDisplayMISReport m_data;
     clsDisplayMISReport::ItemFilter m_filter;

@@ -67,7 +67,8 @@ bool frmDisplayOrderReport::SetUpReport()
 {
     try {
         if (m_mode != QLatin1String("ORDER_REP_PARTY")) {
-            modGloble::ShowMessage(QStringLiteral("Invalid Value"), clsInformation::IconStop, clsInformation::StyleOk);
+            modGloble::ShowMessage(QStringLiteral("Invalid Value"), clsInformation::IconStop,
+                                   clsInformation::StyleOk);
             return false;
         }
         ResolvePeriod(false);
@@ -134,7 +135,8 @@ void frmDisplayOrderReport::FillDisplayGrid(const std::optional<clsDisplayOrderR
         line.setAmount(ColTransacted, transacted);
         line.setAmount(ColBalance, balance);
         line.setAmount(ColSupply, supply);
-        AddReportRow(std::vector<QString>{row.AccountName, row.UnitName, text.RoundIt(row.Debit, format, decimals),
+        AddReportRow(std::vector<QString>{row.AccountName, row.UnitName,
+                                          text.RoundIt(row.Debit, format, decimals),
                                           text.RoundIt(row.Credit, format, decimals),
                                           text.RoundIt(row.Debit - row.Credit, format, decimals),
                                           row.Debit != 0 ? text.RoundIt(supply, QStringLiteral("#0.00"), 2)
@@ -216,16 +218,9 @@ bool frmDisplayOrderReport::ReadyToPrint(bool preview)
 void frmDisplayOrderReport::WritePrintFile(const PrintOptions& options)
 {
     const clsGridPrintRows rows(*Grid());
-    int dataRows = Grid()->Rows() - 1;
-    if (const clsReportRow* last = ReportRow(Grid()->Rows() - 1); last && last->RowKind() == clsReportRow::Total)
-        --dataRows;
     // The order period on every page, whatever the transaction period.
     clsBankStatmentPrint(rows, options, StartingDate(), EndingDate())
         .PrintBankEntries(
-            dataRows,
-            [this](int row, int column) {
-                const clsReportRow* line = ReportRow(row);
-                return line ? line->Amount(column) : 0.0;
-            },
+            PrintedRowCount(), [this](int row, int column) { return ModelAmount(row, column); },
             clsBankStatmentPrint::OrderStatus());
 }

@@ -50,7 +50,16 @@ public:
 
     void ReLoadDisplayData() { Reload(); }
 
-    enum Column { ColItem, ColUnit, ColOrdered, ColTransacted, ColBalance, ColSupply, ColHidden };
+    enum Column
+    {
+        ColItem,
+        ColUnit,
+        ColOrdered,
+        ColTransacted,
+        ColBalance,
+        ColSupply,
+        ColHidden
+    };
 
 protected:
     bool SetUpReport() override;

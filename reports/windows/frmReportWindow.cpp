@@ -356,6 +356,19 @@ const clsReportRow* frmReportWindow::ReportRow(int gridRow) const
     return ok && m_rows.Valid(index) ? &m_rows.At(index) : nullptr;
 }
 
+int frmReportWindow::PrintedRowCount() const
+{
+    const int last = Grid()->Rows() - 1;
+    const clsReportRow* line = ReportRow(last);
+    return line && line->RowKind() == clsReportRow::Total ? last - 1 : last;
+}
+
+double frmReportWindow::ModelAmount(int gridRow, int column) const
+{
+    const clsReportRow* line = ReportRow(gridRow);
+    return line ? line->Amount(column) : 0.0;
+}
+
 // ---- reload ------------------------------------------------------------------------------
 
 void frmReportWindow::Reload()
@@ -474,6 +487,27 @@ std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVarian
         return std::nullopt;
     return PickedMaster{code, properties.value(QStringLiteral("MasterName1")).toString(),
                         properties.value(QStringLiteral("MasterCodeString1")).toString()};
+}
+
+void frmReportWindow::OnDoubleClick(std::function<void()> action, const QString& procedure)
+{
+    connect(Grid(), &VSFlexGrid::DblClick, this, [this, action = std::move(action), procedure] {
+        try {
+            action();
+        } catch (...) {
+            modGloble::ReportError(objectName(), procedure);
+        }
+    });
+}
+
+void frmReportWindow::FindByLetter(const QString& letter, int column)
+{
+    VSFlexGrid* grid = Grid();
+    const int row = grid->FindRow(letter, std::max(grid->FixedRows(), grid->Row()), column, false, false);
+    if (row > 0) {
+        grid->setRow(row);
+        grid->ShowCell(row, column);
+    }
 }
 
 void frmReportWindow::SwitchMultiSelection()

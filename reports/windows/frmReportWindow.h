@@ -7,6 +7,7 @@ class frmUtilGrid;
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,10 @@ public:
     // The line behind a grid row; null for the heading row or a row without one.
     const clsReportRow* ReportRow(int gridRow) const;
     const clsReportRows& Rows() const { return m_rows; }
+    // The grid rows from 1 a print lists: all but a totals row at the end.
+    int PrintedRowCount() const;
+    // The number the row model holds for a grid row's column (0 for a row without a line).
+    double ModelAmount(int gridRow, int column) const;
     QLabel* MessageLine() const { return m_message; }
 
     // The row a reload returns to, and the sort it keeps (-1: none; order a SortSettings).
@@ -180,6 +185,13 @@ protected:
     // F11: the voucher types to keep to, ticked in the type list; nothing when it was left
     // without a choice (or there is no list).
     static std::optional<QString> PickTypeCodes(frmUtilGrid* list);
+
+    // A double click on a grid row runs the action (the kind's Enter); a failure is reported
+    // under the window's name and the procedure.
+    void OnDoubleClick(std::function<void()> action, const QString& procedure);
+    // A typed letter: the first row from the current one whose text in the column begins with
+    // it becomes current; the cursor stays when there is none.
+    void FindByLetter(const QString& letter, int column);
 
     // Ctrl+S: multi-row selection on (rows picked one by one, "Multi Record Selection" shown
     // above the grid as lblSelect) or back to selection by row.

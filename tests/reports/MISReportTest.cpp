@@ -22,17 +22,22 @@ protected:
     }
     void levels(qint32 item, double minimum, double reorder, double maximum)
     {
-        db().execute("UPDATE Master SET D8 = ?, D9 = ?, D10 = ? WHERE Code = ?", {minimum, reorder, maximum, item});
+        db().execute("UPDATE Master SET D8 = ?, D9 = ?, D10 = ? WHERE Code = ?",
+                     {minimum, reorder, maximum, item});
     }
     // "name|unit|level|stock" of each item listed as on 30 June.
-    QStringList listed(MisLevel level, bool includeZero = false, const clsDisplayMISReport::ItemFilter& filter = {},
-                       const QDate& asOn = day(30))
+    QStringList listed(MisLevel level, bool includeZero = false,
+                       const clsDisplayMISReport::ItemFilter& filter = {}, const QDate& asOn = day(30))
     {
-        const auto rows = clsDisplayMISReport().LoadCriticalLavel(level, day(1, 4), asOn, includeZero, filter);
+        const auto rows =
+            clsDisplayMISReport().LoadCriticalLavel(level, day(1, 4), asOn, includeZero, filter);
         EXPECT_TRUE(rows.has_value());
         QStringList out;
         for (const clsDisplayMISReport::Row& row : rows.value_or(clsDisplayMISReport::Rows()))
-            out << QStringLiteral("%1|%2|%3|%4").arg(row.Name1, row.UnitName).arg(row.ReqQty).arg(row.StockQty);
+            out << QStringLiteral("%1|%2|%3|%4")
+                       .arg(row.Name1, row.UnitName)
+                       .arg(row.ReqQty)
+                       .arg(row.StockQty);
         return out;
     }
     static QStringList names(const std::optional<clsDisplayMISReport::Rows>& rows)
@@ -44,8 +49,9 @@ protected:
     }
     void header(qint32 code, int type, const QDate& date)
     {
-        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)",
-                     {code, type, date, QString::number(code), code});
+        db().execute(
+            "INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)",
+            {code, type, date, QString::number(code), code});
     }
 };
 
@@ -81,7 +87,8 @@ TEST_F(MisData, AnItemIsListedOnlyWhenItsStockBreaksItsLevel)
         db().execute("DELETE FROM Trans2");
         stockLine(2, day(10), Shirt, c.stock / 2);
         const QStringList rows = listed(c.level, c.includeZero);
-        EXPECT_EQ(rows.filter("Shirt|").size(), c.listed ? 1 : 0) << c.what << ": " << rows.join(';').toStdString();
+        EXPECT_EQ(rows.filter("Shirt|").size(), c.listed ? 1 : 0)
+            << c.what << ": " << rows.join(';').toStdString();
     }
 }
 
@@ -91,7 +98,9 @@ TEST_F(MisData, TheStockCountsTheYearsOpeningAndTheLinesUpToTheAsOnDate)
     levels(Cap, 100, 0, 0);
     levels(Sock, 100, 0, 0);
     opening(Shirt, 5);
-    db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 6, '2006', 'OPBAL', 40)", {Shirt});
+    db().execute(
+        "INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 6, '2006', 'OPBAL', 40)",
+        {Shirt});
     stockLine(9, day(30), Shirt, -2);
     stockLine(2, day(1, 7), Shirt, 50);
     // An opening stock voucher dated the day after counts (its stock stands from the evening
@@ -99,11 +108,11 @@ TEST_F(MisData, TheStockCountsTheYearsOpeningAndTheLinesUpToTheAsOnDate)
     stockLine(31, day(1, 7), Cap, 7);
     stockLine(31, day(2, 7), Sock, 9);
     // The approval adjustment counts; lines of a cancelled voucher and order lines do not.
-    db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1) VALUES "
-                 "(5, 90, 11, ?, 1, ?, 1), (102, 91, 2, ?, 1, ?, 30), (15, 92, 12, ?, 1, ?, 30)",
-                 {day(20), Shirt, day(20), Shirt, day(20), Shirt});
-    EXPECT_EQ(listed(MisLevel::Minimum),
-              (QStringList{"Cap|Pcs|100|7", "Shirt|Pcs|100|4", "Sock|Pcs|100|0"}));
+    db().execute(
+        "INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1) VALUES "
+        "(5, 90, 11, ?, 1, ?, 1), (102, 91, 2, ?, 1, ?, 30), (15, 92, 12, ?, 1, ?, 30)",
+        {day(20), Shirt, day(20), Shirt, day(20), Shirt});
+    EXPECT_EQ(listed(MisLevel::Minimum), (QStringList{"Cap|Pcs|100|7", "Shirt|Pcs|100|4", "Sock|Pcs|100|0"}));
 }
 
 TEST_F(MisData, AnItemWhoseUnitIsGoneKeepsItsLevelAndTheFiltersNarrowTheList)
@@ -114,7 +123,8 @@ TEST_F(MisData, AnItemWhoseUnitIsGoneKeepsItsLevelAndTheFiltersNarrowTheList)
     stockLine(2, day(10), Sock, 2);
     EXPECT_EQ(listed(MisLevel::Maximum), (QStringList{"Belt||3|4", "Sock|Pcs|1|2"}));
 
-    const QString hosiery = db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {SubGroup}).toString();
+    const QString hosiery =
+        db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {SubGroup}).toString();
     clsDisplayMISReport::ItemFilter filter;
     filter.GroupPath = hosiery;
     EXPECT_EQ(listed(MisLevel::Maximum, false, filter), QStringList{"Sock|Pcs|1|2"});
@@ -136,9 +146,11 @@ TEST_F(MisData, MasterStatisticsKeepTheRowsTheSettingsAsk)
     auto rows = clsDisplayMISReport().LoadMasterStatistics();
     ASSERT_TRUE(rows);
     const QStringList off = names(rows);
-    for (const char* absent : {"Material Center", "Material Center Group", "ST Form", "Sale Type", "Purchase Type"})
+    for (const char* absent :
+         {"Material Center", "Material Center Group", "ST Form", "Sale Type", "Purchase Type"})
         EXPECT_FALSE(off.contains(absent)) << absent;
-    EXPECT_EQ(off.mid(0, 5), (QStringList{"Accounts", "Account Group", "Std. Narration", "Items", "Item Group"}));
+    EXPECT_EQ(off.mid(0, 5),
+              (QStringList{"Accounts", "Account Group", "Std. Narration", "Items", "Item Group"}));
     EXPECT_EQ(rows->size(), 15u);
     EXPECT_EQ(rows->at(3).Total, db().scalar("SELECT Count(*) FROM Master WHERE MasterType = 6").toInt());
     EXPECT_EQ(rows->at(3).Total, 4);
@@ -169,9 +181,11 @@ TEST_F(MisData, VoucherStatisticsCountBothEndsOfThePeriodAndFollowTheSettings)
     const QStringList shown = names(rows);
     EXPECT_TRUE(shown.contains("Sales Voucher"));
     EXPECT_TRUE(shown.contains("Purchase Voucher"));
-    for (const char* absent : {"Sales Return Voucher", "Purchase Return Voucher", "Sales Return", "Stock Transfer"})
+    for (const char* absent :
+         {"Sales Return Voucher", "Purchase Return Voucher", "Sales Return", "Stock Transfer"})
         EXPECT_FALSE(shown.contains(absent)) << absent;
-    const auto sales = std::find_if(rows->begin(), rows->end(), [](const auto& r) { return r.Name1 == "Sales"; });
+    const auto sales =
+        std::find_if(rows->begin(), rows->end(), [](const auto& r) { return r.Name1 == "Sales"; });
     ASSERT_NE(sales, rows->end());
     EXPECT_EQ(sales->Total, 2);
     EXPECT_EQ(sales->ListCode, 9);
@@ -201,17 +215,24 @@ protected:
     // A line of the party: record type 15 an item order line, 2 a stock line.
     void partyLine(int recType, const QDate& date, qint32 itemCode, double qty, qint32 party = kParty)
     {
-        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, CM1) "
-                     "VALUES (?, ?, 9, ?, 1, ?, ?, ?)",
-                     {recType, ++m_vch, date, itemCode, qty, party});
+        db().execute(
+            "INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, CM1) "
+            "VALUES (?, ?, 9, ?, 1, ?, ?, ?)",
+            {recType, ++m_vch, date, itemCode, qty, party});
     }
-    QStringList loaded(const QDate& from, const QDate& to, const QDate& tFrom, const QDate& tTo, bool zero = false)
+    QStringList loaded(const QDate& from, const QDate& to, const QDate& tFrom, const QDate& tTo,
+                       bool zero = false)
     {
         const auto rows = clsDisplayOrderReport().LoadOrderPartyWise(kParty, from, to, tFrom, tTo, zero);
         EXPECT_TRUE(rows.has_value());
         QStringList out;
         for (const clsDisplayOrderReport::Row& row : rows.value_or(clsDisplayOrderReport::Rows()))
-            out << QStringLiteral("%1:%2|%3|%4|%5").arg(row.AccountName).arg(row.AccountCode).arg(row.UnitName).arg(row.Debit).arg(row.Credit);
+            out << QStringLiteral("%1:%2|%3|%4|%5")
+                       .arg(row.AccountName)
+                       .arg(row.AccountCode)
+                       .arg(row.UnitName)
+                       .arg(row.Debit)
+                       .arg(row.Credit);
         return out;
     }
     int m_vch = 500;
@@ -228,7 +249,8 @@ TEST_F(OrderData, BoundaryDatesCountAndCancelledLinesNever)
     partyLine(102, day(10, 5), Shirt, -100);
     partyLine(2, day(10, 5), Shirt, -50, kSupplier);
     // The transaction period lies before the order period.
-    EXPECT_EQ(loaded(day(1), day(30), day(1, 5), day(31, 5)), QStringList{QString("Shirt:%1|Pcs|-10|-4").arg(Shirt)});
+    EXPECT_EQ(loaded(day(1), day(30), day(1, 5), day(31, 5)),
+              QStringList{QString("Shirt:%1|Pcs|-10|-4").arg(Shirt)});
 }
 
 TEST_F(OrderData, ItemsWithoutAnOrderOnlyOnRequestAndAGoneUnitKeepsTheItem)
@@ -248,7 +270,8 @@ TEST_F(OrderData, TwoItemsOfOneNameStayApart)
     partyLine(15, day(5), 7607, -8);
     partyLine(2, day(6), 7609, -1);
     partyLine(2, day(6), 7607, -6);
-    EXPECT_EQ(loaded(day(1), day(30), day(1), day(30)), (QStringList{"Bolt:7607||-8|-6", "Bolt:7609||-2|-1"}));
+    EXPECT_EQ(loaded(day(1), day(30), day(1), day(30)),
+              (QStringList{"Bolt:7607||-8|-6", "Bolt:7609||-2|-1"}));
 }
 
 } // namespace

@@ -23,14 +23,16 @@ constexpr qint32 kMisMenuParty = 9104;
 // 5 in stock).
 void MisMenuItems(dbConnection& db, const QString& year)
 {
-    db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 8, 'Pcs', 0, "
-               "'009101', 0)",
-               {kMisMenuUnit});
+    db.execute(
+        "INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 8, 'Pcs', 0, "
+        "'009101', 0)",
+        {kMisMenuUnit});
     for (const auto& [code, name, level, stock] :
          {std::tuple{kMisMenuBolt, "Bolt", 10.0, 3.0}, std::tuple{kMisMenuNut, "Nut", 2.0, 5.0}}) {
         db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11, CM1, D8) "
                    "VALUES (?, 6, ?, 0, ?, 0, ?, ?)",
-                   {code, QString::fromLatin1(name), QString::number(code).rightJustified(6, '0'), kMisMenuUnit, level});
+                   {code, QString::fromLatin1(name), QString::number(code).rightJustified(6, '0'),
+                    kMisMenuUnit, level});
         db.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 6, ?, 'OPBAL', ?)",
                    {code, year, stock});
     }
@@ -46,40 +48,41 @@ TEST_F(MisOrderMenuTest, MinimumLevelListOpensTheStockLedgerAndPreviews)
     MisMenuItems(db(), company->CurrentYear());
     QStringList rows;
     QString ledger, caption, printed;
-    ModalDriver driver({[&](QWidget* w) {
-                            auto* options = qobject_cast<frmDisplayInDate*>(w);
-                            ASSERT_NE(options, nullptr);
-                            options->txtSmartText(0)->setFocus();
-                            options->txtSmartText(0)->clear();
-                            QTest::keyClicks(options->txtSmartText(0), asOn.toString("dd/MM/yyyy"));
-                            pressKey(w, Qt::Key_F12);
-                            pressEscTwice(w);
-                        },
-                        [&](QWidget* w) {
-                            auto* report = qobject_cast<frmDisplayMISReport*>(w);
-                            ASSERT_NE(report, nullptr);
-                            VSFlexGrid& g = *report->Grid();
-                            for (int r = 1; r < g.Rows(); ++r)
-                                rows << QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2),
-                                                    g.TextMatrix(r, 3), g.TextMatrix(r, 4)}
-                                            .join('|');
-                            g.setFocus();
-                            g.Select(1, frmDisplayMISReport::ColStock);
-                            QTest::keyClick(&g, Qt::Key_Return);
-                            QTest::keyClick(&g, Qt::Key_V, Qt::AltModifier);
-                            printed = clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("MisRep.tmp"))));
-                            w->close();
-                        },
-                        [&](QWidget* w) {
-                            ledger = w->objectName() + '|' + w->property("FormType").toString() + '|' +
-                                     w->property("ItemCode").toString();
-                            w->close();
-                        },
-                        [](QWidget* options) { pressKey(options, Qt::Key_F12); },
-                        [&](QWidget* preview) {
-                            caption = preview->property("WindowCaption").toString();
-                            pressKey(preview, Qt::Key_Escape);
-                        }});
+    ModalDriver driver(
+        {[&](QWidget* w) {
+             auto* options = qobject_cast<frmDisplayInDate*>(w);
+             ASSERT_NE(options, nullptr);
+             options->txtSmartText(0)->setFocus();
+             options->txtSmartText(0)->clear();
+             QTest::keyClicks(options->txtSmartText(0), asOn.toString("dd/MM/yyyy"));
+             pressKey(w, Qt::Key_F12);
+             pressEscTwice(w);
+         },
+         [&](QWidget* w) {
+             auto* report = qobject_cast<frmDisplayMISReport*>(w);
+             ASSERT_NE(report, nullptr);
+             VSFlexGrid& g = *report->Grid();
+             for (int r = 1; r < g.Rows(); ++r)
+                 rows << QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2),
+                                     g.TextMatrix(r, 3), g.TextMatrix(r, 4)}
+                             .join('|');
+             g.setFocus();
+             g.Select(1, frmDisplayMISReport::ColStock);
+             QTest::keyClick(&g, Qt::Key_Return);
+             QTest::keyClick(&g, Qt::Key_V, Qt::AltModifier);
+             printed = clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("MisRep.tmp"))));
+             w->close();
+         },
+         [&](QWidget* w) {
+             ledger = w->objectName() + '|' + w->property("FormType").toString() + '|' +
+                      w->property("ItemCode").toString();
+             w->close();
+         },
+         [](QWidget* options) { pressKey(options, Qt::Key_F12); },
+         [&](QWidget* preview) {
+             caption = preview->property("WindowCaption").toString();
+             pressKey(preview, Qt::Key_Escape);
+         }});
     main->MenuClick(QStringLiteral("mnuDisplayMISCriticalLevel"), 1);
     EXPECT_EQ(rows, (QStringList{"Bolt|Pcs|10.000|3.000|7.000", "Grand Total||10.000|3.000|7.000"}));
     EXPECT_EQ(ledger, QString("frmDisplayInventoryBooks|2|%1").arg(kMisMenuBolt));
@@ -94,17 +97,19 @@ TEST_F(MisOrderMenuTest, PartyWiseOrderStatusFollowsTheTransactionPeriodAndPrevi
 {
     company->ConfigInventory()->setQtyDecimalPlace(3);
     const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
-    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 2, 'Ram Lal', "
-                 "27, ?, 0)",
-                 {kMisMenuParty, CodeString::Path(debtors, kMisMenuParty)});
+    db().execute(
+        "INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 2, 'Ram Lal', "
+        "27, ?, 0)",
+        {kMisMenuParty, CodeString::Path(debtors, kMisMenuParty)});
     MisMenuItems(db(), company->CurrentYear());
     const QDate ordered = company->FinYearFrom().addDays(9);
     const QDate sold = company->FinYearFrom().addDays(20);
     int vch = 0;
     for (const auto& [recType, date, qty] : {std::tuple{15, ordered, -10.0}, std::tuple{2, sold, -4.0}})
-        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, CM1) "
-                     "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
-                     {recType, ++vch, recType == 15 ? 12 : 9, date, kMisMenuBolt, qty, kMisMenuParty});
+        db().execute(
+            "INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, CM1) "
+            "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
+            {recType, ++vch, recType == 15 ? 12 : 9, date, kMisMenuBolt, qty, kMisMenuParty});
     QString before, after, caption;
     ModalDriver driver({[](QWidget* w) {
                             EXPECT_NE(qobject_cast<frmDisplayInDate*>(w), nullptr);
@@ -160,13 +165,15 @@ TEST_F(MisOrderMenuTest, CashFlowAndMasterStatisticsOpenFromTheMenu)
                             auto* report = qobject_cast<frmDisplayMISReport*>(w);
                             ASSERT_NE(report, nullptr);
                             cash = report->Label(0)->text() + '|' + report->Label(1)->text() + '|' +
-                                   QString::number(report->Grid()->Rows()) + '|' + report->Grid()->TextMatrix(0, 2);
+                                   QString::number(report->Grid()->Rows()) + '|' +
+                                   report->Grid()->TextMatrix(0, 2);
                             w->close();
                         },
                         [&](QWidget* w) {
                             auto* report = qobject_cast<frmDisplayMISReport*>(w);
                             ASSERT_NE(report, nullptr);
-                            masters = report->Grid()->TextMatrix(1, 0) + '|' + report->Grid()->TextMatrix(1, 1);
+                            masters =
+                                report->Grid()->TextMatrix(1, 0) + '|' + report->Grid()->TextMatrix(1, 1);
                             total = report->Label(2)->text();
                             report->Grid()->setFocus();
                             QTest::keyClick(report->Grid(), Qt::Key_V, Qt::AltModifier);

@@ -71,8 +71,9 @@ protected:
     }
     void header(qint32 code, int type, const QDate& date)
     {
-        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)",
-                     {code, type, date, QString::number(code), code});
+        db().execute(
+            "INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)",
+            {code, type, date, QString::number(code), code});
     }
     // The window Enter opens: its name and the properties named, then closed.
     static ModalDriver::Step note(QString& into, const QStringList& properties)
@@ -126,7 +127,8 @@ TEST_F(MisWindow, EnterOnTheStockOpensTheItemsLedgerAndOnTheTotalRowNothing)
     ASSERT_EQ(grid().Rows(), 3);
     QString opened;
     {
-        ModalDriver driver({note(opened, {"FormType", "ItemCode", "ItemName", "StartingDate", "EndingDate"})});
+        ModalDriver driver(
+            {note(opened, {"FormType", "ItemCode", "ItemName", "StartingDate", "EndingDate"})});
         grid().Select(1, frmDisplayMISReport::ColStock);
         press(Qt::Key_Return);
     }
@@ -162,10 +164,11 @@ TEST_F(MisWindow, MasterStatisticsTotalAndTheNarrationRowOpensTheNarrations)
     }
     ASSERT_GT(narration, 0);
     EXPECT_EQ(grid().TextMatrix(narration, 1), "2");
-    const int expected = db().scalar("SELECT Count(*) FROM Master WHERE MasterType IN (2, 1, 6, 5, 8, 16, 9, 52, 53, "
-                                     "51, 104, 101, 102, 103)")
-                             .toInt() +
-                         2;
+    const int expected =
+        db().scalar("SELECT Count(*) FROM Master WHERE MasterType IN (2, 1, 6, 5, 8, 16, 9, 52, 53, "
+                    "51, 104, 101, 102, 103)")
+            .toInt() +
+        2;
     EXPECT_EQ(sum, expected);
     EXPECT_EQ(label(2), QString("Total Masters = %1").arg(expected));
     QString opened;
@@ -182,7 +185,10 @@ TEST_F(MisWindow, MonthlyStatisticsHideTheMonthsOutsideThePeriod)
     header(1, 9, day(5));
     header(2, 9, day(6));
     header(3, 9, day(9, 12));
-    open(8, {{"VoucherCode", 9}, {"VoucherType", "Sales"}, {"StartingDate", day(1)}, {"EndingDate", day(31, 12)}});
+    open(8, {{"VoucherCode", 9},
+             {"VoucherType", "Sales"},
+             {"StartingDate", day(1)},
+             {"EndingDate", day(31, 12)}});
     EXPECT_EQ(label(0), "Monthly Voucher Statistcs - Sales");
     EXPECT_EQ(label(1), "From 01-Jun-2007 To 31-Dec-2007");
     ASSERT_EQ(grid().Rows(), 13);
@@ -197,7 +203,9 @@ TEST_F(MisWindow, MonthlyStatisticsHideTheMonthsOutsideThePeriod)
 
 TEST_F(MisWindow, EnterOnAMonthListsThePartOfThatMonthInThePeriodsYear)
 {
-    open(8, {{"VoucherCode", 9}, {"VoucherType", "Sales"}, {"StartingDate", day(15, 4)},
+    open(8, {{"VoucherCode", 9},
+             {"VoucherType", "Sales"},
+             {"StartingDate", day(15, 4)},
              {"EndingDate", day(31, 3, 2008)}});
     const QStringList props{"FormType", "SeriesName", "StartingDate", "EndingDate"};
     QString opened;
@@ -248,7 +256,8 @@ TEST_F(MisWindow, EnterOnAVoucherTypeOpensItsMonthsInANestedWindow)
     EXPECT_EQ(label(2), "Total Vouchers = 1");
     QString opened;
     {
-        ModalDriver driver({note(opened, {"FormType", "VoucherCode", "VoucherType", "StartingDate", "EndingDate"})});
+        ModalDriver driver(
+            {note(opened, {"FormType", "VoucherCode", "VoucherType", "StartingDate", "EndingDate"})});
         grid().Select(sales, 0);
         press(Qt::Key_Return);
     }
@@ -298,8 +307,10 @@ TEST_F(MisWindow, ThePrintCarriesItsTotalsFromPageToPage)
     EXPECT_EQ(pages[1].count("Pcs"), 13);
     EXPECT_TRUE(pages[0].contains("( As On Date : 30-06-2007 )"));
     EXPECT_TRUE(pages[1].contains("Item Minimum Level ( As On Date : 30-06-2007 )"));
-    const QString carried = QString(30, ' ') + "Total c/o" + QString(5, ' ') + "      94.000      47.000      47.000";
-    const QString brought = QString(30, ' ') + "Total b/d" + QString(5, ' ') + "      94.000      47.000      47.000";
+    const QString carried =
+        QString(30, ' ') + "Total c/o" + QString(5, ' ') + "      94.000      47.000      47.000";
+    const QString brought =
+        QString(30, ' ') + "Total b/d" + QString(5, ' ') + "      94.000      47.000      47.000";
     EXPECT_TRUE(pages[0].contains(carried)) << pages[0].toStdString();
     EXPECT_TRUE(pages[1].contains(brought)) << pages[1].toStdString();
     EXPECT_TRUE(pages[1].contains(QString(28, ' ') + "Grand Total" + QString(5, ' ') +

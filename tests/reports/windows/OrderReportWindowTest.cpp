@@ -43,9 +43,10 @@ protected:
     // A line of Ram Lal: record type 15 an item order line, 2 a stock line.
     void orderLine(int recType, const QDate& date, qint32 itemCode, double qty)
     {
-        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, CM1) "
-                     "VALUES (?, ?, 9, ?, 1, ?, ?, ?)",
-                     {recType, ++m_vch, date, itemCode, qty, kParty});
+        db().execute(
+            "INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, CM1) "
+            "VALUES (?, ?, 9, ?, 1, ?, ?, ?)",
+            {recType, ++m_vch, date, itemCode, qty, kParty});
     }
     frmDisplayOrderReport& open(const QVariantMap& more = {})
     {
@@ -105,17 +106,46 @@ struct OrderWinCase
 TEST_F(OrderWindow, LinesTotalsAndLabelsComeFromTheQuantitiesAtTheirDecimals)
 {
     const OrderWinCase cases[] = {
-        {"outward, ordered -10, transacted -4", -10, -4, false,
-         {"Shirt", "Pcs", "-10.000", "-4.000", "-6.000", "40.00"}, {"-10.00", "-4.00", "-6.00", "40.00"},
-         "-10.00", "-4.00"},
-        {"ordered 8, transacted 6", 8, 6, false, {"Shirt", "Pcs", "8.000", "6.000", "2.000", "75.00"},
-         {"8.00", "6.00", "2.00", "75.00"}, "8.00", "6.00"},
-        {"over-supplied", 3, 4, false, {"Shirt", "Pcs", "3.000", "4.000", "-1.000", "133.33"},
-         {"3.00", "4.00", "-1.00", "133.33"}, "3.00", "4.00"},
-        {"ordered 2.5", 2.5, 0, false, {"Shirt", "Pcs", "2.500", "0.000", "2.500", "0.00"},
-         {"2.50", "0.00", "2.50", "0.00"}, "2.50", "0.00"},
-        {"transacted, not ordered", 0, 5, true, {"Shirt", "Pcs", "0.000", "5.000", "-5.000", "0.00"},
-         {"0.00", "5.00", "-5.00", "0.00"}, "0.00", "5.00"},
+        {"outward, ordered -10, transacted -4",
+         -10,
+         -4,
+         false,
+         {"Shirt", "Pcs", "-10.000", "-4.000", "-6.000", "40.00"},
+         {"-10.00", "-4.00", "-6.00", "40.00"},
+         "-10.00",
+         "-4.00"},
+        {"ordered 8, transacted 6",
+         8,
+         6,
+         false,
+         {"Shirt", "Pcs", "8.000", "6.000", "2.000", "75.00"},
+         {"8.00", "6.00", "2.00", "75.00"},
+         "8.00",
+         "6.00"},
+        {"over-supplied",
+         3,
+         4,
+         false,
+         {"Shirt", "Pcs", "3.000", "4.000", "-1.000", "133.33"},
+         {"3.00", "4.00", "-1.00", "133.33"},
+         "3.00",
+         "4.00"},
+        {"ordered 2.5",
+         2.5,
+         0,
+         false,
+         {"Shirt", "Pcs", "2.500", "0.000", "2.500", "0.00"},
+         {"2.50", "0.00", "2.50", "0.00"},
+         "2.50",
+         "0.00"},
+        {"transacted, not ordered",
+         0,
+         5,
+         true,
+         {"Shirt", "Pcs", "0.000", "5.000", "-5.000", "0.00"},
+         {"0.00", "5.00", "-5.00", "0.00"},
+         "0.00",
+         "5.00"},
     };
     for (const OrderWinCase& c : cases) {
         db().execute("DELETE FROM Trans2");
@@ -149,7 +179,9 @@ TEST_F(OrderWindow, ThePartyLineAndTheTotalsStandUnderTheirColumns)
         return grid().viewport()->mapTo(window.get(), QPoint(0, 0)).x() + grid().columnViewportPosition(col) +
                grid().columnWidth(col);
     };
-    const auto labelRight = [&](int i) { return window->Label(i)->mapTo(window.get(), QPoint(window->Label(i)->width(), 0)).x(); };
+    const auto labelRight = [&](int i) {
+        return window->Label(i)->mapTo(window.get(), QPoint(window->Label(i)->width(), 0)).x();
+    };
     EXPECT_EQ(labelRight(2), rightEdge(frmDisplayOrderReport::ColOrdered));
     EXPECT_EQ(labelRight(3), rightEdge(frmDisplayOrderReport::ColTransacted));
 }
@@ -242,8 +274,9 @@ TEST_F(OrderWindow, ThePrintShowsTheOrderPeriodAndTotalsUnderBalanceAndSupply)
     EXPECT_EQ(previewed, "frmPrintPreview");
     const QString text = printed();
     EXPECT_TRUE(text.contains("( From 01-04-2007 to 31-03-2008 )")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Cap                            Pcs              8.000           6.000           2.000"
-                              "           75.00"))
+    EXPECT_TRUE(
+        text.contains("Cap                            Pcs              8.000           6.000           2.000"
+                      "           75.00"))
         << text.toStdString();
     // Balance 2 - 6 = -4, supply 75 + 40 = 115: the fields at columns 71 and 87.
     const int at = text.indexOf("Grand Total");
