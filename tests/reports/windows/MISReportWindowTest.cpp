@@ -318,4 +318,31 @@ TEST_F(MisWindow, ThePrintCarriesItsTotalsFromPageToPage)
     EXPECT_EQ(row(61).mid(2), (QStringList{"120.000", "60.000", "60.000"}));
 }
 
+TEST_F(MisWindow, F3KeepsTheListToAnItemGroupAndF4WaitsForTheSpecialFeatures)
+{
+    db().execute("UPDATE Master SET D8 = 10 WHERE Code IN (?, ?)", {Shirt, Sock});
+    company->ConfigInventory()->setMaintainItemSplFeature(false);
+    open(3, {{"EndingDate", day(30)}});
+    ASSERT_EQ(grid().Rows(), 4);
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* list = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(list, nullptr);
+            list->txtSmartCombo()->clear();
+            QTest::keyClicks(list->txtSmartCombo(), "Hosiery");
+            QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+            QTest::keyClick(list->txtSmartCombo(), Qt::Key_Return);
+        }});
+        press(Qt::Key_F3);
+    }
+    EXPECT_EQ(window->Filter().GroupPath,
+              db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {SubGroup}).toString());
+    ASSERT_EQ(grid().Rows(), 3);
+    EXPECT_EQ(grid().TextMatrix(1, 0), "Sock");
+    // Without the special features F4 opens no list.
+    press(Qt::Key_F4);
+    EXPECT_EQ(window->Filter().Department, 0);
+    EXPECT_EQ(grid().Rows(), 3);
+}
+
 } // namespace
