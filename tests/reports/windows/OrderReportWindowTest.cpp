@@ -3,6 +3,7 @@
 #include "support/ModalDriver.h"
 #include "support/WindowKeys.h"
 
+#include "SmartStatusBar.h"
 #include "VSFlexGrid.h"
 #include "clsConfigFeature.h"
 #include "clsConfigFeatureInventory.h"
@@ -174,6 +175,9 @@ TEST_F(OrderWindow, ThePartyLineAndTheTotalsStandUnderTheirColumns)
     EXPECT_EQ(label(1), "Account Name : Ram Lal");
     EXPECT_EQ(row(0), (QStringList{"Item Name", "Unit", "Order Qty", "Trans Qty", "Balance", "Supply(%)"}));
     EXPECT_TRUE(grid().ColHidden(6));
+    EXPECT_EQ(window->findChild<SmartStatusBar*>()->Message(),
+              "F2=>OrderDate  Alt+F2=>TransDate  Alt+I=>AddInv");
+    EXPECT_EQ(window->windowTitle(), "Account Books");
     QApplication::processEvents();
     const auto rightEdge = [&](int col) {
         return grid().viewport()->mapTo(window.get(), QPoint(0, 0)).x() + grid().columnViewportPosition(col) +
