@@ -22,6 +22,7 @@
 #include "clsMasterTransType.h"
 #include "clsMasterUnit.h"
 #include "clsConfigBarCodeMaster.h"
+#include "clsConfigDocMaster.h"
 #include "clsMasterUnitConversion.h"
 #include "clsShoePropertyMaster.h"
 #include "clsString.h"
@@ -369,6 +370,12 @@ void LoadOther(int formType, const QString& flag, const clsMasterListRows::Filte
             add.Add(f->Code(), {f->Name1(), Number(f->Width()), Number(f->Code())});
         return;
     }
+    case clsConfigDocMaster::DocFormatKind: {
+        clsConfigDocMaster formats;
+        for (const auto& f : formats.GetState(filter.parentGrpCode))
+            add.Add(f->Code(), {f->Name1(), f->IsDefault() ? QStringLiteral("Yes") : QString(), Number(f->Code())});
+        return;
+    }
     case MasterKind::UnitConversion: {
         clsMasterUnitConversion conversions;
         for (const auto& c : conversions.GetState())
@@ -657,6 +664,7 @@ std::unique_ptr<clsMasterRecord> clsMasterListRows::RecordOf(int formType)
     }
     case MasterKind::UnitConversion: return std::make_unique<clsMasterUnitConversion>();
     case clsConfigBarCodeMaster::Kind: return std::make_unique<clsConfigBarCodeMaster>();
+    case clsConfigDocMaster::DocFormatKind: return std::make_unique<clsConfigDocMaster>();
     case 51: case 52: case 53: {
         auto properties = std::make_unique<clsShoePropertyMaster>();
         properties->setMasterType1(formType);

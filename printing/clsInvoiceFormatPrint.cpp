@@ -800,6 +800,20 @@ QString clsInvoiceFormatPrint::PartyBalanceFields(QString text) const
     return text;
 }
 
+QString clsInvoiceFormatPrint::SalesmanFields(QString text) const
+{
+    const qint64 salesman = m_voucher.salesman;
+    if (text.contains(QLatin1String("<SALES_MAN_NAME"))) {
+        const auto name = [this, salesman](const char* column) {
+            return salesman == 0 ? QString() : Lookup(QStringLiteral("Master"), QString::fromLatin1(column), "Code", salesman);
+        };
+        Put(QStringLiteral("<SALES_MAN_NAME"), text, name("Name"));
+        Put(QStringLiteral("<SALES_MAN_ALIAS"), text, name("Alias"));
+        Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, name("PrintName"));
+    }
+    return text;
+}
+
 QString clsInvoiceFormatPrint::TransactionFields(QString text) const
 {
     const Voucher& v = m_voucher;
@@ -842,11 +856,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Headder(QString section)
         text = TransactionFields(text);
         Put(QStringLiteral("<INVOICE_SERIES_NAME"), text, name(v.seriesCode, "Name"));
         text = VoucherIdentity(text, false);
-        if (text.contains(QLatin1String("<SALES_MAN_NAME"))) {
-            Put(QStringLiteral("<SALES_MAN_NAME"), text, name(v.salesman, "Name"));
-            Put(QStringLiteral("<SALES_MAN_ALIAS"), text, name(v.salesman, "Alias"));
-            Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, name(v.salesman, "PrintName"));
-        }
+        text = SalesmanFields(text);
         Put(QStringLiteral("<CANCEL_CANCELLED"), text, v.cancelled ? QStringLiteral("CANCELLED") : QString());
         text = NarrationFields(text, false);
         if (text.contains(QLatin1String("<CASH_CREDIT_MEMO"))) {
@@ -1125,6 +1135,8 @@ QString clsInvoiceFormatPrint::ReplaceDataField_BillSundry(QString section, bool
         const double rate = Number("Value3");
         Put(QStringLiteral("<BILL_SUNDRY_@"), text, rate == 0 ? QString() : Plain(rate));
         Put(QStringLiteral("<BILL_SUNDRY_AMOUNT"), text, Plain(amount));
+        // A sundry line prints the voucher's transport, order and challan as a blank one does.
+        text = VoucherInfoFields(text, false);
         return NarrationFields(text, false);
     });
 }
@@ -1145,6 +1157,8 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Footer(QString section)
         QString text = CompanyFields(section);
         text = VoucherInfoFields(text, false);
         text = TransactionFields(text);
+        // The footer names the invoice's salesman, as the header does.
+        text = SalesmanFields(text);
         text = TotalFields(text, TotalsScope::All);
         text = ExciseFields(text);
         return NarrationFields(text, false);

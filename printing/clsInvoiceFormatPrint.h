@@ -141,6 +141,8 @@ private:
     QString PartyBalanceFields(QString text) const;
     // The sale or purchase type and the sales-tax forms of the voucher.
     QString TransactionFields(QString text) const;
+    // The invoice's salesman (the header's and the footer's).
+    QString SalesmanFields(QString text) const;
     QString ExciseFields(QString text) const;
     // The common frame of every replacer: failures reported under its name, the section empty.
     template <typename Fill>

@@ -82,4 +82,12 @@ QString Plain(double value)
     return QString::number(value, 'g', 15);
 }
 
+QString Fixed2(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    if (text == QLatin1String("-0.00"))
+        text = QStringLiteral("0.00");
+    return text;
+}
+
 } // namespace modReportText

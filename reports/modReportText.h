@@ -19,5 +19,7 @@ QString Amount(double value, bool zeroShown = false);
 QString Balance(double signedBalance, bool withPoint);
 // A number as plain text without grouping or fixed decimals (1500, 1500.5, 0).
 QString Plain(double value);
+// "#0.00": two decimals, no grouping, never "-0.00".
+QString Fixed2(double value);
 
 } // namespace modReportText

@@ -3,6 +3,9 @@
 #include "clsPrintInvoice.h"
 #include "clsPrintVoucher.h"
 #include "clsWindowOpener.h"
+#include "frmConfigDocDesignInv.h"
+#include "frmConfigDocDesignVch.h"
+#include "frmConfigDocMaster.h"
 #include "frmMasterItemBarCode.h"
 #include "frmPrintOptions.h"
 #include "frmPrintPreview.h"
@@ -19,6 +22,11 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmPrintSetting"), [](QWidget* owner) { return new frmPrintSetting(owner); });
     clsWindowOpener::Register(QStringLiteral("frmPrintOptions"), [](QWidget* owner) { return new frmPrintOptions(owner); });
     frmMasterItemBarCode::Register();
+    clsWindowOpener::Register(QStringLiteral("frmConfigDocMaster"), [](QWidget* owner) { return new frmConfigDocMaster(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmConfigDocDesignVch"),
+                              [](QWidget* owner) { return new frmConfigDocDesignVch(owner); });
+    clsWindowOpener::Register(QStringLiteral("frmConfigDocDesignInv"),
+                              [](QWidget* owner) { return new frmConfigDocDesignInv(owner); });
     // A finished print file to the printer: "File" and "Copies".
     clsWindowOpener::RegisterAction(QStringLiteral("PrintFileToPrinter"), [](QVariantMap& properties, QWidget*) {
         modRegister::PrintFileToPrinter(properties.value(QStringLiteral("File")).toString(),

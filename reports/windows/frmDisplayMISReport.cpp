@@ -79,13 +79,7 @@ QString frmDisplayMISReport::PrintFileName() const
 
 bool frmDisplayMISReport::SetUpReport()
 {
-    try {
-        CheckFormType();
-        return true;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(objectName(), QStringLiteral("CheckFormType"));
-    }
-    return false;
+    return RunCheckFormType([this] { CheckFormType(); });
 }
 
 void frmDisplayMISReport::CheckFormType()

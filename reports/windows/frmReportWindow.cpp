@@ -109,7 +109,7 @@ frmReportWindow::frmReportWindow(QWidget* parent, const char* objectName) : frmL
     m_footer->setObjectName(QStringLiteral("fraFooter"));
     const int lineHeight = fontMetrics().height() + 4;
     m_footer->setFixedHeight(lineHeight * kFooterLines);
-    m_placements.resize(7);
+    m_placements.resize(kLastFooterLabel + 1);
     // The reports' designed client area (about 10900 by 7100 twips): room for two 5250-twip
     // sides or a name and two amount columns, whatever the layout would shrink to.
     resize(760, 520);
@@ -369,6 +369,20 @@ double frmReportWindow::ModelAmount(int gridRow, int column) const
     return line ? line->Amount(column) : 0.0;
 }
 
+bool frmReportWindow::RunCheckFormType(const std::function<void()>& checkFormType)
+{
+    ShowBusy(QStringLiteral("Loading . . ."));
+    try {
+        checkFormType();
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("CheckFormType"));
+        HideBusy();
+        return false;
+    }
+    HideBusy();
+    return true;
+}
+
 // ---- reload ------------------------------------------------------------------------------
 
 void frmReportWindow::Reload()
@@ -611,7 +625,7 @@ void frmReportWindow::SortRows(int column, int order)
 
 void frmReportWindow::ToFooter(int label)
 {
-    QLabel* l = label == 6 ? m_label6 : Label(label);
+    QLabel* l = label >= 6 ? FooterLabel(label) : Label(label);
     if (l->parentWidget() == m_footer)
         return;
     if (layout())
@@ -625,20 +639,26 @@ void frmReportWindow::ToFooter(int label)
 
 QLabel* frmReportWindow::FooterLabel6()
 {
-    if (!m_label6) {
-        m_label6 = new QLabel(m_footer);
-        m_label6->setObjectName(QStringLiteral("lblLabel_6"));
-        m_label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_label6->hide();
+    return FooterLabel(6);
+}
+
+QLabel* frmReportWindow::FooterLabel(int index)
+{
+    if (index < 6 || index > kLastFooterLabel)
+        return nullptr;
+    QLabel*& label = m_moreLabels[size_t(index - 6)];
+    if (!label) {
+        label = new QLabel(m_footer);
+        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->hide();
     }
-    return m_label6;
+    return label;
 }
 
 void frmReportWindow::PlaceUnderColumn(int label, int column, int line)
 {
-    if (label == 6)
-        FooterLabel6();
-    if (label < 2 || label > 6)
+    if (label < 2 || label > kLastFooterLabel)
         return;
     m_placements[size_t(label)] = {column, line, 0, true};
     ToFooter(label);
@@ -674,14 +694,14 @@ void frmReportWindow::PlaceAtTopRight(int label)
 
 void frmReportWindow::PlaceLabels()
 {
-    for (int i = 2; i <= 6; ++i)
+    for (int i = 2; i <= kLastFooterLabel; ++i)
         if (m_placements[size_t(i)].placed)
             Place(i, m_placements[size_t(i)]);
 }
 
 void frmReportWindow::Place(int label, const Placement& where)
 {
-    QLabel* l = label == 6 ? m_label6 : Label(label);
+    QLabel* l = label >= 6 ? FooterLabel(label) : Label(label);
     VSFlexGrid* grid = Grid();
     const QPoint footer = m_footer->mapTo(this, QPoint(0, 0));
     int right = 0;

@@ -7,6 +7,7 @@ class frmUtilGrid;
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -91,6 +92,9 @@ protected:
     // Once, when the window is first shown, after the opener set the parameters: layout,
     // title and set-up. False: nothing is loaded (the kind has reported why).
     virtual bool SetUpReport() = 0;
+    // A kind's set-up under the busy text "Loading . . .": a failure is reported under the
+    // window's name and "CheckFormType" and answers false.
+    bool RunCheckFormType(const std::function<void()>& checkFormType);
     // Fills the grid and the model for the current parameters (ClearReport first).
     virtual void LoadReport() = 0;
     // The name a failure of LoadReport is reported under.
@@ -157,6 +161,10 @@ protected:
     // A further total line under the grid (lblLabel(6)), for a kind with more footer figures
     // than labels 2, 3 and 5; hidden until shown, placed as they are.
     QLabel* FooterLabel6();
+    // Further total lines under the grid (lblLabel(6) to lblLabel(8)), for a kind with a total
+    // under each of many columns; hidden until shown, placed as labels 2 to 5 are.
+    static constexpr int kLastFooterLabel = 8;
+    QLabel* FooterLabel(int index);
 
     // ---- commands the books share ---------------------------------------------------------
     // Opens an entry window by name with the properties and answers the save mode it left
@@ -239,7 +247,7 @@ private:
     std::vector<Placement> m_placements;
     QWidget* m_footer = nullptr;
     QLabel* m_message = nullptr;
-    QLabel* m_label6 = nullptr;
+    std::array<QLabel*, kLastFooterLabel - 5> m_moreLabels{};
     QLabel* m_select = nullptr;
     QDate m_startingDate;
     QDate m_endingDate;

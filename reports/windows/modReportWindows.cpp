@@ -18,6 +18,8 @@
 #include "frmDisplaySalesManSummary.h"
 #include "frmDisplayStockStatus.h"
 #include "frmDisplayStockSummary.h"
+#include "frmDisplaySalesTax.h"
+#include "frmDisplayExiseReports.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
@@ -48,6 +50,8 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayStockSummary"), &frmDisplayStockSummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayMISReport"), &frmDisplayMISReport::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayOrderReport"), &frmDisplayOrderReport::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplaySalesTax"), &frmDisplaySalesTax::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayExiseReports"), &frmDisplayExiseReports::Create);
     // A user with a delete password gives it before the books delete a voucher.
     clsDisplayAccBooks::setDeletePasswordPrompt([](const QString& stored) {
         QWidget* owner = QApplication::activeModalWidget();

@@ -372,7 +372,8 @@ TEST_F(InvoiceFormatTest, HeaderTagsOfTheVouchersOwnMastersAndExcise)
         {"<PARTY_NAME> <UNKNOWN_TAG,5>", "Ram Lal <UNKNOWN_TAG,5>"},
     };
     for (const auto& c : cases) {
-        const long format = storeFormat(9, c.tag, true, [&c](clsConfigDocDesignInv& d) { d.setHeadder(QString::fromLatin1(c.tag)); });
+        // One format per case; a document type keeps one default, and printing names the format.
+        const long format = storeFormat(9, c.tag, false, [&c](clsConfigDocDesignInv& d) { d.setHeadder(QString::fromLatin1(c.tag)); });
         ASSERT_TRUE(printOne(814, format)) << c.tag;
         EXPECT_EQ(printedLines().value(0), QString::fromLatin1(c.expected)) << c.tag;
     }

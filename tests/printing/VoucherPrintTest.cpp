@@ -3,6 +3,7 @@
 #include "clsConfigDocDesignInv.h"
 #include "clsConfigDocMaster.h"
 #include "clsPrintVoucher.h"
+#include "clsString.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -213,8 +213,8 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
 TEST_F(AdministrationMenuTest, WindowsThatDoNotExistYetSayTheirItem)
 {
     MessageScript answers;
-    Click(QStringLiteral("mnuAdminConfDocCarrier"), 1, main.get());
-    EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText("Document Format (Carrier Invoice) - Add")}));
+    Click(QStringLiteral("mnuAdminUtil"), 60, main.get());
+    EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText("Export Masters to Tally v4.5")}));
 }
 
 TEST_F(AdministrationMenuTest, TheMenuBarHoldsTheTableWithItsStartingStates)

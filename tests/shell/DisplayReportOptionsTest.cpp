@@ -88,10 +88,10 @@ TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)
                 EXPECT_TRUE(w->isVisible());
                 pressEscTwice(w);
             }});
-            main->MenuClick(QStringLiteral("mnuDisplaySTRpt"), 40);
+            main->MenuClick(QStringLiteral("mnuDisplayMISCriticalLevel"), 3);
         }
         ASSERT_EQ(shown(answers).size(), 1);
-        EXPECT_EQ(shown(answers)[0], clsWindowOpener::NotAvailableText(QStringLiteral("Sales Tax Summary")));
+        EXPECT_EQ(shown(answers)[0], clsWindowOpener::NotAvailableText(QStringLiteral("Re Order lavel")));
     }
 
     RecordingWindows books({QStringLiteral("frmDisplayAccountBooks")});

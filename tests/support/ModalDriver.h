@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <vector>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,11 @@ private:
         QWidget* window = QApplication::activeModalWidget();
         if (!m_stepped && window && window == m_before)
             window = nullptr;
+        // A window whose step is still running (it opened the window now closing, or is about
+        // to open the next) is never the next step's window, however late a poll comes.
+        for (const QPointer<QWidget>& running : m_running)
+            if (window && running == window)
+                window = nullptr;
         if (!window || !window->isVisible() || window == m_last) {
             if (++m_waits > 400) {
                 for (QWidget* w : QApplication::topLevelWidgets())
@@ -60,7 +66,9 @@ private:
         m_stepped = true;
         // The step may open a nested modal window; the next poll must run inside its loop.
         schedule();
+        m_running.push_back(window);
         step(window);
+        m_running.pop_back(); // steps end in the reverse order of their start
     }
 
     QObject m_context;
@@ -68,6 +76,7 @@ private:
     QPointer<QWidget> m_before;
     bool m_stepped = false;
     QWidget* m_last = nullptr;
+    std::vector<QPointer<QWidget>> m_running;
     int m_waits = 0;
 };
 

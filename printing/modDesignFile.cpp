@@ -1,0 +1,87 @@
+#include "modDesignFile.h"
+
+#include "ProgramFolder.h"
+#include "modCodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace modDesignFile {
+
+namespace {
+
+QString DesignFolder()
+{
+    return ProgramFolder::file(QStringLiteral("Design"));
+}
+
+QString NotADesign(const QString& path)
+{
+    return QStringLiteral("The File is not a Design of this Document or is Damaged\r\n") + QFileInfo(path).fileName();
+}
+
+} // namespace
+
+QString ResolvedPath(const QString& name)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    return QDir(DesignFolder()).filePath(name);
+}
+
+QString Write(const QString& path, const std::vector<Block>& blocks)
+{
+    QDir().mkpath(DesignFolder());
+    QByteArray bytes;
+    for (const Block& block : blocks) {
+        const QString name = QString::fromLatin1(block.name);
+        bytes += modCodePage::ToWindows1252(QStringLiteral("<") + name + QStringLiteral(">") + block.text +
+                                            QStringLiteral("</") + name + QStringLiteral(">\r\n"));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("The Design File could not be Written\r\n") + path;
+    return QString();
+}
+
+QString Read(const QString& path, std::vector<Block>& blocks)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The Design File could not be Read\r\n") + path;
+    if (file.size() > MaxBytes)
+        return QStringLiteral("The File is too Long for a Design\r\n") + QFileInfo(path).fileName();
+    const QByteArray bytes = file.readAll();
+    // A text file holds no NUL: this one is something else, or broken.
+    if (bytes.contains('\0'))
+        return NotADesign(path);
+    const QString text = modCodePage::FromWindows1252(bytes);
+    std::vector<QString> read;
+    for (const Block& block : blocks) {
+        const QString name = QString::fromLatin1(block.name);
+        const QString open = QStringLiteral("<") + name + QStringLiteral(">");
+        const qsizetype start = text.indexOf(open, 0, Qt::CaseInsensitive);
+        const qsizetype from = start + open.size();
+        const qsizetype end =
+            start < 0 ? -1 : text.indexOf(QStringLiteral("</") + name + QStringLiteral(">"), from, Qt::CaseInsensitive);
+        if (end < 0) {
+            if (!block.missing)
+                return NotADesign(path);
+            read.push_back(QString::fromLatin1(block.missing));
+            continue;
+        }
+        // A line break written by hand as a bare LF is a line break as well.
+        QString content = text.mid(from, end - from);
+        content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        content.replace(u'\r', u'\n');
+        content.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        read.push_back(content);
+    }
+    for (size_t i = 0; i < blocks.size(); ++i)
+        blocks[i].text = read[i];
+    return QString();
+}
+
+} // namespace modDesignFile

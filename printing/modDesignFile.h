@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// Design files: a document design written as text so that it can be given to another format,
+// company or installation. A file is a run of blocks, each "<NAME>", the text of one box,
+// "</NAME>" and CR LF, in Windows-1252; the designers name the blocks and their order. The
+// format is exchanged with other installations and is kept exactly.
+//
+// Reading finds each block by its tags without regard to letter case and ignores text around
+// the blocks and blocks of other names. A file that is too long, holds bytes no text holds,
+// or lacks one of the blocks it must have (damaged, or a design of another kind of document)
+// is refused whole: nothing is read from it.
+namespace modDesignFile {
+
+struct Block
+{
+    const char* name;
+    // The box's text, its lines ended by CR LF.
+    QString text;
+    // What a file without the block gives; null: a file without it is refused.
+    const char* missing = nullptr;
+};
+
+// The largest file read; a design is a few kilobytes.
+constexpr qint64 MaxBytes = 1024 * 1024;
+
+// Where a name from the save dialog is written: a path as it is, a bare name in the program
+// folder's "Design" folder.
+QString ResolvedPath(const QString& name);
+// Writes the blocks in their order, creating the "Design" folder when it is missing. Empty on
+// success, else why the file could not be written.
+QString Write(const QString& path, const std::vector<Block>& blocks);
+// Fills the texts of the blocks from the file. Empty on success; otherwise the refusal to show,
+// and no block's text has changed.
+QString Read(const QString& path, std::vector<Block>& blocks);
+
+} // namespace modDesignFile

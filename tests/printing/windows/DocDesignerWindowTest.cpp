@@ -1,0 +1,586 @@
+#include "printing/InvoicePrintFixture.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+#include "support/WindowKeys.h"
+#include "clsConfigDocDesignInv.h"
+#include "clsConfigDocMaster.h"
+#include "clsPrintVoucher.h"
+#include "clsWindowOpener.h"
+#include "frmConfigDocDesignInv.h"
+#include "frmConfigDocDesignVch.h"
+#include "clsCompany.h"
+#include "clsConfigInvLabel.h"
+#include "clsPrintInvoice.h"
+#include "frmUtilitySaveFile.h"
+#include "modDesignPickers.h"
+#include "modMasterWindows.h"
+#include "modPassword.h"
+#include "modPrintingWindows.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kDdwReceipt = 14;
+
+QPlainTextEdit* DdwBox(QWidget* w, int index)
+{
+    auto* box = w->findChild<QPlainTextEdit*>(QStringLiteral("txtSmartText_%1").arg(index));
+    EXPECT_NE(box, nullptr) << index;
+    return box;
+}
+
+VSFlexGrid* DdwPicker(QWidget* w, int index)
+{
+    return w->findChild<VSFlexGrid*>(QStringLiteral("vsfSmartCombo_%1").arg(index));
+}
+
+// The display names a picker shows, in its order.
+QStringList DdwNames(VSFlexGrid* grid)
+{
+    QStringList names;
+    for (int r = 0; r < grid->Rows(); ++r)
+        names << grid->TextMatrix(r, 0);
+    return names;
+}
+
+// Puts the caret of a design box at a position by the keyboard: End of the text, then Left.
+void DdwCaretAt(QPlainTextEdit* box, int fromEnd)
+{
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < fromEnd; ++i)
+        QTest::keyClick(box, Qt::Key_Left);
+}
+
+// Opens the picker with its key, moves to the entry and inserts it with Enter.
+void DdwPick(QWidget* from, Qt::Key key, const QString& name)
+{
+    QTest::keyClick(from, key);
+    QApplication::processEvents();
+    VSFlexGrid* grid = qobject_cast<VSFlexGrid*>(QApplication::focusWidget());
+    ASSERT_NE(grid, nullptr) << name.toStdString() << " focus "
+                             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    const int row = DdwNames(grid).indexOf(name);
+    ASSERT_GE(row, 0) << name.toStdString();
+    grid->setRow(row);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// A stored receipt of the company, and the receipt type printing through designed formats.
+class DocDesignerWindowTest : public InvoicePrintTest
+{
+protected:
+    void SetUp() override
+    {
+        InvoicePrintTest::SetUp();
+        company.LoadAll();
+        modMasterWindows::Register();
+        modPrintingWindows::Register();
+        clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
+                                  [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
+        exec(QStringLiteral("Delete From PrintConfig Where MasterCode = 1 And MasterType = %1").arg(kDdwReceipt));
+        exec(QStringLiteral("Insert Into PrintConfig (MasterCode, MasterType, S21, S51, S52, B1, B3) "
+                            "Values (1, %1, 'RECEIPT', 'Dr/Cr', '', False, True)")
+                 .arg(kDdwReceipt));
+        addVoucher(901, kDdwReceipt, QDate(2007, 5, 15), QStringLiteral("RC-1"), 1, kParty, QStringLiteral("rent"));
+        addRow(901, 1, 1, kCashParty, {{"Value1", -250.0}});
+        addRow(901, 1, 2, kParty, {{"Value1", 250.0}});
+        // The program makes its design folder when it starts.
+        QDir().mkpath(programFile(QStringLiteral("Design")));
+    }
+    void TearDown() override
+    {
+        clsWindowOpener::Unregister(QStringLiteral("frmUtilitySaveFile"));
+        InvoicePrintTest::TearDown();
+    }
+    long ddwFormat(const char* name, bool isDefault = false, int type = kDdwReceipt)
+    {
+        clsConfigDocMaster master;
+        master.setOperationMode(1);
+        master.setName1(QString::fromLatin1(name));
+        master.setFormatType(type);
+        master.setIsDefault(isDefault);
+        EXPECT_TRUE(master.Save());
+        return master.Code();
+    }
+    // The list of the receipt formats, as the menu opens it; F7 on its first row opens the
+    // designer, where `design` runs.
+    void ddwDesign(const std::function<void(QWidget*)>& design, int type = kDdwReceipt,
+                   const char* designer = "frmConfigDocDesignVch")
+    {
+        QVariantMap properties{{QStringLiteral("FormType"), 110}, {QStringLiteral("ParentGrpCode"), type}};
+        ModalDriver driver({[](QWidget* list) {
+                                auto* grid = list->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+                                ASSERT_NE(grid, nullptr);
+                                grid->setFocus();
+                                grid->setRow(1);
+                                QTest::keyClick(grid, Qt::Key_F7);
+                                QTest::keyClick(grid, Qt::Key_Escape);
+                            },
+                            [design, designer](QWidget* w) {
+                                ASSERT_EQ(w->objectName(), designer);
+                                design(w);
+                                if (w->isVisible())
+                                    w->close();
+                            }});
+        clsWindowOpener::Open(QStringLiteral("frmMasterList"), properties, nullptr);
+    }
+};
+
+} // namespace
+
+// A format never designed opens with the printer tags of a fresh design; the heading is
+// written with both pickers, the account line typed, and F12 saves what the designed voucher
+// printer then prints.
+TEST_F(DocDesignerWindowTest, TheVoucherDesignerWritesWhatTheVoucherPrinterPrints)
+{
+    const long format = ddwFormat("Counter Slip", true);
+    QString caption, heading, header, footer, lines, supress, help;
+    MessageScript answers({0});
+    ddwDesign([&](QWidget* w) {
+        caption = w->windowTitle();
+        heading = w->findChild<QLabel*>(QStringLiteral("lblLabel_0"))->text();
+        header = DdwBox(w, 1)->toPlainText();
+        footer = DdwBox(w, 6)->toPlainText();
+        lines = field(w, "txtSmartText_10")->text();
+        supress = field(w, "txtSmartText_11")->text();
+        QPlainTextEdit* head = DdwBox(w, 1);
+        head->setPlainText(QStringLiteral("Receipt \nEnd"));
+        // Caret after "Receipt ": the printer tag and the voucher number go there.
+        DdwCaretAt(head, 4);
+        DdwPick(head, Qt::Key_F4, QStringLiteral("BOLD_ON"));
+        DdwPick(head, Qt::Key_F6, QStringLiteral("VOUCHER_NUMBER"));
+        QTest::keyClick(head, Qt::Key_E, Qt::AltModifier);
+        QPlainTextEdit* account = DdwBox(w, 4);
+        account->setFocus();
+        QTest::keyClicks(account, QStringLiteral("<PARTY_NAME,14> "));
+        DdwPick(account, Qt::Key_F6, QStringLiteral("AMOUNT_TAG_DR_CR"));
+        QTest::keyClicks(account, QStringLiteral(" <VOUCHER_AMOUNT_CREDIT,8.2,R>"));
+        field(w, "txtSmartText_10")->setText(QStringLiteral("0"));
+        QTest::keyClick(account, Qt::Key_F12);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(caption, "Document Designer - Receipt");
+    EXPECT_EQ(heading, "Document Design of :  Counter Slip");
+    EXPECT_EQ(header, "<PRINTER_INIT>");
+    EXPECT_EQ(footer, "<FORM_FEED>");
+    EXPECT_EQ(lines, "0");
+    EXPECT_EQ(supress, "No");
+    EXPECT_EQ(answers.texts(), QStringList{"Format Successfully Modified"});
+    clsConfigDocDesignInv stored;
+    stored.setCode(format);
+    ASSERT_TRUE(stored.Load1());
+    EXPECT_EQ(stored.Headder(), "Receipt <BOLD_ON><VOUCHER_NUMBER,10,C>\r\nEnd");
+    EXPECT_EQ(stored.ItemDetail(), "<PARTY_NAME,14> <AMOUNT_TAG_DR_CR,7,L> <VOUCHER_AMOUNT_CREDIT,8.2,R>");
+    EXPECT_EQ(stored.Footer(), "<FORM_FEED>");
+
+    clsPrintVoucher printer;
+    printer.setConfigCode(1);
+    printer.setView(true);
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(901);
+    ASSERT_EQ(printer.HaveDefaultFormat(kDdwReceipt), format);
+    ASSERT_TRUE(printer.PrintVoucherByFormat(kDdwReceipt, format));
+    QFile file(programFile(QStringLiteral("Vch.tmp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList printed = clsPrintFile::Decode(file.readAll()).split(QStringLiteral("\r\n"));
+    const QString bold = QString(QChar(27)) + QChar('G');
+    ASSERT_GE(printed.size(), 5);
+    EXPECT_EQ(printed[0], QStringLiteral("Receipt ") + bold + QStringLiteral("   RC-1   "));
+    EXPECT_EQ(printed[1], "End");
+    EXPECT_EQ(printed[2], "Counter Cash   DR              ");
+    EXPECT_EQ(printed[3], "Ram Lal        CR        250.00");
+}
+
+// The printer tags are the same 36 in every section, sorted, the first current; the field
+// picker holds the list of the box last left, and a box of a hidden section takes nothing.
+TEST_F(DocDesignerWindowTest, ThePickersFollowTheBoxLastLeft)
+{
+    ddwFormat("Slip");
+    QStringList tags, heading, account, totals;
+    QString tagCurrent, afterHidden;
+    bool pickerInSetting = true, pickerStaysOpen = false;
+    MessageScript answers({0, 1, 0});
+    ddwDesign([&](QWidget* w) {
+        QPlainTextEdit* head = DdwBox(w, 1);
+        head->setFocus();
+        QTest::keyClick(head, Qt::Key_F4);
+        VSFlexGrid* printerTags = DdwPicker(w, 1);
+        tags = DdwNames(printerTags);
+        tagCurrent = printerTags->TextMatrix(printerTags->Row(), 0);
+        QTest::keyClick(printerTags, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), head);
+        QTest::keyClick(head, Qt::Key_F6);
+        heading = DdwNames(DdwPicker(w, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        // The detail section: its entry lines and account line share one list.
+        w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_3"))->click();
+        DdwBox(w, 2)->setFocus();
+        QTest::keyClick(DdwBox(w, 2), Qt::Key_F6);
+        account = DdwNames(DdwPicker(w, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        SmartTextBox* count = field(w, "txtSmartText_10");
+        count->setFocus();
+        QTest::keyClick(count, Qt::Key_F4);
+        pickerInSetting = DdwPicker(w, 1)->isVisible();
+        w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_7"))->click();
+        DdwBox(w, 8)->setFocus();
+        QTest::keyClick(DdwBox(w, 8), Qt::Key_F6);
+        totals = DdwNames(DdwPicker(w, 0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        // The heading shown again from its button; the box last left (B/F) is hidden now.
+        QPushButton* headButton = w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_2"));
+        headButton->click();
+        headButton->setFocus();
+        QTest::keyClick(headButton, Qt::Key_F4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        pickerStaysOpen = DdwPicker(w, 1)->isVisible();
+        afterHidden = DdwBox(w, 8)->toPlainText();
+        QTest::keyClick(DdwPicker(w, 1), Qt::Key_Escape);
+        w->close();
+    });
+    ASSERT_EQ(tags.size(), 36);
+    EXPECT_EQ(tagCurrent, tags.front());
+    QStringList sorted = tags;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(tags, sorted);
+    EXPECT_EQ(heading.size(), 27);
+    EXPECT_EQ(heading.front(), "CANCEL_CANCELLED");
+    EXPECT_EQ(heading.back(), "VOUCHER_TERMS_2");
+    EXPECT_EQ(account.size(), 35);
+    EXPECT_EQ(account.front(), "AMOUNT_TAG_BY_TO");
+    EXPECT_EQ(totals.size(), 13);
+    EXPECT_EQ(totals.front(), "PAGE_CURRENT");
+    EXPECT_EQ(totals.back(), "VOUCHER_TOTAL_DEBIT");
+    EXPECT_FALSE(pickerInSetting);
+    EXPECT_TRUE(pickerStaysOpen);
+    EXPECT_EQ(afterHidden, QString());
+    // The refusal, then No and Yes to the quit question (Esc in the picker closes it only).
+    ASSERT_GE(answers.texts().size(), 2);
+    EXPECT_EQ(answers.texts()[0], "Please Select Field Position");
+    EXPECT_EQ(answers.texts()[1], "Do You Want Quit Now ???");
+}
+
+// Alt+S writes the boxes as they stand into the design folder; Alt+L reads the file back into
+// another format's designer, and writing that one again gives the same bytes. Nothing reaches
+// the stored designs without F12.
+TEST_F(DocDesignerWindowTest, ADesignFileRoundTripsByteForByte)
+{
+    ddwFormat("Alpha");
+    const long second = ddwFormat("Beta");
+    const QString multi = QStringLiteral("<BOLD_ON>Line one \u20ac\n\nline three");
+    MessageScript answers({0, 0});
+    ddwDesign([&](QWidget* w) {
+        DdwBox(w, 1)->setPlainText(multi);
+        DdwBox(w, 4)->setPlainText(QStringLiteral("<PARTY_NAME,20>"));
+        field(w, "txtSmartText_11")->setText(QStringLiteral("Yes"));
+        ModalDriver save({[](QWidget* dialog) {
+            SmartTextBox* format = field(dialog, "txtSmartCombo_1");
+            WindowKeys::Type(format, QStringLiteral("D"));
+            QTest::keyClick(format, Qt::Key_Return);
+            QTest::keyClick(format, Qt::Key_Return);
+            WindowKeys::Type(field(dialog, "txtSmartText_2"), QStringLiteral("receipt"));
+            QTest::keyClick(field(dialog, "txtSmartText_2"), Qt::Key_Tab);
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"))->click();
+        }});
+        QTest::keyClick(DdwBox(w, 1), Qt::Key_S, Qt::AltModifier);
+        w->close();
+    });
+    QFile written(programFile(QStringLiteral("Design/receipt.ini")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("<HEADDER_DESIGN><BOLD_ON>Line one \x80\r\n\r\nline three</HEADDER_DESIGN>\r\n"
+                                 "<ACC_ENTRY_LINE1></ACC_ENTRY_LINE1>\r\n"));
+    EXPECT_TRUE(bytes.contains("<ACCOUNT_LINES>0</ACCOUNT_LINES>\r\n<ACCOUNT_SUPRESS>Yes</ACCOUNT_SUPRESS>\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 12);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DocFormat WHERE S1 <> ''")), 0);
+
+    // Beta's designer reads it through the open dialog and writes it again.
+    frmConfigDocDesignVch beta;
+    beta.setSubForm(true);
+    beta.setFormType(kDdwReceipt);
+    beta.setCode(int(second));
+    beta.setName1(QStringLiteral("Beta"));
+    ASSERT_TRUE(WindowKeys::Show(beta));
+    {
+        ModalDriver open({[&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->directory().absolutePath(), QDir(programFile(QStringLiteral("Design"))).absolutePath());
+            // The user types the file's name and presses Enter.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(programFile(QStringLiteral("Design/receipt.ini")));
+            QTest::keyClick(name, Qt::Key_Return);
+        }});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    }
+    EXPECT_EQ(beta.BoxText(1), QStringLiteral("<BOLD_ON>Line one \u20ac\r\n\r\nline three"));
+    EXPECT_EQ(beta.BoxText(11), "Yes");
+    ASSERT_TRUE(beta.SaveDesignFormat(QStringLiteral("again.ini")));
+    QFile again(programFile(QStringLiteral("Design/again.ini")));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), bytes);
+    clsConfigDocDesignInv stored;
+    stored.setCode(second);
+    ASSERT_TRUE(stored.Load1());
+    EXPECT_EQ(stored.Headder(), QString());
+    beta.close();
+}
+
+// A file of other text, with its blocks in small letters, reads as a design; one that lacks a
+// block (an invoice design, a broken file), holds a NUL or is too long is refused and the
+// boxes keep what they held.
+TEST_F(DocDesignerWindowTest, ADesignFileThatIsNoVoucherDesignIsRefused)
+{
+    const long format = ddwFormat("Slip");
+    QDir().mkpath(programFile(QStringLiteral("Design")));
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile file(programFile(QStringLiteral("Design/") + QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    QByteArray good = "note before\r\n<headder_design>Top\r\nline</headder_design><OTHER>x</OTHER>";
+    for (const char* block : {"ACC_ENTRY_LINE1", "ACC_ENTRY_LINE2", "ACCOUNT_ENTRY", "ACCOUNT_LINES", "ACCOUNT_SUPRESS",
+                              "SUB_TOTAL_DESIGN", "FOOTER_DESIGN", "TOTAL_CO_DESIGN", "TOTAL_BF_DESIGN"})
+        good += QByteArray("<") + block + ">" + (QByteArray(block) == "ACCOUNT_LINES" ? "12" : "") + "</" + block + ">";
+    good += "trailing";
+    const QString goodFile = write("good.ini", good);
+    QByteArray invoice = good;
+    invoice.replace("ACC_ENTRY_LINE1", "ITEM_DET_LINE1");
+    const QString invoiceFile = write("invoice.ini", invoice);
+    const QString nulFile = write("nul.ini", QByteArray(good).insert(5, '\0'));
+    const QString longFile = write("long.ini", good + QByteArray(2 * 1024 * 1024, 'x'));
+
+    frmConfigDocDesignVch w;
+    w.setSubForm(true);
+    w.setFormType(kDdwReceipt);
+    w.setCode(int(format));
+    w.setName1(QStringLiteral("Slip"));
+    ASSERT_TRUE(WindowKeys::Show(w));
+    MessageScript answers({0, 0, 0, 0});
+    for (const QString& refused : {invoiceFile, nulFile, longFile}) {
+        EXPECT_FALSE(w.LoadDesignFormat(refused)) << refused.toStdString();
+        EXPECT_EQ(w.BoxText(1), "<PRINTER_INIT>");
+        EXPECT_EQ(w.BoxText(10), "0");
+    }
+    ASSERT_EQ(answers.texts().size(), 3);
+    EXPECT_TRUE(answers.texts()[0].startsWith("The File is not a Design of this Document or is Damaged"));
+    EXPECT_TRUE(answers.texts()[2].startsWith("The File is too Long for a Design"));
+    ASSERT_TRUE(w.LoadDesignFormat(goodFile));
+    EXPECT_EQ(w.BoxText(1), "Top\r\nline");
+    EXPECT_EQ(w.BoxText(10), "12");
+    EXPECT_EQ(w.BoxText(6), QString());
+    EXPECT_EQ(answers.texts().size(), 3);
+    w.close();
+}
+
+// An invoice format never designed opens with the fresh design's printer tags and refuses a
+// save without lines for the page body; every section is then written from its picker, and
+// the designed invoice printer fills them all.
+TEST_F(DocDesignerWindowTest, TheInvoiceDesignerWritesEverySectionTheInvoicePrinterFills)
+{
+    const long format = ddwFormat("Counter Bill", false, 9);
+    addVoucher(951, 9, QDate(2007, 5, 16), QStringLiteral("S-951"), 1, kParty, QStringLiteral("by hand"));
+    exec("Update Trans1 Set D102 = 300 Where VchCode = 951");
+    addRow(951, 1, 1, kParty, {{"Value1", -300.0}});
+    addItem(951, 1, kShoe, 1, 100, 100);
+    addItem(951, 2, kSandal, 1, 100, 100);
+    addItem(951, 3, kShoe, 1, 50, 50);
+    addSundry(951, 1, kFreight, 1, 50.0, 5.0);
+    const QString labelSix = company.object->ConfigInvLabel()->Label6();
+    QString caption, header, footer, copies, itemPickerHas, refusedAt;
+    MessageScript answers({0, 0});
+    ddwDesign(
+        [&](QWidget* w) {
+            caption = w->windowTitle();
+            header = DdwBox(w, 1)->toPlainText();
+            footer = DdwBox(w, 7)->toPlainText();
+            copies = field(w, "txtSmartText_18")->text();
+            QPlainTextEdit* head = DdwBox(w, 1);
+            DdwCaretAt(head, 0);
+            QTest::keyClicks(head, QStringLiteral(" Bill "));
+            DdwPick(head, Qt::Key_F6, QStringLiteral("INVOICE_NUMBER"));
+            QTest::keyClick(head, Qt::Key_F12);
+            // The refusal shows the count to correct.
+            refusedAt = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            // Item lines of two to a page.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+            field(w, "txtSmartText_10")->setText(QStringLiteral("2"));
+            QPlainTextEdit* item = DdwBox(w, 4);
+            item->setFocus();
+            DdwPick(item, Qt::Key_F6, QStringLiteral("ITEM_NAME"));
+            QTest::keyClicks(item, QStringLiteral(" "));
+            DdwPick(item, Qt::Key_F6, QStringLiteral("ITEM_AMOUNT"));
+            QTest::keyClick(item, Qt::Key_F6);
+            itemPickerHas = DdwNames(DdwPicker(w, 0)).contains(QStringLiteral("ITEM_") + labelSix) ? "yes" : "no";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(item, Qt::Key_B, Qt::AltModifier);
+            QPlainTextEdit* sundry = DdwBox(w, 6);
+            sundry->setFocus();
+            DdwPick(sundry, Qt::Key_F6, QStringLiteral("BILL_SUNDRY_NAME"));
+            QTest::keyClick(sundry, Qt::Key_T, Qt::AltModifier);
+            field(w, "txtSmartText_14")->setText(QStringLiteral("50"));
+            QPlainTextEdit* sub = DdwBox(w, 5);
+            sub->setFocus();
+            QTest::keyClicks(sub, QStringLiteral("sub "));
+            DdwPick(sub, Qt::Key_F6, QStringLiteral("ITEM_TOTAL_AMOUNT"));
+            QPlainTextEdit* grand = DdwBox(w, 13);
+            grand->setFocus();
+            QTest::keyClicks(grand, QStringLiteral("grand "));
+            DdwPick(grand, Qt::Key_F6, QStringLiteral("ITEM_TOTAL_BILL_AMOUNT"));
+            QTest::keyClick(grand, Qt::Key_C, Qt::AltModifier);
+            DdwBox(w, 8)->setFocus();
+            QTest::keyClicks(DdwBox(w, 8), QStringLiteral("c/o "));
+            DdwPick(DdwBox(w, 8), Qt::Key_F6, QStringLiteral("ITEM_TOTAL_AMOUNT"));
+            DdwBox(w, 9)->setFocus();
+            QTest::keyClicks(DdwBox(w, 9), QStringLiteral("b/f "));
+            DdwPick(DdwBox(w, 9), Qt::Key_F6, QStringLiteral("ITEM_TOTAL_AMOUNT"));
+            QTest::keyClick(DdwBox(w, 9), Qt::Key_F, Qt::AltModifier);
+            QPlainTextEdit* foot = DdwBox(w, 7);
+            foot->setFocus();
+            QTest::keyClick(foot, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClicks(foot, QStringLiteral("page "));
+            DdwPick(foot, Qt::Key_F6, QStringLiteral("PAGE_CURRENT"));
+            QTest::keyClick(foot, Qt::Key_Return);
+            QTest::keyClick(foot, Qt::Key_F12);
+            EXPECT_FALSE(w->isVisible());
+        },
+        9, "frmConfigDocDesignInv");
+    EXPECT_EQ(caption, "Document Designer - Sales Invoice");
+    EXPECT_EQ(header, "<PRINTER_INIT>");
+    EXPECT_EQ(footer, "<FORM_FEED>");
+    EXPECT_EQ(copies, "0");
+    EXPECT_EQ(itemPickerHas, "yes");
+    EXPECT_EQ(refusedAt, "txtSmartText_14");
+    EXPECT_EQ(answers.texts(), QStringList({"Total Number of Detail\r\nLines Not Zero", "Format Successfully Modified"}));
+    clsConfigDocDesignInv stored;
+    stored.setCode(format);
+    ASSERT_TRUE(stored.Load1());
+    EXPECT_EQ(stored.Headder(), "<PRINTER_INIT> Bill <INVOICE_NUMBER,10,C>");
+    EXPECT_EQ(stored.ItemDetail(), "<ITEM_NAME,40,L> <ITEM_AMOUNT,8.2,R>");
+    EXPECT_EQ(stored.Footer(), "page <PAGE_CURRENT,2,R>\r\n<FORM_FEED>");
+    EXPECT_EQ(stored.ItemDetailLines(), 2);
+    EXPECT_EQ(stored.TotalDetailLines(), 50);
+
+    clsPrintInvoice printer;
+    printer.setPrintBy(QStringLiteral("VCHCODE"));
+    printer.setVchCode(951);
+    printer.setView(true);
+    ASSERT_TRUE(printer.PrintInvoiceByFormat(9, format));
+    const QStringList lines = printedLines();
+    const auto has = [&lines](const QString& text) { return lines.filter(text).size(); };
+    EXPECT_EQ(has(QStringLiteral(" Bill   S-951   ")), 2);
+    EXPECT_EQ(has(QStringLiteral("Shoe")), 2);
+    EXPECT_EQ(has(QStringLiteral("c/o   200.00")), 1);
+    EXPECT_EQ(has(QStringLiteral("b/f   200.00")), 1);
+    EXPECT_EQ(has(QStringLiteral("Freight")), 1);
+    EXPECT_EQ(has(QStringLiteral("sub   250.00")), 1);
+    EXPECT_EQ(has(QStringLiteral("grand   300.00")), 1);
+    EXPECT_EQ(has(QStringLiteral("page  2")), 1);
+}
+
+// An invoice design file holds the eighteen boxes; one without the copies and the trim switch
+// reads with 1 and No, and a voucher design is no invoice design.
+TEST_F(DocDesignerWindowTest, AnInvoiceDesignFileRoundTripsAndAVoucherDesignIsRefused)
+{
+    const long first = ddwFormat("First", false, 9);
+    const long second = ddwFormat("Second", false, 9);
+    const auto open = [](frmConfigDocDesignInv& w, long code, const char* name) {
+        w.setSubForm(true);
+        w.setFormType(9);
+        w.setCode(int(code));
+        w.setName1(QString::fromLatin1(name));
+        return WindowKeys::Show(w);
+    };
+    frmConfigDocDesignInv one;
+    ASSERT_TRUE(open(one, first, "First"));
+    one.setBoxText(1, QStringLiteral("<BOLD_ON>Head\r\nline two"));
+    one.setBoxText(13, QStringLiteral("<ITEM_TOTAL_BILL_AMOUNT,8.2,R>"));
+    one.setBoxText(18, QStringLiteral("2"));
+    ASSERT_TRUE(one.SaveDesignFormat(QStringLiteral("bill.ini")));
+    QFile written(programFile(QStringLiteral("Design/bill.ini")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("<HEADDER_DESIGN><BOLD_ON>Head\r\nline two</HEADDER_DESIGN>\r\n<NO_OF_COPIES>2</NO_OF_COPIES>\r\n"));
+    EXPECT_TRUE(bytes.endsWith("<TOTAL_BF_DESIGN></TOTAL_BF_DESIGN>\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 19);
+
+    frmConfigDocDesignInv two;
+    ASSERT_TRUE(open(two, second, "Second"));
+    ASSERT_TRUE(two.LoadDesignFormat(written.fileName()));
+    ASSERT_TRUE(two.SaveDesignFormat(QStringLiteral("again.ini")));
+    QFile again(programFile(QStringLiteral("Design/again.ini")));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), bytes);
+
+    QByteArray short_ = bytes;
+    short_.replace("<NO_OF_COPIES>2</NO_OF_COPIES>", "");
+    short_.replace("<ITEM_DET_TRIM>No</ITEM_DET_TRIM>", "");
+    QFile shortFile(programFile(QStringLiteral("Design/short.ini")));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(short_);
+    shortFile.close();
+    two.setBoxText(18, QStringLiteral("7"));
+    ASSERT_TRUE(two.LoadDesignFormat(shortFile.fileName()));
+    EXPECT_EQ(two.BoxText(18), "1");
+    EXPECT_EQ(two.BoxText(17), "No");
+    EXPECT_EQ(two.BoxText(13), "<ITEM_TOTAL_BILL_AMOUNT,8.2,R>");
+
+    frmConfigDocDesignVch voucher;
+    voucher.setSubForm(true);
+    voucher.setFormType(kDdwReceipt);
+    voucher.setCode(int(ddwFormat("Slip")));
+    voucher.setName1(QStringLiteral("Slip"));
+    ASSERT_TRUE(WindowKeys::Show(voucher));
+    ASSERT_TRUE(voucher.SaveDesignFormat(QStringLiteral("slip.ini")));
+    MessageScript answers({0, 0});
+    EXPECT_FALSE(two.LoadDesignFormat(programFile(QStringLiteral("Design/slip.ini"))));
+    EXPECT_EQ(two.BoxText(1), "<BOLD_ON>Head\r\nline two");
+    two.close();
+    ASSERT_GE(answers.texts().size(), 1);
+    EXPECT_TRUE(answers.texts()[0].startsWith("The File is not a Design of this Document or is Damaged"));
+    EXPECT_EQ(answers.texts().value(1), "Do You Want Quit Now ???");
+}
+
+// A stored design is changed only with the user's modify password: a wrong one ends the save
+// without a word and keeps the window; the right one saves and closes it.
+TEST_F(DocDesignerWindowTest, SavingAStoredDesignAsksTheModifyPassword)
+{
+    const long format = ddwFormat("Slip");
+    company.object->UserMaster().setModifyPassword(HashPassword(QStringLiteral("mod9")));
+    frmConfigDocDesignVch w;
+    w.setSubForm(true);
+    w.setFormType(kDdwReceipt);
+    w.setCode(int(format));
+    w.setName1(QStringLiteral("Slip"));
+    ASSERT_TRUE(WindowKeys::Show(w));
+    w.setBoxText(4, QStringLiteral("<PARTY_NAME,20>"));
+    for (const char* typed : {"MOD9", "mod9"}) {
+        const bool right = QByteArray(typed) == "mod9";
+        MessageScript answers(std::vector<int>(right ? 1 : 0, 0));
+        ModalDriver driver({[typed](QWidget* prompt) {
+            type(prompt, "txtSmartText_0", QString::fromLatin1(typed));
+            QTest::keyClick(field(prompt, QStringLiteral("txtSmartText_0")), Qt::Key_Return);
+        }});
+        EXPECT_EQ(w.SaveDesign(), right) << typed;
+        EXPECT_EQ(answers.texts(), right ? QStringList{"Format Successfully Modified"} : QStringList()) << typed;
+        EXPECT_EQ(w.isVisible(), !right) << typed;
+        clsConfigDocDesignInv stored;
+        stored.setCode(format);
+        ASSERT_TRUE(stored.Load1());
+        EXPECT_EQ(stored.ItemDetail(), right ? "<PARTY_NAME,20>" : "") << typed;
+    }
+}
