@@ -88,10 +88,28 @@ TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)
                 EXPECT_TRUE(w->isVisible());
                 pressEscTwice(w);
             }});
-            main->MenuClick(QStringLiteral("mnuDisplayMISCriticalLevel"), 3);
+            main->MenuClick(QStringLiteral("mnuDisplaySaleAna"), 36);
         }
         ASSERT_EQ(shown(answers).size(), 1);
-        EXPECT_EQ(shown(answers)[0], clsWindowOpener::NotAvailableText(QStringLiteral("Re Order lavel")));
+        EXPECT_EQ(shown(answers)[0], clsWindowOpener::NotAvailableText(QStringLiteral("Product Analysis (Shade/Size)")));
+    }
+    {
+        // The re-order level list, once told as not available, opens over the screen.
+        MessageScript answers;
+        int kind = 0;
+        ModalDriver driver({[](QWidget* w) {
+                                pressKey(w, Qt::Key_F12);
+                                EXPECT_TRUE(w->isVisible());
+                                pressEscTwice(w);
+                            },
+                            [&kind](QWidget* w) {
+                                EXPECT_EQ(w->objectName(), QStringLiteral("frmDisplayMISReport"));
+                                kind = w->property("FormType").toInt();
+                                w->close();
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplayMISCriticalLevel"), 3);
+        EXPECT_EQ(kind, 5);
+        EXPECT_TRUE(shown(answers).isEmpty());
     }
 
     RecordingWindows books({QStringLiteral("frmDisplayAccountBooks")});
