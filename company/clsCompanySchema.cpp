@@ -244,6 +244,8 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // The stock lines of the sale, purchase and approval types of a period with all the
         // analysis sums: the item, group and party analyses read them without the rows.
         {"Trans2", false, "REPORT_07", {"VchType", "VchDate", "RecType", "MasterCode1", "CM1", "I1", "Value1", "Value3"}},
+        // A party's order and stock lines of a period by item, as the order status sums them.
+        {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The next voucher number of a type: its largest number value in the year.
         {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},

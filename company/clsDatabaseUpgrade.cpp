@@ -391,7 +391,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {57, "added columns", stepAddedColumns},
         {58, "added tables", stepAddedTables},
         {59, "report indexes", stepReportIndexes},
-        {60, "analysis and ledger indexes", stepReportIndexes},
+        {60, "analysis, ledger and order indexes", stepReportIndexes},
     };
     return steps;
 }

@@ -83,7 +83,9 @@ void clsReportPrintFile::WriteTitleBlock(const PrintOptions& options, const QDat
         centred(options.SubTitle);
     if (!style.subHeading.isEmpty())
         centred(style.subHeading);
-    if (options.PrintDateRange)
+    if (options.PrintDateRange && !style.dateRange.isEmpty())
+        centred(style.dateRange);
+    else if (options.PrintDateRange)
         centred(QStringLiteral("( From ") + DateText(from) + QStringLiteral(" to ") + DateText(to)
                 + QStringLiteral(" )"));
     if (pageIndent != NoPageLine && options.PrintPageNumber) {
@@ -126,7 +128,8 @@ bool clsReportPrintFile::PageFull(int margin) const
     return LineCount / room != 0;
 }
 
-QString clsReportPrintFile::FurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to)
+QString clsReportPrintFile::FurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
+                                               const QString& dateRange)
 {
     QString heading;
     if (!options.ReportTitle.isEmpty() && !options.SubTitle.isEmpty())
@@ -135,7 +138,9 @@ QString clsReportPrintFile::FurtherPageHeading(const PrintOptions& options, cons
         heading = options.ReportTitle;
     else
         heading = options.SubTitle;
-    if (options.PrintDateRange)
+    if (options.PrintDateRange && !dateRange.isEmpty())
+        heading += QLatin1Char(' ') + dateRange;
+    else if (options.PrintDateRange)
         heading += QStringLiteral(" ( From ") + DateText(from) + QStringLiteral(" to ") + DateText(to)
                    + QStringLiteral(" )");
     return heading;
@@ -161,7 +166,7 @@ void clsReportPrintFile::BreakPage(const PrintOptions& options, const ReportLayo
         }
     } else {
         WritePageBreak(options, layout.ContinuationWidth, layout.PitchOff);
-        WriteFurtherPageHeading(options, from, to, layout.HeadingCountedTwice);
+        WriteFurtherPageHeading(options, from, to, layout.HeadingCountedTwice, layout.DateRange);
     }
     WriteColumnHead(layout, false);
     WriteLine(layout.TotalLine(layout.BroughtLabel));
@@ -204,10 +209,10 @@ void clsReportPrintFile::WriteRegisterTitleLine(const PrintOptions& options, con
 }
 
 void clsReportPrintFile::WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
-                                                 bool countedTwice)
+                                                 bool countedTwice, const QString& dateRange)
 {
     const clsConstants& codes = DataManager().Constants();
-    const QString heading = FurtherPageHeading(options, from, to);
+    const QString heading = FurtherPageHeading(options, from, to, dateRange);
     // A title or sub-title counts its line twice.
     if (countedTwice && (!options.ReportTitle.isEmpty() || !options.SubTitle.isEmpty()))
         ++LineCount;

@@ -32,6 +32,9 @@ struct ReportLayout
     // Whether the heading of further pages counts a title line twice (see
     // WriteFurtherPageHeading); layouts that count every line once say false.
     bool HeadingCountedTwice = true;
+    // The date text of the further pages' heading in place of "( From dd-mm-yyyy to
+    // dd-mm-yyyy )" (a report as on a date), when the options ask for the date range.
+    QString DateRange;
 
     // ---- the statutory registers' page (the defaults keep the reports' page) -------------
     // Caption lines under Caption2, for heads of four lines.
@@ -76,6 +79,9 @@ struct TitleBlockStyle
     bool registerTitle = false;
     // A second sub-title under the first, bold and centred like it (nothing when empty).
     QString subHeading;
+    // The date line in place of "( From dd-mm-yyyy to dd-mm-yyyy )", when the options ask for
+    // the date range (a report as on a date).
+    QString dateRange;
 };
 
 // The print file of a report window ("AccBook.tmp", "Trial.tmp", "BalSheet.tmp") and the frame
@@ -136,12 +142,14 @@ public:
     void BreakPage(const PrintOptions& options, const ReportLayout& layout, const QDate& from, const QDate& to);
     // The heading of every further page: the title and the sub-title joined by " : " (or
     // whichever is set) and the date range; empty when there is nothing to show.
-    static QString FurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to);
+    // dateRange: the date text in place of the period's.
+    static QString FurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
+                                      const QString& dateRange = QString());
     // That heading in bold on a line of its own, counted twice when it holds a title or a
     // sub-title and once when it holds the date range alone; nothing when it is empty. For
     // layouts that write their own page break around it.
     void WriteFurtherPageHeading(const PrintOptions& options, const QDate& from, const QDate& to,
-                                 bool countedTwice = true);
+                                 bool countedTwice = true, const QString& dateRange = QString());
     // A register's title line on further pages, counted once: the title in bold, followed by
     // "  : From dd-mm-yyyy to dd-mm-yyyy" when the options ask for the date range.
     void WriteRegisterTitleLine(const PrintOptions& options, const QDate& from, const QDate& to);

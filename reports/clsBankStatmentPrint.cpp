@@ -32,18 +32,43 @@ QString clsBankStatmentPrint::EntryLine(const QStringList& cells)
         .join(QLatin1Char(' '));
 }
 
-void clsBankStatmentPrint::PrintBankEntries(int dataRows, const AmountOf& amountOf)
+clsBankStatmentPrint::EntryLayout clsBankStatmentPrint::BankEntries()
 {
-    clsReportPrintFile file(FileName, kWindow, 2);
+    EntryLayout body;
+    body.Line = &EntryLine;
+    body.Window = kWindow;
+    return body;
+}
+
+clsBankStatmentPrint::EntryLayout clsBankStatmentPrint::OrderStatus()
+{
+    EntryLayout body;
+    body.Line = [](const QStringList& cells) {
+        const auto cell = [&](int i) { return i < cells.size() ? cells.at(i) : QString(); };
+        QStringList fields{clsPrintFile::Fit(cell(0), 30), clsPrintFile::Fit(cell(1), 6)};
+        for (int c = 2; c < 6; ++c)
+            fields << clsPrintFile::LPad(cell(c), 15);
+        return fields.join(QLatin1Char(' '));
+    };
+    body.Columns = 6;
+    body.FirstTotal = 4;
+    body.SecondTotal = 5;
+    body.Window = QStringLiteral("frmDisplayOrderReport");
+    return body;
+}
+
+void clsBankStatmentPrint::PrintBankEntries(int dataRows, const AmountOf& amountOf, const EntryLayout& body)
+{
+    clsReportPrintFile file(FileName, body.Window, 2);
     QList<double>& sums = file.Totals;
     ReportLayout layout;
     layout.PitchOn = Code(&clsConstants::P_CONDENSE_ON);
     layout.PitchOff = Code(&clsConstants::P_CONDENSE_OFF);
     layout.HeadRule = QString(kEntryWidth, QLatin1Char('-'));
     QStringList captions;
-    for (int c = 0; c < 8; ++c)
+    for (int c = 0; c < body.Columns; ++c)
         captions << m_grid.TextMatrix(0, c);
-    layout.Caption = EntryLine(captions);
+    layout.Caption = body.Line(captions);
     layout.ContinuationWidth = 80;
     layout.TotalLine = [&](const QString& label) {
         return QString(59, QLatin1Char(' ')) + clsPrintFile::RPad(label, 11) +
@@ -58,11 +83,11 @@ void clsBankStatmentPrint::PrintBankEntries(int dataRows, const AmountOf& amount
         if (file.PageFull(Reserve))
             file.BreakPage(m_options, layout, m_from, m_to);
         QStringList cells;
-        for (int c = 0; c < 8; ++c)
+        for (int c = 0; c < body.Columns; ++c)
             cells << m_grid.TextMatrix(r, c);
-        file.WriteLine(EntryLine(cells));
-        sums[0] += amountOf(r, DepositColumn);
-        sums[1] += amountOf(r, WithdrawalColumn);
+        file.WriteLine(body.Line(cells));
+        sums[0] += amountOf(r, body.FirstTotal);
+        sums[1] += amountOf(r, body.SecondTotal);
         ++file.LineCount;
     }
     file.WriteEnd(layout, {layout.TotalLine(QStringLiteral("Grand Total"))}, layout.HeadRule + layout.PitchOff);

@@ -28,10 +28,27 @@ public:
     // The amount of a data row's line in a column (the model's number).
     using AmountOf = std::function<double(int row, int column)>;
 
+    // The body of an entries print: the line made of a grid row's first Columns cells, the two
+    // columns whose totals are carried (printed in the fields at columns 71 and 87 of the
+    // total lines) and the window its failures are reported under. The order status prints
+    // its items on this page too.
+    struct EntryLayout
+    {
+        std::function<QString(const QStringList& cells)> Line;
+        int Columns = 8;
+        int FirstTotal = DepositColumn;
+        int SecondTotal = WithdrawalColumn;
+        QString Window;
+    };
+    static EntryLayout BankEntries();
+    // Item name 30 and unit 6 on the left, ordered, transacted, balance and supply 15 each on
+    // the right: balance and supply stand under the totals.
+    static EntryLayout OrderStatus();
+
     // dataRows: the grid rows from 1 that hold entries (the totals row after them is left out).
     clsBankStatmentPrint(const IPrintRows& grid, const PrintOptions& options, const QDate& from, const QDate& to);
 
-    void PrintBankEntries(int dataRows, const AmountOf& amountOf);
+    void PrintBankEntries(int dataRows, const AmountOf& amountOf, const EntryLayout& body = BankEntries());
     void PrintBankStatment(const QString& accountName);
 
     // A body line of the entries: date, number, type, account, deposit, withdrawal, clearing

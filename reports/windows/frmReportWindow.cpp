@@ -193,17 +193,29 @@ QString frmReportWindow::PeriodText() const
 
 bool frmReportWindow::AskNewPeriod(bool period)
 {
+    return AskDates(period ? frmDate::Period : frmDate::SingleDate, m_startingDate, m_endingDate, QString());
+}
+
+bool frmReportWindow::AskPeriod(QDate& from, QDate& to, const QString& heading)
+{
+    return AskDates(frmDate::Period, from, to, heading);
+}
+
+bool frmReportWindow::AskDates(int formType, QDate& from, QDate& to, const QString& heading)
+{
     frmDate dialog(this);
-    dialog.setFormType(period ? frmDate::Period : frmDate::SingleDate);
-    dialog.setStartingDate(m_startingDate);
-    dialog.setEndingDate(m_endingDate);
+    dialog.setFormType(formType);
+    if (!heading.isEmpty())
+        dialog.setFormHeadder(heading);
+    dialog.setStartingDate(from);
+    dialog.setEndingDate(to);
     dialog.Show();
     if (dialog.FormType() != 0)
         return false;
-    if (dialog.StartingDate() == m_startingDate && dialog.EndingDate() == m_endingDate)
+    if (dialog.StartingDate() == from && dialog.EndingDate() == to)
         return false;
-    m_startingDate = dialog.StartingDate();
-    m_endingDate = dialog.EndingDate();
+    from = dialog.StartingDate();
+    to = dialog.EndingDate();
     return true;
 }
 
@@ -344,6 +356,19 @@ const clsReportRow* frmReportWindow::ReportRow(int gridRow) const
     return ok && m_rows.Valid(index) ? &m_rows.At(index) : nullptr;
 }
 
+int frmReportWindow::PrintedRowCount() const
+{
+    const int last = Grid()->Rows() - 1;
+    const clsReportRow* line = ReportRow(last);
+    return line && line->RowKind() == clsReportRow::Total ? last - 1 : last;
+}
+
+double frmReportWindow::ModelAmount(int gridRow, int column) const
+{
+    const clsReportRow* line = ReportRow(gridRow);
+    return line ? line->Amount(column) : 0.0;
+}
+
 bool frmReportWindow::RunCheckFormType(const std::function<void()>& checkFormType)
 {
     ShowBusy(QStringLiteral("Loading . . ."));
@@ -476,6 +501,27 @@ std::optional<frmReportWindow::PickedMaster> frmReportWindow::PickMaster(QVarian
         return std::nullopt;
     return PickedMaster{code, properties.value(QStringLiteral("MasterName1")).toString(),
                         properties.value(QStringLiteral("MasterCodeString1")).toString()};
+}
+
+void frmReportWindow::OnDoubleClick(std::function<void()> action, const QString& procedure)
+{
+    connect(Grid(), &VSFlexGrid::DblClick, this, [this, action = std::move(action), procedure] {
+        try {
+            action();
+        } catch (...) {
+            modGloble::ReportError(objectName(), procedure);
+        }
+    });
+}
+
+void frmReportWindow::FindByLetter(const QString& letter, int column)
+{
+    VSFlexGrid* grid = Grid();
+    const int row = grid->FindRow(letter, std::max(grid->FixedRows(), grid->Row()), column, false, false);
+    if (row > 0) {
+        grid->setRow(row);
+        grid->ShowCell(row, column);
+    }
 }
 
 void frmReportWindow::SwitchMultiSelection()

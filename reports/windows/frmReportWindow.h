@@ -71,6 +71,10 @@ public:
     // The line behind a grid row; null for the heading row or a row without one.
     const clsReportRow* ReportRow(int gridRow) const;
     const clsReportRows& Rows() const { return m_rows; }
+    // The grid rows from 1 a print lists: all but a totals row at the end.
+    int PrintedRowCount() const;
+    // The number the row model holds for a grid row's column (0 for a row without a line).
+    double ModelAmount(int gridRow, int column) const;
     QLabel* MessageLine() const { return m_message; }
 
     // The row a reload returns to, and the sort it keeps (-1: none; order a SortSettings).
@@ -109,6 +113,9 @@ protected:
     // Asks a new period (period false: one day) in the date dialog, preset to the window's;
     // true when the user confirmed one that differs (the window's period is then the new one).
     bool AskNewPeriod(bool period = true);
+    // The same for another period the window keeps (from, to), under the dialog heading; the
+    // dates change only when the user confirmed others.
+    bool AskPeriod(QDate& from, QDate& to, const QString& heading = QString());
     void SetTitle(const QString& text);
     void SetHeadingLine(const QString& text);
     // "Voucher Series : " and the series when the company keeps voucher series, else empty.
@@ -190,6 +197,13 @@ protected:
     // without a choice (or there is no list).
     static std::optional<QString> PickTypeCodes(frmUtilGrid* list);
 
+    // A double click on a grid row runs the action (the kind's Enter); a failure is reported
+    // under the window's name and the procedure.
+    void OnDoubleClick(std::function<void()> action, const QString& procedure);
+    // A typed letter: the first row from the current one whose text in the column begins with
+    // it becomes current; the cursor stays when there is none.
+    void FindByLetter(const QString& letter, int column);
+
     // Ctrl+S: multi-row selection on (rows picked one by one, "Multi Record Selection" shown
     // above the grid as lblSelect) or back to selection by row.
     void SwitchMultiSelection();
@@ -226,6 +240,7 @@ private:
         int inset = 0;
         bool placed = false;
     };
+    bool AskDates(int formType, QDate& from, QDate& to, const QString& heading);
     void Place(int label, const Placement& where);
     void ToFooter(int label);
     void ReturnToRememberedRow();

@@ -12,6 +12,8 @@
 #include "frmDisplayInventoryBooks.h"
 #include "frmDisplayIntrest.h"
 #include "frmDisplayInventorySummary.h"
+#include "frmDisplayMISReport.h"
+#include "frmDisplayOrderReport.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayProductAnalysis.h"
 #include "frmDisplaySalesManSummary.h"
@@ -48,6 +50,8 @@ void Register()
     clsWindowOpener::Register(QStringLiteral("frmDisplayProductAnalysis"), &frmDisplayProductAnalysis::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplaySalesManSummary"), &frmDisplaySalesManSummary::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayStockSummary"), &frmDisplayStockSummary::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayMISReport"), &frmDisplayMISReport::Create);
+    clsWindowOpener::Register(QStringLiteral("frmDisplayOrderReport"), &frmDisplayOrderReport::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplaySalesTax"), &frmDisplaySalesTax::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayExiseReports"), &frmDisplayExiseReports::Create);
     clsWindowOpener::Register(QStringLiteral("frmDisplayAnalysis"), &frmDisplayAnalysis::Create);

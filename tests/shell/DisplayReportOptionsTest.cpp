@@ -79,19 +79,40 @@ TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)
         EXPECT_TRUE(shown(answers).isEmpty());
     }
     {
-        // One that does not exist yet is told as not available.
-        MessageScript answers({0});
-        {
-            ModalDriver driver({[](QWidget* w) {
-                pressKey(w, Qt::Key_F12);
-                // The message is answered; the screen stays until Esc twice.
-                EXPECT_TRUE(w->isVisible());
-                pressEscTwice(w);
-            }});
-            main->MenuClick(QStringLiteral("mnuDisplayMISCriticalLevel"), 3);
-        }
-        ASSERT_EQ(shown(answers).size(), 1);
-        EXPECT_EQ(shown(answers)[0], clsWindowOpener::NotAvailableText(QStringLiteral("Re Order lavel")));
+        // The shade-and-size analysis, once told as not available, opens over the screen.
+        MessageScript answers;
+        QString key;
+        ModalDriver driver({[](QWidget* w) {
+                                pressKey(w, Qt::Key_F12);
+                                EXPECT_TRUE(w->isVisible());
+                                pressEscTwice(w);
+                            },
+                            [&key](QWidget* w) {
+                                EXPECT_EQ(w->objectName(), QStringLiteral("frmDisplayAnalysis"));
+                                key = w->property("FormType").toString();
+                                w->close();
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplaySaleAna"), 36);
+        EXPECT_EQ(key, QStringLiteral("SALES_ITEM_SHADE_SIZE"));
+        EXPECT_TRUE(shown(answers).isEmpty());
+    }
+    {
+        // The re-order level list, once told as not available, opens over the screen.
+        MessageScript answers;
+        int kind = 0;
+        ModalDriver driver({[](QWidget* w) {
+                                pressKey(w, Qt::Key_F12);
+                                EXPECT_TRUE(w->isVisible());
+                                pressEscTwice(w);
+                            },
+                            [&kind](QWidget* w) {
+                                EXPECT_EQ(w->objectName(), QStringLiteral("frmDisplayMISReport"));
+                                kind = w->property("FormType").toInt();
+                                w->close();
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplayMISCriticalLevel"), 3);
+        EXPECT_EQ(kind, 5);
+        EXPECT_TRUE(shown(answers).isEmpty());
     }
 
     RecordingWindows books({QStringLiteral("frmDisplayAccountBooks")});

@@ -1,0 +1,191 @@
+#include "MainWindowFixture.h"
+
+#include "CodeString.h"
+#include "VSFlexGrid.h"
+#include "clsConfigFeatureInventory.h"
+#include "frmDate.h"
+#include "frmDisplayInDate.h"
+#include "frmDisplayMISReport.h"
+#include "frmDisplayOrderReport.h"
+
+#include <QLabel>
+
+namespace {
+
+using MisOrderMenuTest = OpenCompanyTest;
+
+constexpr qint32 kMisMenuUnit = 9101;
+constexpr qint32 kMisMenuBolt = 9102;
+constexpr qint32 kMisMenuNut = 9103;
+constexpr qint32 kMisMenuParty = 9104;
+
+// A unit "Pcs" and two items: Bolt (minimum level 10, 3 in stock) and Nut (minimum level 2,
+// 5 in stock).
+void MisMenuItems(dbConnection& db, const QString& year)
+{
+    db.execute(
+        "INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 8, 'Pcs', 0, "
+        "'009101', 0)",
+        {kMisMenuUnit});
+    for (const auto& [code, name, level, stock] :
+         {std::tuple{kMisMenuBolt, "Bolt", 10.0, 3.0}, std::tuple{kMisMenuNut, "Nut", 2.0, 5.0}}) {
+        db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11, CM1, D8) "
+                   "VALUES (?, 6, ?, 0, ?, 0, ?, ?)",
+                   {code, QString::fromLatin1(name), QString::number(code).rightJustified(6, '0'),
+                    kMisMenuUnit, level});
+        db.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 6, ?, 'OPBAL', ?)",
+                   {code, year, stock});
+    }
+}
+
+// Display, MIS Reports, Items Critical Levels, Minimum Level: the as-on date on the report
+// options, Show; the item below its level is listed, Enter on "Curr Stock" opens its stock
+// ledger and Alt+V previews the list.
+TEST_F(MisOrderMenuTest, MinimumLevelListOpensTheStockLedgerAndPreviews)
+{
+    company->ConfigInventory()->setQtyDecimalPlace(3);
+    const QDate asOn = company->FinYearFrom().addDays(60);
+    MisMenuItems(db(), company->CurrentYear());
+    QStringList rows;
+    QString ledger, caption, printed;
+    ModalDriver driver(
+        {[&](QWidget* w) {
+             auto* options = qobject_cast<frmDisplayInDate*>(w);
+             ASSERT_NE(options, nullptr);
+             options->txtSmartText(0)->setFocus();
+             options->txtSmartText(0)->clear();
+             QTest::keyClicks(options->txtSmartText(0), asOn.toString("dd/MM/yyyy"));
+             pressKey(w, Qt::Key_F12);
+             pressEscTwice(w);
+         },
+         [&](QWidget* w) {
+             auto* report = qobject_cast<frmDisplayMISReport*>(w);
+             ASSERT_NE(report, nullptr);
+             VSFlexGrid& g = *report->Grid();
+             for (int r = 1; r < g.Rows(); ++r)
+                 rows << QStringList{g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2),
+                                     g.TextMatrix(r, 3), g.TextMatrix(r, 4)}
+                             .join('|');
+             g.setFocus();
+             g.Select(1, frmDisplayMISReport::ColStock);
+             QTest::keyClick(&g, Qt::Key_Return);
+             QTest::keyClick(&g, Qt::Key_V, Qt::AltModifier);
+             printed = clsPrintFile::Decode(fileBytes(programFile(QStringLiteral("MisRep.tmp"))));
+             w->close();
+         },
+         [&](QWidget* w) {
+             ledger = w->objectName() + '|' + w->property("FormType").toString() + '|' +
+                      w->property("ItemCode").toString();
+             w->close();
+         },
+         [](QWidget* options) { pressKey(options, Qt::Key_F12); },
+         [&](QWidget* preview) {
+             caption = preview->property("WindowCaption").toString();
+             pressKey(preview, Qt::Key_Escape);
+         }});
+    main->MenuClick(QStringLiteral("mnuDisplayMISCriticalLevel"), 1);
+    EXPECT_EQ(rows, (QStringList{"Bolt|Pcs|10.000|3.000|7.000", "Grand Total||10.000|3.000|7.000"}));
+    EXPECT_EQ(ledger, QString("frmDisplayInventoryBooks|2|%1").arg(kMisMenuBolt));
+    EXPECT_EQ(caption, "Item Minimum Level");
+    EXPECT_TRUE(printed.contains("Bolt")) << printed.toStdString();
+}
+
+// Display, Order Status, Party wise: the party on the report options, Show; a sales order of
+// 10 and a sale of 4 leave 6 to supply, 40 % supplied; Alt+F2 narrowed to before the sale
+// follows; Alt+V previews the status.
+TEST_F(MisOrderMenuTest, PartyWiseOrderStatusFollowsTheTransactionPeriodAndPreviews)
+{
+    company->ConfigInventory()->setQtyDecimalPlace(3);
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    db().execute(
+        "INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 2, 'Ram Lal', "
+        "27, ?, 0)",
+        {kMisMenuParty, CodeString::Path(debtors, kMisMenuParty)});
+    MisMenuItems(db(), company->CurrentYear());
+    const QDate ordered = company->FinYearFrom().addDays(9);
+    const QDate sold = company->FinYearFrom().addDays(20);
+    int vch = 0;
+    for (const auto& [recType, date, qty] : {std::tuple{15, ordered, -10.0}, std::tuple{2, sold, -4.0}})
+        db().execute(
+            "INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1, CM1) "
+            "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
+            {recType, ++vch, recType == 15 ? 12 : 9, date, kMisMenuBolt, qty, kMisMenuParty});
+    QString before, after, caption;
+    ModalDriver driver({[](QWidget* w) {
+                            EXPECT_NE(qobject_cast<frmDisplayInDate*>(w), nullptr);
+                            chooseIn(w, 3, QStringLiteral("Ram Lal"));
+                            pressKey(w, Qt::Key_F12);
+                            pressEscTwice(w);
+                        },
+                        [&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayOrderReport*>(w);
+                            ASSERT_NE(report, nullptr);
+                            VSFlexGrid& g = *report->Grid();
+                            ASSERT_GT(g.Rows(), 1);
+                            const auto line = [&] {
+                                QStringList cells;
+                                for (int c = 0; c < 6; ++c)
+                                    cells << g.TextMatrix(1, c);
+                                return cells.join('|');
+                            };
+                            before = line();
+                            g.setFocus();
+                            QTest::keyClick(&g, Qt::Key_F2, Qt::AltModifier);
+                            after = line();
+                            QTest::keyClick(&g, Qt::Key_V, Qt::AltModifier);
+                            w->close();
+                        },
+                        [&](QWidget* w) {
+                            auto* dates = qobject_cast<frmDate*>(w);
+                            ASSERT_NE(dates, nullptr);
+                            dates->txtSmartText(1)->clear();
+                            QTest::keyClicks(dates->txtSmartText(1), sold.addDays(-1).toString("dd/MM/yyyy"));
+                            QTest::keyClick(dates->txtSmartText(0), Qt::Key_Return);
+                            QTest::keyClick(dates->txtSmartText(1), Qt::Key_Return);
+                        },
+                        [](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                        [&](QWidget* preview) {
+                            caption = preview->property("WindowCaption").toString();
+                            pressKey(preview, Qt::Key_Escape);
+                        }});
+    main->MenuClick(QStringLiteral("mnuDisplayOrderReport"), 1);
+    EXPECT_EQ(before, "Bolt|Pcs|-10.000|-4.000|-6.000|40.00");
+    EXPECT_EQ(after, "Bolt|Pcs|-10.000|0.000|-10.000|0.00");
+    EXPECT_EQ(caption, "Order Status - Party Wise");
+}
+
+// Display, MIS Reports: Cash Flow shows its layout alone, Masters Statistics the counts with
+// their total, and neither has a print.
+TEST_F(MisOrderMenuTest, CashFlowAndMasterStatisticsOpenFromTheMenu)
+{
+    QString cash, masters, total;
+    QStringList told;
+    MessageScript answers({0});
+    ModalDriver driver({[&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayMISReport*>(w);
+                            ASSERT_NE(report, nullptr);
+                            cash = report->Label(0)->text() + '|' + report->Label(1)->text() + '|' +
+                                   QString::number(report->Grid()->Rows()) + '|' +
+                                   report->Grid()->TextMatrix(0, 2);
+                            w->close();
+                        },
+                        [&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayMISReport*>(w);
+                            ASSERT_NE(report, nullptr);
+                            masters =
+                                report->Grid()->TextMatrix(1, 0) + '|' + report->Grid()->TextMatrix(1, 1);
+                            total = report->Label(2)->text();
+                            report->Grid()->setFocus();
+                            QTest::keyClick(report->Grid(), Qt::Key_V, Qt::AltModifier);
+                            w->close();
+                        }});
+    main->MenuClick(QStringLiteral("mnuDisplayMIS"), 1);
+    main->MenuClick(QStringLiteral("mnuDisplayMIS"), 6);
+    EXPECT_EQ(cash, "Cash Flow|F. Y From 01-04-2002|15|InFlow");
+    const int accounts = db().scalar("SELECT Count(*) FROM Master WHERE MasterType = 2").toInt();
+    EXPECT_EQ(masters, QString("Accounts|%1").arg(accounts));
+    EXPECT_TRUE(total.startsWith("Total Masters = ")) << total.toStdString();
+    EXPECT_EQ(shown(answers), QStringList{"Printing of this report is not available."});
+}
+
+} // namespace
