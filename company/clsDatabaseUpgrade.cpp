@@ -330,6 +330,124 @@ void stepPrintConfigTable(dbConnection& db)
     upgradeCreateMissing(db, QStringLiteral("PrintConfig"));
 }
 
+// --- Step 50: voucher-type copies, grid and year tables, reference columns -----------
+
+// Columns of today's schema added to a table that lacks them, with no value in stored rows.
+void upgradeAddEmptyColumns(dbConnection& db, const QString& table, const QStringList& columns)
+{
+    for (const QString& column : columns)
+        if (!db.catalog().columnExists(table, column))
+            clsCompanySchema::AddColumn(db, table, column);
+}
+
+void stepVoucherTypeCopies(dbConnection& db)
+{
+    // Each table is probed on its own: a file whose voucher headers have the copy may still
+    // lack it elsewhere. Only a column added here takes the row's voucher type; one already
+    // present keeps its values.
+    for (const char* name : {"Trans1", "Trans2", "Trans3", "Trans8", "Trans9", "StdNarr"}) {
+        const QString table = QLatin1String(name);
+        if (db.catalog().columnExists(table, QStringLiteral("VchType1")))
+            continue;
+        clsCompanySchema::AddColumn(db, table, QStringLiteral("VchType1"));
+        upgradeRun(db, QStringLiteral("UPDATE %1 SET VchType1 = VchType").arg(table));
+    }
+}
+
+void stepGridAndReferenceColumns(dbConnection& db)
+{
+    upgradeCreateMissing(db, QStringLiteral("GridConfig"));
+    if (!db.catalog().columnExists(QStringLiteral("Trans1"), QStringLiteral("RefNo"))) {
+        upgradeAddEmptyColumns(db, QStringLiteral("Trans1"), {"RefNo", "RefDate"});
+        upgradeRun(db, QStringLiteral("UPDATE Trans1 SET RefNo = ''"));
+    }
+    // A code string kept as long text becomes text of 50 characters; its values are kept.
+    dbCatalog& catalog = db.catalog();
+    if (catalog.columnType(QStringLiteral("Master"), QStringLiteral("CodeString")) == dbJetType::Memo)
+        catalog.alterColumn(QStringLiteral("Master"),
+                            daoUtils::FieldDefinition(QStringLiteral("CodeString"), clsCompanySchema::Text, 50));
+}
+
+// The employee group `name` at its fixed code and code string. A group found elsewhere moves
+// there with its members; a fixed code another master holds is left to it and the group stays.
+void upgradeFixEmployeeGroup(dbConnection& db, const QString& name, int code, const QString& codeString)
+{
+    constexpr int kEmployeeGroup = 106;
+    const QVariant found = upgradeScalar(
+        db, QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND (lower(trim(Name)) = lower(?) OR "
+                           "lower(trim(Alias)) = lower(?)) ORDER BY rowid"),
+        {kEmployeeGroup, name, name});
+    const qint64 existing = found.isValid() ? found.toLongLong() : 0;
+    if (existing == code)
+        return;
+    const bool codeTaken = upgradeScalar(db, QStringLiteral("SELECT COUNT(*) FROM Master WHERE Code = ?"), {code}).toInt() > 0;
+    if (codeTaken)
+        return;
+    if (existing == 0) {
+        upgradeRun(db, QStringLiteral("INSERT INTO Master (Code, MasterType, Name, Alias, ParentGrp, B1, CodeString) "
+                                      "VALUES (?, ?, ?, '', 0, -1, ?)"),
+                   {code, kEmployeeGroup, name, codeString});
+        return;
+    }
+    const QString path =
+        upgradeScalar(db, QStringLiteral("SELECT CodeString FROM Master WHERE Code = ?"), {existing}).toString();
+    upgradeRun(db, QStringLiteral("UPDATE Master SET Code = ? WHERE Code = ?"), {code, existing});
+    upgradeRun(db, QStringLiteral("UPDATE Master SET ParentGrp = ? WHERE ParentGrp = ?"), {code, existing});
+    // The group's subtree takes the new beginning; a group without a code string takes its own
+    // only (an empty beginning would reach every master).
+    if (path.isEmpty())
+        upgradeRun(db, QStringLiteral("UPDATE Master SET CodeString = ? WHERE Code = ?"), {codeString, code});
+    else
+        upgradeRun(db, QStringLiteral("UPDATE Master SET CodeString = ? || substr(CodeString, ? + 1) "
+                                      "WHERE substr(CodeString, 1, ?) = ?"),
+                   {codeString, path.size(), path.size(), path});
+}
+
+void stepYearTableAndEmployeeGroups(dbConnection& db)
+{
+    upgradeCreateMissing(db, QStringLiteral("FinYear"));
+    upgradeAddEmptyColumns(db, QStringLiteral("FinYear"), {"DT1", "DT2", "DT3"});
+    upgradeFixEmployeeGroup(db, QStringLiteral("Sales Man"), 181, QStringLiteral("000181"));
+    upgradeFixEmployeeGroup(db, QStringLiteral("Cashier"), 182, QStringLiteral("000182"));
+}
+
+void stepVoucherFlagsAndMainSeries(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Trans1"), {"B1", "B2", "B3"}, 0);
+    constexpr int kVoucherSeries = 21;
+    if (upgradeScalar(db, QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = ? AND ParentGrp = 31"),
+                      {kVoucherSeries})
+            .toInt() > 0)
+        return;
+    const qint64 highest = upgradeScalar(db, QStringLiteral("SELECT COALESCE(MAX(Code), 0) FROM Master")).toLongLong();
+    for (int i = 1; i <= 3; ++i)
+        upgradeRun(db, QStringLiteral("INSERT INTO Master (Code, MasterType, Name, ParentGrp) VALUES (?, ?, 'Main', ?)"),
+                   {highest + i, kVoucherSeries, 30 + i});
+}
+
+void stepOpeningStockValues(dbConnection& db)
+{
+    // Only when the value column is added: a second run would not find it missing, so the
+    // values a user entered since are never recomputed.
+    if (!db.catalog().tableExists(QStringLiteral("Trans22")) ||
+        db.catalog().columnExists(QStringLiteral("Trans22"), QStringLiteral("D6")))
+        return;
+    upgradeAddColumns(db, QStringLiteral("Trans22"), {"D6"}, 0);
+    // The item's opening rate of the year, to the hundredth, times the row's quantity; the
+    // latest balance row of an item and year decides.
+    upgradeRun(db, QStringLiteral(
+                       "UPDATE Trans22 SET D6 = D1 * (SELECT ROUND(b.D15 / b.D1, 2) FROM Trans21 b "
+                       "WHERE b.MasterCode = Trans22.MasterCode AND b.S1 = Trans22.S1 AND b.MasterType = 6 "
+                       "AND b.S2 = 'OPBAL' AND b.D15 <> 0 AND b.D1 <> 0 ORDER BY b.rowid DESC LIMIT 1) "
+                       "WHERE EXISTS (SELECT 1 FROM Trans21 b WHERE b.MasterCode = Trans22.MasterCode "
+                       "AND b.S1 = Trans22.S1 AND b.MasterType = 6 AND b.S2 = 'OPBAL' AND b.D15 <> 0 AND b.D1 <> 0)"));
+}
+
+void stepSalesManColumn(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Trans1"), {"CM6"}, 0);
+}
+
 // --- Schema additions of this program's own releases ----------------------------------
 
 void stepColumnTypes(dbConnection& db)
@@ -387,6 +505,12 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {51, "default account groups", stepAccountGroups},
         {51, "print configuration table", stepPrintConfigTable},
         {51, "balance kinds, classification masters, sizes and page lengths", stepDefaultMasters},
+        {51, "voucher-type copies", stepVoucherTypeCopies},
+        {51, "grid table, reference columns and code strings", stepGridAndReferenceColumns},
+        {51, "year table and employee groups", stepYearTableAndEmployeeGroups},
+        {51, "voucher flags and Main series", stepVoucherFlagsAndMainSeries},
+        {51, "opening stock values", stepOpeningStockValues},
+        {51, "sales man column of vouchers", stepSalesManColumn},
         {56, "changed column types", stepColumnTypes},
         {57, "added columns", stepAddedColumns},
         {58, "added tables", stepAddedTables},

@@ -6,6 +6,7 @@
 #include "clsDatabaseUpgrade.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
+#include "db/dbRecordset.h"
 
 
 #include <gtest/gtest.h>
@@ -67,6 +68,13 @@ void dbuMakeOld(dbConnection& db, int revision)
         for (const char* column : {"TIN", "LST", "CST", "LSTCode"})
             catalog.dropColumn("BillingDet", column);
         catalog.alterColumn("ENTRY_CONFIG", dbColumnDef{"CONFIG_VALUE", dbJetType::Text, 50});
+        for (const char* table : {"Trans1", "Trans2", "Trans3", "Trans8", "Trans9", "StdNarr"})
+            catalog.dropColumn(table, "VchType1");
+        for (const char* column : {"RefNo", "RefDate", "CM6"})
+            catalog.dropColumn("Trans1", column);
+        for (const char* table : {"GridConfig", "FinYear"})
+            catalog.dropTable(table);
+        catalog.alterColumn("Master", dbColumnDef{"CodeString", dbJetType::Memo});
     }
     dbuStamp(db, "1", "0", QString::number(revision));
     db.schemaChanged();
@@ -257,6 +265,139 @@ TEST_F(DatabaseUpgrade, ALockedFileIsNotTakenForAnOldOneAndAWaitingCopyFindsItSt
     EXPECT_TRUE(second.ok);
     EXPECT_FALSE(second.upgraded);
     EXPECT_EQ(stamp("Revision"), current());
+}
+
+// Rows of a query, one line each, to compare a table before and after a second run.
+QStringList dbuRows(dbConnection& db, const QString& sql, int columns)
+{
+    QStringList rows;
+    auto rs = db.query(sql);
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        QStringList values;
+        for (int i = 0; i < columns; ++i)
+            values << rs->Value(i).toString();
+        rows << values.join('|');
+    }
+    return rows;
+}
+
+TEST_F(DatabaseUpgrade, OlderVoucherColumnsTakeTheirValuesAndACodeStringIsTextAgain)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    ASSERT_EQ(d.catalog().columnType("Master", "CodeString"), dbJetType::Memo);
+    d.execute("INSERT INTO Trans1 (VchCode, VchType) VALUES (1, 9)");
+    d.execute("INSERT INTO Trans2 (VchCode, VchType, RecType, SrNumber) VALUES (1, 9, 2, 1)");
+    d.execute("INSERT INTO Trans8 (VchCode, VchType) VALUES (1, 12)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CodeString) VALUES (960, 2, 'Long Path', ?)",
+              {QString(48, '7')});
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE VchType1 = 9 AND RefNo = '' AND RefDate IS NULL AND CM6 = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchType1 = 9"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans8 WHERE VchType1 = 12"), 1);
+    EXPECT_EQ(d.catalog().columnType("Master", "CodeString"), dbJetType::Text);
+    EXPECT_EQ(d.catalog().definedSize("Master", "CodeString"), 50);
+    EXPECT_EQ(d.scalar("SELECT CodeString FROM Master WHERE Code = 960").toString(), QString(48, '7'));
+}
+
+// A copy already present keeps what the user's release wrote there; a table that lacks it
+// gets it even when the voucher headers have theirs.
+TEST_F(DatabaseUpgrade, AVoucherTypeCopyAlreadyPresentIsNotOverwritten)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    clsCompanySchema::AddColumn(d, "Trans1", "VchType1");
+    clsCompanySchema::AddColumn(d, "Trans2", "VchType1");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, VchType1) VALUES (1, 9, 40)");
+    d.execute("INSERT INTO Trans2 (VchCode, VchType, VchType1, RecType, SrNumber) VALUES (1, 9, 41, 2, 1)");
+    d.execute("INSERT INTO Trans3 (RefCode, VchCode, VchType) VALUES (1, 1, 9)");
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE VchType1 = 40"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchType1 = 41"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans3 WHERE VchType1 = 9"), 1);
+}
+
+TEST_F(DatabaseUpgrade, EmployeeGroupsMainSeriesAndOpeningStockValuesAreRepairedOnce)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    // A "Sales Man" group under another code with one employee, no cashier group, and a code
+    // 182 free; no series of voucher type 31.
+    d.execute("DELETE FROM Master WHERE MasterType = 106 OR Code IN (181, 182) OR MasterType = 21");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, Alias, CodeString) VALUES (150, 106, ' SALES MAN ', '', "
+              "'000150')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString) VALUES (600, 107, 'Ravi', 150, "
+              "'000150000600')");
+    const qint64 highest = count("SELECT MAX(Code) FROM Master");
+    // An older opening-stock table without its value column: rate 10 / 3 = 3.33 for item 900
+    // in year 2024; item 901 has no value.
+    clsCompanySchema::CreateTable(d, "Trans22");
+    d.catalog().dropColumn("Trans22", "D6");
+    clsCompanySchema::CreateTable(d, "Trans21");
+    d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D15) VALUES (900, 6, '2024', 'OPBAL', 3, 10)");
+    d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D15) VALUES (901, 6, '2024', 'OPBAL', 3, 0)");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (900, '2024', 2)");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (900, '2023', 2)");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (901, '2024', 5)");
+    d.schemaChanged();
+
+    auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 181 AND MasterType = 106 AND CodeString = '000181'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 150"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 600 AND ParentGrp = 181 AND CodeString = "
+                    "'000181000600'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 182 AND Name = 'Cashier' AND B1 = -1 AND CodeString = "
+                    "'000182'"),
+              1);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(count(QString("SELECT COUNT(*) FROM Master WHERE Code = %1 AND MasterType = 21 AND Name = 'Main' "
+                                "AND ParentGrp = %2")
+                            .arg(highest + i)
+                            .arg(30 + i)),
+                  1);
+    EXPECT_NEAR(d.scalar("SELECT D6 FROM Trans22 WHERE MasterCode = 900 AND S1 = '2024'").toDouble(), 6.66, 1e-9);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans22 WHERE D6 = 0 AND (S1 = '2023' OR MasterCode = 901)"), 2);
+
+    // A second run (the stamp taken back) changes nothing, also a value the user set since.
+    d.execute("UPDATE Trans22 SET D6 = 99 WHERE MasterCode = 901");
+    const QString masters = "SELECT Code, MasterType, Name, ParentGrp, CodeString FROM Master ORDER BY Code";
+    const QString stock = "SELECT MasterCode, S1, D1, D6 FROM Trans22 ORDER BY rowid";
+    const QStringList mastersBefore = dbuRows(d, masters, 5);
+    const QStringList stockBefore = dbuRows(d, stock, 4);
+    const QStringList catalogBefore = dbuCatalog(d);
+    dbuStamp(d, "1", "0", "50");
+    result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(dbuRows(d, masters, 5), mastersBefore);
+    EXPECT_EQ(dbuRows(d, stock, 4), stockBefore);
+    EXPECT_EQ(dbuCatalog(d), catalogBefore);
+}
+
+// A group found at its fixed code is left as it is; a fixed code another master holds is
+// not taken, and the group found elsewhere keeps its members.
+TEST_F(DatabaseUpgrade, AnEmployeeGroupIsNeverMovedOntoAnotherMaster)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    d.execute("DELETE FROM Master WHERE MasterType = 106 OR Code IN (181, 182)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CodeString) VALUES (181, 106, 'Sales Man', '000099')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CodeString) VALUES (182, 2, 'Some Account', '000182')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, Alias, CodeString) VALUES (170, 106, 'Till', 'cashier', "
+              "'000170')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString) VALUES (171, 107, 'Asha', 170, "
+              "'000170000171')");
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(d.scalar("SELECT CodeString FROM Master WHERE Code = 181").toString(), "000099");
+    EXPECT_EQ(d.scalar("SELECT Name FROM Master WHERE Code = 182").toString(), "Some Account");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 171 AND ParentGrp = 170 AND CodeString = "
+                    "'000170000171'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 106"), 2);
 }
 
 } // namespace
