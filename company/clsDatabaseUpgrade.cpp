@@ -92,6 +92,9 @@ void stepDiscountAmounts(dbConnection& db)
 
 void stepInventoryLabels(dbConnection& db)
 {
+    // A file older than the named-settings table gets it later in this upgrade.
+    if (!db.catalog().tableExists(QStringLiteral("Config1")))
+        return;
     upgradeRun(db, QStringLiteral("UPDATE Config1 SET B6 = -1, B7 = -1 WHERE ConfigType = 'InvLabel'"));
 }
 
@@ -448,6 +451,70 @@ void stepSalesManColumn(dbConnection& db)
     upgradeAddColumns(db, QStringLiteral("Trans1"), {"CM6"}, 0);
 }
 
+// --- Step 50: shortcut, document-format and named-settings tables, newer columns --------
+
+void stepShortcutFormatAndSettingsTables(dbConnection& db)
+{
+    upgradeCreateMissing(db, QStringLiteral("KeyShortcut"));
+    upgradeCreateMissing(db, QStringLiteral("DocFormat"));
+    // A document format that belongs to no document type; its design rows stay.
+    upgradeRun(db, QStringLiteral("DELETE FROM Master WHERE ParentGrp = 0 AND MasterType = 110"));
+    if (!db.catalog().tableExists(QStringLiteral("Config1"))) {
+        clsCompanySchema::CreateTable(db, QStringLiteral("Config1"));
+        upgradeRun(db, QStringLiteral("INSERT INTO Config1 (ConfigType, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, B1, "
+                                      "B2, B3, B4, B5, B6, B7, B8, B9, B10) VALUES ('InvLabel', 'Department', "
+                                      "'Brand/Comp', 'Prod Type', 'Prod Style', 'Sole Number', 'Shade', 'Size', '', "
+                                      "'', '', 0, 1, 1, 1, 1, 0, 0, 0, 0, 0)"));
+    }
+}
+
+void stepLineAndHeaderColumns(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Trans2"), {"CM8"}, 0);
+    if (!db.catalog().columnExists(QStringLiteral("Config"), QStringLiteral("D1"))) {
+        upgradeAddColumns(db, QStringLiteral("Config"), {"D1"}, 1);
+        // The items' default invoice quantity, where none is set: a quantity the user gave
+        // is kept.
+        upgradeRun(db, QStringLiteral("UPDATE Master SET D12 = 1 WHERE MasterType = 6 AND (D12 = 0 OR D12 IS NULL)"));
+    }
+    upgradeAddColumns(db, QStringLiteral("Trans1"), {"D105"}, 0);
+}
+
+void stepOpeningStockPrices(dbConnection& db)
+{
+    if (!db.catalog().tableExists(QStringLiteral("Trans22")) ||
+        db.catalog().columnExists(QStringLiteral("Trans22"), QStringLiteral("D7")))
+        return;
+    upgradeAddColumns(db, QStringLiteral("Trans22"), {"D7"}, 0);
+    upgradeRun(db, QStringLiteral("UPDATE Trans22 SET D7 = (SELECT D5 FROM Master WHERE Master.Code = Trans22.MasterCode "
+                                  "AND MasterType = 6) WHERE MasterCode IN (SELECT Code FROM Master WHERE "
+                                  "MasterType = 6 AND D5 IS NOT NULL)"));
+}
+
+void stepGroupPositionNarrationAndTaxType(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Master"), {"GrpPos"}, 0);
+    upgradeAddColumns(db, QStringLiteral("Trans2"), {"Narration"}, QString());
+    // Voucher narrations of 100 characters become 255, the second following the first.
+    dbCatalog& catalog = db.catalog();
+    if (catalog.columnExists(QStringLiteral("Trans1"), QStringLiteral("Narration1")) &&
+        catalog.definedSize(QStringLiteral("Trans1"), QStringLiteral("Narration1")) == 100)
+        for (const char* column : {"Narration1", "Narration2"})
+            catalog.alterColumn(QStringLiteral("Trans1"),
+                                daoUtils::FieldDefinition(QLatin1String(column), clsCompanySchema::Text, 255));
+    upgradeRun(db, QStringLiteral("UPDATE Config SET S11 = 'Taxable' WHERE RecType = 5 AND Type = 0 AND "
+                                  "(S11 IS NULL OR S11 = '')"));
+}
+
+void stepUserPasswordsAndType(dbConnection& db)
+{
+    if (db.catalog().columnExists(QStringLiteral("USER_MASTER"), QStringLiteral("S1")))
+        return;
+    upgradeAddColumns(db, QStringLiteral("USER_MASTER"), {"S1", "S2"}, QString());
+    // The releases before user types gave every user every right: each keeps them.
+    upgradeAddColumns(db, QStringLiteral("USER_MASTER"), {"CM1"}, 1);
+}
+
 // --- Schema additions of this program's own releases ----------------------------------
 
 void stepColumnTypes(dbConnection& db)
@@ -511,6 +578,11 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {51, "voucher flags and Main series", stepVoucherFlagsAndMainSeries},
         {51, "opening stock values", stepOpeningStockValues},
         {51, "sales man column of vouchers", stepSalesManColumn},
+        {51, "shortcut, document-format and named-settings tables", stepShortcutFormatAndSettingsTables},
+        {51, "line, settings and tax columns", stepLineAndHeaderColumns},
+        {51, "prices of opening stock", stepOpeningStockPrices},
+        {51, "group position, line narration, narration widths and tax type", stepGroupPositionNarrationAndTaxType},
+        {51, "user passwords and types", stepUserPasswordsAndType},
         {56, "changed column types", stepColumnTypes},
         {57, "added columns", stepAddedColumns},
         {58, "added tables", stepAddedTables},

@@ -75,6 +75,13 @@ void dbuMakeOld(dbConnection& db, int revision)
         for (const char* table : {"GridConfig", "FinYear"})
             catalog.dropTable(table);
         catalog.alterColumn("Master", dbColumnDef{"CodeString", dbJetType::Memo});
+        for (const char* table : {"KeyShortcut", "DocFormat", "Config1"})
+            catalog.dropTable(table);
+        for (const auto& [table, column] : {std::pair{"Trans2", "CM8"}, std::pair{"Config", "D1"},
+                                            std::pair{"Trans1", "D105"}, std::pair{"Master", "GrpPos"},
+                                            std::pair{"Trans2", "Narration"}, std::pair{"USER_MASTER", "S1"},
+                                            std::pair{"USER_MASTER", "S2"}, std::pair{"USER_MASTER", "CM1"}})
+            catalog.dropColumn(table, column);
     }
     dbuStamp(db, "1", "0", QString::number(revision));
     db.schemaChanged();
@@ -398,6 +405,60 @@ TEST_F(DatabaseUpgrade, AnEmployeeGroupIsNeverMovedOntoAnotherMaster)
                     "'000170000171'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 106"), 2);
+}
+
+TEST_F(DatabaseUpgrade, NewerTablesAndColumnsOfAnOlderFileTakeTheirDefaultsAndKeepUserValues)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    // An item with its MRP and an invoice quantity of its own, one without; opening stock
+    // without its price column; narrations of 100 characters; no tax type.
+    d.execute("INSERT INTO Master (Code, MasterType, Name, D5, D12) VALUES (900, 6, 'Shirt', 250, 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, D12) VALUES (901, 6, 'Cap', 6)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp) VALUES (910, 110, 'Orphan Format', 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp) VALUES (911, 110, 'Bill Format', 9)");
+    clsCompanySchema::CreateTable(d, "Trans22");
+    d.catalog().dropColumn("Trans22", "D7");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (900, '2024', 2)");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (901, '2024', 2)");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (77, '2024', 2)");
+    d.catalog().alterColumn("Trans1", dbColumnDef{"Narration1", dbJetType::Text, 100});
+    d.catalog().alterColumn("Trans1", dbColumnDef{"Narration2", dbJetType::Text, 150});
+    d.execute("UPDATE Config SET S11 = '' WHERE RecType = 5 AND Type = 0");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, Narration1) VALUES (1, 9, 'Cash sale')");
+    d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber) VALUES (1, 2, 1)");
+    d.schemaChanged();
+
+    auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config1 WHERE ConfigType = 'InvLabel' AND S1 = 'Department' AND "
+                    "S7 = 'Size' AND S8 = '' AND B1 = 0 AND B2 = -1 AND B5 = -1 AND B6 = 0"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 910"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 911"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config WHERE D1 <> 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE (Code = 900 AND D12 = 1) OR (Code = 901 AND D12 = 6)"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans22 WHERE (MasterCode = 900 AND D7 = 250) OR (MasterCode <> 900 AND "
+                    "D7 = 0)"),
+              3);
+    EXPECT_EQ(d.catalog().definedSize("Trans1", "Narration1"), 255);
+    EXPECT_EQ(d.catalog().definedSize("Trans1", "Narration2"), 255);
+    EXPECT_EQ(d.scalar("SELECT Narration1 FROM Trans1 WHERE VchCode = 1").toString(), "Cash sale");
+    EXPECT_EQ(d.scalar("SELECT S11 FROM Config WHERE RecType = 5 AND Type = 0").toString(), "Taxable");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE Narration = '' AND CM8 = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM USER_MASTER WHERE CM1 <> 1 OR S1 <> '' OR S2 <> ''"), 0);
+
+    // A second run changes nothing: a price or tax type the user set since is kept.
+    d.execute("UPDATE Trans22 SET D7 = 300 WHERE MasterCode = 900");
+    d.execute("UPDATE Config SET S11 = 'Tax Paid' WHERE RecType = 5 AND Type = 0");
+    const QStringList catalogBefore = dbuCatalog(d);
+    dbuStamp(d, "1", "0", "50");
+    result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans22 WHERE MasterCode = 900 AND D7 = 300"), 1);
+    EXPECT_EQ(d.scalar("SELECT S11 FROM Config WHERE RecType = 5 AND Type = 0").toString(), "Tax Paid");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config1"), 1);
+    EXPECT_EQ(dbuCatalog(d), catalogBefore);
 }
 
 } // namespace
