@@ -515,6 +515,98 @@ void stepUserPasswordsAndType(dbConnection& db)
     upgradeAddColumns(db, QStringLiteral("USER_MASTER"), {"CM1"}, 1);
 }
 
+// --- Step 50: detail-line and serial-number tables, label, settings and stock-date repairs
+
+void stepDetailAndSerialTables(dbConnection& db)
+{
+    if (!db.catalog().tableExists(QStringLiteral("DetailInfo"))) {
+        clsCompanySchema::CreateTable(db, QStringLiteral("DetailInfo"));
+        // One empty row of free text for each item present now.
+        upgradeRun(db, QStringLiteral("INSERT INTO DetailInfo (DetailType, Code, S1, S2, S3, S4, S5) "
+                                      "SELECT 6, Code, '', '', '', '', '' FROM Master WHERE MasterType = 6"));
+    }
+    upgradeAddColumns(db, QStringLiteral("Master"), {"B11"}, 0);
+    upgradeCreateMissing(db, QStringLiteral("ItemSerialDetail"));
+}
+
+void stepLabelSettingsAndStockDates(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Trans2"), {"CM9"}, 0);
+    if (db.catalog().tableExists(QStringLiteral("Config1"))) {
+        const QVariant label =
+            upgradeScalar(db, QStringLiteral("SELECT S8 FROM Config1 WHERE ConfigType = 'InvLabel' ORDER BY rowid"));
+        if (label.toString().isEmpty())
+            upgradeRun(db, QStringLiteral("UPDATE Config1 SET S8 = 'Sales man' WHERE ConfigType = 'InvLabel'"));
+    }
+    if (upgradeScalar(db, QStringLiteral("SELECT COUNT(*) FROM Config WHERE RecType = 8 AND Type = 0")).toInt() == 0)
+        upgradeRun(db, QStringLiteral("INSERT INTO Config (RecType, Type) VALUES (8, 0)"));
+    upgradeRun(db, QStringLiteral("UPDATE Trans1 SET StockUpdationDate = VchDate WHERE StockUpdationDate IS NULL"));
+}
+
+void stepChallanFormatAndLabelColumns(dbConnection& db)
+{
+    // Each challan column on its own: a file with the first may lack the second.
+    for (const char* column : {"ShortNarr1", "ShortNarr2"})
+        upgradeAddColumns(db, QStringLiteral("Trans2"), {QLatin1String(column)}, QString());
+    if (db.catalog().tableExists(QStringLiteral("DocFormat")))
+        upgradeAddColumns(db, QStringLiteral("DocFormat"), {"DocCode"}, 0);
+    if (db.catalog().tableExists(QStringLiteral("Config1")))
+        upgradeAddColumns(db, QStringLiteral("Config1"), {"B11"}, -1);
+}
+
+// --- Step 51: columns, primary keys and indexes ----------------------------------------
+
+// Stops the upgrade, changing nothing, when stored rows share the values of a key about to
+// be made: the message names the table and the first of those rows.
+void upgradeCheckUnique(dbConnection& db, const clsCompanySchema::Key& key)
+{
+    const QString columns = key.columns.join(QStringLiteral(", "));
+    auto rs = db.query(QStringLiteral("SELECT %1, COUNT(*) FROM %2 GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY %1")
+                           .arg(columns, key.table));
+    QStringList shared;
+    int groups = 0;
+    for (; !rs->isEOF(); rs->MoveNext(), ++groups) {
+        if (groups == 5)
+            continue;
+        QStringList values;
+        for (int i = 0; i < key.columns.size(); ++i)
+            values << key.columns.at(i) + QStringLiteral(" = ") + rs->Value(i).toString();
+        shared << QStringLiteral("%1 (%2 rows)").arg(values.join(QStringLiteral(", "))).arg(rs->Value(key.columns.size()).toLongLong());
+    }
+    if (groups == 0)
+        return;
+    if (groups > 5)
+        shared << QStringLiteral("and %1 more").arg(groups - 5);
+    throw dvError(3022,
+                  QStringLiteral("The table %1 has rows that share the key %2 (%3): %4. Correct or remove them, "
+                                 "then open the company again.")
+                      .arg(key.table, key.name, columns, shared.join(QStringLiteral("; "))),
+                  QStringLiteral("clsDataManager"));
+}
+
+void stepKeysAndIndexes(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Master"), {"D15"}, 0);
+    upgradeAddColumns(db, QStringLiteral("Trans2"), {"D14"}, 0);
+    upgradeRun(db, QStringLiteral("UPDATE Trans1 SET CM8 = 0 WHERE CM8 IS NULL"));
+    dbCatalog& catalog = db.catalog();
+    // Every key is checked before any is made: rows that do not fit stop the step whole.
+    std::vector<const clsCompanySchema::Key*> missing;
+    for (const clsCompanySchema::Key& key : clsCompanySchema::Keys()) {
+        if (!catalog.tableExists(key.table))
+            continue;
+        const bool present = key.primary ? !catalog.primaryKeyName(key.table).isEmpty()
+                                         : catalog.indexExists(key.table, key.name);
+        if (present)
+            continue;
+        if (key.primary)
+            upgradeCheckUnique(db, key);
+        missing.push_back(&key);
+    }
+    for (const clsCompanySchema::Key* key : missing)
+        db.execute(clsCompanySchema::KeyStatement(*key));
+}
+
 // --- Schema additions of this program's own releases ----------------------------------
 
 void stepColumnTypes(dbConnection& db)
@@ -583,6 +675,10 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {51, "prices of opening stock", stepOpeningStockPrices},
         {51, "group position, line narration, narration widths and tax type", stepGroupPositionNarrationAndTaxType},
         {51, "user passwords and types", stepUserPasswordsAndType},
+        {51, "detail-line and serial-number tables", stepDetailAndSerialTables},
+        {51, "label name, settings row and stock dates", stepLabelSettingsAndStockDates},
+        {51, "challan, document-code and label columns", stepChallanFormatAndLabelColumns},
+        {52, "keys and indexes", stepKeysAndIndexes},
         {56, "changed column types", stepColumnTypes},
         {57, "added columns", stepAddedColumns},
         {58, "added tables", stepAddedTables},

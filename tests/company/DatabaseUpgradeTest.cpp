@@ -58,6 +58,18 @@ void dbuMakeOld(dbConnection& db, int revision)
     catalog.dropTable("EXISE_DETAIL");
     for (const auto& [table, column] : clsCompanySchema::AddedColumns())
         catalog.dropColumn(table, column);
+    if (revision < 52) {
+        for (const clsCompanySchema::Key& key : clsCompanySchema::Keys()) {
+            if (!catalog.tableExists(key.table))
+                continue;
+            if (key.primary)
+                catalog.dropConstraint(key.table, key.name);
+            else
+                catalog.dropIndex(key.table, key.name);
+        }
+        catalog.dropColumn("Master", "D15");
+        catalog.dropColumn("Trans2", "D14");
+    }
     if (revision < 51) {
         for (const char* table : {"Trans21", "Trans22", "Login", "PrintConfig"})
             catalog.dropTable(table);
@@ -75,12 +87,14 @@ void dbuMakeOld(dbConnection& db, int revision)
         for (const char* table : {"GridConfig", "FinYear"})
             catalog.dropTable(table);
         catalog.alterColumn("Master", dbColumnDef{"CodeString", dbJetType::Memo});
-        for (const char* table : {"KeyShortcut", "DocFormat", "Config1"})
+        for (const char* table : {"KeyShortcut", "DocFormat", "Config1", "DetailInfo", "ItemSerialDetail"})
             catalog.dropTable(table);
         for (const auto& [table, column] : {std::pair{"Trans2", "CM8"}, std::pair{"Config", "D1"},
                                             std::pair{"Trans1", "D105"}, std::pair{"Master", "GrpPos"},
                                             std::pair{"Trans2", "Narration"}, std::pair{"USER_MASTER", "S1"},
-                                            std::pair{"USER_MASTER", "S2"}, std::pair{"USER_MASTER", "CM1"}})
+                                            std::pair{"USER_MASTER", "S2"}, std::pair{"USER_MASTER", "CM1"},
+                                            std::pair{"Master", "B11"}, std::pair{"Trans2", "CM9"},
+                                            std::pair{"Trans2", "ShortNarr1"}, std::pair{"Trans2", "ShortNarr2"}})
             catalog.dropColumn(table, column);
     }
     dbuStamp(db, "1", "0", QString::number(revision));
@@ -432,7 +446,7 @@ TEST_F(DatabaseUpgrade, NewerTablesAndColumnsOfAnOlderFileTakeTheirDefaultsAndKe
     auto result = clsDatabaseUpgrade::Run(d);
     ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Config1 WHERE ConfigType = 'InvLabel' AND S1 = 'Department' AND "
-                    "S7 = 'Size' AND S8 = '' AND B1 = 0 AND B2 = -1 AND B5 = -1 AND B6 = 0"),
+                    "S7 = 'Size' AND S8 = 'Sales man' AND B1 = 0 AND B2 = -1 AND B5 = -1 AND B6 = 0"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 910"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 911"), 1);
@@ -459,6 +473,77 @@ TEST_F(DatabaseUpgrade, NewerTablesAndColumnsOfAnOlderFileTakeTheirDefaultsAndKe
     EXPECT_EQ(d.scalar("SELECT S11 FROM Config WHERE RecType = 5 AND Type = 0").toString(), "Tax Paid");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Config1"), 1);
     EXPECT_EQ(dbuCatalog(d), catalogBefore);
+}
+
+TEST_F(DatabaseUpgrade, DetailRowsLabelNameSettingsRowAndStockDatesOfAnOlderFile)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    d.execute("INSERT INTO Master (Code, MasterType, Name) VALUES (900, 6, 'Shirt')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name) VALUES (901, 2, 'Ramesh')");
+    d.execute("DELETE FROM Config WHERE RecType = 8 AND Type = 0");
+    // A named-settings table of its time: no B11, and an eighth label without a name.
+    clsCompanySchema::CreateTable(d, "Config1");
+    d.catalog().dropColumn("Config1", "B11");
+    d.execute("INSERT INTO Config1 (ConfigType, S8) VALUES ('InvLabel', NULL)");
+    d.execute("INSERT INTO Config1 (ConfigType, S8) VALUES ('Other', '')");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, VchDate) VALUES (1, 9, '2024-05-01')");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, StockUpdationDate) VALUES (2, 9, '2024-05-01', "
+              "'2024-06-01')");
+    d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber) VALUES (1, 2, 1)");
+    d.schemaChanged();
+
+    auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo"), count("SELECT COUNT(*) FROM Master WHERE MasterType = 6"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo WHERE DetailType = 6 AND Code = 900 AND S1 = ''"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo WHERE Code = 901"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE B11 <> 0"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config1 WHERE B11 = -1"), 2);
+    EXPECT_EQ(d.scalar("SELECT S8 FROM Config1 WHERE ConfigType = 'InvLabel'").toString(), "Sales man");
+    EXPECT_EQ(d.scalar("SELECT S8 FROM Config1 WHERE ConfigType = 'Other'").toString(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config WHERE RecType = 8 AND Type = 0"), 1);
+    EXPECT_EQ(d.scalar("SELECT StockUpdationDate FROM Trans1 WHERE VchCode = 1").toDate(), QDate(2024, 5, 1));
+    EXPECT_EQ(d.scalar("SELECT StockUpdationDate FROM Trans1 WHERE VchCode = 2").toDate(), QDate(2024, 6, 1));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE ShortNarr1 = '' AND ShortNarr2 = '' AND CM9 = 0"), 1);
+
+    // Again: no second settings row, no second detail row, a label the user named is kept.
+    d.execute("UPDATE Config1 SET S8 = ' ' WHERE ConfigType = 'InvLabel'");
+    const QStringList catalogBefore = dbuCatalog(d);
+    dbuStamp(d, "1", "0", "50");
+    result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config WHERE RecType = 8 AND Type = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo WHERE Code = 900"), 1);
+    EXPECT_EQ(d.scalar("SELECT S8 FROM Config1 WHERE ConfigType = 'InvLabel'").toString(), " ");
+    EXPECT_EQ(dbuCatalog(d), catalogBefore);
+}
+
+TEST_F(DatabaseUpgrade, KeysOverSharedRowsStopTheUpgradeNamingTheRowsAndChangeNothing)
+{
+    dbuMakeOld(db(), 51);
+    auto& d = db();
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, CM8) VALUES (1, 9, NULL)");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, CM8) VALUES (2, 9, 4)");
+    d.execute("INSERT INTO StdNarr (Code, Narration1) VALUES (7, 'Cash')");
+    d.execute("INSERT INTO StdNarr (Code, Narration1) VALUES (7, 'Cash again')");
+    const QStringList before = dbuCatalog(d);
+    auto result = clsDatabaseUpgrade::Run(d);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failedStep, "keys and indexes");
+    EXPECT_TRUE(result.reason.contains("StdNarr")) << result.reason.toStdString();
+    EXPECT_TRUE(result.reason.contains("Code = 7 (2 rows)")) << result.reason.toStdString();
+    EXPECT_EQ(dbuCatalog(d), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE CM8 IS NULL"), 1);
+    EXPECT_EQ(stamp("Revision"), "51");
+
+    // Once the rows are told apart the next opening makes every key.
+    d.execute("UPDATE StdNarr SET Code = 8 WHERE Narration1 = 'Cash again'");
+    result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE (VchCode = 1 AND CM8 = 0) OR (VchCode = 2 AND CM8 = 4)"), 2);
+    EXPECT_EQ(d.catalog().primaryKeyName("StdNarr"), "Code");
+    EXPECT_TRUE(d.catalog().indexExists("Master", "INDEX_04"));
 }
 
 } // namespace
