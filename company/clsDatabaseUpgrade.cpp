@@ -7,6 +7,7 @@
 #include "db/dbRecordset.h"
 #include "db/dvError.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -554,6 +555,51 @@ void stepChallanFormatAndLabelColumns(dbConnection& db)
         upgradeAddColumns(db, QStringLiteral("Config1"), {"B11"}, -1);
 }
 
+// --- Step 50: audit columns, reference dates, short name, scratch table -----------------
+
+void stepNarrationAuditColumns(dbConnection& db)
+{
+    const QString table = QStringLiteral("StdNarr");
+    if (db.catalog().columnExists(table, QStringLiteral("CreatedBy")))
+        return;
+    upgradeAddEmptyColumns(db, table, {"CreatedBy", "CreationTime", "ModifiedBy", "ModificationTime"});
+    // The stored narrations are taken as made now, by nobody named.
+    const QDateTime now = QDateTime::currentDateTime();
+    upgradeRun(db, QStringLiteral("UPDATE StdNarr SET CreatedBy = '', CreationTime = ?, ModifiedBy = '', "
+                                  "ModificationTime = ?"),
+               {now, now});
+}
+
+void stepReferenceDates(dbConnection& db)
+{
+    if (db.catalog().columnExists(QStringLiteral("Trans3"), QStringLiteral("VoucherDate")))
+        return;
+    upgradeAddEmptyColumns(db, QStringLiteral("Trans3"), {"VoucherDate"});
+    upgradeRun(db, QStringLiteral("UPDATE Trans3 SET VoucherDate = VchDate"));
+    // A bill-by-bill row against a reference takes the date of the row that opened it: the
+    // same reference number of the same account (another party's bill may carry the same
+    // number). An opening row without a date leaves the others their own.
+    constexpr int kBillByBill = 1;
+    upgradeRun(db, QStringLiteral("UPDATE Trans3 SET VoucherDate = (SELECT n.VchDate FROM Trans3 n WHERE n.RecType = ? "
+                                  "AND n.Method = 3 AND n.RefNo = Trans3.RefNo AND n.MasterCode1 = Trans3.MasterCode1 "
+                                  "AND n.VchDate IS NOT NULL ORDER BY n.rowid DESC LIMIT 1) "
+                                  "WHERE RecType = ? AND Method = 2 AND EXISTS (SELECT 1 FROM Trans3 n WHERE "
+                                  "n.RecType = ? AND n.Method = 3 AND n.RefNo = Trans3.RefNo AND n.MasterCode1 = "
+                                  "Trans3.MasterCode1 AND n.VchDate IS NOT NULL)"),
+               {kBillByBill, kBillByBill, kBillByBill});
+}
+
+void stepShortNameDetailLinesAndScratchTable(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Master"), {"D13", "D14"}, 0);
+    upgradeAddColumns(db, QStringLiteral("COMPANY_MASTER"), {"COMPANY_SHORT_NAME"}, QString());
+    if (db.catalog().tableExists(QStringLiteral("DetailInfo")))
+        upgradeAddColumns(db, QStringLiteral("DetailInfo"), {"S6", "S7", "S8", "S9", "S10"}, QString());
+    upgradeCreateMissing(db, QStringLiteral("Temp"));
+    upgradeAddColumns(db, QStringLiteral("Trans1"), {"CM7"}, 0);
+    upgradeAddColumns(db, QStringLiteral("Trans1"), {"CM8"}, 0);
+}
+
 // --- Step 51: columns, primary keys and indexes ----------------------------------------
 
 // Stops the upgrade, changing nothing, when stored rows share the values of a key about to
@@ -678,6 +724,10 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {51, "detail-line and serial-number tables", stepDetailAndSerialTables},
         {51, "label name, settings row and stock dates", stepLabelSettingsAndStockDates},
         {51, "challan, document-code and label columns", stepChallanFormatAndLabelColumns},
+        {51, "audit columns of standard narrations", stepNarrationAuditColumns},
+        {51, "dates of bill references", stepReferenceDates},
+        {51, "company short name, detail lines, scratch table and voucher columns",
+         stepShortNameDetailLinesAndScratchTable},
         {52, "keys and indexes", stepKeysAndIndexes},
         {56, "changed column types", stepColumnTypes},
         {57, "added columns", stepAddedColumns},

@@ -87,14 +87,19 @@ void dbuMakeOld(dbConnection& db, int revision)
         for (const char* table : {"GridConfig", "FinYear"})
             catalog.dropTable(table);
         catalog.alterColumn("Master", dbColumnDef{"CodeString", dbJetType::Memo});
-        for (const char* table : {"KeyShortcut", "DocFormat", "Config1", "DetailInfo", "ItemSerialDetail"})
+        for (const char* table : {"KeyShortcut", "DocFormat", "Config1", "DetailInfo", "ItemSerialDetail", "Temp"})
             catalog.dropTable(table);
         for (const auto& [table, column] : {std::pair{"Trans2", "CM8"}, std::pair{"Config", "D1"},
                                             std::pair{"Trans1", "D105"}, std::pair{"Master", "GrpPos"},
                                             std::pair{"Trans2", "Narration"}, std::pair{"USER_MASTER", "S1"},
                                             std::pair{"USER_MASTER", "S2"}, std::pair{"USER_MASTER", "CM1"},
                                             std::pair{"Master", "B11"}, std::pair{"Trans2", "CM9"},
-                                            std::pair{"Trans2", "ShortNarr1"}, std::pair{"Trans2", "ShortNarr2"}})
+                                            std::pair{"Trans2", "ShortNarr1"}, std::pair{"Trans2", "ShortNarr2"},
+                                            std::pair{"StdNarr", "CreatedBy"}, std::pair{"StdNarr", "CreationTime"},
+                                            std::pair{"StdNarr", "ModifiedBy"}, std::pair{"StdNarr", "ModificationTime"},
+                                            std::pair{"Trans3", "VoucherDate"}, std::pair{"Master", "D13"},
+                                            std::pair{"Master", "D14"}, std::pair{"COMPANY_MASTER", "COMPANY_SHORT_NAME"},
+                                            std::pair{"Trans1", "CM7"}, std::pair{"Trans1", "CM8"}})
             catalog.dropColumn(table, column);
     }
     dbuStamp(db, "1", "0", QString::number(revision));
@@ -544,6 +549,45 @@ TEST_F(DatabaseUpgrade, KeysOverSharedRowsStopTheUpgradeNamingTheRowsAndChangeNo
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE (VchCode = 1 AND CM8 = 0) OR (VchCode = 2 AND CM8 = 4)"), 2);
     EXPECT_EQ(d.catalog().primaryKeyName("StdNarr"), "Code");
     EXPECT_TRUE(d.catalog().indexExists("Master", "INDEX_04"));
+}
+
+TEST_F(DatabaseUpgrade, BillReferencesTakeTheDateOfTheRowThatOpenedThemForTheSameAccount)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    d.execute("INSERT INTO StdNarr (Code, Narration1) VALUES (1, 'Cash')");
+    struct Row
+    {
+        int code, recType, method, account;
+        const char* refNo;
+        const char* date;
+    };
+    const Row rows[] = {
+        {1, 1, 3, 500, "B/1", "2024-04-02"},     // opens B/1 of account 500
+        {2, 1, 2, 500, "B/1", "2024-06-10"},     // against it
+        {3, 1, 2, 501, "B/1", "2024-06-11"},     // another party's bill of the same number
+        {4, 1, 2, 500, "B/9", "2024-06-12"},     // a reference never opened here
+        {5, 4, 2, 500, "B/1", "2024-06-13"},     // an order row keeps its own
+        {6, 1, 3, 502, "O'Neil/1", "2024-05-01"},
+        {7, 1, 2, 502, "O'Neil/1", "2024-07-01"},
+    };
+    for (const Row& r : rows)
+        d.execute("INSERT INTO Trans3 (RefCode, RecType, Method, MasterCode1, RefNo, VchDate, VchCode) "
+                  "VALUES (?, ?, ?, ?, ?, ?, 1)",
+                  {r.code, r.recType, r.method, r.account, r.refNo, QDate::fromString(r.date, Qt::ISODate)});
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    const std::pair<int, const char*> expected[] = {{1, "2024-04-02"}, {2, "2024-04-02"}, {3, "2024-06-11"},
+                                                    {4, "2024-06-12"}, {5, "2024-06-13"}, {6, "2024-05-01"},
+                                                    {7, "2024-05-01"}};
+    for (const auto& [code, date] : expected)
+        EXPECT_EQ(d.scalar("SELECT VoucherDate FROM Trans3 WHERE RefCode = ?", {code}).toDate(),
+                  QDate::fromString(date, Qt::ISODate))
+            << code;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StdNarr WHERE CreatedBy = '' AND ModifiedBy = '' AND CreationTime IS NOT "
+                    "NULL AND ModificationTime IS NOT NULL"),
+              1);
+    EXPECT_EQ(d.scalar("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER").toString(), "");
 }
 
 } // namespace
