@@ -653,6 +653,50 @@ void stepKeysAndIndexes(dbConnection& db)
         db.execute(clsCompanySchema::KeyStatement(*key));
 }
 
+// --- Steps 53 to 55 ----------------------------------------------------------------------
+
+void stepBalanceTypesWidthsAndRates(dbConnection& db)
+{
+    // Balance rows take their master's type; a row whose master is gone keeps 0.
+    upgradeRun(db, QStringLiteral("UPDATE Trans21 SET MasterType = (SELECT m.MasterType FROM Master m WHERE m.Code = "
+                                  "Trans21.MasterCode) WHERE MasterType = 0 AND MasterCode IN (SELECT Code FROM Master)"));
+    dbCatalog& catalog = db.catalog();
+    if (catalog.definedSize(QStringLiteral("Config"), QStringLiteral("S7")) == 20)
+        for (const char* column : {"S7", "S8", "S9", "S10"})
+            catalog.alterColumn(QStringLiteral("Config"),
+                                daoUtils::FieldDefinition(QLatin1String(column), clsCompanySchema::Text, 40));
+    // Account lines of a voucher with one unset take the voucher's type, 0 without a header.
+    constexpr int kAccountLine = 1;
+    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET CM1 = COALESCE((SELECT h.CM1 FROM Trans1 h WHERE h.VchCode = "
+                                  "Trans2.VchCode), 0) WHERE RecType = ? AND VchCode IN (SELECT VchCode FROM Trans2 "
+                                  "WHERE RecType = ? AND CM1 = 0)"),
+               {kAccountLine, kAccountLine});
+    // The purchase tax rate of an item takes the sale rate where none is set: a rate the user
+    // gave is kept.
+    upgradeRun(db, QStringLiteral("UPDATE Master SET D2 = D1 WHERE MasterType = 6 AND (D2 = 0 OR D2 IS NULL)"));
+}
+
+void stepDropDetailKey(dbConnection& db)
+{
+    dbCatalog& catalog = db.catalog();
+    if (catalog.tableExists(QStringLiteral("DetailInfo")) &&
+        catalog.primaryKeyName(QStringLiteral("DetailInfo")).compare(QLatin1String("p_key"), Qt::CaseInsensitive) == 0)
+        catalog.dropConstraint(QStringLiteral("DetailInfo"), QStringLiteral("p_key"));
+}
+
+void stepResetFreeQuantity(dbConnection& db)
+{
+    // The free quantity of item lines, of live and of cancelled vouchers; valuation reads the
+    // quantity from Value1 and is not touched.
+    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET D6 = 0 WHERE RecType IN (%1, %2, %3, %4, %5, %6)")
+                       .arg(kStockLine)
+                       .arg(kOrderLine)
+                       .arg(kApprovalLine)
+                       .arg(100 + kStockLine)
+                       .arg(100 + kOrderLine)
+                       .arg(100 + kApprovalLine));
+}
+
 // --- Schema additions of this program's own releases ----------------------------------
 
 void stepColumnTypes(dbConnection& db)
@@ -729,6 +773,9 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {51, "company short name, detail lines, scratch table and voucher columns",
          stepShortNameDetailLinesAndScratchTable},
         {52, "keys and indexes", stepKeysAndIndexes},
+        {53, "balance master types, settings widths, account-line types and tax rates", stepBalanceTypesWidthsAndRates},
+        {54, "detail key", stepDropDetailKey},
+        {55, "free quantities", stepResetFreeQuantity},
         {56, "changed column types", stepColumnTypes},
         {57, "added columns", stepAddedColumns},
         {58, "added tables", stepAddedTables},

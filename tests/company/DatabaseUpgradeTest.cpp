@@ -590,4 +590,43 @@ TEST_F(DatabaseUpgrade, BillReferencesTakeTheDateOfTheRowThatOpenedThemForTheSam
     EXPECT_EQ(d.scalar("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER").toString(), "");
 }
 
+TEST_F(DatabaseUpgrade, TheLastStepsRepairBalanceTypesLineTypesRatesWidthsAndFreeQuantities)
+{
+    dbuMakeOld(db(), 52);
+    auto& d = db();
+    d.execute("INSERT INTO Master (Code, MasterType, Name, D1, D2) VALUES (900, 6, 'Shirt', 5, 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, D1, D2) VALUES (901, 6, 'Cap', 5, 12)");
+    d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) VALUES (900, 0, '2024', 'OPBAL')");
+    d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) VALUES (999, 0, '2024', 'OPBAL')");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, CM1) VALUES (1, 9, 82)");
+    struct Line
+    {
+        int vch, recType, sr, cm1;
+        double freeQty;
+    };
+    const Line lines[] = {{1, 1, 1, 0, 0}, {1, 1, 2, 7, 0}, {1, 2, 3, 0, 2}, {1, 10, 4, 0, 3},
+                          {1, 102, 5, 0, 4}, {2, 1, 1, 0, 0}};
+    for (const Line& l : lines)
+        d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber, CM1, D6) VALUES (?, ?, ?, ?, ?)",
+                  {l.vch, l.recType, l.sr, l.cm1, l.freeQty});
+    for (const char* column : {"S7", "S8", "S9", "S10"})
+        d.catalog().alterColumn("Config", dbColumnDef{column, dbJetType::Text, 20});
+    d.catalog().addPrimaryKey("DetailInfo", "p_key", {"DetailType", "Code"});
+    d.schemaChanged();
+
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT MasterType FROM Trans21 WHERE MasterCode = 900"), 6);
+    EXPECT_EQ(count("SELECT MasterType FROM Trans21 WHERE MasterCode = 999"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 1 AND RecType = 1 AND CM1 = 82"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 2 AND CM1 = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE (Code = 900 AND D2 = 5) OR (Code = 901 AND D2 = 12)"), 2);
+    for (const char* column : {"S7", "S8", "S9", "S10"})
+        EXPECT_EQ(d.catalog().definedSize("Config", column), 40) << column;
+    EXPECT_TRUE(d.catalog().primaryKeyName("DetailInfo").isEmpty());
+    // Free quantities of item lines, also of cancelled vouchers, are reset; a sundry line keeps its D6.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE D6 <> 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 10 AND D6 = 3"), 1);
+}
+
 } // namespace
