@@ -7,6 +7,7 @@
 #include "db/dbRecordset.h"
 #include "db/dvError.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -92,6 +93,9 @@ void stepDiscountAmounts(dbConnection& db)
 
 void stepInventoryLabels(dbConnection& db)
 {
+    // A file older than the named-settings table gets it later in this upgrade.
+    if (!db.catalog().tableExists(QStringLiteral("Config1")))
+        return;
     upgradeRun(db, QStringLiteral("UPDATE Config1 SET B6 = -1, B7 = -1 WHERE ConfigType = 'InvLabel'"));
 }
 
@@ -330,6 +334,369 @@ void stepPrintConfigTable(dbConnection& db)
     upgradeCreateMissing(db, QStringLiteral("PrintConfig"));
 }
 
+// --- Step 50: voucher-type copies, grid and year tables, reference columns -----------
+
+// Columns of today's schema added to a table that lacks them, with no value in stored rows.
+void upgradeAddEmptyColumns(dbConnection& db, const QString& table, const QStringList& columns)
+{
+    for (const QString& column : columns)
+        if (!db.catalog().columnExists(table, column))
+            clsCompanySchema::AddColumn(db, table, column);
+}
+
+void stepVoucherTypeCopies(dbConnection& db)
+{
+    // Each table is probed on its own: a file whose voucher headers have the copy may still
+    // lack it elsewhere. Only a column added here takes the row's voucher type; one already
+    // present keeps its values.
+    for (const char* name : {"Trans1", "Trans2", "Trans3", "Trans8", "Trans9", "StdNarr"}) {
+        const QString table = QLatin1String(name);
+        if (db.catalog().columnExists(table, QStringLiteral("VchType1")))
+            continue;
+        clsCompanySchema::AddColumn(db, table, QStringLiteral("VchType1"));
+        upgradeRun(db, QStringLiteral("UPDATE %1 SET VchType1 = VchType").arg(table));
+    }
+}
+
+void stepGridAndReferenceColumns(dbConnection& db)
+{
+    upgradeCreateMissing(db, QStringLiteral("GridConfig"));
+    if (!db.catalog().columnExists(QStringLiteral("Trans1"), QStringLiteral("RefNo"))) {
+        upgradeAddEmptyColumns(db, QStringLiteral("Trans1"), {"RefNo", "RefDate"});
+        upgradeRun(db, QStringLiteral("UPDATE Trans1 SET RefNo = ''"));
+    }
+    // A code string kept as long text becomes text of 50 characters; its values are kept.
+    dbCatalog& catalog = db.catalog();
+    if (catalog.columnType(QStringLiteral("Master"), QStringLiteral("CodeString")) == dbJetType::Memo)
+        catalog.alterColumn(QStringLiteral("Master"),
+                            daoUtils::FieldDefinition(QStringLiteral("CodeString"), clsCompanySchema::Text, 50));
+}
+
+// The employee group `name` at its fixed code and code string. A group found elsewhere moves
+// there with its members; a fixed code another master holds is left to it and the group stays.
+void upgradeFixEmployeeGroup(dbConnection& db, const QString& name, int code, const QString& codeString)
+{
+    constexpr int kEmployeeGroup = 106;
+    const QVariant found = upgradeScalar(
+        db, QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND (lower(trim(Name)) = lower(?) OR "
+                           "lower(trim(Alias)) = lower(?)) ORDER BY rowid"),
+        {kEmployeeGroup, name, name});
+    const qint64 existing = found.isValid() ? found.toLongLong() : 0;
+    if (existing == code)
+        return;
+    const bool codeTaken = upgradeScalar(db, QStringLiteral("SELECT COUNT(*) FROM Master WHERE Code = ?"), {code}).toInt() > 0;
+    if (codeTaken)
+        return;
+    if (existing == 0) {
+        upgradeRun(db, QStringLiteral("INSERT INTO Master (Code, MasterType, Name, Alias, ParentGrp, B1, CodeString) "
+                                      "VALUES (?, ?, ?, '', 0, -1, ?)"),
+                   {code, kEmployeeGroup, name, codeString});
+        return;
+    }
+    const QString path =
+        upgradeScalar(db, QStringLiteral("SELECT CodeString FROM Master WHERE Code = ?"), {existing}).toString();
+    upgradeRun(db, QStringLiteral("UPDATE Master SET Code = ? WHERE Code = ?"), {code, existing});
+    upgradeRun(db, QStringLiteral("UPDATE Master SET ParentGrp = ? WHERE ParentGrp = ?"), {code, existing});
+    // The group's subtree takes the new beginning; a group without a code string takes its own
+    // only (an empty beginning would reach every master).
+    if (path.isEmpty())
+        upgradeRun(db, QStringLiteral("UPDATE Master SET CodeString = ? WHERE Code = ?"), {codeString, code});
+    else
+        upgradeRun(db, QStringLiteral("UPDATE Master SET CodeString = ? || substr(CodeString, ? + 1) "
+                                      "WHERE substr(CodeString, 1, ?) = ?"),
+                   {codeString, path.size(), path.size(), path});
+}
+
+void stepYearTableAndEmployeeGroups(dbConnection& db)
+{
+    upgradeCreateMissing(db, QStringLiteral("FinYear"));
+    upgradeAddEmptyColumns(db, QStringLiteral("FinYear"), {"DT1", "DT2", "DT3"});
+    upgradeFixEmployeeGroup(db, QStringLiteral("Sales Man"), 181, QStringLiteral("000181"));
+    upgradeFixEmployeeGroup(db, QStringLiteral("Cashier"), 182, QStringLiteral("000182"));
+}
+
+void stepVoucherFlagsAndMainSeries(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Trans1"), {"B1", "B2", "B3"}, 0);
+    constexpr int kVoucherSeries = 21;
+    if (upgradeScalar(db, QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = ? AND ParentGrp = 31"),
+                      {kVoucherSeries})
+            .toInt() > 0)
+        return;
+    const qint64 highest = upgradeScalar(db, QStringLiteral("SELECT COALESCE(MAX(Code), 0) FROM Master")).toLongLong();
+    for (int i = 1; i <= 3; ++i)
+        upgradeRun(db, QStringLiteral("INSERT INTO Master (Code, MasterType, Name, ParentGrp) VALUES (?, ?, 'Main', ?)"),
+                   {highest + i, kVoucherSeries, 30 + i});
+}
+
+void stepOpeningStockValues(dbConnection& db)
+{
+    // Only when the value column is added: a second run would not find it missing, so the
+    // values a user entered since are never recomputed.
+    if (!db.catalog().tableExists(QStringLiteral("Trans22")) ||
+        db.catalog().columnExists(QStringLiteral("Trans22"), QStringLiteral("D6")))
+        return;
+    upgradeAddColumns(db, QStringLiteral("Trans22"), {"D6"}, 0);
+    // The item's opening rate of the year, to the hundredth, times the row's quantity; the
+    // latest balance row of an item and year decides.
+    upgradeRun(db, QStringLiteral(
+                       "UPDATE Trans22 SET D6 = D1 * (SELECT ROUND(b.D15 / b.D1, 2) FROM Trans21 b "
+                       "WHERE b.MasterCode = Trans22.MasterCode AND b.S1 = Trans22.S1 AND b.MasterType = 6 "
+                       "AND b.S2 = 'OPBAL' AND b.D15 <> 0 AND b.D1 <> 0 ORDER BY b.rowid DESC LIMIT 1) "
+                       "WHERE EXISTS (SELECT 1 FROM Trans21 b WHERE b.MasterCode = Trans22.MasterCode "
+                       "AND b.S1 = Trans22.S1 AND b.MasterType = 6 AND b.S2 = 'OPBAL' AND b.D15 <> 0 AND b.D1 <> 0)"));
+}
+
+void stepSalesManColumn(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Trans1"), {"CM6"}, 0);
+}
+
+// --- Step 50: shortcut, document-format and named-settings tables, newer columns --------
+
+void stepShortcutFormatAndSettingsTables(dbConnection& db)
+{
+    upgradeCreateMissing(db, QStringLiteral("KeyShortcut"));
+    upgradeCreateMissing(db, QStringLiteral("DocFormat"));
+    // A document format that belongs to no document type; its design rows stay.
+    upgradeRun(db, QStringLiteral("DELETE FROM Master WHERE ParentGrp = 0 AND MasterType = 110"));
+    if (!db.catalog().tableExists(QStringLiteral("Config1"))) {
+        clsCompanySchema::CreateTable(db, QStringLiteral("Config1"));
+        upgradeRun(db, QStringLiteral("INSERT INTO Config1 (ConfigType, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10, B1, "
+                                      "B2, B3, B4, B5, B6, B7, B8, B9, B10) VALUES ('InvLabel', 'Department', "
+                                      "'Brand/Comp', 'Prod Type', 'Prod Style', 'Sole Number', 'Shade', 'Size', '', "
+                                      "'', '', 0, 1, 1, 1, 1, 0, 0, 0, 0, 0)"));
+    }
+}
+
+void stepLineAndHeaderColumns(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Trans2"), {"CM8"}, 0);
+    if (!db.catalog().columnExists(QStringLiteral("Config"), QStringLiteral("D1"))) {
+        upgradeAddColumns(db, QStringLiteral("Config"), {"D1"}, 1);
+        // The items' default invoice quantity, where none is set: a quantity the user gave
+        // is kept.
+        upgradeRun(db, QStringLiteral("UPDATE Master SET D12 = 1 WHERE MasterType = 6 AND (D12 = 0 OR D12 IS NULL)"));
+    }
+    upgradeAddColumns(db, QStringLiteral("Trans1"), {"D105"}, 0);
+}
+
+void stepOpeningStockPrices(dbConnection& db)
+{
+    if (!db.catalog().tableExists(QStringLiteral("Trans22")) ||
+        db.catalog().columnExists(QStringLiteral("Trans22"), QStringLiteral("D7")))
+        return;
+    upgradeAddColumns(db, QStringLiteral("Trans22"), {"D7"}, 0);
+    upgradeRun(db, QStringLiteral("UPDATE Trans22 SET D7 = (SELECT D5 FROM Master WHERE Master.Code = Trans22.MasterCode "
+                                  "AND MasterType = 6) WHERE MasterCode IN (SELECT Code FROM Master WHERE "
+                                  "MasterType = 6 AND D5 IS NOT NULL)"));
+}
+
+void stepGroupPositionNarrationAndTaxType(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Master"), {"GrpPos"}, 0);
+    upgradeAddColumns(db, QStringLiteral("Trans2"), {"Narration"}, QString());
+    // Voucher narrations of 100 characters become 255, the second following the first.
+    dbCatalog& catalog = db.catalog();
+    if (catalog.columnExists(QStringLiteral("Trans1"), QStringLiteral("Narration1")) &&
+        catalog.definedSize(QStringLiteral("Trans1"), QStringLiteral("Narration1")) == 100)
+        for (const char* column : {"Narration1", "Narration2"})
+            catalog.alterColumn(QStringLiteral("Trans1"),
+                                daoUtils::FieldDefinition(QLatin1String(column), clsCompanySchema::Text, 255));
+    upgradeRun(db, QStringLiteral("UPDATE Config SET S11 = 'Taxable' WHERE RecType = 5 AND Type = 0 AND "
+                                  "(S11 IS NULL OR S11 = '')"));
+}
+
+void stepUserPasswordsAndType(dbConnection& db)
+{
+    if (db.catalog().columnExists(QStringLiteral("USER_MASTER"), QStringLiteral("S1")))
+        return;
+    upgradeAddColumns(db, QStringLiteral("USER_MASTER"), {"S1", "S2"}, QString());
+    // The releases before user types gave every user every right: each keeps them.
+    upgradeAddColumns(db, QStringLiteral("USER_MASTER"), {"CM1"}, 1);
+}
+
+// --- Step 50: detail-line and serial-number tables, label, settings and stock-date repairs
+
+void stepDetailAndSerialTables(dbConnection& db)
+{
+    if (!db.catalog().tableExists(QStringLiteral("DetailInfo"))) {
+        clsCompanySchema::CreateTable(db, QStringLiteral("DetailInfo"));
+        // One empty row of free text for each item present now.
+        upgradeRun(db, QStringLiteral("INSERT INTO DetailInfo (DetailType, Code, S1, S2, S3, S4, S5) "
+                                      "SELECT 6, Code, '', '', '', '', '' FROM Master WHERE MasterType = 6"));
+    }
+    upgradeAddColumns(db, QStringLiteral("Master"), {"B11"}, 0);
+    upgradeCreateMissing(db, QStringLiteral("ItemSerialDetail"));
+}
+
+void stepLabelSettingsAndStockDates(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Trans2"), {"CM9"}, 0);
+    if (db.catalog().tableExists(QStringLiteral("Config1"))) {
+        const QVariant label =
+            upgradeScalar(db, QStringLiteral("SELECT S8 FROM Config1 WHERE ConfigType = 'InvLabel' ORDER BY rowid"));
+        if (label.toString().isEmpty())
+            upgradeRun(db, QStringLiteral("UPDATE Config1 SET S8 = 'Sales man' WHERE ConfigType = 'InvLabel'"));
+    }
+    if (upgradeScalar(db, QStringLiteral("SELECT COUNT(*) FROM Config WHERE RecType = 8 AND Type = 0")).toInt() == 0)
+        upgradeRun(db, QStringLiteral("INSERT INTO Config (RecType, Type) VALUES (8, 0)"));
+    upgradeRun(db, QStringLiteral("UPDATE Trans1 SET StockUpdationDate = VchDate WHERE StockUpdationDate IS NULL"));
+}
+
+void stepChallanFormatAndLabelColumns(dbConnection& db)
+{
+    // Each challan column on its own: a file with the first may lack the second.
+    for (const char* column : {"ShortNarr1", "ShortNarr2"})
+        upgradeAddColumns(db, QStringLiteral("Trans2"), {QLatin1String(column)}, QString());
+    if (db.catalog().tableExists(QStringLiteral("DocFormat")))
+        upgradeAddColumns(db, QStringLiteral("DocFormat"), {"DocCode"}, 0);
+    if (db.catalog().tableExists(QStringLiteral("Config1")))
+        upgradeAddColumns(db, QStringLiteral("Config1"), {"B11"}, -1);
+}
+
+// --- Step 50: audit columns, reference dates, short name, scratch table -----------------
+
+void stepNarrationAuditColumns(dbConnection& db)
+{
+    const QString table = QStringLiteral("StdNarr");
+    if (db.catalog().columnExists(table, QStringLiteral("CreatedBy")))
+        return;
+    upgradeAddEmptyColumns(db, table, {"CreatedBy", "CreationTime", "ModifiedBy", "ModificationTime"});
+    // The stored narrations are taken as made now, by nobody named.
+    const QDateTime now = QDateTime::currentDateTime();
+    upgradeRun(db, QStringLiteral("UPDATE StdNarr SET CreatedBy = '', CreationTime = ?, ModifiedBy = '', "
+                                  "ModificationTime = ?"),
+               {now, now});
+}
+
+void stepReferenceDates(dbConnection& db)
+{
+    if (db.catalog().columnExists(QStringLiteral("Trans3"), QStringLiteral("VoucherDate")))
+        return;
+    upgradeAddEmptyColumns(db, QStringLiteral("Trans3"), {"VoucherDate"});
+    upgradeRun(db, QStringLiteral("UPDATE Trans3 SET VoucherDate = VchDate"));
+    // A bill-by-bill row against a reference takes the date of the row that opened it: the
+    // same reference number of the same account (another party's bill may carry the same
+    // number). An opening row without a date leaves the others their own.
+    constexpr int kBillByBill = 1;
+    upgradeRun(db, QStringLiteral("UPDATE Trans3 SET VoucherDate = (SELECT n.VchDate FROM Trans3 n WHERE n.RecType = ? "
+                                  "AND n.Method = 3 AND n.RefNo = Trans3.RefNo AND n.MasterCode1 = Trans3.MasterCode1 "
+                                  "AND n.VchDate IS NOT NULL ORDER BY n.rowid DESC LIMIT 1) "
+                                  "WHERE RecType = ? AND Method = 2 AND EXISTS (SELECT 1 FROM Trans3 n WHERE "
+                                  "n.RecType = ? AND n.Method = 3 AND n.RefNo = Trans3.RefNo AND n.MasterCode1 = "
+                                  "Trans3.MasterCode1 AND n.VchDate IS NOT NULL)"),
+               {kBillByBill, kBillByBill, kBillByBill});
+}
+
+void stepShortNameDetailLinesAndScratchTable(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Master"), {"D13", "D14"}, 0);
+    upgradeAddColumns(db, QStringLiteral("COMPANY_MASTER"), {"COMPANY_SHORT_NAME"}, QString());
+    if (db.catalog().tableExists(QStringLiteral("DetailInfo")))
+        upgradeAddColumns(db, QStringLiteral("DetailInfo"), {"S6", "S7", "S8", "S9", "S10"}, QString());
+    upgradeCreateMissing(db, QStringLiteral("Temp"));
+    upgradeAddColumns(db, QStringLiteral("Trans1"), {"CM7"}, 0);
+    upgradeAddColumns(db, QStringLiteral("Trans1"), {"CM8"}, 0);
+}
+
+// --- Step 51: columns, primary keys and indexes ----------------------------------------
+
+// Stops the upgrade, changing nothing, when stored rows share the values of a key about to
+// be made: the message names the table and the first of those rows.
+void upgradeCheckUnique(dbConnection& db, const clsCompanySchema::Key& key)
+{
+    const QString columns = key.columns.join(QStringLiteral(", "));
+    auto rs = db.query(QStringLiteral("SELECT %1, COUNT(*) FROM %2 GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY %1")
+                           .arg(columns, key.table));
+    QStringList shared;
+    int groups = 0;
+    for (; !rs->isEOF(); rs->MoveNext(), ++groups) {
+        if (groups == 5)
+            continue;
+        QStringList values;
+        for (int i = 0; i < key.columns.size(); ++i)
+            values << key.columns.at(i) + QStringLiteral(" = ") + rs->Value(i).toString();
+        shared << QStringLiteral("%1 (%2 rows)").arg(values.join(QStringLiteral(", "))).arg(rs->Value(key.columns.size()).toLongLong());
+    }
+    if (groups == 0)
+        return;
+    if (groups > 5)
+        shared << QStringLiteral("and %1 more").arg(groups - 5);
+    throw dvError(3022,
+                  QStringLiteral("The table %1 has rows that share the key %2 (%3): %4. Correct or remove them, "
+                                 "then open the company again.")
+                      .arg(key.table, key.name, columns, shared.join(QStringLiteral("; "))),
+                  QStringLiteral("clsDataManager"));
+}
+
+void stepKeysAndIndexes(dbConnection& db)
+{
+    upgradeAddColumns(db, QStringLiteral("Master"), {"D15"}, 0);
+    upgradeAddColumns(db, QStringLiteral("Trans2"), {"D14"}, 0);
+    upgradeRun(db, QStringLiteral("UPDATE Trans1 SET CM8 = 0 WHERE CM8 IS NULL"));
+    dbCatalog& catalog = db.catalog();
+    // Every key is checked before any is made: rows that do not fit stop the step whole.
+    std::vector<const clsCompanySchema::Key*> missing;
+    for (const clsCompanySchema::Key& key : clsCompanySchema::Keys()) {
+        if (!catalog.tableExists(key.table))
+            continue;
+        const bool present = key.primary ? !catalog.primaryKeyName(key.table).isEmpty()
+                                         : catalog.indexExists(key.table, key.name);
+        if (present)
+            continue;
+        if (key.primary)
+            upgradeCheckUnique(db, key);
+        missing.push_back(&key);
+    }
+    for (const clsCompanySchema::Key* key : missing)
+        db.execute(clsCompanySchema::KeyStatement(*key));
+}
+
+// --- Steps 53 to 55 ----------------------------------------------------------------------
+
+void stepBalanceTypesWidthsAndRates(dbConnection& db)
+{
+    // Balance rows take their master's type; a row whose master is gone keeps 0.
+    upgradeRun(db, QStringLiteral("UPDATE Trans21 SET MasterType = (SELECT m.MasterType FROM Master m WHERE m.Code = "
+                                  "Trans21.MasterCode) WHERE MasterType = 0 AND MasterCode IN (SELECT Code FROM Master)"));
+    dbCatalog& catalog = db.catalog();
+    if (catalog.definedSize(QStringLiteral("Config"), QStringLiteral("S7")) == 20)
+        for (const char* column : {"S7", "S8", "S9", "S10"})
+            catalog.alterColumn(QStringLiteral("Config"),
+                                daoUtils::FieldDefinition(QLatin1String(column), clsCompanySchema::Text, 40));
+    // Account lines of a voucher with one unset take the voucher's type, 0 without a header.
+    constexpr int kAccountLine = 1;
+    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET CM1 = COALESCE((SELECT h.CM1 FROM Trans1 h WHERE h.VchCode = "
+                                  "Trans2.VchCode), 0) WHERE RecType = ? AND VchCode IN (SELECT VchCode FROM Trans2 "
+                                  "WHERE RecType = ? AND CM1 = 0)"),
+               {kAccountLine, kAccountLine});
+    // The purchase tax rate of an item takes the sale rate where none is set: a rate the user
+    // gave is kept.
+    upgradeRun(db, QStringLiteral("UPDATE Master SET D2 = D1 WHERE MasterType = 6 AND (D2 = 0 OR D2 IS NULL)"));
+}
+
+void stepDropDetailKey(dbConnection& db)
+{
+    dbCatalog& catalog = db.catalog();
+    if (catalog.tableExists(QStringLiteral("DetailInfo")) &&
+        catalog.primaryKeyName(QStringLiteral("DetailInfo")).compare(QLatin1String("p_key"), Qt::CaseInsensitive) == 0)
+        catalog.dropConstraint(QStringLiteral("DetailInfo"), QStringLiteral("p_key"));
+}
+
+void stepResetFreeQuantity(dbConnection& db)
+{
+    // The free quantity of item lines, of live and of cancelled vouchers; valuation reads the
+    // quantity from Value1 and is not touched.
+    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET D6 = 0 WHERE RecType IN (%1, %2, %3, %4, %5, %6)")
+                       .arg(kStockLine)
+                       .arg(kOrderLine)
+                       .arg(kApprovalLine)
+                       .arg(100 + kStockLine)
+                       .arg(100 + kOrderLine)
+                       .arg(100 + kApprovalLine));
+}
+
 // --- Schema additions of this program's own releases ----------------------------------
 
 void stepColumnTypes(dbConnection& db)
@@ -387,6 +754,28 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {51, "default account groups", stepAccountGroups},
         {51, "print configuration table", stepPrintConfigTable},
         {51, "balance kinds, classification masters, sizes and page lengths", stepDefaultMasters},
+        {51, "voucher-type copies", stepVoucherTypeCopies},
+        {51, "grid table, reference columns and code strings", stepGridAndReferenceColumns},
+        {51, "year table and employee groups", stepYearTableAndEmployeeGroups},
+        {51, "voucher flags and Main series", stepVoucherFlagsAndMainSeries},
+        {51, "opening stock values", stepOpeningStockValues},
+        {51, "sales man column of vouchers", stepSalesManColumn},
+        {51, "shortcut, document-format and named-settings tables", stepShortcutFormatAndSettingsTables},
+        {51, "line, settings and tax columns", stepLineAndHeaderColumns},
+        {51, "prices of opening stock", stepOpeningStockPrices},
+        {51, "group position, line narration, narration widths and tax type", stepGroupPositionNarrationAndTaxType},
+        {51, "user passwords and types", stepUserPasswordsAndType},
+        {51, "detail-line and serial-number tables", stepDetailAndSerialTables},
+        {51, "label name, settings row and stock dates", stepLabelSettingsAndStockDates},
+        {51, "challan, document-code and label columns", stepChallanFormatAndLabelColumns},
+        {51, "audit columns of standard narrations", stepNarrationAuditColumns},
+        {51, "dates of bill references", stepReferenceDates},
+        {51, "company short name, detail lines, scratch table and voucher columns",
+         stepShortNameDetailLinesAndScratchTable},
+        {52, "keys and indexes", stepKeysAndIndexes},
+        {53, "balance master types, settings widths, account-line types and tax rates", stepBalanceTypesWidthsAndRates},
+        {54, "detail key", stepDropDetailKey},
+        {55, "free quantities", stepResetFreeQuantity},
         {56, "changed column types", stepColumnTypes},
         {57, "added columns", stepAddedColumns},
         {58, "added tables", stepAddedTables},

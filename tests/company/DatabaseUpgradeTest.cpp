@@ -6,6 +6,7 @@
 #include "clsDatabaseUpgrade.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
+#include "db/dbRecordset.h"
 
 
 #include <gtest/gtest.h>
@@ -57,6 +58,18 @@ void dbuMakeOld(dbConnection& db, int revision)
     catalog.dropTable("EXISE_DETAIL");
     for (const auto& [table, column] : clsCompanySchema::AddedColumns())
         catalog.dropColumn(table, column);
+    if (revision < 52) {
+        for (const clsCompanySchema::Key& key : clsCompanySchema::Keys()) {
+            if (!catalog.tableExists(key.table))
+                continue;
+            if (key.primary)
+                catalog.dropConstraint(key.table, key.name);
+            else
+                catalog.dropIndex(key.table, key.name);
+        }
+        catalog.dropColumn("Master", "D15");
+        catalog.dropColumn("Trans2", "D14");
+    }
     if (revision < 51) {
         for (const char* table : {"Trans21", "Trans22", "Login", "PrintConfig"})
             catalog.dropTable(table);
@@ -67,6 +80,27 @@ void dbuMakeOld(dbConnection& db, int revision)
         for (const char* column : {"TIN", "LST", "CST", "LSTCode"})
             catalog.dropColumn("BillingDet", column);
         catalog.alterColumn("ENTRY_CONFIG", dbColumnDef{"CONFIG_VALUE", dbJetType::Text, 50});
+        for (const char* table : {"Trans1", "Trans2", "Trans3", "Trans8", "Trans9", "StdNarr"})
+            catalog.dropColumn(table, "VchType1");
+        for (const char* column : {"RefNo", "RefDate", "CM6"})
+            catalog.dropColumn("Trans1", column);
+        for (const char* table : {"GridConfig", "FinYear"})
+            catalog.dropTable(table);
+        catalog.alterColumn("Master", dbColumnDef{"CodeString", dbJetType::Memo});
+        for (const char* table : {"KeyShortcut", "DocFormat", "Config1", "DetailInfo", "ItemSerialDetail", "Temp"})
+            catalog.dropTable(table);
+        for (const auto& [table, column] : {std::pair{"Trans2", "CM8"}, std::pair{"Config", "D1"},
+                                            std::pair{"Trans1", "D105"}, std::pair{"Master", "GrpPos"},
+                                            std::pair{"Trans2", "Narration"}, std::pair{"USER_MASTER", "S1"},
+                                            std::pair{"USER_MASTER", "S2"}, std::pair{"USER_MASTER", "CM1"},
+                                            std::pair{"Master", "B11"}, std::pair{"Trans2", "CM9"},
+                                            std::pair{"Trans2", "ShortNarr1"}, std::pair{"Trans2", "ShortNarr2"},
+                                            std::pair{"StdNarr", "CreatedBy"}, std::pair{"StdNarr", "CreationTime"},
+                                            std::pair{"StdNarr", "ModifiedBy"}, std::pair{"StdNarr", "ModificationTime"},
+                                            std::pair{"Trans3", "VoucherDate"}, std::pair{"Master", "D13"},
+                                            std::pair{"Master", "D14"}, std::pair{"COMPANY_MASTER", "COMPANY_SHORT_NAME"},
+                                            std::pair{"Trans1", "CM7"}, std::pair{"Trans1", "CM8"}})
+            catalog.dropColumn(table, column);
     }
     dbuStamp(db, "1", "0", QString::number(revision));
     db.schemaChanged();
@@ -257,6 +291,342 @@ TEST_F(DatabaseUpgrade, ALockedFileIsNotTakenForAnOldOneAndAWaitingCopyFindsItSt
     EXPECT_TRUE(second.ok);
     EXPECT_FALSE(second.upgraded);
     EXPECT_EQ(stamp("Revision"), current());
+}
+
+// Rows of a query, one line each, to compare a table before and after a second run.
+QStringList dbuRows(dbConnection& db, const QString& sql, int columns)
+{
+    QStringList rows;
+    auto rs = db.query(sql);
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        QStringList values;
+        for (int i = 0; i < columns; ++i)
+            values << rs->Value(i).toString();
+        rows << values.join('|');
+    }
+    return rows;
+}
+
+TEST_F(DatabaseUpgrade, OlderVoucherColumnsTakeTheirValuesAndACodeStringIsTextAgain)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    ASSERT_EQ(d.catalog().columnType("Master", "CodeString"), dbJetType::Memo);
+    d.execute("INSERT INTO Trans1 (VchCode, VchType) VALUES (1, 9)");
+    d.execute("INSERT INTO Trans2 (VchCode, VchType, RecType, SrNumber) VALUES (1, 9, 2, 1)");
+    d.execute("INSERT INTO Trans8 (VchCode, VchType) VALUES (1, 12)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CodeString) VALUES (960, 2, 'Long Path', ?)",
+              {QString(48, '7')});
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE VchType1 = 9 AND RefNo = '' AND RefDate IS NULL AND CM6 = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchType1 = 9"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans8 WHERE VchType1 = 12"), 1);
+    EXPECT_EQ(d.catalog().columnType("Master", "CodeString"), dbJetType::Text);
+    EXPECT_EQ(d.catalog().definedSize("Master", "CodeString"), 50);
+    EXPECT_EQ(d.scalar("SELECT CodeString FROM Master WHERE Code = 960").toString(), QString(48, '7'));
+}
+
+// A copy already present keeps what the user's release wrote there; a table that lacks it
+// gets it even when the voucher headers have theirs.
+TEST_F(DatabaseUpgrade, AVoucherTypeCopyAlreadyPresentIsNotOverwritten)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    clsCompanySchema::AddColumn(d, "Trans1", "VchType1");
+    clsCompanySchema::AddColumn(d, "Trans2", "VchType1");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, VchType1) VALUES (1, 9, 40)");
+    d.execute("INSERT INTO Trans2 (VchCode, VchType, VchType1, RecType, SrNumber) VALUES (1, 9, 41, 2, 1)");
+    d.execute("INSERT INTO Trans3 (RefCode, VchCode, VchType) VALUES (1, 1, 9)");
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE VchType1 = 40"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchType1 = 41"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans3 WHERE VchType1 = 9"), 1);
+}
+
+TEST_F(DatabaseUpgrade, EmployeeGroupsMainSeriesAndOpeningStockValuesAreRepairedOnce)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    // A "Sales Man" group under another code with one employee, no cashier group, and a code
+    // 182 free; no series of voucher type 31.
+    d.execute("DELETE FROM Master WHERE MasterType = 106 OR Code IN (181, 182) OR MasterType = 21");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, Alias, CodeString) VALUES (150, 106, ' SALES MAN ', '', "
+              "'000150')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString) VALUES (600, 107, 'Ravi', 150, "
+              "'000150000600')");
+    const qint64 highest = count("SELECT MAX(Code) FROM Master");
+    // An older opening-stock table without its value column: rate 10 / 3 = 3.33 for item 900
+    // in year 2024; item 901 has no value.
+    clsCompanySchema::CreateTable(d, "Trans22");
+    d.catalog().dropColumn("Trans22", "D6");
+    clsCompanySchema::CreateTable(d, "Trans21");
+    d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D15) VALUES (900, 6, '2024', 'OPBAL', 3, 10)");
+    d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D15) VALUES (901, 6, '2024', 'OPBAL', 3, 0)");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (900, '2024', 2)");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (900, '2023', 2)");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (901, '2024', 5)");
+    d.schemaChanged();
+
+    auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 181 AND MasterType = 106 AND CodeString = '000181'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 150"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 600 AND ParentGrp = 181 AND CodeString = "
+                    "'000181000600'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 182 AND Name = 'Cashier' AND B1 = -1 AND CodeString = "
+                    "'000182'"),
+              1);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(count(QString("SELECT COUNT(*) FROM Master WHERE Code = %1 AND MasterType = 21 AND Name = 'Main' "
+                                "AND ParentGrp = %2")
+                            .arg(highest + i)
+                            .arg(30 + i)),
+                  1);
+    EXPECT_NEAR(d.scalar("SELECT D6 FROM Trans22 WHERE MasterCode = 900 AND S1 = '2024'").toDouble(), 6.66, 1e-9);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans22 WHERE D6 = 0 AND (S1 = '2023' OR MasterCode = 901)"), 2);
+
+    // A second run (the stamp taken back) changes nothing, also a value the user set since.
+    d.execute("UPDATE Trans22 SET D6 = 99 WHERE MasterCode = 901");
+    const QString masters = "SELECT Code, MasterType, Name, ParentGrp, CodeString FROM Master ORDER BY Code";
+    const QString stock = "SELECT MasterCode, S1, D1, D6 FROM Trans22 ORDER BY rowid";
+    const QStringList mastersBefore = dbuRows(d, masters, 5);
+    const QStringList stockBefore = dbuRows(d, stock, 4);
+    const QStringList catalogBefore = dbuCatalog(d);
+    dbuStamp(d, "1", "0", "50");
+    result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(dbuRows(d, masters, 5), mastersBefore);
+    EXPECT_EQ(dbuRows(d, stock, 4), stockBefore);
+    EXPECT_EQ(dbuCatalog(d), catalogBefore);
+}
+
+// A group found at its fixed code is left as it is; a fixed code another master holds is
+// not taken, and the group found elsewhere keeps its members.
+TEST_F(DatabaseUpgrade, AnEmployeeGroupIsNeverMovedOntoAnotherMaster)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    d.execute("DELETE FROM Master WHERE MasterType = 106 OR Code IN (181, 182)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CodeString) VALUES (181, 106, 'Sales Man', '000099')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CodeString) VALUES (182, 2, 'Some Account', '000182')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, Alias, CodeString) VALUES (170, 106, 'Till', 'cashier', "
+              "'000170')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString) VALUES (171, 107, 'Asha', 170, "
+              "'000170000171')");
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(d.scalar("SELECT CodeString FROM Master WHERE Code = 181").toString(), "000099");
+    EXPECT_EQ(d.scalar("SELECT Name FROM Master WHERE Code = 182").toString(), "Some Account");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 171 AND ParentGrp = 170 AND CodeString = "
+                    "'000170000171'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE MasterType = 106"), 2);
+}
+
+TEST_F(DatabaseUpgrade, NewerTablesAndColumnsOfAnOlderFileTakeTheirDefaultsAndKeepUserValues)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    // An item with its MRP and an invoice quantity of its own, one without; opening stock
+    // without its price column; narrations of 100 characters; no tax type.
+    d.execute("INSERT INTO Master (Code, MasterType, Name, D5, D12) VALUES (900, 6, 'Shirt', 250, 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, D12) VALUES (901, 6, 'Cap', 6)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp) VALUES (910, 110, 'Orphan Format', 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp) VALUES (911, 110, 'Bill Format', 9)");
+    clsCompanySchema::CreateTable(d, "Trans22");
+    d.catalog().dropColumn("Trans22", "D7");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (900, '2024', 2)");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (901, '2024', 2)");
+    d.execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (77, '2024', 2)");
+    d.catalog().alterColumn("Trans1", dbColumnDef{"Narration1", dbJetType::Text, 100});
+    d.catalog().alterColumn("Trans1", dbColumnDef{"Narration2", dbJetType::Text, 150});
+    d.execute("UPDATE Config SET S11 = '' WHERE RecType = 5 AND Type = 0");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, Narration1) VALUES (1, 9, 'Cash sale')");
+    d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber) VALUES (1, 2, 1)");
+    d.schemaChanged();
+
+    auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config1 WHERE ConfigType = 'InvLabel' AND S1 = 'Department' AND "
+                    "S7 = 'Size' AND S8 = 'Sales man' AND B1 = 0 AND B2 = -1 AND B5 = -1 AND B6 = 0"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 910"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Code = 911"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config WHERE D1 <> 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE (Code = 900 AND D12 = 1) OR (Code = 901 AND D12 = 6)"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans22 WHERE (MasterCode = 900 AND D7 = 250) OR (MasterCode <> 900 AND "
+                    "D7 = 0)"),
+              3);
+    EXPECT_EQ(d.catalog().definedSize("Trans1", "Narration1"), 255);
+    EXPECT_EQ(d.catalog().definedSize("Trans1", "Narration2"), 255);
+    EXPECT_EQ(d.scalar("SELECT Narration1 FROM Trans1 WHERE VchCode = 1").toString(), "Cash sale");
+    EXPECT_EQ(d.scalar("SELECT S11 FROM Config WHERE RecType = 5 AND Type = 0").toString(), "Taxable");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE Narration = '' AND CM8 = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM USER_MASTER WHERE CM1 <> 1 OR S1 <> '' OR S2 <> ''"), 0);
+
+    // A second run changes nothing: a price or tax type the user set since is kept.
+    d.execute("UPDATE Trans22 SET D7 = 300 WHERE MasterCode = 900");
+    d.execute("UPDATE Config SET S11 = 'Tax Paid' WHERE RecType = 5 AND Type = 0");
+    const QStringList catalogBefore = dbuCatalog(d);
+    dbuStamp(d, "1", "0", "50");
+    result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans22 WHERE MasterCode = 900 AND D7 = 300"), 1);
+    EXPECT_EQ(d.scalar("SELECT S11 FROM Config WHERE RecType = 5 AND Type = 0").toString(), "Tax Paid");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config1"), 1);
+    EXPECT_EQ(dbuCatalog(d), catalogBefore);
+}
+
+TEST_F(DatabaseUpgrade, DetailRowsLabelNameSettingsRowAndStockDatesOfAnOlderFile)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    d.execute("INSERT INTO Master (Code, MasterType, Name) VALUES (900, 6, 'Shirt')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name) VALUES (901, 2, 'Ramesh')");
+    d.execute("DELETE FROM Config WHERE RecType = 8 AND Type = 0");
+    // A named-settings table of its time: no B11, and an eighth label without a name.
+    clsCompanySchema::CreateTable(d, "Config1");
+    d.catalog().dropColumn("Config1", "B11");
+    d.execute("INSERT INTO Config1 (ConfigType, S8) VALUES ('InvLabel', NULL)");
+    d.execute("INSERT INTO Config1 (ConfigType, S8) VALUES ('Other', '')");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, VchDate) VALUES (1, 9, '2024-05-01')");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, StockUpdationDate) VALUES (2, 9, '2024-05-01', "
+              "'2024-06-01')");
+    d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber) VALUES (1, 2, 1)");
+    d.schemaChanged();
+
+    auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo"), count("SELECT COUNT(*) FROM Master WHERE MasterType = 6"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo WHERE DetailType = 6 AND Code = 900 AND S1 = ''"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo WHERE Code = 901"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE B11 <> 0"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config1 WHERE B11 = -1"), 2);
+    EXPECT_EQ(d.scalar("SELECT S8 FROM Config1 WHERE ConfigType = 'InvLabel'").toString(), "Sales man");
+    EXPECT_EQ(d.scalar("SELECT S8 FROM Config1 WHERE ConfigType = 'Other'").toString(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config WHERE RecType = 8 AND Type = 0"), 1);
+    EXPECT_EQ(d.scalar("SELECT StockUpdationDate FROM Trans1 WHERE VchCode = 1").toDate(), QDate(2024, 5, 1));
+    EXPECT_EQ(d.scalar("SELECT StockUpdationDate FROM Trans1 WHERE VchCode = 2").toDate(), QDate(2024, 6, 1));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE ShortNarr1 = '' AND ShortNarr2 = '' AND CM9 = 0"), 1);
+
+    // Again: no second settings row, no second detail row, a label the user named is kept.
+    d.execute("UPDATE Config1 SET S8 = ' ' WHERE ConfigType = 'InvLabel'");
+    const QStringList catalogBefore = dbuCatalog(d);
+    dbuStamp(d, "1", "0", "50");
+    result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Config WHERE RecType = 8 AND Type = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo WHERE Code = 900"), 1);
+    EXPECT_EQ(d.scalar("SELECT S8 FROM Config1 WHERE ConfigType = 'InvLabel'").toString(), " ");
+    EXPECT_EQ(dbuCatalog(d), catalogBefore);
+}
+
+TEST_F(DatabaseUpgrade, KeysOverSharedRowsStopTheUpgradeNamingTheRowsAndChangeNothing)
+{
+    dbuMakeOld(db(), 51);
+    auto& d = db();
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, CM8) VALUES (1, 9, NULL)");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, CM8) VALUES (2, 9, 4)");
+    d.execute("INSERT INTO StdNarr (Code, Narration1) VALUES (7, 'Cash')");
+    d.execute("INSERT INTO StdNarr (Code, Narration1) VALUES (7, 'Cash again')");
+    const QStringList before = dbuCatalog(d);
+    auto result = clsDatabaseUpgrade::Run(d);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failedStep, "keys and indexes");
+    EXPECT_TRUE(result.reason.contains("StdNarr")) << result.reason.toStdString();
+    EXPECT_TRUE(result.reason.contains("Code = 7 (2 rows)")) << result.reason.toStdString();
+    EXPECT_EQ(dbuCatalog(d), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE CM8 IS NULL"), 1);
+    EXPECT_EQ(stamp("Revision"), "51");
+
+    // Once the rows are told apart the next opening makes every key.
+    d.execute("UPDATE StdNarr SET Code = 8 WHERE Narration1 = 'Cash again'");
+    result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE (VchCode = 1 AND CM8 = 0) OR (VchCode = 2 AND CM8 = 4)"), 2);
+    EXPECT_EQ(d.catalog().primaryKeyName("StdNarr"), "Code");
+    EXPECT_TRUE(d.catalog().indexExists("Master", "INDEX_04"));
+}
+
+TEST_F(DatabaseUpgrade, BillReferencesTakeTheDateOfTheRowThatOpenedThemForTheSameAccount)
+{
+    dbuMakeOld(db(), 50);
+    auto& d = db();
+    d.execute("INSERT INTO StdNarr (Code, Narration1) VALUES (1, 'Cash')");
+    struct Row
+    {
+        int code, recType, method, account;
+        const char* refNo;
+        const char* date;
+    };
+    const Row rows[] = {
+        {1, 1, 3, 500, "B/1", "2024-04-02"},     // opens B/1 of account 500
+        {2, 1, 2, 500, "B/1", "2024-06-10"},     // against it
+        {3, 1, 2, 501, "B/1", "2024-06-11"},     // another party's bill of the same number
+        {4, 1, 2, 500, "B/9", "2024-06-12"},     // a reference never opened here
+        {5, 4, 2, 500, "B/1", "2024-06-13"},     // an order row keeps its own
+        {6, 1, 3, 502, "O'Neil/1", "2024-05-01"},
+        {7, 1, 2, 502, "O'Neil/1", "2024-07-01"},
+    };
+    for (const Row& r : rows)
+        d.execute("INSERT INTO Trans3 (RefCode, RecType, Method, MasterCode1, RefNo, VchDate, VchCode) "
+                  "VALUES (?, ?, ?, ?, ?, ?, 1)",
+                  {r.code, r.recType, r.method, r.account, r.refNo, QDate::fromString(r.date, Qt::ISODate)});
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    const std::pair<int, const char*> expected[] = {{1, "2024-04-02"}, {2, "2024-04-02"}, {3, "2024-06-11"},
+                                                    {4, "2024-06-12"}, {5, "2024-06-13"}, {6, "2024-05-01"},
+                                                    {7, "2024-05-01"}};
+    for (const auto& [code, date] : expected)
+        EXPECT_EQ(d.scalar("SELECT VoucherDate FROM Trans3 WHERE RefCode = ?", {code}).toDate(),
+                  QDate::fromString(date, Qt::ISODate))
+            << code;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM StdNarr WHERE CreatedBy = '' AND ModifiedBy = '' AND CreationTime IS NOT "
+                    "NULL AND ModificationTime IS NOT NULL"),
+              1);
+    EXPECT_EQ(d.scalar("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER").toString(), "");
+}
+
+TEST_F(DatabaseUpgrade, TheLastStepsRepairBalanceTypesLineTypesRatesWidthsAndFreeQuantities)
+{
+    dbuMakeOld(db(), 52);
+    auto& d = db();
+    d.execute("INSERT INTO Master (Code, MasterType, Name, D1, D2) VALUES (900, 6, 'Shirt', 5, 0)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, D1, D2) VALUES (901, 6, 'Cap', 5, 12)");
+    d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) VALUES (900, 0, '2024', 'OPBAL')");
+    d.execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2) VALUES (999, 0, '2024', 'OPBAL')");
+    d.execute("INSERT INTO Trans1 (VchCode, VchType, CM1) VALUES (1, 9, 82)");
+    struct Line
+    {
+        int vch, recType, sr, cm1;
+        double freeQty;
+    };
+    const Line lines[] = {{1, 1, 1, 0, 0}, {1, 1, 2, 7, 0}, {1, 2, 3, 0, 2}, {1, 10, 4, 0, 3},
+                          {1, 102, 5, 0, 4}, {2, 1, 1, 0, 0}};
+    for (const Line& l : lines)
+        d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber, CM1, D6) VALUES (?, ?, ?, ?, ?)",
+                  {l.vch, l.recType, l.sr, l.cm1, l.freeQty});
+    for (const char* column : {"S7", "S8", "S9", "S10"})
+        d.catalog().alterColumn("Config", dbColumnDef{column, dbJetType::Text, 20});
+    d.catalog().addPrimaryKey("DetailInfo", "p_key", {"DetailType", "Code"});
+    d.schemaChanged();
+
+    const auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(count("SELECT MasterType FROM Trans21 WHERE MasterCode = 900"), 6);
+    EXPECT_EQ(count("SELECT MasterType FROM Trans21 WHERE MasterCode = 999"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 1 AND RecType = 1 AND CM1 = 82"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 2 AND CM1 = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE (Code = 900 AND D2 = 5) OR (Code = 901 AND D2 = 12)"), 2);
+    for (const char* column : {"S7", "S8", "S9", "S10"})
+        EXPECT_EQ(d.catalog().definedSize("Config", column), 40) << column;
+    EXPECT_TRUE(d.catalog().primaryKeyName("DetailInfo").isEmpty());
+    // Free quantities of item lines, also of cancelled vouchers, are reset; a sundry line keeps its D6.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE D6 <> 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 10 AND D6 = 3"), 1);
 }
 
 } // namespace
