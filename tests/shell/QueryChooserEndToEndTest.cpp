@@ -4,6 +4,8 @@
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsWindowOpener.h"
+#include "frmDate.h"
 #include "frmDisplayAnalysis.h"
 #include "frmDisplayQuery.h"
 #include "frmOptions.h"
@@ -226,6 +228,54 @@ TEST_F(QueryChooserEndToEndTest, SalesQueryWithACriterionListsAndPreviewsQueryTm
     const QByteArray printed = fileBytes(programFile(QStringLiteral("Query.tmp")));
     EXPECT_TRUE(printed.contains("Boot"));
     EXPECT_FALSE(printed.contains("Slipper"));
+}
+
+using QueryFailedReloadTest = QueryChooserEndToEndTest;
+
+// The company's stock lines unreadable when the list loads again for a new period (a damaged
+// company file): the failure is told, and no rows or totals of the earlier list are left.
+TEST_F(QueryFailedReloadTest, AFailedReloadIsToldAndLeavesNoRowsOrTotals)
+{
+    qeLine(7, 9, kQeBoot, kQeParty, -2, -1200);
+    const QString five(5, QLatin1Char(' '));
+    QString before, after;
+    int rowsBefore = 0, rowsAfter = -1;
+    MessageScript told({0, 0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayQuery*>(w);
+                                ASSERT_NE(list, nullptr);
+                                rowsBefore = list->Grid()->Rows();
+                                before = list->Label(5)->text();
+                                db().executeNative("ALTER TABLE Trans2 RENAME TO Trans2Held");
+                                list->Grid()->setFocus();
+                                QTest::keyClick(list->Grid(), Qt::Key_F2);
+                                rowsAfter = list->Grid()->Rows();
+                                after = list->Label(5)->text();
+                                db().executeNative("ALTER TABLE Trans2Held RENAME TO Trans2");
+                                QTest::keyClick(list->Grid(), Qt::Key_Escape);
+                            },
+                            [this](QWidget* w) {
+                                auto* period = qobject_cast<frmDate*>(w);
+                                ASSERT_NE(period, nullptr);
+                                modEntryFunction::TextBox_Let(*period->txtSmartText(0), yearFrom.addDays(1));
+                                QTest::keyClick(period->txtSmartText(1), Qt::Key_Return);
+                            }});
+        QVariantMap properties{{QStringLiteral("FormType"), 9},
+                               {QStringLiteral("StartingDate"), yearFrom},
+                               {QStringLiteral("EndingDate"), yearFrom.addDays(30)}};
+        clsWindowOpener::Open(QStringLiteral("frmDisplayQuery"), properties, main.get());
+    }
+    // One sale and the grand-total row under the heading.
+    EXPECT_EQ(rowsBefore, 3);
+    EXPECT_EQ(before, QStringLiteral("No of Display Invoice : 1") + five + " Total Quantity : 2.00" + five +
+                          " Total Amount : 1,200.00");
+    EXPECT_EQ(rowsAfter, 1);
+    EXPECT_EQ(after, QStringLiteral("No of Display Invoice : 0") + five + " Total Quantity : 0.00" + five +
+                         " Total Amount : 0.00");
+    // The failure told as the program tells an unexpected error, naming the query.
+    EXPECT_TRUE(shown(told).join(QLatin1Char('\n')).contains(QStringLiteral("Module Name : - clsDisplayQuery")))
+        << shown(told).join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
