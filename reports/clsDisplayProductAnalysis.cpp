@@ -327,22 +327,20 @@ std::optional<clsDisplayProductAnalysis::Rows> PaLoad(const char* procedure, int
             return;
         const QDate yearFrom = PaYearFrom();
         // Each classification's stock valued item by item, under every filter the loader got:
-        // one pass for all rows rather than one statement per row.
+        // one pass for all rows rather than one statement per row. The same pass gives each
+        // item's value on the start date (its stock then, before the period's movements), so
+        // the opening value needs no pass of its own.
         std::unordered_map<qint32, R::Valuation> closing, opening;
-        const auto byClass = [&](std::unordered_map<qint32, R::Valuation>& into, const QDate& a, const QDate& b) {
+        if (level < 5) {
             PaPass(
-                db, family, 0, codes, a, b,
+                db, family, 0, codes, from, to,
                 [&](PaFigures& f) {
-                    R::Valuation& v = into[f.cls];
+                    R::Valuation& v = closing[f.cls];
                     v.value += f.value;
                     v.consumption += f.consumption;
+                    opening[f.cls].value += f.openingAmt;
                 },
                 level);
-        };
-        if (level < 5) {
-            byClass(closing, from, to);
-            if (from > yearFrom)
-                byClass(opening, from, from.addDays(-1));
         }
         PaPass(db, family, level, codes, from, to, [&](PaFigures& f) {
             R row;

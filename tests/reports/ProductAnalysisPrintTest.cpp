@@ -7,6 +7,8 @@
 #include "clsProductAnalysisPrint.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -206,6 +208,55 @@ TEST_F(ProductAnalysisPrint, TheProfitViewBreaksWhenTheCountReachesTheLength)
     ASSERT_GE(contd, 3);
     EXPECT_TRUE(lines[contd - 3].startsWith("Dept 25 ")) << lines[contd - 3].toStdString();
     EXPECT_EQ(strip(lines[contd + 1]), QString(70, ' ') + "Page : 2  ");
+}
+
+// ---- golden files ------------------------------------------------------------------------
+
+QByteArray PapGolden(const char* name)
+{
+    QFile file(QDir(testSourceFolder(QStringLiteral("reports/golden"))).filePath(QString::fromLatin1(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing golden file");
+}
+
+// Each layout over two departments, a filter pair and the Total, with a page length that
+// breaks the quantity-and-amount view across two pages.
+TEST_F(ProductAnalysisPrint, EachLayoutMatchesItsGoldenFile)
+{
+    struct Case
+    {
+        const char* golden;
+        int linePerPage;
+        std::function<void(const PapSheet&, const PrintOptions&)> print;
+    };
+    const Case cases[] = {
+        {"proanal_qty_amount_pages.txt", 20,
+         [](const PapSheet& s, const PrintOptions& o) { clsProductAnalysisPrint::PrintQtyAmountReport(s, o, 1); }},
+        {"proanal_stock_analysis.txt", 60,
+         [](const PapSheet& s, const PrintOptions& o) { clsProductAnalysisPrint::PrintStockAnalysis(s, o, 1); }},
+        {"proanal_total_stock.txt", 60,
+         [](const PapSheet& s, const PrintOptions& o) { clsProductAnalysisPrint::PrintStockAnalysis(s, o, 2); }},
+        {"proanal_profit.txt", 60,
+         [](const PapSheet& s, const PrintOptions& o) { clsProductAnalysisPrint::PrintProfitView(s, o); }},
+    };
+    PrintOptions options;
+    options.ReportTitle = QStringLiteral("Product Analysis");
+    options.SubTitle = QStringLiteral("Department Wise");
+    options.PrintAddress = true;
+    PapSheet s = sheet(4);
+    s.filterLines = {{{"Department", 1, "Ladies"}, {"Brand", 2, "Bata"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        company->ConfigGenral()->setLinePerPage(c.linePerPage);
+        c.print(s, options);
+        const QByteArray bytes = fileBytes(programFile(QStringLiteral("ProAnal.tmp")));
+        const QByteArray golden = PapGolden(c.golden);
+        EXPECT_EQ(bytes, golden);
+        if (bytes != golden && qEnvironmentVariableIsSet("DV_WRITE_GOLDEN")) {
+            QFile out(QDir(testSourceFolder(QStringLiteral("reports/golden"))).filePath(QString::fromLatin1(c.golden)));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(bytes);
+        }
+    }
 }
 
 } // namespace
