@@ -19,6 +19,7 @@
 #include "frmTransProduction.h"
 #include "frmTransVoucherAdd.h"
 #include "frmTransList.h"
+#include "frmHouseDisplay.h"
 #include "frmTransModify.h"
 #include "frmTransAdjustExise.h"
 #include "frmTransClosingStock.h"
@@ -160,6 +161,7 @@ void RegisterWindows()
     frmTransAdjustExise::Register();
     frmTransModify::Register();
     frmTransList::Register();
+    frmHouseDisplay::Register();
     frmTransStdNarration::Register();
     frmTransFormsAdd::Register();
     frmTransForm21::Register();

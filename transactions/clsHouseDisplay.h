@@ -1,0 +1,60 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+class dbConnection;
+
+// One row of a house-keeping list, kept as stored values (numbers, dates), never as the text
+// the grid shows, so that a command working from the rows writes what was read.
+struct clsHouseDisplayRow
+{
+    qint64 UserCode = 0;      // voucher code, missing auto number or user's code
+    QDate RecordDate1;        // voucher date (renumbering list)
+    QString VchNo;            // voucher number (renumbering list)
+    QDate RefDate;            // document reference date; invalid when none
+    QString RefNo;            // document reference number
+    QDate DateBefore;         // missing numbers: date of the voucher before the gap
+    QDate DateAfter;          // and after it
+    QString UserName;         // log-in list
+    QString YearText;         // log-in list: the company's year of the log-in
+    QDateTime LogIn;
+    QDateTime LogOut;         // invalid while the user has not logged out
+};
+
+// The house-keeping lists of the open company. The loaders bind every value they are given;
+// a statement that fails throws (dbError), so a caller never mistakes a failure for an empty
+// list.
+class clsHouseDisplay
+{
+public:
+    using Rows = std::vector<clsHouseDisplayRow>;
+
+    // One voucher of the walk: its auto number (null ones are left out before the walk) and date.
+    struct Numbered
+    {
+        qint64 number = 0;
+        QDate date;
+    };
+    // The numbers missing between consecutive vouchers in the order given. An equal or lower
+    // number starts the comparison afresh; nothing before the first or after the last is
+    // reported. With skipHeld, a number some walked voucher holds is not missing (walking by
+    // date, a number met out of date order is still there).
+    static Rows MissingNumbers(const std::vector<Numbered>& walk, bool skipHeld);
+
+    // The vouchers of a type dated in the range, in numbering order (date, auto number,
+    // number, code).
+    static Rows VoucherReordring(dbConnection& db, long eVchType, const QDate& StartingDate, const QDate& EndingDate);
+    // Missing auto numbers of a type among its vouchers dated in the range and in the year,
+    // walked in date order.
+    static Rows LoadMissingVoucherDate(dbConnection& db, long eVchType, const QDate& StartingDate,
+                                       const QDate& EndingDate, const QDate& yearFrom, const QDate& yearTo);
+    // The same walked in number order among the auto numbers FromNumber to ToNumber (0: no
+    // bound on that side) of the year.
+    static Rows LoadMissingVoucherCode(dbConnection& db, long eVchType, qint64 FromNumber, qint64 ToNumber,
+                                       const QDate& yearFrom, const QDate& yearTo);
+    // The log-ins from the first day to the whole of the last day, in order.
+    static Rows LoadUserLogIn(dbConnection& db, const QDate& StartingDate, const QDate& EndingDate);
+};
