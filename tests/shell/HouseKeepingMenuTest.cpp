@@ -1,3 +1,4 @@
+#include <utility>
 #include "MainWindowFixture.h"
 
 #include "clsWindowOpener.h"
@@ -80,6 +81,20 @@ TEST_F(HouseKeepingMenuTest, UnknownKeyIsToldAndNoWindowStays)
     QCoreApplication::processEvents();
     EXPECT_EQ(shown(answers), QStringList({"Invalid Value"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The item error lists not held yet say so from the menu, never "Invalid Value".
+TEST_F(HouseKeepingMenuTest, ItemErrorListsNotYetHeldSaySoAndNoWindowStays)
+{
+    for (const auto& [index, caption] : {std::pair{3, "No Sole Number"}, std::pair{6, "Op.Stock Qty & Detail"}}) {
+        MessageScript answers({0});
+        QAction* item = main->MenuItem(QStringLiteral("mnuAdminMasterItemError"), index);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText(QString::fromLatin1(caption))}));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 // Missing numbers by number, opened by name as the option dialog opens it.

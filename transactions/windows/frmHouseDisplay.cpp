@@ -1,4 +1,5 @@
 #include "frmHouseDisplay.h"
+#include <utility>
 
 #include "clsCompany.h"
 #include "clsDataManager.h"
@@ -58,9 +59,24 @@ void frmHouseDisplay::showEvent(QShowEvent* event)
         return;
     m_loaded = true;
     if (!CheckFormType()) {
-        // Told once the window is up; the window then closes, as there is nothing to show.
-        QTimer::singleShot(0, this, [this] {
-            modGloble::ShowMessage(QStringLiteral("Invalid Value"), clsInformation::IconStop, clsInformation::StyleOk);
+        // Told once the window is up; the window then closes, as there is nothing to show. The
+        // lists of the house-keeping this window does not hold yet say so, not "Invalid Value".
+        static const std::pair<const char*, const char*> notYet[] = {
+            {"NO_SOLE_FOUND", "No Sole Number"},
+            {"OPENING_STOCK_QTY_DETAIL", "Op.Stock Qty & Detail"},
+            {"CHECKING_BOOKS", "Checking Books Error"},
+            {"VOUCHER_REORDER", "Voucher Re-Ordering"},
+            {"UPDATE_DOC_REF", "Update Document Reference"}};
+        QString caption;
+        for (const auto& [key, name] : notYet)
+            if (m_key == QLatin1String(key))
+                caption = QString::fromLatin1(name);
+        QTimer::singleShot(0, this, [this, caption] {
+            if (caption.isEmpty())
+                modGloble::ShowMessage(QStringLiteral("Invalid Value"), clsInformation::IconStop, clsInformation::StyleOk);
+            else
+                modGloble::ShowMessage(clsWindowOpener::NotAvailableText(caption), clsInformation::IconWarning,
+                                       clsInformation::StyleOk);
             reject();
         });
         return;
