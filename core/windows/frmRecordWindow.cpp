@@ -100,6 +100,11 @@ QLabel* frmRecordWindow::AddCaption(int index, const QString& caption, int gridR
     return label;
 }
 
+void frmRecordWindow::PlaceInGrid(QWidget* widget, int gridRow, int gridColumn, int rowSpan, int columnSpan)
+{
+    m_grid->addWidget(widget, m_rows + gridRow, gridColumn, rowSpan, columnSpan);
+}
+
 SmartTextBox* frmRecordWindow::AddBox(int index, const QString& tag, int gridRow, int gridColumn, int maxLength)
 {
     return MakeBox("txtSmartText", EntryFamily::TextBox, index, tag, gridRow, gridColumn, maxLength);

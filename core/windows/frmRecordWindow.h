@@ -195,6 +195,8 @@ protected:
     // column of the group's own grid.
     void PlaceBeside(QGroupBox* group, QRadioButton* option, QWidget* field);
     void PlaceInGroup(QGroupBox* group, QWidget* field, int line, int column);
+    // A widget of the kind's own (a box of several lines) in the field grid, spanning cells.
+    void PlaceInGrid(QWidget* widget, int gridRow, int gridColumn, int rowSpan = 1, int columnSpan = 1);
     // A whole-number field that must hold a number from minimum to maximum when saving.
     void RequireNumber(SmartTextBox* field, const QString& caption, int minimum, int maximum);
     // One row of the binding table: the field shows and fills the record's column.

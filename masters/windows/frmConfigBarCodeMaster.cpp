@@ -7,6 +7,7 @@
 #include "modEntryFunction.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -64,9 +65,17 @@ frmConfigBarCodeMaster::frmConfigBarCodeMaster(QWidget* parent)
         AddText(ItemSerial, QStringLiteral("Maintain for Item Serail Number"), QStringLiteral("Y"), 0, row++);
     Bind(serial, "B2");
     modEntryFunction::Let(*serial, false);
-    SmartTextBox* label = AddText(LabelTemplate, QStringLiteral("Label Printing Format"), QStringLiteral("P"), 0, row++, 255);
-    Bind(label, "C1", Entry::Text);
-    label->setMinimumWidth(400);
+    // The template is a few lines of text: Enter starts a new line, Tab leaves the box; the
+    // window's keys (F12, paging) work here as in the other fields.
+    AddCaption(LabelTemplate, QStringLiteral("Label Printing Format"), row, 0);
+    m_labelTemplate = new QPlainTextEdit(this);
+    m_labelTemplate->setObjectName(QStringLiteral("txtSmartText_8"));
+    m_labelTemplate->setTabChangesFocus(true);
+    m_labelTemplate->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_labelTemplate->setMinimumWidth(400);
+    m_labelTemplate->setFixedHeight(m_labelTemplate->fontMetrics().lineSpacing() * 6);
+    m_labelTemplate->installEventFilter(this);
+    PlaceInGrid(m_labelTemplate, row++, 1);
     const clsCompany* company = OpenCompany();
     const auto inventory = company ? company->ConfigInventory() : nullptr;
     if (!inventory || !inventory->ItemSerailNumber()) {
@@ -84,5 +93,34 @@ void frmConfigBarCodeMaster::PrepareWindow()
         return;
     const auto [shade, size] = ShadeAndSizeLabels();
     Text(BarCodeString)->setText(clsConfigBarCodeMaster::DefaultBarCodeString(shade, size));
-    Text(LabelTemplate)->setText(clsConfigBarCodeMaster::DefaultLabelTemplate(shade, size));
+    ShowLabelTemplate(clsConfigBarCodeMaster::DefaultLabelTemplate(shade, size));
+}
+
+// The record keeps the template's lines joined by "\r\n"; the box shows them as lines.
+void frmConfigBarCodeMaster::ShowLabelTemplate(const QString& stored)
+{
+    QString lines = stored;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_labelTemplate->setPlainText(lines);
+}
+
+void frmConfigBarCodeMaster::ClassToControl()
+{
+    frmMasterWindow::ClassToControl();
+    ShowLabelTemplate(objConfigBarCodeMaster.ColumnValue(QStringLiteral("C1")).toString());
+}
+
+bool frmConfigBarCodeMaster::ControlToClass()
+{
+    if (!frmMasterWindow::ControlToClass())
+        return false;
+    QString stored = m_labelTemplate->toPlainText();
+    stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    stored.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    stored.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    if (!objConfigBarCodeMaster.setColumnValue(QStringLiteral("C1"), stored)) {
+        m_labelTemplate->setFocus();
+        return false;
+    }
+    return true;
 }

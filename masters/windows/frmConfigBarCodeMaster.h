@@ -2,8 +2,11 @@
 #include "clsConfigBarCodeMaster.h"
 #include "frmMasterWindow.h"
 
+class QPlainTextEdit;
+
 // The barcode format window: a format's name, width, the lengths of its item, shade, size and
-// MRP parts, its bar code string, label template and item serial switch. A new format starts
+// MRP parts, its bar code string, label template (a box of several lines: one label line per
+// line, stored with "\r\n" between lines) and item serial switch. A new format starts
 // from the default bar code string and label template of the company's label names.
 class frmConfigBarCodeMaster : public frmMasterWindow
 {
@@ -13,10 +16,16 @@ public:
     ~frmConfigBarCodeMaster() override;
 
     clsMasterRecord* MasterRecord() override { return &objConfigBarCodeMaster; }
+    QPlainTextEdit* LabelTemplateBox() const { return m_labelTemplate; }
 
 protected:
     void PrepareWindow() override;
+    void ClassToControl() override;
+    bool ControlToClass() override;
 
 private:
+    void ShowLabelTemplate(const QString& stored);
+
     clsConfigBarCodeMaster objConfigBarCodeMaster;
+    QPlainTextEdit* m_labelTemplate = nullptr;
 };

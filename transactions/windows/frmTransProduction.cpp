@@ -373,16 +373,28 @@ void frmTransProduction::LoadLists()
     const clsCompany* company = OpenCompany();
     if (company && company->ConfigInventory() && company->ConfigInventory()->GroupWithItem()) {
         FillList(vsfSmartCombo1.value(E::Group), lists.Load(3, 5), true);
-    } else {
-        PickListLayout layout;
-        ItemListRows() = m_detail.LoadItemMaster4({}, layout);
-        FillList(vsfSmartCombo1.value(E::Item), ItemListRows(), true);
+    } else if (!m_itemListPending) {
+        m_itemListPending = true;
+        if (SmartTextBox* editor = txtSmartCombo1.value(E::Item))
+            connect(editor, &SmartTextBox::GotFocus, this, [this] { CellEditorList(col::Editor::Item); });
     }
     ::StepBusy(QStringLiteral("Loading Detail . . ."));
     FillHeaderList(H::Series);
     Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
     Label(FirstCentreField)->setText(QStringLiteral("Mat.Center"));
     Text(H::Narration)->setMinimumWidth(Text(H::Narration)->minimumWidth() + 3500 / Twips);
+}
+
+SmartComboList* frmTransProduction::CellEditorList(int index)
+{
+    SmartComboList* list = vsfSmartCombo1.value(index);
+    if (index == col::Editor::Item && m_itemListPending) {
+        m_itemListPending = false;
+        PickListLayout layout;
+        ItemListRows() = m_detail.LoadItemMaster4({}, layout);
+        modInvoiceCells::FillList(list, ItemListRows(), true);
+    }
+    return list;
 }
 
 void frmTransProduction::ProposeNewVoucher()

@@ -12,6 +12,8 @@ class frmTransProduction : public frmTransEntryWindow
 {
     Q_OBJECT
 public:
+    // The item list is loaded the first time it is used.
+    SmartComboList* CellEditorList(int index) override;
     explicit frmTransProduction(QWidget* parent = nullptr);
     ~frmTransProduction() override;
 
@@ -120,6 +122,8 @@ private:
     int m_editRow = 0;
     int m_editCol = 0;
     bool m_headerShown = false;
+    // The item list waits for its first use (loading every item costs the opening).
+    bool m_itemListPending = false;
     // The grid the line rows are being saved from: false the goods produced, true the raw material.
     bool m_savingRaw = false;
 };

@@ -3,6 +3,7 @@
 #include "clsConfigBarCodeMaster.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -13,6 +14,11 @@ void BarFmtOpen(QVariantMap properties, const std::function<void(QWidget*)>& key
         keys(w);
     }});
     EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmConfigBarCodeMaster"), properties, nullptr));
+}
+
+QPlainTextEdit* BarFmtTemplateBox(QWidget* w)
+{
+    return w->findChild<QPlainTextEdit*>(QStringLiteral("txtSmartText_8"));
 }
 
 void BarFmtTypeLengths(QWidget* w, const QStringList& lengths)
@@ -35,7 +41,7 @@ TEST_F(BarCodeFormatWindowTest, ANewFormatStartsFromTheDefaultsAndTheWindowStays
     BarFmtOpen({}, [&](QWidget* w) {
         title = w->windowTitle();
         barCode = field(w, "txtSmartText_7")->text();
-        label = field(w, "txtSmartText_8")->text();
+        label = BarFmtTemplateBox(w)->toPlainText();
         deleteEnabled = w->findChild<QWidget*>(QStringLiteral("cmdSmartButton_1"))->isEnabled();
         type(w, "txtSmartText_1", QStringLiteral("Men's Wear"));
         BarFmtTypeLengths(w, {"12", "5", "2", "2", "3"});
@@ -48,7 +54,7 @@ TEST_F(BarCodeFormatWindowTest, ANewFormatStartsFromTheDefaultsAndTheWindowStays
     EXPECT_EQ(title, "BarCode Format - Add");
     EXPECT_FALSE(deleteEnabled);
     EXPECT_EQ(barCode, "<ITEM_NAME><Shade><Size><MRP>");
-    EXPECT_TRUE(label.startsWith("<ITEM_NAME>(<Shade>)")) << label.toStdString();
+    EXPECT_TRUE(label.startsWith("<ITEM_NAME>(<Shade>)\nMRP : <MRP>")) << label.toStdString();
     EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
     EXPECT_TRUE(nameAfter.isEmpty());
     EXPECT_EQ(widthAfter, "0");
@@ -102,4 +108,69 @@ TEST_F(BarCodeFormatWindowTest, TheMasterListOpensAFormatToChangeAndStepThrough)
     EXPECT_EQ(script.texts(), QStringList({"Master Successfully Modified"}));
     EXPECT_EQ(column(code, "CM1").toInt(), 15);
     EXPECT_EQ(column(code, "CM5").toInt(), 6);
+}
+
+// The template is typed over several lines (Enter starts a line) and stored with "\r\n"
+// between them; opened again it shows the same lines.
+TEST_F(BarCodeFormatWindowTest, TheLabelTemplateIsTypedOverSeveralLines)
+{
+    MessageScript script({0, 0, 0});
+    BarFmtOpen({}, [&](QWidget* w) {
+        type(w, "txtSmartText_1", QStringLiteral("Shoes"));
+        BarFmtTypeLengths(w, {"12", "5", "2", "2", "3"});
+        QPlainTextEdit* box = BarFmtTemplateBox(w);
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("<ITEM_NAME>"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, QStringLiteral("MRP : <MRP>"));
+        QTest::keyClick(box, Qt::Key_F12);
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(script.texts(), QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+    const qint64 code = codeOf(61, "Shoes");
+    ASSERT_NE(code, 0);
+    EXPECT_EQ(column(code, "C1").toString(), QStringLiteral("<ITEM_NAME>\r\nMRP : <MRP>"));
+    QString shown;
+    BarFmtOpen({{"Code", int(code)}, {"Name1", "Shoes"}, {"SubForm", true}}, [&](QWidget* w) {
+        shown = BarFmtTemplateBox(w)->toPlainText();
+        pressEscTwice(w);
+    });
+    EXPECT_EQ(shown, QStringLiteral("<ITEM_NAME>\nMRP : <MRP>"));
+}
+
+// A stored format steps to its neighbours by name with Page Up and Page Down and to the first
+// and last with Ctrl+Home and Ctrl+End, each showing its own lengths and template.
+TEST_F(BarCodeFormatWindowTest, TheKeysStepThroughTheFormatsByName)
+{
+    for (const auto& [code, name, width, label] :
+         {std::tuple{8601, "Apparel", 10, "A1\r\nA2"}, std::tuple{8602, "Zeta", 12, "Z1\r\nZ2\r\nZ3"}})
+        db().execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, CM3, CM4, CM5, PrintName, C1, B2, B11) "
+                     "VALUES (?, 61, ?, ?, ?, 0, 0, 0, '<ITEM_NAME>', ?, 0, 0)",
+                     {code, QString::fromLatin1(name), width, width, QString::fromLatin1(label)});
+    const qint64 code = codeOf(61, "BarCode");
+    ASSERT_NE(code, 0);
+    QStringList seen;
+    MessageScript script({0});
+    BarFmtOpen({{"Code", int(code)}, {"Name1", "BarCode"}}, [&](QWidget* w) {
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_PageUp, Qt::NoModifier},    {Qt::Key_PageUp, Qt::NoModifier},
+            {Qt::Key_PageDown, Qt::NoModifier},  {Qt::Key_PageDown, Qt::NoModifier},
+            {Qt::Key_PageDown, Qt::NoModifier},  {Qt::Key_Home, Qt::ControlModifier},
+            {Qt::Key_End, Qt::ControlModifier}};
+        field(w, "txtSmartText_1")->setFocus();
+        for (const auto& [key, modifiers] : keys) {
+            QTest::keyClick(w->focusWidget(), key, modifiers);
+            seen << field(w, "txtSmartText_1")->Text() + "|" + field(w, "txtSmartText_2")->Text() + "|"
+                        + BarFmtTemplateBox(w)->toPlainText().replace('\n', '/');
+        }
+        pressEscTwice(w);
+    });
+    // Page Up at the first format stays there, and Page Down at the last.
+    const QString stored = column(code, "C1").toString().replace(QStringLiteral("\r\n"), QStringLiteral("/"));
+    ASSERT_TRUE(stored.contains('/'));
+    EXPECT_EQ(seen, (QStringList{"Apparel|10|A1/A2", "Apparel|10|A1/A2", "BarCode|14|" + stored, "Zeta|12|Z1/Z2/Z3",
+                                 "Zeta|12|Z1/Z2/Z3", "Apparel|10|A1/A2", "Zeta|12|Z1/Z2/Z3"}));
+    EXPECT_EQ(script.texts(), QStringList({"Do You Want Quit Now ???"}));
 }

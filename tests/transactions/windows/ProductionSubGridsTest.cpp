@@ -7,6 +7,7 @@
 #include "clsConfigFeatureInvoice.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConfigInvLabel.h"
+#include "modVoucherPosting.h"
 
 #include <QApplication>
 
@@ -248,6 +249,97 @@ TEST_F(ProductionSubGridsTest, TheWindowIsSwitchedToAStockTransferAndBack)
     const QString produced = QString::number(kItem[1]), raw = QString::number(kItem[2]);
     EXPECT_EQ(prodStockRows(code), (QStringList{"1:" + produced + ":2:6", "501:" + raw + ":1:4",
                                                 "1001:" + produced + ":-2:-6", "1501:" + raw + ":-1:-4"}));
+}
+
+// The size and shade columns of both grids are shown by the label settings; a shown one is
+// stored with the line and must be filled, a hidden one stores the "N/A" placeholders.
+TEST_F(ProductionSubGridsTest, TheSizeAndShadeColumnsFollowTheSettingsAndAreStoredWithTheLine)
+{
+    prodsgStockBySizeAndShade();
+    const QString shadeLabel = company->ConfigInvLabel()->Label6();
+    const struct
+    {
+        bool shade, size;
+        const char* shadeName;
+        const char* sizeName;
+        QString message;
+        qint64 storedShade, storedSize;
+    } cases[] = {
+        {false, false, "", "", "Invoice Successfully Saved", modVoucherPosting::ShadeNotApplicable,
+         modVoucherPosting::SizeNotApplicable},
+        {true, false, "Red", "", "Invoice Successfully Saved", kProdShadeRed, modVoucherPosting::SizeNotApplicable},
+        {false, true, "", "32", "Invoice Successfully Saved", modVoucherPosting::ShadeNotApplicable, kProdSize32},
+        {true, true, "Red", "34", "Invoice Successfully Saved", kProdShadeRed, kProdSize34},
+        {true, true, "", "32", shadeLabel + " Must Be Enter", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.shadeName) + "/" + c.sizeName + (c.shade ? " shade" : "") + (c.size ? " size" : ""));
+        company->ConfigInvLabel()->setApply6(c.shade);
+        company->ConfigInvLabel()->setApply7(c.size);
+        const qint64 before = db().scalar("SELECT COUNT(*) FROM Trans1").toLongLong();
+        QStringList hidden;
+        // A refused voucher is left unsaved: closing asks the quit question as well.
+        MessageScript answers(c.storedShade == 0 ? std::vector<int>{0, 0} : std::vector<int>{0});
+        prodInNewWindow([&](frmTransProduction& w) {
+            for (VSFlexGrid* g : {&w.ItemGrid(), &w.RawGrid()})
+                hidden << QStringLiteral("%1%2").arg(int(g->ColHidden(prodsgI::Shade))).arg(int(g->ColHidden(prodsgI::Size)));
+            prodKeyLines(w.ItemGrid(), {{kItem[1], "2", "3", "6"}});
+            const auto code = [](const char* name, qint32 a, qint32 b, const char* nameA) {
+                return *name ? QString::number(QString::fromLatin1(name) == QLatin1String(nameA) ? a : b) : QString();
+            };
+            w.ItemGrid().setTextMatrix(1, prodsgI::Shade, QString::fromLatin1(c.shadeName));
+            w.ItemGrid().setTextMatrix(1, prodsgI::ShadeCode, code(c.shadeName, kProdShadeRed, kProdShade2, "Red"));
+            w.ItemGrid().setTextMatrix(1, prodsgI::Size, QString::fromLatin1(c.sizeName));
+            w.ItemGrid().setTextMatrix(1, prodsgI::SizeCode, code(c.sizeName, kProdSize32, kProdSize34, "32"));
+            modEntryFunction::TextBox_Let(*w.Text(prodCol::Header::Date), QDate(2007, 6, 1));
+            prodChooseCentre(w, QStringLiteral("Centre A"));
+            w.CalculateProduction();
+            prodPressSave(w);
+        });
+        const QString expectedHidden = QStringLiteral("%1%2").arg(int(!c.shade)).arg(int(!c.size));
+        EXPECT_EQ(hidden, (QStringList{expectedHidden, expectedHidden}));
+        ASSERT_FALSE(answers.texts().isEmpty());
+        EXPECT_EQ(answers.texts().first(), c.message);
+        if (c.storedShade == 0) {
+            EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toLongLong(), before);
+            continue;
+        }
+        auto rs = db().query("SELECT CM6, CM7 FROM Trans2 WHERE VchCode = (SELECT MAX(VchCode) FROM Trans1) "
+                             "AND RecType = 2 AND SrNumber = 1");
+        ASSERT_FALSE(rs->isEOF());
+        EXPECT_EQ(rs->Value(0).toLongLong(), c.storedShade);
+        EXPECT_EQ(rs->Value(1).toLongLong(), c.storedSize);
+    }
+}
+
+// A shade's row in the list carries its stock, code, dates and MRP as the shade master holds them.
+TEST_F(ProductionSubGridsTest, TheShadeRowShowsItsDatesAndMrp)
+{
+    prodsgStockBySizeAndShade();
+    db().execute("UPDATE Master SET S1 = '01-04-2007', D1 = 1250 WHERE Code = ?", {kProdShadeRed});
+    db().execute("INSERT INTO Trans22 (S1, MasterCode, CM1, CM2, D1) VALUES (?, ?, ?, ?, 1231.5)",
+                 {company->CurrentYear(), kItem[0], kProdShadeRed, kProdSize32});
+    company->ConfigInvLabel()->setApply6(true);
+    company->ConfigInvLabel()->setApply7(true);
+    company->ConfigInventory()->setQtyFormatString(QStringLiteral("#0.00"));
+    QString red;
+    MessageScript quit({0});
+    prodInNewWindow([&](frmTransProduction& w) {
+        VSFlexGrid& list = w.ShadeGrid();
+        prodAt(w.RawGrid(), 1, prodsgI::ItemName);
+        prodTypeKeys(QStringLiteral("Item 0"));
+        prodPressKey(Qt::Key_Return);
+        prodPressKey(Qt::Key_Return);
+        for (int r = 1; r < list.Rows(); ++r) {
+            if (list.TextMatrix(r, 0) != QLatin1String("Red"))
+                continue;
+            QStringList cells;
+            for (int c = 0; c < 6; ++c)
+                cells << list.TextMatrix(r, c);
+            red = cells.join('|');
+        }
+    });
+    EXPECT_EQ(red, QStringLiteral("Red|1234.50|%1|01-04-2007||1,250.00").arg(kProdShadeRed));
 }
 
 } // namespace
