@@ -7,6 +7,7 @@
 #include "clsMaster.h"
 #include "clsMasterRecord.h"
 #include "clsPrintFile.h"
+#include "clsReportPrintFile.h"
 #include "clsString.h"
 #include "clsWindowOpener.h"
 #include "db/JetFormat.h"
@@ -770,6 +771,8 @@ bool frmMasterList::ListKey(QKeyEvent* event)
             Grid()->setFocus();
             return true;
         }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            PrintCustomerInfoSheet();
         return false;
     }
     if (PlainKey(event, Qt::Key_F3) || AltKey(event, Qt::Key_C)) {
@@ -841,38 +844,22 @@ bool frmMasterList::ReadyToPrint(bool preview)
                                clsInformation::IconStop, clsInformation::StyleOk);
         return false;
     }
+    if (!clsReportPrintFile::PageLengthFits(PrintReserve)) {
+        modGloble::ShowMessage(clsReportPrintFile::PageLengthMessage(PrintReserve), clsInformation::IconStop,
+                               clsInformation::StyleOk);
+        return false;
+    }
     return true;
 }
 
 void frmMasterList::PresetPrintOptions(QVariantMap& answers)
 {
-    answers[QStringLiteral("ReportTitle")] = m_mode.caption.toUpper();
+    answers[QStringLiteral("ReportTitle")] = MasterListTitle();
+    if (FormType() == 1 || FormType() == 106)
+        answers[QStringLiteral("PrintAddress")] = false;
 }
 
 void frmMasterList::WritePrintFile(const PrintOptions& options)
 {
-    // The shown columns as the grid has them, each as wide as on the screen.
-    const VSFlexGrid& grid = *Grid();
-    std::vector<int> columns;
-    std::vector<int> widths;
-    for (int c = 1; c < grid.Cols(); ++c) {
-        if (grid.ColHidden(c))
-            continue;
-        columns.push_back(c);
-        widths.push_back(std::max(4, int(grid.ColWidth(c) / BaseColumnWidth)));
-    }
-    const auto line = [&](int row) {
-        QString text = clsPrintFile::Fit(grid.TextMatrix(row, 0), 6);
-        for (size_t i = 0; i < columns.size(); ++i)
-            text += clsPrintFile::Fit(grid.TextMatrix(row, columns[i]), widths[i]) + QLatin1Char(' ');
-        return text.trimmed().isEmpty() ? QString() : text;
-    };
-    QStringList body;
-    for (int r = 1; r < grid.Rows(); ++r)
-        if (!grid.RowHidden(r))
-            body << line(r);
-    clsListPrint::Texts texts;
-    texts.ColumnHeading = line(0);
-    texts.Footer = Label(5)->text();
-    clsListPrint::Write(PrintFileName(), options, texts, body);
+    PrintMasterList(options);
 }

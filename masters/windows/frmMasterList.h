@@ -83,6 +83,17 @@ public:
     void CreateMaterMenu1();
     QMenu* ClassificationMenu(int index) const { return index >= 0 && index < 4 ? m_menus[size_t(index)] : nullptr; }
 
+    // The prints. The list in the kind's layout, from the grid as it stands (hidden rows left
+    // out) into "Master.tmp"; a failure throws and leaves the earlier file as it was. The title
+    // the print options offer for the kind and view.
+    void PrintMasterList(const PrintOptions& options);
+    QString MasterListTitle() const;
+    // The customer list's blank information sheets: the number of copies in the copies box,
+    // each a page with the form twice, previewed. Nothing for a count of 0 or less.
+    void PrintCustomerInfoSheet();
+    // Lines a page of a master list must hold above the heading of a further page.
+    static constexpr int PrintReserve = 5;
+
 protected:
     void WritePrintFile(const PrintOptions& options) override;
     QString PrintFileName() const override { return QStringLiteral("Master.tmp"); }
@@ -112,6 +123,10 @@ private:
     // sets the current item's classification to that master.
     void ChooseClassification(int menu, const QString& tag);
     void PopUpClassificationMenu(const QPoint& at);
+    struct ListLayout;
+    ListLayout MasterListLayout() const;
+    QString PrintedCell(int row, int col) const;
+    bool WriteCustomerInfoSheet(int copies);
 
     std::array<QMenu*, 4> m_menus{};
     QString m_flag;
