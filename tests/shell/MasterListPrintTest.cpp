@@ -66,7 +66,10 @@ protected:
             *title = options->findChild<QWidget*>(QStringLiteral("txtSmartText_0"))->property("text").toString();
             if (!from.isEmpty())
                 options->findChild<QWidget*>(QStringLiteral("txtSmartText_6"))->setProperty("text", from);
-            pressKey(w, escape ? Qt::Key_Escape : Qt::Key_F12);
+            if (escape)
+                pressEscTwice(w);
+            else
+                pressKey(w, Qt::Key_F12);
         };
     }
     static ModalDriver::Step mlpPreview(QString* file)
