@@ -5,6 +5,7 @@
 // item, and the options screen of an item and a party opened. Each call is timed cold
 // (first_ms) and warm (median_ms).
 #include "BenchCalls.h"
+#include "BenchLoads.h"
 #include "BenchInventory.h"
 #include "BenchPlans.h"
 #include "clsAnalysisPrint.h"
@@ -49,12 +50,7 @@ void AnbMeasure(benchmark::State& state, const char* name, const std::function<s
     Books& books = AnbBooks();
     if (!books.ready)
         return state.SkipWithError("company creation failed");
-    sqlite3* db = books.hub.CompanyConnection()->handle();
-    BenchPrintPlans(db, name, "Trans2", [&] { load(); });
-    std::size_t rows = 0;
-    BenchFirstAndMedian(
-        state, kAnbCalls, [&] { sqlite3_db_release_memory(db); }, [&] { rows = load(); });
-    state.counters["rows"] = double(rows);
+    BenchMeasureLoad(state, books.hub.CompanyConnection()->handle(), name, kAnbCalls, load);
 }
 
 void AllItemsOfAYearsSales(benchmark::State& state)

@@ -4,6 +4,7 @@
 // 5,000 rows with totals. The plan of every statement on Trans2 is printed first (EXPLAIN QUERY
 // PLAN); each call is timed cold (first_ms) and warm (median_ms).
 #include "BenchCalls.h"
+#include "BenchLoads.h"
 #include "BenchInventory.h"
 #include "BenchPlans.h"
 #include "clsDisplayProductAnalysis.h"
@@ -45,12 +46,7 @@ void PabMeasure(benchmark::State& state, const char* name, const std::function<s
     Books& books = PabBooks();
     if (!books.ready)
         return state.SkipWithError("company creation failed");
-    sqlite3* db = books.hub.CompanyConnection()->handle();
-    BenchPrintPlans(db, name, "Trans2", [&] { load(); });
-    std::size_t rows = 0;
-    BenchFirstAndMedian(
-        state, kPabCalls, [&] { sqlite3_db_release_memory(db); }, [&] { rows = load(); });
-    state.counters["rows"] = double(rows);
+    BenchMeasureLoad(state, books.hub.CompanyConnection()->handle(), name, kPabCalls, load);
 }
 
 const QDate kPabFrom(2007, 7, 1);
