@@ -141,7 +141,8 @@ QString clsTallyFile::ExportPath(const QString& name)
     if (QDir::isAbsolutePath(typed))
         return QDir::cleanPath(typed);
     const QString bare = QFileInfo(QString(typed).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    return QDir(ProgramFolder::path()).filePath(bare);
+    // The program folder's files are named without regard to case, as the user knows them.
+    return ProgramFolder::resolveCaseInsensitive(QDir::cleanPath(ProgramFolder::path()), bare);
 }
 
 struct clsTallyFile::Writer::Impl

@@ -116,7 +116,8 @@ public:
 
     // ---- writing a file --------------------------------------------------------------
     // Where an export writes: an absolute path as given; any other name in the program folder
-    // (its folder parts dropped, so that a name never reaches outside it).
+    // (its folder parts dropped, so that a name never reaches outside it; an existing file of
+    // the name in another letter case is that file).
     static QString ExportPath(const QString& name);
     // Writes lines with CR LF in Windows-1252 under a temporary name and renames the file to
     // its path only at commit(), so that a failure leaves no partial file.
