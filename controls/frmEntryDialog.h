@@ -58,6 +58,9 @@ protected:
     QPushButton* AddButton(int index, const QString& caption, const QRect& place);
     void SetClientTwips(int widthTwips, int heightTwips);
 
+    // One Esc closes the dialog (rejects it), unless a drop-down list is open to take it.
+    void setSingleEscCloses(bool closes) { m_singleEscCloses = closes; }
+
     // Moves a control to a top in twips.
     static void MoveTop(QWidget* control, int topTwips);
     // Puts a control at a place in twips (kept for TwipsOf), applied at 15 twips to the pixel.
@@ -75,4 +78,5 @@ private:
     int m_widthTwips;
     int m_heightTwips;
     bool m_confirming = false;
+    bool m_singleEscCloses = false;
 };

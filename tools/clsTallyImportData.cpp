@@ -68,10 +68,6 @@ void LoadNames(dbConnection& db, int masterType, NameIndex& index)
         index.add(rs->textValue(1), rs->textValue(2), long(rs->intValue(0)));
 }
 
-QString Stamp(const char* format)
-{
-    return QDateTime::currentDateTime().toString(QString::fromLatin1(format));
-}
 
 QString Closing()
 {
@@ -133,6 +129,13 @@ int clsTallyImportData::TypeOfKind(const QString& kind)
 QString clsTallyImportData::LogPath(const QString& name)
 {
     return QDir(ProgramFolder::path()).filePath(name);
+}
+
+QString clsTallyImportData::LogHeading(const char* what, const QString& path)
+{
+    return QString::fromLatin1(what) + QStringLiteral(" from path : ") + path + QStringLiteral(" On Dated ") +
+           QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss AP")) + QStringLiteral(" By ") +
+           UserName();
 }
 
 QString clsTallyImportData::UserName()
@@ -204,8 +207,7 @@ bool clsTallyImportData::Run(const QString& procedure, const QString& logName, b
 bool clsTallyImportData::ImportMasters(const QString& strFileName, long lngImportOption)
 {
     m_result = Result();
-    const QString heading = QStringLiteral("Import Masters from path : ") + strFileName + QStringLiteral(" On Dated ") +
-                            Stamp("dd-MM-yyyy hh:mm:ss AP") + QStringLiteral(" By ") + UserName();
+    const QString heading = LogHeading("Import Masters", strFileName);
     QStringList text;
     QList<Fault> faults;
     QList<MasterLine> lines;
@@ -341,8 +343,7 @@ bool clsTallyImportData::SaveOpeningBalance(int masterType, long code, double am
 bool clsTallyImportData::ImportVouchers(const QString& strFileName, long lngImportOption)
 {
     m_result = Result();
-    const QString heading = QStringLiteral("Import Vouchers from path : ") + strFileName + QStringLiteral(" On Dated ") +
-                            Stamp("dd-MM-yyyy hh:mm:ss AP") + QStringLiteral(" By ") + UserName();
+    const QString heading = LogHeading("Import Vouchers", strFileName);
     QStringList text;
     QList<Fault> faults;
     QList<Voucher> vouchers;

@@ -130,6 +130,8 @@ private:
     void Refuse(const QString& logName, bool appendLog, const QString& heading, const QList<clsTallyFile::Fault>& faults);
     static void WriteLog(const QString& logName, bool append, const QStringList& lines);
     static QString UserName();
+    // The log's heading of a run: what it did, from which file, when and by whom.
+    static QString LogHeading(const char* what, const QString& path);
 
     Result m_result;
 };

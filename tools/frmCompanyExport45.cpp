@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -39,6 +38,7 @@ frmCompanyExport45::frmCompanyExport45(QWidget* parent)
     : frmEntryDialog(parent, "frmCompanyExport45", 6525, 4245, false)
 {
     setWindowTitle(QStringLiteral("Export Master Information to Tally v4.5"));
+    setSingleEscCloses(true);
     if (parent)
         setWindowIcon(parent->windowIcon());
     AddLabel(QStringLiteral("lblLabel_0"), QStringLiteral("Output file name"), TwipRect(120, 240, 2100, 300));
@@ -270,17 +270,4 @@ bool frmCompanyExport45::cmdSmartButton_Click()
         DataManager().Error().ErrorHandler(kModule, QStringLiteral("cmdSmartButton_Click"));
     }
     return false;
-}
-
-bool frmCompanyExport45::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // One Esc closes this window.
-        if (key->key() == Qt::Key_Escape && !vsfSmartCombo(Kinds)->isVisible()) {
-            reject();
-            return true;
-        }
-    }
-    return frmEntryDialog::eventFilter(watched, event);
 }

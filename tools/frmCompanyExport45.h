@@ -32,7 +32,6 @@ public:
 protected:
     bool ConfirmCommand() override { return cmdSmartButton_Click(); }
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CheckFormType();

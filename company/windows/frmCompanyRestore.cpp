@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -63,6 +62,7 @@ frmCompanyRestore::frmCompanyRestore(QWidget* parent)
     : frmEntryDialog(parent, "frmCompanyRestore", 6525, 2595, false)
 {
     setWindowTitle(QStringLiteral("Set Data Directory"));
+    setSingleEscCloses(true);
     if (parent)
         setWindowIcon(parent->windowIcon());
     QLabel* heading = AddLabel(QStringLiteral("lblLabel_0"), QStringLiteral("( Data Directory :  "),
@@ -253,17 +253,4 @@ bool frmCompanyRestore::RunImport()
     if (done)
         modGloble::ShowMessage(summary, clsInformation::IconWarning, clsInformation::StyleOk);
     return done;
-}
-
-bool frmCompanyRestore::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // One Esc closes this window.
-        if (key->key() == Qt::Key_Escape && !(vsfSmartCombo(1) && vsfSmartCombo(1)->isVisible())) {
-            reject();
-            return true;
-        }
-    }
-    return frmEntryDialog::eventFilter(watched, event);
 }

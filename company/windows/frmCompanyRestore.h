@@ -51,7 +51,6 @@ public:
 protected:
     bool ConfirmCommand() override { return cmdSmartButton_Click(); }
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Importing() const;
