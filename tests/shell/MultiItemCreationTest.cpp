@@ -7,6 +7,7 @@
 #include "modMenuBar.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -201,4 +202,50 @@ TEST_F(MultiItemCreationTest, TheTickedCombinationsBecomeItemsWithTheirOpeningRo
         }
         EXPECT_EQ(i, c.names.size());
     }
+}
+
+TEST_F(MultiItemCreationTest, TheListsStandSideBySideAndOnlyNamedEntriesAreTicked)
+{
+    // Three departments (the company's, Gents and Ladies) and ten brands.
+    for (qint32 code = 9711; code <= 9718; ++code)
+        db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (?, 101, ?, 0)",
+                     {code, QStringLiteral("Brand %1").arg(code)});
+    int rows = 0, cols = 0;
+    QStringList departmentColumn, ticks, serials;
+    QString totals, brandCode;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            VSFlexGrid& grid = micGrid(w);
+            rows = grid.Rows() - 1;
+            cols = grid.Cols();
+            totals = w->findChild<QLabel*>(QStringLiteral("lblLabel_1"))->text();
+            for (int r = 1; r < grid.Rows(); ++r) {
+                departmentColumn << grid.TextMatrix(r, 2) + QLatin1Char('/') + grid.TextMatrix(r, 11);
+                serials << grid.TextMatrix(r, 0);
+            }
+            brandCode = grid.TextMatrix(10, 12);
+            // Enter on a department row without a name ticks nothing; F5 on the department
+            // column ticks the three named ones only.
+            grid.setRow(5);
+            grid.setCol(1);
+            micKey(w, Qt::Key_Return);
+            micKey(w, Qt::Key_F5);
+            for (int r = 1; r < grid.Rows(); ++r)
+                ticks << grid.TextMatrix(r, 1);
+            micKey(w, Qt::Key_Escape);
+        }});
+        modMenuBar::Click(QStringLiteral("mnuAdminMasterItem"), 52, main.get());
+    }
+    EXPECT_EQ(rows, 10);
+    EXPECT_EQ(cols, 22);
+    EXPECT_TRUE(totals.isEmpty()) << totals.toStdString();
+    ASSERT_EQ(departmentColumn.size(), 10);
+    EXPECT_EQ(departmentColumn[0].section('/', 0, 0), "Genral");
+    EXPECT_EQ(departmentColumn.mid(1, 2), QStringList({"Gents/9701", "Ladies/9702"}));
+    for (int r = 3; r < 10; ++r)
+        EXPECT_EQ(departmentColumn[r], "/") << r + 1;
+    EXPECT_EQ(serials.first(), "1.");
+    EXPECT_EQ(serials.last(), "10.");
+    EXPECT_FALSE(brandCode.isEmpty());
+    EXPECT_EQ(ticks, QStringList({"-1", "-1", "-1", "0", "0", "0", "0", "0", "0", "0"}));
 }
