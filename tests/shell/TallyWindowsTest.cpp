@@ -138,4 +138,45 @@ TEST_F(TallyWindowsTest, MastersExportedFromOneCompanyImportIntoAFreshOne)
     EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("FilePath"), QStringLiteral("Masters45")), QStringLiteral("LEDLIST.SDF"));
 }
 
+TEST_F(TallyWindowsTest, AnImportTellsAMissingFolderFromAMissingFile)
+{
+    MessageScript answers({0, 0});
+    ModalDriver driver({[&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Import Masters from Tally v4.5"));
+        // The path of the older program's drive is one in the program folder, not yet there.
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"))->text(),
+                  programFile(QStringLiteral("Tally/Data/LEDLIST.SDF")));
+        type(w, "txtSmartText_0", programFile(QStringLiteral("NoSuchFolder/LEDLIST.SDF")));
+        pressKey(w, Qt::Key_Return);
+        type(w, "txtSmartText_0", programFile(QStringLiteral("LEDLIST.SDF")));
+        pressKey(w, Qt::Key_Return);
+        EXPECT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtSmartText_0"));
+        pressKey(w, Qt::Key_Escape);
+    }});
+    trigger(51);
+    EXPECT_EQ(shown(answers), QStringList({QStringLiteral("Invalid Directory Path"), QStringLiteral("Invalid File Name")}));
+}
+
+TEST_F(TallyWindowsTest, TheVoucherExportRemembersItsChoicesAndWritesTheDayBook)
+{
+    MessageScript answers;
+    ModalDriver driver({[&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Export Vouchers to Tally v4.5"));
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"))->text(), QStringLiteral("DAYBOOK.SDF"));
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_3"))->text(), QStringLiteral("Cash Sale"));
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_4"))->text(), QStringLiteral("01-04-2026"));
+        chooseIn(w, 1, QStringLiteral("Receipts"));
+        type(w, "txtSmartText_7", QStringLiteral("Yes"));
+        pressKey(w, Qt::Key_F12);
+        EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"))->isEnabled());
+        pressKey(w, Qt::Key_Escape);
+    }});
+    trigger(65);
+    EXPECT_TRUE(shown(answers).isEmpty());
+    EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("DAYBOOK.SDF"))));
+    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("SaleAsRcpt"), QStringLiteral("ExpVoucher45")), QStringLiteral("Yes"));
+    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("AccName"), QStringLiteral("ExpCashSale")), QStringLiteral("Cash Sale"));
+    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("FromDate"), QStringLiteral("ExpVoucher45")), QStringLiteral("01-04-2026"));
+}
+
 } // namespace
