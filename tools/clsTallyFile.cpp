@@ -105,8 +105,9 @@ bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Faul
             break;
         }
         if (line.size() > LongestLine) {
-            faults.append({number, QStringLiteral("the line is longer than %1 characters; this is no Tally 4.5 file")
-                                       .arg(LongestLine)});
+            faults.append(
+                {number, QStringLiteral("the line is longer than %1 characters; this is no Tally 4.5 file")
+                             .arg(LongestLine)});
             break;
         }
         lines.append(modCodePage::FromWindows1252(line));

@@ -38,8 +38,8 @@ const struct
 {
     const char* kind;
     int type;
-} kKinds[] = {{"Rcpt", 14}, {"Pymt", 19}, {"Jrnl", 16}, {"Ctra", 15}, {"Purc", 28},
-              {"Sale", 27}, {"D/N ", 17}, {"C/N ", 18}};
+} kKinds[] = {{"Rcpt", 14}, {"Pymt", 19}, {"Jrnl", 16}, {"Ctra", 15},
+              {"Purc", 28}, {"Sale", 27}, {"D/N ", 17}, {"C/N ", 18}};
 
 // Names and aliases of the masters of one kind, upper-cased, to their codes: the imports look
 // every line up here instead of asking the database line by line.
@@ -62,17 +62,18 @@ private:
 
 void LoadNames(dbConnection& db, int masterType, NameIndex& index)
 {
-    auto rs = db.query(QStringLiteral("SELECT Code, Name, Alias FROM Master WHERE MasterType = ? ORDER BY Code"),
-                       {masterType}, dbCursor::ForwardOnly);
+    auto rs =
+        db.query(QStringLiteral("SELECT Code, Name, Alias FROM Master WHERE MasterType = ? ORDER BY Code"),
+                 {masterType}, dbCursor::ForwardOnly);
     for (; !rs->isEOF(); rs->MoveNext())
         index.add(rs->textValue(1), rs->textValue(2), long(rs->intValue(0)));
 }
 
-
 QString Closing()
 {
-    return QString(15, QLatin1Char('*')) + QString(10, QLatin1Char(' ')) + QStringLiteral("Successfully Completed.") +
-           QString(10, QLatin1Char(' ')) + QString(15, QLatin1Char('*'));
+    return QString(15, QLatin1Char('*')) + QString(10, QLatin1Char(' ')) +
+           QStringLiteral("Successfully Completed.") + QString(10, QLatin1Char(' ')) +
+           QString(15, QLatin1Char('*'));
 }
 
 bool IsZero(double amount)
@@ -104,17 +105,26 @@ QString clsTallyImportData::Result::Summary() const
 QString clsTallyImportData::KindOfType(int vchType)
 {
     switch (vchType) {
-    case 14: return QStringLiteral("Rcpt");
-    case 19: return QStringLiteral("Pymt");
-    case 16: return QStringLiteral("Jrnl");
-    case 15: return QStringLiteral("Ctra");
+    case 14:
+        return QStringLiteral("Rcpt");
+    case 19:
+        return QStringLiteral("Pymt");
+    case 16:
+        return QStringLiteral("Jrnl");
+    case 15:
+        return QStringLiteral("Ctra");
     case 2:
-    case 28: return QStringLiteral("Purc");
+    case 28:
+        return QStringLiteral("Purc");
     case 9:
-    case 27: return QStringLiteral("Sale");
-    case 17: return QStringLiteral("D/N ");
-    case 18: return QStringLiteral("C/N ");
-    default: return QStringLiteral("    ");
+    case 27:
+        return QStringLiteral("Sale");
+    case 17:
+        return QStringLiteral("D/N ");
+    case 18:
+        return QStringLiteral("C/N ");
+    default:
+        return QStringLiteral("    ");
     }
 }
 
@@ -131,11 +141,21 @@ QString clsTallyImportData::LogPath(const QString& name)
     return QDir(ProgramFolder::path()).filePath(name);
 }
 
+QStringList clsTallyImportData::ReadEach(const QString& path, QList<Fault>& faults,
+                                         const std::function<void(int, const QString&)>& take)
+{
+    QStringList lines;
+    if (File::ReadLines(path, lines, faults))
+        for (int i = 0; i < lines.size(); ++i)
+            take(i + 1, lines[i]);
+    return lines;
+}
+
 QString clsTallyImportData::LogHeading(const char* what, const QString& path)
 {
     return QString::fromLatin1(what) + QStringLiteral(" from path : ") + path + QStringLiteral(" On Dated ") +
-           QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss AP")) + QStringLiteral(" By ") +
-           UserName();
+           QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss AP")) +
+           QStringLiteral(" By ") + UserName();
 }
 
 QString clsTallyImportData::UserName()
@@ -148,7 +168,8 @@ void clsTallyImportData::WriteLog(const QString& logName, bool append, const QSt
 {
     QFile log(LogPath(logName));
     // The log is a convenience: an import never fails for want of it.
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate)))
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Text |
+                  (append ? QIODevice::Append : QIODevice::Truncate)))
         return;
     QTextStream out(&log);
     for (const QString& line : lines)
@@ -169,8 +190,8 @@ void clsTallyImportData::Refuse(const QString& logName, bool appendLog, const QS
         clsInformation::IconStop, clsInformation::StyleOk);
 }
 
-bool clsTallyImportData::Run(const QString& procedure, const QString& logName, bool appendLog, const QString& heading,
-                             const QList<Fault>& readFaults,
+bool clsTallyImportData::Run(const QString& procedure, const QString& logName, bool appendLog,
+                             const QString& heading, const QList<Fault>& readFaults,
                              const std::function<bool(dbConnection&, QList<Fault>&)>& write)
 {
     QList<Fault> faults = readFaults;
@@ -208,38 +229,35 @@ bool clsTallyImportData::ImportMasters(const QString& strFileName, long lngImpor
 {
     m_result = Result();
     const QString heading = LogHeading("Import Masters", strFileName);
-    QStringList text;
     QList<Fault> faults;
     QList<MasterLine> lines;
-    if (File::ReadLines(strFileName, text, faults)) {
-        for (int i = 0; i < text.size(); ++i) {
-            const QString& line = text[i];
-            const QString kind = File::Raw(line, File::Master::Kind);
-            if (kind != QLatin1String("G") && kind != QLatin1String("L"))
-                continue;
-            MasterLine master;
-            master.line = i + 1;
-            master.group = kind == QLatin1String("G");
-            master.name = File::Text(line, File::Master::Name);
-            master.alias = File::Text(line, File::Master::Alias);
-            master.parent = File::Text(line, File::Master::Parent);
-            if (master.name.isEmpty())
-                faults.append({master.line, QStringLiteral("the line names no master")});
-            if (!master.group) {
-                const QString amount = File::Raw(line, File::Master::Opening);
-                const std::optional<double> opening = File::ReadAmount(amount);
-                if (!opening)
-                    faults.append({master.line, QStringLiteral("the opening balance \"%1\" is not a number")
-                                                    .arg(amount.trimmed())});
-                else
-                    master.opening = *opening;
-            }
-            lines.append(master);
+    ReadEach(strFileName, faults, [&](int number, const QString& line) {
+        const QString kind = File::Raw(line, File::Master::Kind);
+        if (kind != QLatin1String("G") && kind != QLatin1String("L"))
+            return;
+        MasterLine master;
+        master.line = number;
+        master.group = kind == QLatin1String("G");
+        master.name = File::Text(line, File::Master::Name);
+        master.alias = File::Text(line, File::Master::Alias);
+        master.parent = File::Text(line, File::Master::Parent);
+        if (master.name.isEmpty())
+            faults.append({master.line, QStringLiteral("the line names no master")});
+        if (!master.group) {
+            const QString amount = File::Raw(line, File::Master::Opening);
+            const std::optional<double> opening = File::ReadAmount(amount);
+            if (!opening)
+                faults.append(
+                    {master.line,
+                     QStringLiteral("the opening balance \"%1\" is not a number").arg(amount.trimmed())});
+            else
+                master.opening = *opening;
         }
-    }
+        lines.append(master);
+    });
     ShowBusy(QStringLiteral("Import Master Names ...."));
-    const bool done = Run(QStringLiteral("ImportMasters"), QStringLiteral("ImportMaster.txt"), true, heading, faults,
-                          [&](dbConnection& db, QList<Fault>& writeFaults) {
+    const bool done = Run(QStringLiteral("ImportMasters"), QStringLiteral("ImportMaster.txt"), true, heading,
+                          faults, [&](dbConnection& db, QList<Fault>& writeFaults) {
                               return WriteMasters(db, lines, lngImportOption, writeFaults);
                           });
     return done;
@@ -279,14 +297,16 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
             // A group whose parent is not named among the groups goes to the top.
             group.setParentGrpCode(parent);
             if (!group.Save()) {
-                faults.append({line.line, QStringLiteral("the group \"%1\" could not be saved").arg(line.name)});
+                faults.append(
+                    {line.line, QStringLiteral("the group \"%1\" could not be saved").arg(line.name)});
                 return false;
             }
             groups.add(line.name, line.alias, group.Code());
         } else {
             if (!parent && (!exists || option == Modify)) {
-                faults.append({line.line, QStringLiteral("the group \"%1\" of the account \"%2\" is no account group")
-                                              .arg(line.parent, line.name)});
+                faults.append(
+                    {line.line, QStringLiteral("the group \"%1\" of the account \"%2\" is no account group")
+                                    .arg(line.parent, line.name)});
                 continue;
             }
             clsMasterAccount account;
@@ -307,7 +327,8 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
                 account.setOpeningBalance(line.opening);
             }
             if (!account.Save()) {
-                faults.append({line.line, QStringLiteral("the account \"%1\" could not be saved").arg(line.name)});
+                faults.append(
+                    {line.line, QStringLiteral("the account \"%1\" could not be saved").arg(line.name)});
                 return false;
             }
             accounts.add(line.name, line.alias, account.Code());
@@ -317,10 +338,12 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
     if (!faults.isEmpty())
         return false;
     // Every account has an address row, those that were here before too.
-    db.execute(QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S11, S12, S13, S14, S1, "
-                              "S2, S3, S4, S5) SELECT Code, '', '', '', '', '', '', '', '', '', '', '', '', '' FROM Master "
-                              "WHERE MasterType = ? AND Code NOT IN (SELECT MasterCode FROM MasterAddressInfo)"),
-               {kAccount});
+    db.execute(
+        QStringLiteral(
+            "INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S11, S12, S13, S14, S1, "
+            "S2, S3, S4, S5) SELECT Code, '', '', '', '', '', '', '', '', '', '', '', '', '' FROM Master "
+            "WHERE MasterType = ? AND Code NOT IN (SELECT MasterCode FROM MasterAddressInfo)"),
+        {kAccount});
     return true;
 }
 
@@ -344,60 +367,58 @@ bool clsTallyImportData::ImportVouchers(const QString& strFileName, long lngImpo
 {
     m_result = Result();
     const QString heading = LogHeading("Import Vouchers", strFileName);
-    QStringList text;
     QList<Fault> faults;
     QList<Voucher> vouchers;
-    if (File::ReadLines(strFileName, text, faults)) {
-        for (int i = 0; i < text.size(); ++i) {
-            const QString& line = text[i];
-            const int number = i + 1;
-            const QString dateText = File::Text(line, File::DayBook::Date);
-            if (!dateText.isEmpty()) {
-                Voucher voucher;
-                voucher.line = number;
-                voucher.kind = File::Raw(line, File::DayBook::Kind).leftJustified(File::DayBook::Kind.width, QLatin1Char(' '));
-                voucher.vchType = TypeOfKind(voucher.kind);
-                const std::optional<QDate> date = File::ReadDate(dateText);
-                if (!date)
-                    faults.append({number, QStringLiteral("the date \"%1\" is no date").arg(dateText)});
-                else
-                    voucher.date = *date;
-                voucher.number = File::Text(line, File::DayBook::Reference);
-                if (voucher.number.isEmpty())
-                    voucher.number = File::Text(line, File::DayBook::Number);
-                voucher.narration1 = File::Text(line, File::DayBook::Narration1);
-                voucher.narration2 = File::Text(line, File::DayBook::Narration2);
-                vouchers.append(voucher);
-            }
-            const QString account = File::Text(line, File::DayBook::Account);
-            if (account.isEmpty())
-                continue;
-            if (vouchers.isEmpty()) {
-                faults.append({number, QStringLiteral("a posting comes before the first voucher")});
-                continue;
-            }
-            const QString amountText = File::Raw(line, File::DayBook::Amount);
-            const std::optional<double> amount = File::ReadAmount(amountText);
-            if (!amount) {
-                faults.append({number, QStringLiteral("the amount \"%1\" is not a number").arg(amountText.trimmed())});
-                continue;
-            }
-            vouchers.last().postings.append({number, account, *amount, 0});
+    const QStringList text = ReadEach(strFileName, faults, [&](int number, const QString& line) {
+        const QString dateText = File::Text(line, File::DayBook::Date);
+        if (!dateText.isEmpty()) {
+            Voucher voucher;
+            voucher.line = number;
+            voucher.kind = File::Raw(line, File::DayBook::Kind)
+                               .leftJustified(File::DayBook::Kind.width, QLatin1Char(' '));
+            voucher.vchType = TypeOfKind(voucher.kind);
+            const std::optional<QDate> date = File::ReadDate(dateText);
+            if (!date)
+                faults.append({number, QStringLiteral("the date \"%1\" is no date").arg(dateText)});
+            else
+                voucher.date = *date;
+            voucher.number = File::Text(line, File::DayBook::Reference);
+            if (voucher.number.isEmpty())
+                voucher.number = File::Text(line, File::DayBook::Number);
+            voucher.narration1 = File::Text(line, File::DayBook::Narration1);
+            voucher.narration2 = File::Text(line, File::DayBook::Narration2);
+            vouchers.append(voucher);
         }
-        if (faults.isEmpty())
-            CheckBalanced(vouchers, faults);
-        if (faults.isEmpty() && modVoucherPosting::Connection())
-            ResolveAccounts(*modVoucherPosting::Connection(), vouchers, faults);
-    }
+        const QString account = File::Text(line, File::DayBook::Account);
+        if (account.isEmpty())
+            return;
+        if (vouchers.isEmpty()) {
+            faults.append({number, QStringLiteral("a posting comes before the first voucher")});
+            return;
+        }
+        const QString amountText = File::Raw(line, File::DayBook::Amount);
+        const std::optional<double> amount = File::ReadAmount(amountText);
+        if (!amount) {
+            faults.append(
+                {number, QStringLiteral("the amount \"%1\" is not a number").arg(amountText.trimmed())});
+            return;
+        }
+        vouchers.last().postings.append({number, account, *amount, 0});
+    });
+    if (faults.isEmpty())
+        CheckBalanced(vouchers, faults);
+    if (faults.isEmpty() && modVoucherPosting::Connection())
+        ResolveAccounts(*modVoucherPosting::Connection(), vouchers, faults);
     QStringList unlisted;
     for (const Voucher& voucher : vouchers)
         if (!voucher.vchType)
             unlisted << QStringLiteral("Undefine Voucher found , ") + voucher.kind + QStringLiteral(" : ")
                      << text.value(voucher.line - 1);
     ShowBusy(QStringLiteral("Import Vouchers ...."));
-    const QString logHeading = unlisted.isEmpty() ? heading : heading + QLatin1Char('\n') + unlisted.join(QLatin1Char('\n'));
-    return Run(QStringLiteral("ImportVouchers"), QStringLiteral("ImportVoucher.txt"), false, logHeading, faults,
-               [&](dbConnection& db, QList<Fault>&) {
+    const QString logHeading =
+        unlisted.isEmpty() ? heading : heading + QLatin1Char('\n') + unlisted.join(QLatin1Char('\n'));
+    return Run(QStringLiteral("ImportVouchers"), QStringLiteral("ImportVoucher.txt"), false, logHeading,
+               faults, [&](dbConnection& db, QList<Fault>&) {
                    WriteVouchers(db, vouchers, lngImportOption);
                    return true;
                });
@@ -409,15 +430,17 @@ void clsTallyImportData::CheckBalanced(const QList<Voucher>& vouchers, QList<Fau
         if (!voucher.vchType)
             continue;
         if (voucher.postings.isEmpty()) {
-            faults.append({voucher.line, QStringLiteral("the voucher \"%1\" has no postings").arg(voucher.number)});
+            faults.append(
+                {voucher.line, QStringLiteral("the voucher \"%1\" has no postings").arg(voucher.number)});
             continue;
         }
         qint64 paise = 0;
         for (const Posting& posting : voucher.postings)
             paise += std::llround(posting.amount * 100.0);
         if (paise != 0)
-            faults.append({voucher.line, QStringLiteral("the voucher \"%1\" does not balance: its postings differ by %2")
-                                             .arg(voucher.number, File::Amount(double(paise) / 100.0))});
+            faults.append({voucher.line,
+                           QStringLiteral("the voucher \"%1\" does not balance: its postings differ by %2")
+                               .arg(voucher.number, File::Amount(double(paise) / 100.0))});
     }
 }
 
@@ -432,7 +455,8 @@ bool clsTallyImportData::ResolveAccounts(dbConnection& db, QList<Voucher>& vouch
         for (Posting& posting : voucher.postings) {
             posting.code = accounts.find(posting.account);
             if (!posting.code)
-                faults.append({posting.line, QStringLiteral("\"%1\" is no account of this company").arg(posting.account)});
+                faults.append({posting.line,
+                               QStringLiteral("\"%1\" is no account of this company").arg(posting.account)});
         }
     }
     return faults.size() == before;
@@ -451,7 +475,8 @@ void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& v
             ++m_result.unlisted;
             continue;
         }
-        if (!voucher.date.isValid() || (from.isValid() && voucher.date < from) || (to.isValid() && voucher.date > to)) {
+        if (!voucher.date.isValid() || (from.isValid() && voucher.date < from) ||
+            (to.isValid() && voucher.date > to)) {
             ++m_result.outsideYear;
             continue;
         }
@@ -476,10 +501,12 @@ void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& v
             }
         }
         if (!series.contains(voucher.vchType))
-            series.insert(voucher.vchType,
-                          long(db.scalar(QStringLiteral("SELECT MIN(Code) FROM Master WHERE MasterType = ? AND ParentGrp = ?"),
-                                         {kVoucherSeries, voucher.vchType})
-                                   .toLongLong()));
+            series.insert(
+                voucher.vchType,
+                long(db.scalar(QStringLiteral(
+                                   "SELECT MIN(Code) FROM Master WHERE MasterType = ? AND ParentGrp = ?"),
+                               {kVoucherSeries, voucher.vchType})
+                         .toLongLong()));
         VoucherKeys keys;
         keys.Code = long(next++);
         keys.VchType = voucher.vchType;
@@ -541,8 +568,10 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
         const clsCompany* company = OpenCompany();
         const QDate yearEnd = company ? company->FinYearTo() : QDate();
         // The profit and loss group and everything under it stay behind.
-        const QString profitAndLoss = MasterObject().GetMasterCodeString(kGroup, DataManager().Constants().ACCOUNT_GROUP_PROFIT_AND_LOSS());
-        QString where = btMasterType == 0 ? QStringLiteral("M1.MasterType IN (1, 2)") : QStringLiteral("M1.MasterType = ?");
+        const QString profitAndLoss = MasterObject().GetMasterCodeString(
+            kGroup, DataManager().Constants().ACCOUNT_GROUP_PROFIT_AND_LOSS());
+        QString where = btMasterType == 0 ? QStringLiteral("M1.MasterType IN (1, 2)")
+                                          : QStringLiteral("M1.MasterType = ?");
         QVariantList params{clsMaster::CurrentYear(), clsMasterRecord::OpeningKind()};
         if (btMasterType != 0)
             params << int(btMasterType);
@@ -551,10 +580,11 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
             params << profitAndLoss << CodeString::RangeEnd(profitAndLoss);
         }
         auto rs = db->query(
-            QStringLiteral("SELECT M1.MasterType, M1.Name, M1.Alias, M2.Name, M2.Alias, A.S21, A.S22, A.S23, A.S24, "
-                           "A.S4, A.S3, T.D1 FROM ((Master AS M1 LEFT JOIN Master AS M2 ON M1.ParentGrp = M2.Code) "
-                           "LEFT JOIN MasterAddressInfo AS A ON A.MasterCode = M1.Code) "
-                           "LEFT JOIN Trans21 AS T ON (T.MasterCode = M1.Code AND T.S1 = ? AND T.S2 = ?) WHERE ") +
+            QStringLiteral(
+                "SELECT M1.MasterType, M1.Name, M1.Alias, M2.Name, M2.Alias, A.S21, A.S22, A.S23, A.S24, "
+                "A.S4, A.S3, T.D1 FROM ((Master AS M1 LEFT JOIN Master AS M2 ON M1.ParentGrp = M2.Code) "
+                "LEFT JOIN MasterAddressInfo AS A ON A.MasterCode = M1.Code) "
+                "LEFT JOIN Trans21 AS T ON (T.MasterCode = M1.Code AND T.S1 = ? AND T.S2 = ?) WHERE ") +
                 where + QStringLiteral(" ORDER BY M1.CodeString"),
             params, dbCursor::ForwardOnly);
         File::Writer out(m_result.path);
@@ -594,10 +624,10 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
     return false;
 }
 
-bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExportPrevious, quint8 btVoucherType,
-                                        const QString& CashSaleAccount, const QString& CashPurchaseAcc,
-                                        const QDate& dtStartingDate, const QDate& dtEndingDate, bool bSaleAsRcpt,
-                                        bool bPurcAsPymt)
+bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExportPrevious,
+                                        quint8 btVoucherType, const QString& CashSaleAccount,
+                                        const QString& CashPurchaseAcc, const QDate& dtStartingDate,
+                                        const QDate& dtEndingDate, bool bSaleAsRcpt, bool bPurcAsPymt)
 {
     Q_UNUSED(btExportPrevious);
     m_result = Result();
@@ -606,7 +636,8 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
         dbConnection* db = modVoucherPosting::Connection();
         if (!db)
             return false;
-        const QString cashPath = MasterObject().GetMasterCodeString(kGroup, DataManager().Constants().ACCOUNT_GROUP_CASH_IN_HAND());
+        const QString cashPath = MasterObject().GetMasterCodeString(
+            kGroup, DataManager().Constants().ACCOUNT_GROUP_CASH_IN_HAND());
         QString where = QStringLiteral("T2.VchDate >= ? AND T2.VchDate <= ? AND T2.RecType = ?");
         QVariantList params{dtStartingDate, dtEndingDate, modVoucherPosting::RecLedger};
         if (btVoucherType != 0) {
@@ -614,11 +645,14 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
             params << int(btVoucherType);
         }
         auto rs = db->query(
-            QStringLiteral("SELECT T2.VchCode, T2.VchDate, T2.VchType, T2.VchNo, M.Name, M.CodeString, T2.Value1, "
-                           "T1.Narration1, T1.Narration2 FROM (Trans2 AS T2 INNER JOIN Master AS M ON T2.MasterCode1 = M.Code) "
-                           "INNER JOIN Trans1 AS T1 ON T2.VchCode = T1.VchCode WHERE ") +
+            QStringLiteral(
+                "SELECT T2.VchCode, T2.VchDate, T2.VchType, T2.VchNo, M.Name, M.CodeString, T2.Value1, "
+                "T1.Narration1, T1.Narration2 FROM (Trans2 AS T2 INNER JOIN Master AS M ON T2.MasterCode1 = "
+                "M.Code) "
+                "INNER JOIN Trans1 AS T1 ON T2.VchCode = T1.VchCode WHERE ") +
                 where +
-                QStringLiteral(" ORDER BY T2.VchDate, T2.VchType, T1.AutoVchNo, T2.VchNo, T2.VchCode, T2.SrNumber"),
+                QStringLiteral(
+                    " ORDER BY T2.VchDate, T2.VchType, T1.AutoVchNo, T2.VchNo, T2.VchCode, T2.SrNumber"),
             params, dbCursor::ForwardOnly);
         File::Writer out(m_result.path);
         if (!out.open())
@@ -677,7 +711,8 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
             const QString kind = KindOfType(first.type);
             const bool sale = kind == QLatin1String("Sale");
             const bool purchase = kind == QLatin1String("Purc");
-            const bool asTransfer = first.cash && rows.size() >= 2 && ((sale && bSaleAsRcpt) || (purchase && bPurcAsPymt));
+            const bool asTransfer =
+                first.cash && rows.size() >= 2 && ((sale && bSaleAsRcpt) || (purchase && bPurcAsPymt));
             if (asTransfer) {
                 // The head line posts the second row; the cash row closes the voucher.
                 const QString cashName = sale ? CashSaleAccount : CashPurchaseAcc;

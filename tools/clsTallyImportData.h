@@ -27,7 +27,8 @@ class clsTallyImportData
 {
 public:
     // The option for records that already exist.
-    enum ExistingOption {
+    enum ExistingOption
+    {
         // Masters: add the opening balance to the account's; vouchers: import anyway.
         Combine = 1,
         Ignore = 2,
@@ -91,8 +92,9 @@ public:
     bool ExportMasters(const QString& strFileName, bool bIncludeOpeing, quint8 btMasterType);
     // btVoucherType 0: every type. btExportPrevious changes nothing: no export is recorded.
     bool ExportVouchers(const QString& strFileName, bool btExportPrevious, quint8 btVoucherType,
-                        const QString& CashSaleAccount, const QString& CashPurchaseAcc, const QDate& dtStartingDate,
-                        const QDate& dtEndingDate, bool bSaleAsRcpt, bool bPurcAsPymt);
+                        const QString& CashSaleAccount, const QString& CashPurchaseAcc,
+                        const QDate& dtStartingDate, const QDate& dtEndingDate, bool bSaleAsRcpt,
+                        bool bPurcAsPymt);
 
     // The opening balance of an account: mode 0 sets it, mode 1 adds to it, through the
     // account's own save (its D1, the year's opening row and the running total move together).
@@ -112,7 +114,8 @@ public:
     // The masters of lines into the open company under the option; faults (a new account
     // whose group is missing, a save refused) are added to faults. Call inside the run's
     // transaction; false when anything failed (the caller rolls back).
-    bool WriteMasters(dbConnection& db, const QList<MasterLine>& lines, long option, QList<clsTallyFile::Fault>& faults);
+    bool WriteMasters(dbConnection& db, const QList<MasterLine>& lines, long option,
+                      QList<clsTallyFile::Fault>& faults);
     // Resolves every posting's account (an account of the company by name or alias); a name
     // that is no account is a fault.
     bool ResolveAccounts(dbConnection& db, QList<Voucher>& vouchers, QList<clsTallyFile::Fault>& faults);
@@ -127,9 +130,14 @@ private:
     bool Run(const QString& procedure, const QString& logName, bool appendLog, const QString& heading,
              const QList<clsTallyFile::Fault>& readFaults,
              const std::function<bool(dbConnection&, QList<clsTallyFile::Fault>&)>& write);
-    void Refuse(const QString& logName, bool appendLog, const QString& heading, const QList<clsTallyFile::Fault>& faults);
+    void Refuse(const QString& logName, bool appendLog, const QString& heading,
+                const QList<clsTallyFile::Fault>& faults);
     static void WriteLog(const QString& logName, bool append, const QStringList& lines);
     static QString UserName();
+    // Reads the file whole (clsTallyFile::ReadLines) and hands each line to take with its
+    // number, counted from 1; nothing when the file is refused. The lines read.
+    static QStringList ReadEach(const QString& path, QList<clsTallyFile::Fault>& faults,
+                                const std::function<void(int, const QString&)>& take);
     // The log's heading of a run: what it did, from which file, when and by whom.
     static QString LogHeading(const char* what, const QString& path);
 

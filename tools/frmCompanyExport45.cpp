@@ -24,8 +24,18 @@ namespace {
 
 const QString kModule = QStringLiteral("frmCompanyExport45");
 
-enum Field { FileName = 0, Kinds = 1, Question = 2, CashSale = 3, StartDate = 4, EndDate = 5, CashPurchase = 6,
-             SaleAsReceipt = 7, PurchaseAsPayment = 8 };
+enum Field
+{
+    FileName = 0,
+    Kinds = 1,
+    Question = 2,
+    CashSale = 3,
+    StartDate = 4,
+    EndDate = 5,
+    CashPurchase = 6,
+    SaleAsReceipt = 7,
+    PurchaseAsPayment = 8
+};
 
 bool EndsWithSdf(const QString& name)
 {
@@ -47,15 +57,20 @@ frmCompanyExport45::frmCompanyExport45(QWidget* parent)
              TwipRect(120, 615, 4800, 300));
     SmartTextBox* question = AddText(Question, QStringLiteral("Y"), TwipRect(5010, 615, 1080, 300));
     question->setText(QStringLiteral("Yes"));
-    AddLabel(QStringLiteral("lblLabel_1"), QStringLiteral("Export Master Types"), TwipRect(120, 1020, 2900, 300));
+    AddLabel(QStringLiteral("lblLabel_1"), QStringLiteral("Export Master Types"),
+             TwipRect(120, 1020, 2900, 300));
     SmartTextBox* kinds = AddCombo(Kinds, TwipRect(3060, 1020, 3030, 300), 900, 3);
-    AddLabel(QStringLiteral("lblLabel_3"), QStringLiteral("Account for Cash Sale"), TwipRect(120, 1470, 2250, 300));
+    AddLabel(QStringLiteral("lblLabel_3"), QStringLiteral("Account for Cash Sale"),
+             TwipRect(120, 1470, 2250, 300));
     SmartTextBox* cashSale = AddText(CashSale, QStringLiteral("P"), TwipRect(2430, 1470, 3000, 300));
-    AddLabel(QStringLiteral("lblLabel_7"), QStringLiteral("Trfr as Receipt Voucher"), TwipRect(90, 1830, 2300, 300));
+    AddLabel(QStringLiteral("lblLabel_7"), QStringLiteral("Trfr as Receipt Voucher"),
+             TwipRect(90, 1830, 2300, 300));
     SmartTextBox* asReceipt = AddText(SaleAsReceipt, QStringLiteral("Y"), TwipRect(2430, 1830, 780, 300));
-    AddLabel(QStringLiteral("lblLabel_6"), QStringLiteral("Account for Cash Purch"), TwipRect(120, 2205, 2250, 300));
+    AddLabel(QStringLiteral("lblLabel_6"), QStringLiteral("Account for Cash Purch"),
+             TwipRect(120, 2205, 2250, 300));
     SmartTextBox* cashPurchase = AddText(CashPurchase, QStringLiteral("P"), TwipRect(2430, 2205, 3000, 300));
-    AddLabel(QStringLiteral("lblLabel_8"), QStringLiteral("Trfr as Payment Voucher"), TwipRect(90, 2580, 2300, 300));
+    AddLabel(QStringLiteral("lblLabel_8"), QStringLiteral("Trfr as Payment Voucher"),
+             TwipRect(90, 2580, 2300, 300));
     SmartTextBox* asPayment = AddText(PurchaseAsPayment, QStringLiteral("Y"), TwipRect(2430, 2580, 780, 300));
     AddLabel(QStringLiteral("lblLabel_4"), QStringLiteral("Starting Date"), TwipRect(120, 3000, 2250, 300));
     SmartTextBox* start = AddText(StartDate, QStringLiteral("A"), TwipRect(2430, 3000, 1305, 300));
@@ -63,7 +78,8 @@ frmCompanyExport45::frmCompanyExport45(QWidget* parent)
     SmartTextBox* end = AddText(EndDate, QStringLiteral("A"), TwipRect(2430, 3405, 1305, 300));
     QPushButton* button = AddButton(0, QStringLiteral("&Export"), TwipRect(4920, 3240, 1200, 420));
     vsfSmartCombo(Kinds)->raise();
-    QWidget* order[] = {file, question, kinds, cashSale, asReceipt, cashPurchase, asPayment, start, end, button};
+    QWidget* order[] = {file,         question,  kinds, cashSale, asReceipt,
+                        cashPurchase, asPayment, start, end,      button};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (int index : {FileName, StartDate, EndDate})
@@ -142,8 +158,8 @@ void frmCompanyExport45::CheckFormType()
     // Nine voucher types: the list is made long enough for them.
     list.setGeometry(list.x(), list.y(), list.width(), 2040 / Twips);
     list.setTag(QStringLiteral("7"));
-    for (const char* row : {"All Voucher Types|0", "Sales|9", "Purchase|2", "Payment|19", "Receipts|14", "Journal|16",
-                            "Contra|15", "Debit Note|17", "Credit Note|18"})
+    for (const char* row : {"All Voucher Types|0", "Sales|9", "Purchase|2", "Payment|19", "Receipts|14",
+                            "Journal|16", "Contra|15", "Debit Note|17", "Credit Note|18"})
         list.AddItem(QString::fromLatin1(row));
     txtSmartText(CashSale)->setText(orDefault(remembered("AccName", "ExpCashSale"), "Cash Sale"));
     txtSmartText(CashPurchase)->setText(orDefault(remembered("AccName", "ExpCashPurch"), "Cash Purchase"));
@@ -206,8 +222,9 @@ bool frmCompanyExport45::txtSmartText_ValidateFileName()
     }
     // The question asks about the very file the export would replace.
     if (target.exists())
-        return modGloble::ShowMessage(QStringLiteral("File Allready Existing !!!\r\nDo You Want Over Write It ???"),
-                                      clsInformation::IconStop, clsInformation::StyleYesNo) == 0;
+        return modGloble::ShowMessage(
+                   QStringLiteral("File Allready Existing !!!\r\nDo You Want Over Write It ???"),
+                   clsInformation::IconStop, clsInformation::StyleYesNo) == 0;
     return true;
 }
 
@@ -230,8 +247,9 @@ bool frmCompanyExport45::cmdSmartButton_Click()
         }
         const int code = ChosenCode();
         if (code < 0) {
-            modGloble::ShowMessage(m_formType == VouchersForm ? QStringLiteral("Please choose the voucher types to export.")
-                                                              : QStringLiteral("Please choose the masters to export."),
+            modGloble::ShowMessage(m_formType == VouchersForm
+                                       ? QStringLiteral("Please choose the voucher types to export.")
+                                       : QStringLiteral("Please choose the masters to export."),
                                    clsInformation::IconStop, clsInformation::StyleOk);
             txtSmartCombo(Kinds)->setFocus();
             return false;
@@ -248,19 +266,20 @@ bool frmCompanyExport45::cmdSmartButton_Click()
         } else {
             ShowBusy(QStringLiteral("Export Vouchers ...."));
             const auto text = [this](int index) { return txtSmartText(index)->text(); };
-            hub.SaveEntryConfigs({{QStringLiteral("FilePath"), QStringLiteral("ExpVoucher45"), file},
-                                  {QStringLiteral("AccName"), QStringLiteral("ExpCashSale"), text(CashSale)},
-                                  {QStringLiteral("AccName"), QStringLiteral("ExpCashPurch"), text(CashPurchase)},
-                                  {QStringLiteral("SaleAsRcpt"), QStringLiteral("ExpVoucher45"), text(SaleAsReceipt)},
-                                  {QStringLiteral("PurcAsPymt"), QStringLiteral("ExpVoucher45"), text(PurchaseAsPayment)},
-                                  {QStringLiteral("FromDate"), QStringLiteral("ExpVoucher45"), text(StartDate)},
-                                  {QStringLiteral("ToDate"), QStringLiteral("ExpVoucher45"), text(EndDate)}});
+            hub.SaveEntryConfigs(
+                {{QStringLiteral("FilePath"), QStringLiteral("ExpVoucher45"), file},
+                 {QStringLiteral("AccName"), QStringLiteral("ExpCashSale"), text(CashSale)},
+                 {QStringLiteral("AccName"), QStringLiteral("ExpCashPurch"), text(CashPurchase)},
+                 {QStringLiteral("SaleAsRcpt"), QStringLiteral("ExpVoucher45"), text(SaleAsReceipt)},
+                 {QStringLiteral("PurcAsPymt"), QStringLiteral("ExpVoucher45"), text(PurchaseAsPayment)},
+                 {QStringLiteral("FromDate"), QStringLiteral("ExpVoucher45"), text(StartDate)},
+                 {QStringLiteral("ToDate"), QStringLiteral("ExpVoucher45"), text(EndDate)}});
             const QDate start = modEntryFunction::TextBox_Get(*txtSmartText(StartDate)).toDate();
             const QDate end = modEntryFunction::TextBox_Get(*txtSmartText(EndDate)).toDate();
-            done = exchange.ExportVouchers(file, question, quint8(code), text(CashSale).trimmed(),
-                                           text(CashPurchase).trimmed(), start, end,
-                                           modEntryFunction::TextBox_Get(*txtSmartText(SaleAsReceipt)).toBool(),
-                                           modEntryFunction::TextBox_Get(*txtSmartText(PurchaseAsPayment)).toBool());
+            done = exchange.ExportVouchers(
+                file, question, quint8(code), text(CashSale).trimmed(), text(CashPurchase).trimmed(), start,
+                end, modEntryFunction::TextBox_Get(*txtSmartText(SaleAsReceipt)).toBool(),
+                modEntryFunction::TextBox_Get(*txtSmartText(PurchaseAsPayment)).toBool());
         }
         HideBusy();
         cmdSmartButton(0)->setEnabled(false);

@@ -43,11 +43,16 @@ QString TypedPath(const QString& typed)
 QString JobCaption(int formType)
 {
     switch (formType) {
-    case 51: return QStringLiteral("Import Masters from Tally v4.5");
-    case 52: return QStringLiteral("Import Vouchers from Tally v4.5");
-    case 61: return QStringLiteral("Import Masters from Tally XML");
-    case 62: return QStringLiteral("Import Vouchers from Tally v5.4");
-    default: return QStringLiteral("Set Data Directory");
+    case 51:
+        return QStringLiteral("Import Masters from Tally v4.5");
+    case 52:
+        return QStringLiteral("Import Vouchers from Tally v4.5");
+    case 61:
+        return QStringLiteral("Import Masters from Tally XML");
+    case 62:
+        return QStringLiteral("Import Vouchers from Tally v5.4");
+    default:
+        return QStringLiteral("Set Data Directory");
     }
 }
 
@@ -73,8 +78,9 @@ frmCompanyRestore::frmCompanyRestore(QWidget* parent)
     heading->setFont(headingFont);
     SmartTextBox* path = AddText(0, QStringLiteral("P"), TwipRect(780, 900, 5295, 300));
     connect(path, &SmartTextBox::Validate, this, [this](bool& cancel) { txtSmartText_Validate(cancel); });
-    QLabel* optionCaption = AddLabel(QStringLiteral("lblLabel_1"), QStringLiteral("If Masters All Ready Exist then :"),
-                                     TwipRect(540, 915, 2500, 300));
+    QLabel* optionCaption =
+        AddLabel(QStringLiteral("lblLabel_1"), QStringLiteral("If Masters All Ready Exist then :"),
+                 TwipRect(540, 915, 2500, 300));
     optionCaption->hide();
     SmartTextBox* option = AddCombo(1, TwipRect(3060, 915, 3030, 300), 900, 3);
     option->hide();
@@ -98,8 +104,8 @@ int frmCompanyRestore::exec()
 {
     if (m_formType != DataDirectoryForm && !(Importing() && Runner())) {
         // The other Tally imports come with the rest of the Tally exchange.
-        modGloble::ShowMessage(clsWindowOpener::NotAvailableText(JobCaption(m_formType)), clsInformation::IconWarning,
-                               clsInformation::StyleOk);
+        modGloble::ShowMessage(clsWindowOpener::NotAvailableText(JobCaption(m_formType)),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
         return QDialog::Rejected;
     }
     return QDialog::exec();
@@ -150,11 +156,13 @@ void frmCompanyRestore::CheckFormType()
     QString remembered = DataManager().GetEntryConfig(QStringLiteral("FilePath"), ConfigKey()).trimmed();
     if (remembered.isEmpty())
         remembered = QDir(ProgramFolder::path())
-                         .filePath(masters ? QStringLiteral("Tally/Data/LEDLIST.SDF") : QStringLiteral("Tally/Data/DAYBOOK.SDF"));
+                         .filePath(masters ? QStringLiteral("Tally/Data/LEDLIST.SDF")
+                                           : QStringLiteral("Tally/Data/DAYBOOK.SDF"));
     txtSmartText(0)->setText(remembered);
     MoveDown(heading, -250);
     MoveDown(txtSmartText(0), -400);
-    lblLabel(1)->setText(masters ? QStringLiteral("If Masters Allready Existing") : QStringLiteral("If Vouchers Allready Exist"));
+    lblLabel(1)->setText(masters ? QStringLiteral("If Masters Allready Existing")
+                                 : QStringLiteral("If Vouchers Allready Exist"));
     lblLabel(1)->show();
     txtSmartCombo(1)->show();
     SmartComboList& list = *vsfSmartCombo(1);
@@ -214,7 +222,8 @@ bool frmCompanyRestore::cmdSmartButton_Click()
             return false;
         }
         DataManager().SetDataDirectory(folder);
-        modGloble::ShowMessage(QStringLiteral("Change Data Directory"), clsInformation::IconWarning, clsInformation::StyleOk);
+        modGloble::ShowMessage(QStringLiteral("Change Data Directory"), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
         accept();
         return true;
     } catch (...) {
@@ -244,7 +253,8 @@ bool frmCompanyRestore::RunImport()
     }
     if (!Runner())
         return false;
-    ShowBusy(m_formType == MastersForm ? QStringLiteral("Import Master Names ....") : QStringLiteral("Import Vouchers ...."));
+    ShowBusy(m_formType == MastersForm ? QStringLiteral("Import Master Names ....")
+                                       : QStringLiteral("Import Vouchers ...."));
     QString summary;
     const bool done = Runner()(m_formType, path, option, summary);
     HideBusy();
