@@ -557,14 +557,33 @@ void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& v
 
 // ---- exports -------------------------------------------------------------------------------
 
-bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bIncludeOpeing, quint8 btMasterType)
+bool clsTallyImportData::Export(const QString& procedure, const QString& fileName,
+                                const std::function<void(dbConnection*, clsTallyFile::Writer&)>& write)
 {
     m_result = Result();
-    m_result.path = File::ExportPath(strFileName);
+    m_result.path = File::ExportPath(fileName);
     try {
         dbConnection* db = modVoucherPosting::Connection();
         if (!db)
             return false;
+        File::Writer out(m_result.path);
+        if (!out.open())
+            throw dvError(75, QStringLiteral("Path/File access error: ") + m_result.path, kObject);
+        write(db, out);
+        if (!out.commit())
+            throw dvError(75, QStringLiteral("Path/File access error: ") + out.errorString(), kObject);
+        m_result.completed = true;
+        return true;
+    } catch (...) {
+        // The file keeps its old contents (or stays away): nothing was renamed.
+        DataManager().Error().ErrorHandler(kObject, procedure);
+    }
+    return false;
+}
+
+bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bIncludeOpeing, quint8 btMasterType)
+{
+    return Export(QStringLiteral("ExportMasters"), strFileName, [&](dbConnection* db, File::Writer& out) {
         const clsCompany* company = OpenCompany();
         const QDate yearEnd = company ? company->FinYearTo() : QDate();
         // The profit and loss group and everything under it stay behind.
@@ -587,9 +606,6 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
                 "LEFT JOIN Trans21 AS T ON (T.MasterCode = M1.Code AND T.S1 = ? AND T.S2 = ?) WHERE ") +
                 where + QStringLiteral(" ORDER BY M1.CodeString"),
             params, dbCursor::ForwardOnly);
-        File::Writer out(m_result.path);
-        if (!out.open())
-            throw dvError(75, QStringLiteral("Path/File access error: ") + m_result.path, kObject);
         for (; !rs->isEOF(); rs->MoveNext()) {
             const bool group = rs->intValue(0) == kGroup;
             File::Line line;
@@ -614,14 +630,7 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
             if (++m_result.lines % 1000 == 0)
                 StepBusy(QStringLiteral("Export Master Names ... %1").arg(m_result.lines));
         }
-        if (!out.commit())
-            throw dvError(75, QStringLiteral("Path/File access error: ") + out.errorString(), kObject);
-        m_result.completed = true;
-        return true;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("ExportMasters"));
-    }
-    return false;
+    });
 }
 
 bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExportPrevious,
@@ -630,12 +639,7 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
                                         const QDate& dtEndingDate, bool bSaleAsRcpt, bool bPurcAsPymt)
 {
     Q_UNUSED(btExportPrevious);
-    m_result = Result();
-    m_result.path = File::ExportPath(strFileName);
-    try {
-        dbConnection* db = modVoucherPosting::Connection();
-        if (!db)
-            return false;
+    return Export(QStringLiteral("ExportVouchers"), strFileName, [&](dbConnection* db, File::Writer& out) {
         const QString cashPath = MasterObject().GetMasterCodeString(
             kGroup, DataManager().Constants().ACCOUNT_GROUP_CASH_IN_HAND());
         QString where = QStringLiteral("T2.VchDate >= ? AND T2.VchDate <= ? AND T2.RecType = ?");
@@ -654,9 +658,6 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
                 QStringLiteral(
                     " ORDER BY T2.VchDate, T2.VchType, T1.AutoVchNo, T2.VchNo, T2.VchCode, T2.SrNumber"),
             params, dbCursor::ForwardOnly);
-        File::Writer out(m_result.path);
-        if (!out.open())
-            throw dvError(75, QStringLiteral("Path/File access error: ") + m_result.path, kObject);
 
         struct Row
         {
@@ -753,12 +754,5 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
             rows.push_back(std::move(row));
         }
         writeVoucher();
-        if (!out.commit())
-            throw dvError(75, QStringLiteral("Path/File access error: ") + out.errorString(), kObject);
-        m_result.completed = true;
-        return true;
-    } catch (...) {
-        DataManager().Error().ErrorHandler(kObject, QStringLiteral("ExportVouchers"));
-    }
-    return false;
+    });
 }

@@ -130,6 +130,9 @@ private:
     bool Run(const QString& procedure, const QString& logName, bool appendLog, const QString& heading,
              const QList<clsTallyFile::Fault>& readFaults,
              const std::function<bool(dbConnection&, QList<clsTallyFile::Fault>&)>& write);
+    // Writes an export's file through write under the file-name rule, completed or not at all.
+    bool Export(const QString& procedure, const QString& fileName,
+                const std::function<void(dbConnection*, clsTallyFile::Writer&)>& write);
     void Refuse(const QString& logName, bool appendLog, const QString& heading,
                 const QList<clsTallyFile::Fault>& faults);
     static void WriteLog(const QString& logName, bool append, const QStringList& lines);
