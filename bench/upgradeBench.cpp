@@ -62,7 +62,11 @@ void upgradeBenchRun(benchmark::State& state, dbConnection& db)
     std::vector<qint64> stepTimes;
     state.ResumeTiming();
     clock.start();
-    const auto result = clsDatabaseUpgrade::Run(db, [&] { stepTimes.push_back(clock.restart()); });
+    const auto result = clsDatabaseUpgrade::Run(db, [&](const QString& text) {
+        // A step's own busy text comes before it runs; the empty one ends it.
+        if (text.isEmpty())
+            stepTimes.push_back(clock.restart());
+    });
     state.PauseTiming();
     if (!result.ok)
         state.SkipWithError(result.reason.toStdString().c_str());

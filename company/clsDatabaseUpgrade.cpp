@@ -762,7 +762,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {51, "sales man column of vouchers", stepSalesManColumn},
         {51, "shortcut, document-format and named-settings tables", stepShortcutFormatAndSettingsTables},
         {51, "line, settings and tax columns", stepLineAndHeaderColumns},
-        {51, "prices of opening stock", stepOpeningStockPrices},
+        {51, "prices of opening stock", stepOpeningStockPrices, "Updating ..."},
         {51, "group position, line narration, narration widths and tax type", stepGroupPositionNarrationAndTaxType},
         {51, "user passwords and types", stepUserPasswordsAndType},
         {51, "detail-line and serial-number tables", stepDetailAndSerialTables},
@@ -808,7 +808,8 @@ QString clsDatabaseUpgrade::ReadStamp(dbConnection& connection, const QString& k
         .trimmed();
 }
 
-clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db, const std::function<void()>& stepBusy)
+clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db,
+                                                   const std::function<void(const QString& text)>& stepBusy)
 {
     Result result;
     const auto stamp = [&](const char* key) { return StampNumber(ReadStamp(db, QLatin1String(key))); };
@@ -837,10 +838,12 @@ clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db, const std::
                     if (revision >= step.before)
                         continue;
                     running = QString::fromUtf8(step.name);
+                    if (stepBusy && step.busyText)
+                        stepBusy(QString::fromUtf8(step.busyText));
                     step.run(db);
                     result.upgraded = true;
                     if (stepBusy)
-                        stepBusy();
+                        stepBusy(QString());
                 }
                 running.clear();
                 if (stamp("Revision") < CurrentRevision()) {
