@@ -1,11 +1,10 @@
+#include "LabelSheetStep.h"
 #include "MainWindowFixture.h"
 
-#include "ScrollImgBox.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureInventory.h"
 #include "db/dbRecordset.h"
 #include "frmMasterItemBarCode.h"
-#include "frmPrintBarCode.h"
 #include "frmTransProduction.h"
 #include "modProductionColumns.h"
 
@@ -136,12 +135,7 @@ TEST_F(ProductionMenuTest, AltBOfAStoredVoucherListsItsItemsForLabelsAndPrintsTh
                                     listed << items->Grid()->TextMatrix(r, 2);
                                 pressKey(w, Qt::Key_F12);
                             },
-                            [&](QWidget* w) {
-                                auto* sheet = qobject_cast<frmPrintBarCode*>(w);
-                                ASSERT_NE(sheet, nullptr);
-                                page = sheet->Scroller()->Picture();
-                                pressEscTwice(w);
-                            },
+                            LabelSheetStep(page),
                             [&](QWidget* w) {
                                 ASSERT_NE(qobject_cast<frmMasterItemBarCode*>(w), nullptr);
                                 pressEscTwice(w);
