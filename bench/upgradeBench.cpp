@@ -123,6 +123,9 @@ void UpgradeFromRevisionZero(benchmark::State& state)
     upgradeBenchFrom(state, 0, [&](dbConnection& db) {
         upgradeBenchDropKeys(db);
         dbCatalog& catalog = db.catalog();
+        // The report indexes came with this program's own releases, long after.
+        for (const clsCompanySchema::Key& index : clsCompanySchema::ReportIndexes())
+            catalog.dropIndex(index.table, index.name);
         // The inventory-effect columns go with every index that holds one.
         const QStringList effects{QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("I3")};
         for (const dbCatalog::Index& index : catalog.indexes(QStringLiteral("Trans2")))

@@ -69,10 +69,13 @@ void upgradeCreateMissing(dbConnection& db, const QString& table)
 
 // --- Data repairs of older releases ---------------------------------------------------
 
+// Both old record types in one pass over the voucher lines.
 void stepRecordTypes(dbConnection& db)
 {
-    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET RecType = %1 WHERE RecType = 3").arg(kSundryLine));
-    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET RecType = %1 WHERE RecType = 4").arg(kOrderLine));
+    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET RecType = CASE RecType WHEN 3 THEN %1 ELSE %2 END "
+                                  "WHERE RecType IN (3, 4)")
+                       .arg(kSundryLine)
+                       .arg(kOrderLine));
 }
 
 void stepDiscountAmounts(dbConnection& db)
