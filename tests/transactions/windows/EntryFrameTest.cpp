@@ -3,6 +3,7 @@
 
 #include "clsConfigFeature.h"
 #include "clsInvoiceDialogs.h"
+#include "frmTransInvAdd.h"
 #include "frmTransProduction.h"
 #include "modProductionColumns.h"
 
@@ -18,9 +19,11 @@ protected:
     {
         CarrierWindowTest::SetUp();
         frmTransProduction::Register();
+        frmTransInvAdd::Register();
     }
     void TearDown() override
     {
+        clsWindowOpener::Unregister(QStringLiteral("frmTransInvAdd"));
         clsWindowOpener::Unregister(QStringLiteral("frmTransProduction"));
         CarrierWindowTest::TearDown();
     }
@@ -38,34 +41,35 @@ protected:
                 w->close();
         }});
         QVariantMap properties{{QStringLiteral("FormType"), formType}};
-        EXPECT_TRUE(clsWindowOpener::Open(formType == 34 ? QStringLiteral("frmTransCarrier")
-                                                         : QStringLiteral("frmTransProduction"),
-                                          properties, nullptr));
+        const QString kind = formType == 34 ? QStringLiteral("frmTransCarrier")
+                             : formType == 6 ? QStringLiteral("frmTransProduction")
+                                             : QStringLiteral("frmTransInvAdd");
+        EXPECT_TRUE(clsWindowOpener::Open(kind, properties, nullptr));
     }
 };
 
-// A grid with totals and the labels under two of its columns.
+// A grid with totals and the labels under its quantity and amount columns.
 struct EfTotals
 {
     int formType;
     const char* grid;
+    int qty;
     int qtyLabel;
+    int amount;
     int amountLabel;
 };
-constexpr int efQty = modCarrierColumns::Item::Qty;
 constexpr int efName = modCarrierColumns::Item::ItemName;
-static_assert(efQty == modProductionColumns::Item::Qty && efName == modProductionColumns::Item::ItemName);
+static_assert(efName == modProductionColumns::Item::ItemName && efName == carCol::Item::ItemName);
 
 const EfTotals efTotalsCases[] = {
-    {6, "vsfItemDetail_0", modProductionColumns::Label::ProducedQty, modProductionColumns::Label::ProducedAmount},
-    {6, "vsfItemDetail_1", modProductionColumns::Label::RawQty, modProductionColumns::Label::RawAmount},
-    {34, "vsfItemDetail", carCol::Label::QtyTotal, carCol::Label::ItemTotal},
+    {6, "vsfItemDetail_0", modProductionColumns::Item::Qty, modProductionColumns::Label::ProducedQty,
+     modProductionColumns::Item::Amount, modProductionColumns::Label::ProducedAmount},
+    {6, "vsfItemDetail_1", modProductionColumns::Item::Qty, modProductionColumns::Label::RawQty,
+     modProductionColumns::Item::Amount, modProductionColumns::Label::RawAmount},
+    {34, "vsfItemDetail", modCarrierColumns::Item::Qty, carCol::Label::QtyTotal, modCarrierColumns::Item::Amount,
+     carCol::Label::ItemTotal},
+    {9, "vsfItemDetail", carCol::Item::Qty, carCol::Label::QtyTotal, carCol::Item::Amount, carCol::Label::ItemTotal},
 };
-
-int efAmountColumn(int formType)
-{
-    return formType == 34 ? int(modCarrierColumns::Item::Amount) : int(modProductionColumns::Item::Amount);
-}
 
 // How far the label's right edge stands from its column's right edge, in the window's pixels.
 int efOffset(QWidget& window, VSFlexGrid& grid, int column, int label)
@@ -92,17 +96,16 @@ TEST_F(EntryFrameTest, TotalsStayUnderTheirColumnsWhenAColumnIsResizedAndTheGrid
         efInWindow(c.formType, [&](frmTransEntryWindow& window) {
             auto* grid = window.findChild<VSFlexGrid*>(QString::fromLatin1(c.grid));
             ASSERT_NE(grid, nullptr);
-            const int amount = efAmountColumn(c.formType);
             const auto offsets = [&] {
-                return std::pair{efOffset(window, *grid, efQty, c.qtyLabel), efOffset(window, *grid, amount, c.amountLabel)};
+                return std::pair{efOffset(window, *grid, c.qty, c.qtyLabel), efOffset(window, *grid, c.amount, c.amountLabel)};
             };
             EXPECT_EQ(offsets(), std::pair(0, 0)) << "as opened";
 
             QLabel* amountTotal = window.findChild<QLabel*>(QStringLiteral("lblLabel_%1").arg(c.amountLabel));
             const int amountBefore = amountTotal->mapTo(&window, QPoint(0, 0)).x();
-            const int qtyWidth = grid->ColWidth(efQty);
-            GridMouse::DragColumnEdge(*grid, efQty, 40);
-            ASSERT_EQ(grid->ColWidth(efQty), qtyWidth + 40 * VSFlexGrid::TwipsPerPixel);
+            const int qtyWidth = grid->ColWidth(c.qty);
+            GridMouse::DragColumnEdge(*grid, c.qty, 40);
+            ASSERT_EQ(grid->ColWidth(c.qty), qtyWidth + 40 * VSFlexGrid::TwipsPerPixel);
             EXPECT_EQ(offsets(), std::pair(0, 0)) << "after the resize";
             EXPECT_EQ(amountTotal->mapTo(&window, QPoint(0, 0)).x(), amountBefore + 40);
 
@@ -129,7 +132,8 @@ TEST_F(EntryFrameTest, AColumnTheUserResizesIsStoredForTheTypeAndTheNextWindowSh
         int columns;
     } cases[] = {{6, "vsfItemDetail_0", 0, modProductionColumns::Item::Cols},
                  {6, "vsfItemDetail_1", 1, modProductionColumns::Item::Cols},
-                 {34, "vsfItemDetail", 1, modCarrierColumns::Item::Cols}};
+                 {34, "vsfItemDetail", 1, modCarrierColumns::Item::Cols},
+                 {9, "vsfItemDetail", 1, carCol::Item::Cols}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grid);
         db().execute("DELETE FROM GridConfig");
@@ -139,8 +143,8 @@ TEST_F(EntryFrameTest, AColumnTheUserResizesIsStoredForTheTypeAndTheNextWindowSh
         efInWindow(c.formType, [&](frmTransEntryWindow& window) {
             auto* grid = window.findChild<VSFlexGrid*>(QString::fromLatin1(c.grid));
             ASSERT_NE(grid, nullptr);
-            GridMouse::DragColumnEdge(*grid, efQty, 30);
-            resized = grid->ColWidth(efQty);
+            GridMouse::DragColumnEdge(*grid, efName, 30);
+            resized = grid->ColWidth(efName);
             applyShown = window.Button(2)->isVisibleTo(&window);
         });
         EXPECT_FALSE(applyShown);
@@ -155,11 +159,11 @@ TEST_F(EntryFrameTest, AColumnTheUserResizesIsStoredForTheTypeAndTheNextWindowSh
         EXPECT_EQ(count(QStringLiteral("SELECT D1 FROM GridConfig WHERE Code = %1 AND SubCode = %2 AND CM1 = %3")
                             .arg(c.formType)
                             .arg(c.subCode)
-                            .arg(efQty)),
+                            .arg(efName)),
                   resized);
         int shown = 0;
         efInWindow(c.formType, [&](frmTransEntryWindow& window) {
-            shown = window.findChild<VSFlexGrid*>(QString::fromLatin1(c.grid))->ColWidth(efQty);
+            shown = window.findChild<VSFlexGrid*>(QString::fromLatin1(c.grid))->ColWidth(efName);
         });
         EXPECT_EQ(shown, resized);
     }
