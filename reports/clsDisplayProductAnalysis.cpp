@@ -331,7 +331,9 @@ std::optional<clsDisplayProductAnalysis::Rows> PaLoad(const char* procedure, int
         if (level < 1 || level > 5)
             return;
         if (level == 5) {
-            PaPass(db, family, level, codes, from, to, [&](PaFigures& f) {
+            // The items are the item pass's own keys: read item by item, not over the period's
+            // lines in date order.
+            PaPass(db, family, 0, codes, from, to, [&](PaFigures& f) {
                 R row;
                 row.setMasterCode(f.code);
                 row.setMasterName(f.name);
