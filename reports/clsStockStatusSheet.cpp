@@ -17,6 +17,9 @@ QString FormatOf(int decimals)
 // that 1.005 is 1.01), so that totals add what the lines show.
 double AtDecimals(double value, int decimals)
 {
+    // A whole number of up to 15 digits is already at any decimals.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return value;
     const double factor = std::pow(10.0, std::clamp(decimals, 0, 9));
     const double shifted = std::fabs(value) * factor + 0.5;
     if (!std::isfinite(shifted))
