@@ -330,25 +330,26 @@ std::optional<clsDisplayProductAnalysis::Rows> PaLoad(const char* procedure, int
     return modAccBooksRead::RunLoader<R::Rows>(kPaObject, procedure, [&](dbConnection& db, R::Rows& rows) {
         if (level < 1 || level > 5)
             return;
+        const auto add = [&](const PaFigures& f) {
+            R row;
+            row.setMasterCode(f.code);
+            row.setMasterName(f.name);
+            if (family == 1)
+                row.setMasterCodeString(f.codeString);
+            row.setOpeningQty(f.openingQty);
+            row.setOpeningAmt(f.openingAmt);
+            row.setPurchaseQty(f.purchaseQty);
+            row.setPurchaseAmt(f.purchaseAmt);
+            row.setSalesQty(f.salesQty);
+            row.setSalesAmt(f.salesAmt);
+            row.setClosingAmt(f.value);
+            row.setConsumptionAmt(f.consumption);
+            rows.push_back(std::move(row));
+        };
         if (level == 5) {
             // The items are the item pass's own keys: read item by item, not over the period's
             // lines in date order.
-            PaPass(db, family, 0, codes, from, to, [&](PaFigures& f) {
-                R row;
-                row.setMasterCode(f.code);
-                row.setMasterName(f.name);
-                if (family == 1)
-                    row.setMasterCodeString(f.codeString);
-                row.setOpeningQty(f.openingQty);
-                row.setOpeningAmt(f.openingAmt);
-                row.setPurchaseQty(f.purchaseQty);
-                row.setPurchaseAmt(f.purchaseAmt);
-                row.setSalesQty(f.salesQty);
-                row.setSalesAmt(f.salesAmt);
-                row.setClosingAmt(f.value);
-                row.setConsumptionAmt(f.consumption);
-                rows.push_back(std::move(row));
-            });
+            PaPass(db, family, 0, codes, from, to, add);
             return;
         }
         std::unordered_map<qint32, PaFigures> classes;
@@ -375,43 +376,29 @@ std::optional<clsDisplayProductAnalysis::Rows> PaLoad(const char* procedure, int
             double order;
             bool named;
             QByteArray name;
-            qint32 code;
-            QString codeString;
             const PaFigures* figures;
         };
         std::vector<Listed> listed;
         listed.reserve(classes.size());
-        for (const auto& [code, figures] : classes) {
+        for (auto& [code, figures] : classes) {
             auto rs = db.query(QStringLiteral("SELECT Name, CodeString, CM1 FROM Master WHERE Code = ?"), {code});
             if (rs->isEOF())
                 continue;
+            figures.code = code;
+            figures.name = rs->textValue(0);
+            figures.codeString = rs->textValue(1);
             listed.push_back({!sizes || !rs->isNull(2), sizes ? rs->doubleValue(2) : 0.0, !rs->isNull(0),
-                              rs->textValue(0).toUtf8(), code, rs->textValue(1), &figures});
+                              figures.name.toUtf8(), &figures});
         }
         // As the database would order them: no value first, numbers by value, texts by their
         // bytes.
         std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
-            return std::tie(a.ordered, a.order, a.named, a.name, a.code) <
-                   std::tie(b.ordered, b.order, b.named, b.name, b.code);
+            return std::tie(a.ordered, a.order, a.named, a.name, a.figures->code) <
+                   std::tie(b.ordered, b.order, b.named, b.name, b.figures->code);
         });
         rows.reserve(listed.size());
-        for (const Listed& l : listed) {
-            const PaFigures& f = *l.figures;
-            R row;
-            row.setMasterCode(l.code);
-            row.setMasterName(QString::fromUtf8(l.name));
-            if (family == 1)
-                row.setMasterCodeString(l.codeString);
-            row.setOpeningQty(f.openingQty);
-            row.setOpeningAmt(f.openingAmt);
-            row.setPurchaseQty(f.purchaseQty);
-            row.setPurchaseAmt(f.purchaseAmt);
-            row.setSalesQty(f.salesQty);
-            row.setSalesAmt(f.salesAmt);
-            row.setClosingAmt(f.value);
-            row.setConsumptionAmt(f.consumption);
-            rows.push_back(std::move(row));
-        }
+        for (const Listed& l : listed)
+            add(*l.figures);
     });
 }
 
