@@ -105,6 +105,7 @@ void clsStockStatusSheet::FillShadeSize(const clsDisplayStockStatus::Rows& rows,
 {
     const int dec = options.qtyDecimals;
     const bool blank = options.blankZeros;
+    // Every quantity cell below, empty for nothing when asked.
     const auto Quantity = [blank](double value, int decimals) {
         return clsStockStatusSheet::Quantity(value, decimals, blank);
     };
