@@ -40,8 +40,6 @@ Books& criteriaBooks()
             inventory->setSepDiscountColumn(true);
             inventory->setTransportDetail(true);
             made->company->ConfigSalesTax()->setSepTaxColumn(true);
-            if (qEnvironmentVariableIsSet("QC_TRY_INDEX"))
-                made->hub.CompanyConnection()->executeNative(qEnvironmentVariable("QC_TRY_INDEX"));
         }
         return made;
     }();
