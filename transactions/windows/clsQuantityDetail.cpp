@@ -82,3 +82,14 @@ void clsQuantityDetail::Clear()
     if (m_dialog)
         m_dialog->ClearStore();
 }
+
+void clsQuantityDetail::MoveRow(int from, int to)
+{
+    if (!m_dialog)
+        return;
+    VSFlexGrid& store = m_dialog->Store();
+    if (to < 1 || to >= store.Rows() || from >= store.Rows())
+        return;
+    for (int c = 0; c < frmTransInvQuantity::FieldCount && c < store.Cols(); ++c)
+        store.setTextMatrix(to, c, from < 1 ? QString() : store.TextMatrix(from, c));
+}

@@ -32,6 +32,9 @@ public:
     bool FromStore(int row, clsVoucherLineRecord& line) const;
     // A new voucher: the store emptied.
     void Clear();
+    // A line moved in the item grid (deleted, repeated or pushed down): its store row goes with
+    // it; from < 1 empties row to. Nothing without the dialog.
+    void MoveRow(int from, int to);
 
 private:
     QWidget* m_owner;

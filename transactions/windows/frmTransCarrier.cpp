@@ -162,16 +162,7 @@ frmTransCarrier::frmTransCarrier(QWidget* parent)
     m_calculation->setOptionsOf([](int) { return clsInvoiceCalcOptions::ForCarrier(OpenCompany()); });
     connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
     connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
-    // A double click on a line without an item offers Apply for the grid's widths.
-    connect(vsfItemDetail, &VSFlexGrid::DblClick, this, [this] {
-        if (vsfItemDetail->Row() >= 1 && vsfItemDetail->TextMatrix(vsfItemDetail->Row(), car::Item::ItemName).isEmpty())
-            Button(2)->show();
-    });
-    connect(vsfItemDetail, &VSFlexGrid::RowColChange, this, [this] {
-        const int r = vsfItemDetail->Row();
-        const double stock = r >= 1 ? modInvoiceCells::Number(vsfItemDetail->TextMatrix(r, car::Item::CurrentStock)) : 0;
-        Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(stock));
-    });
+    JoinCarrierGrids();
     m_dialogs = std::make_unique<clsInvoiceDialogs>(this);
     JoinRecords();
     JoinSideRecords();

@@ -77,8 +77,18 @@ protected:
     bool SaveSideRecords() override;
     bool DeleteSideRecords() override;
     void FinishSave() override;
+    // A line's quantity detail moves with the line.
+    void ItemLineMoved(VSFlexGrid& grid, int from, int to, bool repeated) override;
+    // Ctrl+L or Alt+L does what a double click does.
+    void ItemLedgerKey(VSFlexGrid& grid) override;
 
 private:
+    // The item grid's line keys (Delete, Alt+E, the stock ledger), its double click and stock
+    // label, and the party's balance on leaving the party (frmTransCarrierGrids.cpp).
+    void JoinCarrierGrids();
+    void vsfItemDetail_LineKeys(int& KeyCode, int Shift);
+    void vsfItemDetail_DblClick();
+    void vsfItemDetail_RowColChange();
     void BuildHead(QWidget* head);
     void LayoutItemGrid();
     void LoadLists();
