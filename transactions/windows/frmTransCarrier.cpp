@@ -441,20 +441,6 @@ void frmTransCarrier::SetEditCell(int row, int column)
     m_editCol = column;
 }
 
-bool frmTransCarrier::CommitPick(int Index, SmartTextBox& editor, SmartComboList& list)
-{
-    if (Index != col::Editor::Sundry)
-        return false;
-    CommitSundryPick(editor, list);
-    return true;
-}
-
-void frmTransCarrier::CommitNumber(int Index, SmartTextBox& editor)
-{
-    if (Index == col::Editor::SundryNumber)
-        CommitSundryNumber(editor);
-}
-
 SmartComboList* frmTransCarrier::CellEditorList(int index)
 {
     SmartComboList* list = vsfSmartCombo1.value(index);

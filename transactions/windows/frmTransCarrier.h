@@ -58,7 +58,9 @@ public:
 
 protected:
     int& SubGridLine() override { return m_subGridLine; }
-    void ApplyQuantityFormula(int) override {}
+    // A size or shade of the line is its free text; neither brings a price nor opens the other.
+    bool PriceBySizeWanted(const VSFlexGrid&, int) const override { return false; }
+    bool SizeOpensShade() const override { return false; }
     void SetEditCell(int row, int column) override;
     // The item list is loaded when first needed.
     SmartComboList* CellEditorList(int index) override;
@@ -92,6 +94,7 @@ private:
     void BuildHead(QWidget* head);
     void LayoutItemGrid();
     void LoadLists();
+    bool CommitItem(SmartTextBox& editor, SmartComboList& list);
     void ProposeNewVoucher();
     void ShowHints();
     void JoinRecords();

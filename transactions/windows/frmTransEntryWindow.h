@@ -351,6 +351,8 @@ protected:
     // Whether a size chosen for a line brings its price and MRP by size (the settings allowing):
     // on a new voucher, or on a line without a unit.
     virtual bool PriceBySizeWanted(const VSFlexGrid& grid, int row) const;
+    // A size chosen goes on to the line's shade (chosen from the list or the first one).
+    virtual bool SizeOpensShade() const { return true; }
     // The line's price and MRP in its size, then the line and the totals worked out.
     void LoadPriceBySize(VSFlexGrid& grid, int row);
     // A pop-up grid's current column shows in its heading.
