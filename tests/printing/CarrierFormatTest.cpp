@@ -120,6 +120,12 @@ TEST_F(CarrierFormatTest, EachInvoiceOfARangeTotalsOnlyItsOwnSundriesAndCancelle
     printer.setFromNumber(4);
     EXPECT_FALSE(printer.PrintInvoiceByFormat_Carrier(34, format));
     EXPECT_FALSE(printer.PrintInvoiceByFormat_Carrier(34, 0));
+    // A format whose design cannot be read is named and prints nothing: no half-written file.
+    printer.setFromNumber(0);
+    exec(QStringLiteral("Delete From DocFormat Where DocCode = %1").arg(format));
+    MessageScript messages;
+    EXPECT_FALSE(printer.PrintInvoiceByFormat_Carrier(34, format));
+    EXPECT_EQ(messages.texts(), QStringList{clsPrintInvoice::UnreadableFormatText(QStringLiteral("Range"))});
     EXPECT_EQ(printed(), QByteArray("older print"));
 }
 
