@@ -714,11 +714,14 @@ QString clsInvoiceFormatPrint::PartyFields(QString text) const
     if (text.contains(QLatin1String("<CUSTOMER_"))) {
         // The header is filled on the voucher's first row: its party row takes the voucher's
         // customer, any other row its own.
-        const bool accountRow = Column("RecType").toInt() == DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER();
-        const qint64 customer = accountRow ? m_voucher.customer : Column("CM8").toLongLong();
+        // A carrier invoice has no party row: only its header names the customer.
+        const qint64 rowCustomer = Carrier() ? 0 : Column("CM8").toLongLong();
+        const bool accountRow =
+            Carrier() || Column("RecType").toInt() == DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER();
+        const qint64 customer = accountRow ? m_voucher.customer : rowCustomer;
         if (customer == 0) {
             Put(QStringLiteral("<CUSTOMER_NAME"), text,
-                       Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", Column("CM8").toLongLong()));
+                rowCustomer == 0 ? QString() : Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", rowCustomer));
             for (const char* tag : {"<CUSTOMER_ADDRESS_LINE_1", "<CUSTOMER_ADDRESS_LINE_2", "<CUSTOMER_ADDRESS_LINE_3",
                                     "<CUSTOMER_TELEPHONE", "<CUSTOMER_EMAIL", "<CUSTOMER_MOBILE", "<CUSTOMER_PIN",
                                     "<CUSTOMER_CITY"})

@@ -106,14 +106,18 @@ TEST_F(CarrierFormatTest, EachInvoiceOfARangeTotalsOnlyItsOwnSundriesAndCancelle
     carAddLine(904, 1, "Void", "", "", 1, 1, 10, 10);
     exec("Update Trans2 Set RecType = RecType + 100 Where VchCode = 904");
     const long format = storeFormat(34, "Range", true, [](clsConfigDocDesignInv& d) {
-        d.setHeadder(QStringLiteral("<INVOICE_NUMBER>"));
+        d.setHeadder(QStringLiteral("<INVOICE_NUMBER>|<CUSTOMER_NAME>|"));
         d.setItemDetail(QStringLiteral("<ITEM_NAME>"));
         d.setBillSundry(QStringLiteral("<BILL_SUNDRY_NAME>"));
         d.setGrandTotal(QStringLiteral("sundries <BILL_SUNDRY_TOTAL_AMOUNT,6.2,R>"));
     });
+    // The customer of a cash sale is the header's, whatever its lines hold.
+    exec(QStringLiteral("Update Trans1 Set CM5 = %1 Where VchCode = 902").arg(kCustomer));
+    exec(QStringLiteral("Update Trans2 Set CM8 = %1 Where VchCode = 903").arg(kCustomer));
     printer.setPrintBy(QStringLiteral("CODE"));
     ASSERT_TRUE(printer.PrintInvoiceByFormat_Carrier(34, format));
-    EXPECT_EQ(printedLines(), QStringList({"C-902", "Cartons", "Freight", "sundries 100.00", "C-903", "Bales", "Freight", "sundries  50.00"}));
+    EXPECT_EQ(printedLines(), QStringList({"C-902|Asha Devi|", "Cartons", "Freight", "sundries 100.00", "C-903||", "Bales", "Freight",
+                           "sundries  50.00"}));
 
     // A range of cancelled invoices only, or no format, prints nothing and keeps the older file.
     writeProgramFile("Inv.tmp", "older print");

@@ -127,7 +127,7 @@ TEST_F(CarrierGridsTest, ALineOpensTheStockLedgerOfItsItemAndShowsItsStock)
     QString ledgerHeading;
     QStringList stockShown;
     bool applyOffered = false;
-    MessageScript answers({0});
+    MessageScript answers({0, 0});
     cgrInWindow(
         [&](frmTransCarrier& w) {
             VSFlexGrid& g = w.ItemGrid();
@@ -141,6 +141,9 @@ TEST_F(CarrierGridsTest, ALineOpensTheStockLedgerOfItsItemAndShowsItsStock)
             }
             // Ctrl+L on a line with an item opens the item's stock ledger.
             cgrKey(g, 1, cgrItem::Qty, Qt::Key_L, Qt::ControlModifier);
+            // A line moved up under the cursor by a delete shows its own stock at once.
+            cgrKey(g, 1, cgrItem::Qty, Qt::Key_Delete);
+            stockShown << stock->text();
             // On an empty line it offers Apply instead.
             cgrKey(g, 4, cgrItem::Qty, Qt::Key_L, Qt::AltModifier);
             applyOffered = !w.Button(2)->isHidden();
@@ -154,8 +157,9 @@ TEST_F(CarrierGridsTest, ALineOpensTheStockLedgerOfItsItemAndShowsItsStock)
         });
     EXPECT_EQ(ledgerHeading, "Item Name : Cartons");
     EXPECT_TRUE(applyOffered);
-    EXPECT_EQ(stockShown, (QStringList{"Current Stock = - 4.00", "Current Stock = - 4.00", "Current Stock = 1,250.50", ""}));
-    EXPECT_EQ(shown(answers), QStringList{"Do You Want Quit Now ???"});
+    EXPECT_EQ(stockShown, (QStringList{"Current Stock = - 4.00", "Current Stock = - 4.00", "Current Stock = 1,250.50", "",
+                                       "Current Stock = 1,250.50"}));
+    EXPECT_EQ(shown(answers), (QStringList{"     Delete Row Detail ???", "Do You Want Quit Now ???"}));
 }
 
 TEST_F(CarrierGridsTest, ASundryIsPickedAndItsAmountTypedInTheSundryGrid)

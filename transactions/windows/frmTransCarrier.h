@@ -51,6 +51,9 @@ public:
     // Empties the window for the next voucher, keeping the series, the date, the narration
     // (unless the settings clear it) and the sundry names with no amounts.
     void ClearControls();
+    // The totals worked out again; the stock label then follows the line now under the cursor
+    // (an item just entered, a line moved by a delete or an insert).
+    bool DoAmountCalculation() override;
     // The lines and sundries the header counts (handed on to its line and sundry records).
     int CountDetailRecords() const;
     // The code chosen in the "Account of" field where it is shown; 0 otherwise.

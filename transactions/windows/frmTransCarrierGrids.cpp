@@ -82,3 +82,10 @@ void frmTransCarrier::ItemLedgerKey(VSFlexGrid& /*grid*/)
 {
     vsfItemDetail_DblClick();
 }
+
+bool frmTransCarrier::DoAmountCalculation()
+{
+    const bool worked = frmTransEntryWindow::DoAmountCalculation();
+    vsfItemDetail_RowColChange();
+    return worked;
+}

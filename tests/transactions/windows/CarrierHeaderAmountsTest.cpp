@@ -1,5 +1,8 @@
 #include "CarrierFixture.h"
 
+#include "clsConfigFeatureInventory.h"
+#include "frmTransInvQuantity.h"
+
 #include <gtest/gtest.h>
 
 // The header's amounts of a carrier invoice: an item total of 10,000.00 holding 500.00 of tax
@@ -47,4 +50,33 @@ TEST_F(CarrierWindowTest, TheHeaderAmountsSplitTheBillWithoutCountingTheTaxTwice
         EXPECT_DOUBLE_EQ(db().scalar("SELECT D101 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), c.amount);
         EXPECT_DOUBLE_EQ(db().scalar("SELECT D102 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), c.billAmount);
     }
+}
+
+// With actual quantities kept apart, a deleted line takes its quantity detail with it: the
+// line moved up keeps its own actual quantity.
+TEST_F(CarrierWindowTest, ADeletedLineTakesItsActualQuantityWithIt)
+{
+    company->ConfigInventory()->setDiffActualBillQty(true);
+    const long code = carStoreVoucher();
+    MessageScript messages({0, 0});
+    carInWindow({{QStringLiteral("FormType"), 34}, {QStringLiteral("InvoiceCode"), int(code)}},
+                [&](frmTransCarrier& window) {
+                    ASSERT_NE(window.QuantityDetail().Dialog(), nullptr);
+                    VSFlexGrid& store = window.QuantityDetail().Dialog()->Store();
+                    store.setTextMatrix(2, frmTransInvQuantity::ActualQuantity, QStringLiteral("0.5"));
+                    VSFlexGrid& g = window.ItemGrid();
+                    g.setFocus();
+                    g.Select(1, carGrid::Item::Qty);
+                    QTest::keyClick(&g, Qt::Key_Delete);
+                    EXPECT_EQ(g.TextMatrix(1, carGrid::Item::ItemName), "Loading");
+                    EXPECT_TRUE(window.SaveCommand());
+                });
+    EXPECT_EQ(messages.texts().value(0), "     Delete Row Detail ???");
+    const auto rs = db().query("SELECT ShortNarr, Value1 FROM Trans2 WHERE VchCode = ? AND RecType = 6", {qint64(code)});
+    ASSERT_FALSE(rs->isEOF());
+    EXPECT_EQ(rs->Value(0).toString(), "Loading");
+    EXPECT_DOUBLE_EQ(rs->Value(1).toDouble(), 0.5);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->isEOF());
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D104 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), 0.5);
 }
