@@ -54,6 +54,10 @@ public:
     // The totals worked out again; the stock label then follows the line now under the cursor
     // (an item just entered, a line moved by a delete or an insert).
     bool DoAmountCalculation() override;
+    // A line's amount from its price and quantity when the price or the quantity column
+    // changed, rounded to the decimals the voucher-entry settings keep for item amounts; a
+    // change in any other column leaves the amount alone.
+    void DoItemAmountCalculation(int Row, int Col);
     // The lines and sundries the header counts (handed on to its line and sundry records).
     int CountDetailRecords() const;
     // The code chosen in the "Account of" field where it is shown; 0 otherwise.
@@ -84,6 +88,9 @@ protected:
     void FinishSave() override;
     // A line's quantity detail moves with the line.
     void ItemLineMoved(VSFlexGrid& grid, int from, int to, bool repeated) override;
+    // A quantity or a price typed into a line works out its amount (the cursor moves on as usual).
+    bool AfterQuantityCommitted(VSFlexGrid& grid, int row) override;
+    bool AfterPriceCommitted(VSFlexGrid& grid, int row) override;
     // Ctrl+L or Alt+L does what a double click does.
     void ItemLedgerKey(VSFlexGrid& grid) override;
 

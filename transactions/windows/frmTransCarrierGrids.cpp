@@ -1,10 +1,15 @@
 // The carrier window's item grid beyond the frame's entry: deleting and repeating lines, the
-// stock ledger of a line's item, the stock of the current line's item, and the party's balance.
+// stock ledger of a line's item, the stock of the current line's item, a line's amount from
+// its price and quantity, and the party's balance.
 #include "frmTransCarrier.h"
 #include "modCarrierColumns.h"
 #include "modInvoiceCells.h"
 
 #include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsDataManager.h"
+#include "clsString.h"
 #include "modCommon.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
@@ -88,4 +93,30 @@ bool frmTransCarrier::DoAmountCalculation()
     const bool worked = frmTransEntryWindow::DoAmountCalculation();
     vsfItemDetail_RowColChange();
     return worked;
+}
+
+void frmTransCarrier::DoItemAmountCalculation(int Row, int Col)
+{
+    namespace I = car::Item;
+    if (Col != I::Price && Col != I::Qty)
+        return;
+    VSFlexGrid& g = *vsfItemDetail;
+    const clsCompany* company = OpenCompany();
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    const double amount =
+        modInvoiceCells::Number(g.TextMatrix(Row, I::Price)) * modInvoiceCells::Number(g.TextMatrix(Row, I::Qty));
+    g.setTextMatrix(Row, I::Amount,
+                    DataManager().String1().RoundIt(amount, QStringLiteral("#0.00"), entry ? entry->RoundOffItemAmt() : 2));
+}
+
+bool frmTransCarrier::AfterQuantityCommitted(VSFlexGrid& /*grid*/, int row)
+{
+    DoItemAmountCalculation(row, car::Item::Qty);
+    return false;
+}
+
+bool frmTransCarrier::AfterPriceCommitted(VSFlexGrid& /*grid*/, int row)
+{
+    DoItemAmountCalculation(row, car::Item::Price);
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "CarrierFixture.h"
 
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureVoucherEntry.h"
 #include "frmTransInvQuantity.h"
 
 #include <gtest/gtest.h>
@@ -79,4 +80,31 @@ TEST_F(CarrierWindowTest, ADeletedLineTakesItsActualQuantityWithIt)
     rs->MoveNext();
     EXPECT_TRUE(rs->isEOF());
     EXPECT_DOUBLE_EQ(db().scalar("SELECT D104 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), 0.5);
+}
+
+// A price or a quantity changed works out the line's amount at the decimals the settings keep
+// for item amounts; another column leaves the amount alone.
+TEST_F(CarrierWindowTest, APriceOrAQuantityWorksOutTheLineAmount)
+{
+    struct Case
+    {
+        int decimals;
+        int column;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {0, carGrid::Item::Qty, "38.00"},
+        {2, carGrid::Item::Price, "37.50"},
+        {2, carGrid::Item::DiscPercent, "5.00"},
+    };
+    MessageScript messages({0});
+    carInNewWindow([&](frmTransCarrier& window) {
+        VSFlexGrid& g = window.ItemGrid();
+        for (const Case& c : cases) {
+            company->ConfigVoucherEntry()->setRoundOffItemAmt(c.decimals);
+            carKeyLines(g, {{"Cartons", "RK/7", "Boxes", "3", "12.50", "0", "5.00"}});
+            window.DoItemAmountCalculation(1, c.column);
+            EXPECT_EQ(g.TextMatrix(1, carGrid::Item::Amount), c.amount) << c.decimals << " " << c.column;
+        }
+    });
 }
