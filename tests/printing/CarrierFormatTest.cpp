@@ -184,3 +184,18 @@ TEST_F(CarrierFormatTest, TheTagsOfItemMasterColumnsPrintBlankAtTheirWidthsNever
     ASSERT_TRUE(carPrintOne(930, format));
     EXPECT_EQ(printedLines(), QStringList({"[      ][   ][    ][     ][  ][  ][   ][    ][  ][   ]"}));
 }
+
+TEST_F(CarrierFormatTest, ASingleLineKeepsTheVouchersValuesOnItsSecondLineAndItsTextsServeTheChallanTags)
+{
+    carAddVoucher(940, "C-940", 40, 0, "Fragile");
+    carAddLine(940, 1, "Cartons", "RK/7", "Boxes", 1, 1, 5, 5);
+    exec("Insert Into VchOtherInfo (VchCode, Transport) Values (940, 'Fast Cargo')");
+    const long format = storeFormat(34, "Second Line", true, [](clsConfigDocDesignInv& d) {
+        d.setItemDetail1(QStringLiteral("<ITEM_CHALLAN_NO>|<ITEM_CHALLAN_DATE>|<ITEM_SHORT_NARRATION>|"));
+        d.setItemDetail2(QStringLiteral("<INVOICE_NUMBER>|<TRANSPORT_NAME>|<INVOICE_NARRATION_2>|<ITEM_NAME,3>|"
+                                        "<ITEM_QTY,4>|"));
+        d.setItemDetail(QStringLiteral("<ITEM_NAME>"));
+    });
+    ASSERT_TRUE(carPrintOne(940, format));
+    EXPECT_EQ(printedLines(), QStringList({"RK/7|Boxes|Cartons|", "C-940|Fast Cargo|Fragile|   |    |"}));
+}
