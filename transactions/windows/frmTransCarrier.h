@@ -62,6 +62,12 @@ protected:
     bool PriceBySizeWanted(const VSFlexGrid&, int) const override { return false; }
     bool SizeOpensShade() const override { return false; }
     void SetEditCell(int row, int column) override;
+    // A quantity goes on to the unit while the line has none, else past it.
+    bool AfterQuantityCommitted(VSFlexGrid& grid, int row) override;
+    // The bar-code labels are a purchase's: a carrier invoice offers none.
+    bool BarCodesOffered() const override { return false; }
+    // The last vouchers of the series shown (all series where the series field is hidden).
+    long ShownSeriesCode() const override;
     // The item list is loaded when first needed.
     SmartComboList* CellEditorList(int index) override;
     int EditRow() const override { return m_editRow; }
@@ -79,6 +85,37 @@ protected:
     bool SaveSideRecords() override;
     bool DeleteSideRecords() override;
     void FinishSave() override;
+
+public:
+    // ---- the header fields (frmTransCarrierFields.cpp) ----
+    // Pick fields: F3 or Alt+C a new master of the field's kind, Alt+L the party's ledger,
+    // Ctrl+L its analysis; leaving one fills what follows from the choice.
+    void txtSmartCombo_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartCombo_LostFocus(int Index);
+    // Text fields: the date, number and narration keys and checks; leaving the long narration
+    // into the item grid offers the transport details first.
+    void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartText_LostFocus(int Index);
+    void txtSmartText_Validate(int Index, bool& Cancel);
+    // ---- the item grid's keys (frmTransCarrierKeys.cpp) ----
+    void vsfItemDetail_KeyDown(int& KeyCode, int Shift);
+    void vsfItemDetail_KeyPress(int& KeyAscii);
+
+private:
+    void JoinHeaderFields();
+    void JoinItemGrid();
+    // The list of a header pick field read again (after a master was made from the field).
+    void FillHeaderList(int Index);
+    // Into the item grid from the header: its first line's first entry column, after the
+    // transport details where the company keeps them.
+    void BeginItemEntry();
+    // The stock of the current line's item under the grid.
+    void ShowLineStock();
+
+public:
+    // A quantity or a price changed: the line's amount is their product at two decimals (the
+    // other money cells of a line are entered as they are).
+    void UpdateLineAmount(int Row, int Col) override;
 
 private:
     void BuildHead(QWidget* head);
