@@ -22,7 +22,12 @@ bool frmTransCarrier::CommitPick(int Index, SmartTextBox& editor, SmartComboList
     case col::Editor::Group: CommitGroup(editor, list); break;
     case col::Editor::Item: return CommitItem(editor, list);
     case col::Editor::Unit: CommitUnit(editor, list); break;
-    case col::Editor::Size: CommitSize(editor, list); break;
+    case col::Editor::Size:
+        CommitSize(editor, list);
+        // The keyboard comes back to the line, wherever the key that closed the list sent it.
+        if (!modGloble::SubMasterOpen())
+            vsfItemDetail->setFocus();
+        break;
     case col::Editor::Shade: CommitShade(editor, list); break;
     case col::Editor::Sundry:
         if (!modGloble::SubMasterOpen())
@@ -74,17 +79,19 @@ bool frmTransCarrier::CommitItem(SmartTextBox& editor, SmartComboList& list)
     if (m_editCol + 1 < g.Cols())
         g.setCol(m_editCol + 1);
     g.setRow(r);
+    vsfItemDetail_RowColChange();
     g.setTextMatrix(r, I::ItemName, name);
     g.ShowCell(r, m_editCol);
     CloseCellEditor(editor, &list);
     // The keyboard comes back to the line, wherever the key that closed the list sent it.
     g.setFocus();
 
-    SmartComboList* parties = ComboList(col::Header::Party);
-    long party = parties && parties->Row() >= 0 ? long(Number(parties->TextMatrix(parties->Row(), 1))) : 0;
+    long party = modInvoiceCells::Whole(PickColumn(col::Header::Party, 1));
     long item = long(Number(code));
     long type = m_formType;
     m_lines.LoadItemDetail(party, item, type);
+    // Where actual and billed quantities differ, the line's are asked at once.
+    m_quantities->Ask(r, {I::Qty, I::Price, I::Amount, I::DiscPercent}, m_master.OperationMode() == 1);
     DoAmountCalculation();
     return true;
 }

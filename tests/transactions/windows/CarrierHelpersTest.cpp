@@ -103,7 +103,7 @@ TEST_F(CarrierWindowTest, APriceOrAQuantityWorksOutTheLineAmount)
         for (const Case& c : cases) {
             company->ConfigVoucherEntry()->setRoundOffItemAmt(c.decimals);
             carKeyLines(g, {{"Cartons", "RK/7", "Boxes", "3", "12.50", "0", "5.00"}});
-            window.DoItemAmountCalculation(1, c.column);
+            window.UpdateLineAmount(1, c.column);
             EXPECT_EQ(g.TextMatrix(1, carGrid::Item::Amount), c.amount) << c.decimals << " " << c.column;
         }
     });
