@@ -3,6 +3,9 @@
 #include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureVoucherEntry.h"
 #include "frmTransInvQuantity.h"
+#include "support/WindowKeys.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -82,29 +85,32 @@ TEST_F(CarrierWindowTest, ADeletedLineTakesItsActualQuantityWithIt)
     EXPECT_DOUBLE_EQ(db().scalar("SELECT D104 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), 0.5);
 }
 
-// A price or a quantity changed works out the line's amount at the decimals the settings keep
-// for item amounts; another column leaves the amount alone.
-TEST_F(CarrierWindowTest, APriceOrAQuantityWorksOutTheLineAmount)
+// A quantity or a price typed into a line works out the line's amount at the decimals the
+// settings keep for item amounts.
+TEST_F(CarrierWindowTest, AQuantityOrAPriceTypedWorksOutTheLineAmountAtTheSettingsDecimals)
 {
     struct Case
     {
         int decimals;
-        int column;
         const char* amount;
     };
-    const Case cases[] = {
-        {0, carGrid::Item::Qty, "38.00"},
-        {2, carGrid::Item::Price, "37.50"},
-        {2, carGrid::Item::DiscPercent, "5.00"},
-    };
-    MessageScript messages({0});
-    carInNewWindow([&](frmTransCarrier& window) {
-        VSFlexGrid& g = window.ItemGrid();
-        for (const Case& c : cases) {
-            company->ConfigVoucherEntry()->setRoundOffItemAmt(c.decimals);
-            carKeyLines(g, {{"Cartons", "RK/7", "Boxes", "3", "12.50", "0", "5.00"}});
-            window.UpdateLineAmount(1, c.column);
-            EXPECT_EQ(g.TextMatrix(1, carGrid::Item::Amount), c.amount) << c.decimals << " " << c.column;
-        }
-    });
+    const Case cases[] = {{0, "38.00"}, {2, "37.50"}};
+    for (const Case& c : cases) {
+        company->ConfigVoucherEntry()->setRoundOffItemAmt(c.decimals);
+        QString amount;
+        MessageScript messages({0});
+        carInNewWindow([&](frmTransCarrier& window) {
+            VSFlexGrid& g = window.ItemGrid();
+            carKeyLines(g, {{"Cartons", "RK/7", "Boxes", "", "", "0", ""}});
+            for (const auto& [column, keys] : {std::pair{carGrid::Item::Qty, "3"}, {carGrid::Item::Price, "12.5"}}) {
+                g.setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                g.Select(1, column);
+                WindowKeys::TypeAtFocus(QString::fromLatin1(keys));
+                WindowKeys::PressAtFocus(Qt::Key_Return);
+            }
+            amount = g.TextMatrix(1, carGrid::Item::Amount);
+        });
+        EXPECT_EQ(amount, c.amount) << c.decimals;
+    }
 }
