@@ -138,6 +138,9 @@ public:
     clsInvoiceCalculation& Calculation() const { return *m_calculation; }
     // The line after a cell changed (-1: none); false when the line was refused (told).
     bool DoItemCalculate(int Row, int Col);
+    // A kind whose lines are entered, not worked out, may still take a line's amount from the
+    // cell that changed (run first by DoItemCalculate).
+    virtual void UpdateLineAmount(int /*Row*/, int /*Col*/) {}
     // Column totals, sundries and bill total.
     virtual bool DoAmountCalculation();
     // The amounts the header posts, from totals recomputed first.
@@ -361,6 +364,8 @@ protected:
     // Whether a size chosen for a line brings its price and MRP by size (the settings allowing):
     // on a new voucher, or on a line without a unit.
     virtual bool PriceBySizeWanted(const VSFlexGrid& grid, int row) const;
+    // A size chosen goes on to the line's shade (chosen from the list or the first one).
+    virtual bool SizeOpensShade() const { return true; }
     // The line's price and MRP in its size, then the line and the totals worked out.
     void LoadPriceBySize(VSFlexGrid& grid, int row);
     // A pop-up grid's current column shows in its heading.
@@ -468,8 +473,9 @@ protected:
     // its duplicate rule says. False keeps the focus in the field (told).
     bool DateFieldAccepted();
     bool NumberFieldAccepted();
-    void PickNarration();
-    void NewNarration();
+    // Into the narration field, or the box named (a second narration of the kind's).
+    void PickNarration(SmartTextBox* into = nullptr);
+    void NewNarration(SmartTextBox* into = nullptr);
 
     // ---- the pick editors' keys, lists and checks (frmTransEntryWindowEditors.cpp) ----
     // The pick editors' own handlers joined to their boxes.
@@ -524,6 +530,17 @@ protected:
     // master (header field 4).
     void ShowPartyLedger();
     void ShowPartyAnalysis();
+    // Alt+L (the ledger, when the field holds a name) and Ctrl+L (the analysis, when a master
+    // is chosen) in the party field; true when the key was one of them (KeyCode 0).
+    bool PartyBookKey(int Index, int& KeyCode, int Shift);
+    // Leaving the series field: another series than the voucher's numbers it anew, and the
+    // date is passed over where the settings ask for it.
+    void SeriesFieldLeft();
+    // On the way into an empty narration field the standard narrations are offered where the
+    // settings ask for it.
+    void NarrationListOnTheWay();
+    // An account under the cash-in-hand, bank or bank OD groups, by its group path.
+    static bool IsCashOrBankPath(const QString& codeString);
 
     // ---- the window's keys ----
     // Routes every key of the window's controls to Form_KeyDown before the control.

@@ -92,14 +92,14 @@ bool frmTransEntryWindow::HeaderTextKey(int Index, int& KeyCode, int Shift)
     return true;
 }
 
-void frmTransEntryWindow::PickNarration()
+void frmTransEntryWindow::PickNarration(SmartTextBox* into)
 {
     modGloble::setSavedMasterName(QString());
-    frmTransStdNarration::PickInto(*Text(textField::Narration), m_formType, this);
+    frmTransStdNarration::PickInto(into ? *into : *Text(textField::Narration), m_formType, this);
     modGloble::setSavedMasterName(QString());
 }
 
-void frmTransEntryWindow::NewNarration()
+void frmTransEntryWindow::NewNarration(SmartTextBox* into)
 {
     if (!MayOpenFromField(QStringLiteral("frmMasterStdNarrationAdd")))
         return;
@@ -108,7 +108,7 @@ void frmTransEntryWindow::NewNarration()
     clsWindowOpener::Open(QStringLiteral("frmMasterStdNarrationAdd"), properties, this);
     const QString saved = modGloble::SavedMasterName();
     if (!saved.isEmpty())
-        Text(textField::Narration)->setText(saved);
+        (into ? into : Text(textField::Narration))->setText(saved);
     modGloble::setSavedMasterName(QString());
 }
 
