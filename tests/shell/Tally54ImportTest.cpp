@@ -60,20 +60,14 @@ TEST(TallyKeywordLineTest, NumbersAndDatesReadTheirLeadingFormOrNothing)
         EXPECT_EQ(clsTallyKeywordLine::Date(QString::fromLatin1(c.text)).value_or(QDate()), c.date) << c.text;
 }
 
-class Tally54ImportTest : public CompanyTest
+// The logged-in company of the imports (their rows carry the user's name).
+class Tally54ImportTest : public SuperUserTest
 {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
-        company = std::make_shared<clsCompany>();
-        hub().setCompanyObject(company);
+        SuperUserTest::SetUp();
         company->Load1();
-    }
-    void TearDown() override
-    {
-        hub().setCompanyObject(nullptr);
-        CompanyTest::TearDown();
     }
     QString file(const QStringList& lines)
     {
@@ -126,7 +120,6 @@ protected:
                             clsTallyImportData::Ignore));
     }
 
-    std::shared_ptr<clsCompany> company;
     clsTallyImportData::Result result;
 };
 
@@ -158,6 +151,7 @@ TEST_F(Tally54ImportTest, MastersTakeTheirFieldsParentsFromAnywhereAndTheirAddre
     EXPECT_EQ(value("SELECT ParentGrp FROM Master WHERE Code = ?", {local}).toInt(), north);
     EXPECT_EQ(value("SELECT ParentGrp FROM Master WHERE Code = ?", {ram}).toInt(), local);
     EXPECT_EQ(value("SELECT Alias FROM Master WHERE Code = ?", {ram}).toString(), "RAMT");
+    EXPECT_EQ(value("SELECT CreatedBy FROM Master WHERE Code = ?", {ram}).toString(), "Admin");
     EXPECT_TRUE(value("SELECT CodeString FROM Master WHERE Code = ?", {ram})
                     .toString()
                     .startsWith(value("SELECT CodeString FROM Master WHERE Code = ?", {local}).toString()));
@@ -228,6 +222,10 @@ TEST_F(Tally54ImportTest, AFaultyFileIsRefusedByItsLineAndChangesNothing)
          "\"Mohan\" is no account of this company"},
         {"an unknown party", false, K54Voucher(1, "Receipt", "20070415", "R-4", {{"Cash", "-10"}, {"Ram Traders", "10"}}, "Mohan"),
          "\"Mohan\" is no account of this company"},
+        {"a NUL byte", false, receipt.mid(0, 3) + QStringList{QStringLiteral("   ") + QChar(0)} + receipt.mid(3),
+         "Line 4: the line holds a NUL byte"},
+        {"a line of 5,000 characters", true, K54Group(1, QString(5000, QLatin1Char('x'))),
+         "Line 2: the line is longer than 4096 characters"},
     };
     for (const auto& c : cases) {
         const auto before = tables();
