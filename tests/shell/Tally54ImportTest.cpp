@@ -92,28 +92,25 @@ protected:
     {
         return value("SELECT D2 FROM Trans21 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'", {code}).toDouble();
     }
-    std::vector<qint64> tables() const
+    // What an import can change, to show that a refused file changed nothing.
+    QStringList snapshot() const
     {
-        std::vector<qint64> counts;
-        for (const char* table : {"Master", "MasterAddressInfo", "Trans1", "Trans2", "Trans21"})
-            counts.push_back(count(QStringLiteral("SELECT Count(*) FROM %1").arg(QLatin1String(table))));
-        counts.push_back(qint64(value("SELECT Sum(D1) + Sum(D2) FROM Trans21").toDouble() * 100));
-        return counts;
+        QStringList values;
+        for (const char* sql : {"SELECT Count(*) FROM Master", "SELECT Count(*) FROM MasterAddressInfo",
+                                "SELECT Count(*) FROM Trans1", "SELECT Count(*) FROM Trans2",
+                                "SELECT Sum(D1) + Sum(D2) FROM Trans21", "SELECT Sum(D1) FROM Master"})
+            values << value(QString::fromLatin1(sql)).toString();
+        return values;
     }
-    bool masters(const QStringList& lines, long option)
+    bool run(bool (clsTallyImportData::*import)(const QString&, long), const QStringList& lines, long option)
     {
         clsTallyImportData exchange;
-        const bool done = exchange.ImportMasters54(file(lines), option);
+        const bool done = (exchange.*import)(file(lines), option);
         result = exchange.LastResult();
         return done;
     }
-    bool vouchers(const QStringList& lines, long option)
-    {
-        clsTallyImportData exchange;
-        const bool done = exchange.ImportVouchers54(file(lines), option);
-        result = exchange.LastResult();
-        return done;
-    }
+    bool masters(const QStringList& lines, long option) { return run(&clsTallyImportData::ImportMasters54, lines, option); }
+    bool vouchers(const QStringList& lines, long option) { return run(&clsTallyImportData::ImportVouchers54, lines, option); }
     void addParties()
     {
         ASSERT_TRUE(masters(K54Ledger(1, "Ram Traders", "Sundry Debtors") + K54Ledger(2, "Shyam Traders", "Sundry Debtors"),
@@ -228,11 +225,11 @@ TEST_F(Tally54ImportTest, AFaultyFileIsRefusedByItsLineAndChangesNothing)
          "Line 2: the line is longer than 4096 characters"},
     };
     for (const auto& c : cases) {
-        const auto before = tables();
+        const QStringList before = snapshot();
         MessageScript script({0});
         const bool done = c.masters ? masters(c.lines, clsTallyImportData::Modify) : vouchers(c.lines, clsTallyImportData::Combine);
         EXPECT_FALSE(done) << c.what;
-        EXPECT_EQ(tables(), before) << c.what;
+        EXPECT_EQ(snapshot(), before) << c.what;
         ASSERT_EQ(script.texts().size(), 1) << c.what;
         EXPECT_TRUE(script.texts()[0].startsWith("The file was not imported; nothing was changed.")) << c.what;
         EXPECT_TRUE(script.texts()[0].contains(QString::fromLatin1(c.told))) << c.what << "\n" << qPrintable(script.texts()[0]);
