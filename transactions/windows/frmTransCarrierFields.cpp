@@ -43,6 +43,13 @@ void frmTransCarrier::JoinHeaderFields()
                              [this](int i, bool& Cancel) { txtSmartText_Validate(i, Cancel); },
                              [this](int i, int& k, int s) { txtSmartCombo_KeyDown(i, k, s); },
                              [this](int i) { txtSmartCombo_LostFocus(i); }});
+    // The account field with nothing to offer (FillHeaderList) is left empty: nobody could ever
+    // choose in it, so the pick fields' rule must not hold the focus there.
+    SmartTextBox* accountOf = Combo(carField::AccountOf);
+    connect(accountOf, &SmartTextBox::Validate, this, [accountOf](bool& Cancel) {
+        if (!accountOf->PickRequired())
+            Cancel = false;
+    });
 }
 
 void frmTransCarrier::FillHeaderList(int Index)
@@ -64,8 +71,7 @@ void frmTransCarrier::FillHeaderList(int Index)
         FillList(list, lists.Load(4, 11));
         break;
     case carField::AccountOf:
-        // The accounts a carrier invoice may be made out on are the sales side's. A field with
-        // nothing to offer must not hold the focus: nobody could ever leave it.
+        // The accounts a carrier invoice may be made out on are the sales side's.
         FillList(list, lists.Load(3, 2, Groups::FixAssIncomeSale));
         Combo(Index)->setPickRequired(list->Rows() > 0);
         break;
