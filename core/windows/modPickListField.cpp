@@ -61,7 +61,7 @@ SmartTextBox* Make(QWidget* window, int index, int widthTwips, EntryFamily famil
     list->installEventFilter(new UnderItsBox(field, list));
     field->setList(list);
     QObject::connect(field, &SmartTextBox::Validate, window, [field, list](bool& Cancel) {
-        if (field->PickRequired() && modEntryFunction::ComboBox_Get(*field, *list).isEmpty())
+        if (modEntryFunction::ComboBox_Get(*field, *list).isEmpty())
             Cancel = true;
     });
     QObject::connect(field, &QLineEdit::textChanged, window, [field, list](const QString& text) {

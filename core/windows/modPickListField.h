@@ -10,8 +10,7 @@ enum class EntryFamily;
 
 // A field that takes one item of a fixed list: the box (txtSmartCombo index) with its
 // drop-down (vsfSmartCombo index), both children of the window. The box cannot be left while
-// no item is chosen (unless its PickRequired is turned off), and emptying it while it has the
-// focus shows the list again.
+// no item is chosen, and emptying it while it has the focus shows the list again.
 namespace modPickListField {
 
 // family: the entry operations the box follows (a fixed list by default, or master rows).

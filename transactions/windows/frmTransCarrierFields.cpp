@@ -37,22 +37,19 @@ constexpr int CarFieldKeyF4 = 115;
 
 void frmTransCarrier::JoinHeaderFields()
 {
-    for (int index : {carField::Date, carField::VchNo, carField::Narration, CarFieldLongNarration}) {
-        SmartTextBox* field = Text(index);
-        if (!field)
-            continue;
-        connect(field, &SmartTextBox::KeyDown, this,
-                [this, index](int& keyCode, int shift) { txtSmartText_KeyDown(index, keyCode, shift); });
-        connect(field, &SmartTextBox::KeyPress, this, [this, index](int& keyAscii) { HeaderTextKeyPress(index, keyAscii); });
-        connect(field, &SmartTextBox::LostFocus, this, [this, index] { txtSmartText_LostFocus(index); });
-        connect(field, &SmartTextBox::Validate, this, [this, index](bool& Cancel) { txtSmartText_Validate(index, Cancel); });
-    }
-    for (auto it = txtSmartCombo.cbegin(); it != txtSmartCombo.cend(); ++it) {
-        const int index = it.key();
-        connect(it.value(), &SmartTextBox::KeyDown, this,
-                [this, index](int& keyCode, int shift) { txtSmartCombo_KeyDown(index, keyCode, shift); });
-        connect(it.value(), &SmartTextBox::LostFocus, this, [this, index] { txtSmartCombo_LostFocus(index); });
-    }
+    JoinHeaderFieldHandlers({carField::Date, carField::VchNo, carField::Narration, CarFieldLongNarration},
+                            {[this](int i, int& k, int s) { txtSmartText_KeyDown(i, k, s); },
+                             [this](int i) { txtSmartText_LostFocus(i); },
+                             [this](int i, bool& Cancel) { txtSmartText_Validate(i, Cancel); },
+                             [this](int i, int& k, int s) { txtSmartCombo_KeyDown(i, k, s); },
+                             [this](int i) { txtSmartCombo_LostFocus(i); }});
+    // The account field with nothing to offer (FillHeaderList) is left empty: nobody could ever
+    // choose in it, so the pick fields' rule must not hold the focus there.
+    SmartTextBox* accountOf = Combo(carField::AccountOf);
+    connect(accountOf, &SmartTextBox::Validate, this, [accountOf](bool& Cancel) {
+        if (!accountOf->PickRequired())
+            Cancel = false;
+    });
 }
 
 void frmTransCarrier::FillHeaderList(int Index)
@@ -74,8 +71,7 @@ void frmTransCarrier::FillHeaderList(int Index)
         FillList(list, lists.Load(4, 11));
         break;
     case carField::AccountOf:
-        // The accounts a carrier invoice may be made out on are the sales side's. A field with
-        // nothing to offer must not hold the focus: nobody could ever leave it.
+        // The accounts a carrier invoice may be made out on are the sales side's.
         FillList(list, lists.Load(3, 2, Groups::FixAssIncomeSale));
         Combo(Index)->setPickRequired(list->Rows() > 0);
         break;

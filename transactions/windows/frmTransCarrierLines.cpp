@@ -50,16 +50,13 @@ bool frmTransCarrier::CommitItem(SmartTextBox& editor, SmartComboList& list)
 {
     namespace I = car::Item;
     using modInvoiceCells::Number;
-    // The item list carries the columns its design adds between the shown name and the code.
-    const int codeCol = list.Cols() - 5;
-    if (codeCol < 0 || list.Row() < 0)
-        return true;
-    const QString code = list.TextMatrix(list.Row(), codeCol);
-    const QString name = list.TextMatrix(list.Row(), codeCol + 1);
-    // The item's own name, also when it was picked by its alias.
-    modEntryFunction::DataCombo1_Let(editor, list, name);
-    if (modGloble::SubMasterOpen())
-        return false;
+    QString code, name;
+    switch (ReadItemChoice(editor, list, code, name)) {
+    case ItemChoice::Unreadable: return true;
+    case ItemChoice::Held:
+    case ItemChoice::None: return false;
+    case ItemChoice::Item: break;
+    }
     VSFlexGrid& g = *vsfItemDetail;
     const int r = m_editRow;
     // The " None" row writes nothing: the cursor goes on.
@@ -70,17 +67,8 @@ bool frmTransCarrier::CommitItem(SmartTextBox& editor, SmartComboList& list)
         g.setFocus();
         return false;
     }
-    g.setTextMatrix(r, I::ItemCode, code);
-    g.setTextMatrix(r, I::CurrentStock, clsEntryNumber::Plain(ItemStock(name)));
-    if (g.TextMatrix(r, I::InventoryCode).isEmpty())
-        g.setTextMatrix(r, I::InventoryCode, QStringLiteral("1"));
-    while (m_editCol + 1 < g.Cols() && g.ColHidden(m_editCol + 1))
-        ++m_editCol;
-    if (m_editCol + 1 < g.Cols())
-        g.setCol(m_editCol + 1);
-    g.setRow(r);
+    m_editCol = TakeItemIntoLine(g, r, code, name);
     vsfItemDetail_RowColChange();
-    g.setTextMatrix(r, I::ItemName, name);
     g.ShowCell(r, m_editCol);
     CloseCellEditor(editor, &list);
     // The keyboard comes back to the line, wherever the key that closed the list sent it.

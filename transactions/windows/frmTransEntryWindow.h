@@ -445,6 +445,17 @@ protected:
     // calculated (a refused line keeps the cells it had), the cursor goes on and the totals
     // follow. The kind may take the cursor after a quantity or a price (true: taken).
     void CommitLineNumber(SmartTextBox& editor);
+    // The item chosen in the item editor into line r of the grid: its code, its stock, the
+    // line's mark where it has none, the cursor on the first shown column after the editor's
+    // and the item's name. The column the cursor went on from (the editor's, past hidden ones).
+    int TakeItemIntoLine(VSFlexGrid& grid, int r, const QString& code, const QString& name);
+    // The item editor's choice read (the list in the item list's design): its code and name, the
+    // editor showing the name also when the alias was picked. Unreadable: a list without the
+    // columns or a row; Held: a master window is open over the editor (nothing goes into the
+    // line yet); None: the " None" row, after which the cursor went on past the editor's cell of
+    // the line grid and the editor closed.
+    enum class ItemChoice { Unreadable, Held, None, Item };
+    ItemChoice ReadItemChoice(SmartTextBox& editor, SmartComboList& list, QString& code, QString& name);
     virtual bool AfterQuantityCommitted(VSFlexGrid& /*grid*/, int /*row*/) { return false; }
     virtual bool AfterPriceCommitted(VSFlexGrid& /*grid*/, int /*row*/) { return false; }
     // The stock of an item by name up to the voucher date (with the setting) or the year's last
@@ -461,6 +472,18 @@ protected:
     static void CloseCellEditor(SmartTextBox& editor, QWidget* list);
 
     // ---- the header's date, number and narration (frmTransEntryWindowHeaderText.cpp) ----
+    // The kind's handlers joined to the header fields: the text fields named (their key down,
+    // leaving and check before leaving; a key typed goes to HeaderTextKeyPress), and every pick
+    // field (key down and leaving).
+    struct HeaderFieldHandlers
+    {
+        std::function<void(int, int&, int)> textKeyDown;
+        std::function<void(int)> textLostFocus;
+        std::function<void(int, bool&)> textValidate;
+        std::function<void(int, int&, int)> pickKeyDown;
+        std::function<void(int)> pickLostFocus;
+    };
+    void JoinHeaderFieldHandlers(std::initializer_list<int> textFields, const HeaderFieldHandlers& handlers);
     // Keys of the date (a frozen voucher's date is not changed by Delete or pasting), the
     // number (F3 the next number) and the narration (Ctrl+R the type's last narration, Alt+R
     // the party's last, F4 the standard narrations, F3 or Alt+C a new one). True when taken.
