@@ -2,11 +2,14 @@
 #include "MainWindowFixture.h"
 
 #include "clsWindowOpener.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
 #include "db/dbRecordset.h"
 #include "frmHouseDisplay.h"
 #include "ui/VSFlexFormat.h"
 
 #include <QPushButton>
+#include <tuple>
 
 #include <QLabel>
 
@@ -342,4 +345,83 @@ TEST_F(HouseKeepingMenuTest, BookCheckAndNoSoleFromTheMenus)
     }
     EXPECT_TRUE(seen.title.startsWith("Checking Items (for ")) << seen.title.toStdString();
     EXPECT_TRUE(seen.rows.filter("HK Sandal|9301").size() == 1) << seen.rows.join(',').toStdString();
+}
+
+// The option dialog refuses F12 before a type is chosen, with the focus in the type field;
+// each type hands over its own number ("Purchase Ret Vch Type" 30, "Purchase Return" 10).
+TEST_F(HouseKeepingMenuTest, OptionDialogHandsOverTheChosenType)
+{
+    company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
+    company->ConfigInventory()->setEnableReturnGoods(true);
+    const int y = company->FinYearFrom().year();
+    for (const auto& [code, type, number] : {std::tuple<qint64, int, const char*>{7101, 30, "30"}, {7102, 10, "10"}})
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)",
+                     {code, type, QDate(y, 6, 1), QString::fromLatin1(number), QString::fromLatin1(number).toLongLong()});
+    bool refusedInPlace = false;
+    QStringList listed;
+    const auto read = [&](QWidget* w) {
+        const HkShown s = HkRead(w);
+        listed << s.title + ':' + s.rows.join(',').section('|', 1, 1);
+        QTest::keyClick(w, Qt::Key_Escape);
+    };
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                QWidget* typeField = w->findChild<QWidget*>("txtSmartCombo_4");
+                                pressKey(w, Qt::Key_F12);
+                                refusedInPlace = QApplication::activeModalWidget() == w && typeField->hasFocus();
+                                chooseIn(w, 4, "Purchase Ret Vch Type");
+                                pressKey(w, Qt::Key_F12);
+                                chooseIn(w, 4, "Purchase Return");
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            read, read});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 33)->trigger();
+    }
+    EXPECT_TRUE(refusedInPlace);
+    EXPECT_EQ(listed, QStringList({"Voucher Re Numbering - Purchase Ret Vch Type:30",
+                                   "Voucher Re Numbering - Purchase Return:10"}));
+}
+
+// A new period by F2 reloads the log-ins in the order last sorted by F12, the cursor on its
+// row, the sorted column's heading red.
+TEST_F(HouseKeepingMenuTest, NewPeriodKeepsTheSortAndTheRow)
+{
+    const int y = company->FinYearFrom().year();
+    db().execute("DELETE FROM Login");
+    qint64 code = 0;
+    for (const auto& [name, day] : {std::pair<const char*, QDate>{"Zed", QDate(y, 5, 1)}, {"Amy", QDate(y, 5, 2)},
+                                    {"Bob", QDate(y, 6, 1)}})
+        db().execute("INSERT INTO Login (Code, UserID, S1, DT1) VALUES (?, 1, ?, ?)",
+                     {++code, QString::fromLatin1(name), QDateTime(day, QTime(9, 0))});
+    QStringList names;
+    int row = 0;
+    QColor heading;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                // Sorted by the user names' column.
+                                HkKey(w, Qt::Key_Left);
+                                HkKey(w, Qt::Key_F12);
+                                HkKey(w, Qt::Key_Down);
+                                HkKey(w, Qt::Key_F2);
+                                VSFlexGrid* grid = qobject_cast<frmHouseDisplay*>(w)->Grid();
+                                for (int r = 1; r < grid->Rows(); ++r)
+                                    names << grid->TextMatrix(r, 0);
+                                row = grid->Row();
+                                heading = grid->Cell(flexcpBackColor, 0, 0).value<QColor>();
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) {
+                                auto* start = w->findChild<SmartTextBox*>("txtSmartText_0");
+                                auto* end = w->findChild<SmartTextBox*>("txtSmartText_1");
+                                QTest::keyClick(start, Qt::Key_Return);
+                                end->clear();
+                                QTest::keyClicks(end, QStringLiteral("31-05-%1").arg(y));
+                                QTest::keyClick(end, Qt::Key_Return);
+                            }});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 1)->trigger();
+    }
+    EXPECT_EQ(names, QStringList({"Amy", "Zed"}));
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(heading, frmListWindow::CurrentColumnColour());
 }
