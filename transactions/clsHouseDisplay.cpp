@@ -300,11 +300,12 @@ clsHouseCommandResult clsHouseDisplay::RenumberVouchers(dbConnection& db, long e
         if (found == listed.end())
             continue;
         const QString number = QString::number(v.NewNumber);
-        db.execute(QStringLiteral("UPDATE Trans1 SET VchNo = ?, AutoVchNo = ? WHERE VchCode = ?"),
-                   {number, v.NewNumber, v.VchCode});
-        db.execute(QStringLiteral("UPDATE Trans2 SET VchNo = ? WHERE VchCode = ?"), {number, v.VchCode});
+        // Inside the group transaction, so without a savepoint each: a failure still undoes all.
+        db.executeNative(QStringLiteral("UPDATE Trans1 SET VchNo = ?, AutoVchNo = ? WHERE VchCode = ?"),
+                         {number, v.NewNumber, v.VchCode});
+        db.executeNative(QStringLiteral("UPDATE Trans2 SET VchNo = ? WHERE VchCode = ?"), {number, v.VchCode});
         if (excise.count(v.VchCode))
-            db.execute(QStringLiteral("UPDATE Excise SET VchNo = ? WHERE VchCode = ?"), {number, v.VchCode});
+            db.executeNative(QStringLiteral("UPDATE Excise SET VchNo = ? WHERE VchCode = ?"), {number, v.VchCode});
         if (found->second.vchNo != number)
             ++result.Changed;
     }

@@ -425,3 +425,38 @@ TEST_F(HouseKeepingMenuTest, NewPeriodKeepsTheSortAndTheRow)
     EXPECT_EQ(row, 2);
     EXPECT_EQ(heading, frmListWindow::CurrentColumnColour());
 }
+
+// Enter in the items without a sole opens the item of the row; saved (the item window gives it
+// the company's sole), the list reloads without it and the cursor stays on the row number the
+// shorter list still has.
+TEST_F(HouseKeepingMenuTest, EnterOpensTheItemAndTheReloadDropsTheRepairedOne)
+{
+    // Under the company's own item group.
+    for (const auto& [code, name] : {std::pair<qint64, const char*>{9401, "HK Ankle"}, {9402, "HK Wedge"}})
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11, CM1, CM5) "
+                     "VALUES (?, 6, ?, 201, ?, 0, 405, 0)",
+                     {code, QString::fromLatin1(name), QStringLiteral("000201%1").arg(code, 6, 10, QLatin1Char('0'))});
+    QString opened;
+    QString current;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                VSFlexGrid* grid = qobject_cast<frmHouseDisplay*>(w)->Grid();
+                                HkKey(w, Qt::Key_Down);
+                                HkKey(w, Qt::Key_Return);
+                                current = grid->TextMatrix(grid->Row(), 1);
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) {
+                                opened = w->windowTitle() + ':' + field(w, "txtSmartText_0")->Text();
+                                type(w, "txtSmartText_1", "WDG");
+                                pressKey(w, Qt::Key_F12);
+                            }});
+        main->MenuItem(QStringLiteral("mnuAdminMasterItemError"), 3)->trigger();
+    }
+    EXPECT_EQ(opened, "Item Master - Modify:HK Wedge");
+    EXPECT_EQ(shown(answers), QStringList{"Master Successfully Modified"});
+    EXPECT_EQ(current, "HK Ankle");
+    EXPECT_NE(db().scalar("SELECT CM5 FROM Master WHERE Code = 9402").toLongLong(), 0);
+    EXPECT_EQ(db().scalar("SELECT Alias FROM Master WHERE Code = 9402").toString(), "WDG");
+}
