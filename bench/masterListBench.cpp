@@ -1,11 +1,14 @@
 // The master lists and the customer window on the bench company with 2,000 accounts (with
 // opening balances), 5,000 items (with opening stock) and 20,000 customers in 500 cities:
 // the item, account and customer lists opened and filled, the customer window opened on a
-// customer and saved, the customers' GetState, and the PIN and STD code a city proposes.
+// customer and saved, the customers' GetState, the PIN and STD code a city proposes, every
+// item's price updated by a method, every item's name rebuilt, and the item list printed.
 #include "BenchBooks.h"
 #include "SmartTextBox.h"
 #include "clsInformation.h"
 #include "clsMasterCustomer.h"
+#include "clsMasterItem.h"
+#include "clsMasterItemInfo.h"
 #include "frmMasterCustomer.h"
 #include "frmMasterList.h"
 
@@ -152,5 +155,48 @@ void ProposePinAndStdCode(benchmark::State& state)
     }
 }
 BENCHMARK(ProposePinAndStdCode)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Every item's sale price set to its M.R.P. in one statement.
+void UpdateEveryItemPrice(benchmark::State& state)
+{
+    if (!mlbBooks().ready)
+        return state.SkipWithError("no books");
+    clsMasterItemInfo items;
+    for (auto _ : state) {
+        if (!items.UpdateItemPrice(2))
+            return state.SkipWithError("not updated");
+    }
+}
+BENCHMARK(UpdateEveryItemPrice)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Every item renamed from its brand, product type and style (each item has all three).
+void RebuildEveryItemName(benchmark::State& state)
+{
+    if (!mlbBooks().ready)
+        return state.SkipWithError("no books");
+    clsMasterItem items;
+    for (auto _ : state) {
+        if (items.UpdateItemNames() < 0)
+            return state.SkipWithError("not rebuilt");
+    }
+}
+BENCHMARK(RebuildEveryItemName)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The item list's print file written from its filled grid.
+void PrintTheItemList(benchmark::State& state)
+{
+    if (!mlbBooks().ready)
+        return state.SkipWithError("no books");
+    frmMasterList list;
+    list.setFormType(6);
+    list.show();
+    if (list.ListedCount() < kMlbItems)
+        return state.SkipWithError("not listed");
+    PrintOptions options;
+    options.ReportTitle = list.MasterListTitle();
+    for (auto _ : state)
+        list.PrintMasterList(options);
+}
+BENCHMARK(PrintTheItemList)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

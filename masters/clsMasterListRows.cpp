@@ -17,6 +17,7 @@
 #include "clsMasterGroups.h"
 #include "clsMasterItem.h"
 #include "clsMasterItemCategory.h"
+#include "clsMultiItemCreation.h"
 #include "clsMasterItemInfo.h"
 #include "clsMasterMaterialCenter.h"
 #include "clsMasterTransType.h"
@@ -161,9 +162,26 @@ std::vector<Column> ItemColumns(const QString& flag)
             columns.push_back(Hidden());
         return WithSerial(columns);
     }
-    // Multi item creation keeps a grid of its own.
-    if (Is(flag, "ITEM_CATEGORY"))
-        return {};
+    if (Is(flag, "ITEM_CATEGORY")) {
+        // Five lists side by side: a tick and a name each, then the hidden codes, the sale
+        // price and the hidden aliases.
+        static QString (clsConfigInvLabel::*const labels[])() const = {
+            &clsConfigInvLabel::Label1, &clsConfigInvLabel::Label2, &clsConfigInvLabel::Label3,
+            &clsConfigInvLabel::Label4, &clsConfigInvLabel::Label5};
+        std::vector<Column> columns;
+        for (auto label : labels) {
+            Column tick{QString(), 200, Align::Left};
+            tick.check = true;
+            columns.push_back(tick);
+            columns.push_back(Column{Label(label), 1530, Align::Left});
+        }
+        for (int k = 0; k < 5; ++k)
+            columns.push_back(Hidden());
+        columns.push_back(Currency(Shown("SaleRt", 1000)));
+        for (int k = 0; k < 5; ++k)
+            columns.push_back(Hidden());
+        return WithSerial(columns);
+    }
     const bool list = Is(flag, "LIST");
     std::vector<Column> columns{Shown("Name", list ? 3500 : 2300, Align::Left),
                                 Shown("Alias", list ? 1500 : 1000, Align::Left),
@@ -277,8 +295,27 @@ void LoadItems(const QString& flag, const clsMasterListRows::Filter& filter, Row
                     c->CodeString());
         return;
     }
-    if (Is(flag, "ITEM_CATEGORY"))
+    if (Is(flag, "ITEM_CATEGORY")) {
+        // Row r holds the r-th master of each list; every tick starts unticked.
+        const clsMultiItemCreation::Lists lists = clsMultiItemCreation::Load();
+        size_t count = 0;
+        for (const auto& list : lists)
+            count = std::max(count, list.size());
+        for (size_t r = 0; r < count; ++r) {
+            std::vector<QString> cells(21);
+            for (int k = 0; k < clsMultiItemCreation::ListCount; ++k) {
+                cells[size_t(clsMasterListRows::TickColumn(k) - 1)] = QStringLiteral("0");
+                const auto& list = lists[size_t(k)];
+                if (r >= list.size())
+                    continue;
+                cells[size_t(clsMasterListRows::NameColumn(k) - 1)] = list[r].name;
+                cells[size_t(clsMasterListRows::CodeColumn(k) - 1)] = Number(list[r].code);
+                cells[size_t(clsMasterListRows::AliasColumn(k) - 1)] = list[r].alias;
+            }
+            add.Add(0, std::move(cells));
+        }
         return;
+    }
     const bool list = Is(flag, "LIST");
     clsMasterItem items;
     for (const auto& i : items.GetState(filter.parentPath)) {

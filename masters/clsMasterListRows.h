@@ -24,6 +24,7 @@ public:
         Align align = Align::Default;
         bool hidden = false;
         bool currency = false;
+        bool check = false; // a check box: "-1" ticked, "0" not
     };
     // A view of the catalogue.
     struct Mode
@@ -86,4 +87,13 @@ public:
     static QString BalanceText(double balance);
     // A quantity in the company's quantity format.
     static QString QuantityText(double quantity);
+
+    // Multi item creation lays its five classification lists side by side: list k (0 to 4)
+    // has its tick in column 1 + 2k, its name in 2 + 2k, its code in 11 + k and its alias in
+    // 17 + k; column 16 holds each row's sale price.
+    static int TickColumn(int list) { return 1 + 2 * list; }
+    static int NameColumn(int list) { return 2 + 2 * list; }
+    static int CodeColumn(int list) { return 11 + list; }
+    static int AliasColumn(int list) { return 17 + list; }
+    static constexpr int SalePriceColumn = 16;
 };

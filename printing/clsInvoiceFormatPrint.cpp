@@ -5,7 +5,6 @@
 #include "clsConfigFeatureExise.h"
 #include "clsConfigFeatureSalesTax.h"
 #include "clsConfigFeatureVoucherEntry.h"
-#include "clsConfigInvLabel.h"
 #include "clsConfigPrintInvoice.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
@@ -16,6 +15,7 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
+#include "modInvLabel.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -84,29 +84,6 @@ double LeadingNumber(const QString& name)
 QString Words(double amount)
 {
     return DataManager().String1().Number2Words(amount, QStringLiteral("Paisa"));
-}
-
-const clsConfigInvLabel* Labels()
-{
-    const clsCompany* company = OpenCompany();
-    return company ? company->ConfigInvLabel().get() : nullptr;
-}
-
-QString Label(int n)
-{
-    const clsConfigInvLabel* labels = Labels();
-    if (!labels)
-        return QString();
-    switch (n) {
-    case 1: return labels->Label1();
-    case 2: return labels->Label2();
-    case 3: return labels->Label3();
-    case 4: return labels->Label4();
-    case 5: return labels->Label5();
-    case 6: return labels->Label6();
-    case 7: return labels->Label7();
-    default: return QString();
-    }
 }
 
 // The six tax-rate buckets of the rate summary.
@@ -908,7 +885,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
                 Put(QStringLiteral("<ITEM_OP_FIELD_%1").arg(field, 2, 10, QLatin1Char('0')), text,
                            blank ? QString() : fields.value(field - 1));
         }
-        const QString shadeLabel = Label(6), sizeLabel = Label(7);
+        const QString shadeLabel = modInvLabel::Name(6), sizeLabel = modInvLabel::Name(7);
         const qint64 shade = blank ? 0 : Column("CM6").toLongLong();
         if (text.contains(QLatin1String("<MFG_DATE_")))
             Put(QStringLiteral("<MFG_DATE_") + shadeLabel, text, master(shade, "S1"));
@@ -980,7 +957,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             static const char* const columns[] = {"Item_CM6", "Item_CM7", "Item_CM8", "Item_CM9", "Item_CM5"};
             for (int n = 1; n <= 5; ++n) {
                 const qint64 code = blank ? 0 : Column(columns[n - 1]).toLongLong();
-                Put(QStringLiteral("<ITEM_DET_") + Label(n), text, master(code, "Name"));
+                Put(QStringLiteral("<ITEM_DET_") + modInvLabel::Name(n), text, master(code, "Name"));
             }
         }
         const int inventory = blank ? 0 : Column("I1").toInt();
@@ -1053,8 +1030,8 @@ QString clsInvoiceFormatPrint::TotalFields(QString text, TotalsScope scope) cons
         if (a.shown)
             Put(QString::fromLatin1(a.tag), text, a.quantity ? Quantity(a.value) : Plain(a.value));
     if (text.contains(QLatin1String("<ITEM_TOTAL_SPL_"))) {
-        Put(QStringLiteral("<ITEM_TOTAL_SPL_") + Label(6), text, Plain(t.specialShade));
-        Put(QStringLiteral("<ITEM_TOTAL_SPL_") + Label(7), text, Plain(t.specialSize));
+        Put(QStringLiteral("<ITEM_TOTAL_SPL_") + modInvLabel::Name(6), text, Plain(t.specialShade));
+        Put(QStringLiteral("<ITEM_TOTAL_SPL_") + modInvLabel::Name(7), text, Plain(t.specialSize));
     }
     if (invoiceWide && text.contains(QLatin1String("<INVOICE_"))) {
         // The rate summaries: "4%= 40.00, 12.5%= 125.00," in the order of the six rates.

@@ -129,9 +129,30 @@ void frmListWindow::UpdateMoreRows()
         return count;
     };
     const int top = g.TopRow();
-    m_labels[3]->setText(top <= g.FixedRows() ? QString() : MoreText(shown(g.FixedRows(), top - 1)));
+    m_labels[size_t(m_aboveLabel)]->setText(top <= g.FixedRows() ? QString() : MoreText(shown(g.FixedRows(), top - 1)));
     const int bottom = g.BottomRow();
-    m_labels[4]->setText(bottom >= g.Rows() - 1 ? QString() : MoreText(shown(m_bottomRowCountedBelow ? bottom : bottom + 1, g.Rows() - 1)));
+    m_labels[size_t(m_belowLabel)]->setText(bottom >= g.Rows() - 1 ? QString() : MoreText(shown(m_bottomRowCountedBelow ? bottom : bottom + 1, g.Rows() - 1)));
+}
+
+void frmListWindow::setMoreRowsLabels(int above, int below)
+{
+    const int last = int(m_labels.size()) - 1;
+    if (above < 0 || above > last || below < 0 || below > last)
+        return;
+    m_aboveLabel = above;
+    m_belowLabel = below;
+}
+
+void frmListWindow::SwapLabels(int a, int b)
+{
+    QLabel* first = Label(a);
+    QLabel* second = Label(b);
+    if (!first || !second || first == second || !layout())
+        return;
+    QWidget seat;
+    delete layout()->replaceWidget(first, &seat);
+    delete layout()->replaceWidget(second, first);
+    delete layout()->replaceWidget(&seat, second);
 }
 
 void frmListWindow::SortByCurrentColumn()

@@ -80,6 +80,10 @@ protected:
     // Whether the count below the view starts at the bottom row in view (the voucher lists
     // count it) or after it (the master list: rows 11 to 20 of 30 in view leave 10 below).
     void setBottomRowCountedBelow(bool on) { m_bottomRowCountedBelow = on; }
+    // Which labels count the rows above and below the view (3 and 4 unless told).
+    void setMoreRowsLabels(int above, int below);
+    // Puts labels a and b in each other's places, for a list whose labels sit elsewhere.
+    void SwapLabels(int a, int b);
     // Before the print options are asked: the kind may preset answers and option lines.
     virtual void PresetPrintOptions(QVariantMap& answers) { Q_UNUSED(answers); }
     // The print options dialog's last answers (empty before the first print).
@@ -122,6 +126,8 @@ private:
     bool m_askPrintOptions = true;
     bool m_countMoreRows = true;
     bool m_bottomRowCountedBelow = true;
+    int m_aboveLabel = 3;
+    int m_belowLabel = 4;
     int m_sortColumn = -1;
     int m_sortOrder = 0;
 };

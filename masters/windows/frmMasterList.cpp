@@ -13,6 +13,8 @@
 #include "db/JetFormat.h"
 #include "clsMasterItem.h"
 #include "clsMasterItemInfo.h"
+#include "clsMultiItemCreation.h"
+#include "modInvLabel.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "frmDate.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -94,6 +97,14 @@ frmMasterList::frmMasterList(QWidget* parent) : frmListWindow(parent, "frmMaster
 {
     resize(DesignWidth / Twips, DesignHeight / Twips);
     setBottomRowCountedBelow(false);
+    // The counts sit right above and below the grid (labels 2 and 3), the totals line at the
+    // foot (label 1); labels 4 and 5 are not used.
+    setMoreRowsLabels(2, 3);
+    SwapLabels(2, 3);
+    SwapLabels(3, 4);
+    SwapLabels(1, 5);
+    Label(4)->hide();
+    Label(5)->hide();
     VSFlexGrid& grid = *Grid();
     grid.setAllowUserResizing(flexResizeColumns);
     // The category list classifies an item from a menu over its classification column.
@@ -133,6 +144,19 @@ frmMasterList::frmMasterList(QWidget* parent) : frmListWindow(parent, "frmMaster
     }
     m_copiesLabel->hide();
     m_copiesBox->hide();
+    m_createButton = new QPushButton(QStringLiteral("&Create"), this);
+    m_createButton->setObjectName(QStringLiteral("cmdSmartButton_0"));
+    m_createButton->setAutoDefault(false);
+    m_createButton->hide();
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+        box->insertWidget(box->count() - 1, m_createButton, 0, Qt::AlignHCenter);
+    connect(m_createButton, &QPushButton::clicked, this, [this] {
+        try {
+            CreateItems();
+        } catch (...) {
+            modGloble::ReportError(Object(), QStringLiteral("cmdSmartButton_Click"));
+        }
+    });
     m_copiesBox->installEventFilter(this);
     connect(m_copiesBox, &SmartTextBox::LostFocus, this, [this] {
         m_copiesLabel->hide();
@@ -173,6 +197,10 @@ void frmMasterList::CheckFormType()
         m_savedRow = 1;
         m_sortColumn = -1;
         m_filter.ranges.fill(-1);
+        m_newItemUnit = m_newItemGroup = -1;
+        m_newItemGroupPath.clear();
+        m_createButton->setVisible(MultiItemView());
+        m_createButton->setEnabled(true);
         StepBusy(QStringLiteral("Load Detail . . ."));
         m_inCatalogue = clsMasterListRows::FindMode(FormType(), m_flag, m_mode);
         if (!m_inCatalogue)
@@ -211,6 +239,8 @@ void frmMasterList::SetControlPosition()
                 grid.setColAlignment(col, align);
             if (column.currency)
                 grid.setColDataType(col, flexDTCurrency);
+            if (column.check)
+                grid.setColDataType(col, flexDTBoolean);
             grid.setColSort(col, 0);
         }
         if (columns.empty())
@@ -254,6 +284,8 @@ void frmMasterList::FillGrid()
     grid.setRows(grid.FixedRows());
     grid.ReserveRows(int(m_rows.size()) + 1);
     const bool hides = clsMasterListRows::HidesRowsOutsideGroup(FormType(), m_flag) && m_parentGrpCode != -1;
+    // The rows of multi item creation are lists to tick, not masters: nothing is counted.
+    const bool counts = !MultiItemView();
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const clsMasterListRows::Row& row = m_rows[i];
         // Cell by cell: a "|" typed in a name is text.
@@ -264,6 +296,8 @@ void frmMasterList::FillGrid()
             grid.setRowHidden(r, true);
             continue;
         }
+        if (!counts)
+            continue;
         ++m_listed;
         m_sums[0] += row.sums[0];
         m_sums[1] += row.sums[1];
@@ -298,7 +332,7 @@ void frmMasterList::ShowTotalsLine()
             line.clear();
         break;
     }
-    Label(5)->setText(line);
+    Label(1)->setText(line);
     // The shown rows are numbered anew.
     VSFlexGrid& grid = *Grid();
     int k = 0;
@@ -643,6 +677,139 @@ void frmMasterList::RebuildItemNames()
     close();
 }
 
+int frmMasterList::MarkList(int col)
+{
+    return col >= 1 && col <= 2 * clsMultiItemCreation::ListCount ? (col - 1) / 2 : -1;
+}
+
+void frmMasterList::ToggleMark()
+{
+    VSFlexGrid& grid = *Grid();
+    const int row = grid.Row();
+    const int list = MarkList(grid.Col());
+    if (row < 1 || row >= grid.Rows() || list < 0)
+        return;
+    if (grid.TextMatrix(row, clsMasterListRows::NameColumn(list)).isEmpty())
+        return;
+    const int tick = clsMasterListRows::TickColumn(list);
+    grid.setTextMatrix(row, tick, grid.TextMatrix(row, tick) == QLatin1String("-1") ? QStringLiteral("0")
+                                                                                    : QStringLiteral("-1"));
+}
+
+void frmMasterList::InvertMarks()
+{
+    VSFlexGrid& grid = *Grid();
+    const int list = MarkList(grid.Col());
+    if (list < 0)
+        return;
+    const int tick = clsMasterListRows::TickColumn(list);
+    // The names of a list fill it from the top without gaps.
+    for (int r = 1; r < grid.Rows() && !grid.TextMatrix(r, clsMasterListRows::NameColumn(list)).isEmpty(); ++r)
+        grid.setTextMatrix(r, tick, grid.TextMatrix(r, tick) == QLatin1String("-1") ? QStringLiteral("0")
+                                                                                    : QStringLiteral("-1"));
+}
+
+bool frmMasterList::ChooseNewItemMaster(const QString& caption, int masterType, int& code, QString* path)
+{
+    QVariantMap properties{{QStringLiteral("FormType"), 11},
+                           {QStringLiteral("FormCaption"), caption},
+                           {QStringLiteral("MasterFormType"), masterType},
+                           {QStringLiteral("MasterCode1"), code},
+                           {QStringLiteral("MasterCodeString1"), QString()}};
+    if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this, caption))
+        return false;
+    if (properties.value(QStringLiteral("FormType")).toInt() != 0)
+        return false;
+    const int chosen = properties.value(QStringLiteral("MasterCode1")).toInt();
+    if (chosen == code)
+        return false;
+    code = chosen;
+    if (path)
+        *path = properties.value(QStringLiteral("MasterCodeString1")).toString();
+    return true;
+}
+
+void frmMasterList::ChooseNewItemGroup()
+{
+    ChooseNewItemMaster(QStringLiteral("Item Group"), 5, m_newItemGroup, &m_newItemGroupPath);
+}
+
+void frmMasterList::ChooseNewItemUnit()
+{
+    ChooseNewItemMaster(QStringLiteral("Unit Name"), 8, m_newItemUnit, nullptr);
+}
+
+void frmMasterList::NewItemSalePrice()
+{
+    VSFlexGrid& grid = *Grid();
+    const int row = grid.Row();
+    if (row >= 1 && row < grid.Rows()) {
+        const double now = JetFormat::Val(grid.TextMatrix(row, clsMasterListRows::SalePriceColumn));
+        frmDate dialog(this);
+        dialog.setFormType(frmDate::SingleAmount);
+        dialog.setFormHeadder(QStringLiteral("Sales Price"));
+        dialog.setStartingNumber(now);
+        if (dialog.Show() == 0 && dialog.StartingNumber() != now)
+            grid.setTextMatrix(row, clsMasterListRows::SalePriceColumn, QString::number(dialog.StartingNumber(), 'f', 2));
+    }
+    grid.setFocus();
+}
+
+void frmMasterList::CreateItems()
+{
+    VSFlexGrid& grid = *Grid();
+    const auto refuse = [&grid](const QString& text) {
+        modGloble::ShowMessage(text, clsInformation::IconStop, clsInformation::StyleOk);
+        grid.setFocus();
+    };
+    if (!MultiItemView())
+        return;
+    if (m_newItemUnit <= 0)
+        return refuse(QStringLiteral("Please Specify Unit Name"));
+    if (m_newItemGroup <= 0)
+        return refuse(QStringLiteral("Please Specify Item Group"));
+    // The entries of each list from the grid, as far as its names go.
+    clsMultiItemCreation::Lists lists;
+    for (int k = 0; k < clsMultiItemCreation::ListCount; ++k) {
+        for (int r = 1; r < grid.Rows() && !grid.TextMatrix(r, clsMasterListRows::NameColumn(k)).isEmpty(); ++r) {
+            clsMultiItemCreation::Entry entry;
+            entry.code = grid.TextMatrix(r, clsMasterListRows::CodeColumn(k)).toLong();
+            entry.name = grid.TextMatrix(r, clsMasterListRows::NameColumn(k));
+            entry.alias = grid.TextMatrix(r, clsMasterListRows::AliasColumn(k));
+            entry.marked = grid.TextMatrix(r, clsMasterListRows::TickColumn(k)) == QLatin1String("-1");
+            entry.salePrice = JetFormat::Val(grid.TextMatrix(r, clsMasterListRows::SalePriceColumn));
+            lists[size_t(k)].push_back(std::move(entry));
+        }
+    }
+    const int unmarked = clsMultiItemCreation::FirstListWithoutMark(lists);
+    if (unmarked >= 0) {
+        modGloble::ShowMessage(QStringLiteral("At Lest One Item Select\r\nIn ") + modInvLabel::Name(unmarked + 1),
+                               clsInformation::IconStop, clsInformation::StyleOk);
+        if (grid.Rows() > 1) {
+            grid.setRow(1);
+            grid.setCol(clsMasterListRows::NameColumn(unmarked));
+            grid.ShowCell(1, clsMasterListRows::NameColumn(unmarked));
+        }
+        grid.setFocus();
+        return;
+    }
+    // Creating items is the item window's right.
+    if (!modWindowRights::MayOpen(QStringLiteral("frmMasterItemAdd")))
+        return;
+    ShowBusy(QStringLiteral("Creating Items . . ."));
+    const clsMultiItemCreation::Result result =
+        clsMultiItemCreation::Create(lists, m_newItemUnit, m_newItemGroup, m_newItemGroupPath);
+    HideBusy();
+    // The same ticks are not created twice.
+    m_createButton->setEnabled(false);
+    QString text = QStringLiteral("%1 Item's Created").arg(result.created);
+    if (result.failed > 0)
+        text += QStringLiteral("\r\n%1 Item's Could Not Be Created").arg(result.failed);
+    modGloble::ShowMessage(text, result.failed > 0 ? clsInformation::IconStop : clsInformation::IconWarning,
+                           clsInformation::StyleOk);
+    grid.setFocus();
+}
+
 namespace {
 
 // The classification kinds of the four menus, their item columns and grid columns.
@@ -775,6 +942,12 @@ bool frmMasterList::ListKey(QKeyEvent* event)
             PrintCustomerInfoSheet();
         return false;
     }
+    if (AltKey(event, Qt::Key_C) && MultiItemView()) {
+        // The "&Create" button's own key here.
+        if (m_createButton->isEnabled())
+            m_createButton->click();
+        return true;
+    }
     if (PlainKey(event, Qt::Key_F3) || AltKey(event, Qt::Key_C)) {
         CreateMaster();
         return true;
@@ -798,20 +971,30 @@ bool frmMasterList::ListKey(QKeyEvent* event)
         return true;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // Multi item creation marks cells instead; its grid is not built here.
-        if (m_flag != QLatin1String("ITEM_CATEGORY"))
+        // Multi item creation ticks entries instead.
+        if (MultiItemView())
+            ToggleMark();
+        else
             AlterMaster();
         return true;
     }
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
+    if (MultiItemView()) {
+        switch (event->key()) {
+        case Qt::Key_F5: InvertMarks(); return true;
+        case Qt::Key_F6: ChooseNewItemGroup(); return true;
+        case Qt::Key_F7: NewItemSalePrice(); return true;
+        case Qt::Key_F8: ChooseNewItemUnit(); return true;
+        default: break;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_F4:
         ChangeMasterKind();
         return true;
     case Qt::Key_F5:
-        if (m_flag != QLatin1String("ITEM_CATEGORY"))
-            FilterByGroup();
+        FilterByGroup();
         return true;
     case Qt::Key_F6:
         if (FormType() == 6 && m_flag.isEmpty())

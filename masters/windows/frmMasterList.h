@@ -8,6 +8,7 @@
 
 class QLabel;
 class QMenu;
+class QPushButton;
 class SmartTextBox;
 
 // The one list of masters of every kind: the masters of FormType (a Master.MasterType) in the
@@ -76,6 +77,16 @@ public:
     void PriceRange(int pair);
     void UpdatePrice();
     void RebuildItemNames();
+    // Multi item creation: Enter ticks or clears the entry at the cursor, F5 inverts the
+    // ticks of the current list, F6 and F8 choose the item group and the unit of the new
+    // items, F7 the sale price of the current row; "&Create" makes an item for every
+    // combination of ticked entries (once per opening of the view) and says how many.
+    void ToggleMark();
+    void InvertMarks();
+    void ChooseNewItemGroup();
+    void ChooseNewItemUnit();
+    void NewItemSalePrice();
+    void CreateItems();
 
     // The category list's four popup menus (department, brand, product type, product
     // style): a new-master entry, a separator, then the masters of the kind by name, each
@@ -145,4 +156,14 @@ private:
     clsMasterListRows::Filter m_filter;
     QLabel* m_copiesLabel = nullptr;
     SmartTextBox* m_copiesBox = nullptr;
+    // Multi item creation: the button, and the unit and item group of new items (-1: none
+    // chosen yet).
+    bool MultiItemView() const { return FormType() == 6 && m_flag == QLatin1String("ITEM_CATEGORY"); }
+    // The list (0 to 4) of a tick or name column; -1 for another column.
+    static int MarkList(int col);
+    bool ChooseNewItemMaster(const QString& caption, int masterType, int& code, QString* path);
+    QPushButton* m_createButton = nullptr;
+    int m_newItemUnit = -1;
+    int m_newItemGroup = -1;
+    QString m_newItemGroupPath;
 };

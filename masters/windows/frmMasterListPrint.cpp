@@ -1,7 +1,6 @@
 // The master list's prints: every kind's list on the shared page frame of the report print
 // files, and the customer list's blank information sheets. Both write "Master.tmp".
 #include "clsCompany.h"
-#include "clsConfigInvLabel.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
@@ -10,6 +9,7 @@
 #include "clsWindowOpener.h"
 #include "frmMasterList.h"
 #include "modCommon.h"
+#include "modInvLabel.h"
 #include "SmartTextBox.h"
 #include "ui/VSFlexGrid.h"
 
@@ -40,29 +40,6 @@ QString RightCut(const QString& text, int width)
     return DataManager().String1().LPad(text, width, QStringLiteral(" "), true);
 }
 
-std::shared_ptr<clsConfigInvLabel> InvLabels()
-{
-    const clsCompany* company = OpenCompany();
-    return company ? company->ConfigInvLabel() : nullptr;
-}
-
-// The classification label n (1 to 7) as the company names it.
-QString InvLabel(int n)
-{
-    const auto labels = InvLabels();
-    if (!labels)
-        return QString();
-    switch (n) {
-    case 1: return labels->Label1();
-    case 2: return labels->Label2();
-    case 3: return labels->Label3();
-    case 4: return labels->Label4();
-    case 5: return labels->Label5();
-    case 6: return labels->Label6();
-    default: return labels->Label7();
-    }
-}
-
 bool RightAligned(int alignment)
 {
     return alignment == flexAlignRightTop || alignment == flexAlignRightCenter || alignment == flexAlignRightBottom;
@@ -82,7 +59,7 @@ struct frmMasterList::ListLayout
 
 QString frmMasterList::MasterListTitle() const
 {
-    const auto labelled = [](int n) { return QStringLiteral("LIST OF ") + InvLabel(n).toUpper(); };
+    const auto labelled = [](int n) { return QStringLiteral("LIST OF ") + modInvLabel::Name(n).toUpper(); };
     switch (FormType()) {
     case 1: return QStringLiteral("LIST OF ACCOUNT GROUPS");
     case 2: return QStringLiteral("LIST OF ACCOUNTS");
@@ -262,9 +239,9 @@ frmMasterList::ListLayout frmMasterList::MasterListLayout() const
     case 102: threeColumns(QStringLiteral("Master Name"), QStringLiteral("Alias Name"), QStringLiteral("Discount")); break;
     case 107: threeColumns(QStringLiteral("Master Name"), QStringLiteral("Alias Name"), QStringLiteral("Parent Group")); break;
     case 109: threeColumns(QStringLiteral("Master Name"), QStringLiteral("City/Region"), QStringLiteral("Contact Number")); break;
-    case 51: propertyList(InvLabel(7), barCodeHeading()); break;
-    case 52: propertyList(InvLabel(6), barCodeHeading()); break;
-    case 53: propertyList(InvLabel(5), QString()); break;
+    case 51: propertyList(modInvLabel::Name(7), barCodeHeading()); break;
+    case 52: propertyList(modInvLabel::Name(6), barCodeHeading()); break;
+    case 53: propertyList(modInvLabel::Name(5), QString()); break;
     case 101:
         layout.head.Caption = Left(heading(1), 30) + Left(heading(2), 14) + Right(heading(3), 12) + Right(heading(4), 12)
                               + Right(heading(5), 12);
@@ -361,7 +338,7 @@ bool frmMasterList::WriteCustomerInfoSheet(int copies)
         QStringLiteral("Bloud Group: ") + bars(10) + QStringLiteral(" You Intrested in Bloud Donation (IF REQUIRED) Y/N: ")
             + bars(5),
         QString(),
-        RightCut(clsPrintFile::Printable(InvLabel(7)), 11) + QStringLiteral(": ") + bars(10)
+        RightCut(clsPrintFile::Printable(modInvLabel::Name(7)), 11) + QStringLiteral(": ") + bars(10)
             + QStringLiteral(" No of Family Member's : ") + bars(5) + QStringLiteral(" Designation : ") + bars(10),
         QString(),
         QStringLiteral("Birth Date : ") + bars(15) + QStringLiteral(" Anniversary Date : ") + bars(20),

@@ -193,3 +193,61 @@ TEST_F(MasterListPrintTest, F7InTheCustomerListPrintsTheAskedInformationSheets)
         EXPECT_EQ(lines.count(clsPrintFile::Decode(QByteArray(1, '\x0c'))), c.pages);
     }
 }
+
+TEST_F(MasterListPrintTest, EachKindPrintsItsListInItsOwnLayout)
+{
+    company->ConfigGenral()->setLinePerPage(60);
+    const auto labels = company->ConfigInvLabel();
+    labels->setLabel2(QStringLiteral("Brand"));
+    labels->setLabel3(QStringLiteral("Product Type"));
+    labels->setLabel7(QStringLiteral("Size"));
+    // An account of a 45-character name and a 30-character alias, with a credit balance.
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    db().execute("INSERT INTO Master (Code, MasterType, Name, Alias, ParentGrp, CodeString, B11) "
+                 "VALUES (9101, 2, ?, ?, 27, ?, 0)",
+                 {QStringLiteral("Shri Ganesh Footwear And Leather Goods Agency"),
+                  QStringLiteral("GANESH-FOOTWEAR-LEATHER-AGENCY"), debtors + QStringLiteral("009101")});
+    db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (9101, 2, ?, 'OPBAL', 1234567.5)",
+                 {company->CurrentYear()});
+    // Sale types of either region, product types and brands with their percentages, sizes
+    // with bar codes.
+    db().execute("INSERT INTO Master (Code, MasterType, Name, S3, B11) VALUES (9111, 13, 'VAT Central 2%', 'C', 0), "
+                 "(9112, 13, 'VAT Local 12.5%', 'L', 0)");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, Alias, D1, B11) VALUES "
+                 "(9121, 102, 'Sandal', 'SD', 12.5, 0), (9122, 102, 'Sports Shoe With A Rather Long Type Name', '', 0, 0)");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, Alias, D1, D2, D3, B11) VALUES "
+                 "(9131, 101, 'Bata', 'BT', 10, 2.5, 1.25, 0), (9132, 101, 'Liberty', '', 0, 0, 0, 0)");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, I5, CM1, B11) VALUES "
+                 "(9141, 51, '6', 106, 6, 0), (9142, 51, '7', 107, 7, 0), (9143, 51, '10', 0, 10, 0)");
+    const struct
+    {
+        const char* menu;
+        int index;
+        const char* title;
+        const char* golden;
+    } cases[] = {
+        {"mnuAdminMasterAccount", 3, "LIST OF ACCOUNTS", "master_accounts.txt"},
+        {"mnuAdminMasterAccountGroup", 3, "LIST OF ACCOUNT GROUPS", "master_account_groups.txt"},
+        {"mnuAdminSaleType", 3, "LIST OF SALES TYPE", "master_sale_types.txt"},
+        {"mnuAdminMasterProductType", 3, "LIST OF PRODUCT TYPE", "master_product_types.txt"},
+        {"mnuAdminSizes", 11, "LIST OF SIZE", "master_size_bar_codes.txt"},
+        {"mnuAdminMasterProductCompany", 3, "LIST OF BRAND", "master_brands.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        QFile::remove(mlpFile());
+        QString title, previewed;
+        {
+            ModalDriver driver({[](QWidget* w) {
+                                    mlpKey(w, Qt::Key_V, Qt::AltModifier);
+                                    mlpKey(w, Qt::Key_Escape);
+                                },
+                                mlpOptions(&title), mlpPreview(&previewed)});
+            modMenuBar::Click(QString::fromLatin1(c.menu), c.index, main.get());
+        }
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(previewed, "Master.tmp");
+        const QByteArray printed = fileBytes(mlpFile());
+        EXPECT_EQ(printed, mlpGolden(c.golden, printed));
+    }
+}

@@ -73,7 +73,7 @@ protected:
         return -1;
     }
     static void Close(frmMasterList& list) { Key(list, Qt::Key_Escape); }
-    static QString Totals(const frmMasterList& list) { return list.Label(5)->text(); }
+    static QString Totals(const frmMasterList& list) { return list.Label(1)->text(); }
     void addItem(qint32 code)
     {
         addMaster(code, 6, QStringLiteral("Item %1").arg(code), kGenral);
@@ -756,8 +756,16 @@ TEST_F(MasterListWindowTest, TheRowsAboveTheViewAreCounted)
             QApplication::processEvents();
             top = grid.TopRow();
             bottom = grid.BottomRow();
-            above = list.Label(3)->text();
-            below = list.Label(4)->text();
+            above = list.Label(2)->text();
+            below = list.Label(3)->text();
+            // The counts right above and below the grid, the totals line at the foot.
+            const QRect frame = grid.geometry();
+            EXPECT_LE(list.Label(2)->geometry().bottom(), frame.top());
+            EXPECT_GE(list.Label(3)->geometry().top(), frame.bottom());
+            EXPECT_GE(list.Label(1)->geometry().top(), list.Label(3)->geometry().bottom());
+            EXPECT_EQ(list.Label(1)->text(), "Total Number of Masters = 30");
+            EXPECT_TRUE(list.Label(4)->text().isEmpty());
+            EXPECT_TRUE(list.Label(5)->text().isEmpty());
             Close(list);
         }});
         QVariantMap properties = ListOf(8);
