@@ -3,6 +3,7 @@
 #include "clsHouseDisplay.h"
 #include "db/dbConnection.h"
 
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,6 +57,9 @@ Books& HkBooks()
                      {year});
     group.commit();
     db.executeNative(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    // The page cache the company gets when it is opened at this size (it was made small).
+    const qint64 bytes = QFileInfo(books.hub.DataPath()).size();
+    db.executeNative(QStringLiteral("PRAGMA cache_size = -%1").arg(bytes / 1024 + bytes / 4096));
     return books;
 }
 

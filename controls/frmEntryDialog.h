@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QRect>
+#include <initializer_list>
 
 class QLabel;
 class QPushButton;
@@ -57,6 +58,13 @@ protected:
     // A button (cmdSmartButton) that runs ConfirmCommand().
     QPushButton* AddButton(int index, const QString& caption, const QRect& place);
     void SetClientTwips(int widthTwips, int heightTwips);
+
+    // Whether pick field index shows a row of its list (an empty field chose nothing).
+    bool PickChosen(int index) const;
+    // Before a confirm: the field being edited is left as a move to the next field would leave
+    // it; then every shown pick field of picks must show a row of its list and every shown date
+    // field (tag "A") of dates a date. False, with the focus on the first that may not be left.
+    bool FieldsReady(std::initializer_list<int> picks, std::initializer_list<int> dates);
 
     // Moves a control to a top in twips.
     static void MoveTop(QWidget* control, int topTwips);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 
 #include <unordered_set>
@@ -198,10 +199,10 @@ struct HdVoucher
     bool refNull = true;
 };
 
-// The headers of the listed vouchers, by code.
-std::unordered_map<qint64, HdVoucher> HdReadVouchers(dbConnection& db, const std::vector<qint64>& codes)
+// Runs a select whose "IN (%1)" takes the codes, a chunk at a time, handing each row over.
+void HdEachRow(dbConnection& db, const std::vector<qint64>& codes, const QString& select,
+               const std::function<void(dbRecordset&)>& row)
 {
-    std::unordered_map<qint64, HdVoucher> read;
     for (size_t from = 0; from < codes.size(); from += kHdChunk) {
         const size_t to = std::min(codes.size(), from + kHdChunk);
         QVariantList params;
@@ -210,12 +211,20 @@ std::unordered_map<qint64, HdVoucher> HdReadVouchers(dbConnection& db, const std
             params << codes[i];
             marks << QStringLiteral("?");
         }
-        const auto rs = db.query(QStringLiteral("SELECT VchCode, VchDate, VchNo, RefNo FROM Trans1 WHERE VchCode IN (%1)")
-                                     .arg(marks.join(QLatin1Char(','))),
-                                 params);
+        const auto rs = db.query(select.arg(marks.join(QLatin1Char(','))), params);
         for (; !rs->isEOF(); rs->MoveNext())
-            read[rs->intValue(0)] = {rs->dateValue(1), rs->textValue(2), rs->textValue(3), rs->Value(3).isNull()};
+            row(*rs);
     }
+}
+
+// The headers of the listed vouchers, by code.
+std::unordered_map<qint64, HdVoucher> HdReadVouchers(dbConnection& db, const std::vector<qint64>& codes)
+{
+    std::unordered_map<qint64, HdVoucher> read;
+    HdEachRow(db, codes, QStringLiteral("SELECT VchCode, VchDate, VchNo, RefNo FROM Trans1 WHERE VchCode IN (%1)"),
+              [&read](dbRecordset& rs) {
+                  read[rs.intValue(0)] = {rs.dateValue(1), rs.textValue(2), rs.textValue(3), rs.Value(3).isNull()};
+              });
     return read;
 }
 
@@ -279,36 +288,30 @@ clsHouseCommandResult clsHouseDisplay::RenumberVouchers(dbConnection& db, long e
             return result;
         }
     }
-    // The excise register has no index by voucher: find the vouchers it holds once a chunk.
-    std::unordered_set<qint64> excise;
-    for (size_t from = 0; from < codes.size(); from += kHdChunk) {
-        const size_t to = std::min(codes.size(), from + kHdChunk);
-        QVariantList params;
-        QStringList marks;
-        for (size_t i = from; i < to; ++i) {
-            params << codes[i];
-            marks << QStringLiteral("?");
-        }
-        const auto ex = db.query(QStringLiteral("SELECT DISTINCT VchCode FROM Excise WHERE VchCode IN (%1)")
-                                     .arg(marks.join(QLatin1Char(','))),
-                                 params);
-        for (; !ex->isEOF(); ex->MoveNext())
-            excise.insert(ex->intValue(0));
-    }
+    // The new numbers go into a table of the connection's own, so that one statement a table
+    // writes them all.
+    db.executeNative(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS HkRenumber (VchCode INTEGER PRIMARY KEY, "
+                                    "NewNo TEXT, NewAuto INTEGER)"));
+    db.executeNative(QStringLiteral("DELETE FROM temp.HkRenumber"));
     for (const clsHouseRenumbering& v : vouchers) {
         const auto found = listed.find(v.VchCode);
         if (found == listed.end())
             continue;
         const QString number = QString::number(v.NewNumber);
-        // Inside the group transaction, so without a savepoint each: a failure still undoes all.
-        db.executeNative(QStringLiteral("UPDATE Trans1 SET VchNo = ?, AutoVchNo = ? WHERE VchCode = ?"),
-                         {number, v.NewNumber, v.VchCode});
-        db.executeNative(QStringLiteral("UPDATE Trans2 SET VchNo = ? WHERE VchCode = ?"), {number, v.VchCode});
-        if (excise.count(v.VchCode))
-            db.executeNative(QStringLiteral("UPDATE Excise SET VchNo = ? WHERE VchCode = ?"), {number, v.VchCode});
+        db.executeNative(QStringLiteral("INSERT OR REPLACE INTO temp.HkRenumber VALUES (?, ?, ?)"),
+                         {v.VchCode, number, v.NewNumber});
         if (found->second.vchNo != number)
             ++result.Changed;
     }
+    const QString newNo = QStringLiteral("(SELECT NewNo FROM temp.HkRenumber AS H WHERE H.VchCode = %1.VchCode)");
+    const QString listedOnly = QStringLiteral(" WHERE VchCode IN (SELECT VchCode FROM temp.HkRenumber)");
+    db.executeNative(QStringLiteral("UPDATE Trans1 SET VchNo = %1, AutoVchNo = (SELECT NewAuto FROM temp.HkRenumber AS H "
+                                    "WHERE H.VchCode = Trans1.VchCode)")
+                         .arg(newNo.arg(QLatin1String("Trans1"))) +
+                     listedOnly);
+    db.executeNative(QStringLiteral("UPDATE Trans2 SET VchNo = %1").arg(newNo.arg(QLatin1String("Trans2"))) + listedOnly);
+    db.executeNative(QStringLiteral("UPDATE Excise SET VchNo = %1").arg(newNo.arg(QLatin1String("Excise"))) + listedOnly);
+    db.executeNative(QStringLiteral("DELETE FROM temp.HkRenumber"));
     group.commit();
     return result;
 }

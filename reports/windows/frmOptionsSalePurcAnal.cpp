@@ -340,13 +340,6 @@ void frmOptionsSalePurcAnal::PickLeft(int index)
         modEntryFunction::DataCombo_Let(field, list, list.TextMatrix(list.Row(), 2));
 }
 
-bool frmOptionsSalePurcAnal::PickChosen(int index) const
-{
-    // An empty field chose nothing, whatever row its list stands on.
-    return !txtSmartCombo(index)->text().trimmed().isEmpty() && vsfSmartCombo(index)->Row() >= 0 &&
-           !modEntryFunction::DataCombo_Get(*txtSmartCombo(index), *vsfSmartCombo(index)).isEmpty();
-}
-
 void frmOptionsSalePurcAnal::ValidatePick(int index, bool& cancel)
 {
     if (!PickChosen(index))
@@ -371,30 +364,6 @@ void frmOptionsSalePurcAnal::ValidateDate(int row, bool& cancel)
     }
 }
 
-bool frmOptionsSalePurcAnal::FieldsReady()
-{
-    // The field being edited is left first, as a move to the next field would.
-    if (auto* field = qobject_cast<SmartTextBox*>(focusWidget()); field && field->window() == this) {
-        if (!field->MoveFocus(true))
-            return false;
-    }
-    for (int index : {4, 5}) {
-        SmartTextBox* field = txtSmartCombo(index);
-        if (!field->isHidden() && !PickChosen(index)) {
-            field->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    for (int row : {1, 2}) {
-        SmartTextBox* field = txtSmartText(row);
-        if (!modEntryFunction::ValidateDate(*field)) {
-            field->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    return true;
-}
-
 // ---- Show --------------------------------------------------------------------------------
 
 bool frmOptionsSalePurcAnal::ConfirmCommand()
@@ -408,7 +377,7 @@ void frmOptionsSalePurcAnal::cmdSmartButton_Click()
     if (m_showing || !m_family)
         return;
     try {
-        if (!FieldsReady())
+        if (!FieldsReady({4, 5}, {1, 2}))
             return;
         clsWindowOpener::PropertyList properties;
         properties.emplace_back(QStringLiteral("FormType"), m_formType);

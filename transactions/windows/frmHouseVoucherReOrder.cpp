@@ -88,7 +88,7 @@ frmHouseVoucherReOrder::frmHouseVoucherReOrder(QWidget* parent)
     Place(vsfSmartCombo(4), {2220, 1050, 3390, 2040});
     vsfSmartCombo(4)->setFocusPolicy(Qt::NoFocus);
     connect(type, &SmartTextBox::Validate, this, [this](bool& cancel) {
-        if (!TypeChosen())
+        if (!PickChosen(4))
             cancel = true;
     });
     struct TextDesign
@@ -222,35 +222,6 @@ void frmHouseVoucherReOrder::Activate()
         }
 }
 
-bool frmHouseVoucherReOrder::TypeChosen() const
-{
-    SmartComboList& list = *vsfSmartCombo(4);
-    return !txtSmartCombo(4)->text().trimmed().isEmpty() && list.Row() >= 0 &&
-           !modEntryFunction::DataCombo_Get(*txtSmartCombo(4), list).isEmpty();
-}
-
-bool frmHouseVoucherReOrder::FieldsReady()
-{
-    // The field being edited is left first, as a move to the next field would.
-    if (auto* field = qobject_cast<SmartTextBox*>(focusWidget()); field && field->window() == this) {
-        if (!field->MoveFocus(true))
-            return false;
-    }
-    // F12 before a type is chosen is refused, with the focus in the type field.
-    if (!TypeChosen()) {
-        txtSmartCombo(4)->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    for (int row : {1, 2}) {
-        SmartTextBox* field = txtSmartText(row);
-        if (field->Tag() == QLatin1String("A") && !modEntryFunction::ValidateDate(*field)) {
-            field->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool frmHouseVoucherReOrder::ConfirmCommand()
 {
     cmdSmartButton_Click();
@@ -262,7 +233,8 @@ void frmHouseVoucherReOrder::cmdSmartButton_Click()
     if (m_showing || !m_known)
         return;
     try {
-        if (!FieldsReady())
+        // F12 before a type is chosen is refused, with the focus in the type field.
+        if (!FieldsReady({4}, {1, 2}))
             return;
         SmartComboList& list = *vsfSmartCombo(4);
         const auto number = [this](int row) {

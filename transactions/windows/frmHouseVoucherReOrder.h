@@ -44,9 +44,6 @@ private:
     bool CheckFormType();
     void CentreControl(QWidget* control);
     void Activate();
-    bool TypeChosen() const;
-    // Every shown field may be left; false with the focus on the first that may not.
-    bool FieldsReady();
     void cmdSmartButton_Click();
 
     QString m_formType;
