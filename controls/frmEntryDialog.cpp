@@ -87,6 +87,28 @@ QLabel* frmEntryDialog::AddLabel(const QString& name, const QString& caption, co
     return label;
 }
 
+QLabel* frmEntryDialog::AddCaption(int index, const QString& text, const QRect& twips, bool heading)
+{
+    QLabel* label = AddLabel(QStringLiteral("lblLabel_%1").arg(index), text, {});
+    QFont font(QStringLiteral("Trebuchet MS"));
+    font.setBold(true);
+    if (heading) {
+        font.setPointSize(font.pointSize() + 2);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    label->setFont(font);
+    Place(label, twips);
+    return label;
+}
+
+SmartTextBox* frmEntryDialog::AddField(int index, const QString& tag, const QString& text, const QRect& twips)
+{
+    SmartTextBox* field = AddText(index, tag, {});
+    field->setText(text);
+    Place(field, twips);
+    return field;
+}
+
 SmartTextBox* frmEntryDialog::AddText(int index, const QString& tag, const QRect& place, int maxLength)
 {
     auto* field = new SmartTextBox(this, EntryFamily::TextBox);

@@ -52,6 +52,11 @@ protected:
 
     QLabel* AddLabel(const QString& name, const QString& caption, const QRect& place);
     SmartTextBox* AddText(int index, const QString& tag, const QRect& place, int maxLength = 0);
+    // A caption lblLabel_index in the dialogs' bold face, placed in twips; a heading is larger
+    // and centred.
+    QLabel* AddCaption(int index, const QString& text, const QRect& twips, bool heading = false);
+    // A typed-entry field txtSmartText_index of the kind (tag) holding text, placed in twips.
+    SmartTextBox* AddField(int index, const QString& tag, const QString& text, const QRect& twips);
     // A pick-list field (txtSmartCombo) with its drop-down list (vsfSmartCombo) below it:
     // two columns, the first shown; rows per page in the list's tag.
     SmartTextBox* AddCombo(int index, const QRect& place, int listHeightTwips, int pageRows);

@@ -113,18 +113,9 @@ frmOptionsSalePurcAnal::frmOptionsSalePurcAnal(QWidget* parent)
         {5, 225, 1095, 1380, 300, "", false},              {1, 225, 1095, 1200, 300, "Starting Date", true},
         {2, 225, 1515, 1095, 300, "Ending Date", true},    {3, 225, 1965, 2295, 300, kOsDesignCheck, true},
     };
-    for (const LabelDesign& d : labels) {
-        QLabel* label = AddLabel(QStringLiteral("lblLabel_%1").arg(d.index), QString::fromLatin1(d.text), {});
-        QFont font(QStringLiteral("Trebuchet MS"));
-        font.setBold(true);
-        if (d.index == 0)
-            font.setPointSize(font.pointSize() + 2);
-        label->setFont(font);
-        if (d.index == 0)
-            label->setAlignment(Qt::AlignCenter);
-        Place(label, {d.left, d.top, d.width, d.height});
-        label->setVisible(d.visible);
-    }
+    for (const LabelDesign& d : labels)
+        AddCaption(d.index, QString::fromLatin1(d.text), {d.left, d.top, d.width, d.height}, d.index == 0)
+            ->setVisible(d.visible);
     struct ComboDesign
     {
         int index, left, top, listTop;
@@ -150,9 +141,8 @@ frmOptionsSalePurcAnal::frmOptionsSalePurcAnal(QWidget* parent)
                                        {2, 2220, 1515, 1305, "A", "27-07-1979"},
                                        {3, 2880, 1965, 750, "Y", "No"}};
     for (const TextDesign& d : texts) {
-        SmartTextBox* field = AddText(d.index, QString::fromLatin1(d.tag), {});
-        field->setText(QString::fromLatin1(d.text));
-        Place(field, {d.left, d.top, d.width, kOsFieldHeight});
+        SmartTextBox* field = AddField(d.index, QString::fromLatin1(d.tag), QString::fromLatin1(d.text),
+                                       {d.left, d.top, d.width, kOsFieldHeight});
         const int row = d.index;
         connect(field, &SmartTextBox::Validate, this, [this, row](bool& cancel) { ValidateDate(row, cancel); });
     }

@@ -71,17 +71,8 @@ frmHouseVoucherReOrder::frmHouseVoucherReOrder(QWidget* parent)
                                          {1, 225, 1095, 1200, 300, "Starting Date"},
                                          {2, 225, 1515, 1095, 300, "Ending Date"},
                                          {3, 225, 1965, 3300, 270, "Allocate New Voucher Number from"}};
-    for (const LabelDesign& d : labels) {
-        QLabel* label = AddLabel(QStringLiteral("lblLabel_%1").arg(d.index), QString::fromLatin1(d.text), {});
-        QFont font(QStringLiteral("Trebuchet MS"));
-        font.setBold(true);
-        if (d.index == 0) {
-            font.setPointSize(font.pointSize() + 2);
-            label->setAlignment(Qt::AlignCenter);
-        }
-        label->setFont(font);
-        Place(label, {d.left, d.top, d.width, d.height});
-    }
+    for (const LabelDesign& d : labels)
+        AddCaption(d.index, QString::fromLatin1(d.text), {d.left, d.top, d.width, d.height}, d.index == 0);
     SmartTextBox* type = AddCombo(4, {}, 2040, 6);
     type->setFamily(EntryFamily::DataCombo);
     Place(type, {2220, 675, 3390, 300});
@@ -101,9 +92,8 @@ frmHouseVoucherReOrder::frmHouseVoucherReOrder(QWidget* parent)
                                        {2, 2220, 1515, 1305, "A", "27-07-1979"},
                                        {3, 3645, 1965, 1455, "NN", ""}};
     for (const TextDesign& d : texts) {
-        SmartTextBox* field = AddText(d.index, QString::fromLatin1(d.tag), {});
-        field->setText(QString::fromLatin1(d.text));
-        Place(field, {d.left, d.top, d.width, 300});
+        SmartTextBox* field =
+            AddField(d.index, QString::fromLatin1(d.tag), QString::fromLatin1(d.text), {d.left, d.top, d.width, 300});
         connect(field, &SmartTextBox::Validate, this, [field](bool& cancel) {
             // A date field is left only with a date; numbers need no test beyond their typing.
             if (field->Tag() == QLatin1String("A") && !modEntryFunction::ValidateDate(*field))
