@@ -4,16 +4,14 @@
 // several times: the first run (first_ms) and the median of the others (median_ms).
 #include "BenchCalls.h"
 #include "BenchInventory.h"
+#include "BenchPrintOptions.h"
 #include "VSFlexGrid.h"
 #include "clsConfigFeatureInventory.h"
 #include "clsStockValuation.h"
-#include "clsWindowOpener.h"
 #include "frmDisplayStockStatus.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -30,12 +28,7 @@ Books& stockWindowBooks()
         if (made->ready) {
             BenchInventory::AddInventory(*made, kStockAccounts);
             made->company->ConfigInventory()->setStockValMethod(clsStockValuation::Fifo);
-            // The print options confirmed at once with their answers as proposed.
-            clsWindowOpener::Register(QStringLiteral("frmPrintOptions"), [](QWidget* owner) {
-                auto* dialog = new QDialog(owner);
-                QTimer::singleShot(0, dialog, &QDialog::accept);
-                return dialog;
-            });
+            BenchConfirmPrintOptions();
         }
         return made;
     }();

@@ -5,6 +5,7 @@
 #include "db/dbConnection.h"
 
 #include <QElapsedTimer>
+#include <cstdio>
 #include <functional>
 #include <benchmark/benchmark.h>
 
@@ -55,24 +56,51 @@ void upgradeBenchStamp(dbConnection& db, int revision)
                    {QString::fromLatin1(key), value});
 }
 
-// Runs the upgrade of a file stamped `revision`, each step's time (ms) a counter.
-void upgradeBenchRun(benchmark::State& state, dbConnection& db)
+// The primary keys and indexes the keys step makes, taken away as the releases before it had
+// none.
+void upgradeBenchDropKeys(dbConnection& db)
+{
+    dbCatalog& catalog = db.catalog();
+    for (const clsCompanySchema::Key& key : clsCompanySchema::Keys())
+        if (catalog.tableExists(key.table)) {
+            if (key.primary)
+                catalog.dropConstraint(key.table, key.name);
+            else
+                catalog.dropIndex(key.table, key.name);
+        }
+    db.schemaChanged();
+}
+
+// Runs the upgrade of a file stamped `revision`, each step's time (ms) a counter; the steps
+// with their times are written to the error stream as well, by name.
+void upgradeBenchRun(benchmark::State& state, dbConnection& db, int revision)
 {
     QElapsedTimer clock;
     std::vector<qint64> stepTimes;
     state.ResumeTiming();
     clock.start();
-    const auto result = clsDatabaseUpgrade::Run(db, [&] { stepTimes.push_back(clock.restart()); });
+    const auto result = clsDatabaseUpgrade::Run(db, [&](const QString& text) {
+        // A step's own busy text comes before it runs; the empty one ends it.
+        if (text.isEmpty())
+            stepTimes.push_back(clock.restart());
+    });
     state.PauseTiming();
     if (!result.ok)
         state.SkipWithError(result.reason.toStdString().c_str());
-    for (std::size_t i = 0; i < stepTimes.size(); ++i)
+    std::vector<const char*> names;
+    for (const clsDatabaseUpgrade::Step& step : clsDatabaseUpgrade::Steps())
+        if (revision < step.before)
+            names.push_back(step.name);
+    for (std::size_t i = 0; i < stepTimes.size(); ++i) {
         state.counters["step" + std::to_string(i + 1) + "_ms"] = double(stepTimes[i]);
+        std::fprintf(stderr, "  step %2zu %6lld ms  %s\n", i + 1, static_cast<long long>(stepTimes[i]),
+                     i < names.size() ? names[i] : "?");
+    }
     state.ResumeTiming();
 }
 
 // Upgrades a new company that `makeOld` took back to an older release.
-void upgradeBenchFrom(benchmark::State& state, const std::function<void(dbConnection&)>& makeOld)
+void upgradeBenchFrom(benchmark::State& state, int revision, const std::function<void(dbConnection&)>& makeOld)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -83,7 +111,7 @@ void upgradeBenchFrom(benchmark::State& state, const std::function<void(dbConnec
         }
         dbConnection& db = *work.hub.CompanyConnection();
         makeOld(db);
-        upgradeBenchRun(state, db);
+        upgradeBenchRun(state, db, revision);
     }
 }
 
@@ -92,11 +120,22 @@ void upgradeBenchFrom(benchmark::State& state, const std::function<void(dbConnec
 void UpgradeFromRevisionZero(benchmark::State& state)
 {
     const int lines = int(state.range(0));
-    upgradeBenchFrom(state, [&](dbConnection& db) {
+    upgradeBenchFrom(state, 0, [&](dbConnection& db) {
+        upgradeBenchDropKeys(db);
         dbCatalog& catalog = db.catalog();
-        catalog.dropIndex("Trans2", "REPORT_05");
-        for (const char* column : {"I1", "I2", "I3"})
-            catalog.dropColumn("Trans2", column);
+        // The report indexes came with this program's own releases, long after.
+        for (const clsCompanySchema::Key& index : clsCompanySchema::ReportIndexes())
+            catalog.dropIndex(index.table, index.name);
+        // The inventory-effect columns go with every index that holds one.
+        const QStringList effects{QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("I3")};
+        for (const dbCatalog::Index& index : catalog.indexes(QStringLiteral("Trans2")))
+            for (const QString& column : index.columns)
+                if (effects.contains(column, Qt::CaseInsensitive)) {
+                    catalog.dropIndex(QStringLiteral("Trans2"), index.name);
+                    break;
+                }
+        for (const QString& column : effects)
+            catalog.dropColumn(QStringLiteral("Trans2"), column);
         for (const char* table : {"Trans21", "Trans22", "Login", "PrintConfig"})
             catalog.dropTable(table);
         db.schemaChanged();
@@ -124,16 +163,8 @@ BENCHMARK(UpgradeFromRevisionZero)->Arg(1000000)->Iterations(1)->Unit(benchmark:
 // indexes; step 1 is the keys and indexes.
 void UpgradeKeysAndIndexes(benchmark::State& state)
 {
-    upgradeBenchFrom(state, [&](dbConnection& db) {
-        dbCatalog& catalog = db.catalog();
-        for (const clsCompanySchema::Key& key : clsCompanySchema::Keys())
-            if (catalog.tableExists(key.table)) {
-                if (key.primary)
-                    catalog.dropConstraint(key.table, key.name);
-                else
-                    catalog.dropIndex(key.table, key.name);
-            }
-        db.schemaChanged();
+    upgradeBenchFrom(state, 51, [&](dbConnection& db) {
+        upgradeBenchDropKeys(db);
         upgradeBenchFill(db, int(state.range(0)), 100000);
         upgradeBenchStamp(db, 51);
     });
@@ -144,7 +175,7 @@ BENCHMARK(UpgradeKeysAndIndexes)->Arg(1000000)->Iterations(1)->Unit(benchmark::k
 // types, widths, line types and rates; the detail key; the free quantities.
 void UpgradeLastStepsOverItems(benchmark::State& state)
 {
-    upgradeBenchFrom(state, [&](dbConnection& db) {
+    upgradeBenchFrom(state, 52, [&](dbConnection& db) {
         upgradeBenchFill(db, 1000000, int(state.range(0)));
         upgradeBenchStamp(db, 52);
     });

@@ -208,7 +208,12 @@ bool clsCompany::UpdateDataBase()
     if (!connection || !dbFileCheck::Writable(connection->filePath()))
         return true;
     ShowBusy(QStringLiteral("Update Database ..."));
-    const clsDatabaseUpgrade::Result result = clsDatabaseUpgrade::Run(*connection, [] { StepBusyNoText(); });
+    const clsDatabaseUpgrade::Result result = clsDatabaseUpgrade::Run(*connection, [](const QString& text) {
+        if (text.isEmpty())
+            StepBusyNoText();
+        else
+            ShowBusy(text);
+    });
     if (result.ok)
         return true;
     // The company is named from its own file: the company object holds no company yet.

@@ -247,6 +247,9 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // A party's order and stock lines of a period by item, as the order status sums them.
         {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
+        // A kind's masters by alias: every master save asks whether its name is another's
+        // alias, and without it each ask reads all the masters of the kind.
+        {"Master", false, "ALIAS_01", {"MasterType", "Alias"}},
         // The next voucher number of a type: its largest number value in the year.
         {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},
         // Who holds a voucher number in its type and year, asked again inside every save:

@@ -69,10 +69,13 @@ void upgradeCreateMissing(dbConnection& db, const QString& table)
 
 // --- Data repairs of older releases ---------------------------------------------------
 
+// Both old record types in one pass over the voucher lines.
 void stepRecordTypes(dbConnection& db)
 {
-    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET RecType = %1 WHERE RecType = 3").arg(kSundryLine));
-    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET RecType = %1 WHERE RecType = 4").arg(kOrderLine));
+    upgradeRun(db, QStringLiteral("UPDATE Trans2 SET RecType = CASE RecType WHEN 3 THEN %1 ELSE %2 END "
+                                  "WHERE RecType IN (3, 4)")
+                       .arg(kSundryLine)
+                       .arg(kOrderLine));
 }
 
 void stepDiscountAmounts(dbConnection& db)
@@ -762,7 +765,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {51, "sales man column of vouchers", stepSalesManColumn},
         {51, "shortcut, document-format and named-settings tables", stepShortcutFormatAndSettingsTables},
         {51, "line, settings and tax columns", stepLineAndHeaderColumns},
-        {51, "prices of opening stock", stepOpeningStockPrices},
+        {51, "prices of opening stock", stepOpeningStockPrices, "Updating ..."},
         {51, "group position, line narration, narration widths and tax type", stepGroupPositionNarrationAndTaxType},
         {51, "user passwords and types", stepUserPasswordsAndType},
         {51, "detail-line and serial-number tables", stepDetailAndSerialTables},
@@ -808,7 +811,8 @@ QString clsDatabaseUpgrade::ReadStamp(dbConnection& connection, const QString& k
         .trimmed();
 }
 
-clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db, const std::function<void()>& stepBusy)
+clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db,
+                                                   const std::function<void(const QString& text)>& stepBusy)
 {
     Result result;
     const auto stamp = [&](const char* key) { return StampNumber(ReadStamp(db, QLatin1String(key))); };
@@ -837,10 +841,12 @@ clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db, const std::
                     if (revision >= step.before)
                         continue;
                     running = QString::fromUtf8(step.name);
+                    if (stepBusy && step.busyText)
+                        stepBusy(QString::fromUtf8(step.busyText));
                     step.run(db);
                     result.upgraded = true;
                     if (stepBusy)
-                        stepBusy();
+                        stepBusy(QString());
                 }
                 running.clear();
                 if (stamp("Revision") < CurrentRevision()) {

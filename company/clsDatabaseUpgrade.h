@@ -24,6 +24,8 @@ public:
         int before; // runs when the stored revision is below this
         const char* name;
         void (*run)(dbConnection& connection);
+        // The busy bar's text from this step on (null: the text stays as it is).
+        const char* busyText = nullptr;
     };
     // Every step, in the order they run.
     static const std::vector<Step>& Steps();
@@ -37,9 +39,10 @@ public:
         QString failedStep;    // the step that failed ("" when the stamp itself failed)
         QString reason;
     };
-    // Checks the stamp and runs the steps the stored revision calls for. stepBusy is called
-    // after each step that runs.
-    static Result Run(dbConnection& connection, const std::function<void()>& stepBusy = {});
+    // Checks the stamp and runs the steps the stored revision calls for. stepBusy is told a
+    // step's busy text (if it has one) before the step runs, and an empty text after each
+    // step that ran (the bar advances, its text stays).
+    static Result Run(dbConnection& connection, const std::function<void(const QString& text)>& stepBusy = {});
 
     // The number a stamp text begins with (blanks ignored; 0 when it begins with none).
     static double StampNumber(const QString& text);

@@ -161,6 +161,15 @@ bool frmEntryDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (m_singleEscCloses && key->key() == Qt::Key_Escape) {
+        bool listOpen = false;
+        for (const SmartComboList* list : findChildren<SmartComboList*>())
+            listOpen = listOpen || list->isVisible();
+        if (!listOpen) {
+            reject();
+            return true;
+        }
+    }
     if (key->key() == Qt::Key_F12 && !m_confirming) {
         m_confirming = true;
         const QPointer<frmEntryDialog> alive = this;

@@ -70,6 +70,8 @@ protected:
     // it; then every shown pick field of picks must show a row of its list and every shown date
     // field (tag "A") of dates a date. False, with the focus on the first that may not be left.
     bool FieldsReady(std::initializer_list<int> picks, std::initializer_list<int> dates);
+    // One Esc closes the dialog (rejects it), unless a drop-down list is open to take it.
+    void setSingleEscCloses(bool closes) { m_singleEscCloses = closes; }
 
     // Moves a control to a top in twips.
     static void MoveTop(QWidget* control, int topTwips);
@@ -88,4 +90,5 @@ private:
     int m_widthTwips;
     int m_heightTwips;
     bool m_confirming = false;
+    bool m_singleEscCloses = false;
 };

@@ -20,6 +20,15 @@ const char* const WeekDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thu
 // value = 0.d1d2...d15 * 10^(exponent + 1).
 void significantDigits(double value, QString* digits, int* exponent)
 {
+    // A whole number below 10^15 has its digits exactly: taken from the integer, not worked
+    // out from the double (quantities and amounts in reports mostly are whole).
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1 && magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+        const QString whole = QString::number(qint64(magnitude));
+        *digits = whole + QString(15 - whole.size(), u'0');
+        *exponent = int(whole.size()) - 1;
+        return;
+    }
     const QString e = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde+XX
     const qsizetype ePos = e.indexOf(u'e');
     *digits = e.left(ePos).remove(u'.');

@@ -9,8 +9,11 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <tuple>
 
 namespace {
@@ -136,13 +139,16 @@ double clsStockValuation::ValueBy(int method, qint32 item, double quantity, doub
     }
 }
 
-std::vector<clsStockValuation::Layer> clsStockValuation::LayersOf(qint32 item)
+const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 item)
 {
+    // The layers are handed out, not copied: a report values an item once per line it shows.
     if (m_allLayersRead) {
+        static const std::vector<Layer> none;
         const auto found = m_allLayers.find(item);
-        return found == m_allLayers.end() ? std::vector<Layer>() : found->second;
+        return found == m_allLayers.end() ? none : found->second;
     }
-    std::vector<Layer> layers;
+    std::vector<Layer>& layers = m_itemLayers;
+    layers.clear();
     if (m_options.openingLayer) {
         auto rs = m_db.query(QStringLiteral("SELECT D1, D15 FROM Trans21 WHERE MasterCode = ? AND S1 = ? AND S2 = ?"),
                              {item, m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()});
@@ -181,10 +187,14 @@ void clsStockValuation::ReadAllLayers()
         for (; !rs->isEOF(); rs->MoveNext())
             numbers.emplace(rs->intValue(0), rs->intValue(1));
     }
+    // The dates (a few hundred distinct texts) numbered as read and ranked once in their text
+    // order, so that the lines sort on numbers.
+    QHash<QByteArray, int> dateIds;
+    std::vector<QByteArray> dates;
     struct Line
     {
         qint32 item;
-        QByteArray date;
+        int date;
         qint64 number;
         qint64 voucher;
         qint64 srNumber;
@@ -202,10 +212,24 @@ void clsStockValuation::ReadAllLayers()
     for (; !rs->isEOF(); rs->MoveNext()) {
         const qint64 voucher = rs->intValue(2);
         const auto number = numbers.find(voucher);
-        lines.push_back({qint32(rs->intValue(0)), rs->storedText(1).toByteArray(),
+        const QByteArrayView date = rs->storedText(1);
+        auto id = dateIds.constFind(QByteArray::fromRawData(date.data(), date.size()));
+        if (id == dateIds.constEnd()) {
+            dates.push_back(date.toByteArray());
+            id = dateIds.insert(dates.back(), int(dates.size()) - 1);
+        }
+        lines.push_back({qint32(rs->intValue(0)), *id,
                          number == numbers.end() ? 0 : number->second, voucher, rs->intValue(3), rs->doubleValue(4),
                          rs->doubleValue(5)});
     }
+    std::vector<int> byText(dates.size());
+    std::iota(byText.begin(), byText.end(), 0);
+    std::sort(byText.begin(), byText.end(), [&dates](int a, int b) { return dates[a] < dates[b]; });
+    std::vector<int> rankOf(dates.size());
+    for (std::size_t i = 0; i < byText.size(); ++i)
+        rankOf[byText[i]] = int(i);
+    for (Line& line : lines)
+        line.date = rankOf[line.date];
     std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
         return std::tie(a.item, a.date, a.number, a.voucher, a.srNumber, a.qty) <
                std::tie(b.item, b.date, b.number, b.voucher, b.srNumber, b.qty);

@@ -108,7 +108,7 @@ public:
 
 private:
     int MethodOf(qint32 item);
-    std::vector<Layer> LayersOf(qint32 item);
+    const std::vector<Layer>& LayersOf(qint32 item);
     QString StockRecTypes() const;
     QString DateBounds(const QDate& from, QVariantList& params) const;
     double MasterPrice(qint32 item, const char* column);
@@ -119,4 +119,6 @@ private:
     std::unordered_map<qint32, int> m_ownMethods;
     bool m_allLayersRead = false;
     std::unordered_map<qint32, std::vector<Layer>> m_allLayers;
+    // The layers of the item last read on its own (LayersOf hands them out until the next call).
+    std::vector<Layer> m_itemLayers;
 };

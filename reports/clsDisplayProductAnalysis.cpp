@@ -11,9 +11,12 @@
 #include "dvError.h"
 #include "modAccBooksRead.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -315,8 +318,10 @@ clsDisplayProductAnalysis::GetClosingBalance1(const Codes& codes, const QDate& S
 namespace {
 
 // One loader for both families: a row per classification master (level 1 to 4) or item (5).
-// Item rows are valued by the pass itself; a classification's opening and closing values and
-// its cost of sales are its stock's valuation, under every filter the loader got.
+// Item rows are valued by the pass itself. A classification's row is the sum of its items'
+// figures from one pass split by the classification each item's stock counts under (under
+// every filter the loader got): its quantities and amounts, its opening and closing values and
+// its cost of sales are those of its stock valued item by item.
 std::optional<clsDisplayProductAnalysis::Rows> PaLoad(const char* procedure, int family, int level,
                                                       const clsDisplayProductAnalysis::Codes& codes,
                                                       const QDate& from, const QDate& to)
@@ -325,46 +330,75 @@ std::optional<clsDisplayProductAnalysis::Rows> PaLoad(const char* procedure, int
     return modAccBooksRead::RunLoader<R::Rows>(kPaObject, procedure, [&](dbConnection& db, R::Rows& rows) {
         if (level < 1 || level > 5)
             return;
-        const QDate yearFrom = PaYearFrom();
-        // Each classification's stock valued item by item, under every filter the loader got:
-        // one pass for all rows rather than one statement per row. The same pass gives each
-        // item's value on the start date (its stock then, before the period's movements), so
-        // the opening value needs no pass of its own.
-        std::unordered_map<qint32, R::Valuation> closing, opening;
-        if (level < 5) {
-            PaPass(
-                db, family, 0, codes, from, to,
-                [&](PaFigures& f) {
-                    R::Valuation& v = closing[f.cls];
-                    v.value += f.value;
-                    v.consumption += f.consumption;
-                    opening[f.cls].value += f.openingAmt;
-                },
-                level);
-        }
-        PaPass(db, family, level, codes, from, to, [&](PaFigures& f) {
+        const auto add = [&](const PaFigures& f) {
             R row;
             row.setMasterCode(f.code);
             row.setMasterName(f.name);
             if (family == 1)
                 row.setMasterCodeString(f.codeString);
             row.setOpeningQty(f.openingQty);
+            row.setOpeningAmt(f.openingAmt);
             row.setPurchaseQty(f.purchaseQty);
             row.setPurchaseAmt(f.purchaseAmt);
             row.setSalesQty(f.salesQty);
             row.setSalesAmt(f.salesAmt);
-            if (level == 5) {
-                row.setOpeningAmt(f.openingAmt);
-                row.setClosingAmt(f.value);
-                row.setConsumptionAmt(f.consumption);
-            } else {
-                // The value of the same stock on the start date (an empty range after it).
-                row.setOpeningAmt(from > yearFrom ? opening[f.code].value : f.openingAmt);
-                row.setClosingAmt(closing[f.code].value);
-                row.setConsumptionAmt(closing[f.code].consumption);
-            }
+            row.setClosingAmt(f.value);
+            row.setConsumptionAmt(f.consumption);
             rows.push_back(std::move(row));
+        };
+        if (level == 5) {
+            // The items are the item pass's own keys: read item by item, not over the period's
+            // lines in date order.
+            PaPass(db, family, 0, codes, from, to, add);
+            return;
+        }
+        std::unordered_map<qint32, PaFigures> classes;
+        PaPass(
+            db, family, 0, codes, from, to,
+            [&](PaFigures& f) {
+                PaFigures& c = classes[f.cls];
+                c.openingQty += f.openingQty;
+                c.openingAmt += f.openingAmt;
+                c.purchaseQty += f.purchaseQty;
+                c.purchaseAmt += f.purchaseAmt;
+                c.salesQty += f.salesQty;
+                c.salesAmt += f.salesAmt;
+                c.value += f.value;
+                c.consumption += f.consumption;
+            },
+            level);
+        // The classification masters the items reach, listed by name (sizes by their number
+        // first), then code; a code no master holds lists nothing.
+        const bool sizes = family == 1 && level == 3;
+        struct Listed
+        {
+            bool ordered;
+            double order;
+            bool named;
+            QByteArray name;
+            const PaFigures* figures;
+        };
+        std::vector<Listed> listed;
+        listed.reserve(classes.size());
+        for (auto& [code, figures] : classes) {
+            auto rs = db.query(QStringLiteral("SELECT Name, CodeString, CM1 FROM Master WHERE Code = ?"), {code});
+            if (rs->isEOF())
+                continue;
+            figures.code = code;
+            figures.name = rs->textValue(0);
+            figures.codeString = rs->textValue(1);
+            listed.push_back({!sizes || !rs->isNull(2), sizes ? rs->doubleValue(2) : 0.0, !rs->isNull(0),
+                              figures.name.toUtf8(), &figures});
+        }
+        // As the database would order them: no value first, numbers by value, texts by their
+        // bytes.
+        std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+            return std::tie(a.ordered, a.order, a.named, a.name, a.figures->code) <
+                   std::tie(b.ordered, b.order, b.named, b.name, b.figures->code);
         });
+        rows.reserve(listed.size());
+        for (const Listed& l : listed)
+            add(*l.figures);
     });
 }
 

@@ -17,6 +17,9 @@ QString FormatOf(int decimals)
 // that 1.005 is 1.01), so that totals add what the lines show.
 double AtDecimals(double value, int decimals)
 {
+    // A whole number of up to 15 digits is already at any decimals.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return value;
     const double factor = std::pow(10.0, std::clamp(decimals, 0, 9));
     const double shifted = std::fabs(value) * factor + 0.5;
     if (!std::isfinite(shifted))
@@ -27,10 +30,10 @@ double AtDecimals(double value, int decimals)
 
 } // namespace
 
-QString clsStockStatusSheet::Quantity(double value, int decimals)
+QString clsStockStatusSheet::Quantity(double value, int decimals, bool blank)
 {
     return DataManager().String1().ChangeInThousand(AtDecimals(value, decimals), quint8(std::clamp(decimals, 0, 9)),
-                                                    false);
+                                                    blank);
 }
 
 QString clsStockStatusSheet::Rounded(double value, int decimals)
@@ -63,6 +66,7 @@ void clsStockStatusSheet::FillList(const clsDisplayStockStatus::Rows& rows, cons
 {
     const bool groups = options.formType == 1 || options.formType == 3;
     const int dec = options.qtyDecimals;
+    const bool blank = options.blankZeros;
     Lines.reserve(rows.size());
     for (const clsDisplayStockStatus& r : rows) {
         Line line;
@@ -73,12 +77,13 @@ void clsStockStatusSheet::FillList(const clsDisplayStockStatus::Rows& rows, cons
             line.row.setAmount(ListValue, value);
         line.cells = {r.Name1(),
                       r.CompanyName(),
-                      Quantity(r.QuantityIn(), dec),
+                      Quantity(r.QuantityIn(), dec, blank),
                       groups ? QStringLiteral("Units") : r.UnitName(),
                       QString::number(r.Code()),
-                      groups || options.showValue ? Quantity(r.QuantityOut(), dec) : QString()};
-        // A quantity that is exactly nothing: the item (or group) stays behind the scenes.
-        line.hidden = r.QuantityIn() == 0;
+                      groups || options.showValue ? Quantity(r.QuantityOut(), dec, blank) : QString()};
+        // No quantity at the decimals shown (a remainder of sums such as 1e-12 included): the
+        // item (or group) stays behind the scenes.
+        line.hidden = qty == 0;
         TotalIn += qty;
         TotalOut += value;
         Lines.push_back(std::move(line));
@@ -99,6 +104,11 @@ void clsStockStatusSheet::FillList(const clsDisplayStockStatus::Rows& rows, cons
 void clsStockStatusSheet::FillShadeSize(const clsDisplayStockStatus::Rows& rows, const Options& options)
 {
     const int dec = options.qtyDecimals;
+    const bool blank = options.blankZeros;
+    // Every quantity cell below, empty for nothing when asked.
+    const auto Quantity = [blank](double value, int decimals) {
+        return clsStockStatusSheet::Quantity(value, decimals, blank);
+    };
     const auto add = [this](std::vector<QString> cells, clsReportRow::Kind kind, double qty, bool subtotal,
                             bool bold) {
         Line line;

@@ -33,6 +33,8 @@ public:
         // Rows of several companies: sorted by name, then company.
         bool overCompanies = false;
         int qtyDecimals = 0;
+        // A quantity or value cell of nothing (at the decimals) is left empty.
+        bool blankZeros = false;
         // Kinds 12 and 13: the size columns, in the loader's order ("Others" and "Total"
         // follow them).
         QStringList sizes;
@@ -54,8 +56,9 @@ public:
     static bool IsShadeSize(int formType) { return formType == 10 || formType == 11; }
     static bool IsList(int formType) { return formType >= 1 && formType <= 4; }
 
-    // A quantity as the grid shows it: Indian digit grouping, the quantity decimals, 0 shown.
-    static QString Quantity(double value, int decimals);
+    // A quantity as the grid shows it: Indian digit grouping, the quantity decimals, 0 shown
+    // unless `blank`.
+    static QString Quantity(double value, int decimals, bool blank = false);
     // A quantity rounded to the decimals without grouping (the cells of the size columns).
     static QString Rounded(double value, int decimals);
 

@@ -10,6 +10,7 @@
 #include "clsWindowOpener.h"
 #include "dvError.h"
 #include "frmCompanyRestore.h"
+#include "modToolsWindows.h"
 #include "frmHelp.h"
 #include "frmLogIn.h"
 #include "frmHouseKeyShortcut.h"
@@ -150,6 +151,7 @@ void RegisterWindows()
     clsWindowOpener::Register(QStringLiteral("frmUtilitySaveFile"),
                               [](QWidget* owner) { return new frmUtilitySaveFile(owner); });
     clsWindowOpener::Register(QStringLiteral("frmCompanyRestore"), [](QWidget* owner) { return new frmCompanyRestore(owner); });
+    modToolsWindows::Register();
     modMasterWindows::Register();
     frmTransBillByBill::Register();
     frmTransVoucherAdd::Register();

@@ -1,6 +1,7 @@
 #include "frmCompanyRestore.h"
 
 #include "ProgramFolder.h"
+#include "SmartComboList.h"
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsCompanyFiles.h"
@@ -10,27 +11,30 @@
 #include "clsWindowOpener.h"
 #include "modBusy.h"
 #include "modCommon.h"
-#include "modCommonKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString kModule = QStringLiteral("frmCompanyRestore");
+
+frmCompanyRestore::ImportRunner& Runner()
+{
+    static frmCompanyRestore::ImportRunner runner;
+    return runner;
+}
 
 QString InvalidDirectoryPath()
 {
     return QStringLiteral("Invalid Directory Path");
 }
 
-// The folder a typed path names: a relative one is taken from the program folder.
-QString TypedFolder(const QString& typed)
+// A typed path: a relative one is taken from the program folder.
+QString TypedPath(const QString& typed)
 {
     return QDir::cleanPath(QFileInfo(ProgramFolder::resolvePath(typed.trimmed())).absoluteFilePath());
 }
@@ -39,60 +43,69 @@ QString TypedFolder(const QString& typed)
 QString JobCaption(int formType)
 {
     switch (formType) {
-    case 51: return QStringLiteral("Import Masters from Tally v4.5");
-    case 52: return QStringLiteral("Import Vouchers from Tally v4.5");
-    case 61: return QStringLiteral("Import Masters from Tally XML");
-    case 62: return QStringLiteral("Import Vouchers from Tally v5.4");
-    default: return QStringLiteral("Set Data Directory");
+    case 51:
+        return QStringLiteral("Import Masters from Tally v4.5");
+    case 52:
+        return QStringLiteral("Import Vouchers from Tally v4.5");
+    case 61:
+        return QStringLiteral("Import Masters from Tally XML");
+    case 62:
+        return QStringLiteral("Import Vouchers from Tally v5.4");
+    default:
+        return QStringLiteral("Set Data Directory");
     }
 }
 
 } // namespace
 
-frmCompanyRestore::frmCompanyRestore(QWidget* parent)
-    : QDialog(parent)
+void frmCompanyRestore::setImportRunner(ImportRunner runner)
 {
-    setObjectName(QStringLiteral("frmCompanyRestore"));
+    Runner() = std::move(runner);
+}
+
+frmCompanyRestore::frmCompanyRestore(QWidget* parent)
+    : frmEntryDialog(parent, "frmCompanyRestore", 6525, 2595, false)
+{
     setWindowTitle(QStringLiteral("Set Data Directory"));
-    setStyleSheet(QStringLiteral("frmCompanyRestore { background: rgb(236, 233, 216); }"));
+    setSingleEscCloses(true);
     if (parent)
         setWindowIcon(parent->windowIcon());
-    auto* layout = new QVBoxLayout(this);
-    m_heading = new QLabel(QStringLiteral("( Data Directory :  "), this);
-    m_heading->setObjectName(QStringLiteral("lblLabel_0"));
-    m_heading->setProperty("Tag", QStringLiteral("HEADDING"));
+    QLabel* heading = AddLabel(QStringLiteral("lblLabel_0"), QStringLiteral("( Data Directory :  "),
+                               TwipRect(780, 540, 5295, 300));
+    heading->setProperty("Tag", QStringLiteral("HEADDING"));
     QFont headingFont(QStringLiteral("Trebuchet MS"), 10);
     headingFont.setBold(true);
-    m_heading->setFont(headingFont);
-    m_path = new SmartTextBox(this);
-    m_path->setObjectName(QStringLiteral("txtSmartText_0"));
-    m_path->setTag(QStringLiteral("P"));
-    m_path->setMinimumWidth(5295 / 15);
-    m_path->installEventFilter(this);
-    connect(m_path, &SmartTextBox::Validate, this, [this](bool& cancel) { txtSmartText_Validate(cancel); });
-    m_button = new QPushButton(QStringLiteral("&Save"), this);
-    m_button->setObjectName(QStringLiteral("cmdSmartButton_0"));
-    m_button->setAutoDefault(false);
-    m_button->installEventFilter(this);
-    connect(m_button, &QPushButton::clicked, this, [this]() { cmdSmartButton_Click(); });
+    heading->setFont(headingFont);
+    SmartTextBox* path = AddText(0, QStringLiteral("P"), TwipRect(780, 900, 5295, 300));
+    connect(path, &SmartTextBox::Validate, this, [this](bool& cancel) { txtSmartText_Validate(cancel); });
+    QLabel* optionCaption =
+        AddLabel(QStringLiteral("lblLabel_1"), QStringLiteral("If Masters All Ready Exist then :"),
+                 TwipRect(540, 915, 2500, 300));
+    optionCaption->hide();
+    SmartTextBox* option = AddCombo(1, TwipRect(3060, 915, 3030, 300), 900, 3);
+    option->hide();
+    vsfSmartCombo(1)->raise();
+    QPushButton* button = AddButton(0, QStringLiteral("&Save"), TwipRect(4890, 1500, 1200, 420));
+    setTabOrder(path, option);
+    setTabOrder(option, button);
     m_statusBar = new SmartStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("SmartStatusBar1"));
-    m_statusBar->setFixedHeight(24);
-    layout->addWidget(m_heading);
-    layout->addWidget(m_path);
-    layout->addWidget(m_button, 0, Qt::AlignRight);
-    layout->addWidget(m_statusBar);
-    resize(6525 / 15, 2595 / 15);
+    m_statusBar->setGeometry(0, 2595 / Twips - 24, 6525 / Twips, 24);
 }
 
 frmCompanyRestore::~frmCompanyRestore() = default;
 
+bool frmCompanyRestore::Importing() const
+{
+    return m_formType == MastersForm || m_formType == VouchersForm;
+}
+
 int frmCompanyRestore::exec()
 {
-    if (m_formType != DataDirectoryForm) {
-        // The Tally imports come with the Tally exchange.
-        modGloble::ShowMessage(clsWindowOpener::NotAvailableText(JobCaption(m_formType)), clsInformation::IconWarning,
-                               clsInformation::StyleOk);
+    if (m_formType != DataDirectoryForm && !(Importing() && Runner())) {
+        // The other Tally imports come with the rest of the Tally exchange.
+        modGloble::ShowMessage(clsWindowOpener::NotAvailableText(JobCaption(m_formType)),
+                               clsInformation::IconWarning, clsInformation::StyleOk);
         return QDialog::Rejected;
     }
     return QDialog::exec();
@@ -100,32 +113,94 @@ int frmCompanyRestore::exec()
 
 void frmCompanyRestore::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    frmEntryDialog::showEvent(event);
     if (!m_loaded) {
         m_loaded = true;
         Form_Load();
     }
     // Form_Activate: the focus goes to the path.
-    QTimer::singleShot(0, m_path, [this]() { m_path->setFocus(Qt::OtherFocusReason); });
+    QTimer::singleShot(0, this, [this]() { txtSmartText(0)->setFocus(Qt::OtherFocusReason); });
 }
 
 void frmCompanyRestore::Form_Load()
 {
     try {
         ShowBusy(QStringLiteral("Loading . . ."));
-        const QString directory = DataManager().DataDirectory();
-        setWindowTitle(QStringLiteral("Set Data Directory"));
-        m_heading->setText(m_heading->text() + QLatin1Char(' ') + directory + QStringLiteral(" )"));
-        m_path->setText(directory);
+        CheckFormType();
         HideBusy();
     } catch (...) {
         DataManager().Error().ErrorHandler(kModule, QStringLiteral("Form_Load"));
     }
 }
 
+QString frmCompanyRestore::ConfigKey() const
+{
+    return m_formType == MastersForm ? QStringLiteral("Masters45") : QStringLiteral("Voucher45");
+}
+
+void frmCompanyRestore::CheckFormType()
+{
+    QLabel* heading = lblLabel(0);
+    if (!Importing()) {
+        const QString directory = DataManager().DataDirectory();
+        setWindowTitle(QStringLiteral("Set Data Directory"));
+        heading->setText(heading->text() + QLatin1Char(' ') + directory + QStringLiteral(" )"));
+        txtSmartText(0)->setText(directory);
+        return;
+    }
+    const bool masters = m_formType == MastersForm;
+    setWindowTitle(JobCaption(m_formType));
+    heading->setText(masters ? QStringLiteral("Import Masters (Account Ledgers & Groups) from Tally v4.5")
+                             : QStringLiteral("Import Vouchers from Tally v4.5"));
+    // The Tally folder of the older program's drive becomes one in the program folder.
+    QString remembered = DataManager().GetEntryConfig(QStringLiteral("FilePath"), ConfigKey()).trimmed();
+    if (remembered.isEmpty())
+        remembered = QDir(ProgramFolder::path())
+                         .filePath(masters ? QStringLiteral("Tally/Data/LEDLIST.SDF")
+                                           : QStringLiteral("Tally/Data/DAYBOOK.SDF"));
+    txtSmartText(0)->setText(remembered);
+    MoveDown(heading, -250);
+    MoveDown(txtSmartText(0), -400);
+    lblLabel(1)->setText(masters ? QStringLiteral("If Masters Allready Existing")
+                                 : QStringLiteral("If Vouchers Allready Exist"));
+    lblLabel(1)->show();
+    txtSmartCombo(1)->show();
+    SmartComboList& list = *vsfSmartCombo(1);
+    list.Clear();
+    list.setCols(2);
+    list.AddItem((masters ? QStringLiteral("Combine Opening Balances") : QStringLiteral("Allow Duplicats")) +
+                 QStringLiteral("|1"));
+    list.AddItem(QStringLiteral("Ignore Duplicates|2"));
+    list.AddItem(QStringLiteral("Modify With New Data|3"));
+    cmdSmartButton(0)->setText(QStringLiteral("Import"));
+}
+
+QString frmCompanyRestore::ImportFile(bool tell)
+{
+    const QString path = TypedPath(txtSmartText(0)->text());
+    QString message;
+    if (txtSmartText(0)->text().trimmed().isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        message = InvalidDirectoryPath();
+    else if (!QFileInfo(path).isFile())
+        message = QStringLiteral("Invalid File Name");
+    else if (!QFileInfo(path).isReadable())
+        message = QStringLiteral("Please Specify Current File Name");
+    if (message.isEmpty())
+        return path;
+    if (tell)
+        modGloble::ShowMessage(message, clsInformation::IconStop, clsInformation::StyleOk);
+    return QString();
+}
+
 void frmCompanyRestore::txtSmartText_Validate(bool& cancel)
 {
-    if (clsCompanyFiles::UsableDataDirectory(TypedFolder(m_path->text())))
+    if (m_formType == VouchersForm)
+        return;
+    if (m_formType == MastersForm) {
+        cancel = ImportFile(true).isEmpty();
+        return;
+    }
+    if (clsCompanyFiles::UsableDataDirectory(TypedPath(txtSmartText(0)->text())))
         return;
     modGloble::ShowMessage(InvalidDirectoryPath(), clsInformation::IconStop, clsInformation::StyleOk);
     cancel = true;
@@ -134,18 +209,21 @@ void frmCompanyRestore::txtSmartText_Validate(bool& cancel)
 bool frmCompanyRestore::cmdSmartButton_Click()
 {
     try {
-        const QString folder = TypedFolder(m_path->text());
-        if (m_path->text().trimmed().isEmpty() || !QFileInfo::exists(folder)) {
+        if (Importing())
+            return RunImport();
+        const QString folder = TypedPath(txtSmartText(0)->text());
+        if (txtSmartText(0)->text().trimmed().isEmpty() || !QFileInfo::exists(folder)) {
             modGloble::ShowMessage(InvalidDirectoryPath(), clsInformation::IconStop, clsInformation::StyleOk);
             return false;
         }
         // A file, or a folder this program cannot write in, is never taken.
         if (!clsCompanyFiles::UsableDataDirectory(folder)) {
-            m_button->setEnabled(false);
+            cmdSmartButton(0)->setEnabled(false);
             return false;
         }
         DataManager().SetDataDirectory(folder);
-        modGloble::ShowMessage(QStringLiteral("Change Data Directory"), clsInformation::IconWarning, clsInformation::StyleOk);
+        modGloble::ShowMessage(QStringLiteral("Change Data Directory"), clsInformation::IconWarning,
+                               clsInformation::StyleOk);
         accept();
         return true;
     } catch (...) {
@@ -154,25 +232,35 @@ bool frmCompanyRestore::cmdSmartButton_Click()
     return false;
 }
 
-bool frmCompanyRestore::eventFilter(QObject* watched, QEvent* event)
+bool frmCompanyRestore::RunImport()
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-        if (key->key() == Qt::Key_F12 && plain) {
-            // F12 runs the action even with the button disabled.
-            cmdSmartButton_Click();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            reject();
-            return true;
-        }
-        if (key->key() == Qt::Key_F10) {
-            int code = key->key();
-            modGloble::CommonFormKeyDown(this, code, 0);
-            return true;
-        }
+    const QString path = ImportFile(true);
+    if (path.isEmpty()) {
+        txtSmartText(0)->setFocus();
+        return false;
     }
-    return QDialog::eventFilter(watched, event);
+    SmartComboList& list = *vsfSmartCombo(1);
+    const QString chosen = txtSmartCombo(1)->text().trimmed();
+    int option = 0;
+    for (int row = 0; row < list.Rows(); ++row)
+        if (list.TextMatrix(row, 0) == chosen)
+            option = list.TextMatrix(row, 1).toInt();
+    if (option == 0) {
+        modGloble::ShowMessage(QStringLiteral("Please choose what becomes of records that already exist."),
+                               clsInformation::IconStop, clsInformation::StyleOk);
+        txtSmartCombo(1)->setFocus();
+        return false;
+    }
+    if (!Runner())
+        return false;
+    ShowBusy(m_formType == MastersForm ? QStringLiteral("Import Master Names ....")
+                                       : QStringLiteral("Import Vouchers ...."));
+    QString summary;
+    const bool done = Runner()(m_formType, path, option, summary);
+    HideBusy();
+    DataManager().SaveEntryConfig(QStringLiteral("FilePath"), ConfigKey(), txtSmartText(0)->text());
+    cmdSmartButton(0)->setEnabled(false);
+    if (done)
+        modGloble::ShowMessage(summary, clsInformation::IconWarning, clsInformation::StyleOk);
+    return done;
 }

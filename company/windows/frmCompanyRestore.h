@@ -1,23 +1,36 @@
 #pragma once
-#include <QDialog>
+#include "frmEntryDialog.h"
 
-class QLabel;
-class QPushButton;
+#include <functional>
+
 class SmartStatusBar;
-class SmartTextBox;
 
-// The data directory window (FormType 6): the folder that holds every company folder. The
-// path field takes an existing folder this program can write in; leaving it with anything
-// else says "Invalid Directory Path" and keeps the focus there. The button (and F12) stores
-// the folder, absolute, in Path.vs and makes it the data directory at once; no company is
-// opened. The Tally imports that share this window (FormType 51, 52, 61, 62) are not
-// available yet. Esc closes.
-class frmCompanyRestore : public QDialog
+// One small window for two jobs, chosen by FormType:
+//  - 6, the data directory: the folder that holds every company folder. The path field takes
+//    an existing folder this program can write in; leaving it with anything else says
+//    "Invalid Directory Path" and keeps the focus there. The button (and F12) stores the
+//    folder, absolute, in Path.vs and makes it the data directory at once; no company is
+//    opened.
+//  - 51 and 52, the Tally 4.5 imports of masters and of a day book: the path of the file
+//    (remembered per kind in the company's entry settings) and what becomes of records that
+//    already exist. A missing folder is "Invalid Directory Path", a missing file "Invalid File
+//    Name". The button runs the import once through the import installed by the program
+//    (the exchange lives above this window) and is disabled afterwards; the window shows what
+//    the import did. The other imports of this window (61, 62) are not available yet.
+// Esc closes.
+class frmCompanyRestore : public frmEntryDialog
 {
     Q_OBJECT
     Q_PROPERTY(int FormType READ FormType WRITE setFormType)
 public:
     static constexpr int DataDirectoryForm = 6;
+    static constexpr int MastersForm = 51;
+    static constexpr int VouchersForm = 52;
+
+    // Runs one import: the window's FormType, the file's path, the option code (1 to 3).
+    // True when the import completed; summary receives what it did.
+    using ImportRunner = std::function<bool(int formType, const QString& path, int option, QString& summary)>;
+    static void setImportRunner(ImportRunner runner);
 
     explicit frmCompanyRestore(QWidget* parent = nullptr);
     ~frmCompanyRestore() override;
@@ -25,26 +38,31 @@ public:
     int FormType() const { return m_formType; }
     void setFormType(int value) { m_formType = value; }
 
-    SmartTextBox* txtSmartText() const { return m_path; }
-    QPushButton* cmdSmartButton() const { return m_button; }
+    using frmEntryDialog::cmdSmartButton;
+    using frmEntryDialog::txtSmartText;
+    SmartTextBox* txtSmartText() const { return txtSmartText(0); }
+    QPushButton* cmdSmartButton() const { return cmdSmartButton(0); }
 
     // Shows the window modally; a job that is not available yet is told instead.
     int exec() override;
-    // The button's action (also F12). True when the data directory was changed.
+    // The button's action (also F12). True when the job was done.
     bool cmdSmartButton_Click();
 
 protected:
+    bool ConfirmCommand() override { return cmdSmartButton_Click(); }
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Importing() const;
     void Form_Load();
+    void CheckFormType();
     void txtSmartText_Validate(bool& cancel);
+    // The typed file of an import, resolved; empty after telling why it cannot be read.
+    QString ImportFile(bool tell);
+    QString ConfigKey() const;
+    bool RunImport();
 
     int m_formType = 0;
     bool m_loaded = false;
-    QLabel* m_heading = nullptr;
-    SmartTextBox* m_path = nullptr;
-    QPushButton* m_button = nullptr;
     SmartStatusBar* m_statusBar = nullptr;
 };

@@ -572,6 +572,10 @@ double Round(double value, int decimals, bool halfToEven)
 {
     if (!std::isfinite(value))
         return value;
+    // A whole number of up to 15 digits is its own rounding: no digits to work out (reports
+    // round every quantity they read).
+    if (decimals >= 0 && std::fabs(value) < 1e15 && value == std::trunc(value))
+        return value == 0 ? 0.0 : value;
     QByteArray whole, fraction;
     roundedDigits(std::fabs(value), decimals, halfToEven, whole, fraction);
     QByteArray text = whole;

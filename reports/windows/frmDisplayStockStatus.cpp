@@ -314,6 +314,7 @@ void frmDisplayStockStatus::FillGrid(const clsDisplayStockStatus::Rows& rows, co
     options.itemSizeDetail = m_showStockValue1;
     options.overCompanies = OverCompanies();
     options.qtyDecimals = decimals;
+    options.blankZeros = BlankZeroCells();
     options.sizes = sizes;
     const Sheet sheet = Sheet::Fill(rows, options);
 

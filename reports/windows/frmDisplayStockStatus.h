@@ -117,7 +117,10 @@ private:
     QDate StockDate() const;
 protected:
     bool OverCompanies() const;
-    int QtyDecimals() const;
+    // The decimals quantities (and values) are shown and printed at: the company's quantity
+    // decimals unless a window shows its own; and whether a cell of nothing stays empty.
+    virtual int QtyDecimals() const;
+    virtual bool BlankZeroCells() const { return false; }
 
 private:
 

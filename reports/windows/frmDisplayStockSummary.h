@@ -25,6 +25,10 @@ protected:
     void ShowTotals() override;
     bool KeepsWidths() const override { return false; }
     bool ShowsAlias() const override { return false; }
+    // Quantities and values at two decimals, whatever the company's quantity decimals; a cell
+    // of nothing is empty.
+    int QtyDecimals() const override { return 2; }
+    bool BlankZeroCells() const override { return true; }
     void PresetPrintOptions(QVariantMap& answers) override;
     // F4 to F7 (department, brand, type, style) only while items keep special features.
     bool ListKey(QKeyEvent* event) override;

@@ -630,3 +630,40 @@ TEST_F(DatabaseUpgrade, TheLastStepsRepairBalanceTypesLineTypesRatesWidthsAndFre
 }
 
 } // namespace
+
+// The copy of item prices into the opening stock says "Updating ..." on the busy bar before it
+// starts, and the bar goes on advancing once per step under that text.
+TEST_F(DatabaseUpgrade, ThePriceCopyTellsTheBusyBarUpdatingBeforeItRuns)
+{
+    const auto stepsRunFrom = [](int revision) {
+        QStringList names;
+        for (const clsDatabaseUpgrade::Step& step : clsDatabaseUpgrade::Steps())
+            if (revision < step.before)
+                names << QString::fromUtf8(step.name);
+        return names;
+    };
+    for (const int revision : {50, 51}) {
+        SCOPED_TRACE(revision);
+        if (db().catalog().columnExists("Trans22", "D7"))
+            db().catalog().dropColumn("Trans22", "D7");
+        dbuStamp(db(), "1", "0", QString::number(revision));
+        db().schemaChanged();
+        QStringList reports;
+        bool priceColumnThere = true;
+        const auto result = clsDatabaseUpgrade::Run(db(), [&](const QString& text) {
+            if (!text.isEmpty())
+                priceColumnThere = db().catalog().columnExists("Trans22", "D7");
+            reports << text;
+        });
+        ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+        const QStringList steps = stepsRunFrom(revision);
+        const int priceStep = int(steps.indexOf("prices of opening stock"));
+        QStringList expected(steps.size(), QString());
+        if (priceStep >= 0) {
+            expected.insert(priceStep, "Updating ...");
+            EXPECT_FALSE(priceColumnThere);
+        }
+        EXPECT_EQ(reports, expected);
+        EXPECT_EQ(priceStep >= 0, revision == 50);
+    }
+}

@@ -224,4 +224,29 @@ TEST(StringNumberTexts, PlainDecimalAndFixed)
     EXPECT_EQ(clsString::FormatFixed(99.995, 2), "100.00");
 }
 
+// Whole numbers from one digit to fifteen, and past fifteen where only fifteen digits count.
+TEST(StringNumberTexts, WholeNumbersKeepTheirDigits)
+{
+    const struct
+    {
+        double value;
+        const char* plain;
+        const char* fixed2;
+    } cases[] = {
+        {7, "7", "7.00"},
+        {-40000, "-40000", "-40000.00"},
+        {100000, "100000", "100000.00"},
+        {999999999999999, "999999999999999", "999999999999999.00"},
+        {1234567890123456, "1234567890123460", "1234567890123460.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(clsString::PlainDecimal(c.value), c.plain);
+        EXPECT_EQ(clsString::FormatFixed(c.value, 2), c.fixed2);
+    }
+    clsString s;
+    EXPECT_EQ(s.ChangeInThousand(125000.0, 2, false), "1,25,000.00");
+    EXPECT_EQ(s.ChangeInThousand(-5.0, 2, true), "-5.00");
+}
+
 } // namespace

@@ -206,6 +206,49 @@ TEST_F(ProductAnalysis, LevelsListTheMastersTheItemsReach)
     EXPECT_NEAR(brands[1].ClosingAmt(), 120, 1e-9);
 }
 
+// A department's row is the sum of its items' rows over the same period, figure by figure,
+// from a later start too; departments list by name as stored (capitals first), equal names by
+// code, and a department code no master holds lists nothing.
+TEST_F(ProductAnalysis, DepartmentRowsAreTheSumsOfTheirItems)
+{
+    constexpr qint32 alpha = 7703, sameLow = 7704, sameHigh = 7705, ghost = 7799;
+    addMaster(alpha, 104, "alpha", 0);
+    addMaster(sameHigh, 104, "Same", 0);
+    addMaster(sameLow, 104, "Same", 0);
+    paItem(9401, "Clog", alpha, 0);
+    paItem(9402, "Mule", sameHigh, 0);
+    paItem(9403, "Pump", sameLow, 0);
+    paItem(9404, "Lost", ghost, 0);
+    paOpening(kPaSandal, 10, 100);
+    paLine(2, QDate(2007, 5, 1), kPaSandal, 10, 120);
+    paLine(9, QDate(2007, 6, 1), kPaSandal, -5, -70);
+    paLine(9, QDate(2007, 8, 1), kPaSandal, -4, -60);
+    paOpening(kPaShoe, 3, 31);
+    paLine(2, QDate(2007, 9, 1), kPaShoe, 6, 67);
+    paLine(9, QDate(2007, 10, 1), kPaShoe, -7, -90);
+    for (qint32 item : {9401, 9402, 9403, 9404})
+        paOpening(item, 2, 20);
+    const QDate from(2007, 7, 1);
+    const PaRows depts = load(1, {}, from);
+    QStringList names;
+    for (const auto& d : depts)
+        names << d.MasterName() + QLatin1Char('/') + QString::number(d.MasterCode());
+    EXPECT_EQ(names, (QStringList{"Ladies/7701", "Same/7704", "Same/7705", "alpha/7703"}));
+    ASSERT_FALSE(depts.empty());
+    PaCodes ladies;
+    ladies.code[0] = kPaLadies;
+    const PaRows items = load(5, ladies, from);
+    ASSERT_EQ(items.size(), 2u);
+    using Figure = double (clsDisplayProductAnalysis::*)() const;
+    for (Figure figure : {&clsDisplayProductAnalysis::OpeningQty, &clsDisplayProductAnalysis::OpeningAmt,
+                          &clsDisplayProductAnalysis::PurchaseQty, &clsDisplayProductAnalysis::PurchaseAmt,
+                          &clsDisplayProductAnalysis::SalesQty, &clsDisplayProductAnalysis::SalesAmt,
+                          &clsDisplayProductAnalysis::ClosingAmt, &clsDisplayProductAnalysis::ConsumptionAmt})
+        EXPECT_NEAR((depts[0].*figure)(), (items[0].*figure)() + (items[1].*figure)(), 1e-9);
+    // The Sandal opens at 15 worth 165 (its running average), the Shoe at 3 worth 31.
+    EXPECT_NEAR(depts[0].OpeningAmt(), 196, 1e-9);
+}
+
 TEST_F(ProductAnalysis, GroupsAndSizesListTheirOwnStock)
 {
     constexpr qint32 footwear = 9301, kids = 9302, size9 = 9311, size10 = 9312;

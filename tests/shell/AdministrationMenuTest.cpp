@@ -213,8 +213,8 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
 TEST_F(AdministrationMenuTest, WindowsThatDoNotExistYetSayTheirItem)
 {
     MessageScript answers;
-    Click(QStringLiteral("mnuAdminUtil"), 60, main.get());
-    EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText("Export Masters to Tally v4.5")}));
+    Click(QStringLiteral("mnuAdminUtil"), 81, main.get());
+    EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText("Import Masters from Tally XML")}));
 }
 
 TEST_F(AdministrationMenuTest, TheMenuBarHoldsTheTableWithItsStartingStates)

@@ -1,3 +1,4 @@
+#include "LabelSheetStep.h"
 #include "MainWindowFixture.h"
 #include "support/LabelledPurchase.h"
 
@@ -53,12 +54,7 @@ TEST_F(BarCodeMenuTest, TheCommandLabelsOfTheMenuScanBackAsTheirCommand)
                                 rows = list->Grid()->Rows();
                                 pressKey(w, Qt::Key_F12);
                             },
-                            [&](QWidget* w) {
-                                auto* sheet = qobject_cast<frmPrintBarCode*>(w);
-                                ASSERT_NE(sheet, nullptr);
-                                page = sheet->Scroller()->Picture();
-                                pressEscTwice(w);
-                            },
+                            LabelSheetStep(page),
                             [&](QWidget* w) { pressEscTwice(w); }});
         item->trigger();
     }

@@ -1,7 +1,10 @@
+#include "LabelSheetStep.h"
 #include "MainWindowFixture.h"
 
 #include "SmartTextBox.h"
+#include "clsConfigFeatureInventory.h"
 #include "db/dbRecordset.h"
+#include "frmMasterItemBarCode.h"
 #include "frmTransProduction.h"
 #include "modProductionColumns.h"
 
@@ -35,13 +38,10 @@ protected:
               {I::Amount, QString::fromLatin1(amount)}, {I::Unit, m_unitName}, {I::ItemUnitName, m_unitName}})
             grid.setTextMatrix(1, c, text);
     }
-    QString m_centre, m_unitName;
-};
-
-TEST_F(ProductionMenuTest, AVoucherIsAddedModifiedAndDeletedFromTheMenu)
-{
-    ASSERT_FALSE(m_centre.isEmpty());
+    // Transactions > Production > Add: 20 bread made from 10 flour, saved with F12.
+    void prodmAddVoucher()
     {
+        ASSERT_FALSE(m_centre.isEmpty());
         MessageScript answers({0});
         ModalDriver driver({[&](QWidget* w) {
             auto* window = qobject_cast<frmTransProduction*>(w);
@@ -57,6 +57,12 @@ TEST_F(ProductionMenuTest, AVoucherIsAddedModifiedAndDeletedFromTheMenu)
         main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
         EXPECT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
     }
+    QString m_centre, m_unitName;
+};
+
+TEST_F(ProductionMenuTest, AVoucherIsAddedModifiedAndDeletedFromTheMenu)
+{
+    prodmAddVoucher();
     const long code = db().scalar("SELECT VchCode FROM Trans1 WHERE VchType = 6").toLongLong();
     ASSERT_NE(code, 0);
     EXPECT_DOUBLE_EQ(db().scalar("SELECT D102 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toDouble(), 250);
@@ -96,6 +102,55 @@ TEST_F(ProductionMenuTest, AVoucherIsAddedModifiedAndDeletedFromTheMenu)
     EXPECT_EQ(bill, "250.00");
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 0);
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans2 WHERE VchCode = ?", {qint64(code)}).toInt(), 0);
+}
+
+// Transactions > Production > Modify with item bar coding on: Alt+B in the stored voucher
+// opens the item list for labels with a label per unit of its stock lines (goods made and
+// material used alike), and F12 there lays them out on the label sheet.
+TEST_F(ProductionMenuTest, AltBOfAStoredVoucherListsItsItemsForLabelsAndPrintsThem)
+{
+    prodmAddVoucher();
+    CompanyObject().ConfigInventory()->setInvoiceBarCode(true);
+    const QString number = db().scalar("SELECT VchNo FROM Trans1 WHERE VchType = 6").toString();
+    QString caption;
+    QStringList listed;
+    QImage page;
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+                                type(w, "txtSmartText_1", number);
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                auto* window = qobject_cast<frmTransProduction*>(w);
+                                ASSERT_NE(window, nullptr);
+                                window->Text(6)->setFocus();
+                                QTest::keyClick(window->Text(6), Qt::Key_B, Qt::AltModifier);
+                            },
+                            [&](QWidget* w) {
+                                auto* items = qobject_cast<frmMasterItemBarCode*>(w);
+                                ASSERT_NE(items, nullptr);
+                                caption = items->WindowCaption();
+                                for (int r = 1; r < items->Grid()->Rows(); ++r)
+                                    listed << items->Grid()->TextMatrix(r, 2);
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            LabelSheetStep(page),
+                            [&](QWidget* w) {
+                                ASSERT_NE(qobject_cast<frmMasterItemBarCode*>(w), nullptr);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                ASSERT_NE(qobject_cast<frmTransProduction*>(w), nullptr);
+                                w->close();
+                            },
+                            [](QWidget* w) { w->close(); }});
+        main->MenuItem(QStringLiteral("mnuTransProduction"), 2)->trigger();
+        EXPECT_EQ(shown(answers), QStringList{"Do You Want Quit Now ???"});
+    }
+    EXPECT_EQ(caption, "Item Bar Codes of Purchase Bill Number :== " + number);
+    EXPECT_EQ(listed, QStringList(20, QStringLiteral("Bread")) + QStringList(10, QStringLiteral("Flour")));
+    EXPECT_FALSE(page.isNull());
 }
 
 } // namespace

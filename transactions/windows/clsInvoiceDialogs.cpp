@@ -3,6 +3,8 @@
 #include <QTime>
 
 #include "SmartTextBox.h"
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsMaster.h"
@@ -151,6 +153,24 @@ void clsInvoiceDialogs::DialogsToVchInfo(clsTransVchInfo& info) const
 bool clsInvoiceDialogs::HasExciseDetail(int voucherType)
 {
     return voucherType == 2 || voucherType == 3 || voucherType == 9 || voucherType == 10;
+}
+
+bool clsInvoiceDialogs::ExciseEnabled()
+{
+    const clsCompany* company = OpenCompany();
+    return company && company->ConfigGenral() && company->ConfigGenral()->EnableExcise();
+}
+
+void clsInvoiceDialogs::ClearExcise()
+{
+    frmTransExise& exise = ExiseDialog();
+    modEntryFunction::TextBox_Let(*exise.txtSmartText(frmTransExise::Applicable), false);
+    for (int field = frmTransExise::Document; field <= frmTransExise::AEDAmount; ++field)
+        exise.txtSmartText(field)->clear();
+    frmTransModvat& modvat = ModvatDialog();
+    modEntryFunction::TextBox_Let(*modvat.txtSmartText(frmTransModvat::Update), false);
+    for (int field : {frmTransModvat::Document, frmTransModvat::BEDAmount, frmTransModvat::AEDAmount})
+        modvat.txtSmartText(field)->clear();
 }
 
 void clsInvoiceDialogs::ExciseToDialog(const clsTransInvoiceMaster& header, int voucherType)

@@ -71,6 +71,13 @@ public:
     // The invoice a return being saved refers to: the dialog's code, 0 without the dialog.
     long ReturnInvoiceCode() const;
 
+    // The open company follows excise rules.
+    static bool ExciseEnabled();
+    // Both excise dialogs (made when missing, not shown) emptied of particulars: not
+    // applicable, no document, values or amounts. A window that never puts stored particulars
+    // back calls it for every voucher it shows.
+    void ClearExcise();
+
     // Excise particulars belong to sales (the excise dialog) and to purchases and both returns
     // (the MODVAT dialog); other voucher types have none.
     static bool HasExciseDetail(int voucherType);

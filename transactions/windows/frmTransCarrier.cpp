@@ -160,8 +160,6 @@ frmTransCarrier::frmTransCarrier(QWidget* parent)
     AddBackColorMenu();
     BindCalculation(CarrierColumns());
     m_calculation->setOptionsOf([](int) { return clsInvoiceCalcOptions::ForCarrier(OpenCompany()); });
-    connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
-    connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
     // A double click on a line without an item offers Apply for the grid's widths.
     connect(vsfItemDetail, &VSFlexGrid::DblClick, this, [this] {
         if (vsfItemDetail->Row() >= 1 && vsfItemDetail->TextMatrix(vsfItemDetail->Row(), car::Item::ItemName).isEmpty())

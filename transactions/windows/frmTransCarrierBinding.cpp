@@ -141,6 +141,10 @@ void frmTransCarrier::HeaderToControls()
     modEntryFunction::DataCombo_Let(*Combo(H::AccountOf), *ComboList(H::AccountOf), m_master.SalePurcAccountName());
     ShowCurrentBalance();
     Guarded("objBillByBillDetail_ClassToControl", [this] { m_references.Load(m_master.Code()); });
+    // A carrier invoice carries no excise particulars: whatever a stored header holds, or the
+    // voucher shown before left in the dialogs, is not shown.
+    if (clsInvoiceDialogs::ExciseEnabled())
+        m_dialogs->ClearExcise();
     ClearItemGrid();
     vsfSundryDetail->Clear(flexClearScrollable, flexClearText);
     LayoutSundryGrid();

@@ -199,6 +199,13 @@ void frmTransEntryWindow::Form_Load()
     try {
         clsOleColor::setBackColor(this);
         modGloble::InstallCommonKeys(this);
+        // The user sizes the columns of a grid whose widths are kept.
+        for (const auto& [grid, subCode] : StoredWidthGrids()) {
+            grid->setAllowUserResizing(flexResizeColumns);
+            connect(grid, &VSFlexGrid::AfterUserResize, this, [this, grid = grid, subCode = subCode](int, int) {
+                Guarded("vsfItemDetail_AfterUserResize", [&] { SaveGridWidths(*grid, subCode); });
+            });
+        }
         LoadWindow();
     } catch (...) {
         modGloble::ReportError(objectName(), QStringLiteral("Form_Load"));
@@ -287,8 +294,10 @@ void frmTransEntryWindow::closeEvent(QCloseEvent* event)
 void frmTransEntryWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_loaded)
+    if (!m_loaded) {
         Form_Load();
+        AlignTotalLabels();
+    }
     if (m_activated)
         return;
     m_activated = true;

@@ -183,8 +183,9 @@ public:
     // Apply: the item grid's present column widths become the type's (a row per column); the
     // Apply button (2) hides.
     void ApplyCommand();
-    // Puts each total label under the right edge of its column (after scrolling or a column
-    // resize).
+    // Puts each total label under the right edge of its column. The frame calls it after a
+    // scroll or a column resize of a grid with totals and when their strip is laid out anew; a
+    // kind calls it after changing widths or hiding columns itself.
     void AlignTotalLabels();
 
     // ---- the bill sundry grid ----
@@ -275,6 +276,11 @@ protected:
     void AddBackColorMenu();
     // Paints the window in the colour stored for its type.
     void ApplyBackColor();
+    // The strip of total labels under a grid, one label per (grid column, label index), each
+    // kept under the right edge of its column; the labels go into `into` (the item grid's into
+    // lblLabel). Built before the grid's first showing.
+    QWidget* BuildTotalStrip(VSFlexGrid& grid, const std::vector<std::pair<int, int>>& columnLabels,
+                             QHash<int, QLabel*>& into);
     // The strip of total labels under the item grid, one label per (item grid column, label
     // index), each kept under its column.
     QWidget* BuildTotalStrip(const std::vector<std::pair<int, int>>& columnLabels);
@@ -297,6 +303,9 @@ protected:
     void SaveGridWidths(VSFlexGrid& grid, int subCode);
     // The item grid whose widths Apply stores (sub-code 1) and LoadItemGridWidths reads.
     virtual VSFlexGrid& WidthsGrid() { return *vsfItemDetail; }
+    // The grids whose widths are stored for the type, each with its sub-code: a column the
+    // user resizes in one stores its grid's widths at once, as Apply does.
+    virtual std::vector<std::pair<VSFlexGrid*, int>> StoredWidthGrids() { return {{&WidthsGrid(), 1}}; }
     // ---- the grids ----
     // A grid with one title row.
     VSFlexGrid* MakeGrid(const char* name, int cols, int rows, int fixedCols);
@@ -311,7 +320,8 @@ protected:
     // pop-ups' columns; the sundry grid's line numbers and hidden columns.
     void LayoutPopupGrids();
     void LayoutSundryGrid();
-    // The total labels of these item grid columns show only while their column does.
+    // The total labels of these columns (under every grid with totals) show only while their
+    // column does.
     void TotalsFollowColumns(std::initializer_list<int> columns);
     // The last-vouchers list's keys, double click and focus loss.
     void JoinLastVouchers();
@@ -698,7 +708,14 @@ private:
     EntryColumns m_columns {};
     bool m_chainSaved = false;
     bool m_chainDeleted = false;
-    QWidget* m_totalStrip = nullptr;
-    std::vector<std::pair<int, int>> m_totalLabels;
+    // A grid's strip of total labels: (column, label index) pairs, labels from `labels`.
+    struct TotalStrip
+    {
+        VSFlexGrid* grid = nullptr;
+        QWidget* strip = nullptr;
+        std::vector<std::pair<int, int>> columnLabels;
+        QHash<int, QLabel*>* labels = nullptr;
+    };
+    std::vector<TotalStrip> m_totalStrips;
     std::unique_ptr<clsConfigGridSetting> m_gridSetting;
 };

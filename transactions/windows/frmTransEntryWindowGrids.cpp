@@ -119,10 +119,11 @@ void frmTransEntryWindow::LayoutSundryGrid()
 
 void frmTransEntryWindow::TotalsFollowColumns(std::initializer_list<int> columns)
 {
-    for (int c : columns)
-        for (const auto& [column, index] : m_totalLabels)
-            if (column == c)
-                lblLabel.value(index)->setVisible(!vsfItemDetail->ColHidden(c));
+    for (const TotalStrip& totals : m_totalStrips)
+        for (int c : columns)
+            for (const auto& [column, index] : totals.columnLabels)
+                if (column == c)
+                    totals.labels->value(index)->setVisible(!totals.grid->ColHidden(c));
 }
 
 void frmTransEntryWindow::BuildEditors()

@@ -14,8 +14,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStringList>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -24,35 +26,64 @@ constexpr int Twips = VSFlexGrid::TwipsPerPixel;
 // The last-vouchers list: date, number, party, amount and the hidden voucher code.
 constexpr int LastVoucherCode = 4;
 
+// The strip under a grid whose labels are placed by hand: a new size (the window's layout
+// settling or changing) places them again.
+class TotalStripWidget : public QWidget
+{
+public:
+    TotalStripWidget(QWidget* parent, std::function<void()> place) : QWidget(parent), m_place(std::move(place)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        m_place();
+    }
+
+private:
+    std::function<void()> m_place;
+};
+
 } // namespace
 
 // ---- widths and totals -------------------------------------------------------------------------
 
 QWidget* frmTransEntryWindow::BuildTotalStrip(const std::vector<std::pair<int, int>>& columnLabels)
 {
-    m_totalLabels = columnLabels;
-    m_totalStrip = new QWidget(this);
-    m_totalStrip->setFixedHeight(20);
-    for (const auto& [column, index] : m_totalLabels) {
-        auto* label = new QLabel(QStringLiteral("0.00"), m_totalStrip);
+    return BuildTotalStrip(*vsfItemDetail, columnLabels, lblLabel);
+}
+
+QWidget* frmTransEntryWindow::BuildTotalStrip(VSFlexGrid& grid, const std::vector<std::pair<int, int>>& columnLabels,
+                                              QHash<int, QLabel*>& into)
+{
+    auto* strip = new TotalStripWidget(this, [this] { AlignTotalLabels(); });
+    strip->setObjectName(QStringLiteral("%1_totals").arg(grid.objectName()));
+    strip->setFixedHeight(20);
+    for (const auto& [column, index] : columnLabels) {
+        auto* label = new QLabel(QStringLiteral("0.00"), strip);
         label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblLabel.insert(index, label);
+        into.insert(index, label);
     }
-    return m_totalStrip;
+    m_totalStrips.push_back({&grid, strip, columnLabels, &into});
+    connect(&grid, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
+    connect(&grid, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
+    return strip;
 }
 
 void frmTransEntryWindow::AlignTotalLabels()
 {
-    VSFlexGrid& g = *vsfItemDetail;
-    const int left = g.x() - m_totalStrip->x();
-    for (const auto& [column, index] : m_totalLabels) {
-        QLabel* label = lblLabel.value(index);
-        if (!label || column >= g.Cols())
-            continue;
-        const int width = qMax(g.ColWidth(column) / Twips, 40);
-        const int right = left + (g.ColPos(column) + g.ColWidth(column)) / Twips;
-        label->setGeometry(right - width, 0, width, m_totalStrip->height());
+    for (const TotalStrip& totals : m_totalStrips) {
+        const VSFlexGrid& g = *totals.grid;
+        const int left = g.mapTo(this, QPoint(0, 0)).x() - totals.strip->mapTo(this, QPoint(0, 0)).x();
+        for (const auto& [column, index] : totals.columnLabels) {
+            QLabel* label = totals.labels->value(index);
+            if (!label || column >= g.Cols())
+                continue;
+            const int width = qMax(g.ColWidth(column) / Twips, 40);
+            const int right = left + (g.ColPos(column) + g.ColWidth(column)) / Twips;
+            label->setGeometry(right - width, 0, width, totals.strip->height());
+        }
     }
 }
 
@@ -72,6 +103,7 @@ void frmTransEntryWindow::LoadGridWidths(VSFlexGrid& grid, int subCode)
             grid.setColWidth(int(column), int(std::lround(m_gridSetting->ColWidth())));
     };
     m_gridSetting->Load1();
+    AlignTotalLabels();
 }
 
 void frmTransEntryWindow::ApplyCommand()

@@ -91,8 +91,6 @@ frmTransInvAdd::frmTransInvAdd(QWidget* parent) : frmTransEntryWindow(parent, "f
     AddBackColorMenu();
     BindCalculation();
 
-    connect(vsfItemDetail, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { AlignTotalLabels(); });
-    connect(vsfItemDetail, &VSFlexGrid::AfterUserResize, this, [this](int, int) { AlignTotalLabels(); });
     JoinRecords();
     m_kindTexts = {QStringLiteral("Saving Invoice . . ."), QStringLiteral("Invoice Successfully Deleted")};
     JoinSaveChain();

@@ -361,13 +361,6 @@ void frmTransInvAdd::vsfItemDetail_AfterUserResize(int Row, int Col)
     Q_UNUSED(Col);
     if (SmartComboList* items = vsfSmartCombo1.value(col::Editor::Item))
         items->setColWidth(0, vsfItemDetail->ColWidth(col::Item::ItemName));
-    AlignTotalLabels();
-    // The widths are stored as Apply stores them; the Apply button keeps its state.
-    QPushButton* apply = Button(2);
-    const bool applyShown = apply && !apply->isHidden();
-    ApplyCommand();
-    if (apply)
-        apply->setVisible(applyShown);
 }
 
 void frmTransInvAdd::vsfItemDetail_Click()

@@ -83,8 +83,7 @@ bool frmTransInvAdd::DeleteReferences()
 
 bool frmTransInvAdd::ExciseEnabled()
 {
-    const clsCompany* company = OpenCompany();
-    return company && company->ConfigGenral() && company->ConfigGenral()->EnableExcise();
+    return clsInvoiceDialogs::ExciseEnabled();
 }
 
 bool frmTransInvAdd::GetExiseDetail()

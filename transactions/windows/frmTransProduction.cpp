@@ -31,7 +31,6 @@
 #include <QColor>
 #include <QMenu>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -153,15 +152,20 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
         lblLabel.insert(index, label);
         root->addWidget(label);
         root->addWidget(grid, 1);
+        namespace I = prod::Item;
         if (grid == vsfItemDetail)
-            root->addLayout(BuildTotalsRow({{L::ProducedQty, "0"}, {L::ProducedMRP, "0.00"}, {L::ProducedPrice, "0.00"},
-                                            {L::ProducedAmount, "0.00"}},
-                                           m_producedLabels));
+            root->addWidget(BuildTotalStrip(*grid,
+                                            {{I::Qty, L::ProducedQty}, {I::MRP, L::ProducedMRP}, {I::Price, L::ProducedPrice},
+                                             {I::Amount, L::ProducedAmount}},
+                                            m_producedLabels));
         else
-            root->addLayout(BuildTotalsRow({{L::RawSize, "0"}, {L::RawQty, "0"}, {L::RawMRP, "0.00"},
-                                            {L::RawPrice, "0.00"}, {L::RawAmount, "0.00"}},
-                                           lblLabel));
+            root->addWidget(BuildTotalStrip(*grid,
+                                            {{I::Size, L::RawSize}, {I::Qty, L::RawQty}, {I::MRP, L::RawMRP},
+                                             {I::Price, L::RawPrice}, {I::Amount, L::RawAmount}},
+                                            lblLabel));
     }
+    for (QLabel* quantity : {ProducedTotal(L::ProducedQty), Label(L::RawQty), Label(L::RawSize)})
+        quantity->setText(QStringLiteral("0"));
     auto* stock = new QLabel(QStringLiteral("Current Stock = "), this);
     stock->setObjectName(QStringLiteral("lblLabel_%1").arg(col::Label::CurrentStock));
     lblLabel.insert(col::Label::CurrentStock, stock);
@@ -245,21 +249,6 @@ void frmTransProduction::BuildHead(QWidget* head)
     grid->addWidget(balance, 4, 0);
 }
 
-QHBoxLayout* frmTransProduction::BuildTotalsRow(const std::vector<std::pair<int, const char*>>& labels,
-                                                QHash<int, QLabel*>& into)
-{
-    auto* strip = new QHBoxLayout;
-    strip->addStretch();
-    for (const auto& [index, text] : labels) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
-        label->setObjectName(QStringLiteral("lblLabel_%1").arg(index));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        into.insert(index, label);
-        strip->addWidget(label);
-    }
-    return strip;
-}
-
 // ---- the set-up ---------------------------------------------------------------------------------
 
 void frmTransProduction::LayoutItemGrid(VSFlexGrid& g)
@@ -317,8 +306,7 @@ void frmTransProduction::LoadWindow()
     LoadGridWidths(*vsfItemDetail, 0);
     LoadGridWidths(*vsfRawDetail, 1);
     // The MRP totals show with their column.
-    ProducedTotal(prod::Label::ProducedMRP)->setVisible(!vsfItemDetail->ColHidden(prod::Item::MRP));
-    Label(prod::Label::RawMRP)->setVisible(!vsfRawDetail->ColHidden(prod::Item::MRP));
+    TotalsFollowColumns({prod::Item::MRP});
     Label(prod::Label::RawSize)->setVisible(m_invoiceSettings->DisplaySizeTotal());
     if (!(inventory && inventory->MaintainMultiGodown()))
         ShowCaptioned(Combo(H::MatCentre), Label(H::MatCentre), false);

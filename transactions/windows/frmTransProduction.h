@@ -1,8 +1,6 @@
 #pragma once
 #include "frmTransEntryWindow.h"
 
-class QHBoxLayout;
-
 // The production voucher window: the goods produced (lines 1 onwards) in the item grid and the
 // raw material used (lines 501 onwards) in a second grid of the same columns, with the bill
 // sundries, on the frame of the inventory entry windows. The bill is the raw material with its
@@ -76,6 +74,7 @@ protected:
     bool DeleteSideRecords() override { return true; }
     void FinishSave() override;
     VSFlexGrid& WidthsGrid() override { return *vsfRawDetail; }
+    std::vector<std::pair<VSFlexGrid*, int>> StoredWidthGrids() override { return {{vsfItemDetail, 0}, {vsfRawDetail, 1}}; }
     QString& UnitAtFocus() override { return m_oldUnit; }
     double& UnitConversionFactor() override { return m_unitFactor; }
     // A changed unit converts the line of a stored voucher too.
@@ -95,7 +94,6 @@ private:
     void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
     void txtSmartText_LostFocus(int Index);
     void txtSmartText_Validate(int Index, bool& Cancel);
-    QHBoxLayout* BuildTotalsRow(const std::vector<std::pair<int, const char*>>& labels, QHash<int, QLabel*>& into);
     void LayoutItemGrid(VSFlexGrid& grid);
     void LoadLists();
     void ProposeNewVoucher();

@@ -50,9 +50,6 @@ void frmTransProduction::JoinItemGrids()
                     grid->ShowCell(NewRow, NewCol);
             });
         });
-        // A column resized by the user is kept for the type, with every other column of its grid.
-        connect(grid, &VSFlexGrid::AfterUserResize, this,
-                [this, grid, index](int, int) { Guarded("vsfItemDetail_AfterUserResize", [&] { SaveGridWidths(*grid, index); }); });
         // Into the sundries: their first name cell.
         connect(grid, &VSFlexGrid::LostFocus, this, [this] {
             if (QApplication::focusWidget() == vsfSundryDetail) {

@@ -3,6 +3,7 @@
 #include "db/JetFormat.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -201,6 +202,33 @@ TEST(JetFormat, ValAndNumberText)
     EXPECT_FALSE(JetFormat::ParseNumber(u"12abc").has_value());
     EXPECT_FALSE(JetFormat::ParseDate(u"2007-02-30 00:00:00").has_value());
     EXPECT_EQ(JetFormat::ToOleDate(QDateTime(QDate(2007, 4, 1), QTime(12, 0))), 39173.5);
+}
+
+// Whole numbers come back as they are, a negative nought as nought; past 15 digits and with
+// fractions the digits are still worked out.
+TEST(JetFormat, RoundKeepsWholeNumbersAndWorksOutTheRest)
+{
+    const struct
+    {
+        double value;
+        int decimals;
+        bool halfToEven;
+        double rounded;
+    } cases[] = {
+        {125000, 2, false, 125000},
+        {-5, 3, false, -5},
+        {999999999999999, 0, true, 999999999999999},
+        {1234567890123456, 2, false, 1234567890123460},
+        {2.5, 0, true, 2},
+        {2.5, 0, false, 3},
+        {-1.005, 2, false, -1.01},
+        {1e-9, 3, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(JetFormat::Round(c.value, c.decimals, c.halfToEven), c.rounded);
+    }
+    EXPECT_FALSE(std::signbit(JetFormat::Round(-0.0, 2, false)));
 }
 
 } // namespace

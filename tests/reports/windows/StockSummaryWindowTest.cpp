@@ -10,6 +10,7 @@
 #include "clsConfigInvLabel.h"
 #include "clsConstants.h"
 #include "clsPrintFile.h"
+#include "clsStockValuation.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayStockSummary.h"
@@ -17,6 +18,7 @@
 #include "modPrintingWindows.h"
 #include "modReportWindows.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -179,6 +181,80 @@ TEST_F(SstWindow, F3ChoosesAGroupAndItsNameReachesTheHeading)
     EXPECT_EQ(window->ItemCode(), kSstWood);
     EXPECT_EQ(window->ItemName(), "Wood");
     EXPECT_EQ(label(1), "Item Group Name : Wood");
+}
+
+// Quantities and values at two decimals whatever the company's quantity decimals, a cell of
+// nothing empty; a row is hidden when its quantity shows as nothing, a remainder of sums too.
+TEST_F(SstWindow, CellsShowTwoDecimalsAndNothingAsEmpty)
+{
+    company->ConfigInventory()->setQtyDecimalPlace(3);
+    company->ConfigInventory()->setStockValMethod(clsStockValuation::Fifo);
+    sstItem(7524, "Gift", kSstWood, 3, 0);
+    sstItem(7525, "Dust", kSstWood, 0.000000001, 0);
+    sstItem(7526, "Nail", kSstWood, 1234.5678, 0);
+    db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, SrNumber, MasterCode1, Value1) "
+                 "VALUES (2, 991, 9, ?, 1, ?, -12)",
+                 {QDate(2007, 6, 2), kSstOak});
+    open(2, {{"ShowStockValue", true}});
+    struct Case
+    {
+        const char* name;
+        const char* qty;
+        const char* value;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"Mango", "1,25,000.00", "2,50,000.00", false},
+        {"Gift", "3.00", "", false},
+        {"Nail", "1,234.57", "", false},
+        {"Oak", "-5.00", nullptr, false},
+        {"Dust", "", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int row = 1;
+        while (row < grid().Rows() && grid().TextMatrix(row, 0) != QLatin1String(c.name))
+            ++row;
+        ASSERT_LT(row, grid().Rows());
+        EXPECT_EQ(grid().TextMatrix(row, 2), c.qty);
+        if (c.value)
+            EXPECT_EQ(grid().TextMatrix(row, 5), c.value);
+        EXPECT_EQ(grid().RowHidden(row), c.hidden);
+    }
+    EXPECT_EQ(label(3), "Closing Stock  = 1,26,235.57");
+}
+
+// The heading cell of the current column is red, the one left goes back to the heading
+// colour; a column sorted with F12 stays sorted and marked after a reload (Enter and back).
+TEST_F(SstWindow, TheHeadingMarksTheCurrentAndTheSortedColumn)
+{
+    const QColor red(255, 0, 0);
+    const QColor heading(190, 170, 244);
+    open(2);
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(236, 233, 216));
+    EXPECT_EQ(grid().BackColorSel(), QColor(251, 227, 251));
+    grid().Select(1, 0);
+    QTest::keyClick(&grid(), Qt::Key_Right);
+    ASSERT_EQ(grid().Col(), 2);
+    EXPECT_EQ(grid().Cell(flexcpBackColor, 0, 0).value<QColor>(), heading);
+    EXPECT_EQ(grid().Cell(flexcpBackColor, 0, 2).value<QColor>(), red);
+    QTest::keyClick(&grid(), Qt::Key_F12);
+    const auto names = [this] {
+        QStringList out;
+        for (int r = 1; r < grid().Rows(); ++r)
+            out << grid().TextMatrix(r, 0);
+        return out;
+    };
+    const QStringList ascending{"Pear", "Oak", "Mango"};
+    EXPECT_EQ(names(), ascending);
+    {
+        ModalDriver driver({[](QWidget* summary) { pressKey(summary, Qt::Key_Escape); }});
+        QTest::keyClick(&grid(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(names(), ascending);
+    EXPECT_EQ(grid().Col(), 2);
+    EXPECT_EQ(grid().Cell(flexcpBackColor, 0, 2).value<QColor>(), red);
 }
 
 // Without special features F4 to F7 open nothing; Shift+F3 opens nothing either.

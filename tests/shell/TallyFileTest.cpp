@@ -1,0 +1,152 @@
+#include "support/TestEnvironment.h"
+
+#include "clsTallyFile.h"
+#include "clsTallyImportData.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tally = clsTallyFile;
+
+struct TallyFieldCase
+{
+    const char* what;
+    QString built;
+    QString expected;
+};
+
+TEST(TallyLineTest, FieldsAreFilledAsTheExchangeFilesLayThemOut)
+{
+    const QString blanks30(30, ' ');
+    const TallyFieldCase cases[] = {
+        {"a name is trimmed and padded", Tally::Pad(" Cash ", 30, false), "Cash" + QString(26, ' ')},
+        {"a long name keeps its first characters",
+         Tally::Pad("Shree Ganesh Traders And Sons Pvt", 30, false), "Shree Ganesh Traders And Sons "},
+        {"a debit opening, right-aligned", Tally::Pad(Tally::Amount(-1234.5), 15, true), QString(7, ' ') + "-1234.50"},
+        {"a zero amount", Tally::Pad(Tally::Amount(0), 15, true), QString(11, ' ') + "0.00"},
+        {"a credit of 500", Tally::Pad(Tally::Amount(500), 15, true), QString(9, ' ') + "500.00"},
+        {"a tiny negative is no \"-0.00\"", Tally::Amount(-0.001), "0.00"},
+        {"no digit grouping", Tally::Amount(1234567.891), "1234567.89"},
+        {"a date", Tally::Date(QDate(2007, 3, 31)), "20070331"},
+        {"no date", Tally::Date(QDate()), ""},
+        {"the 42nd voucher", Tally::Running(42), "000042"},
+        {"a running number past six digits keeps its first six", Tally::Running(1234567), "123456"},
+        {"a sales return has no kind", clsTallyImportData::KindOfType(3), "    "},
+        {"sales of both types", clsTallyImportData::KindOfType(9) + clsTallyImportData::KindOfType(27), "SaleSale"},
+        {"purchases of both types", clsTallyImportData::KindOfType(2) + clsTallyImportData::KindOfType(28), "PurcPurc"},
+        {"a debit note keeps its blank", clsTallyImportData::KindOfType(17), "D/N "},
+        {"an empty line", Tally::Line().text(), QString(382, ' ')},
+        {"a field in its columns", Tally::Line().set(Tally::Master::Name, "Cash").text().mid(0, 32),
+         " Cash" + QString(27, ' ')},
+        {"the last field ends the line", Tally::Line().set(Tally::DayBook::Narration, QString(200, 'x')).text().mid(197),
+         QString(150, 'x') + QString(35, ' ')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.built, c.expected) << c.what;
+}
+
+TEST(TallyLineTest, OnlyPlainNumbersAndRealDatesAreRead)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<double> amount;
+    } amounts[] = {
+        {"", 0.0},          {"        ", 0.0},    {"  -1500.00", -1500.0}, {" 1 234.50", 1234.5},
+        {"600", 600.0},     {".5", 0.5},          {"+12.", 12.0},          {"1,234.50", std::nullopt},
+        {"12a", std::nullopt}, {"1e5", std::nullopt}, {"--1", std::nullopt}, {"-", std::nullopt},
+    };
+    for (const auto& c : amounts)
+        EXPECT_EQ(Tally::ReadAmount(QString::fromLatin1(c.text)), c.amount) << c.text;
+
+    const struct
+    {
+        const char* text;
+        QDate date;
+    } dates[] = {
+        {"20070331", QDate(2007, 3, 31)}, {"20080229", QDate(2008, 2, 29)}, {"20070431", QDate()},
+        {"20070229", QDate()},             {"2007033", QDate()},             {"2007O331", QDate()},
+    };
+    for (const auto& c : dates) {
+        const std::optional<QDate> read = Tally::ReadDate(QString::fromLatin1(c.text));
+        EXPECT_EQ(read.value_or(QDate()), c.date) << c.text;
+    }
+}
+
+class TallyFileReading : public DvTest
+{
+protected:
+    QString writeBytes(const QByteArray& bytes)
+    {
+        const QString path = programFile("TALLY.SDF");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+};
+
+TEST_F(TallyFileReading, HostileFilesAreRefusedByTheirLine)
+{
+    const QByteArray line = QByteArray(382, ' ');
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        int faultLine;
+    } cases[] = {
+        {"a NUL byte", line + "\r\n" + QByteArray("G Cash\0 ", 8) + "\r\n", 2},
+        {"an over-long line", line + "\r\n" + line + "\r\n" + QByteArray(4097, 'G') + "\r\n", 3},
+    };
+    for (const auto& c : cases) {
+        QStringList lines;
+        QList<Tally::Fault> faults;
+        EXPECT_FALSE(Tally::ReadLines(writeBytes(c.bytes), lines, faults)) << c.what;
+        ASSERT_EQ(faults.size(), 1) << c.what;
+        EXPECT_EQ(faults[0].line, c.faultLine) << c.what;
+        EXPECT_TRUE(lines.isEmpty()) << c.what;
+    }
+    QStringList lines;
+    QList<Tally::Fault> faults;
+    EXPECT_FALSE(Tally::ReadLines(programFile("Missing.SDF"), lines, faults));
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_EQ(faults[0].line, 0);
+}
+
+TEST_F(TallyFileReading, LinesAreWindows1252WithEitherEnding)
+{
+    QStringList lines;
+    QList<Tally::Fault> faults;
+    // 0x80 is the euro sign in Windows-1252, where Latin-1 has a control character.
+    ASSERT_TRUE(Tally::ReadLines(writeBytes("L Caf\xe9 \x80\r\nG Two\nG Three"), lines, faults));
+    EXPECT_EQ(lines, QStringList({QString::fromUtf8("L Caf\u00e9 \u20ac"), "G Two", "G Three"}));
+}
+
+TEST_F(TallyFileReading, AnExportGoesWhereItsNameSaysAndNeverLeavesAPartialFile)
+{
+    EXPECT_EQ(Tally::ExportPath("LEDLIST.SDF"), programFile("LEDLIST.SDF"));
+    // A name's folder parts never reach outside the program folder.
+    EXPECT_EQ(Tally::ExportPath("../../etc/LEDLIST.SDF"), programFile("LEDLIST.SDF"));
+    EXPECT_EQ(Tally::ExportPath("..\\x\\DAYBOOK.SDF"), programFile("DAYBOOK.SDF"));
+    EXPECT_EQ(Tally::ExportPath(programFile("Out/A.SDF")), programFile("Out/A.SDF"));
+
+    const QString path = programFile("A.SDF");
+    writeBytes("old");
+    QFile::rename(programFile("TALLY.SDF"), path);
+    {
+        Tally::Writer writer(path);
+        ASSERT_TRUE(writer.open());
+        writer.write(Tally::Line().set(Tally::Master::Name, "Cash").text());
+        // Not committed: the old file stays whole.
+    }
+    EXPECT_EQ(fileBytes(path), QByteArray("old"));
+    Tally::Writer writer(path);
+    ASSERT_TRUE(writer.open());
+    writer.write(Tally::Line().set(Tally::Master::Kind, "G").text());
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(fileBytes(path), "G" + QByteArray(381, ' ') + "\r\n");
+}
+
+} // namespace

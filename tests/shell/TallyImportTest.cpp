@@ -1,0 +1,441 @@
+#include "support/CompanyFixture.h"
+#include "support/MessageScript.h"
+
+#include "clsCompany.h"
+#include "clsDataManager.h"
+#include "clsMasterAccount.h"
+#include "clsTallyFile.h"
+#include "clsTallyImportData.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+#include "modCodePage.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tally = clsTallyFile;
+using Master = clsTallyFile::Master;
+using DayBook = clsTallyFile::DayBook;
+
+constexpr qint32 kTallyCash = 56;
+
+QString TallyMasterLine(const char* kind, const QString& name, const QString& parent, const QString& opening = {},
+                        const QString& alias = {})
+{
+    return Tally::Line()
+        .set(Master::Kind, QString::fromLatin1(kind))
+        .set(Master::Name, name)
+        .set(Master::Alias, alias)
+        .set(Master::Parent, parent)
+        .set(Master::Opening, opening)
+        .text();
+}
+
+// A day-book line: a head line when date is given.
+QString TallyBookLine(const QString& date, const QString& kind, const QString& number, const QString& account,
+                      const QString& amount, const QString& narration = {})
+{
+    QString line = Tally::Line()
+                       .set(DayBook::Running, "000001")
+                       .set(DayBook::Date, date)
+                       .set(DayBook::Number, number)
+                       .set(DayBook::Account, account)
+                       .set(DayBook::Amount, amount)
+                       .set(DayBook::Narration, narration)
+                       .text();
+    // The kind as written, blanks included ("D/N ").
+    line.replace(DayBook::Kind.start - 1, kind.size(), kind);
+    return line;
+}
+
+class TallyImportTest : public CompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        company = std::make_shared<clsCompany>();
+        hub().setCompanyObject(company);
+        company->Load1();
+        ASSERT_EQ(company->FinYearFrom(), QDate(2007, 4, 1));
+    }
+    void TearDown() override
+    {
+        hub().setCompanyObject(nullptr);
+        CompanyTest::TearDown();
+    }
+    QString file(const QStringList& lines, const char* name = "TEST.SDF")
+    {
+        const QString path = programFile(QString::fromLatin1(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        for (const QString& line : lines)
+            out.write(modCodePage::ToWindows1252(line) + "\r\n");
+        return path;
+    }
+    QVariant value(const QString& sql, const QVariantList& params = {}) const { return db().scalar(sql, params); }
+    qint32 codeOf(const QString& name) const
+    {
+        return value("SELECT Code FROM Master WHERE Name = ?", {name}).toInt();
+    }
+    QString pathOf(qint32 code) const { return value("SELECT CodeString FROM Master WHERE Code = ?", {code}).toString(); }
+    double opening(qint32 code, const char* column = "D1") const
+    {
+        return value(QStringLiteral("SELECT %1 FROM Trans21 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'")
+                         .arg(QLatin1String(column)),
+                     {code})
+            .toDouble();
+    }
+    // Counts of the tables an import writes, to show that a refused file changed nothing.
+    std::vector<qint64> tables() const
+    {
+        std::vector<qint64> counts;
+        for (const char* table : {"Master", "MasterAddressInfo", "Trans1", "Trans2", "Trans3", "Trans21"})
+            counts.push_back(count(QStringLiteral("SELECT Count(*) FROM %1").arg(QLatin1String(table))));
+        counts.push_back(qint64(value("SELECT Sum(D14) + Sum(D2) FROM Trans21").toDouble() * 100));
+        return counts;
+    }
+    bool importMasters(const QStringList& lines, long option)
+    {
+        clsTallyImportData exchange;
+        const bool done = exchange.ImportMasters(file(lines), option);
+        result = exchange.LastResult();
+        return done;
+    }
+    bool importVouchers(const QStringList& lines, long option)
+    {
+        clsTallyImportData exchange;
+        const bool done = exchange.ImportVouchers(file(lines), option);
+        result = exchange.LastResult();
+        return done;
+    }
+    // Two parties under Sundry Debtors.
+    void addParties()
+    {
+        ASSERT_TRUE(importMasters({TallyMasterLine("L", "Ram Traders", "Sundry Debtors"),
+                                   TallyMasterLine("L", "Shyam Traders", "Sundry Debtors")},
+                                  clsTallyImportData::Ignore));
+    }
+    QStringList receipt(const char* number = "R-1")
+    {
+        return {TallyBookLine("20070415", "Rcpt", number, "Cash", "-1000.00", "Received"),
+                TallyBookLine("", "", "", "Ram Traders", "600.00"),
+                TallyBookLine("", "", "", "Shyam Traders", "400.00")};
+    }
+    double april(qint32 code) const
+    {
+        return value("SELECT D2 FROM Trans21 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'", {code}).toDouble();
+    }
+
+    std::shared_ptr<clsCompany> company;
+    clsTallyImportData::Result result;
+};
+
+const QStringList& TallyThreeMasters()
+{
+    static const QStringList lines = {TallyMasterLine("G", "North Debtors", ""),
+                                      TallyMasterLine("G", "Local Parties", "North Debtors"),
+                                      TallyMasterLine("L", "Ram's Traders", "Local Parties", "-1500.00"),
+                                      // Passed over: no line kind of the file.
+                                      TallyMasterLine("g", "Lower Case", ""), TallyMasterLine(" ", "Blank", "")};
+    return lines;
+}
+
+TEST_F(TallyImportTest, MastersTakeTheNextCodesTheirPathsAndTheOpeningBalance)
+{
+    const qint32 largest = value("SELECT Max(Code) FROM Master").toInt();
+    ASSERT_TRUE(importMasters(TallyThreeMasters(), clsTallyImportData::Combine));
+    const qint32 north = codeOf("North Debtors");
+    const qint32 local = codeOf("Local Parties");
+    const qint32 ram = codeOf("Ram's Traders");
+    EXPECT_EQ(std::vector<qint32>({north, local, ram}), std::vector<qint32>({largest + 1, largest + 2, largest + 3}));
+    const auto level = [](qint32 code) { return QString::number(code).rightJustified(6, '0'); };
+    EXPECT_EQ(pathOf(north), level(north));
+    EXPECT_EQ(pathOf(local), level(north) + level(local));
+    EXPECT_EQ(pathOf(ram), level(north) + level(local) + level(ram));
+    EXPECT_EQ(value("SELECT D1 FROM Master WHERE Code = ?", {ram}).toDouble(), -1500.0);
+    EXPECT_EQ(opening(ram), -1500.0);
+    EXPECT_EQ(opening(ram, "D14"), -1500.0);
+    EXPECT_EQ(count("SELECT Count(*) FROM Master WHERE Name IN ('Lower Case', 'Blank')"), 0);
+    EXPECT_EQ(result.added, 3);
+    // Every account has its address row, those of the new company too.
+    EXPECT_EQ(count("SELECT Count(*) FROM Master WHERE MasterType = 2 AND Code NOT IN (SELECT MasterCode FROM "
+                    "MasterAddressInfo)"),
+              0);
+    EXPECT_TRUE(fileBytes(clsTallyImportData::LogPath("ImportMaster.txt")).contains("Successfully Completed."));
+
+    // Again, combining: the groups stay, the balance doubles in the master and its year's row.
+    ASSERT_TRUE(importMasters(TallyThreeMasters(), clsTallyImportData::Combine));
+    EXPECT_EQ(value("SELECT Max(Code) FROM Master").toInt(), largest + 3);
+    EXPECT_EQ(value("SELECT D1 FROM Master WHERE Code = ?", {ram}).toDouble(), -3000.0);
+    EXPECT_EQ(opening(ram), -3000.0);
+    EXPECT_EQ(opening(ram, "D14"), -3000.0);
+    EXPECT_EQ(result.passedOver, 2);
+    EXPECT_EQ(result.changed, 1);
+
+    // Ignoring duplicates changes nothing.
+    const auto before = tables();
+    ASSERT_TRUE(importMasters(TallyThreeMasters(), clsTallyImportData::Ignore));
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(result.passedOver, 3);
+}
+
+TEST_F(TallyImportTest, ModifyingMovesAGroupWithEverythingUnderIt)
+{
+    ASSERT_TRUE(importMasters(TallyThreeMasters(), clsTallyImportData::Combine));
+    const qint32 local = codeOf("Local Parties");
+    const qint32 ram = codeOf("Ram's Traders");
+    const QString debtors = pathOf(codeOf("Sundry Debtors"));
+    // Matched by its alias; now under Sundry Debtors, with a new name and balance.
+    ASSERT_TRUE(importMasters({TallyMasterLine("G", "Town Parties", "Sundry Debtors", {}, "Local Parties"),
+                               TallyMasterLine("L", "Ram's Traders", "Town Parties", "250.00")},
+                              clsTallyImportData::Modify));
+    EXPECT_EQ(codeOf("Town Parties"), local);
+    const auto level = [](qint32 code) { return QString::number(code).rightJustified(6, '0'); };
+    EXPECT_EQ(pathOf(local), debtors + level(local));
+    EXPECT_EQ(pathOf(ram), debtors + level(local) + level(ram));
+    EXPECT_EQ(opening(ram), 250.0);
+    EXPECT_EQ(value("SELECT ModifiedBy IS NOT NULL FROM Master WHERE Code = ?", {ram}).toBool(), true);
+}
+
+TEST_F(TallyImportTest, TheOpeningBalanceIsSetOrAddedKeepingTheMovements)
+{
+    addParties();
+    const qint32 ram = codeOf("Ram Traders");
+    const struct
+    {
+        int mode;
+        double d1;
+        double d14;
+    } cases[] = {{0, 250, 550}, {1, 350, 650}};
+    for (const auto& c : cases) {
+        db().execute("UPDATE Trans21 SET D1 = 100, D14 = 400 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'", {ram});
+        db().execute("UPDATE Master SET D1 = 100 WHERE Code = ?", {ram});
+        clsTallyImportData exchange;
+        ASSERT_TRUE(exchange.SaveOpeningBalance(2, ram, 250, 0, c.mode));
+        EXPECT_EQ(opening(ram), c.d1) << c.mode;
+        EXPECT_EQ(opening(ram, "D14"), c.d14) << c.mode;
+        EXPECT_EQ(value("SELECT D1 FROM Master WHERE Code = ?", {ram}).toDouble(), c.d1) << c.mode;
+    }
+}
+
+TEST_F(TallyImportTest, AReceiptGetsItsLineCountContraAccountsAndMonthlyBalances)
+{
+    addParties();
+    const qint32 ram = codeOf("Ram Traders");
+    const qint32 shyam = codeOf("Shyam Traders");
+    const double cashApril = april(kTallyCash);
+    ASSERT_TRUE(importVouchers(receipt(), clsTallyImportData::Combine));
+    const qint32 code = value("SELECT Max(VchCode) FROM Trans1").toInt();
+    EXPECT_EQ(value("SELECT VchType FROM Trans1 WHERE VchCode = ?", {code}).toInt(), 14);
+    EXPECT_EQ(value("SELECT VchDate FROM Trans1 WHERE VchCode = ?", {code}).toDate(), QDate(2007, 4, 15));
+    EXPECT_EQ(value("SELECT VchNo FROM Trans1 WHERE VchCode = ?", {code}).toString(), "R-1");
+    EXPECT_EQ(value("SELECT Narration1 FROM Trans1 WHERE VchCode = ?", {code}).toString(), "Received");
+    auto rows = db().query("SELECT SrNumber, MasterCode1, Value1, CM3, CM2 FROM Trans2 WHERE VchCode = ? ORDER BY SrNumber",
+                           {code});
+    const std::vector<std::vector<double>> expected = {
+        {1, kTallyCash, -1000, 3, double(ram)}, {2, double(ram), 600, 3, kTallyCash}, {3, double(shyam), 400, 3, kTallyCash}};
+    for (const auto& row : expected) {
+        ASSERT_FALSE(rows->isEOF());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(rows->Value(i).toDouble(), row[std::size_t(i)]) << "row " << row[0] << " column " << i;
+        rows->MoveNext();
+    }
+    EXPECT_TRUE(rows->isEOF());
+    EXPECT_DOUBLE_EQ(april(kTallyCash), cashApril - 1000);
+    EXPECT_DOUBLE_EQ(april(ram), 600);
+
+    // Ignoring duplicates adds nothing.
+    const auto once = tables();
+    ASSERT_TRUE(importVouchers(receipt(), clsTallyImportData::Ignore));
+    EXPECT_EQ(tables(), once);
+    EXPECT_EQ(result.passedOver, 1);
+
+    // Modifying replaces the voucher whole under a new code: its bill references go too, and
+    // the balances end as after the first import.
+    db().execute("INSERT INTO Trans3 (RecType, VchCode, MasterCode1, Value1) VALUES (1, ?, ?, 600)", {code, ram});
+    ASSERT_TRUE(importVouchers(receipt(), clsTallyImportData::Modify));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchCode = %1").arg(code)), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Trans3 WHERE VchCode = %1").arg(code)), 0);
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans2 WHERE VchNo = 'R-1'"), 3);
+    EXPECT_DOUBLE_EQ(april(kTallyCash), cashApril - 1000);
+    EXPECT_DOUBLE_EQ(april(ram), 600);
+    EXPECT_EQ(result.changed, 1);
+
+    // Allowing duplicates adds a second copy.
+    ASSERT_TRUE(importVouchers(receipt(), clsTallyImportData::Combine));
+    EXPECT_EQ(count("SELECT Count(*) FROM Trans1 WHERE VchNo = 'R-1'"), 2);
+    EXPECT_DOUBLE_EQ(april(ram), 1200);
+}
+
+TEST_F(TallyImportTest, VouchersOutsideTheYearBeforeTheFreezeOrOfUnknownKindsArePassedOverAndCounted)
+{
+    addParties();
+    ASSERT_TRUE(importVouchers(receipt("R-9"), clsTallyImportData::Combine));
+    const qint32 frozenCode = value("SELECT Max(VchCode) FROM Trans1").toInt();
+    ASSERT_TRUE(company->SaveDataFreezeDate(QDate(2007, 5, 1)));
+    ASSERT_TRUE(company->IsFrozen(QDate(2007, 4, 15)));
+    const auto before = tables();
+    QStringList lines = receipt("R-9");
+    lines << TallyBookLine("20070331", "Jrnl", "J-1", "Cash", "0") << TallyBookLine("20070601", "rcpt", "X", "Nobody", "5");
+    ASSERT_TRUE(importVouchers(lines, clsTallyImportData::Modify));
+    // The frozen voucher is never replaced.
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Trans1 WHERE VchCode = %1").arg(frozenCode)), 1);
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(result.frozen, 1);
+    EXPECT_EQ(result.outsideYear, 1);
+    EXPECT_EQ(result.unlisted, 1);
+    EXPECT_TRUE(fileBytes(clsTallyImportData::LogPath("ImportVoucher.txt")).contains("Undefine Voucher found , rcpt : "));
+}
+
+TEST_F(TallyImportTest, AFaultyFileIsRefusedByItsLinesAndChangesNothing)
+{
+    addParties();
+    const struct
+    {
+        const char* what;
+        bool masters;
+        QStringList lines;
+        const char* told;
+    } cases[] = {
+        {"a grouped amount", false,
+         {TallyBookLine("20070415", "Rcpt", "R-2", "Cash", "-1,000.00"), TallyBookLine("", "", "", "Ram Traders", "1000")},
+         "Line 1: the amount \"-1,000.00\" is not a number"},
+        {"a cut day book", false,
+         {receipt("R-3")[0], receipt("R-3")[1], TallyBookLine("20070416", "Jrnl", "J-1", "Cash", "5"),
+          TallyBookLine("", "", "", "Ram Traders", "-5")},
+         "Line 1: the voucher \"R-3\" does not balance: its postings differ by -400.00"},
+        {"an unknown account", false,
+         {TallyBookLine("20070415", "Rcpt", "R-4", "Cash", "-10"), TallyBookLine("", "", "", "Mohan Traders", "10")},
+         "Line 2: \"Mohan Traders\" is no account of this company"},
+        {"a date that does not exist", false,
+         {TallyBookLine("20070431", "Rcpt", "R-5", "Cash", "-10"), TallyBookLine("", "", "", "Ram Traders", "10")},
+         "Line 1: the date \"20070431\" is no date"},
+        {"a posting before the first voucher", false,
+         {TallyBookLine("", "", "", "Ram Traders", "10"), receipt("R-6")[0]},
+         "Line 1: a posting comes before the first voucher"},
+        {"a new account without its group", true,
+         {TallyMasterLine("G", "East Debtors", ""), TallyMasterLine("L", "Gopal", "West Debtors", "10")},
+         "Line 2: the group \"West Debtors\" of the account \"Gopal\" is no account group"},
+        {"a malformed opening", true, {TallyMasterLine("L", "Gopal", "Sundry Debtors", "12a")},
+         "Line 1: the opening balance \"12a\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        const auto before = tables();
+        MessageScript script({0});
+        const bool done = c.masters ? importMasters(c.lines, clsTallyImportData::Combine)
+                                    : importVouchers(c.lines, clsTallyImportData::Combine);
+        EXPECT_FALSE(done) << c.what;
+        EXPECT_EQ(tables(), before) << c.what;
+        ASSERT_EQ(script.texts().size(), 1) << c.what;
+        EXPECT_TRUE(script.texts()[0].startsWith("The file was not imported; nothing was changed.")) << c.what;
+        EXPECT_TRUE(script.texts()[0].contains(QString::fromLatin1(c.told))) << c.what << "\n" << qPrintable(script.texts()[0]);
+        EXPECT_FALSE(result.completed) << c.what;
+    }
+    EXPECT_FALSE(fileBytes(clsTallyImportData::LogPath("ImportVoucher.txt")).contains("Successfully Completed."));
+}
+
+// Export and import again: the file carries what the company holds.
+TEST_F(TallyImportTest, ExportedMastersImportAgainAsTheyWere)
+{
+    const qint32 largest = value("SELECT Max(Code) FROM Master").toInt();
+    ASSERT_TRUE(importMasters(TallyThreeMasters(), clsTallyImportData::Combine));
+    clsTallyImportData exchange;
+    ASSERT_TRUE(exchange.ExportMasters("LEDLIST.SDF", true, 0));
+    const QByteArray bytes = fileBytes(programFile("LEDLIST.SDF"));
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        ASSERT_EQ(lines[i].size(), 383) << i;
+    QString ramLine;
+    for (const QByteArray& line : lines)
+        if (line.startsWith("LRam's Traders"))
+            ramLine = QString::fromLatin1(line);
+    ASSERT_FALSE(ramLine.isEmpty());
+    EXPECT_EQ(Tally::Text(ramLine, Master::Parent), "Local Parties");
+    EXPECT_EQ(Tally::Raw(ramLine, Master::Opening), QString(7, ' ') + "-1500.00");
+    EXPECT_EQ(Tally::Text(ramLine, Master::ParentAgain), "Local Parties");
+    EXPECT_EQ(Tally::Text(ramLine, Master::YearEnd), "20080331");
+    // The profit and loss group stays behind; groups come before what lies under them.
+    EXPECT_FALSE(bytes.contains("GProfit & Loss"));
+    EXPECT_LT(bytes.indexOf("GLocal Parties"), bytes.indexOf("LRam's Traders"));
+
+    // Without the imported masters, the file brings them back as they were.
+    const auto rowsOf = [this](qint32 from) {
+        QStringList rows;
+        auto rs = db().query("SELECT M.MasterType, M.Name, P.Name, T.D1 FROM (Master AS M LEFT JOIN Master AS P ON "
+                             "M.ParentGrp = P.Code) LEFT JOIN Trans21 AS T ON (T.MasterCode = M.Code AND T.S2 = 'OPBAL') "
+                             "WHERE M.Code > ? ORDER BY M.Name",
+                             {from});
+        for (; !rs->isEOF(); rs->MoveNext())
+            rows << QStringLiteral("%1 %2 / %3 %4").arg(rs->textValue(0), rs->textValue(1), rs->textValue(2), rs->textValue(3));
+        return rows;
+    };
+    const QStringList imported = rowsOf(largest);
+    ASSERT_EQ(imported.size(), 3);
+    db().execute("DELETE FROM Trans21 WHERE MasterCode > ?", {largest});
+    db().execute("DELETE FROM MasterAddressInfo WHERE MasterCode > ?", {largest});
+    db().execute("DELETE FROM Master WHERE Code > ?", {largest});
+    clsTallyImportData again;
+    ASSERT_TRUE(again.ImportMasters(programFile("LEDLIST.SDF"), clsTallyImportData::Ignore));
+    // An account name longer than the file's 30 characters comes back cut, as a new account.
+    const QStringList after = rowsOf(largest);
+    for (const QString& row : imported)
+        EXPECT_TRUE(after.contains(row)) << qPrintable(row);
+    EXPECT_EQ(again.LastResult().added, after.size());
+}
+
+TEST_F(TallyImportTest, TheDayBookIsWrittenVoucherByVoucherAndReadsBack)
+{
+    addParties();
+    ASSERT_TRUE(importVouchers(
+        {receipt()[0], receipt()[1], receipt()[2],
+         // A cash sale, and one with its one posting only.
+         TallyBookLine("20070416", "Sale", "S-1", "Cash", "-500.00", "Counter"), TallyBookLine("", "", "", "Sales", "500.00"),
+         TallyBookLine("20070417", "Sale", "S-2", "Cash", "0"),
+         TallyBookLine("20070418", "Jrnl", "J-1", "Ram Traders", "-50"), TallyBookLine("", "", "", "Shyam Traders", "50")},
+        clsTallyImportData::Combine));
+    clsTallyImportData exchange;
+    ASSERT_TRUE(exchange.ExportVouchers("DAYBOOK.SDF", false, 0, "Cash Sale", QString(), QDate(2007, 4, 1),
+                                        QDate(2008, 3, 31), true, false));
+    const QList<QByteArray> bytes = fileBytes(programFile("DAYBOOK.SDF")).split('\n');
+    QStringList lines;
+    for (const QByteArray& line : bytes)
+        if (!line.isEmpty()) {
+            EXPECT_EQ(line.size(), 383);
+            lines << QString::fromLatin1(line.chopped(1));
+        }
+    const auto summary = [](const QString& line) {
+        return QStringList{Tally::Raw(line, DayBook::Running), Tally::Raw(line, DayBook::Date), Tally::Raw(line, DayBook::Kind),
+                           Tally::Text(line, DayBook::Number), Tally::Text(line, DayBook::Account),
+                           Tally::Text(line, DayBook::Amount), Tally::Text(line, DayBook::Narration)}
+            .join('|');
+    };
+    QStringList written;
+    for (const QString& line : lines)
+        written << summary(line);
+    EXPECT_EQ(written, QStringList({
+                           "000001|20070415|Rcpt|R-1|Cash|-1000.00|Received",
+                           "000001|        |    ||Ram Traders|600.00|",
+                           "000001|        |    ||Shyam Traders|400.00|",
+                           // The receipt's head posts the sale; the cash closes it under its name.
+                           "000002|20070416|Rcpt|S-1|Sales|500.00|Counter",
+                           "000002|        |    ||Cash Sale|-500.00|",
+                           // One posting: written as any voucher, never borrowing the next one's.
+                           "000003|20070417|Sale|S-2|Cash|0.00|",
+                           "000004|20070418|Jrnl|J-1|Ram Traders|-50.00|",
+                           "000004|        |    ||Shyam Traders|50.00|",
+                       }));
+
+    // Read back, every voucher is found as the one it came from.
+    ASSERT_TRUE(exchange.ExportVouchers("DAYBOOK.SDF", false, 14, QString(), QString(), QDate(2007, 4, 1),
+                                        QDate(2008, 3, 31), false, false));
+    const auto before = tables();
+    clsTallyImportData again;
+    ASSERT_TRUE(again.ImportVouchers(programFile("DAYBOOK.SDF"), clsTallyImportData::Ignore));
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(again.LastResult().passedOver, 1);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "MainWindowFixture.h"
+
+#include "clsTallyFile.h"
+#include "db/dbRecordset.h"
+#include "modCodePage.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+using TallyFile = clsTallyFile;
+
+QString TallyWindowMaster(const char* kind, const QString& name, const QString& parent, const QString& opening = {})
+{
+    return TallyFile::Line()
+        .set(TallyFile::Master::Kind, QString::fromLatin1(kind))
+        .set(TallyFile::Master::Name, name)
+        .set(TallyFile::Master::Parent, parent)
+        .set(TallyFile::Master::Opening, opening)
+        .text();
+}
+
+class TallyWindowsTest : public OpenCompanyTest
+{
+protected:
+    void trigger(int index) { main->MenuItem(QStringLiteral("mnuAdminUtil"), index)->trigger(); }
+    // The groups and accounts of the names, each with its parent's name and opening balance.
+    QStringList masters(const QStringList& names)
+    {
+        QStringList rows;
+        auto rs = db().query(QStringLiteral("SELECT M.MasterType, M.Name, P.Name, T.D1 FROM (Master AS M LEFT JOIN Master AS P "
+                                            "ON M.ParentGrp = P.Code) LEFT JOIN Trans21 AS T ON (T.MasterCode = M.Code AND "
+                                            "T.S2 = 'OPBAL') ORDER BY M.Name"));
+        for (; !rs->isEOF(); rs->MoveNext())
+            if (names.contains(rs->textValue(1)))
+                rows << QStringLiteral("%1 %2 / %3 %4").arg(rs->textValue(0), rs->textValue(1), rs->textValue(2),
+                                                             rs->textValue(3));
+        return rows;
+    }
+    // Imports a master file through Utilities > Import Masters from Tally v4.5.
+    void importMasters(const QString& path, const QString& option)
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Import Masters from Tally v4.5"));
+            type(w, "txtSmartText_0", path);
+            pressKey(w, Qt::Key_Return);
+            chooseIn(w, 1, option);
+            pressKey(w, Qt::Key_F12);
+            EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"))->isEnabled());
+            pressKey(w, Qt::Key_Escape);
+        }});
+        trigger(51);
+    }
+};
+
+TEST_F(TallyWindowsTest, TheExportWantsAnSdfNameAndAsksBeforeReplacingTheFileItWouldWrite)
+{
+    const QString existing = programFile(QStringLiteral("LEDLIST.SDF"));
+    {
+        QFile old(existing);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    bool enabledAfterNo = false;
+    MessageScript answers({0, 1});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Export Masters to Tally v4.5"));
+            type(w, "txtSmartText_0", QStringLiteral("LEDLIST.TXT"));
+            pressKey(w, Qt::Key_Return);
+            EXPECT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtSmartText_0"));
+            type(w, "txtSmartText_0", QStringLiteral("ledlist.sdf"));
+            pressKey(w, Qt::Key_Return);
+            chooseIn(w, 1, QStringLiteral("All Master's"));
+            pressKey(w, Qt::Key_F12);
+            enabledAfterNo = w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"))->isEnabled();
+            pressKey(w, Qt::Key_Escape);
+        }});
+        trigger(60);
+    }
+    EXPECT_EQ(shown(answers), QStringList({QStringLiteral("File Extantion Must Be .SDF Only"),
+                                           QStringLiteral("File Allready Existing !!!\r\nDo You Want Over Write It ???")}));
+    EXPECT_TRUE(enabledAfterNo);
+    EXPECT_EQ(fileBytes(existing), QByteArray("old"));
+}
+
+TEST_F(TallyWindowsTest, MastersExportedFromOneCompanyImportIntoAFreshOne)
+{
+    const QStringList names = {QStringLiteral("North Debtors"), QStringLiteral("Ram Traders"), QStringLiteral("Shyam Traders")};
+    const QString source = programFile(QStringLiteral("IN.SDF"));
+    {
+        QFile in(source);
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        for (const QString& line : {TallyWindowMaster("G", names[0], QString()),
+                                    TallyWindowMaster("L", names[1], names[0], QStringLiteral("-1500.00")),
+                                    TallyWindowMaster("L", names[2], QStringLiteral("Sundry Creditors"), QStringLiteral("2500.50"))})
+            in.write(modCodePage::ToWindows1252(line) + "\r\n");
+    }
+    {
+        MessageScript answers({0});
+        importMasters(source, QStringLiteral("Combine Opening Balances"));
+        ASSERT_EQ(shown(answers).size(), 1);
+        EXPECT_TRUE(shown(answers)[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 3"))) << qPrintable(shown(answers)[0]);
+    }
+    const QStringList imported = masters(names);
+    ASSERT_EQ(imported, QStringList({QStringLiteral("1 North Debtors /  "), QStringLiteral("2 Ram Traders / North Debtors -1500"),
+                                     QStringLiteral("2 Shyam Traders / Sundry Creditors 2500.5")}));
+    {
+        MessageScript answers;
+        ModalDriver driver({[&](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("LEDLIST.SDF"));
+            pressKey(w, Qt::Key_Return);
+            chooseIn(w, 1, QStringLiteral("All Master's"));
+            pressKey(w, Qt::Key_F12);
+            pressKey(w, Qt::Key_Escape);
+        }});
+        trigger(60);
+        EXPECT_TRUE(shown(answers).isEmpty());
+    }
+    ASSERT_TRUE(QFile::exists(programFile(QStringLiteral("LEDLIST.SDF"))));
+
+    key(1, Qt::Key_Q);
+    {
+        MessageScript answers({0, 0});
+        createCompany(QStringLiteral("Mehta Traders"));
+        openCompany(QStringLiteral("Mehta Traders"));
+    }
+    ASSERT_TRUE(main->CompanyOpen());
+    EXPECT_TRUE(masters(names).isEmpty());
+    {
+        MessageScript answers({0});
+        importMasters(QStringLiteral("LEDLIST.SDF"), QStringLiteral("Ignore Duplicates"));
+        ASSERT_EQ(shown(answers).size(), 1);
+    }
+    EXPECT_EQ(masters(names), imported);
+    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("FilePath"), QStringLiteral("Masters45")), QStringLiteral("LEDLIST.SDF"));
+}
+
+TEST_F(TallyWindowsTest, AnImportTellsAMissingFolderFromAMissingFile)
+{
+    MessageScript answers({0, 0});
+    ModalDriver driver({[&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Import Masters from Tally v4.5"));
+        // The path of the older program's drive is one in the program folder, not yet there.
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"))->text(),
+                  programFile(QStringLiteral("Tally/Data/LEDLIST.SDF")));
+        type(w, "txtSmartText_0", programFile(QStringLiteral("NoSuchFolder/LEDLIST.SDF")));
+        pressKey(w, Qt::Key_Return);
+        type(w, "txtSmartText_0", programFile(QStringLiteral("LEDLIST.SDF")));
+        pressKey(w, Qt::Key_Return);
+        EXPECT_EQ(w->focusWidget()->objectName(), QStringLiteral("txtSmartText_0"));
+        pressKey(w, Qt::Key_Escape);
+    }});
+    trigger(51);
+    EXPECT_EQ(shown(answers), QStringList({QStringLiteral("Invalid Directory Path"), QStringLiteral("Invalid File Name")}));
+}
+
+TEST_F(TallyWindowsTest, TheVoucherExportRemembersItsChoicesAndWritesTheDayBook)
+{
+    MessageScript answers;
+    ModalDriver driver({[&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Export Vouchers to Tally v4.5"));
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"))->text(), QStringLiteral("DAYBOOK.SDF"));
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_3"))->text(), QStringLiteral("Cash Sale"));
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_4"))->text(), QStringLiteral("01-04-2026"));
+        chooseIn(w, 1, QStringLiteral("Receipts"));
+        type(w, "txtSmartText_7", QStringLiteral("Yes"));
+        pressKey(w, Qt::Key_F12);
+        EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"))->isEnabled());
+        pressKey(w, Qt::Key_Escape);
+    }});
+    trigger(65);
+    EXPECT_TRUE(shown(answers).isEmpty());
+    EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("DAYBOOK.SDF"))));
+    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("SaleAsRcpt"), QStringLiteral("ExpVoucher45")), QStringLiteral("Yes"));
+    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("AccName"), QStringLiteral("ExpCashSale")), QStringLiteral("Cash Sale"));
+    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("FromDate"), QStringLiteral("ExpVoucher45")), QStringLiteral("01-04-2026"));
+}
+
+} // namespace

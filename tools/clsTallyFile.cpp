@@ -1,0 +1,195 @@
+#include "clsTallyFile.h"
+
+#include "ProgramFolder.h"
+#include "modCodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cmath>
+
+QString clsTallyFile::Pad(const QString& value, int width, bool right, QChar fill)
+{
+    const QString trimmed = value.trimmed();
+    if (trimmed.size() >= width)
+        return trimmed.left(width);
+    return right ? trimmed.rightJustified(width, fill) : trimmed.leftJustified(width, fill);
+}
+
+QString clsTallyFile::Amount(double value)
+{
+    // Rounded at the paisa first, so that -0.004 is "0.00" and never "-0.00".
+    const double rounded = std::round(value * 100.0) / 100.0;
+    return QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', 2);
+}
+
+QString clsTallyFile::Date(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+QString clsTallyFile::Running(qint64 number)
+{
+    return Pad(QString::number(number), DayBook::Running.width, true, QLatin1Char('0'));
+}
+
+clsTallyFile::Line::Line() : m_text(LineLength, QLatin1Char(' ')) {}
+
+clsTallyFile::Line& clsTallyFile::Line::set(const Field& field, const QString& value)
+{
+    m_text.replace(field.start - 1, field.width, Pad(value, field.width, field.right));
+    return *this;
+}
+
+QString clsTallyFile::Raw(const QString& line, const Field& field)
+{
+    return line.mid(field.start - 1, field.width);
+}
+
+QString clsTallyFile::Text(const QString& line, const Field& field)
+{
+    return Raw(line, field).trimmed();
+}
+
+std::optional<double> clsTallyFile::ReadAmount(const QString& text)
+{
+    QString number = text;
+    number.remove(QLatin1Char(' '));
+    if (number.isEmpty())
+        return 0.0;
+    static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    if (!plain.match(number).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QDate> clsTallyFile::ReadDate(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d{8}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const QDate date(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults)
+{
+    lines.clear();
+    QFile file(path);
+    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        faults.append({0, QStringLiteral("the file \"%1\" cannot be read").arg(path)});
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    qsizetype start = 0;
+    int number = 0;
+    while (start < bytes.size()) {
+        ++number;
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
+        start = end + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.contains('\0')) {
+            faults.append({number, QStringLiteral("the line holds a NUL byte; this is no Tally 4.5 file")});
+            break;
+        }
+        if (line.size() > LongestLine) {
+            faults.append(
+                {number, QStringLiteral("the line is longer than %1 characters; this is no Tally 4.5 file")
+                             .arg(LongestLine)});
+            break;
+        }
+        lines.append(modCodePage::FromWindows1252(line));
+    }
+    if (!faults.isEmpty()) {
+        lines.clear();
+        return false;
+    }
+    return true;
+}
+
+QString clsTallyFile::FaultText(const QString& heading, const QList<Fault>& faults)
+{
+    // A file with thousands of faults is told by its first ones.
+    constexpr int shown = 20;
+    QString text = heading;
+    for (int i = 0; i < faults.size() && i < shown; ++i) {
+        const Fault& fault = faults[i];
+        text += QStringLiteral("\r\n");
+        if (fault.line > 0)
+            text += QStringLiteral("Line %1: ").arg(fault.line);
+        text += fault.reason;
+    }
+    if (faults.size() > shown)
+        text += QStringLiteral("\r\n... and %1 more").arg(faults.size() - shown);
+    return text;
+}
+
+QString clsTallyFile::ExportPath(const QString& name)
+{
+    const QString typed = name.trimmed();
+    if (QDir::isAbsolutePath(typed))
+        return QDir::cleanPath(typed);
+    const QString bare = QFileInfo(QString(typed).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    // The program folder's files are named without regard to case, as the user knows them.
+    return ProgramFolder::resolveCaseInsensitive(QDir::cleanPath(ProgramFolder::path()), bare);
+}
+
+struct clsTallyFile::Writer::Impl
+{
+    explicit Impl(const QString& path) : file(path) {}
+    QSaveFile file;
+    QByteArray buffer;
+    bool failed = false;
+};
+
+clsTallyFile::Writer::Writer(const QString& path) : m_impl(std::make_unique<Impl>(path)) {}
+
+clsTallyFile::Writer::~Writer() = default;
+
+bool clsTallyFile::Writer::open()
+{
+    if (QFileInfo(m_impl->file.fileName()).isDir() || QFileInfo(m_impl->file.fileName()).fileName().isEmpty())
+        return false;
+    return m_impl->file.open(QIODevice::WriteOnly);
+}
+
+void clsTallyFile::Writer::write(const QString& line)
+{
+    m_impl->buffer += modCodePage::ToWindows1252(line);
+    m_impl->buffer += "\r\n";
+    // Written in large pieces: a year's postings are hundreds of megabytes.
+    if (m_impl->buffer.size() >= (1 << 20)) {
+        if (m_impl->file.write(m_impl->buffer) != m_impl->buffer.size())
+            m_impl->failed = true;
+        m_impl->buffer.clear();
+    }
+}
+
+bool clsTallyFile::Writer::commit()
+{
+    if (!m_impl->buffer.isEmpty() && m_impl->file.write(m_impl->buffer) != m_impl->buffer.size())
+        m_impl->failed = true;
+    m_impl->buffer.clear();
+    if (m_impl->failed) {
+        m_impl->file.cancelWriting();
+        return false;
+    }
+    return m_impl->file.commit();
+}
+
+QString clsTallyFile::Writer::errorString() const
+{
+    return m_impl->file.errorString();
+}

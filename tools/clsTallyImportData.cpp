@@ -1,0 +1,758 @@
+#include "clsTallyImportData.h"
+
+#include "CodeString.h"
+#include "ProgramFolder.h"
+#include "clsCompany.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "clsInformation.h"
+#include "clsMaster.h"
+#include "clsMasterAccount.h"
+#include "clsMasterGroups.h"
+#include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
+#include "db/dbRecordset.h"
+#include "dvError.h"
+#include "modBusy.h"
+#include "modCommon.h"
+#include "modVoucherPosting.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cmath>
+
+namespace {
+
+const QString kObject = QStringLiteral("clsTallyImportData");
+constexpr int kGroup = 1;
+constexpr int kAccount = 2;
+constexpr int kVoucherSeries = 21;
+
+using Fault = clsTallyFile::Fault;
+using File = clsTallyFile;
+
+const struct
+{
+    const char* kind;
+    int type;
+} kKinds[] = {{"Rcpt", 14}, {"Pymt", 19}, {"Jrnl", 16}, {"Ctra", 15},
+              {"Purc", 28}, {"Sale", 27}, {"D/N ", 17}, {"C/N ", 18}};
+
+// Names and aliases of the masters of one kind, upper-cased, to their codes: the imports look
+// every line up here instead of asking the database line by line.
+class NameIndex
+{
+public:
+    void add(const QString& name, const QString& alias, long code)
+    {
+        for (const QString& text : {name, alias}) {
+            const QString key = text.trimmed().toUpper();
+            if (!key.isEmpty() && !m_codes.contains(key))
+                m_codes.insert(key, code);
+        }
+    }
+    long find(const QString& text) const { return m_codes.value(text.trimmed().toUpper(), 0); }
+
+private:
+    QHash<QString, long> m_codes;
+};
+
+void LoadNames(dbConnection& db, int masterType, NameIndex& index)
+{
+    auto rs =
+        db.query(QStringLiteral("SELECT Code, Name, Alias FROM Master WHERE MasterType = ? ORDER BY Code"),
+                 {masterType}, dbCursor::ForwardOnly);
+    for (; !rs->isEOF(); rs->MoveNext())
+        index.add(rs->textValue(1), rs->textValue(2), long(rs->intValue(0)));
+}
+
+QString Closing()
+{
+    return QString(15, QLatin1Char('*')) + QString(10, QLatin1Char(' ')) +
+           QStringLiteral("Successfully Completed.") + QString(10, QLatin1Char(' ')) +
+           QString(15, QLatin1Char('*'));
+}
+
+bool IsZero(double amount)
+{
+    return std::llround(amount * 100.0) == 0;
+}
+
+} // namespace
+
+QString clsTallyImportData::Result::Summary() const
+{
+    QStringList parts;
+    parts << QStringLiteral("Successfully Completed.");
+    if (lines > 0 || !path.isEmpty())
+        parts << QStringLiteral("%1 Lines written to %2").arg(lines).arg(path);
+    if (added || changed || passedOver || outsideYear || frozen || unlisted || path.isEmpty()) {
+        parts << QStringLiteral("Added : %1").arg(added) << QStringLiteral("Changed : %1").arg(changed)
+              << QStringLiteral("Passed over (existing) : %1").arg(passedOver);
+        if (outsideYear)
+            parts << QStringLiteral("Passed over (outside the financial year) : %1").arg(outsideYear);
+        if (frozen)
+            parts << QStringLiteral("Passed over (before the data freeze date) : %1").arg(frozen);
+        if (unlisted)
+            parts << QStringLiteral("Passed over (voucher kind not known) : %1").arg(unlisted);
+    }
+    return parts.join(QStringLiteral("\r\n"));
+}
+
+QString clsTallyImportData::KindOfType(int vchType)
+{
+    switch (vchType) {
+    case 14:
+        return QStringLiteral("Rcpt");
+    case 19:
+        return QStringLiteral("Pymt");
+    case 16:
+        return QStringLiteral("Jrnl");
+    case 15:
+        return QStringLiteral("Ctra");
+    case 2:
+    case 28:
+        return QStringLiteral("Purc");
+    case 9:
+    case 27:
+        return QStringLiteral("Sale");
+    case 17:
+        return QStringLiteral("D/N ");
+    case 18:
+        return QStringLiteral("C/N ");
+    default:
+        return QStringLiteral("    ");
+    }
+}
+
+int clsTallyImportData::TypeOfKind(const QString& kind)
+{
+    for (const auto& k : kKinds)
+        if (kind == QLatin1String(k.kind))
+            return k.type;
+    return 0;
+}
+
+QString clsTallyImportData::LogPath(const QString& name)
+{
+    return QDir(ProgramFolder::path()).filePath(name);
+}
+
+QStringList clsTallyImportData::ReadEach(const QString& path, QList<Fault>& faults,
+                                         const std::function<void(int, const QString&)>& take)
+{
+    QStringList lines;
+    if (File::ReadLines(path, lines, faults))
+        for (int i = 0; i < lines.size(); ++i)
+            take(i + 1, lines[i]);
+    return lines;
+}
+
+QString clsTallyImportData::LogHeading(const char* what, const QString& path)
+{
+    return QString::fromLatin1(what) + QStringLiteral(" from path : ") + path + QStringLiteral(" On Dated ") +
+           QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss AP")) +
+           QStringLiteral(" By ") + UserName();
+}
+
+QString clsTallyImportData::UserName()
+{
+    const clsCompany* company = OpenCompany();
+    return company ? company->UserMaster().Name1() : QString();
+}
+
+void clsTallyImportData::WriteLog(const QString& logName, bool append, const QStringList& lines)
+{
+    QFile log(LogPath(logName));
+    // The log is a convenience: an import never fails for want of it.
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Text |
+                  (append ? QIODevice::Append : QIODevice::Truncate)))
+        return;
+    QTextStream out(&log);
+    for (const QString& line : lines)
+        out << line << '\n';
+}
+
+void clsTallyImportData::Refuse(const QString& logName, bool appendLog, const QString& heading,
+                                const QList<Fault>& faults)
+{
+    QStringList log{QString(), heading};
+    for (const Fault& fault : faults)
+        log << (fault.line > 0 ? QStringLiteral("Line %1: ").arg(fault.line) : QString()) + fault.reason;
+    log << QStringLiteral("Nothing was imported.");
+    WriteLog(logName, appendLog, log);
+    HideBusy();
+    DataManager().Information().Message(
+        File::FaultText(QStringLiteral("The file was not imported; nothing was changed."), faults),
+        clsInformation::IconStop, clsInformation::StyleOk);
+}
+
+bool clsTallyImportData::Run(const QString& procedure, const QString& logName, bool appendLog,
+                             const QString& heading, const QList<Fault>& readFaults,
+                             const std::function<bool(dbConnection&, QList<Fault>&)>& write)
+{
+    QList<Fault> faults = readFaults;
+    if (!faults.isEmpty()) {
+        Refuse(logName, appendLog, heading, faults);
+        return false;
+    }
+    dbConnection* db = modVoucherPosting::Connection();
+    if (!db)
+        return false;
+    try {
+        dbGroupTransaction group(*db);
+        if (!write(*db, faults) || !faults.isEmpty()) {
+            group.rollback();
+            if (faults.isEmpty())
+                faults.append({0, QStringLiteral("a record could not be written")});
+            Refuse(logName, appendLog, heading, faults);
+            return false;
+        }
+        group.commit();
+    } catch (...) {
+        // Everything of the run was rolled back with the transaction.
+        HideBusy();
+        DataManager().Error().ErrorHandler(kObject, procedure);
+        return false;
+    }
+    WriteLog(logName, appendLog, {QString(), heading, QString(), Closing(), QString()});
+    m_result.completed = true;
+    return true;
+}
+
+// ---- masters -------------------------------------------------------------------------------
+
+bool clsTallyImportData::ImportMasters(const QString& strFileName, long lngImportOption)
+{
+    m_result = Result();
+    const QString heading = LogHeading("Import Masters", strFileName);
+    QList<Fault> faults;
+    QList<MasterLine> lines;
+    ReadEach(strFileName, faults, [&](int number, const QString& line) {
+        const QString kind = File::Raw(line, File::Master::Kind);
+        if (kind != QLatin1String("G") && kind != QLatin1String("L"))
+            return;
+        MasterLine master;
+        master.line = number;
+        master.group = kind == QLatin1String("G");
+        master.name = File::Text(line, File::Master::Name);
+        master.alias = File::Text(line, File::Master::Alias);
+        master.parent = File::Text(line, File::Master::Parent);
+        if (master.name.isEmpty())
+            faults.append({master.line, QStringLiteral("the line names no master")});
+        if (!master.group) {
+            const QString amount = File::Raw(line, File::Master::Opening);
+            const std::optional<double> opening = File::ReadAmount(amount);
+            if (!opening)
+                faults.append(
+                    {master.line,
+                     QStringLiteral("the opening balance \"%1\" is not a number").arg(amount.trimmed())});
+            else
+                master.opening = *opening;
+        }
+        lines.append(master);
+    });
+    ShowBusy(QStringLiteral("Import Master Names ...."));
+    const bool done = Run(QStringLiteral("ImportMasters"), QStringLiteral("ImportMaster.txt"), true, heading,
+                          faults, [&](dbConnection& db, QList<Fault>& writeFaults) {
+                              return WriteMasters(db, lines, lngImportOption, writeFaults);
+                          });
+    return done;
+}
+
+bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>& lines, long option,
+                                      QList<Fault>& faults)
+{
+    NameIndex groups;
+    NameIndex accounts;
+    LoadNames(db, kGroup, groups);
+    LoadNames(db, kAccount, accounts);
+    for (const MasterLine& line : lines) {
+        NameIndex& own = line.group ? groups : accounts;
+        long code = own.find(line.name);
+        if (!code)
+            code = own.find(line.alias);
+        const bool exists = code != 0;
+        if (exists && option != Modify && !(option == Combine && !line.group)) {
+            ++m_result.passedOver;
+            continue;
+        }
+        const long parent = line.parent.isEmpty() ? 0 : groups.find(line.parent);
+        StepBusy(QStringLiteral("Import Master Names .... %1").arg(m_result.added + m_result.changed + 1));
+        if (line.group) {
+            clsMasterGroups group(kGroup);
+            if (exists) {
+                group.setCode(code);
+                group.Load1();
+                group.setOperationMode(2);
+            } else {
+                group.setOperationMode(1);
+            }
+            group.setName1(line.name);
+            group.setAliasName(line.alias);
+            group.setPrintName(line.name);
+            // A group whose parent is not named among the groups goes to the top.
+            group.setParentGrpCode(parent);
+            if (!group.Save()) {
+                faults.append(
+                    {line.line, QStringLiteral("the group \"%1\" could not be saved").arg(line.name)});
+                return false;
+            }
+            groups.add(line.name, line.alias, group.Code());
+        } else {
+            if (!parent && (!exists || option == Modify)) {
+                faults.append(
+                    {line.line, QStringLiteral("the group \"%1\" of the account \"%2\" is no account group")
+                                    .arg(line.parent, line.name)});
+                continue;
+            }
+            clsMasterAccount account;
+            if (exists) {
+                account.setCode(code);
+                account.Load1();
+                account.setOperationMode(2);
+            } else {
+                account.setOperationMode(1);
+            }
+            if (exists && option == Combine) {
+                account.setOpeningBalance(account.OpeningBalance() + line.opening);
+            } else {
+                account.setName1(line.name);
+                account.setAliasName(line.alias);
+                account.setPrintName(line.name);
+                account.setParentGrpCode(parent);
+                account.setOpeningBalance(line.opening);
+            }
+            if (!account.Save()) {
+                faults.append(
+                    {line.line, QStringLiteral("the account \"%1\" could not be saved").arg(line.name)});
+                return false;
+            }
+            accounts.add(line.name, line.alias, account.Code());
+        }
+        ++(exists ? m_result.changed : m_result.added);
+    }
+    if (!faults.isEmpty())
+        return false;
+    // Every account has an address row, those that were here before too.
+    db.execute(
+        QStringLiteral(
+            "INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S11, S12, S13, S14, S1, "
+            "S2, S3, S4, S5) SELECT Code, '', '', '', '', '', '', '', '', '', '', '', '', '' FROM Master "
+            "WHERE MasterType = ? AND Code NOT IN (SELECT MasterCode FROM MasterAddressInfo)"),
+        {kAccount});
+    return true;
+}
+
+bool clsTallyImportData::SaveOpeningBalance(int masterType, long code, double amount, double value, int mode)
+{
+    Q_UNUSED(value);
+    if (masterType != kAccount)
+        return false;
+    clsMasterAccount account;
+    account.setCode(code);
+    if (!account.Load1())
+        return false;
+    account.setOperationMode(2);
+    account.setOpeningBalance(mode == 1 ? account.OpeningBalance() + amount : amount);
+    return account.Save();
+}
+
+// ---- vouchers ------------------------------------------------------------------------------
+
+bool clsTallyImportData::ImportVouchers(const QString& strFileName, long lngImportOption)
+{
+    m_result = Result();
+    const QString heading = LogHeading("Import Vouchers", strFileName);
+    QList<Fault> faults;
+    QList<Voucher> vouchers;
+    const QStringList text = ReadEach(strFileName, faults, [&](int number, const QString& line) {
+        const QString dateText = File::Text(line, File::DayBook::Date);
+        if (!dateText.isEmpty()) {
+            Voucher voucher;
+            voucher.line = number;
+            voucher.kind = File::Raw(line, File::DayBook::Kind)
+                               .leftJustified(File::DayBook::Kind.width, QLatin1Char(' '));
+            voucher.vchType = TypeOfKind(voucher.kind);
+            const std::optional<QDate> date = File::ReadDate(dateText);
+            if (!date)
+                faults.append({number, QStringLiteral("the date \"%1\" is no date").arg(dateText)});
+            else
+                voucher.date = *date;
+            voucher.number = File::Text(line, File::DayBook::Reference);
+            if (voucher.number.isEmpty())
+                voucher.number = File::Text(line, File::DayBook::Number);
+            voucher.narration1 = File::Text(line, File::DayBook::Narration1);
+            voucher.narration2 = File::Text(line, File::DayBook::Narration2);
+            vouchers.append(voucher);
+        }
+        const QString account = File::Text(line, File::DayBook::Account);
+        if (account.isEmpty())
+            return;
+        if (vouchers.isEmpty()) {
+            faults.append({number, QStringLiteral("a posting comes before the first voucher")});
+            return;
+        }
+        const QString amountText = File::Raw(line, File::DayBook::Amount);
+        const std::optional<double> amount = File::ReadAmount(amountText);
+        if (!amount) {
+            faults.append(
+                {number, QStringLiteral("the amount \"%1\" is not a number").arg(amountText.trimmed())});
+            return;
+        }
+        vouchers.last().postings.append({number, account, *amount, 0});
+    });
+    if (faults.isEmpty())
+        CheckBalanced(vouchers, faults);
+    if (faults.isEmpty() && modVoucherPosting::Connection())
+        ResolveAccounts(*modVoucherPosting::Connection(), vouchers, faults);
+    QStringList unlisted;
+    for (const Voucher& voucher : vouchers)
+        if (!voucher.vchType)
+            unlisted << QStringLiteral("Undefine Voucher found , ") + voucher.kind + QStringLiteral(" : ")
+                     << text.value(voucher.line - 1);
+    ShowBusy(QStringLiteral("Import Vouchers ...."));
+    const QString logHeading =
+        unlisted.isEmpty() ? heading : heading + QLatin1Char('\n') + unlisted.join(QLatin1Char('\n'));
+    return Run(QStringLiteral("ImportVouchers"), QStringLiteral("ImportVoucher.txt"), false, logHeading,
+               faults, [&](dbConnection& db, QList<Fault>&) {
+                   WriteVouchers(db, vouchers, lngImportOption);
+                   return true;
+               });
+}
+
+void clsTallyImportData::CheckBalanced(const QList<Voucher>& vouchers, QList<Fault>& faults)
+{
+    for (const Voucher& voucher : vouchers) {
+        if (!voucher.vchType)
+            continue;
+        if (voucher.postings.isEmpty()) {
+            faults.append(
+                {voucher.line, QStringLiteral("the voucher \"%1\" has no postings").arg(voucher.number)});
+            continue;
+        }
+        qint64 paise = 0;
+        for (const Posting& posting : voucher.postings)
+            paise += std::llround(posting.amount * 100.0);
+        if (paise != 0)
+            faults.append({voucher.line,
+                           QStringLiteral("the voucher \"%1\" does not balance: its postings differ by %2")
+                               .arg(voucher.number, File::Amount(double(paise) / 100.0))});
+    }
+}
+
+bool clsTallyImportData::ResolveAccounts(dbConnection& db, QList<Voucher>& vouchers, QList<Fault>& faults)
+{
+    NameIndex accounts;
+    LoadNames(db, kAccount, accounts);
+    const int before = faults.size();
+    for (Voucher& voucher : vouchers) {
+        if (!voucher.vchType)
+            continue;
+        for (Posting& posting : voucher.postings) {
+            posting.code = accounts.find(posting.account);
+            if (!posting.code)
+                faults.append({posting.line,
+                               QStringLiteral("\"%1\" is no account of this company").arg(posting.account)});
+        }
+    }
+    return faults.size() == before;
+}
+
+void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& vouchers, long option)
+{
+    const clsCompany* company = OpenCompany();
+    const QDate from = company ? company->FinYearFrom() : QDate();
+    const QDate to = company ? company->FinYearTo() : QDate();
+    const QString user = UserName();
+    qint64 next = db.scalar(QStringLiteral("SELECT MAX(VchCode) FROM Trans1")).toLongLong() + 1;
+    QHash<int, long> series;
+    for (const Voucher& voucher : vouchers) {
+        if (!voucher.vchType) {
+            ++m_result.unlisted;
+            continue;
+        }
+        if (!voucher.date.isValid() || (from.isValid() && voucher.date < from) ||
+            (to.isValid() && voucher.date > to)) {
+            ++m_result.outsideYear;
+            continue;
+        }
+        if (modVoucherPosting::Frozen(voucher.date)) {
+            ++m_result.frozen;
+            continue;
+        }
+        bool replacing = false;
+        if (option != Combine && !voucher.number.isEmpty()) {
+            const QVariant found = db.scalar(
+                QStringLiteral("SELECT VchCode FROM Trans1 WHERE VchType = ? AND VchNo = ? AND VchDate = ?"),
+                {voucher.vchType, voucher.number, voucher.date});
+            if (found.isValid() && !found.isNull()) {
+                if (option != Modify) {
+                    ++m_result.passedOver;
+                    continue;
+                }
+                // The old voucher goes whole, its bill references and other side rows too;
+                // it lies on the new one's date, so it is no more frozen than the new one.
+                modVoucherPosting::RemoveVouchers(db, {qint32(found.toLongLong())}, true);
+                replacing = true;
+            }
+        }
+        if (!series.contains(voucher.vchType))
+            series.insert(
+                voucher.vchType,
+                long(db.scalar(QStringLiteral(
+                                   "SELECT MIN(Code) FROM Master WHERE MasterType = ? AND ParentGrp = ?"),
+                               {kVoucherSeries, voucher.vchType})
+                         .toLongLong()));
+        VoucherKeys keys;
+        keys.Code = long(next++);
+        keys.VchType = voucher.vchType;
+        keys.SeriesCode = series.value(voucher.vchType);
+        keys.VchDate = voucher.date;
+        keys.VchNumber = voucher.number;
+        modVoucherPosting::InsertRow(db, "Trans1",
+                                     {{"VchCode", qint64(keys.Code)},
+                                      {"VchType", voucher.vchType},
+                                      {"VchSeriesCode", qint64(keys.SeriesCode)},
+                                      {"VchDate", voucher.date},
+                                      {"VchNo", voucher.number},
+                                      {"AutoVchNo", modVoucherPosting::AutoVchNo(voucher.number)},
+                                      {"MasterCode1", 0},
+                                      {"Narration1", voucher.narration1},
+                                      {"Narration2", voucher.narration2},
+                                      {"Stamp", 1},
+                                      {"CreatedBy", user},
+                                      {"CreationTime", QDateTime::currentDateTime()}});
+        // The number of rows and the contra account are known before the rows are written:
+        // the contra of a row is the first row of the other side.
+        const int count = int(voucher.postings.size());
+        for (int i = 0; i < count; ++i) {
+            const Posting& posting = voucher.postings[i];
+            long contra = 0;
+            if (count > 2) {
+                for (const Posting& other : voucher.postings) {
+                    const bool otherSide = posting.amount > 0 ? other.amount <= 0 : other.amount >= 0;
+                    if (otherSide) {
+                        contra = other.code;
+                        break;
+                    }
+                }
+            }
+            LedgerRow row;
+            row.SrNumber = i + 1;
+            row.Account = posting.code;
+            row.Value1 = posting.amount;
+            row.Contra = contra;
+            row.DetailRecCount = count;
+            modVoucherPosting::WriteLedgerRow(db, keys, row, {{"ShortNarr", QString()}});
+        }
+        ++(replacing ? m_result.changed : m_result.added);
+        if ((m_result.added + m_result.changed) % 100 == 0)
+            StepBusy(QStringLiteral("Import Vouchers .... %1").arg(m_result.added + m_result.changed));
+    }
+}
+
+// ---- exports -------------------------------------------------------------------------------
+
+bool clsTallyImportData::Export(const QString& procedure, const QString& fileName,
+                                const std::function<void(dbConnection*, clsTallyFile::Writer&)>& write)
+{
+    m_result = Result();
+    m_result.path = File::ExportPath(fileName);
+    try {
+        dbConnection* db = modVoucherPosting::Connection();
+        if (!db)
+            return false;
+        File::Writer out(m_result.path);
+        if (!out.open())
+            throw dvError(75, QStringLiteral("Path/File access error: ") + m_result.path, kObject);
+        write(db, out);
+        if (!out.commit())
+            throw dvError(75, QStringLiteral("Path/File access error: ") + out.errorString(), kObject);
+        m_result.completed = true;
+        return true;
+    } catch (...) {
+        // The file keeps its old contents (or stays away): nothing was renamed.
+        DataManager().Error().ErrorHandler(kObject, procedure);
+    }
+    return false;
+}
+
+bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bIncludeOpeing, quint8 btMasterType)
+{
+    return Export(QStringLiteral("ExportMasters"), strFileName, [&](dbConnection* db, File::Writer& out) {
+        const clsCompany* company = OpenCompany();
+        const QDate yearEnd = company ? company->FinYearTo() : QDate();
+        // The profit and loss group and everything under it stay behind.
+        const QString profitAndLoss = MasterObject().GetMasterCodeString(
+            kGroup, DataManager().Constants().ACCOUNT_GROUP_PROFIT_AND_LOSS());
+        QString where = btMasterType == 0 ? QStringLiteral("M1.MasterType IN (1, 2)")
+                                          : QStringLiteral("M1.MasterType = ?");
+        QVariantList params{clsMaster::CurrentYear(), clsMasterRecord::OpeningKind()};
+        if (btMasterType != 0)
+            params << int(btMasterType);
+        if (CodeString::IsPath(profitAndLoss)) {
+            where += QStringLiteral(" AND NOT (M1.CodeString >= ? AND M1.CodeString < ?)");
+            params << profitAndLoss << CodeString::RangeEnd(profitAndLoss);
+        }
+        auto rs = db->query(
+            QStringLiteral(
+                "SELECT M1.MasterType, M1.Name, M1.Alias, M2.Name, M2.Alias, A.S21, A.S22, A.S23, A.S24, "
+                "A.S4, A.S3, T.D1 FROM ((Master AS M1 LEFT JOIN Master AS M2 ON M1.ParentGrp = M2.Code) "
+                "LEFT JOIN MasterAddressInfo AS A ON A.MasterCode = M1.Code) "
+                "LEFT JOIN Trans21 AS T ON (T.MasterCode = M1.Code AND T.S1 = ? AND T.S2 = ?) WHERE ") +
+                where + QStringLiteral(" ORDER BY M1.CodeString"),
+            params, dbCursor::ForwardOnly);
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const bool group = rs->intValue(0) == kGroup;
+            File::Line line;
+            line.set(File::Master::Kind, group ? QStringLiteral("G") : QStringLiteral("L"))
+                .set(File::Master::Name, rs->textValue(1))
+                .set(File::Master::Parent, rs->textValue(3))
+                .set(File::Master::Address1, rs->textValue(5))
+                .set(File::Master::Address2, rs->textValue(6))
+                .set(File::Master::Address3, rs->textValue(7))
+                .set(File::Master::Address4, rs->textValue(8))
+                .set(File::Master::ITPAN, rs->textValue(9))
+                .set(File::Master::TIN, rs->textValue(10))
+                .set(File::Master::ParentAgain, rs->textValue(3));
+            if (!group) {
+                line.set(File::Master::Alias, rs->textValue(2))
+                    .set(File::Master::ParentAlias, rs->textValue(4))
+                    .set(File::Master::Opening, File::Amount(bIncludeOpeing ? rs->doubleValue(11) : 0.0))
+                    .set(File::Master::Constant, QStringLiteral("0.00"))
+                    .set(File::Master::YearEnd, File::Date(yearEnd));
+            }
+            out.write(line.text());
+            if (++m_result.lines % 1000 == 0)
+                StepBusy(QStringLiteral("Export Master Names ... %1").arg(m_result.lines));
+        }
+    });
+}
+
+bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExportPrevious,
+                                        quint8 btVoucherType, const QString& CashSaleAccount,
+                                        const QString& CashPurchaseAcc, const QDate& dtStartingDate,
+                                        const QDate& dtEndingDate, bool bSaleAsRcpt, bool bPurcAsPymt)
+{
+    Q_UNUSED(btExportPrevious);
+    return Export(QStringLiteral("ExportVouchers"), strFileName, [&](dbConnection* db, File::Writer& out) {
+        const QString cashPath = MasterObject().GetMasterCodeString(
+            kGroup, DataManager().Constants().ACCOUNT_GROUP_CASH_IN_HAND());
+        QString where = QStringLiteral("T2.VchDate >= ? AND T2.VchDate <= ? AND T2.RecType = ?");
+        QVariantList params{dtStartingDate, dtEndingDate, modVoucherPosting::RecLedger};
+        if (btVoucherType != 0) {
+            where += QStringLiteral(" AND T1.VchType = ?");
+            params << int(btVoucherType);
+        }
+        auto rs = db->query(
+            QStringLiteral(
+                "SELECT T2.VchCode, T2.VchDate, T2.VchType, T2.VchNo, M.Name, M.CodeString, T2.Value1, "
+                "T1.Narration1, T1.Narration2 FROM (Trans2 AS T2 INNER JOIN Master AS M ON T2.MasterCode1 = "
+                "M.Code) "
+                "INNER JOIN Trans1 AS T1 ON T2.VchCode = T1.VchCode WHERE ") +
+                where +
+                QStringLiteral(
+                    " ORDER BY T2.VchDate, T2.VchType, T1.AutoVchNo, T2.VchNo, T2.VchCode, T2.SrNumber"),
+            params, dbCursor::ForwardOnly);
+
+        struct Row
+        {
+            QDate date;
+            int type = 0;
+            QString number;
+            QString account;
+            bool cash = false;
+            double amount = 0;
+            QString narration;
+        };
+        std::vector<Row> rows;
+        qint64 running = 0;
+        auto headLine = [&](const Row& row, const QString& kind, const QString& account) {
+            File::Line line;
+            line.set(File::DayBook::Running, File::Running(running))
+                .set(File::DayBook::Date, File::Date(row.date))
+                .set(File::DayBook::Kind, kind)
+                .set(File::DayBook::Number, row.number)
+                .set(File::DayBook::Reference, row.number)
+                .set(File::DayBook::Account, account)
+                .set(File::DayBook::Amount, File::Amount(row.amount))
+                .set(File::DayBook::Zero, QStringLiteral("0"))
+                .set(File::DayBook::Narration, row.narration);
+            out.write(line.text());
+            ++m_result.lines;
+        };
+        auto ledgerLine = [&](const Row& row, const QString& account) {
+            File::Line line;
+            line.set(File::DayBook::Running, File::Running(running))
+                .set(File::DayBook::Account, account)
+                .set(File::DayBook::Amount, File::Amount(row.amount))
+                .set(File::DayBook::Zero, QStringLiteral("0"));
+            out.write(line.text());
+            ++m_result.lines;
+        };
+        // A further posting's name: a cash posting of a sale or purchase under the name given for it.
+        auto ledgerName = [&](const Row& row) {
+            const QString kind = KindOfType(row.type);
+            if (row.cash && kind == QLatin1String("Sale") && !CashSaleAccount.isEmpty())
+                return CashSaleAccount;
+            if (row.cash && kind == QLatin1String("Purc") && !CashPurchaseAcc.isEmpty())
+                return CashPurchaseAcc;
+            return row.account;
+        };
+        // One voucher at a time, so that a voucher's rows are all known before its first line.
+        auto writeVoucher = [&]() {
+            if (rows.empty())
+                return;
+            ++running;
+            const Row& first = rows.front();
+            const QString kind = KindOfType(first.type);
+            const bool sale = kind == QLatin1String("Sale");
+            const bool purchase = kind == QLatin1String("Purc");
+            const bool asTransfer =
+                first.cash && rows.size() >= 2 && ((sale && bSaleAsRcpt) || (purchase && bPurcAsPymt));
+            if (asTransfer) {
+                // The head line posts the second row; the cash row closes the voucher.
+                const QString cashName = sale ? CashSaleAccount : CashPurchaseAcc;
+                headLine(rows[1], sale ? QStringLiteral("Rcpt") : QStringLiteral("Pymt"), rows[1].account);
+                for (std::size_t i = 2; i < rows.size(); ++i)
+                    ledgerLine(rows[i], ledgerName(rows[i]));
+                ledgerLine(first, cashName.isEmpty() ? first.account : cashName);
+            } else {
+                QString account = first.account;
+                if (first.cash && sale && !bSaleAsRcpt && !CashSaleAccount.isEmpty())
+                    account = CashSaleAccount;
+                else if (first.cash && purchase && !bPurcAsPymt && !CashPurchaseAcc.isEmpty())
+                    account = CashPurchaseAcc;
+                headLine(first, kind, account);
+                for (std::size_t i = 1; i < rows.size(); ++i)
+                    ledgerLine(rows[i], ledgerName(rows[i]));
+            }
+            rows.clear();
+            if (running % 1000 == 0)
+                StepBusy(QStringLiteral("Export Vouchers ... %1").arg(running));
+        };
+        qint64 voucher = 0;
+        const bool cashKnown = CodeString::IsPath(cashPath);
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const qint64 code = rs->intValue(0);
+            if (code != voucher) {
+                writeVoucher();
+                voucher = code;
+            }
+            Row row;
+            row.date = rs->dateValue(1);
+            row.type = int(rs->intValue(2));
+            row.number = rs->textValue(3);
+            row.account = rs->textValue(4);
+            row.cash = cashKnown && CodeString::Within(rs->textValue(5), cashPath);
+            row.amount = rs->doubleValue(6);
+            row.narration = rs->textValue(7) + QLatin1Char(' ') + rs->textValue(8);
+            rows.push_back(std::move(row));
+        }
+        writeVoucher();
+    });
+}

@@ -1,0 +1,148 @@
+#pragma once
+#include "clsTallyFile.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class dbConnection;
+
+// The exchange with Tally 4.5: groups, accounts and their opening balances from and to the
+// fixed-width master file, vouchers from and to the day book (layouts: clsTallyFile). The
+// window that asks for an import or export makes one object, calls one member and reads
+// LastResult().
+//
+// An import is one run: the file is read and checked whole first; any fault (a hostile or
+// cut file, a malformed amount or date, a voucher that does not balance, a posting to a
+// name that is no account, a new account without its group) is told in one message with
+// the lines and reasons, logged, and nothing is written. Only then are the masters or
+// vouchers written, inside one group transaction: a failure there rolls every row back.
+// "Successfully Completed." is logged after a commit only.
+//
+// An export writes its file from one forward-only query, under a temporary name that
+// takes the file's name only when the file is complete.
+class clsTallyImportData
+{
+public:
+    // The option for records that already exist.
+    enum ExistingOption
+    {
+        // Masters: add the opening balance to the account's; vouchers: import anyway.
+        Combine = 1,
+        Ignore = 2,
+        Modify = 3,
+    };
+
+    // What the last call did, for the window to show.
+    struct Result
+    {
+        bool completed = false;
+        int added = 0;
+        int changed = 0;
+        // Records that existed and were left alone under the option.
+        int passedOver = 0;
+        // Vouchers outside the financial year, before the data-freeze date, of a kind this
+        // program does not take.
+        int outsideYear = 0;
+        int frozen = 0;
+        int unlisted = 0;
+        // Lines written by an export.
+        qint64 lines = 0;
+        QString path;
+        // The counts as shown to the user.
+        QString Summary() const;
+    };
+
+    // One master line as read from a file, for the master import step.
+    struct MasterLine
+    {
+        int line = 0;
+        bool group = false;
+        QString name;
+        QString alias;
+        QString parent;
+        double opening = 0;
+    };
+
+    // One voucher as read from a file, for the voucher writer.
+    struct Posting
+    {
+        int line = 0;
+        QString account;
+        double amount = 0;
+        long code = 0; // the account, once resolved
+    };
+    struct Voucher
+    {
+        int line = 0;
+        QString kind;
+        int vchType = 0; // 0: a kind this program does not take
+        QDate date;
+        QString number;
+        QString narration1;
+        QString narration2;
+        QList<Posting> postings;
+    };
+
+    bool ImportMasters(const QString& strFileName, long lngImportOption);
+    bool ImportVouchers(const QString& strFileName, long lngImportOption);
+    // btMasterType: 0 groups and accounts, 1 groups only, 2 accounts only.
+    bool ExportMasters(const QString& strFileName, bool bIncludeOpeing, quint8 btMasterType);
+    // btVoucherType 0: every type. btExportPrevious changes nothing: no export is recorded.
+    bool ExportVouchers(const QString& strFileName, bool btExportPrevious, quint8 btVoucherType,
+                        const QString& CashSaleAccount, const QString& CashPurchaseAcc,
+                        const QDate& dtStartingDate, const QDate& dtEndingDate, bool bSaleAsRcpt,
+                        bool bPurcAsPymt);
+
+    // The opening balance of an account: mode 0 sets it, mode 1 adds to it, through the
+    // account's own save (its D1, the year's opening row and the running total move together).
+    // True when saved.
+    bool SaveOpeningBalance(int masterType, long code, double amount, double value, int mode);
+
+    const Result& LastResult() const { return m_result; }
+
+    // The day book's voucher kinds: the kind written for a voucher type (four blanks for a
+    // type without one), and the type a kind is imported as (0 for none).
+    static QString KindOfType(int vchType);
+    static int TypeOfKind(const QString& kind);
+    // The logs, in the program folder.
+    static QString LogPath(const QString& name);
+
+    // ---- the steps the imports share ---------------------------------------------------
+    // The masters of lines into the open company under the option; faults (a new account
+    // whose group is missing, a save refused) are added to faults. Call inside the run's
+    // transaction; false when anything failed (the caller rolls back).
+    bool WriteMasters(dbConnection& db, const QList<MasterLine>& lines, long option,
+                      QList<clsTallyFile::Fault>& faults);
+    // Resolves every posting's account (an account of the company by name or alias); a name
+    // that is no account is a fault.
+    bool ResolveAccounts(dbConnection& db, QList<Voucher>& vouchers, QList<clsTallyFile::Fault>& faults);
+    // Checks that every voucher of a taken kind has postings summing to zero at the paisa.
+    static void CheckBalanced(const QList<Voucher>& vouchers, QList<clsTallyFile::Fault>& faults);
+    // Writes the vouchers under the option inside the run's transaction (counts in
+    // LastResult); throws on a failed statement.
+    void WriteVouchers(dbConnection& db, const QList<Voucher>& vouchers, long option);
+
+private:
+    // Runs write inside one group transaction after the checks; reports faults or failure.
+    bool Run(const QString& procedure, const QString& logName, bool appendLog, const QString& heading,
+             const QList<clsTallyFile::Fault>& readFaults,
+             const std::function<bool(dbConnection&, QList<clsTallyFile::Fault>&)>& write);
+    // Writes an export's file through write under the file-name rule, completed or not at all.
+    bool Export(const QString& procedure, const QString& fileName,
+                const std::function<void(dbConnection*, clsTallyFile::Writer&)>& write);
+    void Refuse(const QString& logName, bool appendLog, const QString& heading,
+                const QList<clsTallyFile::Fault>& faults);
+    static void WriteLog(const QString& logName, bool append, const QStringList& lines);
+    static QString UserName();
+    // Reads the file whole (clsTallyFile::ReadLines) and hands each line to take with its
+    // number, counted from 1; nothing when the file is refused. The lines read.
+    static QStringList ReadEach(const QString& path, QList<clsTallyFile::Fault>& faults,
+                                const std::function<void(int, const QString&)>& take);
+    // The log's heading of a run: what it did, from which file, when and by whom.
+    static QString LogHeading(const char* what, const QString& path);
+
+    Result m_result;
+};
