@@ -1,6 +1,6 @@
 // The carrier invoice window typed from the keyboard on the bench company (2,000 accounts,
 // 50,000 items, a million ledger and stock lines): leaving the party field, an item chosen in
-// its editor committed into a line, and one keystroke in the item editor.
+// its editor committed into a line (also the last of 300), and one keystroke in the item editor.
 #include "BenchBooks.h"
 #include "BenchInvoices.h"
 #include "SmartComboList.h"
@@ -92,7 +92,8 @@ void CarrierLeavePartyField(benchmark::State& state)
 BENCHMARK(CarrierLeavePartyField)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // The item chosen in the item editor committed into a line: its code, stock, name, the item's
-// defaults and the invoice's totals.
+// defaults and the invoice's totals. range(0) 0: into line 1 of a new invoice; 1: into line 300
+// of an invoice whose 299 lines above are filled, so the totals are worked out over all of them.
 void CarrierCommitItem(benchmark::State& state)
 {
     Books books(kCarkAccounts, 20, kCarkItems, kCarkRows);
@@ -101,19 +102,26 @@ void CarrierCommitItem(benchmark::State& state)
     frmTransCarrier window;
     if (!CarkOpenNew(window))
         return state.SkipWithError("items not listed");
+    const int line = state.range(0) == 1 ? 300 : 1;
+    VSFlexGrid& g = window.ItemGrid();
+    for (int r = 1; r < line; ++r)
+        for (const auto& [c, text] : {std::pair{carkI::ItemName, QStringLiteral("Carton lot %1").arg(r)},
+                                      {carkI::Qty, QString::number(r % 7 + 1)}, {carkI::Price, QStringLiteral("12.50")},
+                                      {carkI::Amount, QString::number((r % 7 + 1) * 12.5, 'f', 2)}})
+            g.setTextMatrix(r, c, text);
     SmartComboList* list = CarkItemList(window);
     int pick = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        CarkTypeOnCell(window, 1, carkI::ItemName, 'I');
+        CarkTypeOnCell(window, line, carkI::ItemName, 'I');
         list->setRow(1 + (pick++ * 997) % kCarkItems);
         state.ResumeTiming();
         window.txtSmartCombo1_LostFocus(carkE::Item);
     }
-    if (window.ItemGrid().TextMatrix(1, carkI::ItemCode).isEmpty())
+    if (g.TextMatrix(line, carkI::ItemCode).isEmpty())
         state.SkipWithError("item not committed");
 }
-BENCHMARK(CarrierCommitItem)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(CarrierCommitItem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // One keystroke in the item editor, until the list shows the rows of the text typed so far.
 void CarrierItemEditorKeystroke(benchmark::State& state)
