@@ -101,12 +101,12 @@ bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Faul
         if (line.endsWith('\r'))
             line.chop(1);
         if (line.contains('\0')) {
-            faults.append({number, QStringLiteral("the line holds a NUL byte; this is no Tally 4.5 file")});
+            faults.append({number, QStringLiteral("the line holds a NUL byte; this is no Tally file")});
             break;
         }
         if (line.size() > LongestLine) {
             faults.append(
-                {number, QStringLiteral("the line is longer than %1 characters; this is no Tally 4.5 file")
+                {number, QStringLiteral("the line is longer than %1 characters; this is no Tally file")
                              .arg(LongestLine)});
             break;
         }
