@@ -59,7 +59,8 @@ struct BoundCase
 int BoundStatements(sqlite3* handle, const QRegularExpression& text)
 {
     int count = 0;
-    for (sqlite3_stmt* stmt = sqlite3_next_stmt(handle, nullptr); stmt; stmt = sqlite3_next_stmt(handle, stmt))
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(handle, nullptr); stmt;
+         stmt = sqlite3_next_stmt(handle, stmt))
         if (text.match(QString::fromUtf8(sqlite3_sql(stmt))).hasMatch())
             ++count;
     return count;
@@ -109,7 +110,9 @@ TEST_F(RecordBoundSaveTest, BoundValuesAreStoredExactlyAsTheirLiteralsWere)
     qint64 id = 0;
     for (const BoundCase& c : cases) {
         const QString column = QString::fromLatin1(c.column);
-        SCOPED_TRACE(QStringLiteral("%1 <- %2 (%3)").arg(column, c.value.toString(), QString::fromLatin1(c.value.typeName())).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 <- %2 (%3)")
+                         .arg(column, c.value.toString(), QString::fromLatin1(c.value.typeName()))
+                         .toStdString());
         // Inserted, then updated by the key (from another value) on a second pair of rows.
         const qint64 literal = ++id, bound = ++id, literalUpdated = ++id, boundUpdated = ++id;
         ASSERT_TRUE(BoundWrite(column, c.value, literal, false, true));
@@ -133,7 +136,8 @@ TEST_F(RecordBoundSaveTest, SavesOfOtherValuesRunTheOneStatementAgain)
         const char* name;
         double price;
         QDate picked;
-    } fruits[] = {{"Plum's", 2.25, QDate(2007, 5, 10)}, {"Fig #2", 100.0, QDate(2024, 2, 29)}, {"Kiwi", 0.1, QDate()}};
+    } fruits[] = {
+        {"Plum's", 2.25, QDate(2007, 5, 10)}, {"Fig #2", 100.0, QDate(2024, 2, 29)}, {"Kiwi", 0.1, QDate()}};
     std::vector<long> codes;
     for (const auto& f : fruits) {
         clsFruit fruit;
@@ -155,9 +159,11 @@ TEST_F(RecordBoundSaveTest, SavesOfOtherValuesRunTheOneStatementAgain)
     sqlite3* handle = DataManager().Ado().GetConnection(2)->handle();
     // The connection keeps each statement text it ran prepared: one text for all the saves.
     const int inserts =
-        BoundStatements(handle, QRegularExpression(QStringLiteral("^\\s*INSERT INTO \\W?Fruit\\W"), QRegularExpression::CaseInsensitiveOption));
+        BoundStatements(handle, QRegularExpression(QStringLiteral("^\\s*INSERT INTO \\W?Fruit\\W"),
+                                                   QRegularExpression::CaseInsensitiveOption));
     const int updates =
-        BoundStatements(handle, QRegularExpression(QStringLiteral("^\\s*UPDATE \\W?Fruit\\W"), QRegularExpression::CaseInsensitiveOption));
+        BoundStatements(handle, QRegularExpression(QStringLiteral("^\\s*UPDATE \\W?Fruit\\W"),
+                                                   QRegularExpression::CaseInsensitiveOption));
     EXPECT_EQ(inserts, 1);
     EXPECT_EQ(updates, 1);
 
