@@ -81,6 +81,15 @@ struct Books
         hub.setCompanyObject(nullptr);
         SetDataManager(nullptr);
     }
+    // The company opened again as the program opens it: its page cache sized to the file as it
+    // now is, not to the empty file it was made from.
+    void Reopen()
+    {
+        const QString path = hub.DataPath();
+        hub.closeCompanyConnection();
+        hub.setDataPath(path);
+        ready = hub.ConnectCompanyDataBase(false);
+    }
     QTemporaryDir folder;
     clsDataManager hub;
     std::shared_ptr<clsCompany> company;

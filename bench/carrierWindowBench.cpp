@@ -1,7 +1,8 @@
 // The carrier invoice window on the bench company (2,000 accounts, 50,000 items, a million
 // ledger and stock lines): a new window ready for keys, a stored invoice of 100 lines and 5
-// sundries shown, one cell of a 300-line invoice with 20 sundries worked out again, and an
-// invoice of 20 lines, 3 sundries and a reference saved again from its window.
+// sundries shown, one cell of a 300-line invoice with 20 sundries worked out again, a line
+// repeated into line 300 with Alt+E and the first of 300 lines deleted with Delete (each under
+// 10 ms), and an invoice of 20 lines, 3 sundries and a reference saved again from its window.
 #include "BenchBooks.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
@@ -14,7 +15,9 @@
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -136,6 +139,50 @@ void RecalculateOneCarrierCell(benchmark::State& state)
     }
 }
 BENCHMARK(RecalculateOneCarrierCell)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// A key pressed and released in a control, as the keyboard delivers it.
+void CarKey(QWidget* at, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(at, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(at, &release);
+}
+
+// A line key on a full invoice of 300 lines and 20 sundries, pressed in the item grid:
+// range(0) 0 Alt+E on the empty line 300 (the line above repeated into it), 1 Delete on line 1
+// (the 299 lines below move up; the question answered Yes). Only the key is measured.
+void CarrierLineKey(benchmark::State& state)
+{
+    Books books(kCarAccounts, 20, kCarItems, kCarRows);
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    books.hub.Constants().RefreshConstants();
+    CarConfirmAll confirm;
+    frmTransCarrier window;
+    window.setFormType(34);
+    window.Form_Load();
+    const bool repeat = state.range(0) == 0;
+    VSFlexGrid& g = window.ItemGrid();
+    for (auto _ : state) {
+        state.PauseTiming();
+        KeyCarrier(window, repeat ? 299 : 300, 20);
+        g.Select(repeat ? 300 : 1, I::Qty);
+        state.ResumeTiming();
+        if (repeat)
+            CarKey(&g, Qt::Key_E, Qt::AltModifier);
+        else
+            CarKey(&g, Qt::Key_Delete);
+        state.PauseTiming();
+        const bool done = repeat ? !g.TextMatrix(300, I::ItemName).isEmpty() : g.TextMatrix(300, I::ItemName).isEmpty();
+        if (!done)
+            return state.SkipWithError("the key changed nothing");
+        for (int c = 1; c < g.Cols(); ++c)
+            g.setTextMatrix(300, c, QString());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CarrierLineKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A stored invoice of 20 lines, 3 sundries and a bill reference saved again from its window
 // (header, lines, sundries, other information and the reference in one transaction): the save

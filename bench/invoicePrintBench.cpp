@@ -2,7 +2,8 @@
 // the first built-in layout must stay under 1 s, on the bench company of the masters
 // benchmarks; through a designed format as well. A 300-line invoice through a designed format
 // that uses every item-line tag must stay under 50 ms, on one page and on pages of 20 lines
-// with their carried-over and brought-forward totals.
+// with their carried-over and brought-forward totals. A range of 1,000 carrier invoices of 10
+// lines and a sundry through a designed format must stay under 1 s.
 #include "BenchBooks.h"
 #include "clsCompany.h"
 #include "clsConfigDocDesignInv.h"
@@ -25,15 +26,17 @@ constexpr qint32 kSundry = 900001;
 // The long invoice: a sales return, so that the ranges of sales leave it out.
 constexpr qint64 kLongVoucher = 6000000;
 constexpr int kLongLines = 300;
-long gRangeFormat = 0, gLineFormat = 0, gPagedFormat = 0;
+// The carrier invoices (34): their own lines (RecType 6) keep description and texts.
+constexpr qint64 kFirstCarrier = 7000000;
+long gRangeFormat = 0, gLineFormat = 0, gPagedFormat = 0, gCarrierFormat = 0;
 
 // A designed format stored as the format records store it; its code.
-long StoreFormat(const char* name, const std::function<void(clsConfigDocDesignInv&)>& design)
+long StoreFormat(const char* name, const std::function<void(clsConfigDocDesignInv&)>& design, int vchType = 9)
 {
     clsConfigDocMaster format;
     format.setOperationMode(1);
     format.setName1(QString::fromLatin1(name));
-    format.setFormatType(9);
+    format.setFormatType(vchType);
     if (!format.Save())
         return 0;
     clsConfigDocDesignInv record;
@@ -87,6 +90,22 @@ void StoreFormats()
         d.setSubTotal(QStringLiteral("<ITEM_TOTAL_AMOUNT,12.2,R>\r\n<INVOICE_TAX_DETAIL>"));
         d.setFooter(QStringLiteral("page <PAGE_CURRENT> next <PAGE_NEXT><FORM_FEED>"));
     });
+    gCarrierFormat = StoreFormat(
+        "Carrier Range",
+        [](clsConfigDocDesignInv& d) {
+            d.setHeadder(QStringLiteral("<BOLD_ON><COMPANY_NAME,40,C><BOLD_OFF>\r\n<PARTY_NAME,30>\r\n"
+                                        "Carrier <INVOICE_NUMBER,10> Date <INVOICE_DATE,10> <INVOICE_NARRATION_2,20>"));
+            d.setItemDetail(QStringLiteral("<ITEM_SERIAL,3,R> <ITEM_NAME,20> <ITEM_Size,6> <ITEM_Shade,6> "
+                                           "<ITEM_QTY,8.2,R> <ITEM_PRICE,9.2,R> <ITEM_AMOUNT,10.2,R>"));
+            d.setItemDetailLines(12);
+            d.setSubTotal(QStringLiteral("<ITEM_TOTAL_QTY,8.2,R> <ITEM_TOTAL_AMOUNT,10.2,R>"));
+            d.setBillSundry(QStringLiteral("<ADD_LESS_TAG,4> <BILL_SUNDRY_NAME,20> <BILL_SUNDRY_AMOUNT,10.2,R>"));
+            d.setSundryDetailLines(3);
+            d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_BILL_AMOUNT,12.2,R>\r\n<ITEM_TOTAL_BILL_AMOUNT_WORDS>"));
+            d.setFooter(QStringLiteral("<FORM_FEED>"));
+            d.setTotalDetailLines(20);
+        },
+        34);
 }
 
 Books& books(const benchmark::State& state)
@@ -130,6 +149,22 @@ Books& books(const benchmark::State& state)
                              "D2, D3, D4, D5, D7, D10, D8, CM2, CM3, I1, ShortNarr) VALUES (2, ?, 3, ?, 'RET-1', ?, ?, 2, "
                              "50, 4, 4, 100, 5, 5, 120, 405, 0, ?, 'gift wrap')",
                              {kLongVoucher, QDate(2007, 5, 1), l, kFirstItem + l * 13, l % 10 == 0 ? -1 : 1});
+        for (int v = 0; v < kInvoices; ++v) {
+            const qint64 code = kFirstCarrier + v;
+            const QDate date = QDate(2007, 4, 1).addDays(v % 365);
+            const QString number = QStringLiteral("CR-%1").arg(v + 1);
+            db.executeNative("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, Narration1, "
+                             "Narration2, D102) VALUES (?, 34, ?, ?, ?, ?, 'By lorry', 'At owner''s risk', 1050)",
+                             {code, date, number, v + 1, kFirstAccount + v * 11 % 100000});
+            for (int l = 1; l <= kLines; ++l)
+                db.executeNative("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, "
+                                 "ShortNarr, ShortNarr1, ShortNarr2, D1, D6, D2, D5, I1) VALUES (6, ?, 34, ?, ?, ?, 0, "
+                                 "'Carton lot', 'RK/7', 'Box', 2, 2, 50, 100, 1)",
+                                 {code, date, number, l});
+            db.executeNative("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, "
+                             "Value1, CM1) VALUES (10, ?, 34, ?, ?, 1, ?, 50, 1)",
+                             {code, date, number, kSundry});
+        }
         group.commit();
         made->company->UserMaster().setName1(QStringLiteral("Bench"));
         StoreFormats();
@@ -178,6 +213,23 @@ void PrintInvoiceRangeByFormat(benchmark::State& state)
     state.counters["invoices"] = kInvoices;
 }
 BENCHMARK(PrintInvoiceRangeByFormat)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+void PrintCarrierRangeByFormat(benchmark::State& state)
+{
+    if (!books(state).ready || gCarrierFormat == 0) {
+        state.SkipWithError("the bench company could not be made");
+        return;
+    }
+    clsPrintInvoice printer;
+    printer.setView(true);
+    printer.setPrintBy(QStringLiteral("CODE"));
+    for (auto _ : state) {
+        if (!printer.PrintInvoiceByFormat_Carrier(34, gCarrierFormat))
+            state.SkipWithError("nothing printed");
+    }
+    state.counters["invoices"] = kInvoices;
+}
+BENCHMARK(PrintCarrierRangeByFormat)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 // range(4): 0 every line tag on one page, 1 the same on pages of 20 item lines with totals.
 void PrintLongInvoiceByFormat(benchmark::State& state)

@@ -36,11 +36,7 @@ Books& books()
             }
             group.commit();
             clsBalanceBooks().RewriteBooks();
-            // Opened again as the program opens a company: its page cache sized to the file.
-            const QString path = made->hub.DataPath();
-            made->hub.closeCompanyConnection();
-            made->hub.setDataPath(path);
-            made->ready = made->hub.ConnectCompanyDataBase(false);
+            made->Reopen();
         }
     }
     return *made;

@@ -1,5 +1,6 @@
 #include "BenchBooks.h"
 #include "BenchInvoices.h"
+#include "BenchPlans.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConstants.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -33,6 +35,8 @@ long StoreProduction(Books& books)
 void OpenStoredProduction(benchmark::State& state)
 {
     Books books(kAccounts, 20, kItems, kRows);
+    if (books.ready)
+        books.Reopen();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
@@ -56,6 +60,8 @@ BENCHMARK(OpenStoredProduction)->Unit(benchmark::kMillisecond)->Iterations(10);
 void RecalculateOneCell(benchmark::State& state)
 {
     Books books(kAccounts, 20, kItems, kRows);
+    if (books.ready)
+        books.Reopen();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
@@ -96,6 +102,8 @@ void ChooseCentre(frmTransProduction& window)
 void StoreProductionFromWindow(benchmark::State& state)
 {
     Books books(kAccounts, 20, kItems, kRows);
+    if (books.ready)
+        books.Reopen();
     if (!books.ready)
         return state.SkipWithError("no books");
     books.hub.Constants().RefreshConstants();
@@ -105,6 +113,7 @@ void StoreProductionFromWindow(benchmark::State& state)
     ProdConfirmAll confirm;
     const bool deleting = state.range(0) == 1;
     int number = 0;
+    bool printed = false;
     for (auto _ : state) {
         state.PauseTiming();
         long target = code;
@@ -127,8 +136,19 @@ void StoreProductionFromWindow(benchmark::State& state)
         window.Form_Load();
         ChooseCentre(window);
         state.ResumeTiming();
+        // The first command's statements are timed by the database and printed with their plans.
+        std::optional<BenchStatementTimes> times;
+        if (number <= 1 && !printed)
+            times.emplace(books.hub.CompanyConnection()->handle());
         if (!(deleting ? window.DeleteCommand() : window.SaveCommand()))
             return state.SkipWithError("command refused");
+        if (times) {
+            state.PauseTiming();
+            times->print(deleting ? "delete" : "save", 1);
+            times.reset();
+            printed = true;
+            state.ResumeTiming();
+        }
     }
 }
 // 0 modify, 1 delete.

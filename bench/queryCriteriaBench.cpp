@@ -5,6 +5,7 @@
 // first run (first_ms) and the median of the others (median_ms).
 #include "BenchBooks.h"
 #include "BenchCalls.h"
+#include "BenchPlans.h"
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
@@ -77,11 +78,19 @@ void BM_QuerySalesInvoiceCriteriaShown(benchmark::State& state)
     if (!criteriaBooks().ready)
         return state.SkipWithError("the bench company could not be made");
     int items = 0;
-    BenchFirstAndMedian(state, kQcCalls, nullptr, [&items] {
+    auto shown = [&items] {
         auto window = QcShown<frmOptionsQuery>([](frmOptionsQuery& w) { w.setFormType(9); });
         items = window->vsfSmartCombo(6)->Rows();
         window->close();
-    });
+    };
+    // The lists' statements with their plans: the names must come in an index's order, not
+    // sorted in a temporary B-tree.
+    {
+        BenchStatementTimes times(criteriaBooks().hub.CompanyConnection()->handle());
+        shown();
+        times.print("sales invoice criteria", 1);
+    }
+    BenchFirstAndMedian(state, kQcCalls, nullptr, shown);
     state.counters["item_rows"] = double(items);
 }
 BENCHMARK(BM_QuerySalesInvoiceCriteriaShown)->Unit(benchmark::kMillisecond)->Iterations(1);

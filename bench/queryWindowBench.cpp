@@ -7,11 +7,20 @@
 #include "BenchCalls.h"
 #include "BenchInventory.h"
 #include "VSFlexGrid.h"
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "frmDate.h"
 #include "frmDisplayQuery.h"
+#include "frmOptionsQuery.h"
+#include "modEntryFunction.h"
+#include "modStartup.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -136,5 +145,74 @@ void BM_QueryStockBarCodeLabels(benchmark::State& state)
     state.counters["labels"] = double(labels);
 }
 BENCHMARK(BM_QueryStockBarCodeLabels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A key pressed in the field of a window that has the focus, as the keyboard sends it.
+void QwPress(QWidget* window, Qt::Key key)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+// The sales criteria of one item group over the year, F12 (Show), the period taken as offered
+// with Enter, and the list of the group's sales lines among the company's million lines: timed
+// from F12 until the list has painted its first screen.
+void BM_QueryGroupShownToFirstPaint(benchmark::State& state)
+{
+    if (!queryWindowBooks().ready)
+        return state.SkipWithError("the bench company could not be made");
+    // The windows the program knows at its start, the list among them.
+    modGloble::RegisterWindows();
+    int lines = 0;
+    bool listed = true;
+    std::vector<double> ms;
+    for (int call = 0; call < kQwCalls; ++call) {
+        frmOptionsQuery criteria;
+        criteria.setFormType(9);
+        criteria.show();
+        QApplication::processEvents();
+        modEntryFunction::TextBox_Let(*criteria.txtSmartText(7), true);
+        modEntryFunction::DataCombo_Let(*criteria.txtSmartCombo(7), *criteria.vsfSmartCombo(7),
+                                        QStringLiteral("Group 7"));
+        // The modal windows Show opens are answered as soon as the event loop is free: the
+        // period with Enter, the list (once painted) closed.
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point start, painted;
+        QTimer driver;
+        driver.setInterval(0);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* period = qobject_cast<frmDate*>(modal)) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(period->txtSmartText(1), &enter);
+            } else if (auto* list = qobject_cast<frmDisplayQuery*>(modal); list && list->isVisible()) {
+                list->repaint();
+                painted = Clock::now();
+                lines = list->Grid()->Rows() - 2;
+                driver.stop();
+                list->close();
+            }
+        });
+        driver.start();
+        start = Clock::now();
+        QwPress(&criteria, Qt::Key_F12);
+        driver.stop();
+        if (painted < start) {
+            listed = false;
+            break;
+        }
+        ms.push_back(std::chrono::duration<double, std::milli>(painted - start).count());
+        criteria.close();
+    }
+    for (auto _ : state) {
+    }
+    if (!listed || ms.empty())
+        return state.SkipWithError("the list was not shown");
+    const auto [first, median] = BenchFirstAndMedianOf(ms);
+    state.counters["first_ms"] = first;
+    state.counters["median_ms"] = median;
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_QueryGroupShownToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

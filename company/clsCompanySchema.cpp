@@ -250,6 +250,10 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // A kind's masters by alias: every master save asks whether its name is another's
         // alias, and without it each ask reads all the masters of the kind.
         {"Master", false, "ALIAS_01", {"MasterType", "Alias"}},
+        // A kind's names in order with what the pick lists show beside them, and its aliases in
+        // order: a list of a hundred thousand names is read without a sort or the rows.
+        {"Master", false, "PICK_01", {"MasterType", "B11", "Name", "Alias", "CodeString", "CM1", "B2", "I5"}},
+        {"Master", false, "PICK_02", {"MasterType", "B11", "Alias"}},
         // The next voucher number of a type: its largest number value in the year.
         {"Trans1", false, "NUMBER_01", {"VchType", "AutoVchNo", "VchDate"}},
         // Who holds a voucher number in its type and year, asked again inside every save:

@@ -4,6 +4,7 @@
 #include "SmartTextBox.h"
 #include "modCommon.h"
 #include "modCommonKeys.h"
+#include "modEntryFunction.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -84,6 +85,28 @@ QLabel* frmEntryDialog::AddLabel(const QString& name, const QString& caption, co
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);
     return label;
+}
+
+QLabel* frmEntryDialog::AddCaption(int index, const QString& text, const QRect& twips, bool heading)
+{
+    QLabel* label = AddLabel(QStringLiteral("lblLabel_%1").arg(index), text, {});
+    QFont font(QStringLiteral("Trebuchet MS"));
+    font.setBold(true);
+    if (heading) {
+        font.setPointSize(font.pointSize() + 2);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    label->setFont(font);
+    Place(label, twips);
+    return label;
+}
+
+SmartTextBox* frmEntryDialog::AddField(int index, const QString& tag, const QString& text, const QRect& twips)
+{
+    SmartTextBox* field = AddText(index, tag, {});
+    field->setText(text);
+    Place(field, twips);
+    return field;
 }
 
 SmartTextBox* frmEntryDialog::AddText(int index, const QString& tag, const QRect& place, int maxLength)
@@ -193,4 +216,35 @@ void frmEntryDialog::done(int result)
     if (result == QDialog::Rejected)
         Cancelled();
     QDialog::done(result);
+}
+
+bool frmEntryDialog::PickChosen(int index) const
+{
+    SmartTextBox* field = txtSmartCombo(index);
+    SmartComboList* list = vsfSmartCombo(index);
+    return field && list && !field->text().trimmed().isEmpty() && list->Row() >= 0 &&
+           !modEntryFunction::DataCombo_Get(*field, *list).isEmpty();
+}
+
+bool frmEntryDialog::FieldsReady(std::initializer_list<int> picks, std::initializer_list<int> dates)
+{
+    if (auto* field = qobject_cast<SmartTextBox*>(focusWidget()); field && field->window() == this) {
+        if (!field->MoveFocus(true))
+            return false;
+    }
+    for (int index : picks) {
+        SmartTextBox* field = txtSmartCombo(index);
+        if (field && !field->isHidden() && !PickChosen(index)) {
+            field->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    for (int row : dates) {
+        SmartTextBox* field = txtSmartText(row);
+        if (field && !field->isHidden() && field->Tag() == QLatin1String("A") && !modEntryFunction::ValidateDate(*field)) {
+            field->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
 }

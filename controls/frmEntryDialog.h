@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QRect>
+#include <initializer_list>
 
 class QLabel;
 class QPushButton;
@@ -51,6 +52,11 @@ protected:
 
     QLabel* AddLabel(const QString& name, const QString& caption, const QRect& place);
     SmartTextBox* AddText(int index, const QString& tag, const QRect& place, int maxLength = 0);
+    // A caption lblLabel_index in the dialogs' bold face, placed in twips; a heading is larger
+    // and centred.
+    QLabel* AddCaption(int index, const QString& text, const QRect& twips, bool heading = false);
+    // A typed-entry field txtSmartText_index of the kind (tag) holding text, placed in twips.
+    SmartTextBox* AddField(int index, const QString& tag, const QString& text, const QRect& twips);
     // A pick-list field (txtSmartCombo) with its drop-down list (vsfSmartCombo) below it:
     // two columns, the first shown; rows per page in the list's tag.
     SmartTextBox* AddCombo(int index, const QRect& place, int listHeightTwips, int pageRows);
@@ -58,6 +64,12 @@ protected:
     QPushButton* AddButton(int index, const QString& caption, const QRect& place);
     void SetClientTwips(int widthTwips, int heightTwips);
 
+    // Whether pick field index shows a row of its list (an empty field chose nothing).
+    bool PickChosen(int index) const;
+    // Before a confirm: the field being edited is left as a move to the next field would leave
+    // it; then every shown pick field of picks must show a row of its list and every shown date
+    // field (tag "A") of dates a date. False, with the focus on the first that may not be left.
+    bool FieldsReady(std::initializer_list<int> picks, std::initializer_list<int> dates);
     // One Esc closes the dialog (rejects it), unless a drop-down list is open to take it.
     void setSingleEscCloses(bool closes) { m_singleEscCloses = closes; }
 

@@ -20,11 +20,24 @@ std::vector<QStringList> readRows(dbRecordset* rs, int& cols, int most = -1)
     const int count = rs->RecordCount();
     if (count > 0)
         out.reserve(static_cast<size_t>(count));
+    std::vector<QByteArrayView> stored(static_cast<size_t>(cols));
     for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
         QStringList cells;
         cells.reserve(cols);
-        for (int c = 0; c < cols; ++c)
-            cells.append(rs->isNull(c) ? QString() : rs->Value(c).toString());
+        for (int c = 0; c < cols; ++c) {
+            // A list often shows a text twice (a name as the pick text and as the name): the
+            // second cell shares the first one's string when both columns read text alike (a
+            // 19-character text may read as a date in one column and not in another, so it is
+            // never shared).
+            stored[size_t(c)] = rs->storedText(c);
+            const QByteArrayView text = stored[size_t(c)];
+            int same = -1;
+            if (!text.isEmpty() && text.size() != 19)
+                for (int earlier = 0; earlier < c && same < 0; ++earlier)
+                    if (stored[size_t(earlier)] == text && rs->fieldType(earlier) == rs->fieldType(c))
+                        same = earlier;
+            cells.append(same >= 0 ? cells[same] : rs->stringValue(c));
+        }
         out.push_back(std::move(cells));
     }
     return out;

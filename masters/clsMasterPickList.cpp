@@ -136,8 +136,10 @@ std::shared_ptr<dbRecordset> clsMasterPickList::Load(int loader, qint32 tMaster,
                                         : QStringLiteral("Code, Name, CodeString, B2, CM1");
             else if (loader == 5)
                 rest = QStringLiteral("Code, Name, Alias, CM1");
+            // Every text but the empty one sorts after it: the aliases are read from their index
+            // in order, those of no alias skipped.
             sql = QStringLiteral("SELECT Name AS MasterName, %1 FROM Master%2 UNION ALL "
-                                 "SELECT Alias AS MasterName, %1 FROM Master%2 AND Alias <> '' AND Alias IS NOT NULL "
+                                 "SELECT Alias AS MasterName, %1 FROM Master%2 AND Alias > '' "
                                  "ORDER BY %3")
                       .arg(rest, where, bySize ? QStringLiteral("CM1, MasterName") : QStringLiteral("MasterName"));
             params += QVariantList(params);

@@ -93,16 +93,16 @@ bool repoint(const QString& table, const QString& column, qint32 source, qint32 
     return MasterObject().Update(table, column, target, where);
 }
 
-// Re-pointing rows moves each one's entries in every index that begins with the column, from
-// the source's stretch to the target's: a search, a delete and an insert per index and row,
-// done in the order the rows are found rather than the index's. Making such an index again
-// sorts the whole table once, which is cheaper when the rows are a fifth of it or more; the
-// indexes are then dropped before the update and made again after it, inside the merge's
+// Re-pointing rows moves each one's entries in every index that holds the column, from where
+// the source's value sorts to where the target's does: a search, a delete and an insert per
+// index and row, in the order the rows are found rather than the index's. Making such an index
+// again sorts the whole table once, which is cheaper when the rows are a fifth of it or more;
+// the indexes are then dropped before the update and made again after it, inside the merge's
 // transaction, so a failure leaves them as they were.
-class LeadingIndexes
+class ColumnIndexes
 {
 public:
-    LeadingIndexes(dbConnection& db, const QString& table, const QString& column, qint64 rows) : m_db(db), m_table(table)
+    ColumnIndexes(dbConnection& db, const QString& table, const QString& column, qint64 rows) : m_db(db), m_table(table)
     {
         if (rows <= 0)
             return;
@@ -111,8 +111,7 @@ public:
         if (rows * 5 < tableRows)
             return;
         for (const dbCatalog::Index& index : m_db.catalog().indexes(table))
-            if (!index.primaryKey && !index.columns.isEmpty()
-                && index.columns.front().compare(column, Qt::CaseInsensitive) == 0)
+            if (!index.primaryKey && index.columns.contains(column, Qt::CaseInsensitive))
                 m_dropped.push_back(index);
         for (const dbCatalog::Index& index : m_dropped)
             m_db.catalog().dropIndex(table, index.name);
@@ -219,7 +218,7 @@ clsUtilityMargeMaster::Outcome clsUtilityMargeMaster::Merge(qint32 Master, qint3
                 db->executeNative(QStringLiteral("UPDATE Trans1 SET MasterCode1 = ? WHERE MasterCode1 = ? "
                                                  "AND +VchDate >= ? AND +VchDate <= ?"),
                                   {lngTargetCode, lngSourceCode, p.from, p.to});
-            LeadingIndexes moved(*db, QStringLiteral("Trans2"), column, outcome.updated);
+            ColumnIndexes moved(*db, QStringLiteral("Trans2"), column, outcome.updated);
             if (!repoint(QStringLiteral("Trans2"), column, lngSourceCode, lngTargetCode, p))
                 return {};
             moved.Restore();

@@ -98,8 +98,8 @@ int Bucket(double rate)
 
 } // namespace
 
-clsInvoiceFormatPrint::clsInvoiceFormatPrint(Selection selection, const clsConfigPrintInvoice& config)
-    : m_selection(std::move(selection)), m_config(config), m_template(QString::fromLatin1(kObject))
+clsInvoiceFormatPrint::clsInvoiceFormatPrint(Selection selection, const clsConfigPrintInvoice& config, LineKind lines)
+    : m_selection(std::move(selection)), m_config(config), m_lines(lines), m_template(QString::fromLatin1(kObject))
 {
 }
 
@@ -220,7 +220,20 @@ bool clsInvoiceFormatPrint::Select(long vchType)
     if (!db || !company)
         return false;
     const QString by = m_selection.printBy;
-    QString sql = QStringLiteral(
+    // Carrier lines keep their description and label texts themselves: no master is joined.
+    QString sql = Carrier() ? QStringLiteral(
+        "SELECT Trans1.VchCode AS VchCode, Trans1.VchSeriesCode AS VchSeriesCode, Trans2.RecType AS RecType, "
+        "Trans2.VchNo AS VchNo, Trans2.MasterCode1 AS MasterCode1, Trans2.ShortNarr AS ShortNarr, "
+        "Trans2.ShortNarr1 AS ShortNarr1, Trans2.ShortNarr2 AS ShortNarr2, Trans2.SrNumber AS SrNumber, "
+        "Trans2.D1 AS D1, Trans2.D2 AS D2, Trans2.D3 AS D3, Trans2.D4 AS D4, Trans2.D5 AS D5, Trans2.D6 AS D6, "
+        "Trans2.D7 AS D7, Trans2.D9 AS D9, Trans2.D10 AS D10, Trans2.D11 AS D11, Trans2.D12 AS D12, "
+        "Trans2.CM1 AS CM1, Trans2.CM2 AS CM2, Trans2.CM3 AS Emp_Code_Detail, Trans2.CM6 AS CM6, "
+        "Trans2.CM7 AS CM7, Trans2.CM8 AS CM8, Trans2.I1 AS I1, Trans2.D8 AS Invoice_Mrp, "
+        "Trans2.Value1 AS Value1, Trans2.Value3 AS Value3 "
+        "FROM Trans1, Trans2 "
+        "WHERE (Trans2.VchCode = Trans1.VchCode) AND (Trans2.SrNumber < 1000) "
+        "AND (Trans1.VchDate >= ?) AND (Trans1.VchDate <= ?) AND (Trans2.VchType = ?)")
+                            : QStringLiteral(
         "SELECT Trans1.VchCode AS VchCode, Trans1.VchSeriesCode AS VchSeriesCode, Trans2.RecType AS RecType, "
         "Trans2.VchNo AS VchNo, Trans2.MasterCode1 AS MasterCode1, Master.Name AS Name, Master.Alias AS Alias, "
         "Master.PrintName AS PrintName, Master.ParentGrp AS ParentGrp, Master.C1 AS C1, Master.S2 AS S2, "
@@ -263,17 +276,26 @@ bool clsInvoiceFormatPrint::Select(long vchType)
     const clsConstants& c = DataManager().Constants();
     // The party row (the first ledger row), stock, item-order, sundry and approval rows; those
     // of a cancelled voucher carry other record types and are never selected.
-    sql += QStringLiteral(" AND ((RecType = %1 And SrNumber = 1) Or RecType = %2 Or RecType = 15 Or RecType = %3 Or "
-                          "RecType = %4)")
-               .arg(c.REC_TYPE_ACCOUNT_LEDGER())
-               .arg(c.REC_TYPE_STOCK_LEDGER())
-               .arg(c.REC_TYPE_SUNDRY_DETAIL())
-               .arg(c.REC_TYPE_APPROVAL_ADJUSTMENT());
-    sql += QStringLiteral(" ORDER BY ") + order +
-           QStringLiteral("Trans1.VchCode, iif(Trans2.RecType = %1 OR Trans2.RecType = 15, %2, Trans2.RecType), "
-                          "Trans2.SrNumber")
-               .arg(c.REC_TYPE_APPROVAL_ADJUSTMENT())
-               .arg(c.REC_TYPE_STOCK_LEDGER());
+    if (Carrier()) {
+        // Carrier lines (6) sort before the sundries (10), each in line order.
+        sql += QStringLiteral(" AND ((RecType = %1 And SrNumber = 1) Or RecType = %2 Or RecType = %3)")
+                   .arg(c.REC_TYPE_ACCOUNT_LEDGER())
+                   .arg(c.REC_TYPE_SUNDRY_DETAIL())
+                   .arg(c.REC_TYPE_CARRIER());
+        sql += QStringLiteral(" ORDER BY ") + order + QStringLiteral("Trans1.VchCode, Trans2.RecType, Trans2.SrNumber");
+    } else {
+        sql += QStringLiteral(" AND ((RecType = %1 And SrNumber = 1) Or RecType = %2 Or RecType = 15 Or RecType = %3 Or "
+                              "RecType = %4)")
+                   .arg(c.REC_TYPE_ACCOUNT_LEDGER())
+                   .arg(c.REC_TYPE_STOCK_LEDGER())
+                   .arg(c.REC_TYPE_SUNDRY_DETAIL())
+                   .arg(c.REC_TYPE_APPROVAL_ADJUSTMENT());
+        sql += QStringLiteral(" ORDER BY ") + order +
+               QStringLiteral("Trans1.VchCode, iif(Trans2.RecType = %1 OR Trans2.RecType = 15, %2, Trans2.RecType), "
+                              "Trans2.SrNumber")
+                   .arg(c.REC_TYPE_APPROVAL_ADJUSTMENT())
+                   .arg(c.REC_TYPE_STOCK_LEDGER());
+    }
     m_rows = db->query(sql, values);
     m_fields.clear();
     if (!m_rows)
@@ -323,8 +345,10 @@ void clsInvoiceFormatPrint::ReadVoucher(long vchType)
                                                "CreationTime FROM Trans1 WHERE VchCode = ?"),
                                 {qint64(v.code)});
     if (!head->isEOF()) {
-        // Approvals, stock transfers and orders have no party row: the header names the party.
-        const bool partyInHeader = vchType == 4 || vchType == 5 || vchType == 11 || vchType == 12 || vchType == 13;
+        // Approvals, stock transfers, orders and carrier invoices have no party row: the header
+        // names the party.
+        const bool partyInHeader =
+            vchType == 4 || vchType == 5 || vchType == 11 || vchType == 12 || vchType == 13 || Carrier();
         v.party = long(partyInHeader ? head->Value("MasterCode1").toLongLong() : Column("MasterCode1").toLongLong());
         v.materialCentre = long(head->Value("MasterCode2").toLongLong());
         v.customer = long(head->Value("CM5").toLongLong());
@@ -342,6 +366,9 @@ void clsInvoiceFormatPrint::ReadVoucher(long vchType)
         v.excisableAmount1 = cents("ExcisableAmount1");
         v.exciseRate1 = cents("ExciseRate1");
         v.narration = Str(head->Value("Narration1")).trimmed();
+        // A carrier invoice prints its second narration line too.
+        if (Carrier())
+            v.narration2 = Str(head->Value("Narration2")).trimmed();
         v.vchNo = Str(head->Value("VchNo"));
         v.vchDate = head->Value("VchDate").toDate();
         v.stockDate = head->Value("StockUpdationDate").toDate();
@@ -407,7 +434,7 @@ void clsInvoiceFormatPrint::PrintVoucher(clsPrintFile& file, long vchType)
         m_keptHeader = Write(file, ReplaceDataField_Headder(Prepare(m_format.Headder())));
     m_pageLines = 0;
     m_totals = Totals();
-    const bool partyRow = !(vchType == 4 || vchType == 5 || vchType == 11 || vchType == 12 || vchType == 13);
+    const bool partyRow = !(vchType == 4 || vchType == 5 || vchType == 11 || vchType == 12 || vchType == 13 || Carrier());
     if (partyRow && Column("RecType").toInt() == c.REC_TYPE_ACCOUNT_LEDGER())
         m_rows->MoveNext();
     m_itemsOnPage = 0;
@@ -419,6 +446,8 @@ void clsInvoiceFormatPrint::PrintVoucher(clsPrintFile& file, long vchType)
         if (m_rows->isEOF() || Column("VchCode").toLongLong() != code)
             return false;
         const int type = Column("RecType").toInt();
+        if (Carrier())
+            return type == c.REC_TYPE_CARRIER();
         return type == c.REC_TYPE_STOCK_LEDGER() || type == c.REC_TYPE_APPROVAL_ADJUSTMENT() || type == 15;
     };
     while (isItem()) {
@@ -432,7 +461,7 @@ void clsInvoiceFormatPrint::PrintVoucher(clsPrintFile& file, long vchType)
             section = m_format.ItemDetail1();
         else if (m_itemsOnPage == 2 && !m_format.ItemDetail2().trimmed().isEmpty())
             section = m_format.ItemDetail2();
-        QString line = ReplaceDataField_ItemDetail(Prepare(section), false, QString());
+        QString line = ItemLine(Prepare(section), false, QString());
         if (m_format.ItemTrimPrint())
             line = DataManager().String1().TrimCarriagereturn(line);
         Write(file, line);
@@ -442,12 +471,12 @@ void clsInvoiceFormatPrint::PrintVoucher(clsPrintFile& file, long vchType)
     }
     // A single item line still shows the voucher's values of the second-line section.
     if (m_pageLines == itemTemplateLines && !m_format.ItemDetail2().trimmed().isEmpty()) {
-        Write(file, ReplaceDataField_ItemDetail(Prepare(m_format.ItemDetail2()), true, QStringLiteral("DT")));
+        Write(file, ItemLine(Prepare(m_format.ItemDetail2()), true, QStringLiteral("DT")));
         m_pageLines += itemTemplateLines;
     }
     if (!m_format.ItemSupressBlank() && itemLines != 0)
         while (m_pageLines < itemLines) {
-            Write(file, ReplaceDataField_ItemDetail(Prepare(m_format.ItemDetail()), true, QString()));
+            Write(file, ItemLine(Prepare(m_format.ItemDetail()), true, QString()));
             m_pageLines += itemTemplateLines;
         }
     // A page body without a budget (0) never breaks for the sub total.
@@ -465,14 +494,14 @@ void clsInvoiceFormatPrint::PrintVoucher(clsPrintFile& file, long vchType)
     while (!m_rows->isEOF() && Column("VchCode").toLongLong() == code &&
            Column("RecType").toInt() == c.REC_TYPE_SUNDRY_DETAIL()) {
         if (Number("Value1") != 0 || m_format.PrintZeroHead()) {
-            Write(file, ReplaceDataField_BillSundry(Prepare(m_format.BillSundry()), false));
+            Write(file, SundryLine(Prepare(m_format.BillSundry()), false));
             m_pageLines += sundryTemplateLines;
             sundryLines += sundryTemplateLines;
         }
         m_rows->MoveNext();
     }
     while (sundryLines < m_format.SundryDetailLines()) {
-        Write(file, ReplaceDataField_BillSundry(Prepare(m_format.BillSundry()), true));
+        Write(file, SundryLine(Prepare(m_format.BillSundry()), true));
         m_pageLines += sundryTemplateLines;
         sundryLines += sundryTemplateLines;
     }
@@ -517,7 +546,7 @@ void clsInvoiceFormatPrint::PageBreakAmongItems(clsPrintFile& file)
         m_pageLines += clsDocTemplate::LineCount(m_format.TotalCO());
     }
     while (m_pageLines < m_format.TotalDetailLines()) {
-        Write(file, ReplaceDataField_BillSundry(Prepare(m_format.BillSundry()), true));
+        Write(file, SundryLine(Prepare(m_format.BillSundry()), true));
         m_pageLines += clsDocTemplate::LineCount(m_format.BillSundry());
     }
     OpenNextPage(file);
@@ -537,16 +566,19 @@ void clsInvoiceFormatPrint::AddItemTotals()
 {
     Totals& t = m_totals;
     const double sign = Column("I1").toInt() == -1 ? -1 : 1;
-    const double qty = BilledQuantity();
+    // A carrier line bills D6; it has no gross, less or free quantity and no master MRP.
+    const double qty = Carrier() ? Number("D6") : BilledQuantity();
     t.itemCount += 1;
     t.qtyPrice += sign * DataManager().String1().RoundIt(qty * Number("D2"), QStringLiteral("#0.00"), 2).toDouble();
-    t.grossQty += sign * Number("D13");
-    t.lessQty += sign * Number("D14");
-    t.freeQty += sign * Number("D6");
+    if (!Carrier()) {
+        t.grossQty += sign * Number("D13");
+        t.lessQty += sign * Number("D14");
+        t.freeQty += sign * Number("D6");
+        t.masterMrp += sign * qty * Number("Item_Mrp");
+    }
     t.mainQty += sign * qty;
     t.additionalQty += sign * Number("D9");
     t.itemAmount += sign * Number("D5");
-    t.masterMrp += sign * qty * Number("Item_Mrp");
     t.invoiceMrp += sign * qty * Number("Invoice_Mrp");
     t.specialShade += sign * LeadingNumber(MasterName(52, qint32(Column("CM6").toLongLong())));
     t.specialSize += sign * LeadingNumber(MasterName(51, qint32(Column("CM7").toLongLong())));
@@ -659,11 +691,14 @@ QString clsInvoiceFormatPrint::PartyFields(QString text) const
     if (text.contains(QLatin1String("<CUSTOMER_"))) {
         // The header is filled on the voucher's first row: its party row takes the voucher's
         // customer, any other row its own.
-        const bool accountRow = Column("RecType").toInt() == DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER();
-        const qint64 customer = accountRow ? m_voucher.customer : Column("CM8").toLongLong();
+        // A carrier invoice has no party row: only its header names the customer.
+        const qint64 rowCustomer = Carrier() ? 0 : Column("CM8").toLongLong();
+        const bool accountRow =
+            Carrier() || Column("RecType").toInt() == DataManager().Constants().REC_TYPE_ACCOUNT_LEDGER();
+        const qint64 customer = accountRow ? m_voucher.customer : rowCustomer;
         if (customer == 0) {
             Put(QStringLiteral("<CUSTOMER_NAME"), text,
-                       Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", Column("CM8").toLongLong()));
+                rowCustomer == 0 ? QString() : Lookup(QStringLiteral("Master"), QStringLiteral("Name"), "Code", rowCustomer));
             for (const char* tag : {"<CUSTOMER_ADDRESS_LINE_1", "<CUSTOMER_ADDRESS_LINE_2", "<CUSTOMER_ADDRESS_LINE_3",
                                     "<CUSTOMER_TELEPHONE", "<CUSTOMER_EMAIL", "<CUSTOMER_MOBILE", "<CUSTOMER_PIN",
                                     "<CUSTOMER_CITY"})
@@ -850,7 +885,42 @@ QString clsInvoiceFormatPrint::ReplaceDataField_Headder(QString section)
 
 QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool blankLine, const QString& keepVoucherFields)
 {
-    return Guarded("ReplaceDataField_ItemDetail", [&] {
+    return ItemDetail("ReplaceDataField_ItemDetail", std::move(section), blankLine, keepVoucherFields);
+}
+
+QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetailCarrier(QString section, bool blankLine,
+                                                                  const QString& keepVoucherFields)
+{
+    return ItemDetail("ReplaceDataField_ItemDetailCarrier", std::move(section), blankLine, keepVoucherFields);
+}
+
+QString clsInvoiceFormatPrint::ItemLine(const QString& text, bool blankLine, const QString& keepVoucherFields)
+{
+    return Carrier() ? ReplaceDataField_ItemDetailCarrier(text, blankLine, keepVoucherFields)
+                     : ReplaceDataField_ItemDetail(text, blankLine, keepVoucherFields);
+}
+
+QString clsInvoiceFormatPrint::SundryLine(const QString& text, bool blankLine)
+{
+    return Carrier() ? ReplaceDataField_BillSundryCarrier(text, blankLine) : ReplaceDataField_BillSundry(text, blankLine);
+}
+
+QString clsInvoiceFormatPrint::RowMaster(const char* selected, const char* masterColumn) const
+{
+    if (!Carrier())
+        return Text(selected);
+    const qint64 code = Column("MasterCode1").toLongLong();
+    return code == 0 ? QString() : Lookup(QStringLiteral("Master"), QString::fromLatin1(masterColumn), "Code", code);
+}
+
+QString clsInvoiceFormatPrint::ItemDetail(const char* procedure, QString section, bool blankLine,
+                                          const QString& keepVoucherFields)
+{
+    return Guarded(procedure, [&] {
+        // A carrier line has no item-master columns: the tags built on them (print and alias
+        // names, group, dates of the shade, gross, less and free quantities, tax type, master
+        // MRP) print empty at their widths, never as the tag's own text.
+        const bool carrier = Carrier();
         const bool blank = blankLine;
         const bool voucherBlank = blank && keepVoucherFields.isEmpty();
         // A blank line reads nothing of the rows (there may be none left).
@@ -865,11 +935,12 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
         };
         QString text = VoucherIdentity(section, voucherBlank);
         Put(QStringLiteral("<ITEM_SERIAL"), text, blank ? QString() : QString::number(Column("SrNumber").toInt()));
-        Put(QStringLiteral("<ITEM_NAME"), text, lineText("Name"));
-        Put(QStringLiteral("<ITEM_PRINT_NAME"), text, lineText("PrintName"));
-        Put(QStringLiteral("<ITEM_ALIAS_NAME"), text, lineText("Alias"));
+        // A carrier line prints the description saved with it, whatever the item is called now.
+        Put(QStringLiteral("<ITEM_NAME"), text, lineText(carrier ? "ShortNarr" : "Name"));
+        Put(QStringLiteral("<ITEM_PRINT_NAME"), text, carrier ? QString() : lineText("PrintName"));
+        Put(QStringLiteral("<ITEM_ALIAS_NAME"), text, carrier ? QString() : lineText("Alias"));
         if (text.contains(QLatin1String("<ITEM_GROUP_"))) {
-            const qint64 group = blank ? 0 : Column("ParentGrp").toLongLong();
+            const qint64 group = blank || carrier ? 0 : Column("ParentGrp").toLongLong();
             Put(QStringLiteral("<ITEM_GROUP_NAME"), text, master(group, "Name"));
             Put(QStringLiteral("<ITEM_GROUP_ALIAS_NAME"), text, master(group, "Alias"));
         }
@@ -886,26 +957,37 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
                            blank ? QString() : fields.value(field - 1));
         }
         const QString shadeLabel = modInvLabel::Name(6), sizeLabel = modInvLabel::Name(7);
-        const qint64 shade = blank ? 0 : Column("CM6").toLongLong();
+        const qint64 shade = blank || carrier ? 0 : Column("CM6").toLongLong();
         if (text.contains(QLatin1String("<MFG_DATE_")))
             Put(QStringLiteral("<MFG_DATE_") + shadeLabel, text, master(shade, "S1"));
         if (text.contains(QLatin1String("<EXP_DATE_")))
             Put(QStringLiteral("<EXP_DATE_") + shadeLabel, text, master(shade, "S2"));
-        Put(QStringLiteral("<ITEM_") + shadeLabel, text, blank ? QString() : MasterName(52, qint32(shade)));
-        Put(QStringLiteral("<ITEM_") + sizeLabel, text,
-                   blank ? QString() : MasterName(51, qint32(Column("CM7").toLongLong())));
+        if (carrier) {
+            // The texts typed under the shade and size captions, kept on the line.
+            Put(QStringLiteral("<ITEM_") + shadeLabel, text, lineText("ShortNarr2"));
+            Put(QStringLiteral("<ITEM_") + sizeLabel, text, lineText("ShortNarr1"));
+        } else {
+            Put(QStringLiteral("<ITEM_") + shadeLabel, text, blank ? QString() : MasterName(52, qint32(shade)));
+            Put(QStringLiteral("<ITEM_") + sizeLabel, text,
+                blank ? QString() : MasterName(51, qint32(Column("CM7").toLongLong())));
+        }
         text = VoucherInfoFields(text, voucherBlank);
 
         // Quantities, prices and amounts: a returned line prints them negative.
-        // The billed quantity where the line keeps one apart from the actual quantity.
-        const double d1 = blank ? 0.0 : BilledQuantity(), d2 = lineNumber("D2"), d4 = lineNumber("D4"), d5 = lineNumber("D5");
+        // The billed quantity where the line keeps one apart from the actual quantity (a
+        // carrier line keeps the billed one in D6).
+        const double d1 = blank ? 0.0 : carrier ? Number("D6") : BilledQuantity();
+        const double d2 = lineNumber("D2"), d4 = lineNumber("D4"), d5 = lineNumber("D5");
         Put(QStringLiteral("<ITEM_AMOUNT_WITH_TAX"), text, number(sign * (d4 + d5)));
         Put(QStringLiteral("<ITEM_QTY*PRICE"), text, number(sign * d1 * d2));
         Put(QStringLiteral("<ITEM_ADDITIONAL_QTY"), text, quantity(sign * lineNumber("D9")));
-        Put(QStringLiteral("<ITEM_GROSS_QTY"), text, quantity(sign * lineNumber("D13")));
-        Put(QStringLiteral("<ITEM_LESS_QTY"), text, quantity(sign * lineNumber("D14")));
+        const auto invoiceQuantity = [&](const char* column) {
+            return carrier ? QString() : quantity(sign * lineNumber(column));
+        };
+        Put(QStringLiteral("<ITEM_GROSS_QTY"), text, invoiceQuantity("D13"));
+        Put(QStringLiteral("<ITEM_LESS_QTY"), text, invoiceQuantity("D14"));
         Put(QStringLiteral("<ITEM_QTY"), text, quantity(sign * d1));
-        Put(QStringLiteral("<ITEM_FREE_QTY"), text, quantity(sign * lineNumber("D6")));
+        Put(QStringLiteral("<ITEM_FREE_QTY"), text, invoiceQuantity("D6"));
         Put(QStringLiteral("<ITEM_AMOUNT"), text, number(sign * d5));
         if (text.contains(QLatin1String("<ITEM_UNIT_"))) {
             const qint64 unit = blank ? 0 : Column("CM2").toLongLong();
@@ -913,7 +995,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             Put(QStringLiteral("<ITEM_UNIT_PRINT_NAME"), text, master(unit, "PrintName"));
         }
         Put(QStringLiteral("<ITEM_PRICE"), text, blank ? QString() : Price(d2));
-        const int taxType = blank ? 0 : Column("Item_TaxType").toInt();
+        const int taxType = blank || carrier ? 0 : Column("Item_TaxType").toInt();
         static const char* const shortTypes[] = {"", "T", "P", "F"};
         static const char* const longTypes[] = {"", "Tax", "Paid", "Free"};
         // An item of another tax type prints the tax type empty.
@@ -931,7 +1013,7 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
             Put(QStringLiteral("<SALES_MAN_ALIAS"), text, person("Alias"));
             Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, person("PrintName"));
         }
-        Put(QStringLiteral("<ITEM_MASTER_MRP"), text, number(sign * lineNumber("Item_Mrp")));
+        Put(QStringLiteral("<ITEM_MASTER_MRP"), text, carrier ? QString() : number(sign * lineNumber("Item_Mrp")));
         Put(QStringLiteral("<ITEM_INVOICE_MRP"), text, number(sign * lineNumber("Invoice_Mrp")));
         Put(QStringLiteral("<ITEM_DISCOUNT_PERCENT"), text, number(lineNumber("D7")));
         Put(QStringLiteral("<ITEM_ADD_DISCOUNT_PERCENT"), text, number(lineNumber("D11")));
@@ -955,8 +1037,9 @@ QString clsInvoiceFormatPrint::ReplaceDataField_ItemDetail(QString section, bool
         if (text.contains(QLatin1String("<ITEM_DET_"))) {
             // The item's classifications, selected with its row.
             static const char* const columns[] = {"Item_CM6", "Item_CM7", "Item_CM8", "Item_CM9", "Item_CM5"};
+            static const char* const masterColumns[] = {"CM6", "CM7", "CM8", "CM9", "CM5"};
             for (int n = 1; n <= 5; ++n) {
-                const qint64 code = blank ? 0 : Column(columns[n - 1]).toLongLong();
+                const qint64 code = blank ? 0 : RowMaster(columns[n - 1], masterColumns[n - 1]).toLongLong();
                 Put(QStringLiteral("<ITEM_DET_") + modInvLabel::Name(n), text, master(code, "Name"));
             }
         }
@@ -1078,7 +1161,17 @@ QString clsInvoiceFormatPrint::ReplaceDataField_SubTotal(QString section)
 
 QString clsInvoiceFormatPrint::ReplaceDataField_BillSundry(QString section, bool blankLine)
 {
-    return Guarded("ReplaceDataField_BillSundry", [&] {
+    return BillSundry("ReplaceDataField_BillSundry", std::move(section), blankLine);
+}
+
+QString clsInvoiceFormatPrint::ReplaceDataField_BillSundryCarrier(QString section, bool blankLine)
+{
+    return BillSundry("ReplaceDataField_BillSundryCarrier", std::move(section), blankLine);
+}
+
+QString clsInvoiceFormatPrint::BillSundry(const char* procedure, QString section, bool blankLine)
+{
+    return Guarded(procedure, [&] {
         if (blankLine) {
             QString text = section;
             for (const char* tag : {"<BILL_SUNDRY_SERIAL", "<ADD_LESS_TAG", "<BILL_SUNDRY_NAME", "<BILL_SUNDRY_ALIAS_NAME",
@@ -1098,13 +1191,14 @@ QString clsInvoiceFormatPrint::ReplaceDataField_BillSundry(QString section, bool
             Put(QStringLiteral("<ADD_LESS_TAG"), text, nature == 1 ? QStringLiteral("ADD") : QStringLiteral("LESS"));
             m_totals.billSundry += nature == 1 ? amount : -amount;
         }
-        if (Column("IsTax").toBool())
+        // A Yes/No read as text: "", "0" and "false" are No.
+        if (QVariant(RowMaster("IsTax", "B7")).toBool())
             m_totals.sundryTax += amount;
-        Put(QStringLiteral("<BILL_SUNDRY_NAME"), text, Text("Name"));
-        Put(QStringLiteral("<BILL_SUNDRY_ALIAS_NAME"), text, Text("Alias"));
-        Put(QStringLiteral("<BILL_SUNDRY_PRINT_NAME"), text, Text("PrintName"));
-        Put(QStringLiteral("<BILL_SUNDRY_DESCRIPTION"), text, Text("C1"));
-        const QString basis = Text("S2");
+        Put(QStringLiteral("<BILL_SUNDRY_NAME"), text, RowMaster("Name", "Name"));
+        Put(QStringLiteral("<BILL_SUNDRY_ALIAS_NAME"), text, RowMaster("Alias", "Alias"));
+        Put(QStringLiteral("<BILL_SUNDRY_PRINT_NAME"), text, RowMaster("PrintName", "PrintName"));
+        Put(QStringLiteral("<BILL_SUNDRY_DESCRIPTION"), text, RowMaster("C1", "C1"));
+        const QString basis = RowMaster("S2", "S2");
         Put(QStringLiteral("<BILL_SUNDRY_@TAG"), text,
                    basis == QLatin1String("P")                                   ? QStringLiteral("%")
                    : basis == QLatin1String("A") || basis == QLatin1String("R") ? QString()

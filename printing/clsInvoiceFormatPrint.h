@@ -46,7 +46,11 @@ public:
         Failed,       // the format's design could not be read; the file is untouched
     };
 
-    clsInvoiceFormatPrint(Selection selection, const clsConfigPrintInvoice& config);
+    // What the selected rows are: invoice lines joined to their item masters, or carrier lines,
+    // which keep their description and label texts themselves and join no master.
+    enum class LineKind { Invoice, Carrier };
+
+    clsInvoiceFormatPrint(Selection selection, const clsConfigPrintInvoice& config, LineKind lines = LineKind::Invoice);
     ~clsInvoiceFormatPrint();
     clsInvoiceFormatPrint(const clsInvoiceFormatPrint&) = delete;
     clsInvoiceFormatPrint& operator=(const clsInvoiceFormatPrint&) = delete;
@@ -67,8 +71,12 @@ public:
     // blankLine: a filler line of the item area; keepVoucherFields ("DT"): the blank line
     // still shows the voucher's own values.
     QString ReplaceDataField_ItemDetail(QString text, bool blankLine, const QString& keepVoucherFields);
+    // A carrier line: its own description and label texts, its billed quantity D6.
+    QString ReplaceDataField_ItemDetailCarrier(QString text, bool blankLine, const QString& keepVoucherFields);
     QString ReplaceDataField_SubTotal(QString text);
     QString ReplaceDataField_BillSundry(QString text, bool blankLine);
+    // A carrier sundry line: the sundry's master is read by its code (the rows join none).
+    QString ReplaceDataField_BillSundryCarrier(QString text, bool blankLine);
     QString ReplaceDataField_GrandTotal(QString text);
     QString ReplaceDataField_Footer(QString text);
     QString ReplaceDataField_TotalCO(QString text);
@@ -115,6 +123,15 @@ private:
     };
 
     bool Select(long vchType);
+    bool Carrier() const { return m_lines == LineKind::Carrier; }
+    // The item and sundry replacers of the kind of lines printed.
+    QString ItemLine(const QString& text, bool blankLine, const QString& keepVoucherFields);
+    QString SundryLine(const QString& text, bool blankLine);
+    QString ItemDetail(const char* procedure, QString section, bool blankLine, const QString& keepVoucherFields);
+    QString BillSundry(const char* procedure, QString section, bool blankLine);
+    // A column of the current row's master (item or sundry): selected with the row for invoice
+    // lines, read by the row's MasterCode1 for carrier lines.
+    QString RowMaster(const char* selected, const char* masterColumn) const;
     void ReadVoucher(long vchType);
     void PrintVoucher(clsPrintFile& file, long vchType);
     // A section through the printer codes and its replacer, written; its filled text.
@@ -162,6 +179,7 @@ private:
 
     Selection m_selection;
     const clsConfigPrintInvoice& m_config;
+    LineKind m_lines = LineKind::Invoice;
     clsDocTemplate m_template;
     clsConfigDocDesignInv m_format;
     std::shared_ptr<dbRecordset> m_rows;

@@ -276,6 +276,16 @@ QString clsPrintInvoice::UnreadableFormatText(const QString& formatName)
 
 bool clsPrintInvoice::PrintInvoiceByFormat(long vchType, long formatCode)
 {
+    return PrintByDesign(vchType, formatCode, false, "PrintInvoiceByFormat");
+}
+
+bool clsPrintInvoice::PrintInvoiceByFormat_Carrier(long vchType, long formatCode)
+{
+    return PrintByDesign(vchType, formatCode, true, "PrintInvoiceByFormat_Carrier");
+}
+
+bool clsPrintInvoice::PrintByDesign(long vchType, long formatCode, bool carrier, const char* procedure)
+{
     if (formatCode == 0)
         return false;
     try {
@@ -291,7 +301,8 @@ bool clsPrintInvoice::PrintInvoiceByFormat(long vchType, long formatCode)
         selection.endingDate = m_endingDate;
         selection.seriesCode = m_seriesCode;
         selection.fileName = m_printFileName;
-        clsInvoiceFormatPrint job(selection, m_config);
+        clsInvoiceFormatPrint job(selection, m_config,
+                                  carrier ? clsInvoiceFormatPrint::LineKind::Carrier : clsInvoiceFormatPrint::LineKind::Invoice);
         switch (job.Run(vchType, formatCode)) {
         case clsInvoiceFormatPrint::Outcome::NothingFound:
             return false;
@@ -307,7 +318,7 @@ bool clsPrintInvoice::PrintInvoiceByFormat(long vchType, long formatCode)
             return true;
         }
     } catch (...) {
-        DataManager().Error().ErrorHandler(QStringLiteral("clsPrintInvoice"), QStringLiteral("PrintInvoiceByFormat"));
+        DataManager().Error().ErrorHandler(QStringLiteral("clsPrintInvoice"), QString::fromLatin1(procedure));
     }
     return false;
 }

@@ -84,6 +84,9 @@ public:
     //     printer.setView(true);                                    // the caller shows it
     //     printer.PrintInvoiceByFormat(9, printer.HaveDefaultFormat(9));
     bool PrintInvoiceByFormat(long vchType, long formatCode);
+    // The same for carrier invoices (34): their lines (RecType 6) and sundries, the party of
+    // their header, both narration lines.
+    bool PrintInvoiceByFormat_Carrier(long vchType, long formatCode);
     // The message of a format whose design cannot be read.
     static QString UnreadableFormatText(const QString& formatName);
 
@@ -113,6 +116,7 @@ public:
     struct Row;
 
 private:
+    bool PrintByDesign(long vchType, long formatCode, bool carrier, const char* procedure);
     bool PrintLayout(long vchType, int layout);
     bool SelectRows(long vchType, int layout);
     void WriteBlock(clsPrintFile& file, long vchType, int layout, std::size_t& at);

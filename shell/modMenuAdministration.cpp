@@ -338,7 +338,8 @@ void UsersAndUtilities(Builder& b)
     b.Open(util, 60, "Export Masters to Tally v4.5", "frmCompanyExport45", {{FormType, 56}});
     b.Open(util, 65, "Export Vouchers to Tally v4.5", "frmCompanyExport45", {{FormType, 57}});
     b.Open(util, 81, "Import Masters from Tally XML", "frmCompanyRestore", {{FormType, 61}});
-    b.Open(util, 85, "Import Vouchers from Tally v5.4", "frmCompanyRestore", {{FormType, 62}}).state = State::Disabled;
+    b.Open(util, 83, "Import Masters from Tally v5.4", "frmCompanyRestore", {{FormType, 63}});
+    b.Open(util, 85, "Import Vouchers from Tally v5.4", "frmCompanyRestore", {{FormType, 62}});
     b.Inactive(util, 90, "Export Masters to Tally v5.4");
     b.Inactive(util, 95, "Export Vouchers to Tally v5.4");
 }

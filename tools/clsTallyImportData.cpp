@@ -1,4 +1,5 @@
 #include "clsTallyImportData.h"
+#include "clsTallyKeywordLine.h"
 
 #include "CodeString.h"
 #include "ProgramFolder.h"
@@ -74,6 +75,25 @@ QString Closing()
     return QString(15, QLatin1Char('*')) + QString(10, QLatin1Char(' ')) +
            QStringLiteral("Successfully Completed.") + QString(10, QLatin1Char(' ')) +
            QString(15, QLatin1Char('*'));
+}
+
+// A 5.4 account's address row: updated where it has one, else inserted.
+void SaveAddress(dbConnection& db, long code, const clsTallyImportData::MasterLine& line)
+{
+    const QVariantList values{line.address[0].left(80), line.address[1].left(80), line.address[2].left(80),
+                              line.address[3].left(80), line.additionalName.left(50),
+                              line.salesTaxNumber.left(30),  line.incomeTaxNumber.left(30)};
+    QVariantList update = values;
+    update << qint64(code);
+    if (db.execute(QStringLiteral("UPDATE MasterAddressInfo SET S21 = ?, S22 = ?, S23 = ?, S24 = ?, S14 = ?, "
+                                  "S3 = ?, S4 = ? WHERE MasterCode = ?"),
+                   update) > 0)
+        return;
+    QVariantList insert{qint64(code)};
+    insert << values;
+    db.execute(QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S14, S3, S4, S11, "
+                              "S12, S13, S1, S2, S5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', '', '')"),
+               insert);
 }
 
 bool IsZero(double amount)
@@ -331,6 +351,8 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
                     {line.line, QStringLiteral("the account \"%1\" could not be saved").arg(line.name)});
                 return false;
             }
+            if (line.hasAddress && (!exists || option == Modify))
+                SaveAddress(db, account.Code(), line);
             accounts.add(line.name, line.alias, account.Code());
         }
         ++(exists ? m_result.changed : m_result.added);
@@ -452,6 +474,12 @@ bool clsTallyImportData::ResolveAccounts(dbConnection& db, QList<Voucher>& vouch
     for (Voucher& voucher : vouchers) {
         if (!voucher.vchType)
             continue;
+        if (!voucher.party.isEmpty()) {
+            voucher.partyCode = accounts.find(voucher.party);
+            if (!voucher.partyCode)
+                faults.append({voucher.line,
+                               QStringLiteral("\"%1\" is no account of this company").arg(voucher.party)});
+        }
         for (Posting& posting : voucher.postings) {
             posting.code = accounts.find(posting.account);
             if (!posting.code)
@@ -520,7 +548,7 @@ void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& v
                                       {"VchDate", voucher.date},
                                       {"VchNo", voucher.number},
                                       {"AutoVchNo", modVoucherPosting::AutoVchNo(voucher.number)},
-                                      {"MasterCode1", 0},
+                                      {"MasterCode1", qint64(voucher.partyCode)},
                                       {"Narration1", voucher.narration1},
                                       {"Narration2", voucher.narration2},
                                       {"Stamp", 1},

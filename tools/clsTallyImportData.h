@@ -64,6 +64,13 @@ public:
         QString alias;
         QString parent;
         double opening = 0;
+        // The account's address as the file gives it; an account of a file without
+        // addresses keeps (or gets a blank) address row.
+        bool hasAddress = false;
+        QString address[4];
+        QString additionalName;
+        QString incomeTaxNumber; // the PAN, kept in S4
+        QString salesTaxNumber;  // the TIN, kept in S3
     };
 
     // One voucher as read from a file, for the voucher writer.
@@ -84,10 +91,17 @@ public:
         QString narration1;
         QString narration2;
         QList<Posting> postings;
+        // The party account of the header (Trans1.MasterCode1), when the file names one.
+        QString party;
+        long partyCode = 0;
     };
 
     bool ImportMasters(const QString& strFileName, long lngImportOption);
     bool ImportVouchers(const QString& strFileName, long lngImportOption);
+    // The same from the keyword text of Tally 5.4 (clsTallyKeywordLine): groups and accounts
+    // with their opening balances and addresses; accounting vouchers of a day book.
+    bool ImportMasters54(const QString& strFileName, long lngImportOption);
+    bool ImportVouchers54(const QString& strFileName, long lngImportOption);
     // btMasterType: 0 groups and accounts, 1 groups only, 2 accounts only.
     bool ExportMasters(const QString& strFileName, bool bIncludeOpeing, quint8 btMasterType);
     // btVoucherType 0: every type. btExportPrevious changes nothing: no export is recorded.

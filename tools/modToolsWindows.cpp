@@ -9,8 +9,20 @@ void modToolsWindows::Register()
     frmCompanyExport45::Register();
     frmCompanyRestore::setImportRunner([](int formType, const QString& path, int option, QString& summary) {
         clsTallyImportData exchange;
-        const bool done = formType == frmCompanyRestore::MastersForm ? exchange.ImportMasters(path, option)
-                                                                     : exchange.ImportVouchers(path, option);
+        bool done = false;
+        switch (formType) {
+        case frmCompanyRestore::MastersForm:
+            done = exchange.ImportMasters(path, option);
+            break;
+        case frmCompanyRestore::Vouchers54Form:
+            done = exchange.ImportVouchers54(path, option);
+            break;
+        case frmCompanyRestore::Masters54Form:
+            done = exchange.ImportMasters54(path, option);
+            break;
+        default:
+            done = exchange.ImportVouchers(path, option);
+        }
         summary = exchange.LastResult().Summary();
         return done;
     });

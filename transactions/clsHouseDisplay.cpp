@@ -1,7 +1,13 @@
 #include "clsHouseDisplay.h"
 
 #include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
 
 #include <unordered_set>
 
@@ -120,4 +126,249 @@ clsHouseDisplay::Rows clsHouseDisplay::LoadUserLogIn(dbConnection& db, const QDa
         rows.push_back(row);
     }
     return rows;
+}
+
+clsHouseDisplay::Rows clsHouseDisplay::LoadItemOfNoSole(dbConnection& db)
+{
+    Rows rows;
+    // A Null sole is as missing as 0: coalesced, so that it is listed too.
+    const auto rs = db.query(QStringLiteral("SELECT Code, Name FROM Master WHERE MasterType = 6 AND "
+                                            "(IIf(IsNull(CM5), 0, CM5) = 0 OR CM5 NOT IN "
+                                            "(SELECT Code FROM Master WHERE MasterType = 53)) ORDER BY Name, Code"));
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        clsHouseDisplayRow row;
+        row.UserCode = rs->intValue(0);
+        row.UserName = rs->textValue(1);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+namespace {
+
+double HdRounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, std::clamp(decimals, 0, 6));
+    return std::round(value * scale) / scale;
+}
+
+} // namespace
+
+clsHouseDisplay::Rows clsHouseDisplay::LoadItemOPeningQtyDetail(dbConnection& db, const QString& year, int qtyDecimals)
+{
+    Rows rows;
+    // The detail is summed once for every item by grouping, then joined.
+    const auto rs = db.query(
+        QStringLiteral("SELECT M.Code, M.Name, T.D1, G.DetQty FROM (Master AS M LEFT JOIN Trans21 AS T ON "
+                       "(T.MasterCode = M.Code AND T.S1 = ? AND T.S2 = 'OPBAL')) LEFT JOIN "
+                       "(SELECT MasterCode, Sum(D1) AS DetQty FROM Trans22 WHERE S1 = ? GROUP BY MasterCode) AS G "
+                       "ON G.MasterCode = M.Code WHERE M.MasterType = 6 ORDER BY M.Name, M.Code"),
+        {year, year});
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const double opening = rs->Value(2).isNull() ? 0.0 : rs->doubleValue(2);
+        const double detail = rs->Value(3).isNull() ? 0.0 : rs->doubleValue(3);
+        if (HdRounded(opening, qtyDecimals) == HdRounded(detail, qtyDecimals))
+            continue;
+        clsHouseDisplayRow row;
+        row.UserCode = rs->intValue(0);
+        row.UserName = rs->textValue(1);
+        row.OpeningQty = opening;
+        row.DetailQty = detail;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QStringList clsHouseDisplay::CheckingBooksError()
+{
+    return {QStringLiteral("Checking Master Names ..."), QStringLiteral("Checking Account Masters ..."),
+            QStringLiteral("Account Master Not Repeat ..."), QStringLiteral("Alias Name Not Null ..."),
+            QStringLiteral("Print Name Not Null ...")};
+}
+
+namespace {
+
+// Codes are bound in chunks well under SQLite's limit of 999 variables a statement.
+constexpr size_t kHdChunk = 500;
+
+struct HdVoucher
+{
+    QDate date;
+    QString vchNo;
+    QString refNo;
+    bool refNull = true;
+};
+
+// Runs a select whose "IN (%1)" takes the codes, a chunk at a time, handing each row over.
+void HdEachRow(dbConnection& db, const std::vector<qint64>& codes, const QString& select,
+               const std::function<void(dbRecordset&)>& row)
+{
+    for (size_t from = 0; from < codes.size(); from += kHdChunk) {
+        const size_t to = std::min(codes.size(), from + kHdChunk);
+        QVariantList params;
+        QStringList marks;
+        for (size_t i = from; i < to; ++i) {
+            params << codes[i];
+            marks << QStringLiteral("?");
+        }
+        const auto rs = db.query(select.arg(marks.join(QLatin1Char(','))), params);
+        for (; !rs->isEOF(); rs->MoveNext())
+            row(*rs);
+    }
+}
+
+// The headers of the listed vouchers, by code.
+std::unordered_map<qint64, HdVoucher> HdReadVouchers(dbConnection& db, const std::vector<qint64>& codes)
+{
+    std::unordered_map<qint64, HdVoucher> read;
+    HdEachRow(db, codes, QStringLiteral("SELECT VchCode, VchDate, VchNo, RefNo FROM Trans1 WHERE VchCode IN (%1)"),
+              [&read](dbRecordset& rs) {
+                  read[rs.intValue(0)] = {rs.dateValue(1), rs.textValue(2), rs.textValue(3), rs.Value(3).isNull()};
+              });
+    return read;
+}
+
+QString HdDay(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QString HdFrozenRefusal(const HdVoucher& v, const QDate& frozenBefore)
+{
+    return QStringLiteral("Voucher No. %1 of %2 is before the Data Freeze Date %3.\r\nNothing was Changed.")
+        .arg(v.vchNo, HdDay(v.date), HdDay(frozenBefore));
+}
+
+bool HdFrozen(const HdVoucher& v, const QDate& frozenBefore)
+{
+    return frozenBefore.isValid() && v.date.isValid() && v.date < frozenBefore;
+}
+
+} // namespace
+
+clsHouseCommandResult clsHouseDisplay::RenumberVouchers(dbConnection& db, long eVchType,
+                                                        const std::vector<clsHouseRenumbering>& vouchers,
+                                                        const QDate& yearFrom, const QDate& yearTo,
+                                                        const QDate& frozenBefore)
+{
+    clsHouseCommandResult result;
+    if (vouchers.empty())
+        return result;
+    dbGroupTransaction group(db);
+    std::vector<qint64> codes;
+    codes.reserve(vouchers.size());
+    std::unordered_map<QString, qint64> newNumbers; // new number text -> voucher code
+    for (const clsHouseRenumbering& v : vouchers) {
+        codes.push_back(v.VchCode);
+        newNumbers[QString::number(v.NewNumber)] = v.VchCode;
+    }
+    const auto listed = HdReadVouchers(db, codes);
+    // A number the list hands out must not stay with a voucher of the type left out of it.
+    const auto rs = db.query(QStringLiteral("SELECT VchCode, VchNo, VchDate FROM Trans1 WHERE VchType = ? "
+                                            "AND VchDate >= ? AND VchDate <= ?"),
+                             {qint64(eVchType), yearFrom, yearTo});
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const qint64 code = rs->intValue(0);
+        if (listed.count(code))
+            continue;
+        const QString held = rs->textValue(1).trimmed();
+        if (newNumbers.count(held)) {
+            result.Refusal = QStringLiteral("Voucher No. %1 is held by another voucher of this type, dated %2.\r\n"
+                                            "Nothing was Changed.")
+                                 .arg(held, HdDay(rs->dateValue(2)));
+            return result;
+        }
+    }
+    for (const clsHouseRenumbering& v : vouchers) {
+        const auto found = listed.find(v.VchCode);
+        if (found == listed.end())
+            continue;
+        if (found->second.vchNo != QString::number(v.NewNumber) && HdFrozen(found->second, frozenBefore)) {
+            result.Refusal = HdFrozenRefusal(found->second, frozenBefore);
+            return result;
+        }
+    }
+    // The new numbers go into a table of the connection's own, so that one statement a table
+    // writes them all.
+    db.executeNative(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS HkRenumber (VchCode INTEGER PRIMARY KEY, "
+                                    "NewNo TEXT, NewAuto INTEGER)"));
+    db.executeNative(QStringLiteral("DELETE FROM temp.HkRenumber"));
+    for (const clsHouseRenumbering& v : vouchers) {
+        const auto found = listed.find(v.VchCode);
+        if (found == listed.end())
+            continue;
+        const QString number = QString::number(v.NewNumber);
+        db.executeNative(QStringLiteral("INSERT OR REPLACE INTO temp.HkRenumber VALUES (?, ?, ?)"),
+                         {v.VchCode, number, v.NewNumber});
+        if (found->second.vchNo != number)
+            ++result.Changed;
+    }
+    const QString newNo = QStringLiteral("(SELECT NewNo FROM temp.HkRenumber AS H WHERE H.VchCode = %1.VchCode)");
+    const QString listedOnly = QStringLiteral(" WHERE VchCode IN (SELECT VchCode FROM temp.HkRenumber)");
+    db.executeNative(QStringLiteral("UPDATE Trans1 SET VchNo = %1, AutoVchNo = (SELECT NewAuto FROM temp.HkRenumber AS H "
+                                    "WHERE H.VchCode = Trans1.VchCode)")
+                         .arg(newNo.arg(QLatin1String("Trans1"))) +
+                     listedOnly);
+    db.executeNative(QStringLiteral("UPDATE Trans2 SET VchNo = %1").arg(newNo.arg(QLatin1String("Trans2"))) + listedOnly);
+    db.executeNative(QStringLiteral("UPDATE Excise SET VchNo = %1").arg(newNo.arg(QLatin1String("Excise"))) + listedOnly);
+    db.executeNative(QStringLiteral("DELETE FROM temp.HkRenumber"));
+    group.commit();
+    return result;
+}
+
+clsHouseCommandResult clsHouseDisplay::UpdateRefNumbers(dbConnection& db, const std::vector<qint64>& vchCodes,
+                                                        const QDate& frozenBefore)
+{
+    clsHouseCommandResult result;
+    if (vchCodes.empty())
+        return result;
+    dbGroupTransaction group(db);
+    const auto listed = HdReadVouchers(db, vchCodes);
+    std::vector<qint64> changing;
+    for (qint64 code : vchCodes) {
+        const auto found = listed.find(code);
+        if (found == listed.end() || (!found->second.refNull && found->second.refNo == found->second.vchNo))
+            continue;
+        if (HdFrozen(found->second, frozenBefore)) {
+            result.Refusal = HdFrozenRefusal(found->second, frozenBefore);
+            return result;
+        }
+        changing.push_back(code);
+    }
+    for (qint64 code : changing)
+        result.Changed += db.execute(QStringLiteral("UPDATE Trans1 SET RefNo = VchNo WHERE VchCode = ?"), {code});
+    group.commit();
+    return result;
+}
+
+clsHouseCommandResult clsHouseDisplay::UpdateOpeningBalances(dbConnection& db,
+                                                             const std::vector<std::pair<qint64, double>>& items,
+                                                             const QString& year)
+{
+    clsHouseCommandResult result;
+    if (items.empty())
+        return result;
+    dbGroupTransaction group(db);
+    for (const auto& [item, qty] : items) {
+        const QVariant old = db.scalar(QStringLiteral("SELECT IIf(IsNull(D1), 0, D1) FROM Trans21 WHERE MasterCode = ? "
+                                                      "AND S1 = ? AND S2 = 'OPBAL'"),
+                                       {item, year});
+        if (!old.isValid()) {
+            db.execute(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D14) "
+                                      "VALUES (?, 6, ?, 'OPBAL', ?, ?)"),
+                       {item, year, qty, qty});
+            ++result.Changed;
+            continue;
+        }
+        const double before = old.toDouble();
+        if (before == qty)
+            continue;
+        // The movements stay: the running total moves with the opening quantity.
+        db.execute(QStringLiteral("UPDATE Trans21 SET D1 = ?, D14 = IIf(IsNull(D14), 0, D14) + ? WHERE MasterCode = ? "
+                                  "AND S1 = ? AND S2 = 'OPBAL'"),
+                   {qty, qty - before, item, year});
+        ++result.Changed;
+    }
+    group.commit();
+    return result;
 }

@@ -2,7 +2,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 class dbConnection;
@@ -22,6 +24,23 @@ struct clsHouseDisplayRow
     QString YearText;         // log-in list: the company's year of the log-in
     QDateTime LogIn;
     QDateTime LogOut;         // invalid while the user has not logged out
+    double OpeningQty = 0;    // item lists: the item's opening quantity of the year
+    double DetailQty = 0;     // and the sum of its shade-and-size opening detail
+};
+
+// What a house-keeping command did: Refusal names why nothing was written (empty when it ran),
+// Changed counts the rows whose stored value really changed.
+struct clsHouseCommandResult
+{
+    QString Refusal;
+    qint64 Changed = 0;
+};
+
+// One voucher of a renumbering with the number it is to carry.
+struct clsHouseRenumbering
+{
+    qint64 VchCode = 0;
+    qint64 NewNumber = 0;
 };
 
 // The house-keeping lists of the open company. The loaders bind every value they are given;
@@ -57,4 +76,32 @@ public:
                                        const QDate& yearFrom, const QDate& yearTo);
     // The log-ins from the first day to the whole of the last day, in order.
     static Rows LoadUserLogIn(dbConnection& db, const QDate& StartingDate, const QDate& EndingDate);
+
+    // Items whose sole (classification 5) is 0 or names no sole master, a Null sole included.
+    static Rows LoadItemOfNoSole(dbConnection& db);
+    // Items whose opening quantity of the year differs, at qtyDecimals, from the sum of their
+    // shade-and-size opening detail of the year; by item name.
+    static Rows LoadItemOPeningQtyDetail(dbConnection& db, const QString& year, int qtyDecimals);
+    // The checks the book check lists, in order.
+    static QStringList CheckingBooksError();
+
+    // The commands. Each is one group transaction: all rows or none; a failure throws and
+    // leaves every row as it was. Vouchers dated before frozenBefore (invalid: none) are not
+    // changed: a command that would change one is refused, naming it.
+
+    // Gives each voucher its new number: VchNo of its header, its lines and its excise
+    // entries, and the header's AutoVchNo. Refused when a new number is held by another
+    // voucher of the type dated in the year.
+    static clsHouseCommandResult RenumberVouchers(dbConnection& db, long eVchType,
+                                                  const std::vector<clsHouseRenumbering>& vouchers,
+                                                  const QDate& yearFrom, const QDate& yearTo,
+                                                  const QDate& frozenBefore);
+    // Copies each voucher's number into its document reference.
+    static clsHouseCommandResult UpdateRefNumbers(dbConnection& db, const std::vector<qint64>& vchCodes,
+                                                  const QDate& frozenBefore);
+    // Makes each item's opening quantity of the year its given quantity, the running total
+    // moving by the same amount; an item without an opening row gets one.
+    static clsHouseCommandResult UpdateOpeningBalances(dbConnection& db,
+                                                       const std::vector<std::pair<qint64, double>>& items,
+                                                       const QString& year);
 };

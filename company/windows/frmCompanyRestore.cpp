@@ -51,6 +51,8 @@ QString JobCaption(int formType)
         return QStringLiteral("Import Masters from Tally XML");
     case 62:
         return QStringLiteral("Import Vouchers from Tally v5.4");
+    case 63:
+        return QStringLiteral("Import Masters from Tally v5.4");
     default:
         return QStringLiteral("Set Data Directory");
     }
@@ -97,7 +99,13 @@ frmCompanyRestore::~frmCompanyRestore() = default;
 
 bool frmCompanyRestore::Importing() const
 {
-    return m_formType == MastersForm || m_formType == VouchersForm;
+    return m_formType == MastersForm || m_formType == VouchersForm || m_formType == Vouchers54Form ||
+           m_formType == Masters54Form;
+}
+
+bool frmCompanyRestore::MastersJob() const
+{
+    return m_formType == MastersForm || m_formType == Masters54Form;
 }
 
 int frmCompanyRestore::exec()
@@ -135,7 +143,16 @@ void frmCompanyRestore::Form_Load()
 
 QString frmCompanyRestore::ConfigKey() const
 {
-    return m_formType == MastersForm ? QStringLiteral("Masters45") : QStringLiteral("Voucher45");
+    switch (m_formType) {
+    case MastersForm:
+        return QStringLiteral("Masters45");
+    case Masters54Form:
+        return QStringLiteral("Masters54");
+    case Vouchers54Form:
+        return QStringLiteral("Voucher54");
+    default:
+        return QStringLiteral("Voucher45");
+    }
 }
 
 void frmCompanyRestore::CheckFormType()
@@ -148,13 +165,18 @@ void frmCompanyRestore::CheckFormType()
         txtSmartText(0)->setText(directory);
         return;
     }
-    const bool masters = m_formType == MastersForm;
+    const bool masters = MastersJob();
+    const bool release54 = m_formType == Masters54Form || m_formType == Vouchers54Form;
+    const QString release = release54 ? QStringLiteral("v5.4") : QStringLiteral("v4.5");
     setWindowTitle(JobCaption(m_formType));
-    heading->setText(masters ? QStringLiteral("Import Masters (Account Ledgers & Groups) from Tally v4.5")
-                             : QStringLiteral("Import Vouchers from Tally v4.5"));
+    heading->setText(masters ? QStringLiteral("Import Masters (Account Ledgers & Groups) from Tally ") + release
+                             : QStringLiteral("Import Vouchers from Tally ") + release);
     // The Tally folder of the older program's drive becomes one in the program folder.
     QString remembered = DataManager().GetEntryConfig(QStringLiteral("FilePath"), ConfigKey()).trimmed();
-    if (remembered.isEmpty())
+    if (remembered.isEmpty() && release54)
+        remembered = QDir(ProgramFolder::path())
+                         .filePath(masters ? QStringLiteral("MASTER.SDF") : QStringLiteral("DAYBOOK.SDF"));
+    else if (remembered.isEmpty())
         remembered = QDir(ProgramFolder::path())
                          .filePath(masters ? QStringLiteral("Tally/Data/LEDLIST.SDF")
                                            : QStringLiteral("Tally/Data/DAYBOOK.SDF"));
@@ -194,9 +216,9 @@ QString frmCompanyRestore::ImportFile(bool tell)
 
 void frmCompanyRestore::txtSmartText_Validate(bool& cancel)
 {
-    if (m_formType == VouchersForm)
+    if (m_formType == VouchersForm || m_formType == Vouchers54Form)
         return;
-    if (m_formType == MastersForm) {
+    if (MastersJob()) {
         cancel = ImportFile(true).isEmpty();
         return;
     }
@@ -253,7 +275,7 @@ bool frmCompanyRestore::RunImport()
     }
     if (!Runner())
         return false;
-    ShowBusy(m_formType == MastersForm ? QStringLiteral("Import Master Names ....")
+    ShowBusy(MastersJob() ? QStringLiteral("Import Master Names ....")
                                        : QStringLiteral("Import Vouchers ...."));
     QString summary;
     const bool done = Runner()(m_formType, path, option, summary);

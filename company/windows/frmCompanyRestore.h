@@ -16,7 +16,9 @@ class SmartStatusBar;
 //    already exist. A missing folder is "Invalid Directory Path", a missing file "Invalid File
 //    Name". The button runs the import once through the import installed by the program
 //    (the exchange lives above this window) and is disabled afterwards; the window shows what
-//    the import did. The other imports of this window (61, 62) are not available yet.
+//    the import did.
+//  - 62 and 63, the same for the keyword text of Tally 5.4: a day book and a master file,
+//    each with its own remembered path. The XML master import (61) is not available yet.
 // Esc closes.
 class frmCompanyRestore : public frmEntryDialog
 {
@@ -26,6 +28,8 @@ public:
     static constexpr int DataDirectoryForm = 6;
     static constexpr int MastersForm = 51;
     static constexpr int VouchersForm = 52;
+    static constexpr int Vouchers54Form = 62;
+    static constexpr int Masters54Form = 63;
 
     // Runs one import: the window's FormType, the file's path, the option code (1 to 3).
     // True when the import completed; summary receives what it did.
@@ -54,6 +58,8 @@ protected:
 
 private:
     bool Importing() const;
+    // An import of masters (4.5 or 5.4), not of vouchers.
+    bool MastersJob() const;
     void Form_Load();
     void CheckFormType();
     void txtSmartText_Validate(bool& cancel);

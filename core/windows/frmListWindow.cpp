@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +60,10 @@ frmListWindow::frmListWindow(QWidget* parent, const char* objectName) : QDialog(
         } catch (...) {
             modGloble::ReportError(this->objectName(), QStringLiteral("vsfDisplay_KeyDown"));
         }
+    });
+    connect(m_grid, &VSFlexGrid::AfterSort, this, [this](int col, int& order) {
+        m_sortColumn = col;
+        m_sortOrder = order;
     });
     connect(m_grid, &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { UpdateMoreRows(); });
     connect(m_grid, &VSFlexGrid::AfterRowColChange, this, [this](int, int oldCol, int, int newCol) {
@@ -159,6 +164,28 @@ void frmListWindow::SortByCurrentColumn()
                                                                         : flexSortGenericAscending;
     m_grid->setColSort(col, order);
     m_grid->Sort(order, col);
+    m_sortColumn = col;
+    m_sortOrder = order;
+}
+
+void frmListWindow::ReturnToRow(int row)
+{
+    VSFlexGrid& g = *m_grid;
+    const int fixed = g.FixedRows();
+    const int target = g.Rows() > fixed ? (row >= fixed && row < g.Rows() ? row : fixed) : 0;
+    if (g.Cols() == 0 || g.Rows() == 0)
+        return;
+    int col = std::max(0, std::min(g.Col(), g.Cols() - 1));
+    if (m_sortColumn >= 0 && m_sortColumn < g.Cols()) {
+        col = m_sortColumn;
+        g.setColSort(col, m_sortOrder);
+        g.Sort(m_sortOrder, col);
+        if (fixed > 0)
+            g.setCell(flexcpBackColor, fixed - 1, col, fixed - 1, col, CurrentColumnColour());
+    }
+    g.Select(target, col);
+    g.ShowCell(target, col);
+    UpdateMoreRows();
 }
 
 void frmListWindow::MarkCurrentColumn(int oldCol, int newCol)

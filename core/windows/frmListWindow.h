@@ -90,6 +90,12 @@ protected:
     const QVariantMap& PrintAnswers() const { return m_printAnswers; }
     // F12: sorts by the current column, ascending, then descending at the next F12.
     virtual void SortByCurrentColumn();
+    // The last sort, by F12 or a click on a heading (column -1: none), which a reload repeats.
+    int SortColumn() const { return m_sortColumn; }
+    // After a kind filled the grid again: the last sort repeated (its heading red, its column
+    // current) and the cursor on the row it was on, or on the first data row when the list
+    // became shorter; the more-rows labels counted.
+    void ReturnToRow(int row);
     // The grid Alt+E writes (a window showing its rows in another grid names that one).
     virtual VSFlexGrid* ExportedGrid() const { return m_grid; }
     // Whether "Text File Format" writes the grid as tab-separated text (lists without it say
@@ -122,4 +128,6 @@ private:
     bool m_bottomRowCountedBelow = true;
     int m_aboveLabel = 3;
     int m_belowLabel = 4;
+    int m_sortColumn = -1;
+    int m_sortOrder = 0;
 };

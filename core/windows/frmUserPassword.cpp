@@ -222,6 +222,23 @@ bool frmUserPassword::ConfirmAdmin(QWidget* owner)
     return false;
 }
 
+bool frmUserPassword::ConfirmSuperUserPassword(QWidget* owner)
+{
+    try {
+        frmUserPassword prompt(owner);
+        prompt.setFormType(AdminPrompt);
+        prompt.exec();
+        QString typed = prompt.Password();
+        prompt.ClearPassword();
+        const bool matches = !typed.isEmpty() && CompanyObject().VerifySuperUserPassword(typed);
+        wipe(typed);
+        return matches;
+    } catch (...) {
+        modGloble::ReportError(kModule, QStringLiteral("ConfirmSuperUserPassword"));
+    }
+    return false;
+}
+
 bool frmUserPassword::ConfirmLoginPassword(QWidget* owner)
 {
     return AskPassword(AdminPrompt, CompanyObject().UserMaster().Password(), owner);

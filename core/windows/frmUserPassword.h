@@ -56,6 +56,10 @@ public:
     // Restoring or deleting a backup from the company list: the super user's login password
     // of the connected company.
     static bool ConfirmCompanySuperUser(QWidget* owner = nullptr);
+    // A rewrite of many rows of the open company (renumbering, repairs): whoever is logged in
+    // types the super user's login password, asked every time and checked by the company; an
+    // empty text, or a company without that password, never goes ahead.
+    static bool ConfirmSuperUserPassword(QWidget* owner = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

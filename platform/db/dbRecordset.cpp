@@ -850,6 +850,32 @@ QString dbRecordset::textValue(int index) const
     }
 }
 
+QString dbRecordset::stringValue(int index) const
+{
+    dbRawValue r;
+    if (!currentRaw(index, r))
+        return Value(index).toString();
+    const Data::Field& f = m_data->fields[size_t(index)];
+    switch (r.kind) {
+    case Cell::Null:
+        return QString();
+    case Cell::Int:
+        // A whole number shows as its digits unless the column makes it a truth, an amount or
+        // a date.
+        if (f.jet == dbJetType::YesNo || f.jet == dbJetType::Single || f.jet == dbJetType::Double
+            || f.jet == dbJetType::Currency || f.jet == dbJetType::Date)
+            break;
+        return QString::number(r.i);
+    case Cell::Text:
+        if (f.jet == dbJetType::Date || (f.jet == dbJetType::Unknown && r.length == 19 && Data::isStoredDate(r.text)))
+            break;
+        return QString::fromUtf8(r.text, qsizetype(r.length));
+    default:
+        break;
+    }
+    return m_data->read(r, f).toString();
+}
+
 QDate dbRecordset::dateValue(int index) const
 {
     dbRawValue r;

@@ -72,6 +72,8 @@ public:
     qint64 intValue(int index) const;
     double doubleValue(int index) const;
     QString textValue(int index) const;
+    // Value(index).toString() without the QVariant: what a pick list or grid cell shows.
+    QString stringValue(int index) const;
     QDate dateValue(int index) const;
     QDateTime dateTimeValue(int index) const;
     // The stored bytes of a text value of the current row (a date's 'YYYY-MM-DD HH:MM:SS'),

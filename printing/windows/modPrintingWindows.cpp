@@ -55,12 +55,15 @@ void Register()
             format = modPrintFormatPick::PickPrintFormat(owner, vchType);
         return format != 0 && printer.PrintVoucherByFormat(vchType, format);
     });
-    // Designed formats print through the invoice printer; without a default format the user
-    // picks one of the type's formats.
+    // Designed formats print through the invoice printer (carrier invoices through its carrier
+    // print); without a default format the user picks one of the type's formats.
     modInvoicePrinting::SetDesignedFormatPrinter([](clsPrintInvoice& printer, long vchType, long formatCode) {
         if (formatCode == 0)
             formatCode = modPrintFormatPick::PickPrintFormat(nullptr, vchType);
-        return formatCode != 0 && printer.PrintInvoiceByFormat(vchType, formatCode);
+        if (formatCode == 0)
+            return false;
+        return vchType == 34 ? printer.PrintInvoiceByFormat_Carrier(vchType, formatCode)
+                             : printer.PrintInvoiceByFormat(vchType, formatCode);
     });
     // A preview of its own for each print, never shown; the one the user may have open stays.
     modRegister::SetPageModePrinter([](const QString& strFileName, qint16 intCopies) {

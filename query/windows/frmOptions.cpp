@@ -4,19 +4,16 @@
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
-#include "clsConfigFeatureAccount.h"
-#include "clsConfigFeatureInventory.h"
 #include "clsWindowOpener.h"
+#include "frmHouseVoucherReOrder.h"
 #include "modCommon.h"
 #include "modPickListField.h"
 #include "modRecordEvents.h"
-#include "modVoucherType.h"
 #include "modWindowRights.h"
 
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <algorithm>
 
 namespace {
 
@@ -104,21 +101,9 @@ void frmOptions::AddValue(const QString& row)
 
 QStringList frmOptions::QueryVoucherTypes()
 {
-    QStringList rows;
-    for (const auto& [name, type] : modGloble::VoucherNameRows(modGloble::CurrentVoucherFeatures()))
-        rows << name + QLatin1Char('|') + QString::number(type);
-    const clsCompany* company = OpenCompany();
-    const auto account = company ? company->ConfigAccount() : nullptr;
-    const auto inventory = company ? company->ConfigInventory() : nullptr;
-    if (account && account->MaintainSalesPurchVoucher()) {
-        rows << QStringLiteral("Sales Vch Type|27") << QStringLiteral("Purchase Vch Type|28");
-        if (inventory && inventory->EnableReturnGoods())
-            rows << QStringLiteral("Sales Return Vch Type|29") << QStringLiteral("Purchase Ret Vch Type|30");
-    }
-    // By name, letter case counting; " ALL" stays first by its place, whatever the names are.
-    std::sort(rows.begin(), rows.end(), [](const QString& a, const QString& b) {
-        return a.section(QLatin1Char('|'), 0, 0).compare(b.section(QLatin1Char('|'), 0, 0), Qt::CaseSensitive) < 0;
-    });
+    // The house-keeping's types (by name, letter case counting); " ALL" stays first by its
+    // place, whatever the names are.
+    QStringList rows = frmHouseVoucherReOrder::VoucherTypes();
     rows.prepend(QString(QChar(20)) + QStringLiteral(" ALL|0"));
     return rows;
 }

@@ -113,18 +113,9 @@ frmOptionsSalePurcAnal::frmOptionsSalePurcAnal(QWidget* parent)
         {5, 225, 1095, 1380, 300, "", false},              {1, 225, 1095, 1200, 300, "Starting Date", true},
         {2, 225, 1515, 1095, 300, "Ending Date", true},    {3, 225, 1965, 2295, 300, kOsDesignCheck, true},
     };
-    for (const LabelDesign& d : labels) {
-        QLabel* label = AddLabel(QStringLiteral("lblLabel_%1").arg(d.index), QString::fromLatin1(d.text), {});
-        QFont font(QStringLiteral("Trebuchet MS"));
-        font.setBold(true);
-        if (d.index == 0)
-            font.setPointSize(font.pointSize() + 2);
-        label->setFont(font);
-        if (d.index == 0)
-            label->setAlignment(Qt::AlignCenter);
-        Place(label, {d.left, d.top, d.width, d.height});
-        label->setVisible(d.visible);
-    }
+    for (const LabelDesign& d : labels)
+        AddCaption(d.index, QString::fromLatin1(d.text), {d.left, d.top, d.width, d.height}, d.index == 0)
+            ->setVisible(d.visible);
     struct ComboDesign
     {
         int index, left, top, listTop;
@@ -150,9 +141,8 @@ frmOptionsSalePurcAnal::frmOptionsSalePurcAnal(QWidget* parent)
                                        {2, 2220, 1515, 1305, "A", "27-07-1979"},
                                        {3, 2880, 1965, 750, "Y", "No"}};
     for (const TextDesign& d : texts) {
-        SmartTextBox* field = AddText(d.index, QString::fromLatin1(d.tag), {});
-        field->setText(QString::fromLatin1(d.text));
-        Place(field, {d.left, d.top, d.width, kOsFieldHeight});
+        SmartTextBox* field = AddField(d.index, QString::fromLatin1(d.tag), QString::fromLatin1(d.text),
+                                       {d.left, d.top, d.width, kOsFieldHeight});
         const int row = d.index;
         connect(field, &SmartTextBox::Validate, this, [this, row](bool& cancel) { ValidateDate(row, cancel); });
     }
@@ -340,13 +330,6 @@ void frmOptionsSalePurcAnal::PickLeft(int index)
         modEntryFunction::DataCombo_Let(field, list, list.TextMatrix(list.Row(), 2));
 }
 
-bool frmOptionsSalePurcAnal::PickChosen(int index) const
-{
-    // An empty field chose nothing, whatever row its list stands on.
-    return !txtSmartCombo(index)->text().trimmed().isEmpty() && vsfSmartCombo(index)->Row() >= 0 &&
-           !modEntryFunction::DataCombo_Get(*txtSmartCombo(index), *vsfSmartCombo(index)).isEmpty();
-}
-
 void frmOptionsSalePurcAnal::ValidatePick(int index, bool& cancel)
 {
     if (!PickChosen(index))
@@ -371,30 +354,6 @@ void frmOptionsSalePurcAnal::ValidateDate(int row, bool& cancel)
     }
 }
 
-bool frmOptionsSalePurcAnal::FieldsReady()
-{
-    // The field being edited is left first, as a move to the next field would.
-    if (auto* field = qobject_cast<SmartTextBox*>(focusWidget()); field && field->window() == this) {
-        if (!field->MoveFocus(true))
-            return false;
-    }
-    for (int index : {4, 5}) {
-        SmartTextBox* field = txtSmartCombo(index);
-        if (!field->isHidden() && !PickChosen(index)) {
-            field->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    for (int row : {1, 2}) {
-        SmartTextBox* field = txtSmartText(row);
-        if (!modEntryFunction::ValidateDate(*field)) {
-            field->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    return true;
-}
-
 // ---- Show --------------------------------------------------------------------------------
 
 bool frmOptionsSalePurcAnal::ConfirmCommand()
@@ -408,7 +367,7 @@ void frmOptionsSalePurcAnal::cmdSmartButton_Click()
     if (m_showing || !m_family)
         return;
     try {
-        if (!FieldsReady())
+        if (!FieldsReady({4, 5}, {1, 2}))
             return;
         clsWindowOpener::PropertyList properties;
         properties.emplace_back(QStringLiteral("FormType"), m_formType);

@@ -54,11 +54,8 @@ private:
     void CentreControl(QWidget* control);
     void Activate();
     void PickLeft(int index);
-    bool PickChosen(int index) const;
     void ValidatePick(int index, bool& cancel);
     void ValidateDate(int row, bool& cancel);
-    // Every shown field may be left; false with the focus on the first that may not.
-    bool FieldsReady();
     void cmdSmartButton_Click();
 
     QString m_formType;

@@ -251,7 +251,7 @@ qint64 margeSchemaVersion(dbConnection& db)
     return version;
 }
 
-// Many rows are moved with the indexes that begin with the account made again around them, few
+// Many rows are moved with the indexes that hold the account made again around them, few
 // rows one by one: either way the indexes come back whole and the books read the same.
 TEST_F(MargeMasterTest, TheIndexesHoldTheMovedRowsWhetherTheyAreManyOrFew)
 {

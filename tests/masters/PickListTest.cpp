@@ -59,6 +59,22 @@ TEST_F(PickListTest, AliasRowsDiscontinuedMastersAndColumns)
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const QStringList& r) { return r[1] == "5002"; }), 0);
 }
 
+// The names and aliases of a kind make one list in order whatever their case; an empty alias
+// and a missing one add no row.
+TEST_F(PickListTest, NamesAndAliasesMakeOneListInOrder)
+{
+    addMaster(5011, 2, "beta Traders", kSundryDebtors, "ZED");
+    addMaster(5012, 2, "Alpha Stores", kSundryDebtors);
+    addMaster(5013, 2, "Gamma", kSundryDebtors);
+    addMaster(5014, 2, "Delta", kSundryDebtors, "cash a/c");
+    db().execute("UPDATE Master SET Alias = '' WHERE Code = 5012");
+    const clsMaster::Conditions ours{{"Code", 5011, clsSmartSQL::OpGreaterEqual}};
+    const QStringList expected{"Alpha Stores=5012", "beta Traders=5011", "cash a/c=5014", "Delta=5014", "Gamma=5013",
+                               "ZED=5011"};
+    for (int loader : {3, 4, 5})
+        EXPECT_EQ(shown(lists.Load(loader, 2, loader == 5 ? G::All : G::Sundry, ours)), expected) << loader;
+}
+
 TEST_F(PickListTest, SizesByTheirOrderThenName)
 {
     // The company's own sizes aside.

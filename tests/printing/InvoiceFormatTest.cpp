@@ -24,23 +24,6 @@ protected:
         printer.setPrintBy(QStringLiteral("VCHCODE"));
     }
 
-    // A format of the voucher type, its design set up by the caller; its code.
-    long storeFormat(int vchType, const char* name, bool isDefault,
-                     const std::function<void(clsConfigDocDesignInv&)>& design)
-    {
-        clsConfigDocMaster format;
-        format.setOperationMode(1);
-        format.setName1(QString::fromLatin1(name));
-        format.setFormatType(vchType);
-        format.setIsDefault(isDefault);
-        EXPECT_TRUE(format.Save());
-        clsConfigDocDesignInv record;
-        record.setCode(format.Code());
-        EXPECT_TRUE(record.Load1());
-        design(record);
-        EXPECT_TRUE(record.Save());
-        return format.Code();
-    }
     // A sale of three lines: one with shade and size, one with a discount, one taxed at 12.5%,
     // with freight added and a discount deducted.
     void addSale(qint64 code, const char* number, int autoNumber, const QDate& date = QDate(2007, 6, 20))

@@ -1,6 +1,8 @@
 #pragma once
 #include "config/ConfigFixture.h"
 
+#include "clsConfigDocDesignInv.h"
+#include "clsConfigDocMaster.h"
 #include "clsConstants.h"
 #include "clsPrintFile.h"
 #include "clsPrintInvoice.h"
@@ -8,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <ostream>
 
 // Print-file text in failure messages, its control bytes as <n>.
@@ -113,6 +116,23 @@ protected:
     void addSundry(qint64 code, int serial, qint32 sundry, int nature, double amount, double rate)
     {
         addRow(code, 10, serial, sundry, {{"CM1", nature}, {"Value1", amount}, {"Value3", rate}});
+    }
+    // A format of the voucher type, its design set up by the caller; its code.
+    long storeFormat(int vchType, const char* name, bool isDefault,
+                     const std::function<void(clsConfigDocDesignInv&)>& design)
+    {
+        clsConfigDocMaster format;
+        format.setOperationMode(1);
+        format.setName1(QString::fromLatin1(name));
+        format.setFormatType(vchType);
+        format.setIsDefault(isDefault);
+        EXPECT_TRUE(format.Save());
+        clsConfigDocDesignInv record;
+        record.setCode(format.Code());
+        EXPECT_TRUE(record.Load1());
+        design(record);
+        EXPECT_TRUE(record.Save());
+        return format.Code();
     }
     void setInvoiceConfig(int type, const QString& assignments) const
     {

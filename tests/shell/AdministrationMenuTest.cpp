@@ -225,7 +225,7 @@ TEST_F(AdministrationMenuTest, TheMenuBarHoldsTheTableWithItsStartingStates)
     EXPECT_EQ(main->MenuItem(QStringLiteral("mnuAdminMasterItemError"), 6)->text(), "Op.Stock Qty && Detail");
     EXPECT_FALSE(main->MenuItem(QStringLiteral("mnuAdminUser"), 1)->isEnabled());
     EXPECT_FALSE(main->MenuItem(QStringLiteral("mnuAdminConf"), 45)->isEnabled());
-    EXPECT_FALSE(main->MenuItem(QStringLiteral("mnuAdminUtil"), 85)->isEnabled());
+    EXPECT_TRUE(main->MenuItem(QStringLiteral("mnuAdminUtil"), 85)->isEnabled());
     EXPECT_TRUE(main->MenuItem(QStringLiteral("mnuAdminConf"), 65)->menu() != nullptr);
     // The new company follows no excise rules and keeps one material centre.
     EXPECT_FALSE(main->MenuItem(QStringLiteral("mnuAdminConf"), 15)->isVisible());

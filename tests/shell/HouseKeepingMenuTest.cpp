@@ -2,7 +2,14 @@
 #include "MainWindowFixture.h"
 
 #include "clsWindowOpener.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "db/dbRecordset.h"
 #include "frmHouseDisplay.h"
+#include "ui/VSFlexFormat.h"
+
+#include <QPushButton>
+#include <tuple>
 
 #include <QLabel>
 
@@ -10,6 +17,51 @@ namespace {
 
 class HouseKeepingMenuTest : public OpenCompanyTest
 {
+protected:
+    // Sales vouchers (type 9) of the working year with a line each, numbered as given, on
+    // successive days from 1 May; codes from 7001.
+    void HkSales(const QStringList& numbers, const QStringList& refs = {})
+    {
+        const int y = company->FinYearFrom().year();
+        for (int i = 0; i < numbers.size(); ++i) {
+            const qint64 code = 7001 + i;
+            const QDate date(y, 5, 1 + i);
+            db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, RefNo) VALUES (?, 9, ?, ?, ?, ?)",
+                         {code, date, numbers[i], numbers[i].toLongLong(),
+                          i < refs.size() && !refs[i].isEmpty() ? QVariant(refs[i]) : QVariant()});
+            db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber) VALUES (1, ?, 9, ?, ?, 1)",
+                         {code, date, numbers[i]});
+        }
+    }
+    // Every voucher's number in its header and line, its auto number and its reference.
+    QStringList HkNumbers()
+    {
+        QStringList out;
+        const auto rs = db().query("SELECT T1.VchNo, T1.AutoVchNo, T2.VchNo, T1.RefNo FROM Trans1 AS T1 INNER JOIN Trans2 "
+                                   "AS T2 ON T2.VchCode = T1.VchCode ORDER BY T1.VchCode");
+        for (; !rs->isEOF(); rs->MoveNext())
+            out << QStringLiteral("%1/%2/%3/%4").arg(rs->textValue(0), rs->textValue(1), rs->textValue(2), rs->textValue(3));
+        return out;
+    }
+    static ModalDriver::Step HkPassword(const QString& typed)
+    {
+        return [typed](QWidget* w) {
+            EXPECT_EQ(w->objectName(), "frmUserPassword");
+            type(w, "txtSmartText_0", typed);
+            pressKey(w, Qt::Key_Return);
+        };
+    }
+    static void HkStart(QWidget* w) { qobject_cast<frmHouseDisplay*>(w)->StartButton()->click(); }
+    static void HkKey(QWidget* w, Qt::Key key) { QTest::keyClick(qobject_cast<frmHouseDisplay*>(w)->Grid(), key); }
+    // The tick column's cells, "1" ticked and "0" not.
+    static QString HkTicks(QWidget* w, int col)
+    {
+        VSFlexGrid* grid = qobject_cast<frmHouseDisplay*>(w)->Grid();
+        QString ticks;
+        for (int r = 1; r < grid->Rows(); ++r)
+            ticks += VSFlexFormat::isTrue(grid->TextMatrix(r, col)) ? '1' : '0';
+        return ticks;
+    }
 };
 
 // What the house-keeping display shows: title, caption, the grid's rows and the footer.
@@ -83,20 +135,6 @@ TEST_F(HouseKeepingMenuTest, UnknownKeyIsToldAndNoWindowStays)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// The item error lists not held yet say so from the menu, never "Invalid Value".
-TEST_F(HouseKeepingMenuTest, ItemErrorListsNotYetHeldSaySoAndNoWindowStays)
-{
-    for (const auto& [index, caption] : {std::pair{3, "No Sole Number"}, std::pair{6, "Op.Stock Qty & Detail"}}) {
-        MessageScript answers({0});
-        QAction* item = main->MenuItem(QStringLiteral("mnuAdminMasterItemError"), index);
-        ASSERT_NE(item, nullptr);
-        item->trigger();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText(QString::fromLatin1(caption))}));
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
-}
-
 // Missing numbers by number, opened by name as the option dialog opens it.
 TEST_F(HouseKeepingMenuTest, MissingNumbersByNumberShowTheRangeCaption)
 {
@@ -122,4 +160,303 @@ TEST_F(HouseKeepingMenuTest, MissingNumbersByNumberShowTheRangeCaption)
                                       "8|04-May-%1|05-May-%1"})
                              .replaceInStrings("%1", QString::number(y)));
     EXPECT_EQ(seen.footer, "No of Display Records   : 4");
+}
+
+// House-Keeping > Voucher Reordering: the type and the year, 1, F12; F4 marks the changing
+// voucher; "&Starting" refuses a wrong password and writes nothing, then renumbers after the
+// super user's; the list reopened has nothing to change.
+TEST_F(HouseKeepingMenuTest, RenumberingFromTheMenuAfterTheSuperUsersPassword)
+{
+    const int y = company->FinYearFrom().year();
+    HkSales({"1", "2", "5"});
+    HkShown seen;
+    QStringList marked;
+    QStringList afterWrong;
+    QStringList told;
+    QString reopenedFooter;
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), "Re Numbering of Vouchers");
+                                EXPECT_EQ(w->findChild<SmartTextBox*>("txtSmartText_3")->text(), "1");
+                                chooseIn(w, 4, "Sales");
+                                pressKey(w, Qt::Key_F12);
+                                // Back from the list: asked again, the vouchers carry their new numbers.
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                seen = HkRead(w);
+                                HkKey(w, Qt::Key_F4);
+                                VSFlexGrid* grid = qobject_cast<frmHouseDisplay*>(w)->Grid();
+                                for (int r = 1; r < grid->Rows(); ++r)
+                                    if (grid->Cell(flexcpForeColor, r, 1).value<QColor>() == QColor(0, 0, 255) &&
+                                        grid->Cell(flexcpFontBold, r, 1).toBool() && grid->Cell(flexcpFontItalic, r, 1).toBool())
+                                        marked << grid->TextMatrix(r, 1);
+                                HkStart(w);
+                                afterWrong = HkNumbers();
+                                HkStart(w);
+                                told = shown(answers);
+                                EXPECT_FALSE(qobject_cast<frmHouseDisplay*>(w)->StartButton()->isEnabled());
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            HkPassword("wrong"), HkPassword("own#1"),
+                            [&](QWidget* w) {
+                                reopenedFooter = HkRead(w).footer;
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            }});
+        QAction* item = main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 33);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+    }
+    EXPECT_EQ(seen.title, "Voucher Re Numbering - Sales");
+    EXPECT_EQ(seen.caption, QStringLiteral("From 01-Apr-%1 To 31-Mar-%2").arg(y).arg(y + 1));
+    EXPECT_EQ(seen.rows, QStringList({"01-05-%1|1|||1||7001", "02-05-%1|2|||2||7002", "03-05-%1|5|||3||7003"})
+                             .replaceInStrings("%1", QString::number(y)));
+    EXPECT_EQ(seen.footer, "No of Display Records   : 3\nNo of Voucher Changed : 1");
+    EXPECT_EQ(marked, QStringList{"5"});
+    EXPECT_EQ(afterWrong, QStringList({"1/1/1/", "2/2/2/", "5/5/5/"}));
+    EXPECT_EQ(told, QStringList{"1 Vouchers Renumbered"});
+    EXPECT_EQ(HkNumbers(), QStringList({"1/1/1/", "2/2/2/", "3/3/3/"}));
+    EXPECT_EQ(reopenedFooter, "No of Display Records   : 3\nNo of Voucher Changed : 0");
+}
+
+// A renumbering that fails part-way leaves every voucher as it was and tells no success.
+TEST_F(HouseKeepingMenuTest, AFailedRenumberingChangesNothingAndToldNoSuccess)
+{
+    HkSales({"4", "5", "6"});
+    db().execute("INSERT INTO Excise (RecType, VchCode, VchNo) VALUES (1, 7002, '5')");
+    db().executeNative("CREATE TRIGGER hk_fail BEFORE UPDATE ON Excise WHEN OLD.VchCode = 7002 "
+                       "BEGIN SELECT RAISE(ABORT, 'excise locked'); END");
+    MessageScript answers({0, 0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                HkStart(w);
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            HkPassword("own#1")});
+        QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("VOUCHER_REORDER")},
+                               {QStringLiteral("SeriesCode"), 9},
+                               {QStringLiteral("SeriesName"), QStringLiteral("Sales")},
+                               {QStringLiteral("StartingNumber"), 1}};
+        clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get());
+    }
+    EXPECT_EQ(HkNumbers(), QStringList({"4/4/4/", "5/5/5/", "6/6/6/"}));
+    EXPECT_FALSE(shown(answers).contains("3 Vouchers Renumbered"));
+    EXPECT_FALSE(shown(answers).isEmpty()); // the failure is told
+}
+
+// Update Doc Ref.: F4 ticks the vouchers without a reference, F5 inverts; only the ticked
+// get their number as reference.
+TEST_F(HouseKeepingMenuTest, ReferenceCopyTakesTheTickedVouchers)
+{
+    HkSales({"1", "2", "3"}, {"", "R2", ""});
+    QStringList ticks;
+    QStringList told;
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+                                EXPECT_EQ(w->windowTitle(), "Update Document Reference");
+                                chooseIn(w, 4, "Sales");
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                ticks << HkTicks(w, 5);
+                                HkKey(w, Qt::Key_F4);
+                                ticks << HkTicks(w, 5);
+                                HkKey(w, Qt::Key_F5);
+                                ticks << HkTicks(w, 5);
+                                HkKey(w, Qt::Key_F5);
+                                ticks << HkTicks(w, 5);
+                                ticks << HkRead(w).footer;
+                                HkStart(w);
+                                told = shown(answers);
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            HkPassword("own#1")});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 31)->trigger();
+    }
+    EXPECT_EQ(ticks, QStringList({"000", "101", "010", "101", "No of Display Records   : 3\nRecommanded Change : 2"}));
+    EXPECT_EQ(told, QStringList{"2 Document References Updated"});
+    EXPECT_EQ(HkNumbers(), QStringList({"1/1/1/1", "2/2/2/R2", "3/3/3/3"}));
+}
+
+// Administration > Error Finding > Op.Stock Qty & Detail lists the items whose opening
+// quantity differs from their detail; F4 ticks all and "&Starting" makes each opening its
+// detail, the stored detail (12.346), not the shown 12.35.
+TEST_F(HouseKeepingMenuTest, OpeningRepairFromTheMenu)
+{
+    const QString year = company->CurrentYear();
+    for (const auto& [code, name, opening, detail] :
+         {std::tuple<qint64, const char*, double, double>{9201, "HK Boots", 10, 12.346}, {9202, "HK Clogs", 5, 3}}) {
+        db().execute("INSERT INTO Master (Code, MasterType, Name, CM5) VALUES (?, 6, ?, 0)", {code, QString::fromLatin1(name)});
+        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D14) VALUES (?, 6, ?, 'OPBAL', ?, ?)",
+                     {code, year, opening, opening});
+        db().execute("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (?, ?, ?)", {code, year, detail});
+    }
+    HkShown seen;
+    QStringList told;
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+                                seen = HkRead(w);
+                                HkKey(w, Qt::Key_F4);
+                                HkStart(w);
+                                told = shown(answers);
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            HkPassword("own#1")});
+        main->MenuItem(QStringLiteral("mnuAdminMasterItemError"), 6)->trigger();
+    }
+    EXPECT_EQ(seen.title, "Checking Items (for Opening Stock & Detail)");
+    EXPECT_EQ(seen.rows, QStringList({"1.|HK Boots|10.00|12.35||9201", "2.|HK Clogs|5.00|3.00||9202"}));
+    EXPECT_EQ(seen.footer, "No of Display Records   : 2\n Diffrence In Total Qty   : 0.35");
+    EXPECT_EQ(told, QStringList{"2 Opening Quantities Updated"});
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = 9201 AND S2 = 'OPBAL'").toDouble(), 12.346);
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT D14 FROM Trans21 WHERE MasterCode = 9202 AND S2 = 'OPBAL'").toDouble(), 3);
+}
+
+// House-Keeping > Checking Books Error lists its five checks at "&Starting", as often as asked;
+// Administration > Error Finding > No Sole Number lists the items without a sole.
+TEST_F(HouseKeepingMenuTest, BookCheckAndNoSoleFromTheMenus)
+{
+    QStringList checks;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            HkStart(w);
+            HkStart(w);
+            checks = HkRead(w).rows;
+            QTest::keyClick(w, Qt::Key_Escape);
+        }});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 11)->trigger();
+    }
+    EXPECT_EQ(checks, QStringList({"Checking Master Names ...||", "Checking Account Masters ...||",
+                                   "Account Master Not Repeat ...||", "Alias Name Not Null ...||",
+                                   "Print Name Not Null ...||"}));
+    db().execute("INSERT INTO Master (Code, MasterType, Name, CM5) VALUES (9301, 6, 'HK Sandal', NULL)");
+    HkShown seen;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            seen = HkRead(w);
+            QTest::keyClick(w, Qt::Key_Escape);
+        }});
+        main->MenuItem(QStringLiteral("mnuAdminMasterItemError"), 3)->trigger();
+    }
+    EXPECT_TRUE(seen.title.startsWith("Checking Items (for ")) << seen.title.toStdString();
+    EXPECT_TRUE(seen.rows.filter("HK Sandal|9301").size() == 1) << seen.rows.join(',').toStdString();
+}
+
+// The option dialog refuses F12 before a type is chosen, with the focus in the type field;
+// each type hands over its own number ("Purchase Ret Vch Type" 30, "Purchase Return" 10).
+TEST_F(HouseKeepingMenuTest, OptionDialogHandsOverTheChosenType)
+{
+    company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
+    company->ConfigInventory()->setEnableReturnGoods(true);
+    const int y = company->FinYearFrom().year();
+    for (const auto& [code, type, number] : {std::tuple<qint64, int, const char*>{7101, 30, "30"}, {7102, 10, "10"}})
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)",
+                     {code, type, QDate(y, 6, 1), QString::fromLatin1(number), QString::fromLatin1(number).toLongLong()});
+    bool refusedInPlace = false;
+    QStringList listed;
+    const auto read = [&](QWidget* w) {
+        const HkShown s = HkRead(w);
+        listed << s.title + ':' + s.rows.join(',').section('|', 1, 1);
+        QTest::keyClick(w, Qt::Key_Escape);
+    };
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                QWidget* typeField = w->findChild<QWidget*>("txtSmartCombo_4");
+                                pressKey(w, Qt::Key_F12);
+                                refusedInPlace = QApplication::activeModalWidget() == w && typeField->hasFocus();
+                                chooseIn(w, 4, "Purchase Ret Vch Type");
+                                pressKey(w, Qt::Key_F12);
+                                chooseIn(w, 4, "Purchase Return");
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            read, read});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 33)->trigger();
+    }
+    EXPECT_TRUE(refusedInPlace);
+    EXPECT_EQ(listed, QStringList({"Voucher Re Numbering - Purchase Ret Vch Type:30",
+                                   "Voucher Re Numbering - Purchase Return:10"}));
+}
+
+// A new period by F2 reloads the log-ins in the order last sorted by F12, the cursor on its
+// row, the sorted column's heading red.
+TEST_F(HouseKeepingMenuTest, NewPeriodKeepsTheSortAndTheRow)
+{
+    const int y = company->FinYearFrom().year();
+    db().execute("DELETE FROM Login");
+    qint64 code = 0;
+    for (const auto& [name, day] : {std::pair<const char*, QDate>{"Zed", QDate(y, 5, 1)}, {"Amy", QDate(y, 5, 2)},
+                                    {"Bob", QDate(y, 6, 1)}})
+        db().execute("INSERT INTO Login (Code, UserID, S1, DT1) VALUES (?, 1, ?, ?)",
+                     {++code, QString::fromLatin1(name), QDateTime(day, QTime(9, 0))});
+    QStringList names;
+    int row = 0;
+    QColor heading;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                // Sorted by the user names' column.
+                                HkKey(w, Qt::Key_Left);
+                                HkKey(w, Qt::Key_F12);
+                                HkKey(w, Qt::Key_Down);
+                                HkKey(w, Qt::Key_F2);
+                                VSFlexGrid* grid = qobject_cast<frmHouseDisplay*>(w)->Grid();
+                                for (int r = 1; r < grid->Rows(); ++r)
+                                    names << grid->TextMatrix(r, 0);
+                                row = grid->Row();
+                                heading = grid->Cell(flexcpBackColor, 0, 0).value<QColor>();
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) {
+                                auto* start = w->findChild<SmartTextBox*>("txtSmartText_0");
+                                auto* end = w->findChild<SmartTextBox*>("txtSmartText_1");
+                                QTest::keyClick(start, Qt::Key_Return);
+                                end->clear();
+                                QTest::keyClicks(end, QStringLiteral("31-05-%1").arg(y));
+                                QTest::keyClick(end, Qt::Key_Return);
+                            }});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 1)->trigger();
+    }
+    EXPECT_EQ(names, QStringList({"Amy", "Zed"}));
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(heading, frmListWindow::CurrentColumnColour());
+}
+
+// Enter in the items without a sole opens the item of the row; saved (the item window gives it
+// the company's sole), the list reloads without it and the cursor stays on the row number the
+// shorter list still has.
+TEST_F(HouseKeepingMenuTest, EnterOpensTheItemAndTheReloadDropsTheRepairedOne)
+{
+    // Under the company's own item group.
+    for (const auto& [code, name] : {std::pair<qint64, const char*>{9401, "HK Ankle"}, {9402, "HK Wedge"}})
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11, CM1, CM5) "
+                     "VALUES (?, 6, ?, 201, ?, 0, 405, 0)",
+                     {code, QString::fromLatin1(name), QStringLiteral("000201%1").arg(code, 6, 10, QLatin1Char('0'))});
+    QString opened;
+    QString current;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                VSFlexGrid* grid = qobject_cast<frmHouseDisplay*>(w)->Grid();
+                                HkKey(w, Qt::Key_Down);
+                                HkKey(w, Qt::Key_Return);
+                                current = grid->TextMatrix(grid->Row(), 1);
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) {
+                                opened = w->windowTitle() + ':' + field(w, "txtSmartText_0")->Text();
+                                type(w, "txtSmartText_1", "WDG");
+                                pressKey(w, Qt::Key_F12);
+                            }});
+        main->MenuItem(QStringLiteral("mnuAdminMasterItemError"), 3)->trigger();
+    }
+    EXPECT_EQ(opened, "Item Master - Modify:HK Wedge");
+    EXPECT_EQ(shown(answers), QStringList{"Master Successfully Modified"});
+    EXPECT_EQ(current, "HK Ankle");
+    EXPECT_NE(db().scalar("SELECT CM5 FROM Master WHERE Code = 9402").toLongLong(), 0);
+    EXPECT_EQ(db().scalar("SELECT Alias FROM Master WHERE Code = 9402").toString(), "WDG");
 }

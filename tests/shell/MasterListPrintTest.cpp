@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "support/NewCompanyCodes.h"
 
+#include "clsConfigFeature.h"
 #include "clsConfigInvLabel.h"
 #include "clsPrintFile.h"
 #include "frmPrintOptions.h"

@@ -1,10 +1,13 @@
 #include "CompanyFixture.h"
 #include "clsHouseDisplay.h"
 #include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
+#include "db/dbRecordset.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+#include <tuple>
 
 namespace {
 
@@ -113,3 +116,189 @@ TEST_F(HouseDisplayTest, LogInListTakesTheWholeEndingDay)
 }
 
 } // namespace
+
+namespace {
+
+// Vouchers of type 9 with one line and one excise entry each, renumbered from 1.
+class HouseCommandTest : public HouseDisplayTest
+{
+protected:
+    void HcVoucher(qint64 code, const QDate& date, const QString& number)
+    {
+        db().execute(QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, 9, ?, ?, ?)"),
+                     {code, date, number, number.toLongLong()});
+        db().execute(QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber) "
+                                    "VALUES (1, ?, 9, ?, ?, 1)"),
+                     {code, date, number});
+        db().execute(QStringLiteral("INSERT INTO Excise (RecType, VchCode, VchNo, VchDate) VALUES (1, ?, ?, ?)"),
+                     {code, number, date});
+    }
+    // The numbers a voucher carries: header, auto number, line, excise entry.
+    QString HcNumbers(qint64 code)
+    {
+        const auto text = [&](const char* sql) { return db().scalar(QString::fromLatin1(sql), {code}).toString(); };
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(text("SELECT VchNo FROM Trans1 WHERE VchCode = ?"), text("SELECT AutoVchNo FROM Trans1 WHERE VchCode = ?"),
+                 text("SELECT VchNo FROM Trans2 WHERE VchCode = ?"), text("SELECT VchNo FROM Excise WHERE VchCode = ?"));
+    }
+    std::vector<clsHouseRenumbering> HcFromOne(const std::vector<qint64>& codes)
+    {
+        std::vector<clsHouseRenumbering> out;
+        qint64 n = 0;
+        for (qint64 code : codes)
+            out.push_back({code, ++n});
+        return out;
+    }
+    void HcThreeVouchers()
+    {
+        HcVoucher(1, QDate(2007, 5, 1), "1");
+        HcVoucher(2, QDate(2007, 5, 2), "2");
+        HcVoucher(3, QDate(2007, 5, 3), "5");
+    }
+};
+
+} // namespace
+
+TEST_F(HouseCommandTest, RenumberingWritesEveryTableAndCountsTheChanged)
+{
+    HcThreeVouchers();
+    const auto result = clsHouseDisplay::RenumberVouchers(db(), 9, HcFromOne({1, 2, 3}), kHdYearFrom, kHdYearTo, QDate());
+    EXPECT_TRUE(result.Refusal.isEmpty()) << result.Refusal.toStdString();
+    EXPECT_EQ(result.Changed, 1);
+    EXPECT_EQ(HcNumbers(1), "1/1/1/1");
+    EXPECT_EQ(HcNumbers(3), "3/3/3/3");
+    // "3B" becoming "3" is a change, though it reads as the number 3.
+    db().execute(QStringLiteral("UPDATE Trans1 SET VchNo = '3B' WHERE VchCode = 3"));
+    EXPECT_EQ(clsHouseDisplay::RenumberVouchers(db(), 9, HcFromOne({1, 2, 3}), kHdYearFrom, kHdYearTo, QDate()).Changed, 1);
+    EXPECT_EQ(HcNumbers(3), "3/3/3/3");
+}
+
+TEST_F(HouseCommandTest, AFailedRenumberingLeavesEveryRowAsItWas)
+{
+    HcThreeVouchers();
+    // The second voucher's excise entry cannot be written.
+    db().executeNative(QStringLiteral("CREATE TRIGGER hc_fail BEFORE UPDATE ON Excise WHEN OLD.VchCode = 2 "
+                                      "BEGIN SELECT RAISE(ABORT, 'excise locked'); END"));
+    db().execute(QStringLiteral("UPDATE Trans1 SET VchNo = '7', AutoVchNo = 7 WHERE VchCode = 2"));
+    db().execute(QStringLiteral("UPDATE Trans2 SET VchNo = '7' WHERE VchCode = 2"));
+    EXPECT_ANY_THROW(clsHouseDisplay::RenumberVouchers(db(), 9, HcFromOne({1, 2, 3}), kHdYearFrom, kHdYearTo, QDate()));
+    EXPECT_EQ(HcNumbers(1), "1/1/1/1");
+    EXPECT_EQ(HcNumbers(2), "7/7/7/2");
+    EXPECT_EQ(HcNumbers(3), "5/5/5/5");
+}
+
+TEST_F(HouseCommandTest, RenumberingRefusalsNameTheVoucherAndWriteNothing)
+{
+    struct Case
+    {
+        const char* what;
+        QDate frozenBefore;
+        QDate outsiderDate; // a voucher numbered 3 left out of the list; invalid: none
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {"a new number held outside the list", QDate(), QDate(2007, 9, 1), "Voucher No. 3 is held"},
+        {"a changing voucher before the freeze date", QDate(2007, 5, 3), QDate(), "Voucher No. 5 of 01-05-2007"},
+    };
+    for (const Case& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM Trans1"));
+        db().execute(QStringLiteral("DELETE FROM Trans2"));
+        db().execute(QStringLiteral("DELETE FROM Excise"));
+        HcVoucher(1, QDate(2007, 5, 1), "5");
+        HcVoucher(2, QDate(2007, 5, 2), "6");
+        if (c.outsiderDate.isValid())
+            HcVoucher(9, c.outsiderDate, "3");
+        // The outsider is ignored in another year.
+        HcVoucher(8, QDate(2006, 5, 2), "1");
+        std::vector<clsHouseRenumbering> list = {{1, 2}, {2, 3}};
+        const auto result = clsHouseDisplay::RenumberVouchers(db(), 9, list, kHdYearFrom, kHdYearTo, c.frozenBefore);
+        EXPECT_TRUE(result.Refusal.startsWith(QLatin1String(c.named))) << c.what << ": " << result.Refusal.toStdString();
+        EXPECT_EQ(HcNumbers(1), "5/5/5/5") << c.what;
+        EXPECT_EQ(HcNumbers(2), "6/6/6/6") << c.what;
+    }
+    // A voucher before the freeze date whose number stays is no reason to refuse.
+    const auto kept = clsHouseDisplay::RenumberVouchers(db(), 9, {{1, 5}, {2, 6}}, kHdYearFrom, kHdYearTo,
+                                                        QDate(2007, 5, 3));
+    EXPECT_TRUE(kept.Refusal.isEmpty());
+    EXPECT_EQ(kept.Changed, 0);
+}
+
+TEST_F(HouseCommandTest, ReferenceCopyTakesOnlyTheListedVouchersInChunks)
+{
+    // More codes than SQLite binds in one statement.
+    dbGroupTransaction group(db());
+    for (qint64 code = 1; code <= 1200; ++code)
+        db().execute(QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, RefNo) VALUES (?, 9, ?, ?, ?)"),
+                     {code, QDate(2007, 6, 1), QString::number(code), code == 5 ? QVariant(QStringLiteral("5")) : QVariant()});
+    group.commit();
+    std::vector<qint64> codes;
+    for (qint64 code = 1; code <= 1100; ++code)
+        codes.push_back(code);
+    const auto result = clsHouseDisplay::UpdateRefNumbers(db(), codes, QDate());
+    EXPECT_TRUE(result.Refusal.isEmpty());
+    EXPECT_EQ(result.Changed, 1099); // voucher 5 already carried its number
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans1 WHERE RefNo = VchNo")), 1100);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT RefNo FROM Trans1 WHERE VchCode = 1101")), QVariant());
+    // A frozen voucher without its reference refuses the copy.
+    const auto frozen = clsHouseDisplay::UpdateRefNumbers(db(), {1150, 1101}, QDate(2007, 7, 1));
+    EXPECT_TRUE(frozen.Refusal.startsWith(QLatin1String("Voucher No. 1150 of 01-06-2007"))) << frozen.Refusal.toStdString();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT RefNo FROM Trans1 WHERE VchCode = 1101")), QVariant());
+}
+
+TEST_F(HouseCommandTest, OpeningRepairMovesTheRunningTotalOrAddsTheRow)
+{
+    db().execute(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D2, D14) "
+                                "VALUES (501, 6, '2007', 'OPBAL', 10, 15, 25)"));
+    db().execute(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D14) "
+                                "VALUES (503, 6, '2007', 'OPBAL', 4, 4)"));
+    const auto result = clsHouseDisplay::UpdateOpeningBalances(db(), {{501, 12}, {502, 12}, {503, 4}}, QStringLiteral("2007"));
+    EXPECT_EQ(result.Changed, 2);
+    const auto row = [&](qint64 item) {
+        const auto rs = db().query(QStringLiteral("SELECT D1, D14 FROM Trans21 WHERE MasterCode = ? AND S1 = '2007' "
+                                                  "AND S2 = 'OPBAL'"),
+                                   {item});
+        return rs->isEOF() ? QStringLiteral("none") : QStringLiteral("%1/%2").arg(rs->doubleValue(0)).arg(rs->doubleValue(1));
+    };
+    EXPECT_EQ(row(501), "12/27");
+    EXPECT_EQ(row(502), "12/12");
+    EXPECT_EQ(row(503), "4/4");
+}
+
+TEST_F(HouseCommandTest, ItemChecksListTheFaultyItems)
+{
+    const auto master = [&](qint64 code, int type, const char* name, const QVariant& sole) {
+        db().execute(QStringLiteral("INSERT INTO Master (Code, MasterType, Name, CM5) VALUES (?, ?, ?, ?)"),
+                     {code, type, QString::fromLatin1(name), sole});
+    };
+    master(9001, 53, "Leather Sole", 0);
+    master(9002, 7, "Size Nine", 0);
+    master(9101, 6, "HC Valid", 9001);
+    master(9102, 6, "HC Zero", 0);
+    master(9103, 6, "HC Null", QVariant());
+    master(9104, 6, "HC Deleted Sole", 8999);
+    master(9105, 6, "HC Size As Sole", 9002);
+    QStringList noSole;
+    for (const auto& r : clsHouseDisplay::LoadItemOfNoSole(db()))
+        if (r.UserName.startsWith(QLatin1String("HC ")))
+            noSole << r.UserName;
+    EXPECT_EQ(noSole, QStringList({"HC Deleted Sole", "HC Null", "HC Size As Sole", "HC Zero"}));
+
+    // Opening against detail: (10, 12 as 7 + 5) and (5, 3) listed; 2 against 2.001 agrees at
+    // two decimals; detail of another year does not count.
+    for (const auto& [item, qty] : {std::pair<qint64, double>{9101, 10}, {9102, 5}, {9103, 2}})
+        db().execute(QStringLiteral("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1) VALUES (?, 6, '2007', 'OPBAL', ?)"),
+                     {item, qty});
+    for (const auto& [item, year, qty] : {std::tuple<qint64, const char*, double>{9101, "2007", 7}, {9101, "2007", 5},
+                                          {9102, "2007", 3}, {9103, "2007", 2.001}, {9104, "2006", 8}})
+        db().execute(QStringLiteral("INSERT INTO Trans22 (MasterCode, S1, D1) VALUES (?, ?, ?)"),
+                     {item, QString::fromLatin1(year), qty});
+    QStringList differ;
+    double total = 0;
+    for (const auto& r : clsHouseDisplay::LoadItemOPeningQtyDetail(db(), QStringLiteral("2007"), 2))
+        if (r.UserName.startsWith(QLatin1String("HC "))) {
+            differ << QStringLiteral("%1 %2/%3").arg(r.UserName).arg(r.OpeningQty).arg(r.DetailQty);
+            total += r.DetailQty - r.OpeningQty;
+        }
+    EXPECT_EQ(differ, QStringList({"HC Valid 10/12", "HC Zero 5/3"}));
+    EXPECT_DOUBLE_EQ(total, 0);
+}

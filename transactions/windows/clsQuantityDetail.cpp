@@ -2,8 +2,13 @@
 
 #include "clsCompany.h"
 #include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureVoucherEntry.h"
+#include "clsDataManager.h"
 #include "clsEntryNumber.h"
+#include "clsString.h"
 #include "clsVoucherLineRecord.h"
+#include "modEntryFunction.h"
+#include "SmartTextBox.h"
 #include "ui/VSFlexGrid.h"
 
 #include <stdexcept>
@@ -81,4 +86,52 @@ void clsQuantityDetail::Clear()
 {
     if (m_dialog)
         m_dialog->ClearStore();
+}
+
+void clsQuantityDetail::MoveRow(int from, int to)
+{
+    if (!m_dialog)
+        return;
+    VSFlexGrid& store = m_dialog->Store();
+    if (to < 1 || to >= store.Rows() || from >= store.Rows())
+        return;
+    for (int c = 0; c < frmTransInvQuantity::FieldCount && c < store.Cols(); ++c)
+        store.setTextMatrix(to, c, from < 1 ? QString() : store.TextMatrix(from, c));
+}
+
+bool clsQuantityDetail::Ask(int row, const LineColumns& columns, bool newVoucher)
+{
+    VSFlexGrid& g = m_lines;
+    if (!SeparateQuantities() || row < 1 || row >= g.Rows())
+        return false;
+    Init();
+    frmTransInvQuantity& dialog = *m_dialog;
+    VSFlexGrid& store = dialog.Store();
+    dialog.setGridIndex(row);
+    auto number = [&g, row](int c) { return clsEntryNumber::Plain(clsEntryNumber::Leading(g.TextMatrix(row, c))); };
+    store.setTextMatrix(row, frmTransInvQuantity::BilledQuantity, number(columns.qty));
+    store.setTextMatrix(row, frmTransInvQuantity::Rate, number(columns.price));
+    store.setTextMatrix(row, frmTransInvQuantity::Amount, number(columns.amount));
+    // The dialog's discount is a percent: it is offered from, and goes back to, the same column.
+    if (newVoucher && modEntryFunction::TextBox_Get(*dialog.txtSmartText(frmTransInvQuantity::Discount)).toDouble() == 0)
+        store.setTextMatrix(row, frmTransInvQuantity::Discount, number(columns.discountPercent));
+    dialog.exec();
+
+    const clsCompany* company = OpenCompany();
+    auto inventory = company ? company->ConfigInventory() : nullptr;
+    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
+    clsString& text = DataManager().String1();
+    auto field = [&dialog](int k) { return modEntryFunction::TextBox_Get(*dialog.txtSmartText(k)).toDouble(); };
+    g.setTextMatrix(row, columns.qty,
+                    text.RoundIt(field(frmTransInvQuantity::BilledQuantity),
+                                 inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
+                                 inventory ? inventory->QtyDecimalPlace() : 2));
+    const bool threeDigits = entry && entry->Price3Digit();
+    g.setTextMatrix(row, columns.price,
+                    text.RoundIt(field(frmTransInvQuantity::Rate), threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
+                                 threeDigits ? 3 : 2));
+    g.setTextMatrix(row, columns.amount, text.RoundIt(field(frmTransInvQuantity::Amount), QStringLiteral("#0.00"), 2));
+    g.setTextMatrix(row, columns.discountPercent,
+                    text.RoundIt(field(frmTransInvQuantity::Discount), QStringLiteral("#0.00"), 2));
+    return true;
 }

@@ -32,6 +32,20 @@ public:
     bool FromStore(int row, clsVoucherLineRecord& line) const;
     // A new voucher: the store emptied.
     void Clear();
+    // A line moved in the item grid (deleted, repeated or pushed down): its store row goes with
+    // it; from < 1 empties row to. Nothing without the dialog.
+    void MoveRow(int from, int to);
+
+    // The item grid's columns the dialog reads and writes back.
+    struct LineColumns
+    {
+        int qty, price, amount, discountPercent;
+    };
+    // Line row's quantity, rate and amount (and, on a new voucher whose dialog shows no discount
+    // yet, its discount percent) in the dialog, asked modally, and the dialog's billed quantity,
+    // rate, amount and discount written back into the line in their forms. False (nothing asked)
+    // where the company keeps no separate quantities or for a row outside the lines.
+    bool Ask(int row, const LineColumns& columns, bool newVoucher);
 
 private:
     QWidget* m_owner;

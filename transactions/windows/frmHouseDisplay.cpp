@@ -1,24 +1,94 @@
 #include "frmHouseDisplay.h"
-#include <utility>
 
 #include "clsCompany.h"
+#include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsError.h"
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
+#include "frmDate.h"
+#include "frmHouseVoucherReOrder.h"
+#include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "modRecordEvents.h"
 #include "modVoucherPosting.h"
+#include "ui/VSFlexFormat.h"
 #include "ui/VSFlexGrid.h"
 #include "ui/VSFlexGridConstants.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
-#include <tuple>
+#include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
 const char* kObject = "frmHouseDisplay";
+
+struct HouseColumn
+{
+    const char* heading;
+    int width;
+    int alignment;
+    bool hidden = false;
+};
+
+} // namespace
+
+// A list's layout: its key, title, grid rows at layout time, columns, fixed columns, the tick
+// column (-1: none), whether "&Starting" shows, the status line (null: left as it is) and
+// whether F2 asks a new period.
+struct HouseLayout
+{
+    const char* key;
+    const char* title;
+    int rows;
+    std::vector<HouseColumn> columns;
+    int fixedCols;
+    int tickCol;
+    bool button;
+    const char* status;
+    bool period;
+};
+
+namespace {
+
+constexpr int kHdLeft = flexAlignLeftCenter;
+constexpr int kHdRight = flexAlignRightCenter;
+constexpr int kHdCentre = flexAlignCenterCenter;
+
+// clang-format off
+const std::vector<HouseColumn> kHdVoucherColumns = {
+    {"Vch Date", 1600, kHdCentre}, {"Vch/Bill No", 1600, kHdCentre}, {"Doc. Ref Date", 1900, kHdCentre},
+    {"Doc. Ref No", 1700, kHdCentre}, {"New Vch/Bill No", 2200, kHdCentre}, {"", 600, kHdCentre},
+    {"", 0, kHdLeft, true}};
+const std::vector<HouseColumn> kHdMissingColumns = {
+    {"Vch/Bill No", 3400, kHdCentre}, {"From Vch Date", 3400, kHdCentre}, {"To Vch Date", 3400, kHdCentre}};
+
+const HouseLayout kHdLayouts[] = {
+    {"USER_LOGIN_DETAIL", "User LogIn LOG Detail", 21,
+     {{"User Name", 2600, kHdLeft}, {"Log In Date & Time", 3100, kHdLeft}, {"Log Out Date & Time", 3100, kHdLeft},
+      {"Time(Min.)", 1400, kHdRight}}, 0, -1, false, "F2=>Date Range ", true},
+    {"CHECKING_BOOKS", "Checking Books for Errors", 20,
+     {{"Particulars", 5000, kHdLeft}, {"Reason", 2600, kHdLeft}, {"Result", 2600, kHdLeft}}, 0, -1, true, nullptr, false},
+    {"UPDATE_DOC_REF", "Update Document Refrence", 20, kHdVoucherColumns, 0, 5, true,
+     "F4=> Select Blank Ref   F5=>Invert Select", true},
+    {"VOUCHER_REORDER", "Voucher Re Numbering - ", 20, kHdVoucherColumns, 0, -1, true, "F4=> Mark Change Vouchers", true},
+    {"MISSING_VCH_DATE", "Missing Voucher Numbsers - By Date", 20, kHdMissingColumns, 0, -1, false, nullptr, true},
+    {"MISSING_VCH_CODE", "Missing Voucher Numbsers - By Code", 20, kHdMissingColumns, 0, -1, false, nullptr, false},
+    {"NO_SOLE_FOUND", "Checking Items (for ", 21,
+     {{"SrNo.", 700, kHdRight}, {"Item Name", 9500, kHdLeft}, {"", 0, kHdLeft, true}}, 1, -1, false, nullptr, false},
+    {"OPENING_STOCK_QTY_DETAIL", "Checking Items (for Opening Stock & Detail)", 20,
+     {{"SrNo.", 700, kHdRight}, {"Item Name", 3500, kHdLeft}, {"Opening Stock (Qty)", 2700, kHdRight},
+      {"Opening Detail(Qty)", 2300, kHdRight}, {"Update", 1000, kHdCentre}, {"", 0, kHdLeft, true}},
+     1, 4, true, "F4=> Select All   F5=> Invert Select", false},
+};
+// clang-format on
 
 QString DateTimeText(const QDateTime& t)
 {
@@ -30,17 +100,51 @@ QString DayText(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString();
 }
 
+QString VchDayText(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QString QtyText(double qty)
+{
+    return QString::number(qty, 'f', 2);
+}
+
+const QString kTicked = QStringLiteral("-1");
+const QString kUnticked = QStringLiteral("0");
+
 } // namespace
 
 frmHouseDisplay::frmHouseDisplay(QWidget* owner) : frmListWindow(owner, kObject)
 {
     Grid()->setFixedCols(0);
     resize(760, 480);
+    m_start = new QPushButton(QStringLiteral("&Starting"), this);
+    m_start->setObjectName(QStringLiteral("cmdSmartButton_0"));
+    m_start->setAutoDefault(false);
+    m_start->hide();
+    // Below the list, above the status line.
+    if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
+        column->insertWidget(column->count() - 1, m_start, 0, Qt::AlignHCenter);
+    connect(m_start, &QPushButton::clicked, this, [this] { cmdSmartButton_Click(); });
+    connect(Grid(), &VSFlexGrid::AfterRowColChange, this, [this](int, int, int, int newCol) {
+        // Only the tick column is edited, by ticking its box.
+        const bool tick = m_layout && m_layout->tickCol >= 0 && newCol == m_layout->tickCol;
+        Grid()->setEditable(tick ? flexEDKbdMouse : flexEDNone);
+    });
+    connect(Grid(), &VSFlexGrid::DblClick, this, [this] {
+        try {
+            OpenItem();
+        } catch (...) {
+            DataManager().Error().ErrorHandler(QString::fromLatin1(kObject), QStringLiteral("vsfDisplay_KeyDown"));
+        }
+    });
 }
 
 void frmHouseDisplay::Register()
 {
     clsWindowOpener::Register(QStringLiteral("frmHouseDisplay"), &frmHouseDisplay::Create);
+    clsWindowOpener::Register(QStringLiteral("frmHouseVoucherReOrder"), &frmHouseVoucherReOrder::Create);
 }
 
 qint64 frmHouseDisplay::UseMinutes(const QDateTime& a, const QDateTime& b)
@@ -58,32 +162,124 @@ void frmHouseDisplay::showEvent(QShowEvent* event)
     if (m_loaded)
         return;
     m_loaded = true;
-    if (!CheckFormType()) {
-        // Told once the window is up; the window then closes, as there is nothing to show. The
-        // lists of the house-keeping this window does not hold yet say so, not "Invalid Value".
-        static const std::pair<const char*, const char*> notYet[] = {
-            {"NO_SOLE_FOUND", "No Sole Number"},
-            {"OPENING_STOCK_QTY_DETAIL", "Op.Stock Qty & Detail"},
-            {"CHECKING_BOOKS", "Checking Books Error"},
-            {"VOUCHER_REORDER", "Voucher Re-Ordering"},
-            {"UPDATE_DOC_REF", "Update Document Reference"}};
-        QString caption;
-        for (const auto& [key, name] : notYet)
-            if (m_key == QLatin1String(key))
-                caption = QString::fromLatin1(name);
-        QTimer::singleShot(0, this, [this, caption] {
-            if (caption.isEmpty())
-                modGloble::ShowMessage(QStringLiteral("Invalid Value"), clsInformation::IconStop, clsInformation::StyleOk);
-            else
-                modGloble::ShowMessage(clsWindowOpener::NotAvailableText(caption), clsInformation::IconWarning,
-                                       clsInformation::StyleOk);
+    ShowBusy(QStringLiteral("Loading . . ."));
+    bool known = false;
+    try {
+        known = CheckFormType();
+    } catch (...) {
+        HideBusy();
+        DataManager().Error().ErrorHandler(QString::fromLatin1(kObject), QStringLiteral("CheckFormType"));
+        return;
+    }
+    HideBusy();
+    if (!known) {
+        // Told once the window is up; the window then closes, as there is nothing to show.
+        QTimer::singleShot(0, this, [this] {
+            modGloble::ShowMessage(QStringLiteral("Invalid Value"), clsInformation::IconStop, clsInformation::StyleOk);
             reject();
         });
         return;
     }
-    ShowBusy(QStringLiteral("Loading . . ."));
+    ReLoadDisplayData();
+}
+
+bool frmHouseDisplay::CheckFormType()
+{
+    m_layout = nullptr;
+    for (const HouseLayout& layout : kHdLayouts)
+        if (Is(layout.key))
+            m_layout = &layout;
+    if (!m_layout)
+        return false;
+    const clsCompany* company = OpenCompany();
+    if (company) {
+        if (!m_startingDate.isValid())
+            m_startingDate = company->FinYearFrom();
+        if (!m_endingDate.isValid())
+            m_endingDate = company->FinYearTo();
+    }
+    QString title = QString::fromLatin1(m_layout->title);
+    if (Is("VOUCHER_REORDER")) {
+        title += m_seriesName;
+        Label(2)->setText(QStringLiteral("Voucher Type : ") + m_seriesName);
+    } else if (Is("UPDATE_DOC_REF")) {
+        Label(2)->setText(QStringLiteral("Updating Doc Ref Number with Vch/Bill Number"));
+    } else if (Is("NO_SOLE_FOUND")) {
+        const QString sole = company && company->ConfigInvLabel() ? company->ConfigInvLabel()->Label5() : QString();
+        title += sole + QLatin1Char(')');
+        Label(1)->setText(QStringLiteral("Display Items Where ") + sole + QStringLiteral(" Not Entred"));
+    } else if (Is("OPENING_STOCK_QTY_DETAIL")) {
+        Label(1)->setText(QStringLiteral("Display Items Where Diffrence In Opening Stock Qty & Detail"));
+    }
+    LayGrid(*m_layout);
+    m_start->setVisible(m_layout->button);
+    if (m_layout->status)
+        setStatusMessage(QString::fromLatin1(m_layout->status));
+    setWindowTitle(title);
+    Label(0)->setText(title);
+    return true;
+}
+
+void frmHouseDisplay::LayGrid(const HouseLayout& layout)
+{
+    VSFlexGrid* grid = Grid();
+    grid->setFixedRows(1);
+    grid->setRows(layout.rows);
+    grid->setCols(int(layout.columns.size()));
+    grid->setFixedCols(layout.fixedCols);
+    for (int c = 0; c < int(layout.columns.size()); ++c) {
+        const HouseColumn& column = layout.columns[size_t(c)];
+        grid->setTextMatrix(0, c, QString::fromLatin1(column.heading));
+        grid->setColWidth(c, column.width);
+        grid->setColAlignment(c, column.alignment);
+        grid->setColHidden(c, column.hidden);
+    }
+    if (layout.tickCol >= 0)
+        grid->setColDataType(layout.tickCol, flexDTBoolean);
+    // The renumbering shows the new numbers; the reference copy shows its ticks instead.
+    if (Is("VOUCHER_REORDER"))
+        grid->setColHidden(5, true);
+    else if (Is("UPDATE_DOC_REF"))
+        grid->setColHidden(4, true);
+    grid->setExplorerBar(flexExSort);
+}
+
+const clsHouseDisplayRow* frmHouseDisplay::RecordOf(int row) const
+{
+    const VSFlexGrid* grid = Grid();
+    if (row < grid->FixedRows() || row >= grid->Rows())
+        return nullptr;
+    bool ok = false;
+    const qint64 index = grid->RowData(row).toLongLong(&ok);
+    return ok && index >= 0 && index < qint64(m_rows.size()) ? &m_rows[size_t(index)] : nullptr;
+}
+
+void frmHouseDisplay::ReLoadDisplayData()
+{
+    const int remembered = Grid()->Row();
+    ShowBusy(QStringLiteral("Loading Report . . . "));
     try {
-        ReLoadDisplayData();
+        dbConnection* db = modVoucherPosting::Connection();
+        const clsCompany* company = OpenCompany();
+        if (db && company) {
+            if (Is("USER_LOGIN_DETAIL"))
+                FillDisplayGrid(clsHouseDisplay::LoadUserLogIn(*db, m_startingDate, m_endingDate));
+            else if (Is("UPDATE_DOC_REF") || Is("VOUCHER_REORDER"))
+                FillDisplayGrid(clsHouseDisplay::VoucherReordring(*db, m_seriesCode, m_startingDate, m_endingDate));
+            else if (Is("MISSING_VCH_DATE"))
+                FillDisplayGrid(clsHouseDisplay::LoadMissingVoucherDate(*db, m_seriesCode, m_startingDate, m_endingDate,
+                                                                        company->FinYearFrom(), company->FinYearTo()));
+            else if (Is("MISSING_VCH_CODE"))
+                FillDisplayGrid(clsHouseDisplay::LoadMissingVoucherCode(*db, m_seriesCode, m_startingNumber,
+                                                                        m_endingNumber, company->FinYearFrom(),
+                                                                        company->FinYearTo()));
+            else if (Is("NO_SOLE_FOUND"))
+                FillDisplayGrid(clsHouseDisplay::LoadItemOfNoSole(*db));
+            else if (Is("OPENING_STOCK_QTY_DETAIL"))
+                FillDisplayGrid(clsHouseDisplay::LoadItemOPeningQtyDetail(*db, company->CurrentYear(),
+                                                                          company->QtyDecimalPlace()));
+        }
+        ReturnToRow(remembered <= 0 ? 1 : remembered);
     } catch (...) {
         HideBusy();
         DataManager().Error().ErrorHandler(QString::fromLatin1(kObject), QStringLiteral("ReLoadDisplayData"));
@@ -92,96 +288,262 @@ void frmHouseDisplay::showEvent(QShowEvent* event)
     HideBusy();
 }
 
-bool frmHouseDisplay::CheckFormType()
-{
-    const clsCompany* company = OpenCompany();
-    if (company) {
-        if (!m_startingDate.isValid())
-            m_startingDate = company->FinYearFrom();
-        if (!m_endingDate.isValid())
-            m_endingDate = company->FinYearTo();
-    }
-    QString title;
-    if (m_key == QLatin1String("USER_LOGIN_DETAIL")) {
-        title = QStringLiteral("User LogIn LOG Detail");
-        LayGrid(21, {{QStringLiteral("User Name"), 2600, flexAlignLeftCenter},
-                     {QStringLiteral("Log In Date & Time"), 3100, flexAlignLeftCenter},
-                     {QStringLiteral("Log Out Date & Time"), 3100, flexAlignLeftCenter},
-                     {QStringLiteral("Time(Min.)"), 1400, flexAlignRightCenter}});
-        setStatusMessage(QStringLiteral("F2=>Date Range "));
-    } else if (m_key == QLatin1String("MISSING_VCH_DATE") || m_key == QLatin1String("MISSING_VCH_CODE")) {
-        title = m_key == QLatin1String("MISSING_VCH_DATE") ? QStringLiteral("Missing Voucher Numbsers - By Date")
-                                                           : QStringLiteral("Missing Voucher Numbsers - By Code");
-        LayGrid(21, {{QStringLiteral("Missing Voucher Number"), 2600, flexAlignRightCenter},
-                     {QStringLiteral("From Date"), 2000, flexAlignLeftCenter},
-                     {QStringLiteral("To Date"), 2000, flexAlignLeftCenter}});
-    } else {
-        return false;
-    }
-    setWindowTitle(title);
-    Label(0)->setText(title);
-    return true;
-}
-
-void frmHouseDisplay::LayGrid(int rows, const std::vector<std::tuple<QString, int, int>>& columns)
-{
-    VSFlexGrid* grid = Grid();
-    grid->setFixedRows(1);
-    grid->setRows(rows);
-    grid->setCols(int(columns.size()));
-    for (int c = 0; c < int(columns.size()); ++c) {
-        const auto& [heading, width, alignment] = columns[size_t(c)];
-        grid->setTextMatrix(0, c, heading);
-        grid->setColWidth(c, width);
-        grid->setColAlignment(c, alignment);
-    }
-}
-
-void frmHouseDisplay::ReLoadDisplayData()
-{
-    dbConnection* db = modVoucherPosting::Connection();
-    const clsCompany* company = OpenCompany();
-    if (!db || !company)
-        return;
-    if (m_key == QLatin1String("USER_LOGIN_DETAIL"))
-        FillDisplayGrid(clsHouseDisplay::LoadUserLogIn(*db, m_startingDate, m_endingDate));
-    else if (m_key == QLatin1String("MISSING_VCH_DATE"))
-        FillDisplayGrid(clsHouseDisplay::LoadMissingVoucherDate(*db, m_seriesCode, m_startingDate, m_endingDate,
-                                                                company->FinYearFrom(), company->FinYearTo()));
-    else if (m_key == QLatin1String("MISSING_VCH_CODE"))
-        FillDisplayGrid(clsHouseDisplay::LoadMissingVoucherCode(*db, m_seriesCode, m_startingNumber, m_endingNumber,
-                                                                company->FinYearFrom(), company->FinYearTo()));
-}
-
 void frmHouseDisplay::FillDisplayGrid(const clsHouseDisplay::Rows& rows)
 {
     VSFlexGrid* grid = Grid();
     grid->setRows(1);
-    if (m_key == QLatin1String("MISSING_VCH_CODE")) {
+    m_rows = rows;
+    if (Is("MISSING_VCH_CODE")) {
         const QString from = m_startingNumber ? QStringLiteral("From  %1").arg(m_startingNumber)
                                               : QStringLiteral("From      Stating Voucher Number");
         const QString gap = m_startingNumber ? QStringLiteral("  To") : QStringLiteral("      To");
         const QString to = m_endingNumber ? QStringLiteral("%1  %2").arg(gap).arg(m_endingNumber)
                                           : gap + QStringLiteral("      Ending Voucher Number");
         Label(1)->setText(from + to);
-    } else {
+    } else if (!Is("NO_SOLE_FOUND") && !Is("OPENING_STOCK_QTY_DETAIL")) {
         Label(1)->setText(QStringLiteral("From %1 To %2").arg(DayText(m_startingDate), DayText(m_endingDate)));
     }
     qint64 total = 0;
-    for (const clsHouseDisplayRow& r : rows) {
-        if (m_key == QLatin1String("USER_LOGIN_DETAIL")) {
+    double difference = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const clsHouseDisplayRow& r = m_rows[i];
+        const QString position = QString::number(i + 1) + QLatin1Char('.');
+        if (Is("USER_LOGIN_DETAIL")) {
             const qint64 minutes = UseMinutes(r.LogIn, r.LogOut);
             total += minutes;
             grid->AddItem({r.UserName, DateTimeText(r.LogIn), DateTimeText(r.LogOut), QString::number(minutes)});
+        } else if (Is("UPDATE_DOC_REF") || Is("VOUCHER_REORDER")) {
+            const QString proposed = QString::number(ProposedNumber(i));
+            // Compared as texts, as F4 marks them: "3B" becoming "3" is a change.
+            if (Is("VOUCHER_REORDER") ? r.VchNo != proposed : r.RefNo.isEmpty())
+                ++total;
+            grid->AddItem({VchDayText(r.RecordDate1), r.VchNo, VchDayText(r.RefDate), r.RefNo, proposed, QString(),
+                           QString::number(r.UserCode)});
+        } else if (Is("NO_SOLE_FOUND")) {
+            grid->AddItem({position, r.UserName, QString::number(r.UserCode)});
+        } else if (Is("OPENING_STOCK_QTY_DETAIL")) {
+            difference += r.DetailQty - r.OpeningQty;
+            grid->AddItem({position, r.UserName, QtyText(r.OpeningQty), QtyText(r.DetailQty), QString(),
+                           QString::number(r.UserCode)});
         } else {
             grid->AddItem({QString::number(r.UserCode), DayText(r.DateBefore), DayText(r.DateAfter)});
         }
+        grid->setRowData(grid->Rows() - 1, qint64(i));
     }
-    if (m_key == QLatin1String("USER_LOGIN_DETAIL"))
+    const QString count = QStringLiteral("No of Display Records   : %1").arg(m_rows.size());
+    if (Is("USER_LOGIN_DETAIL"))
         Label(5)->setText(QStringLiteral("No of Display Records : %1      Total Use Time In Min :  %2")
-                              .arg(rows.size())
+                              .arg(m_rows.size())
                               .arg(total));
+    else if (Is("VOUCHER_REORDER"))
+        Label(5)->setText(count + QStringLiteral("\nNo of Voucher Changed : %1").arg(total));
+    else if (Is("UPDATE_DOC_REF"))
+        Label(5)->setText(count + QStringLiteral("\nRecommanded Change : %1").arg(total));
+    else if (Is("OPENING_STOCK_QTY_DETAIL"))
+        Label(5)->setText(count + QStringLiteral("\n Diffrence In Total Qty   : ") + QtyText(difference));
     else
-        Label(5)->setText(QStringLiteral("No of Display Records   : %1").arg(rows.size()));
-    ShowFirstRow();
+        Label(5)->setText(count);
+}
+
+// ---- grid keys ---------------------------------------------------------------------------
+
+bool frmHouseDisplay::ListKey(QKeyEvent* event)
+{
+    if (!m_layout || event->type() != QEvent::KeyPress)
+        return false;
+    const Qt::KeyboardModifiers shift = event->modifiers() & ~Qt::KeypadModifier;
+    const bool alone = shift == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_F2:
+        if ((alone || shift == Qt::AltModifier) && m_layout->period) {
+            ChangePeriod();
+            return true;
+        }
+        return false;
+    case Qt::Key_F4:
+        if (!alone)
+            return false;
+        if (Is("VOUCHER_REORDER"))
+            MarkChangingVouchers();
+        else if (m_layout->tickCol >= 0)
+            TickRows(false);
+        else
+            return false;
+        return true;
+    case Qt::Key_F5:
+        if (!alone || m_layout->tickCol < 0)
+            return false;
+        TickRows(true);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!alone || (!Is("NO_SOLE_FOUND") && !Is("OPENING_STOCK_QTY_DETAIL")))
+            return false;
+        OpenItem();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmHouseDisplay::ChangePeriod()
+{
+    frmDate dialog(this);
+    dialog.setFormType(frmDate::Period);
+    dialog.setStartingDate(m_startingDate);
+    dialog.setEndingDate(m_endingDate);
+    dialog.Show();
+    if (dialog.FormType() != 0 || (dialog.StartingDate() == m_startingDate && dialog.EndingDate() == m_endingDate))
+        return;
+    m_startingDate = dialog.StartingDate();
+    m_endingDate = dialog.EndingDate();
+    ReLoadDisplayData();
+}
+
+void frmHouseDisplay::TickRows(bool invert)
+{
+    VSFlexGrid* grid = Grid();
+    const int col = m_layout->tickCol;
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+        const clsHouseDisplayRow* record = RecordOf(r);
+        if (!record)
+            continue;
+        const bool ticked = VSFlexFormat::isTrue(grid->TextMatrix(r, col));
+        if (invert)
+            grid->setTextMatrix(r, col, ticked ? kUnticked : kTicked);
+        // F4 of the references ticks the vouchers without one; of the items, every item.
+        else if (!Is("UPDATE_DOC_REF") || record->RefNo.isEmpty())
+            grid->setTextMatrix(r, col, kTicked);
+    }
+}
+
+void frmHouseDisplay::MarkChangingVouchers()
+{
+    VSFlexGrid* grid = Grid();
+    if (grid->Rows() == 0 || grid->Cols() == 0)
+        return;
+    const int last = grid->Cols() - 1;
+    if (m_vouchersMarked) {
+        grid->setCell(flexcpForeColor, 0, 0, grid->Rows() - 1, last, QColor(0, 0, 0));
+        grid->setCell(flexcpFontBold, 0, 0, grid->Rows() - 1, last, false);
+        grid->setCell(flexcpFontItalic, 0, 0, grid->Rows() - 1, last, false);
+    } else {
+        for (int r = grid->FixedRows(); r < grid->Rows(); ++r) {
+            const clsHouseDisplayRow* record = RecordOf(r);
+            if (!record || record->VchNo == QString::number(ProposedNumber(size_t(record - m_rows.data()))))
+                continue;
+            grid->setCell(flexcpForeColor, r, 0, r, last, QColor(0, 0, 255));
+            grid->setCell(flexcpFontBold, r, 0, r, last, true);
+            grid->setCell(flexcpFontItalic, r, 0, r, last, true);
+        }
+    }
+    m_vouchersMarked = !m_vouchersMarked;
+}
+
+void frmHouseDisplay::OpenItem()
+{
+    if (!Is("NO_SOLE_FOUND") && !Is("OPENING_STOCK_QTY_DETAIL"))
+        return;
+    VSFlexGrid* grid = Grid();
+    const int row = grid->Row();
+    const clsHouseDisplayRow* record = RecordOf(row);
+    // Not from the heading, a row without an item, nor the tick column.
+    if (!record || record->UserName.isEmpty() || (m_layout->tickCol >= 0 && grid->Col() == m_layout->tickCol))
+        return;
+    modGloble::setSavedMasterName(QString());
+    clsWindowOpener::PropertyList properties{{QStringLiteral("Code"), record->UserCode},
+                                             {QStringLiteral("Name1"), record->UserName},
+                                             {QStringLiteral("SubForm"), true}};
+    const QPointer<frmHouseDisplay> alive = this;
+    clsWindowOpener::Open(QStringLiteral("frmMasterItemAdd"), properties, this);
+    if (!alive)
+        return;
+    const QString saved = modGloble::SavedMasterName();
+    modGloble::setSavedMasterName(QString());
+    if (saved.isEmpty())
+        return;
+    ReLoadDisplayData();
+    // Back on the saved item when it is still listed; otherwise the reload's row stands.
+    const int found = grid->FindRow(saved, grid->FixedRows(), 1);
+    if (found >= grid->FixedRows()) {
+        grid->setRow(found);
+        grid->ShowCell(found, 0);
+    }
+}
+
+// ---- the command -------------------------------------------------------------------------
+
+void frmHouseDisplay::cmdSmartButton_Click()
+{
+    if (!m_layout || !m_layout->button || !m_start->isEnabled())
+        return;
+    try {
+        if (Is("CHECKING_BOOKS")) {
+            VSFlexGrid* grid = Grid();
+            grid->setRows(1);
+            for (const QString& check : clsHouseDisplay::CheckingBooksError())
+                grid->AddItem({check, QString(), QString()});
+            return;
+        }
+        RunCommand();
+    } catch (...) {
+        HideBusy();
+        DataManager().Error().ErrorHandler(QString::fromLatin1(kObject), QStringLiteral("cmdSmartButton_Click"));
+    }
+}
+
+void frmHouseDisplay::RunCommand()
+{
+    dbConnection* db = modVoucherPosting::Connection();
+    clsCompany* company = OpenCompany();
+    if (!db || !company)
+        return;
+    // Every command rewrites company rows: the super user's password first, each time.
+    if (!frmUserPassword::ConfirmSuperUserPassword(this))
+        return;
+    const QDate frozenBefore = company->HasDataFreezeDate() ? company->DataFreezeDate() : QDate();
+    const VSFlexGrid* grid = Grid();
+    const auto ticked = [&](int r) { return VSFlexFormat::isTrue(grid->TextMatrix(r, m_layout->tickCol)); };
+    clsHouseCommandResult result;
+    QString done;
+    if (Is("VOUCHER_REORDER")) {
+        ShowBusy(QStringLiteral("Changeing Voucher Numbers . . ."));
+        QApplication::processEvents();
+        std::vector<clsHouseRenumbering> vouchers;
+        vouchers.reserve(m_rows.size());
+        // In the list's own order, whatever the grid's sort.
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            vouchers.push_back({m_rows[i].UserCode, ProposedNumber(i)});
+        result = clsHouseDisplay::RenumberVouchers(*db, m_seriesCode, vouchers, company->FinYearFrom(),
+                                                   company->FinYearTo(), frozenBefore);
+        done = QStringLiteral("%1 Vouchers Renumbered");
+    } else if (Is("UPDATE_DOC_REF")) {
+        ShowBusy(QStringLiteral("Updating . . ."));
+        QApplication::processEvents();
+        std::vector<qint64> codes;
+        for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+            if (const clsHouseDisplayRow* record = RecordOf(r); record && ticked(r))
+                codes.push_back(record->UserCode);
+        result = clsHouseDisplay::UpdateRefNumbers(*db, codes, frozenBefore);
+        done = QStringLiteral("%1 Document References Updated");
+    } else if (Is("OPENING_STOCK_QTY_DETAIL")) {
+        ShowBusy(QStringLiteral("Updating Opening Balance . . ."));
+        QApplication::processEvents();
+        std::vector<std::pair<qint64, double>> items;
+        for (int r = grid->FixedRows(); r < grid->Rows(); ++r)
+            if (const clsHouseDisplayRow* record = RecordOf(r); record && ticked(r))
+                items.emplace_back(record->UserCode, record->DetailQty);
+        result = clsHouseDisplay::UpdateOpeningBalances(*db, items, company->CurrentYear());
+        done = QStringLiteral("%1 Opening Quantities Updated");
+    } else {
+        return;
+    }
+    HideBusy();
+    if (!result.Refusal.isEmpty()) {
+        modGloble::ShowMessage(result.Refusal, clsInformation::IconStop, clsInformation::StyleOk);
+        return;
+    }
+    // Done: the list shows what was, so the command is not offered twice.
+    m_start->setEnabled(false);
+    modGloble::ShowMessage(done.arg(result.Changed), clsInformation::IconWarning, clsInformation::StyleOk);
 }

@@ -4,9 +4,22 @@
 
 #include <QDate>
 
+class QPushButton;
+struct HouseLayout;
+
 // The house-keeping display: one list of the open company chosen by its key (FormType): the
-// log-ins, or the voucher numbers missing by date or by number. The window lays itself out
-// and loads when first shown; an unknown key is told as "Invalid Value" and nothing is shown.
+// log-ins, the book check, the vouchers of a type to renumber or to copy their numbers into
+// the document references, the voucher numbers missing by date or by number, and the items
+// without a sole or whose opening quantity disagrees with its shade-and-size detail. The
+// window lays itself out and loads when first shown; an unknown key is told as "Invalid
+// Value" and nothing is shown.
+//
+// Each grid row carries the index of its row record (RowData), so that sorting never parts a
+// row from its record; the commands work from the records, never from the shown text.
+// Keys of the grid besides the list window's: F2 a new period (the dated lists), F4 and F5
+// tick (blank references, opening quantities) or mark the vouchers a renumbering changes,
+// Enter or a double click opens the item of the row. "&Starting" runs the list's command
+// after the super user's password.
 class frmHouseDisplay : public frmListWindow
 {
     Q_OBJECT
@@ -29,16 +42,32 @@ public:
     // unless both are valid.
     static qint64 UseMinutes(const QDateTime& a, const QDateTime& b);
 
+    QPushButton* StartButton() const { return m_start; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void WritePrintFile(const PrintOptions& options) override { Q_UNUSED(options); }
+    bool ListKey(QKeyEvent* event) override;
 
 private:
     // Lays out the list of the key; false for a key this window does not show.
     bool CheckFormType();
     void ReLoadDisplayData();
     void FillDisplayGrid(const clsHouseDisplay::Rows& rows);
-    void LayGrid(int rows, const std::vector<std::tuple<QString, int, int>>& columns);
+    void LayGrid(const HouseLayout& layout);
+    bool Is(const char* key) const { return m_key == QLatin1String(key); }
+    // The row record of a grid row; null for the heading or a row without one.
+    const clsHouseDisplayRow* RecordOf(int row) const;
+    qint64 ProposedNumber(size_t index) const { return m_startingNumber + qint64(index); }
+
+    // Grid keys.
+    void ChangePeriod();
+    void TickRows(bool invert);
+    void MarkChangingVouchers();
+    void OpenItem();
+    // The command of "&Starting".
+    void cmdSmartButton_Click();
+    void RunCommand();
 
     QString m_key;
     int m_seriesCode = 0;
@@ -48,4 +77,8 @@ private:
     qint64 m_startingNumber = 0;
     qint64 m_endingNumber = 0;
     bool m_loaded = false;
+    const HouseLayout* m_layout = nullptr;
+    clsHouseDisplay::Rows m_rows;
+    bool m_vouchersMarked = false;
+    QPushButton* m_start = nullptr;
 };

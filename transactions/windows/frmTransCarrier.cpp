@@ -124,8 +124,13 @@ frmTransEntryWindow::EntryColumns frmTransCarrier::CarrierColumns()
         I::ItemName, I::TaxType,        I::ShortNarr1, I::AddQty,     -1,          -1,           I::Qty,
         -1,          I::MRP,            I::Price,      I::DiscPercent, I::Disc,    I::AddDiscPercent, I::AddDisc,
         I::TaxPercent, I::TaxAmount,    I::Amount,     I::InventoryCode, -1};
-    return {figures,      I::ShortNarr2, I::Unit,    I::ItemCode,        I::SizeCode, I::ShadeCode,
-            col::Editor::Size, col::Editor::Shade, col::Header::Party, I::Group, I::ItemUnitName, I::GroupCode};
+    EntryColumns columns{figures,      I::ShortNarr2, I::Unit,    I::ItemCode,        I::SizeCode, I::ShadeCode,
+                         col::Editor::Size, col::Editor::Shade, col::Header::Party, I::Group, I::ItemUnitName, I::GroupCode};
+    columns.barCode = I::BarCode;
+    columns.narration = I::Narration;
+    columns.closingStock = I::CurrentStock;
+    columns.unitCode = I::UnitCode;
+    return columns;
 }
 
 frmTransCarrier::frmTransCarrier(QWidget* parent)
@@ -160,16 +165,7 @@ frmTransCarrier::frmTransCarrier(QWidget* parent)
     AddBackColorMenu();
     BindCalculation(CarrierColumns());
     m_calculation->setOptionsOf([](int) { return clsInvoiceCalcOptions::ForCarrier(OpenCompany()); });
-    // A double click on a line without an item offers Apply for the grid's widths.
-    connect(vsfItemDetail, &VSFlexGrid::DblClick, this, [this] {
-        if (vsfItemDetail->Row() >= 1 && vsfItemDetail->TextMatrix(vsfItemDetail->Row(), car::Item::ItemName).isEmpty())
-            Button(2)->show();
-    });
-    connect(vsfItemDetail, &VSFlexGrid::RowColChange, this, [this] {
-        const int r = vsfItemDetail->Row();
-        const double stock = r >= 1 ? modInvoiceCells::Number(vsfItemDetail->TextMatrix(r, car::Item::CurrentStock)) : 0;
-        Label(col::Label::CurrentStock)->setText(QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(stock));
-    });
+    JoinCarrierGrids();
     m_dialogs = std::make_unique<clsInvoiceDialogs>(this);
     JoinRecords();
     JoinSideRecords();
@@ -179,8 +175,11 @@ frmTransCarrier::frmTransCarrier(QWidget* parent)
     JoinSundryGrid();
     JoinSundryDefaults();
     JoinCellEditors();
+    JoinEditorHandlers();
     JoinShadeList();
     JoinLastVouchers();
+    JoinHeaderFields();
+    JoinItemGrid();
 }
 
 frmTransCarrier::~frmTransCarrier()
@@ -362,28 +361,20 @@ void frmTransCarrier::LoadLists()
 {
     namespace H = col::Header;
     namespace E = col::Editor;
-    using Groups = clsMasterPickList::Groups;
     using modInvoiceCells::FillList;
     const clsCompany* company = OpenCompany();
     auto inventory = company ? company->ConfigInventory() : nullptr;
     clsMasterPickList lists;
-    FillList(ComboList(H::Party), lists.Load(4, 2, Groups::SundryCashBank));
-    if (SmartComboList* customers = ComboList(H::Customer)) {
-        QList<QStringList> rows;
-        PickListLayout layout;
-        m_master.LoadCustomerList(rows, layout);
-        modPickListFill::Fill(*customers, rows);
-    }
-    FillList(ComboList(H::MatCentre), lists.Load(4, 11));
+    for (int index : {H::Party, H::Customer, H::MatCentre})
+        FillHeaderList(index);
     FillList(vsfSmartCombo1.value(E::Unit), lists.Load(2, 8));
     FillList(vsfSmartCombo1.value(E::Sundry), lists.Load(3, 9), true);
     FillList(vsfSmartCombo1.value(E::Shade), lists.Load(2, 52));
     FillList(vsfSmartCombo1.value(E::Size), lists.Load(2, 51));
     const bool groupWithItem = inventory && inventory->GroupWithItem();
     const bool accountOf = inventory && inventory->SalePurchAccountOfVoucher();
-    // The accounts a carrier invoice may be made out on are the sales side's.
     if (accountOf)
-        FillList(ComboList(H::AccountOf), lists.Load(3, 2, Groups::FixAssIncomeSale));
+        FillHeaderList(H::AccountOf);
     if (!groupWithItem && !(accountOf && inventory->ItemMasterTransAccount()) && !m_itemListPending) {
         m_itemListPending = true;
         if (SmartTextBox* editor = txtSmartCombo1.value(E::Item))
@@ -396,7 +387,7 @@ void frmTransCarrier::LoadLists()
             groups->AddItem(QStringLiteral("- None -|0"), 0);
     }
     ::StepBusy(QStringLiteral("Loading Detail . . ."));
-    FillList(ComboList(H::Series), lists.Load(2, 21, Groups::All, {{QStringLiteral("ParentGrp"), m_formType}}));
+    FillHeaderList(H::Series);
 }
 
 void frmTransCarrier::ProposeNewVoucher()
@@ -448,26 +439,15 @@ void frmTransCarrier::SetEditCell(int row, int column)
     m_editCol = column;
 }
 
-bool frmTransCarrier::CommitPick(int Index, SmartTextBox& editor, SmartComboList& list)
-{
-    if (Index != col::Editor::Sundry)
-        return false;
-    CommitSundryPick(editor, list);
-    return true;
-}
-
-void frmTransCarrier::CommitNumber(int Index, SmartTextBox& editor)
-{
-    if (Index == col::Editor::SundryNumber)
-        CommitSundryNumber(editor);
-}
-
 SmartComboList* frmTransCarrier::CellEditorList(int index)
 {
     SmartComboList* list = vsfSmartCombo1.value(index);
     if (index == col::Editor::Item && m_itemListPending) {
         m_itemListPending = false;
-        modInvoiceCells::FillList(list, clsMasterPickList().Load(4, 6), true);
+        // In the item list's design, as the frame's reloads of it read it.
+        PickListLayout layout;
+        ItemListRows() = m_detail.LoadItemMaster4({}, layout);
+        modInvoiceCells::FillList(list, ItemListRows(), true);
     }
     return list;
 }

@@ -51,6 +51,9 @@ public:
     // Empties the window for the next voucher, keeping the series, the date, the narration
     // (unless the settings clear it) and the sundry names with no amounts.
     void ClearControls();
+    // The totals worked out again; the stock label then follows the line now under the cursor
+    // (an item just entered, a line moved by a delete or an insert).
+    bool DoAmountCalculation() override;
     // The lines and sundries the header counts (handed on to its line and sundry records).
     int CountDetailRecords() const;
     // The code chosen in the "Account of" field where it is shown; 0 otherwise.
@@ -58,8 +61,16 @@ public:
 
 protected:
     int& SubGridLine() override { return m_subGridLine; }
-    void ApplyQuantityFormula(int) override {}
+    // A size or shade of the line is its free text; neither brings a price nor opens the other.
+    bool PriceBySizeWanted(const VSFlexGrid&, int) const override { return false; }
+    bool SizeOpensShade() const override { return false; }
     void SetEditCell(int row, int column) override;
+    // A quantity goes on to the unit while the line has none, else past it.
+    bool AfterQuantityCommitted(VSFlexGrid& grid, int row) override;
+    // The bar-code labels are a purchase's: a carrier invoice offers none.
+    bool BarCodesOffered() const override { return false; }
+    // The last vouchers of the series shown (all series where the series field is hidden).
+    long ShownSeriesCode() const override;
     // The item list is loaded when first needed.
     SmartComboList* CellEditorList(int index) override;
     int EditRow() const override { return m_editRow; }
@@ -77,11 +88,50 @@ protected:
     bool SaveSideRecords() override;
     bool DeleteSideRecords() override;
     void FinishSave() override;
+    // A line's quantity detail moves with the line.
+    void ItemLineMoved(VSFlexGrid& grid, int from, int to, bool repeated) override;
+    // Ctrl+L or Alt+L does what a double click does.
+    void ItemLedgerKey(VSFlexGrid& grid) override;
+
+public:
+    // ---- the header fields (frmTransCarrierFields.cpp) ----
+    // Pick fields: F3 or Alt+C a new master of the field's kind, Alt+L the party's ledger,
+    // Ctrl+L its analysis; leaving one fills what follows from the choice.
+    void txtSmartCombo_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartCombo_LostFocus(int Index);
+    // Text fields: the date, number and narration keys and checks; leaving the long narration
+    // into the item grid offers the transport details first.
+    void txtSmartText_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtSmartText_LostFocus(int Index);
+    void txtSmartText_Validate(int Index, bool& Cancel);
+    // ---- the item grid's keys (frmTransCarrierKeys.cpp) ----
+    void vsfItemDetail_KeyDown(int& KeyCode, int Shift);
+    void vsfItemDetail_KeyPress(int& KeyAscii);
 
 private:
+    void JoinHeaderFields();
+    void JoinItemGrid();
+    // The list of a header pick field read again (after a master was made from the field).
+    void FillHeaderList(int Index);
+    // Into the item grid from the header: its first line's first entry column, after the
+    // transport details where the company keeps them.
+    void BeginItemEntry();
+
+public:
+    // A quantity or a price changed: the line's amount is their product at the decimals the
+    // voucher-entry settings keep for item amounts (the other money cells of a line are entered
+    // as they are).
+    void UpdateLineAmount(int Row, int Col) override;
+
+private:
+    // The item grid's double click and stock label (frmTransCarrierGrids.cpp).
+    void JoinCarrierGrids();
+    void vsfItemDetail_DblClick();
+    void vsfItemDetail_RowColChange();
     void BuildHead(QWidget* head);
     void LayoutItemGrid();
     void LoadLists();
+    bool CommitItem(SmartTextBox& editor, SmartComboList& list);
     void ProposeNewVoucher();
     void ShowHints();
     void JoinRecords();

@@ -228,6 +228,7 @@ bool frmTransEntryWindow::LoadOpenedVoucher()
 
 bool frmTransEntryWindow::DoItemCalculate(int Row, int Col)
 {
+    UpdateLineAmount(Row, Col);
     return LineCalculation().DoItemCalculate(Row, Col);
 }
 

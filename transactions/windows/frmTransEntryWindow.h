@@ -138,6 +138,9 @@ public:
     clsInvoiceCalculation& Calculation() const { return *m_calculation; }
     // The line after a cell changed (-1: none); false when the line was refused (told).
     bool DoItemCalculate(int Row, int Col);
+    // A kind whose lines are entered, not worked out, may still take a line's amount from the
+    // cell that changed (run first by DoItemCalculate).
+    virtual void UpdateLineAmount(int /*Row*/, int /*Col*/) {}
     // Column totals, sundries and bill total.
     virtual bool DoAmountCalculation();
     // The amounts the header posts, from totals recomputed first.
@@ -361,6 +364,8 @@ protected:
     // Whether a size chosen for a line brings its price and MRP by size (the settings allowing):
     // on a new voucher, or on a line without a unit.
     virtual bool PriceBySizeWanted(const VSFlexGrid& grid, int row) const;
+    // A size chosen goes on to the line's shade (chosen from the list or the first one).
+    virtual bool SizeOpensShade() const { return true; }
     // The line's price and MRP in its size, then the line and the totals worked out.
     void LoadPriceBySize(VSFlexGrid& grid, int row);
     // A pop-up grid's current column shows in its heading.
@@ -440,6 +445,17 @@ protected:
     // calculated (a refused line keeps the cells it had), the cursor goes on and the totals
     // follow. The kind may take the cursor after a quantity or a price (true: taken).
     void CommitLineNumber(SmartTextBox& editor);
+    // The item chosen in the item editor into line r of the grid: its code, its stock, the
+    // line's mark where it has none, the cursor on the first shown column after the editor's
+    // and the item's name. The column the cursor went on from (the editor's, past hidden ones).
+    int TakeItemIntoLine(VSFlexGrid& grid, int r, const QString& code, const QString& name);
+    // The item editor's choice read (the list in the item list's design): its code and name, the
+    // editor showing the name also when the alias was picked. Unreadable: a list without the
+    // columns or a row; Held: a master window is open over the editor (nothing goes into the
+    // line yet); None: the " None" row, after which the cursor went on past the editor's cell of
+    // the line grid and the editor closed.
+    enum class ItemChoice { Unreadable, Held, None, Item };
+    ItemChoice ReadItemChoice(SmartTextBox& editor, SmartComboList& list, QString& code, QString& name);
     virtual bool AfterQuantityCommitted(VSFlexGrid& /*grid*/, int /*row*/) { return false; }
     virtual bool AfterPriceCommitted(VSFlexGrid& /*grid*/, int /*row*/) { return false; }
     // The stock of an item by name up to the voucher date (with the setting) or the year's last
@@ -456,6 +472,18 @@ protected:
     static void CloseCellEditor(SmartTextBox& editor, QWidget* list);
 
     // ---- the header's date, number and narration (frmTransEntryWindowHeaderText.cpp) ----
+    // The kind's handlers joined to the header fields: the text fields named (their key down,
+    // leaving and check before leaving; a key typed goes to HeaderTextKeyPress), and every pick
+    // field (key down and leaving).
+    struct HeaderFieldHandlers
+    {
+        std::function<void(int, int&, int)> textKeyDown;
+        std::function<void(int)> textLostFocus;
+        std::function<void(int, bool&)> textValidate;
+        std::function<void(int, int&, int)> pickKeyDown;
+        std::function<void(int)> pickLostFocus;
+    };
+    void JoinHeaderFieldHandlers(std::initializer_list<int> textFields, const HeaderFieldHandlers& handlers);
     // Keys of the date (a frozen voucher's date is not changed by Delete or pasting), the
     // number (F3 the next number) and the narration (Ctrl+R the type's last narration, Alt+R
     // the party's last, F4 the standard narrations, F3 or Alt+C a new one). True when taken.
@@ -468,8 +496,9 @@ protected:
     // its duplicate rule says. False keeps the focus in the field (told).
     bool DateFieldAccepted();
     bool NumberFieldAccepted();
-    void PickNarration();
-    void NewNarration();
+    // Into the narration field, or the box named (a second narration of the kind's).
+    void PickNarration(SmartTextBox* into = nullptr);
+    void NewNarration(SmartTextBox* into = nullptr);
 
     // ---- the pick editors' keys, lists and checks (frmTransEntryWindowEditors.cpp) ----
     // The pick editors' own handlers joined to their boxes.
@@ -524,6 +553,17 @@ protected:
     // master (header field 4).
     void ShowPartyLedger();
     void ShowPartyAnalysis();
+    // Alt+L (the ledger, when the field holds a name) and Ctrl+L (the analysis, when a master
+    // is chosen) in the party field; true when the key was one of them (KeyCode 0).
+    bool PartyBookKey(int Index, int& KeyCode, int Shift);
+    // Leaving the series field: another series than the voucher's numbers it anew, and the
+    // date is passed over where the settings ask for it.
+    void SeriesFieldLeft();
+    // On the way into an empty narration field the standard narrations are offered where the
+    // settings ask for it.
+    void NarrationListOnTheWay();
+    // An account under the cash-in-hand, bank or bank OD groups, by its group path.
+    static bool IsCashOrBankPath(const QString& codeString);
 
     // ---- the window's keys ----
     // Routes every key of the window's controls to Form_KeyDown before the control.

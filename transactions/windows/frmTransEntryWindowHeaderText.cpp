@@ -41,6 +41,27 @@ constexpr int TextAlt = 4;
 
 } // namespace
 
+void frmTransEntryWindow::JoinHeaderFieldHandlers(std::initializer_list<int> textFields, const HeaderFieldHandlers& handlers)
+{
+    for (int index : textFields) {
+        SmartTextBox* field = Text(index);
+        if (!field)
+            continue;
+        connect(field, &SmartTextBox::KeyDown, this,
+                [keyDown = handlers.textKeyDown, index](int& keyCode, int shift) { keyDown(index, keyCode, shift); });
+        connect(field, &SmartTextBox::KeyPress, this, [this, index](int& keyAscii) { HeaderTextKeyPress(index, keyAscii); });
+        connect(field, &SmartTextBox::LostFocus, this, [lostFocus = handlers.textLostFocus, index] { lostFocus(index); });
+        connect(field, &SmartTextBox::Validate, this,
+                [validate = handlers.textValidate, index](bool& Cancel) { validate(index, Cancel); });
+    }
+    for (auto it = txtSmartCombo.cbegin(); it != txtSmartCombo.cend(); ++it) {
+        const int index = it.key();
+        connect(it.value(), &SmartTextBox::KeyDown, this,
+                [keyDown = handlers.pickKeyDown, index](int& keyCode, int shift) { keyDown(index, keyCode, shift); });
+        connect(it.value(), &SmartTextBox::LostFocus, this, [lostFocus = handlers.pickLostFocus, index] { lostFocus(index); });
+    }
+}
+
 bool frmTransEntryWindow::HeaderTextKey(int Index, int& KeyCode, int Shift)
 {
     const clsCompany* company = OpenCompany();
@@ -92,14 +113,14 @@ bool frmTransEntryWindow::HeaderTextKey(int Index, int& KeyCode, int Shift)
     return true;
 }
 
-void frmTransEntryWindow::PickNarration()
+void frmTransEntryWindow::PickNarration(SmartTextBox* into)
 {
     modGloble::setSavedMasterName(QString());
-    frmTransStdNarration::PickInto(*Text(textField::Narration), m_formType, this);
+    frmTransStdNarration::PickInto(into ? *into : *Text(textField::Narration), m_formType, this);
     modGloble::setSavedMasterName(QString());
 }
 
-void frmTransEntryWindow::NewNarration()
+void frmTransEntryWindow::NewNarration(SmartTextBox* into)
 {
     if (!MayOpenFromField(QStringLiteral("frmMasterStdNarrationAdd")))
         return;
@@ -108,7 +129,7 @@ void frmTransEntryWindow::NewNarration()
     clsWindowOpener::Open(QStringLiteral("frmMasterStdNarrationAdd"), properties, this);
     const QString saved = modGloble::SavedMasterName();
     if (!saved.isEmpty())
-        Text(textField::Narration)->setText(saved);
+        (into ? into : Text(textField::Narration))->setText(saved);
     modGloble::setSavedMasterName(QString());
 }
 

@@ -181,6 +181,52 @@ void frmTransEntryWindow::ShowPartyAnalysis()
     clsWindowOpener::Open(QStringLiteral("frmDisplayAnalysis"), properties, this);
 }
 
+bool frmTransEntryWindow::PartyBookKey(int Index, int& KeyCode, int Shift)
+{
+    SmartTextBox* field = Combo(Index);
+    if (Index != m_columns.partyField || !field || KeyCode != 76 || (Shift != 2 && Shift != 4))
+        return false;
+    KeyCode = 0;
+    if (Shift == 4) {
+        if (!field->text().isEmpty())
+            ShowPartyLedger();
+    } else if (modInvoiceCells::Whole(PickColumn(Index, 1)) != 0) {
+        ShowPartyAnalysis();
+    }
+    return true;
+}
+
+void frmTransEntryWindow::SeriesFieldLeft()
+{
+    if (SelectedSeriesCode() != m_master.SeriesCode())
+        modEntryFunction::TextBox_Let(*Text(col::Header::VchNo), ProposedVoucherNumber(m_formType, false));
+    const clsCompany* company = OpenCompany();
+    if (company && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->SkipDate()
+        && QApplication::focusWidget() == Text(col::Header::Date))
+        Text(col::Header::Date)->MoveFocus(true);
+}
+
+void frmTransEntryWindow::NarrationListOnTheWay()
+{
+    const clsCompany* company = OpenCompany();
+    SmartTextBox* narration = Text(col::Header::Narration);
+    if (narration && QApplication::focusWidget() == narration && narration->text().isEmpty() && company
+        && company->ConfigVoucherEntry() && company->ConfigVoucherEntry()->ShowNarrList())
+        PickNarration();
+}
+
+bool frmTransEntryWindow::IsCashOrBankPath(const QString& codeString)
+{
+    if (codeString.isEmpty())
+        return false;
+    const clsConstants& constants = DataManager().Constants();
+    for (const QString& group : {constants.GROUP_STRING_CASH_IN_HAND(), constants.GROUP_STRING_BANK_ACCOUNTS(),
+                                 constants.GROUP_STRING_BANK_OD_ACCOUNTS()})
+        if (!group.isEmpty() && codeString.contains(group))
+            return true;
+    return false;
+}
+
 // ---- the key table -------------------------------------------------------------------------------
 
 void frmTransEntryWindow::Form_KeyDown(int& KeyCode, int Shift)

@@ -14,6 +14,7 @@
 #include "clsInformation.h"
 #include "clsString.h"
 #include "clsDataManager.h"
+#include "clsEntryNumber.h"
 #include "clsMaster.h"
 #include "clsWindowOpener.h"
 #include "modCommon.h"
@@ -238,6 +239,46 @@ void frmTransEntryWindow::CommitLineNumber(SmartTextBox& editor)
     editor.hide();
     editor.setText(QString());
     DoAmountCalculation();
+}
+
+frmTransEntryWindow::ItemChoice frmTransEntryWindow::ReadItemChoice(SmartTextBox& editor, SmartComboList& list,
+                                                                     QString& code, QString& name)
+{
+    // The item list carries the columns its design adds between the shown name and the code.
+    const int codeCol = list.Cols() - 5;
+    if (codeCol < 0 || list.Row() < 0)
+        return ItemChoice::Unreadable;
+    code = list.TextMatrix(list.Row(), codeCol);
+    name = list.TextMatrix(list.Row(), codeCol + 1);
+    modEntryFunction::DataCombo1_Let(editor, list, name);
+    if (modGloble::SubMasterOpen())
+        return ItemChoice::Held;
+    if (Number(code) != 0)
+        return ItemChoice::Item;
+    // The " None" row writes nothing: the cursor goes on.
+    VSFlexGrid& g = LineGrid();
+    ToNextShownColumn(g, EditCol());
+    g.setRow(EditRow());
+    CloseCellEditor(editor, &list);
+    g.setFocus();
+    return ItemChoice::None;
+}
+
+int frmTransEntryWindow::TakeItemIntoLine(VSFlexGrid& g, int r, const QString& code, const QString& name)
+{
+    g.setTextMatrix(r, m_columns.itemCode, code);
+    g.setTextMatrix(r, m_columns.closingStock, clsEntryNumber::Plain(ItemStock(name)));
+    const int mark = m_columns.figures.inventoryCode;
+    if (g.TextMatrix(r, mark).isEmpty())
+        g.setTextMatrix(r, mark, QStringLiteral("1"));
+    int c = EditCol();
+    while (c + 1 < g.Cols() && g.ColHidden(c + 1))
+        ++c;
+    if (c + 1 < g.Cols())
+        g.setCol(c + 1);
+    g.setRow(r);
+    g.setTextMatrix(r, m_columns.figures.itemName, name);
+    return c;
 }
 
 // ---- the item's stock and ledger ------------------------------------------------------------------------------

@@ -292,7 +292,7 @@ void frmTransEntryWindow::CommitSize(SmartTextBox& editor, SmartComboList& list)
         ToNextShownColumn(g, EditCol());
         g.setRow(r);
         g.setTextMatrix(r, m_columns.figures.size, modEntryFunction::DataCombo1_Get(editor, list));
-        if (g.ColHidden(m_columns.shade)) {
+        if (SizeOpensShade() && g.ColHidden(m_columns.shade)) {
             SmartComboList* shades = vsfSmartCombo1.value(m_columns.shadeEditor);
             if (shades && shades->Rows() >= 1) {
                 // The shade editor takes the size editor's place: its commit serves the same line.
@@ -301,7 +301,7 @@ void frmTransEntryWindow::CommitSize(SmartTextBox& editor, SmartComboList& list)
                 shades->setRow(0);
                 txtSmartCombo1_LostFocus(m_columns.shadeEditor);
             }
-        } else {
+        } else if (SizeOpensShade()) {
             OpenShadeList(false);
         }
         CloseCellEditor(editor, &list);

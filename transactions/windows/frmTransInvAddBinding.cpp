@@ -90,14 +90,7 @@ void frmTransInvAdd::JoinRecords()
 
 bool frmTransInvAdd::IsCashParty(const QString& codeString) const
 {
-    if (codeString.isEmpty())
-        return false;
-    const clsConstants& constants = DataManager().Constants();
-    for (const QString& group : {constants.GROUP_STRING_CASH_IN_HAND(), constants.GROUP_STRING_BANK_ACCOUNTS(),
-                                 constants.GROUP_STRING_BANK_OD_ACCOUNTS()})
-        if (!group.isEmpty() && codeString.contains(group))
-            return true;
-    return false;
+    return IsCashOrBankPath(codeString);
 }
 
 // ---- the header of a stored voucher -------------------------------------------------------------

@@ -152,14 +152,8 @@ void frmTransInvAdd::EnterPassedColumn(int column)
 
 void frmTransInvAdd::CopyQuantityRow(int from, int to)
 {
-    frmTransInvQuantity* dialog = QuantityDialog();
-    if (!dialog)
-        return;
-    VSFlexGrid& store = dialog->Store();
-    if (to < 1 || to >= store.Rows() || from >= store.Rows())
-        return;
-    for (int c = 0; c < frmTransInvQuantity::FieldCount && c < store.Cols(); ++c)
-        store.setTextMatrix(to, c, from < 1 ? QString() : store.TextMatrix(from, c));
+    if (m_quantities)
+        m_quantities->MoveRow(from, to);
 }
 
 void frmTransInvAdd::vsfItemDetail_KeyPress(int& KeyAscii)

@@ -133,38 +133,7 @@ double frmTransInvAdd::GetActualQuantityTotal() const
 bool frmTransInvAdd::ShowQuantityDetail(int Row)
 {
     namespace I = col::Item;
-    VSFlexGrid& g = *vsfItemDetail;
-    if (!clsQuantityDetail::SeparateQuantities() || Row < 1 || Row >= g.Rows())
-        return false;
-    InitQuantityDetail();
-    frmTransInvQuantity& dialog = *m_quantities->Dialog();
-    VSFlexGrid& store = dialog.Store();
-    dialog.setGridIndex(Row);
-    auto number = [&g, Row](int c) { return clsEntryNumber::Plain(clsEntryNumber::Leading(g.TextMatrix(Row, c))); };
-    store.setTextMatrix(Row, frmTransInvQuantity::BilledQuantity, number(I::Qty));
-    store.setTextMatrix(Row, frmTransInvQuantity::Rate, number(I::Price));
-    store.setTextMatrix(Row, frmTransInvQuantity::Amount, number(I::Amount));
-    if (m_master.OperationMode() == 1
-        && modEntryFunction::TextBox_Get(*dialog.txtSmartText(frmTransInvQuantity::Discount)).toDouble() == 0)
-        store.setTextMatrix(Row, frmTransInvQuantity::Discount, number(I::DiscPercent));
-    dialog.exec();
-
-    const clsCompany* company = OpenCompany();
-    auto inventory = company ? company->ConfigInventory() : nullptr;
-    auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-    clsString& text = DataManager().String1();
-    auto field = [&dialog](int k) { return modEntryFunction::TextBox_Get(*dialog.txtSmartText(k)).toDouble(); };
-    g.setTextMatrix(Row, I::Qty,
-                    text.RoundIt(field(frmTransInvQuantity::BilledQuantity),
-                                 inventory ? inventory->QtyFormatString() : QStringLiteral("#0.00"),
-                                 inventory ? inventory->QtyDecimalPlace() : 2));
-    const bool threeDigits = entry && entry->Price3Digit();
-    g.setTextMatrix(Row, I::Price,
-                    text.RoundIt(field(frmTransInvQuantity::Rate), threeDigits ? QStringLiteral("#0.000") : QStringLiteral("#0.00"),
-                                 threeDigits ? 3 : 2));
-    g.setTextMatrix(Row, I::Amount, text.RoundIt(field(frmTransInvQuantity::Amount), QStringLiteral("#0.00"), 2));
-    g.setTextMatrix(Row, I::DiscPercent, text.RoundIt(field(frmTransInvQuantity::Discount), QStringLiteral("#0.00"), 2));
-    return true;
+    return m_quantities->Ask(Row, {I::Qty, I::Price, I::Amount, I::DiscPercent}, m_master.OperationMode() == 1);
 }
 
 void frmTransInvAdd::QuantityToStore(int Row)

@@ -392,15 +392,13 @@ void frmTransList::PrintRange()
     printer.setSeriesCode(SeriesCode());
     // The built-in layout, or the type's default designed format, or one the user picks.
     long format = printer.HaveDefaultFormat(m_formType);
-    if (format != -1 && m_formType == 34) {
-        RangeTell(QStringLiteral("Printing by designed format is not available."), clsInformation::IconWarning);
-        return;
-    }
     if (format == 0)
         format = modPrintFormatPick::PickPrintFormat(this, m_formType);
     StepBusy(QStringLiteral("Printing . . ."));
-    const bool printed =
-        format == -1 ? printer.PrintInvoice1(m_formType) : format != 0 && printer.PrintInvoiceByFormat(m_formType, format);
+    // Carrier invoices have no built-in layout: they print through their designed format only.
+    const bool printed = format == -1 ? m_formType != 34 && printer.PrintInvoice1(m_formType)
+                         : m_formType == 34 ? format != 0 && printer.PrintInvoiceByFormat_Carrier(m_formType, format)
+                                            : format != 0 && printer.PrintInvoiceByFormat(m_formType, format);
     HideBusy();
     if (!printed) {
         RangeTell(QStringLiteral("No Data For Printing !!!"), clsInformation::IconWarning);

@@ -35,20 +35,12 @@ constexpr int ProdAlt = 4;
 
 void frmTransProduction::JoinHeaderFields()
 {
-    for (int index : {H::Date, H::VchNo, H::Narration}) {
-        SmartTextBox* field = Text(index);
-        connect(field, &SmartTextBox::KeyDown, this,
-                [this, index](int& keyCode, int shift) { txtSmartText_KeyDown(index, keyCode, shift); });
-        connect(field, &SmartTextBox::KeyPress, this, [this, index](int& keyAscii) { HeaderTextKeyPress(index, keyAscii); });
-        connect(field, &SmartTextBox::LostFocus, this, [this, index] { txtSmartText_LostFocus(index); });
-        connect(field, &SmartTextBox::Validate, this, [this, index](bool& Cancel) { txtSmartText_Validate(index, Cancel); });
-    }
-    for (auto it = txtSmartCombo.cbegin(); it != txtSmartCombo.cend(); ++it) {
-        const int index = it.key();
-        connect(it.value(), &SmartTextBox::KeyDown, this,
-                [this, index](int& keyCode, int shift) { txtSmartCombo_KeyDown(index, keyCode, shift); });
-        connect(it.value(), &SmartTextBox::LostFocus, this, [this, index] { txtSmartCombo_LostFocus(index); });
-    }
+    JoinHeaderFieldHandlers({H::Date, H::VchNo, H::Narration},
+                            {[this](int i, int& k, int s) { txtSmartText_KeyDown(i, k, s); },
+                             [this](int i) { txtSmartText_LostFocus(i); },
+                             [this](int i, bool& Cancel) { txtSmartText_Validate(i, Cancel); },
+                             [this](int i, int& k, int s) { txtSmartCombo_KeyDown(i, k, s); },
+                             [this](int i) { txtSmartCombo_LostFocus(i); }});
 }
 
 void frmTransProduction::FillHeaderList(int Index)

@@ -200,41 +200,22 @@ void frmTransProduction::CommitNumber(int Index, SmartTextBox& editor)
 
 bool frmTransProduction::CommitItem(SmartTextBox& editor, SmartComboList& list)
 {
-    // The item list carries the columns its design adds between the shown name and the code.
-    const int codeCol = list.Cols() - 5;
-    if (codeCol < 0)
-        return true;
-    const QString code = list.TextMatrix(list.Row(), codeCol);
-    const QString name = list.TextMatrix(list.Row(), codeCol + 1);
-    // The item's name, also when it was picked by its alias.
-    modEntryFunction::DataCombo1_Let(editor, list, name);
-    if (modGloble::SubMasterOpen())
-        return false;
+    // The editor lies over the grid of the line being entered.
     ChooseGridOf(editor);
+    QString code, name;
+    switch (ReadItemChoice(editor, list, code, name)) {
+    case ItemChoice::Unreadable: return true;
+    case ItemChoice::Held:
+    case ItemChoice::None: return false;
+    case ItemChoice::Item: break;
+    }
     VSFlexGrid& g = LineGrid();
     const int r = m_editRow;
-    // The " None" row writes nothing: the cursor goes on.
-    if (Number(code) == 0) {
-        ToNextShownColumn(g, m_editCol);
-        g.setRow(r);
-        CloseCellEditor(editor, &list);
-        g.setFocus();
-        return false;
-    }
     // Another item on a line that had one: its unit and price do not stay with the new item.
     const double previous = Number(g.TextMatrix(r, prodLine::ItemCode));
     const bool replaced = previous != 0 && previous != Number(code);
-    g.setTextMatrix(r, prodLine::ItemCode, code);
-    g.setTextMatrix(r, prodLine::ClosingStock, clsEntryNumber::Plain(ItemStock(name)));
-    if (g.TextMatrix(r, prodLine::InventoryCode).isEmpty())
-        g.setTextMatrix(r, prodLine::InventoryCode, QStringLiteral("1"));
+    m_editCol = TakeItemIntoLine(g, r, code, name);
     vsfItemDetail_RowColChange(g);
-    while (m_editCol + 1 < g.Cols() && g.ColHidden(m_editCol + 1))
-        ++m_editCol;
-    if (m_editCol + 1 < g.Cols())
-        g.setCol(m_editCol + 1);
-    g.setRow(r);
-    g.setTextMatrix(r, prodLine::ItemName, name);
 
     // The size: the first of the list when the size is not shown, else chosen from the
     // item's sizes with their stock.

@@ -282,6 +282,29 @@ TEST_F(DbRecordsetTest, TypedReadersAgreeWithValueInBothCursors)
     EXPECT_THROW(rs->intValue(0), dvError);
 }
 
+// The shown text of every kind of column, in both cursors, is what Value() converts to: a
+// Yes/No, an amount kept as a whole number, a date, a number in a text column, a computed
+// column holding a stored date or a number, and Null.
+TEST_F(DbRecordsetTest, StringValueShowsWhatValueConvertsTo)
+{
+    db->execute("CREATE TABLE Kinds (Code Long, Flag YesNo, Amount Double, Joined Date, Label Text(30), "
+                "CONSTRAINT Code PRIMARY KEY (Code))");
+    db->execute("INSERT INTO Kinds VALUES (1, True, 12, #2026-04-01#, 'plain')");
+    db->execute("INSERT INTO Kinds VALUES (2, False, 12.5, NULL, '2026-04-01 00:00:00')");
+    db->executeNative("INSERT INTO Kinds VALUES (3, 0, 0, NULL, 42)");
+    db->execute("INSERT INTO Kinds VALUES (4, NULL, NULL, NULL, NULL)");
+    for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly}) {
+        auto rs = db->query("SELECT Code, Flag, Amount, Joined, Label, Label AS Computed, Code * 2 AS Twice, "
+                            "Amount / 4 AS Quarter FROM Kinds ORDER BY Code",
+                            {}, cursor);
+        int rows = 0;
+        for (; !rs->isEOF(); rs->MoveNext(), ++rows)
+            for (int c = 0; c < rs->FieldCount(); ++c)
+                EXPECT_EQ(rs->stringValue(c), rs->Value(c).toString()) << rows << " " << qPrintable(rs->fieldName(c));
+        EXPECT_EQ(rows, 4);
+    }
+}
+
 // Dates are read from their stored text: the same day and time in any time zone, also
 // around midnight and the ends of months.
 TEST_F(DbRecordsetTest, DatesReadTheSameInEveryTimeZone)
