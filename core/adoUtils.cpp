@@ -242,7 +242,7 @@ int adoUtils::askRetry()
     return answer;
 }
 
-bool adoUtils::Execute(const QString& SQL)
+bool adoUtils::Execute(const QString& SQL, const QVariantList& params)
 {
     m_recordsAffected = 0;
     if (!Connect(2))
@@ -250,7 +250,7 @@ bool adoUtils::Execute(const QString& SQL)
     setLastSQL(SQL);
     while (true) {
         try {
-            m_recordsAffected = m_connection->execute(SQL);
+            m_recordsAffected = m_connection->execute(SQL, params);
             return true;
         } catch (...) {
             const auto failure = std::current_exception();

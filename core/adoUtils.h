@@ -60,7 +60,8 @@ public:
     // connection string is empty or the kind is not 0, 1 or 2.
     std::shared_ptr<dbConnection> GetConnection(int ConnectType) const;
 
-    bool Execute(const QString& SQL);
+    // `params` bind to the statement's ? markers in order.
+    bool Execute(const QString& SQL, const QVariantList& params = {});
     // The rows the last action statement of Execute changed (as ADO's RecordsAffected); 0
     // after a failure.
     qint64 RecordsAffected() const { return m_recordsAffected; }

@@ -407,6 +407,8 @@ bool clsDataManager::SaveEntryConfig(const QString& strConfigType, const QString
         sql.AddTable(QStringLiteral("ENTRY_CONFIG"));
         if (exists) {
             sql.setStatementType(clsSmartSQL::Update);
+            // Bound: a value that changes with each save keeps the one statement.
+            sql.setBindValues(true);
             sql.AddField(QStringLiteral("CONFIG_VALUE"));
             sql.AddValue(value);
             sql.AddWhereClauseSimple(QStringLiteral("CONFIG_TYPE"), strConfigType);
@@ -531,7 +533,8 @@ clsSmartSQL& clsDataManager::dbBuilder()
 
 bool clsDataManager::dbExecuteBuilt()
 {
-    return m_ado->Execute(m_ado->MySQL());
+    const QVariantList params = m_ado->SmartSQL().Parameters();
+    return m_ado->Execute(m_ado->MySQL(), params);
 }
 
 std::shared_ptr<dbRecordset> clsDataManager::dbQueryBuilt()

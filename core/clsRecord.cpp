@@ -332,6 +332,8 @@ bool clsRecord::Acceptable(const std::vector<clsRecordColumn>& keys, const std::
 bool clsRecord::Write(const std::vector<clsRecordColumn>& keys, const std::vector<clsRecordColumn>& columns, bool inserting)
 {
     clsSmartSQL& sql = NewStatement(inserting ? clsSmartSQL::Insert : clsSmartSQL::Update, Table());
+    // The values are bound: every save of the record runs the one statement, prepared once.
+    sql.setBindValues(true);
     if (inserting) {
         for (const clsRecordColumn& key : keys) {
             sql.AddField(key.Name());
@@ -346,7 +348,8 @@ bool clsRecord::Write(const std::vector<clsRecordColumn>& keys, const std::vecto
         sql.AddField(column.Name());
         sql.AddValue(column.StoredValue());
     }
-    if (!Ado().Execute(Ado().MySQL()))
+    const QVariantList params = sql.Parameters();
+    if (!Ado().Execute(Ado().MySQL(), params))
         return false;
     // The row was deleted since it was read: nothing was written.
     if (!inserting && Ado().RecordsAffected() == 0)

@@ -1,5 +1,6 @@
 #include "clsSmartSQL.h"
 
+#include "db/JetDialect.h"
 #include "dvError.h"
 
 #include <QDateTime>
@@ -418,21 +419,28 @@ void clsSmartSQL::AddTable(const QString& TableName)
 
 void clsSmartSQL::AddValue(const QVariant& Value)
 {
+    if (m_bindValues) {
+        QVariant param;
+        if (BoundForm(Value, param)) {
+            appendValueEntry({QStringLiteral("?"), false, true, param});
+            return;
+        }
+    }
     if (Value.isNull()) {
-        appendValueEntry({QString(), true});
+        appendValueEntry({QString(), true, false, {}});
         return;
     }
     if (!IsValidValue(Value))
         raiseInvalidArgument();
     if (isTextType(Value)) {
-        appendValueEntry({QuoteText(Value.toString()), false});
+        appendValueEntry({QuoteText(Value.toString()), false, false, {}});
         return;
     }
     if (isDateType(Value) && m_autoQuote) {
-        appendValueEntry({prepDateForSQL(Value, 0), false});
+        appendValueEntry({prepDateForSQL(Value, 0), false, false, {}});
         return;
     }
-    appendValueEntry({textForm(Value), false});
+    appendValueEntry({textForm(Value), false, false, {}});
 }
 
 void clsSmartSQL::AddValueRaw(const QString& Expression)
@@ -444,7 +452,7 @@ void clsSmartSQL::AddValueRaw(const QString& Expression)
         else
             v.replace(kIncrementMarker, QLatin1Char('+'));
     }
-    appendValueEntry({v, false});
+    appendValueEntry({v, false, false, {}});
 }
 
 void clsSmartSQL::AddValues(const QVariantList& values)
@@ -457,11 +465,11 @@ void clsSmartSQL::AddValues(const QVariantList& values)
         if (value.isNull())
             raise(ErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
         if (isTextType(value))
-            appendValueEntry({QuoteText(value.toString()), false});
+            appendValueEntry({QuoteText(value.toString()), false, false, {}});
         else if (isDateType(value))
-            appendValueEntry({prepDateForSQL(value, 0), false});
+            appendValueEntry({prepDateForSQL(value, 0), false, false, {}});
         else
-            appendValueEntry({textForm(value), false});
+            appendValueEntry({textForm(value), false, false, {}});
     }
 }
 
@@ -489,13 +497,13 @@ void clsSmartSQL::ListAddValues(const QVariant& ValueList)
         if (!IsValidValue(element))
             raise(ErrInvalidListElement, QStringLiteral("At least one element in the ar"));
         if (element.isNull())
-            appendValueEntry({QString(), true});
+            appendValueEntry({QString(), true, false, {}});
         else if (isTextType(element))
-            appendValueEntry({QuoteText(element.toString()), false});
+            appendValueEntry({QuoteText(element.toString()), false, false, {}});
         else if (isDateType(element))
-            appendValueEntry({prepDateForSQL(element, 0), false});
+            appendValueEntry({prepDateForSQL(element, 0), false, false, {}});
         else
-            appendValueEntry({textForm(element), false});
+            appendValueEntry({textForm(element), false, false, {}});
     }
 }
 
@@ -519,7 +527,7 @@ QString clsSmartSQL::AddWhereClauseSimple(const QString& FieldName, const QVaria
         condition += QLatin1Char(' ');
         condition += op == OpNotEqual ? QLatin1String(" Is NOT NULL ") : QLatin1String(" Is NULL ");
         checkListRoom(m_where.size());
-        m_where.append({condition, Logic});
+        m_where.append({condition, Logic, false, {}});
         return condition;
     }
 
@@ -528,6 +536,14 @@ QString clsSmartSQL::AddWhereClauseSimple(const QString& FieldName, const QVaria
         op = OpEqual;
         if (Op)
             *Op = OpEqual;
+    }
+    // Dates compare by the day alone, as written below: they stay in the text.
+    QVariant param;
+    if (m_bindValues && op == OpEqual && !isDateType(Value) && BoundForm(Value, param)) {
+        condition += QLatin1String(" = ?");
+        checkListRoom(m_where.size());
+        m_where.append({condition, Logic, true, param});
+        return condition;
     }
     condition += QLatin1Char(' ');
     condition += OperatorText(op);
@@ -559,20 +575,20 @@ QString clsSmartSQL::AddWhereClauseSimple(const QString& FieldName, const QVaria
     condition += QLatin1Char(' ');
     condition += v;
     checkListRoom(m_where.size());
-    m_where.append({condition, Logic});
+    m_where.append({condition, Logic, false, {}});
     return condition;
 }
 
 void clsSmartSQL::AddWhereClauseComplex(const QString& Clause, int Logic)
 {
     checkListRoom(m_where.size());
-    m_where.append({Clause, Logic});
+    m_where.append({Clause, Logic, false, {}});
 }
 
 void clsSmartSQL::AddHavingClauseComplex(const QString& Clause, int Logic)
 {
     checkListRoom(m_having.size());
-    m_having.append({Clause, Logic});
+    m_having.append({Clause, Logic, false, {}});
 }
 
 void clsSmartSQL::ClearFields()
@@ -617,6 +633,7 @@ void clsSmartSQL::ClearFromClause()
 
 void clsSmartSQL::Reset()
 {
+    m_bindValues = false;
     ClearFromClause();
     ClearWhereClause();
     ClearOrderClause();
@@ -777,6 +794,71 @@ QString clsSmartSQL::OperatorText(int op)
 bool clsSmartSQL::TableListed(const QString& table) const
 {
     return m_tables.contains(table, Qt::CaseSensitive);
+}
+
+QVariantList clsSmartSQL::Parameters() const
+{
+    QVariantList params;
+    if (m_statementType == Insert || m_statementType == Update) {
+        const qsizetype count =
+            m_statementType == Update ? std::min(m_fields.size(), m_values.size()) : m_values.size();
+        for (qsizetype i = 0; i < count; ++i)
+            if (m_values[i].bound)
+                params.append(m_values[i].param);
+    }
+    if (m_statementType != Insert)
+        for (const Condition& condition : m_where)
+            if (condition.bound)
+                params.append(condition.param);
+    return params;
+}
+
+// The value SQLite would have stored from the literal AddValue writes: text as it is, a date
+// as the dialect writes its literal, True/False as -1/0, a number as the literal reads
+// (whole numbers as integers). False when the value stays in the text.
+bool clsSmartSQL::BoundForm(const QVariant& value, QVariant& param) const
+{
+    if (value.isNull()) {
+        param = QVariant();
+        return true;
+    }
+    if (!IsValidValue(value))
+        return false;
+    if (isTextType(value)) {
+        param = value.toString();
+        return true;
+    }
+    if (isDateType(value)) {
+        if (!m_autoQuote)
+            return false;
+        const QString literal = prepDateForSQL(value, 0);
+        if (literal.size() < 2)
+            return false;
+        const QString stored = JetDialect::DateLiteralText(QStringView(literal).mid(1, literal.size() - 2));
+        if (stored.isEmpty())
+            return false;
+        param = stored;
+        return true;
+    }
+    if (value.typeId() == QMetaType::Bool) {
+        param = qint64(value.toBool() ? -1 : 0);
+        return true;
+    }
+    const QString text = textForm(value);
+    bool ok = false;
+    const bool whole = !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('E'), Qt::CaseInsensitive);
+    if (whole) {
+        const qint64 number = text.toLongLong(&ok);
+        if (ok) {
+            param = number;
+            return true;
+        }
+    }
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    param = number;
+    return true;
 }
 
 void clsSmartSQL::appendValueEntry(const ValueEntry& entry)

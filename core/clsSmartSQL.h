@@ -79,6 +79,13 @@ public:
     // LIKE conditions get the "%" wildcard (and a user's "%" and "_" are escaped).
     bool AutoLike() const { return m_autoLike; }
     void setAutoLike(bool value) { m_autoLike = value; }
+    // On, AddValue and AddWhereClauseSimple (with "=") write a ? marker and keep the value as
+    // a parameter (Parameters()) in the form the written literal would have stored, so that
+    // one statement text serves every value. Reset turns it off again.
+    bool BindValues() const { return m_bindValues; }
+    void setBindValues(bool value) { m_bindValues = value; }
+    // The values of the statement's ? markers in their order.
+    QVariantList Parameters() const;
     // Names holding blanks are put in square brackets.
     bool AutoBracket() const { return m_autoBracket; }
     void setAutoBracket(bool value) { m_autoBracket = value; }
@@ -154,11 +161,15 @@ private:
     {
         QString text;
         bool isNull = false;
+        bool bound = false; // text is "?" and param its value
+        QVariant param;
     };
     struct Condition
     {
         QString text;
         int logic = 0;
+        bool bound = false;
+        QVariant param;
     };
     struct OrderEntry
     {
@@ -176,6 +187,7 @@ private:
     static int DistinctNames(const QStringList& names);
     QString ColumnText(const QString& fieldName, const QString& tableName) const;
     void appendValueEntry(const ValueEntry& entry);
+    bool BoundForm(const QVariant& value, QVariant& param) const;
     static void checkListRoom(qsizetype count);
 
     int m_statementType = 0;
@@ -183,6 +195,7 @@ private:
     bool m_autoQuote = true;
     bool m_autoLike = true;
     bool m_autoBracket = true;
+    bool m_bindValues = false;
 
     QStringList m_fields;
     QList<ValueEntry> m_values;

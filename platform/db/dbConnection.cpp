@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 #include <algorithm>
+#include <list>
 #include <unordered_map>
 
 #include "db/JetDialect.h"
@@ -87,7 +88,6 @@ struct dbConnection::Cached
     std::shared_ptr<const dbQueryLayout> layout;
     QString sql; // the SQLite text prepared
     std::vector<QByteArray> texts; // UTF-8 of the texts bound, kept until the statement has run
-    quint64 used = 0;
     bool busy = false;     // lent out right now
     bool orphaned = false; // dropped from the cache while lent out: finalized when it comes back
     ~Cached() { sqlite3_finalize(stmt); }
@@ -101,37 +101,57 @@ public:
         const auto it = m_entries.find(key);
         if (it == m_entries.end())
             return nullptr;
-        it->second->used = ++m_clock;
-        return it->second.get();
+        // The most recently used stand at the front of the order.
+        m_order.splice(m_order.begin(), m_order, it->second.place);
+        return it->second.entry.get();
     }
     Cached* insert(const QString& key, std::unique_ptr<Cached> entry)
     {
-        if (m_entries.size() >= kCachedStatements) {
-            auto oldest = m_entries.end();
-            for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-                if (!it->second->busy && (oldest == m_entries.end() || it->second->used < oldest->second->used))
-                    oldest = it;
-            if (oldest != m_entries.end())
-                m_entries.erase(oldest);
+        if (const auto known = m_entries.find(key); known != m_entries.end()) {
+            if (known->second.entry->busy) {
+                known->second.entry->orphaned = true;
+                known->second.entry.release(); // the lease that holds it deletes it
+            }
+            m_order.erase(known->second.place);
+            m_entries.erase(known);
         }
-        entry->used = ++m_clock;
+        if (m_entries.size() >= kCachedStatements) {
+            // The least recently used one not lent out right now goes: from the back, so at
+            // once unless statements are nested.
+            for (auto place = m_order.end(); place != m_order.begin();) {
+                --place;
+                const auto it = m_entries.find(*place);
+                if (it->second.entry->busy)
+                    continue;
+                m_entries.erase(it);
+                m_order.erase(place);
+                break;
+            }
+        }
         Cached* raw = entry.get();
-        m_entries[key] = std::move(entry);
+        m_order.push_front(key);
+        m_entries.emplace(key, Slot{std::move(entry), m_order.begin()});
         return raw;
     }
     void clear()
     {
-        for (auto& [key, entry] : m_entries)
-            if (entry->busy) {
-                entry->orphaned = true;
-                entry.release(); // the lease that holds it deletes it
+        for (auto& [key, slot] : m_entries)
+            if (slot.entry->busy) {
+                slot.entry->orphaned = true;
+                slot.entry.release(); // the lease that holds it deletes it
             }
         m_entries.clear();
+        m_order.clear();
     }
 
 private:
-    std::unordered_map<QString, std::unique_ptr<Cached>> m_entries;
-    quint64 m_clock = 0;
+    struct Slot
+    {
+        std::unique_ptr<Cached> entry;
+        std::list<QString>::iterator place;
+    };
+    std::unordered_map<QString, Slot> m_entries;
+    std::list<QString> m_order; // keys, most recently used first
 };
 
 // A statement lent for one call: a cached one is reset and given back, a one-off (the
@@ -296,6 +316,7 @@ void dbConnection::close()
         stmt = nullptr;
     }
     m_translations.clear();
+    m_olderTranslations.clear();
     m_catalog.reset();
     m_columnCache.clear();
     m_columnCacheTables.clear();
@@ -317,9 +338,19 @@ const QString& dbConnection::translated(const QString& jetSql)
     auto found = m_translations.constFind(jetSql);
     if (found != m_translations.constEnd())
         return found.value();
-    if (m_translations.size() >= kCachedTranslations)
+    // Two generations: a full one becomes the older, so the texts in use stay translated
+    // (they are taken over from the older one) while the rest go with it.
+    QString text;
+    const auto older = m_olderTranslations.constFind(jetSql);
+    if (older != m_olderTranslations.constEnd())
+        text = older.value();
+    else
+        text = translate(jetSql);
+    if (m_translations.size() >= kCachedTranslations) {
+        m_olderTranslations = std::move(m_translations);
         m_translations.clear();
-    return m_translations.insert(jetSql, translate(jetSql)).value();
+    }
+    return m_translations.insert(jetSql, text).value();
 }
 
 void dbConnection::fail(int rc, const QString& sqlForErrors) const

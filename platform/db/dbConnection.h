@@ -139,8 +139,9 @@ private:
     // Column type and size by lower-case "table\ncolumn".
     QHash<QString, std::pair<dbJetType, int>> m_columnCache;
     QHash<QString, bool> m_columnCacheTables;
-    // Jet text -> SQLite text.
+    // Jet text -> SQLite text: the texts translated lately, and the generation before them.
     QHash<QString, QString> m_translations;
+    QHash<QString, QString> m_olderTranslations;
     // Prepared statements kept for reuse, by the text they were asked with.
     std::unique_ptr<StatementCache> m_actions;   // Jet action statements
     std::unique_ptr<StatementCache> m_natives;   // the layer's own SQLite statements
