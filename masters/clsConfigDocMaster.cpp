@@ -66,21 +66,7 @@ bool clsConfigDocMaster::DeleteKindSideRows()
 
 bool clsConfigDocMaster::Load2()
 {
-    try {
-        dbConnection* db = clsMaster::CompanyDb();
-        if (!db)
-            return false;
-        const QVariant code = db->scalar(
-            QStringLiteral("SELECT TOP 1 Code FROM Master WHERE MasterType = ? AND ParentGrp = ? AND Name = ?"),
-            {DocFormatKind, qlonglong(m_formatType), Name1()});
-        if (!code.isValid() || code.isNull())
-            return false;
-        setCode(long(code.toLongLong()));
-        return Load1();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impMaster_Load2"));
-    }
-    return false;
+    return LoadByNameUnder(long(m_formatType));
 }
 
 bool clsConfigDocMaster::GetFirst()

@@ -329,3 +329,22 @@ QString clsMasterRecord::FirstUse(const char* heading, const std::vector<Use>& u
             return QString::fromLatin1(heading) + QStringLiteral("\r\n") + QString::fromLatin1(use.reason);
     return QString();
 }
+
+bool clsMasterRecord::LoadByNameUnder(long parent)
+{
+    try {
+        dbConnection* db = clsMaster::CompanyDb();
+        if (!db)
+            return false;
+        const QVariant code = db->scalar(
+            QStringLiteral("SELECT TOP 1 Code FROM Master WHERE MasterType = ? AND ParentGrp = ? AND Name = ?"),
+            {m_masterType, qlonglong(parent), Name1()});
+        if (!code.isValid() || code.isNull())
+            return false;
+        setCode(long(code.toLongLong()));
+        return Load1();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impMaster_Load2"));
+    }
+    return false;
+}

@@ -121,6 +121,10 @@ protected:
     // kind may ReportAfterRollback its message.
     virtual void MoveFailed() {}
 
+    // Load2 for a kind whose names are unique only under their parent: the master of this kind
+    // named Name1() under parent, by its code. False when there is none.
+    bool LoadByNameUnder(long parent);
+
     // One place where a master may be in use: the rows of table that meet condition (text
     // of the program's own, the master's code written in as a number).
     struct Use

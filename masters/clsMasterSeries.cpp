@@ -31,21 +31,7 @@ void clsMasterSeries::AfterKindLoad()
 
 bool clsMasterSeries::Load2()
 {
-    try {
-        dbConnection* db = clsMaster::CompanyDb();
-        if (!db)
-            return false;
-        const QVariant code = db->scalar(
-            QStringLiteral("SELECT Code FROM Master WHERE MasterType = ? AND ParentGrp = ? AND Name = ?"),
-            {MasterKind::VoucherSeries, qlonglong(m_vchCode), Name1()});
-        if (!code.isValid() || code.isNull())
-            return false;
-        setCode(long(code.toLongLong()));
-        return Load1();
-    } catch (...) {
-        DataManager().Error().ErrorHandler(ObjectName(), QStringLiteral("impMaster_Load2"));
-    }
-    return false;
+    return LoadByNameUnder(long(m_vchCode));
 }
 
 QString clsMasterSeries::KindDependantsRefusal()
