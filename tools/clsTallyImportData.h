@@ -1,5 +1,6 @@
 #pragma once
 #include "clsTallyFile.h"
+#include "clsTallyXmlGrid.h"
 
 #include <QDate>
 #include <QHash>
@@ -138,6 +139,12 @@ public:
     // Writes the vouchers under the option inside the run's transaction (counts in
     // LastResult); throws on a failed statement.
     void WriteVouchers(dbConnection& db, const QList<Voucher>& vouchers, long option);
+    // The stock masters of an XML grid (rows "U" units, "S" stock groups, "C" stock
+    // categories, "I" items with their opening stock) under the option; other rows are left
+    // alone. Faults are added to faults, each naming its row's line. Call inside the run's
+    // transaction; false when anything failed (the caller rolls back).
+    bool WriteStockMasters(dbConnection& db, const clsTallyXmlGrid& grid, long option,
+                           QList<clsTallyFile::Fault>& faults);
 
 private:
     // Runs write inside one group transaction after the checks; reports faults or failure.
