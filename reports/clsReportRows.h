@@ -1,10 +1,13 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVarLengthArray>
 #include <QtGlobal>
 #include <utility>
 #include <vector>
+
+struct clsHouseDisplayRow;
 
 // One line of a report as the windows, their commands and their prints read it, beside the
 // texts the grid shows: what kind of line it is, the voucher it stands for and its amounts as
@@ -59,11 +62,42 @@ private:
     bool m_subtotal = false;
 };
 
+// A house-keeping list as asked for: its key and the range its caption states (numbers of 0:
+// no bound on that side).
+struct clsDisplayGridAsked
+{
+    QString FormType;
+    QDate StartingDate;
+    QDate EndingDate;
+    qint64 StartingNumber = 0;
+    qint64 EndingNumber = 0;
+};
+
+// What a list window shows of its lines: the cells of one grid row per line, in the lines'
+// order; the range caption (the window keeps its own when CaptionSet is false); the footer
+// with the count of rows and the list's total.
+struct clsDisplayGridText
+{
+    std::vector<std::vector<QString>> Cells;
+    QString Caption;
+    bool CaptionSet = false;
+    QString Footer;
+};
+
 // The lines of one report in the order they were made. A grid row keeps the index of its
 // line, so a line is found again after the grid was sorted.
 class clsReportRows
 {
 public:
+    // The lines of a house-keeping list, one per record in the records' order, and the text its
+    // grid shows. Each line keeps the numbers behind its cells (a log-in's minutes in column 3,
+    // an item's opening and detail quantities in columns 2 and 3; a voucher's code and date),
+    // and the footer's totals are summed from them, never read back from the shown text.
+    clsDisplayGridText FillDisplayGrid(const std::vector<clsHouseDisplayRow>& records, const clsDisplayGridAsked& asked);
+    // The minutes from the earlier to the later time, both cut down to the whole minute; 0
+    // unless both are valid.
+    static qint64 UseMinutes(const QDateTime& a, const QDateTime& b);
+
     int Add(clsReportRow row);
     void Clear() { m_rows.clear(); }
     void Reserve(int count) { m_rows.reserve(size_t(count)); }

@@ -3,6 +3,7 @@
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
+#include "clsBusyProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -293,7 +294,11 @@ clsHouseCommandResult clsHouseDisplay::RenumberVouchers(dbConnection& db, long e
     db.executeNative(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS HkRenumber (VchCode INTEGER PRIMARY KEY, "
                                     "NewNo TEXT, NewAuto INTEGER)"));
     db.executeNative(QStringLiteral("DELETE FROM temp.HkRenumber"));
+    // Half the bar for the new numbers, the rest for the three tables that take them.
+    const qint64 count = qint64(vouchers.size());
+    clsBusyProgress progress(2 * count);
     for (const clsHouseRenumbering& v : vouchers) {
+        progress.Next();
         const auto found = listed.find(v.VchCode);
         if (found == listed.end())
             continue;
@@ -309,8 +314,11 @@ clsHouseCommandResult clsHouseDisplay::RenumberVouchers(dbConnection& db, long e
                                     "WHERE H.VchCode = Trans1.VchCode)")
                          .arg(newNo.arg(QLatin1String("Trans1"))) +
                      listedOnly);
+    progress.Advance(count / 3);
     db.executeNative(QStringLiteral("UPDATE Trans2 SET VchNo = %1").arg(newNo.arg(QLatin1String("Trans2"))) + listedOnly);
+    progress.Advance(count / 3);
     db.executeNative(QStringLiteral("UPDATE Excise SET VchNo = %1").arg(newNo.arg(QLatin1String("Excise"))) + listedOnly);
+    progress.Advance(count - 2 * (count / 3));
     db.executeNative(QStringLiteral("DELETE FROM temp.HkRenumber"));
     group.commit();
     return result;
@@ -335,8 +343,11 @@ clsHouseCommandResult clsHouseDisplay::UpdateRefNumbers(dbConnection& db, const 
         }
         changing.push_back(code);
     }
-    for (qint64 code : changing)
+    clsBusyProgress progress(qint64(changing.size()));
+    for (qint64 code : changing) {
         result.Changed += db.execute(QStringLiteral("UPDATE Trans1 SET RefNo = VchNo WHERE VchCode = ?"), {code});
+        progress.Next();
+    }
     group.commit();
     return result;
 }
@@ -349,7 +360,9 @@ clsHouseCommandResult clsHouseDisplay::UpdateOpeningBalances(dbConnection& db,
     if (items.empty())
         return result;
     dbGroupTransaction group(db);
+    clsBusyProgress progress(qint64(items.size()));
     for (const auto& [item, qty] : items) {
+        progress.Next();
         const QVariant old = db.scalar(QStringLiteral("SELECT IIf(IsNull(D1), 0, D1) FROM Trans21 WHERE MasterCode = ? "
                                                       "AND S1 = ? AND S2 = 'OPBAL'"),
                                        {item, year});

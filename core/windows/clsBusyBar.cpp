@@ -1,7 +1,12 @@
 #include "clsBusyBar.h"
 
+#include "clsBusyProgress.h"
+
 #include <QApplication>
 #include <QRegularExpression>
+
+// A long command's progress fills this bar once.
+static_assert(clsBusyProgress::Steps == (clsBusyBar::Maximum - clsBusyBar::Step) / clsBusyBar::Step);
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -90,26 +91,6 @@ const HouseLayout kHdLayouts[] = {
 };
 // clang-format on
 
-QString DateTimeText(const QDateTime& t)
-{
-    return t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QString();
-}
-
-QString DayText(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString();
-}
-
-QString VchDayText(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
-}
-
-QString QtyText(double qty)
-{
-    return QString::number(qty, 'f', 2);
-}
-
 const QString kTicked = QStringLiteral("-1");
 const QString kUnticked = QStringLiteral("0");
 
@@ -126,6 +107,20 @@ frmHouseDisplay::frmHouseDisplay(QWidget* owner) : frmListWindow(owner, kObject)
     // Below the list, above the status line.
     if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
         column->insertWidget(column->count() - 1, m_start, 0, Qt::AlignHCenter);
+    // The count of rows above the view sits where the info line is, right-justified; the
+    // info line gives way while the count shows.
+    if (auto* column = qobject_cast<QVBoxLayout*>(layout())) {
+        for (int i = 0; i < column->count(); ++i) {
+            auto* above = qobject_cast<QHBoxLayout*>(column->itemAt(i)->layout());
+            if (!above || above->indexOf(Label(2)) < 0)
+                continue;
+            column->removeWidget(Label(3));
+            above->addWidget(Label(3));
+            Label(3)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            break;
+        }
+    }
+    connect(Grid(), &VSFlexGrid::AfterScroll, this, [this](int, int, int, int) { ShowInfoLine(); });
     connect(m_start, &QPushButton::clicked, this, [this] { cmdSmartButton_Click(); });
     connect(Grid(), &VSFlexGrid::AfterRowColChange, this, [this](int, int, int, int newCol) {
         // Only the tick column is edited, by ticking its box.
@@ -147,13 +142,9 @@ void frmHouseDisplay::Register()
     clsWindowOpener::Register(QStringLiteral("frmHouseVoucherReOrder"), &frmHouseVoucherReOrder::Create);
 }
 
-qint64 frmHouseDisplay::UseMinutes(const QDateTime& a, const QDateTime& b)
+void frmHouseDisplay::ShowInfoLine()
 {
-    if (!a.isValid() || !b.isValid())
-        return 0;
-    const qint64 x = a.toSecsSinceEpoch() / 60;
-    const qint64 y = b.toSecsSinceEpoch() / 60;
-    return x < y ? y - x : x - y;
+    Label(2)->setVisible(Label(3)->text().isEmpty());
 }
 
 void frmHouseDisplay::showEvent(QShowEvent* event)
@@ -242,6 +233,8 @@ void frmHouseDisplay::LayGrid(const HouseLayout& layout)
     else if (Is("UPDATE_DOC_REF"))
         grid->setColHidden(4, true);
     grid->setExplorerBar(flexExSort);
+    // Tall enough for the heading and the layout's rows less one, with a strip of the next.
+    grid->setFixedHeight(((layout.rows - 1) * grid->RowHeight(0) + 50) / VSFlexGrid::TwipsPerPixel);
 }
 
 const clsHouseDisplayRow* frmHouseDisplay::RecordOf(int row) const
@@ -280,6 +273,7 @@ void frmHouseDisplay::ReLoadDisplayData()
                                                                           company->QtyDecimalPlace()));
         }
         ReturnToRow(remembered <= 0 ? 1 : remembered);
+        ShowInfoLine();
     } catch (...) {
         HideBusy();
         DataManager().Error().ErrorHandler(QString::fromLatin1(kObject), QStringLiteral("ReLoadDisplayData"));
@@ -288,61 +282,24 @@ void frmHouseDisplay::ReLoadDisplayData()
     HideBusy();
 }
 
-void frmHouseDisplay::FillDisplayGrid(const clsHouseDisplay::Rows& rows)
+void frmHouseDisplay::FillDisplayGrid(clsHouseDisplay::Rows rows)
 {
+    m_rows = std::move(rows);
+    clsDisplayGridText text = m_lines.FillDisplayGrid(
+        m_rows, {m_key, m_startingDate, m_endingDate, m_startingNumber, m_endingNumber});
     VSFlexGrid* grid = Grid();
+    grid->setRedraw(false);
     grid->setRows(1);
-    m_rows = rows;
-    if (Is("MISSING_VCH_CODE")) {
-        const QString from = m_startingNumber ? QStringLiteral("From  %1").arg(m_startingNumber)
-                                              : QStringLiteral("From      Stating Voucher Number");
-        const QString gap = m_startingNumber ? QStringLiteral("  To") : QStringLiteral("      To");
-        const QString to = m_endingNumber ? QStringLiteral("%1  %2").arg(gap).arg(m_endingNumber)
-                                          : gap + QStringLiteral("      Ending Voucher Number");
-        Label(1)->setText(from + to);
-    } else if (!Is("NO_SOLE_FOUND") && !Is("OPENING_STOCK_QTY_DETAIL")) {
-        Label(1)->setText(QStringLiteral("From %1 To %2").arg(DayText(m_startingDate), DayText(m_endingDate)));
-    }
-    qint64 total = 0;
-    double difference = 0;
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        const clsHouseDisplayRow& r = m_rows[i];
-        const QString position = QString::number(i + 1) + QLatin1Char('.');
-        if (Is("USER_LOGIN_DETAIL")) {
-            const qint64 minutes = UseMinutes(r.LogIn, r.LogOut);
-            total += minutes;
-            grid->AddItem({r.UserName, DateTimeText(r.LogIn), DateTimeText(r.LogOut), QString::number(minutes)});
-        } else if (Is("UPDATE_DOC_REF") || Is("VOUCHER_REORDER")) {
-            const QString proposed = QString::number(ProposedNumber(i));
-            // Compared as texts, as F4 marks them: "3B" becoming "3" is a change.
-            if (Is("VOUCHER_REORDER") ? r.VchNo != proposed : r.RefNo.isEmpty())
-                ++total;
-            grid->AddItem({VchDayText(r.RecordDate1), r.VchNo, VchDayText(r.RefDate), r.RefNo, proposed, QString(),
-                           QString::number(r.UserCode)});
-        } else if (Is("NO_SOLE_FOUND")) {
-            grid->AddItem({position, r.UserName, QString::number(r.UserCode)});
-        } else if (Is("OPENING_STOCK_QTY_DETAIL")) {
-            difference += r.DetailQty - r.OpeningQty;
-            grid->AddItem({position, r.UserName, QtyText(r.OpeningQty), QtyText(r.DetailQty), QString(),
-                           QString::number(r.UserCode)});
-        } else {
-            grid->AddItem({QString::number(r.UserCode), DayText(r.DateBefore), DayText(r.DateAfter)});
-        }
+    grid->ReserveRows(int(text.Cells.size()) + 1);
+    for (size_t i = 0; i < text.Cells.size(); ++i) {
+        grid->AddItem(std::move(text.Cells[i]));
+        // The line's index, which sorting never parts from its row.
         grid->setRowData(grid->Rows() - 1, qint64(i));
     }
-    const QString count = QStringLiteral("No of Display Records   : %1").arg(m_rows.size());
-    if (Is("USER_LOGIN_DETAIL"))
-        Label(5)->setText(QStringLiteral("No of Display Records : %1      Total Use Time In Min :  %2")
-                              .arg(m_rows.size())
-                              .arg(total));
-    else if (Is("VOUCHER_REORDER"))
-        Label(5)->setText(count + QStringLiteral("\nNo of Voucher Changed : %1").arg(total));
-    else if (Is("UPDATE_DOC_REF"))
-        Label(5)->setText(count + QStringLiteral("\nRecommanded Change : %1").arg(total));
-    else if (Is("OPENING_STOCK_QTY_DETAIL"))
-        Label(5)->setText(count + QStringLiteral("\n Diffrence In Total Qty   : ") + QtyText(difference));
-    else
-        Label(5)->setText(count);
+    grid->setRedraw(true);
+    if (text.CaptionSet)
+        Label(1)->setText(text.Caption);
+    Label(5)->setText(text.Footer);
 }
 
 // ---- grid keys ---------------------------------------------------------------------------

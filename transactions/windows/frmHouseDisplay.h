@@ -1,5 +1,6 @@
 #pragma once
 #include "clsHouseDisplay.h"
+#include "clsReportRows.h"
 #include "frmListWindow.h"
 
 #include <QDate>
@@ -38,10 +39,6 @@ public:
     QString HouseKey() const { return m_key; }
     void setHouseKey(const QString& key) { m_key = key; }
 
-    // The minutes from the earlier to the later time, both cut down to the whole minute; 0
-    // unless both are valid.
-    static qint64 UseMinutes(const QDateTime& a, const QDateTime& b);
-
     QPushButton* StartButton() const { return m_start; }
 
 protected:
@@ -53,7 +50,9 @@ private:
     // Lays out the list of the key; false for a key this window does not show.
     bool CheckFormType();
     void ReLoadDisplayData();
-    void FillDisplayGrid(const clsHouseDisplay::Rows& rows);
+    // The info line shows only while no rows are counted above the view (the two share a place).
+    void ShowInfoLine();
+    void FillDisplayGrid(clsHouseDisplay::Rows rows);
     void LayGrid(const HouseLayout& layout);
     bool Is(const char* key) const { return m_key == QLatin1String(key); }
     // The row record of a grid row; null for the heading or a row without one.
@@ -79,6 +78,8 @@ private:
     bool m_loaded = false;
     const HouseLayout* m_layout = nullptr;
     clsHouseDisplay::Rows m_rows;
+    // The lines behind the grid's rows, one per record.
+    clsReportRows m_lines;
     bool m_vouchersMarked = false;
     QPushButton* m_start = nullptr;
 };
