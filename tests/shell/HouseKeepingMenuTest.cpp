@@ -6,12 +6,15 @@
 #include "clsConfigFeatureInventory.h"
 #include "db/dbRecordset.h"
 #include "frmHouseDisplay.h"
+#include "SmartComboList.h"
+#include "clsInformation.h"
 #include "ui/VSFlexFormat.h"
 
 #include <QPushButton>
 #include <tuple>
 
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -459,4 +462,82 @@ TEST_F(HouseKeepingMenuTest, EnterOpensTheItemAndTheReloadDropsTheRepairedOne)
     EXPECT_EQ(current, "HK Ankle");
     EXPECT_NE(db().scalar("SELECT CM5 FROM Master WHERE Code = 9402").toLongLong(), 0);
     EXPECT_EQ(db().scalar("SELECT Alias FROM Master WHERE Code = 9402").toString(), "WDG");
+}
+
+// House-Keeping > User LogIn Log with 30 log-ins, each from 10:00:59 to 10:01:00 (a minute):
+// the heading, rows 1 to 19 and a strip of row 20 show, "11 more . . ." below and nothing
+// above; at the end the count above shows and the info line gives way to it; back at the top
+// it returns.
+TEST_F(HouseKeepingMenuTest, ThirtyLogInsCountTheRowsOutOfView)
+{
+    const int y = company->FinYearFrom().year();
+    db().execute("DELETE FROM Login");
+    for (int i = 0; i < 30; ++i)
+        db().execute("INSERT INTO Login (Code, UserID, S1, DT1, DT2) VALUES (?, 1, 'Owner', ?, ?)",
+                     {i + 1, QDateTime(QDate(y, 5, 1 + i), QTime(10, 0, 59)), QDateTime(QDate(y, 5, 1 + i), QTime(10, 1, 0))});
+    struct Counted
+    {
+        QString above;
+        QString below;
+        bool infoHidden = false;
+    };
+    std::vector<Counted> seen;
+    QString footer;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* display = qobject_cast<frmHouseDisplay*>(w);
+            const auto count = [&] {
+                seen.push_back({display->Label(3)->text(), display->Label(4)->text(), display->Label(2)->isHidden()});
+            };
+            count();
+            for (int i = 0; i < 29; ++i)
+                HkKey(w, Qt::Key_Down);
+            count();
+            for (int i = 0; i < 29; ++i)
+                HkKey(w, Qt::Key_Up);
+            count();
+            footer = display->Label(5)->text();
+            QTest::keyClick(w, Qt::Key_Escape);
+        }});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 1)->trigger();
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].above, "");
+    EXPECT_EQ(seen[0].below, "11 more . . .");
+    EXPECT_FALSE(seen[0].infoHidden);
+    EXPECT_TRUE(QRegularExpression("^[1-9][0-9]* more \\. \\. \\.$").match(seen[1].above).hasMatch()) << seen[1].above.toStdString();
+    EXPECT_EQ(seen[1].below, "");
+    EXPECT_TRUE(seen[1].infoHidden);
+    EXPECT_EQ(seen[2].above, "");
+    EXPECT_FALSE(seen[2].infoHidden);
+    EXPECT_EQ(footer, "No of Display Records : 30      Total Use Time In Min :  30");
+}
+
+// The option dialog opened with a key it does not know (no menu opens it so; the window opener
+// would, by name) says "Invaild Property Value" and stays with its designed caption and no
+// voucher type: F12 opens nothing; Esc twice closes it.
+TEST_F(HouseKeepingMenuTest, OptionDialogToldAnUnknownKey)
+{
+    MessageScript answers({0});
+    QString title;
+    int types = -1;
+    bool stayed = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            title = w->windowTitle();
+            types = w->findChild<SmartComboList*>("vsfSmartCombo_4")->Rows();
+            pressKey(w, Qt::Key_F12);
+            stayed = QApplication::activeModalWidget() == w;
+            pressEscTwice(w);
+        }});
+        QVariantMap properties{{QStringLiteral("FormType"), QStringLiteral("ZERO_VALUE_ITEMS")}};
+        clsWindowOpener::Open(QStringLiteral("frmHouseVoucherReOrder"), properties, main.get());
+    }
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text, "Invaild Property Value");
+    EXPECT_EQ(answers.shown()[0].icon, clsInformation::IconStop);
+    EXPECT_EQ(title, "Report Options");
+    EXPECT_EQ(types, 0);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

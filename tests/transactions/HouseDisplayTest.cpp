@@ -1,4 +1,5 @@
 #include "CompanyFixture.h"
+#include "IMainWindow.h"
 #include "clsHouseDisplay.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
@@ -7,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -301,4 +303,54 @@ TEST_F(HouseCommandTest, ItemChecksListTheFaultyItems)
         }
     EXPECT_EQ(differ, QStringList({"HC Valid 10/12", "HC Zero 5/3"}));
     EXPECT_DOUBLE_EQ(total, 0);
+}
+
+namespace {
+
+// The busy bar's steps of a command, as the main window takes them.
+class HcBusySteps : public IMainWindow
+{
+public:
+    HcBusySteps() { IMainWindow::Install(this); }
+    ~HcBusySteps() override { IMainWindow::Install(nullptr); }
+    void StepBusyNoText() override { ++steps; }
+    int steps = 0;
+};
+
+} // namespace
+
+// A short command steps the busy bar once an item; a long one runs it once from its start
+// (10) to full (350, steps of 10), never round again.
+TEST_F(HouseCommandTest, CommandsStepTheBusyBarOnceAcross)
+{
+    {
+        HcBusySteps busy;
+        clsHouseDisplay::UpdateOpeningBalances(db(), {{601, 1}, {602, 2}, {603, 3}}, QStringLiteral("2007"));
+        EXPECT_EQ(busy.steps, 3);
+    }
+    std::vector<qint64> codes;
+    {
+        dbGroupTransaction group(db());
+        for (qint64 code = 1; code <= 400; ++code) {
+            HcVoucher(code, QDate(2007, 6, 1), QString::number(code + 1000));
+            codes.push_back(code);
+        }
+        group.commit();
+    }
+    const struct
+    {
+        const char* command;
+        std::function<void()> run;
+    } longOnes[] = {
+        {"renumbering", [&] { clsHouseDisplay::RenumberVouchers(db(), 9, HcFromOne(codes), kHdYearFrom, kHdYearTo, QDate()); }},
+        {"reference copy", [&] { clsHouseDisplay::UpdateRefNumbers(db(), codes, QDate()); }},
+    };
+    for (const auto& c : longOnes) {
+        HcBusySteps busy;
+        c.run();
+        EXPECT_GE(busy.steps, 30) << c.command;
+        EXPECT_LE(busy.steps, 34) << c.command;
+    }
+    EXPECT_EQ(HcNumbers(400), "400/400/400/400");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Trans1 WHERE RefNo = VchNo")).toInt(), 400);
 }
