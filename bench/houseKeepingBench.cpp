@@ -1,8 +1,14 @@
 #include "BenchBooks.h"
+#include "BenchCalls.h"
 #include "BenchPlans.h"
 #include "clsHouseDisplay.h"
 #include "db/dbConnection.h"
+#include "frmHouseDisplay.h"
+#include "ui/VSFlexGrid.h"
 
+#include <sqlite3.h>
+
+#include <QApplication>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 
@@ -79,6 +85,38 @@ void HouseVoucherReordringForTheYear(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(HouseVoucherReordringForTheYear)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The renumbering window for the year as the option dialog opens it: the list loaded and its
+// 100,000 rows filled into the grid with their caption and footer, until the window is up.
+// The first call from an empty page cache (first_ms), the median of the others (median_ms).
+void HouseRenumberingWindowLoadAndFill(benchmark::State& state)
+{
+    Books& books = HkBooks();
+    if (!books.ready)
+        return state.SkipWithError("no books");
+    int rows = 0;
+    QString footer;
+    BenchFirstAndMedian(
+        state, 5, [&] { sqlite3_db_release_memory(books.hub.CompanyConnection()->handle()); },
+        [&] {
+            frmHouseDisplay window;
+            window.setHouseKey(QStringLiteral("VOUCHER_REORDER"));
+            window.setProperty("SeriesCode", 9);
+            window.setProperty("SeriesName", QStringLiteral("Sales"));
+            window.setProperty("StartingDate", kHkYearFrom);
+            window.setProperty("EndingDate", kHkYearTo);
+            window.setProperty("StartingNumber", 1);
+            window.show();
+            QApplication::processEvents();
+            rows = window.Grid()->Rows() - 1;
+            footer = window.Label(5)->text();
+            window.hide();
+        });
+    state.counters["rows"] = rows;
+    if (rows != kHkVouchers)
+        state.SkipWithError(qPrintable(QStringLiteral("the window listed %1 rows: %2").arg(rows).arg(footer)));
+}
+BENCHMARK(HouseRenumberingWindowLoadAndFill)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 20,000 vouchers (200,000 lines) renumbered in one transaction; every round really changes
 // every number (alternately from 1 and from 1,000,001).
