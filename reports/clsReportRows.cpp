@@ -39,7 +39,7 @@ namespace {
 
 QString GridDateTime(const QDateTime& t)
 {
-    return t.isValid() ? t.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QString();
+    return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss AP")) : QString();
 }
 
 QString GridDay(const QDate& d)
@@ -137,7 +137,7 @@ clsDisplayGridText clsReportRows::FillDisplayGrid(const std::vector<clsHouseDisp
                                   QString::number(r.UserCode)});
             break;
         case Missing:
-            text.Cells.push_back({QString::number(r.UserCode), GridDay(r.DateBefore), GridDay(r.DateAfter)});
+            text.Cells.push_back({QString::number(r.UserCode), GridVchDay(r.DateBefore), GridVchDay(r.DateAfter)});
             break;
         }
         Add(std::move(line));

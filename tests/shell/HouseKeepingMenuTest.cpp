@@ -121,8 +121,8 @@ TEST_F(HouseKeepingMenuTest, LogInLogFromTheMenu)
     }
     EXPECT_EQ(seen.title, "User LogIn LOG Detail");
     EXPECT_EQ(seen.caption, QStringLiteral("From 01-Apr-%1 To 31-Mar-%2").arg(y).arg(y + 1));
-    EXPECT_EQ(seen.rows, QStringList({QStringLiteral("Owner|01-05-%1 10:00:59|01-05-%1 10:01:00|1").arg(y),
-                                      QStringLiteral("Clerk|31-03-%1 23:30:00|01-04-%1 00:15:00|45").arg(y + 1)}));
+    EXPECT_EQ(seen.rows, QStringList({QStringLiteral("Owner|01/05/%1 10:00:59 AM|01/05/%1 10:01:00 AM|1").arg(y),
+                                      QStringLiteral("Clerk|31/03/%1 11:30:00 PM|01/04/%1 12:15:00 AM|45").arg(y + 1)}));
     EXPECT_EQ(seen.footer, "No of Display Records : 2      Total Use Time In Min :  46");
 }
 
@@ -159,8 +159,8 @@ TEST_F(HouseKeepingMenuTest, MissingNumbersByNumberShowTheRangeCaption)
         clsWindowOpener::Open(QStringLiteral("frmHouseDisplay"), properties, main.get());
     }
     EXPECT_EQ(seen.caption, "From      Stating Voucher Number      To  250");
-    EXPECT_EQ(seen.rows, QStringList({"3|02-May-%1|03-May-%1", "4|02-May-%1|03-May-%1", "7|04-May-%1|05-May-%1",
-                                      "8|04-May-%1|05-May-%1"})
+    EXPECT_EQ(seen.rows, QStringList({"3|02-05-%1|03-05-%1", "4|02-05-%1|03-05-%1", "7|04-05-%1|05-05-%1",
+                                      "8|04-05-%1|05-05-%1"})
                              .replaceInStrings("%1", QString::number(y)));
     EXPECT_EQ(seen.footer, "No of Display Records   : 4");
 }
