@@ -86,7 +86,8 @@ clsDisplayAccBooks::VoucherStamps& clsDisplayAccBooks::EditStamps()
     return *m_stamps;
 }
 
-clsDisplayAccBooks clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f, LedgerTexts& texts)
+std::optional<clsDisplayAccBooks> clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f,
+                                                                LedgerTexts& texts)
 {
     clsDisplayAccBooks row;
     row.m_transCode = qint32(rs.intValue(f[fVchCode]));
@@ -107,11 +108,23 @@ clsDisplayAccBooks clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const in
     // A row of kind 1 or 3 is named after its own account (MasterCode1) and the account's
     // name is made once a company; the account's own total (kind 2) is named after another,
     // and a group ledger's rows carry no account.
-    if (row.m_masterAccCode != 0 && row.m_recType != 2) {
+    if ((row.m_masterAccCode != 0 || f[fName] < 0) && row.m_recType != 2) {
         const qint64 key = (qint64(row.m_companyIndex) << 32) | quint32(row.m_masterAccCode);
         auto found = texts.names.constFind(key);
-        if (found == texts.names.constEnd())
-            found = texts.names.insert(key, rs.textValue(f[fName]));
+        if (found == texts.names.constEnd()) {
+            if (f[fName] >= 0) {
+                found = texts.names.insert(key, rs.textValue(f[fName]));
+            } else {
+                if (texts.notAccounts.contains(key))
+                    return std::nullopt;
+                const std::optional<QString> name = texts.accountName(row.m_masterAccCode);
+                if (!name) {
+                    texts.notAccounts.insert(key);
+                    return std::nullopt;
+                }
+                found = texts.names.insert(key, *name);
+            }
+        }
         row.m_accountName = *found;
     } else {
         row.m_accountName = texts.name.Text(rs, f[fName]);
@@ -129,9 +142,20 @@ void clsDisplayAccBooks::ReadLedger(dbConnection& db, const QString& statement, 
         if (first) {
             LedgerFields(rs, f);
             first = false;
+            // A statement without the accounts' names (the simple vouchers' lines, which would
+            // otherwise read an account row for every line) has them looked up once an account.
+            if (f[fName] < 0)
+                texts.accountName = [&db](qint32 code) -> std::optional<QString> {
+                    const QVariant name = db.scalar(
+                        QStringLiteral("SELECT Nz(Name, '') FROM Master WHERE Code = ? AND MasterType = ?"), {code, kAccount});
+                    if (!name.isValid())
+                        return std::nullopt;
+                    return name.toString();
+                };
         }
-        clsDisplayAccBooks row = LedgerRow(rs, f, texts);
-        each(rs, row);
+        std::optional<clsDisplayAccBooks> row = LedgerRow(rs, f, texts);
+        if (row)
+            each(rs, *row);
     });
 }
 
@@ -308,11 +332,11 @@ clsDisplayAccBooks::LedgerStatements clsDisplayAccBooks::CreateLedgerQuery(dbCon
     // The date is the own line's (the same voucher's date): the account's lines come from
     // their index in date order, so only the vouchers of one day are sorted.
     QString q = QStringLiteral(
-                    "SELECT 1 as Rec, Trans2.VchCode, OwnLine.VchDate, Trans2.VchType, Trans2.VchNo, Master.Name, "
+                    "SELECT 1 as Rec, Trans2.VchCode, OwnLine.VchDate, Trans2.VchType, Trans2.VchNo, "
                     "-1 * Trans2.Value1 as Bal, Trans2.ShortNarr, Trans1.Narration1, Trans1.Narration2, "
                     "Trans1.AutoVchNo, Trans2.SrNumber, Trans2.MasterCode1, '' as CompCode "
                     " From Trans2 AS OwnLine, Trans2, ") +
-                LedgerHeaders(db) + QStringLiteral(", Master Where OwnLine.MasterCode1 = ") +
+                LedgerHeaders(db) + QStringLiteral(" Where OwnLine.MasterCode1 = ") +
                 A + QStringLiteral(" And OwnLine.RecType = ") + RT +
                 QStringLiteral(" And OwnLine.VchDate >= ? And OwnLine.VchDate <= ? And OwnLine.CM3 = 2"
                                " And Trans2.VchCode = OwnLine.VchCode And Trans2.RecType = ") +
@@ -320,9 +344,9 @@ clsDisplayAccBooks::LedgerStatements clsDisplayAccBooks::CreateLedgerQuery(dbCon
                 // Redundant with the account test below, but decided on the index: the own
                 // line is passed over without being read.
                 QStringLiteral(" And Trans2.SrNumber <> OwnLine.SrNumber And Trans2.MasterCode1 <> ") + A +
-                QStringLiteral(" And Trans1.VchCode = Trans2.VchCode And Trans2.MasterCode1 = Master.Code"
-                               " And Master.MasterType = 2") +
-                T;
+                // The other line's account is named (and known to be an account) by its code,
+                // once an account, as the lines are read.
+                QStringLiteral(" And Trans1.VchCode = Trans2.VchCode") + T;
     statements.simpleParams << StartingDate << EndingDate;
     // The index gives the dates' order; the lines of one date are ordered as they are read.
     statements.simple = q + QStringLiteral(" ORDER BY OwnLine.VchDate");

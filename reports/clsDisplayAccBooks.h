@@ -193,7 +193,9 @@ private:
                                   const std::function<void(clsDisplayAccBooks&, const LedgerKey&)>& each);
     static QString GroupLedgerQuery(const QString& strCodeString, const QDate& StartingDate,
                                     const QDate& EndingDate, QVariantList& params);
-    static clsDisplayAccBooks LedgerRow(const dbRecordset& rs, const int* fields, modAccBooksRead::LedgerTexts& texts);
+    // The row of a ledger record; nothing when the record's account is no account.
+    static std::optional<clsDisplayAccBooks> LedgerRow(const dbRecordset& rs, const int* fields,
+                                                       modAccBooksRead::LedgerTexts& texts);
     // Runs a ledger statement (account or group query) and gives each record, in order, with
     // the row made of it.
     static void ReadLedger(dbConnection& db, const QString& statement, const QVariantList& params,

@@ -61,6 +61,11 @@ struct LedgerTexts
     KeptText companyCode;
     KeptText name;
     QHash<qint64, QString> names;
+    // Set for a statement that reads its accounts' codes without their names: the name of an
+    // account by its code, nothing when the code is no account (the record is then passed
+    // over, as a join on the account would leave it out).
+    std::function<std::optional<QString>(qint32)> accountName;
+    QSet<qint64> notAccounts;
 };
 
 // Stored texts in the database's order: the order of their UTF-8 bytes (UTF-16 code units

@@ -86,6 +86,26 @@ TEST_F(Books, LedgerShowsTheOtherLineOfASimpleVoucherAndTheMakeUpOfACompoundOne)
     EXPECT_EQ((*split)[1].Narration(), "second");
 }
 
+TEST_F(Books, LedgerNamesTheOtherAccountOnceAndLeavesOutALineOfNoAccount)
+{
+    // The other line names its account by code: the name comes once for every voucher, a
+    // renamed account shows its new name in the next load, and a line naming a material
+    // centre or a code that is no master gives no row, as it never did.
+    voucher(1, 19, day(10), "1", {{kRent, -50}, {kCash, 50}});
+    voucher(2, 19, day(11), "2", {{kRent, -60}, {kCash, 60}});
+    voucher(3, 14, day(12), "3", {{kCentre, 70}, {kCash, -70}});
+    voucher(4, 14, day(13), "4", {{99999, 80}, {kCash, -80}});
+
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(summary(*rows), (QStringList{"1:1:Rent:0:50", "2:1:Rent:0:60"}));
+    db().execute("UPDATE Master SET Name = 'Shop Rent' WHERE Code = ?", {kRent});
+    const auto renamed = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(summary(*renamed), (QStringList{"1:1:Shop Rent:0:50", "2:1:Shop Rent:0:60"}));
+}
+
 TEST_F(Books, LedgerKeepsOneVoucherTypeWhenAskedAndAddsUpTheLinesOfOneAccount)
 {
     voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
