@@ -63,6 +63,16 @@ QString LedgerHeaders(dbConnection& db)
     return table + QStringLiteral(" INDEXED BY ") + dbCatalog::storedIndexName(table, index);
 }
 
+// The name of an account by its code; nothing when the code is no account.
+std::optional<QString> NameOfAccount(dbConnection& db, qint32 code)
+{
+    const QVariant name =
+        db.scalar(QStringLiteral("SELECT Nz(Name, '') FROM Master WHERE Code = ? AND MasterType = ?"), {code, kAccount});
+    if (!name.isValid())
+        return std::nullopt;
+    return name.toString();
+}
+
 QString TypeCondition(qint32 eVchType)
 {
     return eVchType == 0 ? QString() : QStringLiteral(" And Trans2.VchType = %1").arg(eVchType);
@@ -145,13 +155,7 @@ void clsDisplayAccBooks::ReadLedger(dbConnection& db, const QString& statement, 
             // A statement without the accounts' names (the simple vouchers' lines, which would
             // otherwise read an account row for every line) has them looked up once an account.
             if (f[fName] < 0)
-                texts.accountName = [&db](qint32 code) -> std::optional<QString> {
-                    const QVariant name = db.scalar(
-                        QStringLiteral("SELECT Nz(Name, '') FROM Master WHERE Code = ? AND MasterType = ?"), {code, kAccount});
-                    if (!name.isValid())
-                        return std::nullopt;
-                    return name.toString();
-                };
+                texts.accountName = [&db](qint32 code) { return NameOfAccount(db, code); };
         }
         std::optional<clsDisplayAccBooks> row = LedgerRow(rs, f, texts);
         if (row)
@@ -250,15 +254,15 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
         // The period's lines are walked in their date index, each with its voucher and account:
         // only the lines of one day are sorted, never the whole period.
         const QString statement = QStringLiteral(
-            "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Trans2.MasterCode1, Master.Name, "
+            "SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, Trans2.MasterCode1, "
             "IIF(Value1>0,Value1,0) as Credit, IIF(Value1<0,-Value1,0) as Debit, Trans1.CreatedBy, "
             "Trans1.CreationTime, Trans1.ModifiedBy, Trans1.ModificationTime, Trans1.AthourisedBy, "
-            "Trans1.AthourisationTime FROM Trans2 CROSS JOIN Trans1 CROSS JOIN Master"
+            "Trans1.AthourisationTime FROM Trans2 CROSS JOIN Trans1"
             " WHERE Trans2.VchDate >= ? AND Trans2.VchDate <= ? AND Trans2.RecType = ?"
-            " AND Trans1.VchCode = Trans2.VchCode AND Trans2.MasterCode1 = Master.Code AND Master.MasterType = ?"
+            " AND Trans1.VchCode = Trans2.VchCode"
             " ORDER BY Trans2.VchDate, Trans2.VchType, Trans1.AutoVchNo, Trans2.VchNo, Trans2.VchCode, "
             "Trans2.SrNumber");
-        const QVariantList params = {StartingDate, EndingDate, LedgerLine(), kAccount};
+        const QVariantList params = {StartingDate, EndingDate, LedgerLine()};
         int f[14] = {};
         bool first = true;
         // A voucher's number and stamps repeat on each of its lines, an account's name on
@@ -266,26 +270,31 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
         KeptText number;
         KeptText stamps[6] = {KeptText(KeptText::Trim), KeptText(KeptText::Stamp), KeptText(KeptText::Trim),
                               KeptText(KeptText::Stamp), KeptText(KeptText::Trim), KeptText(KeptText::Stamp)};
-        QHash<qint32, QString> accountNames;
+        // The lines name their accounts by code: each account is named once (a line of a code
+        // that is no account is left out).
+        QHash<qint32, std::optional<QString>> accountNames;
         ForEach(*db, statement, params, [&](const dbRecordset& rs) {
             if (first) {
-                const char* names[14] = {"VchCode", "VchDate", "VchType", "VchNo", "MasterCode1", "Name", "Debit",
+                const char* names[14] = {"VchCode", "VchDate", "VchType", "VchNo", "MasterCode1", "", "Debit",
                                          "Credit", "CreatedBy", "CreationTime", "ModifiedBy", "ModificationTime",
                                          "AthourisedBy", "AthourisationTime"};
                 for (int i = 0; i < 14; ++i)
-                    f[i] = Field(rs, names[i]);
+                    f[i] = i == 5 ? -1 : Field(rs, names[i]);
                 first = false;
             }
+            const qint32 account = qint32(rs.intValue(f[4]));
+            auto name = accountNames.constFind(account);
+            if (name == accountNames.constEnd())
+                name = accountNames.insert(account, NameOfAccount(*db, account));
+            if (!*name)
+                return;
             clsDisplayAccBooks row;
             row.m_transCode = qint32(rs.intValue(f[0]));
             row.m_vchDate = rs.dateValue(f[1]);
             row.m_vchType = qint32(rs.intValue(f[2]));
             row.m_vchNumber = number.Text(rs, f[3]);
-            row.m_accountCode = qint32(rs.intValue(f[4]));
-            auto name = accountNames.constFind(row.m_accountCode);
-            if (name == accountNames.constEnd())
-                name = accountNames.insert(row.m_accountCode, rs.textValue(f[5]));
-            row.m_accountName = *name;
+            row.m_accountCode = account;
+            row.m_accountName = **name;
             row.m_debit = rs.doubleValue(f[6]);
             row.m_credit = rs.doubleValue(f[7]);
             // The lines of a voucher come together and carry its one set of stamps.

@@ -86,7 +86,7 @@ TEST_F(Books, LedgerShowsTheOtherLineOfASimpleVoucherAndTheMakeUpOfACompoundOne)
     EXPECT_EQ((*split)[1].Narration(), "second");
 }
 
-TEST_F(Books, LedgerNamesTheOtherAccountOnceAndLeavesOutALineOfNoAccount)
+TEST_F(Books, LedgerAndDayBookNameEachAccountOnceAndLeaveOutLinesOfNoAccount)
 {
     // The other line names its account by code: the name comes once for every voucher, a
     // renamed account shows its new name in the next load, and a line naming a material
@@ -104,6 +104,10 @@ TEST_F(Books, LedgerNamesTheOtherAccountOnceAndLeavesOutALineOfNoAccount)
     const auto renamed = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
     ASSERT_TRUE(renamed);
     EXPECT_EQ(summary(*renamed), (QStringList{"1:1:Shop Rent:0:50", "2:1:Shop Rent:0:60"}));
+    // The day book names its accounts the same way and leaves out the same lines.
+    const auto days = books.LoadDayBook(day(11), day(13));
+    ASSERT_TRUE(days);
+    EXPECT_EQ(summary(*days), (QStringList{"2:0:Shop Rent:60:0", "2:0:Cash:0:60", "3:0:Cash:70:0", "4:0:Cash:80:0"}));
 }
 
 TEST_F(Books, LedgerKeepsOneVoucherTypeWhenAskedAndAddsUpTheLinesOfOneAccount)
