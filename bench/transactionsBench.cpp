@@ -302,9 +302,12 @@ void SaveAccountingVoucherAsTheWindowDoes(benchmark::State& state)
     if (!books(state).ready)
         return state.SkipWithError("no books");
     Journal journal(kVoucherLines);
-    int saved = 0;
+    // The benchmark is called again with more iterations on the same company: the numbers
+    // go on from the last call's, never meeting one already saved.
+    static int saved = 0;
+    const int first = saved;
     for (auto _ : state) {
-        const bool modify = saved > 0 && saved % 10 == 0;
+        const bool modify = saved > first && saved % 10 == 0;
         const QString number = modify ? journal.header.VchNumber() : QStringLiteral("W-%1").arg(saved + 1);
         journal.header.setVchNumber(number);
         const long holder = journal.header.ValidVoucherNumber(16, 0, number);

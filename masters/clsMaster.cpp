@@ -166,6 +166,9 @@ QVariant clsMaster::GetCustomFieldValue(const QString& strTableName, const QStri
         if (!db)
             return QVariant();
         clsSmartSQL sql;
+        // Bound: a look-up asked for code after code (a master's parent, row by row of an
+        // import) runs one prepared statement instead of a new one for every code.
+        sql.setBindValues(true);
         sql.AddField(strFieldName);
         sql.AddTable(strTableName);
         addConditions(sql, where);
@@ -174,7 +177,7 @@ QVariant clsMaster::GetCustomFieldValue(const QString& strTableName, const QStri
                 return QVariant();
             sql.AddOrderClause(o.column, o.descending ? 1 : 0);
         }
-        return firstValue(*db, sql.SQL());
+        return firstValue(*db, sql.SQL(), sql.Parameters());
     } catch (...) {
         report(QStringLiteral("GetCustomFieldValue"));
     }

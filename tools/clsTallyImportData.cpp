@@ -223,6 +223,9 @@ bool clsTallyImportData::Run(const QString& procedure, const QString& logName, b
     if (!db)
         return false;
     try {
+        // The run is all or nothing as a whole: the saves it makes need no savepoints of
+        // their own.
+        dbConnection::FlatNesting flat(*db);
         dbGroupTransaction group(*db);
         if (!write(*db, faults) || !faults.isEmpty()) {
             group.rollback();

@@ -621,6 +621,15 @@ template <typename Body>
 qint64 dbConnection::inOwnTransaction(Body body)
 {
     requireOpenConnection();
+    if (!sqlite3_get_autocommit(m_db) && flat()) {
+        // Inside a flat run: a failure here fails the run's group as a whole.
+        try {
+            return body();
+        } catch (...) {
+            m_flatFailed = true;
+            throw;
+        }
+    }
     if (!sqlite3_get_autocommit(m_db)) {
         // Savepoints of one name nest: each RELEASE or ROLLBACK TO takes the innermost.
         control(Control::Savepoint);
@@ -713,7 +722,9 @@ qint64 dbConnection::execute(const QString& jetSql, const QVariantList& params)
         m_lastAction = entry;
         m_lastActionSql = jetSql;
     }
-    if (entry->plan && entry->plan->writesOneRow() && !sqlite3_get_autocommit(m_db)) {
+    // In a flat run one statement needs no savepoint either: SQLite takes back a statement
+    // that fails half-way by itself, and the run goes on.
+    if (((entry->plan && entry->plan->writesOneRow()) || flat()) && !sqlite3_get_autocommit(m_db)) {
         // Inside a transaction a savepoint would copy every page the row touches into the
         // statement journal, encrypted, for nothing: one row is written whole or not at all.
         Lease lease(entry);
@@ -884,9 +895,29 @@ qint64 dbConnection::lastInsertRowId() const
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
+dbConnection::FlatNesting::FlatNesting(dbConnection& db) : m_db(db), m_previous(db.m_flatFrom)
+{
+    if (m_previous == 0) {
+        m_db.m_flatFrom = m_db.m_groupDepth + 1;
+        m_db.m_flatFailed = false;
+    }
+}
+
+dbConnection::FlatNesting::~FlatNesting()
+{
+    if (m_previous == 0) {
+        m_db.m_flatFrom = 0;
+        m_db.m_flatFailed = false;
+    }
+}
+
 void dbConnection::beginGroup()
 {
     requireOpenConnection();
+    if (flat()) {
+        ++m_groupDepth;
+        return;
+    }
     if (m_groupDepth == 0)
         control(Control::Begin);
     else
@@ -899,6 +930,16 @@ void dbConnection::commitGroup()
     if (m_groupDepth <= 0)
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("No transaction is open."), kSource);
     --m_groupDepth;
+    if (flat())
+        return;
+    if (m_flatFrom > 0 && m_groupDepth == m_flatFrom - 1 && m_flatFailed) {
+        // A save inside the run was undone: the run's group keeps nothing of it.
+        m_flatFailed = false;
+        ++m_groupDepth;
+        rollbackGroup();
+        throw dvError(dvErr::InvalidProcedureCall,
+                      QStringLiteral("A part of the transaction failed; nothing of it was kept."), kSource);
+    }
     if (m_groupDepth > 0) {
         exec("RELEASE dv_group_" + QByteArray::number(m_groupDepth));
         return;
@@ -918,6 +959,12 @@ void dbConnection::rollbackGroup()
     if (m_groupDepth <= 0)
         return;
     --m_groupDepth;
+    if (flat()) {
+        m_flatFailed = true;
+        return;
+    }
+    if (m_flatFrom > 0 && m_groupDepth == m_flatFrom - 1)
+        m_flatFailed = false;
     if (m_groupDepth > 0) {
         const QByteArray name = "dv_group_" + QByteArray::number(m_groupDepth);
         execQuietly("ROLLBACK TO " + name);

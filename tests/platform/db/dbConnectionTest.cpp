@@ -216,6 +216,57 @@ TEST_F(DbConnectionTest, GroupTransactionCommitsOnlyWhenTold)
     EXPECT_EQ(count(), 3);
 }
 
+TEST_F(DbConnectionTest, AFlatRunKeepsItsSavesOrFailsWholeWhenOneOfThemWasUndone)
+{
+    // Saves nested in a flat run commit with it.
+    {
+        dbConnection::FlatNesting flat(*db);
+        dbGroupTransaction run(*db);
+        for (int code : {1, 2}) {
+            dbGroupTransaction save(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (?)", {code});
+            save.commit();
+        }
+        // A failed statement still takes back only itself, as SQLite keeps a statement whole.
+        EXPECT_THROW(db->execute("UPDATE Items SET Code = 1 WHERE Code = 2"), dvError);
+        run.commit();
+    }
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code = 2"), 1);
+    // A save that rolls back cannot leave half of itself in the run: the run's commit fails
+    // and keeps nothing, whatever the run did after it.
+    {
+        dbConnection::FlatNesting flat(*db);
+        dbGroupTransaction run(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (3)");
+        {
+            dbGroupTransaction save(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (4)");
+            save.rollback();
+        }
+        {
+            dbGroupTransaction save(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (5)");
+            save.commit();
+        }
+        EXPECT_THROW(run.commit(), dvError);
+    }
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(db->groupDepth(), 0);
+    // Afterwards groups nest with savepoints again: an inner rollback undoes only itself.
+    {
+        dbGroupTransaction run(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (6)");
+        {
+            dbGroupTransaction save(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (7)");
+        }
+        run.commit();
+    }
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code = 7"), 0);
+}
+
 TEST_F(DbConnectionTest, SecondConnectionHoldingWriteLockGivesLockConflictAfterTimeout)
 {
     auto other = open();
