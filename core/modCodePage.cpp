@@ -58,8 +58,12 @@ QString FromWindows1252(const QByteArray& bytes)
     QString text;
     text.reserve(bytes.size());
     for (const char b : bytes) {
+        // Every character of the code page lies in the first plane: one UTF-16 unit each.
         const char32_t point = page.toUnicode[uchar(b)];
-        text.append(QString::fromUcs4(&point, 1));
+        if (point <= 0xFFFF)
+            text.append(QChar(char16_t(point)));
+        else
+            text.append(QString::fromUcs4(&point, 1));
     }
     return text;
 }
