@@ -75,13 +75,15 @@ frmCompanyRestore::frmCompanyRestore(QWidget* parent)
     setSingleEscCloses(true);
     if (parent)
         setWindowIcon(parent->windowIcon());
-    QLabel* heading = AddLabel(QStringLiteral("lblLabel_0"), QStringLiteral("( Data Directory :  "),
-                               TwipRect(780, 540, 5295, 300));
+    // Placed in twips, so that the import layouts can move them up.
+    QLabel* heading = AddLabel(QStringLiteral("lblLabel_0"), QStringLiteral("( Data Directory :  "), {});
+    Place(heading, QRect(780, 540, 5295, 300));
     heading->setProperty("Tag", QStringLiteral("HEADDING"));
     QFont headingFont(QStringLiteral("Trebuchet MS"), 10);
     headingFont.setBold(true);
     heading->setFont(headingFont);
-    SmartTextBox* path = AddText(0, QStringLiteral("P"), TwipRect(780, 900, 5295, 300));
+    SmartTextBox* path = AddText(0, QStringLiteral("P"), {});
+    Place(path, QRect(780, 900, 5295, 300));
     connect(path, &SmartTextBox::Validate, this, [this](bool& cancel) { txtSmartText_Validate(cancel); });
     QLabel* optionCaption =
         AddLabel(QStringLiteral("lblLabel_1"), QStringLiteral("If Masters All Ready Exist then :"),
@@ -96,10 +98,14 @@ frmCompanyRestore::frmCompanyRestore(QWidget* parent)
     m_statusBar = new SmartStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("SmartStatusBar1"));
     m_statusBar->setGeometry(0, 2595 / Twips - 24, 6525 / Twips, 24);
-    // The work grid of the XML master import; shown by that job only.
+    // The work grid of the XML master import; shown by that job only. It is looked at, not
+    // typed in: the keys move from field to field past it, and a click into it keeps the
+    // window's own keys (Esc, F12).
     m_data = new VSFlexGrid(this);
     m_data->setObjectName(QStringLiteral("vsfData"));
     m_data->setEditable(false);
+    m_data->setFocusPolicy(Qt::ClickFocus);
+    m_data->installEventFilter(this);
     m_data->hide();
 }
 
@@ -214,14 +220,18 @@ void frmCompanyRestore::CheckFormType()
         constexpr int gridTop = 2040;
         constexpr int gridHeight = 3600;
         SetClientTwips(WidthTwips() + 3000, HeightTwips() + gridHeight + 120);
-        Place(m_data, TwipRect(120, gridTop, WidthTwips() - 240, gridHeight));
+        Place(m_data, QRect(120, gridTop, WidthTwips() - 240, gridHeight));
         m_data->setRows(0);
         m_data->setCols(kXmlColumns);
         m_data->setFixedRows(0);
         m_data->setFixedCols(0);
+        m_data->setColWidth(0, 300);
         m_data->show();
         m_statusBar->setGeometry(0, HeightTwips() / Twips - 24, WidthTwips() / Twips, 24);
     }
+    // The heading of an import is longer than the data directory's: it takes the window's width.
+    const QRect at = TwipsOf(heading);
+    Place(heading, QRect(240, at.top(), WidthTwips() - 480, at.height()));
 }
 
 QString frmCompanyRestore::ImportFile(bool tell)
