@@ -193,7 +193,8 @@ bool clsTallyImportData::Run(const QString& procedure, const QString& logName, b
     if (!db)
         return false;
     try {
-        dbGroupTransaction group(*db);
+        // The run is written whole or not at all: the saves inside it need no savepoints.
+        dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
         if (!write(*db, faults) || !faults.isEmpty()) {
             group.rollback();
             if (faults.isEmpty())

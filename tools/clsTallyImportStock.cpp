@@ -9,6 +9,8 @@
 #include "db/dbConnection.h"
 #include "modBusy.h"
 
+#include <limits>
+
 namespace {
 
 using Fault = clsTallyFile::Fault;
@@ -22,8 +24,9 @@ constexpr int kBrand = 101;
 constexpr int kProductType = 102;
 constexpr int kProductStyle = 103;
 constexpr int kDepartment = 104;
-// The bar code number of an imported item is a 16-bit number.
-constexpr long kLastBarCode = 32767;
+// The last bar code number an item's column (I5, 32 bits here, where the older program's
+// was 16) holds.
+constexpr long kLastBarCode = std::numeric_limits<qint32>::max();
 // The tax type "Taxable" of a new item.
 constexpr int kTaxable = 1;
 

@@ -325,6 +325,8 @@ void dbConnection::close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_groupDepth = 0;
+    m_joiningDepth = 0;
+    m_joinedRolledBack = false;
     m_afterGroup.clear();
 }
 
@@ -884,20 +886,39 @@ qint64 dbConnection::lastInsertRowId() const
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
-void dbConnection::beginGroup()
+void dbConnection::beginGroup(bool joinNested)
 {
     requireOpenConnection();
+    if (m_joiningDepth > 0) {
+        ++m_groupDepth;
+        return;
+    }
     if (m_groupDepth == 0)
         control(Control::Begin);
     else
         exec("SAVEPOINT dv_group_" + QByteArray::number(m_groupDepth));
     ++m_groupDepth;
+    if (joinNested) {
+        m_joiningDepth = m_groupDepth;
+        m_joinedRolledBack = false;
+    }
 }
 
 void dbConnection::commitGroup()
 {
     if (m_groupDepth <= 0)
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("No transaction is open."), kSource);
+    if (m_joiningDepth > 0 && m_groupDepth > m_joiningDepth) {
+        --m_groupDepth;
+        return;
+    }
+    if (m_joiningDepth == m_groupDepth && m_joinedRolledBack) {
+        rollbackGroup();
+        throw dvError(dvErr::InvalidProcedureCall,
+                      QStringLiteral("A part of the change could not be written; nothing was written."), kSource);
+    }
+    if (m_joiningDepth == m_groupDepth)
+        m_joiningDepth = 0;
     --m_groupDepth;
     if (m_groupDepth > 0) {
         exec("RELEASE dv_group_" + QByteArray::number(m_groupDepth));
@@ -917,6 +938,15 @@ void dbConnection::rollbackGroup()
 {
     if (m_groupDepth <= 0)
         return;
+    if (m_joiningDepth > 0 && m_groupDepth > m_joiningDepth) {
+        --m_groupDepth;
+        m_joinedRolledBack = true;
+        return;
+    }
+    if (m_joiningDepth == m_groupDepth) {
+        m_joiningDepth = 0;
+        m_joinedRolledBack = false;
+    }
     --m_groupDepth;
     if (m_groupDepth > 0) {
         const QByteArray name = "dv_group_" + QByteArray::number(m_groupDepth);

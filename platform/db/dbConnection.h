@@ -72,8 +72,10 @@ public:
     static QString translate(const QString& jetSql);
 
     // Group transactions (see dbGroupTransaction): BEGIN IMMEDIATE at the outermost level,
-    // savepoints below it.
-    void beginGroup();
+    // savepoints below it. A group begun with joinNested takes the groups begun inside it
+    // into itself, without savepoints of their own: one of them that rolls back cannot undo
+    // its part alone, so it fails the whole group, whose commit then rolls back and throws.
+    void beginGroup(bool joinNested = false);
     void commitGroup();
     void rollbackGroup();
     int groupDepth() const { return m_groupDepth; }
@@ -132,6 +134,10 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     int m_groupDepth = 0;
+    // The depth of the open group that joins the groups inside it (0: none), and whether one
+    // of them has rolled back.
+    int m_joiningDepth = 0;
+    bool m_joinedRolledBack = false;
     int m_busyTimeoutMs = 2000;
     std::vector<std::function<void()>> m_afterGroup;
     void runAfterGroup();

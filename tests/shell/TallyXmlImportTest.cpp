@@ -343,10 +343,10 @@ TEST_F(TallyXmlImportTest, ANewItemTakesTheFirstGroupUnitAndClassesAndTheNextBar
                                QString::number(kGenralProductType), QString::number(kGenralProductStyle), "1"}));
         EXPECT_EQ(opening(item), "0 0 0");
     }
-    // The next run goes on from the highest bar code number.
-    db().execute("UPDATE Master SET I5 = 40 WHERE Code = ?", {sandal});
+    // The next run goes on from the highest bar code number, past the older program's 16 bits.
+    db().execute("UPDATE Master SET I5 = 32767 WHERE Code = ?", {sandal});
     ASSERT_TRUE(import(XmlItem("Shoe"), clsTallyImportData::Combine));
-    EXPECT_EQ(column("I5", codeOf("Shoe", 6)).toInt(), 41);
+    EXPECT_EQ(column("I5", codeOf("Shoe", 6)).toInt(), 32768);
 }
 
 TEST_F(TallyXmlImportTest, ModifyingAnItemKeepsItsBarCodeClassesAndTaxType)
@@ -430,14 +430,14 @@ TEST_F(TallyXmlImportTest, ARefusedFileChangesNothingAndNamesWhy)
         EXPECT_TRUE(script.texts()[0].startsWith("The file was not imported; nothing was changed.")) << c.what;
         EXPECT_TRUE(script.texts()[0].contains(c.told)) << c.what << "\n" << qPrintable(script.texts()[0]);
     }
-    // A bar code number past 32767 does not fit: the item that would need it is named.
-    db().execute("UPDATE Master SET I5 = 32767 WHERE Code = ?", {boot});
+    // A bar code number past the column's range does not fit: the item that would need it is named.
+    db().execute("UPDATE Master SET I5 = 2147483647 WHERE Code = ?", {boot});
     const QStringList before = snapshot();
     MessageScript script({0});
     EXPECT_FALSE(import(XmlItem("Sandal") + XmlItem("Shoe"), clsTallyImportData::Combine));
     EXPECT_EQ(snapshot(), before);
     ASSERT_EQ(script.texts().size(), 1);
-    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("Line %1: the item \"Sandal\" would need the bar code number 32768").arg(first + 1)))
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("Line %1: the item \"Sandal\" would need the bar code number 2147483648").arg(first + 1)))
         << qPrintable(script.texts()[0]);
     EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("the item \"Shoe\" would need"))) << qPrintable(script.texts()[0]);
 }

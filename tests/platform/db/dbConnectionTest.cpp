@@ -216,6 +216,56 @@ TEST_F(DbConnectionTest, GroupTransactionCommitsOnlyWhenTold)
     EXPECT_EQ(count(), 3);
 }
 
+TEST_F(DbConnectionTest, AJoiningGroupTakesTheGroupsInsideAndFailsWholeWhenOneRollsBack)
+{
+    using Nested = dbGroupTransaction::Nested;
+    {
+        dbGroupTransaction group(*db, Nested::Joined);
+        for (int code = 1; code <= 3; ++code) {
+            dbGroupTransaction inner(*db);
+            db->execute(QStringLiteral("INSERT INTO Items (Code) VALUES (%1)").arg(code));
+            EXPECT_EQ(db->groupDepth(), 2);
+            inner.commit();
+        }
+        group.commit();
+    }
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(db->groupDepth(), 0);
+    // A part that rolls back cannot take back its own rows alone: the whole group fails.
+    {
+        dbGroupTransaction group(*db, Nested::Joined);
+        db->execute("INSERT INTO Items (Code) VALUES (4)");
+        {
+            dbGroupTransaction inner(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (5)");
+        }
+        EXPECT_THROW(group.commit(), dvError);
+    }
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(db->groupDepth(), 0);
+    // Inside an ordinary group a joining one is a savepoint of its own; after it the groups
+    // nest as savepoints again.
+    {
+        dbGroupTransaction outer(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (6)");
+        {
+            dbGroupTransaction joining(*db, Nested::Joined);
+            {
+                dbGroupTransaction inner(*db);
+                db->execute("INSERT INTO Items (Code) VALUES (7)");
+                inner.commit();
+            }
+        }
+        {
+            dbGroupTransaction inner(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (8)");
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code > 5"), 1);
+    EXPECT_EQ(db->groupDepth(), 0);
+}
+
 TEST_F(DbConnectionTest, SecondConnectionHoldingWriteLockGivesLockConflictAfterTimeout)
 {
     auto other = open();
