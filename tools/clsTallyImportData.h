@@ -12,9 +12,10 @@ class clsMasterRecord;
 class dbConnection;
 
 // The exchange with Tally 4.5: groups, accounts and their opening balances from and to the
-// fixed-width master file, vouchers from and to the day book (layouts: clsTallyFile). The
-// window that asks for an import or export makes one object, calls one member and reads
-// LastResult().
+// fixed-width master file, vouchers from and to the day book (layouts: clsTallyFile); the
+// same imports from the keyword text of Tally 5.4, and the masters of a Tally XML master
+// file, stock masters and opening stock included (clsTallyXmlGrid). The window that asks for
+// an import or export makes one object, calls one member and reads LastResult().
 //
 // An import is one run: the file is read and checked whole first; any fault (a hostile or
 // cut file, a malformed amount or date, a voucher that does not balance, a posting to a

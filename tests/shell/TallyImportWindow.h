@@ -2,10 +2,9 @@
 // A company open on the main window and the Tally imports run through their items of
 // Administration > Utilities by keys, as the user runs them.
 #include "MainWindowFixture.h"
-#include "modCodePage.h"
+#include "TallyFiles.h"
 
 #include <QAction>
-#include <QFile>
 #include <QPushButton>
 #include <functional>
 
@@ -15,12 +14,7 @@ protected:
     // A file of lines in the program folder (Windows-1252, CR LF); its path.
     QString writeFile(const char* name, const QStringList& lines)
     {
-        const QString path = programFile(QString::fromLatin1(name));
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        for (const QString& line : lines)
-            out.write(modCodePage::ToWindows1252(line) + "\r\n");
-        return path;
+        return WriteTallyFile(programFile(QString::fromLatin1(name)), TallyBytes(lines));
     }
     // Runs one import through its Utilities item: the path typed, the option chosen, F12;
     // afterRun looks at the window before Esc closes it. The messages the import showed.

@@ -7,10 +7,9 @@
 #include "clsTallyImportData.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
-#include "modCodePage.h"
+#include "TallyFiles.h"
 #include "TallyXmlLines.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,25 +32,13 @@ QString XmlFaultText(const QList<XmlFault>& faults)
     return clsTallyFile::FaultText(QString(), faults);
 }
 
-QByteArray XmlBytes(const QStringList& lines, const QByteArray& end = "\r\n")
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += modCodePage::ToWindows1252(line) + end;
-    return bytes;
-}
-
 class TallyXmlReaderTest : public DvTest
 {
 protected:
     // Reads bytes as a file into the grid: its rows, or the faults when it was refused.
     QStringList read(const QByteArray& bytes)
     {
-        const QString path = programFile(QStringLiteral("Master.xml"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        const QString path = WriteTallyFile(programFile(QStringLiteral("Master.xml")), bytes);
         XmlGrid grid;
         faults.clear();
         const bool read = clsTallyImportData::LoadDataInGrid(path, grid, faults);
@@ -61,7 +48,7 @@ protected:
             rows << XmlRowText(row);
         return rows;
     }
-    QStringList read(const QStringList& masters) { return read(XmlBytes(XmlFile(masters))); }
+    QStringList read(const QStringList& masters) { return read(TallyBytes(XmlFile(masters))); }
 
     QList<XmlFault> faults;
 };
@@ -121,12 +108,12 @@ TEST_F(TallyXmlReaderTest, LineEndsTabsEntitiesAndTheCodePage)
             .replace(QLatin1String("&amp;#65;"), QLatin1String("&#65;"));
     const QStringList expected{"G 1=A &amp; B", "G 1=Caf\u00e9 \u20ac \"x\" 'y' <z> &quot; A 3=Primary"};
     for (const QByteArray end : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
-        EXPECT_EQ(read(XmlBytes(lines, end)), expected) << end.toHex().constData() << qPrintable(XmlFaultText(faults));
+        EXPECT_EQ(read(TallyBytes(lines, end)), expected) << end.toHex().constData() << qPrintable(XmlFaultText(faults));
         // Tabs and blanks around the tags are no part of them.
         QStringList tabbed = lines;
         for (QString& line : tabbed)
             line = QStringLiteral("\t \t") + line + QStringLiteral(" \t");
-        EXPECT_EQ(read(XmlBytes(tabbed, end)), expected) << end.toHex().constData() << qPrintable(XmlFaultText(faults));
+        EXPECT_EQ(read(TallyBytes(tabbed, end)), expected) << end.toHex().constData() << qPrintable(XmlFaultText(faults));
     }
 }
 
@@ -140,30 +127,30 @@ TEST_F(TallyXmlReaderTest, AFileThatCannotBeReadWholeIsRefusedByItsLine)
         QByteArray bytes;
         QString told;
     } cases[] = {
-        {"a cut file", XmlBytes(ledger.mid(0, 6)),
+        {"a cut file", TallyBytes(ledger.mid(0, 6)),
          QStringLiteral("Line 1: the <LEDGER> opened on this line is not closed: the file is cut short")},
-        {"a cut list of names", XmlBytes(ledger.mid(0, 3)), QStringLiteral("Line 2: the <NAME.LIST> opened on this line is not closed")},
-        {"a list of names cut by the element's end", XmlBytes(ledger.mid(0, 3) + QStringList{"</LEDGER>"}),
+        {"a cut list of names", TallyBytes(ledger.mid(0, 3)), QStringLiteral("Line 2: the <NAME.LIST> opened on this line is not closed")},
+        {"a list of names cut by the element's end", TallyBytes(ledger.mid(0, 3) + QStringList{"</LEDGER>"}),
          QStringLiteral("Line 2: the <NAME.LIST> opened on this line is not closed")},
-        {"a value running on to the next line", XmlBytes(XmlFile(XmlLedger("Ram", "Sundry\nDebtors"))),
+        {"a value running on to the next line", TallyBytes(XmlFile(XmlLedger("Ram", "Sundry\nDebtors"))),
          QStringLiteral("Line %1: the value of <PARENT> does not end on its line").arg(first + 4)},
-        {"a line that is no tag", XmlBytes(XmlFile(ledger.mid(0, 5) + QStringList{"  Shop 4"} + ledger.mid(5))),
+        {"a line that is no tag", TallyBytes(XmlFile(ledger.mid(0, 5) + QStringList{"  Shop 4"} + ledger.mid(5))),
          QStringLiteral("Line %1: the line inside the <LEDGER> of line %2 is no tag").arg(first + 5).arg(first)},
         {"a value before its master's row",
-         XmlBytes(XmlFile(XmlGroup("North") + QStringList{"<GROUP NAME=\"South\">", " <PARENT>North</PARENT>"} +
+         TallyBytes(XmlFile(XmlGroup("North") + QStringList{"<GROUP NAME=\"South\">", " <PARENT>North</PARENT>"} +
                           XmlGroup("South").mid(1))),
          QStringLiteral("Line %1: <PARENT> comes before the group's <NAME.LIST>").arg(first + 7)},
-        {"a master begun inside another", XmlBytes(XmlFile(ledger.mid(0, 5) + XmlGroup("North"))),
+        {"a master begun inside another", TallyBytes(XmlFile(ledger.mid(0, 5) + XmlGroup("North"))),
          QStringLiteral("Line %1: a <GROUP> begins inside the <LEDGER> of line %2").arg(first + 5).arg(first)},
-        {"a grouped amount", XmlBytes(XmlFile(XmlLedger("Ram", "Sundry Debtors", "1,250.00"))),
+        {"a grouped amount", TallyBytes(XmlFile(XmlLedger("Ram", "Sundry Debtors", "1,250.00"))),
          QStringLiteral("Line %1: the opening balance \"1,250.00\" is not a number").arg(first + 5)},
-        {"a grouped stock value", XmlBytes(XmlFile(XmlItem("Boot", "", "", "", "1 Nos", "-1,250.00"))),
+        {"a grouped stock value", TallyBytes(XmlFile(XmlItem("Boot", "", "", "", "1 Nos", "-1,250.00"))),
          QStringLiteral("Line %1: the opening value \"-1,250.00\" is not a number").arg(first + 8)},
-        {"a NUL byte", XmlBytes(ledger.mid(0, 2)) + QByteArray("  <NAME>R") + '\0' + "m</NAME>\r\n" + XmlBytes(ledger.mid(3)),
+        {"a NUL byte", TallyBytes(ledger.mid(0, 2)) + QByteArray("  <NAME>R") + '\0' + "m</NAME>\r\n" + TallyBytes(ledger.mid(3)),
          QStringLiteral("Line 3: the line holds a NUL byte")},
-        {"a line over 64 KB", XmlBytes(XmlFile(XmlLedger("Ram", QString(64 * 1024, QLatin1Char('x'))))),
+        {"a line over 64 KB", TallyBytes(XmlFile(XmlLedger("Ram", QString(64 * 1024, QLatin1Char('x'))))),
          QStringLiteral("Line %1: the line is longer than 65536 characters").arg(first + 4)},
-        {"no masters", XmlBytes(XmlFile({"<VOUCHER>", "</VOUCHER>"})), QStringLiteral("the file holds no masters")},
+        {"no masters", TallyBytes(XmlFile({"<VOUCHER>", "</VOUCHER>"})), QStringLiteral("the file holds no masters")},
     };
     for (const auto& c : cases) {
         const QStringList rows = read(c.bytes);
@@ -185,11 +172,7 @@ protected:
     }
     bool import(const QStringList& masters, long option)
     {
-        const QString path = programFile(QStringLiteral("Master.xml"));
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(XmlBytes(XmlFile(masters)));
-        out.close();
+        const QString path = WriteTallyFile(programFile(QStringLiteral("Master.xml")), TallyBytes(XmlFile(masters)));
         clsTallyImportData exchange;
         const bool done = exchange.ImportMastersXML(grid, path, option);
         result = exchange.LastResult();
