@@ -55,15 +55,12 @@ QByteArray ToWindows1252(const QString& text)
 QString FromWindows1252(const QByteArray& bytes)
 {
     const CodePage& page = Windows1252();
-    QString text;
-    text.reserve(bytes.size());
+    // Every character of the code page lies in the basic plane: one UTF-16 unit a byte.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (const char b : bytes) {
-        // Every character of the code page lies in the first plane: one UTF-16 unit each.
         const char32_t point = page.toUnicode[uchar(b)];
-        if (point <= 0xFFFF)
-            text.append(QChar(char16_t(point)));
-        else
-            text.append(QString::fromUcs4(&point, 1));
+        *out++ = point < 0x10000 ? char16_t(point) : char16_t(0xFFFD);
     }
     return text;
 }

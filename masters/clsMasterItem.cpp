@@ -180,10 +180,11 @@ void clsMasterItem::AfterKindLoad()
 bool clsMasterItem::WriteKindSideRows(bool inserted)
 {
     Q_UNUSED(inserted);
-    clsDataManager& hub = DataManager();
     const QString lastEntry = QStringLiteral("LastEntry");
-    return hub.SaveEntryConfig(lastEntry, QStringLiteral("ItemAddGrpName"), QString::number(ParentGrpCode()))
-           && hub.SaveEntryConfig(lastEntry, QStringLiteral("ItemAddUnitName"), QString::number(m_unitCode))
+    // Both remembered values in one statement: an import saves a hundred thousand items.
+    return DataManager().SaveEntryConfigs(
+               {{lastEntry, QStringLiteral("ItemAddGrpName"), QString::number(ParentGrpCode())},
+                {lastEntry, QStringLiteral("ItemAddUnitName"), QString::number(m_unitCode)}})
            && PostOpeningRow(m_openingBalance, true, {{QStringLiteral("D15"), m_openingValue}});
 }
 

@@ -258,15 +258,15 @@ bool clsMasterRecord::PostOpeningRow(double opening, bool carryToTotal,
     adoUtils& ado = DataManager().Ado();
     clsSmartSQL& sql = ado.SmartSQL();
     sql.Reset();
-    // Bound: the row of master after master is written by one prepared statement.
+    // Bound: every master's row is written by the one statement, prepared once.
     sql.setBindValues(true);
     sql.AddTable(kBalances);
     if (!exists) {
         sql.setStatementType(clsSmartSQL::Insert);
         sql.AddFields({QStringLiteral("MasterCode"), QStringLiteral("MasterType"), QStringLiteral("S1"),
                        QStringLiteral("S2"), QStringLiteral("D1"), QStringLiteral("D14")});
-        for (const QVariant& value : QVariantList{qlonglong(m_code), m_masterType, year, OpeningKind(), opening,
-                                                  carryToTotal ? opening : 0.0})
+        for (const QVariant& value :
+             QVariantList{qlonglong(m_code), m_masterType, year, OpeningKind(), opening, carryToTotal ? opening : 0.0})
             sql.AddValue(value);
     } else {
         sql.setStatementType(clsSmartSQL::Update);

@@ -80,7 +80,7 @@ std::optional<QDate> clsTallyFile::ReadDate(const QString& text)
     return date;
 }
 
-bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults)
+bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults, int longest)
 {
     lines.clear();
     QFile file(path);
@@ -89,25 +89,25 @@ bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Faul
         return false;
     }
     const QByteArray bytes = file.readAll();
+    const char* const data = bytes.constData();
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
     int number = 0;
-    while (start < bytes.size()) {
+    while (start < size) {
         ++number;
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        QByteArray line = bytes.mid(start, end - start);
-        start = end + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
+        qsizetype end = start;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        const QByteArray line = QByteArray::fromRawData(data + start, end - start);
+        // CR LF is one end; a CR or an LF alone is one too.
+        start = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
         if (line.contains('\0')) {
             faults.append({number, QStringLiteral("the line holds a NUL byte; this is no Tally file")});
             break;
         }
-        if (line.size() > LongestLine) {
+        if (line.size() > longest) {
             faults.append(
-                {number, QStringLiteral("the line is longer than %1 characters; this is no Tally file")
-                             .arg(LongestLine)});
+                {number, QStringLiteral("the line is longer than %1 characters; this is no Tally file").arg(longest)});
             break;
         }
         lines.append(modCodePage::FromWindows1252(line));

@@ -21,6 +21,8 @@ public:
     static constexpr int LineLength = 382;
     // A longer line is no line of these files; reading stops at it.
     static constexpr int LongestLine = 4096;
+    // The same for the XML master file, whose lines hold one tag each.
+    static constexpr int LongestXmlLine = 64 * 1024;
 
     // One field: first column (counted from 1), width, and whether it is right-aligned.
     struct Field
@@ -108,9 +110,11 @@ public:
         int line = 0;
         QString reason;
     };
-    // Reads the file whole into lines (Windows-1252, CR LF or LF ends). A file that cannot be
-    // opened, holds a NUL byte or a line longer than LongestLine gives a fault and no lines.
-    static bool ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults);
+    // Reads the file whole into lines (Windows-1252; a line ends at CR LF, LF or CR). A file
+    // that cannot be opened, holds a NUL byte or a line longer than longest bytes gives a
+    // fault and no lines.
+    static bool ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults,
+                          int longest = LongestLine);
     // The faults as the text of one message: a heading and one line per fault.
     static QString FaultText(const QString& heading, const QList<Fault>& faults);
 

@@ -19,46 +19,6 @@ QString NotANumber(const QString& what, const QString& value)
     return QStringLiteral("the %1 \"%2\" is not a number").arg(what, value);
 }
 
-// Groups whose parent is a group of the same file come after that parent, so that every
-// parent is found whatever the file's order; accounts follow the groups. A ring of groups
-// that are each other's parents is a fault.
-QList<clsTallyImportData::MasterLine> ParentsFirst(const QList<clsTallyImportData::MasterLine>& lines,
-                                                   QList<Fault>& faults)
-{
-    QHash<QString, int> groupAt;
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].group)
-            for (const QString& text : {lines[i].name, lines[i].alias})
-                if (!text.trimmed().isEmpty() && !groupAt.contains(text.trimmed().toUpper()))
-                    groupAt.insert(text.trimmed().toUpper(), i);
-    QList<clsTallyImportData::MasterLine> ordered;
-    std::vector<int> state(std::size_t(lines.size()), 0); // 0 waiting, 1 being placed, 2 placed
-    for (int first = 0; first < lines.size(); ++first) {
-        if (!lines[first].group || state[std::size_t(first)] != 0)
-            continue;
-        // The chain of parents upwards, placed from its top.
-        QList<int> chain;
-        int at = first;
-        while (at >= 0 && state[std::size_t(at)] == 0) {
-            state[std::size_t(at)] = 1;
-            chain.prepend(at);
-            at = groupAt.value(lines[at].parent.trimmed().toUpper(), -1);
-        }
-        if (at >= 0 && state[std::size_t(at)] == 1) {
-            faults.append({lines[at].line,
-                           QStringLiteral("the group \"%1\" lies under itself").arg(lines[at].name)});
-        }
-        for (int i : chain) {
-            state[std::size_t(i)] = 2;
-            ordered.append(lines[i]);
-        }
-    }
-    for (const auto& line : lines)
-        if (!line.group)
-            ordered.append(line);
-    return ordered;
-}
-
 // The voucher type of a type name: the taken kinds by the word the name begins with; orders
 // and receipt notes hold no accounting entries and are no vouchers.
 int TypeOfName(const QString& name)

@@ -11,6 +11,8 @@
 #include "clsMaster.h"
 #include "clsMasterAccount.h"
 #include "clsMasterGroups.h"
+#include "clsMasterItem.h"
+#include "clsTallyNameIndex.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
@@ -30,6 +32,7 @@ namespace {
 const QString kObject = QStringLiteral("clsTallyImportData");
 constexpr int kGroup = 1;
 constexpr int kAccount = 2;
+constexpr int kItem = 6;
 constexpr int kVoucherSeries = 21;
 
 using Fault = clsTallyFile::Fault;
@@ -41,34 +44,6 @@ const struct
     int type;
 } kKinds[] = {{"Rcpt", 14}, {"Pymt", 19}, {"Jrnl", 16}, {"Ctra", 15},
               {"Purc", 28}, {"Sale", 27}, {"D/N ", 17}, {"C/N ", 18}};
-
-// Names and aliases of the masters of one kind, upper-cased, to their codes: the imports look
-// every line up here instead of asking the database line by line.
-class NameIndex
-{
-public:
-    void add(const QString& name, const QString& alias, long code)
-    {
-        for (const QString& text : {name, alias}) {
-            const QString key = text.trimmed().toUpper();
-            if (!key.isEmpty() && !m_codes.contains(key))
-                m_codes.insert(key, code);
-        }
-    }
-    long find(const QString& text) const { return m_codes.value(text.trimmed().toUpper(), 0); }
-
-private:
-    QHash<QString, long> m_codes;
-};
-
-void LoadNames(dbConnection& db, int masterType, NameIndex& index)
-{
-    auto rs =
-        db.query(QStringLiteral("SELECT Code, Name, Alias FROM Master WHERE MasterType = ? ORDER BY Code"),
-                 {masterType}, dbCursor::ForwardOnly);
-    for (; !rs->isEOF(); rs->MoveNext())
-        index.add(rs->textValue(1), rs->textValue(2), long(rs->intValue(0)));
-}
 
 QString Closing()
 {
@@ -94,11 +69,6 @@ void SaveAddress(dbConnection& db, long code, const clsTallyImportData::MasterLi
     db.execute(QStringLiteral("INSERT INTO MasterAddressInfo (MasterCode, S21, S22, S23, S24, S14, S3, S4, S11, "
                               "S12, S13, S1, S2, S5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', '', '')"),
                insert);
-}
-
-bool IsZero(double amount)
-{
-    return std::llround(amount * 100.0) == 0;
 }
 
 } // namespace
@@ -162,10 +132,10 @@ QString clsTallyImportData::LogPath(const QString& name)
 }
 
 QStringList clsTallyImportData::ReadEach(const QString& path, QList<Fault>& faults,
-                                         const std::function<void(int, const QString&)>& take)
+                                         const std::function<void(int, const QString&)>& take, int longest)
 {
     QStringList lines;
-    if (File::ReadLines(path, lines, faults))
+    if (File::ReadLines(path, lines, faults, longest))
         for (int i = 0; i < lines.size(); ++i)
             take(i + 1, lines[i]);
     return lines;
@@ -223,10 +193,8 @@ bool clsTallyImportData::Run(const QString& procedure, const QString& logName, b
     if (!db)
         return false;
     try {
-        // The run is all or nothing as a whole: the saves it makes need no savepoints of
-        // their own.
-        dbConnection::FlatNesting flat(*db);
-        dbGroupTransaction group(*db);
+        // The run is written whole or not at all: the saves inside it need no savepoints.
+        dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
         if (!write(*db, faults) || !faults.isEmpty()) {
             group.rollback();
             if (faults.isEmpty())
@@ -286,79 +254,137 @@ bool clsTallyImportData::ImportMasters(const QString& strFileName, long lngImpor
     return done;
 }
 
+bool clsTallyImportData::Begin(clsMasterRecord& record, long existing)
+{
+    if (!existing) {
+        record.setOperationMode(1);
+        return true;
+    }
+    record.setCode(existing);
+    const bool loaded = record.Load1();
+    record.setOperationMode(2);
+    return loaded;
+}
+
+clsTallyImportData::MasterStep clsTallyImportData::StepOf(long existing, long option, bool combines)
+{
+    if (!existing)
+        return MasterStep::Add;
+    if (option == Modify)
+        return MasterStep::Modify;
+    if (option == Combine && combines)
+        return MasterStep::Combine;
+    return MasterStep::PassOver;
+}
+
+QList<clsTallyImportData::MasterLine> clsTallyImportData::ParentsFirst(const QList<MasterLine>& lines,
+                                                                       QList<Fault>& faults)
+{
+    QHash<QString, int> groupAt;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].group)
+            for (const QString& text : {lines[i].name, lines[i].alias})
+                if (!text.trimmed().isEmpty() && !groupAt.contains(text.trimmed().toUpper()))
+                    groupAt.insert(text.trimmed().toUpper(), i);
+    QList<MasterLine> ordered;
+    std::vector<int> state(std::size_t(lines.size()), 0); // 0 waiting, 1 being placed, 2 placed
+    for (int first = 0; first < lines.size(); ++first) {
+        if (!lines[first].group || state[std::size_t(first)] != 0)
+            continue;
+        // The chain of parents upwards, placed from its top.
+        QList<int> chain;
+        int at = first;
+        while (at >= 0 && state[std::size_t(at)] == 0) {
+            state[std::size_t(at)] = 1;
+            chain.prepend(at);
+            at = groupAt.value(lines[at].parent.trimmed().toUpper(), -1);
+        }
+        if (at >= 0 && state[std::size_t(at)] == 1) {
+            faults.append({lines[at].line,
+                           QStringLiteral("the group \"%1\" lies under itself").arg(lines[at].name)});
+        }
+        for (int i : chain) {
+            state[std::size_t(i)] = 2;
+            ordered.append(lines[i]);
+        }
+    }
+    for (const auto& line : lines)
+        if (!line.group)
+            ordered.append(line);
+    return ordered;
+}
+
+long clsTallyImportData::SaveGroup(int groupType, const MasterLine& line, long existing, long parent,
+                                   QList<Fault>& faults)
+{
+    clsMasterGroups group(groupType);
+    Begin(group, existing);
+    group.setName1(line.name);
+    group.setAliasName(line.alias);
+    group.setPrintName(line.name);
+    // A group whose parent is not named among the groups goes to the top; a group moved
+    // carries the rows below it along (the record base re-codes them).
+    group.setParentGrpCode(parent);
+    if (!group.Save()) {
+        faults.append({line.line, QStringLiteral("the group \"%1\" could not be saved").arg(line.name)});
+        return 0;
+    }
+    ++(existing ? m_result.changed : m_result.added);
+    return group.Code();
+}
+
 bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>& lines, long option,
                                       QList<Fault>& faults)
 {
-    NameIndex groups;
-    NameIndex accounts;
-    LoadNames(db, kGroup, groups);
-    LoadNames(db, kAccount, accounts);
+    clsTallyNameIndex groups;
+    clsTallyNameIndex accounts;
+    groups.load(db, kGroup);
+    accounts.load(db, kAccount);
     for (const MasterLine& line : lines) {
-        NameIndex& own = line.group ? groups : accounts;
+        clsTallyNameIndex& own = line.group ? groups : accounts;
         long code = own.find(line.name);
         if (!code)
             code = own.find(line.alias);
-        const bool exists = code != 0;
-        if (exists && option != Modify && !(option == Combine && !line.group)) {
+        const MasterStep step = StepOf(code, option, !line.group);
+        if (step == MasterStep::PassOver) {
             ++m_result.passedOver;
             continue;
         }
         const long parent = line.parent.isEmpty() ? 0 : groups.find(line.parent);
         StepBusy(QStringLiteral("Import Master Names .... %1").arg(m_result.added + m_result.changed + 1));
         if (line.group) {
-            clsMasterGroups group(kGroup);
-            if (exists) {
-                group.setCode(code);
-                group.Load1();
-                group.setOperationMode(2);
-            } else {
-                group.setOperationMode(1);
-            }
-            group.setName1(line.name);
-            group.setAliasName(line.alias);
-            group.setPrintName(line.name);
-            // A group whose parent is not named among the groups goes to the top.
-            group.setParentGrpCode(parent);
-            if (!group.Save()) {
-                faults.append(
-                    {line.line, QStringLiteral("the group \"%1\" could not be saved").arg(line.name)});
+            const long saved = SaveGroup(kGroup, line, code, parent, faults);
+            if (!saved)
                 return false;
-            }
-            groups.add(line.name, line.alias, group.Code());
-        } else {
-            if (!parent && (!exists || option == Modify)) {
-                faults.append(
-                    {line.line, QStringLiteral("the group \"%1\" of the account \"%2\" is no account group")
-                                    .arg(line.parent, line.name)});
-                continue;
-            }
-            clsMasterAccount account;
-            if (exists) {
-                account.setCode(code);
-                account.Load1();
-                account.setOperationMode(2);
-            } else {
-                account.setOperationMode(1);
-            }
-            if (exists && option == Combine) {
-                account.setOpeningBalance(account.OpeningBalance() + line.opening);
-            } else {
-                account.setName1(line.name);
-                account.setAliasName(line.alias);
-                account.setPrintName(line.name);
-                account.setParentGrpCode(parent);
-                account.setOpeningBalance(line.opening);
-            }
-            if (!account.Save()) {
-                faults.append(
-                    {line.line, QStringLiteral("the account \"%1\" could not be saved").arg(line.name)});
-                return false;
-            }
-            if (line.hasAddress && (!exists || option == Modify))
-                SaveAddress(db, account.Code(), line);
-            accounts.add(line.name, line.alias, account.Code());
+            groups.add(line.name, line.alias, saved);
+            continue;
         }
-        ++(exists ? m_result.changed : m_result.added);
+        if (!parent && step != MasterStep::Combine) {
+            faults.append({line.line, line.parent.trimmed().isEmpty()
+                                          ? QStringLiteral("the account \"%1\" names no group").arg(line.name)
+                                          : QStringLiteral("the group \"%1\" of the account \"%2\" is no account group")
+                                                .arg(line.parent, line.name)});
+            continue;
+        }
+        clsMasterAccount account;
+        Begin(account, code);
+        if (step == MasterStep::Combine) {
+            account.setOpeningBalance(account.OpeningBalance() + line.opening);
+        } else {
+            account.setName1(line.name);
+            account.setAliasName(line.alias);
+            account.setPrintName(line.name);
+            account.setParentGrpCode(parent);
+            account.setOpeningBalance(line.opening);
+        }
+        if (!account.Save()) {
+            faults.append({line.line, QStringLiteral("the account \"%1\" could not be saved").arg(line.name)});
+            return false;
+        }
+        if (line.hasAddress && step != MasterStep::Combine)
+            SaveAddress(db, account.Code(), line);
+        accounts.add(line.name, line.alias, account.Code());
+        ++(code ? m_result.changed : m_result.added);
     }
     if (!faults.isEmpty())
         return false;
@@ -374,15 +400,19 @@ bool clsTallyImportData::WriteMasters(dbConnection& db, const QList<MasterLine>&
 
 bool clsTallyImportData::SaveOpeningBalance(int masterType, long code, double amount, double value, int mode)
 {
-    Q_UNUSED(value);
-    if (masterType != kAccount)
-        return false;
+    const auto figure = [mode](double present, double given) { return mode == 1 ? present + given : given; };
+    if (masterType == kItem) {
+        clsMasterItem item;
+        if (!code || !Begin(item, code))
+            return false;
+        item.setOpeningBalance(figure(item.OpeningBalance(), amount));
+        item.setOpeningValue(figure(item.OpeningValue(), value));
+        return item.Save();
+    }
     clsMasterAccount account;
-    account.setCode(code);
-    if (!account.Load1())
+    if (masterType != kAccount || !code || !Begin(account, code))
         return false;
-    account.setOperationMode(2);
-    account.setOpeningBalance(mode == 1 ? account.OpeningBalance() + amount : amount);
+    account.setOpeningBalance(figure(account.OpeningBalance(), amount));
     return account.Save();
 }
 
@@ -471,8 +501,8 @@ void clsTallyImportData::CheckBalanced(const QList<Voucher>& vouchers, QList<Fau
 
 bool clsTallyImportData::ResolveAccounts(dbConnection& db, QList<Voucher>& vouchers, QList<Fault>& faults)
 {
-    NameIndex accounts;
-    LoadNames(db, kAccount, accounts);
+    clsTallyNameIndex accounts;
+    accounts.load(db, kAccount);
     const int before = faults.size();
     for (Voucher& voucher : vouchers) {
         if (!voucher.vchType)

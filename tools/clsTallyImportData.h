@@ -8,12 +8,14 @@
 #include <QString>
 #include <functional>
 
+class clsMasterRecord;
 class dbConnection;
 
 // The exchange with Tally 4.5: groups, accounts and their opening balances from and to the
-// fixed-width master file, vouchers from and to the day book (layouts: clsTallyFile). The
-// window that asks for an import or export makes one object, calls one member and reads
-// LastResult().
+// fixed-width master file, vouchers from and to the day book (layouts: clsTallyFile); the
+// same imports from the keyword text of Tally 5.4, and the masters of a Tally XML master
+// file, stock masters and opening stock included (clsTallyXmlGrid). The window that asks for
+// an import or export makes one object, calls one member and reads LastResult().
 //
 // An import is one run: the file is read and checked whole first; any fault (a hostile or
 // cut file, a malformed amount or date, a voucher that does not balance, a posting to a
@@ -103,6 +105,16 @@ public:
     // with their opening balances and addresses; accounting vouchers of a day book.
     bool ImportMasters54(const QString& strFileName, long lngImportOption);
     bool ImportVouchers54(const QString& strFileName, long lngImportOption);
+    // The masters of a Tally XML master file (groups, ledgers, units, stock groups, stock
+    // categories and stock items, with the opening balances and stock): the file is read into
+    // vsfGrid (LoadDataInGrid), which keeps the rows afterwards for the window to show, then
+    // checked and written as the other imports are.
+    bool ImportMastersXML(clsTallyXmlGrid& vsfGrid, const QString& strFileName, long lngImportOption);
+    // Reads a Tally XML master file into grid (cleared first), one row per master in the
+    // file's order; faults name the lines of a file that cannot be read whole as such a file
+    // (see clsTallyImportXml.cpp). False with faults.
+    static bool LoadDataInGrid(const QString& strFileName, clsTallyXmlGrid& grid,
+                               QList<clsTallyFile::Fault>& faults);
     // btMasterType: 0 groups and accounts, 1 groups only, 2 accounts only.
     bool ExportMasters(const QString& strFileName, bool bIncludeOpeing, quint8 btMasterType);
     // btVoucherType 0: every type. btExportPrevious changes nothing: no export is recorded.
@@ -111,9 +123,10 @@ public:
                         const QDate& dtStartingDate, const QDate& dtEndingDate, bool bSaleAsRcpt,
                         bool bPurcAsPymt);
 
-    // The opening balance of an account: mode 0 sets it, mode 1 adds to it, through the
-    // account's own save (its D1, the year's opening row and the running total move together).
-    // True when saved.
+    // The opening figures of a master (masterType 2, an account: its balance; 6, an item: its
+    // quantity amount and its value): mode 0 sets them, mode 1 adds to them, through the
+    // master's own save (the year's opening row and its running total move together, and an
+    // account's D1 with them). True when saved.
     bool SaveOpeningBalance(int masterType, long code, double amount, double value, int mode);
 
     const Result& LastResult() const { return m_result; }
@@ -147,6 +160,27 @@ public:
                            QList<clsTallyFile::Fault>& faults);
 
 private:
+    // What becomes of a master of a file that names existing (0: none) under the option;
+    // only masters with opening figures (combines) combine.
+    enum class MasterStep
+    {
+        Add,
+        Modify,
+        Combine,
+        PassOver,
+    };
+    static MasterStep StepOf(long existing, long option, bool combines);
+    // Loads a master for a change of its own (existing, its code), or readies a new one (0).
+    // False when the master cannot be loaded.
+    static bool Begin(clsMasterRecord& record, long existing);
+    // Saves the group of a line (groupType 1 account group, 5 item group) under parent:
+    // existing (its code) modified, else a new one. Its code; 0 after adding a fault.
+    long SaveGroup(int groupType, const MasterLine& line, long existing, long parent,
+                   QList<clsTallyFile::Fault>& faults);
+    // The lines with every group after the group of the file it lies under, so that every
+    // parent is found whatever the file's order; the other lines follow. A ring of groups
+    // that are each other's parents is a fault.
+    static QList<MasterLine> ParentsFirst(const QList<MasterLine>& lines, QList<clsTallyFile::Fault>& faults);
     // Runs write inside one group transaction after the checks; reports faults or failure.
     bool Run(const QString& procedure, const QString& logName, bool appendLog, const QString& heading,
              const QList<clsTallyFile::Fault>& readFaults,
@@ -161,7 +195,8 @@ private:
     // Reads the file whole (clsTallyFile::ReadLines) and hands each line to take with its
     // number, counted from 1; nothing when the file is refused. The lines read.
     static QStringList ReadEach(const QString& path, QList<clsTallyFile::Fault>& faults,
-                                const std::function<void(int, const QString&)>& take);
+                                const std::function<void(int, const QString&)>& take,
+                                int longest = clsTallyFile::LongestLine);
     // The log's heading of a run: what it did, from which file, when and by whom.
     static QString LogHeading(const char* what, const QString& path);
 

@@ -11,6 +11,7 @@
 #include "clsWindowOpener.h"
 #include "modBusy.h"
 #include "modCommon.h"
+#include "ui/VSFlexGrid.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,8 @@
 namespace {
 
 const QString kModule = QStringLiteral("frmCompanyRestore");
+// The columns of a row of the Tally XML master file, as the import reads them.
+constexpr int kXmlColumns = 15;
 
 frmCompanyRestore::ImportRunner& Runner()
 {
@@ -72,13 +75,15 @@ frmCompanyRestore::frmCompanyRestore(QWidget* parent)
     setSingleEscCloses(true);
     if (parent)
         setWindowIcon(parent->windowIcon());
-    QLabel* heading = AddLabel(QStringLiteral("lblLabel_0"), QStringLiteral("( Data Directory :  "),
-                               TwipRect(780, 540, 5295, 300));
+    // Placed in twips, so that the import layouts can move them up.
+    QLabel* heading = AddLabel(QStringLiteral("lblLabel_0"), QStringLiteral("( Data Directory :  "), {});
+    Place(heading, QRect(780, 540, 5295, 300));
     heading->setProperty("Tag", QStringLiteral("HEADDING"));
     QFont headingFont(QStringLiteral("Trebuchet MS"), 10);
     headingFont.setBold(true);
     heading->setFont(headingFont);
-    SmartTextBox* path = AddText(0, QStringLiteral("P"), TwipRect(780, 900, 5295, 300));
+    SmartTextBox* path = AddText(0, QStringLiteral("P"), {});
+    Place(path, QRect(780, 900, 5295, 300));
     connect(path, &SmartTextBox::Validate, this, [this](bool& cancel) { txtSmartText_Validate(cancel); });
     QLabel* optionCaption =
         AddLabel(QStringLiteral("lblLabel_1"), QStringLiteral("If Masters All Ready Exist then :"),
@@ -93,19 +98,27 @@ frmCompanyRestore::frmCompanyRestore(QWidget* parent)
     m_statusBar = new SmartStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("SmartStatusBar1"));
     m_statusBar->setGeometry(0, 2595 / Twips - 24, 6525 / Twips, 24);
+    // The work grid of the XML master import; shown by that job only. It is looked at, not
+    // typed in: the keys move from field to field past it, and a click into it keeps the
+    // window's own keys (Esc, F12).
+    m_data = new VSFlexGrid(this);
+    m_data->setObjectName(QStringLiteral("vsfData"));
+    m_data->setEditable(false);
+    m_data->setFocusPolicy(Qt::ClickFocus);
+    m_data->installEventFilter(this);
+    m_data->hide();
 }
 
 frmCompanyRestore::~frmCompanyRestore() = default;
 
 bool frmCompanyRestore::Importing() const
 {
-    return m_formType == MastersForm || m_formType == VouchersForm || m_formType == Vouchers54Form ||
-           m_formType == Masters54Form;
+    return MastersJob() || m_formType == VouchersForm || m_formType == Vouchers54Form;
 }
 
 bool frmCompanyRestore::MastersJob() const
 {
-    return m_formType == MastersForm || m_formType == Masters54Form;
+    return m_formType == MastersForm || m_formType == Masters54Form || m_formType == MastersXmlForm;
 }
 
 int frmCompanyRestore::exec()
@@ -148,6 +161,8 @@ QString frmCompanyRestore::ConfigKey() const
         return QStringLiteral("Masters45");
     case Masters54Form:
         return QStringLiteral("Masters54");
+    case MastersXmlForm:
+        return QStringLiteral("MastersXML");
     case Vouchers54Form:
         return QStringLiteral("Voucher54");
     default:
@@ -166,14 +181,19 @@ void frmCompanyRestore::CheckFormType()
         return;
     }
     const bool masters = MastersJob();
+    const bool xml = m_formType == MastersXmlForm;
     const bool release54 = m_formType == Masters54Form || m_formType == Vouchers54Form;
-    const QString release = release54 ? QStringLiteral("v5.4") : QStringLiteral("v4.5");
+    const QString release = xml         ? QStringLiteral("XML Format")
+                            : release54 ? QStringLiteral("v5.4")
+                                        : QStringLiteral("v4.5");
     setWindowTitle(JobCaption(m_formType));
     heading->setText(masters ? QStringLiteral("Import Masters (Account Ledgers & Groups) from Tally ") + release
                              : QStringLiteral("Import Vouchers from Tally ") + release);
     // The Tally folder of the older program's drive becomes one in the program folder.
     QString remembered = DataManager().GetEntryConfig(QStringLiteral("FilePath"), ConfigKey()).trimmed();
-    if (remembered.isEmpty() && release54)
+    if (remembered.isEmpty() && xml)
+        remembered = QDir(ProgramFolder::path()).filePath(QStringLiteral("Master.xml"));
+    else if (remembered.isEmpty() && release54)
         remembered = QDir(ProgramFolder::path())
                          .filePath(masters ? QStringLiteral("MASTER.SDF") : QStringLiteral("DAYBOOK.SDF"));
     else if (remembered.isEmpty())
@@ -195,6 +215,23 @@ void frmCompanyRestore::CheckFormType()
     list.AddItem(QStringLiteral("Ignore Duplicates|2"));
     list.AddItem(QStringLiteral("Modify With New Data|3"));
     cmdSmartButton(0)->setText(QStringLiteral("Import"));
+    if (xml) {
+        // The rows read stand below the button, the window grown to hold them.
+        constexpr int gridTop = 2040;
+        constexpr int gridHeight = 3600;
+        SetClientTwips(WidthTwips() + 3000, HeightTwips() + gridHeight + 120);
+        Place(m_data, QRect(120, gridTop, WidthTwips() - 240, gridHeight));
+        m_data->setRows(0);
+        m_data->setCols(kXmlColumns);
+        m_data->setFixedRows(0);
+        m_data->setFixedCols(0);
+        m_data->setColWidth(0, 300);
+        m_data->show();
+        m_statusBar->setGeometry(0, HeightTwips() / Twips - 24, WidthTwips() / Twips, 24);
+    }
+    // The heading of an import is longer than the data directory's: it takes the window's width.
+    const QRect at = TwipsOf(heading);
+    Place(heading, QRect(240, at.top(), WidthTwips() - 480, at.height()));
 }
 
 QString frmCompanyRestore::ImportFile(bool tell)
@@ -275,14 +312,17 @@ bool frmCompanyRestore::RunImport()
     }
     if (!Runner())
         return false;
-    ShowBusy(MastersJob() ? QStringLiteral("Import Master Names ....")
-                                       : QStringLiteral("Import Vouchers ...."));
-    QString summary;
-    const bool done = Runner()(m_formType, path, option, summary);
+    ShowBusy(MastersJob() ? QStringLiteral("Import Master Names ....") : QStringLiteral("Import Vouchers ...."));
+    ImportJob job;
+    job.formType = m_formType;
+    job.path = path;
+    job.option = option;
+    job.rows = m_formType == MastersXmlForm ? m_data : nullptr;
+    const bool done = Runner()(job);
     HideBusy();
     DataManager().SaveEntryConfig(QStringLiteral("FilePath"), ConfigKey(), txtSmartText(0)->text());
     cmdSmartButton(0)->setEnabled(false);
     if (done)
-        modGloble::ShowMessage(summary, clsInformation::IconWarning, clsInformation::StyleOk);
+        modGloble::ShowMessage(job.summary, clsInformation::IconWarning, clsInformation::StyleOk);
     return done;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 class SmartStatusBar;
+class VSFlexGrid;
 
 // One small window for two jobs, chosen by FormType:
 //  - 6, the data directory: the folder that holds every company folder. The path field takes
@@ -18,7 +19,10 @@ class SmartStatusBar;
 //    (the exchange lives above this window) and is disabled afterwards; the window shows what
 //    the import did.
 //  - 62 and 63, the same for the keyword text of Tally 5.4: a day book and a master file,
-//    each with its own remembered path. The XML master import (61) is not available yet.
+//    each with its own remembered path;
+//  - 61, the same for a Tally XML master file (groups, ledgers, units, stock groups, stock
+//    categories and stock items), with a path of its own; the grid vsfData shows the rows
+//    the import read from the file.
 // Esc closes.
 class frmCompanyRestore : public frmEntryDialog
 {
@@ -28,12 +32,23 @@ public:
     static constexpr int DataDirectoryForm = 6;
     static constexpr int MastersForm = 51;
     static constexpr int VouchersForm = 52;
+    static constexpr int MastersXmlForm = 61;
     static constexpr int Vouchers54Form = 62;
     static constexpr int Masters54Form = 63;
 
-    // Runs one import: the window's FormType, the file's path, the option code (1 to 3).
-    // True when the import completed; summary receives what it did.
-    using ImportRunner = std::function<bool(int formType, const QString& path, int option, QString& summary)>;
+    // One import as the window asks for it: the window's FormType, the file's path, the option
+    // code (1 to 3) and, for the XML masters, the grid that shows the rows read. The runner
+    // sets summary to what the import did.
+    struct ImportJob
+    {
+        int formType = 0;
+        QString path;
+        int option = 0;
+        VSFlexGrid* rows = nullptr;
+        QString summary;
+    };
+    // Runs one import; true when it completed.
+    using ImportRunner = std::function<bool(ImportJob& job)>;
     static void setImportRunner(ImportRunner runner);
 
     explicit frmCompanyRestore(QWidget* parent = nullptr);
@@ -46,6 +61,7 @@ public:
     using frmEntryDialog::txtSmartText;
     SmartTextBox* txtSmartText() const { return txtSmartText(0); }
     QPushButton* cmdSmartButton() const { return cmdSmartButton(0); }
+    VSFlexGrid* vsfData() const { return m_data; }
 
     // Shows the window modally; a job that is not available yet is told instead.
     int exec() override;
@@ -58,7 +74,7 @@ protected:
 
 private:
     bool Importing() const;
-    // An import of masters (4.5 or 5.4), not of vouchers.
+    // An import of masters (4.5, 5.4 or XML), not of vouchers.
     bool MastersJob() const;
     void Form_Load();
     void CheckFormType();
@@ -71,4 +87,5 @@ private:
     int m_formType = 0;
     bool m_loaded = false;
     SmartStatusBar* m_statusBar = nullptr;
+    VSFlexGrid* m_data = nullptr;
 };

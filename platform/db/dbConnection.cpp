@@ -325,6 +325,8 @@ void dbConnection::close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_groupDepth = 0;
+    m_joiningDepth = 0;
+    m_joinedRolledBack = false;
     m_afterGroup.clear();
 }
 
@@ -621,15 +623,6 @@ template <typename Body>
 qint64 dbConnection::inOwnTransaction(Body body)
 {
     requireOpenConnection();
-    if (!sqlite3_get_autocommit(m_db) && flat()) {
-        // Inside a flat run: a failure here fails the run's group as a whole.
-        try {
-            return body();
-        } catch (...) {
-            m_flatFailed = true;
-            throw;
-        }
-    }
     if (!sqlite3_get_autocommit(m_db)) {
         // Savepoints of one name nest: each RELEASE or ROLLBACK TO takes the innermost.
         control(Control::Savepoint);
@@ -722,9 +715,7 @@ qint64 dbConnection::execute(const QString& jetSql, const QVariantList& params)
         m_lastAction = entry;
         m_lastActionSql = jetSql;
     }
-    // In a flat run one statement needs no savepoint either: SQLite takes back a statement
-    // that fails half-way by itself, and the run goes on.
-    if (((entry->plan && entry->plan->writesOneRow()) || flat()) && !sqlite3_get_autocommit(m_db)) {
+    if (entry->plan && entry->plan->writesOneRow() && !sqlite3_get_autocommit(m_db)) {
         // Inside a transaction a savepoint would copy every page the row touches into the
         // statement journal, encrypted, for nothing: one row is written whole or not at all.
         Lease lease(entry);
@@ -895,26 +886,10 @@ qint64 dbConnection::lastInsertRowId() const
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
-dbConnection::FlatNesting::FlatNesting(dbConnection& db) : m_db(db), m_previous(db.m_flatFrom)
-{
-    if (m_previous == 0) {
-        m_db.m_flatFrom = m_db.m_groupDepth + 1;
-        m_db.m_flatFailed = false;
-    }
-}
-
-dbConnection::FlatNesting::~FlatNesting()
-{
-    if (m_previous == 0) {
-        m_db.m_flatFrom = 0;
-        m_db.m_flatFailed = false;
-    }
-}
-
-void dbConnection::beginGroup()
+void dbConnection::beginGroup(bool joinNested)
 {
     requireOpenConnection();
-    if (flat()) {
+    if (m_joiningDepth > 0) {
         ++m_groupDepth;
         return;
     }
@@ -923,23 +898,28 @@ void dbConnection::beginGroup()
     else
         exec("SAVEPOINT dv_group_" + QByteArray::number(m_groupDepth));
     ++m_groupDepth;
+    if (joinNested) {
+        m_joiningDepth = m_groupDepth;
+        m_joinedRolledBack = false;
+    }
 }
 
 void dbConnection::commitGroup()
 {
     if (m_groupDepth <= 0)
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("No transaction is open."), kSource);
-    --m_groupDepth;
-    if (flat())
+    if (m_joiningDepth > 0 && m_groupDepth > m_joiningDepth) {
+        --m_groupDepth;
         return;
-    if (m_flatFrom > 0 && m_groupDepth == m_flatFrom - 1 && m_flatFailed) {
-        // A save inside the run was undone: the run's group keeps nothing of it.
-        m_flatFailed = false;
-        ++m_groupDepth;
+    }
+    if (m_joiningDepth == m_groupDepth && m_joinedRolledBack) {
         rollbackGroup();
         throw dvError(dvErr::InvalidProcedureCall,
-                      QStringLiteral("A part of the transaction failed; nothing of it was kept."), kSource);
+                      QStringLiteral("A part of the change could not be written; nothing was written."), kSource);
     }
+    if (m_joiningDepth == m_groupDepth)
+        m_joiningDepth = 0;
+    --m_groupDepth;
     if (m_groupDepth > 0) {
         exec("RELEASE dv_group_" + QByteArray::number(m_groupDepth));
         return;
@@ -958,13 +938,16 @@ void dbConnection::rollbackGroup()
 {
     if (m_groupDepth <= 0)
         return;
-    --m_groupDepth;
-    if (flat()) {
-        m_flatFailed = true;
+    if (m_joiningDepth > 0 && m_groupDepth > m_joiningDepth) {
+        --m_groupDepth;
+        m_joinedRolledBack = true;
         return;
     }
-    if (m_flatFrom > 0 && m_groupDepth == m_flatFrom - 1)
-        m_flatFailed = false;
+    if (m_joiningDepth == m_groupDepth) {
+        m_joiningDepth = 0;
+        m_joinedRolledBack = false;
+    }
+    --m_groupDepth;
     if (m_groupDepth > 0) {
         const QByteArray name = "dv_group_" + QByteArray::number(m_groupDepth);
         execQuietly("ROLLBACK TO " + name);

@@ -72,28 +72,13 @@ public:
     static QString translate(const QString& jetSql);
 
     // Group transactions (see dbGroupTransaction): BEGIN IMMEDIATE at the outermost level,
-    // savepoints below it.
-    void beginGroup();
+    // savepoints below it. A group begun with joinNested takes the groups begun inside it
+    // into itself, without savepoints of their own: one of them that rolls back cannot undo
+    // its part alone, so it fails the whole group, whose commit then rolls back and throws.
+    void beginGroup(bool joinNested = false);
     void commitGroup();
     void rollbackGroup();
     int groupDepth() const { return m_groupDepth; }
-    // Within a run that is all or nothing as a whole (an import of a file), the save chains
-    // and statements it runs need no savepoints of their own: under one, every page a save
-    // touches is first copied, encrypted, into the statement journal, which costs more than
-    // the save. While held, groups begun inside the next group are part of it; a nested group
-    // that rolls back makes that group's commit fail and roll back whole.
-    class FlatNesting
-    {
-    public:
-        explicit FlatNesting(dbConnection& db);
-        ~FlatNesting();
-        FlatNesting(const FlatNesting&) = delete;
-        FlatNesting& operator=(const FlatNesting&) = delete;
-
-    private:
-        dbConnection& m_db;
-        int m_previous;
-    };
     // Runs told once no group transaction is open any more (at once when none is), so that a
     // message about a failure inside a save is read after its lock is released, never while
     // every other copy of the program waits on it.
@@ -149,10 +134,10 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     int m_groupDepth = 0;
-    // Groups from this depth on are flat (0: none); set when one of them rolled back.
-    int m_flatFrom = 0;
-    bool m_flatFailed = false;
-    bool flat() const { return m_flatFrom > 0 && m_groupDepth >= m_flatFrom; }
+    // The depth of the open group that joins the groups inside it (0: none), and whether one
+    // of them has rolled back.
+    int m_joiningDepth = 0;
+    bool m_joinedRolledBack = false;
     int m_busyTimeoutMs = 2000;
     std::vector<std::function<void()>> m_afterGroup;
     void runAfterGroup();

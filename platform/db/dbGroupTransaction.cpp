@@ -1,9 +1,9 @@
 #include "db/dbGroupTransaction.h"
 #include "db/dbConnection.h"
 
-dbGroupTransaction::dbGroupTransaction(dbConnection& connection) : m_connection(connection)
+dbGroupTransaction::dbGroupTransaction(dbConnection& connection, Nested nested) : m_connection(connection)
 {
-    m_connection.beginGroup();
+    m_connection.beginGroup(nested == Nested::Joined);
     m_active = true;
 }
 

@@ -8,7 +8,17 @@ class dbConnection;
 class dbGroupTransaction
 {
 public:
-    explicit dbGroupTransaction(dbConnection& connection);
+    // What becomes of the groups begun inside this one.
+    enum class Nested
+    {
+        // Each a savepoint that can roll back its own part.
+        Savepoints,
+        // Taken into this one: for a change of many rows that is kept whole or not at all
+        // anyway, where a savepoint for each part would copy every page it touches into the
+        // statement journal, encrypted, for nothing. One that rolls back fails this group.
+        Joined,
+    };
+    explicit dbGroupTransaction(dbConnection& connection, Nested nested = Nested::Savepoints);
     ~dbGroupTransaction();
     dbGroupTransaction(const dbGroupTransaction&) = delete;
     dbGroupTransaction& operator=(const dbGroupTransaction&) = delete;

@@ -174,6 +174,7 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
         {"mnuAdminUser", 1, nullptr, {}},
         {"mnuAdminUtil", 5, nullptr, {}},
         {"mnuAdminUtil", 65, "frmCompanyExport45", {{"FormType", 57}}},
+        {"mnuAdminUtil", 81, "frmCompanyRestore", {{"FormType", 61}}},
         {"mnuUtilMargeMaster", 2, "frmUtilityMargeMaster", {{"FormType", 2}}},
         {"mnuUtilMargeMaster", 3, "frmUtilityMargeMaster", {{"FormType", 6}}},
         {"mnuUtilMargeMaster", 11, "frmUtilityMargeMaster", {{"FormType", 52}}},
@@ -208,13 +209,6 @@ TEST_F(AdministrationMenuTest, ItemsOpenTheirWindowsWithTheirProperties)
     }
     // A super user is asked nothing.
     EXPECT_TRUE(shown(answers).isEmpty());
-}
-
-TEST_F(AdministrationMenuTest, WindowsThatDoNotExistYetSayTheirItem)
-{
-    MessageScript answers;
-    Click(QStringLiteral("mnuAdminUtil"), 81, main.get());
-    EXPECT_EQ(shown(answers), QStringList({clsWindowOpener::NotAvailableText("Import Masters from Tally XML")}));
 }
 
 TEST_F(AdministrationMenuTest, TheMenuBarHoldsTheTableWithItsStartingStates)

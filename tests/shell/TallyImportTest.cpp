@@ -1,4 +1,5 @@
 #include "support/CompanyFixture.h"
+#include "TallyFiles.h"
 #include "support/MessageScript.h"
 
 #include "clsCompany.h"
@@ -68,12 +69,7 @@ protected:
     }
     QString file(const QStringList& lines, const char* name = "TEST.SDF")
     {
-        const QString path = programFile(QString::fromLatin1(name));
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        for (const QString& line : lines)
-            out.write(modCodePage::ToWindows1252(line) + "\r\n");
-        return path;
+        return WriteTallyFile(programFile(QString::fromLatin1(name)), TallyBytes(lines));
     }
     QVariant value(const QString& sql, const QVariantList& params = {}) const { return db().scalar(sql, params); }
     qint32 codeOf(const QString& name) const

@@ -112,7 +112,8 @@ TEST_F(DataDirectoryWindow, AFolderBecomesTheDataDirectoryAndTheListReadsIt)
     EXPECT_EQ(list.vsfCompany()->TextMatrix(1, 0), u"Shree Traders"_s);
 }
 
-TEST_F(DataDirectoryWindow, TheTallyImportsAreNotAvailableYet)
+// The imports come from the exchange above this window; a program without it says so.
+TEST_F(DataDirectoryWindow, AnImportWithoutTheExchangeIsNotAvailable)
 {
     frmCompanyRestore import;
     import.setFormType(61);

@@ -216,55 +216,54 @@ TEST_F(DbConnectionTest, GroupTransactionCommitsOnlyWhenTold)
     EXPECT_EQ(count(), 3);
 }
 
-TEST_F(DbConnectionTest, AFlatRunKeepsItsSavesOrFailsWholeWhenOneOfThemWasUndone)
+TEST_F(DbConnectionTest, AJoiningGroupTakesTheGroupsInsideAndFailsWholeWhenOneRollsBack)
 {
-    // Saves nested in a flat run commit with it.
+    using Nested = dbGroupTransaction::Nested;
     {
-        dbConnection::FlatNesting flat(*db);
-        dbGroupTransaction run(*db);
-        for (int code : {1, 2}) {
-            dbGroupTransaction save(*db);
-            db->execute("INSERT INTO Items (Code) VALUES (?)", {code});
-            save.commit();
+        dbGroupTransaction group(*db, Nested::Joined);
+        for (int code = 1; code <= 3; ++code) {
+            dbGroupTransaction inner(*db);
+            db->execute(QStringLiteral("INSERT INTO Items (Code) VALUES (%1)").arg(code));
+            EXPECT_EQ(db->groupDepth(), 2);
+            inner.commit();
         }
-        // A failed statement still takes back only itself, as SQLite keeps a statement whole.
-        EXPECT_THROW(db->execute("UPDATE Items SET Code = 1 WHERE Code = 2"), dvError);
-        run.commit();
-    }
-    EXPECT_EQ(count(), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code = 2"), 1);
-    // A save that rolls back cannot leave half of itself in the run: the run's commit fails
-    // and keeps nothing, whatever the run did after it.
-    {
-        dbConnection::FlatNesting flat(*db);
-        dbGroupTransaction run(*db);
-        db->execute("INSERT INTO Items (Code) VALUES (3)");
-        {
-            dbGroupTransaction save(*db);
-            db->execute("INSERT INTO Items (Code) VALUES (4)");
-            save.rollback();
-        }
-        {
-            dbGroupTransaction save(*db);
-            db->execute("INSERT INTO Items (Code) VALUES (5)");
-            save.commit();
-        }
-        EXPECT_THROW(run.commit(), dvError);
-    }
-    EXPECT_EQ(count(), 2);
-    EXPECT_EQ(db->groupDepth(), 0);
-    // Afterwards groups nest with savepoints again: an inner rollback undoes only itself.
-    {
-        dbGroupTransaction run(*db);
-        db->execute("INSERT INTO Items (Code) VALUES (6)");
-        {
-            dbGroupTransaction save(*db);
-            db->execute("INSERT INTO Items (Code) VALUES (7)");
-        }
-        run.commit();
+        group.commit();
     }
     EXPECT_EQ(count(), 3);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code = 7"), 0);
+    EXPECT_EQ(db->groupDepth(), 0);
+    // A part that rolls back cannot take back its own rows alone: the whole group fails.
+    {
+        dbGroupTransaction group(*db, Nested::Joined);
+        db->execute("INSERT INTO Items (Code) VALUES (4)");
+        {
+            dbGroupTransaction inner(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (5)");
+        }
+        EXPECT_THROW(group.commit(), dvError);
+    }
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(db->groupDepth(), 0);
+    // Inside an ordinary group a joining one is a savepoint of its own; after it the groups
+    // nest as savepoints again.
+    {
+        dbGroupTransaction outer(*db);
+        db->execute("INSERT INTO Items (Code) VALUES (6)");
+        {
+            dbGroupTransaction joining(*db, Nested::Joined);
+            {
+                dbGroupTransaction inner(*db);
+                db->execute("INSERT INTO Items (Code) VALUES (7)");
+                inner.commit();
+            }
+        }
+        {
+            dbGroupTransaction inner(*db);
+            db->execute("INSERT INTO Items (Code) VALUES (8)");
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code > 5"), 1);
+    EXPECT_EQ(db->groupDepth(), 0);
 }
 
 TEST_F(DbConnectionTest, SecondConnectionHoldingWriteLockGivesLockConflictAfterTimeout)

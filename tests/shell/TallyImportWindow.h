@@ -1,0 +1,41 @@
+#pragma once
+// A company open on the main window and the Tally imports run through their items of
+// Administration > Utilities by keys, as the user runs them.
+#include "MainWindowFixture.h"
+#include "TallyFiles.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <functional>
+
+class TallyImportWindowTest : public OpenCompanyTest
+{
+protected:
+    // A file of lines in the program folder (Windows-1252, CR LF); its path.
+    QString writeFile(const char* name, const QStringList& lines)
+    {
+        return WriteTallyFile(programFile(QString::fromLatin1(name)), TallyBytes(lines));
+    }
+    // Runs one import through its Utilities item: the path typed, the option chosen, F12;
+    // afterRun looks at the window before Esc closes it. The messages the import showed.
+    QStringList importThroughMenu(int item, const char* title, const QString& path, const char* option,
+                                  const std::function<void(QWidget*)>& afterRun = {})
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QString::fromLatin1(title));
+            type(w, "txtSmartText_0", path);
+            pressKey(w, Qt::Key_Return);
+            chooseIn(w, 1, QString::fromLatin1(option));
+            pressKey(w, Qt::Key_F12);
+            EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_0"))->isEnabled());
+            if (afterRun)
+                afterRun(w);
+            pressKey(w, Qt::Key_Escape);
+        }});
+        QAction* action = main->MenuItem(QStringLiteral("mnuAdminUtil"), item);
+        EXPECT_TRUE(action->isEnabled());
+        action->trigger();
+        return shown(answers);
+    }
+};

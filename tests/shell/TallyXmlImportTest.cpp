@@ -1,0 +1,457 @@
+#include "support/CompanyFixture.h"
+#include "support/MessageScript.h"
+#include "support/NewCompanyCodes.h"
+
+#include "clsCompany.h"
+#include "clsMasterAccount.h"
+#include "clsTallyImportData.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+#include "TallyFiles.h"
+#include "TallyXmlLines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using XmlGrid = clsTallyXmlGrid;
+using XmlFault = clsTallyFile::Fault;
+
+// A row of the grid as its kind and its filled cells: "L 1=Ram 3=Sundry Debtors".
+QString XmlRowText(const XmlGrid::Row& row)
+{
+    QString text = row.kind();
+    for (int column = 1; column < XmlGrid::Columns; ++column)
+        if (!row.cell[column].isEmpty())
+            text += QStringLiteral(" %1=%2").arg(column).arg(row.cell[column]);
+    return text;
+}
+
+QString XmlFaultText(const QList<XmlFault>& faults)
+{
+    return clsTallyFile::FaultText(QString(), faults);
+}
+
+class TallyXmlReaderTest : public DvTest
+{
+protected:
+    // Reads bytes as a file into the grid: its rows, or the faults when it was refused.
+    QStringList read(const QByteArray& bytes)
+    {
+        const QString path = WriteTallyFile(programFile(QStringLiteral("Master.xml")), bytes);
+        XmlGrid grid;
+        faults.clear();
+        const bool read = clsTallyImportData::LoadDataInGrid(path, grid, faults);
+        EXPECT_EQ(read, faults.isEmpty());
+        QStringList rows;
+        for (const XmlGrid::Row& row : grid.rows)
+            rows << XmlRowText(row);
+        return rows;
+    }
+    QStringList read(const QStringList& masters) { return read(TallyBytes(XmlFile(masters))); }
+
+    QList<XmlFault> faults;
+};
+
+TEST_F(TallyXmlReaderTest, EachMasterBecomesOneRowOfItsColumns)
+{
+    const QString long45 = QString(45, QLatin1Char('n'));
+    QStringList ledger = XmlMaster("LEDGER", {QStringLiteral("Ram & Sons"), QStringLiteral("RAMS"), QStringLiteral("Third")},
+                                   {{"PARENT", "Sundry Debtors"},
+                                    {"VATTINNUMBER", "08123456789"},
+                                    {"ISBILLWISEON", "Yes"},
+                                    {"OPENINGBALANCE", "-1500.00"},
+                                    {"PINCODE", "302001"},
+                                    {"STATENAME", "Rajasthan"},
+                                    {"ADDITIONALNAME", "Ram and Sons Jaipur"}});
+    // Five addresses: the fifth has no column.
+    ledger.insert(ledger.size() - 1, QStringLiteral(" <ADDRESS.LIST>"));
+    for (const char* address : {"Shop 4", "Main Road", "Jaipur", "Rajasthan", "India"})
+        ledger.insert(ledger.size() - 1, XmlTag("ADDRESS", QString::fromLatin1(address), 2));
+    ledger.insert(ledger.size() - 1, QStringLiteral(" </ADDRESS.LIST>"));
+    QStringList unit = XmlNamed("UNIT", "Nos", {{"ORIGINALSYMBOL", "Numbers"}});
+    // Every NAME of a unit is a unit of its own; the symbol is the last one's.
+    unit.insert(1, XmlTag("NAME", "Pcs-Long-Name"));
+    // A NAME.LIST with attributes names no master of this reader: the element has no row.
+    const QStringList attributed{"<GROUP NAME=\"Other\">", " <NAME.LIST TYPE=\"String\">", "  <NAME>Other</NAME>",
+                                 " </NAME.LIST>", "</GROUP>"};
+    // A tag that merely begins like a master opens none.
+    const QStringList notMasters{"<LEDGERENTRIES.LIST>", " <PARENT>Nobody</PARENT>", "</LEDGERENTRIES.LIST>",
+                                 "<GROUPS>", "</GROUPS>"};
+    const QStringList rows = read(XmlGroup(long45, "Primary") + attributed + notMasters + ledger + unit +
+                                  XmlNamed("STOCKCATEGORY", "7 Inch") + XmlStockGroup("Shoes", "Footwear") +
+                                  XmlItem("Boot", "Shoes", "Nos", "7 Inch", "10 Nos", "-1500.00") +
+                                  XmlItem("Sock", "", "", "", "10", "") + XmlItem("Lace", "", "", "", "2.5 Pair", "0"));
+    ASSERT_TRUE(faults.isEmpty()) << qPrintable(XmlFaultText(faults));
+    EXPECT_EQ(rows, QStringList({"G 1=" + QString(40, QLatin1Char('n')) + " 3=Primary",
+                                 "L 1=Ram & Sons 2=RAMS 3=Sundry Debtors 4=08123456789 5=Yes 7=-1500.00 8=302001 "
+                                 "9=Rajasthan 10=Ram and Sons Jaipur 11=Shop 4 12=Main Road 13=Jaipur 14=Rajasthan",
+                                 "U 1=Pcs-Long-N",
+                                 "U 1=Nos 10=Numbers",
+                                 "C 1=7 Inch",
+                                 "S 1=Shoes 3=Footwear",
+                                 "I 1=Boot 3=Shoes 4=7 Inch 5=Nos 7=10 8=1500",
+                                 "I 1=Sock 7=10 8=0",
+                                 "I 1=Lace 7=2.5 8=0"}));
+}
+
+TEST_F(TallyXmlReaderTest, LineEndsTabsEntitiesAndTheCodePage)
+{
+    const QStringList masters =
+        XmlMaster("GROUP", {QStringLiteral("A &amp; B")}) +
+        XmlGroup(QStringLiteral("Caf\u00e9 \u20ac \"x\" 'y' <z> &quot; &#65;"), QStringLiteral("Primary"));
+    // The file's own text: entities written once by the file, the apostrophe as &apos;.
+    QStringList lines = XmlFile(masters);
+    for (QString& line : lines)
+        line.replace(QLatin1String("'"), QLatin1String("&apos;"))
+            .replace(QLatin1String("\"x\""), QLatin1String("&quot;x&quot;"))
+            .replace(QLatin1String("&amp;#65;"), QLatin1String("&#65;"));
+    const QStringList expected{"G 1=A &amp; B", "G 1=Caf\u00e9 \u20ac \"x\" 'y' <z> &quot; A 3=Primary"};
+    for (const QByteArray end : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        EXPECT_EQ(read(TallyBytes(lines, end)), expected) << end.toHex().constData() << qPrintable(XmlFaultText(faults));
+        // Tabs and blanks around the tags are no part of them.
+        QStringList tabbed = lines;
+        for (QString& line : tabbed)
+            line = QStringLiteral("\t \t") + line + QStringLiteral(" \t");
+        EXPECT_EQ(read(TallyBytes(tabbed, end)), expected) << end.toHex().constData() << qPrintable(XmlFaultText(faults));
+    }
+}
+
+TEST_F(TallyXmlReaderTest, AFileThatCannotBeReadWholeIsRefusedByItsLine)
+{
+    const QStringList ledger = XmlLedger("Ram", "Sundry Debtors", "100");
+    const int first = kXmlFirstMasterLine;
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QString told;
+    } cases[] = {
+        {"a cut file", TallyBytes(ledger.mid(0, 6)),
+         QStringLiteral("Line 1: the <LEDGER> opened on this line is not closed: the file is cut short")},
+        {"a cut list of names", TallyBytes(ledger.mid(0, 3)), QStringLiteral("Line 2: the <NAME.LIST> opened on this line is not closed")},
+        {"a list of names cut by the element's end", TallyBytes(ledger.mid(0, 3) + QStringList{"</LEDGER>"}),
+         QStringLiteral("Line 2: the <NAME.LIST> opened on this line is not closed")},
+        {"a value running on to the next line", TallyBytes(XmlFile(XmlLedger("Ram", "Sundry\nDebtors"))),
+         QStringLiteral("Line %1: the value of <PARENT> does not end on its line").arg(first + 4)},
+        {"a line that is no tag", TallyBytes(XmlFile(ledger.mid(0, 5) + QStringList{"  Shop 4"} + ledger.mid(5))),
+         QStringLiteral("Line %1: the line inside the <LEDGER> of line %2 is no tag").arg(first + 5).arg(first)},
+        {"a value before its master's row",
+         TallyBytes(XmlFile(XmlGroup("North") + QStringList{"<GROUP NAME=\"South\">", " <PARENT>North</PARENT>"} +
+                          XmlGroup("South").mid(1))),
+         QStringLiteral("Line %1: <PARENT> comes before the group's <NAME.LIST>").arg(first + 7)},
+        {"a master begun inside another", TallyBytes(XmlFile(ledger.mid(0, 5) + XmlGroup("North"))),
+         QStringLiteral("Line %1: a <GROUP> begins inside the <LEDGER> of line %2").arg(first + 5).arg(first)},
+        {"a grouped amount", TallyBytes(XmlFile(XmlLedger("Ram", "Sundry Debtors", "1,250.00"))),
+         QStringLiteral("Line %1: the opening balance \"1,250.00\" is not a number").arg(first + 5)},
+        {"a grouped stock value", TallyBytes(XmlFile(XmlItem("Boot", "", "", "", "1 Nos", "-1,250.00"))),
+         QStringLiteral("Line %1: the opening value \"-1,250.00\" is not a number").arg(first + 8)},
+        {"a NUL byte", TallyBytes(ledger.mid(0, 2)) + QByteArray("  <NAME>R") + '\0' + "m</NAME>\r\n" + TallyBytes(ledger.mid(3)),
+         QStringLiteral("Line 3: the line holds a NUL byte")},
+        {"a line over 64 KB", TallyBytes(XmlFile(XmlLedger("Ram", QString(64 * 1024, QLatin1Char('x'))))),
+         QStringLiteral("Line %1: the line is longer than 65536 characters").arg(first + 4)},
+        {"no masters", TallyBytes(XmlFile({"<VOUCHER>", "</VOUCHER>"})), QStringLiteral("the file holds no masters")},
+    };
+    for (const auto& c : cases) {
+        const QStringList rows = read(c.bytes);
+        EXPECT_FALSE(faults.isEmpty()) << c.what;
+        EXPECT_TRUE(XmlFaultText(faults).contains(c.told)) << c.what << "\n" << qPrintable(XmlFaultText(faults));
+    }
+    // A line just within the limit is read.
+    EXPECT_EQ(read(XmlLedger("Ram", QString(64 * 1024 - 20, QLatin1Char('x')))).size(), 1);
+}
+
+// The logged-in company of the imports.
+class TallyXmlImportTest : public SuperUserTest
+{
+protected:
+    void SetUp() override
+    {
+        SuperUserTest::SetUp();
+        company->Load1();
+    }
+    bool import(const QStringList& masters, long option)
+    {
+        const QString path = WriteTallyFile(programFile(QStringLiteral("Master.xml")), TallyBytes(XmlFile(masters)));
+        clsTallyImportData exchange;
+        const bool done = exchange.ImportMastersXML(grid, path, option);
+        result = exchange.LastResult();
+        return done;
+    }
+    QVariant value(const QString& sql, const QVariantList& params = {}) const { return db().scalar(sql, params); }
+    qint64 codeOf(const QString& name, int type) const
+    {
+        return value("SELECT Code FROM Master WHERE Name = ? AND MasterType = ?", {name, type}).toLongLong();
+    }
+    QVariant column(const char* column, qint64 code) const
+    {
+        return value(QStringLiteral("SELECT %1 FROM Master WHERE Code = ?").arg(QLatin1String(column)), {code});
+    }
+    QString path(const QString& name, int type) const { return column("CodeString", codeOf(name, type)).toString(); }
+    // The year's opening row of a master: D1, D14 and D15.
+    QString opening(qint64 code) const
+    {
+        auto rs = db().query("SELECT D1, D14, D15 FROM Trans21 WHERE MasterCode = ? AND S1 = '2007' AND S2 = 'OPBAL'", {code});
+        return rs->isEOF() ? QString() : QStringLiteral("%1 %2 %3").arg(rs->textValue(0), rs->textValue(1), rs->textValue(2));
+    }
+    static QString padded(qint64 code) { return QString::number(code).rightJustified(6, QLatin1Char('0')); }
+    // What an import can change, to show that a refused file changed nothing.
+    QStringList snapshot() const
+    {
+        QStringList values;
+        for (const char* sql :
+             {"SELECT Count(*) FROM Master", "SELECT Count(*) FROM MasterAddressInfo", "SELECT Count(*) FROM Trans21",
+              "SELECT Sum(D1) + Sum(D14) + Sum(D15) FROM Trans21", "SELECT Sum(D1) FROM Master",
+              "SELECT Max(Stamp) FROM Master", "SELECT Sum(I5) + Sum(CM1) FROM Master"})
+            values << value(QString::fromLatin1(sql)).toString();
+        return values;
+    }
+
+    XmlGrid grid;
+    clsTallyImportData::Result result;
+};
+
+TEST_F(TallyXmlImportTest, ParentsAnywhereInTheFileAreFoundAndEveryKindIsWritten)
+{
+    // Each master comes before the group it lies under.
+    QStringList ledger = XmlLedger("Ram's Traders", "North Debtors", "-250.50");
+    ledger.insert(ledger.size() - 1, XmlTag("VATTINNUMBER", "08123456789"));
+    ledger.insert(ledger.size() - 1, XmlTag("ADDITIONALNAME", "Ram & Sons"));
+    const QStringList masters = ledger + XmlGroup("North Debtors", "Debtors Main") + XmlGroup("Debtors Main", "Sundry Debtors") +
+                                XmlItem("Boot", "Shoes", "Nos", "7 Inch", "10 Nos", "-1500.00") +
+                                XmlStockGroup("Shoes", "Footwear") + XmlStockGroup("Footwear") +
+                                XmlNamed("UNIT", "Nos", {{"ORIGINALSYMBOL", "Numbers"}}) + XmlNamed("STOCKCATEGORY", "7 Inch");
+    ASSERT_TRUE(import(masters, clsTallyImportData::Combine));
+    EXPECT_EQ(result.added, 8);
+    EXPECT_EQ(grid.rows.size(), 8);
+
+    const qint64 ram = codeOf("Ram's Traders", 2);
+    const qint64 north = codeOf("North Debtors", 1);
+    const qint64 shoes = codeOf("Shoes", 5);
+    const qint64 boot = codeOf("Boot", 6);
+    ASSERT_NE(ram, 0);
+    ASSERT_NE(boot, 0);
+    EXPECT_EQ(path("Ram's Traders", 2), path("North Debtors", 1) + padded(ram));
+    EXPECT_EQ(path("North Debtors", 1), path("Debtors Main", 1) + padded(north));
+    EXPECT_TRUE(path("Debtors Main", 1).startsWith(value("SELECT CodeString FROM Master WHERE Code = 27").toString()));
+    EXPECT_EQ(path("Boot", 6), path("Footwear", 5) + padded(shoes) + padded(boot));
+    EXPECT_DOUBLE_EQ(column("D1", ram).toDouble(), -250.5);
+    EXPECT_EQ(opening(ram), "-250.5 -250.5 0");
+    // The TIN in S3; no PAN in the file.
+    auto address = db().query("SELECT S3, S4, S14 FROM MasterAddressInfo WHERE MasterCode = ?", {ram});
+    ASSERT_FALSE(address->isEOF());
+    EXPECT_EQ(QStringList({address->textValue(0), address->textValue(1), address->textValue(2)}),
+              QStringList({"08123456789", "", "Ram & Sons"}));
+    EXPECT_EQ(column("PrintName", codeOf("Nos", 8)).toString(), "Numbers");
+    EXPECT_EQ(column("CM1", boot).toLongLong(), codeOf("Nos", 8));
+    EXPECT_EQ(column("CM5", boot).toLongLong(), codeOf("7 Inch", 53));
+    EXPECT_EQ(opening(boot), "10 10 1500");
+    const QByteArray log = fileBytes(clsTallyImportData::LogPath("ImportMaster.txt"));
+    EXPECT_TRUE(log.contains("Import Masters from path : " + programFile("Master.xml").toUtf8()));
+    EXPECT_TRUE(log.contains("Successfully Completed."));
+
+    // Again, ignoring duplicates: everything is passed over, the log grows by a block.
+    ASSERT_TRUE(import(masters, clsTallyImportData::Ignore));
+    EXPECT_EQ(result.passedOver, 8);
+    EXPECT_EQ(fileBytes(clsTallyImportData::LogPath("ImportMaster.txt")).count("Successfully Completed."), 2);
+}
+
+TEST_F(TallyXmlImportTest, AGroupMovedByModifyCarriesItsSubtree)
+{
+    const struct
+    {
+        const char* element;
+        const char* member;
+        int groupType;
+        int memberType;
+    } cases[] = {{"GROUP", "LEDGER", 1, 2}, {"STOCKGROUP", "STOCKITEM", 5, 6}};
+    for (const auto& c : cases) {
+        const QString four = QStringLiteral("Four %1").arg(c.groupType);
+        const QString seven = QStringLiteral("Seven %1").arg(c.groupType);
+        const QString ten = QStringLiteral("Ten %1").arg(c.groupType);
+        const QString member = QStringLiteral("Member %1").arg(c.groupType);
+        const auto group = [&](const QString& name, const QString& parent) {
+            return XmlMaster(c.element, {name}, {{"PARENT", parent}});
+        };
+        ASSERT_TRUE(import(group(four, {}) + group(seven, {}) + group(ten, four) +
+                               XmlMaster(c.member, {member}, {{"PARENT", ten}}),
+                           clsTallyImportData::Combine))
+            << c.element;
+        const qint64 sevenCode = codeOf(seven, c.groupType);
+        const qint64 tenCode = codeOf(ten, c.groupType);
+        const qint64 memberCode = codeOf(member, c.memberType);
+        EXPECT_EQ(path(ten, c.groupType), padded(codeOf(four, c.groupType)) + padded(tenCode)) << c.element;
+        ASSERT_TRUE(import(group(ten, seven), clsTallyImportData::Modify)) << c.element;
+        EXPECT_EQ(result.changed, 1) << c.element;
+        EXPECT_EQ(column("ParentGrp", tenCode).toLongLong(), sevenCode) << c.element;
+        EXPECT_EQ(path(ten, c.groupType), padded(sevenCode) + padded(tenCode)) << c.element;
+        EXPECT_EQ(path(member, c.memberType), padded(sevenCode) + padded(tenCode) + padded(memberCode)) << c.element;
+    }
+}
+
+TEST_F(TallyXmlImportTest, CombiningAddsTheOpeningFiguresAndChangesNothingElse)
+{
+    ASSERT_TRUE(import(XmlLedger("Gopal", "Sundry Debtors", "400") + XmlItem("Boot", "", "", "", "10 Nos", "-1500.00"),
+                       clsTallyImportData::Combine));
+    const qint64 gopal = codeOf("Gopal", 2);
+    const qint64 boot = codeOf("Boot", 6);
+    // Movements of the year stand in the running total.
+    db().execute("UPDATE Trans21 SET D14 = D14 + 600 WHERE MasterCode IN (?, ?) AND S2 = 'OPBAL'", {gopal, boot});
+    ASSERT_TRUE(import(XmlLedger("GOPAL", "Sundry Creditors", "-250") + XmlItem(" boot ", "Nowhere", "Pair", "", "5 Pair", "-250"),
+                       clsTallyImportData::Combine));
+    EXPECT_EQ(result.changed, 2);
+    EXPECT_DOUBLE_EQ(column("D1", gopal).toDouble(), 150);
+    EXPECT_EQ(opening(gopal), "150 750 0");
+    EXPECT_EQ(column("ParentGrp", gopal).toInt(), 27);
+    EXPECT_EQ(opening(boot), "15 615 1750");
+    EXPECT_EQ(column("Name", boot).toString(), "Boot");
+    EXPECT_EQ(column("ParentGrp", boot).toInt(), kGenral);
+}
+
+TEST_F(TallyXmlImportTest, ANewItemTakesTheFirstGroupUnitAndClassesAndTheNextBarCode)
+{
+    ASSERT_TRUE(import(XmlItem("Boot") + XmlItem("Sandal", "", "Nowhere Unit"), clsTallyImportData::Combine));
+    const qint64 boot = codeOf("Boot", 6);
+    const qint64 sandal = codeOf("Sandal", 6);
+    EXPECT_EQ(column("ParentGrp", boot).toInt(), kGenral);
+    EXPECT_EQ(column("CM1", boot).toInt(), kMtr);
+    // A unit the company does not have is no unit.
+    EXPECT_EQ(column("CM1", sandal).toInt(), 0);
+    EXPECT_EQ(column("I5", boot).toInt(), 1);
+    EXPECT_EQ(column("I5", sandal).toInt(), 2);
+    for (const qint64 item : {boot, sandal}) {
+        EXPECT_EQ(QStringList({column("CM6", item).toString(), column("CM7", item).toString(), column("CM8", item).toString(),
+                               column("CM9", item).toString(), column("I4", item).toString()}),
+                  QStringList({QString::number(kGenralDepartment), QString::number(kGenralBrand),
+                               QString::number(kGenralProductType), QString::number(kGenralProductStyle), "1"}));
+        EXPECT_EQ(opening(item), "0 0 0");
+    }
+    // The next run goes on from the highest bar code number, past the older program's 16 bits.
+    db().execute("UPDATE Master SET I5 = 32767 WHERE Code = ?", {sandal});
+    ASSERT_TRUE(import(XmlItem("Shoe"), clsTallyImportData::Combine));
+    EXPECT_EQ(column("I5", codeOf("Shoe", 6)).toInt(), 32768);
+}
+
+TEST_F(TallyXmlImportTest, ModifyingAnItemKeepsItsBarCodeClassesAndTaxType)
+{
+    ASSERT_TRUE(import(XmlItem("Boot", "", "", "", "10 Nos", "-1500") + XmlStockGroup("Leather") +
+                           XmlNamed("UNIT", "Pair") + XmlNamed("STOCKCATEGORY", "9"),
+                       clsTallyImportData::Combine));
+    const qint64 boot = codeOf("Boot", 6);
+    db().execute("UPDATE Master SET I5 = 77, CM6 = 5, CM7 = 6, CM8 = 7, CM9 = 8, I4 = 2 WHERE Code = ?", {boot});
+    ASSERT_TRUE(import(XmlMaster("STOCKITEM", {"BOOT", "BT-1"},
+                                 {{"PARENT", "Leather"}, {"CATEGORY", "9"}, {"BASEUNITS", "Pair"}, {"OPENINGBALANCE", "4 Pair"},
+                                  {"OPENINGVALUE", "-400"}}),
+                       clsTallyImportData::Modify));
+    EXPECT_EQ(result.changed, 1);
+    const qint64 leather = codeOf("Leather", 5);
+    EXPECT_EQ(QStringList({column("Name", boot).toString(), column("Alias", boot).toString(), column("PrintName", boot).toString()}),
+              QStringList({"BOOT", "BT-1", "BOOT"}));
+    EXPECT_EQ(column("ParentGrp", boot).toLongLong(), leather);
+    EXPECT_EQ(path("BOOT", 6), path("Leather", 5) + padded(boot));
+    EXPECT_EQ(column("CM1", boot).toLongLong(), codeOf("Pair", 8));
+    EXPECT_EQ(column("CM5", boot).toLongLong(), codeOf("9", 53));
+    EXPECT_EQ(opening(boot), "4 4 400");
+    for (const auto& [name, kept] : {std::pair{"I5", 77}, {"CM6", 5}, {"CM7", 6}, {"CM8", 7}, {"CM9", 8}, {"I4", 2}})
+        EXPECT_EQ(column(name, boot).toInt(), kept) << name;
+}
+
+TEST_F(TallyXmlImportTest, ACategoryKeepsTheNumberItsNameBeginsWith)
+{
+    ASSERT_TRUE(import(XmlNamed("STOCKCATEGORY", "12") + XmlNamed("STOCKCATEGORY", "7 Inch") + XmlNamed("STOCKCATEGORY", "Red"),
+                       clsTallyImportData::Combine));
+    const struct
+    {
+        const char* name;
+        int number;
+    } cases[] = {{"12", 12}, {"7 Inch", 7}, {"Red", 0}};
+    for (const auto& c : cases) {
+        const qint64 code = codeOf(QString::fromLatin1(c.name), 53);
+        ASSERT_NE(code, 0) << c.name;
+        EXPECT_EQ(column("CM1", code).toInt(), c.number) << c.name;
+    }
+}
+
+TEST_F(TallyXmlImportTest, ARefusedFileChangesNothingAndNamesWhy)
+{
+    ASSERT_TRUE(import(XmlItem("Boot"), clsTallyImportData::Combine));
+    const qint64 boot = codeOf("Boot", 6);
+    const int first = kXmlFirstMasterLine;
+    const struct
+    {
+        const char* what;
+        QStringList masters;
+        long option;
+        QString told;
+    } cases[] = {
+        {"a ledger of no group", XmlGroup("East") + XmlLedger("Gopal", "West", "10"), clsTallyImportData::Combine,
+         QStringLiteral("Line %1: the group \"West\" of the account \"Gopal\" is no account group").arg(first + 7)},
+        {"a ledger without a group", XmlMaster("LEDGER", {"Gopal"}), clsTallyImportData::Combine,
+         QStringLiteral("the account \"Gopal\" names no group")},
+        {"an item of no group", XmlItem("Sandal", "Nowhere"), clsTallyImportData::Modify,
+         QStringLiteral("Line %1: the group \"Nowhere\" of the item \"Sandal\" is no item group").arg(first + 1)},
+        {"a nameless unit", XmlNamed("UNIT", ""), clsTallyImportData::Combine,
+         QStringLiteral("Line %1: the unit has no name").arg(first + 1)},
+        {"a nameless ledger", XmlMaster("LEDGER", {""}, {{"PARENT", "Sundry Debtors"}}), clsTallyImportData::Combine,
+         QStringLiteral("Line %1: the ledger has no name").arg(first + 1)},
+        {"groups under each other", XmlGroup("East", "West") + XmlGroup("West", "East"), clsTallyImportData::Combine,
+         QStringLiteral("lies under itself")},
+        {"stock groups under each other", XmlStockGroup("East", "West") + XmlStockGroup("West", "East"),
+         clsTallyImportData::Combine, QStringLiteral("lies under itself")},
+        {"a grouped amount", XmlLedger("Gopal", "Sundry Debtors", "1,250.00"), clsTallyImportData::Combine,
+         QStringLiteral("the opening balance \"1,250.00\" is not a number")},
+        {"a cut file", XmlLedger("Gopal", "Sundry Debtors").mid(0, 5), clsTallyImportData::Combine,
+         QStringLiteral("is not closed")},
+    };
+    for (const auto& c : cases) {
+        const QStringList before = snapshot();
+        MessageScript script({0});
+        // Masters the file would write beside the faulty one stay away too.
+        EXPECT_FALSE(import(c.masters + XmlNamed("UNIT", "Dozen"), c.option)) << c.what;
+        EXPECT_EQ(snapshot(), before) << c.what;
+        ASSERT_EQ(script.texts().size(), 1) << c.what;
+        EXPECT_TRUE(script.texts()[0].startsWith("The file was not imported; nothing was changed.")) << c.what;
+        EXPECT_TRUE(script.texts()[0].contains(c.told)) << c.what << "\n" << qPrintable(script.texts()[0]);
+    }
+    // A bar code number past the column's range does not fit: the item that would need it is named.
+    db().execute("UPDATE Master SET I5 = 2147483647 WHERE Code = ?", {boot});
+    const QStringList before = snapshot();
+    MessageScript script({0});
+    EXPECT_FALSE(import(XmlItem("Sandal") + XmlItem("Shoe"), clsTallyImportData::Combine));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("Line %1: the item \"Sandal\" would need the bar code number 2147483648").arg(first + 1)))
+        << qPrintable(script.texts()[0]);
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("the item \"Shoe\" would need"))) << qPrintable(script.texts()[0]);
+}
+
+TEST_F(TallyXmlImportTest, AnAccountWithoutAnAddressRowGetsOneAndAModifiedLedgerItsAddress)
+{
+    clsMasterAccount hand;
+    hand.setOperationMode(1);
+    hand.setName1(QStringLiteral("Hand Made"));
+    hand.setPrintName(QStringLiteral("Hand Made"));
+    hand.setParentGrpCode(27);
+    ASSERT_TRUE(hand.Save());
+    db().execute("DELETE FROM MasterAddressInfo WHERE MasterCode = ?", {qint64(hand.Code())});
+    // A file of a unit alone.
+    ASSERT_TRUE(import(XmlNamed("UNIT", "Dozen"), clsTallyImportData::Ignore));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM MasterAddressInfo WHERE MasterCode = %1").arg(hand.Code())), 1);
+    EXPECT_EQ(count("SELECT Count(*) FROM Master AS M WHERE M.MasterType = 2 AND M.Code NOT IN "
+                    "(SELECT MasterCode FROM MasterAddressInfo)"),
+              0);
+
+    // Modified with new data, a ledger without an address row gets its address.
+    db().execute("DELETE FROM MasterAddressInfo WHERE MasterCode = ?", {qint64(hand.Code())});
+    QStringList ledger = XmlLedger("Hand Made", "Sundry Creditors", "75");
+    ledger.insert(ledger.size() - 1, QStringLiteral(" <ADDRESS.LIST>"));
+    ledger.insert(ledger.size() - 1, XmlTag("ADDRESS", "Kota", 2));
+    ledger.insert(ledger.size() - 1, QStringLiteral(" </ADDRESS.LIST>"));
+    ASSERT_TRUE(import(ledger, clsTallyImportData::Modify));
+    EXPECT_EQ(value("SELECT S21 FROM MasterAddressInfo WHERE MasterCode = ?", {qint64(hand.Code())}).toString(), "Kota");
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM MasterAddressInfo WHERE MasterCode = %1").arg(hand.Code())), 1);
+    EXPECT_EQ(column("ParentGrp", hand.Code()).toInt(), codeOf("Sundry Creditors", 1));
+    EXPECT_EQ(opening(hand.Code()), "75 75 0");
+}
+
+} // namespace
