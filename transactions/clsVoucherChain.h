@@ -26,13 +26,14 @@ public:
     static void FailCurrent();
     bool Failed() const { return m_failed; }
     // A modified voucher's rows written again inside the chain being saved are compared with
-    // its stored rows (clsVoucherRowsRewrite) and the differences written by Finish before the
-    // commit. False when no chain is open: the caller then deletes the stored rows itself.
+    // its stored rows (clsVoucherRowsRewrite): only the differences are written, and Finish
+    // deletes the stored rows no record wrote again before the commit. False when no chain is
+    // open: the caller then deletes the stored rows itself.
     static bool StartRewrite(dbConnection& connection, long code);
     // The rewrite of the open chains that takes a Trans2 row; null when none does.
     static clsVoucherRowsRewrite* RewriteOf(const modVoucherPosting::ColumnValues& row);
-    // Commits when no record failed (the rewrite's differences written first); otherwise
-    // rolls back. True when committed; throws when the differences cannot be written.
+    // Commits when no record failed (the rewrite's left-over rows deleted first); otherwise
+    // rolls back. True when committed; throws when those rows cannot be deleted.
     bool Finish();
     void Rollback();
 

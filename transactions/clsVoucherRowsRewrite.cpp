@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <sqlite3.h>
 
 using modVoucherPosting::ColumnValues;
@@ -18,10 +20,10 @@ const QString kTable = QStringLiteral("Trans2");
 // SQLite binds at most 999 values at once.
 constexpr size_t kBatch = 500;
 
-const QVariant* ValueOf(const ColumnValues& values, const char* column)
+const QVariant* ValueOf(const ColumnValues& values, const QString& column)
 {
     for (const auto& [name, value] : values)
-        if (qstricmp(name, column) == 0)
+        if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return &value;
     return nullptr;
 }
@@ -38,7 +40,8 @@ clsVoucherRowsRewrite::clsVoucherRowsRewrite(dbConnection& db, long code) : m_db
     }
     if (m_columns.isEmpty())
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher rows have no table"), kObject);
-    m_stored = StoredRowIds();
+    for (qint64 rowid : StoredRowIds())
+        m_stored.insert(rowid);
 }
 
 std::vector<qint64> clsVoucherRowsRewrite::StoredRowIds()
@@ -65,7 +68,7 @@ clsVoucherRowsRewrite::~clsVoucherRowsRewrite()
 
 bool clsVoucherRowsRewrite::Holds(const ColumnValues& values) const
 {
-    const QVariant* code = ValueOf(values, "VchCode");
+    const QVariant* code = ValueOf(values, QStringLiteral("VchCode"));
     return code && code->toLongLong() == m_code;
 }
 
@@ -106,7 +109,7 @@ sqlite3_stmt* clsVoucherRowsRewrite::CompareStatement(const ColumnValues& values
     QString where = QStringLiteral("VchCode = ?");
     params << qint64(m_code);
     for (const char* line : {"RecType", "SrNumber"}) {
-        if (const QVariant* value = ValueOf(values, line)) {
+        if (const QVariant* value = ValueOf(values, QString::fromLatin1(line))) {
             where += QStringLiteral(" AND %1 = ?").arg(QLatin1String(line));
             params << *value;
         }
@@ -121,107 +124,80 @@ void clsVoucherRowsRewrite::Write(const ColumnValues& values)
 {
     QVariantList params;
     sqlite3_stmt* stmt = CompareStatement(values, params);
-    Pending row{values, {}};
     m_db.bind(stmt, params);
+    // The stored rows of the line not yet taken by a row written before: an identical one
+    // stays, else the first one is updated.
+    qint64 identical = 0;
+    std::optional<std::pair<qint64, std::vector<bool>>> changed;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        Candidate candidate{sqlite3_column_int64(stmt, 0), std::vector<bool>(size_t(m_columns.size()))};
+        const qint64 rowid = sqlite3_column_int64(stmt, 0);
+        if (!m_stored.contains(rowid) || m_taken.contains(rowid))
+            continue;
+        std::vector<bool> same(size_t(m_columns.size()));
         for (int j = 0; j < m_columns.size(); ++j)
-            candidate.same[size_t(j)] = sqlite3_column_int(stmt, j + 1) != 0;
-        row.candidates.push_back(std::move(candidate));
+            same[size_t(j)] = sqlite3_column_int(stmt, j + 1) != 0;
+        if (std::find(same.begin(), same.end(), false) == same.end()) {
+            identical = rowid;
+            break;
+        }
+        if (!changed)
+            changed.emplace(rowid, std::move(same));
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         m_db.fail(rc);
-    m_pending.push_back(std::move(row));
+    if (identical != 0) {
+        m_taken.insert(identical);
+        return;
+    }
+    // Written at once, so that a row the table refuses fails the record that writes it.
+    if (!changed) {
+        modVoucherPosting::InsertRowNow(m_db, "Trans2", values);
+        return;
+    }
+    // Only the columns that differ: an index none of them is in stays as it is.
+    QStringList sets;
+    QVariantList update;
+    for (int j = 0; j < m_columns.size(); ++j) {
+        if (changed->second[size_t(j)])
+            continue;
+        if (const QVariant* value = ValueOf(values, m_columns[j])) {
+            sets << QStringLiteral("%1 = ?").arg(m_columns[j]);
+            update << *value;
+        } else {
+            sets << QStringLiteral("%1 = %2").arg(m_columns[j], m_defaults[size_t(j)].isEmpty() ? QStringLiteral("NULL")
+                                                                                             : m_defaults[size_t(j)]);
+        }
+    }
+    update << changed->first;
+    m_db.executeNative(QStringLiteral("UPDATE Trans2 SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))), update);
+    m_taken.insert(changed->first);
 }
 
 void clsVoucherRowsRewrite::Apply()
 {
-    // A record that replaces its own rows with a statement of its own (the carrier lines)
-    // has deleted some of them meanwhile: those are gone, and the rows it added are its own.
-    QSet<qint64> present;
-    for (qint64 rowid : StoredRowIds())
-        present.insert(rowid);
-    QHash<qint64, size_t> storedAt;
-    for (size_t i = 0; i < m_stored.size(); ++i)
-        storedAt.insert(m_stored[i], i);
-    std::vector<bool> claimed(m_stored.size(), false);
-    // A row already gone counts as taken: nothing is left to do with it.
-    for (size_t i = 0; i < m_stored.size(); ++i)
-        claimed[i] = !present.contains(m_stored[i]);
-    std::vector<const Candidate*> updates(m_pending.size(), nullptr);
-    std::vector<bool> kept(m_pending.size(), false);
-    const auto identical = [](const Candidate& c) { return std::find(c.same.begin(), c.same.end(), false) == c.same.end(); };
-    // Identical rows first, so that a changed line never takes the stored row another row
-    // of the same line would have kept.
-    for (size_t p = 0; p < m_pending.size(); ++p) {
-        for (const Candidate& c : m_pending[p].candidates) {
-            const auto at = storedAt.constFind(c.rowid);
-            if (at != storedAt.constEnd() && !claimed[*at] && identical(c)) {
-                claimed[*at] = true;
-                kept[p] = true;
-                break;
-            }
-        }
-    }
-    for (size_t p = 0; p < m_pending.size(); ++p) {
-        if (kept[p])
-            continue;
-        for (const Candidate& c : m_pending[p].candidates) {
-            const auto at = storedAt.constFind(c.rowid);
-            if (at != storedAt.constEnd() && !claimed[*at]) {
-                claimed[*at] = true;
-                updates[p] = &c;
-                break;
-            }
-        }
-    }
-    std::vector<qint64> removed;
-    for (size_t i = 0; i < m_stored.size(); ++i)
-        if (!claimed[i])
-            removed.push_back(m_stored[i]);
-    for (size_t from = 0; from < removed.size(); from += kBatch) {
-        QStringList marks;
-        QVariantList params;
-        for (size_t i = from; i < std::min(removed.size(), from + kBatch); ++i) {
-            marks << QStringLiteral("?");
-            params << removed[i];
-        }
-        m_db.executeNative(QStringLiteral("DELETE FROM Trans2 WHERE rowid IN (%1)").arg(marks.join(QLatin1Char(','))), params);
-    }
-    for (size_t p = 0; p < m_pending.size(); ++p) {
-        if (kept[p])
-            continue;
-        const ColumnValues& values = m_pending[p].values;
-        if (!updates[p]) {
-            modVoucherPosting::InsertRowNow(m_db, "Trans2", values);
-            continue;
-        }
-        // Only the columns that differ: an index none of them is in stays as it is.
-        QStringList sets;
-        QVariantList params;
-        for (int j = 0; j < m_columns.size(); ++j) {
-            if (updates[p]->same[size_t(j)])
-                continue;
-            const QVariant* value = nullptr;
-            for (const auto& [name, v] : values)
-                if (m_columns[j].compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-                    value = &v;
-            if (value) {
-                sets << QStringLiteral("%1 = ?").arg(m_columns[j]);
-                params << *value;
-            } else {
-                sets << QStringLiteral("%1 = %2").arg(m_columns[j], m_defaults[size_t(j)].isEmpty()
-                                                                              ? QStringLiteral("NULL")
-                                                                              : m_defaults[size_t(j)]);
-            }
-        }
-        params << updates[p]->rowid;
-        m_db.executeNative(QStringLiteral("UPDATE Trans2 SET %1 WHERE rowid = ?").arg(sets.join(QStringLiteral(", "))),
+    // The stored rows no record wrote again. A record that replaces its own rows with a
+    // statement of its own (the carrier lines) has deleted some of them already.
+    QStringList marks;
+    QVariantList params;
+    const auto flush = [&] {
+        if (params.isEmpty())
+            return;
+        m_db.executeNative(QStringLiteral("DELETE FROM Trans2 WHERE rowid IN (%1)").arg(marks.join(QLatin1Char(','))),
                            params);
+        marks.clear();
+        params.clear();
+    };
+    for (qint64 rowid : StoredRowIds()) {
+        if (!m_stored.contains(rowid) || m_taken.contains(rowid))
+            continue;
+        marks << QStringLiteral("?");
+        params << rowid;
+        if (size_t(params.size()) == kBatch)
+            flush();
     }
-    m_pending.clear();
-    m_stored.clear();
+    flush();
+    m_taken.clear();
 }

@@ -2,6 +2,7 @@
 #include "modVoucherPosting.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -15,17 +16,17 @@ struct sqlite3_stmt;
 // all its lines.
 //
 // Each row the voucher's records write is compared, as it would be stored, with the stored
-// rows of its line (same VchCode, RecType and SrNumber): every column, the columns it does not
-// give at their defaults, texts exactly (not without regard to case). Nothing is written
-// before Apply, which then leaves a stored row that is identical alone, updates the columns
-// that differ of a stored row of the same line, deletes the stored rows no record wrote
-// again and inserts the rows left over. The voucher ends with exactly the rows that deleting
-// all its rows and inserting them again gives (their rowids aside).
+// rows of its line (same VchCode, RecType and SrNumber) that no row written before took:
+// every column, the columns it does not give at their defaults, texts exactly (not without
+// regard to case). An identical stored row is left alone; else the columns that differ of
+// the line's first stored row are updated, or the row is inserted, at once, so that a row the
+// table refuses fails the record writing it. Apply then deletes the stored rows no record
+// wrote again. The voucher ends with exactly the rows that deleting all its rows and inserting
+// them again gives (their rowids aside).
 //
 // Balances are not its business: the caller takes the stored ledger rows out before, and
 // WriteLedgerRow posts the rows written, as for a full rewrite. Rows that another statement
-// of the save deletes or adds meanwhile are left to it; none may update a stored row between
-// the Write compared with it and Apply.
+// of the save deletes or adds meanwhile are left to it.
 class clsVoucherRowsRewrite
 {
 public:
@@ -36,23 +37,12 @@ public:
 
     // Whether the Trans2 row given belongs to the voucher rewritten.
     bool Holds(const modVoucherPosting::ColumnValues& values) const;
-    // Takes one row of the voucher, compared at once with its stored line.
+    // Writes one row of the voucher, or what differs of it, in the caller's transaction.
     void Write(const modVoucherPosting::ColumnValues& values);
-    // Writes the differences in the caller's transaction. Throws dvError on failure.
+    // Deletes the stored rows no Write took, before the commit. Throws dvError on failure.
     void Apply();
 
 private:
-    struct Candidate
-    {
-        qint64 rowid = 0;
-        // Per column of the table: whether the stored value is the one the row would store.
-        std::vector<bool> same;
-    };
-    struct Pending
-    {
-        modVoucherPosting::ColumnValues values;
-        std::vector<Candidate> candidates;
-    };
     sqlite3_stmt* CompareStatement(const modVoucherPosting::ColumnValues& values, QVariantList& params);
     int ColumnIndex(const char* column) const;
     std::vector<qint64> StoredRowIds();
@@ -64,7 +54,8 @@ private:
     std::vector<QString> m_defaults;
     std::vector<bool> m_dates;
     std::vector<bool> m_yesNo;
-    std::vector<qint64> m_stored;
-    std::vector<Pending> m_pending;
+    // The voucher's rows as stored when the rewrite began, and those a written row took.
+    QSet<qint64> m_stored;
+    QSet<qint64> m_taken;
     QHash<QString, sqlite3_stmt*> m_statements;
 };

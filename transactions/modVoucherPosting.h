@@ -63,7 +63,7 @@ constexpr long SizeNotApplicable = 524;
 dbConnection* Connection();
 // Inserts one row of the columns and values given (values bound, never written into the
 // statement's text). A Trans2 row of a voucher being rewritten (RewriteVoucherRows) is
-// handed to the rewrite instead, which writes it, or what differs of it, before the commit.
+// handed to the rewrite instead, which writes only what differs of it from the stored row.
 void InsertRow(dbConnection& db, const char* table, const ColumnValues& values);
 // The same, at once, whatever is being rewritten.
 void InsertRowNow(dbConnection& db, const char* table, const ColumnValues& values);
