@@ -1,4 +1,5 @@
 #include "BenchBooks.h"
+#include "BenchCalls.h"
 #include "BenchInvoices.h"
 #include "BenchPlans.h"
 #include "SmartComboList.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -22,6 +24,23 @@ constexpr int kItems = 50000;
 constexpr int kRows = 1000000;
 
 namespace I = modProductionColumns::Item;
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The first of the timed commands and the median of the others, as BenchCalls.h reports them.
+void ReportFirstAndMedian(benchmark::State& state, const std::vector<double>& ms)
+{
+    if (ms.empty())
+        return;
+    const auto [first, median] = BenchFirstAndMedianOf(ms);
+    state.counters["first_ms"] = first;
+    state.counters["median_ms"] = median;
+}
 
 // A production voucher of 300 lines (150 goods produced, 150 raw materials) and 10 sundries
 // stored through the invoice records; its code, 0 when it was not stored.
@@ -43,15 +62,23 @@ void OpenStoredProduction(benchmark::State& state)
     const long code = StoreProduction(books);
     if (code == 0)
         return state.SkipWithError("production not stored");
-    for (auto _ : state) {
+    const auto open = [code] {
         frmTransProduction window;
         window.setFormType(6);
         window.setInvoiceCode(int(code));
         window.show();
         QCoreApplication::processEvents();
-        if (window.RawGrid().TextMatrix(150, I::ItemName).isEmpty())
+        return !window.RawGrid().TextMatrix(150, I::ItemName).isEmpty();
+    };
+    BenchPrintPlans(books.hub.CompanyConnection()->handle(), "open: plans", "Trans2", [&] { open(); });
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!open())
             return state.SkipWithError("lines not shown");
+        ms.push_back(MsSince(start));
     }
+    ReportFirstAndMedian(state, ms);
 }
 BENCHMARK(OpenStoredProduction)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -114,6 +141,7 @@ void StoreProductionFromWindow(benchmark::State& state)
     const bool deleting = state.range(0) == 1;
     int number = 0;
     bool printed = false;
+    std::vector<double> ms;
     for (auto _ : state) {
         state.PauseTiming();
         long target = code;
@@ -136,12 +164,14 @@ void StoreProductionFromWindow(benchmark::State& state)
         window.Form_Load();
         ChooseCentre(window);
         state.ResumeTiming();
+        const auto start = Clock::now();
         // The first command's statements are timed by the database and printed with their plans.
         std::optional<BenchStatementTimes> times;
         if (number <= 1 && !printed)
             times.emplace(books.hub.CompanyConnection()->handle());
         if (!(deleting ? window.DeleteCommand() : window.SaveCommand()))
             return state.SkipWithError("command refused");
+        ms.push_back(MsSince(start));
         if (times) {
             state.PauseTiming();
             times->print(deleting ? "delete" : "save", 1);
@@ -150,6 +180,7 @@ void StoreProductionFromWindow(benchmark::State& state)
             state.ResumeTiming();
         }
     }
+    ReportFirstAndMedian(state, ms);
 }
 // 0 modify, 1 delete.
 BENCHMARK(StoreProductionFromWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -357,6 +357,44 @@ double clsMaster::GetClosingBalance2(int RecType, qint32 MasterCode, const QDate
     return 0;
 }
 
+QHash<qint32, double> clsMaster::GetClosingBalancesOfVoucher(int RecType, qint32 VchCode, const QString& EndingDate)
+{
+    QHash<qint32, double> balances;
+    try {
+        const auto ending = dayFirstDate(EndingDate);
+        dbConnection* db = CompanyDb();
+        if (!ending || !ending->isValid() || !db)
+            return balances;
+        // The same sums and openings closingBalance reads master by master, through the same
+        // index, so that each balance adds up to the same figure.
+        const QString masters = QStringLiteral("(SELECT MasterCode1 FROM Trans2 WHERE VchCode = ?)");
+        for (auto rs = db->query(QStringLiteral("SELECT DISTINCT MasterCode1 FROM Trans2 WHERE VchCode = ?"), {VchCode},
+                                 dbCursor::ForwardOnly);
+             !rs->isEOF(); rs->MoveNext())
+            balances.insert(rs->Value(0).toInt(), 0.0);
+        QHash<qint32, double> movement;
+        for (auto rs = db->query(QStringLiteral("SELECT MasterCode1, Sum(Value1) FROM Trans2 WHERE MasterCode1 IN %1 "
+                                                "AND RecType = ? AND VchDate >= ? AND VchDate <= ? GROUP BY MasterCode1")
+                                     .arg(masters),
+                                 {VchCode, RecType, yearStart(), *ending}, dbCursor::ForwardOnly);
+             !rs->isEOF(); rs->MoveNext())
+            movement.insert(rs->Value(0).toInt(), rs->Value(1).toDouble());
+        QHash<qint32, double> opening;
+        for (auto rs = db->query(QStringLiteral("SELECT MasterCode, D1 FROM Trans21 WHERE MasterCode IN %1 "
+                                                "AND S1 = ? AND S2 = ?")
+                                     .arg(masters),
+                                 {VchCode, CurrentYear(), openingKind()}, dbCursor::ForwardOnly);
+             !rs->isEOF(); rs->MoveNext())
+            opening.insert(rs->Value(0).toInt(), rs->Value(1).toDouble());
+        for (auto it = balances.begin(); it != balances.end(); ++it)
+            it.value() = opening.value(it.key()) + movement.value(it.key());
+    } catch (...) {
+        balances.clear();
+        report(QStringLiteral("GetClosingBalancesOfVoucher"));
+    }
+    return balances;
+}
+
 double clsMaster::GetClosingBalance2(int RecType, qint32 MasterCode, const QString& EndingDate,
                                      const QDate& StartingDate)
 {

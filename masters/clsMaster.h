@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -99,6 +100,10 @@ public:
                               const QDate& StartingDate = QDate());
     double GetClosingBalance1(int RecType, qint32 Master, const QString& MasterName, const QString& EndingDate,
                               const QDate& StartingDate = QDate());
+    // GetClosingBalance2 from the year's first day of every master on the rows of one voucher,
+    // read together: a voucher of many lines is opened without two look-ups a line. Empty
+    // for an ending date text that is no date, and after a failure (reported).
+    QHash<qint32, double> GetClosingBalancesOfVoucher(int RecType, qint32 VchCode, const QString& EndingDate);
     // The same for every master under a group, the group included; an unknown group or an
     // empty group name gives 0.
     double GetClosingGroup2(int RecType, qint32 GroupCode, const QDate& EndingDate,

@@ -168,7 +168,8 @@ bool clsTransInvoiceMaster::Save()
                             return Cancel;
                         },
         [this](dbConnection& db) {
-            RemoveVoucherRows(db, m_code);
+            // Lines saved again unchanged stay as stored.
+            RewriteVoucherRows(db, m_code);
             db.execute(QStringLiteral("DELETE FROM Excise WHERE VchCode = ?"), {qint64(m_code)});
         },
                         [this] {

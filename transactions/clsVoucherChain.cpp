@@ -1,5 +1,6 @@
 #include "clsVoucherChain.h"
 
+#include "clsVoucherRowsRewrite.h"
 #include "db/dbGroupTransaction.h"
 
 namespace {
@@ -25,11 +26,32 @@ void clsVoucherChain::FailCurrent()
         g_current->m_failed = true;
 }
 
+bool clsVoucherChain::StartRewrite(dbConnection& connection, long code)
+{
+    if (!g_current)
+        return false;
+    g_current->m_rewrite = std::make_unique<clsVoucherRowsRewrite>(connection, code);
+    return true;
+}
+
+clsVoucherRowsRewrite* clsVoucherChain::RewriteOf(const modVoucherPosting::ColumnValues& row)
+{
+    for (clsVoucherChain* chain = g_current; chain; chain = chain->m_outer)
+        if (chain->m_rewrite && chain->m_rewrite->Holds(row))
+            return chain->m_rewrite.get();
+    return nullptr;
+}
+
 bool clsVoucherChain::Finish()
 {
     if (m_failed) {
         Rollback();
         return false;
+    }
+    if (m_rewrite) {
+        // Applied once; a failure leaves the chain to roll back.
+        const std::unique_ptr<clsVoucherRowsRewrite> rewrite = std::move(m_rewrite);
+        rewrite->Apply();
     }
     m_group->commit();
     return true;
@@ -38,6 +60,7 @@ bool clsVoucherChain::Finish()
 void clsVoucherChain::Rollback()
 {
     m_failed = true;
+    m_rewrite.reset();
     m_group->rollback();
     // A chain opened inside another one's transaction fails that one too.
     if (m_outer)

@@ -1,8 +1,11 @@
 #pragma once
+#include "modVoucherPosting.h"
+
 #include <memory>
 
 class dbConnection;
 class dbGroupTransaction;
+class clsVoucherRowsRewrite;
 
 // The one group transaction of a voucher's save: the header opens it, the entry window's
 // handlers of the header's Saved save the item lines and the bill sundries inside it, and it
@@ -22,12 +25,21 @@ public:
     // Marks the chain being saved failed; nothing when no chain is open.
     static void FailCurrent();
     bool Failed() const { return m_failed; }
-    // Commits when no record failed; otherwise rolls back. True when committed.
+    // A modified voucher's rows written again inside the chain being saved are compared with
+    // its stored rows (clsVoucherRowsRewrite): only the differences are written, and Finish
+    // deletes the stored rows no record wrote again before the commit. False when no chain is
+    // open: the caller then deletes the stored rows itself.
+    static bool StartRewrite(dbConnection& connection, long code);
+    // The rewrite of the open chains that takes a Trans2 row; null when none does.
+    static clsVoucherRowsRewrite* RewriteOf(const modVoucherPosting::ColumnValues& row);
+    // Commits when no record failed (the rewrite's left-over rows deleted first); otherwise
+    // rolls back. True when committed; throws when those rows cannot be deleted.
     bool Finish();
     void Rollback();
 
 private:
     std::unique_ptr<dbGroupTransaction> m_group;
+    std::unique_ptr<clsVoucherRowsRewrite> m_rewrite;
     clsVoucherChain* m_outer = nullptr;
     bool m_failed = false;
 };

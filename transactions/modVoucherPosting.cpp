@@ -11,6 +11,7 @@
 #include "clsError.h"
 #include "clsMaster.h"
 #include "clsVoucherChain.h"
+#include "clsVoucherRowsRewrite.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace modVoucherPosting {
@@ -96,8 +98,12 @@ qint32 ToLong(double value)
 
 } // namespace
 
+// What a removal deletes besides taking the ledger rows out of the balances: whole vouchers,
+// their rows, or (a rewrite) only their lines' optional fields.
+enum class Removal { Vouchers, Rows, RowsKept };
+
 void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideRows, const std::function<void()>& step,
-                    bool withHeaders);
+                    Removal removal);
 
 dbConnection* Connection()
 {
@@ -107,6 +113,17 @@ dbConnection* Connection()
 }
 
 void InsertRow(dbConnection& db, const char* table, const ColumnValues& values)
+{
+    if (std::strcmp(table, "Trans2") == 0) {
+        if (clsVoucherRowsRewrite* rewrite = clsVoucherChain::RewriteOf(values)) {
+            rewrite->Write(values);
+            return;
+        }
+    }
+    InsertRowNow(db, table, values);
+}
+
+void InsertRowNow(dbConnection& db, const char* table, const ColumnValues& values)
 {
     QStringList columns;
     QStringList marks;
@@ -148,17 +165,26 @@ void WriteLedgerRow(dbConnection& db, const VoucherKeys& keys, const LedgerRow& 
 
 void RemoveVoucherRows(dbConnection& db, long code)
 {
-    RemoveVouchers(db, {qint32(code)}, false, {}, false);
+    RemoveVouchers(db, {qint32(code)}, false, {}, Removal::Rows);
+}
+
+void RewriteVoucherRows(dbConnection& db, long code)
+{
+    // The balances come out while the stored rows are still there to tell them.
+    RemoveVouchers(db, {qint32(code)}, false, {}, Removal::RowsKept);
+    if (!clsVoucherChain::StartRewrite(db, code))
+        db.execute(QStringLiteral("DELETE FROM Trans2 WHERE VchCode = ?"), {qint64(code)});
 }
 
 void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideRows, const std::function<void()>& step)
 {
-    RemoveVouchers(db, codes, withSideRows, step, true);
+    RemoveVouchers(db, codes, withSideRows, step, Removal::Vouchers);
 }
 
 void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideRows, const std::function<void()>& step,
-                    bool withHeaders)
+                    Removal removal)
 {
+    const bool withHeaders = removal == Removal::Vouchers;
     // Codes go in as bound values, a batch at a time (SQLite binds at most 999 at once).
     constexpr qsizetype kBatch = 500;
     for (qsizetype from = 0; from < codes.size(); from += kBatch) {
@@ -188,7 +214,8 @@ void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideR
         each(QStringLiteral("Trans1"), vchCode, QString());
         each(QStringLiteral("Excise"), vchCode, QString());
     }
-    each(QStringLiteral("Trans2"), vchCode, QString());
+    if (removal != Removal::RowsKept)
+        each(QStringLiteral("Trans2"), vchCode, QString());
     if (withSideRows) {
         each(QStringLiteral("BillingDet"), vchCode, QString());
         each(QStringLiteral("VchOtherInfo"), vchCode, QString());

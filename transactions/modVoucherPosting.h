@@ -62,8 +62,11 @@ constexpr long SizeNotApplicable = 524;
 // The open company's connection, connected; null when no company is open.
 dbConnection* Connection();
 // Inserts one row of the columns and values given (values bound, never written into the
-// statement's text).
+// statement's text). A Trans2 row of a voucher being rewritten (RewriteVoucherRows) is
+// handed to the rewrite instead, which writes only what differs of it from the stored row.
 void InsertRow(dbConnection& db, const char* table, const ColumnValues& values);
+// The same, at once, whatever is being rewritten.
+void InsertRowNow(dbConnection& db, const char* table, const ColumnValues& values);
 // Writes one ledger row (RecType 1, 101 on a cancelled voucher) with its voucher's keys and
 // the further columns given, and adds its amount to the account's monthly balance. A
 // cancelled voucher's rows are never posted, as its rows are never taken out again.
@@ -71,6 +74,11 @@ void WriteLedgerRow(dbConnection& db, const VoucherKeys& keys, const LedgerRow& 
 // Takes the voucher's ledger rows out of the monthly balances and deletes all its Trans2
 // rows and its lines' optional fields.
 void RemoveVoucherRows(dbConnection& db, long code);
+// The same for a voucher whose records write all its rows again inside the open voucher chain:
+// its ledger rows are taken out of the balances and its lines' optional fields deleted, but
+// its Trans2 rows stay, to be compared with the rows written (clsVoucherChain::StartRewrite),
+// so that only what changed is written. Without an open chain the rows are deleted.
+void RewriteVoucherRows(dbConnection& db, long code);
 // Deletes whole vouchers: their rows as RemoveVoucherRows does, their Excise and serial-number
 // rows and their headers; withSideRows also their billing party, other information and
 // bill-by-bill and item-order references. Throws on any failure (the caller's transaction

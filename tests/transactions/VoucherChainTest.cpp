@@ -3,6 +3,8 @@
 
 #include "MessageScript.h"
 #include "clsBalanceBooks.h"
+#include "clsMaster.h"
+#include "db/dbCatalog.h"
 
 namespace {
 
@@ -181,6 +183,95 @@ TEST_F(VoucherChainTest, TheLinesDeleteTakesTheVoucherRowsOutOfTheBalances)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans2"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM DetailInfo WHERE DetailType = 6"), 1);
     EXPECT_EQ(balances(), QStringList());
+}
+
+// Every Trans2 row of a voucher with each value's storage type, whatever order they were
+// written in, and the optional fields of its lines.
+QStringList StoredRows(dbConnection& db, long code)
+{
+    QStringList cells;
+    for (const dbCatalog::Column& column : db.catalog().columns(QStringLiteral("Trans2")))
+        cells << QStringLiteral("typeof(%1) || ':' || quote(%1)").arg(column.name);
+    QStringList out;
+    auto rs = db.query(QStringLiteral("SELECT %1 FROM Trans2 WHERE VchCode = ?").arg(cells.join(QStringLiteral(" || '|' || "))),
+                       {qint64(code)});
+    for (; !rs->isEOF(); rs->MoveNext())
+        out << rs->Value(0).toString();
+    rs = db.query(QStringLiteral("SELECT CM1, S1 FROM DetailInfo WHERE Code = ? AND DetailType = -1"), {qint64(code)});
+    for (; !rs->isEOF(); rs->MoveNext())
+        out << QStringLiteral("field %1 %2").arg(rs->Value(0).toString(), rs->Value(1).toString());
+    out.sort();
+    return out;
+}
+
+TEST_F(VoucherChainTest, AModifySavedAgainGivesTheRowsAndBalancesOfAFullRewrite)
+{
+    for (const bool itemWise : {false, true}) {
+        SCOPED_TRACE(itemWise ? "item-wise accounts" : "header accounts");
+        company->ConfigInventory()->setSalePurchAccountOfItem(itemWise);
+        InvoiceWindow w;
+        fill(w);
+        w.lines.push_back(GridLine{kItem[0], 3, 10, 30});
+        w.lines.push_back(GridLine{kItem[1], 1, 7, 7, 0, 1, 0, QStringLiteral("blue")});
+        w.lines[0].serials = QStringLiteral("sr-1");
+        for (std::size_t i = 0; i < w.lines.size(); ++i)
+            w.lines[i].serial = int(i + 1);
+        w.header.setDetailRecCount(int(w.lines.size()));
+        ASSERT_TRUE(w.save(1));
+        const long code = w.header.Code();
+        const QStringList stored = StoredRows(db(), code);
+        const QStringList storedBalances = balances();
+
+        // Line 1 changed only in the case of its serials, line 2 in quantity and amount, line 3
+        // removed, line 6 added, a sundry changed; lines 4 and 5 as stored, line 4 marked
+        // cleared by the bank meanwhile, which a save never keeps.
+        const std::vector<GridLine> before = w.lines;
+        std::vector<GridSundry> sundriesBefore = w.sundries;
+        const auto modify = [&] {
+            w.lines = before;
+            w.lines[1].quantity = 4;
+            w.lines[1].amount = 200;
+            w.lines[0].serials = QStringLiteral("SR-1");
+            w.lines.erase(w.lines.begin() + 2);
+            w.lines.push_back(GridLine{kItem[2], 5, 9, 45, 0, 1, 6, QStringLiteral("red")});
+            w.sundries = sundriesBefore;
+            w.sundries[1].amount = 8;
+            w.setHeader(9, kDate, 375, 440);
+            w.header.setItemTaxAmt(54);
+        };
+        db().execute("UPDATE Trans2 SET ClearDate = ? WHERE VchCode = ? AND RecType = 2 AND SrNumber = 4",
+                     {QDate(2007, 7, 20), qint64(code)});
+        modify();
+        ASSERT_TRUE(w.save(2));
+        const QStringList changedRows = StoredRows(db(), code);
+        const QStringList changedBalances = balances();
+        EXPECT_NE(changedRows, stored);
+        EXPECT_EQ(changedBalances, rewritten());
+
+        // Back to the voucher as first stored: the same rows and balances again.
+        w.lines = before;
+        w.sundries = sundriesBefore;
+        w.setHeader(9, kDate, 300, 369);
+        w.header.setItemTaxAmt(54);
+        ASSERT_TRUE(w.save(2));
+        EXPECT_EQ(StoredRows(db(), code), stored);
+        EXPECT_EQ(balances(), storedBalances);
+
+        // The same modification as a full rewrite: every row out of the balances and deleted
+        // before the save writes them all again.
+        db().execute("UPDATE Trans2 SET ClearDate = ? WHERE VchCode = ? AND RecType = 2 AND SrNumber = 4",
+                     {QDate(2007, 7, 20), qint64(code)});
+        ASSERT_TRUE(MasterObject().UpdateMonthlyBalance1(qint32(code), false));
+        db().execute("DELETE FROM Trans2 WHERE VchCode = ?", {qint64(code)});
+        db().execute("DELETE FROM DetailInfo WHERE Code = ? AND DetailType = -1", {qint64(code)});
+        modify();
+        ASSERT_TRUE(w.save(2));
+        EXPECT_EQ(StoredRows(db(), code), changedRows);
+        EXPECT_EQ(balances(), changedBalances);
+
+        ASSERT_TRUE(w.header.Delete());
+        EXPECT_EQ(balances(), QStringList());
+    }
 }
 
 } // namespace

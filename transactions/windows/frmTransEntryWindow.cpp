@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <vector>
 
 frmTransEntryWindow::frmTransEntryWindow(QWidget* parent, const char* objectName)
     : frmTransEntryWindow(parent, objectName, std::make_unique<clsTransInvoiceMaster>(),
@@ -219,7 +220,19 @@ bool frmTransEntryWindow::LoadOpenedVoucher()
         return false;
     m_master.setCode(m_invoiceCode);
     m_master.setVchType(m_formType);
+    m_openingStocks = {true, QString(), std::nullopt};
+    // The grids are drawn once the voucher is in them, not cell by cell.
+    std::vector<VSFlexGrid*> held;
+    for (VSFlexGrid* grid : findChildren<VSFlexGrid*>()) {
+        if (grid->Redraw()) {
+            grid->setRedraw(false);
+            held.push_back(grid);
+        }
+    }
     m_master.Load1();
+    for (VSFlexGrid* grid : held)
+        grid->setRedraw(true);
+    m_openingStocks = {};
     ShowLoadedHeading(m_secondCopy);
     SetRecordsOperationMode(m_secondCopy ? 1 : 2);
     Button(1)->setEnabled(!m_secondCopy);

@@ -2,9 +2,11 @@
 #include <QDialog>
 #include <QHash>
 #include <QPoint>
+#include <QString>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -658,8 +660,9 @@ protected:
     // in bold italics.
     static void MarkLineRow(VSFlexGrid& grid, int row, int inventoryCode);
     // The stock of a loaded line's item: at the line's date where the settings ask for it, else
-    // at the company's last voucher date.
-    static double LineStock(const clsVoucherLineRecord& line);
+    // at the company's last voucher date. While a stored voucher opens, the stocks of all its
+    // items are read together, once.
+    double LineStock(const clsVoucherLineRecord& line);
     // A handler's work: an error in it is reported under the window's name and the procedure's.
     void Guarded(const char* procedure, const std::function<void()>& work);
     // The end of a stored voucher of a kind that prints nothing after it: the message; a new
@@ -746,6 +749,15 @@ private:
     void DeleteSundryLine(int Row);
 
     EntryColumns m_columns {};
+    // The stocks of the items of the voucher being opened, at the ending date they were read
+    // for; only while it opens (a save changes them).
+    struct OpeningStocks
+    {
+        bool opening = false;
+        QString end;
+        std::optional<QHash<qint32, double>> stocks;
+    };
+    OpeningStocks m_openingStocks;
     bool m_chainSaved = false;
     bool m_chainDeleted = false;
     // A grid's strip of total labels: (column, label index) pairs, labels from `labels`.

@@ -96,8 +96,17 @@ double frmTransEntryWindow::LineStock(const clsVoucherLineRecord& line)
     const QString end = entry && entry->InvBalOnVchDate() && line.VchDate().isValid()
                             ? line.VchDate().toString(QStringLiteral("dd/MM/yyyy"))
                             : (company ? company->LastVoucherDate() : QString());
-    return MasterObject().GetClosingBalance2(DataManager().Constants().REC_TYPE_STOCK_LEDGER(), qint32(line.ItemCode()),
-                                             end);
+    const int recType = DataManager().Constants().REC_TYPE_STOCK_LEDGER();
+    if (m_openingStocks.opening) {
+        if (!m_openingStocks.stocks || m_openingStocks.end != end) {
+            m_openingStocks.end = end;
+            m_openingStocks.stocks = MasterObject().GetClosingBalancesOfVoucher(recType, qint32(line.Code()), end);
+        }
+        const auto found = m_openingStocks.stocks->constFind(qint32(line.ItemCode()));
+        if (found != m_openingStocks.stocks->constEnd())
+            return found.value();
+    }
+    return MasterObject().GetClosingBalance2(recType, qint32(line.ItemCode()), end);
 }
 
 void frmTransEntryWindow::Guarded(const char* procedure, const std::function<void()>& work)
