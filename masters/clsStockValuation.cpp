@@ -179,8 +179,8 @@ void clsStockValuation::ReadAllLayers()
             m_allLayers[qint32(rs->intValue(0))].push_back(
                 {rs->doubleValue(1), OpeningRate(rs->doubleValue(1), rs->doubleValue(2))});
     }
-    // The table read in its own order and the inward lines sorted here once: through an index
-    // each line would be fetched apart. The voucher numbers come from the headers read once.
+    // The stock lines of the period read from the index that holds them whole (no row fetched)
+    // and the inward lines sorted here once. The voucher numbers come from the headers read once.
     std::unordered_map<qint64, qint64> numbers;
     {
         auto rs = m_db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1"), {}, dbCursor::ForwardOnly);
@@ -205,7 +205,7 @@ void clsStockValuation::ReadAllLayers()
     QVariantList params;
     const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
-                                        "Trans2.Value1, Trans2.D2 FROM Trans2 NOT INDEXED "
+                                        "Trans2.Value1, Trans2.D2 FROM Trans2 "
                                         "WHERE Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2")
                              .arg(StockRecTypes(), bounds),
                          params, dbCursor::ForwardOnly);
