@@ -187,6 +187,13 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
         EXPECT_DOUBLE_EQ(value(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
         EXPECT_DOUBLE_EQ(onePass.GetStockValue(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
     }
+    // Two lines alike but for their rate (2 caps at 9, then 2 at 3): the one written later is
+    // the newer layer.
+    stockVoucher(16, 2, day(25), {{kSstCap, 2, 9}, {kSstCap, 2, 3}});
+    useMethod(clsStockValuation::Fifo);
+    clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
+    onePass.ReadAllLayers();
+    EXPECT_DOUBLE_EQ(onePass.GetStockValue(kSstCap, 2), 6);
 }
 
 TEST_F(StockStatusTest, AverageMrpAndPricesByMethod)
