@@ -1,9 +1,9 @@
 // The query engine over the bench company with its inventory (5,000 items, 400,000 stock lines
 // among a million Trans2 rows) and 50,000 journals of three lines: a year of sales of one item
 // group with a narration test, the journals whose credit total passes a test ("for Voucher"),
-// the current stock of every item unpriced and priced by FIFO. Before a query is timed, the
-// plan of every statement it runs on Trans2 is printed (EXPLAIN QUERY PLAN); the voucher
-// queries must reach Trans2 by an index. Each query runs several times: the first from an
+// the current stock of every item unpriced and priced by FIFO, and of the 1,000 items of an MRP
+// range by FIFO. Before a query is timed, the plan of every statement it runs on Trans2 is
+// printed (EXPLAIN QUERY PLAN); every query must reach Trans2 by an index. Each query runs several times: the first from an
 // empty page cache (first_ms), the median of the others (median_ms).
 #include "BenchCalls.h"
 #include "BenchInventory.h"
@@ -122,13 +122,19 @@ void QueryJournalsByVoucherTotal(benchmark::State& state)
 }
 BENCHMARK(QueryJournalsByVoucherTotal)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void QueryCurrentStock(benchmark::State& state, int method, bool priced, const char* name)
+// `mrpBelow`, when not 0: only the items whose MRP is below it.
+void QueryCurrentStock(benchmark::State& state, int method, bool priced, const char* name, double mrpBelow = 0)
 {
     queryBooks().company->ConfigInventory()->setStockValMethod(method);
-    // The stock of every item reads the year's stock lines whole.
-    MeasureQuery(state, name, false, [priced] {
+    // The stock reads the year's stock lines from their index, not the table.
+    MeasureQuery(state, name, true, [priced, mrpBelow] {
         clsDisplayQuery q;
         q.setDisplayValue(priced);
+        if (mrpBelow != 0) {
+            q.setMRPOn(QStringLiteral("for One Item"));
+            q.setMRPCond(QStringLiteral("<"));
+            q.setMRP(mrpBelow);
+        }
         return QueryRows(q.GetState3(kQueryTo));
     });
 }
@@ -144,5 +150,12 @@ void QueryCurrentStockFifo(benchmark::State& state)
     QueryCurrentStock(state, clsStockValuation::Fifo, true, "current stock of every item, FIFO");
 }
 BENCHMARK(QueryCurrentStockFifo)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void QueryCurrentStockFifoOf1000Items(benchmark::State& state)
+{
+    // The items' MRPs run 200 to 249 by item number, so a fifth of them (1,000) lie below 210.
+    QueryCurrentStock(state, clsStockValuation::Fifo, true, "current stock of 1,000 items, FIFO", 210);
+}
+BENCHMARK(QueryCurrentStockFifoOf1000Items)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

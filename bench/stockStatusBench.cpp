@@ -41,13 +41,12 @@ void MeasureStock(benchmark::State& state, const char* name, int method,
     books.company->ConfigInventory()->setStockValMethod(method);
     sqlite3* db = books.hub.CompanyConnection()->handle();
     bool indexed = true;
-    // The valuation reads the layers of every item in one pass over Trans2 (NOT INDEXED, by
-    // design): only Trans21 is held to its indexes there.
+    // The valuation reads the layers of every item in one pass over the stock lines' index.
     for (const char* table : {"Trans21", "Trans2"})
-        if (!BenchPrintPlans(db, name, table, [&] { load(); }) && std::string(table) == "Trans21")
+        if (!BenchPrintPlans(db, name, table, [&] { load(); }))
             indexed = false;
     if (!indexed)
-        return state.SkipWithError("a statement reads Trans21 without its indexes");
+        return state.SkipWithError("a statement reads Trans2 or Trans21 without their indexes");
     {
         BenchStatementTimes times(db);
         load();

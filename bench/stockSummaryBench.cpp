@@ -117,9 +117,9 @@ void SsbMeasure(benchmark::State& state, const char* name, const QVariantMap& pr
 
 void SummaryByName(benchmark::State& state)
 {
-    // The valuation reads every item's layers in one pass over Trans2 (NOT INDEXED, by design).
+    // The valuation reads every item's layers in one pass over the stock lines' index.
     SsbMeasure(state, "closing stock by name, FIFO values", {{"FormType", 2}, {"ShowStockValue", true}},
-               {"Trans21"});
+               {"Trans21", "Trans2"});
 }
 BENCHMARK(SummaryByName)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -148,18 +148,18 @@ BENCHMARK(SummaryByNameLoadOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
 void SummaryByGroup(benchmark::State& state)
 {
     SsbMeasure(state, "closing stock by group, FIFO values", {{"FormType", 1}, {"ShowStockValue", true}},
-               {"Trans21"});
+               {"Trans21", "Trans2"});
 }
 BENCHMARK(SummaryByGroup)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void SummaryShadeAndSizeOfAGroup(benchmark::State& state)
 {
-    // The period's movements are summed in one pass over Trans2 in its own order (NOT INDEXED,
-    // by design: most of its rows are stock lines), not item by item.
+    // The period's movements are summed in one pass over the stock lines' index, not item by
+    // item.
     SsbMeasure(state, "shade and size of the 5,000-item group, item totals",
                {{"FormType", 10}, {"ItemCode", BenchInventory::kFirstGroup}, {"ItemName", "Group 0"},
                 {"ShowStockValue", true}},
-               {"Trans21"});
+               {"Trans21", "Trans2"});
 }
 BENCHMARK(SummaryShadeAndSizeOfAGroup)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -246,7 +246,15 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         {"Trans2", false, "REPORT_07", {"VchType", "VchDate", "RecType", "MasterCode1", "CM1", "I1", "Value1", "Value3"}},
         // A party's order and stock lines of a period by item, as the order status sums them.
         {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}},
+        // The stock lines of a period with their item, shade, size, centre, quantity and rate:
+        // the current stock, the valuation's layers and the shade and size summary read them
+        // without the rows. By date first, as REPORT_04: led by the record type, the planner
+        // (which has no statistics) would take it for every statement of one record type.
+        {"Trans2", false, "STOCK_01", {"VchDate", "RecType", "MasterCode1", "CM6", "CM7", "MasterCode2", "Value1", "D2",
+                                       "VchCode", "SrNumber", "VchType"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
+        // The openings of a year with their values: the valuation's oldest layer of every item.
+        {"Trans21", false, "OPENING_01", {"S1", "S2", "MasterCode", "D1", "D15"}},
         // A kind's masters by alias: every master save asks whether its name is another's
         // alias, and without it each ask reads all the masters of the kind.
         {"Master", false, "ALIAS_01", {"MasterType", "Alias"}},

@@ -3,6 +3,7 @@
 #include "dvError.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -33,22 +34,6 @@ void significantDigits(double value, QString* digits, int* exponent)
     const qsizetype ePos = e.indexOf(u'e');
     *digits = e.left(ePos).remove(u'.');
     *exponent = e.mid(ePos + 1).toInt();
-}
-
-// Adds one unit in the last place of a string of decimal digits.
-QString incrementDigits(QString digits)
-{
-    qsizetype i = digits.size() - 1;
-    while (i >= 0) {
-        if (digits[i] == u'9') {
-            digits[i] = u'0';
-            --i;
-        } else {
-            digits[i] = QChar(digits[i].unicode() + 1);
-            return digits;
-        }
-    }
-    return u'1' + digits;
 }
 
 // The integer and fraction digits of |value| at 15 significant digits.
@@ -139,21 +124,43 @@ QString clsString::FormatFixed(double value, int decimals)
         return QStringLiteral("0");
     if (decimals < 0)
         decimals = 0;
-    QString integerPart;
-    QString fraction;
-    decimalParts(value, &integerPart, &fraction);
-    if (fraction.size() < decimals)
-        fraction += QString(decimals - fraction.size(), u'0');
-    QString kept = integerPart + fraction.left(decimals);
-    if (fraction.size() > decimals && fraction[decimals] >= u'5')
-        kept = incrementDigits(kept);
-    const QString intDigits = stripLeadingZeros(kept.left(kept.size() - decimals));
-    const QString decDigits = kept.right(decimals);
-    QString result = intDigits.isEmpty() ? QStringLiteral("0") : intDigits;
-    if (decimals > 0)
-        result += u'.' + decDigits;
-    const bool isZero = std::all_of(kept.cbegin(), kept.cend(), [](QChar c) { return c == u'0'; });
-    return value < 0 && !isZero ? u'-' + result : result;
+    QString digits;
+    int exponent = 0;
+    significantDigits(value, &digits, &exponent);
+    // The digits kept (the integer digits, then the decimals) and the first one dropped, read
+    // off the 15 significant digits in place: reports format a hundred thousand numbers here.
+    const int integers = exponent >= 0 ? exponent + 1 : 1;
+    const int keptCount = integers + decimals;
+    const auto digitAt = [&](int k) -> char16_t {
+        const int s = exponent >= 0 ? k : k - integers + exponent + 1;
+        return s >= 0 && s < digits.size() ? digits[s].unicode() : u'0';
+    };
+    // One place in front for a carry out of the first digit.
+    QVarLengthArray<char16_t, 64> kept(keptCount + 1);
+    kept[0] = u'0';
+    for (int k = 0; k < keptCount; ++k)
+        kept[k + 1] = digitAt(k);
+    if (digitAt(keptCount) >= u'5') {
+        int k = keptCount;
+        for (; kept[k] == u'9'; --k)
+            kept[k] = u'0';
+        kept[k] = char16_t(kept[k] + 1);
+    }
+    const int point = keptCount + 1 - decimals;
+    int first = 0;
+    while (first < point - 1 && kept[first] == u'0')
+        ++first;
+    const bool isZero = std::all_of(kept.cbegin(), kept.cend(), [](char16_t c) { return c == u'0'; });
+    QString result;
+    result.reserve(keptCount + 3);
+    if (value < 0 && !isZero)
+        result += u'-';
+    result += QStringView(kept.data() + first, point - first);
+    if (decimals > 0) {
+        result += u'.';
+        result += QStringView(kept.data() + point, decimals);
+    }
+    return result;
 }
 
 QString clsString::PlainDecimal(double value)
@@ -280,7 +287,31 @@ QString clsString::ChangeInThousand(const QString& strString, quint8 DecimalPlac
 
 QString clsString::ChangeInThousand(double value, quint8 DecimalPlace, bool rBlank) const
 {
-    return ChangeInThousand(PlainDecimal(value), DecimalPlace, rBlank);
+    // The number at the decimals straight from the double: its 15 digits are those of its own
+    // text, so this is what the text form gives, without reading the number back twice (a
+    // report fills a hundred thousand cells through here).
+    const QString fixed = FormatFixed(value, DecimalPlace);
+    const bool negative = fixed.startsWith(u'-');
+    const qsizetype begin = negative ? 1 : 0;
+    qsizetype point = fixed.indexOf(u'.');
+    if (point < 0)
+        point = fixed.size();
+    if (std::all_of(fixed.cbegin() + begin, fixed.cend(), [](QChar c) { return c == u'0' || c == u'.'; }))
+        return rBlank ? QString() : (DecimalPlace ? QStringLiteral("0.") + QString(DecimalPlace, u'0') : QStringLiteral("0"));
+    // Indian grouping: the last three digits, then twos.
+    const qsizetype digits = point - begin;
+    QString grouped;
+    grouped.reserve(fixed.size() + digits / 2 + 1);
+    if (negative)
+        grouped += u'-';
+    for (qsizetype i = begin; i < point; ++i) {
+        const qsizetype left = point - i;
+        if (i > begin && left >= 3 && (left - 3) % 2 == 0)
+            grouped += u',';
+        grouped += fixed[i];
+    }
+    grouped += QStringView(fixed).mid(point);
+    return grouped;
 }
 
 double clsString::ChangeInNormal(const QString& strString) const

@@ -179,8 +179,8 @@ void clsStockValuation::ReadAllLayers()
             m_allLayers[qint32(rs->intValue(0))].push_back(
                 {rs->doubleValue(1), OpeningRate(rs->doubleValue(1), rs->doubleValue(2))});
     }
-    // The table read in its own order and the inward lines sorted here once: through an index
-    // each line would be fetched apart. The voucher numbers come from the headers read once.
+    // The stock lines of the period read from the index that holds them whole (no row fetched)
+    // and the inward lines sorted here once. The voucher numbers come from the headers read once.
     std::unordered_map<qint64, qint64> numbers;
     {
         auto rs = m_db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1"), {}, dbCursor::ForwardOnly);
@@ -200,12 +200,14 @@ void clsStockValuation::ReadAllLayers()
         qint64 srNumber;
         double qty;
         double rate;
+        qint64 row;
     };
     std::vector<Line> lines;
     QVariantList params;
     const QString bounds = DateBounds(m_options.from, params);
+    // Lines alike in every sort key keep the table's order, whatever order the index gives.
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
-                                        "Trans2.Value1, Trans2.D2 FROM Trans2 NOT INDEXED "
+                                        "Trans2.Value1, Trans2.D2, Trans2.rowid FROM Trans2 "
                                         "WHERE Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2")
                              .arg(StockRecTypes(), bounds),
                          params, dbCursor::ForwardOnly);
@@ -220,7 +222,7 @@ void clsStockValuation::ReadAllLayers()
         }
         lines.push_back({qint32(rs->intValue(0)), *id,
                          number == numbers.end() ? 0 : number->second, voucher, rs->intValue(3), rs->doubleValue(4),
-                         rs->doubleValue(5)});
+                         rs->doubleValue(5), rs->intValue(6)});
     }
     std::vector<int> byText(dates.size());
     std::iota(byText.begin(), byText.end(), 0);
@@ -230,9 +232,9 @@ void clsStockValuation::ReadAllLayers()
         rankOf[byText[i]] = int(i);
     for (Line& line : lines)
         line.date = rankOf[line.date];
-    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
-        return std::tie(a.item, a.date, a.number, a.voucher, a.srNumber, a.qty) <
-               std::tie(b.item, b.date, b.number, b.voucher, b.srNumber, b.qty);
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return std::tie(a.item, a.date, a.number, a.voucher, a.srNumber, a.qty, a.row) <
+               std::tie(b.item, b.date, b.number, b.voucher, b.srNumber, b.qty, b.row);
     });
     for (const Line& line : lines)
         m_allLayers[line.item].push_back({line.qty, line.rate});

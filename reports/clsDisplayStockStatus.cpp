@@ -178,11 +178,12 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                 .arg(QString::number(stock), QString::number(approval), shadeSize.text, QString::number(kItem),
                      items.text);
         const QString statement =
+            // An item has one opening row of a year and kind (the table's key), so its rows need no
+            // grouping.
             QStringLiteral("SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS UnitName, "
-                           "Sum(Trans21.D1) AS Balance FROM Trans21 INNER JOIN Master ON Trans21.MasterCode = Master.Code "
+                           "Trans21.D1 AS Balance FROM Trans21 INNER JOIN Master ON Trans21.MasterCode = Master.Code "
                            "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                           "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 AND Trans21.D1 <> 0%2 "
-                           "GROUP BY Master.Code, Master.Name, UnitMaster.Name")
+                           "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 AND Trans21.D1 <> 0%2")
                 .arg(kItem)
                 .arg(items.text) +
             period +
@@ -322,8 +323,8 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
     // without a size or a material centre (or a shade, when shades are shown) does not count.
     auto part = [&](bool opening, QVariantList& params) {
         // The lines as item, shade, size, centre and quantity: the opening lines of the year, or
-        // the movements of the period summed by those first (read in the table's own order:
-        // most of its rows are stock lines, which no index covers).
+        // the movements of the period summed by those first (read from the stock lines' index,
+        // which covers them).
         QString lines;
         if (opening) {
             lines = QStringLiteral("SELECT MasterCode AS Item, CM1 AS Shade, CM2 AS Size, CM4 AS Centre, D1 AS Qty "
@@ -331,7 +332,7 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
             params << f.year;
         } else {
             lines = QStringLiteral("SELECT MasterCode1 AS Item, CM6 AS Shade, CM7 AS Size, MasterCode2 AS Centre, "
-                                   "Sum(Value1) AS Qty FROM Trans2 NOT INDEXED WHERE RecType IN (%1, %2) "
+                                   "Sum(Value1) AS Qty FROM Trans2 WHERE RecType IN (%1, %2) "
                                    "AND VchDate >= ? AND VchDate <= ?")
                         .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
                         .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT());

@@ -2,6 +2,7 @@
 #include "QStringPrinter.h"
 #include "dvError.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 
@@ -97,6 +98,24 @@ TEST(StringChangeInThousand, GroupsTheIndianWay)
             << c.text.toStdString() << " with " << int(c.decimals) << " decimals";
     EXPECT_EQ(s.ChangeInThousand(-1234567.5, 2, false), "-12,34,567.50");
     EXPECT_EQ(s.ChangeInThousand(0.1 + 0.2, 2, false), "0.30");
+}
+
+TEST(StringChangeInThousand, ANumberShowsAsItsTextDoes)
+{
+    // Halves at the decimals, sums that miss by a trace, digits past 15, powers past 10^15,
+    // signs below one and what no number is.
+    const double values[] = {0,       -0.0,         1e-20,     0.5,         -0.5,        -0.004,   0.125,
+                             2.675,   1.005,        999.999,   1234567.5,   -1234567.5,  0.1 + 0.2,
+                             123456789012.345,      1e15,      1e20,        -9.9999999999999e14,
+                             12345.678901234,       7,         -7,          100000,      -0.0005,
+                             std::nan(""),          HUGE_VAL};
+    clsString s;
+    for (const double value : values)
+        for (quint8 decimals = 0; decimals <= 6; ++decimals)
+            for (const bool blank : {false, true})
+                EXPECT_EQ(s.ChangeInThousand(value, decimals, blank),
+                          s.ChangeInThousand(clsString::PlainDecimal(value), decimals, blank))
+                    << value << " with " << int(decimals) << " decimals";
 }
 
 TEST(StringChangeInNormal, NormalisesAmountsAndQuantities)

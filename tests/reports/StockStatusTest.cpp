@@ -155,6 +155,47 @@ TEST_F(StockStatusTest, FifoAndLifoLayersAreTheOpeningAndTheInwardLines)
     EXPECT_DOUBLE_EQ(value(kSstShirt, 25), 140);
 }
 
+TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
+{
+    // The shirt's layers, oldest first: the opening 10 at 5, then on 1 June 9 at 7 (number 11)
+    // and 3 at 8 (number 12, written first), a sale between them and the later lines, an
+    // approval adjustment of 2 at 6 and a purchase of 4 at 10; the cap's one purchase of 5 at 4.
+    opening(kSstShirt, 10, 50);
+    stockVoucher(12, 2, day(1), {{kSstShirt, 3, 8}});
+    stockVoucher(11, 2, day(1), {{kSstShirt, 9, 7}});
+    stockVoucher(13, 9, day(5), {{kSstShirt, -6, 9}});
+    stockVoucher(14, 2, day(10), {{kSstShirt, 2, 6, 1, 5}});
+    stockVoucher(15, 2, day(20), {{kSstShirt, 4, 10}, {kSstCap, 5, 4, 2}});
+    struct Case
+    {
+        int method;
+        qint32 item;
+        double qty;
+        double value;
+    } cases[] = {
+        {clsStockValuation::Fifo, kSstShirt, 22, 159}, // 4 x 10, 2 x 6, 3 x 8, 9 x 7, 4 x 5
+        {clsStockValuation::Fifo, kSstShirt, 8, 68},   // 4 x 10, 2 x 6, 2 x 8
+        {clsStockValuation::Lifo, kSstShirt, 22, 137}, // 10 x 5, 9 x 7, 3 x 8
+        {clsStockValuation::Lifo, kSstShirt, 12, 64},  // 10 x 5, 2 x 7
+        {clsStockValuation::Fifo, kSstCap, 5, 20},
+        {clsStockValuation::Lifo, kSstCap, 3, 12},
+    };
+    for (const Case& c : cases) {
+        useMethod(c.method);
+        clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
+        onePass.ReadAllLayers();
+        EXPECT_DOUBLE_EQ(value(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
+        EXPECT_DOUBLE_EQ(onePass.GetStockValue(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
+    }
+    // Two lines alike but for their rate (2 caps at 9, then 2 at 3): the one written later is
+    // the newer layer.
+    stockVoucher(16, 2, day(25), {{kSstCap, 2, 9}, {kSstCap, 2, 3}});
+    useMethod(clsStockValuation::Fifo);
+    clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
+    onePass.ReadAllLayers();
+    EXPECT_DOUBLE_EQ(onePass.GetStockValue(kSstCap, 2), 6);
+}
+
 TEST_F(StockStatusTest, AverageMrpAndPricesByMethod)
 {
     opening(kSstShirt, 10, 54);
