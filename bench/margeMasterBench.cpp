@@ -62,6 +62,10 @@ void MergeAnAccountOf100000Rows(benchmark::State& state)
         once();
         times.print("merge", 1);
     }
+    // What the merge reads of the voucher rows (the counts and the months' amounts) comes
+    // from the account's index, never from the rows.
+    if (!BenchPrintPlans(books().hub.CompanyConnection()->handle(), "merge plans", "Trans2", once))
+        failed = true;
     BenchFirstAndMedian(state, 5, nullptr, once);
     clsInformation::SetAnswerer(nullptr);
     if (failed)

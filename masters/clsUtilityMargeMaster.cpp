@@ -10,11 +10,11 @@
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
-#include "db/dbRecordset.h"
 #include "dvError.h"
 
 #include <QDate>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -83,81 +83,59 @@ qint64 countRows(dbConnection& db, const QString& column, qint32 code, const QDa
         .toLongLong();
 }
 
-// Sets the column from the source to the target in the table's rows of the period, through the
-// typed update (bound values only). False when the statement failed (it has been reported).
-bool repoint(const QString& table, const QString& column, qint32 source, qint32 target, const Period& p)
+// Sets the column from the source to the target in the voucher rows of the period. It runs
+// without a savepoint of its own, which would copy every page it writes, encrypted, into the
+// statement journal: the merge's transaction undoes all of it on a failure.
+void repoint(dbConnection& db, const QString& column, qint32 source, qint32 target, const Period& p)
 {
-    const clsMaster::Conditions where{{column, source},
-                                      {QStringLiteral("VchDate"), p.from, clsSmartSQL::OpGreaterEqual},
-                                      {QStringLiteral("VchDate"), p.to, clsSmartSQL::OpLessEqual}};
-    return MasterObject().Update(table, column, target, where);
+    db.executeNative(QStringLiteral("UPDATE Trans2 SET %1 = ? WHERE %1 = ? AND VchDate >= ? AND VchDate <= ?").arg(column),
+                     {target, source, p.from, p.to});
 }
 
 // Re-pointing rows moves each one's entries in every index that holds the column, from where
 // the source's value sorts to where the target's does: a search, a delete and an insert per
 // index and row, in the order the rows are found rather than the index's. Making such an index
-// again sorts the whole table once, which is cheaper when the rows are a fifth of it or more;
-// the indexes are then dropped before the update and made again after it, inside the merge's
-// transaction, so a failure leaves them as they were.
-class ColumnIndexes
+// again sorts the whole table once, which is cheaper when the rows are a fifth of it or more:
+// those are the indexes to drop before the update and make again after it, inside the merge's
+// transaction, so a failure leaves them as they were. Only a fifth or more: moved in place, an
+// index whose leading column is another (rows of one account scattered over it) still costs
+// about four times its remaking per row.
+std::vector<dbCatalog::Index> indexesToRemake(dbConnection& db, const QString& column, qint64 rows)
 {
-public:
-    ColumnIndexes(dbConnection& db, const QString& table, const QString& column, qint64 rows) : m_db(db), m_table(table)
-    {
-        if (rows <= 0)
-            return;
-        // The largest row id bounds the table's rows and is read without counting them.
-        const qint64 tableRows = m_db.scalar(QStringLiteral("SELECT Max(rowid) FROM %1").arg(table)).toLongLong();
-        if (rows * 5 < tableRows)
-            return;
-        for (const dbCatalog::Index& index : m_db.catalog().indexes(table))
-            if (!index.primaryKey && index.columns.contains(column, Qt::CaseInsensitive))
-                m_dropped.push_back(index);
-        for (const dbCatalog::Index& index : m_dropped)
-            m_db.catalog().dropIndex(table, index.name);
-    }
-
-    // Makes the dropped indexes again over the updated rows.
-    void Restore()
-    {
-        for (const dbCatalog::Index& index : m_dropped)
-            m_db.catalog().createIndex(m_table, index.name, index.columns, index.unique);
-        m_dropped.clear();
-    }
-
-private:
-    dbConnection& m_db;
-    QString m_table;
-    std::vector<dbCatalog::Index> m_dropped;
-};
+    if (rows <= 0)
+        return {};
+    // The largest row id bounds the table's rows and is read without counting them.
+    const qint64 tableRows = db.scalar(QStringLiteral("SELECT Max(rowid) FROM Trans2")).toLongLong();
+    if (rows * 5 < tableRows)
+        return {};
+    std::vector<dbCatalog::Index> holding;
+    for (const dbCatalog::Index& index : db.catalog().indexes(QStringLiteral("Trans2")))
+        if (!index.primaryKey && index.columns.contains(column, Qt::CaseInsensitive))
+            holding.push_back(index);
+    return holding;
+}
 
 // The month-by-month amounts of the source's rows of the period, taken out of the source's
-// balance row and added to the target's, as the posting of those rows would have done.
+// balance row and added to the target's, as the posting of those rows would have done. Each
+// month is summed over its stretch of the account's index, in the index's order: no date
+// function per row and no sort of the rows by month.
 void moveBalances(dbConnection& db, int recType, qint32 source, qint32 target, const Period& p)
 {
-    auto rs = db.query(QStringLiteral("SELECT Year(VchDate) AS Y, Month(VchDate) AS M, Sum(Value1) AS Amount "
-                                      "FROM Trans2 WHERE MasterCode1 = ? AND RecType = ? AND VchDate >= ? "
-                                      "AND VchDate <= ? GROUP BY Year(VchDate), Month(VchDate)"),
-                       {source, recType, p.from, p.to});
-    struct Month
-    {
-        QDate date;
-        double amount;
-    };
-    std::vector<Month> months;
-    for (; !rs->isEOF(); rs->MoveNext()) {
-        const QDate first(rs->Value(0).toInt(), rs->Value(1).toInt(), 1);
-        if (!first.isValid())
-            throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("A voucher row without a valid date"), kModule);
-        months.push_back({first, rs->Value(2).toDouble()});
-    }
-    rs->Close();
+    const QString amountOf = QStringLiteral("SELECT Sum(Value1) FROM Trans2 WHERE MasterCode1 = ? AND RecType = ? "
+                                            "AND VchDate >= ? AND VchDate %1 ?");
     clsMaster& master = MasterObject();
-    for (const Month& m : months) {
-        if (m.amount == 0)
+    for (QDate first(p.from.year(), p.from.month(), 1); first <= p.to; first = first.addMonths(1)) {
+        // The period's own ends bound its first and last months; a month ends where the next
+        // begins, so a row timed on its last day is its own.
+        const QDate next = first.addMonths(1);
+        const bool last = next > p.to;
+        const double amount = db.scalar(amountOf.arg(last ? QStringLiteral("<=") : QStringLiteral("<")),
+                                        {source, recType, std::max(first, p.from), last ? p.to : next})
+                                  .toDouble();
+        if (amount == 0)
             continue;
-        master.UpdateMonthlyBalance(source, m.date, -m.amount);
-        master.UpdateMonthlyBalance(target, m.date, m.amount);
+        master.UpdateMonthlyBalance(source, first, -amount);
+        master.UpdateMonthlyBalance(target, first, amount);
     }
 }
 
@@ -218,10 +196,8 @@ clsUtilityMargeMaster::Outcome clsUtilityMargeMaster::Merge(qint32 Master, qint3
                 db->executeNative(QStringLiteral("UPDATE Trans1 SET MasterCode1 = ? WHERE MasterCode1 = ? "
                                                  "AND +VchDate >= ? AND +VchDate <= ?"),
                                   {lngTargetCode, lngSourceCode, p.from, p.to});
-            ColumnIndexes moved(*db, QStringLiteral("Trans2"), column, outcome.updated);
-            if (!repoint(QStringLiteral("Trans2"), column, lngSourceCode, lngTargetCode, p))
-                return {};
-            moved.Restore();
+            db->catalog().remakeIndexesAround(QStringLiteral("Trans2"), indexesToRemake(*db, column, outcome.updated),
+                                              [&] { repoint(*db, column, lngSourceCode, lngTargetCode, p); });
         }
         group.commit();
         outcome.done = true;

@@ -469,6 +469,35 @@ QString createIndexSql(const QString& table, const dbCatalog::Index& index)
              cols.join(QStringLiteral(", ")));
 }
 
+// Reads the connection's secure_delete, or sets it (set >= 0): SQLCipher builds have it on,
+// which wipes, and so writes, every page a drop frees.
+int secureDelete(dbConnection& connection, int set = -1)
+{
+    const QString sql = set < 0 ? QStringLiteral("PRAGMA secure_delete")
+                                : QStringLiteral("PRAGMA secure_delete = %1").arg(set);
+    sqlite3_stmt* stmt = connection.prepare(sql);
+    StatementGuard guard{stmt};
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        connection.fail(rc, sql);
+    return rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+}
+
+// Pages freed while it lives are left as they are; the setting comes back after.
+struct FreedPagesKept
+{
+    explicit FreedPagesKept(dbConnection& c) : connection(c), wiping(secureDelete(c)) { secureDelete(c, 0); }
+    ~FreedPagesKept()
+    {
+        try {
+            secureDelete(connection, wiping);
+        } catch (...) {
+        }
+    }
+    dbConnection& connection;
+    int wiping;
+};
+
 } // namespace
 
 void dbCatalog::createTable(const QString& table, const std::vector<dbColumnDef>& columns, const QStringList& primaryKey,
@@ -578,6 +607,29 @@ void dbCatalog::dropIndex(const QString& table, const QString& indexName)
         return;
     }
     refuse(kNoSuchObject, QStringLiteral("The index '%1' is not an index of '%2'.").arg(indexName, table));
+}
+
+void dbCatalog::remakeIndexesAround(const QString& table, const std::vector<Index>& indexes,
+                                    const std::function<void()>& body)
+{
+    if (sqlite3_get_autocommit(m_connection.handle())) {
+        m_connection.transaction([&] { remakeIndexesAround(table, indexes, body); });
+        return;
+    }
+    const QString real = realTableName(table);
+    if (real.isEmpty())
+        refuse(kNoSuchObject, QStringLiteral("The table '%1' does not exist.").arg(table));
+    for (const Index& index : indexes)
+        if (index.primaryKey)
+            refuse(kCommandFailed, QStringLiteral("The key '%1' is not made again.").arg(index.name));
+    if (!indexes.empty()) {
+        const FreedPagesKept kept(m_connection);
+        for (const Index& index : indexes)
+            m_connection.executeNative(QStringLiteral("DROP INDEX %1").arg(quoteName(storedIndexName(real, index.name))));
+    }
+    body();
+    for (const Index& index : indexes)
+        m_connection.executeNative(createIndexSql(real, index));
 }
 
 void dbCatalog::addPrimaryKey(const QString& table, const QString& keyName, const QStringList& columns)

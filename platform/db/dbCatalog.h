@@ -3,6 +3,7 @@
 #include <QString>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class dbConnection;
@@ -56,6 +57,15 @@ public:
     void createIndex(const QString& table, const QString& indexName, const QStringList& columns,
                      bool unique = false);
     void dropIndex(const QString& table, const QString& indexName);
+    // Drops the table's indexes (none a primary key), runs body (a statement that moves many
+    // rows' entries in them) and makes them again: sorting the table once per index beats a
+    // search, delete and insert per moved row and index. In the open transaction (its own when
+    // none is open), which a failure rolls back whole, indexes included: so these statements
+    // take no savepoint of their own, and the freed pages, which the indexes made again fill,
+    // are not wiped first (either copies every page they touch, encrypted, into the statement
+    // journal, for nothing).
+    void remakeIndexesAround(const QString& table, const std::vector<Index>& indexes,
+                             const std::function<void()>& body);
     void addPrimaryKey(const QString& table, const QString& keyName, const QStringList& columns);
     void dropConstraint(const QString& table, const QString& keyName);
 

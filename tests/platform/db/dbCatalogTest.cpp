@@ -1,9 +1,11 @@
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
+#include "db/dbGroupTransaction.h"
 #include "db/dbKeyProvider.h"
 #include "dvError.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -110,6 +112,71 @@ TEST_F(DbCatalogTest, CreateTableFromDefinitions)
     EXPECT_THROW(db->execute("INSERT INTO T1 (Label, Small) VALUES ('a', 32768)"), dvError);
     EXPECT_THROW(cat().createTable("t1", cols), dvError);
     EXPECT_THROW(db->execute("CREATE TABLE Bad (X Whatever)"), dvError);
+}
+
+// The first value a statement gives, read straight from SQLite (pragmas and INDEXED BY).
+QString catalogFirst(dbConnection& db, const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db.handle(), sql, -1, &stmt, nullptr);
+    const QString value = sqlite3_step(stmt) == SQLITE_ROW
+                              ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))
+                              : QString();
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+// Indexes made again around a statement that moves their entries come back whole, by the same
+// names and columns, or, when the statement fails, roll back with the rest of the group; either
+// way the connection wipes freed pages again afterwards, as it did before.
+TEST_F(DbCatalogTest, IndexesMadeAgainAroundAStatementComeBackWholeOrRollBackWithIt)
+{
+    db->execute("Create Index INDEX_01 On Master (Kind, Name)");
+    db->execute("Create Unique Index INDEX_02 On Master (Name, Kind)");
+    db->execute("Create Unique Index INDEX_03 On Master (Code)");
+    const QString wiping = catalogFirst(*db, "PRAGMA secure_delete");
+    ASSERT_EQ(wiping, "1"); // as SQLCipher is built
+    std::vector<dbCatalog::Index> moved;
+    for (const dbCatalog::Index& index : cat().indexes("Master"))
+        if (index.columns.contains("Kind"))
+            moved.push_back(index);
+    ASSERT_EQ(moved.size(), 2u);
+    const auto shape = [this] {
+        QStringList out;
+        for (const dbCatalog::Index& index : cat().indexes("Master"))
+            out << index.name + ":" + index.columns.join(',') + (index.unique ? "!" : "");
+        out.sort();
+        return out;
+    };
+    const QStringList before = shape();
+    const char* sevensOfTheIndex = "SELECT Count(*) FROM Master INDEXED BY Master__INDEX_01 WHERE Kind = 7";
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails);
+        {
+            dbGroupTransaction group(*db);
+            const auto body = [&] {
+                db->executeNative("UPDATE Master SET Kind = 7 WHERE Kind = 1");
+                if (fails)
+                    db->executeNative("INSERT INTO Master (Code, Name, Kind) VALUES (1, 'Name 1', 7)"); // INDEX_03
+            };
+            if (fails)
+                EXPECT_THROW(cat().remakeIndexesAround("Master", moved, body), dvError);
+            else
+                cat().remakeIndexesAround("Master", moved, body);
+            EXPECT_EQ(catalogFirst(*db, "PRAGMA secure_delete"), wiping);
+            if (!fails)
+                group.commit();
+        }
+        EXPECT_EQ(shape(), before);
+        EXPECT_EQ(catalogFirst(*db, sevensOfTheIndex), fails ? "0" : "17");
+        EXPECT_EQ(db->scalar("SELECT Count(*) FROM Master WHERE Kind = 1").toInt(), fails ? 17 : 0);
+        EXPECT_EQ(catalogFirst(*db, "PRAGMA integrity_check"), "ok");
+    }
+    // Outside a group the call is its own transaction.
+    cat().remakeIndexesAround("Master", moved, [&] { db->executeNative("UPDATE Master SET Kind = 1 WHERE Kind = 7"); });
+    EXPECT_EQ(shape(), before);
+    EXPECT_EQ(catalogFirst(*db, "SELECT Count(*) FROM Master INDEXED BY Master__INDEX_01 WHERE Kind = 1"), "17");
+    EXPECT_EQ(catalogFirst(*db, "PRAGMA integrity_check"), "ok");
 }
 
 } // namespace
