@@ -153,6 +153,55 @@ TEST_F(Gathered, RowsOfTheCompaniesAreMergedInOrderAndAGatheringAgainSeesNewVouc
     EXPECT_EQ(withCompanies(*rows), QStringList{"TWO/2:5:Ram Lal:8:0"} + merged);
 }
 
+// Compound and simple vouchers of the same days in two companies: merged by date, voucher
+// type, number value and company, each compound voucher's rows (its own total, then the other
+// accounts by line) kept together; the ledger of an account and of a group alike.
+TEST_F(Gathered, CompoundAndSimpleVouchersOfOneDayAreMergedAcrossTheCompaniesInOrder)
+{
+    voucher(1, 16, day(12), "7", {{kCash, 6}, {kRent, -3}, {kParty, -3}});
+    voucher(2, 14, day(12), "5", {{kCash, -2}, {kParty, 2}});
+    voucher(3, 14, day(11), "1", {{kCash, -1}, {kParty, 1}});
+    dbConnection& two = makeSecond();
+    voucher(two, 1, 16, day(12), "7", {{kCash, 8}, {kParty, -5}, {kRent, -3}});
+    voucher(two, 2, 14, day(12), "5", {{kCash, -9}, {kRent, 9}});
+    voucher(two, 3, 16, day(12), "3", {{kCash, -6}, {kRent, 2}, {kParty, 4}});
+    voucher(two, 4, 16, day(11), "2", {{kCash, 5}, {kRent, -2}, {kParty, -3}});
+    second->close();
+    allowLogins();
+    auto shown = [](const clsDisplayAccBooks::Rows& rows) {
+        QStringList out;
+        for (const clsDisplayAccBooks& r : rows)
+            out << QStringLiteral("%1/%2:%3:%4:%5:%6:%7")
+                       .arg(r.CompanyCode())
+                       .arg(r.CompanyIndex())
+                       .arg(r.TransCode())
+                       .arg(r.RecType())
+                       .arg(r.AccountName())
+                       .arg(r.Debit())
+                       .arg(r.Credit());
+        return out;
+    };
+
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    const auto cash = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(cash);
+    EXPECT_EQ(shown(*cash), (QStringList{"ONE/1:3:1:Ram Lal:1:0", "TWO/2:4:2:Rent:0:5", "TWO/2:4:3:Rent:2:0",
+                                         "TWO/2:4:3:Ram Lal:3:0", "ONE/1:2:1:Ram Lal:2:0", "TWO/2:2:1:Rent:9:0",
+                                         "TWO/2:3:2:Rent:6:0", "TWO/2:3:3:Rent:0:2", "TWO/2:3:3:Ram Lal:0:4",
+                                         "ONE/1:1:2:Rent:0:6", "ONE/1:1:3:Rent:3:0", "ONE/1:1:3:Ram Lal:3:0",
+                                         "TWO/2:1:2:Ram Lal:0:8", "TWO/2:1:3:Ram Lal:5:0", "TWO/2:1:3:Rent:3:0"}));
+
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    const auto group = books.LoadLedger(0, debtors, day(1), day(30), false, 0);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(shown(*group), (QStringList{"ONE/1:3:1:Ram Lal:0:1", "TWO/2:4:2:Ram Lal:3:0", "TWO/2:4:3:Cash:0:5",
+                                          "TWO/2:4:3:Rent:2:0", "ONE/1:2:1:Ram Lal:0:2", "TWO/2:3:2:Ram Lal:0:4",
+                                          "TWO/2:3:3:Cash:6:0", "TWO/2:3:3:Rent:0:2", "ONE/1:1:2:Ram Lal:3:0",
+                                          "ONE/1:1:3:Cash:0:6", "ONE/1:1:3:Rent:3:0", "TWO/2:1:2:Ram Lal:5:0",
+                                          "TWO/2:1:3:Cash:0:8", "TWO/2:1:3:Rent:3:0"}));
+}
+
 // A login to another company holds while the company is open: once the company is closed,
 // the next gathering (maybe another user's) asks for it again.
 TEST_F(Gathered, ClosingTheCompanyForgetsTheLoginsToTheOtherCompanies)
