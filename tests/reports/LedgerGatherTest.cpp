@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <sqlite3.h>
 
 namespace {
 
@@ -200,6 +201,29 @@ TEST_F(Gathered, CompoundAndSimpleVouchersOfOneDayAreMergedAcrossTheCompaniesInO
                                           "TWO/2:3:3:Cash:6:0", "TWO/2:3:3:Rent:0:2", "ONE/1:1:2:Ram Lal:3:0",
                                           "ONE/1:1:3:Cash:0:6", "ONE/1:1:3:Rent:3:0", "TWO/2:1:2:Ram Lal:5:0",
                                           "TWO/2:1:3:Cash:0:8", "TWO/2:1:3:Rent:3:0"}));
+}
+
+// Dates stored as other programs may write them (here differing in the case of a letter
+// after the time) still merge in their stored order, even where a company's group ledger
+// statement gives them in another (A to Z as a to z).
+TEST_F(Gathered, DatesStoredInAnotherFormMergeInTheirStoredOrder)
+{
+    voucher(1, 14, day(10), "1", {{kCash, -1}, {kParty, 1}});
+    dbConnection& two = makeSecond();
+    voucher(two, 1, 14, day(10), "1", {{kCash, -2}, {kParty, 2}});
+    voucher(two, 2, 14, day(10), "2", {{kCash, -3}, {kParty, 3}});
+    for (const char* sql : {"UPDATE Trans2 SET VchDate = '2007-06-10 00:00:00a' WHERE VchCode = 1",
+                            "UPDATE Trans2 SET VchDate = '2007-06-10 00:00:00B' WHERE VchCode = 2"})
+        ASSERT_EQ(sqlite3_exec(two.handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    second->close();
+    allowLogins();
+
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadLedger(0, debtors, day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(withCompanies(*rows), (QStringList{"ONE/1:1:Ram Lal:0:1", "TWO/2:2:Ram Lal:0:3", "TWO/2:1:Ram Lal:0:2"}));
 }
 
 // A login to another company holds while the company is open: once the company is closed,
