@@ -96,12 +96,10 @@ clsDisplayAccBooks::VoucherStamps& clsDisplayAccBooks::EditStamps()
     return *m_stamps;
 }
 
-std::optional<clsDisplayAccBooks> clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f,
-                                                                LedgerTexts& texts)
+bool clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f, LedgerTexts& texts, clsDisplayAccBooks& row)
 {
-    clsDisplayAccBooks row;
     row.m_transCode = qint32(rs.intValue(f[fVchCode]));
-    row.m_vchDate = rs.dateValue(f[fVchDate]);
+    row.m_vchDate = texts.date.Date(rs, f[fVchDate]);
     row.m_vchType = qint32(rs.intValue(f[fVchType]));
     row.m_vchNumber = texts.vchNo.Text(rs, f[fVchNo]);
     row.m_recType = quint8(rs.intValue(f[fRec]));
@@ -120,127 +118,200 @@ std::optional<clsDisplayAccBooks> clsDisplayAccBooks::LedgerRow(const dbRecordse
     // and a group ledger's rows carry no account.
     if ((row.m_masterAccCode != 0 || f[fName] < 0) && row.m_recType != 2) {
         const qint64 key = (qint64(row.m_companyIndex) << 32) | quint32(row.m_masterAccCode);
-        auto found = texts.names.constFind(key);
-        if (found == texts.names.constEnd()) {
-            if (f[fName] >= 0) {
-                found = texts.names.insert(key, rs.textValue(f[fName]));
-            } else {
-                if (texts.notAccounts.contains(key))
-                    return std::nullopt;
-                const std::optional<QString> name = texts.accountName(row.m_masterAccCode);
-                if (!name) {
-                    texts.notAccounts.insert(key);
-                    return std::nullopt;
-                }
-                found = texts.names.insert(key, *name);
+        const QString* found = texts.names.Find(key);
+        if (found) {
+            row.m_accountName = *found;
+        } else if (f[fName] >= 0) {
+            row.m_accountName = texts.names.Insert(key, rs.textValue(f[fName]));
+        } else {
+            if (!texts.accountName || texts.notAccounts.contains(key))
+                return false;
+            std::optional<QString> name = texts.accountName(row.m_masterAccCode);
+            if (!name) {
+                texts.notAccounts.insert(key);
+                return false;
             }
+            row.m_accountName = texts.names.Insert(key, std::move(*name));
         }
-        row.m_accountName = *found;
     } else {
         row.m_accountName = texts.name.Text(rs, f[fName]);
     }
-    return row;
+    return true;
 }
 
-void clsDisplayAccBooks::ReadLedger(dbConnection& db, const QString& statement, const QVariantList& params,
-                                    const std::function<void(const dbRecordset&, clsDisplayAccBooks&)>& each)
+namespace {
+
+// A forward-only statement read record by record, each row made in the place given.
+class LedgerRecords
 {
-    int f[fLedgerFields] = {};
-    bool first = true;
-    LedgerTexts texts;
-    ForEach(db, statement, params, [&](const dbRecordset& rs) {
-        if (first) {
-            LedgerFields(rs, f);
-            first = false;
+public:
+    LedgerRecords(dbConnection& db, const QString& statement, const QVariantList& params)
+        : m_rs(db.query(statement, params, dbCursor::ForwardOnly))
+    {
+        if (!m_rs->isEOF()) {
+            LedgerFields(*m_rs, m_fields);
+            m_date = Field(*m_rs, "VchDate");
+            m_number = Field(*m_rs, "AutoVchNo");
+            m_line = Field(*m_rs, "SrNumber");
             // A statement without the accounts' names (the simple vouchers' lines, which would
             // otherwise read an account row for every line) has them looked up once an account.
-            if (f[fName] < 0)
-                texts.accountName = [&db](qint32 code) { return NameOfAccount(db, code); };
+            if (m_fields[fName] < 0)
+                m_texts.accountName = [&db](qint32 code) { return NameOfAccount(db, code); };
         }
-        std::optional<clsDisplayAccBooks> row = LedgerRow(rs, f, texts);
-        if (row)
-            each(rs, *row);
-    });
+    }
+    ~LedgerRecords() { m_rs->Close(); }
+    bool atEnd() const { return m_rs->isEOF(); }
+    const dbRecordset& record() const { return *m_rs; }
+    // The stored date of the record the set stands on.
+    const QString& date() { return m_dateText.Text(*m_rs, m_date); }
+    int numberField() const { return m_number; }
+    int lineField() const { return m_line; }
+    const int* fields() const { return m_fields; }
+    LedgerTexts& texts() { return m_texts; }
+    void next() { m_rs->MoveNext(); }
+
+private:
+    std::shared_ptr<dbRecordset> m_rs;
+    int m_fields[fLedgerFields] = {};
+    int m_date = -1, m_number = -1, m_line = -1;
+    KeptText m_dateText;
+    LedgerTexts m_texts;
+};
+
+} // namespace
+
+// The rows of a statement in its order, a date at a time.
+class clsDisplayAccBooks::StatementLedgerReader final : public clsDisplayAccBooks::LedgerReader
+{
+public:
+    StatementLedgerReader(dbConnection& db, const QString& statement, const QVariantList& params)
+        : m_records(db, statement, params)
+    {
+    }
+    bool Next() override
+    {
+        m_rows.clear();
+        m_read.clear();
+        if (m_records.atEnd())
+            return false;
+        m_date = m_records.date();
+        do {
+            const dbRecordset& rs = m_records.record();
+            LedgerEntry& entry = m_read.emplace_back();
+            if (!LedgerRow(rs, m_records.fields(), m_records.texts(), entry.row)) {
+                m_read.pop_back();
+                m_records.next();
+                continue;
+            }
+            const int number = m_records.numberField(), line = m_records.lineField();
+            entry.autoVchNo = number >= 0 ? rs.intValue(number) : 0;
+            entry.srNumber = line >= 0 ? rs.intValue(line) : 0;
+            m_records.next();
+        } while (!m_records.atEnd() && m_records.date() == m_date);
+        for (LedgerEntry& entry : m_read)
+            m_rows.push_back(&entry);
+        return true;
+    }
+
+private:
+    LedgerRecords m_records;
+    std::vector<LedgerEntry> m_read;
+};
+
+// An account's ledger: the simple vouchers' rows of a date as their statement gives them (in
+// date order only) and the compound vouchers' rows of that date among them, then put in order;
+// the compound vouchers' rows come in order from their statement (they are few) and those of a
+// date without simple vouchers' rows as they come.
+class clsDisplayAccBooks::AccountLedgerReader final : public clsDisplayAccBooks::LedgerReader
+{
+public:
+    AccountLedgerReader(dbConnection& db, const LedgerStatements& statements)
+    {
+        if (!statements.compound.isEmpty()) {
+            LedgerRecords compound(db, statements.compound, statements.compoundParams);
+            for (; !compound.atEnd(); compound.next()) {
+                // The compound vouchers' statement names its accounts itself: every record is a row.
+                m_compoundDates.push_back(compound.date());
+                read(compound, m_compound.emplace_back());
+            }
+        }
+        m_simple.emplace(db, statements.simple, statements.simpleParams);
+    }
+    bool Next() override
+    {
+        m_rows.clear();
+        m_day.clear();
+        const bool simple = !m_simple->atEnd();
+        if (m_nextCompound < m_compound.size() &&
+            (!simple || StoredTextCompare(m_compoundDates[m_nextCompound], m_simple->date()) < 0)) {
+            m_date = m_compoundDates[m_nextCompound];
+            while (m_nextCompound < m_compound.size() && StoredTextCompare(m_compoundDates[m_nextCompound], m_date) == 0)
+                m_rows.push_back(&m_compound[m_nextCompound++]);
+            return true;
+        }
+        if (!simple)
+            return false;
+        m_date = m_simple->date();
+        do {
+            // A line whose other line names no account gives no row.
+            if (!read(*m_simple, m_day.emplace_back()))
+                m_day.pop_back();
+            m_simple->next();
+        } while (!m_simple->atEnd() && m_simple->date() == m_date);
+        for (LedgerEntry& entry : m_day)
+            m_rows.push_back(&entry);
+        while (m_nextCompound < m_compound.size() && StoredTextCompare(m_compoundDates[m_nextCompound], m_date) == 0)
+            m_rows.push_back(&m_compound[m_nextCompound++]);
+        if (m_rows.empty())
+            return Next();
+        std::stable_sort(m_rows.begin(), m_rows.end(), [](const LedgerEntry* a, const LedgerEntry* b) {
+            auto compare = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+            int c = compare(a->row.m_vchType, b->row.m_vchType);
+            if (c == 0)
+                c = compare(a->autoVchNo, b->autoVchNo);
+            if (c == 0)
+                c = StoredTextCompare(a->row.m_vchNumber, b->row.m_vchNumber, true);
+            if (c == 0)
+                c = compare(a->row.m_transCode, b->row.m_transCode);
+            if (c == 0)
+                c = compare(a->row.m_recType, b->row.m_recType);
+            if (c == 0)
+                c = compare(a->srNumber, b->srNumber);
+            return c < 0;
+        });
+        return true;
+    }
+
+private:
+    // False when the record's account is no account.
+    static bool read(LedgerRecords& records, LedgerEntry& entry)
+    {
+        const dbRecordset& rs = records.record();
+        if (!LedgerRow(rs, records.fields(), records.texts(), entry.row))
+            return false;
+        const int number = records.numberField(), line = records.lineField();
+        entry.autoVchNo = number < 0 || rs.isNull(number) ? std::numeric_limits<qint64>::min() : rs.intValue(number);
+        entry.srNumber = line >= 0 ? rs.intValue(line) : 0;
+        return true;
+    }
+
+    std::vector<LedgerEntry> m_compound;
+    std::vector<QString> m_compoundDates;
+    std::size_t m_nextCompound = 0;
+    std::optional<LedgerRecords> m_simple;
+    std::vector<LedgerEntry> m_day;
+};
+
+std::unique_ptr<clsDisplayAccBooks::LedgerReader> clsDisplayAccBooks::ReadAccountLedger(dbConnection& db,
+                                                                                      const LedgerStatements& statements)
+{
+    return std::make_unique<AccountLedgerReader>(db, statements);
 }
 
-void clsDisplayAccBooks::ReadAccountLedger(dbConnection& db, const LedgerStatements& statements,
-                                           const std::function<void(clsDisplayAccBooks&, const LedgerKey&)>& each)
+std::unique_ptr<clsDisplayAccBooks::LedgerReader>
+clsDisplayAccBooks::ReadLedger(dbConnection& db, const QString& statement, const QVariantList& params)
 {
-    struct Read
-    {
-        clsDisplayAccBooks row;
-        LedgerKey key;
-    };
-    auto read = [&](const QString& statement, const QVariantList& params, const std::function<void(Read&&)>& take) {
-        int date = -1, number = -1, line = -1;
-        KeptText dateText;
-        bool first = true;
-        ReadLedger(db, statement, params, [&](const dbRecordset& rs, clsDisplayAccBooks& row) {
-            if (first) {
-                date = Field(rs, "VchDate");
-                number = Field(rs, "AutoVchNo");
-                line = Field(rs, "SrNumber");
-                first = false;
-            }
-            LedgerKey key{dateText.Text(rs, date),
-                          number < 0 || rs.isNull(number) ? std::numeric_limits<qint64>::min() : rs.intValue(number),
-                          line >= 0 ? rs.intValue(line) : 0};
-            take({std::move(row), std::move(key)});
-        });
-    };
-    // The compound vouchers' rows come in order from their statement (they are few).
-    std::vector<Read> compound;
-    if (!statements.compound.isEmpty())
-        read(statements.compound, statements.compoundParams, [&](Read&& r) { compound.push_back(std::move(r)); });
-    std::size_t nextCompound = 0;
-
-    auto less = [](const Read& a, const Read& b) {
-        auto compare = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
-        int c = compare(a.row.m_vchType, b.row.m_vchType);
-        if (c == 0)
-            c = compare(a.key.autoVchNo, b.key.autoVchNo);
-        if (c == 0)
-            c = StoredTextCompare(a.row.m_vchNumber, b.row.m_vchNumber, true);
-        if (c == 0)
-            c = compare(a.row.m_transCode, b.row.m_transCode);
-        if (c == 0)
-            c = compare(a.row.m_recType, b.row.m_recType);
-        if (c == 0)
-            c = compare(a.key.srNumber, b.key.srNumber);
-        return c < 0;
-    };
-    // The rows of one date: the simple vouchers' as read, the compound vouchers' of that date
-    // added, then put in order.
-    std::vector<Read> day;
-    std::vector<std::size_t> order;
-    auto flush = [&] {
-        if (day.empty())
-            return;
-        // A copy: the day's list grows below.
-        const QString date = day.front().key.date;
-        while (nextCompound < compound.size() && StoredTextCompare(compound[nextCompound].key.date, date) < 0) {
-            Read& r = compound[nextCompound++];
-            each(r.row, r.key);
-        }
-        while (nextCompound < compound.size() && StoredTextCompare(compound[nextCompound].key.date, date) == 0)
-            day.push_back(std::move(compound[nextCompound++]));
-        order.resize(day.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return less(day[a], day[b]); });
-        for (std::size_t i : order)
-            each(day[i].row, day[i].key);
-        day.clear();
-    };
-    read(statements.simple, statements.simpleParams, [&](Read&& r) {
-        if (!day.empty() && r.key.date != day.front().key.date)
-            flush();
-        day.push_back(std::move(r));
-    });
-    flush();
-    for (; nextCompound < compound.size(); ++nextCompound)
-        each(compound[nextCompound].row, compound[nextCompound].key);
+    return std::make_unique<StatementLedgerReader>(db, statement, params);
 }
 
 std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QDate& StartingDate,
@@ -479,11 +550,15 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
             gather.Gather(lngAccountCode, strCodeString, StartingDate, EndingDate, bGroupNarration, eVchType);
             return gather.ReadBack();
         }
+        auto take = [&](LedgerReader& reader) {
+            while (reader.Next())
+                for (LedgerEntry* entry : reader.Rows())
+                    rows.push_back(std::move(entry->row));
+        };
         if (lngAccountCode == 0) {
             QVariantList params;
             const QString statement = GroupLedgerQuery(strCodeString, StartingDate, EndingDate, params);
-            ReadLedger(*db, statement, params,
-                       [&](const dbRecordset&, clsDisplayAccBooks& row) { rows.push_back(std::move(row)); });
+            take(*ReadLedger(*db, statement, params));
             return rows;
         }
         // An account's ledger has a row for each of its lines of the period in a simple voucher,
@@ -493,9 +568,8 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
                                                            "RecType = ? AND CM3 = 2 AND VchDate >= ? AND VchDate <= ?"),
                                             {lngAccountCode, LedgerLine(), StartingDate, EndingDate})
                                      .toLongLong()));
-        ReadAccountLedger(*db,
-                          CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType),
-                          [&](clsDisplayAccBooks& row, const LedgerKey&) { rows.push_back(std::move(row)); });
+        take(*ReadAccountLedger(
+            *db, CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType)));
         return rows;
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadLedger"));

@@ -178,28 +178,40 @@ private:
     };
     static LedgerStatements CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,
                                               const QDate& EndingDate, bool bGroupNarration, qint32 eVchType);
-    // What orders a ledger row besides the row's own fields: its stored date, its voucher's
-    // number value (the least value for none) and its line.
-    struct LedgerKey
+    // A ledger row as read, with the keys of its order that it does not carry itself.
+    struct LedgerEntry;
+    // Reads a ledger a stored date at a time, in its order: each Next gives the rows of one
+    // date (a date's rows all come at once) and gives up those of the call before.
+    class LedgerReader
     {
-        QString date;
-        qint64 autoVchNo = 0;
-        qint64 srNumber = 0;
+    public:
+        virtual ~LedgerReader() = default;
+        // False when no row is left.
+        virtual bool Next() = 0;
+        // The date of the rows as stored (text).
+        const QString& Date() const { return m_date; }
+        // The rows, in order; a row may be moved away.
+        const std::vector<LedgerEntry*>& Rows() const { return m_rows; }
+
+    protected:
+        QString m_date;
+        std::vector<LedgerEntry*> m_rows;
     };
-    // Reads an account's ledger in its order: by date, voucher type, number value, number
-    // (A to Z as a to z), voucher, row kind and line. The lines of one date are put in that
-    // order here, where the database would sort every row.
-    static void ReadAccountLedger(dbConnection& db, const LedgerStatements& statements,
-                                  const std::function<void(clsDisplayAccBooks&, const LedgerKey&)>& each);
+    class AccountLedgerReader;
+    class StatementLedgerReader;
+    // An account's ledger in its order: by date, voucher type, number value (the least value
+    // for none), number (A to Z as a to z), voucher, row kind and line. The lines of one date
+    // are put in that order here, where the database would sort every row.
+    static std::unique_ptr<LedgerReader> ReadAccountLedger(dbConnection& db, const LedgerStatements& statements);
+    // The rows of a ledger statement (a group's) in the statement's order; a row's number
+    // value is 0 for none.
+    static std::unique_ptr<LedgerReader> ReadLedger(dbConnection& db, const QString& statement,
+                                                    const QVariantList& params);
     static QString GroupLedgerQuery(const QString& strCodeString, const QDate& StartingDate,
                                     const QDate& EndingDate, QVariantList& params);
-    // The row of a ledger record; nothing when the record's account is no account.
-    static std::optional<clsDisplayAccBooks> LedgerRow(const dbRecordset& rs, const int* fields,
-                                                       modAccBooksRead::LedgerTexts& texts);
-    // Runs a ledger statement (account or group query) and gives each record, in order, with
-    // the row made of it.
-    static void ReadLedger(dbConnection& db, const QString& statement, const QVariantList& params,
-                           const std::function<void(const dbRecordset&, clsDisplayAccBooks&)>& each);
+    // Fills a new row with the ledger record the set stands on.
+    static bool LedgerRow(const dbRecordset& rs, const int* fields, modAccBooksRead::LedgerTexts& texts,
+                          clsDisplayAccBooks& row);
 
     // A voucher's audit stamps and a party's tax number, which only the day book and the tax
     // registers carry: kept apart, and shared by the lines of one voucher, so that a row of a
@@ -237,4 +249,12 @@ private:
     QDate m_vchDate;
 
     friend class clsLedgerGather;
+};
+
+// A ledger row as read, with its voucher's number value and its line, which order it.
+struct clsDisplayAccBooks::LedgerEntry
+{
+    clsDisplayAccBooks row;
+    qint64 autoVchNo = 0;
+    qint64 srNumber = 0;
 };

@@ -108,6 +108,24 @@ QString Canonical(const QString& file)
     return canonical.isEmpty() ? QFileInfo(file).absoluteFilePath() : canonical;
 }
 
+// The name of a company the last gathering read (for the same open company) as its kept
+// connection reads it, while its file is as it was then: such a company's folder was found a
+// company's, and it is not opened again to be found so. Empty for any other company.
+QString KeptName(const QString& openFile, const QString& file)
+{
+    const KeptCompanies& kept = Kept();
+    if (kept.openFile != openFile)
+        return QString();
+    const auto found = kept.companies.find(file);
+    if (found == kept.companies.end() || found->second.file.size < 0 || !(found->second.file == StateOf(file)))
+        return QString();
+    try {
+        return found->second.db->scalar(QStringLiteral("SELECT COMPANY_NAME FROM COMPANY_MASTER")).toString().trimmed();
+    } catch (const dvError&) {
+        return QString();
+    }
+}
+
 // A company's own label of its working year, as its balance rows carry it.
 QString YearLabelOf(dbConnection& db)
 {
@@ -187,16 +205,19 @@ std::vector<clsLedgerGather::Company> clsLedgerGather::Readable()
             continue;
         }
         // Only a company of the company list: a folder of the data directory holding a company.
-        const clsCompanyFolder folder = clsCompanyFolder::Read(folderPath);
         const bool inDataDirectory = QFileInfo(folderPath).dir().canonicalPath() == dataDirectory;
-        if (!inDataDirectory || folder.state() == clsCompanyFolder::NoCompany ||
-            Canonical(folder.file()) != company.file) {
-            leftOut << listed;
-            continue;
+        company.name = inDataDirectory ? KeptName(openFile, company.file) : QString();
+        if (company.name.isEmpty()) {
+            const clsCompanyFolder folder = clsCompanyFolder::Read(folderPath);
+            if (!inDataDirectory || folder.state() == clsCompanyFolder::NoCompany ||
+                Canonical(folder.file()) != company.file) {
+                leftOut << listed;
+                continue;
+            }
+            if (folder.state() != clsCompanyFolder::Company)
+                Unreadable(folder.reason());
+            company.name = folder.name();
         }
-        if (folder.state() != clsCompanyFolder::Company)
-            Unreadable(folder.reason());
-        company.name = folder.name();
         if (!logins.files.contains(company.file)) {
             const auto& login = LoginHook();
             if (round.refused.contains(company.file) || !login || !login(company.file, company.name)) {
@@ -269,11 +290,19 @@ QString clsLedgerGather::PathIn(const Company& company, qint32 masterType, const
     return rs->isEOF() ? QString() : rs->Value(0).toString();
 }
 
+struct clsLedgerGather::Planned
+{
+    Company* company;
+    QString shortName;
+    QString statement; // a group's
+    QVariantList params;
+    clsDisplayAccBooks::LedgerStatements account;
+};
+
 void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString, const QDate& StartingDate,
                              const QDate& EndingDate, bool bGroupNarration, qint32 eVchType)
 {
     m_rows.clear();
-    m_keys.clear();
     std::vector<Company> companies = Readable();
     clsMaster& master = MasterObject();
     // The account or group as the open company names it.
@@ -294,14 +323,6 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
     }
     // Each company's statement first, so that the room for every row is made at once: the
     // rows are large, and moving them each time the list grows would cost more than reading.
-    struct Planned
-    {
-        Company* company;
-        QString shortName;
-        QString statement; // a group's
-        QVariantList params;
-        clsDisplayAccBooks::LedgerStatements account;
-    };
     std::vector<Planned> plans;
     std::size_t expected = 0;
     for (Company& company : companies) {
@@ -342,41 +363,20 @@ void clsLedgerGather::Gather(qint32 lngAccountCode, const QString& strCodeString
         plans.push_back(std::move(plan));
     }
     m_rows.reserve(expected);
-    m_keys.reserve(expected);
-    for (Planned& plan : plans) {
-        Company& company = *plan.company;
-        auto take = [&](clsDisplayAccBooks& row, clsDisplayAccBooks::LedgerKey key) {
-            row.m_companyCode = plan.shortName;
-            row.m_companyIndex = company.position;
-            m_rows.push_back(std::move(row));
-            m_keys.push_back(std::move(key));
-        };
-        if (!plan.statement.isEmpty()) {
-            // The order keys the rows do not carry: the stored date, the number value and the line.
-            int date = -1, number = -1, line = -1;
-            KeptText dateText;
-            bool first = true;
-            clsDisplayAccBooks::ReadLedger(*company.db, plan.statement, plan.params,
-                                           [&](const dbRecordset& rs, clsDisplayAccBooks& row) {
-                                               if (first) {
-                                                   date = Field(rs, "VchDate");
-                                                   number = Field(rs, "AutoVchNo");
-                                                   line = Field(rs, "SrNumber");
-                                                   first = false;
-                                               }
-                                               take(row, {dateText.Text(rs, date),
-                                                          number >= 0 ? rs.intValue(number) : 0,
-                                                          line >= 0 ? rs.intValue(line) : 0});
-                                           });
-        } else {
-            clsDisplayAccBooks::ReadAccountLedger(
-                *company.db, plan.account,
-                [&](clsDisplayAccBooks& row, const clsDisplayAccBooks::LedgerKey& key) { take(row, key); });
-        }
+    if (!Merge(plans)) {
+        m_rows.clear();
+        SortAll(plans);
     }
     for (Company& company : companies)
         if (!company.isOpenCompany)
             company.db.reset();
+}
+
+std::unique_ptr<clsDisplayAccBooks::LedgerReader> clsLedgerGather::Read(const Planned& plan)
+{
+    dbConnection& db = *plan.company->db;
+    return plan.statement.isEmpty() ? clsDisplayAccBooks::ReadAccountLedger(db, plan.account)
+                                    : clsDisplayAccBooks::ReadLedger(db, plan.statement, plan.params);
 }
 
 namespace {
@@ -386,114 +386,178 @@ template <typename T> int Compare(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// The merged order of rows read (the entries of the companies' ledgers) within a date: by
+// voucher type, number value, number (as stored: capitals first) and company, then voucher,
+// row kind and line. The first two are the lead of the order, in which each company gives its
+// rows of a date already.
+template <typename Entry> int CompareLead(const Entry& a, const Entry& b)
+{
+    int c = Compare(qint32(a.row.VchType()), qint32(b.row.VchType()));
+    if (c == 0)
+        c = Compare(a.autoVchNo, b.autoVchNo);
+    return c;
+}
+
+template <typename Entry> int CompareInDate(const Entry& a, int companyA, const Entry& b, int companyB)
+{
+    int c = CompareLead(a, b);
+    if (c == 0)
+        c = StoredTextCompare(a.row.VchNumber(), b.row.VchNumber());
+    if (c == 0)
+        c = Compare(companyA, companyB);
+    if (c == 0)
+        c = Compare(qint64(a.row.TransCode()), qint64(b.row.TransCode()));
+    if (c == 0)
+        c = Compare(int(a.row.RecType()), int(b.row.RecType()));
+    if (c == 0)
+        c = Compare(a.srNumber, b.srNumber);
+    return c;
+}
+
 } // namespace
+
+// The rows are merged by date, then as CompareInDate orders them; rows alike in all of these
+// stay in the order they were read (the companies in their order, each company's rows in its
+// own).
+bool clsLedgerGather::Merge(const std::vector<Planned>& plans)
+{
+    struct Source
+    {
+        const Planned* plan;
+        std::unique_ptr<clsDisplayAccBooks::LedgerReader> reader;
+        bool more = false;
+    };
+    // A row of the date being merged, with its company.
+    struct Item
+    {
+        clsDisplayAccBooks::LedgerEntry* entry;
+        const Planned* plan;
+    };
+    auto lead = [](const Item& a, const Item& b) { return CompareLead(*a.entry, *b.entry); };
+    auto less = [](const Item& a, const Item& b) {
+        return CompareInDate(*a.entry, a.plan->company->position, *b.entry, b.plan->company->position) < 0;
+    };
+    std::vector<Source> sources;
+    for (const Planned& plan : plans) {
+        Source source{&plan, Read(plan)};
+        source.more = source.reader->Next();
+        sources.push_back(std::move(source));
+    }
+    std::vector<Source*> today;
+    std::vector<Item> items;
+    // Where each company's rows of the date begin and end among the items, and the next one
+    // to merge.
+    std::vector<std::size_t> at, ends;
+    std::vector<Item> merged;
+    for (;;) {
+        // The least date the companies have next: its rows, company by company.
+        const Source* first = nullptr;
+        for (const Source& source : sources)
+            if (source.more && (!first || StoredTextCompare(source.reader->Date(), first->reader->Date()) < 0))
+                first = &source;
+        if (!first)
+            return true;
+        const QString date = first->reader->Date();
+        today.clear();
+        items.clear();
+        at.clear();
+        ends.clear();
+        bool inLead = true;
+        for (Source& source : sources) {
+            if (!source.more || StoredTextCompare(source.reader->Date(), date) != 0)
+                continue;
+            today.push_back(&source);
+            at.push_back(items.size());
+            for (clsDisplayAccBooks::LedgerEntry* entry : source.reader->Rows()) {
+                items.push_back({entry, source.plan});
+                if (items.size() > at.back() + 1 && lead(items.back(), items[items.size() - 2]) < 0)
+                    inLead = false;
+            }
+            ends.push_back(items.size());
+        }
+        merged.clear();
+        if (inLead) {
+            // The companies' rows merged by the lead; those alike in it (a few: most often a
+            // voucher's rows, or vouchers of one number in several companies) then put in order.
+            for (;;) {
+                std::size_t least = at.size();
+                for (std::size_t s = 0; s < at.size(); ++s)
+                    if (at[s] < ends[s] && (least == at.size() || lead(items[at[s]], items[at[least]]) < 0))
+                        least = s;
+                if (least == at.size())
+                    break;
+                const Item head = items[at[least]];
+                const std::size_t from = merged.size();
+                for (std::size_t s = 0; s < at.size(); ++s)
+                    while (at[s] < ends[s] && lead(items[at[s]], head) == 0)
+                        merged.push_back(items[at[s]++]);
+                if (merged.size() - from > 16) {
+                    std::stable_sort(merged.begin() + std::ptrdiff_t(from), merged.end(), less);
+                } else {
+                    for (std::size_t i = from + 1; i < merged.size(); ++i) {
+                        const Item item = merged[i];
+                        std::size_t j = i;
+                        for (; j > from && less(item, merged[j - 1]); --j)
+                            merged[j] = merged[j - 1];
+                        merged[j] = item;
+                    }
+                }
+            }
+        } else {
+            merged = items;
+            std::stable_sort(merged.begin(), merged.end(), less);
+        }
+        // Each row given its company where it was read, then moved into its place.
+        for (const Item& item : merged) {
+            item.entry->row.m_companyCode = item.plan->shortName;
+            item.entry->row.m_companyIndex = item.plan->company->position;
+        }
+        for (const Item& item : merged)
+            m_rows.push_back(std::move(item.entry->row));
+        // Each company's next date follows the one just merged.
+        for (Source* source : today) {
+            source->more = source->reader->Next();
+            if (source->more && StoredTextCompare(source->reader->Date(), date) <= 0)
+                return false;
+        }
+    }
+}
+
+void clsLedgerGather::SortAll(const std::vector<Planned>& plans)
+{
+    struct Held
+    {
+        clsDisplayAccBooks::LedgerEntry entry;
+        QString date;
+        const Planned* plan;
+    };
+    std::vector<Held> all;
+    for (const Planned& plan : plans) {
+        const auto reader = Read(plan);
+        while (reader->Next())
+            for (clsDisplayAccBooks::LedgerEntry* entry : reader->Rows())
+                all.push_back({std::move(*entry), reader->Date(), &plan});
+    }
+    std::vector<std::size_t> order(all.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        const Held& a = all[i];
+        const Held& b = all[j];
+        int c = StoredTextCompare(a.date, b.date);
+        if (c == 0)
+            c = CompareInDate(a.entry, a.plan->company->position, b.entry, b.plan->company->position);
+        return c < 0;
+    });
+    for (std::size_t i : order) {
+        clsDisplayAccBooks& row = m_rows.emplace_back(std::move(all[i].entry.row));
+        row.m_companyCode = all[i].plan->shortName;
+        row.m_companyIndex = all[i].plan->company->position;
+    }
+}
 
 clsDisplayAccBooks::Rows clsLedgerGather::ReadBack()
 {
-    // The dates in their order as ranks, so the sort compares numbers: a ledger has a few
-    // hundred dates over its many rows, and a row's date is most often the very text of the
-    // row before it (shared as it was read), known without hashing it. A null date sorts
-    // first.
-    auto sameText = [](const QString& a, const QChar* data, qsizetype size) {
-        return a.constData() == data && a.size() == size;
-    };
-    QHash<QString, int> rankOf;
-    {
-        const QChar* last = nullptr;
-        qsizetype lastSize = -1;
-        for (const clsDisplayAccBooks::LedgerKey& k : m_keys) {
-            if (k.date.isNull() || sameText(k.date, last, lastSize))
-                continue;
-            last = k.date.constData();
-            lastSize = k.date.size();
-            rankOf.insert(k.date, 0);
-        }
-    }
-    std::vector<QString> dates(rankOf.keyBegin(), rankOf.keyEnd());
-    std::sort(dates.begin(), dates.end(), [](const QString& a, const QString& b) { return StoredTextCompare(a, b) < 0; });
-    for (std::size_t i = 0; i < dates.size(); ++i)
-        rankOf[dates[i]] = int(i) + 1;
-    std::vector<int> rank(m_keys.size());
-    {
-        const QChar* last = nullptr;
-        qsizetype lastSize = -1;
-        int lastRank = 0;
-        for (std::size_t i = 0; i < m_keys.size(); ++i) {
-            const QString& date = m_keys[i].date;
-            if (date.isNull()) {
-                rank[i] = 0;
-                continue;
-            }
-            if (!sameText(date, last, lastSize)) {
-                last = date.constData();
-                lastSize = date.size();
-                lastRank = rankOf.value(date);
-            }
-            rank[i] = lastRank;
-        }
-    }
-    // The keys of the merged order side by side, small, so the sort does not walk the rows.
-    struct Order
-    {
-        int date;
-        qint32 vchType;
-        qint64 autoVchNo;
-        const QString* vchNumber;
-        int company;
-        qint64 voucher;
-        int recType;
-        qint64 line;
-        std::size_t row;
-    };
-    std::vector<Order> order;
-    order.reserve(m_rows.size());
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const clsDisplayAccBooks& r = m_rows[i];
-        const clsDisplayAccBooks::LedgerKey& k = m_keys[i];
-        order.push_back({rank[i], qint32(r.m_vchType), k.autoVchNo, &r.m_vchNumber,
-                         int(r.m_companyIndex), qint64(r.m_transCode), int(r.m_recType), k.srNumber, i});
-    }
-    // Merged by date, voucher type, number value, number and company, then voucher, row kind
-    // and line; rows alike in all of these stay in the order they were read.
-    std::stable_sort(order.begin(), order.end(), [](const Order& a, const Order& b) {
-        int c = Compare(a.date, b.date);
-        if (c == 0)
-            c = Compare(a.vchType, b.vchType);
-        if (c == 0)
-            c = Compare(a.autoVchNo, b.autoVchNo);
-        if (c == 0)
-            c = StoredTextCompare(*a.vchNumber, *b.vchNumber);
-        if (c == 0)
-            c = Compare(a.company, b.company);
-        if (c == 0)
-            c = Compare(a.voucher, b.voucher);
-        if (c == 0)
-            c = Compare(a.recType, b.recType);
-        if (c == 0)
-            c = Compare(a.line, b.line);
-        return c < 0;
-    });
-    // The rows put in that order where they are, each moved about once, following the
-    // permutation's cycles.
-    std::vector<std::size_t> from(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        from[i] = order[i].row;
-    order.clear();
-    for (std::size_t start = 0; start < from.size(); ++start) {
-        if (from[start] == start)
-            continue;
-        clsDisplayAccBooks held = std::move(m_rows[start]);
-        std::size_t at = start;
-        while (from[at] != start) {
-            const std::size_t next = from[at];
-            m_rows[at] = std::move(m_rows[next]);
-            from[at] = at;
-            at = next;
-        }
-        m_rows[at] = std::move(held);
-        from[at] = at;
-    }
-    m_keys.clear();
     clsDisplayAccBooks::Rows rows = std::move(m_rows);
     m_rows.clear();
     return rows;

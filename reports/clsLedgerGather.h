@@ -78,8 +78,17 @@ private:
     QString PathIn(const Company& company, qint32 masterType, const QString& name, const QString& openPath);
 
 
+    // A company's ledger to read: its statements and who it is.
+    struct Planned;
+    // A company's ledger as it is read.
+    std::unique_ptr<clsDisplayAccBooks::LedgerReader> Read(const Planned& plan);
+    // Gathers the companies' rows in the merged order a date at a time, each company's rows
+    // of a date coming together; false (the rows gathered to be dropped) when a company's dates
+    // do not come in their order.
+    bool Merge(const std::vector<Planned>& plans);
+    // Gathers every row of the companies and puts them all in the merged order.
+    void SortAll(const std::vector<Planned>& plans);
+
     dbConnection& m_open;
     clsDisplayAccBooks::Rows m_rows;
-    // One for each row: the keys of its merged order that it does not carry itself.
-    std::vector<clsDisplayAccBooks::LedgerKey> m_keys;
 };

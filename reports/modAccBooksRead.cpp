@@ -63,11 +63,31 @@ QString StampText(const dbRecordset& rs, int field)
     return stamp.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss AP"));
 }
 
+namespace {
+
+// The stored text of a field: its bytes, and whether it is one (an empty text too).
+bool StoredText(const dbRecordset& rs, int field, QByteArrayView& raw)
+{
+    raw = field >= 0 ? rs.storedText(field) : QByteArrayView();
+    return !raw.isEmpty() || (field >= 0 && rs.isStoredText(field));
+}
+
+// Keeps the bytes of a stored text.
+void Hold(QByteArray& kept, QByteArrayView raw)
+{
+    kept.resize(raw.size());
+    if (!raw.isEmpty())
+        std::memcpy(kept.data(), raw.data(), size_t(raw.size()));
+}
+
+} // namespace
+
 const QString& KeptText::Text(const dbRecordset& rs, int field)
 {
-    const QByteArrayView raw = field >= 0 ? rs.storedText(field) : QByteArrayView();
-    // Only a stored text is compared; a null, a number or an empty text is made each time.
-    if (m_held && !raw.isEmpty() && raw == QByteArrayView(m_raw))
+    QByteArrayView raw;
+    const bool text = StoredText(rs, field, raw);
+    // Only a stored text is compared; a null or a number is made each time.
+    if (m_held && text && raw == QByteArrayView(m_raw))
         return m_text;
     switch (m_kind) {
     case Plain:
@@ -80,12 +100,57 @@ const QString& KeptText::Text(const dbRecordset& rs, int field)
         m_text = StampText(rs, field);
         break;
     }
-    m_held = !raw.isEmpty();
-    if (m_held) {
-        m_raw.resize(raw.size());
-        std::memcpy(m_raw.data(), raw.data(), size_t(raw.size()));
-    }
+    m_held = text;
+    if (m_held)
+        Hold(m_raw, raw);
     return m_text;
+}
+
+QDate KeptDate::Date(const dbRecordset& rs, int field)
+{
+    QByteArrayView raw;
+    const bool text = StoredText(rs, field, raw);
+    if (m_held && text && raw == QByteArrayView(m_raw))
+        return m_date;
+    m_date = rs.dateValue(field);
+    m_held = text;
+    if (m_held)
+        Hold(m_raw, raw);
+    return m_date;
+}
+
+std::size_t KeptNames::SlotOf(qint64 key) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = std::size_t((quint64(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (m_slots[at].used && m_slots[at].key != key)
+        at = (at + 1) & mask;
+    return at;
+}
+
+const QString* KeptNames::Find(qint64 key) const
+{
+    if (m_slots.empty())
+        return nullptr;
+    const Slot& slot = m_slots[SlotOf(key)];
+    return slot.used ? &slot.name : nullptr;
+}
+
+const QString& KeptNames::Insert(qint64 key, QString name)
+{
+    if (2 * (m_used + 1) > m_slots.size()) {
+        std::vector<Slot> old(std::max<std::size_t>(64, 2 * m_slots.size()));
+        old.swap(m_slots);
+        for (Slot& slot : old)
+            if (slot.used)
+                m_slots[SlotOf(slot.key)] = std::move(slot);
+    }
+    Slot& slot = m_slots[SlotOf(key)];
+    slot.key = key;
+    slot.used = true;
+    slot.name = std::move(name);
+    ++m_used;
+    return slot.name;
 }
 
 int StoredTextCompare(const QString& a, const QString& b, bool caseBlind)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class dbConnection;
 class dbRecordset;
@@ -33,8 +35,9 @@ QString Trimmed(const dbRecordset& rs, int field);
 // with the time.
 QString StampText(const dbRecordset& rs, int field);
 // The text of a field read record after record, kept between records: when a record stores
-// the same bytes as the one before (a voucher's number, narrations and stamps repeat on each
-// of its lines), the text made for that one is given again instead of being made anew.
+// the same text as the one before (a voucher's number, narrations and stamps repeat on each
+// of its lines, an empty narration on many), the text made for that one is given again instead
+// of being made anew.
 class KeptText
 {
 public:
@@ -49,18 +52,53 @@ private:
     QByteArray m_raw;
     QString m_text;
 };
+// The date of a field read record after record (dateValue), kept as KeptText keeps a text:
+// the lines of one day store the same date.
+class KeptDate
+{
+public:
+    QDate Date(const dbRecordset& rs, int field);
+
+private:
+    bool m_held = false;
+    QByteArray m_raw;
+    QDate m_date;
+};
+
+// Names by a key, each made once and found again with a look or two into one small table
+// (a ledger names each of its rows after an account, among a few thousand accounts).
+class KeptNames
+{
+public:
+    // The name of the key; null when none is kept.
+    const QString* Find(qint64 key) const;
+    // Keeps the name of a key not kept yet.
+    const QString& Insert(qint64 key, QString name);
+
+private:
+    struct Slot
+    {
+        qint64 key = 0;
+        bool used = false;
+        QString name;
+    };
+    std::size_t SlotOf(qint64 key) const;
+    std::vector<Slot> m_slots; // a power of two of them, at most half used
+    std::size_t m_used = 0;
+};
 
 // What a ledger's records share, kept while they are read: the texts that repeat from one
 // record to the next and the account names by company and account.
 struct LedgerTexts
 {
+    KeptDate date;
     KeptText vchNo;
     KeptText narration{KeptText::Trim};
     KeptText narration1{KeptText::Trim};
     KeptText narration2{KeptText::Trim};
     KeptText companyCode;
     KeptText name;
-    QHash<qint64, QString> names;
+    KeptNames names;
     // Set for a statement that reads its accounts' codes without their names: the name of an
     // account by its code, nothing when the code is no account (the record is then passed
     // over, as a join on the account would leave it out).

@@ -923,6 +923,12 @@ QByteArrayView dbRecordset::storedText(int index) const
     return QByteArrayView(r.text, qsizetype(r.length));
 }
 
+bool dbRecordset::isStoredText(int index) const
+{
+    dbRawValue r;
+    return currentRaw(index, r) && r.kind == Cell::Text;
+}
+
 void dbRecordset::setValue(QAnyStringView field, const QVariant& value)
 {
     setValue(checkedIndex(field), value);

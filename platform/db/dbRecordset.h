@@ -79,6 +79,9 @@ public:
     // The stored bytes of a text value of the current row (a date's 'YYYY-MM-DD HH:MM:SS'),
     // valid until the set moves or changes; an empty view for any other value.
     QByteArrayView storedText(int index) const;
+    // Whether the field of the current row holds a stored text (an empty one too); false for
+    // any other value and when the set stands on no stored row.
+    bool isStoredText(int index) const;
     QString fieldName(int index) const;
     int fieldType(int index) const;
     int fieldDefinedSize(int index) const;

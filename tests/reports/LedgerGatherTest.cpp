@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <sqlite3.h>
 
 namespace {
 
@@ -151,6 +152,78 @@ TEST_F(Gathered, RowsOfTheCompaniesAreMergedInOrderAndAGatheringAgainSeesNewVouc
     rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
     ASSERT_TRUE(rows);
     EXPECT_EQ(withCompanies(*rows), QStringList{"TWO/2:5:Ram Lal:8:0"} + merged);
+}
+
+// Compound and simple vouchers of the same days in two companies: merged by date, voucher
+// type, number value and company, each compound voucher's rows (its own total, then the other
+// accounts by line) kept together; the ledger of an account and of a group alike.
+TEST_F(Gathered, CompoundAndSimpleVouchersOfOneDayAreMergedAcrossTheCompaniesInOrder)
+{
+    voucher(1, 16, day(12), "7", {{kCash, 6}, {kRent, -3}, {kParty, -3}});
+    voucher(2, 14, day(12), "5", {{kCash, -2}, {kParty, 2}});
+    voucher(3, 14, day(11), "1", {{kCash, -1}, {kParty, 1}});
+    dbConnection& two = makeSecond();
+    voucher(two, 1, 16, day(12), "7", {{kCash, 8}, {kParty, -5}, {kRent, -3}});
+    voucher(two, 2, 14, day(12), "5", {{kCash, -9}, {kRent, 9}});
+    voucher(two, 3, 16, day(12), "3", {{kCash, -6}, {kRent, 2}, {kParty, 4}});
+    voucher(two, 4, 16, day(11), "2", {{kCash, 5}, {kRent, -2}, {kParty, -3}});
+    second->close();
+    allowLogins();
+    auto shown = [](const clsDisplayAccBooks::Rows& rows) {
+        QStringList out;
+        for (const clsDisplayAccBooks& r : rows)
+            out << QStringLiteral("%1/%2:%3:%4:%5:%6:%7")
+                       .arg(r.CompanyCode())
+                       .arg(r.CompanyIndex())
+                       .arg(r.TransCode())
+                       .arg(r.RecType())
+                       .arg(r.AccountName())
+                       .arg(r.Debit())
+                       .arg(r.Credit());
+        return out;
+    };
+
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    const auto cash = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(cash);
+    EXPECT_EQ(shown(*cash), (QStringList{"ONE/1:3:1:Ram Lal:1:0", "TWO/2:4:2:Rent:0:5", "TWO/2:4:3:Rent:2:0",
+                                         "TWO/2:4:3:Ram Lal:3:0", "ONE/1:2:1:Ram Lal:2:0", "TWO/2:2:1:Rent:9:0",
+                                         "TWO/2:3:2:Rent:6:0", "TWO/2:3:3:Rent:0:2", "TWO/2:3:3:Ram Lal:0:4",
+                                         "ONE/1:1:2:Rent:0:6", "ONE/1:1:3:Rent:3:0", "ONE/1:1:3:Ram Lal:3:0",
+                                         "TWO/2:1:2:Ram Lal:0:8", "TWO/2:1:3:Ram Lal:5:0", "TWO/2:1:3:Rent:3:0"}));
+
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    const auto group = books.LoadLedger(0, debtors, day(1), day(30), false, 0);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(shown(*group), (QStringList{"ONE/1:3:1:Ram Lal:0:1", "TWO/2:4:2:Ram Lal:3:0", "TWO/2:4:3:Cash:0:5",
+                                          "TWO/2:4:3:Rent:2:0", "ONE/1:2:1:Ram Lal:0:2", "TWO/2:3:2:Ram Lal:0:4",
+                                          "TWO/2:3:3:Cash:6:0", "TWO/2:3:3:Rent:0:2", "ONE/1:1:2:Ram Lal:3:0",
+                                          "ONE/1:1:3:Cash:0:6", "ONE/1:1:3:Rent:3:0", "TWO/2:1:2:Ram Lal:5:0",
+                                          "TWO/2:1:3:Cash:0:8", "TWO/2:1:3:Rent:3:0"}));
+}
+
+// Dates stored as other programs may write them (here differing in the case of a letter
+// after the time) still merge in their stored order, even where a company's group ledger
+// statement gives them in another (A to Z as a to z).
+TEST_F(Gathered, DatesStoredInAnotherFormMergeInTheirStoredOrder)
+{
+    voucher(1, 14, day(10), "1", {{kCash, -1}, {kParty, 1}});
+    dbConnection& two = makeSecond();
+    voucher(two, 1, 14, day(10), "1", {{kCash, -2}, {kParty, 2}});
+    voucher(two, 2, 14, day(10), "2", {{kCash, -3}, {kParty, 3}});
+    for (const char* sql : {"UPDATE Trans2 SET VchDate = '2007-06-10 00:00:00a' WHERE VchCode = 1",
+                            "UPDATE Trans2 SET VchDate = '2007-06-10 00:00:00B' WHERE VchCode = 2"})
+        ASSERT_EQ(sqlite3_exec(two.handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    second->close();
+    allowLogins();
+
+    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    select({companyFile(), secondFile});
+    clsDisplayAccBooks books;
+    const auto rows = books.LoadLedger(0, debtors, day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(withCompanies(*rows), (QStringList{"ONE/1:1:Ram Lal:0:1", "TWO/2:2:Ram Lal:0:3", "TWO/2:1:Ram Lal:0:2"}));
 }
 
 // A login to another company holds while the company is open: once the company is closed,

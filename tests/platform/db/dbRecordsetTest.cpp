@@ -282,6 +282,31 @@ TEST_F(DbRecordsetTest, TypedReadersAgreeWithValueInBothCursors)
     EXPECT_THROW(rs->intValue(0), dvError);
 }
 
+// A stored text (a date's too), an empty one as well, is told from a Null and a number in both
+// cursors; a row being edited has none.
+TEST_F(DbRecordsetTest, AStoredTextIsToldFromANullAndANumberEvenWhenEmpty)
+{
+    db->execute("INSERT INTO Emp VALUES (5, '', 1, 100, NULL)");
+    for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly}) {
+        auto rs = db->query("SELECT Name, Joined, Pay FROM Emp WHERE Code IN (1, 5) ORDER BY Code", {}, cursor);
+        ASSERT_FALSE(rs->isEOF());
+        EXPECT_TRUE(rs->isStoredText(0));
+        EXPECT_TRUE(rs->isStoredText(1)); // a date, stored as its text
+        EXPECT_FALSE(rs->isStoredText(2));
+        rs->MoveNext();
+        ASSERT_FALSE(rs->isEOF());
+        EXPECT_TRUE(rs->isStoredText(0));
+        EXPECT_TRUE(rs->storedText(0).isEmpty());
+        EXPECT_FALSE(rs->isStoredText(1));
+        EXPECT_FALSE(rs->isStoredText(-1));
+        if (cursor == dbCursor::Static) {
+            rs->setValue(0, QStringLiteral("edited"));
+            EXPECT_FALSE(rs->isStoredText(0));
+            rs->CancelUpdate();
+        }
+    }
+}
+
 // The shown text of every kind of column, in both cursors, is what Value() converts to: a
 // Yes/No, an amount kept as a whole number, a date, a number in a text column, a computed
 // column holding a stored date or a number, and Null.
