@@ -61,17 +61,15 @@ protected:
     QStringList logins;
 };
 
-QStringList withCompanies(const clsDisplayAccBooks::Rows& rows)
+// Rows as "Company/Index:TransCode:Name:Debit:Credit", with the row kind after the code when
+// kinds is set.
+QStringList withCompanies(const clsDisplayAccBooks::Rows& rows, bool kinds = false)
 {
     QStringList out;
     for (const clsDisplayAccBooks& r : rows)
-        out << QStringLiteral("%1/%2:%3:%4:%5:%6")
-                   .arg(r.CompanyCode())
-                   .arg(r.CompanyIndex())
-                   .arg(r.TransCode())
-                   .arg(r.AccountName())
-                   .arg(r.Debit())
-                   .arg(r.Credit());
+        out << QStringLiteral("%1/%2:%3:").arg(r.CompanyCode()).arg(r.CompanyIndex()).arg(r.TransCode()) +
+                   (kinds ? QStringLiteral("%1:").arg(r.RecType()) : QString()) +
+                   QStringLiteral("%1:%2:%3").arg(r.AccountName()).arg(r.Debit()).arg(r.Credit());
     return out;
 }
 
@@ -169,25 +167,12 @@ TEST_F(Gathered, CompoundAndSimpleVouchersOfOneDayAreMergedAcrossTheCompaniesInO
     voucher(two, 4, 16, day(11), "2", {{kCash, 5}, {kRent, -2}, {kParty, -3}});
     second->close();
     allowLogins();
-    auto shown = [](const clsDisplayAccBooks::Rows& rows) {
-        QStringList out;
-        for (const clsDisplayAccBooks& r : rows)
-            out << QStringLiteral("%1/%2:%3:%4:%5:%6:%7")
-                       .arg(r.CompanyCode())
-                       .arg(r.CompanyIndex())
-                       .arg(r.TransCode())
-                       .arg(r.RecType())
-                       .arg(r.AccountName())
-                       .arg(r.Debit())
-                       .arg(r.Credit());
-        return out;
-    };
 
     select({companyFile(), secondFile});
     clsDisplayAccBooks books;
     const auto cash = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
     ASSERT_TRUE(cash);
-    EXPECT_EQ(shown(*cash), (QStringList{"ONE/1:3:1:Ram Lal:1:0", "TWO/2:4:2:Rent:0:5", "TWO/2:4:3:Rent:2:0",
+    EXPECT_EQ(withCompanies(*cash, true), (QStringList{"ONE/1:3:1:Ram Lal:1:0", "TWO/2:4:2:Rent:0:5", "TWO/2:4:3:Rent:2:0",
                                          "TWO/2:4:3:Ram Lal:3:0", "ONE/1:2:1:Ram Lal:2:0", "TWO/2:2:1:Rent:9:0",
                                          "TWO/2:3:2:Rent:6:0", "TWO/2:3:3:Rent:0:2", "TWO/2:3:3:Ram Lal:0:4",
                                          "ONE/1:1:2:Rent:0:6", "ONE/1:1:3:Rent:3:0", "ONE/1:1:3:Ram Lal:3:0",
@@ -196,7 +181,7 @@ TEST_F(Gathered, CompoundAndSimpleVouchersOfOneDayAreMergedAcrossTheCompaniesInO
     const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
     const auto group = books.LoadLedger(0, debtors, day(1), day(30), false, 0);
     ASSERT_TRUE(group);
-    EXPECT_EQ(shown(*group), (QStringList{"ONE/1:3:1:Ram Lal:0:1", "TWO/2:4:2:Ram Lal:3:0", "TWO/2:4:3:Cash:0:5",
+    EXPECT_EQ(withCompanies(*group, true), (QStringList{"ONE/1:3:1:Ram Lal:0:1", "TWO/2:4:2:Ram Lal:3:0", "TWO/2:4:3:Cash:0:5",
                                           "TWO/2:4:3:Rent:2:0", "ONE/1:2:1:Ram Lal:0:2", "TWO/2:3:2:Ram Lal:0:4",
                                           "TWO/2:3:3:Cash:6:0", "TWO/2:3:3:Rent:0:2", "ONE/1:1:2:Ram Lal:3:0",
                                           "ONE/1:1:3:Cash:0:6", "ONE/1:1:3:Rent:3:0", "TWO/2:1:2:Ram Lal:5:0",
