@@ -360,6 +360,29 @@ TEST_F(Gathered, AListedCompanyThatCannotBeReadFailsTheLedgerAndTheBalance)
     }
 }
 
+// A company whose ledger fails while it is read (here its vouchers' headers are missing) fails
+// the whole ledger; the next one, without that company, is read whole.
+TEST_F(Gathered, ACompanyWhoseLedgerFailsWhileReadFailsTheWholeLedger)
+{
+    voucher(1, 14, day(10), "1", {{kCash, -50}, {kParty, 50}});
+    dbConnection& two = makeSecond();
+    voucher(two, 1, 14, day(10), "1", {{kCash, -7}, {kParty, 7}});
+    ASSERT_EQ(sqlite3_exec(two.handle(), "DROP TABLE Trans1", nullptr, nullptr, nullptr), SQLITE_OK);
+    second->close();
+    allowLogins();
+
+    clsDisplayAccBooks books;
+    {
+        MessageScript messages;
+        select({companyFile(), secondFile});
+        EXPECT_FALSE(books.LoadLedger(kCash, QString(), day(1), day(30), false, 0));
+    }
+    select({companyFile()});
+    const auto rows = books.LoadLedger(kCash, QString(), day(1), day(30), false, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(withCompanies(*rows), QStringList{"ONE/1:1:Ram Lal:50:0"});
+}
+
 TEST_F(Gathered, AGroupIsFoundByItsNameInEachCompany)
 {
     addMaster(7000, 1, "Agents", kDebtorsGroup);
