@@ -63,16 +63,6 @@ QString LedgerHeaders(dbConnection& db)
     return table + QStringLiteral(" INDEXED BY ") + dbCatalog::storedIndexName(table, index);
 }
 
-// The name of an account by its code; nothing when the code is no account.
-std::optional<QString> NameOfAccount(dbConnection& db, qint32 code)
-{
-    const QVariant name =
-        db.scalar(QStringLiteral("SELECT Nz(Name, '') FROM Master WHERE Code = ? AND MasterType = ?"), {code, kAccount});
-    if (!name.isValid())
-        return std::nullopt;
-    return name.toString();
-}
-
 QString TypeCondition(qint32 eVchType)
 {
     return eVchType == 0 ? QString() : QStringLiteral(" And Trans2.VchType = %1").arg(eVchType);
@@ -124,14 +114,10 @@ bool clsDisplayAccBooks::LedgerRow(const dbRecordset& rs, const int* f, LedgerTe
         } else if (f[fName] >= 0) {
             row.m_accountName = texts.names.Insert(key, rs.textValue(f[fName]));
         } else {
-            if (!texts.accountName || texts.notAccounts.contains(key))
+            const QString* name = texts.byCode ? texts.byCode->Find(key, row.m_masterAccCode) : nullptr;
+            if (!name)
                 return false;
-            std::optional<QString> name = texts.accountName(row.m_masterAccCode);
-            if (!name) {
-                texts.notAccounts.insert(key);
-                return false;
-            }
-            row.m_accountName = texts.names.Insert(key, std::move(*name));
+            row.m_accountName = *name;
         }
     } else {
         row.m_accountName = texts.name.Text(rs, f[fName]);
@@ -156,7 +142,7 @@ public:
             // A statement without the accounts' names (the simple vouchers' lines, which would
             // otherwise read an account row for every line) has them looked up once an account.
             if (m_fields[fName] < 0)
-                m_texts.accountName = [&db](qint32 code) { return NameOfAccount(db, code); };
+                m_texts.byCode.emplace(db);
         }
     }
     ~LedgerRecords() { m_rs->Close(); }
@@ -343,7 +329,7 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
                               KeptText(KeptText::Stamp), KeptText(KeptText::Trim), KeptText(KeptText::Stamp)};
         // The lines name their accounts by code: each account is named once (a line of a code
         // that is no account is left out).
-        QHash<qint32, std::optional<QString>> accountNames;
+        AccountNamesByCode accountNames(*db);
         ForEach(*db, statement, params, [&](const dbRecordset& rs) {
             if (first) {
                 const char* names[14] = {"VchCode", "VchDate", "VchType", "VchNo", "MasterCode1", "", "Debit",
@@ -354,10 +340,8 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
                 first = false;
             }
             const qint32 account = qint32(rs.intValue(f[4]));
-            auto name = accountNames.constFind(account);
-            if (name == accountNames.constEnd())
-                name = accountNames.insert(account, NameOfAccount(*db, account));
-            if (!*name)
+            const QString* name = accountNames.Find(account, account);
+            if (!name)
                 return;
             clsDisplayAccBooks row;
             row.m_transCode = qint32(rs.intValue(f[0]));
@@ -365,7 +349,7 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadDayBook(const QD
             row.m_vchType = qint32(rs.intValue(f[2]));
             row.m_vchNumber = number.Text(rs, f[3]);
             row.m_accountCode = account;
-            row.m_accountName = **name;
+            row.m_accountName = *name;
             row.m_debit = rs.doubleValue(f[6]);
             row.m_credit = rs.doubleValue(f[7]);
             // The lines of a voucher come together and carry its one set of stamps.

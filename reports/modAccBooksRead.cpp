@@ -128,6 +128,27 @@ std::size_t KeptNames::SlotOf(qint64 key) const
     return at;
 }
 
+namespace {
+
+constexpr int kAccountType = 2;
+
+} // namespace
+
+const QString* AccountNamesByCode::Find(qint64 key, qint32 code)
+{
+    if (const QString* name = m_names.Find(key))
+        return name;
+    if (m_none.contains(key))
+        return nullptr;
+    const QVariant name = m_db->scalar(QStringLiteral("SELECT Nz(Name, '') FROM Master WHERE Code = ? AND MasterType = ?"),
+                                       {code, kAccountType});
+    if (!name.isValid()) {
+        m_none.insert(key);
+        return nullptr;
+    }
+    return &m_names.Insert(key, name.toString());
+}
+
 const QString* KeptNames::Find(qint64 key) const
 {
     if (m_slots.empty())

@@ -1,8 +1,8 @@
 #pragma once
-#include <QSet>
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -87,6 +87,23 @@ private:
     std::size_t m_used = 0;
 };
 
+// Accounts' names by their codes, each asked of the company once: for the books that read
+// their lines' account codes without the names (an account row read for every line costs more
+// than the line itself). A code that is no account is remembered as such too.
+class AccountNamesByCode
+{
+public:
+    explicit AccountNamesByCode(dbConnection& db) : m_db(&db) {}
+    // The name of account code, kept under key; null when the code is no account (its line
+    // is then left out, as a join on the account would leave it out).
+    const QString* Find(qint64 key, qint32 code);
+
+private:
+    dbConnection* m_db;
+    KeptNames m_names;
+    QSet<qint64> m_none;
+};
+
 // What a ledger's records share, kept while they are read: the texts that repeat from one
 // record to the next and the account names by company and account.
 struct LedgerTexts
@@ -99,11 +116,8 @@ struct LedgerTexts
     KeptText companyCode;
     KeptText name;
     KeptNames names;
-    // Set for a statement that reads its accounts' codes without their names: the name of an
-    // account by its code, nothing when the code is no account (the record is then passed
-    // over, as a join on the account would leave it out).
-    std::function<std::optional<QString>(qint32)> accountName;
-    QSet<qint64> notAccounts;
+    // Set for a statement that reads its accounts' codes without their names.
+    std::optional<AccountNamesByCode> byCode;
 };
 
 // Stored texts in the database's order: the order of their UTF-8 bytes (UTF-16 code units
