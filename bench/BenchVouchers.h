@@ -34,5 +34,7 @@ inline Books& BenchVoucherBooks(int vouchers)
                                    .arg(kFirstAccount));
     group.commit();
     db.executeNative(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    // Opened again as the program opens a company of this size: its page cache fits the file.
+    made->Reopen();
     return *made;
 }

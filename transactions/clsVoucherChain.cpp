@@ -10,7 +10,8 @@ clsVoucherChain* g_current = nullptr;
 } // namespace
 
 clsVoucherChain::clsVoucherChain(dbConnection& connection)
-    : m_group(std::make_unique<dbGroupTransaction>(connection)), m_outer(g_current)
+    : m_group(std::make_unique<dbGroupTransaction>(connection, dbGroupTransaction::Nested::Joined)),
+      m_outer(g_current)
 {
     g_current = this;
 }

@@ -13,6 +13,11 @@ class clsVoucherRowsRewrite;
 // that fails (its own rows already rolled back) marks the chain failed, and the header
 // then rolls back everything, its own row and balances included.
 //
+// The groups the records open inside it are taken into it rather than made savepoints: a
+// savepoint would copy every page the rows touch into the statement journal, encrypted, on
+// every save, to undo a part that the chain undoes whole anyway. A part that rolls back
+// without marking the chain failed still fails it: the commit refuses and keeps nothing.
+//
 // Chains do not nest across companies or threads: the program saves one voucher at a time.
 class clsVoucherChain
 {

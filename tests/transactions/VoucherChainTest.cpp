@@ -5,6 +5,7 @@
 #include "clsBalanceBooks.h"
 #include "clsMaster.h"
 #include "db/dbCatalog.h"
+#include "db/dbGroupTransaction.h"
 
 namespace {
 
@@ -95,9 +96,9 @@ TEST_F(VoucherChainTest, AFailureAtAnyStageLeavesTheEarlierState)
     ASSERT_TRUE(stored.save(1));
     const QStringList earlier = everything();
 
-    enum Stage { Header, Line, Sundry, Handler };
+    enum Stage { Header, Line, Sundry, Handler, QuietPart };
     for (const int mode : {1, 2}) {
-        for (const Stage stage : {Header, Line, Sundry, Handler}) {
+        for (const Stage stage : {Header, Line, Sundry, Handler, QuietPart}) {
             InvoiceWindow w;
             fill(w, QDate(2007, 9, 1));
             if (mode == 2)
@@ -116,6 +117,16 @@ TEST_F(VoucherChainTest, AFailureAtAnyStageLeavesTheEarlierState)
                 w.header.Events().Saved = [inner = w.header.Events().Saved] {
                     inner();
                     throw std::runtime_error("window failed");
+                };
+                break;
+            case QuietPart:
+                // A part that undoes its own writes and tells nobody: the voucher is not
+                // saved without it.
+                w.header.Events().Saved = [inner = w.header.Events().Saved, this] {
+                    inner();
+                    dbGroupTransaction part(db());
+                    db().execute("UPDATE Trans1 SET Narration1 = 'part' WHERE VchCode = ?", {qint64(1)});
+                    part.rollback();
                 };
                 break;
             }
