@@ -63,6 +63,29 @@ inline bool BenchPrintPlans(sqlite3* db, const char* name, const char* table, co
     return indexed;
 }
 
+// The pages a connection wrote to its log and read from its file (its cache's misses) since
+// it was made: what a command costs the disk and the cipher, whatever the clock says.
+struct BenchPageCounts
+{
+    explicit BenchPageCounts(sqlite3* db) : m_db(db)
+    {
+        int current = 0;
+        int high = 0;
+        sqlite3_db_status(m_db, SQLITE_DBSTATUS_CACHE_WRITE, &current, &high, 1);
+        sqlite3_db_status(m_db, SQLITE_DBSTATUS_CACHE_MISS, &current, &high, 1);
+    }
+    int written() const { return count(SQLITE_DBSTATUS_CACHE_WRITE); }
+    int read() const { return count(SQLITE_DBSTATUS_CACHE_MISS); }
+    int count(int what) const
+    {
+        int current = 0;
+        int high = 0;
+        sqlite3_db_status(m_db, what, &current, &high, 0);
+        return current;
+    }
+    sqlite3* m_db;
+};
+
 // Times every statement run on a connection while it lives (the database's own clock), by
 // statement text; print() lists the costliest per call of the work timed.
 struct BenchStatementTimes

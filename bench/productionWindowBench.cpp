@@ -142,6 +142,8 @@ void StoreProductionFromWindow(benchmark::State& state)
     int number = 0;
     bool printed = false;
     std::vector<double> ms;
+    std::vector<double> written;
+    std::vector<double> read;
     for (auto _ : state) {
         state.PauseTiming();
         long target = code;
@@ -169,9 +171,12 @@ void StoreProductionFromWindow(benchmark::State& state)
         std::optional<BenchStatementTimes> times;
         if (number <= 1 && !printed)
             times.emplace(books.hub.CompanyConnection()->handle());
+        const BenchPageCounts pages(books.hub.CompanyConnection()->handle());
         if (!(deleting ? window.DeleteCommand() : window.SaveCommand()))
             return state.SkipWithError("command refused");
         ms.push_back(MsSince(start));
+        written.push_back(pages.written());
+        read.push_back(pages.read());
         if (times) {
             state.PauseTiming();
             times->print(deleting ? "delete" : "save", 1);
@@ -181,6 +186,11 @@ void StoreProductionFromWindow(benchmark::State& state)
         }
     }
     ReportFirstAndMedian(state, ms);
+    // The pages of one command: its log writes and its reads past the cache.
+    if (!written.empty()) {
+        state.counters["pages_written"] = BenchFirstAndMedianOf(written).second;
+        state.counters["pages_read"] = BenchFirstAndMedianOf(read).second;
+    }
 }
 // 0 modify, 1 delete.
 BENCHMARK(StoreProductionFromWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -78,7 +78,7 @@ bool clsTransInvoiceDetail::DeleteVoucherList(const QList<qint32>& codes, const 
                 deleting << code;
         }
         if (!deleting.isEmpty()) {
-            dbGroupTransaction group(*db);
+            dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
             RemoveVouchers(*db, deleting, true, [] { StepBusyNoText(); });
             group.commit();
             deleted = true;

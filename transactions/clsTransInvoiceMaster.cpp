@@ -330,7 +330,8 @@ bool clsTransInvoiceMaster::Delete()
         dbConnection* db = Connection();
         if (!db)
             return false;
-        dbGroupTransaction group(*db);
+        // Its parts are kept whole or not at all with it: they take no savepoints of their own.
+        dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
         const QDate stored = StoredVoucherDate(*db, m_code);
         const QString changed = ChangedSinceLoaded(*db, stored);
         if (!stored.isValid() || !changed.isEmpty()) {

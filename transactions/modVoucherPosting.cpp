@@ -306,7 +306,7 @@ bool DeleteWholeVoucher(long code, QDate& storedDate, const std::function<bool()
     storedDate = stored.begin()->date;
     if (Frozen(storedDate) || !DeleteConfirmed(confirmDelete))
         return false;
-    dbGroupTransaction group(*db);
+    dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
     RemoveVouchers(*db, {qint32(code)}, true);
     group.commit();
     return true;

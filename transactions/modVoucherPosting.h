@@ -82,7 +82,10 @@ void RewriteVoucherRows(dbConnection& db, long code);
 // Deletes whole vouchers: their rows as RemoveVoucherRows does, their Excise and serial-number
 // rows and their headers; withSideRows also their billing party, other information and
 // bill-by-bill and item-order references. Throws on any failure (the caller's transaction
-// then keeps nothing of it). step is called between the tables, for a busy indicator.
+// then keeps nothing of it). step is called between the tables, for a busy indicator. Its
+// callers open a joining group (dbGroupTransaction::Nested::Joined): a savepoint for each of
+// its statements would copy every page their thousands of index entries lie on into the
+// statement journal, encrypted, for nothing.
 void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideRows,
                     const std::function<void()>& step = {});
 

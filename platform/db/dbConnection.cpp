@@ -623,6 +623,17 @@ template <typename Body>
 qint64 dbConnection::inOwnTransaction(Body body)
 {
     requireOpenConnection();
+    if (!sqlite3_get_autocommit(m_db) && m_joiningDepth > 0) {
+        // Inside a joining group a statement is kept whole or not at all with the group: a
+        // savepoint of its own would copy every page it touches into the statement journal,
+        // encrypted, for nothing. One that fails fails the group, as a group inside it would.
+        try {
+            return body();
+        } catch (...) {
+            m_joinedRolledBack = true;
+            throw;
+        }
+    }
     if (!sqlite3_get_autocommit(m_db)) {
         // Savepoints of one name nest: each RELEASE or ROLLBACK TO takes the innermost.
         control(Control::Savepoint);

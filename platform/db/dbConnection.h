@@ -65,16 +65,17 @@ public:
     // Runs SQLite text as it stands (no translation, no transaction of its own, writes
     // normalised); for the layer's own statements.
     void executeNative(const QString& sqliteSql, const QVariantList& params = {});
-    // Runs body in a transaction of its own (a savepoint inside a group transaction): all of
-    // it or nothing.
+    // Runs body in a transaction of its own (a savepoint inside a group transaction; inside a
+    // joining group the group's, which it fails when it fails): all of it or nothing.
     void transaction(const std::function<void()>& body);
     // The SQLite text of a Jet statement, as this connection would run it.
     static QString translate(const QString& jetSql);
 
     // Group transactions (see dbGroupTransaction): BEGIN IMMEDIATE at the outermost level,
     // savepoints below it. A group begun with joinNested takes the groups begun inside it
-    // into itself, without savepoints of their own: one of them that rolls back cannot undo
-    // its part alone, so it fails the whole group, whose commit then rolls back and throws.
+    // into itself, without savepoints of their own, and so the statements run inside it: one
+    // of them that rolls back or fails cannot undo its part alone, so it fails the whole
+    // group, whose commit then rolls back and throws.
     void beginGroup(bool joinNested = false);
     void commitGroup();
     void rollbackGroup();

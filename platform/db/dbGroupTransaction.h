@@ -13,9 +13,10 @@ public:
     {
         // Each a savepoint that can roll back its own part.
         Savepoints,
-        // Taken into this one: for a change of many rows that is kept whole or not at all
-        // anyway, where a savepoint for each part would copy every page it touches into the
-        // statement journal, encrypted, for nothing. One that rolls back fails this group.
+        // Taken into this one, as are the statements run inside it: for a change of many rows
+        // that is kept whole or not at all anyway, where a savepoint for each part would copy
+        // every page it touches into the statement journal, encrypted, for nothing. One that
+        // rolls back (a statement that fails) fails this group.
         Joined,
     };
     explicit dbGroupTransaction(dbConnection& connection, Nested nested = Nested::Savepoints);

@@ -173,12 +173,16 @@ bool frmTransEntryWindow::DeleteCommand()
     dbConnection* db = DataManager().CompanyConnection();
     if (!db)
         return false;
-    {
-        // The voucher and its side rows go together or not at all.
-        dbGroupTransaction group(*db);
+    try {
+        // The voucher and its side rows go together or not at all: the records' own groups
+        // and statements are taken into this one, which keeps nothing of a part that failed.
+        dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
         if (!m_master.Delete() || !DeleteSideRecords())
             return false;
         group.commit();
+    } catch (...) {
+        modGloble::ReportError(objectName(), QStringLiteral("DeleteCommand"));
+        return false;
     }
     modGloble::ShowMessage(m_kindTexts.deleted, clsInformation::IconWarning, clsInformation::StyleOk);
     m_confirmQuit = false;

@@ -266,6 +266,34 @@ TEST_F(DbConnectionTest, AJoiningGroupTakesTheGroupsInsideAndFailsWholeWhenOneRo
     EXPECT_EQ(db->groupDepth(), 0);
 }
 
+// A statement inside a joining group has no savepoint of its own either: refused, it cannot
+// take back its part alone, so the group fails whole, even when its caller goes on; in an
+// ordinary group the refused statement alone is undone.
+TEST_F(DbConnectionTest, AStatementRefusedInsideAJoiningGroupFailsTheWholeGroup)
+{
+    db->execute("INSERT INTO Items (Code) VALUES (1)");
+    db->execute("INSERT INTO Items (Code) VALUES (2)");
+    for (const auto nested : {dbGroupTransaction::Nested::Joined, dbGroupTransaction::Nested::Savepoints}) {
+        const bool joined = nested == dbGroupTransaction::Nested::Joined;
+        SCOPED_TRACE(joined ? "joined" : "savepoints");
+        {
+            dbGroupTransaction group(*db, nested);
+            db->execute("INSERT INTO Items (Code) VALUES (3)");
+            // Every row given one code: the second one is refused.
+            EXPECT_THROW(db->execute("UPDATE Items SET Code = 7 WHERE Code <= 2"), dvError);
+            db->execute("INSERT INTO Items (Code) VALUES (4)");
+            if (joined)
+                EXPECT_THROW(group.commit(), dvError);
+            else
+                group.commit();
+        }
+        EXPECT_EQ(db->groupDepth(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code IN (1, 2)"), 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code = 7"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Items WHERE Code IN (3, 4)"), joined ? 0 : 2);
+    }
+}
+
 TEST_F(DbConnectionTest, SecondConnectionHoldingWriteLockGivesLockConflictAfterTimeout)
 {
     auto other = open();

@@ -406,4 +406,37 @@ TEST_F(ProductionSavingTest, DeleteRemovesTheVoucherAfterTheQuestion)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = %1").arg(code)), 0);
 }
 
+// The delete takes the balances out, then the header and the rows: whichever of them the file
+// refuses, nothing of the voucher goes, the failure is told and never called a success.
+TEST_F(ProductionSavingTest, ADeleteRefusedOnAnyTableKeepsTheWholeVoucherAndItsBalances)
+{
+    const long code = storeProduction();
+    const QStringList before = everything();
+    for (const char* table : {"Trans1", "Trans2"}) {
+        SCOPED_TRACE(table);
+        db().execute(QStringLiteral("CREATE TRIGGER NoDelete BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                         .arg(QLatin1String(table)));
+        MessageScript messages({0, 0, 0, 0});
+        bool deleted = true;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = qobject_cast<frmTransProduction*>(w);
+                ASSERT_NE(window, nullptr);
+                deleted = window->DeleteCommand();
+                w->close();
+            }});
+            QVariantMap properties{{QStringLiteral("FormType"), 6}, {QStringLiteral("InvoiceCode"), int(code)}};
+            EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+        }
+        EXPECT_FALSE(deleted);
+        const QString told = messages.texts().join(QStringLiteral(" / "));
+        EXPECT_EQ(messages.texts().value(0), "Are You Want Delete\r\nThis Voucher ???");
+        EXPECT_TRUE(told.contains("impTransaction_Delete") && told.contains("refused")) << told.toStdString();
+        EXPECT_FALSE(messages.texts().contains("Invoice Successfully Deleted"));
+        EXPECT_EQ(everything(), before);
+        EXPECT_EQ(db().groupDepth(), 0);
+        db().execute("DROP TRIGGER NoDelete");
+    }
+}
+
 } // namespace
