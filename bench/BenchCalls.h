@@ -1,6 +1,9 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <algorithm>
 #include <utility>
 #include <chrono>
@@ -15,6 +18,16 @@ inline double BenchCpuMs()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The program left idle for a while, its event loop running, as it is between a user's
+// commands: what it does when idle (the log's check-point) is done there, not in the next
+// command timed.
+inline void BenchIdle(int ms = 300)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // The first of the times and the median of the others.

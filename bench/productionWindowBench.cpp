@@ -165,6 +165,8 @@ void StoreProductionFromWindow(benchmark::State& state)
         window.setInvoiceCode(int(target));
         window.Form_Load();
         ChooseCentre(window);
+        // The user reads the voucher before the command.
+        BenchIdle();
         state.ResumeTiming();
         const auto start = Clock::now();
         // The first command's statements are timed by the database and printed with their plans.

@@ -48,7 +48,9 @@ void Save(benchmark::State& state, bool modify)
             failed = !SaveOnce(journal, saved, modify);
         times.print(modify ? "modify a journal of two lines" : "save a journal of two lines", 10);
     }
-    BenchFirstAndMedian(state, kSaves, nullptr, [&] { failed = failed || !SaveOnce(journal, saved, modify); });
+    // Between two saves the user types the next voucher.
+    BenchFirstAndMedian(
+        state, kSaves, nullptr, [&] { failed = failed || !SaveOnce(journal, saved, modify); }, [] { BenchIdle(); });
     db.executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
     if (failed)
         state.SkipWithError("a save failed");

@@ -7,8 +7,11 @@
 #include "db/dbValue.h"
 #include "db/dbWritePlan.h"
 #include "dvError.h"
+#include <QAbstractEventDispatcher>
 #include <QFileInfo>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 #include <QStringEncoder>
 #include <QRegularExpression>
 #include <QUrl>
@@ -266,6 +269,9 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         }
         exec("PRAGMA journal_mode = WAL");
         exec("PRAGMA synchronous = FULL");
+        // In place of SQLite's own check-point at 1,000 pages, inside whichever commit fills
+        // the log.
+        sqlite3_wal_hook(m_db, &dbConnection::logCommitted, this);
         exec("PRAGMA cache_size = -" + QByteArray::number(PageCacheKiBFor(QFileInfo(filePath).size())));
         exec("PRAGMA temp_store = MEMORY");
         JetFunctions::Register(m_db);
@@ -306,10 +312,49 @@ void dbConnection::clearStatements()
         cache->clear();
 }
 
+int dbConnection::logCommitted(void* self, sqlite3*, const char*, int pages)
+{
+    auto* connection = static_cast<dbConnection*>(self);
+    if (pages >= CheckpointBackstopPages)
+        connection->checkpointNow();
+    else
+        connection->checkpointWhenIdle();
+    return SQLITE_OK;
+}
+
+void dbConnection::checkpointWhenIdle()
+{
+    // Only a thread with an event loop has idle time; without one the backstop keeps the log
+    // bounded. Each commit puts the check-point off again.
+    if (!m_checkpointTimer) {
+        if (!QAbstractEventDispatcher::instance())
+            return;
+        m_checkpointTimer = std::make_unique<QTimer>();
+        m_checkpointTimer->setSingleShot(true);
+        m_checkpointTimer->setInterval(IdleCheckpointMs);
+        QObject::connect(m_checkpointTimer.get(), &QTimer::timeout, [this] {
+            // Not while a group is open: its commit schedules the check-point again.
+            if (m_db && sqlite3_get_autocommit(m_db))
+                checkpointNow();
+        });
+    }
+    if (m_checkpointTimer->thread() == QThread::currentThread())
+        m_checkpointTimer->start();
+}
+
+void dbConnection::checkpointNow() noexcept
+{
+    // Passive: whatever other copies of the program still read stays in the log for a later
+    // check-point; a failure loses nothing, the pages stay in the log.
+    if (m_db)
+        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 void dbConnection::close()
 {
     if (!m_db)
         return;
+    m_checkpointTimer.reset();
     clearStatements();
     for (sqlite3_stmt*& stmt : m_control) {
         sqlite3_finalize(stmt);

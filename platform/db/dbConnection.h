@@ -11,6 +11,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class QTimer;
 class dbRecordset;
 class dbCatalog;
 class dbWritePlan;
@@ -33,6 +34,13 @@ class dbConnection : public std::enable_shared_from_this<dbConnection>
 public:
     // The page cache every connection gets, in KiB: reports read millions of rows.
     static constexpr int PageCacheKiB = 64 * 1024;
+    // What a commit leaves in the write-ahead log is copied into the file once the program
+    // has been idle this long after it (the thread's event loop running), rather than inside
+    // the commit that happens to fill the log: a save or delete never waits for it.
+    static constexpr int IdleCheckpointMs = 200;
+    // Pages the log may hold before a commit copies them in itself: a long run of commits
+    // without any idle time between them (an import of many vouchers) keeps the log bounded.
+    static constexpr int CheckpointBackstopPages = 10000;
 
     static std::shared_ptr<dbConnection> create();
     dbConnection();
@@ -140,6 +148,11 @@ private:
     int m_joiningDepth = 0;
     bool m_joinedRolledBack = false;
     int m_busyTimeoutMs = 2000;
+    // The idle check-point: scheduled after each commit by the log's hook.
+    std::unique_ptr<QTimer> m_checkpointTimer;
+    static int logCommitted(void* self, sqlite3* db, const char* name, int pages);
+    void checkpointWhenIdle();
+    void checkpointNow() noexcept;
     std::vector<std::function<void()>> m_afterGroup;
     void runAfterGroup();
     std::unique_ptr<dbCatalog> m_catalog;

@@ -6,6 +6,8 @@
 #include "dvError.h"
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -356,3 +358,44 @@ TEST_F(DbConnectionTest, LastInsertRowIdSurvivesNormalisation)
 }
 
 } // namespace
+
+namespace {
+
+void RunEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+// A commit leaves its pages in the write-ahead log; they reach the file once the program has
+// been idle a moment, or at once when the log is full, never lost either way.
+TEST_F(DbConnectionTest, ACommitsPagesReachTheFileWhenTheProgramIsIdleOrTheLogIsFull)
+{
+    db->executeNative("CREATE TABLE Big (Data BLOB)");
+    RunEventLoopFor(dbConnection::IdleCheckpointMs + 300);
+    const auto fileSize = [&] { return QFileInfo(file()).size(); };
+    const auto fill = [&](int rows) {
+        db->executeNative(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                         "INSERT INTO Big SELECT randomblob(3000) FROM n")
+                              .arg(rows));
+    };
+
+    const qint64 before = fileSize();
+    fill(500);
+    EXPECT_EQ(fileSize(), before) << "copied into the file inside the commit";
+    RunEventLoopFor(dbConnection::IdleCheckpointMs + 300);
+    EXPECT_GE(fileSize(), before + 500 * 3000);
+
+    const qint64 idle = fileSize();
+    fill(dbConnection::CheckpointBackstopPages + 500);
+    EXPECT_GE(fileSize(), idle + qint64(dbConnection::CheckpointBackstopPages) * 3000)
+        << "a full log waits for no idle time";
+
+    // Whatever the file holds by now, a new connection reads every committed row.
+    db->close();
+    db = open();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Big"), 500 + dbConnection::CheckpointBackstopPages + 500);
+}
