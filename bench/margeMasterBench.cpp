@@ -66,7 +66,8 @@ void MergeAnAccountOf100000Rows(benchmark::State& state)
     // from the account's index, never from the rows.
     if (!BenchPrintPlans(books().hub.CompanyConnection()->handle(), "merge plans", "Trans2", once))
         failed = true;
-    BenchFirstAndMedian(state, 5, nullptr, once);
+    // Between two merges the user reads the count and chooses the next accounts.
+    BenchFirstAndMedian(state, 5, nullptr, once, [] { BenchIdle(); });
     clsInformation::SetAnswerer(nullptr);
     if (failed)
         state.SkipWithError("merge failed");

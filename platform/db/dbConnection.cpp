@@ -315,20 +315,23 @@ void dbConnection::clearStatements()
 int dbConnection::logCommitted(void* self, sqlite3*, const char*, int pages)
 {
     auto* connection = static_cast<dbConnection*>(self);
-    if (pages >= CheckpointBackstopPages)
+    // One large change waits for the idle time after it like any other; a second commit with
+    // no idle time since a full log copies it in itself.
+    const bool waiting = connection->m_checkpointTimer && connection->m_checkpointTimer->isActive();
+    if (pages >= CheckpointBackstopPages && (waiting || !connection->checkpointWhenIdle()))
         connection->checkpointNow();
     else
         connection->checkpointWhenIdle();
     return SQLITE_OK;
 }
 
-void dbConnection::checkpointWhenIdle()
+bool dbConnection::checkpointWhenIdle()
 {
     // Only a thread with an event loop has idle time; without one the backstop keeps the log
     // bounded. Each commit puts the check-point off again.
     if (!m_checkpointTimer) {
         if (!QAbstractEventDispatcher::instance())
-            return;
+            return false;
         m_checkpointTimer = std::make_unique<QTimer>();
         m_checkpointTimer->setSingleShot(true);
         m_checkpointTimer->setInterval(IdleCheckpointMs);
@@ -338,8 +341,10 @@ void dbConnection::checkpointWhenIdle()
                 checkpointNow();
         });
     }
-    if (m_checkpointTimer->thread() == QThread::currentThread())
-        m_checkpointTimer->start();
+    if (m_checkpointTimer->thread() != QThread::currentThread())
+        return false;
+    m_checkpointTimer->start();
+    return true;
 }
 
 void dbConnection::checkpointNow() noexcept

@@ -38,8 +38,9 @@ public:
     // has been idle this long after it (the thread's event loop running), rather than inside
     // the commit that happens to fill the log: a save or delete never waits for it.
     static constexpr int IdleCheckpointMs = 200;
-    // Pages the log may hold before a commit copies them in itself: a long run of commits
-    // without any idle time between them (an import of many vouchers) keeps the log bounded.
+    // Pages the log may hold before a commit copies them in itself, when no idle time came
+    // since the commit before it: a long run of commits without any idle time between them
+    // (an import of many vouchers) keeps the log bounded.
     static constexpr int CheckpointBackstopPages = 10000;
 
     static std::shared_ptr<dbConnection> create();
@@ -151,7 +152,7 @@ private:
     // The idle check-point: scheduled after each commit by the log's hook.
     std::unique_ptr<QTimer> m_checkpointTimer;
     static int logCommitted(void* self, sqlite3* db, const char* name, int pages);
-    void checkpointWhenIdle();
+    bool checkpointWhenIdle(); // false: this thread has no idle time to wait for
     void checkpointNow() noexcept;
     std::vector<std::function<void()>> m_afterGroup;
     void runAfterGroup();

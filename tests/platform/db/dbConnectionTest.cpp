@@ -389,13 +389,17 @@ TEST_F(DbConnectionTest, ACommitsPagesReachTheFileWhenTheProgramIsIdleOrTheLogIs
     RunEventLoopFor(dbConnection::IdleCheckpointMs + 300);
     EXPECT_GE(fileSize(), before + 500 * 3000);
 
+    // A change that fills the log alone waits for the idle time after it too; a second one
+    // with no idle time between copies the full log in itself.
     const qint64 idle = fileSize();
     fill(dbConnection::CheckpointBackstopPages + 500);
+    EXPECT_EQ(fileSize(), idle);
+    fill(1);
     EXPECT_GE(fileSize(), idle + qint64(dbConnection::CheckpointBackstopPages) * 3000)
         << "a full log waits for no idle time";
 
     // Whatever the file holds by now, a new connection reads every committed row.
     db->close();
     db = open();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Big"), 500 + dbConnection::CheckpointBackstopPages + 500);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Big"), 500 + dbConnection::CheckpointBackstopPages + 500 + 1);
 }
