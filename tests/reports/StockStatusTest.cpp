@@ -196,6 +196,41 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
     EXPECT_DOUBLE_EQ(onePass.GetStockValue(kSstCap, 2), 6);
 }
 
+TEST_F(StockStatusTest, APassOverSomeItemsValuesThemAsTheirOwnReadsAndLeavesTheOthersToThem)
+{
+    // The shirt: the opening 10 at 5, purchases of 6 at 7 and 4 at 9 with a sale of 12 between
+    // them (more than the opening), and an approval of 2 at 8; the cap: the opening 1 at 3, then
+    // 5 at 4 and 3 at 6 on the shirt's vouchers. The pass is asked for the shirt only.
+    opening(kSstShirt, 10, 50);
+    opening(kSstCap, 1, 3);
+    stockVoucher(1, 2, day(1), {{kSstShirt, 6, 7}, {kSstCap, 5, 4, 2}});
+    stockVoucher(2, 9, day(3), {{kSstShirt, -12, 9}});
+    stockVoucher(3, 2, day(5), {{kSstShirt, 4, 9}, {kSstCap, 3, 6, 2}});
+    stockVoucher(4, 2, day(7), {{kSstShirt, 2, 8, 1, 5}});
+    struct Case
+    {
+        int method;
+        qint32 item;
+        double qty;
+        double value;
+    } cases[] = {
+        {clsStockValuation::Fifo, kSstShirt, 10, 80},  // 2 x 8, 4 x 9, 4 x 7
+        {clsStockValuation::Fifo, kSstShirt, 15, 109}, // 2 x 8, 4 x 9, 6 x 7, 3 x 5
+        {clsStockValuation::Fifo, kSstShirt, -3, -25}, // 2 x 8, 1 x 9
+        {clsStockValuation::Lifo, kSstShirt, 12, 64},  // 10 x 5, 2 x 7
+        {clsStockValuation::Fifo, kSstCap, 7, 34},     // 3 x 6, 4 x 4
+        {clsStockValuation::Lifo, kSstCap, 7, 29},     // 1 x 3, 5 x 4, 1 x 6
+    };
+    const std::vector<qint32> shirtOnly{kSstShirt};
+    for (const Case& c : cases) {
+        useMethod(c.method);
+        clsStockValuation pass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
+        pass.ReadAllLayers(&shirtOnly);
+        EXPECT_DOUBLE_EQ(value(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
+        EXPECT_DOUBLE_EQ(pass.GetStockValue(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
+    }
+}
+
 TEST_F(StockStatusTest, AverageMrpAndPricesByMethod)
 {
     opening(kSstShirt, 10, 54);
