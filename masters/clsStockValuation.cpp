@@ -202,6 +202,9 @@ void clsStockValuation::Pass(bool layers, const std::vector<qint32>* only, const
         }
     }
     const auto kept = [this](qint32 item) { return m_passItems.empty() || m_passItems.count(item) != 0; };
+    // What the reader is handed, gathered as read and handed out item by item once read.
+    std::vector<StockRead> openings;
+    std::vector<StockRead> moved;
     const bool openingLayers = layers && m_options.openingLayer;
     if (openingLayers || read) {
         auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D15 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
@@ -211,7 +214,7 @@ void clsStockValuation::Pass(bool layers, const std::vector<qint32>* only, const
             const qint32 item = qint32(rs->intValue(0));
             const double qty = rs->doubleValue(1);
             if (read)
-                read({item, true, false, 0, 0, 0, qty});
+                openings.push_back({item, true, false, 0, 0, 0, qty});
             if (openingLayers && kept(item))
                 m_allLayers[item].push_back({qty, OpeningRate(qty, rs->doubleValue(2))});
         }
@@ -270,8 +273,8 @@ void clsStockValuation::Pass(bool layers, const std::vector<qint32>* only, const
             id = dateIds.insert(dates.back(), int(dates.size()) - 1);
         }
         if (read)
-            read({item, false, afterTo[std::size_t(*id)] != 0, int(rs->intValue(3)), qint32(rs->intValue(4)),
-                  qint32(rs->intValue(5)), qty});
+            moved.push_back({item, false, afterTo[std::size_t(*id)] != 0, int(rs->intValue(3)),
+                             qint32(rs->intValue(4)), qint32(rs->intValue(5)), qty});
         // Only inward lines are layers.
         if (!layers || qty <= 0)
             continue;
@@ -279,6 +282,20 @@ void clsStockValuation::Pass(bool layers, const std::vector<qint32>* only, const
         const auto number = numbers.find(voucher);
         lines.push_back({item, *id, number == numbers.end() ? 0 : number->second, voucher, rs->intValue(7), qty,
                          rs->doubleValue(8), rs->intValue(9)});
+    }
+    if (read) {
+        // Each item's rows together, its opening first and its lines in the order read.
+        const auto byItem = [](const StockRead& a, const StockRead& b) { return a.item < b.item; };
+        std::stable_sort(openings.begin(), openings.end(), byItem);
+        std::stable_sort(moved.begin(), moved.end(), byItem);
+        auto line = moved.cbegin();
+        for (const StockRead& opening : openings) {
+            for (; line != moved.cend() && line->item < opening.item; ++line)
+                read(*line);
+            read(opening);
+        }
+        for (; line != moved.cend(); ++line)
+            read(*line);
     }
     if (!layers)
         return;

@@ -253,16 +253,24 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
             for (const Listed& item : listed)
                 held.insert(item.code, Held());
             clsStockValuation valuation(db, options);
+            // The rows come item by item: the item's entry is looked up once (none when the
+            // item is not listed).
+            qint32 current = 0;
+            Held* entry = nullptr;
             valuation.ReadStock(
                 [&](const clsStockValuation::StockRead& read) {
-                    const auto found = held.find(read.item);
-                    if (found == held.end())
+                    if (!entry || read.item != current) {
+                        current = read.item;
+                        const auto found = held.find(read.item);
+                        entry = found == held.end() ? nullptr : &*found;
+                    }
+                    if (!entry)
                         return;
                     if (read.opening)
-                        found->opening += read.qty;
+                        entry->opening += read.qty;
                     else if ((lngShadeCode == 0 || read.shade == lngShadeCode) &&
                              (lngSizeCode == 0 || read.size == lngSizeCode))
-                        (read.nextDay ? found->nextDay : found->period) += read.qty;
+                        (read.nextDay ? entry->nextDay : entry->period) += read.qty;
                 },
                 listed.size());
             for (Listed& item : listed) {
@@ -312,12 +320,19 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         QHash<qint32, std::pair<double, double>> held; // the opening, the movement
         held.reserve(1024);
         const int stock = DataManager().Constants().REC_TYPE_STOCK_LEDGER();
+        // The rows come item by item: the item's entry is looked up once.
+        qint32 current = 0;
+        std::pair<double, double>* entry = nullptr;
         valuation.ReadStock(
             [&](const clsStockValuation::StockRead& read) {
+                if (!entry || read.item != current) {
+                    current = read.item;
+                    entry = &held[read.item];
+                }
                 if (read.opening)
-                    held[read.item].first += read.qty;
+                    entry->first += read.qty;
                 else if (read.recType == stock)
-                    held[read.item].second += read.qty;
+                    entry->second += read.qty;
             },
             ShowStockValue ? std::numeric_limits<std::size_t>::max() : 0);
         // Each top-level group and each item, in code-path order, so that the items of a group
