@@ -317,6 +317,51 @@ TEST_F(StockStatusTest, ByNameCountsTheOpeningAndThePeriodWithItsValue)
     EXPECT_EQ(loadByName(day(3), true), (QStringList{"ONE:Cap:Pcs:10:0", "ONE:Shirt:Pcs:0:0"}));
 }
 
+TEST_F(StockStatusTest, ByNameListsTheSameStockWithValuesAsWithout)
+{
+    // With values the quantities come from the valuation's pass, without from the statement:
+    // the shirt's opening 10 at 5, a red 6 purchase of 10 at 6, a blue 7 sale of 4, a red 6
+    // approval of -2, a red 7 opening-stock voucher of 3 at 4 on 6 June and a red 6 purchase of
+    // 7 on 6 June; the cap bought 2 (red 6) and sold 2 (blue 7); the belt holds nothing.
+    item(7103, "Belt", 0);
+    opening(kSstShirt, 10, 50);
+    stockVoucher(1, 2, day(1),
+                 {{kSstShirt, 10, 6, 1, 2, kSstSize6, kSstShadeRed}, {kSstCap, 2, 3, 2, 2, kSstSize6, kSstShadeRed}});
+    stockVoucher(2, 9, day(2), {{kSstCap, -2, 5, 1, 2, kSstSize7, kSstShadeBlue}});
+    stockVoucher(3, 9, day(3), {{kSstShirt, -4, 9, 1, 2, kSstSize7, kSstShadeBlue}});
+    stockVoucher(4, 2, day(5), {{kSstShirt, -2, 6, 1, 5, kSstSize6, kSstShadeRed}});
+    stockVoucher(5, 31, day(6), {{kSstShirt, 3, 4, 1, 2, kSstSize7, kSstShadeRed}});
+    stockVoucher(6, 2, day(6), {{kSstShirt, 7, 8, 1, 2, kSstSize6, kSstShadeRed}});
+    useMethod(clsStockValuation::Fifo);
+    struct Case
+    {
+        QDate to;
+        qint32 shade;
+        qint32 size;
+        QStringList stock; // name:quantity
+    } cases[] = {
+        {day(5), 0, 0, {"Shirt:17"}},
+        {day(5), kSstShadeRed, 0, {"Cap:2", "Shirt:21"}},
+        {day(5), 0, kSstSize7, {"Cap:-2", "Shirt:9"}},
+        {day(2), 0, 0, {"Shirt:20"}},
+        {day(6), 0, 0, {"Shirt:24"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool values : {false, true}) {
+            const auto rows = clsDisplayStockStatus().LoadClosingStockAlpha(kSstYearFrom, c.to, values, 0, 0, 0, 0, 0,
+                                                                            c.shade, c.size, 0, -1, -1);
+            ASSERT_TRUE(rows);
+            QStringList stock;
+            for (const clsDisplayStockStatus& r : *rows)
+                stock << QStringLiteral("%1:%2").arg(r.Name1()).arg(r.QuantityIn());
+            EXPECT_EQ(stock, c.stock) << qPrintable(c.to.toString(Qt::ISODate)) << " shade " << c.shade << " size "
+                                      << c.size << (values ? " with values" : " without");
+        }
+    }
+    // The 17 by FIFO: 3 x 4 (the next day's opening voucher), 10 x 6 and 4 x 5.
+    EXPECT_EQ(loadByName(day(5), true), QStringList{":Shirt:Pcs:17:92"});
+}
+
 TEST_F(StockStatusTest, ByNameOverTwoCompaniesValuesEachRowOnItsOwnBooks)
 {
     db().execute("DELETE FROM COMPANY_MASTER");
