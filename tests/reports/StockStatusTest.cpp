@@ -107,6 +107,14 @@ protected:
         EXPECT_TRUE(rows);
         return rows ? byName(*rows) : QStringList();
     }
+    // The value of a quantity of an item by a method.
+    struct ItemValue
+    {
+        int method;
+        qint32 item;
+        double qty;
+        double value;
+    };
     // Opening 10 at 5 and, on 1 June, a purchase of 10 at 6.
     void openingAndPurchase()
     {
@@ -166,13 +174,7 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
     stockVoucher(13, 9, day(5), {{kSstShirt, -6, 9}});
     stockVoucher(14, 2, day(10), {{kSstShirt, 2, 6, 1, 5}});
     stockVoucher(15, 2, day(20), {{kSstShirt, 4, 10}, {kSstCap, 5, 4, 2}});
-    struct Case
-    {
-        int method;
-        qint32 item;
-        double qty;
-        double value;
-    } cases[] = {
+    const ItemValue cases[] = {
         {clsStockValuation::Fifo, kSstShirt, 22, 159}, // 4 x 10, 2 x 6, 3 x 8, 9 x 7, 4 x 5
         {clsStockValuation::Fifo, kSstShirt, 8, 68},   // 4 x 10, 2 x 6, 2 x 8
         {clsStockValuation::Lifo, kSstShirt, 22, 137}, // 10 x 5, 9 x 7, 3 x 8
@@ -180,7 +182,7 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
         {clsStockValuation::Fifo, kSstCap, 5, 20},
         {clsStockValuation::Lifo, kSstCap, 3, 12},
     };
-    for (const Case& c : cases) {
+    for (const ItemValue& c : cases) {
         useMethod(c.method);
         clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
         onePass.ReadAllLayers();
@@ -207,13 +209,7 @@ TEST_F(StockStatusTest, APassOverSomeItemsValuesThemAsTheirOwnReadsAndLeavesTheO
     stockVoucher(2, 9, day(3), {{kSstShirt, -12, 9}});
     stockVoucher(3, 2, day(5), {{kSstShirt, 4, 9}, {kSstCap, 3, 6, 2}});
     stockVoucher(4, 2, day(7), {{kSstShirt, 2, 8, 1, 5}});
-    struct Case
-    {
-        int method;
-        qint32 item;
-        double qty;
-        double value;
-    } cases[] = {
+    const ItemValue cases[] = {
         {clsStockValuation::Fifo, kSstShirt, 10, 80},  // 2 x 8, 4 x 9, 4 x 7
         {clsStockValuation::Fifo, kSstShirt, 15, 109}, // 2 x 8, 4 x 9, 6 x 7, 3 x 5
         {clsStockValuation::Fifo, kSstShirt, -3, -25}, // 2 x 8, 1 x 9
@@ -222,7 +218,7 @@ TEST_F(StockStatusTest, APassOverSomeItemsValuesThemAsTheirOwnReadsAndLeavesTheO
         {clsStockValuation::Lifo, kSstCap, 7, 29},     // 1 x 3, 5 x 4, 1 x 6
     };
     const std::vector<qint32> shirtOnly{kSstShirt};
-    for (const Case& c : cases) {
+    for (const ItemValue& c : cases) {
         useMethod(c.method);
         clsStockValuation pass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
         pass.ReadAllLayers(&shirtOnly);
