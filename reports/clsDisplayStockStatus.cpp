@@ -362,7 +362,7 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
             items.clear();
             for (; !rs->isEOF(); rs->MoveNext()) {
                 const QString path = rs->textValue(2);
-                if (path.left(kLevel) != row.m_codeString)
+                if (QStringView(path).left(kLevel) != row.m_codeString)
                     break;
                 if (rs->intValue(3) == 0)
                     continue;
