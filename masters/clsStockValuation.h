@@ -116,8 +116,8 @@ public:
     using StockReader = std::function<void(const StockRead&)>;
     // Reads the stock of the period (the lines the options count, of every item) in one pass
     // and hands each row to `read`, item by item (an item's rows together, its opening row
-    // first): a report sums its quantities from it. When a valuation of `valuedItems` items follows and would read their layers in one
-    // pass (see PrepareFor), this pass keeps them.
+    // first): a report sums its quantities from it. When a valuation of `valuedItems` items
+    // follows and would read their layers in one pass (see PrepareFor), this pass keeps them.
     void ReadStock(const StockReader& read, std::size_t valuedItems = 0);
 
     // A layer of stock: an inward line (or the year's opening), its quantity and rate.

@@ -328,9 +328,10 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
         clsQueryCriteria itemOnly;
         itemCriteria(itemOnly);
         if (!itemOnly.Where().isEmpty())
-            moves.Add(QStringLiteral("+Trans2.MasterCode1 IN (SELECT MasterName.Code FROM Master AS MasterName WHERE %1)")
-                          .arg(itemOnly.Where()),
-                      itemOnly.Values());
+            moves.Add(
+                QStringLiteral("+Trans2.MasterCode1 IN (SELECT MasterName.Code FROM Master AS MasterName WHERE %1)")
+                    .arg(itemOnly.Where()),
+                itemOnly.Values());
 
         const QString lineMRP = byLineMRP ? QStringLiteral("Trans2.D8") : QStringLiteral("0");
         const QString openingMRP = byLineMRP ? QStringLiteral("Trans22.D7") : QStringLiteral("0");
