@@ -8,7 +8,6 @@
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
-#include "db/dbValue.h"
 
 #include <QHash>
 
@@ -21,8 +20,6 @@ namespace {
 
 constexpr int kStockLine = 2;
 constexpr int kApprovalLine = 5;
-// About the cost of reading every item's layers, in items read one by one.
-constexpr std::size_t kOnePassFrom = 1000;
 
 double Round2(double value)
 {
@@ -173,24 +170,12 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
 
 void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
 {
-    Pass(true, only, {});
-}
-
-void clsStockValuation::ReadStock(const StockReader& read, std::size_t valuedItems)
-{
-    Pass(Layered() && valuedItems >= kOnePassFrom && !m_allLayersRead, nullptr, read);
-}
-
-void clsStockValuation::Pass(bool layers, const std::vector<qint32>* only, const StockReader& read)
-{
-    if (layers) {
-        m_allLayers.clear();
-        m_passItems.clear();
-    }
+    m_allLayers.clear();
+    m_passItems.clear();
     // The items as a list of numbers in the statement (codes, never text); an empty list
     // would read every item.
     QString itemList;
-    if (layers && only && !only->empty()) {
+    if (only && !only->empty()) {
         m_passItems.insert(only->begin(), only->end());
         std::vector<qint32> codes(m_passItems.begin(), m_passItems.end());
         std::sort(codes.begin(), codes.end());
@@ -202,37 +187,28 @@ void clsStockValuation::Pass(bool layers, const std::vector<qint32>* only, const
         }
     }
     const auto kept = [this](qint32 item) { return m_passItems.empty() || m_passItems.count(item) != 0; };
-    // What the reader is handed, gathered as read and handed out item by item once read.
-    std::vector<StockRead> openings;
-    std::vector<StockRead> moved;
-    const bool openingLayers = layers && m_options.openingLayer;
-    if (openingLayers || read) {
+    if (m_options.openingLayer) {
         auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D15 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
                              {m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()},
                              dbCursor::ForwardOnly);
         for (; !rs->isEOF(); rs->MoveNext()) {
             const qint32 item = qint32(rs->intValue(0));
-            const double qty = rs->doubleValue(1);
-            if (read)
-                openings.push_back({item, true, false, 0, 0, 0, qty});
-            if (openingLayers && kept(item))
-                m_allLayers[item].push_back({qty, OpeningRate(qty, rs->doubleValue(2))});
+            if (kept(item))
+                m_allLayers[item].push_back({rs->doubleValue(1), OpeningRate(rs->doubleValue(1), rs->doubleValue(2))});
         }
     }
     // The stock lines of the period read from the index that holds them whole (no row fetched)
     // and the inward lines sorted here once. The voucher numbers come from the headers read once.
     std::unordered_map<qint64, qint64> numbers;
-    if (layers) {
+    {
         auto rs = m_db.query(QStringLiteral("SELECT VchCode, AutoVchNo FROM Trans1"), {}, dbCursor::ForwardOnly);
         for (; !rs->isEOF(); rs->MoveNext())
             numbers.emplace(rs->intValue(0), rs->intValue(1));
     }
     // The dates (a few hundred distinct texts) numbered as read and ranked once in their text
-    // order, so that the lines sort on numbers; each known to lie after the period or not.
+    // order, so that the lines sort on numbers.
     QHash<QByteArray, int> dateIds;
     std::vector<QByteArray> dates;
-    std::vector<char> afterTo;
-    const QByteArray toText = m_options.to.isValid() ? dbValue::dateText(m_options.to).toLatin1() : QByteArray();
     struct Line
     {
         qint32 item;
@@ -251,54 +227,25 @@ void clsStockValuation::Pass(bool layers, const std::vector<qint32>* only, const
     // that index rather than seeking each item's lines and reading their rows).
     if (!itemList.isEmpty())
         bounds += QStringLiteral(" AND +Trans2.MasterCode1 IN (%1)").arg(itemList);
-    // A reader is handed the outward lines too.
-    if (!read)
-        bounds.prepend(QStringLiteral(" AND Trans2.Value1 > 0"));
-    // The sort keys and rate only for the layers. Lines alike in every sort key keep the
-    // table's order, whatever order the index gives.
-    auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.Value1, Trans2.RecType, "
-                                        "Trans2.CM6, Trans2.CM7%1 FROM Trans2 WHERE Trans2.RecType IN (%2)%3")
-                             .arg(layers ? QStringLiteral(", Trans2.VchCode, Trans2.SrNumber, Trans2.D2, Trans2.rowid")
-                                         : QString(),
-                                  StockRecTypes(), bounds),
+    // Lines alike in every sort key keep the table's order, whatever order the index gives.
+    auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
+                                        "Trans2.Value1, Trans2.D2, Trans2.rowid FROM Trans2 "
+                                        "WHERE Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2")
+                             .arg(StockRecTypes(), bounds),
                          params, dbCursor::ForwardOnly);
     for (; !rs->isEOF(); rs->MoveNext()) {
-        const qint32 item = qint32(rs->intValue(0));
-        const double qty = rs->doubleValue(2);
+        const qint64 voucher = rs->intValue(2);
+        const auto number = numbers.find(voucher);
         const QByteArrayView date = rs->storedText(1);
         auto id = dateIds.constFind(QByteArray::fromRawData(date.data(), date.size()));
         if (id == dateIds.constEnd()) {
             dates.push_back(date.toByteArray());
-            afterTo.push_back(!toText.isEmpty() && dates.back() > toText);
             id = dateIds.insert(dates.back(), int(dates.size()) - 1);
         }
-        if (read)
-            moved.push_back({item, false, afterTo[std::size_t(*id)] != 0, int(rs->intValue(3)),
-                             qint32(rs->intValue(4)), qint32(rs->intValue(5)), qty});
-        // Only inward lines are layers.
-        if (!layers || qty <= 0)
-            continue;
-        const qint64 voucher = rs->intValue(6);
-        const auto number = numbers.find(voucher);
-        lines.push_back({item, *id, number == numbers.end() ? 0 : number->second, voucher, rs->intValue(7), qty,
-                         rs->doubleValue(8), rs->intValue(9)});
+        lines.push_back({qint32(rs->intValue(0)), *id,
+                         number == numbers.end() ? 0 : number->second, voucher, rs->intValue(3), rs->doubleValue(4),
+                         rs->doubleValue(5), rs->intValue(6)});
     }
-    if (read) {
-        // Each item's rows together, its opening first and its lines in the order read.
-        const auto byItem = [](const StockRead& a, const StockRead& b) { return a.item < b.item; };
-        std::stable_sort(openings.begin(), openings.end(), byItem);
-        std::stable_sort(moved.begin(), moved.end(), byItem);
-        auto line = moved.cbegin();
-        for (const StockRead& opening : openings) {
-            for (; line != moved.cend() && line->item < opening.item; ++line)
-                read(*line);
-            read(opening);
-        }
-        for (; line != moved.cend(); ++line)
-            read(*line);
-    }
-    if (!layers)
-        return;
     std::vector<int> byText(dates.size());
     std::iota(byText.begin(), byText.end(), 0);
     std::sort(byText.begin(), byText.end(), [&dates](int a, int b) { return dates[a] < dates[b]; });
@@ -311,18 +258,17 @@ void clsStockValuation::Pass(bool layers, const std::vector<qint32>* only, const
         return std::tie(a.item, a.date, a.number, a.voucher, a.srNumber, a.qty, a.row) <
                std::tie(b.item, b.date, b.number, b.voucher, b.srNumber, b.qty, b.row);
     });
-    // Each item's layers appended as a run (the lines are by item).
-    std::vector<Layer>* layersOf = nullptr;
-    qint32 layersItem = 0;
-    for (const Line& line : lines) {
-        if (!layersOf || line.item != layersItem) {
-            layersOf = &m_allLayers[line.item];
-            layersItem = line.item;
-        }
-        layersOf->push_back({line.qty, line.rate});
-    }
+    for (const Line& line : lines)
+        m_allLayers[line.item].push_back({line.qty, line.rate});
     m_allLayersRead = true;
 }
+
+namespace {
+
+// About the cost of reading every item's layers, in items read one by one.
+constexpr std::size_t kOnePassFrom = 1000;
+
+} // namespace
 
 bool clsStockValuation::Layered() const
 {

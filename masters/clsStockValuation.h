@@ -3,7 +3,6 @@
 #include <QString>
 #include <QVariantList>
 
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -99,27 +98,6 @@ public:
     // The same for these items: the pass, when it pays, reads their lines only.
     void PrepareFor(const std::vector<qint32>& items);
 
-    // A row of the stock of the period as the one pass reads it: an item's opening row of the
-    // year (its quantity D1) or one of its stock lines, inward or outward (its signed quantity,
-    // record type, shade and size; nextDay for an opening-stock voucher dated the day after the
-    // period, which the options may count).
-    struct StockRead
-    {
-        qint32 item;
-        bool opening;
-        bool nextDay;
-        int recType;
-        qint32 shade;
-        qint32 size;
-        double qty;
-    };
-    using StockReader = std::function<void(const StockRead&)>;
-    // Reads the stock of the period (the lines the options count, of every item) in one pass
-    // and hands each row to `read`, item by item (an item's rows together, its opening row
-    // first): a report sums its quantities from it. When a valuation of `valuedItems` items
-    // follows and would read their layers in one pass (see PrepareFor), this pass keeps them.
-    void ReadStock(const StockReader& read, std::size_t valuedItems = 0);
-
     // A layer of stock: an inward line (or the year's opening), its quantity and rate.
     struct Layer
     {
@@ -135,9 +113,6 @@ public:
 private:
     // The method (or the items' own methods) may take layers.
     bool Layered() const;
-    // The one pass: the layers of every item (or of `only`) when `layers`, every row to `read`
-    // when given.
-    void Pass(bool layers, const std::vector<qint32>* only, const StockReader& read);
     int MethodOf(qint32 item);
     const std::vector<Layer>& LayersOf(qint32 item);
     QString StockRecTypes() const;

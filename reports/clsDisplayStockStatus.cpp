@@ -12,8 +12,6 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <limits>
 #include <set>
@@ -154,12 +152,9 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         Conditions lines = items;
         lines.Add(lngShadeCode, "Trans2.CM6");
         lines.Add(lngSizeCode, "Trans2.CM7");
-        // An item's stock: the year's opening row, the stock lines and approval adjustments of
-        // the period (of the shade and size asked for), and the opening-stock vouchers of the
-        // day after it (dated a day later than the stock they bring in); an item holds stock
-        // when one of them is not 0. Quantities alone are summed by the statement; when values
-        // are shown the valuation reads the period's stock lines anyway, and its one pass gives
-        // the sums as well.
+        // The year's opening rows, the stock lines and approval adjustments of the period, and
+        // the opening-stock vouchers of the day after it (dated a day later than the stock
+        // they bring in).
         const QString nextDay =
             QStringLiteral(" UNION ALL SELECT Master.Code, Master.Name, UnitMaster.Name, Sum(Trans2.Value1) "
                            "FROM Trans2 INNER JOIN Master ON Trans2.MasterCode1 = Master.Code "
@@ -197,96 +192,35 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                      lines.text) +
             QStringLiteral(" ORDER BY ItemName, ItemCode");
 
-        // The items that may hold stock, by name, with their unit, for the valuation's pass.
-        const QString listing =
-            QStringLiteral("SELECT Master.Code, Master.Name, UnitMaster.Name FROM Master "
-                           "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                           "WHERE Master.MasterType = %1%2 ORDER BY Master.Name, Master.Code")
-                .arg(kItem)
-                .arg(items.text);
-
         // Each company's rows valued on its own books with its own year.
         auto load = [&](dbConnection& db, const QString& companyName, const QString& year) {
+            QVariantList params{year, OpeningKind()};
+            params << items.params << StartingDate << EndingDate << shadeSize.params << items.params << EndingDate
+                   << EndingDate.addDays(1) << lines.params;
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
             options.yearLabel = year;
             options.openingVouchersNextDay = true;
-            if (!ShowStockValue) {
-                QVariantList params{year, OpeningKind()};
-                params << items.params << StartingDate << EndingDate << shadeSize.params << items.params << EndingDate
-                       << EndingDate.addDays(1) << lines.params;
-                auto rs = db.query(statement, params, dbCursor::ForwardOnly);
-                while (!rs->isEOF()) {
-                    clsDisplayStockStatus row;
-                    row.m_code = qint32(rs->intValue(0));
-                    row.m_name1 = rs->textValue(1);
-                    row.m_unitName = rs->textValue(2);
-                    double qty = 0;
-                    for (; !rs->isEOF() && rs->intValue(0) == row.m_code; rs->MoveNext())
-                        qty += rs->doubleValue(3);
-                    row.m_quantityIn = Qty(qty);
-                    row.m_companyName = companyName;
-                    rows.push_back(std::move(row));
-                }
-                return;
-            }
-            struct Listed
-            {
-                qint32 code;
-                QString name;
-                QString unit;
-            };
-            std::vector<Listed> listed;
-            {
-                auto rs = db.query(listing, items.params, dbCursor::ForwardOnly);
-                for (; !rs->isEOF(); rs->MoveNext())
-                    listed.push_back({qint32(rs->intValue(0)), rs->textValue(1), rs->textValue(2)});
-            }
-            // The opening, the period and the next day summed apart.
-            struct Held
-            {
-                double opening = 0;
-                double period = 0;
-                double nextDay = 0;
-            };
-            QHash<qint32, Held> held;
-            held.reserve(qsizetype(listed.size()));
-            for (const Listed& item : listed)
-                held.insert(item.code, Held());
-            clsStockValuation valuation(db, options);
-            // The rows come item by item: the item's entry is looked up once (none when the
-            // item is not listed).
-            qint32 current = 0;
-            Held* entry = nullptr;
-            valuation.ReadStock(
-                [&](const clsStockValuation::StockRead& read) {
-                    if (!entry || read.item != current) {
-                        current = read.item;
-                        const auto found = held.find(read.item);
-                        entry = found == held.end() ? nullptr : &*found;
-                    }
-                    if (!entry)
-                        return;
-                    if (read.opening)
-                        entry->opening += read.qty;
-                    else if ((lngShadeCode == 0 || read.shade == lngShadeCode) &&
-                             (lngSizeCode == 0 || read.size == lngSizeCode))
-                        (read.nextDay ? entry->nextDay : entry->period) += read.qty;
-                },
-                listed.size());
-            for (Listed& item : listed) {
-                const Held stock = held.value(item.code);
-                if (stock.opening == 0 && stock.period == 0 && stock.nextDay == 0)
-                    continue;
+            const std::size_t first = rows.size();
+            auto rs = db.query(statement, params);
+            while (!rs->isEOF()) {
                 clsDisplayStockStatus row;
-                row.m_code = item.code;
-                row.m_name1 = std::move(item.name);
-                row.m_unitName = std::move(item.unit);
-                row.m_quantityIn = Qty(stock.opening + stock.period + stock.nextDay);
+                row.m_code = qint32(rs->intValue(0));
+                row.m_name1 = rs->textValue(1);
+                row.m_unitName = rs->textValue(2);
+                double qty = 0;
+                for (; !rs->isEOF() && rs->intValue(0) == row.m_code; rs->MoveNext())
+                    qty += rs->doubleValue(3);
+                row.m_quantityIn = Qty(qty);
                 row.m_companyName = companyName;
-                if (row.m_quantityIn != 0)
-                    row.m_quantityOut = valuation.GetStockValue(row.m_code, row.m_quantityIn);
                 rows.push_back(std::move(row));
             }
+            if (!ShowStockValue)
+                return;
+            clsStockValuation valuation(db, options);
+            valuation.PrepareFor(rows.size() - first);
+            for (std::size_t i = first; i < rows.size(); ++i)
+                if (rows[i].m_quantityIn != 0)
+                    rows[i].m_quantityOut = valuation.GetStockValue(rows[i].m_code, rows[i].m_quantityIn);
         };
         if (DataManager().SelectedCompanies().isEmpty()) {
             const clsCompany* company = OpenCompany();
@@ -313,42 +247,29 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         dbConnection* db = clsMaster::CompanyDb();
         if (!db)
             return rows;
-        // Each item's quantity: the year's opening and the stock lines of the period, approval
-        // adjustments aside, summed apart from the valuation's one pass over the period's stock
-        // (which keeps the layers when it values).
-        clsStockValuation valuation(*db, clsStockValuation::CompanyOptions(StartingDate, EndingDate));
-        QHash<qint32, std::pair<double, double>> held; // the opening, the movement
-        held.reserve(1024);
-        const int stock = DataManager().Constants().REC_TYPE_STOCK_LEDGER();
-        // The rows come item by item: the item's entry is looked up once.
-        qint32 current = 0;
-        std::pair<double, double>* entry = nullptr;
-        valuation.ReadStock(
-            [&](const clsStockValuation::StockRead& read) {
-                if (!entry || read.item != current) {
-                    current = read.item;
-                    entry = &held[read.item];
-                }
-                if (read.opening)
-                    entry->first += read.qty;
-                else if (read.recType == stock)
-                    entry->second += read.qty;
-            },
-            ShowStockValue ? std::numeric_limits<std::size_t>::max() : 0);
-        // Each top-level group and each item, in code-path order, so that the items of a group
-        // follow it.
-        auto rs = db->query(QStringLiteral("SELECT Code, Name, CodeString AS CodeStr, 0 AS Op FROM Master "
-                                           "WHERE MasterType = %1 AND length(CodeString) = %2 "
-                                           "UNION ALL SELECT Code, '', CodeString, 1 FROM Master "
-                                           "WHERE MasterType = %3 ORDER BY CodeStr, Op")
-                                .arg(kItemGroup)
-                                .arg(kLevel)
-                                .arg(kItem),
-                            {}, dbCursor::ForwardOnly);
-        const auto quantityOf = [&held](qint32 item) {
-            const auto found = held.constFind(item);
-            return found == held.constEnd() ? 0.0 : found->first + found->second;
-        };
+        // Each top-level group, and each item with its quantity (the year's opening and the
+        // stock lines of the period, approval adjustments aside), summed down the items'
+        // indexes; in code-path order, so that the items of a group follow it.
+        auto rs = db->query(
+            QStringLiteral("SELECT Code, Name, CodeString AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
+                           "WHERE MasterType = %1 AND length(CodeString) = %2 "
+                           "UNION ALL SELECT Code, '', CodeString, 1, "
+                           "COALESCE((SELECT Sum(Trans21.D1) FROM Trans21 WHERE Trans21.MasterCode = Master.Code "
+                           "AND Trans21.S1 = ? AND Trans21.S2 = ?), 0) + "
+                           "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
+                           "AND Trans2.RecType = %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?), 0) "
+                           "FROM Master WHERE MasterType = %4 ORDER BY CodeStr, Op")
+                .arg(kItemGroup)
+                .arg(kLevel)
+                .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
+                .arg(kItem),
+            {clsMaster::CurrentYear(), OpeningKind(), StartingDate, EndingDate},
+            dbCursor::ForwardOnly);
+        std::optional<clsStockValuation> valuation;
+        if (ShowStockValue) {
+            valuation.emplace(*db, clsStockValuation::CompanyOptions(StartingDate, EndingDate));
+            valuation->PrepareFor(std::numeric_limits<std::size_t>::max());
+        }
         std::vector<ItemQuantity> items;
         while (!rs->isEOF()) {
             clsDisplayStockStatus row;
@@ -362,18 +283,18 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
             items.clear();
             for (; !rs->isEOF(); rs->MoveNext()) {
                 const QString path = rs->textValue(2);
-                if (QStringView(path).left(kLevel) != row.m_codeString)
+                if (path.left(kLevel) != row.m_codeString)
                     break;
                 if (rs->intValue(3) == 0)
                     continue;
-                const double itemQty = Qty(quantityOf(qint32(rs->intValue(0))));
+                const double itemQty = Qty(rs->doubleValue(4));
                 qty += itemQty;
                 if (itemQty != 0)
                     items.push_back({qint32(rs->intValue(0)), itemQty});
             }
             row.m_quantityIn = Qty(qty);
-            if (ShowStockValue)
-                row.m_quantityOut = GetItemGroupStockValue(valuation, items);
+            if (valuation)
+                row.m_quantityOut = GetItemGroupStockValue(*valuation, items);
             rows.push_back(std::move(row));
         }
         return rows;

@@ -315,10 +315,10 @@ TEST_F(StockStatusTest, ByNameCountsTheOpeningAndThePeriodWithItsValue)
 
 TEST_F(StockStatusTest, ByNameListsTheSameStockWithValuesAsWithout)
 {
-    // With values the quantities come from the valuation's pass, without from the statement:
-    // the shirt's opening 10 at 5, a red 6 purchase of 10 at 6, a blue 7 sale of 4, a red 6
-    // approval of -2, a red 7 opening-stock voucher of 3 at 4 on 6 June and a red 6 purchase of
-    // 7 on 6 June; the cap bought 2 (red 6) and sold 2 (blue 7); the belt holds nothing.
+    // Values shown or not, the same items with the same quantities. The shirt: the opening 10 at
+    // 5, a red 6 purchase of 10 at 6, a blue 7 sale of 4, a red 6 approval of -2, a red 7
+    // opening-stock voucher of 3 at 4 on 6 June and a red 6 purchase of 7 on 6 June; the cap
+    // bought 2 (red 6) and sold 2 (blue 7); the belt holds nothing.
     item(7103, "Belt", 0);
     opening(kSstShirt, 10, 50);
     stockVoucher(1, 2, day(1),
