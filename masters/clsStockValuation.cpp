@@ -142,7 +142,7 @@ double clsStockValuation::ValueBy(int method, qint32 item, double quantity, doub
 const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 item)
 {
     // The layers are handed out, not copied: a report values an item once per line it shows.
-    if (m_allLayersRead) {
+    if (m_allLayersRead && (m_passItems.empty() || m_passItems.count(item) != 0)) {
         static const std::vector<Layer> none;
         const auto found = m_allLayers.find(item);
         return found == m_allLayers.end() ? none : found->second;
@@ -168,16 +168,34 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
     return layers;
 }
 
-void clsStockValuation::ReadAllLayers()
+void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
 {
     m_allLayers.clear();
+    m_passItems.clear();
+    // The items as a list of numbers in the statement (codes, never text); an empty list
+    // would read every item.
+    QString itemList;
+    if (only && !only->empty()) {
+        m_passItems.insert(only->begin(), only->end());
+        std::vector<qint32> codes(m_passItems.begin(), m_passItems.end());
+        std::sort(codes.begin(), codes.end());
+        itemList.reserve(int(codes.size()) * 8);
+        for (const qint32 code : codes) {
+            if (!itemList.isEmpty())
+                itemList += QLatin1Char(',');
+            itemList += QString::number(code);
+        }
+    }
+    const auto kept = [this](qint32 item) { return m_passItems.empty() || m_passItems.count(item) != 0; };
     if (m_options.openingLayer) {
         auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D15 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
                              {m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()},
                              dbCursor::ForwardOnly);
-        for (; !rs->isEOF(); rs->MoveNext())
-            m_allLayers[qint32(rs->intValue(0))].push_back(
-                {rs->doubleValue(1), OpeningRate(rs->doubleValue(1), rs->doubleValue(2))});
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            const qint32 item = qint32(rs->intValue(0));
+            if (kept(item))
+                m_allLayers[item].push_back({rs->doubleValue(1), OpeningRate(rs->doubleValue(1), rs->doubleValue(2))});
+        }
     }
     // The stock lines of the period read from the index that holds them whole (no row fetched)
     // and the inward lines sorted here once. The voucher numbers come from the headers read once.
@@ -204,7 +222,11 @@ void clsStockValuation::ReadAllLayers()
     };
     std::vector<Line> lines;
     QVariantList params;
-    const QString bounds = DateBounds(m_options.from, params);
+    QString bounds = DateBounds(m_options.from, params);
+    // The items tested on the lines the stock lines' index gives (the + keeps the planner on
+    // that index rather than seeking each item's lines and reading their rows).
+    if (!itemList.isEmpty())
+        bounds += QStringLiteral(" AND +Trans2.MasterCode1 IN (%1)").arg(itemList);
     // Lines alike in every sort key keep the table's order, whatever order the index gives.
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
                                         "Trans2.Value1, Trans2.D2, Trans2.rowid FROM Trans2 "
@@ -241,13 +263,28 @@ void clsStockValuation::ReadAllLayers()
     m_allLayersRead = true;
 }
 
+namespace {
+
+// About the cost of reading every item's layers, in items read one by one.
+constexpr std::size_t kOnePassFrom = 1000;
+
+} // namespace
+
+bool clsStockValuation::Layered() const
+{
+    return m_options.method == Fifo || m_options.method == Lifo || m_options.itemOwnMethod;
+}
+
 void clsStockValuation::PrepareFor(std::size_t items)
 {
-    // About the cost of reading every item's layers, in items read one by one.
-    constexpr std::size_t kOnePassFrom = 1000;
-    const bool layered = m_options.method == Fifo || m_options.method == Lifo || m_options.itemOwnMethod;
-    if (layered && items >= kOnePassFrom && !m_allLayersRead)
+    if (Layered() && items >= kOnePassFrom && !m_allLayersRead)
         ReadAllLayers();
+}
+
+void clsStockValuation::PrepareFor(const std::vector<qint32>& items)
+{
+    if (Layered() && items.size() >= kOnePassFrom && !m_allLayersRead)
+        ReadAllLayers(&items);
 }
 
 double clsStockValuation::TakeLayers(const std::vector<Layer>& layers, bool fifo, double q, bool beyond)

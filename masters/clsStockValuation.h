@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class dbConnection;
@@ -88,11 +89,14 @@ public:
     double StockValue1(qint32 item, double quantity, int method, double* rate = nullptr);
 
     // Reads the layers of every item in one pass, for a valuation of many items: each item's
-    // FIFO and LIFO valuation then reads nothing more.
-    void ReadAllLayers();
+    // FIFO and LIFO valuation then reads nothing more. With `only`, the pass reads the lines of
+    // those items alone; any other item's layers are then read on their own when asked.
+    void ReadAllLayers(const std::vector<qint32>* only = nullptr);
     // Ready for a valuation of that many items: their layers read in one pass when the method
     // takes layers and so many items would cost more one by one.
     void PrepareFor(std::size_t items);
+    // The same for these items: the pass, when it pays, reads their lines only.
+    void PrepareFor(const std::vector<qint32>& items);
 
     // A layer of stock: an inward line (or the year's opening), its quantity and rate.
     struct Layer
@@ -107,6 +111,8 @@ public:
     const Options& options() const { return m_options; }
 
 private:
+    // The method (or the items' own methods) may take layers.
+    bool Layered() const;
     int MethodOf(qint32 item);
     const std::vector<Layer>& LayersOf(qint32 item);
     QString StockRecTypes() const;
@@ -119,6 +125,8 @@ private:
     std::unordered_map<qint32, int> m_ownMethods;
     bool m_allLayersRead = false;
     std::unordered_map<qint32, std::vector<Layer>> m_allLayers;
+    // The items the one pass read, when it read only some (else empty).
+    std::unordered_set<qint32> m_passItems;
     // The layers of the item last read on its own (LayersOf hands them out until the next call).
     std::vector<Layer> m_itemLayers;
 };

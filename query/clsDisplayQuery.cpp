@@ -297,28 +297,41 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
         partCriteria(opening, QStringLiteral("Trans22.MasterCode"), QStringLiteral("Trans22.CM1"),
                      QStringLiteral("Trans22.CM2"), QStringLiteral("Trans22.CM4"));
 
+        // The item's own criteria, on its master (MasterName).
+        const auto itemCriteria = [&](clsQueryCriteria& where) {
+            if (!m_itemGroupString.isEmpty())
+                where.Like(QStringLiteral("MasterName.CodeString"), m_itemGroupString, M::StartsWith);
+            const std::pair<const char*, qint32> codes[] = {{"MasterName.CM5", m_soleCode},
+                                                            {"MasterName.CM6", m_departmentCode},
+                                                            {"MasterName.CM7", m_prodCompanyCode},
+                                                            {"MasterName.CM8", m_prodTypeCode},
+                                                            {"MasterName.CM9", m_prodStyleCode}};
+            for (const auto& [column, code] : codes)
+                if (code != 0)
+                    where.Equals(QString::fromLatin1(column), code);
+            const std::tuple<const QString&, const QString&, double, const char*> comparisons[] = {
+                {m_mrpOn, m_mrpCond, m_mrp, "MasterName.D5"},
+                {m_priceOn, m_priceCond, m_price, "MasterName.D3"},
+                {m_amountOn, m_amountCond, m_amount, "MasterName.D4"}};
+            for (const auto& [on, cond, value, column] : comparisons) {
+                const QString op = clsQueryCriteria::Operator(cond);
+                if (on == QLatin1String("for One Item") && !op.isEmpty())
+                    where.Add(QStringLiteral("%1 %2 ?").arg(QLatin1String(column), op), {value});
+            }
+        };
         clsQueryCriteria items;
         items.Add(QStringLiteral("Parts.ItemCode = MasterName.Code AND Parts.ShadeCode = ShadeName.Code AND "
                                  "Parts.SizeCode = SizeNumber.Code"));
-        if (!m_itemGroupString.isEmpty())
-            items.Like(QStringLiteral("MasterName.CodeString"), m_itemGroupString, M::StartsWith);
-        const std::pair<const char*, qint32> codes[] = {{"MasterName.CM5", m_soleCode},
-                                                        {"MasterName.CM6", m_departmentCode},
-                                                        {"MasterName.CM7", m_prodCompanyCode},
-                                                        {"MasterName.CM8", m_prodTypeCode},
-                                                        {"MasterName.CM9", m_prodStyleCode}};
-        for (const auto& [column, code] : codes)
-            if (code != 0)
-                items.Equals(QString::fromLatin1(column), code);
-        const std::tuple<const QString&, const QString&, double, const char*> comparisons[] = {
-            {m_mrpOn, m_mrpCond, m_mrp, "MasterName.D5"},
-            {m_priceOn, m_priceCond, m_price, "MasterName.D3"},
-            {m_amountOn, m_amountCond, m_amount, "MasterName.D4"}};
-        for (const auto& [on, cond, value, column] : comparisons) {
-            const QString op = clsQueryCriteria::Operator(cond);
-            if (on == QLatin1String("for One Item") && !op.isEmpty())
-                items.Add(QStringLiteral("%1 %2 ?").arg(QLatin1String(column), op), {value});
-        }
+        itemCriteria(items);
+        // The movements of the items that pass their criteria only, so that the lines of the
+        // others are not summed (the + keeps the stock lines' index, whose lines are tested).
+        clsQueryCriteria itemOnly;
+        itemCriteria(itemOnly);
+        if (!itemOnly.Where().isEmpty())
+            moves.Add(
+                QStringLiteral("+Trans2.MasterCode1 IN (SELECT MasterName.Code FROM Master AS MasterName WHERE %1)")
+                    .arg(itemOnly.Where()),
+                itemOnly.Values());
 
         const QString lineMRP = byLineMRP ? QStringLiteral("Trans2.D8") : QStringLiteral("0");
         const QString openingMRP = byLineMRP ? QStringLiteral("Trans22.D7") : QStringLiteral("0");
@@ -400,10 +413,11 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
             options.beyondLayers = false;
             options.lastPriceInPeriod = true;
             clsStockValuation valuation(*db, options);
-            QSet<qint32> items;
+            // The layers of the items listed only.
+            QSet<qint32> listed;
             for (const clsDisplayQuery& row : rows)
-                items.insert(row.m_itemCode);
-            valuation.PrepareFor(std::size_t(items.size()));
+                listed.insert(row.m_itemCode);
+            valuation.PrepareFor(std::vector<qint32>(listed.begin(), listed.end()));
             QHash<qint32, double> unitPrices;
             for (clsDisplayQuery& row : rows) {
                 if (row.m_price != 0)

@@ -88,6 +88,42 @@ TEST_F(QueryCurrentStockTest, FifoAndLifoValueTheBalanceFromTheInwardLines)
     EXPECT_EQ(csRun(), QStringList{"Boot 10 0 0"});
 }
 
+TEST_F(QueryCurrentStockTest, AnItemsCriterionListsTheItemsThatPassWithTheirWholeFigures)
+{
+    // The boot (MRP 100) as above; the clog (MRP 300) bought 5 at 4 and sold 1.
+    csMaster(9201, 6, "Boot");
+    csMaster(9202, 6, "Clog");
+    db().execute("UPDATE Master SET D5 = 100 WHERE Code = 9201");
+    db().execute("UPDATE Master SET D5 = 300 WHERE Code = 9202");
+    csMove(9201, QDate(2007, 4, 10), 6, 5, 2, 1);
+    csMove(9202, QDate(2007, 4, 11), 5, 4, 2, 2);
+    csMove(9201, QDate(2007, 4, 12), -4, 20, 9, 3);
+    csMove(9202, QDate(2007, 4, 13), -1, 9, 9, 4);
+    csMove(9201, QDate(2007, 4, 15), 8, 7, 2, 5);
+    company->ConfigInventory()->setStockValMethod(1);
+    query.setDisplayValue(true);
+    query.setMRPOn("for One Item");
+    struct Case
+    {
+        const char* cond;
+        double mrp;
+        qint32 centre;
+        QStringList rows;
+    } cases[] = {
+        {"<", 200, 0, {"Boot 10 6.6 66"}},
+        {">", 200, 0, {"Clog 4 4 16"}},
+        {">", 200, kMainGodown, {"Clog 4 4 16"}}, // the centre's value bound before the MRP's
+        {"<", 100, 0, {}},
+        {"<>", 0, 0, {"Boot 10 6.6 66", "Clog 4 4 16"}},
+    };
+    for (const Case& c : cases) {
+        query.setMRPCond(c.cond);
+        query.setMRP(c.mrp);
+        query.setMCenterCode(c.centre);
+        EXPECT_EQ(csRun(), c.rows) << c.cond << " " << c.mrp;
+    }
+}
+
 TEST_F(QueryCurrentStockTest, ANegativeBalanceIsPricedAboveZeroAndValuedBelow)
 {
     csMaster(9202, 6, "Clog");

@@ -107,6 +107,14 @@ protected:
         EXPECT_TRUE(rows);
         return rows ? byName(*rows) : QStringList();
     }
+    // The value of a quantity of an item by a method.
+    struct ItemValue
+    {
+        int method;
+        qint32 item;
+        double qty;
+        double value;
+    };
     // Opening 10 at 5 and, on 1 June, a purchase of 10 at 6.
     void openingAndPurchase()
     {
@@ -166,13 +174,7 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
     stockVoucher(13, 9, day(5), {{kSstShirt, -6, 9}});
     stockVoucher(14, 2, day(10), {{kSstShirt, 2, 6, 1, 5}});
     stockVoucher(15, 2, day(20), {{kSstShirt, 4, 10}, {kSstCap, 5, 4, 2}});
-    struct Case
-    {
-        int method;
-        qint32 item;
-        double qty;
-        double value;
-    } cases[] = {
+    const ItemValue cases[] = {
         {clsStockValuation::Fifo, kSstShirt, 22, 159}, // 4 x 10, 2 x 6, 3 x 8, 9 x 7, 4 x 5
         {clsStockValuation::Fifo, kSstShirt, 8, 68},   // 4 x 10, 2 x 6, 2 x 8
         {clsStockValuation::Lifo, kSstShirt, 22, 137}, // 10 x 5, 9 x 7, 3 x 8
@@ -180,7 +182,7 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
         {clsStockValuation::Fifo, kSstCap, 5, 20},
         {clsStockValuation::Lifo, kSstCap, 3, 12},
     };
-    for (const Case& c : cases) {
+    for (const ItemValue& c : cases) {
         useMethod(c.method);
         clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
         onePass.ReadAllLayers();
@@ -194,6 +196,35 @@ TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
     clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
     onePass.ReadAllLayers();
     EXPECT_DOUBLE_EQ(onePass.GetStockValue(kSstCap, 2), 6);
+}
+
+TEST_F(StockStatusTest, APassOverSomeItemsValuesThemAsTheirOwnReadsAndLeavesTheOthersToThem)
+{
+    // The shirt: the opening 10 at 5, purchases of 6 at 7 and 4 at 9 with a sale of 12 between
+    // them (more than the opening), and an approval of 2 at 8; the cap: the opening 1 at 3, then
+    // 5 at 4 and 3 at 6 on the shirt's vouchers. The pass is asked for the shirt only.
+    opening(kSstShirt, 10, 50);
+    opening(kSstCap, 1, 3);
+    stockVoucher(1, 2, day(1), {{kSstShirt, 6, 7}, {kSstCap, 5, 4, 2}});
+    stockVoucher(2, 9, day(3), {{kSstShirt, -12, 9}});
+    stockVoucher(3, 2, day(5), {{kSstShirt, 4, 9}, {kSstCap, 3, 6, 2}});
+    stockVoucher(4, 2, day(7), {{kSstShirt, 2, 8, 1, 5}});
+    const ItemValue cases[] = {
+        {clsStockValuation::Fifo, kSstShirt, 10, 80},  // 2 x 8, 4 x 9, 4 x 7
+        {clsStockValuation::Fifo, kSstShirt, 15, 109}, // 2 x 8, 4 x 9, 6 x 7, 3 x 5
+        {clsStockValuation::Fifo, kSstShirt, -3, -25}, // 2 x 8, 1 x 9
+        {clsStockValuation::Lifo, kSstShirt, 12, 64},  // 10 x 5, 2 x 7
+        {clsStockValuation::Fifo, kSstCap, 7, 34},     // 3 x 6, 4 x 4
+        {clsStockValuation::Lifo, kSstCap, 7, 29},     // 1 x 3, 5 x 4, 1 x 6
+    };
+    const std::vector<qint32> shirtOnly{kSstShirt};
+    for (const ItemValue& c : cases) {
+        useMethod(c.method);
+        clsStockValuation pass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
+        pass.ReadAllLayers(&shirtOnly);
+        EXPECT_DOUBLE_EQ(value(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
+        EXPECT_DOUBLE_EQ(pass.GetStockValue(c.item, c.qty), c.value) << "method " << c.method << " of " << c.qty;
+    }
 }
 
 TEST_F(StockStatusTest, AverageMrpAndPricesByMethod)
@@ -280,6 +311,51 @@ TEST_F(StockStatusTest, ByNameCountsTheOpeningAndThePeriodWithItsValue)
     stockVoucher(5, 9, day(3), {{kSstShirt, -17, 9}});
     useMethod(clsStockValuation::ItemSalePrice);
     EXPECT_EQ(loadByName(day(3), true), (QStringList{"ONE:Cap:Pcs:10:0", "ONE:Shirt:Pcs:0:0"}));
+}
+
+TEST_F(StockStatusTest, ByNameListsTheSameStockWithValuesAsWithout)
+{
+    // Values shown or not, the same items with the same quantities. The shirt: the opening 10 at
+    // 5, a red 6 purchase of 10 at 6, a blue 7 sale of 4, a red 6 approval of -2, a red 7
+    // opening-stock voucher of 3 at 4 on 6 June and a red 6 purchase of 7 on 6 June; the cap
+    // bought 2 (red 6) and sold 2 (blue 7); the belt holds nothing.
+    item(7103, "Belt", 0);
+    opening(kSstShirt, 10, 50);
+    stockVoucher(1, 2, day(1),
+                 {{kSstShirt, 10, 6, 1, 2, kSstSize6, kSstShadeRed}, {kSstCap, 2, 3, 2, 2, kSstSize6, kSstShadeRed}});
+    stockVoucher(2, 9, day(2), {{kSstCap, -2, 5, 1, 2, kSstSize7, kSstShadeBlue}});
+    stockVoucher(3, 9, day(3), {{kSstShirt, -4, 9, 1, 2, kSstSize7, kSstShadeBlue}});
+    stockVoucher(4, 2, day(5), {{kSstShirt, -2, 6, 1, 5, kSstSize6, kSstShadeRed}});
+    stockVoucher(5, 31, day(6), {{kSstShirt, 3, 4, 1, 2, kSstSize7, kSstShadeRed}});
+    stockVoucher(6, 2, day(6), {{kSstShirt, 7, 8, 1, 2, kSstSize6, kSstShadeRed}});
+    useMethod(clsStockValuation::Fifo);
+    struct Case
+    {
+        QDate to;
+        qint32 shade;
+        qint32 size;
+        QStringList stock; // name:quantity
+    } cases[] = {
+        {day(5), 0, 0, {"Shirt:17"}},
+        {day(5), kSstShadeRed, 0, {"Cap:2", "Shirt:21"}},
+        {day(5), 0, kSstSize7, {"Cap:-2", "Shirt:9"}},
+        {day(2), 0, 0, {"Shirt:20"}},
+        {day(6), 0, 0, {"Shirt:24"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool values : {false, true}) {
+            const auto rows = clsDisplayStockStatus().LoadClosingStockAlpha(kSstYearFrom, c.to, values, 0, 0, 0, 0, 0,
+                                                                            c.shade, c.size, 0, -1, -1);
+            ASSERT_TRUE(rows);
+            QStringList stock;
+            for (const clsDisplayStockStatus& r : *rows)
+                stock << QStringLiteral("%1:%2").arg(r.Name1()).arg(r.QuantityIn());
+            EXPECT_EQ(stock, c.stock) << qPrintable(c.to.toString(Qt::ISODate)) << " shade " << c.shade << " size "
+                                      << c.size << (values ? " with values" : " without");
+        }
+    }
+    // The 17 by FIFO: 3 x 4 (the next day's opening voucher), 10 x 6 and 4 x 5.
+    EXPECT_EQ(loadByName(day(5), true), QStringList{":Shirt:Pcs:17:92"});
 }
 
 TEST_F(StockStatusTest, ByNameOverTwoCompaniesValuesEachRowOnItsOwnBooks)
