@@ -58,6 +58,8 @@ Books& queryBooks()
                                            .arg(kQueryAccounts)
                                            .arg(share));
         group.commit();
+        // Opened again as the program opens a company of this size: its page cache fits the file.
+        made->Reopen();
         return made;
     }();
     return *books;

@@ -25,8 +25,11 @@ Books& stockBooks()
 {
     static Books* books = [] {
         auto* made = new Books(kStockAccounts, 20, 0, 0);
-        if (made->ready)
+        if (made->ready) {
             BenchInventory::AddInventory(*made, kStockAccounts);
+            // Opened again as the program opens a company of this size: its page cache fits the file.
+            made->Reopen();
+        }
         return made;
     }();
     return *books;

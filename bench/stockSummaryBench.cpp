@@ -65,6 +65,8 @@ Books& SsbBooks()
                                                   "FROM n")
                                        .arg(kSsbFirstMoreItem));
         group.commit();
+        // Opened again as the program opens a company of this size: its page cache fits the file.
+        made->Reopen();
         made->company->ConfigInventory()->setStockValMethod(clsStockValuation::Fifo);
         BenchConfirmPrintOptions();
         return made;

@@ -272,7 +272,8 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         // In place of SQLite's own check-point at 1,000 pages, inside whichever commit fills
         // the log.
         sqlite3_wal_hook(m_db, &dbConnection::logCommitted, this);
-        exec("PRAGMA cache_size = -" + QByteArray::number(PageCacheKiBFor(QFileInfo(filePath).size())));
+        m_cacheKiB = PageCacheKiBFor(QFileInfo(filePath).size());
+        exec("PRAGMA cache_size = -" + QByteArray::number(m_cacheKiB));
         exec("PRAGMA temp_store = MEMORY");
         JetFunctions::Register(m_db);
         dbWritePlan::registerFunctions(m_db);
@@ -360,6 +361,7 @@ void dbConnection::close()
     if (!m_db)
         return;
     m_checkpointTimer.reset();
+    m_cacheKiB = 0;
     clearStatements();
     for (sqlite3_stmt*& stmt : m_control) {
         sqlite3_finalize(stmt);
@@ -992,7 +994,30 @@ void dbConnection::commitGroup()
         runAfterGroup();
         throw;
     }
+    growCacheWithFile();
     runAfterGroup();
+}
+
+void dbConnection::growCacheWithFile() noexcept
+{
+    // The cache was sized to the file as it was opened; a file that has grown well past it
+    // since (an import, a year of vouchers entered in one session) gets the cache it would
+    // get if opened now. A cache only grows: nothing read is let go.
+    if (!m_db || m_cacheKiB <= 0)
+        return;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA page_count", -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    const qint64 pages = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    const qint64 wanted = PageCacheKiBFor(pages * 4096);
+    if (wanted < m_cacheKiB + m_cacheKiB / 4)
+        return;
+    const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(wanted);
+    if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        m_cacheKiB = wanted;
 }
 
 void dbConnection::rollbackGroup()

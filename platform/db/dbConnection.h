@@ -149,6 +149,9 @@ private:
     int m_joiningDepth = 0;
     bool m_joinedRolledBack = false;
     int m_busyTimeoutMs = 2000;
+    // The page cache in KiB as sized to the file (0: not sized, a read-only file).
+    qint64 m_cacheKiB = 0;
+    void growCacheWithFile() noexcept;
     // The idle check-point: scheduled after each commit by the log's hook.
     std::unique_ptr<QTimer> m_checkpointTimer;
     static int logCommitted(void* self, sqlite3* db, const char* name, int pages);

@@ -403,3 +403,26 @@ TEST_F(DbConnectionTest, ACommitsPagesReachTheFileWhenTheProgramIsIdleOrTheLogIs
     db = open();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Big"), 500 + dbConnection::CheckpointBackstopPages + 500 + 1);
 }
+
+// A file that grows well past the cache it was opened with (an import into a new company)
+// gets the cache it would get if opened now, without being opened again.
+TEST_F(DbConnectionTest, TheCacheGrowsWithTheFile)
+{
+    const auto cacheKiB = [&] { return -db->scalar("PRAGMA cache_size").toLongLong(); };
+    EXPECT_EQ(cacheKiB(), dbConnection::PageCacheKiB);
+    db->executeNative("CREATE TABLE Big (Data BLOB)");
+    const int rows = 25000; // about 75 MB
+    {
+        dbGroupTransaction group(*db);
+        db->executeNative(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                         "INSERT INTO Big SELECT randomblob(3000) FROM n")
+                              .arg(rows));
+        EXPECT_EQ(cacheKiB(), dbConnection::PageCacheKiB) << "sized before the change is kept";
+        group.commit();
+    }
+    const qint64 bytes = db->scalar("PRAGMA page_count").toLongLong() * 4096;
+    EXPECT_GE(cacheKiB(), bytes / 1024);
+    db->close();
+    db = open();
+    EXPECT_EQ(cacheKiB(), bytes / 1024 + bytes / 4096) << "as an open sizes it";
+}
