@@ -48,9 +48,9 @@ void Save(benchmark::State& state, bool modify)
             failed = !SaveOnce(journal, saved, modify);
         times.print(modify ? "modify a journal of two lines" : "save a journal of two lines", 10);
     }
-    // Between two saves the user types the next voucher.
-    BenchFirstAndMedian(
-        state, kSaves, nullptr, [&] { failed = failed || !SaveOnce(journal, saved, modify); }, [] { BenchIdle(); });
+    // Saved one after another: each save's own work. (The log's check-point waits for idle
+    // time, which these saves leave none of; their log stays below the backstop.)
+    BenchFirstAndMedian(state, kSaves, nullptr, [&] { failed = failed || !SaveOnce(journal, saved, modify); });
     db.executeNative(QStringLiteral("PRAGMA synchronous = FULL"));
     if (failed)
         state.SkipWithError("a save failed");
