@@ -142,7 +142,7 @@ double clsStockValuation::ValueBy(int method, qint32 item, double quantity, doub
 const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 item)
 {
     // The layers are handed out, not copied: a report values an item once per line it shows.
-    if (m_allLayersRead && (m_passItems.empty() || m_passItems.count(item) != 0)) {
+    if (m_allLayersRead && InPass(item)) {
         static const std::vector<Layer> none;
         const auto found = m_allLayers.find(item);
         return found == m_allLayers.end() ? none : found->second;
@@ -186,14 +186,13 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
             itemList += QString::number(code);
         }
     }
-    const auto kept = [this](qint32 item) { return m_passItems.empty() || m_passItems.count(item) != 0; };
     if (m_options.openingLayer) {
         auto rs = m_db.query(QStringLiteral("SELECT MasterCode, D1, D15 FROM Trans21 WHERE S1 = ? AND S2 = ?"),
                              {m_options.yearLabel, DataManager().Constants().BALANCE_OPENING()},
                              dbCursor::ForwardOnly);
         for (; !rs->isEOF(); rs->MoveNext()) {
             const qint32 item = qint32(rs->intValue(0));
-            if (kept(item))
+            if (InPass(item))
                 m_allLayers[item].push_back({rs->doubleValue(1), OpeningRate(rs->doubleValue(1), rs->doubleValue(2))});
         }
     }

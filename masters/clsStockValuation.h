@@ -127,6 +127,7 @@ private:
     std::unordered_map<qint32, std::vector<Layer>> m_allLayers;
     // The items the one pass read, when it read only some (else empty).
     std::unordered_set<qint32> m_passItems;
+    bool InPass(qint32 item) const { return m_passItems.empty() || m_passItems.count(item) != 0; }
     // The layers of the item last read on its own (LayersOf hands them out until the next call).
     std::vector<Layer> m_itemLayers;
 };

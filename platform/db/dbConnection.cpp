@@ -205,12 +205,15 @@ private:
 
 namespace {
 
+// The page size every company file is written with (cipher_page_size).
+constexpr qint64 kPageBytes = 4096;
+
 // The page cache for a file of fileBytes: the whole file and a quarter more (its log and
 // growth), at least the cache every connection gets, at most a quarter of the computer's
 // memory. Pages are taken only as they are read, so a small file costs no more than before.
 qint64 PageCacheKiBFor(qint64 fileBytes)
 {
-    const qint64 wanted = fileBytes / 1024 + fileBytes / 4096;
+    const qint64 wanted = fileBytes / 1024 + fileBytes / kPageBytes;
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
     const qint64 share = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 1024 / 4 : dbConnection::PageCacheKiB;
@@ -316,13 +319,15 @@ void dbConnection::clearStatements()
 int dbConnection::logCommitted(void* self, sqlite3*, const char*, int pages)
 {
     auto* connection = static_cast<dbConnection*>(self);
-    // One large change waits for the idle time after it like any other; a second commit with
-    // no idle time since a full log copies it in itself.
+    // One large change waits for the idle time after it like any other; a commit that finds
+    // a full log with no idle time since the one before it (or no idle time to wait for)
+    // copies it in itself.
+    const bool full = pages >= CheckpointBackstopPages;
     const bool waiting = connection->m_checkpointTimer && connection->m_checkpointTimer->isActive();
-    if (pages >= CheckpointBackstopPages && (waiting || !connection->checkpointWhenIdle()))
+    if (full && waiting)
         connection->checkpointNow();
-    else
-        connection->checkpointWhenIdle();
+    else if (!connection->checkpointWhenIdle() && full)
+        connection->checkpointNow();
     return SQLITE_OK;
 }
 
@@ -362,6 +367,8 @@ void dbConnection::close()
         return;
     m_checkpointTimer.reset();
     m_cacheKiB = 0;
+    sqlite3_finalize(m_pageCount);
+    m_pageCount = nullptr;
     clearStatements();
     for (sqlite3_stmt*& stmt : m_control) {
         sqlite3_finalize(stmt);
@@ -1005,14 +1012,15 @@ void dbConnection::growCacheWithFile() noexcept
     // get if opened now. A cache only grows: nothing read is let go.
     if (!m_db || m_cacheKiB <= 0)
         return;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA page_count", -1, &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
+    // Asked after every save: prepared once.
+    if (!m_pageCount && sqlite3_prepare_v2(m_db, "PRAGMA page_count", -1, &m_pageCount, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_pageCount);
+        m_pageCount = nullptr;
         return;
     }
-    const qint64 pages = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
-    sqlite3_finalize(stmt);
-    const qint64 wanted = PageCacheKiBFor(pages * 4096);
+    const qint64 pages = sqlite3_step(m_pageCount) == SQLITE_ROW ? sqlite3_column_int64(m_pageCount, 0) : 0;
+    sqlite3_reset(m_pageCount);
+    const qint64 wanted = PageCacheKiBFor(pages * kPageBytes);
     if (wanted < m_cacheKiB + m_cacheKiB / 4)
         return;
     const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(wanted);

@@ -151,6 +151,7 @@ private:
     int m_busyTimeoutMs = 2000;
     // The page cache in KiB as sized to the file (0: not sized, a read-only file).
     qint64 m_cacheKiB = 0;
+    sqlite3_stmt* m_pageCount = nullptr; // PRAGMA page_count, kept
     void growCacheWithFile() noexcept;
     // The idle check-point: scheduled after each commit by the log's hook.
     std::unique_ptr<QTimer> m_checkpointTimer;
