@@ -43,7 +43,8 @@ Books& books()
 }
 
 // Each merge folds the rows one way, the next one back: every merge moves all of them. The
-// statements of one merge are timed by the database and printed with their plans first.
+// statements of one merge after a first one (as the timed ones are) are timed by the database
+// and printed with their plans and the pages it wrote first.
 void MergeAnAccountOf100000Rows(benchmark::State& state)
 {
     if (!books().ready)
@@ -57,9 +58,13 @@ void MergeAnAccountOf100000Rows(benchmark::State& state)
         failed = failed || !merge.MargeMaster(type, source, target);
         std::swap(source, target);
     };
+    once();
+    BenchIdle();
     {
         BenchStatementTimes times(books().hub.CompanyConnection()->handle());
+        BenchPageCounts pages(books().hub.CompanyConnection()->handle());
         once();
+        std::printf("\nmerge: pages written %d, read from the file %d\n", pages.written(), pages.read());
         times.print("merge", 1);
     }
     // What the merge reads of the voucher rows (the counts and the months' amounts) comes
@@ -67,7 +72,7 @@ void MergeAnAccountOf100000Rows(benchmark::State& state)
     if (!BenchPrintPlans(books().hub.CompanyConnection()->handle(), "merge plans", "Trans2", once))
         failed = true;
     // Between two merges the user reads the count and chooses the next accounts.
-    BenchFirstAndMedian(state, 5, nullptr, once, [] { BenchIdle(); });
+    BenchFirstAndMedian(state, 5, [] { BenchIdle(); }, once, [] { BenchIdle(); });
     clsInformation::SetAnswerer(nullptr);
     if (failed)
         state.SkipWithError("merge failed");

@@ -83,13 +83,16 @@ qint64 countRows(dbConnection& db, const QString& column, qint32 code, const QDa
         .toLongLong();
 }
 
-// Sets the column from the source to the target in the voucher rows of the period. It runs
-// without a savepoint of its own, which would copy every page it writes, encrypted, into the
-// statement journal: the merge's transaction undoes all of it on a failure.
-void repoint(dbConnection& db, const QString& column, qint32 source, qint32 target, const Period& p)
+// Sets the column from the source to the target in the voucher rows of the period; the rows
+// it changed. It runs without a savepoint of its own, which would copy every page it writes,
+// encrypted, into the statement journal: the merge's transaction undoes all of it on a failure.
+qint64 repoint(dbConnection& db, const QString& column, qint32 source, qint32 target, const Period& p)
 {
-    db.executeNative(QStringLiteral("UPDATE Trans2 SET %1 = ? WHERE %1 = ? AND VchDate >= ? AND VchDate <= ?").arg(column),
-                     {target, source, p.from, p.to});
+    if (p.from > p.to)
+        return 0;
+    return db.executeNative(
+        QStringLiteral("UPDATE Trans2 SET %1 = ? WHERE %1 = ? AND VchDate >= ? AND VchDate <= ?").arg(column),
+        {target, source, p.from, p.to});
 }
 
 // Re-pointing rows moves each one's entries in every index that holds the column, from where
@@ -100,13 +103,21 @@ void repoint(dbConnection& db, const QString& column, qint32 source, qint32 targ
 // transaction, so a failure leaves them as they were. Only a fifth or more: moved in place, an
 // index whose leading column is another (rows of one account scattered over it) still costs
 // about four times its remaking per row.
-std::vector<dbCatalog::Index> indexesToRemake(dbConnection& db, const QString& column, qint64 rows)
+std::vector<dbCatalog::Index> indexesToRemake(dbConnection& db, const QString& column, qint32 source, const Period& p)
 {
-    if (rows <= 0)
+    if (p.from > p.to)
         return {};
-    // The largest row id bounds the table's rows and is read without counting them.
+    // The largest row id bounds the table's rows and is read without counting them; the rows
+    // to move are counted only as far as that fifth.
     const qint64 tableRows = db.scalar(QStringLiteral("SELECT Max(rowid) FROM Trans2")).toLongLong();
-    if (rows * 5 < tableRows)
+    const qint64 fifth = (tableRows + 4) / 5;
+    const qint64 rows =
+        db.scalar(QStringLiteral("SELECT Count(*) FROM (SELECT 1 FROM Trans2 WHERE %1 = ? AND VchDate >= ? AND "
+                                 "VchDate <= ? LIMIT ?)")
+                      .arg(column),
+                  {source, p.from, p.to, fifth})
+            .toLongLong();
+    if (rows == 0 || rows < fifth)
         return {};
     std::vector<dbCatalog::Index> holding;
     for (const dbCatalog::Index& index : db.catalog().indexes(QStringLiteral("Trans2")))
@@ -185,7 +196,6 @@ clsUtilityMargeMaster::Outcome clsUtilityMargeMaster::Merge(qint32 Master, qint3
         } else {
             const Period p = workingPeriod();
             const QString column = voucherColumn(Master);
-            outcome.updated = countRows(*db, column, lngSourceCode, p.from, p.to);
             outcome.frozen = countRows(*db, column, lngSourceCode, p.yearFrom, p.from.addDays(-1));
             const int recType = postedRecType(Master);
             if (recType != 0)
@@ -196,8 +206,8 @@ clsUtilityMargeMaster::Outcome clsUtilityMargeMaster::Merge(qint32 Master, qint3
                 db->executeNative(QStringLiteral("UPDATE Trans1 SET MasterCode1 = ? WHERE MasterCode1 = ? "
                                                  "AND +VchDate >= ? AND +VchDate <= ?"),
                                   {lngTargetCode, lngSourceCode, p.from, p.to});
-            db->catalog().remakeIndexesAround(QStringLiteral("Trans2"), indexesToRemake(*db, column, outcome.updated),
-                                              [&] { repoint(*db, column, lngSourceCode, lngTargetCode, p); });
+            db->catalog().remakeIndexesAround(QStringLiteral("Trans2"), indexesToRemake(*db, column, lngSourceCode, p),
+                                              [&] { outcome.updated = repoint(*db, column, lngSourceCode, lngTargetCode, p); });
         }
         group.commit();
         outcome.done = true;

@@ -660,7 +660,7 @@ qint64 dbConnection::runAction(Lease& lease, const QVariantList& params, const Q
     return sqlite3_changes(m_db);
 }
 
-void dbConnection::executeNative(const QString& sqliteSql, const QVariantList& params)
+qint64 dbConnection::executeNative(const QString& sqliteSql, const QVariantList& params)
 {
     requireOpenConnection();
     if (isDdl(sqliteSql)) {
@@ -672,10 +672,10 @@ void dbConnection::executeNative(const QString& sqliteSql, const QVariantList& p
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
             fail(rc, sqliteSql);
         schemaChanged();
-        return;
+        return 0;
     }
     Lease lease(actionStatement(sqliteSql, sqliteSql, *m_natives));
-    runAction(lease, params, sqliteSql);
+    return runAction(lease, params, sqliteSql);
 }
 
 template <typename Body>
@@ -1158,6 +1158,14 @@ void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
 
 void dbConnection::openHandle(const QByteArray& name, int flags, const QString& filePath)
 {
+    // Set once, before the library's first use: nothing here reads its memory figures, and
+    // keeping them takes a lock around every allocation the library makes (this build has no
+    // small-allocation pool of its own, so that is every record a sort or an update builds).
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");

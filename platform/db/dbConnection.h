@@ -72,8 +72,8 @@ public:
     qint64 lastInsertRowId() const;
 
     // Runs SQLite text as it stands (no translation, no transaction of its own, writes
-    // normalised); for the layer's own statements.
-    void executeNative(const QString& sqliteSql, const QVariantList& params = {});
+    // normalised); for the layer's own statements. The rows it changed.
+    qint64 executeNative(const QString& sqliteSql, const QVariantList& params = {});
     // Runs body in a transaction of its own (a savepoint inside a group transaction; inside a
     // joining group the group's, which it fails when it fails): all of it or nothing.
     void transaction(const std::function<void()>& body);
