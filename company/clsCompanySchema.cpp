@@ -232,6 +232,10 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         // voucher without the wide rows.
         {"Trans2", false, "REPORT_03", {"VchCode", "RecType", "SrNumber", "MasterCode1", "VchType", "VchNo", "Value1",
                                         "ShortNarr"}},
+        // The lines of a period in date order, as the day book lists them: only the vouchers
+        // of one day are sorted.
+        {"Trans2", false, "REPORT_04", {"VchDate", "RecType", "VchType", "VchCode", "SrNumber", "VchNo", "MasterCode1",
+                                        "Value1"}},
         // The item lines of a voucher with their rate, amount and tax, as the VAT registers
         // class them, read by voucher without the wide rows.
         {"Trans2", false, "REPORT_05", {"VchCode", "RecType", "D3", "Value3", "D4", "I1"}},
@@ -242,15 +246,12 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
         {"Trans2", false, "REPORT_07", {"VchType", "VchDate", "RecType", "MasterCode1", "CM1", "I1", "Value1", "Value3"}},
         // A party's order and stock lines of a period by item, as the order status sums them.
         {"Trans2", false, "REPORT_08", {"CM1", "RecType", "VchDate", "MasterCode1", "Value1"}},
-        // The lines of a period in date order with their item or account, shade, size, centre,
-        // quantity, rate and voucher: the day book lists them (only the vouchers of one day
-        // are sorted), the current stock, the valuation's layers and the shade and size
-        // summary read them, all without the rows. By date first: led by the record type, the
-        // planner (which has no statistics) would take it for every statement of one record
-        // type. One index for both, not two: every index that holds the account is written
-        // again when a merge moves an account's lines.
+        // The stock lines of a period with their item, shade, size, centre, quantity and rate:
+        // the current stock, the valuation's layers and the shade and size summary read them
+        // without the rows. By date first, as REPORT_04: led by the record type, the planner
+        // (which has no statistics) would take it for every statement of one record type.
         {"Trans2", false, "STOCK_01", {"VchDate", "RecType", "MasterCode1", "CM6", "CM7", "MasterCode2", "Value1", "D2",
-                                       "VchCode", "SrNumber", "VchType", "VchNo"}},
+                                       "VchCode", "SrNumber", "VchType"}},
         {"Trans21", false, "REPORT_01", {"S1", "S2", "MasterCode", "D1"}},
         // The openings of a year with their values: the valuation's oldest layer of every item.
         {"Trans21", false, "OPENING_01", {"S1", "S2", "MasterCode", "D1", "D15"}},
@@ -276,36 +277,11 @@ const std::vector<clsCompanySchema::Key>& clsCompanySchema::ReportIndexes()
     return indexes;
 }
 
-const std::vector<std::pair<QString, QString>>& clsCompanySchema::RetiredReportIndexes()
-{
-    // Folded into Trans2's STOCK_01 (REPORT_04).
-    static const std::vector<std::pair<QString, QString>> indexes = {
-        {"Trans2", "REPORT_04"},
-    };
-    return indexes;
-}
-
 void clsCompanySchema::AddReportIndexes(dbConnection& connection)
 {
-    dbCatalog& catalog = connection.catalog();
-    for (const Key& index : ReportIndexes()) {
-        bool current = false;
-        bool other = false;
-        for (const dbCatalog::Index& existing : catalog.indexes(index.table)) {
-            if (existing.name.compare(index.name, Qt::CaseInsensitive) != 0)
-                continue;
-            (existing.columns == index.columns ? current : other) = true;
-        }
-        if (current)
-            continue;
-        // An index of the name made with other columns by an earlier release is made again.
-        if (other)
-            connection.execute(QStringLiteral("DROP INDEX %1 ON %2").arg(index.name, index.table));
-        connection.execute(KeyStatement(index));
-    }
-    for (const auto& [table, name] : RetiredReportIndexes())
-        if (catalog.indexExists(table, name))
-            connection.execute(QStringLiteral("DROP INDEX %1 ON %2").arg(name, table));
+    for (const Key& index : ReportIndexes())
+        if (!connection.catalog().indexExists(index.table, index.name))
+            connection.execute(KeyStatement(index));
 }
 
 const std::vector<std::pair<QString, QString>>& clsCompanySchema::ChangedColumns()

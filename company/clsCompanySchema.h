@@ -62,9 +62,6 @@ public:
     static void AddColumn(dbConnection& connection, const QString& table, const QString& column);
     // The Jet statement that adds a key or index.
     static QString KeyStatement(const Key& key);
-    // Report indexes of earlier releases that today's replace (table, index).
-    static const std::vector<std::pair<QString, QString>>& RetiredReportIndexes();
-    // Adds the report indexes a company database lacks (a file made before they existed),
-    // makes again one whose columns an earlier release made otherwise and drops the retired.
+    // Adds the report indexes a company database lacks (a file made before they existed).
     static void AddReportIndexes(dbConnection& connection);
 };

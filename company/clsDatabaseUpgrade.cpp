@@ -784,7 +784,6 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {58, "added tables", stepAddedTables},
         {59, "report indexes", stepReportIndexes},
         {60, "analysis, ledger and order indexes", stepReportIndexes},
-        {61, "account and date indexes", stepReportIndexes},
     };
     return steps;
 }

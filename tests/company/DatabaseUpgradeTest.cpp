@@ -10,7 +10,6 @@
 
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -144,39 +143,6 @@ TEST_F(DatabaseUpgrade, AFileOfTheReportIndexesReleaseGetsTheLedgerIndex)
     EXPECT_EQ(stamp("Revision"), current());
 }
 
-// A file of the release before the date index had a day book index of its own and the stock
-// index without the voucher number: opened, it has today's indexes, rows and all, and not the
-// retired one.
-TEST_F(DatabaseUpgrade, AFileWithTheEarlierDateIndexesGetsTheOneThatServesBoth)
-{
-    const QStringList fresh = dbuCatalog(db());
-    db().execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber, MasterCode1, VchDate, VchNo, Value1) "
-                 "VALUES (1, 1, 1, 7, #2007-05-10#, '12', 250)");
-    db().catalog().dropIndex("Trans2", "STOCK_01");
-    for (const char* sql : {"CREATE INDEX REPORT_04 ON Trans2 (VchDate, RecType, VchType, VchCode, SrNumber, VchNo, "
-                            "MasterCode1, Value1)",
-                            "CREATE INDEX STOCK_01 ON Trans2 (VchDate, RecType, MasterCode1, CM6, CM7, MasterCode2, "
-                            "Value1, D2, VchCode, SrNumber, VchType)"})
-        db().execute(sql);
-    dbuStamp(db(), "1", "0", "60");
-    ASSERT_NE(dbuCatalog(db()), fresh);
-    const auto result = clsDatabaseUpgrade::Run(db());
-    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
-    EXPECT_EQ(dbuCatalog(db()), fresh);
-    EXPECT_EQ(stamp("Revision"), current());
-    // The index made again holds the row that was there.
-    EXPECT_EQ(count("SELECT Count(*) FROM Trans2 WHERE VchDate >= #2007-05-01# AND RecType = 1 AND VchNo = '12'"), 1);
-    QString problems;
-    sqlite3_exec(
-        db().handle(), "PRAGMA integrity_check",
-        [](void* out, int, char** values, char**) {
-            *static_cast<QString*>(out) += QString::fromUtf8(values[0] ? values[0] : "");
-            return 0;
-        },
-        &problems, nullptr);
-    EXPECT_EQ(problems, "ok");
-}
-
 TEST_F(DatabaseUpgrade, StampsDecideWhatRuns)
 {
     struct Case
@@ -190,7 +156,7 @@ TEST_F(DatabaseUpgrade, StampsDecideWhatRuns)
         {QString(), QString(), QString(), true, "1", "0", now}, // unstamped: taken as current
         {"", "", "", true, "1", "0", now},
         {"1", "0", QString(), true, "1", "0", now},             // no revision: every step
-        {"1", "0", "61", false, "1", "0", "61"},                // a later release is not lowered
+        {"1", "0", "60", false, "1", "0", "60"},                // a later release is not lowered
         {"2", "0", "10", false, "2", "0", "10"},                // another version is left alone
         {"1", "1", "10", false, "1", "1", "10"},
         {"1", "0", "54.6", true, "1", "0", now},
