@@ -131,8 +131,9 @@ namespace {
 class LedgerRecords
 {
 public:
-    LedgerRecords(dbConnection& db, const QString& statement, const QVariantList& params)
-        : m_rs(db.query(statement, params, dbCursor::ForwardOnly))
+    LedgerRecords(dbConnection& db, const QString& statement, const QVariantList& params,
+                  dbCursor cursor = dbCursor::ForwardOnly)
+        : m_rs(db.query(statement, params, cursor))
     {
         if (!m_rs->isEOF()) {
             LedgerFields(*m_rs, m_fields);
@@ -142,7 +143,7 @@ public:
             // A statement without the accounts' names (the simple vouchers' lines, which would
             // otherwise read an account row for every line) has them looked up once an account.
             if (m_fields[fName] < 0)
-                m_texts.byCode.emplace(db);
+                m_texts.byCode.emplace(db, m_rs.get());
         }
     }
     ~LedgerRecords() { m_rs->Close(); }
@@ -221,7 +222,9 @@ public:
                 read(compound, m_compound.emplace_back());
             }
         }
-        m_simple.emplace(db, statements.simple, statements.simpleParams);
+        // The simple vouchers' lines, most of a ledger, are stepped ahead on their own thread
+        // while the rows of the lines before are made.
+        m_simple.emplace(db, statements.simple, statements.simpleParams, dbCursor::ReadAhead);
     }
     bool Next() override
     {

@@ -140,6 +140,7 @@ const QString* AccountNamesByCode::Find(qint64 key, qint32 code)
         return name;
     if (m_none.contains(key))
         return nullptr;
+    const auto held = m_reading ? m_reading->holdConnection() : std::unique_lock<std::mutex>();
     const QVariant name = m_db->scalar(QStringLiteral("SELECT Nz(Name, '') FROM Master WHERE Code = ? AND MasterType = ?"),
                                        {code, kAccountType});
     if (!name.isValid()) {

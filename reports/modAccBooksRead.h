@@ -93,13 +93,17 @@ private:
 class AccountNamesByCode
 {
 public:
-    explicit AccountNamesByCode(dbConnection& db) : m_db(&db) {}
+    // reading: a set read ahead on the connection, held while an account is looked up.
+    explicit AccountNamesByCode(dbConnection& db, const dbRecordset* reading = nullptr) : m_db(&db), m_reading(reading)
+    {
+    }
     // The name of account code, kept under key; null when the code is no account (its line
     // is then left out, as a join on the account would leave it out).
     const QString* Find(qint64 key, qint32 code);
 
 private:
     dbConnection* m_db;
+    const dbRecordset* m_reading;
     KeptNames m_names;
     QSet<qint64> m_none;
 };

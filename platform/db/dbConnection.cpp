@@ -847,7 +847,7 @@ std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QV
 {
     requireOpenConnection();
     auto rs = std::make_shared<dbRecordset>();
-    if (cursor == dbCursor::ForwardOnly) {
+    if (cursor == dbCursor::ForwardOnly || cursor == dbCursor::ReadAhead) {
         // The set steps its own statement for as long as it lives; only the layout is kept.
         const QString& sql = translated(jetSql);
         sqlite3_stmt* stmt = prepare(sql, jetSql);
@@ -865,7 +865,7 @@ std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QV
             sqlite3_finalize(stmt);
             throw;
         }
-        rs->openForwardOnly(weak_from_this().lock(), stmt, *layout, jetSql);
+        rs->openForwardOnly(weak_from_this().lock(), stmt, *layout, jetSql, cursor == dbCursor::ReadAhead);
         return rs;
     }
     Cached* entry = m_snapshots->find(jetSql);

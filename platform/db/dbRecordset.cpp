@@ -9,8 +9,13 @@
 #include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <sqlite3.h>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -263,6 +268,185 @@ private:
 
 } // namespace
 
+namespace {
+
+// A column's value as SQLite holds it (one look-up of the column, then the value's own
+// accessors); texts point into the statement's row.
+dbRawValue rawValueOf(sqlite3_value* v)
+{
+    dbRawValue r;
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        r.kind = Cell::Int;
+        r.i = sqlite3_value_int64(v);
+        break;
+    case SQLITE_FLOAT:
+        r.kind = Cell::Real;
+        r.d = sqlite3_value_double(v);
+        break;
+    case SQLITE_TEXT:
+        r.kind = Cell::Text;
+        r.text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        r.length = static_cast<quint32>(sqlite3_value_bytes(v));
+        break;
+    case SQLITE_BLOB:
+        r.kind = Cell::Blob;
+        r.text = static_cast<const char*>(sqlite3_value_blob(v));
+        r.length = static_cast<quint32>(sqlite3_value_bytes(v));
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+// Rows of a statement stepped on a thread of their own, a batch ahead of the reader: while the
+// reader makes its rows of one batch, the next is read. The connection is opened for one
+// thread at a time, so the stepping thread uses it only holding `m_connection`, and lets go of
+// it after the row it is on whenever the reader asks to hold it.
+class ReadAhead
+{
+public:
+    struct Batch
+    {
+        std::vector<dbRawValue> values; // rows × width; texts and blobs point into bytes
+        std::vector<char> bytes;
+        int rows = 0;
+    };
+
+    ReadAhead(sqlite3_stmt* stmt, int width) : m_stmt(stmt), m_width(width) { m_thread = std::thread([this] { run(); }); }
+    ~ReadAhead()
+    {
+        {
+            std::lock_guard<std::mutex> state(m_state);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // The next batch of rows, waited for; null after the last, `rc` then the statement's last
+    // result (SQLITE_DONE, or its error). The batch before is given back.
+    Batch* next(int& rc)
+    {
+        std::unique_lock<std::mutex> state(m_state);
+        if (m_current)
+            m_free.push_back(std::move(m_current));
+        m_changed.notify_all();
+        m_changed.wait(state, [this] { return !m_full.empty() || m_finished; });
+        if (m_full.empty()) {
+            rc = m_rc;
+            return nullptr;
+        }
+        m_current = std::move(m_full.front());
+        m_full.erase(m_full.begin());
+        m_changed.notify_all();
+        return m_current.get();
+    }
+
+    std::unique_lock<std::mutex> hold()
+    {
+        m_holdWanted.fetch_add(1);
+        std::unique_lock<std::mutex> held(m_connection);
+        m_holdWanted.fetch_sub(1);
+        return held;
+    }
+
+private:
+    // The first batch small, for the first row to come soon; the others larger.
+    static constexpr int kFirstRows = 32;
+    static constexpr int kRows = 512;
+    static constexpr std::size_t kQueued = 4;
+
+    void run()
+    {
+        int rc = SQLITE_ROW;
+        try {
+            bool first = true;
+            while (rc == SQLITE_ROW) {
+                std::unique_ptr<Batch> batch;
+                {
+                    std::unique_lock<std::mutex> state(m_state);
+                    m_changed.wait(state, [this] { return m_stop || m_full.size() < kQueued; });
+                    if (m_stop)
+                        return;
+                    if (!m_free.empty()) {
+                        batch = std::move(m_free.back());
+                        m_free.pop_back();
+                    }
+                }
+                if (!batch)
+                    batch = std::make_unique<Batch>();
+                batch->values.clear();
+                batch->bytes.clear();
+                batch->rows = 0;
+                const int wanted = first ? kFirstRows : kRows;
+                first = false;
+                {
+                    std::lock_guard<std::mutex> held(m_connection);
+                    while (batch->rows < wanted && m_holdWanted.load(std::memory_order_relaxed) == 0) {
+                        rc = sqlite3_step(m_stmt);
+                        if (rc != SQLITE_ROW)
+                            break;
+                        take(*batch);
+                    }
+                }
+                // Texts were kept as offsets while the bytes grew.
+                for (dbRawValue& v : batch->values)
+                    if (v.kind == Cell::Text || v.kind == Cell::Blob)
+                        v.text = batch->bytes.data() + reinterpret_cast<std::uintptr_t>(v.text);
+                std::lock_guard<std::mutex> state(m_state);
+                if (batch->rows > 0)
+                    m_full.push_back(std::move(batch));
+                else
+                    m_free.push_back(std::move(batch));
+                if (rc != SQLITE_ROW) {
+                    m_rc = rc;
+                    m_finished = true;
+                }
+                m_changed.notify_all();
+                // A batch cut short for the reader's hold waits for the hold at the next lock.
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> state(m_state);
+            m_rc = SQLITE_NOMEM;
+            m_finished = true;
+            m_changed.notify_all();
+        }
+    }
+
+    void take(Batch& batch)
+    {
+        for (int f = 0; f < m_width; ++f) {
+            dbRawValue v = rawValueOf(sqlite3_column_value(m_stmt, f));
+            if (v.kind == Cell::Text || v.kind == Cell::Blob) {
+                const std::size_t at = batch.bytes.size();
+                batch.bytes.insert(batch.bytes.end(), v.text, v.text + v.length);
+                v.text = reinterpret_cast<const char*>(at);
+            }
+            batch.values.push_back(v);
+        }
+        ++batch.rows;
+    }
+
+    sqlite3_stmt* m_stmt;
+    const int m_width;
+    std::mutex m_connection;
+    std::atomic<int> m_holdWanted{0};
+    std::mutex m_state;
+    std::condition_variable m_changed;
+    std::vector<std::unique_ptr<Batch>> m_full, m_free;
+    std::unique_ptr<Batch> m_current;
+    bool m_stop = false;
+    bool m_finished = false;
+    int m_rc = SQLITE_OK;
+    std::thread m_thread;
+};
+
+} // namespace
+
 struct dbRecordset::Data
 {
     using Field = dbFieldInfo;
@@ -277,11 +461,20 @@ struct dbRecordset::Data
     bool forwardOnly = false;
     sqlite3_stmt* stmt = nullptr; // forward-only: the statement being stepped, its row the current one
     bool stepDone = false;
+    // Read ahead: the rows stepped on their own thread, the batch the current row is in.
+    bool readAhead = false;
+    std::unique_ptr<ReadAhead> ahead;
+    ReadAhead::Batch* batch = nullptr;
+    int batchRow = 0;
     // Date-times of the stored texts read so far: a local date-time costs a time-zone
     // look-up to build, and a report reads few distinct dates many times.
     mutable QHash<quint64, QDateTime> dateTimes;
 
-    ~Data() { sqlite3_finalize(stmt); }
+    ~Data()
+    {
+        ahead.reset(); // the thread stops before its statement goes
+        sqlite3_finalize(stmt);
+    }
     int width() const { return static_cast<int>(fields.size()); }
     int rowCount() const { return width() ? static_cast<int>(cells.size() / width()) : static_cast<int>(rowids.size()); }
 
@@ -362,35 +555,8 @@ struct dbRecordset::Data
             return c;
         }
     }
-    // A column's value as SQLite holds it (one look-up of the column, then the value's own
-    // accessors); texts point into the statement's row.
-    static dbRawValue valueOf(sqlite3_value* v)
-    {
-        dbRawValue r;
-        switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            r.kind = Cell::Int;
-            r.i = sqlite3_value_int64(v);
-            break;
-        case SQLITE_FLOAT:
-            r.kind = Cell::Real;
-            r.d = sqlite3_value_double(v);
-            break;
-        case SQLITE_TEXT:
-            r.kind = Cell::Text;
-            r.text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            r.length = static_cast<quint32>(sqlite3_value_bytes(v));
-            break;
-        case SQLITE_BLOB:
-            r.kind = Cell::Blob;
-            r.text = static_cast<const char*>(sqlite3_value_blob(v));
-            r.length = static_cast<quint32>(sqlite3_value_bytes(v));
-            break;
-        default:
-            break;
-        }
-        return r;
-    }
+    // A column's value as SQLite holds it; texts point into the statement's row.
+    static dbRawValue valueOf(sqlite3_value* v) { return rawValueOf(v); }
 
     dbRawValue raw(const Cell& c) const
     {
@@ -408,6 +574,11 @@ struct dbRecordset::Data
     std::vector<dbRawValue> row;
     void readRow()
     {
+        if (batch) {
+            const dbRawValue* first = batch->values.data() + std::size_t(batchRow) * fields.size();
+            row.assign(first, first + fields.size());
+            return;
+        }
         row.resize(fields.size());
         for (size_t f = 0; f < row.size(); ++f)
             row[f] = valueOf(sqlite3_column_value(stmt, int(f)));
@@ -556,7 +727,7 @@ void dbRecordset::openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3
 }
 
 void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt,
-                                  const dbQueryLayout& layout, const QString& source)
+                                  const dbQueryLayout& layout, const QString& source, bool readAhead)
 {
     Close();
     auto data = std::make_shared<Data>();
@@ -569,6 +740,14 @@ void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqli
     m_open = true;
     m_view.clear();
     m_pos = 0;
+    data->readAhead = readAhead;
+    if (readAhead) {
+        try {
+            data->ahead = std::make_unique<ReadAhead>(stmt, data->width());
+        } catch (const std::system_error&) {
+            // No thread to be had: the statement is stepped in place.
+        }
+    }
     stepForward();
     settleComputedTypes();
 }
@@ -603,11 +782,28 @@ void dbRecordset::stepForward()
     Data& d = *m_data;
     if (d.stepDone)
         return;
-    const int rc = sqlite3_step(d.stmt);
-    if (rc == SQLITE_ROW) {
-        d.readRow();
-        ++m_forwardRows;
-        return;
+    int rc = SQLITE_ROW;
+    if (d.ahead) {
+        if (d.batch && ++d.batchRow < d.batch->rows) {
+            d.readRow();
+            ++m_forwardRows;
+            return;
+        }
+        d.batchRow = 0;
+        d.batch = d.ahead->next(rc);
+        if (d.batch) {
+            d.readRow();
+            ++m_forwardRows;
+            return;
+        }
+        d.ahead.reset();
+    } else {
+        rc = sqlite3_step(d.stmt);
+        if (rc == SQLITE_ROW) {
+            d.readRow();
+            ++m_forwardRows;
+            return;
+        }
     }
     d.stepDone = true;
     sqlite3_finalize(d.stmt);
@@ -617,6 +813,13 @@ void dbRecordset::stepForward()
             m_connection->fail(rc, m_source);
         raise(-2147217900, QString::fromUtf8(sqlite3_errstr(rc)));
     }
+}
+
+std::unique_lock<std::mutex> dbRecordset::holdConnection() const
+{
+    if (!m_data || !m_data->ahead)
+        return {};
+    return m_data->ahead->hold();
 }
 
 void dbRecordset::Open()
@@ -650,7 +853,10 @@ void dbRecordset::Requery()
     if (!m_connection || m_source.isEmpty())
         raise(3709, QStringLiteral("The connection cannot be used to perform this operation. It is either closed or "
                                    "invalid in this context."));
-    const auto fresh = m_connection->query(m_source, {}, m_data->forwardOnly ? dbCursor::ForwardOnly : dbCursor::Static);
+    const dbCursor cursor = !m_data->forwardOnly ? dbCursor::Static
+                            : m_data->readAhead ? dbCursor::ReadAhead
+                                                             : dbCursor::ForwardOnly;
+    const auto fresh = m_connection->query(m_source, {}, cursor);
     const QString sort = m_sort, filter = m_filter;
     m_data = fresh->m_data;
     m_editMode = EditNone;

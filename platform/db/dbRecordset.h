@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class dbConnection;
@@ -44,8 +45,9 @@ public:
     // leaves it to the connection; a forward-only set owns the statement and steps it.
     void openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
                       const QString& source);
+    // readAhead: the statement is stepped on a thread of its own (dbCursor::ReadAhead).
     void openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
-                         const QString& source);
+                         const QString& source, bool readAhead = false);
     // Opens a set built in memory from its appended fields.
     void Open();
     void Close();
@@ -122,6 +124,11 @@ public:
     void detach() { setActiveConnection(nullptr); }
     bool isUpdatable() const;
     bool isForwardOnly() const;
+    // The connection of a set read ahead, held from the thread stepping the set's statement
+    // for as long as the lock lives (the thread stops after the row it is stepping): what the
+    // reader asks of the connection while the set is open, it asks holding it, and moves the
+    // set on only after letting go. Holds nothing for any other set.
+    std::unique_lock<std::mutex> holdConnection() const;
 
 private:
     struct Data;

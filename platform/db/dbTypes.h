@@ -51,6 +51,10 @@ struct dbColumnDef
 enum class dbCursor {
     Static,      // a snapshot of every row (ADO's static cursor)
     ForwardOnly, // steps the statement row by row, for loaders that read once
+    // As ForwardOnly, its rows stepped a batch ahead on a thread of their own while the reader
+    // makes its rows of the batch before. While the set is open the reader leaves the
+    // connection alone, but through the set's holdConnection().
+    ReadAhead,
 };
 
 // One field of a select statement's result as a record set shows it.

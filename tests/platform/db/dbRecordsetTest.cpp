@@ -225,26 +225,113 @@ TEST_F(DbRecordsetTest, InMemorySetWithAppendedFields)
 
 TEST_F(DbRecordsetTest, ForwardOnlyStepsOnce)
 {
-    auto rs = db->query("SELECT Name FROM Emp ORDER BY Code", {}, dbCursor::ForwardOnly);
-    EXPECT_TRUE(rs->isForwardOnly());
-    QStringList seen;
-    while (!rs->isEOF()) {
-        seen << rs->Value("Name").toString();
-        rs->MoveNext();
+    for (dbCursor cursor : {dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
+        auto rs = db->query("SELECT Name FROM Emp ORDER BY Code", {}, cursor);
+        EXPECT_TRUE(rs->isForwardOnly());
+        QStringList seen;
+        while (!rs->isEOF()) {
+            seen << rs->Value("Name").toString();
+            rs->MoveNext();
+        }
+        EXPECT_EQ(seen, (QStringList{"asha", "Bala", "Chitra", "dev"}));
+        EXPECT_FALSE(rs->isBOF());
+        EXPECT_EQ(rs->RecordCount(), -1);
+        EXPECT_THROW(rs->MovePrevious(), dvError);
+        EXPECT_THROW(rs->MoveNext(), dvError);
+        auto none = db->query("SELECT Name FROM Emp WHERE 0", {}, cursor);
+        EXPECT_TRUE(none->isBOF() && none->isEOF());
     }
-    EXPECT_EQ(seen, (QStringList{"asha", "Bala", "Chitra", "dev"}));
-    EXPECT_FALSE(rs->isBOF());
-    EXPECT_EQ(rs->RecordCount(), -1);
-    EXPECT_THROW(rs->MovePrevious(), dvError);
-    auto none = db->query("SELECT Name FROM Emp WHERE 0", {}, dbCursor::ForwardOnly);
-    EXPECT_TRUE(none->isBOF() && none->isEOF());
+}
+
+// Rows read ahead, many batches of them, are the rows the statement gives stepped in place:
+// texts of every length (empty ones, and long ones among short), blobs, Nulls, whole and
+// fractional numbers, in their order.
+TEST_F(DbRecordsetTest, RowsReadAheadAreTheStatementsRowsInItsOrder)
+{
+    const char* sql = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                      "SELECT i, CASE WHEN i % 7 = 0 THEN NULL ELSE 'row ' || i END AS Label, "
+                      "substr(printf('%400d', 0), 1, i % 300) AS Padding, "
+                      "CASE WHEN i % 5 = 0 THEN '' ELSE i * 1.5 END AS Mixed, "
+                      "CASE WHEN i % 3 = 0 THEN zeroblob(i % 40) END AS Bytes FROM n";
+    auto rows = [&](dbCursor cursor) {
+        std::vector<QVariantList> out;
+        auto rs = db->query(sql, {}, cursor);
+        for (; !rs->isEOF(); rs->MoveNext()) {
+            QVariantList row;
+            for (int c = 0; c < rs->FieldCount(); ++c)
+                row << rs->Value(c);
+            row << rs->isStoredText(1) << rs->storedText(2).size();
+            out.push_back(row);
+        }
+        return out;
+    };
+    const auto stepped = rows(dbCursor::ForwardOnly);
+    ASSERT_EQ(stepped.size(), 5000u);
+    EXPECT_EQ(rows(dbCursor::ReadAhead), stepped);
+    EXPECT_EQ(stepped[300][3].toDouble(), 451.5);
+    EXPECT_EQ(stepped[299][6].toInt(), 0);
+    EXPECT_EQ(stepped[298][6].toInt(), 299);
+}
+
+// A statement that fails part way gives its rows before the failure, then the failure where
+// it comes, as stepped in place; the connection goes on.
+TEST_F(DbRecordsetTest, AStatementReadAheadThatFailsPartWayFailsWhereItComes)
+{
+    const char* sql = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                      "SELECT CASE WHEN i = 3000 THEN length(zeroblob(i * 700000)) ELSE i END FROM n";
+    for (dbCursor cursor : {dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
+        auto rs = db->query(sql, {}, cursor);
+        qint64 last = 0;
+        try {
+            for (; !rs->isEOF(); rs->MoveNext())
+                last = rs->intValue(0);
+            ADD_FAILURE() << "the statement did not fail";
+        } catch (const dvError&) {
+        }
+        EXPECT_EQ(last, 2999);
+        EXPECT_TRUE(rs->isEOF());
+        EXPECT_EQ(db->scalar("SELECT Count(*) FROM Emp").toInt(), 4);
+    }
+}
+
+// While a set is read ahead, the connection held answers other statements, writes too, and
+// the set's rows go on as they were; a set closed part way leaves its statement behind it
+// (the table it read can be dropped at once).
+TEST_F(DbRecordsetTest, TheConnectionHeldFromASetReadAheadServesOtherStatements)
+{
+    db->executeNative("CREATE TABLE Many (Id INTEGER, Label TEXT)");
+    db->executeNative("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                      "INSERT INTO Many SELECT i, 'label ' || i FROM n");
+    auto rs = db->query("SELECT Id, Label FROM Many ORDER BY Id", {}, dbCursor::ReadAhead);
+    qint64 expected = 1;
+    for (; !rs->isEOF(); rs->MoveNext(), ++expected) {
+        ASSERT_EQ(rs->intValue(0), expected);
+        ASSERT_EQ(rs->textValue(1), QStringLiteral("label %1").arg(expected));
+        if (expected % 997 == 0) {
+            const auto held = rs->holdConnection();
+            EXPECT_TRUE(held.owns_lock());
+            EXPECT_EQ(db->scalar("SELECT Name FROM Emp WHERE Code = 2").toString(), QStringLiteral("Bala"));
+            db->execute("UPDATE Emp SET Pay = Pay + 1 WHERE Code = 1");
+        }
+    }
+    EXPECT_EQ(expected, 20001);
+    EXPECT_EQ(db->scalar("SELECT Pay FROM Emp WHERE Code = 1").toInt(), 520);
+    EXPECT_FALSE(db->query("SELECT Name FROM Emp", {}, dbCursor::ForwardOnly)->holdConnection().owns_lock());
+
+    auto part = db->query("SELECT Id FROM Many ORDER BY Id", {}, dbCursor::ReadAhead);
+    for (int i = 0; i < 10; ++i)
+        part->MoveNext();
+    EXPECT_EQ(part->intValue(0), 11);
+    part->Close();
+    db->executeNative("DROP TABLE Many");
+    EXPECT_FALSE(db->catalog().tableExists(QStringLiteral("Many")));
 }
 
 // The typed readers and Value() agree on every kind of column, in both cursors, and a
 // field looked up by a name of another case or as Table.Column is the same field.
 TEST_F(DbRecordsetTest, TypedReadersAgreeWithValueInBothCursors)
 {
-    for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly}) {
+    for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
         auto rs = db->query("SELECT Emp.Code, Emp.Name, Pay, Joined, Dept.Name FROM Emp, Dept WHERE Emp.Dept = Dept.Code "
                             "ORDER BY Emp.Code",
                             {}, cursor);
@@ -287,7 +374,7 @@ TEST_F(DbRecordsetTest, TypedReadersAgreeWithValueInBothCursors)
 TEST_F(DbRecordsetTest, AStoredTextIsToldFromANullAndANumberEvenWhenEmpty)
 {
     db->execute("INSERT INTO Emp VALUES (5, '', 1, 100, NULL)");
-    for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly}) {
+    for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
         auto rs = db->query("SELECT Name, Joined, Pay FROM Emp WHERE Code IN (1, 5) ORDER BY Code", {}, cursor);
         ASSERT_FALSE(rs->isEOF());
         EXPECT_TRUE(rs->isStoredText(0));
@@ -318,7 +405,7 @@ TEST_F(DbRecordsetTest, StringValueShowsWhatValueConvertsTo)
     db->execute("INSERT INTO Kinds VALUES (2, False, 12.5, NULL, '2026-04-01 00:00:00')");
     db->executeNative("INSERT INTO Kinds VALUES (3, 0, 0, NULL, 42)");
     db->execute("INSERT INTO Kinds VALUES (4, NULL, NULL, NULL, NULL)");
-    for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly}) {
+    for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
         auto rs = db->query("SELECT Code, Flag, Amount, Joined, Label, Label AS Computed, Code * 2 AS Twice, "
                             "Amount / 4 AS Quarter FROM Kinds ORDER BY Code",
                             {}, cursor);
@@ -349,7 +436,7 @@ TEST_F(DbRecordsetTest, DatesReadTheSameInEveryTimeZone)
         else
             qunsetenv("TZ");
         tzset();
-        for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly}) {
+        for (dbCursor cursor : {dbCursor::Static, dbCursor::ForwardOnly, dbCursor::ReadAhead}) {
             auto rs = db->query("SELECT Day FROM Days ORDER BY Id", {}, cursor);
             for (const char* t : texts) {
                 ASSERT_FALSE(rs->isEOF());
