@@ -11,7 +11,6 @@
 #include <cstring>
 #include <atomic>
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
 #include <sqlite3.h>
 #include <system_error>
@@ -307,11 +306,57 @@ dbRawValue rawValueOf(sqlite3_value* v)
 class ReadAhead
 {
 public:
+    // The rows as they were stepped, one after the other, each value a byte of its kind and
+    // then its number (8 bytes) or its length (4 bytes) and bytes: a compact copy, as the
+    // thread that reads it has it to fetch from the one that wrote it.
     struct Batch
     {
-        std::vector<dbRawValue> values; // rows × width; texts and blobs point into bytes
-        std::vector<char> bytes;
+        std::unique_ptr<char[]> bytes;
+        std::size_t used = 0;
+        std::size_t capacity = 0;
         int rows = 0;
+
+        char* grow(std::size_t more)
+        {
+            if (used + more > capacity) {
+                const std::size_t wanted = std::max(used + more, std::max<std::size_t>(capacity * 2, 64 * 1024));
+                auto larger = std::make_unique<char[]>(wanted);
+                if (used)
+                    std::memcpy(larger.get(), bytes.get(), used);
+                bytes = std::move(larger);
+                capacity = wanted;
+            }
+            char* at = bytes.get() + used;
+            used += more;
+            return at;
+        }
+        // The values of the row at `at` into row; `at` then stands on the next row.
+        void read(std::size_t& at, dbRawValue* row, std::size_t width) const
+        {
+            const char* p = bytes.get() + at;
+            for (std::size_t f = 0; f < width; ++f) {
+                dbRawValue& r = row[f];
+                r = dbRawValue();
+                r.kind = static_cast<Cell::Kind>(*p++);
+                switch (r.kind) {
+                case Cell::Int:
+                case Cell::Real:
+                    std::memcpy(&r.i, p, sizeof r.i);
+                    p += sizeof r.i;
+                    break;
+                case Cell::Text:
+                case Cell::Blob:
+                    std::memcpy(&r.length, p, sizeof r.length);
+                    p += sizeof r.length;
+                    r.text = p;
+                    p += r.length;
+                    break;
+                default:
+                    break;
+                }
+            }
+            at = std::size_t(p - bytes.get());
+        }
     };
 
     ReadAhead(sqlite3_stmt* stmt, int width) : m_stmt(stmt), m_width(width) { m_thread = std::thread([this] { run(); }); }
@@ -379,8 +424,7 @@ private:
                 }
                 if (!batch)
                     batch = std::make_unique<Batch>();
-                batch->values.clear();
-                batch->bytes.clear();
+                batch->used = 0;
                 batch->rows = 0;
                 const int wanted = first ? kFirstRows : kRows;
                 first = false;
@@ -393,10 +437,6 @@ private:
                         take(*batch);
                     }
                 }
-                // Texts were kept as offsets while the bytes grew.
-                for (dbRawValue& v : batch->values)
-                    if (v.kind == Cell::Text || v.kind == Cell::Blob)
-                        v.text = batch->bytes.data() + reinterpret_cast<std::uintptr_t>(v.text);
                 std::lock_guard<std::mutex> state(m_state);
                 if (batch->rows > 0)
                     m_full.push_back(std::move(batch));
@@ -420,13 +460,28 @@ private:
     void take(Batch& batch)
     {
         for (int f = 0; f < m_width; ++f) {
-            dbRawValue v = rawValueOf(sqlite3_column_value(m_stmt, f));
-            if (v.kind == Cell::Text || v.kind == Cell::Blob) {
-                const std::size_t at = batch.bytes.size();
-                batch.bytes.insert(batch.bytes.end(), v.text, v.text + v.length);
-                v.text = reinterpret_cast<const char*>(at);
+            const dbRawValue v = rawValueOf(sqlite3_column_value(m_stmt, f));
+            switch (v.kind) {
+            case Cell::Int:
+            case Cell::Real: {
+                char* p = batch.grow(1 + sizeof v.i);
+                *p = char(v.kind);
+                std::memcpy(p + 1, &v.i, sizeof v.i);
+                break;
             }
-            batch.values.push_back(v);
+            case Cell::Text:
+            case Cell::Blob: {
+                char* p = batch.grow(1 + sizeof v.length + v.length);
+                *p = char(v.kind);
+                std::memcpy(p + 1, &v.length, sizeof v.length);
+                if (v.length)
+                    std::memcpy(p + 1 + sizeof v.length, v.text, v.length);
+                break;
+            }
+            default:
+                *batch.grow(1) = char(v.kind);
+                break;
+            }
         }
         ++batch.rows;
     }
@@ -466,6 +521,7 @@ struct dbRecordset::Data
     std::unique_ptr<ReadAhead> ahead;
     ReadAhead::Batch* batch = nullptr;
     int batchRow = 0;
+    std::size_t batchAt = 0; // where the next row of the batch begins
     // Date-times of the stored texts read so far: a local date-time costs a time-zone
     // look-up to build, and a report reads few distinct dates many times.
     mutable QHash<quint64, QDateTime> dateTimes;
@@ -575,8 +631,8 @@ struct dbRecordset::Data
     void readRow()
     {
         if (batch) {
-            const dbRawValue* first = batch->values.data() + std::size_t(batchRow) * fields.size();
-            row.assign(first, first + fields.size());
+            row.resize(fields.size());
+            batch->read(batchAt, row.data(), row.size());
             return;
         }
         row.resize(fields.size());
@@ -790,6 +846,7 @@ void dbRecordset::stepForward()
             return;
         }
         d.batchRow = 0;
+        d.batchAt = 0;
         d.batch = d.ahead->next(rc);
         if (d.batch) {
             d.readRow();
