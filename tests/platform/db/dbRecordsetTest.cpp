@@ -283,10 +283,18 @@ TEST_F(DbRecordsetTest, AStatementReadAheadThatFailsPartWayFailsWhereItComes)
         auto rs = db->query(sql, {}, cursor);
         qint64 last = 0;
         try {
-            for (; !rs->isEOF(); rs->MoveNext())
+            for (; !rs->isEOF(); rs->MoveNext()) {
                 last = rs->intValue(0);
+                // What the reader asks of the connection meanwhile, a failure of its own even,
+                // does not change the failure's text.
+                if (last == 2999) {
+                    const auto held = rs->holdConnection();
+                    EXPECT_THROW(db->scalar("SELECT Name FROM NoSuchTable"), dvError);
+                }
+            }
             ADD_FAILURE() << "the statement did not fail";
-        } catch (const dvError&) {
+        } catch (const dvError& e) {
+            EXPECT_TRUE(e.Description().contains(QStringLiteral("too big"))) << qPrintable(e.Description());
         }
         EXPECT_EQ(last, 2999);
         EXPECT_TRUE(rs->isEOF());
