@@ -8,9 +8,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
-#include <cstring>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <sqlite3.h>
 #include <system_error>
@@ -596,7 +596,7 @@ struct dbRecordset::Data
     }
     Cell storeColumn(sqlite3_stmt* st, int column)
     {
-        const dbRawValue r = valueOf(sqlite3_column_value(st, column));
+        const dbRawValue r = rawValueOf(sqlite3_column_value(st, column));
         Cell c;
         switch (r.kind) {
         case Cell::Int:
@@ -611,9 +611,6 @@ struct dbRecordset::Data
             return c;
         }
     }
-    // A column's value as SQLite holds it; texts point into the statement's row.
-    static dbRawValue valueOf(sqlite3_value* v) { return rawValueOf(v); }
-
     dbRawValue raw(const Cell& c) const
     {
         dbRawValue r;
@@ -630,14 +627,13 @@ struct dbRecordset::Data
     std::vector<dbRawValue> row;
     void readRow()
     {
+        row.resize(fields.size());
         if (batch) {
-            row.resize(fields.size());
             batch->read(batchAt, row.data(), row.size());
             return;
         }
-        row.resize(fields.size());
         for (size_t f = 0; f < row.size(); ++f)
-            row[f] = valueOf(sqlite3_column_value(stmt, int(f)));
+            row[f] = rawValueOf(sqlite3_column_value(stmt, int(f)));
     }
     const dbRawValue& rawColumn(int field) const { return row[size_t(field)]; }
     QVariant read(const dbRawValue& c, const Field& f) const
@@ -839,28 +835,20 @@ void dbRecordset::stepForward()
     if (d.stepDone)
         return;
     int rc = SQLITE_ROW;
-    if (d.ahead) {
-        if (d.batch && ++d.batchRow < d.batch->rows) {
-            d.readRow();
-            ++m_forwardRows;
-            return;
-        }
+    if (!d.ahead) {
+        rc = sqlite3_step(d.stmt);
+    } else if (!d.batch || ++d.batchRow >= d.batch->rows) {
+        // The batch is read: the next one, or the statement's end.
         d.batchRow = 0;
         d.batchAt = 0;
         d.batch = d.ahead->next(rc);
-        if (d.batch) {
-            d.readRow();
-            ++m_forwardRows;
-            return;
-        }
-        d.ahead.reset();
-    } else {
-        rc = sqlite3_step(d.stmt);
-        if (rc == SQLITE_ROW) {
-            d.readRow();
-            ++m_forwardRows;
-            return;
-        }
+        if (!d.batch)
+            d.ahead.reset();
+    }
+    if (rc == SQLITE_ROW) {
+        d.readRow();
+        ++m_forwardRows;
+        return;
     }
     d.stepDone = true;
     sqlite3_finalize(d.stmt);
@@ -910,9 +898,9 @@ void dbRecordset::Requery()
     if (!m_connection || m_source.isEmpty())
         raise(3709, QStringLiteral("The connection cannot be used to perform this operation. It is either closed or "
                                    "invalid in this context."));
-    const dbCursor cursor = !m_data->forwardOnly ? dbCursor::Static
-                            : m_data->readAhead ? dbCursor::ReadAhead
-                                                             : dbCursor::ForwardOnly;
+    dbCursor cursor = dbCursor::Static;
+    if (m_data->forwardOnly)
+        cursor = m_data->readAhead ? dbCursor::ReadAhead : dbCursor::ForwardOnly;
     const auto fresh = m_connection->query(m_source, {}, cursor);
     const QString sort = m_sort, filter = m_filter;
     m_data = fresh->m_data;
