@@ -141,7 +141,7 @@ inline AccBooks& accBooks()
 // Empties the page cache of the company's connection: the next read decrypts every page again.
 inline void ColdCache()
 {
-    sqlite3_db_release_memory(accBooks().books.hub.CompanyConnection()->handle());
+    accBooks().books.hub.CompanyConnection()->releaseCache();
 }
 
 // Whether the bench company was made; a benchmark without it is skipped with the reason.

@@ -20,6 +20,9 @@ using namespace modAccBooksRead;
 namespace {
 
 constexpr int kAccount = 2;
+// The simple vouchers' lines from which an account's ledger is read in two halves at once:
+// below it a second statement costs more than it saves.
+constexpr qint64 kLinesReadInTwo = 2000;
 
 int LedgerLine()
 {
@@ -223,16 +226,27 @@ public:
             }
         }
         // The simple vouchers' lines, most of a ledger, are stepped ahead on their own thread
-        // while the rows of the lines before are made.
-        m_simple.emplace(db, statements.simple, statements.simpleParams, dbCursor::ReadAhead);
+        // while the rows of the lines before are made; in two parts, the later part is stepped
+        // on the connection beside at the same time, to its end.
+        if (statements.later) {
+            m_parts.push_back(std::make_unique<LedgerRecords>(
+                db, statements.simpleBefore, QVariantList{statements.simpleParams.value(0), statements.laterFrom},
+                dbCursor::ReadAhead));
+            m_parts.push_back(std::make_unique<LedgerRecords>(
+                *statements.later, statements.simple,
+                QVariantList{statements.laterFrom, statements.simpleParams.value(1)}, dbCursor::ReadAheadWhole));
+        } else {
+            m_parts.push_back(
+                std::make_unique<LedgerRecords>(db, statements.simple, statements.simpleParams, dbCursor::ReadAhead));
+        }
     }
     bool Next() override
     {
         m_rows.clear();
         m_day.clear();
-        const bool simple = !m_simple->atEnd();
+        LedgerRecords* const simple = simpleLines();
         if (m_nextCompound < m_compound.size() &&
-            (!simple || StoredTextCompare(m_compoundDates[m_nextCompound], m_simple->date()) < 0)) {
+            (!simple || StoredTextCompare(m_compoundDates[m_nextCompound], simple->date()) < 0)) {
             m_date = m_compoundDates[m_nextCompound];
             while (m_nextCompound < m_compound.size() && StoredTextCompare(m_compoundDates[m_nextCompound], m_date) == 0)
                 m_rows.push_back(&m_compound[m_nextCompound++]);
@@ -240,13 +254,14 @@ public:
         }
         if (!simple)
             return false;
-        m_date = m_simple->date();
+        // A date's lines are all in one part.
+        m_date = simple->date();
         do {
             // A line whose other line names no account gives no row.
-            if (!read(*m_simple, m_day.emplace_back()))
+            if (!read(*simple, m_day.emplace_back()))
                 m_day.pop_back();
-            m_simple->next();
-        } while (!m_simple->atEnd() && m_simple->date() == m_date);
+            simple->next();
+        } while (!simple->atEnd() && simple->date() == m_date);
         for (LedgerEntry& entry : m_day)
             m_rows.push_back(&entry);
         while (m_nextCompound < m_compound.size() && StoredTextCompare(m_compoundDates[m_nextCompound], m_date) == 0)
@@ -272,6 +287,13 @@ public:
     }
 
 private:
+    // The part of the simple vouchers' lines being read; null after the last.
+    LedgerRecords* simpleLines()
+    {
+        while (m_part < m_parts.size() && m_parts[m_part]->atEnd())
+            ++m_part;
+        return m_part < m_parts.size() ? m_parts[m_part].get() : nullptr;
+    }
     // False when the record's account is no account.
     static bool read(LedgerRecords& records, LedgerEntry& entry)
     {
@@ -287,7 +309,8 @@ private:
     std::vector<LedgerEntry> m_compound;
     std::vector<QString> m_compoundDates;
     std::size_t m_nextCompound = 0;
-    std::optional<LedgerRecords> m_simple;
+    std::vector<std::unique_ptr<LedgerRecords>> m_parts;
+    std::size_t m_part = 0;
     std::vector<LedgerEntry> m_day;
 };
 
@@ -417,6 +440,9 @@ clsDisplayAccBooks::LedgerStatements clsDisplayAccBooks::CreateLedgerQuery(dbCon
     statements.simpleParams << StartingDate << EndingDate;
     // The index gives the dates' order; the lines of one date are ordered as they are read.
     statements.simple = q + QStringLiteral(" ORDER BY OwnLine.VchDate");
+    // The same lines of the dates before the last value bound.
+    statements.simpleBefore = statements.simple;
+    statements.simpleBefore.replace(QStringLiteral(" And OwnLine.VchDate <= ? "), QStringLiteral(" And OwnLine.VchDate < ? "));
 
     // Without compound vouchers in the period the two parts below have no rows.
     if (!compound.isEmpty()) {
@@ -551,12 +577,27 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
         // An account's ledger has a row for each of its lines of the period in a simple voucher,
         // and more in a compound one: the simple ones counted in the index their statement reads
         // (its pages are then at hand), the list is made that large at once.
-        rows.reserve(std::size_t(db->scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE MasterCode1 = ? AND "
-                                                           "RecType = ? AND CM3 = 2 AND VchDate >= ? AND VchDate <= ?"),
-                                            {lngAccountCode, LedgerLine(), StartingDate, EndingDate})
-                                     .toLongLong()));
-        take(*ReadAccountLedger(
-            *db, CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType)));
+        const qint64 lines = db->scalar(QStringLiteral("SELECT Count(*) FROM Trans2 WHERE MasterCode1 = ? AND "
+                                                       "RecType = ? AND CM3 = 2 AND VchDate >= ? AND VchDate <= ?"),
+                                        {lngAccountCode, LedgerLine(), StartingDate, EndingDate})
+                                .toLongLong();
+        rows.reserve(std::size_t(lines));
+        // A long ledger's lines are read in two halves at once, the later on a connection
+        // beside the company's own that reads the same state of the file; every statement of
+        // the ledger then runs while it is held.
+        const std::unique_ptr<dbConnection::Beside> beside = lines >= kLinesReadInTwo ? db->readBeside() : nullptr;
+        LedgerStatements statements =
+            CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType);
+        if (beside) {
+            // The date of the middle line; its date's lines all go to the later half.
+            statements.laterFrom =
+                db->scalar(QStringLiteral("SELECT VchDate FROM Trans2 WHERE MasterCode1 = ? AND RecType = ? AND "
+                                          "CM3 = 2 AND VchDate >= ? AND VchDate <= ? ORDER BY VchDate LIMIT 1 OFFSET ?"),
+                           {lngAccountCode, LedgerLine(), StartingDate, EndingDate, lines / 2});
+            if (!statements.laterFrom.isNull())
+                statements.later = &beside->connection();
+        }
+        take(*ReadAccountLedger(*db, statements));
         return rows;
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadLedger"));

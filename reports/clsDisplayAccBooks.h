@@ -175,6 +175,14 @@ private:
         QVariantList simpleParams;
         QString compound;
         QVariantList compoundParams;
+        // The simple vouchers' lines of dates before the one bound last (with the period's
+        // first date before it).
+        QString simpleBefore;
+        // When given, the simple vouchers' lines are read in two parts at once: those before
+        // `laterFrom` with `simpleBefore` on the ledger's own connection, the rest with
+        // `simple` on this one beside it (see dbConnection::readBeside).
+        dbConnection* later = nullptr;
+        QVariant laterFrom;
     };
     static LedgerStatements CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,
                                               const QDate& EndingDate, bool bGroupNarration, qint32 eVchType);

@@ -253,6 +253,7 @@ void dbConnection::open(const QString& filePath, const QByteArray& key, bool cre
         rc = sqlite3_key(m_db, key.constData(), key.size());
         if (rc != SQLITE_OK)
             fail(rc);
+        m_key = key;
         sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
         exec("PRAGMA cipher_page_size = 4096");
         // Reading the schema is the first access that needs the key: a wrong key or a file
@@ -363,6 +364,10 @@ void dbConnection::checkpointNow() noexcept
 
 void dbConnection::close()
 {
+    m_beside.reset();
+    m_besideRefused = false;
+    m_key.fill('\0');
+    m_key.clear();
     if (!m_db)
         return;
     m_checkpointTimer.reset();
@@ -847,7 +852,7 @@ std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QV
 {
     requireOpenConnection();
     auto rs = std::make_shared<dbRecordset>();
-    if (cursor == dbCursor::ForwardOnly || cursor == dbCursor::ReadAhead) {
+    if (cursor != dbCursor::Static) {
         // The set steps its own statement for as long as it lives; only the layout is kept.
         const QString& sql = translated(jetSql);
         sqlite3_stmt* stmt = prepare(sql, jetSql);
@@ -865,7 +870,7 @@ std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QV
             sqlite3_finalize(stmt);
             throw;
         }
-        rs->openForwardOnly(weak_from_this().lock(), stmt, *layout, jetSql, cursor == dbCursor::ReadAhead);
+        rs->openForwardOnly(weak_from_this().lock(), stmt, *layout, jetSql, cursor);
         return rs;
     }
     Cached* entry = m_snapshots->find(jetSql);
@@ -1091,6 +1096,8 @@ dbCatalog& dbConnection::catalog()
 
 void dbConnection::schemaChanged()
 {
+    if (m_beside)
+        m_beside->schemaChanged();
     m_columnCache.clear();
     m_columnCacheTables.clear();
     // Write plans and field layouts follow the column types; statements are prepared again.
@@ -1120,6 +1127,80 @@ void dbConnection::refuseDamagedFile(const QString& filePath)
     if (!damage.isEmpty())
         throw dvError(dvErr::DamagedDatabase,
                       QStringLiteral("The company database '%1' is damaged: it %2.").arg(filePath, damage), kSource);
+}
+
+std::unique_ptr<dbConnection::Beside> dbConnection::readBeside()
+{
+    if (!m_db || !sqlite3_get_autocommit(m_db) || m_groupDepth > 0 || m_key.isEmpty() || m_besideRefused)
+        return nullptr;
+    if (!m_beside) {
+        try {
+            auto beside = create();
+            beside->openBeside(m_path, m_key);
+            m_beside = std::move(beside);
+        } catch (const dvError&) {
+            m_besideRefused = true;
+            return nullptr;
+        }
+    }
+    // The write lock, without waiting: while another program writes, the statements run on
+    // this connection alone.
+    sqlite3_busy_timeout(m_db, 0);
+    const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    if (rc != SQLITE_OK)
+        return nullptr;
+    ++m_groupDepth;
+    // The reading connection's snapshot begins now, at the last commit: this one's.
+    if (sqlite3_exec(m_beside->m_db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_exec(m_beside->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        --m_groupDepth;
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return nullptr;
+    }
+    return std::make_unique<Beside>(*this, *m_beside);
+}
+
+dbConnection::Beside::~Beside()
+{
+    // Nothing was written on either: ending both transactions only lets go of the locks.
+    if (!sqlite3_get_autocommit(m_beside.m_db))
+        sqlite3_exec(m_beside.m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    --m_own.m_groupDepth;
+    if (!sqlite3_get_autocommit(m_own.m_db))
+        sqlite3_exec(m_own.m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_own.runAfterGroup();
+}
+
+void dbConnection::releaseCache() noexcept
+{
+    if (m_db)
+        sqlite3_db_release_memory(m_db);
+    if (m_beside)
+        m_beside->releaseCache();
+}
+
+// The connection beside a company's own: for reading only, the file's log and its side files
+// being the open company's.
+void dbConnection::openBeside(const QString& filePath, const QByteArray& key)
+{
+    openHandle(QFile::encodeName(filePath), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, filePath);
+    try {
+        if (sqlite3_key(m_db, key.constData(), key.size()) != SQLITE_OK)
+            fail(sqlite3_errcode(m_db));
+        sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+        exec("PRAGMA cipher_page_size = 4096");
+        const int read = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (read != SQLITE_OK)
+            fail(read);
+        exec("PRAGMA cache_size = -" + QByteArray::number(PageCacheKiBFor(QFileInfo(filePath).size())));
+        exec("PRAGMA temp_store = MEMORY");
+        JetFunctions::Register(m_db);
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)

@@ -94,6 +94,21 @@ public:
     // every other copy of the program waits on it.
     void whenNoGroup(std::function<void()> told);
 
+    // A second connection on the same file, for reading only, that sees exactly what this one
+    // sees while the returned hold lives, so that a statement can be stepped on each at once
+    // (each connection is used by one thread at a time). Given only outside any transaction:
+    // this connection then holds the file's write lock, taken without waiting, so that no
+    // other program commits meanwhile, and writes nothing itself until the hold is let go.
+    // Null inside a transaction, while another program is writing, or when the file cannot be
+    // opened a second time. The second connection is kept, its page cache with it, until this
+    // one closes.
+    class Beside;
+    std::unique_ptr<Beside> readBeside();
+    // Whether the connection beside this one is open.
+    bool hasBeside() const { return m_beside != nullptr; }
+    // Lets go of every page cached by this connection and the one beside it.
+    void releaseCache() noexcept;
+
     int busyTimeoutMs() const { return m_busyTimeoutMs; }
     void setBusyTimeoutMs(int ms);
 
@@ -143,6 +158,11 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    // The key the file was opened with, for the connection beside this one; never shown.
+    QByteArray m_key;
+    std::shared_ptr<dbConnection> m_beside;
+    bool m_besideRefused = false; // the file could not be opened a second time
+    void openBeside(const QString& filePath, const QByteArray& key);
     int m_groupDepth = 0;
     // The depth of the open group that joins the groups inside it (0: none), and whether one
     // of them has rolled back.
@@ -176,4 +196,20 @@ private:
     sqlite3_stmt* m_control[int(Control::Count)] = {};
     Cached* m_lastAction = nullptr; // the action statement run last, and its Jet text
     QString m_lastActionSql;
+};
+
+// The hold of dbConnection::readBeside(): while it lives both connections read the same
+// committed state. The sets opened on either are to be closed before it is let go.
+class dbConnection::Beside
+{
+public:
+    Beside(dbConnection& own, dbConnection& beside) : m_own(own), m_beside(beside) {}
+    ~Beside();
+    Beside(const Beside&) = delete;
+    Beside& operator=(const Beside&) = delete;
+    dbConnection& connection() { return m_beside; }
+
+private:
+    dbConnection& m_own;
+    dbConnection& m_beside;
 };

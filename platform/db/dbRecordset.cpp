@@ -11,6 +11,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <sqlite3.h>
 #include <system_error>
@@ -359,7 +360,12 @@ public:
         }
     };
 
-    ReadAhead(sqlite3_stmt* stmt, int width) : m_stmt(stmt), m_width(width) { m_thread = std::thread([this] { run(); }); }
+    // whole: every row is stepped without waiting for the reader (ReadAheadWhole).
+    ReadAhead(sqlite3_stmt* stmt, int width, bool whole)
+        : m_stmt(stmt), m_width(width), m_queued(whole ? std::numeric_limits<std::size_t>::max() : kQueued)
+    {
+        m_thread = std::thread([this] { run(); });
+    }
     ~ReadAhead()
     {
         {
@@ -414,7 +420,7 @@ private:
                 std::unique_ptr<Batch> batch;
                 {
                     std::unique_lock<std::mutex> state(m_state);
-                    m_changed.wait(state, [this] { return m_stop || m_full.size() < kQueued; });
+                    m_changed.wait(state, [this] { return m_stop || m_full.size() < m_queued; });
                     if (m_stop)
                         return;
                     if (!m_free.empty()) {
@@ -488,6 +494,7 @@ private:
 
     sqlite3_stmt* m_stmt;
     const int m_width;
+    const std::size_t m_queued; // batches stepped ahead of the reader at most
     std::mutex m_connection;
     std::atomic<int> m_holdWanted{0};
     std::mutex m_state;
@@ -517,7 +524,7 @@ struct dbRecordset::Data
     sqlite3_stmt* stmt = nullptr; // forward-only: the statement being stepped, its row the current one
     bool stepDone = false;
     // Read ahead: the rows stepped on their own thread, the batch the current row is in.
-    bool readAhead = false;
+    dbCursor cursor = dbCursor::ForwardOnly;
     std::unique_ptr<ReadAhead> ahead;
     ReadAhead::Batch* batch = nullptr;
     int batchRow = 0;
@@ -779,7 +786,7 @@ void dbRecordset::openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3
 }
 
 void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt,
-                                  const dbQueryLayout& layout, const QString& source, bool readAhead)
+                                  const dbQueryLayout& layout, const QString& source, dbCursor cursor)
 {
     Close();
     auto data = std::make_shared<Data>();
@@ -792,10 +799,10 @@ void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqli
     m_open = true;
     m_view.clear();
     m_pos = 0;
-    data->readAhead = readAhead;
-    if (readAhead) {
+    data->cursor = cursor;
+    if (cursor == dbCursor::ReadAhead || cursor == dbCursor::ReadAheadWhole) {
         try {
-            data->ahead = std::make_unique<ReadAhead>(stmt, data->width());
+            data->ahead = std::make_unique<ReadAhead>(stmt, data->width(), cursor == dbCursor::ReadAheadWhole);
         } catch (const std::system_error&) {
             // No thread to be had: the statement is stepped in place.
         }
@@ -900,7 +907,7 @@ void dbRecordset::Requery()
                                    "invalid in this context."));
     dbCursor cursor = dbCursor::Static;
     if (m_data->forwardOnly)
-        cursor = m_data->readAhead ? dbCursor::ReadAhead : dbCursor::ForwardOnly;
+        cursor = m_data->cursor;
     const auto fresh = m_connection->query(m_source, {}, cursor);
     const QString sort = m_sort, filter = m_filter;
     m_data = fresh->m_data;

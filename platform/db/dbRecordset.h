@@ -45,9 +45,9 @@ public:
     // leaves it to the connection; a forward-only set owns the statement and steps it.
     void openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
                       const QString& source);
-    // readAhead: the statement is stepped on a thread of its own (dbCursor::ReadAhead).
+    // cursor: ForwardOnly, or one of the kinds read ahead on a thread of their own.
     void openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
-                         const QString& source, bool readAhead = false);
+                         const QString& source, dbCursor cursor = dbCursor::ForwardOnly);
     // Opens a set built in memory from its appended fields.
     void Open();
     void Close();

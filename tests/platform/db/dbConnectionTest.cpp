@@ -312,6 +312,72 @@ TEST_F(DbConnectionTest, SecondConnectionHoldingWriteLockGivesLockConflictAfterT
     EXPECT_EQ(count(), 1);
 }
 
+// The connection beside reads exactly what the company's own connection sees while it is
+// held: the committed rows, and no other program's commit meanwhile, which has to wait.
+TEST_F(DbConnectionTest, TheConnectionBesideReadsWhatTheOwnOneSeesWhileItIsHeld)
+{
+    db->execute("INSERT INTO Items (Code, Name) VALUES (1, 'one')");
+    auto other = open(); // another program on the same company
+    other->setBusyTimeoutMs(100);
+    {
+        const auto beside = db->readBeside();
+        ASSERT_TRUE(beside);
+        EXPECT_TRUE(db->hasBeside());
+        dbConnection& reading = beside->connection();
+        EXPECT_EQ(reading.scalar("SELECT Name FROM Items WHERE Code = 1").toString(), "one");
+        EXPECT_EQ(errorNumber([&] { other->execute("INSERT INTO Items (Code) VALUES (2)"); }), dvErr::LockConflict);
+        EXPECT_EQ(reading.scalar("SELECT COUNT(*) FROM Items").toLongLong(), 1);
+        // The connection beside writes nothing.
+        EXPECT_NE(errorNumber([&] { reading.executeNative("INSERT INTO Items (Code) VALUES (3)"); }), 0);
+        // A set read ahead on each at once, both to their ends.
+        auto own = db->query("SELECT Code FROM Items", {}, dbCursor::ReadAhead);
+        auto besides = reading.query("SELECT Code FROM Items", {}, dbCursor::ReadAheadWhole);
+        EXPECT_EQ(own->intValue(0), 1);
+        EXPECT_EQ(besides->intValue(0), 1);
+        own->Close();
+        besides->Close();
+    }
+    // Let go, the other program writes and the connection beside sees it the next time.
+    other->execute("INSERT INTO Items (Code) VALUES (2)");
+    const auto again = db->readBeside();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->connection().scalar("SELECT COUNT(*) FROM Items").toLongLong(), 2);
+}
+
+// None is given inside a transaction (the connection beside would not see its changes) or
+// while another program writes (its commit would fall between the two); the company's own
+// connection goes on as before, its groups included.
+TEST_F(DbConnectionTest, NoConnectionBesideInsideATransactionOrWhileAnotherProgramWrites)
+{
+    db->beginGroup();
+    db->execute("INSERT INTO Items (Code) VALUES (1)");
+    EXPECT_FALSE(db->readBeside());
+    db->commitGroup();
+
+    auto other = open();
+    other->beginGroup();
+    other->execute("INSERT INTO Items (Code) VALUES (2)");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(db->readBeside());
+    EXPECT_LT(timer.elapsed(), 1500); // not after the busy timeout of 2 s
+    other->commitGroup();
+
+    bool told = false;
+    {
+        const auto beside = db->readBeside();
+        ASSERT_TRUE(beside);
+        // A group begun meanwhile is a part of the hold, and what waits for no group waits for it.
+        db->whenNoGroup([&] { told = true; });
+        EXPECT_FALSE(told);
+    }
+    EXPECT_TRUE(told);
+    dbGroupTransaction group(*db);
+    db->execute("INSERT INTO Items (Code) VALUES (3)");
+    group.commit();
+    EXPECT_EQ(count(), 3);
+}
+
 TEST_F(DbConnectionTest, ProgramDefaultBusyTimeoutIsTwoSeconds)
 {
     EXPECT_EQ(dbConnection().busyTimeoutMs(), 2000);

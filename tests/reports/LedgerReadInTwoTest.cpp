@@ -1,0 +1,118 @@
+#include "BooksFixture.h"
+
+#include "db/dbGroupTransaction.h"
+#include "db/dbKeyProvider.h"
+
+#include <optional>
+
+namespace {
+
+// A long ledger (over 2,000 simple vouchers' lines) is read in two halves at once, the later
+// on a connection beside the company's own.
+class LedgerReadInTwo : public BooksTest
+{
+protected:
+    void SetUp() override
+    {
+        BooksTest::SetUp();
+        // 2,400 simple vouchers of the cash account over 60 days, 40 a day of four types with
+        // numbers out of order; a compound voucher on every fifth day, 30 April (the middle
+        // line's day) among them; every seventh day a voucher whose other line is no account
+        // (no row).
+        dbGroupTransaction group(db());
+        const qint32 others[] = {kParty, kRent, kBank, kSales};
+        const int types[] = {14, 16, 19, 12};
+        qint32 code = 1;
+        for (int d = 0; d < 60; ++d) {
+            const QDate date = QDate(2007, 4, 1).addDays(d);
+            for (int k = 0; k < 40; ++k) {
+                const double value = (k % 2 ? 1 : -1) * (k + d + 1);
+                voucher(code, types[k % 4], date, QString::number((k * 7) % 40 + 1),
+                        {{kCash, value, QStringLiteral("line %1").arg(code)}, {others[k % 4], -value}},
+                        QStringLiteral("voucher %1").arg(code));
+                ++code;
+            }
+            if (d % 5 == 4)
+                voucher(code++, 16, date, "3", {{kCash, 30}, {kRent, -10}, {kParty, -20}});
+            if (d % 7 == 0)
+                voucher(code++, 14, date, "9", {{kCash, -5}, {kCentre, 5}});
+        }
+        group.commit();
+    }
+
+    static std::optional<clsDisplayAccBooks::Rows> ledger(qint32 type = 0)
+    {
+        clsDisplayAccBooks books;
+        return books.LoadLedger(kCash, QString(), QDate(2007, 4, 1), QDate(2008, 3, 31), false, type);
+    }
+
+    // Every field the ledger window shows, row by row.
+    static QStringList shown(const clsDisplayAccBooks::Rows& rows)
+    {
+        QStringList out;
+        for (const clsDisplayAccBooks& r : rows)
+            out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                       .arg(r.TransCode())
+                       .arg(r.RecType())
+                       .arg(r.VchDate().toString(Qt::ISODate))
+                       .arg(r.VchType())
+                       .arg(r.VchNumber(), r.AccountName())
+                       .arg(r.Debit())
+                       .arg(r.Credit())
+                       .arg(r.Narration() + "/" + r.LongNarration1() + "/" + r.LongNarration2() + "/" + r.CreatedBy());
+        return out;
+    }
+
+    // The ledger as read on the company's connection alone: inside a transaction nothing is
+    // read beside it.
+    std::optional<clsDisplayAccBooks::Rows> ledgerOnOneConnection(qint32 type = 0)
+    {
+        dbGroupTransaction group(db());
+        auto rows = ledger(type);
+        group.commit();
+        return rows;
+    }
+};
+
+TEST_F(LedgerReadInTwo, ALongLedgerReadInTwoHalvesIsTheLedgerReadOnOneConnection)
+{
+    const auto inTwo = ledger();
+    ASSERT_TRUE(inTwo);
+    EXPECT_TRUE(db().hasBeside());
+    const auto inOne = ledgerOnOneConnection();
+    ASSERT_TRUE(inOne);
+    // 2,400 simple vouchers and 12 compound ones of three rows each.
+    ASSERT_EQ(inTwo->size(), 2400u + 12u * 3u);
+    EXPECT_EQ(shown(*inTwo), shown(*inOne));
+    // The middle line's day has its rows whole, its compound voucher's among them.
+    int middle = 0;
+    for (const clsDisplayAccBooks& r : *inTwo)
+        middle += r.VchDate() == QDate(2007, 4, 30);
+    EXPECT_EQ(middle, 43);
+    // Of one voucher type: both halves keep to it.
+    const auto sales = ledger(14);
+    ASSERT_TRUE(sales);
+    EXPECT_EQ(shown(*sales), shown(*ledgerOnOneConnection(14)));
+}
+
+// While another program writes to the company, a long ledger is read on the company's own
+// connection alone, at once, and shows the same rows; the other program's change, committed,
+// shows in the next ledger read in two.
+TEST_F(LedgerReadInTwo, WhileAnotherProgramWritesTheLedgerIsReadOnOneConnection)
+{
+    const QStringList before = shown(*ledger());
+    auto other = dbConnection::create();
+    other->open(db().filePath(), dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(db().filePath())));
+    other->beginGroup();
+    other->execute("UPDATE Trans2 SET Value1 = Value1 * 2 WHERE VchCode = 2");
+    const auto whileWriting = ledger();
+    ASSERT_TRUE(whileWriting);
+    EXPECT_EQ(shown(*whileWriting), before);
+    other->commitGroup();
+    const QStringList after = shown(*ledger());
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, shown(*ledgerOnOneConnection()));
+}
+
+} // namespace
