@@ -1186,21 +1186,7 @@ void dbConnection::releaseCache() noexcept
 void dbConnection::openBeside(const QString& filePath, const QByteArray& key)
 {
     openHandle(QFile::encodeName(filePath), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, filePath);
-    try {
-        if (sqlite3_key(m_db, key.constData(), key.size()) != SQLITE_OK)
-            fail(sqlite3_errcode(m_db));
-        sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
-        exec("PRAGMA cipher_page_size = 4096");
-        const int read = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        if (read != SQLITE_OK)
-            fail(read);
-        exec("PRAGMA cache_size = -" + QByteArray::number(PageCacheKiBFor(QFileInfo(filePath).size())));
-        exec("PRAGMA temp_store = MEMORY");
-        JetFunctions::Register(m_db);
-    } catch (...) {
-        close();
-        throw;
-    }
+    startReading(filePath, key);
 }
 
 void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
@@ -1215,6 +1201,12 @@ void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
     if (!QFileInfo::exists(filePath + QStringLiteral("-wal")))
         uri.setQuery(QStringLiteral("immutable=1"));
     openHandle(uri.toEncoded(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, filePath);
+    startReading(filePath, key);
+}
+
+// Keys a handle opened for reading and makes it read as a company's own connection does.
+void dbConnection::startReading(const QString& filePath, const QByteArray& key)
+{
     try {
         if (sqlite3_key(m_db, key.constData(), key.size()) != SQLITE_OK)
             fail(sqlite3_errcode(m_db));
@@ -1229,6 +1221,7 @@ void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
             fail(read);
         // A reader runs the same statements as a writer: the same page cache and Jet functions.
         executeNative(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiBFor(QFileInfo(filePath).size())));
+        executeNative(QStringLiteral("PRAGMA temp_store = MEMORY"));
         JetFunctions::Register(m_db);
     } catch (...) {
         close();

@@ -163,6 +163,7 @@ private:
     std::shared_ptr<dbConnection> m_beside;
     bool m_besideRefused = false; // the file could not be opened a second time
     void openBeside(const QString& filePath, const QByteArray& key);
+    void startReading(const QString& filePath, const QByteArray& key);
     int m_groupDepth = 0;
     // The depth of the open group that joins the groups inside it (0: none), and whether one
     // of them has rolled back.
