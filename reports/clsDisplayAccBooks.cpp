@@ -13,6 +13,7 @@
 #include "modAccBooksRead.h"
 
 #include <algorithm>
+#include <future>
 #include <limits>
 
 using namespace modAccBooksRead;
@@ -208,6 +209,13 @@ private:
     std::vector<LedgerEntry> m_read;
 };
 
+// The rows of an account's compound vouchers, in order, with their stored dates.
+struct clsDisplayAccBooks::CompoundRows
+{
+    std::vector<LedgerEntry> entries;
+    std::vector<QString> dates;
+};
+
 // An account's ledger: the simple vouchers' rows of a date as their statement gives them (in
 // date order only) and the compound vouchers' rows of that date among them, then put in order;
 // the compound vouchers' rows come in order from their statement (they are few) and those of a
@@ -215,38 +223,34 @@ private:
 class clsDisplayAccBooks::AccountLedgerReader final : public clsDisplayAccBooks::LedgerReader
 {
 public:
-    AccountLedgerReader(dbConnection& db, const LedgerStatements& statements)
+    // The simple vouchers' lines, most of a ledger, are stepped ahead on their own thread
+    // while the rows of the lines before are made.
+    AccountLedgerReader(CompoundRows compound, dbConnection& db, const QString& simple, const QVariantList& params)
+        : m_compound(std::move(compound.entries)), m_compoundDates(std::move(compound.dates))
     {
+        m_simple.emplace(db, simple, params, dbCursor::ReadAhead);
+    }
+    // The compound vouchers' rows of the statement; their statement names its accounts itself:
+    // every record is a row.
+    static CompoundRows ReadCompound(dbConnection& db, const LedgerStatements& statements)
+    {
+        CompoundRows rows;
         if (!statements.compound.isEmpty()) {
             LedgerRecords compound(db, statements.compound, statements.compoundParams);
             for (; !compound.atEnd(); compound.next()) {
-                // The compound vouchers' statement names its accounts itself: every record is a row.
-                m_compoundDates.push_back(compound.date());
-                read(compound, m_compound.emplace_back());
+                rows.dates.push_back(compound.date());
+                read(compound, rows.entries.emplace_back());
             }
         }
-        // The simple vouchers' lines, most of a ledger, are stepped ahead on their own thread
-        // while the rows of the lines before are made; in two parts, the later part is stepped
-        // on the connection beside at the same time, to its end.
-        if (statements.later) {
-            m_parts.push_back(std::make_unique<LedgerRecords>(
-                db, statements.simpleBefore, QVariantList{statements.simpleParams.value(0), statements.laterFrom},
-                dbCursor::ReadAhead));
-            m_parts.push_back(std::make_unique<LedgerRecords>(
-                *statements.later, statements.simple,
-                QVariantList{statements.laterFrom, statements.simpleParams.value(1)}, dbCursor::ReadAheadWhole));
-        } else {
-            m_parts.push_back(
-                std::make_unique<LedgerRecords>(db, statements.simple, statements.simpleParams, dbCursor::ReadAhead));
-        }
+        return rows;
     }
     bool Next() override
     {
         m_rows.clear();
         m_day.clear();
-        LedgerRecords* const simple = simpleLines();
+        const bool simple = !m_simple->atEnd();
         if (m_nextCompound < m_compound.size() &&
-            (!simple || StoredTextCompare(m_compoundDates[m_nextCompound], simple->date()) < 0)) {
+            (!simple || StoredTextCompare(m_compoundDates[m_nextCompound], m_simple->date()) < 0)) {
             m_date = m_compoundDates[m_nextCompound];
             while (m_nextCompound < m_compound.size() && StoredTextCompare(m_compoundDates[m_nextCompound], m_date) == 0)
                 m_rows.push_back(&m_compound[m_nextCompound++]);
@@ -254,14 +258,13 @@ public:
         }
         if (!simple)
             return false;
-        // A date's lines are all in one part.
-        m_date = simple->date();
+        m_date = m_simple->date();
         do {
             // A line whose other line names no account gives no row.
-            if (!read(*simple, m_day.emplace_back()))
+            if (!read(*m_simple, m_day.emplace_back()))
                 m_day.pop_back();
-            simple->next();
-        } while (!simple->atEnd() && simple->date() == m_date);
+            m_simple->next();
+        } while (!m_simple->atEnd() && m_simple->date() == m_date);
         for (LedgerEntry& entry : m_day)
             m_rows.push_back(&entry);
         while (m_nextCompound < m_compound.size() && StoredTextCompare(m_compoundDates[m_nextCompound], m_date) == 0)
@@ -287,13 +290,6 @@ public:
     }
 
 private:
-    // The part of the simple vouchers' lines being read; null after the last.
-    LedgerRecords* simpleLines()
-    {
-        while (m_part < m_parts.size() && m_parts[m_part]->atEnd())
-            ++m_part;
-        return m_part < m_parts.size() ? m_parts[m_part].get() : nullptr;
-    }
     // False when the record's account is no account.
     static bool read(LedgerRecords& records, LedgerEntry& entry)
     {
@@ -309,15 +305,68 @@ private:
     std::vector<LedgerEntry> m_compound;
     std::vector<QString> m_compoundDates;
     std::size_t m_nextCompound = 0;
-    std::vector<std::unique_ptr<LedgerRecords>> m_parts;
-    std::size_t m_part = 0;
+    std::optional<LedgerRecords> m_simple;
     std::vector<LedgerEntry> m_day;
 };
 
 std::unique_ptr<clsDisplayAccBooks::LedgerReader> clsDisplayAccBooks::ReadAccountLedger(dbConnection& db,
                                                                                       const LedgerStatements& statements)
 {
-    return std::make_unique<AccountLedgerReader>(db, statements);
+    return std::make_unique<AccountLedgerReader>(AccountLedgerReader::ReadCompound(db, statements), db,
+                                                 statements.simple, statements.simpleParams);
+}
+
+void clsDisplayAccBooks::ReadAccountLedgerInTwo(dbConnection& db, const LedgerStatements& statements, Rows& rows)
+{
+    // The compound vouchers' rows of each half: those of the dates before the later half's.
+    CompoundRows compound = AccountLedgerReader::ReadCompound(db, statements);
+    const QString from = statements.laterFrom.toString();
+    const auto cut = std::size_t(
+        std::partition_point(compound.dates.begin(), compound.dates.end(),
+                             [&](const QString& date) { return StoredTextCompare(date, from) < 0; }) -
+        compound.dates.begin());
+    CompoundRows later;
+    later.entries.assign(std::make_move_iterator(compound.entries.begin() + long(cut)),
+                         std::make_move_iterator(compound.entries.end()));
+    later.dates.assign(compound.dates.begin() + long(cut), compound.dates.end());
+    compound.entries.resize(cut);
+    compound.dates.resize(cut);
+
+    auto take = [](LedgerReader& reader, Rows& into) {
+        while (reader.Next())
+            for (LedgerEntry* entry : reader.Rows())
+                into.push_back(std::move(entry->row));
+    };
+    AccountLedgerReader earlier(std::move(compound), db, statements.simpleBefore,
+                                {statements.simpleParams.value(0), statements.laterFrom});
+    // The later half's rows are made on a thread of their own, its set's connection used
+    // there alone, while the earlier half's are made here.
+    auto laterHalf = std::make_shared<AccountLedgerReader>(std::move(later), *statements.later, statements.simple,
+                                                           QVariantList{statements.laterFrom,
+                                                                        statements.simpleParams.value(1)});
+    std::future<Rows> made;
+    try {
+        made = std::async(std::launch::async, [laterHalf, take] {
+            Rows laterRows;
+            take(*laterHalf, laterRows);
+            return laterRows;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the later half is made here after the earlier one.
+    }
+    try {
+        take(earlier, rows);
+    } catch (...) {
+        if (made.valid())
+            made.wait();
+        throw;
+    }
+    Rows laterRows;
+    if (made.valid())
+        laterRows = made.get();
+    else
+        take(*laterHalf, laterRows);
+    rows.insert(rows.end(), std::make_move_iterator(laterRows.begin()), std::make_move_iterator(laterRows.end()));
 }
 
 std::unique_ptr<clsDisplayAccBooks::LedgerReader>
@@ -589,13 +638,16 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
         LedgerStatements statements =
             CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType);
         if (beside) {
-            // The date of the middle line; its date's lines all go to the later half.
+            // The date of the middle line as stored; its date's lines all go to the later half.
             statements.laterFrom =
-                db->scalar(QStringLiteral("SELECT VchDate FROM Trans2 WHERE MasterCode1 = ? AND RecType = ? AND "
+                db->scalar(QStringLiteral("SELECT VchDate || '' FROM Trans2 WHERE MasterCode1 = ? AND RecType = ? AND "
                                           "CM3 = 2 AND VchDate >= ? AND VchDate <= ? ORDER BY VchDate LIMIT 1 OFFSET ?"),
                            {lngAccountCode, LedgerLine(), StartingDate, EndingDate, lines / 2});
-            if (!statements.laterFrom.isNull())
+            if (!statements.laterFrom.isNull()) {
                 statements.later = &beside->connection();
+                ReadAccountLedgerInTwo(*db, statements, rows);
+                return rows;
+            }
         }
         take(*ReadAccountLedger(*db, statements));
         return rows;

@@ -178,9 +178,10 @@ private:
         // The simple vouchers' lines of dates before the one bound last (with the period's
         // first date before it).
         QString simpleBefore;
-        // When given, the simple vouchers' lines are read in two parts at once: those before
-        // `laterFrom` with `simpleBefore` on the ledger's own connection, the rest with
-        // `simple` on this one beside it (see dbConnection::readBeside).
+        // For a ledger read in two halves at once (ReadAccountLedgerInTwo): the connection
+        // beside the ledger's own (see dbConnection::readBeside), which reads the lines from
+        // the stored date `laterFrom` on with `simple`, those before it being read with
+        // `simpleBefore` on the ledger's own.
         dbConnection* later = nullptr;
         QVariant laterFrom;
     };
@@ -211,6 +212,11 @@ private:
     // for none), number (A to Z as a to z), voucher, row kind and line. The lines of one date
     // are put in that order here, where the database would sort every row.
     static std::unique_ptr<LedgerReader> ReadAccountLedger(dbConnection& db, const LedgerStatements& statements);
+    // The same rows read in two halves at once, appended to rows: the later half's made on a
+    // thread of their own from the connection beside, the compound vouchers' rows of each
+    // half's dates among its own.
+    struct CompoundRows;
+    static void ReadAccountLedgerInTwo(dbConnection& db, const LedgerStatements& statements, Rows& rows);
     // The rows of a ledger statement (a group's) in the statement's order; a row's number
     // value is 0 for none.
     static std::unique_ptr<LedgerReader> ReadLedger(dbConnection& db, const QString& statement,

@@ -11,7 +11,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
-#include <limits>
 #include <mutex>
 #include <sqlite3.h>
 #include <system_error>
@@ -360,12 +359,7 @@ public:
         }
     };
 
-    // whole: every row is stepped without waiting for the reader (ReadAheadWhole).
-    ReadAhead(sqlite3_stmt* stmt, int width, bool whole)
-        : m_stmt(stmt), m_width(width), m_queued(whole ? std::numeric_limits<std::size_t>::max() : kQueued)
-    {
-        m_thread = std::thread([this] { run(); });
-    }
+    ReadAhead(sqlite3_stmt* stmt, int width) : m_stmt(stmt), m_width(width) { m_thread = std::thread([this] { run(); }); }
     ~ReadAhead()
     {
         {
@@ -420,7 +414,7 @@ private:
                 std::unique_ptr<Batch> batch;
                 {
                     std::unique_lock<std::mutex> state(m_state);
-                    m_changed.wait(state, [this] { return m_stop || m_full.size() < m_queued; });
+                    m_changed.wait(state, [this] { return m_stop || m_full.size() < kQueued; });
                     if (m_stop)
                         return;
                     if (!m_free.empty()) {
@@ -494,7 +488,6 @@ private:
 
     sqlite3_stmt* m_stmt;
     const int m_width;
-    const std::size_t m_queued; // batches stepped ahead of the reader at most
     std::mutex m_connection;
     std::atomic<int> m_holdWanted{0};
     std::mutex m_state;
@@ -800,9 +793,9 @@ void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqli
     m_view.clear();
     m_pos = 0;
     data->cursor = cursor;
-    if (cursor == dbCursor::ReadAhead || cursor == dbCursor::ReadAheadWhole) {
+    if (cursor == dbCursor::ReadAhead) {
         try {
-            data->ahead = std::make_unique<ReadAhead>(stmt, data->width(), cursor == dbCursor::ReadAheadWhole);
+            data->ahead = std::make_unique<ReadAhead>(stmt, data->width());
         } catch (const std::system_error&) {
             // No thread to be had: the statement is stepped in place.
         }

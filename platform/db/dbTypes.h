@@ -55,9 +55,6 @@ enum class dbCursor {
     // makes its rows of the batch before. While the set is open the reader leaves the
     // connection alone, but through the set's holdConnection().
     ReadAhead,
-    // As ReadAhead, every row stepped without waiting for the reader to come to it: for a set
-    // read after another one whose rows it follows, each on a connection of its own.
-    ReadAheadWhole,
 };
 
 // One field of a select statement's result as a record set shows it.

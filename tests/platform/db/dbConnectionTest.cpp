@@ -331,7 +331,7 @@ TEST_F(DbConnectionTest, TheConnectionBesideReadsWhatTheOwnOneSeesWhileItIsHeld)
         EXPECT_NE(errorNumber([&] { reading.executeNative("INSERT INTO Items (Code) VALUES (3)"); }), 0);
         // A set read ahead on each at once, both to their ends.
         auto own = db->query("SELECT Code FROM Items", {}, dbCursor::ReadAhead);
-        auto besides = reading.query("SELECT Code FROM Items", {}, dbCursor::ReadAheadWhole);
+        auto besides = reading.query("SELECT Code FROM Items", {}, dbCursor::ReadAhead);
         EXPECT_EQ(own->intValue(0), 1);
         EXPECT_EQ(besides->intValue(0), 1);
         own->Close();
