@@ -15,29 +15,7 @@ protected:
     void SetUp() override
     {
         BooksTest::SetUp();
-        // 2,400 simple vouchers of the cash account over 60 days, 40 a day of four types with
-        // numbers out of order; a compound voucher on every fifth day, 30 April (the middle
-        // line's day) among them; every seventh day a voucher whose other line is no account
-        // (no row).
-        dbGroupTransaction group(db());
-        const qint32 others[] = {kParty, kRent, kBank, kSales};
-        const int types[] = {14, 16, 19, 12};
-        qint32 code = 1;
-        for (int d = 0; d < 60; ++d) {
-            const QDate date = QDate(2007, 4, 1).addDays(d);
-            for (int k = 0; k < 40; ++k) {
-                const double value = (k % 2 ? 1 : -1) * (k + d + 1);
-                voucher(code, types[k % 4], date, QString::number((k * 7) % 40 + 1),
-                        {{kCash, value, QStringLiteral("line %1").arg(code)}, {others[k % 4], -value}},
-                        QStringLiteral("voucher %1").arg(code));
-                ++code;
-            }
-            if (d % 5 == 4)
-                voucher(code++, 16, date, "3", {{kCash, 30}, {kRent, -10}, {kParty, -20}});
-            if (d % 7 == 0)
-                voucher(code++, 14, date, "9", {{kCash, -5}, {kCentre, 5}});
-        }
-        group.commit();
+        longCashLedger(db());
     }
 
     static std::optional<clsDisplayAccBooks::Rows> ledger(qint32 type = 0)

@@ -349,6 +349,41 @@ TEST_F(AccountBooksWindow, SundryRegisterListsItsSundryAndMonthlySummaryFillsIts
     EXPECT_EQ(grid().TextMatrix(1, 2), "1,125.00");
 }
 
+// A long ledger (read in two halves at once) shows every cell as the same ledger read on the
+// company's connection alone (a window opened inside a transaction), balances and totals
+// included, and again after a reload.
+TEST_F(AccountBooksWindow, ALongLedgerShowsAsTheLedgerReadOnOneConnection)
+{
+    longCashLedger(db());
+    const Params cash{2, kCash, "Cash", QDate(2007, 4, 1), QDate(2008, 3, 31)};
+    auto cells = [&] {
+        QStringList out;
+        for (int r = 0; r < grid().Rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < grid().Cols(); ++c)
+                row << grid().TextMatrix(r, c);
+            out << row.join(QLatin1Char('|'));
+        }
+        return out << label(1) << label(2);
+    };
+    open(cash);
+    const QStringList inTwo = cells();
+    EXPECT_TRUE(db().hasBeside());
+    // 2,400 simple vouchers and 12 compound ones with two detail lines each, and more rows
+    // than that for the headings, balances and totals.
+    EXPECT_GT(grid().Rows(), 2400 + 12 * 3);
+    window->ReLoadDisplayData();
+    EXPECT_EQ(cells(), inTwo);
+    window.reset();
+    {
+        dbGroupTransaction group(db());
+        open(cash);
+        EXPECT_EQ(cells(), inTwo);
+        window.reset();
+        group.commit();
+    }
+}
+
 TEST_F(AccountBooksWindow, EveryBookOpensThroughTheOpenerWithItsTitle)
 {
     modReportWindows::Register();
