@@ -35,8 +35,10 @@
 #include "frmTransVoucherAdd.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
+#include "db/dbGroupTransaction.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -636,6 +638,61 @@ TEST_F(DayInTheShopTest, TheDaysBooksComeOutRightToThePaisa)
         EXPECT_EQ(w.Label(2)->text(), kDayBalanceTotal);
         EXPECT_EQ(w.Label(3)->text(), kDayBalanceTotal);
     });
+}
+
+// A busy year at the bank: beside the day's payment made by keys, 2,400 more like it over
+// two months. Its ledger, too long to be read on one connection, opens from the Gateway with
+// every row and both totals, and shows exactly as the same ledger read on one connection.
+TEST_F(DayInTheShopTest, ABusyBankLedgerOpensWithEveryRowAndItsTotals)
+{
+    masters();
+    voucher(Qt::Key_F5, "20/04/2026", "Mumbai Mills", "9000", "State Bank", "");
+    const qint32 bank = codeOf(2, "State Bank"), mills = codeOf(2, "Mumbai Mills");
+    const qint32 type = db().scalar("SELECT VchType FROM Trans1").toInt();
+    // Payments of 1.25 to 60.00 out of the bank, every tenth one a receipt into it.
+    double paid = 9000, received = 0;
+    {
+        dbGroupTransaction group(db());
+        for (int i = 0; i < 2400; ++i) {
+            const qint32 code = 1000 + i;
+            const QDate date = QDate(2026, 5, 1).addDays(i / 40);
+            const double amount = 1.25 * (1 + i % 48);
+            const double toBank = i % 10 == 0 ? -amount : amount; // the bank's line: negative a debit
+            (toBank < 0 ? received : paid) += amount;
+            const QString number = QString::number(i + 2);
+            db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1) "
+                         "VALUES (?, ?, ?, ?, ?, ?)",
+                         {code, type, date, number, i + 2, mills});
+            for (int line = 0; line < 2; ++line)
+                db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, "
+                             "Value1, CM2, CM3) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, 2)",
+                             {code, type, date, number, line + 1, line ? bank : mills, line ? toBank : -toBank,
+                              line ? mills : bank});
+        }
+        group.commit();
+    }
+    const auto money = [](double v) { return QLocale(QLocale::English, QLocale::India).toString(v, 'f', 2); };
+    QStringList shown;
+    ledger("State Bank", "01/04/2026", "31/03/2027", [&](frmDisplayAccountBooks& w) {
+        shown = rows(*w.Grid(), {0, 1, 2, 3, 5, 6});
+        EXPECT_EQ(w.Label(2)->text(), money(received));
+        EXPECT_EQ(w.Label(3)->text(), money(paid));
+    });
+    EXPECT_TRUE(db().hasBeside());
+    // The heading and the 2,401 payments and receipts in their order.
+    ASSERT_EQ(shown.size(), 2402);
+    EXPECT_EQ(shown.mid(1, 3), (QStringList{"20-04-2026|Pymt|1|Mumbai Mills||9,000.00",
+                                            "01-05-2026|Pymt|2|Mumbai Mills|1.25|",
+                                            "01-05-2026|Pymt|3|Mumbai Mills||2.50"}));
+    EXPECT_EQ(shown.back(), "29-06-2026|Pymt|2401|Mumbai Mills||60.00");
+    QStringList onOneConnection;
+    {
+        dbGroupTransaction group(db());
+        ledger("State Bank", "01/04/2026", "31/03/2027",
+               [&](frmDisplayAccountBooks& w) { onOneConnection = rows(*w.Grid(), {0, 1, 2, 3, 5, 6}); });
+        group.commit();
+    }
+    EXPECT_EQ(shown, onOneConnection);
 }
 
 TEST_F(DayInTheShopTest, TheMastersAndTheirOpeningStockReachTheFinalAccounts)
