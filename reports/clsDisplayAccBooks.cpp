@@ -316,56 +316,59 @@ std::unique_ptr<clsDisplayAccBooks::LedgerReader> clsDisplayAccBooks::ReadAccoun
                                                  statements.simple, statements.simpleParams);
 }
 
-void clsDisplayAccBooks::ReadAccountLedgerInTwo(dbConnection& db, const LedgerStatements& statements, Rows& rows)
+void clsDisplayAccBooks::AppendRows(LedgerReader& reader, Rows& rows)
+{
+    while (reader.Next())
+        for (LedgerEntry* entry : reader.Rows())
+            rows.push_back(std::move(entry->row));
+}
+
+void clsDisplayAccBooks::ReadAccountLedgerInTwo(dbConnection& db, dbConnection& later,
+                                                const LedgerStatements& statements, const QVariant& laterFrom,
+                                                Rows& rows)
 {
     // The compound vouchers' rows of each half: those of the dates before the later half's.
     CompoundRows compound = AccountLedgerReader::ReadCompound(db, statements);
-    const QString from = statements.laterFrom.toString();
+    const QString from = laterFrom.toString();
     const auto cut = std::size_t(
         std::partition_point(compound.dates.begin(), compound.dates.end(),
                              [&](const QString& date) { return StoredTextCompare(date, from) < 0; }) -
         compound.dates.begin());
-    CompoundRows later;
-    later.entries.assign(std::make_move_iterator(compound.entries.begin() + long(cut)),
-                         std::make_move_iterator(compound.entries.end()));
-    later.dates.assign(compound.dates.begin() + long(cut), compound.dates.end());
+    CompoundRows laterCompound;
+    laterCompound.entries.assign(std::make_move_iterator(compound.entries.begin() + long(cut)),
+                                 std::make_move_iterator(compound.entries.end()));
+    laterCompound.dates.assign(compound.dates.begin() + long(cut), compound.dates.end());
     compound.entries.resize(cut);
     compound.dates.resize(cut);
 
-    auto take = [](LedgerReader& reader, Rows& into) {
-        while (reader.Next())
-            for (LedgerEntry* entry : reader.Rows())
-                into.push_back(std::move(entry->row));
-    };
-    AccountLedgerReader earlier(std::move(compound), db, statements.simpleBefore,
-                                {statements.simpleParams.value(0), statements.laterFrom});
-    // The later half's rows are made on a thread of their own, its set's connection used
-    // there alone, while the earlier half's are made here.
-    auto laterHalf = std::make_shared<AccountLedgerReader>(std::move(later), *statements.later, statements.simple,
-                                                           QVariantList{statements.laterFrom,
-                                                                        statements.simpleParams.value(1)});
-    std::future<Rows> made;
+    // The earlier half's lines: the simple vouchers' statement with the period's end bound to
+    // the split date and left out.
+    QString before = statements.simple;
+    before.replace(QStringLiteral(" And OwnLine.VchDate <= ? "), QStringLiteral(" And OwnLine.VchDate < ? "));
+    AccountLedgerReader earlier(std::move(compound), db, before, {statements.simpleParams.value(0), laterFrom});
+    AccountLedgerReader laterHalf(std::move(laterCompound), later, statements.simple,
+                                  {laterFrom, statements.simpleParams.value(1)});
+    // The later half's rows are made on a thread of their own, its set's connection used there
+    // alone, while the earlier half's are made here. (The thread is waited for before either
+    // half is let go: made is destroyed first.)
+    Rows laterRows;
+    std::future<void> made;
     try {
-        made = std::async(std::launch::async, [laterHalf, take] {
-            Rows laterRows;
-            take(*laterHalf, laterRows);
-            return laterRows;
-        });
+        made = std::async(std::launch::async, [&] { AppendRows(laterHalf, laterRows); });
     } catch (const std::system_error&) {
         // No thread to be had: the later half is made here after the earlier one.
     }
     try {
-        take(earlier, rows);
+        AppendRows(earlier, rows);
     } catch (...) {
         if (made.valid())
             made.wait();
         throw;
     }
-    Rows laterRows;
     if (made.valid())
-        laterRows = made.get();
+        made.get();
     else
-        take(*laterHalf, laterRows);
+        AppendRows(laterHalf, laterRows);
     rows.insert(rows.end(), std::make_move_iterator(laterRows.begin()), std::make_move_iterator(laterRows.end()));
 }
 
@@ -489,9 +492,6 @@ clsDisplayAccBooks::LedgerStatements clsDisplayAccBooks::CreateLedgerQuery(dbCon
     statements.simpleParams << StartingDate << EndingDate;
     // The index gives the dates' order; the lines of one date are ordered as they are read.
     statements.simple = q + QStringLiteral(" ORDER BY OwnLine.VchDate");
-    // The same lines of the dates before the last value bound.
-    statements.simpleBefore = statements.simple;
-    statements.simpleBefore.replace(QStringLiteral(" And OwnLine.VchDate <= ? "), QStringLiteral(" And OwnLine.VchDate < ? "));
 
     // Without compound vouchers in the period the two parts below have no rows.
     if (!compound.isEmpty()) {
@@ -612,15 +612,10 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
             gather.Gather(lngAccountCode, strCodeString, StartingDate, EndingDate, bGroupNarration, eVchType);
             return gather.ReadBack();
         }
-        auto take = [&](LedgerReader& reader) {
-            while (reader.Next())
-                for (LedgerEntry* entry : reader.Rows())
-                    rows.push_back(std::move(entry->row));
-        };
         if (lngAccountCode == 0) {
             QVariantList params;
             const QString statement = GroupLedgerQuery(strCodeString, StartingDate, EndingDate, params);
-            take(*ReadLedger(*db, statement, params));
+            AppendRows(*ReadLedger(*db, statement, params), rows);
             return rows;
         }
         // An account's ledger has a row for each of its lines of the period in a simple voucher,
@@ -635,21 +630,20 @@ std::optional<clsDisplayAccBooks::Rows> clsDisplayAccBooks::LoadLedger(qint32 ln
         // beside the company's own that reads the same state of the file; every statement of
         // the ledger then runs while it is held.
         const std::unique_ptr<dbConnection::Beside> beside = lines >= kLinesReadInTwo ? db->readBeside() : nullptr;
-        LedgerStatements statements =
+        const LedgerStatements statements =
             CreateLedgerQuery(*db, lngAccountCode, StartingDate, EndingDate, bGroupNarration, eVchType);
         if (beside) {
             // The date of the middle line as stored; its date's lines all go to the later half.
-            statements.laterFrom =
+            const QVariant laterFrom =
                 db->scalar(QStringLiteral("SELECT VchDate || '' FROM Trans2 WHERE MasterCode1 = ? AND RecType = ? AND "
                                           "CM3 = 2 AND VchDate >= ? AND VchDate <= ? ORDER BY VchDate LIMIT 1 OFFSET ?"),
                            {lngAccountCode, LedgerLine(), StartingDate, EndingDate, lines / 2});
-            if (!statements.laterFrom.isNull()) {
-                statements.later = &beside->connection();
-                ReadAccountLedgerInTwo(*db, statements, rows);
+            if (!laterFrom.isNull()) {
+                ReadAccountLedgerInTwo(*db, beside->connection(), statements, laterFrom, rows);
                 return rows;
             }
         }
-        take(*ReadAccountLedger(*db, statements));
+        AppendRows(*ReadAccountLedger(*db, statements), rows);
         return rows;
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("LoadLedger"));

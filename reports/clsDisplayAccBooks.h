@@ -175,15 +175,6 @@ private:
         QVariantList simpleParams;
         QString compound;
         QVariantList compoundParams;
-        // The simple vouchers' lines of dates before the one bound last (with the period's
-        // first date before it).
-        QString simpleBefore;
-        // For a ledger read in two halves at once (ReadAccountLedgerInTwo): the connection
-        // beside the ledger's own (see dbConnection::readBeside), which reads the lines from
-        // the stored date `laterFrom` on with `simple`, those before it being read with
-        // `simpleBefore` on the ledger's own.
-        dbConnection* later = nullptr;
-        QVariant laterFrom;
     };
     static LedgerStatements CreateLedgerQuery(dbConnection& db, qint32 lngAccountCode, const QDate& StartingDate,
                                               const QDate& EndingDate, bool bGroupNarration, qint32 eVchType);
@@ -212,11 +203,15 @@ private:
     // for none), number (A to Z as a to z), voucher, row kind and line. The lines of one date
     // are put in that order here, where the database would sort every row.
     static std::unique_ptr<LedgerReader> ReadAccountLedger(dbConnection& db, const LedgerStatements& statements);
-    // The same rows read in two halves at once, appended to rows: the later half's made on a
-    // thread of their own from the connection beside, the compound vouchers' rows of each
-    // half's dates among its own.
+    // The same rows read in two halves at once, appended to rows: the lines before the stored
+    // date laterFrom from db, the rest from the connection beside it (see
+    // dbConnection::readBeside), their rows made on a thread of their own; the compound
+    // vouchers' rows of each half's dates among its own.
     struct CompoundRows;
-    static void ReadAccountLedgerInTwo(dbConnection& db, const LedgerStatements& statements, Rows& rows);
+    static void ReadAccountLedgerInTwo(dbConnection& db, dbConnection& later, const LedgerStatements& statements,
+                                       const QVariant& laterFrom, Rows& rows);
+    // Appends the rows of every date the reader gives, in order.
+    static void AppendRows(LedgerReader& reader, Rows& rows);
     // The rows of a ledger statement (a group's) in the statement's order; a row's number
     // value is 0 for none.
     static std::unique_ptr<LedgerReader> ReadLedger(dbConnection& db, const QString& statement,

@@ -852,7 +852,7 @@ std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QV
 {
     requireOpenConnection();
     auto rs = std::make_shared<dbRecordset>();
-    if (cursor != dbCursor::Static) {
+    if (cursor == dbCursor::ForwardOnly || cursor == dbCursor::ReadAhead) {
         // The set steps its own statement for as long as it lives; only the layout is kept.
         const QString& sql = translated(jetSql);
         sqlite3_stmt* stmt = prepare(sql, jetSql);
@@ -870,7 +870,7 @@ std::shared_ptr<dbRecordset> dbConnection::query(const QString& jetSql, const QV
             sqlite3_finalize(stmt);
             throw;
         }
-        rs->openForwardOnly(weak_from_this().lock(), stmt, *layout, jetSql, cursor);
+        rs->openForwardOnly(weak_from_this().lock(), stmt, *layout, jetSql, cursor == dbCursor::ReadAhead);
         return rs;
     }
     Cached* entry = m_snapshots->find(jetSql);
@@ -1143,20 +1143,21 @@ std::unique_ptr<dbConnection::Beside> dbConnection::readBeside()
             return nullptr;
         }
     }
-    // The write lock, without waiting: while another program writes, the statements run on
-    // this connection alone.
+    // The write lock, without waiting, as the outermost group: while another program writes,
+    // the statements run on this connection alone.
     sqlite3_busy_timeout(m_db, 0);
-    const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
-    if (rc != SQLITE_OK)
+    try {
+        beginGroup();
+    } catch (const dvError&) {
+        sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
         return nullptr;
-    ++m_groupDepth;
+    }
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
     // The reading connection's snapshot begins now, at the last commit: this one's.
     if (sqlite3_exec(m_beside->m_db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
         SQLITE_OK) {
         sqlite3_exec(m_beside->m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        --m_groupDepth;
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        rollbackGroup();
         return nullptr;
     }
     return std::make_unique<Beside>(*this, *m_beside);
@@ -1167,10 +1168,7 @@ dbConnection::Beside::~Beside()
     // Nothing was written on either: ending both transactions only lets go of the locks.
     if (!sqlite3_get_autocommit(m_beside.m_db))
         sqlite3_exec(m_beside.m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    --m_own.m_groupDepth;
-    if (!sqlite3_get_autocommit(m_own.m_db))
-        sqlite3_exec(m_own.m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    m_own.runAfterGroup();
+    m_own.rollbackGroup();
 }
 
 void dbConnection::releaseCache() noexcept

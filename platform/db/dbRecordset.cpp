@@ -517,7 +517,7 @@ struct dbRecordset::Data
     sqlite3_stmt* stmt = nullptr; // forward-only: the statement being stepped, its row the current one
     bool stepDone = false;
     // Read ahead: the rows stepped on their own thread, the batch the current row is in.
-    dbCursor cursor = dbCursor::ForwardOnly;
+    bool readAhead = false;
     std::unique_ptr<ReadAhead> ahead;
     ReadAhead::Batch* batch = nullptr;
     int batchRow = 0;
@@ -779,7 +779,7 @@ void dbRecordset::openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3
 }
 
 void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt,
-                                  const dbQueryLayout& layout, const QString& source, dbCursor cursor)
+                                  const dbQueryLayout& layout, const QString& source, bool readAhead)
 {
     Close();
     auto data = std::make_shared<Data>();
@@ -792,8 +792,8 @@ void dbRecordset::openForwardOnly(std::shared_ptr<dbConnection> connection, sqli
     m_open = true;
     m_view.clear();
     m_pos = 0;
-    data->cursor = cursor;
-    if (cursor == dbCursor::ReadAhead) {
+    data->readAhead = readAhead;
+    if (readAhead) {
         try {
             data->ahead = std::make_unique<ReadAhead>(stmt, data->width());
         } catch (const std::system_error&) {
@@ -900,7 +900,7 @@ void dbRecordset::Requery()
                                    "invalid in this context."));
     dbCursor cursor = dbCursor::Static;
     if (m_data->forwardOnly)
-        cursor = m_data->cursor;
+        cursor = m_data->readAhead ? dbCursor::ReadAhead : dbCursor::ForwardOnly;
     const auto fresh = m_connection->query(m_source, {}, cursor);
     const QString sort = m_sort, filter = m_filter;
     m_data = fresh->m_data;

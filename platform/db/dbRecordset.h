@@ -45,9 +45,9 @@ public:
     // leaves it to the connection; a forward-only set owns the statement and steps it.
     void openSnapshot(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
                       const QString& source);
-    // cursor: ForwardOnly, or one of the kinds read ahead on a thread of their own.
+    // readAhead: the statement is stepped on a thread of its own (dbCursor::ReadAhead).
     void openForwardOnly(std::shared_ptr<dbConnection> connection, sqlite3_stmt* stmt, const dbQueryLayout& layout,
-                         const QString& source, dbCursor cursor = dbCursor::ForwardOnly);
+                         const QString& source, bool readAhead = false);
     // Opens a set built in memory from its appended fields.
     void Open();
     void Close();
