@@ -25,6 +25,7 @@
 #include "modMenuTable.h"
 #include "modRegister.h"
 #include "modSetting.h"
+#include "modWindowRights.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -489,6 +490,11 @@ void frmMain::Navigator_SelectedIndex(int Index, int KeyIndex)
         const modMenuTable::Item* item = modMenuTable::Find(Index, NavigatorTag(Index), KeyIndex);
         if (!item)
             return;
+        // The keyboard menus offer what the menu bar offers this user, and no more.
+        if (!KeyboardItemReachable(*item)) {
+            modGloble::ShowMessage(modMenuTable::RefusedText(*item), clsInformation::IconStop, clsInformation::StyleOk);
+            return;
+        }
         struct Dispatch
         {
             frmMain& main;
@@ -655,6 +661,17 @@ bool frmMain::ItemReachable(const QString& menuArray, int index) const
         item = heading ? heading->index : 0;
     }
     return true;
+}
+
+bool frmMain::KeyboardItemReachable(const modMenuTable::Item& item) const
+{
+    const std::vector<modMenuTable::MenuCommand> twins = modMenuTable::MenuItems(item);
+    if (twins.empty())
+        return true;
+    for (const modMenuTable::MenuCommand& twin : twins)
+        if (ItemReachable(twin.array, twin.index))
+            return true;
+    return false;
 }
 
 bool frmMain::WindowAllowed(const QString& window, int formType) const
@@ -887,7 +904,9 @@ void frmMain::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (const clsWindowOpener::Window* window = clsWindowOpener::ForKey(key)) {
-        clsWindowOpener::Open(*window, this);
+        // A key opens its window only for a user whom the menus let open it.
+        if (modWindowRights::MayOpen(window->name, window->properties.value(QStringLiteral("FormType"), -1).toInt()))
+            clsWindowOpener::Open(*window, this);
         return;
     }
     if (key != Qt::Key_F2) {

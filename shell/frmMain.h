@@ -17,6 +17,7 @@ class SmartProgressBar;
 class SmartStatusBar;
 class clsBusyBar;
 namespace modMenuTable {
+struct Item;
 struct OpenScreen;
 struct OpenWindow;
 } // namespace modMenuTable
@@ -100,6 +101,9 @@ private:
     void Form_Load();
     // An item the user reaches: shown and enabled, under headings that are shown too.
     bool ItemReachable(const QString& menuArray, int index) const;
+    // A keyboard menu item the user may choose: one he reaches through one of the menu bar's
+    // items it stands for (modMenuTable::MenuItems), or one that only moves between screens.
+    bool KeyboardItemReachable(const modMenuTable::Item& item) const;
     void CreateMenus();
     void CreateStatusArea();
     void BuildNavigatorMenus();

@@ -1,5 +1,8 @@
 #include "modMenuTable.h"
 
+#include "modMenuBar.h"
+#include "modWindowRights.h"
+
 namespace modMenuTable {
 
 namespace {
@@ -12,18 +15,50 @@ QString Under(const char* lines)
     return Gateway + QLatin1Char('\n') + QString::fromLatin1(lines);
 }
 
-OpenWindow Window(const char* name, const char* caption, QVariantMap properties = {},
-                  std::vector<std::pair<QString, CompanyValue>> fromCompany = {})
-{
-    return {{QString::fromLatin1(name), QString::fromLatin1(caption), std::move(properties)},
-            std::move(fromCompany)};
-}
-
 // A menu-bar item run by its menu array and index, as the menu bar does.
 MenuCommand MenuEntry(const char* menuArray, int index)
 {
     return {QString::fromLatin1(menuArray), index};
 }
+
+// A window the item opens itself, with the menu bar's items it is reached as.
+OpenWindow Window(const char* name, const char* caption, std::vector<MenuCommand> twins, QVariantMap properties = {},
+                  std::vector<std::pair<QString, CompanyValue>> fromCompany = {})
+{
+    return {{QString::fromLatin1(name), QString::fromLatin1(caption), std::move(properties)},
+            std::move(fromCompany),
+            std::move(twins)};
+}
+
+constexpr int AddIndex = 1, ModifyIndex = 2, ListIndex = 3;
+
+bool IsTransactionArray(const QString& array)
+{
+    return array.startsWith(QLatin1String("mnuTrans"));
+}
+
+// The Add items of the Transaction menu's kinds that are entered in `window`.
+std::vector<MenuCommand> EntryItems(const char* window)
+{
+    std::vector<MenuCommand> items;
+    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
+        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
+        if (open && row.index == AddIndex && IsTransactionArray(row.array) && open->window == QLatin1String(window))
+            items.push_back({row.array, row.index});
+    }
+    return items;
+}
+
+int FormTypeOf(const clsWindowOpener::PropertyList& properties)
+{
+    for (const auto& [name, value] : properties)
+        if (name == QLatin1String("FormType"))
+            return value.toInt();
+    return 0;
+}
+
+const QString CompanyMenu = QStringLiteral("mnuCompanySub");
+constexpr int CompanyClose = 3;
 
 Item Row(int screen, int number, Action action)
 {
@@ -54,8 +89,6 @@ OpenScreen Labelled(const QString& heading, int label, const char* tag, bool lab
     open.titleInHeading = labelInHeading;
     return open;
 }
-
-constexpr int AddIndex = 1, ModifyIndex = 2, ListIndex = 3;
 
 // Screens 4 to 7: one master kind each, created, displayed and altered one at a time, or
 // displayed and altered by group.
@@ -124,11 +157,16 @@ std::vector<Item> BuildItems()
         Row(1, 1, To(2)),
         Row(1, 2, To(3)),
         Row(1, 3, To(23)),
-        Row(1, 11, Window("frmTransVoucherAdd", "Account Vouchers")),
-        Row(1, 12, Window("frmTransInvAdd", "Inventory Invoice")),
-        Row(1, 13, Window("frmOptionsStock", "Find Stock", {{formType, QStringLiteral("CURRENT_STOCK")}})),
+        // A voucher of any kind the user may enter; the window starts on the type last saved.
+        Row(1, 11, Window("frmTransVoucherAdd", "Account Vouchers", EntryItems("frmTransVoucherAdd"))),
+        Row(1, 12, Window("frmTransInvAdd", "Inventory Invoice", EntryItems("frmTransInvAdd"))),
+        // The stock of items, as the Display menu's Stock Status shows it.
+        Row(1, 13, Window("frmOptionsStock", "Find Stock", {MenuEntry("mnuDisplaySub", 30)},
+                          {{formType, QStringLiteral("CURRENT_STOCK")}})),
         Row(1, 21, MenuEntry("mnuDisplaySub", 0)),
-        Row(1, 22, Window("frmDisplayBalanceSheet", "Profit & Loss A/c", {{formType, QStringLiteral("PROFIT_LOSS")}})),
+        // The other side of the Balance Sheet, in the same window.
+        Row(1, 22, Window("frmDisplayBalanceSheet", "Profit & Loss A/c", {MenuEntry("mnuDisplaySub", 0)},
+                          {{formType, QStringLiteral("PROFIT_LOSS")}})),
         // The stock of every item by its groups.
         Row(1, 23, MenuEntry("mnuDisplayStkStatus", 1)),
         Row(1, 31, To(9)),
@@ -152,7 +190,8 @@ std::vector<Item> BuildItems()
         Row(3, 9, Shared(8, inventoryInfo, "Mat Center Group", "MCenterGrp")),
 
         // 9 Display Menu.
-        Row(9, 2, Window("frmDisplayTrialBalance", "Trial Balance",
+        // The closing trial balance of every account, as Closing Trial - Grouped shows it.
+        Row(9, 2, Window("frmDisplayTrialBalance", "Trial Balance", {MenuEntry("mnuDisplayTrial", 1)},
                          {{formType, 5}, {QStringLiteral("AccountName"), QStringLiteral("-ALL-")}},
                          {{QStringLiteral("EndingDate"), lastVoucherDate}})),
         Row(9, 4, To(10)),
@@ -160,7 +199,7 @@ std::vector<Item> BuildItems()
         Row(9, 11, To(12)),
         Row(9, 12, To(13)),
         Row(9, 21, To(14)),
-        Row(9, 23, Window("frmDisplayAccountBooks", "Day Book", {{formType, 1}},
+        Row(9, 23, Window("frmDisplayAccountBooks", "Day Book", {MenuEntry("mnuDisplayAccBook", 11)}, {{formType, 1}},
                           {{QStringLiteral("StartingDate"), currentDate},
                            {QStringLiteral("EndingDate"), currentDate}})),
         Row(9, 31, To(15)),
@@ -207,7 +246,7 @@ std::vector<Item> BuildItems()
     // several does nothing).
     for (const MasterScreen& screen : MasterScreens) {
         const GroupList groupList{screen.pickFormType, QString::fromLatin1(screen.pickFormString),
-                                  screen.listFormType};
+                                  screen.listFormType, QString::fromLatin1(screen.masterArray)};
         items.push_back({screen.screen, {}, 2, Master(screen.masterArray, AddIndex)});
         items.push_back({screen.screen, {}, 3, Master(screen.masterArray, ListIndex)});
         items.push_back({screen.screen, {}, 4, Master(screen.masterArray, ModifyIndex)});
@@ -325,6 +364,38 @@ int Parent(int screen, const QString& tag)
 {
     const Item* opener = Opener(screen, tag);
     return opener ? opener->screen : -1;
+}
+
+std::vector<MenuCommand> MenuItems(const Item& item)
+{
+    struct Of
+    {
+        std::vector<MenuCommand> operator()(const OpenWindow& open) const { return open.twins; }
+        std::vector<MenuCommand> operator()(const OpenScreen&) const { return {}; }
+        std::vector<MenuCommand> operator()(const GoBack&) const { return {}; }
+        std::vector<MenuCommand> operator()(const CompanyCommand& command) const { return {{CompanyMenu, command.index}}; }
+        std::vector<MenuCommand> operator()(const CloseCompany&) const { return {{CompanyMenu, CompanyClose}}; }
+        // Listing the masters under a group is listing them.
+        std::vector<MenuCommand> operator()(const GroupList& list) const { return {{list.masterArray, ListIndex}}; }
+        std::vector<MenuCommand> operator()(const MenuCommand& command) const { return {command}; }
+    };
+    return std::visit(Of{}, item.action);
+}
+
+QString RefusedText(const Item& item)
+{
+    // Entering vouchers (the Add items of the Transaction menu's kinds) is told by the kind, or
+    // as "these vouchers" for an item that enters several kinds.
+    const std::vector<MenuCommand> items = MenuItems(item);
+    int voucherType = 0;
+    for (const MenuCommand& command : items) {
+        const modMenuBar::Row* row = modMenuBar::Find(command.array, command.index);
+        const auto* open = row ? std::get_if<modMenuBar::OpenWindow>(&row->action) : nullptr;
+        if (!open || command.index != AddIndex || !IsTransactionArray(command.array))
+            return modWindowRights::WindowRefusedText();
+        voucherType = items.size() == 1 ? FormTypeOf(open->properties) : 0;
+    }
+    return items.empty() ? modWindowRights::WindowRefusedText() : modWindowRights::VoucherRefusedText(voucherType, false);
 }
 
 } // namespace modMenuTable

@@ -13,7 +13,8 @@
 // menu bar also offers runs the menu bar's item, so that both roads open the same window. Screens 8 and 18 are shared: the item
 // that opens them leaves a key in their Tag, and their items and the way back depend on it.
 // Where Esc (and Quit) goes back to is not declared separately: it is the screen whose item
-// opens this one.
+// opens this one. An item that opens something is offered to a user only as far as the menu
+// bar offers him the items it stands for (MenuItems), so the two front ends never disagree.
 namespace modMenuTable {
 
 constexpr int ScreenCount = 25;
@@ -43,11 +44,21 @@ enum class CompanyValue
     LastVoucherDate
 };
 
+// The menu bar's item of this array and index, as a click on it (modMenuBar).
+struct MenuCommand
+{
+    QString array;
+    int index = 0;
+};
+
 struct OpenWindow
 {
     clsWindowOpener::Window window;
     // Further properties, read from the open company when the window opens.
     std::vector<std::pair<QString, CompanyValue>> fromCompany;
+    // The menu bar's items that open the same report or entry: the user reaches this item
+    // when he reaches one of them.
+    std::vector<MenuCommand> twins;
 };
 
 // Moves to a screen. The shared screens are also given a heading, a title and the key of the
@@ -80,13 +91,8 @@ struct GroupList // pick a group in the shared pick list, then list the masters 
     int pickFormType = 0;
     QString pickFormString;
     int listFormType = 0;
-};
-
-// The menu bar's item of this array and index, as a click on it (modMenuBar).
-struct MenuCommand
-{
-    QString array;
-    int index = 0;
+    // The Administration > Masters array of the kind; the list is its List item's.
+    QString masterArray;
 };
 
 using Action = std::variant<OpenWindow, OpenScreen, CompanyCommand, CloseCompany, GoBack, GroupList, MenuCommand>;
@@ -107,5 +113,13 @@ const Item* Find(int screen, const QString& tag, int number);
 const Item* Opener(int screen, const QString& tag);
 // The screen Esc goes back to from `screen` holding `tag`; -1 when there is none.
 int Parent(int screen, const QString& tag);
+
+// The menu bar's items an item stands for: the user may choose it when he reaches one of them
+// in the menu bar (shown and enabled, under shown and enabled headings), as the rights and the
+// company's features leave them. Empty for the items that only move between screens or go
+// back, which every user may choose. The Company menu's items count as menu bar items too.
+std::vector<MenuCommand> MenuItems(const Item& item);
+// What the user is told when he chooses an item he does not reach.
+QString RefusedText(const Item& item);
 
 } // namespace modMenuTable

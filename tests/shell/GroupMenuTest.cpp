@@ -107,6 +107,8 @@ TEST_F(GroupMenuTest, TheKeyboardMenusOpenTheGroupWindowOfTheirKind)
         key(6, Qt::Key_C);
     }
     key(6, Qt::Key_Escape);
+    // Material center groups are offered with several material centres.
+    offerEveryFeature();
     {
         ModalDriver driver({closeIt});
         key(3, Qt::Key_C);

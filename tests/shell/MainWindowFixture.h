@@ -5,10 +5,14 @@
 
 #include "Navigator.h"
 #include "clsCompany.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
 #include "frmMain.h"
 #include "modCreateCompany.h"
+#include "modFeatureMenus.h"
 #include "modStartup.h"
 #include "ui/VSFlexGrid.h"
 
@@ -80,6 +84,20 @@ protected:
                                 pressKey(w, Qt::Key_F12);
                             }});
         key(0, Qt::Key_C);
+    }
+    // Every setting that withdraws a menu item the keyboard menus offer switched on, and the
+    // menus rebuilt as saving the settings rebuilds them: several material centres, the items'
+    // special features, sale and purchase types, shades, sole numbers and sizes.
+    void offerEveryFeature()
+    {
+        company->ConfigInventory()->setMaintainMultiGodown(true);
+        company->ConfigInventory()->setMaintainItemSplFeature(true);
+        company->ConfigAccount()->setMaintainSalesPurchType(true);
+        company->ConfigInvLabel()->setApply6(true);
+        company->ConfigInvLabel()->setApply7(true);
+        company->ConfigInvLabel()->setApply11(true);
+        for (int group : {modGloble::AccountingFeatures, modGloble::InventoryFeatures, modGloble::InventoryLabels})
+            modGloble::BuildFeatureMenus(group);
     }
     // Opens the company from the list and logs the super user in.
     void openCompany(const QString& name = QStringLiteral("Shree Traders"), bool stays = false)

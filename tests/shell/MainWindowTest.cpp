@@ -536,6 +536,8 @@ TEST_F(MenuDispatchTest, EveryKeyboardMenuItemDoesWhatTheTableDeclares)
     main->LongDateWithSuffix(QStringLiteral("15-06-2026"));
     for (int n = 1; n <= 7; ++n)
         company->ConfigInvLabel()->setLabel(n, QStringLiteral("Label %1").arg(n));
+    // Every item is offered: none is withdrawn by a setting.
+    offerEveryFeature();
 
     int windows = 0, screens = 0, groupLists = 0, commands = 0;
     for (const modMenuTable::Item& item : modMenuTable::Items()) {
@@ -842,6 +844,7 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
     createCompany();
     openCompany();
     main->LongDateWithSuffix(QStringLiteral("15-06-2026"));
+    offerEveryFeature(); // the sizes among them
     RecordingWindows windows({QStringLiteral("frmDisplayAccountBooks"),
                               QStringLiteral("frmDisplayTrialBalance"), QStringLiteral("frmMasterList"),
                               QStringLiteral("frmDisplayInDate")});

@@ -1,5 +1,6 @@
 #include "Navigator.h"
 #include "clsWindowOpener.h"
+#include "modMenuBar.h"
 #include "modMenuTable.h"
 
 #include <gtest/gtest.h>
@@ -143,3 +144,42 @@ TEST(MenuTableTest, FunctionKeysNameTheirWindowsOnce)
 }
 
 } // namespace
+
+namespace {
+
+// An item the menu bar declares that can be reached (an item that acts or a heading).
+bool OfferedByTheMenuBar(const MenuCommand& twin)
+{
+    const modMenuBar::Row* row = modMenuBar::Find(twin.array, twin.index);
+    return row && !row->isSeparator();
+}
+
+} // namespace
+
+// Whatever a keyboard item opens, it stands for menu bar items that exist, so that the user
+// reaches it exactly when he reaches one of them; only the items that move between screens or
+// go back stand for none.
+TEST(MenuTableTest, EveryItemThatOpensSomethingStandsForItemsOfTheMenuBar)
+{
+    for (const Item& item : Items()) {
+        const std::vector<MenuCommand> twins = MenuItems(item);
+        const bool moves = std::holds_alternative<OpenScreen>(item.action) || std::holds_alternative<GoBack>(item.action);
+        EXPECT_EQ(twins.empty(), moves) << item.screen << "/" << item.number;
+        for (const MenuCommand& twin : twins) {
+            if (twin.array == QLatin1String("mnuCompanySub"))
+                continue; // the main window's own Company menu
+            EXPECT_TRUE(OfferedByTheMenuBar(twin)) << item.screen << "/" << item.number << " " << twin.array.toStdString()
+                                                   << " " << twin.index;
+        }
+    }
+    // The voucher entries stand for the Add item of every kind their window enters.
+    const Item* vouchers = Find(1, QString(), 11);
+    ASSERT_NE(vouchers, nullptr);
+    std::set<QString> kinds;
+    for (const MenuCommand& twin : MenuItems(*vouchers))
+        if (twin.index == 1)
+            kinds.insert(twin.array);
+    EXPECT_EQ(kinds, (std::set<QString>{"mnuTransSaleVch", "mnuTransPurchVch", "mnuTransSaleRetVch", "mnuTransPurchRetVch",
+                                        "mnuTransPayment", "mnuTransReceipt", "mnuTransJournal", "mnuTransContra",
+                                        "mnuTransDbNote", "mnuTransCbNote"}));
+}
