@@ -214,8 +214,13 @@ bool clsCompany::UpdateDataBase()
         else
             ShowBusy(text);
     });
-    if (result.ok)
+    if (result.ok) {
+        if (!result.told.isEmpty())
+            HideBusy();
+        for (const QString& text : result.told)
+            clsInformation().Message(text, clsInformation::IconWarning, clsInformation::StyleOk);
         return true;
+    }
     // The company is named from its own file: the company object holds no company yet.
     QString company;
     try {

@@ -1,6 +1,7 @@
 #include "clsDatabaseUpgrade.h"
 
 #include "clsCompanySchema.h"
+#include "clsUserMaster.h"
 #include "daoUtils.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
@@ -510,13 +511,58 @@ void stepGroupPositionNarrationAndTaxType(dbConnection& db)
                                   "(S11 IS NULL OR S11 = '')"));
 }
 
-void stepUserPasswordsAndType(dbConnection& db)
+// Every user keeps the type he has (1 super user, 2 operator). A user without one, as the
+// releases before user types stored them, gets one: the first (by code) is the super user when
+// no user is one, every other an operator, and the users made operators are told by name.
+void upgradeUserTypes(dbConnection& db, QStringList& told)
 {
-    if (db.catalog().columnExists(QStringLiteral("USER_MASTER"), QStringLiteral("S1")))
+    struct User
+    {
+        qint64 row;
+        QString name;
+    };
+    std::vector<User> untyped;
+    QString superUser;
+    const auto users = db.query(QStringLiteral("SELECT rowid, USER_NAME, CM1 FROM USER_MASTER ORDER BY USER_CODE, rowid"));
+    for (; users && !users->isEOF(); users->MoveNext()) {
+        const int type = users->Value(2).toInt();
+        const QString name = users->Value(1).toString().trimmed();
+        if (type == clsUserMaster::SuperUser && superUser.isEmpty())
+            superUser = name;
+        if (type != clsUserMaster::SuperUser && type != clsUserMaster::Operator)
+            untyped.push_back({users->Value(0).toLongLong(), name});
+    }
+    if (untyped.empty())
         return;
+    const bool madeSuper = superUser.isEmpty();
+    QStringList operators;
+    for (std::size_t i = 0; i < untyped.size(); ++i) {
+        const bool first = madeSuper && i == 0;
+        upgradeRun(db, QStringLiteral("UPDATE USER_MASTER SET CM1 = ? WHERE rowid = ?"),
+                   {first ? clsUserMaster::SuperUser : clsUserMaster::Operator, untyped[i].row});
+        if (first)
+            superUser = untyped[i].name;
+        else
+            operators << QLatin1Char('"') + untyped[i].name + QLatin1Char('"');
+    }
+    if (operators.isEmpty())
+        return;
+    told << (madeSuper ? QStringLiteral("This company's users were stored without a user type. The first user, \"%1\", "
+                                        "is now its super user; %2 %3 now %4, with an operator's rights only.")
+                               .arg(superUser)
+                         : QStringLiteral("Some of this company's users were stored without a user type. Its super "
+                                          "user stays \"%1\"; %2 %3 now %4, with an operator's rights only.")
+                               .arg(superUser))
+                .arg(operators.join(QStringLiteral(", ")), operators.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                     operators.size() == 1 ? QStringLiteral("an operator") : QStringLiteral("operators"));
+}
+
+void stepUserPasswordsAndType(dbConnection& db, QStringList& told)
+{
     upgradeAddColumns(db, QStringLiteral("USER_MASTER"), {"S1", "S2"}, QString());
-    // The releases before user types gave every user every right: each keeps them.
-    upgradeAddColumns(db, QStringLiteral("USER_MASTER"), {"CM1"}, 1);
+    if (!db.catalog().columnExists(QStringLiteral("USER_MASTER"), QStringLiteral("CM1")))
+        clsCompanySchema::AddColumn(db, QStringLiteral("USER_MASTER"), QStringLiteral("CM1"));
+    upgradeUserTypes(db, told);
 }
 
 // --- Step 50: detail-line and serial-number tables, label, settings and stock-date repairs
@@ -767,7 +813,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {51, "line, settings and tax columns", stepLineAndHeaderColumns},
         {51, "prices of opening stock", stepOpeningStockPrices, "Updating ..."},
         {51, "group position, line narration, narration widths and tax type", stepGroupPositionNarrationAndTaxType},
-        {51, "user passwords and types", stepUserPasswordsAndType},
+        {51, "user passwords and types", nullptr, nullptr, stepUserPasswordsAndType},
         {51, "detail-line and serial-number tables", stepDetailAndSerialTables},
         {51, "label name, settings row and stock dates", stepLabelSettingsAndStockDates},
         {51, "challan, document-code and label columns", stepChallanFormatAndLabelColumns},
@@ -843,7 +889,10 @@ clsDatabaseUpgrade::Result clsDatabaseUpgrade::Run(dbConnection& db,
                     running = QString::fromUtf8(step.name);
                     if (stepBusy && step.busyText)
                         stepBusy(QString::fromUtf8(step.busyText));
-                    step.run(db);
+                    if (step.runAndTell)
+                        step.runAndTell(db, result.told);
+                    else
+                        step.run(db);
                     result.upgraded = true;
                     if (stepBusy)
                         stepBusy(QString());

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
         void (*run)(dbConnection& connection);
         // The busy bar's text from this step on (null: the text stays as it is).
         const char* busyText = nullptr;
+        // A step that decides something the user must know of (run instead of `run`): it adds
+        // the texts to tell him once the upgrade is done.
+        void (*runAndTell)(dbConnection& connection, QStringList& told) = nullptr;
     };
     // Every step, in the order they run.
     static const std::vector<Step>& Steps();
@@ -38,6 +42,8 @@ public:
         bool upgraded = false; // something was written (steps or the stamp)
         QString failedStep;    // the step that failed ("" when the stamp itself failed)
         QString reason;
+        // What the steps decided for the user to know (empty after a failure: nothing stays).
+        QStringList told;
     };
     // Checks the stamp and runs the steps the stored revision calls for. stepBusy is told a
     // step's busy text (if it has one) before the step runs, and an empty text after each

@@ -667,3 +667,83 @@ TEST_F(DatabaseUpgrade, ThePriceCopyTellsTheBusyBarUpdatingBeforeItRuns)
         EXPECT_EQ(priceStep >= 0, revision == 50);
     }
 }
+
+namespace {
+
+// A user of an older file: code, name and type (0 for a file without user types; -1 for a
+// row whose type was never written).
+struct OldUser
+{
+    int code;
+    const char* name;
+    int type;
+};
+
+} // namespace
+
+// An older file keeps each user's type; where the users have none, the first (by code) is the
+// super user and the rest operators, and the upgrade tells which users were made operators.
+TEST_F(DatabaseUpgrade, UsersKeepTheirTypesAndUsersWithoutOneBecomeOneSuperUserAndOperators)
+{
+    const struct
+    {
+        const char* what;
+        bool typed; // the file has the user-type column
+        std::vector<OldUser> users;
+        std::vector<std::pair<const char*, int>> types;
+        QStringList told;
+    } cases[] = {
+        {"typed users",
+         true,
+         {{3, "Manager", 1}, {1, "Owner", 1}, {2, "Clerk", 2}},
+         {{"Owner", 1}, {"Clerk", 2}, {"Manager", 1}},
+         {}},
+        {"an operator before the super user",
+         true,
+         {{1, "Clerk", 2}, {2, "Owner", 1}},
+         {{"Clerk", 2}, {"Owner", 1}},
+         {}},
+        {"users without types",
+         false,
+         {{5, "Zed", 0}, {2, "Admin", 0}, {3, "D'Souza", 0}},
+         {{"Admin", 1}, {"D'Souza", 2}, {"Zed", 2}},
+         {"This company's users were stored without a user type. The first user, \"Admin\", is now its super "
+          "user; \"D'Souza\", \"Zed\" are now operators, with an operator's rights only."}},
+        {"one user without a type",
+         false,
+         {{1, "Admin", 0}},
+         {{"Admin", 1}},
+         {}},
+        {"a super user and a user whose type was never written",
+         true,
+         {{1, "Owner", 1}, {2, "Clerk", -1}},
+         {{"Owner", 1}, {"Clerk", 2}},
+         {"Some of this company's users were stored without a user type. Its super user stays \"Owner\"; "
+          "\"Clerk\" is now an operator, with an operator's rights only."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM USER_MASTER");
+        dbuMakeOld(db(), 50);
+        if (c.typed)
+            db().catalog().addColumn("USER_MASTER", dbColumnDef{"CM1", dbJetType::Long});
+        db().schemaChanged();
+        for (const OldUser& user : c.users) {
+            if (!c.typed)
+                db().execute("INSERT INTO USER_MASTER (USER_CODE, USER_NAME, USER_PASSWORD) VALUES (?, ?, 'x')",
+                             {user.code, QString::fromLatin1(user.name)});
+            else
+                db().execute("INSERT INTO USER_MASTER (USER_CODE, USER_NAME, USER_PASSWORD, CM1) VALUES (?, ?, 'x', ?)",
+                             {user.code, QString::fromLatin1(user.name), user.type < 0 ? QVariant() : QVariant(user.type)});
+        }
+        const auto result = clsDatabaseUpgrade::Run(db());
+        ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+        for (const auto& [name, type] : c.types)
+            EXPECT_EQ(db().scalar("SELECT CM1 FROM USER_MASTER WHERE USER_NAME = ?", {QString::fromLatin1(name)}).toInt(),
+                      type)
+                << name;
+        EXPECT_EQ(result.told, c.told);
+        // Brought up to date once: a second opening tells nothing more.
+        EXPECT_TRUE(clsDatabaseUpgrade::Run(db()).told.isEmpty());
+    }
+}

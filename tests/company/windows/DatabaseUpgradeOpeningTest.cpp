@@ -80,6 +80,33 @@ TEST_F(DatabaseUpgradeOpening, AnOldCompanyOpensFromTheListUpgradedAndLogsIn)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 1);
 }
 
+// A file of the releases before user types: its first user logs in as the super user, and the
+// user is told, before the login, which users are now operators.
+TEST_F(DatabaseUpgradeOpening, AnOldCompanyWithoutUserTypesTellsWhichUsersAreNowOperators)
+{
+    db().execute("INSERT INTO USER_MASTER (USER_CODE, USER_NAME, USER_PASSWORD) VALUES (2, 'Clerk', 'x')");
+    for (const char* column : {"S1", "S2", "CM1"})
+        db().catalog().dropColumn("USER_MASTER", column);
+    db().schemaChanged();
+    hub().closeCompanyConnection();
+    MessageScript script;
+    QStringList toldBeforeLogin;
+    ModalDriver driver({[&](QWidget* w) {
+        toldBeforeLogin = script.texts();
+        type(w, "txtSmartText1_0", QStringLiteral("Admin"));
+        type(w, "txtSmartText1_1", QStringLiteral("adm@123"));
+        pressKey(w, Qt::Key_F12);
+    }});
+    frmCompany list;
+    ASSERT_TRUE(openFromTheList(list)) << script.texts().join('|').toStdString();
+    EXPECT_EQ(toldBeforeLogin,
+              QStringList{"This company's users were stored without a user type. The first user, \"Admin\", is now its "
+                          "super user; \"Clerk\" is now an operator, with an operator's rights only."});
+    EXPECT_EQ(script.texts(), toldBeforeLogin);
+    EXPECT_TRUE(company->UserMaster().IsSuperUser());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM USER_MASTER WHERE USER_NAME = 'Clerk' AND CM1 = 2"), 1);
+}
+
 TEST_F(DatabaseUpgradeOpening, AnUpgradeThatFailsNamesTheCompanyAndTheStepAndOpensNothing)
 {
     db().catalog().dropTable("BillingDet");
