@@ -482,6 +482,17 @@ void frmMain::OpenMenuWindow(const modMenuTable::OpenWindow& open)
     OpenWindow(open.window.name, properties, open.window.caption);
 }
 
+bool frmMain::KeyboardItemReachable(const modMenuTable::Item& item) const
+{
+    const std::vector<modMenuTable::MenuCommand> twins = modMenuTable::MenuItems(item);
+    if (twins.empty())
+        return true;
+    for (const modMenuTable::MenuCommand& twin : twins)
+        if (ItemReachable(twin.array, twin.index))
+            return true;
+    return false;
+}
+
 void frmMain::Navigator_SelectedIndex(int Index, int KeyIndex)
 {
     try {
@@ -661,17 +672,6 @@ bool frmMain::ItemReachable(const QString& menuArray, int index) const
         item = heading ? heading->index : 0;
     }
     return true;
-}
-
-bool frmMain::KeyboardItemReachable(const modMenuTable::Item& item) const
-{
-    const std::vector<modMenuTable::MenuCommand> twins = modMenuTable::MenuItems(item);
-    if (twins.empty())
-        return true;
-    for (const modMenuTable::MenuCommand& twin : twins)
-        if (ItemReachable(twin.array, twin.index))
-            return true;
-    return false;
 }
 
 bool frmMain::WindowAllowed(const QString& window, int formType) const

@@ -101,9 +101,6 @@ private:
     void Form_Load();
     // An item the user reaches: shown and enabled, under headings that are shown too.
     bool ItemReachable(const QString& menuArray, int index) const;
-    // A keyboard menu item the user may choose: one he reaches through one of the menu bar's
-    // items it stands for (modMenuTable::MenuItems), or one that only moves between screens.
-    bool KeyboardItemReachable(const modMenuTable::Item& item) const;
     void CreateMenus();
     void CreateStatusArea();
     void BuildNavigatorMenus();
@@ -115,6 +112,9 @@ private:
     void CompactBackup();
     void OpenMenuScreen(const modMenuTable::OpenScreen& open, int source);
     void OpenMenuWindow(const modMenuTable::OpenWindow& open);
+    // A keyboard menu item the user may choose: one he reaches through one of the menu bar's
+    // items it stands for (modMenuTable::MenuItems), or one that only moves between screens.
+    bool KeyboardItemReachable(const modMenuTable::Item& item) const;
     QString InventoryLabel(int number) const;
     void GroupList(int formType, const QString& formString, int listFormType);
     bool OpenWindow(const QString& name, QVariantMap properties, const QString& caption);
