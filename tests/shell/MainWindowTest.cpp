@@ -422,6 +422,71 @@ TEST_F(MainWindowTest, CompactBackupsFromTheMenuAndTheTimer)
     key(1, Qt::Key_Q);
 }
 
+TEST_F(MainWindowTest, AFullDiskStopsEveryCompactBackupWithItsOwnWordsAndNoRestoreFollows)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    const QDir folder(QDir(dataDirectory()).filePath(QStringLiteral("Comp0001")));
+    const QString day = clsCompactBackup::DayArchiveName(QDate::currentDate()) + QStringLiteral(".zip");
+    // Writes to /dev/full fail as on a disk without room.
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    // The archive's scratch file pointing there: a writer left it, and it is written over.
+    const auto fillDisk = [&](const QString& name) {
+        return QFile::link(QStringLiteral("/dev/full"), folder.filePath(name + QStringLiteral(".part")));
+    };
+    const auto told = [&](const QString& name) {
+        return QStringLiteral("There is not enough free space on the disk that holds the folder %1: the compact backup "
+                              "%2 was not written.\r\nFree some space on that disk and try again.")
+            .arg(folder.absolutePath(), name);
+    };
+    const auto nothingLeft = [&](const QString& name) {
+        return folder.entryList(QDir::Files | QDir::Hidden | QDir::System).filter(name).isEmpty();
+    };
+
+    ASSERT_TRUE(fillDisk(day));
+    qsizetype before = shown(answers).size();
+    answers.answer({0});
+    main->MenuItem(QStringLiteral("mnuCompanySub"), 18)->trigger();
+    EXPECT_EQ(shown(answers).mid(before), QStringList{told(day)});
+    EXPECT_FALSE(main->SmartProgressBar1()->isVisible());
+    EXPECT_TRUE(nothingLeft(day));
+
+    ASSERT_TRUE(fillDisk(day));
+    before = shown(answers).size();
+    answers.answer({0});
+    company->ConfigGenral()->setAutoBackupTime(1);
+    main->setAutoBackupTimer(1);
+    // A minute's tick, sooner.
+    const_cast<QTimer&>(main->AutoBackup()).start(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(answers).size() > before; }, 5000));
+    main->setAutoBackupTimer(0);
+    EXPECT_EQ(shown(answers).mid(before), QStringList{told(day)});
+    EXPECT_FALSE(main->SmartProgressBar1()->isVisible());
+    EXPECT_TRUE(nothingLeft(day));
+
+    // The restore goes ahead only once the current data are kept.
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QStringLiteral("kept")));
+    ASSERT_TRUE(QFile::copy(folder.filePath(QStringLiteral("kept.zip")), programFile(QStringLiteral("Comp.bak"))));
+    hub().CompanyConnection()->execute(QStringLiteral("INSERT INTO VchMaster (Code, Name) VALUES (901, 'After the backup')"));
+    ASSERT_TRUE(fillDisk(QStringLiteral("restore.zip")));
+    before = shown(answers).size();
+    answers.answer({0, 1, 0}); // Yes, restore; No current backup; OK to the notice
+    {
+        ModalDriver driver({[](QWidget* w) {
+            type(w, "txtSmartText_0", QStringLiteral("own#1"));
+            pressKey(w, Qt::Key_Return);
+        }});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 50)->trigger();
+    }
+    EXPECT_EQ(shown(answers).mid(before).last(), told(QStringLiteral("restore.zip")));
+    EXPECT_EQ(laterVoucherKinds(hub()), 1);
+    EXPECT_TRUE(nothingLeft(QStringLiteral("restore.zip")));
+    key(1, Qt::Key_Q);
+}
+
 TEST_F(MainWindowTest, CompactDataRestoreFromHouseKeeping)
 {
     MessageScript answers;
