@@ -9,6 +9,7 @@
 #include "clsBalanceSheetGrid.h"
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
+#include "clsCompanyLocation.h"
 #include "clsConfigFeature.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -395,6 +397,95 @@ TEST_F(MainWindowTest, CompanyBackupThenCompanyRestoreBringBackTheEarlierData)
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
     EXPECT_EQ(laterVoucherKinds(hub()), 0);
     hub().closeCompanyConnection();
+}
+
+TEST_F(MainWindowTest, TwoBackupsOfADayAndTheOneAtCloseAreAllKeptAndTheChosenOneIsRestored)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    const QString companyFile = dataDirectory() + QStringLiteral("/Comp0001/Data.db");
+    const auto chooseCompany = [](QWidget* w) {
+        auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+        QTest::keyClick(grid, Qt::Key_S);
+        QTest::keyClick(grid, Qt::Key_Return);
+    };
+    const auto addVoucherKind = [&](int code) {
+        hub().setDataPath(companyFile);
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        hub().CompanyConnection()->execute(
+            QStringLiteral("INSERT INTO VchMaster (Code, Name) VALUES (%1, 'After a backup')").arg(code));
+        hub().closeCompanyConnection();
+    };
+    const auto backUp = [&] {
+        answers.answer({0, 0}); // Yes to the question, OK to the notice
+        ModalDriver driver({chooseCompany, [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(9);
+    };
+    const auto backupFolders = [&] {
+        return QDir(dataDirectory() + QStringLiteral("/Comp0001")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    // The new company's first close took one already.
+    const QStringList atCreation = backupFolders();
+    ASSERT_EQ(atCreation.size(), 1);
+    backUp();
+    QStringList made = backupFolders();
+    ASSERT_EQ(made.size(), 2);
+    made.removeOne(atCreation.first());
+    const QString firstOfTheUser = made.first();
+    addVoucherKind(901);
+    backUp();
+    addVoucherKind(902);
+    // Closing the company, with automatic backup on as a new company has it, takes one more.
+    openCompany();
+    ASSERT_TRUE(company->ConfigGenral()->EnableAutoBackup());
+    hub().CompanyConnection()->execute(QStringLiteral("INSERT INTO VchMaster (Code, Name) VALUES (903, 'Before closing')"));
+    main->mnuCompanySub_Click(3);
+    ASSERT_EQ(hub().CompanyConnection(), nullptr);
+
+    const QRegularExpression caption(
+        QStringLiteral("^%1  \\d\\d:\\d\\d:\\d\\d( \\(\\d\\))?$").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+    QStringList captions;
+    std::vector<qint64> kinds;
+    answers.answer({0, 0}); // Yes to the question, OK to the notice
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseCompany(w);
+                                auto* backups = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+                                ASSERT_TRUE(backups->isVisible());
+                                for (int r = 1; r < backups->Rows(); ++r) {
+                                    captions << backups->TextMatrix(r, 0);
+                                    dbConnection copy;
+                                    copy.openReadOnly(backups->TextMatrix(r, 1) + QStringLiteral("/Data.db"),
+                                                      clsCompanyLocation::OfFile(companyFile).Key());
+                                    kinds.push_back(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM VchMaster WHERE Code > 900"))
+                                                        .toLongLong());
+                                }
+                                // The user's first backup.
+                                for (int r = 1; r < backups->Rows(); ++r)
+                                    if (QFileInfo(backups->TextMatrix(r, 1)).fileName() == firstOfTheUser)
+                                        backups->setRow(r);
+                                ASSERT_EQ(QFileInfo(backups->TextMatrix(backups->Row(), 1)).fileName(), firstOfTheUser);
+                                QTest::keyClick(backups, Qt::Key_Return);
+                            },
+                            [](QWidget* w) {
+                                type(w, "txtSmartText_0", QStringLiteral("own#1"));
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(10);
+    }
+    ASSERT_EQ(captions.size(), 4) << captions.join(QLatin1Char('|')).toStdString();
+    for (const QString& text : captions)
+        EXPECT_TRUE(caption.match(text).hasMatch()) << text.toStdString();
+    // Newest first: the copy at close, the user's second and first, the new company's.
+    EXPECT_EQ(kinds, (std::vector<qint64>{3, 1, 0, 0}));
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Data Restoration Successfully Completed"));
+    hub().setDataPath(companyFile);
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(laterVoucherKinds(hub()), 0);
+    hub().closeCompanyConnection();
+    EXPECT_EQ(QDir(dataDirectory() + QStringLiteral("/Comp0001")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 4);
 }
 
 TEST_F(MainWindowTest, CompactBackupsFromTheMenuAndTheTimer)
