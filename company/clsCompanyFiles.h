@@ -8,8 +8,8 @@
 #include <vector>
 
 // The files of the companies in the data directory: the backups of a company database
-// (CompNNNN/YYYY_MM_DD_HHMMSS/Data.db, see clsBackupFolder), their restore and deletion, and the removal of a whole
-// company, for the company list. They work on companies that no connection of this program
+// (CompNNNN/YYYY_MM_DD_HHMMSS/Data.db, see clsBackupFolder), their restore and deletion, and
+// the removal of a whole company, for the company list. They work on companies that no connection of this program
 // holds. A database is copied through SQLite's backup API into a scratch file that is renamed
 // into place only once it is complete, and a company that another program has open is never
 // replaced or removed. Failures are thrown as dvError.

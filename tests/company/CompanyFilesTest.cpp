@@ -121,13 +121,7 @@ TEST_F(CompanyFiles, TheBackupsAreListedNewestFirstByTheirDateAndTime)
 TEST_F(CompanyFiles, ABackupThatFailsLeavesNoFolderBehind)
 {
     // A database that is damaged deep inside: it opens, but its check refuses the copy.
-    {
-        QFile file(companyFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_GT(file.size(), qint64(20) * 4096);
-        file.seek(file.size() - 3 * 4096);
-        file.write(QByteArray(4096, '\0'));
-    }
+    damageDeepInside();
     EXPECT_THROW(clsCompanyFiles::BackUpCompany(companyFile(), kTaken), dvError);
     EXPECT_TRUE(QDir(companyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();

@@ -50,6 +50,21 @@ namespace {
 const QString Caption2026 =
     QStringLiteral("Dovrane v1.0.0 :   Company - Shree Traders    F.Y. (   From 01-04-2026 to 31-03-2027   )");
 
+// Shree Traders chosen in the company list.
+void chooseCompany(QWidget* list)
+{
+    auto* grid = list->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+    QTest::keyClick(grid, Qt::Key_S);
+    QTest::keyClick(grid, Qt::Key_Return);
+}
+
+// The super user's password typed into the password window.
+void typeOwnersPassword(QWidget* passwordWindow)
+{
+    type(passwordWindow, "txtSmartText_0", QStringLiteral("own#1"));
+    pressKey(passwordWindow, Qt::Key_Return);
+}
+
 TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
 {
     MessageScript answers;
@@ -113,10 +128,7 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     // A new working year needs the super user's password; then back to the first year.
     answers.answer({1});
     {
-        ModalDriver driver({[](QWidget* w) {
-            type(w, "txtSmartText_0", QStringLiteral("own#1"));
-            pressKey(w, Qt::Key_Return);
-        }});
+        ModalDriver driver({typeOwnersPassword});
         main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
     }
     EXPECT_EQ(shown(answers).last(), QStringLiteral("Closing Balance Carry Forward to Next Year ???"));
@@ -319,15 +331,8 @@ TEST_F(MainWindowTest, RebuildDatabaseCompactsTheChosenCompanyForItsSuperUser)
     const QString folder = dataDirectory() + QStringLiteral("/Comp0001/");
     answers.answer({0, 0}); // Yes to the question, OK to the notice
     {
-        ModalDriver driver({[](QWidget* w) {
-                                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
-                                QTest::keyClick(grid, Qt::Key_S);
-                                QTest::keyClick(grid, Qt::Key_Return);
-                            },
-                            [](QWidget* w) {
-                                type(w, "txtSmartText_0", QStringLiteral("own#1"));
-                                pressKey(w, Qt::Key_Return);
-                            },
+        ModalDriver driver({chooseCompany,
+                            typeOwnersPassword,
                             [](QWidget* w) { w->close(); }});
         main->mnuCompanySub_Click(12);
     }
@@ -351,17 +356,13 @@ qint64 laterVoucherKinds(clsDataManager& hub)
     return hub.CompanyConnection()->scalar(QStringLiteral("SELECT COUNT(*) FROM VchMaster WHERE Code > 900")).toLongLong();
 }
 
+
 TEST_F(MainWindowTest, CompanyBackupThenCompanyRestoreBringBackTheEarlierData)
 {
     MessageScript answers;
     answers.answer({0, 0});
     createCompany();
     const QString company = dataDirectory() + QStringLiteral("/Comp0001/Data.db");
-    const auto chooseCompany = [](QWidget* w) {
-        auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
-        QTest::keyClick(grid, Qt::Key_S);
-        QTest::keyClick(grid, Qt::Key_Return);
-    };
     answers.answer({0, 0}); // Yes to the question, OK to the notice
     {
         ModalDriver driver({chooseCompany, [](QWidget* w) { w->close(); }});
@@ -378,17 +379,14 @@ TEST_F(MainWindowTest, CompanyBackupThenCompanyRestoreBringBackTheEarlierData)
 
     answers.answer({0, 0}); // Yes to the question, OK to the notice
     {
-        ModalDriver driver({[chooseCompany](QWidget* w) {
+        ModalDriver driver({[](QWidget* w) {
                                 chooseCompany(w);
                                 auto* backups = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
                                 ASSERT_TRUE(backups->isVisible());
                                 EXPECT_EQ(backups->TextMatrix(0, 0), QStringLiteral("From - Shree Traders"));
                                 QTest::keyClick(backups, Qt::Key_Return);
                             },
-                            [](QWidget* w) {
-                                type(w, "txtSmartText_0", QStringLiteral("own#1"));
-                                pressKey(w, Qt::Key_Return);
-                            },
+                            typeOwnersPassword,
                             [](QWidget* w) { w->close(); }});
         main->mnuCompanySub_Click(10);
     }
@@ -405,11 +403,6 @@ TEST_F(MainWindowTest, TwoBackupsOfADayAndTheOneAtCloseAreAllKeptAndTheChosenOne
     answers.answer({0, 0});
     createCompany();
     const QString companyFile = dataDirectory() + QStringLiteral("/Comp0001/Data.db");
-    const auto chooseCompany = [](QWidget* w) {
-        auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
-        QTest::keyClick(grid, Qt::Key_S);
-        QTest::keyClick(grid, Qt::Key_Return);
-    };
     const auto addVoucherKind = [&](int code) {
         hub().setDataPath(companyFile);
         ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
@@ -468,10 +461,7 @@ TEST_F(MainWindowTest, TwoBackupsOfADayAndTheOneAtCloseAreAllKeptAndTheChosenOne
                                 ASSERT_EQ(QFileInfo(backups->TextMatrix(backups->Row(), 1)).fileName(), firstOfTheUser);
                                 QTest::keyClick(backups, Qt::Key_Return);
                             },
-                            [](QWidget* w) {
-                                type(w, "txtSmartText_0", QStringLiteral("own#1"));
-                                pressKey(w, Qt::Key_Return);
-                            },
+                            typeOwnersPassword,
                             [](QWidget* w) { w->close(); }});
         main->mnuCompanySub_Click(10);
     }
@@ -566,10 +556,7 @@ TEST_F(MainWindowTest, AFullDiskStopsEveryCompactBackupWithItsOwnWordsAndNoResto
     before = shown(answers).size();
     answers.answer({0, 1, 0}); // Yes, restore; No current backup; OK to the notice
     {
-        ModalDriver driver({[](QWidget* w) {
-            type(w, "txtSmartText_0", QStringLiteral("own#1"));
-            pressKey(w, Qt::Key_Return);
-        }});
+        ModalDriver driver({typeOwnersPassword});
         main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 50)->trigger();
     }
     EXPECT_EQ(shown(answers).mid(before).last(), told(QStringLiteral("restore.zip")));
@@ -597,10 +584,7 @@ TEST_F(MainWindowTest, CompactDataRestoreFromHouseKeeping)
     const qsizetype before = shown(answers).size();
     answers.answer({0, 1}); // Yes, restore; No current backup
     {
-        ModalDriver driver({[](QWidget* w) {
-            type(w, "txtSmartText_0", QStringLiteral("own#1"));
-            pressKey(w, Qt::Key_Return);
-        }});
+        ModalDriver driver({typeOwnersPassword});
         restore->trigger();
     }
     EXPECT_EQ(shown(answers).mid(before),

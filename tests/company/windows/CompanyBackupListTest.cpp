@@ -135,13 +135,7 @@ TEST_F(CompanyBackupList, ABackupThenItsRestoreFromTheList)
 TEST_F(CompanyBackupList, ABackupThatCannotBeMadeSaysWhyAndLeavesNoFolder)
 {
     // Damaged deep inside: the list still reads the company's name, the copy's check refuses it.
-    {
-        QFile file(companyFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_GT(file.size(), qint64(20) * 4096);
-        file.seek(file.size() - 3 * 4096);
-        file.write(QByteArray(4096, '\0'));
-    }
+    damageDeepInside();
     showList(3);
     ASSERT_EQ(list->vsfCompany()->TextMatrix(1, 0), u"Shree Traders"_s);
     MessageScript script({0, 0});
