@@ -115,6 +115,8 @@ QStringList clsCompanyFiles::DeleteBackup(const QString& backupFolder)
     if (QFileInfo::exists(folder.filePath(kSafetyCopy)) && !QFile::remove(folder.filePath(kSafetyCopy)))
         failed << folder.filePath(kSafetyCopy);
     removeDatabaseFiles(folder.filePath(kDatabase), failed);
+    // What a copy cut short (the program killed half-way) left.
+    removeDatabaseFiles(folder.filePath(kDatabase + QStringLiteral(".part")), failed);
     // A folder that still holds other files stays, with them.
     if (folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         QDir().rmdir(backupFolder);

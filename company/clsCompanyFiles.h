@@ -25,8 +25,8 @@ public:
     // opened with the key and passed SQLite's quick check; no side file of the old database
     // stays. A failure leaves the company database as it was.
     static void RestoreBackup(const QString& dataFile, const QString& backupFolder);
-    // Deletes the database and Data.bak of a backup folder, and the folder when nothing else is
-    // left in it. Returns the paths that could not be removed.
+    // Deletes the database and Data.bak of a backup folder (and what a copy cut short left), and
+    // the folder when nothing else is left in it. Returns the paths that could not be removed.
     static QStringList DeleteBackup(const QString& backupFolder);
     // Removes a company folder with everything in it, its backups included. Returns the paths
     // that could not be removed (empty when the folder is gone).

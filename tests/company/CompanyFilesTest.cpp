@@ -212,6 +212,8 @@ TEST_F(CompanyFiles, DeletingABackupRemovesItsFilesAndTheFolderWhenNothingElseIs
 {
     const QString dated = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
     QFile(QDir(dated).filePath(u"Data.bak"_s)).open(QIODevice::WriteOnly);
+    // A copy cut short by a program killed half-way.
+    QFile(QDir(dated).filePath(u"Data.db.part"_s)).open(QIODevice::WriteOnly);
     EXPECT_TRUE(clsCompanyFiles::DeleteBackup(dated).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dated));
 
