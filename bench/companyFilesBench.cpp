@@ -57,7 +57,7 @@ void DatedBackup(benchmark::State& state)
     const QString dataPath = books().hub.DataPath();
     books().hub.closeCompanyConnection();
     for (auto _ : state)
-        clsCompanyFiles::BackUpCompany(dataPath, kDay);
+        clsCompanyFiles::BackUpCompany(dataPath, QDateTime(kDay, QTime(12, 0)));
     state.counters["MB"] = double(QFileInfo(dataPath).size()) / (1024 * 1024);
     books().hub.setDataPath(dataPath);
     books().hub.ConnectCompanyDataBase(false);

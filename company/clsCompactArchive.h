@@ -19,8 +19,11 @@ public:
     // Takes the next piece read from the entry.
     using Consumer = std::function<void(const char* data, qsizetype size)>;
 
-    // Writes the archive at `path`. The file appears (readable by its owner only) once it is
-    // complete, replacing an older one of the name; a failure leaves the older one as it was.
+    // Writes the archive at `path`, through the scratch file `path` + ".part" beside it. The file
+    // appears (readable by its owner only) once it is complete and on the disk, replacing an older
+    // one of the name; a failure leaves the older one as it was and nothing of the new one. A
+    // disk without room is thrown as DiskFull, any other failed write as DeviceIO, both naming
+    // the folder in the user's words.
     static void Write(const QString& path, const QByteArray& password, const Producer& produce);
     // Reads the whole entry. A file that is no such archive, an entry that is not encrypted,
     // a password that does not open it, or data that were altered are refused; the consumer may

@@ -399,6 +399,17 @@ bool clsCompactBackup::ExportDataInCompact(const QString& strFile, const QDate& 
         clsCompactArchive::Write(archive, archivePassword(hub.DataPath()),
                                  [&producer](QByteArray& piece) { return producer.Next(piece); });
         return true;
+    } catch (const dvError& failure) {
+        if (!HasDataManager())
+            return false;
+        if (failure.Number() == dvErr::PermissionDenied) {
+            // Another copy of the program is writing the same archive: nothing went wrong here.
+            HideBusy();
+            DataManager().Information().Message(failure.Description(), clsInformation::IconWarning,
+                                                clsInformation::StyleOk);
+        } else {
+            DataManager().Error().ErrorHandler(kModule, QStringLiteral("ExportDataInCompact"));
+        }
     } catch (...) {
         if (HasDataManager())
             DataManager().Error().ErrorHandler(kModule, QStringLiteral("ExportDataInCompact"));

@@ -75,28 +75,17 @@ void checkCompanyCopy(const QString& file, const QByteArray& key)
 
 } // namespace
 
-QString clsCompanyFiles::DatedFolderName(const QDate& day)
+QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDateTime& taken)
 {
-    return day.toString(QStringLiteral("yyyy_MM_dd"));
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(dataFile);
+    dbConnection from;
+    from.openReadOnly(dataFile, company.Key());
+    return clsBackupFolder::Take(from.handle(), company.Folder(), company.Key(), taken);
 }
 
-QString clsCompanyFiles::BackUpCompany(const QString& dataFile, const QDate& day)
+std::vector<clsBackupFolder::Entry> clsCompanyFiles::BackupFolders(const QString& companyFolder)
 {
-    const QString folder = QFileInfo(dataFile).absoluteDir().filePath(DatedFolderName(day));
-    if (!QDir().mkpath(folder))
-        throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(folder), kSource);
-    daoUtils::CopyDatabaseFile(dataFile, QDir(folder).filePath(kDatabase), clsCompanyLocation::OfFile(dataFile).Key());
-    return folder;
-}
-
-QStringList clsCompanyFiles::BackupFolders(const QString& companyFolder)
-{
-    QStringList folders;
-    const QFileInfoList entries =
-        QDir(companyFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries)
-        folders << entry.absoluteFilePath();
-    return folders;
+    return clsBackupFolder::List(companyFolder);
 }
 
 void clsCompanyFiles::RestoreBackup(const QString& dataFile, const QString& backupFolder)
@@ -126,6 +115,8 @@ QStringList clsCompanyFiles::DeleteBackup(const QString& backupFolder)
     if (QFileInfo::exists(folder.filePath(kSafetyCopy)) && !QFile::remove(folder.filePath(kSafetyCopy)))
         failed << folder.filePath(kSafetyCopy);
     removeDatabaseFiles(folder.filePath(kDatabase), failed);
+    // What a copy cut short (the program killed half-way) left.
+    removeDatabaseFiles(folder.filePath(kDatabase + QStringLiteral(".part")), failed);
     // A folder that still holds other files stays, with them.
     if (folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         QDir().rmdir(backupFolder);

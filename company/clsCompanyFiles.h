@@ -1,32 +1,32 @@
 #pragma once
+#include "clsBackupFolder.h"
+
 #include <QByteArray>
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
-// The files of the companies in the data directory: the dated copies of a company database
-// (CompNNNN/YYYY_MM_DD/Data.db), their restore and deletion, and the removal of a whole
-// company, for the company list. They work on companies that no connection of this program
+// The files of the companies in the data directory: the backups of a company database
+// (CompNNNN/YYYY_MM_DD_HHMMSS/Data.db, see clsBackupFolder), their restore and deletion, and
+// the removal of a whole company, for the company list. They work on companies that no connection of this program
 // holds. A database is copied through SQLite's backup API into a scratch file that is renamed
 // into place only once it is complete, and a company that another program has open is never
 // replaced or removed. Failures are thrown as dvError.
 class clsCompanyFiles
 {
 public:
-    // The dated folder's name of a day: "2006_04_01".
-    static QString DatedFolderName(const QDate& day);
-
-    // Takes the dated copy of a company database (Data.db of a company folder) for the day, in
-    // place of a copy of the same day. Returns the dated folder.
-    static QString BackUpCompany(const QString& dataFile, const QDate& day = QDate::currentDate());
-    // The immediate subfolders of a company folder by name, so dated copies come in date order.
-    static QStringList BackupFolders(const QString& companyFolder);
+    // Takes a backup of a company database (Data.db of a company folder) in a new folder named
+    // with the moment it was taken; no earlier backup is written over. Returns the new folder.
+    static QString BackUpCompany(const QString& dataFile, const QDateTime& taken = QDateTime::currentDateTime());
+    // The immediate subfolders of a company folder: its backups newest first, then the others.
+    static std::vector<clsBackupFolder::Entry> BackupFolders(const QString& companyFolder);
     // Puts the copy of a backup folder in place of the company database once the copy has
     // opened with the key and passed SQLite's quick check; no side file of the old database
     // stays. A failure leaves the company database as it was.
     static void RestoreBackup(const QString& dataFile, const QString& backupFolder);
-    // Deletes the database and Data.bak of a backup folder, and the folder when nothing else is
-    // left in it. Returns the paths that could not be removed.
+    // Deletes the database and Data.bak of a backup folder (and what a copy cut short left), and
+    // the folder when nothing else is left in it. Returns the paths that could not be removed.
     static QStringList DeleteBackup(const QString& backupFolder);
     // Removes a company folder with everything in it, its backups included. Returns the paths
     // that could not be removed (empty when the folder is gone).

@@ -1,5 +1,7 @@
 #include "clsDataManager.h"
 
+#include "clsBackupFolder.h"
+
 #include "clsCompanyLocation.h"
 #include "IOpenCompany.h"
 #include "ProgramFolder.h"
@@ -308,18 +310,12 @@ bool clsDataManager::MakeDatedBackup()
     if (!connection || !dbFileCheck::Writable(m_dataPath))
         return false;
     StepBusy(QStringLiteral("Create Backup File . . ."));
-    const QDir company = QFileInfo(m_dataPath).absoluteDir();
-    const QString folder = company.filePath(QDate::currentDate().toString(QStringLiteral("yyyy_MM_dd")));
+    const clsCompanyLocation company = clsCompanyLocation::OfFile(m_dataPath);
     try {
-        if (!QDir().mkpath(folder))
-            throw dvError(dvErr::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(folder), kModule);
-        daoUtils::BackupDatabase(connection->handle(), QDir(folder).filePath(QStringLiteral("Data.db")),
-                                 clsCompanyLocation::OfFile(m_dataPath).Key());
+        // A backup of its own: the one the user took earlier is never written over.
+        clsBackupFolder::Take(connection->handle(), company.Folder(), company.Key());
     } catch (const dvError& failure) {
         HideBusy();
-        // A failed first copy of the day leaves no empty dated folder behind (rmdir keeps a
-        // folder that holds anything).
-        QDir().rmdir(folder);
         // A file still in use elsewhere is left for the next close.
         if (failure.Number() == dvErr::PermissionDenied)
             return false;

@@ -146,8 +146,9 @@ public:
     static void SetCompanyCreator(CompanyCreator creator);
     static bool HasCompanyCreator();
 
-    // Copies the open company into today's dated folder beside it (closing does this when
-    // automatic backup is on); a damaged or unwritable file is refused with an error.
+    // Copies the open company into a new backup folder beside it, named with the date and time
+    // (closing does this when automatic backup is on); no backup is written over. A damaged or
+    // unwritable file is refused with an error.
     bool MakeDatedBackup();
 
 signals:

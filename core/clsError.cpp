@@ -149,8 +149,11 @@ void clsError::Tell(const QString& strModuleName, const QString& strFunctionName
             information.Message(LockedNotice(), clsInformation::IconStop, clsInformation::StyleOk, LockedTitle());
             break;
         case dvErr::DiskFull:
-            // The description names the folder whose disk is full.
+        case dvErr::DeviceIO:
+            // The description names the folder and what was not written there.
             information.Message(description, clsInformation::IconStop, clsInformation::StyleOk);
+            if (number == dvErr::DeviceIO)
+                WriteErrorLog(strModuleName, strFunctionName, number, description);
             break;
         default:
             m_answer = information.Message(QStringLiteral("UnHandle Error Occored !!!! ") + kCrLf

@@ -27,6 +27,13 @@ const QString kDataFile = QStringLiteral("Data.db");
 const QString kTempFile = QStringLiteral("Temp.db");
 const QString kSafetyFile = QStringLiteral("Data.bak");
 
+// The engine's codes of a write to the file that failed (not of a read).
+bool writeFailed(int extendedCode)
+{
+    return extendedCode == SQLITE_IOERR_WRITE || extendedCode == SQLITE_IOERR_FSYNC ||
+           extendedCode == SQLITE_IOERR_TRUNCATE || extendedCode == SQLITE_IOERR_DIR_FSYNC;
+}
+
 // A raw SQLCipher handle, closed when it leaves scope. Compaction and copies work below the
 // company connection, on files that no company connection holds.
 class RawDatabase
@@ -92,11 +99,11 @@ public:
 
     [[noreturn]] void fail(int rc, const QString& what) const
     {
-        if ((rc & 0xff) == SQLITE_FULL && m_db)
-            throw dvError(dvErr::DiskFull,
-                          dbFileCheck::DiskFullNotice(
-                              QFileInfo(QString::fromUtf8(sqlite3_db_filename(m_db, "main"))).absolutePath()),
-                          QStringLiteral("daoUtils"));
+        if (m_db && ((rc & 0xff) == SQLITE_FULL || writeFailed(sqlite3_extended_errcode(m_db))))
+            dbFileCheck::ThrowWriteFailure(
+                QFileInfo(QString::fromUtf8(sqlite3_db_filename(m_db, "main"))).absolutePath(),
+                QStringLiteral("the copy of the company database"), (rc & 0xff) == SQLITE_FULL ? ENOSPC : EIO,
+                QStringLiteral("daoUtils"));
         const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const long number = (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) ? dvErr::PermissionDenied
                                                                        : dvErr::PathFileAccess;

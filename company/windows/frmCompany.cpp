@@ -398,11 +398,13 @@ void frmCompany::ShowBackupList()
     m_display->setRows(1);
     m_display->setTextMatrix(0, 0, QStringLiteral("From - ") + m_grid->TextMatrix(m_grid->Row(), 0));
     m_display->setFocus();
-    const QStringList folders = clsCompanyFiles::BackupFolders(clsCompanyLocation::OfFile(DataManager().DataPath()).Folder());
+    // Newest first, each by the date and time it was taken.
+    const std::vector<clsBackupFolder::Entry> folders =
+        clsCompanyFiles::BackupFolders(clsCompanyLocation::OfFile(DataManager().DataPath()).Folder());
     m_display->setRows(int(folders.size()) + 1);
-    for (int i = 0; i < folders.size(); ++i) {
-        m_display->setTextMatrix(i + 1, 0, QFileInfo(folders[i]).fileName());
-        m_display->setTextMatrix(i + 1, 1, folders[i]);
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        m_display->setTextMatrix(int(i) + 1, 0, folders[i].Caption());
+        m_display->setTextMatrix(int(i) + 1, 1, folders[i].path);
     }
     if (m_display->Rows() > 1)
         m_display->setRow(1);

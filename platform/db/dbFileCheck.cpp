@@ -1,8 +1,12 @@
 #include "db/dbFileCheck.h"
 
+#include "dvError.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 
 namespace dbFileCheck {
 
@@ -48,6 +52,24 @@ QString DiskFullNotice(const QString& folder)
 bool DiskFullError(int error)
 {
     return error == ENOSPC || error == EDQUOT;
+}
+
+void ThrowWriteFailure(const QString& folder, const QString& what, int error, const QString& source)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (DiskFullError(error))
+        throw dvError(dvErr::DiskFull,
+                      QStringLiteral("There is not enough free space on the disk that holds the folder %1: %2 was "
+                                     "not written.\r\nFree some space on that disk and try again.")
+                          .arg(shown, what),
+                      source);
+    QString sentence = what;
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    throw dvError(dvErr::DeviceIO,
+                  QStringLiteral("%1 could not be written in the folder %2 (%3): nothing of it was kept.")
+                      .arg(sentence, shown, QString::fromLocal8Bit(std::strerror(error))),
+                  source);
 }
 
 } // namespace dbFileCheck

@@ -24,4 +24,9 @@ QString DiskFullNotice(const QString& folder);
 // Whether the last file operation failed for want of space (errno ENOSPC or EDQUOT).
 bool DiskFullError(int error);
 
+// Throws the failure to write `what` ("the compact backup 31_12.zip") in a folder, told in the
+// user's words: a disk without room (DiskFull) names the folder and asks for space; any other
+// write failure (DeviceIO) says why. The caller has left nothing of it behind.
+[[noreturn]] void ThrowWriteFailure(const QString& folder, const QString& what, int error, const QString& source);
+
 } // namespace dbFileCheck

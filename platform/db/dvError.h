@@ -33,6 +33,7 @@ constexpr long PermissionDenied = 70;
 constexpr long PathFileAccess = 75;
 constexpr long PathNotFound = 76;
 constexpr long DiskFull = 61;                 // the disk holding a file is full
+constexpr long DeviceIO = 57;                 // a file could not be written for another reason
 constexpr long ObjectNotSet = 91;
 constexpr long InvalidUseOfNull = 94;
 constexpr long InvalidPropertyValue = 380;

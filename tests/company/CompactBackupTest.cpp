@@ -394,3 +394,40 @@ TEST_F(CompactBackup, NoBackupIsTakenInTheMiddleOfAChange)
 }
 
 } // namespace
+
+namespace {
+
+// A write to /dev/full fails as on a disk without room (ENOSPC); the archive's scratch file
+// pointing there makes the archive's own writing meet a full disk.
+bool fillDiskUnder(const QString& scratch)
+{
+    return QFileInfo(u"/dev/full"_s).exists() && QFile::link(u"/dev/full"_s, scratch);
+}
+
+TEST_F(CompactBackup, AFullDiskIsToldAsSuchAndLeavesNothingOfTheNewArchive)
+{
+    const QDir folder(companyFolder());
+    const QString archive = folder.filePath(u"31_12.zip"_s);
+    for (bool older : {false, true}) {
+        SCOPED_TRACE(older ? "with an older archive of the day" : "first archive of the day");
+        QByteArray olderText;
+        if (older) {
+            ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QString(), kBackupDay));
+            olderText = textOf(archive);
+            db().execute(u"INSERT INTO VchMaster (Code, Name) VALUES (901, 'Later')"_s);
+        }
+        if (!fillDiskUnder(archive + u".part"_s))
+            GTEST_SKIP() << "no /dev/full here";
+        MessageScript script;
+        EXPECT_FALSE(clsCompactBackup::ExportDataInCompact(QString(), kBackupDay));
+        EXPECT_EQ(script.texts(), QStringList{u"There is not enough free space on the disk that holds the folder %1: "
+                                              "the compact backup 31_12.zip was not written.\r\n"
+                                              "Free some space on that disk and try again."_s.arg(companyFolder())});
+        const QStringList left = folder.entryList(QDir::Files | QDir::Hidden | QDir::System).filter(u"31_12"_s);
+        EXPECT_EQ(left, older ? QStringList{u"31_12.zip"_s} : QStringList()) << left.join(' ').toStdString();
+        if (older)
+            EXPECT_EQ(textOf(archive), olderText);
+    }
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "support/CompanyFixture.h"
 
+#include "clsBackupFolder.h"
 #include "clsCompanyFiles.h"
 #include "clsCompanyLocation.h"
 #include "clsDataManager.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QDate kDay(2006, 4, 1);
+const QDateTime kTaken(QDate(2006, 4, 1), QTime(10, 15, 30));
 
 // A closed company with one voucher kind of its own, "First", taken apart from the tests' connection.
 class CompanyFiles : public CompanyTest
@@ -50,24 +51,85 @@ protected:
     }
 };
 
-TEST_F(CompanyFiles, TwoBackupsInADayLeaveOneDatedFolderWithTheLaterCopy)
+TEST_F(CompanyFiles, EveryBackupOfADayIsKeptInAFolderOfItsOwnAndNoneIsWrittenOver)
 {
-    EXPECT_EQ(clsCompanyFiles::DatedFolderName(kDay), u"2006_04_01"_s);
-    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
-    EXPECT_EQ(folder, QDir(companyFolder()).filePath(u"2006_04_01"_s));
-    EXPECT_EQ(rowsIn(QDir(folder).filePath(u"Data.db"_s)), 1);
+    EXPECT_EQ(clsBackupFolder::NameOf(kTaken), u"2006_04_01_101530"_s);
+    const QString morning = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
+    EXPECT_EQ(morning, QDir(companyFolder()).filePath(u"2006_04_01_101530"_s));
 
     addVoucherKind(2);
-    clsCompanyFiles::BackUpCompany(companyFile(), kDay);
-    EXPECT_EQ(clsCompanyFiles::BackupFolders(companyFolder()), QStringList{folder});
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u"Data.db"_s});
-    EXPECT_EQ(rowsIn(QDir(folder).filePath(u"Data.db"_s)), 2);
+    const QDateTime afternoon(kTaken.date(), QTime(16, 45));
+    const QString later = clsCompanyFiles::BackUpCompany(companyFile(), afternoon);
+    addVoucherKind(3);
+    // Within the same second, and beside a folder of the user's that happens to bear the name.
+    const QString sameSecond = clsCompanyFiles::BackUpCompany(companyFile(), afternoon);
+    ASSERT_TRUE(QDir(companyFolder()).mkpath(u"2006_04_01_170000"_s));
+    QFile(QDir(companyFolder()).filePath(u"2006_04_01_170000/notes.txt"_s)).open(QIODevice::WriteOnly);
+    const QString besideTheUsers = clsCompanyFiles::BackUpCompany(companyFile(), QDateTime(kTaken.date(), QTime(17, 0)));
+
+    EXPECT_EQ(QFileInfo(later).fileName(), u"2006_04_01_164500"_s);
+    EXPECT_EQ(QFileInfo(sameSecond).fileName(), u"2006_04_01_164500_2"_s);
+    EXPECT_EQ(QFileInfo(besideTheUsers).fileName(), u"2006_04_01_170000_2"_s);
+    EXPECT_EQ(QDir(QDir(companyFolder()).filePath(u"2006_04_01_170000"_s)).entryList(QDir::Files),
+              QStringList{u"notes.txt"_s});
+    const struct
+    {
+        QString folder;
+        qint64 rows;
+    } kept[] = {{morning, 1}, {later, 2}, {sameSecond, 3}, {besideTheUsers, 3}};
+    for (const auto& backup : kept) {
+        SCOPED_TRACE(backup.folder.toStdString());
+        EXPECT_EQ(QDir(backup.folder).entryList(QDir::Files), QStringList{u"Data.db"_s});
+        EXPECT_EQ(rowsIn(QDir(backup.folder).filePath(u"Data.db"_s)), backup.rows);
+    }
+    EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
+}
+
+TEST_F(CompanyFiles, TheBackupsAreListedNewestFirstByTheirDateAndTime)
+{
+    // Backups named by the day alone, as earlier versions made them, are read too.
+    for (const QString& name : {u"Misc"_s, u"2006_03_31"_s, u"2006_04_01"_s, u"2006_04_01_101530"_s,
+                                u"2006_04_01_164500_2"_s, u"2006_04_01_164500"_s, u"2006_13_01"_s,
+                                u"2006_04_01_2"_s, u"2006_04_01_246000"_s})
+        ASSERT_TRUE(QDir(companyFolder()).mkpath(name));
+    const struct
+    {
+        QString name;
+        QString caption;
+    } expected[] = {
+        {u"2006_04_01_164500_2"_s, u"01-04-2006  16:45:00 (2)"_s},
+        {u"2006_04_01_164500"_s, u"01-04-2006  16:45:00"_s},
+        {u"2006_04_01_101530"_s, u"01-04-2006  10:15:30"_s},
+        {u"2006_04_01"_s, u"01-04-2006"_s},
+        {u"2006_03_31"_s, u"31-03-2006"_s},
+        // Folders that are no backup's come last, by their names.
+        {u"2006_04_01_2"_s, u"2006_04_01_2"_s},
+        {u"2006_04_01_246000"_s, u"2006_04_01_246000"_s},
+        {u"2006_13_01"_s, u"2006_13_01"_s},
+        {u"Misc"_s, u"Misc"_s},
+    };
+    const std::vector<clsBackupFolder::Entry> listed = clsCompanyFiles::BackupFolders(companyFolder());
+    ASSERT_EQ(listed.size(), std::size(expected));
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(listed[i].name, expected[i].name);
+        EXPECT_EQ(listed[i].Caption(), expected[i].caption);
+        EXPECT_EQ(listed[i].path, QDir(companyFolder()).filePath(expected[i].name));
+    }
+}
+
+TEST_F(CompanyFiles, ABackupThatFailsLeavesNoFolderBehind)
+{
+    // A database that is damaged deep inside: it opens, but its check refuses the copy.
+    damageDeepInside();
+    EXPECT_THROW(clsCompanyFiles::BackUpCompany(companyFile(), kTaken), dvError);
+    EXPECT_TRUE(QDir(companyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(sideFiles().isEmpty()) << sideFiles().join(' ').toStdString();
 }
 
 TEST_F(CompanyFiles, ARestoreBringsBackTheEarlierRowsAndLeavesNoSideFiles)
 {
-    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
     addVoucherKind(2);
     ASSERT_EQ(rowsIn(companyFile()), 2);
 
@@ -81,7 +143,7 @@ TEST_F(CompanyFiles, ARestoreBringsBackTheEarlierRowsAndLeavesNoSideFiles)
 
 TEST_F(CompanyFiles, AFailedRestoreLeavesTheCompanyDatabaseAsItWas)
 {
-    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
     const QString copy = QDir(folder).filePath(u"Data.db"_s);
     const QByteArray whole = fileBytes(copy);
     struct Case
@@ -124,7 +186,7 @@ TEST_F(CompanyFiles, AFailedRestoreLeavesTheCompanyDatabaseAsItWas)
 
 TEST_F(CompanyFiles, ACompanyOpenInAnotherProgramIsNeitherReplacedNorRemoved)
 {
-    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    const QString folder = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
     addVoucherKind(2);
     dbConnection elsewhere;
     elsewhere.open(companyFile(), clsCompanyLocation::OfFile(companyFile()).Key(), false);
@@ -148,12 +210,14 @@ TEST_F(CompanyFiles, ACompanyOpenInAnotherProgramIsNeitherReplacedNorRemoved)
 
 TEST_F(CompanyFiles, DeletingABackupRemovesItsFilesAndTheFolderWhenNothingElseIsLeft)
 {
-    const QString dated = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    const QString dated = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
     QFile(QDir(dated).filePath(u"Data.bak"_s)).open(QIODevice::WriteOnly);
+    // A copy cut short by a program killed half-way.
+    QFile(QDir(dated).filePath(u"Data.db.part"_s)).open(QIODevice::WriteOnly);
     EXPECT_TRUE(clsCompanyFiles::DeleteBackup(dated).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dated));
 
-    const QString other = clsCompanyFiles::BackUpCompany(companyFile(), kDay.addDays(1));
+    const QString other = clsCompanyFiles::BackUpCompany(companyFile(), kTaken.addDays(1));
     QFile(QDir(other).filePath(u"notes.txt"_s)).open(QIODevice::WriteOnly);
     EXPECT_TRUE(clsCompanyFiles::DeleteBackup(other).isEmpty());
     EXPECT_EQ(QDir(other).entryList(QDir::Files), QStringList{u"notes.txt"_s});
@@ -161,7 +225,7 @@ TEST_F(CompanyFiles, DeletingABackupRemovesItsFilesAndTheFolderWhenNothingElseIs
 
 TEST_F(CompanyFiles, DeletingACompanyRemovesItsWholeFolderBackupsIncluded)
 {
-    clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
     QFile(QDir(companyFolder()).filePath(u"Data.bak"_s)).open(QIODevice::WriteOnly);
     EXPECT_TRUE(clsCompanyFiles::DeleteCompany(companyFolder()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(companyFolder()));
@@ -170,7 +234,7 @@ TEST_F(CompanyFiles, DeletingACompanyRemovesItsWholeFolderBackupsIncluded)
 
 TEST_F(CompanyFiles, WhatCannotBeRemovedIsNamed)
 {
-    const QString dated = clsCompanyFiles::BackUpCompany(companyFile(), kDay);
+    const QString dated = clsCompanyFiles::BackUpCompany(companyFile(), kTaken);
     const QString stuck = QDir(dated).filePath(u"Data.db"_s);
     // A file nobody may remove: for a user whom permissions do not stop, the immutable mark.
     if (QProcess::execute(u"chattr"_s, {u"+i"_s, stuck}) != 0)

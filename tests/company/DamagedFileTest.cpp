@@ -70,12 +70,12 @@ TEST_F(DamagedFileTest, ADamagedFileIsNeverCopiedOverAGoodBackup)
     EXPECT_EQ(contents(target), QByteArray("the good backup of yesterday"));
     EXPECT_FALSE(QFile::exists(target + ".part"));
 
-    // The day's copy at close: refused, and no empty dated folder is left behind.
+    // The copy at close: refused, and no backup folder is left behind.
     copy.reset();
     hub().closeCompanyConnection();
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
     EXPECT_THROW(hub().MakeDatedBackup(), dvError);
-    EXPECT_FALSE(QDir(companyFolder()).exists(QDate::currentDate().toString("yyyy_MM_dd")));
+    EXPECT_TRUE(QDir(companyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)

@@ -1,6 +1,8 @@
 #include "support/CompanyFixture.h"
 
 #include "IOpenCompany.h"
+#include "clsBackupFolder.h"
+#include "clsCompanyFiles.h"
 #include "clsDataManager.h"
 #include "clsInformation.h"
 #include "daoUtils.h"
@@ -55,9 +57,10 @@ qint64 rowsIn(const QString& file, const QString& dataDirectory, const QString& 
     return connection->scalar(sql).toLongLong();
 }
 
-QString todaysBackup(const QString& companyFolder)
+// The backup folders of a company, oldest first.
+QStringList backupsOf(const QString& companyFolder)
 {
-    return QDir(companyFolder).filePath(QDate::currentDate().toString("yyyy_MM_dd") + "/Data.db");
+    return QDir(companyFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace
@@ -154,33 +157,44 @@ TEST_F(DataManagerCompany, DisconnectRemembersTheDateAndClosesEverything)
     EXPECT_FALSE(hub().ConnectDB());
     EXPECT_EQ(hub().CompanyConnection(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(programFile("Trial.tmp")));
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(todaysBackup(companyFolder())).absolutePath()));
+    EXPECT_TRUE(backupsOf(companyFolder()).isEmpty());
     auto connection = dbConnection::create();
     connection->open(companyFile(), dbKeyProvider::key(dataDirectory()), false);
     EXPECT_EQ(connection->scalar("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'CurrentDate'").toString(),
               "20/06/2007");
 }
 
-TEST_F(DataManagerCompany, DatedBackupIsAConsistentCopyAndTheSecondOfADayReplacesTheFirst)
+TEST_F(DataManagerCompany, EveryCloseKeepsAConsistentCopyOfItsOwnAndNeverReplacesTheUsersBackup)
 {
     auto company = std::make_shared<OpenCompanyProbe>();
     company->autoBackup = true;
     hub().setCompanyObject(company);
     db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (1, 'before the first close')");
     hub().DisconnectCompanyDataBase();
-    const QString copy = todaysBackup(companyFolder());
-    ASSERT_TRUE(QFileInfo::exists(copy));
-    EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM StdNarr"), 1);
-    EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM Master"), rowsIn(companyFile(), dataDirectory(),
-                                                                                    "SELECT COUNT(*) FROM Master"));
+    // The user's own backup, taken from the company list before the next close of the same day.
+    const QString users = clsCompanyFiles::BackUpCompany(companyFile());
 
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
     db().execute("INSERT INTO StdNarr (Code, Narration1) VALUES (2, 'before the second close')");
     hub().DisconnectCompanyDataBase();
-    EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM StdNarr"), 2);
-    const QStringList dated = QDir(companyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    EXPECT_EQ(dated.size(), 1);
-    EXPECT_EQ(QDir(QFileInfo(copy).absolutePath()).entryList(QDir::Files), QStringList{"Data.db"});
+
+    const QStringList folders = backupsOf(companyFolder());
+    ASSERT_EQ(folders.size(), 3) << folders.join(' ').toStdString();
+    const QDir folder(companyFolder());
+    EXPECT_EQ(folders.at(1), QFileInfo(users).fileName());
+    const qint64 rows[] = {1, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(folders.at(i).toStdString());
+        clsBackupFolder::Entry entry;
+        EXPECT_TRUE(clsBackupFolder::ReadName(folders.at(i), entry));
+        EXPECT_TRUE(entry.hasTime);
+        EXPECT_EQ(entry.taken.date(), QDate::currentDate());
+        const QString copy = folder.filePath(folders.at(i) + "/Data.db");
+        EXPECT_EQ(QDir(folder.filePath(folders.at(i))).entryList(QDir::Files), QStringList{"Data.db"});
+        EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM StdNarr"), rows[i]);
+        EXPECT_EQ(rowsIn(copy, dataDirectory(), "SELECT COUNT(*) FROM Master"),
+                  rowsIn(companyFile(), dataDirectory(), "SELECT COUNT(*) FROM Master"));
+    }
 }
 
 TEST_F(DataManagerCompany, CompactionKeepsTheCompanyAndLeavesOnlyDataDb)

@@ -9,6 +9,7 @@
 #include "clsBalanceSheetGrid.h"
 #include "clsCompactBackup.h"
 #include "clsCompany.h"
+#include "clsCompanyLocation.h"
 #include "clsConfigFeature.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +49,21 @@ namespace {
 
 const QString Caption2026 =
     QStringLiteral("Dovrane v1.0.0 :   Company - Shree Traders    F.Y. (   From 01-04-2026 to 31-03-2027   )");
+
+// Shree Traders chosen in the company list.
+void chooseCompany(QWidget* list)
+{
+    auto* grid = list->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
+    QTest::keyClick(grid, Qt::Key_S);
+    QTest::keyClick(grid, Qt::Key_Return);
+}
+
+// The super user's password typed into the password window.
+void typeOwnersPassword(QWidget* passwordWindow)
+{
+    type(passwordWindow, "txtSmartText_0", QStringLiteral("own#1"));
+    pressKey(passwordWindow, Qt::Key_Return);
+}
 
 TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
 {
@@ -111,10 +128,7 @@ TEST_F(MainWindowTest, NewCompanyLoginCaptionMenusYearChangeCloseAndReopen)
     // A new working year needs the super user's password; then back to the first year.
     answers.answer({1});
     {
-        ModalDriver driver({[](QWidget* w) {
-            type(w, "txtSmartText_0", QStringLiteral("own#1"));
-            pressKey(w, Qt::Key_Return);
-        }});
+        ModalDriver driver({typeOwnersPassword});
         main->mnuChangeFinYear_Click(QStringLiteral("NEW_2027"));
     }
     EXPECT_EQ(shown(answers).last(), QStringLiteral("Closing Balance Carry Forward to Next Year ???"));
@@ -317,15 +331,8 @@ TEST_F(MainWindowTest, RebuildDatabaseCompactsTheChosenCompanyForItsSuperUser)
     const QString folder = dataDirectory() + QStringLiteral("/Comp0001/");
     answers.answer({0, 0}); // Yes to the question, OK to the notice
     {
-        ModalDriver driver({[](QWidget* w) {
-                                auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
-                                QTest::keyClick(grid, Qt::Key_S);
-                                QTest::keyClick(grid, Qt::Key_Return);
-                            },
-                            [](QWidget* w) {
-                                type(w, "txtSmartText_0", QStringLiteral("own#1"));
-                                pressKey(w, Qt::Key_Return);
-                            },
+        ModalDriver driver({chooseCompany,
+                            typeOwnersPassword,
                             [](QWidget* w) { w->close(); }});
         main->mnuCompanySub_Click(12);
     }
@@ -349,17 +356,13 @@ qint64 laterVoucherKinds(clsDataManager& hub)
     return hub.CompanyConnection()->scalar(QStringLiteral("SELECT COUNT(*) FROM VchMaster WHERE Code > 900")).toLongLong();
 }
 
+
 TEST_F(MainWindowTest, CompanyBackupThenCompanyRestoreBringBackTheEarlierData)
 {
     MessageScript answers;
     answers.answer({0, 0});
     createCompany();
     const QString company = dataDirectory() + QStringLiteral("/Comp0001/Data.db");
-    const auto chooseCompany = [](QWidget* w) {
-        auto* grid = w->findChild<VSFlexGrid*>(QStringLiteral("vsfCompany"));
-        QTest::keyClick(grid, Qt::Key_S);
-        QTest::keyClick(grid, Qt::Key_Return);
-    };
     answers.answer({0, 0}); // Yes to the question, OK to the notice
     {
         ModalDriver driver({chooseCompany, [](QWidget* w) { w->close(); }});
@@ -376,17 +379,14 @@ TEST_F(MainWindowTest, CompanyBackupThenCompanyRestoreBringBackTheEarlierData)
 
     answers.answer({0, 0}); // Yes to the question, OK to the notice
     {
-        ModalDriver driver({[chooseCompany](QWidget* w) {
+        ModalDriver driver({[](QWidget* w) {
                                 chooseCompany(w);
                                 auto* backups = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
                                 ASSERT_TRUE(backups->isVisible());
                                 EXPECT_EQ(backups->TextMatrix(0, 0), QStringLiteral("From - Shree Traders"));
                                 QTest::keyClick(backups, Qt::Key_Return);
                             },
-                            [](QWidget* w) {
-                                type(w, "txtSmartText_0", QStringLiteral("own#1"));
-                                pressKey(w, Qt::Key_Return);
-                            },
+                            typeOwnersPassword,
                             [](QWidget* w) { w->close(); }});
         main->mnuCompanySub_Click(10);
     }
@@ -395,6 +395,87 @@ TEST_F(MainWindowTest, CompanyBackupThenCompanyRestoreBringBackTheEarlierData)
     ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
     EXPECT_EQ(laterVoucherKinds(hub()), 0);
     hub().closeCompanyConnection();
+}
+
+TEST_F(MainWindowTest, TwoBackupsOfADayAndTheOneAtCloseAreAllKeptAndTheChosenOneIsRestored)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    const QString companyFile = dataDirectory() + QStringLiteral("/Comp0001/Data.db");
+    const auto addVoucherKind = [&](int code) {
+        hub().setDataPath(companyFile);
+        ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+        hub().CompanyConnection()->execute(
+            QStringLiteral("INSERT INTO VchMaster (Code, Name) VALUES (%1, 'After a backup')").arg(code));
+        hub().closeCompanyConnection();
+    };
+    const auto backUp = [&] {
+        answers.answer({0, 0}); // Yes to the question, OK to the notice
+        ModalDriver driver({chooseCompany, [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(9);
+    };
+    const auto backupFolders = [&] {
+        return QDir(dataDirectory() + QStringLiteral("/Comp0001")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    // The new company's first close took one already.
+    const QStringList atCreation = backupFolders();
+    ASSERT_EQ(atCreation.size(), 1);
+    backUp();
+    QStringList made = backupFolders();
+    ASSERT_EQ(made.size(), 2);
+    made.removeOne(atCreation.first());
+    const QString firstOfTheUser = made.first();
+    addVoucherKind(901);
+    backUp();
+    addVoucherKind(902);
+    // Closing the company, with automatic backup on as a new company has it, takes one more.
+    openCompany();
+    ASSERT_TRUE(company->ConfigGenral()->EnableAutoBackup());
+    hub().CompanyConnection()->execute(QStringLiteral("INSERT INTO VchMaster (Code, Name) VALUES (903, 'Before closing')"));
+    main->mnuCompanySub_Click(3);
+    ASSERT_EQ(hub().CompanyConnection(), nullptr);
+
+    const QRegularExpression caption(
+        QStringLiteral("^%1  \\d\\d:\\d\\d:\\d\\d( \\(\\d\\))?$").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+    QStringList captions;
+    std::vector<qint64> kinds;
+    answers.answer({0, 0}); // Yes to the question, OK to the notice
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseCompany(w);
+                                auto* backups = w->findChild<VSFlexGrid*>(QStringLiteral("vsfDisplay"));
+                                ASSERT_TRUE(backups->isVisible());
+                                for (int r = 1; r < backups->Rows(); ++r) {
+                                    captions << backups->TextMatrix(r, 0);
+                                    dbConnection copy;
+                                    copy.openReadOnly(backups->TextMatrix(r, 1) + QStringLiteral("/Data.db"),
+                                                      clsCompanyLocation::OfFile(companyFile).Key());
+                                    kinds.push_back(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM VchMaster WHERE Code > 900"))
+                                                        .toLongLong());
+                                }
+                                // The user's first backup.
+                                for (int r = 1; r < backups->Rows(); ++r)
+                                    if (QFileInfo(backups->TextMatrix(r, 1)).fileName() == firstOfTheUser)
+                                        backups->setRow(r);
+                                ASSERT_EQ(QFileInfo(backups->TextMatrix(backups->Row(), 1)).fileName(), firstOfTheUser);
+                                QTest::keyClick(backups, Qt::Key_Return);
+                            },
+                            typeOwnersPassword,
+                            [](QWidget* w) { w->close(); }});
+        main->mnuCompanySub_Click(10);
+    }
+    ASSERT_EQ(captions.size(), 4) << captions.join(QLatin1Char('|')).toStdString();
+    for (const QString& text : captions)
+        EXPECT_TRUE(caption.match(text).hasMatch()) << text.toStdString();
+    // Newest first: the copy at close, the user's second and first, the new company's.
+    EXPECT_EQ(kinds, (std::vector<qint64>{3, 1, 0, 0}));
+    EXPECT_EQ(shown(answers).last(), QStringLiteral("Data Restoration Successfully Completed"));
+    hub().setDataPath(companyFile);
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_EQ(laterVoucherKinds(hub()), 0);
+    hub().closeCompanyConnection();
+    EXPECT_EQ(QDir(dataDirectory() + QStringLiteral("/Comp0001")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 4);
 }
 
 TEST_F(MainWindowTest, CompactBackupsFromTheMenuAndTheTimer)
@@ -422,6 +503,68 @@ TEST_F(MainWindowTest, CompactBackupsFromTheMenuAndTheTimer)
     key(1, Qt::Key_Q);
 }
 
+TEST_F(MainWindowTest, AFullDiskStopsEveryCompactBackupWithItsOwnWordsAndNoRestoreFollows)
+{
+    MessageScript answers;
+    answers.answer({0, 0});
+    createCompany();
+    openCompany();
+    const QDir folder(QDir(dataDirectory()).filePath(QStringLiteral("Comp0001")));
+    const QString day = clsCompactBackup::DayArchiveName(QDate::currentDate()) + QStringLiteral(".zip");
+    // Writes to /dev/full fail as on a disk without room.
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    // The archive's scratch file pointing there: a writer left it, and it is written over.
+    const auto fillDisk = [&](const QString& name) {
+        return QFile::link(QStringLiteral("/dev/full"), folder.filePath(name + QStringLiteral(".part")));
+    };
+    const auto told = [&](const QString& name) {
+        return QStringLiteral("There is not enough free space on the disk that holds the folder %1: the compact backup "
+                              "%2 was not written.\r\nFree some space on that disk and try again.")
+            .arg(folder.absolutePath(), name);
+    };
+    const auto nothingLeft = [&](const QString& name) {
+        return folder.entryList(QDir::Files | QDir::Hidden | QDir::System).filter(name).isEmpty();
+    };
+
+    ASSERT_TRUE(fillDisk(day));
+    qsizetype before = shown(answers).size();
+    answers.answer({0});
+    main->MenuItem(QStringLiteral("mnuCompanySub"), 18)->trigger();
+    EXPECT_EQ(shown(answers).mid(before), QStringList{told(day)});
+    EXPECT_FALSE(main->SmartProgressBar1()->isVisible());
+    EXPECT_TRUE(nothingLeft(day));
+
+    ASSERT_TRUE(fillDisk(day));
+    before = shown(answers).size();
+    answers.answer({0});
+    company->ConfigGenral()->setAutoBackupTime(1);
+    main->setAutoBackupTimer(1);
+    // A minute's tick, sooner.
+    const_cast<QTimer&>(main->AutoBackup()).start(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(answers).size() > before; }, 5000));
+    main->setAutoBackupTimer(0);
+    EXPECT_EQ(shown(answers).mid(before), QStringList{told(day)});
+    EXPECT_FALSE(main->SmartProgressBar1()->isVisible());
+    EXPECT_TRUE(nothingLeft(day));
+
+    // The restore goes ahead only once the current data are kept.
+    ASSERT_TRUE(clsCompactBackup::ExportDataInCompact(QStringLiteral("kept")));
+    ASSERT_TRUE(QFile::copy(folder.filePath(QStringLiteral("kept.zip")), programFile(QStringLiteral("Comp.bak"))));
+    hub().CompanyConnection()->execute(QStringLiteral("INSERT INTO VchMaster (Code, Name) VALUES (901, 'After the backup')"));
+    ASSERT_TRUE(fillDisk(QStringLiteral("restore.zip")));
+    before = shown(answers).size();
+    answers.answer({0, 1, 0}); // Yes, restore; No current backup; OK to the notice
+    {
+        ModalDriver driver({typeOwnersPassword});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 50)->trigger();
+    }
+    EXPECT_EQ(shown(answers).mid(before).last(), told(QStringLiteral("restore.zip")));
+    EXPECT_EQ(laterVoucherKinds(hub()), 1);
+    EXPECT_TRUE(nothingLeft(QStringLiteral("restore.zip")));
+    key(1, Qt::Key_Q);
+}
+
 TEST_F(MainWindowTest, CompactDataRestoreFromHouseKeeping)
 {
     MessageScript answers;
@@ -441,10 +584,7 @@ TEST_F(MainWindowTest, CompactDataRestoreFromHouseKeeping)
     const qsizetype before = shown(answers).size();
     answers.answer({0, 1}); // Yes, restore; No current backup
     {
-        ModalDriver driver({[](QWidget* w) {
-            type(w, "txtSmartText_0", QStringLiteral("own#1"));
-            pressKey(w, Qt::Key_Return);
-        }});
+        ModalDriver driver({typeOwnersPassword});
         restore->trigger();
     }
     EXPECT_EQ(shown(answers).mid(before),

@@ -94,6 +94,15 @@ qint64 CompanyTest::count(const QString& jetSql) const
     return db().scalar(jetSql).toLongLong();
 }
 
+void CompanyTest::damageDeepInside() const
+{
+    QFile file(companyFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), qint64(20) * 4096);
+    file.seek(file.size() - 3 * 4096);
+    file.write(QByteArray(4096, '\0'));
+}
+
 std::shared_ptr<dbConnection> CompanyTest::anotherCopy() const
 {
     auto other = dbConnection::create();

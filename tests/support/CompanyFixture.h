@@ -32,6 +32,9 @@ protected:
     // A connection of its own to the company's file with the company's key: another copy of
     // the program working on the same company.
     std::shared_ptr<dbConnection> anotherCopy() const;
+    // Zeroes a page near the end of the closed company's file, inside the tables, as a failing
+    // disk can leave it: the company still opens and names itself, its full check fails.
+    void damageDeepInside() const;
 };
 
 // A company whose super user "Admin" (password "adm@123") has logged in, on the hub's company

@@ -2,6 +2,7 @@
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
 
+#include "clsBackupFolder.h"
 #include "clsCompany.h"
 #include "clsCompanyFiles.h"
 #include "clsCompanyLocation.h"
@@ -100,8 +101,13 @@ TEST_F(CompanyBackupList, ABackupThenItsRestoreFromTheList)
     QTest::keyClick(list->vsfCompany(), Qt::Key_Return);
     EXPECT_EQ(script.texts(), (QStringList{u"Do You Want BackUp\r\nThis Company Data ????"_s,
                                            u"Data Backup Successfully\r\nCompleted In Your Data Directory"_s}));
-    const QString dated = clsCompanyFiles::DatedFolderName(QDate::currentDate());
-    EXPECT_TRUE(QFileInfo::exists(QDir(companyFolder()).filePath(dated + u"/Data.db"_s)));
+    const QStringList made = QDir(companyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    clsBackupFolder::Entry taken;
+    ASSERT_TRUE(clsBackupFolder::ReadName(made[0], taken));
+    EXPECT_TRUE(taken.hasTime);
+    EXPECT_EQ(taken.taken.date(), QDate::currentDate());
+    EXPECT_TRUE(QFileInfo::exists(QDir(companyFolder()).filePath(made[0] + u"/Data.db"_s)));
     addVoucherKind();
     ASSERT_EQ(voucherKinds(), 2);
 
@@ -110,7 +116,8 @@ TEST_F(CompanyBackupList, ABackupThenItsRestoreFromTheList)
     ASSERT_TRUE(backups()->isVisible());
     EXPECT_EQ(backups()->TextMatrix(0, 0), u"From - Shree Traders"_s);
     ASSERT_EQ(backups()->Rows(), 2);
-    EXPECT_EQ(backups()->TextMatrix(1, 0), dated);
+    EXPECT_EQ(backups()->TextMatrix(1, 0), taken.Caption());
+    EXPECT_EQ(backups()->TextMatrix(1, 1), QDir(companyFolder()).filePath(made[0]));
     EXPECT_TRUE(backups()->ColHidden(1));
 
     MessageScript restore({0, 0});
@@ -123,6 +130,20 @@ TEST_F(CompanyBackupList, ABackupThenItsRestoreFromTheList)
     EXPECT_EQ(voucherKinds(), 1);
     EXPECT_FALSE(backups()->isVisible());
     EXPECT_EQ(hub().CompanyConnection(), nullptr);
+}
+
+TEST_F(CompanyBackupList, ABackupThatCannotBeMadeSaysWhyAndLeavesNoFolder)
+{
+    // Damaged deep inside: the list still reads the company's name, the copy's check refuses it.
+    damageDeepInside();
+    showList(3);
+    ASSERT_EQ(list->vsfCompany()->TextMatrix(1, 0), u"Shree Traders"_s);
+    MessageScript script({0, 0});
+    QTest::keyClick(list->vsfCompany(), Qt::Key_Return);
+    ASSERT_EQ(script.texts().size(), 2);
+    EXPECT_TRUE(script.texts()[1].startsWith(u"No backup was made of the company \"Shree Traders\":"_s))
+        << script.texts()[1].toStdString();
+    EXPECT_TRUE(QDir(companyFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(CompanyBackupList, AWrongOrEmptyPasswordOrNoneSetChangesNothing)

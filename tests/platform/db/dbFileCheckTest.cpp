@@ -5,6 +5,7 @@
 #include "dvError.h"
 
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -162,6 +163,33 @@ TEST_F(DbFileCheckTest, ReadingOnlySeesChangesStillInTheLogOfAnOpenConnection)
     auto reader = dbConnection::create();
     reader->openReadOnly(file(), key());
     EXPECT_EQ(reader->scalar("SELECT Name FROM Items WHERE Code = 7").toString(), "changed");
+}
+
+TEST(WriteFailure, AFullDiskAsksForSpaceAndAnyOtherFailureSaysWhy)
+{
+    struct Case
+    {
+        int error;
+        long number;
+        QString text;
+    };
+    const Case cases[] = {
+        {ENOSPC, dvErr::DiskFull,
+         "There is not enough free space on the disk that holds the folder /data/Comp0001: the copy was not "
+         "written.\r\nFree some space on that disk and try again."},
+        {EDQUOT, dvErr::DiskFull,
+         "There is not enough free space on the disk that holds the folder /data/Comp0001: the copy was not "
+         "written.\r\nFree some space on that disk and try again."},
+        {EIO, dvErr::DeviceIO,
+         "The copy could not be written in the folder /data/Comp0001 (Input/output error): nothing of it was kept."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        const dvError failure = failureOf([&] { dbFileCheck::ThrowWriteFailure("/data/Comp0001", "the copy", c.error, "here"); });
+        EXPECT_EQ(failure.Number(), c.number);
+        EXPECT_EQ(failure.Description(), c.text);
+        EXPECT_EQ(failure.Source(), "here");
+    }
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+#include "clsBackupFolder.h"
+
+#include "clsCompanyLocation.h"
+#include "daoUtils.h"
+#include "db/dbFileCheck.h"
+#include "dvError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+const QString kSource = QStringLiteral("clsBackupFolder");
+
+// Claims a folder name no file or folder of the company folder has; mkdir does it in one step,
+// so two programs backing up at the same moment never share one.
+QString newFolder(const QString& companyFolder, const QString& name)
+{
+    const QDir company(companyFolder);
+    for (int sequence = 1;; ++sequence) {
+        const QString path =
+            company.filePath(sequence == 1 ? name : QStringLiteral("%1_%2").arg(name).arg(sequence));
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+            return path;
+        if (errno != EEXIST)
+            dbFileCheck::ThrowWriteFailure(company.absolutePath(), QStringLiteral("the backup"), errno, kSource);
+    }
+}
+
+void removeFolder(const QString& folder)
+{
+    const QDir dir(folder);
+    const QString copy = dir.filePath(QString::fromLatin1(clsCompanyLocation::DatabaseName));
+    for (const QString& file : {copy, copy + QStringLiteral(".part")})
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(file + QLatin1String(suffix));
+    QDir().rmdir(folder);
+}
+
+} // namespace
+
+QString clsBackupFolder::NameOf(const QDateTime& taken)
+{
+    return taken.toString(QStringLiteral("yyyy_MM_dd_HHmmss"));
+}
+
+QString clsBackupFolder::Take(sqlite3* source, const QString& companyFolder, const QByteArray& key,
+                              const QDateTime& taken)
+{
+    const QString folder = newFolder(companyFolder, NameOf(taken));
+    try {
+        daoUtils::BackupDatabase(source, QDir(folder).filePath(QString::fromLatin1(clsCompanyLocation::DatabaseName)),
+                                 key);
+    } catch (const dvError& failure) {
+        removeFolder(folder);
+        // The folder of the copy is gone again: the company's folder, on the same disk, is named.
+        if (failure.Number() == dvErr::DiskFull)
+            dbFileCheck::ThrowWriteFailure(QDir(companyFolder).absolutePath(), QStringLiteral("the backup"), ENOSPC,
+                                           kSource);
+        throw;
+    } catch (...) {
+        removeFolder(folder);
+        throw;
+    }
+    return folder;
+}
+
+bool clsBackupFolder::ReadName(const QString& name, Entry& entry)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{4})_(\\d{2})_(\\d{2})(?:_(\\d{2})(\\d{2})(\\d{2}))?(?:_(\\d{1,4}))?$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return false;
+    const QDate day(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const bool hasTime = !match.captured(4).isEmpty();
+    const QTime time = hasTime ? QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt())
+                               : QTime(0, 0);
+    // A sequence belongs to a timed name only ("2027_03_31_2" is no backup's).
+    if (!day.isValid() || !time.isValid() || (!hasTime && !match.captured(7).isEmpty()))
+        return false;
+    entry.name = name;
+    entry.taken = QDateTime(day, time);
+    entry.hasTime = hasTime;
+    entry.sequence = match.captured(7).isEmpty() ? 1 : match.captured(7).toInt();
+    return true;
+}
+
+QString clsBackupFolder::Entry::Caption() const
+{
+    if (!taken.isValid())
+        return name;
+    QString caption = taken.date().toString(QStringLiteral("dd-MM-yyyy"));
+    if (hasTime)
+        caption += QStringLiteral("  ") + taken.time().toString(QStringLiteral("HH:mm:ss"));
+    if (sequence > 1)
+        caption += QStringLiteral(" (%1)").arg(sequence);
+    return caption;
+}
+
+std::vector<clsBackupFolder::Entry> clsBackupFolder::List(const QString& companyFolder)
+{
+    std::vector<Entry> entries;
+    for (const QFileInfo& info : QDir(companyFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        Entry entry;
+        if (!ReadName(info.fileName(), entry))
+            entry.name = info.fileName();
+        entry.path = info.absoluteFilePath();
+        entries.push_back(entry);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.taken.isValid() != b.taken.isValid())
+            return a.taken.isValid();
+        if (!a.taken.isValid())
+            return false; // other folders keep their order by name
+        if (a.taken != b.taken)
+            return a.taken > b.taken;
+        if (a.hasTime != b.hasTime)
+            return a.hasTime;
+        return a.sequence > b.sequence;
+    });
+    return entries;
+}

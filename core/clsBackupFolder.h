@@ -1,0 +1,44 @@
+#pragma once
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+struct sqlite3;
+
+// The backups of a company: each one a folder of the company folder holding a copy of its
+// database (Data.db), named by the moment it was taken ("2027_03_31_143005"), so a backup is
+// never written over, whoever takes it: the user from the company list, or the program when a
+// company closes. Folders named by a day alone ("2027_03_31"), as earlier versions made them,
+// are backups of that day.
+class clsBackupFolder
+{
+public:
+    // The name of the folder of a backup taken at `taken`: "2027_03_31_143005".
+    static QString NameOf(const QDateTime& taken);
+
+    // Copies the open database `source` (a consistent copy, encrypted with `key`) into a new
+    // backup folder of the company folder and returns that folder. A second backup within the
+    // same second gets "_2", "_3", ... after the name. A failure leaves no folder and no part of
+    // the copy behind; a disk without room or a write that fails is told in the user's words
+    // (dvError DiskFull or DeviceIO).
+    static QString Take(sqlite3* source, const QString& companyFolder, const QByteArray& key,
+                        const QDateTime& taken = QDateTime::currentDateTime());
+
+    // One subfolder of a company folder, as the restore lists it.
+    struct Entry
+    {
+        QString path;
+        QString name;
+        QDateTime taken;       // invalid for a folder that is not named as a backup
+        bool hasTime = false;  // false for a backup named by its day alone
+        int sequence = 1;      // 2 for the "_2" of a second backup within one second
+        // What the list shows: "31-03-2027  14:30:05", "31-03-2027", or the folder's own name.
+        QString Caption() const;
+    };
+    // Every subfolder of a company folder: the backups newest first (one named by its day alone
+    // counts as that day's earliest: earlier versions made it), then any other folder by name.
+    static std::vector<Entry> List(const QString& companyFolder);
+    // Reads a folder's name as a backup's; false for a name that is not one.
+    static bool ReadName(const QString& name, Entry& entry);
+};
