@@ -195,6 +195,8 @@ TEST_F(ProductionLineEntryTest, AVoucherOfTwoProducedAndThreeRawLinesIsTypedAndS
 TEST_F(ProductionLineEntryTest, ALineAddedToAStoredVoucherTakesItsItemsUnitAndStays)
 {
     prodleAddBreadFromFlour();
+    if (HasFatalFailure())
+        return;
     QString unit, itemUnit, unitEditor;
     const QStringList added = prodleModify([&](frmTransProduction& window) {
         VSFlexGrid& raw = window.RawGrid();
@@ -228,24 +230,9 @@ TEST_F(ProductionLineEntryTest, ALineAddedToAStoredVoucherTakesItsItemsUnitAndSt
 // on a line opens the stock ledger of its item.
 TEST_F(ProductionLineEntryTest, ALastVoucherOpensInASecondWindowAndALineShowsItsStockLedger)
 {
-    {
-        MessageScript answers({0});
-        ModalDriver driver({[&](QWidget* w) {
-            chooseIn(w, frmTransProduction::FirstCentreField, m_centre);
-            type(w, "txtSmartText_6", QStringLiteral("Batch"));
-            prodlePress(Qt::Key_Tab);
-            prodleLine("Bread", {"2", "15", ""});
-            prodlePress(Qt::Key_Return);
-            prodlePress(Qt::Key_Home);
-            prodlePress(Qt::Key_Return);
-            prodlePress(Qt::Key_Return);
-            prodleLine("Flour", {"4", "5", ""});
-            pressKey(w, Qt::Key_F12);
-            pressEscTwice(w);
-        }});
-        main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
-        ASSERT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
-    }
+    prodleAddBreadFromFlour();
+    if (HasFatalFailure())
+        return;
     QString listed, second, ledgerHeading;
     {
         MessageScript answers({0, 0});
