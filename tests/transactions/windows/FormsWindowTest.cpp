@@ -168,6 +168,48 @@ TEST_F(FormsWindowTest, AStoredFormIsModifiedOrDeletedAndItsWindowCloses)
     EXPECT_EQ(fwStatus(501), 0);
 }
 
+// Another copy changed the form voucher after this window opened it: F12 is told so and saves
+// nothing; the voucher keeps the other copy's change.
+TEST_F(FormsWindowTest, AStoredFormAnotherCopyChangedIsNotSavedOver)
+{
+    fwBill(501, QDate(2007, 5, 2), "S-1", 1000);
+    clsTransFormData record;
+    int line = 0;
+    record.Events().ValidateControl2 = [&](bool& cancel) { cancel = line >= 1; };
+    record.Events().ControlToClass2 = [&](bool& cancel) {
+        record.setSrNumber(++line);
+        record.setBillCode(501);
+        record.setBillAmount(1000);
+        cancel = true;
+    };
+    record.setOperationMode(1);
+    record.setVchType(21);
+    record.setVchDate(QDate(2007, 6, 1));
+    record.setFormNumber("C/9");
+    record.setFormCode(kFormC);
+    record.setAccountCode(kParty);
+    ASSERT_TRUE(record.Save());
+    const qint32 code = record.Code();
+    auto other = anotherCopy();
+    MessageScript answers({0, 0, 0});
+    fwOpen({{QStringLiteral("FormType"), 21}, {QStringLiteral("InvoiceCode"), code}}, [&](frmTransFormsAdd& w) {
+        other->execute("UPDATE Trans8 SET Stamp = Stamp + 1, Nar1 = 'theirs' WHERE VchCode = ?", {code});
+        w.Grid()->setFocus();
+        w.Grid()->setRow(1);
+        QTest::keyClick(w.Grid(), Qt::Key_Delete);
+        QTest::keyClick(w.Grid(), Qt::Key_F12);
+        EXPECT_TRUE(w.isVisible());
+    });
+    // The window stays open with the user's change; closing it asks whether to quit.
+    EXPECT_EQ(answers.texts(),
+              (QStringList{"     Delete Row Detail ???",
+                           "Voucher C/9 was changed by another user since you opened it: open it again to see the "
+                           "changes, then make yours.\r\nNothing was saved.",
+                           "Do You Want Quit Now ???"}));
+    EXPECT_EQ(db().scalar("SELECT Nar1 FROM Trans8 WHERE VchCode = ?", {code}).toString(), "theirs");
+    EXPECT_EQ(fwStatus(501), code);
+}
+
 TEST_F(FormsWindowTest, APartyWithMoreBillsThanTheGridsRowsGetsARowForEachBill)
 {
     for (int i = 1; i <= 120; ++i)
