@@ -194,6 +194,7 @@ constexpr size_t kHdChunk = 500;
 
 struct HdVoucher
 {
+    qint64 type = 0;
     QDate date;
     QString vchNo;
     QString refNo;
@@ -222,9 +223,11 @@ void HdEachRow(dbConnection& db, const std::vector<qint64>& codes, const QString
 std::unordered_map<qint64, HdVoucher> HdReadVouchers(dbConnection& db, const std::vector<qint64>& codes)
 {
     std::unordered_map<qint64, HdVoucher> read;
-    HdEachRow(db, codes, QStringLiteral("SELECT VchCode, VchDate, VchNo, RefNo FROM Trans1 WHERE VchCode IN (%1)"),
+    HdEachRow(db, codes,
+              QStringLiteral("SELECT VchCode, VchType, VchDate, VchNo, RefNo FROM Trans1 WHERE VchCode IN (%1)"),
               [&read](dbRecordset& rs) {
-                  read[rs.intValue(0)] = {rs.dateValue(1), rs.textValue(2), rs.textValue(3), rs.Value(3).isNull()};
+                  read[rs.intValue(0)] = {rs.intValue(1), rs.dateValue(2), rs.textValue(3), rs.textValue(4),
+                                          rs.Value(4).isNull()};
               });
     return read;
 }
@@ -238,6 +241,36 @@ QString HdFrozenRefusal(const HdVoucher& v, const QDate& frozenBefore)
 {
     return QStringLiteral("Voucher No. %1 of %2 is before the Data Freeze Date %3.\r\nNothing was Changed.")
         .arg(v.vchNo, HdDay(v.date), HdDay(frozenBefore));
+}
+
+QString HdNamed(const HdVoucher& v)
+{
+    return QStringLiteral("Voucher No. %1 of %2").arg(v.vchNo, HdDay(v.date));
+}
+
+// Why a renumbering list cannot be written as it stands: a voucher of another type, one
+// voucher listed twice, or one new number given to two vouchers. Empty when none of these.
+QString HdListRefusal(long eVchType, const std::vector<clsHouseRenumbering>& vouchers,
+                      const std::unordered_map<qint64, HdVoucher>& listed)
+{
+    const QString nothing = QStringLiteral(".\r\nNothing was Changed.");
+    std::unordered_set<qint64> seen;
+    std::unordered_map<qint64, qint64> givenTo; // new number -> the voucher code given it
+    for (const clsHouseRenumbering& v : vouchers) {
+        const auto found = listed.find(v.VchCode);
+        if (found == listed.end())
+            continue;
+        if (found->second.type != eVchType)
+            return HdNamed(found->second) + QStringLiteral(" is not a voucher of this type") + nothing;
+        if (!seen.insert(v.VchCode).second)
+            return HdNamed(found->second) + QStringLiteral(" is listed twice") + nothing;
+        const auto [holder, first] = givenTo.emplace(v.NewNumber, v.VchCode);
+        if (!first)
+            return QStringLiteral("New Voucher No. %1 is given to %2 and to %3")
+                       .arg(QString::number(v.NewNumber), HdNamed(listed.at(holder->second)), HdNamed(found->second)) +
+                   nothing;
+    }
+    return QString();
 }
 
 bool HdFrozen(const HdVoucher& v, const QDate& frozenBefore)
@@ -264,6 +297,9 @@ clsHouseCommandResult clsHouseDisplay::RenumberVouchers(dbConnection& db, long e
         newNumbers[QString::number(v.NewNumber)] = v.VchCode;
     }
     const auto listed = HdReadVouchers(db, codes);
+    result.Refusal = HdListRefusal(eVchType, vouchers, listed);
+    if (!result.Refusal.isEmpty())
+        return result;
     // A number the list hands out must not stay with a voucher of the type left out of it.
     const auto rs = db.query(QStringLiteral("SELECT VchCode, VchNo, VchDate FROM Trans1 WHERE VchType = ? "
                                             "AND VchDate >= ? AND VchDate <= ?"),

@@ -90,8 +90,9 @@ public:
     // changed: a command that would change one is refused, naming it.
 
     // Gives each voucher its new number: VchNo of its header, its lines and its excise
-    // entries, and the header's AutoVchNo. Refused when a new number is held by another
-    // voucher of the type dated in the year.
+    // entries, and the header's AutoVchNo. Refused when the list holds a voucher of another
+    // type, holds one voucher twice or gives one new number to two vouchers, and when a new
+    // number is held by another voucher of the type dated in the year.
     static clsHouseCommandResult RenumberVouchers(dbConnection& db, long eVchType,
                                                   const std::vector<clsHouseRenumbering>& vouchers,
                                                   const QDate& yearFrom, const QDate& yearTo,

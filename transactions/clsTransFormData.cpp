@@ -63,7 +63,7 @@ bool clsTransFormData::Load1()
         m_narration.clear();
         const auto header = db->query(
             QStringLiteral("SELECT Trans8.VchDate, FormMaster.Name, Trans8.FormNo, Trans8.PartyCode, Party.Name, "
-                           "Trans8.Nar1, Trans8.FormCode FROM (Trans8 LEFT JOIN Master AS FormMaster ON "
+                           "Trans8.Nar1, Trans8.FormCode, Trans8.Stamp FROM (Trans8 LEFT JOIN Master AS FormMaster ON "
                            "Trans8.FormCode = FormMaster.Code) LEFT JOIN Master AS Party ON Trans8.PartyCode = "
                            "Party.Code WHERE Trans8.VchCode = ?"),
             {qint64(m_code)});
@@ -76,6 +76,7 @@ bool clsTransFormData::Load1()
             m_accountName = header->textValue(4);
             m_narration = header->textValue(5);
             m_formCode = qint32(header->intValue(6));
+            m_loadedStamp.Remember(m_code, header->Value(7));
             m_events.raiseClassToControl();
         }
         const auto lines = db->query(
@@ -124,8 +125,14 @@ bool clsTransFormData::Save()
                 modVoucherPosting::RefuseFrozen(date);
                 return false;
             }
+        QVariant written;
         try {
             dbGroupTransaction group(*db);
+            if (!inserting) {
+                const QString changed = m_loadedStamp.ChangedSinceLoaded(*db, m_code, m_formNumber);
+                if (!changed.isEmpty())
+                    throw FormRefusal{changed};
+            }
             const clsCompany* company = OpenCompany();
             const QString user = company ? company->UserMaster().Name1() : QString();
             const QDateTime now = QDateTime::currentDateTime();
@@ -157,6 +164,7 @@ bool clsTransFormData::Save()
             }
             db->execute(QStringLiteral("DELETE FROM Trans9 WHERE VchCode = ?"), {qint64(m_code)});
             SaveLines();
+            written = m_loadedStamp.Stored(*db, m_code);
             group.commit();
         } catch (const FormRefusal& refused) {
             refusal = refused.message;
@@ -166,6 +174,8 @@ bool clsTransFormData::Save()
             DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk);
             return false;
         }
+        // A second save of this voucher is compared with what this one wrote.
+        m_loadedStamp.Remember(m_code, written);
         m_events.raiseSaved();
         return true;
     } catch (...) {
@@ -223,8 +233,13 @@ bool clsTransFormData::Delete()
             return false;
         const QDate stored = clsRecordColumn::StoredDate(
             db->scalar(QStringLiteral("SELECT VchDate FROM Trans8 WHERE VchCode = ?"), {qint64(m_code)}));
-        if (!stored.isValid())
+        if (!stored.isValid()) {
+            // Gone already: the user is told when another copy deleted the voucher this one showed.
+            const QString gone = m_loadedStamp.ChangedSinceLoaded(*db, m_code, m_formNumber);
+            if (!gone.isEmpty())
+                DataManager().Information().Message(gone, clsInformation::IconStop, clsInformation::StyleOk);
             return false;
+        }
         if (modVoucherPosting::Frozen(stored)) {
             modVoucherPosting::RefuseFrozen(stored);
             return false;
@@ -233,14 +248,23 @@ bool clsTransFormData::Delete()
         const int type = int(db->scalar(QStringLiteral("SELECT VchType FROM Trans8 WHERE VchCode = ?"),
                                         {qint64(m_code)})
                                  .toLongLong());
+        QString changed;
         {
             dbGroupTransaction group(*db);
-            db->execute(QStringLiteral("DELETE FROM Trans9 WHERE VchCode = ?"), {qint64(m_code)});
-            db->execute(QStringLiteral("UPDATE Trans1 SET %1 = 0 WHERE %1 = ?").arg(StatusColumn(type)),
-                        {qint64(m_code)});
-            if (db->execute(QStringLiteral("DELETE FROM Trans8 WHERE VchCode = ?"), {qint64(m_code)}) == 0)
-                return false;
-            group.commit();
+            changed = m_loadedStamp.ChangedSinceLoaded(*db, m_code, m_formNumber);
+            if (changed.isEmpty()) {
+                db->execute(QStringLiteral("DELETE FROM Trans9 WHERE VchCode = ?"), {qint64(m_code)});
+                db->execute(QStringLiteral("UPDATE Trans1 SET %1 = 0 WHERE %1 = ?").arg(StatusColumn(type)),
+                            {qint64(m_code)});
+                if (db->execute(QStringLiteral("DELETE FROM Trans8 WHERE VchCode = ?"), {qint64(m_code)}) == 0)
+                    return false;
+                group.commit();
+            }
+        }
+        if (!changed.isEmpty()) {
+            // Shown once the transaction is gone.
+            DataManager().Information().Message(changed, clsInformation::IconStop, clsInformation::StyleOk);
+            return false;
         }
         m_events.raiseDeleted();
         return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "clsLoadedStamp.h"
 #include "impTransaction.h"
 #include "modRecordEvents.h"
 
@@ -33,9 +34,10 @@ struct FormDataEvents : RecordEvents
 // window gives through ValidateControl2 / ControlToClass2, each covering its bill. A line is
 // refused (and nothing at all is written) when its bill is not stored, is covered by another
 // voucher, or is given more than the amount it waits for; a voucher dated before the
-// data-freeze date, or a stored one of such a date, is refused too. Saved follows the commit.
-// Delete removes the voucher and frees its bills in one transaction, and raises Deleted only
-// when the voucher was stored and is gone.
+// data-freeze date, or a stored one of such a date, is refused too, and so is a change or a
+// delete of a voucher another copy changed or deleted since this record loaded it (its Stamp).
+// Saved follows the commit. Delete removes the voucher and frees its bills in one transaction,
+// and raises Deleted only when the voucher was stored and is gone.
 class clsTransFormData : public impTransaction
 {
 public:
@@ -117,6 +119,7 @@ private:
     bool SaveLines();
 
     FormDataEvents m_events;
+    clsLoadedStamp m_loadedStamp{"Trans8"};
     int m_operationMode = 0;
     qint32 m_code = 0;
     int m_vchType = 0;

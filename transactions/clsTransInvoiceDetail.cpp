@@ -79,11 +79,12 @@ bool clsTransInvoiceDetail::Load1()
                 "Master.Name, Master.CM1 AS MainUnitCode, Master.I6, Master.D15, Master.CM3, Master.CM4, "
                 "Master.ParentGrp, UnitMaster.Name, ParentGroup.Name, ShadeMaster.Name, SizeMaster.Name, "
                 "Trans2.Value2, Trans2.Narration "
-                "FROM Trans2, Master, Master AS UnitMaster, Master AS ParentGroup, Master AS ShadeMaster, "
+                "FROM Trans2 LEFT JOIN Master AS UnitMaster ON (Trans2.CM2 = UnitMaster.Code "
+                "AND UnitMaster.MasterType = 8), Master, Master AS ParentGroup, Master AS ShadeMaster, "
                 "Master AS SizeMaster WHERE Trans2.VchCode = ? AND Trans2.SrNumber < 1000 "
                 "AND Trans2.RecType IN (2, 15, 5, 102, 115, 105) AND Trans2.MasterCode1 = Master.Code "
-                "AND Trans2.CM2 = UnitMaster.Code AND Master.ParentGrp = ParentGroup.Code "
-                "AND UnitMaster.MasterType = 8 AND Master.MasterType = 6 AND Trans2.CM6 = ShadeMaster.Code "
+                "AND Master.ParentGrp = ParentGroup.Code "
+                "AND Master.MasterType = 6 AND Trans2.CM6 = ShadeMaster.Code "
                 "AND Trans2.CM7 = SizeMaster.Code ORDER BY Trans2.SrNumber"),
             code);
         QHash<long, QString> unitNames;
@@ -130,6 +131,12 @@ bool clsTransInvoiceDetail::Load1()
             if (!unitNames.contains(m_itemUnitCode))
                 unitNames.insert(m_itemUnitCode, MasterObject().GetMasterName(8, qint32(m_itemUnitCode)));
             m_itemUnitName = unitNames.value(m_itemUnitCode);
+            // A line stored without a unit it can find (0, or a unit since deleted) is still a
+            // line of the voucher: it shows in its item's own unit, so that the next save keeps it.
+            if (rs->Value(34).isNull()) {
+                m_unitCode = m_itemUnitCode;
+                m_unitName = m_itemUnitName;
+            }
             m_itemSerial = number(24);
             m_challanNo = text(25);
             m_challanDate = text(26);

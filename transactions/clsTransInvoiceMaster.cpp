@@ -333,7 +333,7 @@ bool clsTransInvoiceMaster::Delete()
         // Its parts are kept whole or not at all with it: they take no savepoints of their own.
         dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
         const QDate stored = StoredVoucherDate(*db, m_code);
-        const QString changed = ChangedSinceLoaded(*db, stored);
+        const QString changed = ChangedSinceLoaded(*db);
         if (!stored.isValid() || !changed.isEmpty()) {
             group.rollback();
             if (!changed.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsInformation.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modVoucherPosting.h"
@@ -64,6 +65,12 @@ bool clsTransSerialNumber::Load1()
         m_narration.clear();
         if (rs->isEOF())
             return false;
+        const auto voucher = db->query(QStringLiteral("SELECT VchNo, Stamp FROM Trans1 WHERE VchCode = ?"),
+                                       {qint64(m_vchCode)});
+        if (!voucher->isEOF()) {
+            m_vchNumber = voucher->Value(0).toString();
+            m_loadedStamp.Remember(m_vchCode, voucher->Value(1));
+        }
         m_narration = rs->Value(1).toString();
         m_events.raiseClassToControl();
         return true;
@@ -94,12 +101,26 @@ bool clsTransSerialNumber::SaveData()
         modVoucherPosting::RefuseFrozen(stored);
         return false;
     }
+    QString changed;
+    QVariant written;
     db->transaction([&] {
+        changed = m_loadedStamp.ChangedSinceLoaded(*db, m_vchCode, m_vchNumber);
+        if (!changed.isEmpty())
+            return;
         db->execute(QStringLiteral("UPDATE Trans2 SET Narration = ? WHERE Trans2.VchCode = ? AND Trans2.SrNumber = ? "
                                    "AND %1")
                         .arg(LineTypes()),
                     {m_narration, qint64(m_vchCode), qint64(m_srNumber)});
+        db->execute(QStringLiteral("UPDATE Trans1 SET Stamp = Stamp + 1 WHERE VchCode = ?"), {qint64(m_vchCode)});
+        written = m_loadedStamp.Stored(*db, m_vchCode);
     });
+    if (!changed.isEmpty()) {
+        // Shown once the transaction is gone.
+        DataManager().Information().Message(changed, clsInformation::IconStop, clsInformation::StyleOk);
+        return false;
+    }
+    // The next line's save is compared with what this one wrote.
+    m_loadedStamp.Remember(m_vchCode, written);
     return true;
 }
 

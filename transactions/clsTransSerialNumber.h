@@ -1,4 +1,5 @@
 #pragma once
+#include "clsLoadedStamp.h"
 #include "impTransaction.h"
 #include "modRecordEvents.h"
 
@@ -24,7 +25,9 @@ struct SerialNumberEvents : RecordEvents
 // answers whether it did (a line that is not stored leaves Narration empty). Save raises ValidateControl and ControlToClass (a Cancel from
 // either refuses), refuses a voucher dated before the data-freeze date with the message every
 // voucher change gives, and writes the text to that line's row only (a ledger row of the same
-// number keeps its own narration); Saved follows a write that succeeded. Delete does nothing.
+// number keeps its own narration); Saved follows a write that succeeded. Recording serial
+// numbers changes the voucher: the save raises its Stamp, and is refused when another copy
+// changed or deleted the voucher since Load1 read it. Delete does nothing.
 class clsTransSerialNumber : public impTransaction
 {
 public:
@@ -54,6 +57,9 @@ private:
     bool SaveData();
 
     SerialNumberEvents m_events;
+    clsLoadedStamp m_loadedStamp{"Trans1"};
+    // The voucher's number as Load1 read it, for the refusal.
+    QString m_vchNumber;
     long m_vchCode = 0;
     long m_srNumber = 0;
     QString m_narration;

@@ -139,7 +139,7 @@ bool clsTransVoucherMaster::Delete()
             return false;
         dbGroupTransaction group(*db);
         const QDate stored = StoredVoucherDate(*db, m_code);
-        const QString changed = ChangedSinceLoaded(*db, stored);
+        const QString changed = ChangedSinceLoaded(*db);
         if (!stored.isValid() || !changed.isEmpty()) {
             group.rollback();
             if (!changed.isEmpty())

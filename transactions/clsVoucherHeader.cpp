@@ -165,24 +165,12 @@ QString clsVoucherHeader::DuplicatePolicy(long eVchType, int configCode)
 
 void clsVoucherHeader::RememberStamp(const QVariant& stamp)
 {
-    m_stampCode = m_code;
-    m_stamp = stamp.toLongLong();
+    m_loadedStamp.Remember(m_code, stamp);
 }
 
-QString clsVoucherHeader::ChangedSinceLoaded(dbConnection& db, const QDate& stored) const
+QString clsVoucherHeader::ChangedSinceLoaded(dbConnection& db) const
 {
-    // Only a voucher this record loaded has a stamp to compare.
-    if (m_stampCode != m_code || m_code == 0)
-        return QString();
-    if (!stored.isValid())
-        return QStringLiteral("Voucher %1 was deleted by another user since you opened it.\r\nNothing was saved.")
-            .arg(m_vchNumber);
-    const QVariant now = db.scalar(QStringLiteral("SELECT Stamp FROM Trans1 WHERE VchCode = ?"), {qint64(m_code)});
-    if (now.toLongLong() == m_stamp)
-        return QString();
-    return QStringLiteral("Voucher %1 was changed by another user since you opened it: open it again to see the "
-                          "changes, then make yours.\r\nNothing was saved.")
-        .arg(m_vchNumber);
+    return m_loadedStamp.ChangedSinceLoaded(db, m_code, m_vchNumber);
 }
 
 bool clsVoucherHeader::SettleNumber(QString& notice)
@@ -247,7 +235,7 @@ bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
         try {
             if (m_operationMode == 2) {
                 const QDate stored = StoredVoucherDate(*db, m_code);
-                refusal = ChangedSinceLoaded(*db, stored);
+                refusal = ChangedSinceLoaded(*db);
                 if (refusal.isEmpty()) {
                     // Deleted meanwhile: there is nothing to modify.
                     if (!stored.isValid())
@@ -282,7 +270,7 @@ bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
                 return false;
             }
             steps.write(*db);
-            written = db->scalar(QStringLiteral("SELECT Stamp FROM Trans1 WHERE VchCode = ?"), {qint64(m_code)});
+            written = m_loadedStamp.Stored(*db, m_code);
             steps.saved();
         } catch (...) {
             chain.Rollback();

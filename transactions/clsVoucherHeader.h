@@ -1,4 +1,5 @@
 #pragma once
+#include "clsLoadedStamp.h"
 #include "clsVoucherRecord.h"
 #include "impNavigation.h"
 
@@ -80,19 +81,17 @@ protected:
     // A load remembers the stamp of the voucher it read; a modify or a delete compares it with
     // the stored one inside its transaction.
     void RememberStamp(const QVariant& stamp);
-    // Inside a modify's or a delete's transaction, with the voucher's stored date (invalid when
-    // it is gone): why the loaded voucher may not be changed because another user changed or
-    // deleted it since it was loaded; empty when it may (or when this record did not load it).
-    QString ChangedSinceLoaded(dbConnection& db, const QDate& stored) const;
+    // Inside a modify's or a delete's transaction: why the loaded voucher may not be changed
+    // because another user changed or deleted it since it was loaded; empty when it may (or
+    // when this record did not load it).
+    QString ChangedSinceLoaded(dbConnection& db) const;
 
 private:
     // The duplicate-number check inside the save; false when refused (nothing told yet).
     bool SettleNumber(QString& notice);
     bool SaveOnce(const SaveSteps& steps, bool& locked);
 
-    // The voucher code whose stamp was loaded, and that stamp.
-    long m_stampCode = 0;
-    qint64 m_stamp = 0;
+    clsLoadedStamp m_loadedStamp{"Trans1"};
     // The last number proposed, and the last number looked up with what carried it.
     mutable long m_proposed = 0;
     struct Lookup

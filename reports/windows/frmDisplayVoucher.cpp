@@ -782,13 +782,16 @@ void frmDisplayVoucher::DeleteCurrentVoucher()
     const qint32 code = CurrentVoucherCode();
     if (code == 0 || LayoutOf(type) == Layout::None)
         return;
-    // The voucher's date stands on its first line.
+    // Only the row that begins a voucher deletes it: the further rows of a production or stock
+    // transfer voucher leave the date empty and show one of its lines.
+    if (grid->TextMatrix(row, 0).trimmed().isEmpty())
+        return;
     QDate date;
     const clsReportRow* line = ReportRow(row);
     if (line)
         date = line->VchDate();
-    for (int r = row; r >= grid->FixedRows() && !date.isValid(); --r)
-        date = DayFirst(grid->TextMatrix(r, 0));
+    if (!date.isValid())
+        date = DayFirst(grid->TextMatrix(row, 0));
     const clsCompany& company = CompanyObject();
     if (!date.isValid() || (company.DataFreezeDate().isValid() && company.DataFreezeDate() > date))
         return;

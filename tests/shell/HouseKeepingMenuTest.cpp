@@ -224,6 +224,46 @@ TEST_F(HouseKeepingMenuTest, RenumberingFromTheMenuAfterTheSuperUsersPassword)
     EXPECT_EQ(reopenedFooter, "No of Display Records   : 3\nNo of Voucher Changed : 0");
 }
 
+// A voucher code of the list taken meanwhile by a voucher of another type (the sale deleted,
+// a purchase saved under its freed code): the renumbering names it and changes nothing.
+TEST_F(HouseKeepingMenuTest, ARenumberingListHoldingAVoucherOfAnotherTypeIsRefused)
+{
+    const int y = company->FinYearFrom().year();
+    HkSales({"1", "2", "5"});
+    QStringList told;
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+                                chooseIn(w, 4, "Sales");
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                db().execute("DELETE FROM Trans2 WHERE VchCode = 7003");
+                                db().execute("UPDATE Trans1 SET VchType = 2, VchNo = '9', AutoVchNo = 9, VchDate = ? "
+                                             "WHERE VchCode = 7003",
+                                             {QDate(y, 5, 4)});
+                                db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber) "
+                                             "VALUES (1, 7003, 2, ?, '9', 1)",
+                                             {QDate(y, 5, 4)});
+                                db().execute("UPDATE Trans1 SET VchNo = '3', AutoVchNo = 3 WHERE VchCode = 7001");
+                                db().execute("UPDATE Trans2 SET VchNo = '3' WHERE VchCode = 7001");
+                                HkStart(w);
+                                told = shown(answers);
+                                EXPECT_TRUE(qobject_cast<frmHouseDisplay*>(w)->StartButton()->isEnabled());
+                                QTest::keyClick(w, Qt::Key_Escape);
+                            },
+                            HkPassword("own#1")});
+        QAction* item = main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 33);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+    }
+    EXPECT_EQ(told, QStringList{QStringLiteral("Voucher No. 9 of 04-05-%1 is not a voucher of this type.\r\n"
+                                               "Nothing was Changed.")
+                                    .arg(y)});
+    EXPECT_EQ(HkNumbers(), QStringList({"3/3/3/", "2/2/2/", "9/9/9/"}));
+}
+
 // A renumbering that fails part-way leaves every voucher as it was and tells no success.
 TEST_F(HouseKeepingMenuTest, AFailedRenumberingChangesNothingAndToldNoSuccess)
 {

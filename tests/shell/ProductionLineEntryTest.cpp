@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <functional>
+
 namespace {
 
 namespace prodleItem = modProductionColumns::Item;
@@ -29,6 +31,8 @@ protected:
         modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
         m_centre = db().scalar("SELECT Name FROM Master WHERE MasterType = 11 ORDER BY Code").toString();
         const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+        m_unitCode = unit.toLongLong();
+        m_unitName = db().scalar("SELECT Name FROM Master WHERE Code = ?", {unit}).toString();
         const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
         for (const auto& [code, name] : {std::pair{9701, "Bread"}, std::pair{9702, "Cake"}, std::pair{9711, "Flour"},
                                          std::pair{9712, "Sugar"}, std::pair{9713, "Yeast"}})
@@ -61,7 +65,65 @@ protected:
             prodlePress(Qt::Key_Return);
         }
     }
-    QString m_centre;
+    // Transactions > Production > Add: 2 bread from 4 flour, typed and saved with F12.
+    void prodleAddBreadFromFlour()
+    {
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+            chooseIn(w, frmTransProduction::FirstCentreField, m_centre);
+            type(w, "txtSmartText_6", QStringLiteral("Batch"));
+            prodlePress(Qt::Key_Tab);
+            prodleLine("Bread", {"2", "15", ""});
+            prodlePress(Qt::Key_Return);
+            prodlePress(Qt::Key_Home);
+            prodlePress(Qt::Key_Return);
+            prodlePress(Qt::Key_Return);
+            prodleLine("Flour", {"4", "5", ""});
+            pressKey(w, Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
+        ASSERT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
+    }
+    // Transactions > Production > Modify: the stored voucher chosen by its number, the work
+    // done in its window, then F12; the messages shown.
+    QStringList prodleModify(const std::function<void(frmTransProduction&)>& work)
+    {
+        const QString number = db().scalar("SELECT VchNo FROM Trans1 WHERE VchType = 6").toString();
+        MessageScript answers({0});
+        ModalDriver driver({[&](QWidget* w) {
+                                type(w, "txtSmartText_1", number);
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                auto* window = qobject_cast<frmTransProduction*>(w);
+                                ASSERT_NE(window, nullptr);
+                                work(*window);
+                                window->Text(6)->setFocus();
+                                pressKey(w, Qt::Key_F12);
+                                if (w->isVisible())
+                                    pressEscTwice(w);
+                            },
+                            [](QWidget* w) { w->close(); }});
+        main->MenuItem(QStringLiteral("mnuTransProduction"), 2)->trigger();
+        return shown(answers);
+    }
+    // The stored stock lines: line number, item and unit codes, quantity.
+    QStringList prodleStoredLines()
+    {
+        QStringList lines;
+        auto rs = db().query("SELECT SrNumber, MasterCode1, CM2, Value1 FROM Trans2 WHERE VchType = 6 AND RecType = 2 "
+                             "ORDER BY SrNumber");
+        for (; !rs->isEOF(); rs->MoveNext())
+            lines << QStringLiteral("%1:%2:%3:%4")
+                         .arg(rs->Value(0).toInt())
+                         .arg(rs->Value(1).toInt())
+                         .arg(rs->Value(2).toLongLong() == m_unitCode ? QStringLiteral("unit") : rs->Value(2).toString())
+                         .arg(rs->Value(3).toDouble());
+        return lines;
+    }
+    QString m_centre, m_unitName;
+    qint64 m_unitCode = 0;
 };
 
 TEST_F(ProductionLineEntryTest, AVoucherOfTwoProducedAndThreeRawLinesIsTypedAndSaved)
@@ -128,28 +190,49 @@ TEST_F(ProductionLineEntryTest, AVoucherOfTwoProducedAndThreeRawLinesIsTypedAndS
                                   "503:9713:-3:4:-12"}));
 }
 
+// A raw material line added to a stored voucher takes its item's unit as on a new voucher: its
+// unit can be picked, it is saved with that unit, and a later unchanged save keeps it.
+TEST_F(ProductionLineEntryTest, ALineAddedToAStoredVoucherTakesItsItemsUnitAndStays)
+{
+    prodleAddBreadFromFlour();
+    if (HasFatalFailure())
+        return;
+    QString unit, itemUnit, unitEditor;
+    const QStringList added = prodleModify([&](frmTransProduction& window) {
+        VSFlexGrid& raw = window.RawGrid();
+        raw.setFocus();
+        raw.Select(2, prodleItem::ItemName);
+        QApplication::processEvents();
+        prodleLine("Sugar", {"3", "10", ""});
+        unit = raw.TextMatrix(2, prodleItem::Unit);
+        itemUnit = raw.TextMatrix(2, prodleItem::ItemUnitName);
+        // The unit picked from its list for the new line.
+        raw.setFocus();
+        raw.Select(2, prodleItem::Unit);
+        QApplication::processEvents();
+        prodlePress(Qt::Key_Space);
+        unitEditor = prodleFocus();
+        prodleKeys(m_unitName);
+        prodlePress(Qt::Key_Return);
+    });
+    EXPECT_EQ(added, QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(unit, m_unitName);
+    EXPECT_EQ(itemUnit, m_unitName);
+    EXPECT_EQ(unitEditor, "txtSmartCombo1_12");
+    const QStringList stored{"1:9701:unit:2", "501:9711:unit:-4", "502:9712:unit:-3"};
+    EXPECT_EQ(prodleStoredLines(), stored);
+    // Opened again and saved unchanged: every line stays.
+    EXPECT_EQ(prodleModify([](frmTransProduction&) {}), QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(prodleStoredLines(), stored);
+}
+
 // F11 lists the last production vouchers; Enter opens one in a second window, where Ctrl+L
 // on a line opens the stock ledger of its item.
 TEST_F(ProductionLineEntryTest, ALastVoucherOpensInASecondWindowAndALineShowsItsStockLedger)
 {
-    {
-        MessageScript answers({0});
-        ModalDriver driver({[&](QWidget* w) {
-            chooseIn(w, frmTransProduction::FirstCentreField, m_centre);
-            type(w, "txtSmartText_6", QStringLiteral("Batch"));
-            prodlePress(Qt::Key_Tab);
-            prodleLine("Bread", {"2", "15", ""});
-            prodlePress(Qt::Key_Return);
-            prodlePress(Qt::Key_Home);
-            prodlePress(Qt::Key_Return);
-            prodlePress(Qt::Key_Return);
-            prodleLine("Flour", {"4", "5", ""});
-            pressKey(w, Qt::Key_F12);
-            pressEscTwice(w);
-        }});
-        main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
-        ASSERT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
-    }
+    prodleAddBreadFromFlour();
+    if (HasFatalFailure())
+        return;
     QString listed, second, ledgerHeading;
     {
         MessageScript answers({0, 0});

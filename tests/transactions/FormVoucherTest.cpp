@@ -142,6 +142,54 @@ TEST_F(FormVoucherTest, AVoucherOverTwoPendingBillsIsSavedModifiedAndDeleted)
     EXPECT_EQ(window.deleted, 1);
 }
 
+// Two copies change one form voucher: the second is told the first changed it and saves
+// nothing; after opening it again its change goes through.
+TEST_F(FormVoucherTest, AChangeOrDeleteOverAnotherCopysChangeIsRefused)
+{
+    fvBill(501, QDate(2007, 5, 2), "S-1", acc::A, 1000);
+    fvBill(502, QDate(2007, 5, 1), "S-2", acc::A, 250.5);
+    FvWindow first;
+    ASSERT_TRUE(first.save(1, 21, QDate(2007, 6, 1), "C/123", kFormC, acc::A, {{502, 250.5}, {501, 1000}}));
+    const qint32 code = first.record.Code();
+    FvWindow mine, theirs;
+    for (FvWindow* copy : {&mine, &theirs}) {
+        copy->record.setCode(code);
+        copy->record.setVchType(21);
+        ASSERT_TRUE(copy->record.Load1());
+    }
+    ASSERT_TRUE(theirs.save(2, 21, QDate(2007, 6, 1), "C/123", kFormC, acc::A, {{502, 250.5}}));
+    const QString changed = "Voucher C/123 was changed by another user since you opened it: open it again to see the "
+                            "changes, then make yours.\r\nNothing was saved.";
+    {
+        MessageScript script;
+        EXPECT_FALSE(mine.save(2, 21, QDate(2007, 6, 1), "C/123", kFormC, acc::A, {{501, 1000}}));
+        EXPECT_FALSE(mine.record.Delete());
+        EXPECT_EQ(script.texts(), (QStringList{changed, changed}));
+    }
+    EXPECT_EQ(mine.saved, 0);
+    EXPECT_EQ(mine.deleted, 0);
+    EXPECT_EQ(fvStatus(502, "FormRecStatus"), code);
+    EXPECT_EQ(fvStatus(501, "FormRecStatus"), 0);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans9 WHERE VchCode = ?", {code}).toInt(), 1);
+
+    // Opened again, the change goes through, and so does a second save of the same window.
+    ASSERT_TRUE(mine.record.Load1());
+    EXPECT_TRUE(mine.save(2, 21, QDate(2007, 6, 1), "C/123", kFormC, acc::A, {{501, 1000}}));
+    EXPECT_TRUE(mine.save(2, 21, QDate(2007, 6, 1), "C/123", kFormC, acc::A, {{501, 1000}, {502, 250.5}}));
+    EXPECT_EQ(fvStatus(501, "FormRecStatus"), code);
+    EXPECT_EQ(fvStatus(502, "FormRecStatus"), code);
+
+    // Another copy deletes it meanwhile; the other connection of the same company.
+    auto other = anotherCopy();
+    other->execute("DELETE FROM Trans9 WHERE VchCode = ?", {code});
+    other->execute("DELETE FROM Trans8 WHERE VchCode = ?", {code});
+    MessageScript script;
+    EXPECT_FALSE(mine.save(2, 21, QDate(2007, 6, 1), "C/123", kFormC, acc::A, {{501, 1000}}));
+    EXPECT_EQ(script.texts(),
+              QStringList{"Voucher C/123 was deleted by another user since you opened it.\r\nNothing was saved."});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans8").toInt(), 0);
+}
+
 TEST_F(FormVoucherTest, ALineIsRefusedWholeWhenItsBillIsCoveredOrGivenMoreThanItWaitsFor)
 {
     fvBill(501, QDate(2007, 5, 2), "S-1", acc::A, 1000);

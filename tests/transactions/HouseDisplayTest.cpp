@@ -125,13 +125,13 @@ namespace {
 class HouseCommandTest : public HouseDisplayTest
 {
 protected:
-    void HcVoucher(qint64 code, const QDate& date, const QString& number)
+    void HcVoucher(qint64 code, const QDate& date, const QString& number, qint64 type = 9)
     {
-        db().execute(QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, 9, ?, ?, ?)"),
-                     {code, date, number, number.toLongLong()});
+        db().execute(QStringLiteral("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)"),
+                     {code, type, date, number, number.toLongLong()});
         db().execute(QStringLiteral("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber) "
-                                    "VALUES (1, ?, 9, ?, ?, 1)"),
-                     {code, date, number});
+                                    "VALUES (1, ?, ?, ?, ?, 1)"),
+                     {code, type, date, number});
         db().execute(QStringLiteral("INSERT INTO Excise (RecType, VchCode, VchNo, VchDate) VALUES (1, ?, ?, ?)"),
                      {code, number, date});
     }
@@ -197,10 +197,18 @@ TEST_F(HouseCommandTest, RenumberingRefusalsNameTheVoucherAndWriteNothing)
         QDate frozenBefore;
         QDate outsiderDate; // a voucher numbered 3 left out of the list; invalid: none
         const char* named;
+        std::vector<clsHouseRenumbering> list = {{1, 2}, {2, 3}};
     };
     const std::vector<Case> cases = {
         {"a new number held outside the list", QDate(), QDate(2007, 9, 1), "Voucher No. 3 is held"},
         {"a changing voucher before the freeze date", QDate(2007, 5, 3), QDate(), "Voucher No. 5 of 01-05-2007"},
+        {"one new number given twice", QDate(), QDate(), "New Voucher No. 2 is given to Voucher No. 5 of 01-05-2007 "
+                                                         "and to Voucher No. 6 of 02-05-2007.\r\nNothing was Changed.",
+         {{1, 2}, {2, 2}}},
+        {"a voucher of another type", QDate(), QDate(),
+         "Voucher No. 8 of 04-05-2007 is not a voucher of this type.\r\nNothing was Changed.", {{1, 2}, {7, 3}, {2, 4}}},
+        {"one voucher listed twice", QDate(), QDate(), "Voucher No. 6 of 02-05-2007 is listed twice.\r\nNothing was Changed.",
+         {{1, 2}, {2, 3}, {2, 4}}},
     };
     for (const Case& c : cases) {
         db().execute(QStringLiteral("DELETE FROM Trans1"));
@@ -212,11 +220,14 @@ TEST_F(HouseCommandTest, RenumberingRefusalsNameTheVoucherAndWriteNothing)
             HcVoucher(9, c.outsiderDate, "3");
         // The outsider is ignored in another year.
         HcVoucher(8, QDate(2006, 5, 2), "1");
-        std::vector<clsHouseRenumbering> list = {{1, 2}, {2, 3}};
-        const auto result = clsHouseDisplay::RenumberVouchers(db(), 9, list, kHdYearFrom, kHdYearTo, c.frozenBefore);
+        // A purchase of the year.
+        HcVoucher(7, QDate(2007, 5, 4), "8", 2);
+        const auto result = clsHouseDisplay::RenumberVouchers(db(), 9, c.list, kHdYearFrom, kHdYearTo, c.frozenBefore);
         EXPECT_TRUE(result.Refusal.startsWith(QLatin1String(c.named))) << c.what << ": " << result.Refusal.toStdString();
+        EXPECT_EQ(result.Changed, 0) << c.what;
         EXPECT_EQ(HcNumbers(1), "5/5/5/5") << c.what;
         EXPECT_EQ(HcNumbers(2), "6/6/6/6") << c.what;
+        EXPECT_EQ(HcNumbers(7), "8/8/8/8") << c.what;
     }
     // A voucher before the freeze date whose number stays is no reason to refuse.
     const auto kept = clsHouseDisplay::RenumberVouchers(db(), 9, {{1, 5}, {2, 6}}, kHdYearFrom, kHdYearTo,

@@ -61,6 +61,9 @@ struct GridLine
     int serial;
     long shade = 0;
     long size = 0;
+    // The unit the line loaded with (its code and name).
+    long unit = 0;
+    QString unitName;
     QString opField1;
     // The serial numbers of the line's goods, as the window keeps them with the line.
     QString serials;
@@ -186,6 +189,8 @@ struct InvoiceWindow
             line.serial = detail.SerialNumber();
             line.shade = detail.ShadeCode();
             line.size = detail.SizeCode();
+            line.unit = detail.UnitCode();
+            line.unitName = detail.UnitName();
             line.opField1 = detail.OpField1();
             line.serials = detail.Narration();
             loadedLines.push_back(line);

@@ -157,6 +157,37 @@ TEST_F(LinePostingTest, LinesLoadBackWithTheirOptionalFieldsAndNotApplicableShad
     EXPECT_DOUBLE_EQ(r.detail.RateFactor(), 1);
 }
 
+// A line stored without a unit it can find (none, or one deleted since) still loads, in its
+// item's own unit, and a save of the voucher as loaded keeps every line.
+TEST_F(LinePostingTest, ALineWhoseUnitIsNotFoundLoadsInItsItemsUnitAndIsKept)
+{
+    InvoiceWindow w;
+    w.lines = {GridLine{kItem[0], 2, 10, 20}, GridLine{kItem[1], 3, 10, 30}, GridLine{kItem[2], 1, 5, 5}};
+    const long code = save(w, 9);
+    const QString unitName = db().scalar("SELECT Name FROM Master WHERE Code = ?", {kUnit}).toString();
+    ASSERT_FALSE(unitName.isEmpty());
+    db().execute("UPDATE Trans2 SET CM2 = 0 WHERE VchCode = ? AND RecType = 2 AND SrNumber = 2", {qint64(code)});
+    db().execute("UPDATE Trans2 SET CM2 = 99999 WHERE VchCode = ? AND RecType = 2 AND SrNumber = 3", {qint64(code)});
+
+    InvoiceWindow r;
+    r.header.setVchType(9);
+    r.header.setCode(code);
+    ASSERT_TRUE(r.header.Load1());
+    ASSERT_EQ(r.loadedLines.size(), 3u);
+    for (const GridLine& line : r.loadedLines) {
+        EXPECT_EQ(line.unit, kUnit) << line.serial;
+        EXPECT_EQ(line.unitName, unitName) << line.serial;
+    }
+    EXPECT_DOUBLE_EQ(r.loadedLines[1].quantity, 3);
+    r.lines = r.loadedLines;
+    r.setHeader(9, kDate, 0, 0);
+    ASSERT_TRUE(r.save(2));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = %1 AND RecType = 2 AND CM2 = %2")
+                        .arg(code)
+                        .arg(kUnit)),
+              3);
+}
+
 TEST_F(LinePostingTest, ALineTheWindowCouldNotFillStopsTheWholeVoucher)
 {
     for (const bool throws : {false, true}) {

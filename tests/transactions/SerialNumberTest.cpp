@@ -180,6 +180,64 @@ TEST_F(SerialNumberTest, SerialsStayWithTheirLinesWhenTheInvoiceIsModified)
     EXPECT_EQ(stored(code), (QStringList{"1:", "2:"}));
 }
 
+// Two copies on one voucher: serial numbers saved over a change another copy made since they
+// were loaded are refused, and an invoice opened before serial numbers were recorded is not
+// saved over them.
+TEST_F(SerialNumberTest, ASaveOverAnotherCopysChangeIsRefused)
+{
+    InvoiceWindow w;
+    const long code = sale(w);
+    const QString changed = "Voucher 1 was changed by another user since you opened it: open it again to see the "
+                            "changes, then make yours.\r\nNothing was saved.";
+    auto opened = [code](clsTransSerialNumber& record, const QString& text) {
+        record.Events().ControlToClass = [&record, text](bool&) { record.setNarration(text); };
+        record.setVchCode(code);
+        record.setSrNumber(2);
+        return record.Load1();
+    };
+    clsTransSerialNumber mine, theirs;
+    ASSERT_TRUE(opened(mine, QStringLiteral("M1")));
+    ASSERT_TRUE(opened(theirs, QStringLiteral("T1")));
+    ASSERT_TRUE(theirs.Save());
+    {
+        MessageScript script;
+        EXPECT_FALSE(mine.Save());
+        EXPECT_EQ(script.texts(), QStringList{changed});
+    }
+    EXPECT_EQ(stored(code), (QStringList{"1:", "2:T1", "3:"}));
+    // Opened again, the change goes through, and so does a second save of the same record.
+    ASSERT_TRUE(mine.Load1());
+    ASSERT_TRUE(mine.Save());
+    mine.Events().ControlToClass = [&mine](bool&) { mine.setNarration(QStringLiteral("M1,M2")); };
+    ASSERT_TRUE(mine.Save());
+    EXPECT_EQ(stored(code), (QStringList{"1:", "2:M1,M2", "3:"}));
+
+    // The invoice loaded before: its save would write its lines' old serial numbers back.
+    InvoiceWindow r;
+    r.header.setVchType(9);
+    r.header.setCode(code);
+    ASSERT_TRUE(r.header.Load1());
+    r.lines = r.loadedLines;
+    r.setHeader(9, kDate, 55, 55);
+    ASSERT_TRUE(opened(mine, QStringLiteral("M3")));
+    ASSERT_TRUE(mine.Save());
+    {
+        MessageScript script;
+        EXPECT_FALSE(r.save(2));
+        EXPECT_EQ(script.texts(), QStringList{changed});
+    }
+    EXPECT_EQ(stored(code), (QStringList{"1:", "2:M3", "3:"}));
+
+    // Deleted by another copy since the line was loaded.
+    ASSERT_TRUE(mine.Load1());
+    auto other = anotherCopy();
+    other->execute("DELETE FROM Trans1 WHERE VchCode = ?", {qint64(code)});
+    MessageScript script;
+    EXPECT_FALSE(mine.Save());
+    EXPECT_EQ(script.texts(),
+              QStringList{"Voucher 1 was deleted by another user since you opened it.\r\nNothing was saved."});
+}
+
 TEST_F(SerialNumberTest, SplitAndJoinKeepEveryNonEmptyNumber)
 {
     struct Case

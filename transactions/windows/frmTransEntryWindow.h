@@ -451,6 +451,10 @@ protected:
     // line's mark where it has none, the cursor on the first shown column after the editor's
     // and the item's name. The column the cursor went on from (the editor's, past hidden ones).
     int TakeItemIntoLine(VSFlexGrid& grid, int r, const QString& code, const QString& name);
+    // Whether the item chosen on line r brings its defaults (its unit, price, accounts and tax):
+    // always on a new voucher; on a stored one for a line without a unit (a line added to it)
+    // and for a line whose item was replaced.
+    bool LineTakesItemDefaults(const VSFlexGrid& grid, int r, bool replaced) const;
     // The item editor's choice read (the list in the item list's design): its code and name, the
     // editor showing the name also when the alias was picked. Unreadable: a list without the
     // columns or a row; Held: a master window is open over the editor (nothing goes into the

@@ -281,6 +281,11 @@ int frmTransEntryWindow::TakeItemIntoLine(VSFlexGrid& g, int r, const QString& c
     return c;
 }
 
+bool frmTransEntryWindow::LineTakesItemDefaults(const VSFlexGrid& g, int r, bool replaced) const
+{
+    return m_master.OperationMode() == 1 || replaced || g.TextMatrix(r, m_columns.unit).trimmed().isEmpty();
+}
+
 // ---- the item's stock and ledger ------------------------------------------------------------------------------
 
 double frmTransEntryWindow::ItemStock(const QString& itemName) const

@@ -235,7 +235,7 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
 
     // 13. The item's defaults: on a new voucher, on a line without a unit, and whenever the
     // line changes its item (the unit, price and tax of the old item do not fit the new one).
-    if (m_master.OperationMode() == 1 || g.TextMatrix(r, I::Unit).isEmpty() || m_itemReplaced) {
+    if (LineTakesItemDefaults(g, r, m_itemReplaced)) {
         long party = HeaderPartyCode();
         long item = long(Number(code));
         long type = m_formType;
@@ -294,7 +294,7 @@ void frmTransInvAdd::objTransInvoiceDetail_LoadItemDetail(long& lngUnitCode, QSt
         put(I::Qty, s.Qty(dblDefaultQty));
     put(I::ItemUnitCode, Plain(lngUnitCode));
     put(I::ItemUnitName, strUnitName);
-    if (g.TextMatrix(r, I::Unit).isEmpty() || newVoucher || m_itemReplaced) {
+    if (LineTakesItemDefaults(g, r, m_itemReplaced)) {
         put(I::Unit, strUnitName);
         put(I::UnitCode, Plain(lngUnitCode));
     }

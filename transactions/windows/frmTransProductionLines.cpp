@@ -235,11 +235,11 @@ bool frmTransProduction::CommitItem(SmartTextBox& editor, SmartComboList& list)
     g.ShowCell(r, m_editCol);
     CloseCellEditor(editor, &list);
 
-    // A new voucher's line takes the item's defaults; a stored one keeps what it had unless
-    // its item was replaced.
+    // A new voucher's line takes the item's defaults, and so does a line added to a stored one;
+    // a stored line keeps what it had unless its item was replaced.
     if (replaced)
         g.setTextMatrix(r, prodLine::Price, QString());
-    if (m_master.OperationMode() == 1 || replaced) {
+    if (LineTakesItemDefaults(g, r, replaced)) {
         long centre = modInvoiceCells::Whole(PickColumn(FirstCentreField, 1));
         long item = long(Number(code));
         long type = m_formType;

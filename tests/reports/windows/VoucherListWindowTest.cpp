@@ -228,6 +228,51 @@ protected:
     }
 };
 
+// Alt+D deletes a production or stock transfer voucher from its first row only: on a further
+// row (its date cell empty) nothing is asked and nothing is deleted.
+TEST_F(VchListProduction, AltDOnAFurtherRowOfAVoucherAsksNothingAndDeletesNothing)
+{
+    for (qint32 code : {7001, 7002})
+        item(code, QStringLiteral("Item %1").arg(code));
+    db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (8002, 11, 'Centre B')");
+    for (int type : {6, 5}) {
+        SCOPED_TRACE(type);
+        for (qint32 code : {1401, 1402}) {
+            const QString number = QString::number(code - 1400);
+            db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, ?, ?, ?, ?)",
+                         {code, type, day(5), number, number.toInt()});
+            int sr = 0;
+            for (const auto& [itemCode, qty] : {std::pair{7001, 2.0}, std::pair{7002, -3.0}})
+                db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, "
+                             "Value1, CM1, MasterCode2, CM2) VALUES (2, ?, ?, ?, ?, ?, ?, ?, ?, 8002, ?)",
+                             {code, type, day(5), number, ++sr, itemCode, qty, kCentre, kPcs});
+        }
+        openList(type, [&](frmDisplayVoucher& w) {
+            VSFlexGrid* grid = w.Grid();
+            ASSERT_GE(grid->Rows(), 5);
+            ASSERT_EQ(grid->TextMatrix(2, 0), "");
+            for (int row : {2, 4}) {
+                grid->setRow(row);
+                MessageScript none;
+                key(w, Qt::Key_D, Qt::AltModifier);
+                EXPECT_TRUE(none.shown().empty()) << row;
+            }
+            EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1").toInt(), 2);
+            EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans2").toInt(), 4);
+            // The first row of the second voucher deletes that voucher alone.
+            grid->setRow(3);
+            MessageScript yes({0});
+            key(w, Qt::Key_D, Qt::AltModifier);
+            ASSERT_EQ(yes.shown().size(), 1u);
+            EXPECT_EQ(yes.shown()[0].text, "Do You Want Delete Voucher ???");
+        });
+        EXPECT_EQ(db().scalar("SELECT VchCode FROM Trans1").toInt(), 1401);
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans2 WHERE VchCode = 1402").toInt(), 0);
+        db().execute("DELETE FROM Trans2");
+        db().execute("DELETE FROM Trans1");
+    }
+}
+
 TEST_F(VchListProduction, AVoucherOfTwoProducedAndThreeConsumedLinesShowsFiveRows)
 {
     for (qint32 code : {7001, 7002, 7003})

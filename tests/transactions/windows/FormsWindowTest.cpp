@@ -49,6 +49,27 @@ protected:
             out << w.Grid()->TextMatrix(r, 1) + "|" + w.Grid()->TextMatrix(r, 2) + "|" + w.Grid()->TextMatrix(r, 3);
         return out;
     }
+    // Form C/9 of Ram Lal received on 1 June 2007 over the bills with the amounts given, stored
+    // through its record; its code (0 when not saved).
+    qint32 fwStore(const std::vector<std::pair<qint32, double>>& bills)
+    {
+        clsTransFormData record;
+        int line = 0;
+        record.Events().ValidateControl2 = [&](bool& cancel) { cancel = size_t(line) >= bills.size(); };
+        record.Events().ControlToClass2 = [&](bool& cancel) {
+            record.setSrNumber(++line);
+            record.setBillCode(bills[size_t(line - 1)].first);
+            record.setBillAmount(bills[size_t(line - 1)].second);
+            cancel = size_t(line) == bills.size();
+        };
+        record.setOperationMode(1);
+        record.setVchType(21);
+        record.setVchDate(QDate(2007, 6, 1));
+        record.setFormNumber("C/9");
+        record.setFormCode(kFormC);
+        record.setAccountCode(kParty);
+        return record.Save() ? record.Code() : 0;
+    }
     // Opens the window as the menu and the list do, and runs the steps on it.
     void fwOpen(clsWindowOpener::PropertyList properties, const std::function<void(frmTransFormsAdd&)>& steps)
     {
@@ -116,24 +137,8 @@ TEST_F(FormsWindowTest, AStoredFormIsModifiedOrDeletedAndItsWindowCloses)
 {
     fwBill(501, QDate(2007, 5, 2), "S-1", 1000);
     fwBill(502, QDate(2007, 5, 1), "S-2", 250.5);
-    clsTransFormData record;
-    int line = 0;
-    const std::vector<qint32> bills{502, 501};
-    record.Events().ValidateControl2 = [&](bool& cancel) { cancel = line >= 2; };
-    record.Events().ControlToClass2 = [&](bool& cancel) {
-        record.setSrNumber(++line);
-        record.setBillCode(bills[size_t(line - 1)]);
-        record.setBillAmount(line == 1 ? 250.5 : 1000);
-        cancel = line == 2;
-    };
-    record.setOperationMode(1);
-    record.setVchType(21);
-    record.setVchDate(QDate(2007, 6, 1));
-    record.setFormNumber("C/9");
-    record.setFormCode(kFormC);
-    record.setAccountCode(kParty);
-    ASSERT_TRUE(record.Save());
-    const qint32 code = record.Code();
+    const qint32 code = fwStore({{502, 250.5}, {501, 1000}});
+    ASSERT_NE(code, 0);
     {
         // OK to the question, OK to the modified message.
         MessageScript answers({0, 0});
@@ -166,6 +171,33 @@ TEST_F(FormsWindowTest, AStoredFormIsModifiedOrDeletedAndItsWindowCloses)
     }
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans8").toInt(), 0);
     EXPECT_EQ(fwStatus(501), 0);
+}
+
+// Another copy changed the form voucher after this window opened it: F12 is told so and saves
+// nothing; the voucher keeps the other copy's change.
+TEST_F(FormsWindowTest, AStoredFormAnotherCopyChangedIsNotSavedOver)
+{
+    fwBill(501, QDate(2007, 5, 2), "S-1", 1000);
+    const qint32 code = fwStore({{501, 1000}});
+    ASSERT_NE(code, 0);
+    auto other = anotherCopy();
+    MessageScript answers({0, 0, 0});
+    fwOpen({{QStringLiteral("FormType"), 21}, {QStringLiteral("InvoiceCode"), code}}, [&](frmTransFormsAdd& w) {
+        other->execute("UPDATE Trans8 SET Stamp = Stamp + 1, Nar1 = 'theirs' WHERE VchCode = ?", {code});
+        w.Grid()->setFocus();
+        w.Grid()->setRow(1);
+        QTest::keyClick(w.Grid(), Qt::Key_Delete);
+        QTest::keyClick(w.Grid(), Qt::Key_F12);
+        EXPECT_TRUE(w.isVisible());
+    });
+    // The window stays open with the user's change; closing it asks whether to quit.
+    EXPECT_EQ(answers.texts(),
+              (QStringList{"     Delete Row Detail ???",
+                           "Voucher C/9 was changed by another user since you opened it: open it again to see the "
+                           "changes, then make yours.\r\nNothing was saved.",
+                           "Do You Want Quit Now ???"}));
+    EXPECT_EQ(db().scalar("SELECT Nar1 FROM Trans8 WHERE VchCode = ?", {code}).toString(), "theirs");
+    EXPECT_EQ(fwStatus(501), code);
 }
 
 TEST_F(FormsWindowTest, APartyWithMoreBillsThanTheGridsRowsGetsARowForEachBill)
