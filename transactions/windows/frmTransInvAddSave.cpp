@@ -330,8 +330,11 @@ void frmTransInvAdd::ControlsToHeader()
     // the actual one.
     const bool separate = inventory && inventory->DiffActualBillQty() && QuantityDialog();
     m_master.setActualQuantity(separate ? GetActualQuantityTotal() : m_master.BillQuantity());
-    ClearHeaderExcise();
-    ExciseToHeader();
+    // A voucher modified while excise is switched off keeps the particulars it was stored with.
+    if (ExciseEnabled() || m_master.OperationMode() != 2) {
+        ClearHeaderExcise();
+        ExciseToHeader();
+    }
 
     // The ledger rows the voucher posts.
     VSFlexGrid& g = *vsfItemDetail;

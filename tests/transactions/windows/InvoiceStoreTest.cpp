@@ -642,6 +642,64 @@ TEST_F(InvoiceExciseTest, APurchaseCarriesItsModvatParticulars)
     EXPECT_EQ(exciseRows(lastCode()), QStringList{"3|PURCHASE BILL|200|50"});
 }
 
+// Excise switched off after the voucher was stored: opened and saved, the voucher keeps its
+// excise row, its header's particulars and every other stored value.
+TEST_F(InvoiceExciseTest, AVoucherSavedAgainWithExciseOffKeepsItsParticulars)
+{
+    const struct
+    {
+        int type;
+        const char* header;
+    } cases[] = {{9, "Yes|SALES INVOICE|100|4|16|1500|16|2"},
+                 {2, "Yes|PURCHASE BILL|100|3|200|50|0|0"},
+                 {3, "Yes|PURCHASE BILL|100|2|200|50|0|0"},
+                 {10, "Yes|PURCHASE BILL|100|2|200|50|0|0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        company->ConfigGenral()->setEnableExcise(true);
+        {
+            W& w = open(c.type);
+            header(QString::number(300 + c.type));
+            line(1, 0, "4", "25");
+            ModalDriver driver{[&](QWidget* window) {
+                if (c.type == 9) {
+                    typeInto(window, Ex::BEDRate, 16.0);
+                    typeInto(window, Ex::BEDAmount, 16.0);
+                    typeInto(window, Ex::AEDRate, 2.0);
+                    typeInto(window, Ex::AEDAmount, 1500.0);
+                    window->findChild<SmartTextBox*>("txtSmartText_8")->setText("15-05-2007 , 10:30:00 AM");
+                    window->findChild<SmartTextBox*>("txtSmartText_9")->setText("16-05-2007 , 09:00:00 AM");
+                } else {
+                    typeInto(window, Mv::BEDAmount, 200.0);
+                    typeInto(window, Mv::AEDAmount, 50.0);
+                }
+                QTest::keyClick(window->focusWidget(), Qt::Key_F12);
+            }};
+            MessageScript s;
+            ASSERT_TRUE(w.SaveCommand());
+        }
+        const long code = lastCode();
+        ASSERT_EQ(exciseRows(code).size(), 1u);
+        EXPECT_EQ(exciseHeader(code), c.header);
+        const QString storedHeader = exciseHeader(code);
+        const QStringList storedExcise = exciseRows(code);
+        const QString storedTimes = vchInfoTimes(code);
+        const QStringList stored = StoredVoucherRows(db());
+
+        company->ConfigGenral()->setEnableExcise(false);
+        W& w = open(c.type, int(code));
+        ASSERT_EQ(w.objTransInvoiceMaster().OperationMode(), 2);
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+        EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
+        EXPECT_EQ(exciseHeader(code), storedHeader);
+        EXPECT_EQ(exciseRows(code), storedExcise);
+        EXPECT_EQ(vchInfoTimes(code), storedTimes);
+        EXPECT_EQ(StoredVoucherRows(db()), stored);
+        window.reset();
+    }
+}
+
 TEST_F(InvoiceExciseTest, AnOrderOrAnInvoiceWithTheFeatureOffAsksNothing)
 {
     for (int type : {12, 9}) {
