@@ -17,6 +17,7 @@
 #include "clsWindowOpener.h"
 #include "frmTransBillByBill.h"
 #include "frmTransExise.h"
+#include "WindowKeys.h"
 #include "frmTransModvat.h"
 #include "frmTransInvAdd.h"
 #include "frmTransInvQuantity.h"
@@ -273,6 +274,92 @@ TEST_F(InvoiceStoreTest, StoredSaleIsModifiedInPlaceAndTheWindowCloses)
     w.show();
     QTest::qWait(20);
     EXPECT_FALSE(w.isVisible());
+}
+
+// Every kind the invoice window enters, opened and saved again unchanged, keeps every stored
+// value; a changed quantity, a line taken away and one added give the rows and the balances of
+// the voucher entered that way from the start.
+TEST_F(InvoiceStoreTest, EveryKindOpenedAndSavedAgainKeepsOrChangesExactlyItsRows)
+{
+    for (const int type : {9, 2, 3, 10, 4, 11, 5, 12, 13, 31, 32, 33}) {
+        SCOPED_TRACE(type);
+        printOption(type, "N");
+        // Stock is transferred between the centres of a company that keeps several.
+        company->ConfigInventory()->setMaintainMultiGodown(type == 5);
+        const auto enter = [&](bool changed) {
+            W& w = open(type);
+            // A transfer is made out to another centre, the stock vouchers to a centre.
+            header(QStringLiteral("7"), type == 5                 ? QStringLiteral("Centre B")
+                                        : type >= 31 && type <= 33 ? QStringLiteral("Centre A")
+                                                                   : QStringLiteral("Ram Lal"));
+            if (changed) {
+                line(1, 0, "6", "25");
+                line(2, 2, "1", "5");
+                line(3, 1, "5", "8");
+            } else {
+                line(1, 0, "4", "25");
+                line(2, 1, "2", "10");
+                line(3, 2, "1", "5");
+            }
+            MessageScript s({0});
+            EXPECT_TRUE(w.SaveCommand());
+            EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Saved"});
+            window.reset();
+            return lastCode();
+        };
+        const long code = enter(false);
+        const QStringList stored = StoredVoucherRows(db());
+        const QStringList storedBalances = balances();
+        for (int again = 1; again <= 2; ++again) {
+            W& w = open(type, int(code));
+            ASSERT_EQ(w.objTransInvoiceMaster().OperationMode(), 2);
+            MessageScript s({0});
+            ASSERT_TRUE(w.SaveCommand());
+            EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
+            window.reset();
+            ASSERT_EQ(StoredVoucherRows(db()), stored) << "saved unchanged, time " << again;
+            EXPECT_EQ(balances(), storedBalances);
+        }
+
+        {
+            // Line 1 changed, line 2 deleted by its key, a line added after the last.
+            W& w = open(type, int(code));
+            ASSERT_TRUE(WindowKeys::Show(w));
+            line(1, 0, "6", "25");
+            VSFlexGrid& g = w.ItemGrid();
+            g.setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            g.Select(2, I::Qty);
+            {
+                MessageScript yes({0});
+                QTest::keyClick(&g, Qt::Key_Delete);
+                EXPECT_EQ(yes.texts(), QStringList{"     Delete Row Detail ???"});
+            }
+            ASSERT_EQ(g.TextMatrix(2, I::ItemName), "Item 2");
+            ASSERT_EQ(g.TextMatrix(3, I::ItemName), "");
+            line(3, 1, "5", "8");
+            MessageScript s({0});
+            ASSERT_TRUE(w.SaveCommand());
+            EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
+            window.reset();
+        }
+        const QStringList changed = StoredVoucherRows(db());
+        const QStringList changedBalances = balances();
+        EXPECT_NE(changed, stored);
+        {
+            W& w = open(type, int(code));
+            MessageScript yes({0});
+            ASSERT_TRUE(w.DeleteCommand());
+            window.reset();
+        }
+        ASSERT_EQ(enter(true), code);
+        EXPECT_EQ(StoredVoucherRows(db()), changed);
+        EXPECT_EQ(balances(), changedBalances);
+        W& w = open(type, int(code));
+        MessageScript yes({0});
+        ASSERT_TRUE(w.DeleteCommand());
+        window.reset();
+    }
 }
 
 TEST_F(InvoiceStoreTest, DeleteAsksThenRemovesEveryRowOfTheVoucher)
