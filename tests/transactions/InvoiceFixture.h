@@ -1,5 +1,6 @@
 #pragma once
 #include "CompanyFixture.h"
+#include "StoredVoucherRows.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
@@ -9,7 +10,6 @@
 #include "clsTransInvoiceDetail.h"
 #include "clsTransInvoiceMaster.h"
 #include "clsTransInvoiceSundry.h"
-#include "db/dbCatalog.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
@@ -26,29 +26,6 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
 }
 #include <memory>
 #include <vector>
-
-// Every stored row of the voucher tables, each value with its storage type, in no particular
-// order; the header's audit stamps, which a modify must change, aside.
-inline QStringList StoredVoucherRows(dbConnection& db)
-{
-    const QStringList audit{"Stamp", "CreatedBy", "CreationTime", "ModifiedBy", "ModificationTime"};
-    QStringList out;
-    for (const char* table : {"Trans1", "Trans2", "Trans3", "Trans8", "Trans9", "Excise", "EXISE_DETAIL", "DetailInfo",
-                              "BillingDet", "VchOtherInfo", "ItemSerialDetail"}) {
-        QStringList cells;
-        for (const dbCatalog::Column& column : db.catalog().columns(QString::fromLatin1(table)))
-            if (!audit.contains(column.name, Qt::CaseInsensitive))
-                cells << QStringLiteral("typeof(%1) || ':' || quote(%1)").arg(column.name);
-        if (cells.isEmpty())
-            continue;
-        auto rs = db.query(QStringLiteral("SELECT %1 FROM %2").arg(cells.join(QStringLiteral(" || '|' || ")),
-                                                                   QLatin1String(table)));
-        for (; !rs->isEOF(); rs->MoveNext())
-            out << QLatin1String(table) + QLatin1Char(' ') + rs->Value(0).toString();
-    }
-    out.sort();
-    return out;
-}
 
 // Masters the invoice tests post to (the company's own groups and masters stay below 1000).
 constexpr qint32 kParty = 6001;
