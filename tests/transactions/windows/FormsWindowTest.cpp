@@ -204,3 +204,78 @@ TEST_F(FormsWindowTest, SavingRefusesAnEmptyFormNumberAndANewVoucherHasNoDelete)
 }
 
 } // namespace
+
+namespace {
+
+// A form received or issued, entered in its window, opened and saved again unchanged, keeps
+// every stored row and its bills' marks; one bill taken away gives the rows of the form
+// entered that way from the start.
+TEST_F(FormsWindowTest, AFormOpenedAndSavedAgainKeepsOrChangesExactlyItsRows)
+{
+    for (const int type : {21, 22}) {
+        SCOPED_TRACE(type);
+        db().execute("DELETE FROM Trans1");
+        for (const auto& [code, number, amount] :
+             {std::tuple{501, "S-1", 1000.0}, std::tuple{502, "S-2", 250.5}, std::tuple{503, "S-3", 75.0}})
+            db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, MasterCode1, CM2, FormIssAmt, "
+                         "FormIssStatus, CM3, FormRecAmt, FormRecStatus) VALUES (?, 9, ?, ?, ?, ?, ?, 0, ?, ?, 0)",
+                         {code, QDate(2007, 5, 1), number, kParty, kFormC, amount, kFormC, amount});
+        const auto dropSecondBill = [](frmTransFormsAdd& w) {
+            w.Grid()->setFocus();
+            w.Grid()->setRow(2);
+            QTest::keyClick(w.Grid(), Qt::Key_Delete);
+        };
+        const auto enter = [&](bool lessOne) {
+            // Yes to removing the row, OK to the saved message, Yes to quitting.
+            MessageScript answers(lessOne ? std::vector<int>{0, 0, 0} : std::vector<int>{0, 0});
+            fwOpen({{QStringLiteral("FormType"), type}}, [&](frmTransFormsAdd& w) {
+                WindowKeys::Retype(w.txtSmartText(frmTransFormsAdd::VchDate), "01-06-2007");
+                QTest::keyClick(w.txtSmartText(frmTransFormsAdd::VchDate), Qt::Key_Return);
+                WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Form), "C");
+                QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Form), Qt::Key_Return);
+                WindowKeys::Type(w.txtSmartText(frmTransFormsAdd::FormNumber), "c/77");
+                QTest::keyClick(w.txtSmartText(frmTransFormsAdd::FormNumber), Qt::Key_Return);
+                WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Party), "Ram");
+                QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Party), Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_EQ(fwBills(w).size(), 3);
+                if (lessOne)
+                    dropSecondBill(w);
+                QTest::keyClick(w.Grid(), Qt::Key_F12);
+            });
+            EXPECT_TRUE(answers.texts().contains("Form Transaction Successfully Saved"));
+            return db().scalar("SELECT MAX(VchCode) FROM Trans8").toInt();
+        };
+        const auto inStored = [&](qint32 code, const std::function<void(frmTransFormsAdd&)>& steps) {
+            fwOpen({{QStringLiteral("FormType"), type}, {QStringLiteral("InvoiceCode"), code}}, steps);
+        };
+
+        const qint32 code = enter(false);
+        ASSERT_EQ(db().scalar("SELECT COUNT(*) FROM Trans9 WHERE VchCode = ?", {code}).toInt(), 3);
+        const QStringList stored = StoredVoucherRows(db());
+        for (int again = 1; again <= 2; ++again) {
+            MessageScript answers({0});
+            inStored(code, [](frmTransFormsAdd& w) { QTest::keyClick(w.Grid(), Qt::Key_F12); });
+            EXPECT_EQ(answers.texts(), QStringList{"Form Transaction Successfully Modified"});
+            ASSERT_EQ(StoredVoucherRows(db()), stored) << "saved unchanged, time " << again;
+        }
+        {
+            MessageScript answers({0, 0});
+            inStored(code, [&](frmTransFormsAdd& w) {
+                dropSecondBill(w);
+                QTest::keyClick(w.Grid(), Qt::Key_F12);
+            });
+            EXPECT_EQ(answers.texts(), (QStringList{"     Delete Row Detail ???", "Form Transaction Successfully Modified"}));
+        }
+        const QStringList changed = StoredVoucherRows(db());
+        EXPECT_NE(changed, stored);
+        clsTransFormData record;
+        record.setCode(code);
+        ASSERT_TRUE(record.Delete());
+        ASSERT_EQ(enter(true), code);
+        EXPECT_EQ(StoredVoucherRows(db()), changed);
+        ASSERT_TRUE(record.Delete());
+    }
+}
+
+} // namespace
