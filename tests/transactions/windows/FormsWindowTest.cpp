@@ -49,6 +49,20 @@ protected:
             out << w.Grid()->TextMatrix(r, 1) + "|" + w.Grid()->TextMatrix(r, 2) + "|" + w.Grid()->TextMatrix(r, 3);
         return out;
     }
+    // The header of a form typed as the user does: 01-06-2007, form C, number c/77, Ram Lal;
+    // leaving the party lists his pending bills.
+    static void fwTypeHeader(frmTransFormsAdd& w)
+    {
+        WindowKeys::Retype(w.txtSmartText(frmTransFormsAdd::VchDate), "01-06-2007");
+        QTest::keyClick(w.txtSmartText(frmTransFormsAdd::VchDate), Qt::Key_Return);
+        WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Form), "C");
+        QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Form), Qt::Key_Return);
+        WindowKeys::Type(w.txtSmartText(frmTransFormsAdd::FormNumber), "c/77");
+        QTest::keyClick(w.txtSmartText(frmTransFormsAdd::FormNumber), Qt::Key_Return);
+        WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Party), "Ram");
+        QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Party), Qt::Key_Return);
+        QApplication::processEvents();
+    }
     // Opens the window as the menu and the list do, and runs the steps on it.
     void fwOpen(clsWindowOpener::PropertyList properties, const std::function<void(frmTransFormsAdd&)>& steps)
     {
@@ -78,15 +92,7 @@ TEST_F(FormsWindowTest, AFormIsEnteredAgainstThePartysPendingBillsLessOneRemoved
         EXPECT_EQ(w.lblLabel(6)->text(), "Add Forms Received Voucher");
         EXPECT_FALSE(w.cmdSmartButton(1)->isEnabled());
         EXPECT_EQ(w.Grid()->TextMatrix(99, 0), "99.");
-        WindowKeys::Retype(w.txtSmartText(frmTransFormsAdd::VchDate), "01-06-2007");
-        QTest::keyClick(w.txtSmartText(frmTransFormsAdd::VchDate), Qt::Key_Return);
-        WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Form), "C");
-        QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Form), Qt::Key_Return);
-        WindowKeys::Type(w.txtSmartText(frmTransFormsAdd::FormNumber), "c/77");
-        QTest::keyClick(w.txtSmartText(frmTransFormsAdd::FormNumber), Qt::Key_Return);
-        WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Party), "Ram");
-        QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Party), Qt::Key_Return);
-        QApplication::processEvents();
+        fwTypeHeader(w);
         // Leaving the party lists its pending bills, oldest first.
         EXPECT_EQ(fwBills(w), (QStringList{"S-2|01-05-2007|250.50", "S-1|02-05-2007|1000.00", "S-3|03-05-2007|75.00"}));
         EXPECT_EQ(w.lblLabel(5)->text(), "1325.50");
@@ -229,15 +235,7 @@ TEST_F(FormsWindowTest, AFormOpenedAndSavedAgainKeepsOrChangesExactlyItsRows)
             // Yes to removing the row, OK to the saved message, Yes to quitting.
             MessageScript answers(lessOne ? std::vector<int>{0, 0, 0} : std::vector<int>{0, 0});
             fwOpen({{QStringLiteral("FormType"), type}}, [&](frmTransFormsAdd& w) {
-                WindowKeys::Retype(w.txtSmartText(frmTransFormsAdd::VchDate), "01-06-2007");
-                QTest::keyClick(w.txtSmartText(frmTransFormsAdd::VchDate), Qt::Key_Return);
-                WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Form), "C");
-                QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Form), Qt::Key_Return);
-                WindowKeys::Type(w.txtSmartText(frmTransFormsAdd::FormNumber), "c/77");
-                QTest::keyClick(w.txtSmartText(frmTransFormsAdd::FormNumber), Qt::Key_Return);
-                WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Party), "Ram");
-                QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Party), Qt::Key_Return);
-                QApplication::processEvents();
+                fwTypeHeader(w);
                 EXPECT_EQ(fwBills(w).size(), 3);
                 if (lessOne)
                     dropSecondBill(w);
