@@ -18,6 +18,7 @@
 #include "frmTransBillByBill.h"
 #include "frmTransExise.h"
 #include "WindowKeys.h"
+#include "clsConstants.h"
 #include "frmTransModvat.h"
 #include "frmTransInvAdd.h"
 #include "frmTransInvQuantity.h"
@@ -360,6 +361,38 @@ TEST_F(InvoiceStoreTest, EveryKindOpenedAndSavedAgainKeepsOrChangesExactlyItsRow
         ASSERT_TRUE(w.DeleteCommand());
         window.reset();
     }
+}
+
+// Salesmen switched off after a sale was stored with one: opened and saved, the sale keeps its
+// salesman and its lines' and every other stored value.
+TEST_F(InvoiceStoreTest, ASaleSavedAgainWithSalesmenOffKeepsItsSalesman)
+{
+    hub().Constants().RefreshConstants();
+    const qint32 group = hub().Constants().EMP_GROUP_CODE_SALES_MAN();
+    ASSERT_NE(group, 0);
+    addMaster(8801, 107, "Mohan", group);
+    company->ConfigInventory()->setMaintainSalesMan(true);
+    {
+        W& w = open(9);
+        header();
+        pick(H::SalesMan, QStringLiteral("Mohan"));
+        line(1, 0, "4", "25");
+        line(2, 1, "2", "10");
+        MessageScript s({0});
+        ASSERT_TRUE(w.SaveCommand());
+        window.reset();
+    }
+    const long code = lastCode();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE CM6 = 8801"), 1);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 2 AND CM3 = 8801"), 2);
+    const QStringList stored = StoredVoucherRows(db());
+
+    company->ConfigInventory()->setMaintainSalesMan(false);
+    W& w = open(9, int(code));
+    MessageScript s({0});
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(StoredVoucherRows(db()), stored);
 }
 
 TEST_F(InvoiceStoreTest, DeleteAsksThenRemovesEveryRowOfTheVoucher)
