@@ -247,11 +247,23 @@ bool clsTransExiseDetail::SaveAdjustment(const QDate& dtAsOnDate, const std::vec
                 throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("Unknown register ") + a.RegisterName, kObject);
         dbGroupTransaction group(*db);
         // Adjustment entries carry no voucher (trans code 0); voucher entries of the date stay.
-        db->execute(QStringLiteral("DELETE FROM EXISE_DETAIL WHERE EXISE_DETAIL_VOUCHER_DATE >= ? AND "
-                                   "EXISE_DETAIL_VOUCHER_DATE < ? AND EXISE_DETAIL_TRANS_CODE = 0"),
-                    {dtAsOnDate, dtAsOnDate.addDays(1)});
+        // The entries written again take the codes of those they replace, in order, so that
+        // the date saved again unchanged keeps its rows as they were.
+        const QString ofDate = QStringLiteral("EXISE_DETAIL_VOUCHER_DATE >= ? AND EXISE_DETAIL_VOUCHER_DATE < ? AND "
+                                              "EXISE_DETAIL_TRANS_CODE = 0");
+        const QVariantList dates{dtAsOnDate, dtAsOnDate.addDays(1)};
+        std::vector<qint64> replaced;
+        for (auto rs = db->query(QStringLiteral("SELECT EXISE_DETAIL_CODE FROM EXISE_DETAIL WHERE %1 ORDER BY "
+                                                "EXISE_DETAIL_CODE").arg(ofDate),
+                                 dates);
+             !rs->isEOF(); rs->MoveNext())
+            replaced.push_back(rs->Value(0).toLongLong());
+        db->execute(QStringLiteral("DELETE FROM EXISE_DETAIL WHERE %1").arg(ofDate), dates);
+        std::size_t reused = 0;
         const auto insert = [&](int registerCode, const char* document, const char* debitColumn, double amount) {
-            const qint64 code = qint64(DataManager().Ado().GetMax(kTable, QStringLiteral("EXISE_DETAIL_CODE"))) + 1;
+            const qint64 code = reused < replaced.size()
+                                    ? replaced[reused++]
+                                    : qint64(DataManager().Ado().GetMax(kTable, QStringLiteral("EXISE_DETAIL_CODE"))) + 1;
             // The texts an adjustment has nothing to say in stay Null: the registers tell
             // adjustments from sales by a missing voucher type.
             db->execute(QStringLiteral("INSERT INTO EXISE_DETAIL (EXISE_DETAIL_CODE, EXISE_DETAIL_VOUCHER_TYPE, "

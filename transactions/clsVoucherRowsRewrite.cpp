@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <sqlite3.h>
@@ -42,6 +43,19 @@ clsVoucherRowsRewrite::clsVoucherRowsRewrite(dbConnection& db, long code) : m_db
         throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The voucher rows have no table"), kObject);
     for (qint64 rowid : StoredRowIds())
         m_stored.insert(rowid);
+    // Every statement of the save on this connection reaches the hook, whoever runs it; the
+    // program installs no other one.
+    m_outerHook = sqlite3_update_hook(m_db.handle(), &clsVoucherRowsRewrite::RowChanged, this);
+}
+
+void clsVoucherRowsRewrite::RowChanged(void* self, int operation, const char* database, const char* table,
+                                       qint64 rowid)
+{
+    auto* rewrite = static_cast<clsVoucherRowsRewrite*>(self);
+    if (operation != SQLITE_UPDATE && std::strcmp(database, "main") == 0 && sqlite3_stricmp(table, "Trans2") == 0)
+        rewrite->m_stored.remove(rowid);
+    if (rewrite->m_outerHook)
+        RowChanged(rewrite->m_outerHook, operation, database, table, rowid);
 }
 
 std::vector<qint64> clsVoucherRowsRewrite::StoredRowIds()
@@ -62,6 +76,7 @@ std::vector<qint64> clsVoucherRowsRewrite::StoredRowIds()
 
 clsVoucherRowsRewrite::~clsVoucherRowsRewrite()
 {
+    sqlite3_update_hook(m_db.handle(), m_outerHook ? &clsVoucherRowsRewrite::RowChanged : nullptr, m_outerHook);
     for (sqlite3_stmt* stmt : std::as_const(m_statements))
         sqlite3_finalize(stmt);
 }

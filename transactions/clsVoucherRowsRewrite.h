@@ -26,7 +26,10 @@ struct sqlite3_stmt;
 //
 // Balances are not its business: the caller takes the stored ledger rows out before, and
 // WriteLedgerRow posts the rows written, as for a full rewrite. Rows that another statement
-// of the save deletes or adds meanwhile are left to it.
+// of the save deletes or adds meanwhile are left to it: the rewrite watches every row the
+// connection deletes or inserts in Trans2 while it lives, so a stored row another record
+// deleted is no longer the voucher's, and a row inserted meanwhile, even one that took the
+// rowid of a row deleted before it, is never taken for a stored row and never deleted by Apply.
 class clsVoucherRowsRewrite
 {
 public:
@@ -46,6 +49,8 @@ private:
     sqlite3_stmt* CompareStatement(const modVoucherPosting::ColumnValues& values, QVariantList& params);
     int ColumnIndex(const char* column) const;
     std::vector<qint64> StoredRowIds();
+    // The connection's row hook: a Trans2 row deleted or inserted is no longer a stored row.
+    static void RowChanged(void* self, int operation, const char* database, const char* table, qint64 rowid);
 
     dbConnection& m_db;
     long m_code = 0;
@@ -58,4 +63,6 @@ private:
     QSet<qint64> m_stored;
     QSet<qint64> m_taken;
     QHash<QString, sqlite3_stmt*> m_statements;
+    // The row hook's owner before this rewrite (a rewrite of an outer chain), told in turn.
+    void* m_outerHook = nullptr;
 };

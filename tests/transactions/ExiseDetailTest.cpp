@@ -121,8 +121,9 @@ TEST_F(ExiseDetailTest, AnAdjustmentReplacesThatDateOnlyAndIsRemembered)
 
     ASSERT_TRUE(record.SaveAdjustment(kExMay15, {Adj{"PLA", 120, 30}, Adj{"RG 23C - II", 0, 0},
                                                  Adj{"RG 23A - II (BED)", 0, 45}}));
-    EXPECT_EQ(adjustments(), (QStringList{"3 3  20 0 10/05 null", "4 5 BED Adjusted 120 0 15/05 null",
-                                          "5 5 AED Adjusted 0 30 15/05 null", "6 2 AED Adjusted 0 45 15/05 null"}));
+    // The first entry written takes the code of the adjustment it replaces.
+    EXPECT_EQ(adjustments(), (QStringList{"2 5 BED Adjusted 120 0 15/05 null", "3 3  20 0 10/05 null",
+                                          "4 5 AED Adjusted 0 30 15/05 null", "5 2 AED Adjusted 0 45 15/05 null"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM EXISE_DETAIL WHERE EXISE_DETAIL_TRANS_CODE = 77"), 1);
     EXPECT_EQ(DataManager().GetEntryConfig("LastEntry", "Exise"), QStringLiteral("15-05-2007"));
 

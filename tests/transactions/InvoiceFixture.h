@@ -1,5 +1,6 @@
 #pragma once
 #include "CompanyFixture.h"
+#include "StoredVoucherRows.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"

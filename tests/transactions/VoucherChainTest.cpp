@@ -4,6 +4,8 @@
 #include "MessageScript.h"
 #include "clsBalanceBooks.h"
 #include "clsMaster.h"
+#include "clsVoucherChain.h"
+#include "modVoucherPosting.h"
 #include "db/dbCatalog.h"
 #include "db/dbGroupTransaction.h"
 
@@ -283,6 +285,45 @@ TEST_F(VoucherChainTest, AModifySavedAgainGivesTheRowsAndBalancesOfAFullRewrite)
         ASSERT_TRUE(w.header.Delete());
         EXPECT_EQ(balances(), QStringList());
     }
+}
+
+} // namespace
+
+namespace {
+
+// A statement of the save that replaces some of the voucher's stored rows by rows of its own
+// (as the carrier invoice's lines do) keeps them, even where the new rows take the rowids the
+// stored ones had; the stored rows no record wrote again go at the commit.
+TEST_F(VoucherChainTest, RowsAStatementOfTheSaveWritesStayWhateverRowidsTheyTake)
+{
+    InvoiceWindow w;
+    fill(w);
+    w.sundries.clear();
+    w.setHeader(9, kDate, 300, 300);
+    w.header.setItemTaxAmt(0);
+    ASSERT_TRUE(w.save(1));
+    const long code = w.header.Code();
+    QStringList lines;
+    for (const QString& row : StoredRows(db(), code))
+        if (row.startsWith(QStringLiteral("integer:2|")))
+            lines << row;
+    ASSERT_EQ(lines.size(), 3);
+    const qint64 lastRowid = count("SELECT MAX(rowid) FROM Trans2");
+    db().executeNative("CREATE TEMP TABLE KeptLines AS SELECT * FROM Trans2 WHERE VchCode = ? AND RecType = 2",
+                       {qint64(code)});
+
+    {
+        clsVoucherChain chain(db());
+        modVoucherPosting::RewriteVoucherRows(db(), code);
+        db().execute("DELETE FROM Trans2 WHERE VchCode = ? AND RecType = 2", {qint64(code)});
+        db().executeNative("INSERT INTO Trans2 SELECT * FROM temp.KeptLines");
+        // The lines took the rowids they had.
+        EXPECT_EQ(count("SELECT MAX(rowid) FROM Trans2"), lastRowid);
+        ASSERT_TRUE(chain.Finish());
+    }
+    db().executeNative("DROP TABLE temp.KeptLines");
+    EXPECT_EQ(StoredRows(db(), code), lines);
+    EXPECT_EQ(balances(), rewritten());
 }
 
 } // namespace

@@ -308,7 +308,11 @@ void frmTransInvAdd::ControlsToHeader()
         m_master.setCustomerCode(0);
         m_master.setPayMode(code(H::PayMode));
     }
-    m_master.setSalesManCode(inventory && inventory->MaintainSalesMan() ? code(H::SalesMan) : 0);
+    // Salesmen switched off since the voucher was stored leave its salesman as stored.
+    if (inventory && inventory->MaintainSalesMan())
+        m_master.setSalesManCode(code(H::SalesMan));
+    else if (m_master.OperationMode() != 2)
+        m_master.setSalesManCode(0);
     m_master.setInvoiceCode(m_formType == 3 ? m_againstInvoiceCode : 0);
     m_master.setSalePurcAccountCode(inventory && inventory->SalePurchAccountOfVoucher()
                                         ? code(H::AccountOf)
@@ -330,8 +334,11 @@ void frmTransInvAdd::ControlsToHeader()
     // the actual one.
     const bool separate = inventory && inventory->DiffActualBillQty() && QuantityDialog();
     m_master.setActualQuantity(separate ? GetActualQuantityTotal() : m_master.BillQuantity());
-    ClearHeaderExcise();
-    ExciseToHeader();
+    // A voucher modified while excise is switched off keeps the particulars it was stored with.
+    if (ExciseEnabled() || m_master.OperationMode() != 2) {
+        ClearHeaderExcise();
+        ExciseToHeader();
+    }
 
     // The ledger rows the voucher posts.
     VSFlexGrid& g = *vsfItemDetail;
@@ -386,7 +393,8 @@ void frmTransInvAdd::GridRowToLine(bool& Cancel)
         const long header = salesMen && salesMen->Row() >= 0 ? Whole(salesMen->TextMatrix(salesMen->Row(), 1)) : 0;
         m_detail.setSalesManCode(header != 0 ? header : Whole(cell(I::SalesManCode)));
     } else {
-        m_detail.setSalesManCode(0);
+        // The line's salesman as it was loaded (none on a line typed meanwhile).
+        m_detail.setSalesManCode(Whole(cell(I::SalesManCode)));
     }
     m_detail.setItemShortNarr(cell(I::Narration));
     m_detail.setChallanNo(cell(I::ChallanNo));

@@ -455,3 +455,42 @@ TEST_F(CarrierWindowTest, TheAccountOfFieldIsAskedForAndStoredWhenTheSettingsSho
 }
 
 } // namespace
+
+namespace {
+
+// A carrier invoice opened and saved again unchanged, with its freight or without bill
+// sundries (the last voucher saved), keeps every stored value and is told modified.
+TEST_F(CarrierWindowTest, AVoucherOpenedAndSavedUnchangedKeepsEveryRow)
+{
+    for (const bool freight : {true, false}) {
+        SCOPED_TRACE(freight ? "with freight" : "without bill sundries");
+        {
+            MessageScript messages({0});
+            carInNewWindow([&](frmTransCarrier& window) {
+                carKeyVoucher(window);
+                if (!freight) {
+                    for (int c = 0; c < window.SundryGrid().Cols(); ++c)
+                        window.SundryGrid().setTextMatrix(1, c, QString());
+                    window.DoAmountCalculation();
+                }
+                carPressSave(window);
+            });
+            ASSERT_EQ(messages.texts(), QStringList{"Invoice Successfully Saved"});
+        }
+        const long code = long(db().scalar("SELECT MAX(VchCode) FROM Trans1 WHERE VchType = 34").toLongLong());
+        ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Trans2 WHERE VchCode = %1 AND RecType = 10").arg(code)),
+                  freight ? 1 : 0);
+        const QStringList stored = StoredVoucherRows(db());
+        for (int again = 1; again <= 2; ++again) {
+            MessageScript messages;
+            carInWindow({{QStringLiteral("FormType"), 34}, {QStringLiteral("InvoiceCode"), int(code)}},
+                        [&](frmTransCarrier& window) { carPressSave(window); });
+            EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Modified"});
+            ASSERT_EQ(carRows(code).size(), freight ? 3u : 2u);
+            EXPECT_EQ(StoredVoucherRows(db()), stored);
+            EXPECT_EQ(db().scalar("SELECT Stamp FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toInt(), 1 + again);
+        }
+    }
+}
+
+} // namespace

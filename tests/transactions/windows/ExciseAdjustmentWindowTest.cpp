@@ -1,6 +1,7 @@
 #include "support/CompanyFixture.h"
 #include "support/MessageScript.h"
 #include "support/ModalDriver.h"
+#include "transactions/StoredVoucherRows.h"
 
 #include "SmartTextBox.h"
 #include "clsDataManager.h"
@@ -167,6 +168,61 @@ TEST_F(ExciseAdjustmentWindowTest, ClosingUnsavedAsksAndAChangedDateShowsItsOwnA
     EXPECT_EQ(s.texts(), (QStringList{"Do You Want Quit Now ???", "Do You Want Quit Now ???"}));
     EXPECT_EQ(adjRows(QDate(2007, 5, 20)), QStringList{"3 7 0"});
     EXPECT_TRUE(adjRows(QDate(2007, 5, 15)).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A date's adjustments opened and saved again unchanged keep every stored row, their codes
+// included though later entries took higher codes; an amount changed, one cleared and one
+// added give the amounts of the date adjusted that way from the start.
+TEST_F(ExciseAdjustmentWindowTest, ADateSavedAgainKeepsOrChangesExactlyItsRows)
+{
+    const auto adjust = [&](const std::vector<std::tuple<int, int, const char*>>& amounts) {
+        MessageScript s;
+        open(QStringLiteral("15-05-2007"), [&](QWidget* window) {
+            auto* w = qobject_cast<Adjust*>(window);
+            ASSERT_NE(w, nullptr);
+            VSFlexGrid& g = w->Grid();
+            for (const auto& [row, col, digits] : amounts)
+                if (QByteArray(digits) == "0")
+                    g.setTextMatrix(row, col, QStringLiteral("0.00"));
+                else
+                    typeAmount(g, row, col, digits);
+            QTest::keyClick(&g, Qt::Key_F12);
+        });
+        EXPECT_TRUE(s.texts().isEmpty());
+    };
+    const std::vector<std::tuple<int, int, const char*>> first{
+        {Adjust::PLA, Adjust::BEDAdjusted, "120"}, {Adjust::PLA, Adjust::AEDAdjusted, "30"},
+        {Adjust::RG23AAED, Adjust::AEDAdjusted, "45"}};
+    const std::vector<std::tuple<int, int, const char*>> changedAmounts{
+        {Adjust::PLA, Adjust::BEDAdjusted, "150"}, {Adjust::PLA, Adjust::AEDAdjusted, "0"},
+        {Adjust::RG23ABED, Adjust::BEDAdjusted, "60"}};
+    adjust(first);
+    ASSERT_EQ(adjRows(QDate(2007, 5, 15)), (QStringList{"5 120 0", "5 0 30", "2 0 45"}));
+    // A sale's duty entered after them.
+    adjEntry(7, 5, QDate(2007, 5, 20), 400, 0, 0, 0, 72);
+    const QStringList stored = StoredVoucherRows(db());
+    for (int again = 1; again <= 2; ++again) {
+        adjust({});
+        ASSERT_EQ(StoredVoucherRows(db()), stored) << "saved unchanged, time " << again;
+    }
+    adjust(changedAmounts);
+    QStringList changed = adjRows(QDate(2007, 5, 15));
+    changed.sort();
+    EXPECT_EQ(changed, (QStringList{"2 0 45", "2 60 0", "5 150 0"}));
+
+    // The date's adjustments taken away, then entered as changed.
+    adjust({{Adjust::PLA, Adjust::BEDAdjusted, "0"}, {Adjust::RG23ABED, Adjust::BEDAdjusted, "0"},
+            {Adjust::RG23AAED, Adjust::AEDAdjusted, "0"}});
+    ASSERT_TRUE(adjRows(QDate(2007, 5, 15)).isEmpty());
+    adjust({{Adjust::PLA, Adjust::BEDAdjusted, "150"}, {Adjust::RG23ABED, Adjust::BEDAdjusted, "60"},
+            {Adjust::RG23AAED, Adjust::AEDAdjusted, "45"}});
+    QStringList fresh = adjRows(QDate(2007, 5, 15));
+    fresh.sort();
+    EXPECT_EQ(fresh, changed);
 }
 
 } // namespace

@@ -70,6 +70,20 @@ protected:
         record.setAccountCode(kParty);
         return record.Save() ? record.Code() : 0;
     }
+    // The header of a form typed as the user does: 01-06-2007, form C, number c/77, Ram Lal;
+    // leaving the party lists his pending bills.
+    static void fwTypeHeader(frmTransFormsAdd& w)
+    {
+        WindowKeys::Retype(w.txtSmartText(frmTransFormsAdd::VchDate), "01-06-2007");
+        QTest::keyClick(w.txtSmartText(frmTransFormsAdd::VchDate), Qt::Key_Return);
+        WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Form), "C");
+        QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Form), Qt::Key_Return);
+        WindowKeys::Type(w.txtSmartText(frmTransFormsAdd::FormNumber), "c/77");
+        QTest::keyClick(w.txtSmartText(frmTransFormsAdd::FormNumber), Qt::Key_Return);
+        WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Party), "Ram");
+        QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Party), Qt::Key_Return);
+        QApplication::processEvents();
+    }
     // Opens the window as the menu and the list do, and runs the steps on it.
     void fwOpen(clsWindowOpener::PropertyList properties, const std::function<void(frmTransFormsAdd&)>& steps)
     {
@@ -99,15 +113,7 @@ TEST_F(FormsWindowTest, AFormIsEnteredAgainstThePartysPendingBillsLessOneRemoved
         EXPECT_EQ(w.lblLabel(6)->text(), "Add Forms Received Voucher");
         EXPECT_FALSE(w.cmdSmartButton(1)->isEnabled());
         EXPECT_EQ(w.Grid()->TextMatrix(99, 0), "99.");
-        WindowKeys::Retype(w.txtSmartText(frmTransFormsAdd::VchDate), "01-06-2007");
-        QTest::keyClick(w.txtSmartText(frmTransFormsAdd::VchDate), Qt::Key_Return);
-        WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Form), "C");
-        QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Form), Qt::Key_Return);
-        WindowKeys::Type(w.txtSmartText(frmTransFormsAdd::FormNumber), "c/77");
-        QTest::keyClick(w.txtSmartText(frmTransFormsAdd::FormNumber), Qt::Key_Return);
-        WindowKeys::Type(w.txtSmartCombo(frmTransFormsAdd::Party), "Ram");
-        QTest::keyClick(w.txtSmartCombo(frmTransFormsAdd::Party), Qt::Key_Return);
-        QApplication::processEvents();
+        fwTypeHeader(w);
         // Leaving the party lists its pending bills, oldest first.
         EXPECT_EQ(fwBills(w), (QStringList{"S-2|01-05-2007|250.50", "S-1|02-05-2007|1000.00", "S-3|03-05-2007|75.00"}));
         EXPECT_EQ(w.lblLabel(5)->text(), "1325.50");
@@ -233,6 +239,73 @@ TEST_F(FormsWindowTest, SavingRefusesAnEmptyFormNumberAndANewVoucherHasNoDelete)
     ASSERT_GE(answers.texts().size(), 1);
     EXPECT_EQ(answers.texts()[0], "Form Number Must Be Enter");
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans8").toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A form received or issued, entered in its window, opened and saved again unchanged, keeps
+// every stored row and its bills' marks; one bill taken away gives the rows of the form
+// entered that way from the start.
+TEST_F(FormsWindowTest, AFormOpenedAndSavedAgainKeepsOrChangesExactlyItsRows)
+{
+    for (const int type : {21, 22}) {
+        SCOPED_TRACE(type);
+        db().execute("DELETE FROM Trans1");
+        for (const auto& [code, number, amount] :
+             {std::tuple{501, "S-1", 1000.0}, std::tuple{502, "S-2", 250.5}, std::tuple{503, "S-3", 75.0}})
+            db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, MasterCode1, CM2, FormIssAmt, "
+                         "FormIssStatus, CM3, FormRecAmt, FormRecStatus) VALUES (?, 9, ?, ?, ?, ?, ?, 0, ?, ?, 0)",
+                         {code, QDate(2007, 5, 1), number, kParty, kFormC, amount, kFormC, amount});
+        const auto dropSecondBill = [](frmTransFormsAdd& w) {
+            w.Grid()->setFocus();
+            w.Grid()->setRow(2);
+            QTest::keyClick(w.Grid(), Qt::Key_Delete);
+        };
+        const auto enter = [&](bool lessOne) {
+            // Yes to removing the row, OK to the saved message, Yes to quitting.
+            MessageScript answers(lessOne ? std::vector<int>{0, 0, 0} : std::vector<int>{0, 0});
+            fwOpen({{QStringLiteral("FormType"), type}}, [&](frmTransFormsAdd& w) {
+                fwTypeHeader(w);
+                EXPECT_EQ(fwBills(w).size(), 3);
+                if (lessOne)
+                    dropSecondBill(w);
+                QTest::keyClick(w.Grid(), Qt::Key_F12);
+            });
+            EXPECT_TRUE(answers.texts().contains("Form Transaction Successfully Saved"));
+            return db().scalar("SELECT MAX(VchCode) FROM Trans8").toInt();
+        };
+        const auto inStored = [&](qint32 code, const std::function<void(frmTransFormsAdd&)>& steps) {
+            fwOpen({{QStringLiteral("FormType"), type}, {QStringLiteral("InvoiceCode"), code}}, steps);
+        };
+
+        const qint32 code = enter(false);
+        ASSERT_EQ(db().scalar("SELECT COUNT(*) FROM Trans9 WHERE VchCode = ?", {code}).toInt(), 3);
+        const QStringList stored = StoredVoucherRows(db());
+        for (int again = 1; again <= 2; ++again) {
+            MessageScript answers({0});
+            inStored(code, [](frmTransFormsAdd& w) { QTest::keyClick(w.Grid(), Qt::Key_F12); });
+            EXPECT_EQ(answers.texts(), QStringList{"Form Transaction Successfully Modified"});
+            ASSERT_EQ(StoredVoucherRows(db()), stored) << "saved unchanged, time " << again;
+        }
+        {
+            MessageScript answers({0, 0});
+            inStored(code, [&](frmTransFormsAdd& w) {
+                dropSecondBill(w);
+                QTest::keyClick(w.Grid(), Qt::Key_F12);
+            });
+            EXPECT_EQ(answers.texts(), (QStringList{"     Delete Row Detail ???", "Form Transaction Successfully Modified"}));
+        }
+        const QStringList changed = StoredVoucherRows(db());
+        EXPECT_NE(changed, stored);
+        clsTransFormData record;
+        record.setCode(code);
+        ASSERT_TRUE(record.Delete());
+        ASSERT_EQ(enter(true), code);
+        EXPECT_EQ(StoredVoucherRows(db()), changed);
+        ASSERT_TRUE(record.Delete());
+    }
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "clsWindowOpener.h"
 #include "frmTransBillByBill.h"
 #include "frmTransExise.h"
+#include "WindowKeys.h"
+#include "clsConstants.h"
 #include "frmTransModvat.h"
 #include "frmTransInvAdd.h"
 #include "frmTransInvQuantity.h"
@@ -273,6 +275,124 @@ TEST_F(InvoiceStoreTest, StoredSaleIsModifiedInPlaceAndTheWindowCloses)
     w.show();
     QTest::qWait(20);
     EXPECT_FALSE(w.isVisible());
+}
+
+// Every kind the invoice window enters, opened and saved again unchanged, keeps every stored
+// value; a changed quantity, a line taken away and one added give the rows and the balances of
+// the voucher entered that way from the start.
+TEST_F(InvoiceStoreTest, EveryKindOpenedAndSavedAgainKeepsOrChangesExactlyItsRows)
+{
+    for (const int type : {9, 2, 3, 10, 4, 11, 5, 12, 13, 31, 32, 33}) {
+        SCOPED_TRACE(type);
+        printOption(type, "N");
+        // Stock is transferred between the centres of a company that keeps several.
+        company->ConfigInventory()->setMaintainMultiGodown(type == 5);
+        const auto enter = [&](bool changed) {
+            W& w = open(type);
+            // A transfer is made out to another centre, the stock vouchers to a centre.
+            header(QStringLiteral("7"), type == 5                 ? QStringLiteral("Centre B")
+                                        : type >= 31 && type <= 33 ? QStringLiteral("Centre A")
+                                                                   : QStringLiteral("Ram Lal"));
+            if (changed) {
+                line(1, 0, "6", "25");
+                line(2, 2, "1", "5");
+                line(3, 1, "5", "8");
+            } else {
+                line(1, 0, "4", "25");
+                line(2, 1, "2", "10");
+                line(3, 2, "1", "5");
+            }
+            MessageScript s({0});
+            EXPECT_TRUE(w.SaveCommand());
+            EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Saved"});
+            window.reset();
+            return lastCode();
+        };
+        const long code = enter(false);
+        const QStringList stored = StoredVoucherRows(db());
+        const QStringList storedBalances = balances();
+        for (int again = 1; again <= 2; ++again) {
+            W& w = open(type, int(code));
+            ASSERT_EQ(w.objTransInvoiceMaster().OperationMode(), 2);
+            MessageScript s({0});
+            ASSERT_TRUE(w.SaveCommand());
+            EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
+            window.reset();
+            ASSERT_EQ(StoredVoucherRows(db()), stored) << "saved unchanged, time " << again;
+            EXPECT_EQ(balances(), storedBalances);
+        }
+
+        {
+            // Line 1 changed, line 2 deleted by its key, a line added after the last.
+            W& w = open(type, int(code));
+            ASSERT_TRUE(WindowKeys::Show(w));
+            line(1, 0, "6", "25");
+            VSFlexGrid& g = w.ItemGrid();
+            g.setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            g.Select(2, I::Qty);
+            {
+                MessageScript yes({0});
+                QTest::keyClick(&g, Qt::Key_Delete);
+                EXPECT_EQ(yes.texts(), QStringList{"     Delete Row Detail ???"});
+            }
+            ASSERT_EQ(g.TextMatrix(2, I::ItemName), "Item 2");
+            ASSERT_EQ(g.TextMatrix(3, I::ItemName), "");
+            line(3, 1, "5", "8");
+            MessageScript s({0});
+            ASSERT_TRUE(w.SaveCommand());
+            EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
+            window.reset();
+        }
+        const QStringList changed = StoredVoucherRows(db());
+        const QStringList changedBalances = balances();
+        EXPECT_NE(changed, stored);
+        {
+            W& w = open(type, int(code));
+            MessageScript yes({0});
+            ASSERT_TRUE(w.DeleteCommand());
+            window.reset();
+        }
+        ASSERT_EQ(enter(true), code);
+        EXPECT_EQ(StoredVoucherRows(db()), changed);
+        EXPECT_EQ(balances(), changedBalances);
+        W& w = open(type, int(code));
+        MessageScript yes({0});
+        ASSERT_TRUE(w.DeleteCommand());
+        window.reset();
+    }
+}
+
+// Salesmen switched off after a sale was stored with one: opened and saved, the sale keeps its
+// salesman and its lines' and every other stored value.
+TEST_F(InvoiceStoreTest, ASaleSavedAgainWithSalesmenOffKeepsItsSalesman)
+{
+    hub().Constants().RefreshConstants();
+    const qint32 group = hub().Constants().EMP_GROUP_CODE_SALES_MAN();
+    ASSERT_NE(group, 0);
+    addMaster(8801, 107, "Mohan", group);
+    company->ConfigInventory()->setMaintainSalesMan(true);
+    {
+        W& w = open(9);
+        header();
+        pick(H::SalesMan, QStringLiteral("Mohan"));
+        line(1, 0, "4", "25");
+        line(2, 1, "2", "10");
+        MessageScript s({0});
+        ASSERT_TRUE(w.SaveCommand());
+        window.reset();
+    }
+    const long code = lastCode();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Trans1 WHERE CM6 = 8801"), 1);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Trans2 WHERE RecType = 2 AND CM3 = 8801"), 2);
+    const QStringList stored = StoredVoucherRows(db());
+
+    company->ConfigInventory()->setMaintainSalesMan(false);
+    W& w = open(9, int(code));
+    MessageScript s({0});
+    ASSERT_TRUE(w.SaveCommand());
+    EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(StoredVoucherRows(db()), stored);
 }
 
 TEST_F(InvoiceStoreTest, DeleteAsksThenRemovesEveryRowOfTheVoucher)
@@ -640,6 +760,64 @@ TEST_F(InvoiceExciseTest, APurchaseCarriesItsModvatParticulars)
     // The value is the bill amount; the hidden AED is stored all the same.
     EXPECT_EQ(exciseHeader(lastCode()), "Yes|PURCHASE BILL|100|3|200|50|0|0");
     EXPECT_EQ(exciseRows(lastCode()), QStringList{"3|PURCHASE BILL|200|50"});
+}
+
+// Excise switched off after the voucher was stored: opened and saved, the voucher keeps its
+// excise row, its header's particulars and every other stored value.
+TEST_F(InvoiceExciseTest, AVoucherSavedAgainWithExciseOffKeepsItsParticulars)
+{
+    const struct
+    {
+        int type;
+        const char* header;
+    } cases[] = {{9, "Yes|SALES INVOICE|100|4|16|1500|16|2"},
+                 {2, "Yes|PURCHASE BILL|100|3|200|50|0|0"},
+                 {3, "Yes|PURCHASE BILL|100|2|200|50|0|0"},
+                 {10, "Yes|PURCHASE BILL|100|2|200|50|0|0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        company->ConfigGenral()->setEnableExcise(true);
+        {
+            W& w = open(c.type);
+            header(QString::number(300 + c.type));
+            line(1, 0, "4", "25");
+            ModalDriver driver{[&](QWidget* window) {
+                if (c.type == 9) {
+                    typeInto(window, Ex::BEDRate, 16.0);
+                    typeInto(window, Ex::BEDAmount, 16.0);
+                    typeInto(window, Ex::AEDRate, 2.0);
+                    typeInto(window, Ex::AEDAmount, 1500.0);
+                    window->findChild<SmartTextBox*>("txtSmartText_8")->setText("15-05-2007 , 10:30:00 AM");
+                    window->findChild<SmartTextBox*>("txtSmartText_9")->setText("16-05-2007 , 09:00:00 AM");
+                } else {
+                    typeInto(window, Mv::BEDAmount, 200.0);
+                    typeInto(window, Mv::AEDAmount, 50.0);
+                }
+                QTest::keyClick(window->focusWidget(), Qt::Key_F12);
+            }};
+            MessageScript s;
+            ASSERT_TRUE(w.SaveCommand());
+        }
+        const long code = lastCode();
+        ASSERT_EQ(exciseRows(code).size(), 1u);
+        EXPECT_EQ(exciseHeader(code), c.header);
+        const QString storedHeader = exciseHeader(code);
+        const QStringList storedExcise = exciseRows(code);
+        const QString storedTimes = vchInfoTimes(code);
+        const QStringList stored = StoredVoucherRows(db());
+
+        company->ConfigGenral()->setEnableExcise(false);
+        W& w = open(c.type, int(code));
+        ASSERT_EQ(w.objTransInvoiceMaster().OperationMode(), 2);
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+        EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
+        EXPECT_EQ(exciseHeader(code), storedHeader);
+        EXPECT_EQ(exciseRows(code), storedExcise);
+        EXPECT_EQ(vchInfoTimes(code), storedTimes);
+        EXPECT_EQ(StoredVoucherRows(db()), stored);
+        window.reset();
+    }
 }
 
 TEST_F(InvoiceExciseTest, AnOrderOrAnInvoiceWithTheFeatureOffAsksNothing)

@@ -440,3 +440,78 @@ TEST_F(ProductionSavingTest, ADeleteRefusedOnAnyTableKeepsTheWholeVoucherAndItsB
 }
 
 } // namespace
+
+namespace {
+
+// A production keyed in its window, opened and saved again unchanged, keeps every stored row;
+// its lines retyped (a quantity changed, another item in place of one, a material added) give
+// the rows and balances of the voucher keyed that way from the start.
+TEST_F(ProductionSavingTest, AVoucherOpenedAndSavedAgainKeepsOrChangesExactlyItsRows)
+{
+    const auto keyLines = [](frmTransProduction& window, bool changed) {
+        if (changed) {
+            prodKeyLines(window.ItemGrid(), {{kItem[0], "3", "10", "30"}, {kItem[2], "1", "7", "7"}});
+            prodKeyLines(window.RawGrid(), {{kItem[2], "4", "1", "4"}, {kItem[1], "2", "3", "6"}});
+        } else {
+            prodKeyLines(window.ItemGrid(), {{kItem[0], "2", "10", "20"}, {kItem[1], "3", "5", "15"}});
+            prodKeyLines(window.RawGrid(), {{kItem[2], "4", "1", "4"}});
+        }
+        prodKeyFreight(window.SundryGrid(), 1, changed ? "6" : "5");
+        window.CalculateProduction();
+    };
+    const auto enter = [&](bool changed) {
+        MessageScript messages({0});
+        prodInNewWindow([&](frmTransProduction& window) {
+            prodChooseCentre(window, QStringLiteral("Centre A"));
+            window.Text(prodCol::Header::Narration)->setText(QStringLiteral("Batch 7"));
+            keyLines(window, changed);
+            prodPressSave(window);
+        });
+        EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Saved"});
+        return long(db().scalar("SELECT MAX(VchCode) FROM Trans1").toLongLong());
+    };
+    const auto inStored = [&](long code, const std::function<void(frmTransProduction&)>& work) {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransProduction*>(w);
+            ASSERT_NE(window, nullptr);
+            work(*window);
+        }});
+        QVariantMap properties{{QStringLiteral("FormType"), 6}, {QStringLiteral("InvoiceCode"), int(code)}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmTransProduction"), properties, nullptr));
+    };
+
+    const long code = enter(false);
+    ASSERT_EQ(prodStockRows(code).size(), 3);
+    const QStringList stored = StoredVoucherRows(db());
+    const QStringList storedBalances = balances();
+    for (int again = 1; again <= 2; ++again) {
+        MessageScript messages({0});
+        inStored(code, [](frmTransProduction& window) { prodPressSave(window); });
+        EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Modified"});
+        ASSERT_EQ(StoredVoucherRows(db()), stored) << "saved unchanged, time " << again;
+        EXPECT_EQ(balances(), storedBalances);
+    }
+    {
+        MessageScript messages({0});
+        inStored(code, [&](frmTransProduction& window) {
+            keyLines(window, true);
+            prodPressSave(window);
+        });
+        EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Modified"});
+    }
+    const QStringList changed = StoredVoucherRows(db());
+    const QStringList changedBalances = balances();
+    EXPECT_NE(changed, stored);
+    {
+        clsTransInvoiceMaster header;
+        header.setVchType(6);
+        header.setCode(code);
+        ASSERT_TRUE(header.Load1());
+        ASSERT_TRUE(header.Delete());
+    }
+    ASSERT_EQ(enter(true), code);
+    EXPECT_EQ(StoredVoucherRows(db()), changed);
+    EXPECT_EQ(balances(), changedBalances);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // Entering accounting vouchers from the keyboard: the lines grid with its editors, the header
 // fields, the save and delete commands with their checks and messages, and the bill-by-bill
 // references of party lines.
+#include "transactions/StoredVoucherRows.h"
 #include "transactions/VoucherFixture.h"
 #include "TestDates.h"
 #include "support/MessageScript.h"
@@ -595,6 +596,87 @@ TEST_F(VoucherEntryTest, NarrationIsTypedInTheGridAndEnterGoesToTheNextLine)
     EXPECT_EQ(script.texts(), QStringList{"Please Enter Account Name"});
     EXPECT_EQ(g->Col(), WVoucher::ColAccount);
     EXPECT_EQ(cell(*w, 2, WVoucher::ColDebit), "");
+}
+
+} // namespace
+
+namespace {
+
+// Every accounting voucher type, entered in its window, opened and saved again unchanged,
+// keeps every stored value; its lines retyped (one amount changed, another account in place
+// of one) give the rows and balances of the voucher typed that way from the start.
+TEST_F(VoucherEntryTest, EveryTypeOpenedAndSavedAgainKeepsOrChangesExactlyItsRows)
+{
+    const struct
+    {
+        int type;
+        // Two accounts on the first line's side, one on the other, and the one that takes the
+        // second's place.
+        qint32 first, second, other, replacement;
+        const char* side;
+    } cases[] = {{19, acc::A, acc::B, acc::Cash, acc::Expense, "D"},   {14, acc::A, acc::B, acc::Cash, acc::Expense, "C"},
+                 {16, acc::A, acc::B, acc::Expense, acc::Capital, "D"}, {15, acc::Bank, acc::OD, acc::Cash, acc::Bank, "C"},
+                 {17, acc::A, acc::B, acc::Sales, acc::C, "D"},  {18, acc::A, acc::B, acc::Sales, acc::C, "C"},
+                 {27, acc::A, acc::B, acc::Sales, acc::C, "D"},  {28, acc::C, acc::A, acc::Purch, acc::B, "C"},
+                 {29, acc::A, acc::B, acc::Sales, acc::C, "C"},  {30, acc::C, acc::A, acc::Purch, acc::B, "D"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const char* otherSide = QByteArray(c.side) == "D" ? "C" : "D";
+        const auto amount = [&](const char* side, const char* value, bool debit) {
+            return (QByteArray(side) == "D") == debit ? value : "";
+        };
+        const auto type = [&](WVoucher& w, bool changed) {
+            line(w, 1, c.side, c.first, amount(c.side, changed ? "120.00" : "100.00", true),
+                 amount(c.side, changed ? "120.00" : "100.00", false));
+            line(w, 2, c.side, changed ? c.replacement : c.second,
+                 amount(c.side, "50.00", true), amount(c.side, "50.00", false));
+            line(w, 3, otherSide, c.other, amount(otherSide, changed ? "170.00" : "150.00", true),
+                 amount(otherSide, changed ? "170.00" : "150.00", false));
+        };
+        const auto enter = [&](bool changed) {
+            auto w = open(c.type);
+            type(*w, changed);
+            MessageScript script;
+            key(Qt::Key_F12);
+            EXPECT_EQ(script.texts().value(0), "Voucher Successfully Saved");
+            return long(db().scalar("SELECT MAX(VchCode) FROM Trans1").toLongLong());
+        };
+        const long code = enter(false);
+        ASSERT_EQ(rows(code).size(), 3);
+        const QStringList stored = StoredVoucherRows(db());
+        for (int again = 1; again <= 2; ++again) {
+            auto w = open(c.type, int(code));
+            MessageScript script;
+            key(Qt::Key_F12);
+            EXPECT_EQ(script.texts().value(0), "Voucher Successfully Modified");
+            ASSERT_EQ(StoredVoucherRows(db()), stored) << "saved unchanged, time " << again;
+        }
+        {
+            auto w = open(c.type, int(code));
+            type(*w, true);
+            MessageScript script;
+            key(Qt::Key_F12);
+            EXPECT_EQ(script.texts().value(0), "Voucher Successfully Modified");
+        }
+        const QStringList changed = StoredVoucherRows(db());
+        const QString changedBalances = db().scalar("SELECT group_concat(MasterCode || ':' || D14, ',') FROM Trans21 "
+                                                    "WHERE S1 = '2007' AND S2 = 'OPBAL' AND D14 <> 0").toString();
+        EXPECT_NE(changed, stored);
+        {
+            auto w = open(c.type, int(code));
+            MessageScript script({0, 0});
+            w->findChild<QPushButton*>("cmdSmartButton_1")->click();
+            ASSERT_EQ(vouchers(), 0);
+        }
+        ASSERT_EQ(enter(true), code);
+        EXPECT_EQ(StoredVoucherRows(db()), changed);
+        EXPECT_EQ(db().scalar("SELECT group_concat(MasterCode || ':' || D14, ',') FROM Trans21 "
+                              "WHERE S1 = '2007' AND S2 = 'OPBAL' AND D14 <> 0").toString(),
+                  changedBalances);
+        auto w = open(c.type, int(code));
+        MessageScript script({0, 0});
+        w->findChild<QPushButton*>("cmdSmartButton_1")->click();
+    }
 }
 
 } // namespace
