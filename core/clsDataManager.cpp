@@ -229,10 +229,12 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
                                      m_ado->ConnectErrorText());
                 return false;
             }
-            // A wrong or missing key says what the company list says of it: the key file, the
-            // folder and what to put back.
+            // A wrong, missing, cut or unreadable key says what the company list says of it: the
+            // key file, the folder and what to put back.
             const long number = m_ado->ConnectErrorNumber();
-            if (present && (number == kWrongKey || number == dvErr::FileNotFound) && !m_ado->ConnectErrorText().isEmpty()) {
+            const bool keyFailure = number == kWrongKey || number == dvErr::FileNotFound
+                                    || m_ado->ConnectErrorSource() == QLatin1String(dbKeyProvider::FailureSource);
+            if (present && keyFailure && !m_ado->ConnectErrorText().isEmpty()) {
                 Information().Message(m_ado->ConnectErrorText(), clsInformation::IconStop, clsInformation::StyleOk);
                 return false;
             }

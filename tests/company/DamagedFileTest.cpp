@@ -86,8 +86,12 @@ TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
     {
         const char* name;
         bool remove;
+        QByteArray written;
         const char* says;
-    } cases[] = {{"wrong", false, "does not match the company database"}, {"missing", true, "is missing"}};
+    } cases[] = {{"wrong", false, QByteArray(64, 'a'), "does not match the company database"},
+                 {"missing", true, QByteArray(), "is missing"},
+                 {"cut", false, kept.left(20), "does not hold a valid key"},
+                 {"emptied", false, QByteArray(), "does not hold a valid key"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         hub().closeCompanyConnection();
@@ -96,7 +100,7 @@ TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
         if (!c.remove) {
             QFile other(keyFile);
             ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-            other.write(QByteArray(64, 'a'));
+            other.write(c.written);
         }
         dbKeyProvider::forget();
         MessageScript script;
@@ -104,6 +108,8 @@ TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
         ASSERT_EQ(script.texts().size(), 1);
         EXPECT_TRUE(script.texts()[0].contains(QLatin1String(c.says))) << script.texts()[0].toStdString();
         EXPECT_TRUE(script.texts()[0].contains("Put back the Dovrane.key")) << script.texts()[0].toStdString();
+        EXPECT_TRUE(script.texts()[0].contains(QDir::toNativeSeparators(keyFile))) << script.texts()[0].toStdString();
+        EXPECT_FALSE(hub().ConnectDB());
     }
     QFile::remove(keyFile);
     QFile restored(keyFile);
