@@ -636,17 +636,35 @@ bool clsCompany::SaveDataFreezeDate(const QDate& date)
 
 // ---- users and login ---------------------------------------------------------------------
 
+dbConnection& clsCompany::UsersConnection()
+{
+    if (!Ado().Connect(2) || !Ado().GetConnection(2))
+        throw dvError(Ado().ConnectErrorNumber() ? Ado().ConnectErrorNumber() : dvErr::ObjectNotSet,
+                      Ado().ConnectErrorText().isEmpty() ? QStringLiteral("The company database is not connected.")
+                                                         : Ado().ConnectErrorText(),
+                      QString::fromLatin1(kModule));
+    return *Ado().GetConnection(2);
+}
+
+qint64 clsCompany::UserCount()
+{
+    // Read on the connection itself: the wrapper's count gives 0 for a table it could not read,
+    // and a damaged user table taken for an empty one would offer to make a new super user.
+    return UsersConnection().scalar(QStringLiteral("SELECT COUNT(*) FROM USER_MASTER")).toLongLong();
+}
+
 bool clsCompany::HasUsers()
 {
-    return Ado().Connect(2) && Ado().GetCount(QStringLiteral("USER_MASTER")) > 0;
+    return UserCount() > 0;
 }
 
 bool clsCompany::EnterUserLogin(const QString& strUserName, const QString& strPassword)
 {
     if (!Ado().Connect(2))
         return false;
+    // A table that cannot be read throws: it is reported as damage, never as a wrong password.
     const auto user =
-        modUserLogin::Match(Ado().GetRS(modUserLogin::UsersStatement(), 1, 3, true, 2), strUserName, strPassword);
+        modUserLogin::Match(UsersConnection().query(modUserLogin::UsersStatement()), strUserName, strPassword);
     if (!user)
         return false;
     m_userMaster.setName1(user->name);
@@ -664,12 +682,13 @@ bool clsCompany::CreateNewUser(const QString& strUserName, const QString& strPas
     try {
         if (strUserName.trimmed().isEmpty() || strPassword.isEmpty())
             return false;
-        const long code = Ado().GetMax(QStringLiteral("USER_MASTER"), QStringLiteral("USER_CODE")) + 1;
         if (!Ado().Connect(2))
             return false;
-        // Only the company's first user is made here, and it is the super user.
-        if (Ado().GetCount(QStringLiteral("USER_MASTER")) > 0)
+        // Only the company's first user is made here, and it is the super user: into a table
+        // read as empty, never into one that could not be read.
+        if (UserCount() > 0)
             return false;
+        const long code = 1;
         clsSmartSQL& sql = Ado().SmartSQL();
         sql.Reset();
         sql.setStatementType(clsSmartSQL::Insert);

@@ -51,6 +51,26 @@ bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom, const
     return hub.CreateNewCompany(strFinYearFrom, strBooksConmmingFrom) && modCreateCompany::PublishNewCompany(hub);
 }
 
+int ZeroTablePage(const QString& databaseFile, const QString& table)
+{
+    int page = 0;
+    {
+        auto db = dbConnection::create();
+        db->open(databaseFile, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(databaseFile)), false);
+        page = db->scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                          {table})
+                   .toInt();
+        db->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    if (page <= 0)
+        return 0;
+    QFile file(databaseFile);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * 4096)
+        || file.write(QByteArray(4096, '\0')) != 4096)
+        return 0;
+    return page;
+}
+
 void CompanyTest::SetUp()
 {
     DvTest::SetUp();

@@ -13,6 +13,12 @@ class dbConnection;
 bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom = QStringLiteral("01/04/2007"),
                        const QString& strBooksConmmingFrom = QStringLiteral("15/06/2007"));
 
+// Zeroes the first page of a table in a company's database file, as a failing disk can leave
+// it: the key still opens the file and its other tables, the table's rows cannot be read. No
+// connection may hold the file open meanwhile (its log is copied into it first). Gives the
+// number of the page zeroed (1 is the file's first), 0 when the table was not found.
+int ZeroTablePage(const QString& databaseFile, const QString& table);
+
 // A test with a fresh, connected company (year from 1 April 2007, books from 15 June 2007)
 // as Comp0001 in its own temporary program folder. The company is made once per test program
 // by the real company creation and copied for each test.
