@@ -8,6 +8,7 @@
 #include "clsError.h"
 #include "clsInformation.h"
 #include "clsString.h"
+#include "clsWholeFileCheck.h"
 #include "daoUtils.h"
 #include "dvError.h"
 #include "modBusy.h"
@@ -74,6 +75,7 @@ clsDataManager::~clsDataManager()
 {
     if (g_hub == this)
         g_hub = nullptr;
+    m_fileCheck.reset();
     // Released in the order of creation, as the services were made.
     m_ado.reset();
     m_error.reset();
@@ -503,6 +505,50 @@ QString clsDataManager::GetEntryConfig(const QString& strConfigType, const QStri
     return QString();
 }
 
+void clsDataManager::StartWholeFileCheck()
+{
+    try {
+        dbConnection* connection = CompanyConnection();
+        if (!connection)
+            return;
+        if (!m_fileCheck)
+            m_fileCheck = std::make_unique<clsWholeFileCheck>();
+        m_fileCheck->Start(connection->filePath(), clsCompanyLocation::OfFile(m_dataPath).Key(),
+                           [this](const QString& filePath, const QString& problems) {
+                               const QString text = WholeFileDamageNotice(
+                                   m_company ? m_company->CompanyName() : QString(), filePath, problems);
+                               const auto tell = [this, text] {
+                                   Information().Message(text, clsInformation::IconStop, clsInformation::StyleOk);
+                               };
+                               // Never while a save holds the company's lock.
+                               if (dbConnection* db = CompanyConnection(); db && db->groupDepth() > 0)
+                                   db->whenNoGroup(tell);
+                               else
+                                   tell();
+                           });
+    } catch (...) {
+        Error().ErrorHandler(kModule, QStringLiteral("StartWholeFileCheck"));
+    }
+}
+
+QString clsDataManager::WholeFileDamageNotice(const QString& companyName, const QString& filePath,
+                                              const QString& problems)
+{
+    const QString company = companyName.trimmed().isEmpty()
+                                ? QStringLiteral("The company database")
+                                : QStringLiteral("The company \"%1\"").arg(companyName.trimmed());
+    return QStringLiteral("%1 is damaged: the check of its whole file %2 found: %3\r\n"
+                          "Enter nothing more into it, as what is entered may be lost. Close the company "
+                          "(Company > Close) and restore it from a backup (Company > Restore).")
+        .arg(company, QDir::toNativeSeparators(filePath),
+             QString(problems).remove(QStringLiteral("*** in database main ***")).trimmed());
+}
+
+bool clsDataManager::WholeFileCheckRunning() const
+{
+    return m_fileCheck && m_fileCheck->Running();
+}
+
 dbConnection* clsDataManager::CompanyConnection() const
 {
     return m_connectDB ? m_ado->GetConnection(2).get() : nullptr;
@@ -523,6 +569,9 @@ bool clsDataManager::dbConnect()
 
 void clsDataManager::dbCloseAll()
 {
+    // A check of the file closed here tells nothing any more.
+    if (m_fileCheck)
+        m_fileCheck->Stop();
     m_ado->CloseAll();
     // A closed company is never opened again by a stray read or write.
     m_ado->setConnectString(QString());
