@@ -416,6 +416,10 @@ qint32 adoUtils::singleValue(const QString& sql, bool* isNull, double* asDouble)
         return null ? 0 : toLong(value.toDouble());
     } catch (...) {
         setLastError(failureText(std::current_exception()));
+        // A table that cannot be read is damage, told as such (once), never a silent 0 that
+        // reads as "no rows".
+        if (failureNumber(std::current_exception()) == dvErr::DamagedDatabase)
+            errorHandler().ErrorHandler(kModule, QStringLiteral("GetValue"));
         if (asDouble)
             *asDouble = 0;
         return 0;

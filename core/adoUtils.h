@@ -16,7 +16,8 @@ class clsInformation;
 //
 // Failures never escape (except where noted): members give their empty result, keep the
 // first failure's text in LastError and, for Execute and GetRS, ask Retry/Cancel on a lock
-// conflict or report through clsError::ErrorHandler.
+// conflict or report through clsError::ErrorHandler. A damaged table is reported by every
+// member that reads, GetCount, GetMax and the like included.
 class adoUtils
 {
 public:

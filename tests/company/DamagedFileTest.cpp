@@ -1,6 +1,8 @@
 #include "support/CompanyFixture.h"
 
+#include "adoUtils.h"
 #include "clsDataManager.h"
+#include "clsError.h"
 #include "daoUtils.h"
 #include "support/MessageScript.h"
 #include "db/dbConnection.h"
@@ -10,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +121,39 @@ TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
     restored.close();
     dbKeyProvider::forget();
     EXPECT_TRUE(hub().ConnectCompanyDataBase(false));
+}
+
+// A count or a largest value read from a damaged table is told as damage; a silent 0 would
+// read as "no rows" and lead to writing (a first row, a code 1).
+TEST_F(DamagedFileTest, AValueReadFromADamagedTableIsToldAsDamageNeverAsNoRows)
+{
+    const QString file = companyFile();
+    hub().closeCompanyConnection();
+    ASSERT_GT(ZeroTablePage(file, QStringLiteral("FinYear")), 1);
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    adoUtils& ado = hub().Ado();
+    const struct
+    {
+        const char* name;
+        std::function<double()> read;
+    } reads[] = {{"GetCount", [&] { return double(ado.GetCount(QStringLiteral("FinYear"))); }},
+                 {"GetMax", [&] { return double(ado.GetMax(QStringLiteral("FinYear"), QStringLiteral("Code"))); }},
+                 {"GetMin", [&] { return double(ado.GetMin(QStringLiteral("FinYear"), QStringLiteral("Code"))); }},
+                 {"GetSum", [&] { return ado.GetSum(QStringLiteral("FinYear"), QStringLiteral("YearCode")); }}};
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.name);
+        hub().Error().ForgetToldFailures();
+        MessageScript script;
+        EXPECT_EQ(r.read(), 0.0);
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
+        EXPECT_TRUE(script.texts()[0].contains(file) && script.texts()[0].contains("damaged"))
+            << script.texts()[0].toStdString();
+        EXPECT_TRUE(script.texts()[0].endsWith("Restore the company from a backup (Company > Restore)."));
+    }
+    // A table that is whole still gives its values without a word.
+    MessageScript quiet;
+    EXPECT_GT(ado.GetMax(QStringLiteral("VchMaster"), QStringLiteral("Code")), 0);
+    EXPECT_EQ(quiet.texts(), QStringList());
 }
 
 } // namespace
