@@ -4,6 +4,7 @@
 #include "dvError.h"
 
 #include <QMetaObject>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -51,9 +52,13 @@ void clsWholeFileCheck::Stop()
 void clsWholeFileCheck::Check(quint64 generation, QString filePath, QByteArray key)
 {
     QString problems;
+    // Outlives the interruptible part, so that Stop never interrupts a handle closed meanwhile.
+    std::shared_ptr<dbConnection> db;
     try {
-        auto db = dbConnection::create();
-        db->openReadingBeside(filePath, key);
+        db = dbConnection::create();
+        // The open company keeps its log beside the file, so this reader sees what it commits;
+        // a company that can only be read has none, and nobody writes it.
+        db->openReadOnly(filePath, key);
         key.fill('\0');
         db->executeNative(QStringLiteral("PRAGMA cache_size = -%1").arg(kCheckCacheKiB));
         {
@@ -63,26 +68,21 @@ void clsWholeFileCheck::Check(quint64 generation, QString filePath, QByteArray k
             m_reading = db->handle();
         }
         problems = dbConnection::integrityFailure(db->handle());
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_reading = nullptr;
-        if (m_stopping)
-            return;
     } catch (const dvError& failure) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_reading = nullptr;
-            if (m_stopping)
-                return;
-        }
         // A file the reader cannot take at all is damage when the library says so; any other
-        // failure (the file busy or gone meanwhile) proves nothing about the pages.
+        // failure (the file busy or gone meanwhile) proves nothing about its pages.
         if (failure.Number() == dvErr::DamagedDatabase)
             problems = failure.Description();
     } catch (...) {
+    }
+    {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_reading = nullptr;
-        return;
+        // What an interrupted check read is no finding.
+        if (m_stopping)
+            return;
     }
+    db.reset();
     QMetaObject::invokeMethod(
         this, [this, generation, filePath, problems] { Deliver(generation, filePath, problems); },
         Qt::QueuedConnection);

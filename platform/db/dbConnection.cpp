@@ -1187,14 +1187,6 @@ void dbConnection::openBeside(const QString& filePath, const QByteArray& key)
     startReading(filePath, key);
 }
 
-void dbConnection::openReadingBeside(const QString& filePath, const QByteArray& key)
-{
-    close();
-    if (!QFileInfo::exists(filePath))
-        throw dvError(dvErr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(filePath), kSource);
-    openBeside(filePath, key);
-}
-
 void dbConnection::openReadOnly(const QString& filePath, const QByteArray& key)
 {
     close();

@@ -55,10 +55,6 @@ public:
     // Opens an existing database file for reading only: nothing is created or written, not
     // even the write-ahead log's side files of a file that has none (a closed company).
     void openReadOnly(const QString& filePath, const QByteArray& key);
-    // Opens for reading only a file that a connection of this program holds open (an open
-    // company's own): the file's log and side files are that connection's, so the reader sees
-    // what it has committed; nothing is written.
-    void openReadingBeside(const QString& filePath, const QByteArray& key);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString filePath() const { return m_path; }
