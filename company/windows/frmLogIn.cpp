@@ -222,7 +222,13 @@ void frmLogIn::cmdSmartButton_Click()
     } catch (...) {
         clearPasswords();
         const long number = clsError::PendingNumber(std::current_exception());
-        modGloble::ReportError(kModule, QStringLiteral("cmdSmartButton_Click"));
+        // The other company's damage is told under its own name, not the open company's.
+        if (number == dvErr::DamagedDatabase && m_otherCompany)
+            message(clsError::DamagedCompanyNotice(m_otherCompanyName,
+                                                   clsError::PendingDescription(std::current_exception())),
+                    clsInformation::IconStop);
+        else
+            modGloble::ReportError(kModule, QStringLiteral("cmdSmartButton_Click"));
         // A user table that cannot be read lets nobody in: the window closes, the company
         // stays closed.
         if (number == dvErr::DamagedDatabase && m_formType == 1) {
@@ -278,6 +284,7 @@ bool frmLogIn::LoginOtherCompany(const QString& databaseFile, const QString& com
         // The report leaves the company out and names it.
         return false;
     }
+    window.m_otherCompanyName = companyName;
     window.setFormType(1);
     window.setWindowTitle(window.windowTitle() + companyName);
     window.exec();
