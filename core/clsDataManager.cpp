@@ -43,6 +43,12 @@ bool isEmpty(const std::shared_ptr<dbRecordset>& rs)
     return !rs || rs->State() == 0 || rs->isEOF();
 }
 
+// Whether a read gave its rows, none included; a read that failed gives a set never opened.
+bool readable(const std::shared_ptr<dbRecordset>& rs)
+{
+    return rs && rs->State() != 0;
+}
+
 } // namespace
 
 void clsDataManager::setCompanyObject(std::shared_ptr<IOpenCompany> company)
@@ -396,7 +402,11 @@ bool clsDataManager::SaveEntryConfig(const QString& strConfigType, const QString
         const QString value = strConfigValue.trimmed();
         bool exists = false;
         bool same = true;
-        if (const auto rs = dbQueryBuilt(); !isEmpty(rs)) {
+        const auto rs = dbQueryBuilt();
+        // A row that could not be read (told already) may exist: no second one is added.
+        if (!readable(rs))
+            return false;
+        if (!isEmpty(rs)) {
             exists = true;
             for (; same && !rs->isEOF(); rs->MoveNext()) {
                 const QVariant stored = rs->Value(0);
@@ -484,6 +494,9 @@ QString clsDataManager::GetEntryConfig(const QString& strConfigType, const QStri
         sql.AddWhereClauseSimple(QStringLiteral("CONFIG_TYPE"), strConfigType);
         sql.AddWhereClauseSimple(QStringLiteral("CONFIG_ON"), strConfigOn);
         const auto rs = dbQueryBuilt();
+        // A value that could not be read (told already) is not missing: nothing is added.
+        if (!readable(rs))
+            return QString();
         if (isEmpty(rs)) {
             sql.Reset();
             sql.setStatementType(clsSmartSQL::Insert);

@@ -156,4 +156,54 @@ TEST_F(DamagedFileTest, AValueReadFromADamagedTableIsToldAsDamageNeverAsNoRows)
     EXPECT_EQ(quiet.texts(), QStringList());
 }
 
+// A remembered value whose table cannot be read is no missing value: nothing is added in its
+// place. The table spans many pages and one in its middle is zeroed, so a new row would still
+// be written at its end.
+TEST_F(DamagedFileTest, ARememberedValueThatCannotBeReadIsNeverWrittenAnew)
+{
+    const qint64 lastRow = db().scalar(QStringLiteral("SELECT MAX(rowid) FROM ENTRY_CONFIG")).toLongLong();
+    const qint64 pagesBefore = db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+    for (int i = 0; i < 400; ++i)
+        db().execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES (?, ?, ?)"),
+                     {QStringLiteral("Filler%1").arg(i), QString(40, QLatin1Char('o')), QString(90, QLatin1Char('v'))});
+    const qint64 pagesAfter = db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+    ASSERT_GT(pagesAfter - pagesBefore, 10);
+    const qint64 filled = db().scalar(QStringLiteral("SELECT MAX(rowid) FROM ENTRY_CONFIG")).toLongLong();
+    db().query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString file = companyFile();
+    hub().closeCompanyConnection();
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek((pagesBefore + (pagesAfter - pagesBefore) / 2 - 1) * 4096);
+        f.write(QByteArray(4096, '\0'));
+    }
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    // The zeroed page is one the search reads and the end of the table is whole.
+    EXPECT_THROW(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Nothing'")),
+                 dvError);
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE rowid > ?"), {filled}).toLongLong(),
+              0);
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> use;
+    } uses[] = {{"GetEntryConfig", [&] { EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("LastPrinter"), QString()), QString()); }},
+                {"SaveEntryConfig", [&] {
+                     EXPECT_FALSE(hub().SaveEntryConfig(QStringLiteral("LastPrinter"), QString(), QStringLiteral("lp0")));
+                 }}};
+    for (const auto& u : uses) {
+        SCOPED_TRACE(u.name);
+        hub().Error().ForgetToldFailures();
+        MessageScript script;
+        u.use();
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
+        EXPECT_TRUE(script.texts()[0].contains("damaged")) << script.texts()[0].toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE rowid > ?"), {filled}).toLongLong(),
+                  0);
+    }
+    EXPECT_GT(filled, lastRow);
+}
+
 } // namespace
