@@ -1,0 +1,58 @@
+// A settings row that cannot be read is no missing row: saving the settings writes no second
+// row into the damaged file. The settings table spans many pages and one in its middle is
+// zeroed, so a new row would still be written at its end.
+#include "support/CompanyFixture.h"
+#include "support/MessageScript.h"
+
+#include "clsConfigFeature.h"
+#include "clsDataManager.h"
+#include "clsError.h"
+#include "db/dbConnection.h"
+#include "dvError.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ConfigDamageTest = CompanyTest;
+
+TEST_F(ConfigDamageTest, SettingsWhoseRowCannotBeReadAreNotSavedAsANewRow)
+{
+    const qint64 pagesBefore = count(QStringLiteral("PRAGMA page_count"));
+    for (int i = 0; i < 300; ++i)
+        db().execute(QStringLiteral("INSERT INTO Config (RecType, Type, SL1, SL2) VALUES (?, 0, ?, ?)"),
+                     {900 + i, QString(50, QLatin1Char('s')), QString(50, QLatin1Char('t'))});
+    const qint64 pagesAfter = count(QStringLiteral("PRAGMA page_count"));
+    ASSERT_GT(pagesAfter - pagesBefore, 10);
+    const qint64 filled = count(QStringLiteral("SELECT MAX(rowid) FROM Config"));
+    db().query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString file = companyFile();
+    hub().closeCompanyConnection();
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek((pagesBefore + (pagesAfter - pagesBefore) / 2 - 1) * 4096);
+        f.write(QByteArray(4096, '\0'));
+    }
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    EXPECT_THROW(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Config WHERE RecType = 5")), dvError);
+    const auto newRows = [&] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Config WHERE rowid > ?"), {filled}).toLongLong();
+    };
+    ASSERT_EQ(newRows(), 0);
+
+    MessageScript script;
+    clsConfigFeature general;
+    general.Load1();
+    EXPECT_FALSE(general.RowFound());
+    EXPECT_FALSE(general.Save());
+    EXPECT_EQ(newRows(), 0);
+    ASSERT_FALSE(script.texts().isEmpty());
+    for (const QString& text : script.texts())
+        EXPECT_TRUE(text.contains("damaged") && text.endsWith("Restore the company from a backup (Company > Restore)."))
+            << text.toStdString();
+    EXPECT_FALSE(script.texts().join('|').contains("Successfully"));
+}
+
+} // namespace
