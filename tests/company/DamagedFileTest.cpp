@@ -161,24 +161,12 @@ TEST_F(DamagedFileTest, AValueReadFromADamagedTableIsToldAsDamageNeverAsNoRows)
 // be written at its end.
 TEST_F(DamagedFileTest, ARememberedValueThatCannotBeReadIsNeverWrittenAnew)
 {
-    const qint64 lastRow = db().scalar(QStringLiteral("SELECT MAX(rowid) FROM ENTRY_CONFIG")).toLongLong();
-    const qint64 pagesBefore = db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
-    for (int i = 0; i < 400; ++i)
+    const qint64 lastRow = count(QStringLiteral("SELECT MAX(rowid) FROM ENTRY_CONFIG"));
+    const qint64 filled = zeroMiddleOfAddedRows(QStringLiteral("ENTRY_CONFIG"), 400, [this](int i) {
         db().execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES (?, ?, ?)"),
                      {QStringLiteral("Filler%1").arg(i), QString(40, QLatin1Char('o')), QString(90, QLatin1Char('v'))});
-    const qint64 pagesAfter = db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
-    ASSERT_GT(pagesAfter - pagesBefore, 10);
-    const qint64 filled = db().scalar(QStringLiteral("SELECT MAX(rowid) FROM ENTRY_CONFIG")).toLongLong();
-    db().query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    const QString file = companyFile();
-    hub().closeCompanyConnection();
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek((pagesBefore + (pagesAfter - pagesBefore) / 2 - 1) * 4096);
-        f.write(QByteArray(4096, '\0'));
-    }
-    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    });
+    ASSERT_GT(filled, 0);
     // The zeroed page is one the search reads and the end of the table is whole.
     EXPECT_THROW(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Nothing'")),
                  dvError);

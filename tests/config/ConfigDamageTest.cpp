@@ -10,7 +10,6 @@
 #include "db/dbConnection.h"
 #include "dvError.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,23 +18,11 @@ using ConfigDamageTest = CompanyTest;
 
 TEST_F(ConfigDamageTest, SettingsWhoseRowCannotBeReadAreNotSavedAsANewRow)
 {
-    const qint64 pagesBefore = count(QStringLiteral("PRAGMA page_count"));
-    for (int i = 0; i < 300; ++i)
+    const qint64 filled = zeroMiddleOfAddedRows(QStringLiteral("Config"), 300, [this](int i) {
         db().execute(QStringLiteral("INSERT INTO Config (RecType, Type, SL1, SL2) VALUES (?, 0, ?, ?)"),
                      {900 + i, QString(50, QLatin1Char('s')), QString(50, QLatin1Char('t'))});
-    const qint64 pagesAfter = count(QStringLiteral("PRAGMA page_count"));
-    ASSERT_GT(pagesAfter - pagesBefore, 10);
-    const qint64 filled = count(QStringLiteral("SELECT MAX(rowid) FROM Config"));
-    db().query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    const QString file = companyFile();
-    hub().closeCompanyConnection();
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek((pagesBefore + (pagesAfter - pagesBefore) / 2 - 1) * 4096);
-        f.write(QByteArray(4096, '\0'));
-    }
-    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    });
+    ASSERT_GT(filled, 0);
     EXPECT_THROW(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Config WHERE RecType = 5")), dvError);
     const auto newRows = [&] {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Config WHERE rowid > ?"), {filled}).toLongLong();

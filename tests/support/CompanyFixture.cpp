@@ -121,6 +121,27 @@ std::shared_ptr<dbConnection> CompanyTest::anotherCopy() const
     return other;
 }
 
+qint64 CompanyTest::zeroMiddleOfAddedRows(const QString& table, int rows, const std::function<void(int)>& addRow)
+{
+    const qint64 pagesBefore = count(QStringLiteral("PRAGMA page_count"));
+    for (int i = 0; i < rows; ++i)
+        addRow(i);
+    const qint64 pagesAfter = count(QStringLiteral("PRAGMA page_count"));
+    const qint64 last = count(QStringLiteral("SELECT MAX(rowid) FROM ") + table);
+    db().query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString file = companyFile();
+    hub().closeCompanyConnection();
+    if (pagesAfter - pagesBefore < 10)
+        return 0;
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadWrite) || !f.seek((pagesBefore + (pagesAfter - pagesBefore) / 2 - 1) * 4096)
+            || f.write(QByteArray(4096, '\0')) != 4096)
+            return 0;
+    }
+    return hub().ConnectCompanyDataBase(false) ? last : 0;
+}
+
 void SuperUserTest::SetUp()
 {
     CompanyTest::SetUp();
