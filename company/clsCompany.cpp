@@ -373,14 +373,14 @@ void clsCompany::EnsureBarCodeFormats()
     const std::shared_ptr<dbConnection> db = Ado().GetConnection(2);
     if (!db)
         return;
-    const auto insertFormat = [this](bool itemSerial) {
+    const auto insertFormat = [this, &db](bool itemSerial) {
         const QString shade = m_configInvLabel ? m_configInvLabel->Label6() : QStringLiteral("Shade");
         const QString size = m_configInvLabel ? m_configInvLabel->Label7() : QStringLiteral("Size");
         const QString crlf = QStringLiteral("\r\n");
         const QString label = QStringLiteral("<ITEM_NAME>(<") + shade + QStringLiteral(">)") + crlf
             + QStringLiteral("MRP : <MRP>     Size : <") + size + QStringLiteral(">") + crlf
             + QStringLiteral("<BARCODE_STRING>") + crlf + QStringLiteral("<COMPANY_NAME>");
-        const long code = Ado().GetMax(QStringLiteral("Master"), QStringLiteral("Code")) + 1;
+        const long code = long(db->scalar(QStringLiteral("SELECT MAX(Code) FROM Master")).toLongLong()) + 1;
         clsSmartSQL& sql = Ado().SmartSQL();
         sql.Reset();
         sql.setStatementType(clsSmartSQL::Insert);
@@ -404,11 +404,17 @@ void clsCompany::EnsureBarCodeFormats()
         // transaction, so a copy finds the row another copy has just written instead of adding
         // its own under the same code.
         dbGroupTransaction group(*db);
+        // Read on the connection itself: formats that cannot be read (a damaged table) throw,
+        // and are never taken for none and made again.
+        const auto formats = [&db](bool itemSerial) {
+            return db->scalar(itemSerial ? QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 61 AND B2 = True")
+                                         : QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 61 AND B2 = False"))
+                .toLongLong();
+        };
         bool written = true;
-        if (Ado().GetCount(QStringLiteral("Master"), QStringLiteral("MasterType = 61 AND B2 = False")) == 0)
+        if (formats(false) == 0)
             written = insertFormat(false);
-        if (written && m_configInventory && m_configInventory->ItemSerailNumber()
-            && Ado().GetCount(QStringLiteral("Master"), QStringLiteral("MasterType = 61 AND B2 = True")) == 0)
+        if (written && m_configInventory && m_configInventory->ItemSerailNumber() && formats(true) == 0)
             written = insertFormat(true);
         if (written)
             group.commit();

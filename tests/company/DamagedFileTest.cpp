@@ -162,10 +162,13 @@ TEST_F(DamagedFileTest, AValueReadFromADamagedTableIsToldAsDamageNeverAsNoRows)
 TEST_F(DamagedFileTest, ARememberedValueThatCannotBeReadIsNeverWrittenAnew)
 {
     const qint64 lastRow = count(QStringLiteral("SELECT MAX(rowid) FROM ENTRY_CONFIG"));
-    const qint64 filled = zeroMiddleOfAddedRows(QStringLiteral("ENTRY_CONFIG"), 400, [this](int i) {
-        db().execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES (?, ?, ?)"),
-                     {QStringLiteral("Filler%1").arg(i), QString(40, QLatin1Char('o')), QString(90, QLatin1Char('v'))});
-    });
+    const qint64 filled = zeroAPageOfAddedRows(
+        QStringLiteral("ENTRY_CONFIG"), 400,
+        [this](int i) {
+            db().execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES (?, ?, ?)"),
+                         {QStringLiteral("Filler%1").arg(i), QString(40, QLatin1Char('o')), QString(90, QLatin1Char('v'))});
+        },
+        QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Nothing'"));
     ASSERT_GT(filled, 0);
     // The zeroed page is one the search reads and the end of the table is whole.
     EXPECT_THROW(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Nothing'")),

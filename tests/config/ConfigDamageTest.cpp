@@ -18,10 +18,13 @@ using ConfigDamageTest = CompanyTest;
 
 TEST_F(ConfigDamageTest, SettingsWhoseRowCannotBeReadAreNotSavedAsANewRow)
 {
-    const qint64 filled = zeroMiddleOfAddedRows(QStringLiteral("Config"), 300, [this](int i) {
-        db().execute(QStringLiteral("INSERT INTO Config (RecType, Type, SL1, SL2) VALUES (?, 0, ?, ?)"),
-                     {900 + i, QString(50, QLatin1Char('s')), QString(50, QLatin1Char('t'))});
-    });
+    const qint64 filled = zeroAPageOfAddedRows(
+        QStringLiteral("Config"), 300,
+        [this](int i) {
+            db().execute(QStringLiteral("INSERT INTO Config (RecType, Type, SL1, SL2) VALUES (?, 0, ?, ?)"),
+                         {900 + i, QString(50, QLatin1Char('s')), QString(50, QLatin1Char('t'))});
+        },
+        QStringLiteral("SELECT COUNT(*) FROM Config WHERE RecType = 5"));
     ASSERT_GT(filled, 0);
     EXPECT_THROW(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Config WHERE RecType = 5")), dvError);
     const auto newRows = [&] {

@@ -39,12 +39,12 @@ protected:
     // A connection of its own to the company's file with the company's key: another copy of
     // the program working on the same company.
     std::shared_ptr<dbConnection> anotherCopy() const;
-    // Adds rows to a table (addRow(i) adds the i-th) until it spans many pages, zeroes a page
-    // in the middle of those added, as a failing disk can leave it, and connects the company
-    // again: a search through the table fails there while its end stays whole, so a new row
-    // could still be written. Gives the table's largest rowid, 0 when it did not grow by ten
-    // pages or the file could not be written.
-    qint64 zeroMiddleOfAddedRows(const QString& table, int rows, const std::function<void(int)>& addRow);
+    // Adds rows to a table (addRow(i) adds the i-th), then zeroes one of the pages they took,
+    // as a failing disk can leave it, and connects the company again: a page whose loss makes
+    // the statement `search` fail while the end of the table stays whole, so that a new row
+    // could still be written. Gives the table's largest rowid, 0 when no such page was found.
+    qint64 zeroAPageOfAddedRows(const QString& table, int rows, const std::function<void(int)>& addRow,
+                                const QString& search);
 };
 
 // A company whose super user "Admin" (password "adm@123") has logged in, on the hub's company
