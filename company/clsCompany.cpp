@@ -378,14 +378,14 @@ void clsCompany::EnsureBarCodeFormats()
     const std::shared_ptr<dbConnection> db = Ado().GetConnection(2);
     if (!db)
         return;
-    const auto insertFormat = [this](bool itemSerial) {
+    const auto insertFormat = [this, &db](bool itemSerial) {
         const QString shade = m_configInvLabel ? m_configInvLabel->Label6() : QStringLiteral("Shade");
         const QString size = m_configInvLabel ? m_configInvLabel->Label7() : QStringLiteral("Size");
         const QString crlf = QStringLiteral("\r\n");
         const QString label = QStringLiteral("<ITEM_NAME>(<") + shade + QStringLiteral(">)") + crlf
             + QStringLiteral("MRP : <MRP>     Size : <") + size + QStringLiteral(">") + crlf
             + QStringLiteral("<BARCODE_STRING>") + crlf + QStringLiteral("<COMPANY_NAME>");
-        const long code = Ado().GetMax(QStringLiteral("Master"), QStringLiteral("Code")) + 1;
+        const long code = long(db->scalar(QStringLiteral("SELECT MAX(Code) FROM Master")).toLongLong()) + 1;
         clsSmartSQL& sql = Ado().SmartSQL();
         sql.Reset();
         sql.setStatementType(clsSmartSQL::Insert);
@@ -409,11 +409,17 @@ void clsCompany::EnsureBarCodeFormats()
         // transaction, so a copy finds the row another copy has just written instead of adding
         // its own under the same code.
         dbGroupTransaction group(*db);
+        // Read on the connection itself: formats that cannot be read (a damaged table) throw,
+        // and are never taken for none and made again.
+        const auto formats = [&db](bool itemSerial) {
+            return db->scalar(itemSerial ? QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 61 AND B2 = True")
+                                         : QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 61 AND B2 = False"))
+                .toLongLong();
+        };
         bool written = true;
-        if (Ado().GetCount(QStringLiteral("Master"), QStringLiteral("MasterType = 61 AND B2 = False")) == 0)
+        if (formats(false) == 0)
             written = insertFormat(false);
-        if (written && m_configInventory && m_configInventory->ItemSerailNumber()
-            && Ado().GetCount(QStringLiteral("Master"), QStringLiteral("MasterType = 61 AND B2 = True")) == 0)
+        if (written && m_configInventory && m_configInventory->ItemSerailNumber() && formats(true) == 0)
             written = insertFormat(true);
         if (written)
             group.commit();
@@ -641,17 +647,35 @@ bool clsCompany::SaveDataFreezeDate(const QDate& date)
 
 // ---- users and login ---------------------------------------------------------------------
 
+dbConnection& clsCompany::UsersConnection()
+{
+    if (!Ado().Connect(2) || !Ado().GetConnection(2))
+        throw dvError(Ado().ConnectErrorNumber() ? Ado().ConnectErrorNumber() : dvErr::ObjectNotSet,
+                      Ado().ConnectErrorText().isEmpty() ? QStringLiteral("The company database is not connected.")
+                                                         : Ado().ConnectErrorText(),
+                      QString::fromLatin1(kModule));
+    return *Ado().GetConnection(2);
+}
+
+qint64 clsCompany::UserCount()
+{
+    // Read on the connection itself: the wrapper's count gives 0 for a table it could not read,
+    // and a damaged user table taken for an empty one would offer to make a new super user.
+    return UsersConnection().scalar(QStringLiteral("SELECT COUNT(*) FROM USER_MASTER")).toLongLong();
+}
+
 bool clsCompany::HasUsers()
 {
-    return Ado().Connect(2) && Ado().GetCount(QStringLiteral("USER_MASTER")) > 0;
+    return UserCount() > 0;
 }
 
 bool clsCompany::EnterUserLogin(const QString& strUserName, const QString& strPassword)
 {
     if (!Ado().Connect(2))
         return false;
+    // A table that cannot be read throws: it is reported as damage, never as a wrong password.
     const auto user =
-        modUserLogin::Match(Ado().GetRS(modUserLogin::UsersStatement(), 1, 3, true, 2), strUserName, strPassword);
+        modUserLogin::Match(UsersConnection().query(modUserLogin::UsersStatement()), strUserName, strPassword);
     if (!user)
         return false;
     m_userMaster.setName1(user->name);
@@ -669,12 +693,13 @@ bool clsCompany::CreateNewUser(const QString& strUserName, const QString& strPas
     try {
         if (strUserName.trimmed().isEmpty() || strPassword.isEmpty())
             return false;
-        const long code = Ado().GetMax(QStringLiteral("USER_MASTER"), QStringLiteral("USER_CODE")) + 1;
         if (!Ado().Connect(2))
             return false;
-        // Only the company's first user is made here, and it is the super user.
-        if (Ado().GetCount(QStringLiteral("USER_MASTER")) > 0)
+        // Only the company's first user is made here, and it is the super user: into a table
+        // read as empty, never into one that could not be read.
+        if (UserCount() > 0)
             return false;
+        const long code = 1;
         clsSmartSQL& sql = Ado().SmartSQL();
         sql.Reset();
         sql.setStatementType(clsSmartSQL::Insert);

@@ -175,10 +175,12 @@ public:
     const clsFinYearMenu& FinYearMenu() const { return m_yearMenu; }
 
     // ---- users and login ----------------------------------------------------------------
-    // Whether the open company has any user (a company without one cannot be opened).
+    // Whether the open company has any user (a company without one cannot be opened). A user
+    // table that cannot be read is damage, never "no users": the failure is thrown.
     bool HasUsers();
     // Checks a typed name (exactly) and password against the users; a match becomes the
-    // logged-in user. A company without users accepts nobody.
+    // logged-in user. A company without users accepts nobody. A user table that cannot be
+    // read throws its failure (the login window reports it).
     bool EnterUserLogin(const QString& strUserName, const QString& strPassword);
     // Writes the company's first user, the super user; refused when users exist already.
     bool CreateNewUser(const QString& strUserName, const QString& strPassword);
@@ -200,6 +202,14 @@ public:
     bool VerifySuperUserPassword(const QString& strTyped);
     // The stored login password of the connected company's super user ("" when none).
     QString SuperUserStoredPassword();
+
+private:
+    // The open company's connection for reading its users; throws when there is none.
+    dbConnection& UsersConnection();
+    // The number of rows of USER_MASTER; throws when the table cannot be read.
+    qint64 UserCount();
+
+public:
 
 signals:
     // The year menu's items changed (opening, a new year, a change of year, closing).

@@ -190,6 +190,7 @@ bool adoUtils::Connect(int ConnectType, qint32)
         if (!m_connection || !m_connection->isOpen()) {
             m_connectErrorNumber = 0;
             m_connectErrorText.clear();
+            m_connectErrorSource.clear();
             auto connection = dbConnection::create();
             // A company on a read-only folder or file is read without trying to write anything.
             if (dbFileCheck::Writable(m_connectString))
@@ -203,6 +204,12 @@ bool adoUtils::Connect(int ConnectType, qint32)
         setLastError(failureText(std::current_exception()));
         m_connectErrorNumber = clsError::PendingNumber(std::current_exception());
         m_connectErrorText = clsError::PendingDescription(std::current_exception());
+        try {
+            throw;
+        } catch (const dvError& failure) {
+            m_connectErrorSource = failure.Source();
+        } catch (...) {
+        }
         return false;
     }
 }
@@ -409,6 +416,10 @@ qint32 adoUtils::singleValue(const QString& sql, bool* isNull, double* asDouble)
         return null ? 0 : toLong(value.toDouble());
     } catch (...) {
         setLastError(failureText(std::current_exception()));
+        // A table that cannot be read is damage, told as such (once), never a silent 0 that
+        // reads as "no rows".
+        if (failureNumber(std::current_exception()) == dvErr::DamagedDatabase)
+            errorHandler().ErrorHandler(kModule, QStringLiteral("GetValue"));
         if (asDouble)
             *asDouble = 0;
         return 0;

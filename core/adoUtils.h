@@ -16,7 +16,8 @@ class clsInformation;
 //
 // Failures never escape (except where noted): members give their empty result, keep the
 // first failure's text in LastError and, for Execute and GetRS, ask Retry/Cancel on a lock
-// conflict or report through clsError::ErrorHandler.
+// conflict or report through clsError::ErrorHandler. A damaged table is reported by every
+// member that reads, GetCount, GetMax and the like included.
 class adoUtils
 {
 public:
@@ -55,6 +56,8 @@ public:
     // The number and text of the failure of the last Connect that failed.
     long ConnectErrorNumber() const { return m_connectErrorNumber; }
     const QString& ConnectErrorText() const { return m_connectErrorText; }
+    // The part that raised it (dbKeyProvider::FailureSource for the key file's).
+    const QString& ConnectErrorSource() const { return m_connectErrorSource; }
     bool CloseAll();
     // The kind's connection as it stands (it may be closed); null when never connected, the
     // connection string is empty or the kind is not 0, 1 or 2.
@@ -138,6 +141,7 @@ private:
     QString m_lastError;
     long m_connectErrorNumber = 0;
     QString m_connectErrorText;
+    QString m_connectErrorSource;
     QString m_lastSQL;
     qint64 m_recordsAffected = 0;
     qint32 m_winHandle = 0;

@@ -10,6 +10,7 @@
 #include "clsError.h"
 #include "clsInformation.h"
 #include "clsString.h"
+#include "clsWholeFileCheck.h"
 #include "daoUtils.h"
 #include "dvError.h"
 #include "modBusy.h"
@@ -44,6 +45,12 @@ bool isEmpty(const std::shared_ptr<dbRecordset>& rs)
     return !rs || rs->State() == 0 || rs->isEOF();
 }
 
+// Whether a read gave its rows, none included; a read that failed gives a set never opened.
+bool readable(const std::shared_ptr<dbRecordset>& rs)
+{
+    return rs && rs->State() != 0;
+}
+
 } // namespace
 
 void clsDataManager::setCompanyObject(std::shared_ptr<IOpenCompany> company)
@@ -76,6 +83,7 @@ clsDataManager::~clsDataManager()
 {
     if (g_hub == this)
         g_hub = nullptr;
+    m_fileCheck.reset();
     // Released in the order of creation, as the services were made.
     m_ado.reset();
     m_error.reset();
@@ -231,10 +239,12 @@ bool clsDataManager::ConnectCompanyDataBase(bool bUpdateDB)
                                      m_ado->ConnectErrorText());
                 return false;
             }
-            // A wrong or missing key says what the company list says of it: the key file, the
-            // folder and what to put back.
+            // A wrong, missing, cut or unreadable key says what the company list says of it: the
+            // key file, the folder and what to put back.
             const long number = m_ado->ConnectErrorNumber();
-            if (present && (number == kWrongKey || number == dvErr::FileNotFound) && !m_ado->ConnectErrorText().isEmpty()) {
+            const bool keyFailure = number == kWrongKey || number == dvErr::FileNotFound
+                                    || m_ado->ConnectErrorSource() == QLatin1String(dbKeyProvider::FailureSource);
+            if (present && keyFailure && !m_ado->ConnectErrorText().isEmpty()) {
                 Information().Message(m_ado->ConnectErrorText(), clsInformation::IconStop, clsInformation::StyleOk);
                 return false;
             }
@@ -388,7 +398,11 @@ bool clsDataManager::SaveEntryConfig(const QString& strConfigType, const QString
         const QString value = strConfigValue.trimmed();
         bool exists = false;
         bool same = true;
-        if (const auto rs = dbQueryBuilt(); !isEmpty(rs)) {
+        const auto rs = dbQueryBuilt();
+        // A row that could not be read (told already) may exist: no second one is added.
+        if (!readable(rs))
+            return false;
+        if (!isEmpty(rs)) {
             exists = true;
             for (; same && !rs->isEOF(); rs->MoveNext()) {
                 const QVariant stored = rs->Value(0);
@@ -476,6 +490,9 @@ QString clsDataManager::GetEntryConfig(const QString& strConfigType, const QStri
         sql.AddWhereClauseSimple(QStringLiteral("CONFIG_TYPE"), strConfigType);
         sql.AddWhereClauseSimple(QStringLiteral("CONFIG_ON"), strConfigOn);
         const auto rs = dbQueryBuilt();
+        // A value that could not be read (told already) is not missing: nothing is added.
+        if (!readable(rs))
+            return QString();
         if (isEmpty(rs)) {
             sql.Reset();
             sql.setStatementType(clsSmartSQL::Insert);
@@ -495,6 +512,50 @@ QString clsDataManager::GetEntryConfig(const QString& strConfigType, const QStri
         Error().ErrorHandler(kModule, QStringLiteral("GetEntryConfig"));
     }
     return QString();
+}
+
+void clsDataManager::StartWholeFileCheck()
+{
+    try {
+        dbConnection* connection = CompanyConnection();
+        if (!connection)
+            return;
+        if (!m_fileCheck)
+            m_fileCheck = std::make_unique<clsWholeFileCheck>();
+        m_fileCheck->Start(connection->filePath(), clsCompanyLocation::OfFile(m_dataPath).Key(),
+                           [this](const QString& filePath, const QString& problems) {
+                               const QString text = WholeFileDamageNotice(
+                                   m_company ? m_company->CompanyName() : QString(), filePath, problems);
+                               const auto tell = [this, text] {
+                                   Information().Message(text, clsInformation::IconStop, clsInformation::StyleOk);
+                               };
+                               // Never while a save holds the company's lock.
+                               if (dbConnection* db = CompanyConnection(); db && db->groupDepth() > 0)
+                                   db->whenNoGroup(tell);
+                               else
+                                   tell();
+                           });
+    } catch (...) {
+        Error().ErrorHandler(kModule, QStringLiteral("StartWholeFileCheck"));
+    }
+}
+
+QString clsDataManager::WholeFileDamageNotice(const QString& companyName, const QString& filePath,
+                                              const QString& problems)
+{
+    const QString company = companyName.trimmed().isEmpty()
+                                ? QStringLiteral("The company database")
+                                : QStringLiteral("The company \"%1\"").arg(companyName.trimmed());
+    return QStringLiteral("%1 is damaged: the check of its whole file %2 found: %3\r\n"
+                          "Enter nothing more into it, as what is entered may be lost. Close the company "
+                          "(Company > Close) and restore it from a backup (Company > Restore).")
+        .arg(company, QDir::toNativeSeparators(filePath),
+             QString(problems).remove(QStringLiteral("*** in database main ***")).trimmed());
+}
+
+bool clsDataManager::WholeFileCheckRunning() const
+{
+    return m_fileCheck && m_fileCheck->Running();
 }
 
 dbConnection* clsDataManager::CompanyConnection() const
@@ -517,6 +578,9 @@ bool clsDataManager::dbConnect()
 
 void clsDataManager::dbCloseAll()
 {
+    // A check of the file closed here tells nothing any more.
+    if (m_fileCheck)
+        m_fileCheck->Stop();
     m_ado->CloseAll();
     // A closed company is never opened again by a stray read or write.
     m_ado->setConnectString(QString());

@@ -19,6 +19,7 @@ class daoUtils;
 class dbConnection;
 class dbRecordset;
 class clsSmartSQL;
+class clsWholeFileCheck;
 
 // The one hub of the running program. Every window, record and report reaches the open
 // company's database, the company object, the constants, formatting, messages and the
@@ -129,6 +130,16 @@ public:
     void RewriteBooks();
     void CreateNewYearBooks(long lngYearCode, bool bBalanceForward, bool bCreateNewBooks);
 
+    // Starts the check of the whole connected company file (every page), on a connection and
+    // a thread of its own: the user works on meanwhile. Damage found is told at once, with
+    // what to do. Closing the company stops a check still running.
+    void StartWholeFileCheck();
+    // Whether the check started last has not yet told its result.
+    bool WholeFileCheckRunning() const;
+    // What the user is told of a company file that the whole-file check found damaged.
+    static QString WholeFileDamageNotice(const QString& companyName, const QString& filePath,
+                                         const QString& problems);
+
     // The open company's database connection (null when no company is connected).
     dbConnection* CompanyConnection() const;
     // Closes the company connection without the closing steps of an opened company.
@@ -175,6 +186,7 @@ private:
     std::unique_ptr<clsConstants> m_constants;
     std::shared_ptr<IOpenCompany> m_company;
     std::unique_ptr<daoUtils> m_dao;
+    std::unique_ptr<clsWholeFileCheck> m_fileCheck;
 
     bool m_connectDB = false;
     QString m_companyCode;

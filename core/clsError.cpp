@@ -176,9 +176,15 @@ QString clsError::DatabaseNotice(long number, const QString& description)
         return description;
     QString company;
     if (HasDataManager() && DataManager().hasCompanyObject())
-        company = DataManager().Company().CompanyName().trimmed();
+        company = DataManager().Company().CompanyName();
+    return DamagedCompanyNotice(company, description);
+}
+
+QString clsError::DamagedCompanyNotice(const QString& company, const QString& description)
+{
+    const QString name = company.trimmed();
     const QString opening =
-        company.isEmpty() ? QString() : QStringLiteral("The company \"%1\" cannot be read.").arg(company) + kCrLf;
+        name.isEmpty() ? QString() : QStringLiteral("The company \"%1\" cannot be read.").arg(name) + kCrLf;
     return opening + description + kCrLf + QStringLiteral("Restore the company from a backup (Company > Restore).");
 }
 

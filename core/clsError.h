@@ -58,6 +58,8 @@ public:
     void ForgetToldFailures() { m_told.clear(); }
     // What the user is told of a damaged database or one that can only be read.
     static QString DatabaseNotice(long number, const QString& description);
+    // What the user is told of a company (by its name, when known) whose database is damaged.
+    static QString DamagedCompanyNotice(const QString& company, const QString& description);
     // The company stayed locked by another copy's save beyond the wait: says so and asks
     // Retry (true) or Cancel, for a caller that keeps what the user typed and can try again.
     static bool AskRetryLocked();

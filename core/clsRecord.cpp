@@ -243,7 +243,14 @@ bool clsRecord::SaveOne()
             // After the kind's check, which may settle it from the rows it read. A settings row
             // shared by several records may have been written by another of them since this one
             // was loaded: it is looked for, never inserted twice.
-            const bool inserting = m_kind == RowKind::Settings ? !RowExists(keys) : Inserting();
+            bool inserting = Inserting();
+            if (m_kind == RowKind::Settings) {
+                const std::optional<bool> stored = RowExists(keys);
+                // A row that could not be read may well be there: no second one is added.
+                if (!stored)
+                    return false;
+                inserting = !*stored;
+            }
             CodeRestorer codes;
             if (inserting) {
                 for (const clsRecordColumn& key : keys) {
@@ -528,12 +535,14 @@ QVariant clsRecord::StoredColumn(const QString& column)
     return rs->Value(0);
 }
 
-bool clsRecord::RowExists(const std::vector<clsRecordColumn>& keys)
+std::optional<bool> clsRecord::RowExists(const std::vector<clsRecordColumn>& keys)
 {
     clsSmartSQL& sql = NewStatement(clsSmartSQL::Select, m_table);
     sql.AddField(keys.front().Name());
     AddKeyCondition(sql, keys);
     const std::shared_ptr<dbRecordset> rs = Ado().GetRS(Ado().MySQL(), 1, 3, true, 2);
+    if (!rs || rs->State() == 0)
+        return std::nullopt;
     const bool found = !Ado().EmptyRS(rs);
     if (rs)
         rs->Close();

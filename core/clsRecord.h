@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "clsRecordColumn.h"
 #include "impMaster.h"
 #include "impNavigation.h"
@@ -202,8 +203,9 @@ private:
     void Refuse(const QString& message);
     void Tell(const QString& message, int icon);
     QVariantList FixedKeyValues(QString& condition);
-    // Whether the row of the keys is stored now.
-    bool RowExists(const std::vector<clsRecordColumn>& keys);
+    // Whether the row of the keys is stored now; none when that could not be read (the
+    // failure told), so that nothing is written in its place.
+    std::optional<bool> RowExists(const std::vector<clsRecordColumn>& keys);
 
     // Texts of the program's own that live as long as it does: a record of a list of many
     // thousands keeps no copies of them.

@@ -553,6 +553,9 @@ bool frmCompany::OpenCompany()
         company.UpdateUserLogIn(QStringLiteral("LOGIN"));
         if (main)
             main->setUsersMenuVisible(company.UserMaster().UserTypeNumber() != 2);
+        // Every page is read once now, beside the user's work: damage no opening meets is
+        // told before more is entered.
+        hub.StartWholeFileCheck();
         m_opened = true;
         accept();
         HideBusy();

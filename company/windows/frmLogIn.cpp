@@ -3,9 +3,11 @@
 #include "SmartTextBox.h"
 #include "clsCompany.h"
 #include "clsDataManager.h"
+#include "clsError.h"
 #include "clsInformation.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
+#include "dvError.h"
 #include "frmUserPassword.h"
 #include "modBusy.h"
 #include "modCommon.h"
@@ -219,19 +221,39 @@ void frmLogIn::cmdSmartButton_Click()
         }
     } catch (...) {
         clearPasswords();
-        modGloble::ReportError(kModule, QStringLiteral("cmdSmartButton_Click"));
+        const long number = clsError::PendingNumber(std::current_exception());
+        // The other company's damage is told under its own name, not the open company's.
+        if (number == dvErr::DamagedDatabase && m_otherCompany)
+            message(clsError::DamagedCompanyNotice(m_otherCompanyName,
+                                                   clsError::PendingDescription(std::current_exception())),
+                    clsInformation::IconStop);
+        else
+            modGloble::ReportError(kModule, QStringLiteral("cmdSmartButton_Click"));
+        // A user table that cannot be read lets nobody in: the window closes, the company
+        // stays closed.
+        if (number == dvErr::DamagedDatabase && m_formType == 1) {
+            if (!m_otherCompany)
+                CompanyObject().UserMaster().setName1(QString());
+            reject();
+        }
     }
 }
 
 bool frmLogIn::EnterSuperUser(QWidget* owner)
 {
     clsCompany& company = CompanyObject();
-    if (company.HasUsers())
-        return true;
-    frmLogIn window(owner);
-    window.setFormType(2);
-    window.exec();
-    return company.HasUsers();
+    try {
+        if (company.HasUsers())
+            return true;
+        frmLogIn window(owner);
+        window.setFormType(2);
+        window.exec();
+        return company.HasUsers();
+    } catch (...) {
+        // A user table that cannot be read is damage: told as such, and nobody logs in.
+        modGloble::ReportError(kModule, QStringLiteral("EnterSuperUser"));
+    }
+    return false;
 }
 
 bool frmLogIn::LoginOpenCompany(const QString& companyName, QWidget* owner)
@@ -262,6 +284,7 @@ bool frmLogIn::LoginOtherCompany(const QString& databaseFile, const QString& com
         // The report leaves the company out and names it.
         return false;
     }
+    window.m_otherCompanyName = companyName;
     window.setFormType(1);
     window.setWindowTitle(window.windowTitle() + companyName);
     window.exec();

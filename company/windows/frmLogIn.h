@@ -52,6 +52,7 @@ private:
     int m_formType = 0;
     // Set for the login to another company: the connection its users are read on.
     std::shared_ptr<dbConnection> m_otherCompany;
+    QString m_otherCompanyName;
     bool m_otherLoggedIn = false;
     bool m_passwordChanged = false;
     std::vector<QLabel*> m_labels;

@@ -56,7 +56,7 @@ QByteArray generateKeyText()
     unsigned char bytes[dbKeyProvider::RawKeyHexDigits / 2];
     if (RAND_bytes(bytes, sizeof bytes) != 1)
         throw dvError(dvErr::PathFileAccess, QStringLiteral("The random number source failed."),
-                      QStringLiteral("dbKeyProvider"));
+                      QString::fromLatin1(dbKeyProvider::FailureSource));
     const QByteArray text = QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes).toHex();
     OPENSSL_cleanse(bytes, sizeof bytes);
     return text;
@@ -65,17 +65,28 @@ QByteArray generateKeyText()
 [[noreturn]] void fileFailure(const QString& file, const QString& what)
 {
     throw dvError(dvErr::PathFileAccess, QStringLiteral("The database key file %1 %2.").arg(file, what),
-                  QStringLiteral("dbKeyProvider"));
+                  QString::fromLatin1(dbKeyProvider::FailureSource));
+}
+
+// A key file that is there but gives no key: the companies beside it open with their own key
+// only, so the user is told what to put back.
+[[noreturn]] void keyFailure(const QString& file, const QString& what)
+{
+    fileFailure(QDir::toNativeSeparators(file),
+                QStringLiteral("%1, so no company of the data folder %2 can be opened. Nothing was changed. Put back "
+                               "the %3 kept with the backup of this data folder")
+                    .arg(what, QDir::toNativeSeparators(QFileInfo(file).absolutePath()),
+                         QString::fromLatin1(dbKeyProvider::KeyFileName)));
 }
 
 QByteArray readKeyFile(const QString& file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        fileFailure(file, QStringLiteral("cannot be read"));
+        keyFailure(file, QStringLiteral("cannot be read"));
     const QByteArray text = f.read(dbKeyProvider::RawKeyHexDigits + 8).trimmed();
     if (!isRawKeyText(text) && !isPassphrase(text))
-        fileFailure(file, QStringLiteral("does not hold a valid key"));
+        keyFailure(file, QStringLiteral("does not hold a valid key (it is damaged or cut short)"));
     return sqlcipherKey(text);
 }
 
@@ -123,7 +134,7 @@ QByteArray dbKeyProvider::key(const QString& dataDirectory)
                                      "Put back the %3 kept with the backup of this data folder.")
                           .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(dir),
                                QString::fromLatin1(KeyFileName)),
-                      QStringLiteral("dbKeyProvider"));
+                      QString::fromLatin1(dbKeyProvider::FailureSource));
     const QByteArray key = QFileInfo::exists(file) ? readKeyFile(file) : createKeyFile(file);
     cache().insert(dir, key);
     return key;

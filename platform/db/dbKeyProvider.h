@@ -18,6 +18,9 @@ public:
     static constexpr int RawKeyHexDigits = 64;
     static constexpr int PassphraseLength = 14;
     static constexpr const char* KeyFileName = "Dovrane.key";
+    // The source of every failure the provider throws: its description says what is wrong
+    // with the key file and what to put back, and is what the user is shown.
+    static constexpr const char* FailureSource = "dbKeyProvider";
 
     // The key of the data directory as SQLCipher takes it (sqlite3_key, ATTACH ... KEY):
     // x'<64 hex digits>' or the older passphrase. Creates the directory and the key file

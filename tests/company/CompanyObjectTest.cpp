@@ -354,4 +354,32 @@ TEST_F(CompanyObjectTest, TheDepreciationFiguresAreAddedToAnOlderFileWhenItIsOpe
     }
 }
 
+// Bar code formats that cannot be read are not taken for none: opening the company adds no
+// second format into the damaged file.
+TEST_F(CompanyObjectTest, BarCodeFormatsThatCannotBeReadAreNotMadeAgain)
+{
+    const qint64 filled = zeroAPageOfAddedRows(
+        QStringLiteral("Master"), 300,
+        [this](int i) {
+            db().execute(QStringLiteral("INSERT INTO Master (Code, MasterType, Name, PrintName, C1, B2) "
+                                        "VALUES (?, 61, ?, ?, ?, False)"),
+                         {90000 + i, QStringLiteral("F%1").arg(i), QString(150, QLatin1Char('p')),
+                          QString(255, QLatin1Char('c'))});
+        },
+        QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 61 AND B2 = False"));
+    ASSERT_GT(filled, 0);
+    // The page zeroed is one the formats are read from; the end of the table is whole.
+    EXPECT_THROW(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE MasterType = 61 AND B2 = False")),
+                 dvError);
+    const auto newRows = [&] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Master WHERE rowid > ?"), {filled}).toLongLong();
+    };
+    ASSERT_EQ(newRows(), 0);
+    MessageScript script;
+    company->Load1();
+    EXPECT_EQ(newRows(), 0);
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_TRUE(script.texts().join('|').contains("damaged")) << script.texts().join('|').toStdString();
+}
+
 } // namespace

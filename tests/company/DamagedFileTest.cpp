@@ -1,6 +1,8 @@
 #include "support/CompanyFixture.h"
 
+#include "adoUtils.h"
 #include "clsDataManager.h"
+#include "clsError.h"
 #include "daoUtils.h"
 #include "support/MessageScript.h"
 #include "db/dbConnection.h"
@@ -10,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,8 +89,12 @@ TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
     {
         const char* name;
         bool remove;
+        QByteArray written;
         const char* says;
-    } cases[] = {{"wrong", false, "does not match the company database"}, {"missing", true, "is missing"}};
+    } cases[] = {{"wrong", false, QByteArray(64, 'a'), "does not match the company database"},
+                 {"missing", true, QByteArray(), "is missing"},
+                 {"cut", false, kept.left(20), "does not hold a valid key"},
+                 {"emptied", false, QByteArray(), "does not hold a valid key"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         hub().closeCompanyConnection();
@@ -96,7 +103,7 @@ TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
         if (!c.remove) {
             QFile other(keyFile);
             ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-            other.write(QByteArray(64, 'a'));
+            other.write(c.written);
         }
         dbKeyProvider::forget();
         MessageScript script;
@@ -104,6 +111,8 @@ TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
         ASSERT_EQ(script.texts().size(), 1);
         EXPECT_TRUE(script.texts()[0].contains(QLatin1String(c.says))) << script.texts()[0].toStdString();
         EXPECT_TRUE(script.texts()[0].contains("Put back the Dovrane.key")) << script.texts()[0].toStdString();
+        EXPECT_TRUE(script.texts()[0].contains(QDir::toNativeSeparators(keyFile))) << script.texts()[0].toStdString();
+        EXPECT_FALSE(hub().ConnectDB());
     }
     QFile::remove(keyFile);
     QFile restored(keyFile);
@@ -112,6 +121,80 @@ TEST_F(DamagedFileTest, AWrongOrMissingKeySaysWhatToPutBack)
     restored.close();
     dbKeyProvider::forget();
     EXPECT_TRUE(hub().ConnectCompanyDataBase(false));
+}
+
+// A count or a largest value read from a damaged table is told as damage; a silent 0 would
+// read as "no rows" and lead to writing (a first row, a code 1).
+TEST_F(DamagedFileTest, AValueReadFromADamagedTableIsToldAsDamageNeverAsNoRows)
+{
+    const QString file = companyFile();
+    hub().closeCompanyConnection();
+    ASSERT_GT(ZeroTablePage(file, QStringLiteral("FinYear")), 1);
+    ASSERT_TRUE(hub().ConnectCompanyDataBase(false));
+    adoUtils& ado = hub().Ado();
+    const struct
+    {
+        const char* name;
+        std::function<double()> read;
+    } reads[] = {{"GetCount", [&] { return double(ado.GetCount(QStringLiteral("FinYear"))); }},
+                 {"GetMax", [&] { return double(ado.GetMax(QStringLiteral("FinYear"), QStringLiteral("Code"))); }},
+                 {"GetMin", [&] { return double(ado.GetMin(QStringLiteral("FinYear"), QStringLiteral("Code"))); }},
+                 {"GetSum", [&] { return ado.GetSum(QStringLiteral("FinYear"), QStringLiteral("YearCode")); }}};
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.name);
+        hub().Error().ForgetToldFailures();
+        MessageScript script;
+        EXPECT_EQ(r.read(), 0.0);
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
+        EXPECT_TRUE(script.texts()[0].contains(file) && script.texts()[0].contains("damaged"))
+            << script.texts()[0].toStdString();
+        EXPECT_TRUE(script.texts()[0].endsWith("Restore the company from a backup (Company > Restore)."));
+    }
+    // A table that is whole still gives its values without a word.
+    MessageScript quiet;
+    EXPECT_GT(ado.GetMax(QStringLiteral("VchMaster"), QStringLiteral("Code")), 0);
+    EXPECT_EQ(quiet.texts(), QStringList());
+}
+
+// A remembered value whose table cannot be read is no missing value: nothing is added in its
+// place. The table spans many pages and one in its middle is zeroed, so a new row would still
+// be written at its end.
+TEST_F(DamagedFileTest, ARememberedValueThatCannotBeReadIsNeverWrittenAnew)
+{
+    const qint64 lastRow = count(QStringLiteral("SELECT MAX(rowid) FROM ENTRY_CONFIG"));
+    const qint64 filled = zeroAPageOfAddedRows(
+        QStringLiteral("ENTRY_CONFIG"), 400,
+        [this](int i) {
+            db().execute(QStringLiteral("INSERT INTO ENTRY_CONFIG (CONFIG_TYPE, CONFIG_ON, CONFIG_VALUE) VALUES (?, ?, ?)"),
+                         {QStringLiteral("Filler%1").arg(i), QString(40, QLatin1Char('o')), QString(90, QLatin1Char('v'))});
+        },
+        QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Nothing'"));
+    ASSERT_GT(filled, 0);
+    // The zeroed page is one the search reads and the end of the table is whole.
+    EXPECT_THROW(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'Nothing'")),
+                 dvError);
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE rowid > ?"), {filled}).toLongLong(),
+              0);
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> use;
+    } uses[] = {{"GetEntryConfig", [&] { EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("LastPrinter"), QString()), QString()); }},
+                {"SaveEntryConfig", [&] {
+                     EXPECT_FALSE(hub().SaveEntryConfig(QStringLiteral("LastPrinter"), QString(), QStringLiteral("lp0")));
+                 }}};
+    for (const auto& u : uses) {
+        SCOPED_TRACE(u.name);
+        hub().Error().ForgetToldFailures();
+        MessageScript script;
+        u.use();
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
+        EXPECT_TRUE(script.texts()[0].contains("damaged")) << script.texts()[0].toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ENTRY_CONFIG WHERE rowid > ?"), {filled}).toLongLong(),
+                  0);
+    }
+    EXPECT_GT(filled, lastRow);
 }
 
 } // namespace

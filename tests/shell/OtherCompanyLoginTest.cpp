@@ -3,6 +3,8 @@
 // companies are chosen with F3 and the ledger opened from the Gateway's keyboard menus.
 #include "MainWindowFixture.h"
 
+#include "support/CompanyFixture.h"
+
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
@@ -205,6 +207,34 @@ TEST_F(OtherCompanyLoginTest, ALoginToTheOtherCompanyEndsWithTheOpenCompany)
     MessageScript answers({0});
     EXPECT_EQ(cashLedger([](QWidget* w) { pressEscTwice(w); }), QStringList{"400.00"});
     EXPECT_EQ(shown(answers), QStringList{kOtherLoginLeftOut});
+}
+
+// The other company's user table found damaged at its login: told as damage under that
+// company's name, the login window closes, and the company is left out.
+TEST_F(OtherCompanyLoginTest, ADamagedUserTableOfTheOtherCompanyIsToldUnderItsOwnName)
+{
+    const QString other = QDir(hub().DataDirectory()).filePath(QStringLiteral("Comp0002/Data.db"));
+    ASSERT_GT(ZeroTablePage(other, QStringLiteral("USER_MASTER")), 1);
+    openCompany(QStringLiteral("Shree Traders"));
+    chooseBothCompanies();
+    MessageScript answers({0, 0});
+    bool stillOpen = true;
+    EXPECT_EQ(cashLedger([&stillOpen](QWidget* w) {
+                  OtherLoginTyped(QStringLiteral("Manager"), QStringLiteral("gng#2"))(w);
+                  stillOpen = w->isVisible();
+                  if (stillOpen)
+                      pressEscTwice(w);
+              }),
+              QStringList{"400.00"});
+    EXPECT_FALSE(stillOpen);
+    const QStringList texts = shown(answers);
+    ASSERT_EQ(texts.size(), 2) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The company \"Ganga Stores\" cannot be read.\r\n")))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(other) && texts[0].contains("damaged")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].endsWith(QStringLiteral("Restore the company from a backup (Company > Restore).")));
+    EXPECT_EQ(texts[1], kOtherLoginLeftOut);
+    EXPECT_EQ(company->UserMaster().Name1(), QStringLiteral("Owner"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
 #include "db/dbKeyProvider.h"
+#include "dvError.h"
 #include "modCreateCompany.h"
 #include "modPassword.h"
 
@@ -49,6 +50,26 @@ bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom, const
 {
     modCreateCompany::Install();
     return hub.CreateNewCompany(strFinYearFrom, strBooksConmmingFrom) && modCreateCompany::PublishNewCompany(hub);
+}
+
+int ZeroTablePage(const QString& databaseFile, const QString& table)
+{
+    int page = 0;
+    {
+        auto db = dbConnection::create();
+        db->open(databaseFile, dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(databaseFile)), false);
+        page = db->scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                          {table})
+                   .toInt();
+        db->query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    if (page <= 0)
+        return 0;
+    QFile file(databaseFile);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * 4096)
+        || file.write(QByteArray(4096, '\0')) != 4096)
+        return 0;
+    return page;
 }
 
 void CompanyTest::SetUp()
@@ -108,6 +129,66 @@ std::shared_ptr<dbConnection> CompanyTest::anotherCopy() const
     auto other = dbConnection::create();
     other->open(companyFile(), dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(companyFile())), false);
     return other;
+}
+
+qint64 CompanyTest::zeroAPageOfAddedRows(const QString& table, int rows, const std::function<void(int)>& addRow,
+                                         const QString& search)
+{
+    const qint64 pagesBefore = count(QStringLiteral("PRAGMA page_count"));
+    for (int i = 0; i < rows; ++i)
+        addRow(i);
+    const qint64 pagesAfter = count(QStringLiteral("PRAGMA page_count"));
+    const qint64 last = count(QStringLiteral("SELECT MAX(rowid) FROM ") + table);
+    db().query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString file = companyFile();
+    hub().closeCompanyConnection();
+    QByteArray bytes;
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        bytes = f.readAll();
+    }
+    // Each page the rows took is tried on a copy beside the company (the same data folder, so
+    // the same key), from the middle of them outwards.
+    const QString probe = QDir(dbKeyProvider::dataDirectoryOf(file)).filePath(QStringLiteral("Probe/Data.db"));
+    QDir().mkpath(QFileInfo(probe).absolutePath());
+    const QByteArray key = dbKeyProvider::key(dbKeyProvider::dataDirectoryOf(file));
+    const qint64 middle = pagesBefore + (pagesAfter - pagesBefore) / 2;
+    qint64 found = 0;
+    for (qint64 step = 0; !found && step <= pagesAfter - pagesBefore; ++step) {
+        for (const qint64 page : {middle + step, middle - step}) {
+            if (found || page <= pagesBefore || page > pagesAfter || (step == 0 && page != middle + step))
+                continue;
+            QByteArray damaged = bytes;
+            damaged.replace(int((page - 1) * 4096), 4096, QByteArray(4096, '\0'));
+            QFile copy(probe);
+            if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(damaged) != damaged.size())
+                break;
+            copy.close();
+            try {
+                auto db = dbConnection::create();
+                db->openReadOnly(probe, key);
+                db->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE rowid > ?"),
+                           {last});
+                try {
+                    db->scalar(search);
+                } catch (const dvError&) {
+                    found = page;
+                }
+            } catch (const dvError&) {
+            }
+        }
+    }
+    QDir(QFileInfo(probe).absolutePath()).removeRecursively();
+    if (!found)
+        return 0;
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadWrite) || !f.seek((found - 1) * 4096) || f.write(QByteArray(4096, '\0')) != 4096)
+            return 0;
+    }
+    return hub().ConnectCompanyDataBase(false) ? last : 0;
 }
 
 void SuperUserTest::SetUp()

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class clsCompany;
@@ -12,6 +13,12 @@ class dbConnection;
 // company folder and leaves it connected. False when the creation failed.
 bool CreateTestCompany(clsDataManager& hub, const QString& strFinYearFrom = QStringLiteral("01/04/2007"),
                        const QString& strBooksConmmingFrom = QStringLiteral("15/06/2007"));
+
+// Zeroes the first page of a table in a company's database file, as a failing disk can leave
+// it: the key still opens the file and its other tables, the table's rows cannot be read. No
+// connection may hold the file open meanwhile (its log is copied into it first). Gives the
+// number of the page zeroed (1 is the file's first), 0 when the table was not found.
+int ZeroTablePage(const QString& databaseFile, const QString& table);
 
 // A test with a fresh, connected company (year from 1 April 2007, books from 15 June 2007)
 // as Comp0001 in its own temporary program folder. The company is made once per test program
@@ -35,6 +42,12 @@ protected:
     // Zeroes a page near the end of the closed company's file, inside the tables, as a failing
     // disk can leave it: the company still opens and names itself, its full check fails.
     void damageDeepInside() const;
+    // Adds rows to a table (addRow(i) adds the i-th), then zeroes one of the pages they took,
+    // as a failing disk can leave it, and connects the company again: a page whose loss makes
+    // the statement `search` fail while the end of the table stays whole, so that a new row
+    // could still be written. Gives the table's largest rowid, 0 when no such page was found.
+    qint64 zeroAPageOfAddedRows(const QString& table, int rows, const std::function<void(int)>& addRow,
+                                const QString& search);
 };
 
 // A company whose super user "Admin" (password "adm@123") has logged in, on the hub's company
