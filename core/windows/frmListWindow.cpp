@@ -1,5 +1,7 @@
 #include "frmListWindow.h"
 
+#include "modWindowRights.h"
+
 #include "SmartStatusBar.h"
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
@@ -91,6 +93,21 @@ frmListWindow::frmListWindow(QWidget* parent, const char* objectName) : QDialog(
     layout->addWidget(m_labels[5]);
     layout->addWidget(m_status);
     modGloble::InstallCommonKeys(this, false);
+}
+
+QVariant frmListWindow::OpenedFormType() const
+{
+    // A kind may declare FormType as a key of its own; the property is what the opener set.
+    const QVariant type = property("FormType");
+    return type.toString().isEmpty() || type.toString() == QLatin1String("0") ? QVariant() : type;
+}
+
+bool frmListWindow::AskRight()
+{
+    QVariantMap properties;
+    if (const QVariant type = OpenedFormType(); type.isValid())
+        properties.insert(QStringLiteral("FormType"), type);
+    return modWindowRights::MayReach({{objectName(), properties}});
 }
 
 frmListWindow::~frmListWindow() = default;

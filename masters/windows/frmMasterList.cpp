@@ -171,9 +171,18 @@ void frmMasterList::showEvent(QShowEvent* event)
     // The opener sets the properties after making the window.
     if (!m_loaded) {
         m_loaded = true;
-        FormLoad();
+        if (RightGivenOnShow(*this))
+            FormLoad();
     }
     frmListWindow::showEvent(event);
+}
+
+bool frmMasterList::AskRight()
+{
+    if (m_flag.isEmpty())
+        return modWindowRights::MayMaster(FormType(), QString(), modWindowRights::Action::List);
+    return modWindowRights::MayReach(
+        {{QStringLiteral("frmMasterList"), {{QStringLiteral("FormType"), FormType()}, {QStringLiteral("Flag"), m_flag}}}});
 }
 
 void frmMasterList::FormLoad()

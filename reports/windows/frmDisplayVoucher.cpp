@@ -530,8 +530,16 @@ bool frmDisplayVoucher::CanPrint() const
     return layout != Layout::None;
 }
 
+bool frmDisplayVoucher::AskRight()
+{
+    return modWindowRights::MayListVouchers(FormType(), m_options);
+}
+
 bool frmDisplayVoucher::ReadyToPrint(bool preview)
 {
+    // Printing a list is the kind's Print item.
+    if (!modWindowRights::MayVoucher(FormType(), modWindowRights::Action::Print))
+        return false;
     clsInformation& information = DataManager().Information();
     if (Grid()->Rows() <= Grid()->FixedRows()) {
         information.Message(preview ? QStringLiteral("No Data For Printing") : QStringLiteral("No Data Found for Print"),
