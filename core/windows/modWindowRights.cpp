@@ -2,7 +2,7 @@
 
 #include "clsInformation.h"
 #include "modCommon.h"
-#include "modVoucherType.h"
+#include "modRights.h"
 
 #include <QStringList>
 
@@ -16,23 +16,6 @@ bool Refused(const QString& text)
     return false;
 }
 
-QString Verb(Action action)
-{
-    switch (action) {
-    case Action::Add:
-        return QStringLiteral("enter");
-    case Action::Modify:
-        return QStringLiteral("modify");
-    case Action::Delete:
-        return QStringLiteral("delete");
-    case Action::List:
-        return QStringLiteral("list");
-    case Action::Print:
-        return QStringLiteral("print");
-    }
-    return QString();
-}
-
 } // namespace
 
 QString WindowRefusedText()
@@ -42,9 +25,7 @@ QString WindowRefusedText()
 
 QString VoucherRefusedText(int voucherType, Action action)
 {
-    const QString name = modGloble::VoucherTypeNameOrEmpty(voucherType);
-    return QStringLiteral("You are not allowed to %1 %2.")
-        .arg(Verb(action), name.isEmpty() ? QStringLiteral("these vouchers") : name + QStringLiteral(" vouchers"));
+    return modRights::VoucherRefusedText(voucherType, action);
 }
 
 QString VoucherRefusedText(int voucherType, bool modify)
@@ -54,8 +35,7 @@ QString VoucherRefusedText(int voucherType, bool modify)
 
 QString MasterRefusedText(Action action)
 {
-    return QStringLiteral("You are not allowed to %1 these masters.")
-        .arg(action == Action::Add ? QStringLiteral("create") : Verb(action));
+    return modRights::MasterRefusedText(action);
 }
 
 bool MayOpen(const QString& window, int formType)
@@ -75,14 +55,12 @@ bool MayModifyVoucher(int voucherType)
 
 bool MayVoucher(int voucherType, Action action)
 {
-    // Deleting is part of changing a stored voucher: it is told as its Modify item's refusal.
-    return IMainWindow::MayVoucher(voucherType, action) ||
-           Refused(VoucherRefusedText(voucherType, action == Action::Delete ? Action::Modify : action));
+    return modRights::VoucherAllowed(voucherType, action);
 }
 
 bool MayMaster(int masterType, const QString& addWindow, Action action)
 {
-    return IMainWindow::MayMaster(masterType, addWindow, action) || Refused(MasterRefusedText(action));
+    return modRights::MasterAllowed(masterType, addWindow, action);
 }
 
 bool MayReport(const QString& window, const QVariant& formType, const QStringList& reportKeys)

@@ -743,6 +743,9 @@ void frmDisplayVoucher::ChangeVoucherType()
     }
     if (!chosen || type == FormType())
         return;
+    // Another kind's list is that kind's List item.
+    if (!modWindowRights::MayListVouchers(type, m_options))
+        return;
     setFormType(type);
     // A series belongs to one voucher type: the new list shows every series of its type.
     m_seriesCode = 0;
@@ -855,7 +858,8 @@ void frmDisplayVoucher::ClearDueDate()
     if (m_options != QLatin1String("PAYMENT_DUE") || FormType() != 9)
         return;
     const qint32 code = CurrentVoucherCode();
-    if (code == 0)
+    // The due date is part of the stored sale: its kind's Modify item decides.
+    if (code == 0 || !modWindowRights::MayModifyVoucher(9))
         return;
     if (m_invoices.UpdatePaymentDueDate(code))
         ReLoadDisplayData();
