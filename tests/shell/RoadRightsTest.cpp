@@ -2,11 +2,14 @@
 #include "StoredVouchers.h"
 #include "support/WindowKeys.h"
 
+#include "clsTransInvoiceMaster.h"
+#include "clsTransVoucherMaster.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
 #include "frmMasterList.h"
 #include "frmTransVoucherAdd.h"
+#include "modVoucherPosting.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
 
@@ -262,6 +265,19 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
                                                {QStringLiteral("AccountName"), QStringLiteral("Cash")}});
          },
          {"frmDisplayAccountSummary"}, {window}},
+        // The excise adjustment, as the excise registers open it, without its Display item.
+        {"excise adjustment by name", {{"mnuDisplayExiseSub", 8}},
+         [this] { open("frmTransAdjustExise", {{QStringLiteral("AdjustDate"), workingDay().toString("dd-MM-yyyy")}}); },
+         {"frmTransAdjustExise"}, {window}},
+        // A stored form received, as the sales-tax form lists and the query results open it,
+        // without Forms Received > Modify.
+        {"stored form by name", {{"mnuTransFormsRect", 2}},
+         [this] {
+             open("frmTransFormsAdd", {{QStringLiteral("FormType"), 21},
+                                       {QStringLiteral("InvoiceCode"), 4},
+                                       {QStringLiteral("SubForm"), true}});
+         },
+         {"frmTransFormsAdd"}, {modWindowRights::VoucherRefusedText(21, Action::Modify)}},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -323,6 +339,50 @@ TEST_F(RoadRightsTest, WithTheRightGivenTheRoadsStillOpenTheirWindows)
     EXPECT_EQ(opened, (QStringList{"frmTransInvAdd:1", "frmTransSerialNumber:3", "frmConfigFeature"}));
     // Only the purchase window's quit question: nothing refused.
     EXPECT_EQ(shown(messages), QStringList{"Do You Want Quit Now ???"});
+}
+
+// Below the windows the voucher records ask the same: a payment is not saved as new without
+// Payment > Add, a stored payment or purchase is not deleted without its kind's Modify item.
+TEST_F(RoadRightsTest, TheVoucherRecordsRefuseWhatTheMenusWithdraw)
+{
+    StoredVouchers::VatPurchase(db(), company->FinYearFrom().addMonths(1).addDays(9));
+    StoredVouchers::CashPayment(db(), workingDay(), 2);
+    const int vouchers = db().scalar("SELECT Count(*) FROM Trans1").toInt();
+    {
+        withdraw("mnuTransPayment", 1);
+        MessageScript messages({0});
+        clsTransVoucherMaster payment;
+        payment.setOperationMode(1);
+        payment.setVchType(19);
+        payment.setVchDate(workingDay());
+        payment.setVchNumber(QStringLiteral("8"));
+        EXPECT_FALSE(payment.Save());
+        EXPECT_EQ(shown(messages), QStringList{modWindowRights::VoucherRefusedText(19, Action::Add)});
+    }
+    {
+        withdraw("mnuTransPayment", 2);
+        MessageScript messages({0});
+        clsTransVoucherMaster payment;
+        payment.setCode(2);
+        payment.setVchType(19);
+        EXPECT_FALSE(payment.Delete());
+        EXPECT_EQ(shown(messages), QStringList{modWindowRights::VoucherRefusedText(19, Action::Modify)});
+    }
+    {
+        withdraw("mnuTransPurch", 2);
+        MessageScript messages({0, 0});
+        clsTransInvoiceMaster purchase;
+        purchase.setCode(1);
+        purchase.setVchType(2);
+        EXPECT_FALSE(purchase.Delete());
+        QDate date;
+        EXPECT_FALSE(modVoucherPosting::DeleteWholeVoucher(1, date, [] { return true; }));
+        const QString refused = modWindowRights::VoucherRefusedText(2, Action::Modify);
+        EXPECT_EQ(shown(messages), (QStringList{refused, refused}));
+    }
+    EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1").toInt(), vouchers);
+    EXPECT_EQ(stored(1), 1);
+    EXPECT_EQ(stored(2), 1);
 }
 
 } // namespace
