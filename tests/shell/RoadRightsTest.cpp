@@ -9,6 +9,7 @@
 #include "frmDisplayVoucher.h"
 #include "frmMasterList.h"
 #include "frmTransVoucherAdd.h"
+#include "modFeatureMenus.h"
 #include "modVoucherPosting.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -105,9 +106,9 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
 {
     StoredVouchers::VatPurchase(db(), company->FinYearFrom().addMonths(1).addDays(9));
     StoredVouchers::CashPayment(db(), workingDay(), 2);
-    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102) "
-                 "VALUES (3, 9, ?, 'S-1', 1, ?, 500)",
-                 {workingDay(), StoredVouchers::Cash});
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, RefDate, VchNo, AutoVchNo, MasterCode1, D102) "
+                 "VALUES (3, 9, ?, ?, 'S-1', 1, ?, 500)",
+                 {workingDay(), workingDay(), StoredVouchers::Cash});
     // An item for the item list's row commands.
     const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
     const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
@@ -278,6 +279,60 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
                                        {QStringLiteral("SubForm"), true}});
          },
          {"frmTransFormsAdd"}, {modWindowRights::VoucherRefusedText(21, Action::Modify)}},
+        // Ctrl+Q of the sales payment-due list clears a stored sale's due date, without Sales >
+        // Modify; the list itself is offered by the invoice options.
+        {"payment-due list Ctrl+Q", {{"mnuTransSales", 2}},
+         [this] {
+             db().execute("UPDATE Config SET B6 = -1 WHERE RecType = 8 AND Type = 0");
+             modGloble::ApplySavedSettings(QStringLiteral("objConfigFeatureInvoice"));
+             ASSERT_TRUE(main->MenuVisible(QStringLiteral("mnuDisplayOutstanding"), 45));
+             ModalDriver driver({[](QWidget* w) {
+                 auto* list = qobject_cast<frmDisplayVoucher*>(w);
+                 ASSERT_NE(list, nullptr);
+                 ASSERT_EQ(list->Grid()->TextMatrix(1, 1), "S-1");
+                 list->Grid()->setRow(1);
+                 QTest::keyClick(list->Grid(), Qt::Key_Q, Qt::ControlModifier);
+                 QTest::keyClick(list->Grid(), Qt::Key_Escape);
+             }});
+             open("frmDisplayVoucher", {{QStringLiteral("FormType"), 9},
+                                        {QStringLiteral("Options"), QStringLiteral("PAYMENT_DUE")},
+                                        {QStringLiteral("StartingDate"), workingDay()},
+                                        {QStringLiteral("EndingDate"), workingDay()}});
+             EXPECT_FALSE(db().scalar("SELECT RefDate FROM Trans1 WHERE VchCode = 3").isNull());
+         },
+         {}, {modWindowRights::VoucherRefusedText(9, Action::Modify)}},
+        // Alt+2 in a stored payment makes it the pattern of a new one, without Payment > Add.
+        {"voucher window Alt+2", {{"mnuTransPayment", 1}},
+         [this] {
+             QString title;
+             ModalDriver driver({[&title](QWidget* w) {
+                 QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+                 QTest::keyClick(target, Qt::Key_2, Qt::AltModifier);
+                 title = w->windowTitle();
+                 w->close();
+             }});
+             open("frmTransVoucherAdd", {{QStringLiteral("FormType"), 19},
+                                         {QStringLiteral("InvoiceCode"), 2},
+                                         {QStringLiteral("SubForm"), true}});
+             EXPECT_FALSE(title.contains(QLatin1String("Duplicate"))) << title.toStdString();
+         },
+         {}, {modWindowRights::VoucherRefusedText(19, Action::Add), quit}},
+        // F4 of the payment list to the receipts, without Receipt > List: the list stays the
+        // payments'.
+        {"voucher list F4", {{"mnuTransReceipt", 3}},
+         [this] {
+             int kind = 0;
+             paymentList([&kind](frmDisplayVoucher& list) {
+                 ModalDriver pick({[](QWidget*) {
+                     WindowKeys::TypeAtFocus(QStringLiteral("Receipt"));
+                     WindowKeys::PressAtFocus(Qt::Key_Return);
+                 }});
+                 QTest::keyClick(list.Grid(), Qt::Key_F4);
+                 kind = list.FormType();
+             });
+             EXPECT_EQ(kind, 19);
+         },
+         {}, {modWindowRights::VoucherRefusedText(14, Action::List)}},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
