@@ -39,10 +39,7 @@ bool frmConfigWindow::ConfirmModifyPassword()
 
 bool frmConfigWindow::AskRight()
 {
-    QVariantMap properties;
-    if (const QVariant type = property("FormType"); type.isValid() && !type.toString().isEmpty())
-        properties.insert(QStringLiteral("FormType"), type);
-    return modWindowRights::MayReach({{objectName(), properties}});
+    return modWindowRights::MayHave(*this);
 }
 
 void frmConfigWindow::showEvent(QShowEvent* event)

@@ -97,17 +97,12 @@ frmListWindow::frmListWindow(QWidget* parent, const char* objectName) : QDialog(
 
 QVariant frmListWindow::OpenedFormType() const
 {
-    // A kind may declare FormType as a key of its own; the property is what the opener set.
-    const QVariant type = property("FormType");
-    return type.toString().isEmpty() || type.toString() == QLatin1String("0") ? QVariant() : type;
+    return modWindowRights::OpenedFormType(*this);
 }
 
 bool frmListWindow::AskRight()
 {
-    QVariantMap properties;
-    if (const QVariant type = OpenedFormType(); type.isValid())
-        properties.insert(QStringLiteral("FormType"), type);
-    return modWindowRights::MayReach({{objectName(), properties}});
+    return modWindowRights::MayHave(*this);
 }
 
 frmListWindow::~frmListWindow() = default;

@@ -4,6 +4,7 @@
 #include "modCommon.h"
 #include "modRights.h"
 
+#include <QObject>
 #include <QStringList>
 
 namespace modWindowRights {
@@ -83,6 +84,21 @@ bool MayListVouchers(int voucherType, const QString& options)
         return MayVoucher(voucherType, Action::Print);
     return MayReach({{QStringLiteral("frmTransList"),
                       {{QStringLiteral("FormType"), voucherType}, {QStringLiteral("Options"), options}}}});
+}
+
+QVariant OpenedFormType(const QObject& window)
+{
+    // A window may declare FormType as a key of its own; the property is what the opener set.
+    const QVariant type = window.property("FormType");
+    return type.toString().isEmpty() || type.toString() == QLatin1String("0") ? QVariant() : type;
+}
+
+bool MayHave(const QObject& window)
+{
+    QVariantMap properties;
+    if (const QVariant type = OpenedFormType(window); type.isValid())
+        properties.insert(QStringLiteral("FormType"), type);
+    return MayReach({{window.objectName(), properties}});
 }
 
 bool MayReach(const std::vector<IMainWindow::Road>& roads)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+class QObject;
+
 // What a window asks before a key or a field of it opens another window, and what a window
 // asks of itself when it opens: whether the user may reach it as the main window's menus let
 // him (IMainWindow). A refusal is told to the user; the caller then does nothing more.
@@ -28,6 +30,11 @@ bool MayReport(const QString& window, const QVariant& formType, const QStringLis
 // List item, "PRINT" its Print item, another (a payment-due or serial-number list) the menu
 // item that opens the list with those options.
 bool MayListVouchers(int voucherType, const QString& options);
+// The window as its opener set it up: a menu item opening it by its name with its FormType
+// (a number or a key), when it has one.
+bool MayHave(const QObject& window);
+// The FormType the opener gave a window (invalid for none, 0 or empty).
+QVariant OpenedFormType(const QObject& window);
 // Any of the roads.
 bool MayReach(const std::vector<IMainWindow::Road>& roads);
 

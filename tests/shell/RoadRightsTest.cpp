@@ -333,6 +333,10 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
              EXPECT_EQ(kind, 19);
          },
          {}, {modWindowRights::VoucherRefusedText(14, Action::List)}},
+        // House-Keeping's voucher reordering, reached while withdrawn.
+        {"voucher reordering", {{"mnuHouseKeepingSub", 33}},
+         [this] { main->MenuClick(QStringLiteral("mnuHouseKeepingSub"), 33); },
+         {"frmHouseVoucherReOrder"}, {window}},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);

@@ -86,7 +86,7 @@ void frmTransAdjustExise::showEvent(QShowEvent* event)
 
 bool frmTransAdjustExise::AskRight()
 {
-    return modWindowRights::MayReach({{objectName(), {}}});
+    return modWindowRights::MayHave(*this);
 }
 
 void frmTransAdjustExise::SetGridLayout()
