@@ -214,11 +214,15 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
         {"item error finding", {{"mnuAdminMasterItemError", 3}},
          [this] { main->MenuClick(QStringLiteral("mnuAdminMasterItemError"), 3); },
          {"frmHouseDisplay"}, {window}},
-        // F9 and F11 of the main window: the settings, without their items.
+        // F9, F11, F8 and F12 of the main window: the settings, without their items.
         {"F9", {{"mnuAdminConf", 1}}, [this] { QTest::keyClick(main.get(), Qt::Key_F9); },
          {"frmConfigFeature"}, {window}},
         {"F11", {{"mnuAdminConf", 5}}, [this] { QTest::keyClick(main.get(), Qt::Key_F11); },
          {"frmConfigFeatureAccount"}, {window}},
+        {"F8", {{"mnuAdminConf", 30}}, [this] { QTest::keyClick(main.get(), Qt::Key_F8); },
+         {"frmConfigFeatureVoucherEntry"}, {window}},
+        {"F12", {{"mnuAdminConf", 10}}, [this] { QTest::keyClick(main.get(), Qt::Key_F12); },
+         {"frmConfigFeatureInventory"}, {window}},
         // The report options of the day book, as the keyboard menus open it, without Day Book.
         {"day book options", {{"mnuDisplayAccBook", 11}},
          [this] {
