@@ -33,14 +33,53 @@ bool IMainWindow::VoucherAllowed(int, bool) const
 
 bool IMainWindow::MayEnterVoucher(int voucherType)
 {
-    const IMainWindow* main = Current();
-    return !main || main->VoucherAllowed(voucherType, false);
+    return MayVoucher(voucherType, Action::Add);
 }
 
 bool IMainWindow::MayModifyVoucher(int voucherType)
 {
+    return MayVoucher(voucherType, Action::Modify);
+}
+
+bool IMainWindow::RoadsAllowed(const std::vector<Road>&) const
+{
+    return true;
+}
+
+bool IMainWindow::VoucherActionAllowed(int voucherType, Action action) const
+{
+    switch (action) {
+    case Action::Add:
+        return VoucherAllowed(voucherType, false);
+    case Action::Modify:
+    case Action::Delete:
+        return VoucherAllowed(voucherType, true);
+    default:
+        return true;
+    }
+}
+
+bool IMainWindow::MasterActionAllowed(int, const QString&, Action) const
+{
+    return true;
+}
+
+bool IMainWindow::MayReach(const std::vector<Road>& roads)
+{
     const IMainWindow* main = Current();
-    return !main || main->VoucherAllowed(voucherType, true);
+    return !main || main->RoadsAllowed(roads);
+}
+
+bool IMainWindow::MayVoucher(int voucherType, Action action)
+{
+    const IMainWindow* main = Current();
+    return !main || main->VoucherActionAllowed(voucherType, action);
+}
+
+bool IMainWindow::MayMaster(int masterType, const QString& addWindow, Action action)
+{
+    const IMainWindow* main = Current();
+    return !main || main->MasterActionAllowed(masterType, addWindow, action);
 }
 
 IMainWindow* IMainWindow::Current()

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QVariantMap>
+#include <vector>
 
 // The main window seen from below: what the engine and the lower windows ask of it. The
 // program's main window installs itself at start-up; with none installed (early start-up,
@@ -52,6 +54,31 @@ public:
     // Modify item), as the Transaction menu offers them.
     static bool MayEnterVoucher(int voucherType);
     static bool MayModifyVoucher(int voucherType);
+
+    // What a user does with vouchers or masters of a kind: the items of a kind's menu. Deleting
+    // is part of modifying (a kind's menu has no Delete item); a list printed is its Print
+    // item where the kind has one, otherwise its List item.
+    enum class Action { Add, Modify, Delete, List, Print };
+    // A window as a menu item opens it: the item must open `window` with each of these
+    // properties (an item may give more).
+    struct Road
+    {
+        QString window;
+        QVariantMap properties;
+    };
+    // Whether some reachable menu item opens one of the roads; roads no menu item opens are not
+    // restricted.
+    virtual bool RoadsAllowed(const std::vector<Road>& roads) const;
+    // Whether the kind's menu offers the action on vouchers of `voucherType`. Unless told
+    // otherwise Add and Modify ask VoucherAllowed, List and Print are allowed.
+    virtual bool VoucherActionAllowed(int voucherType, Action action) const;
+    // Whether the Masters menu offers the action on masters of `masterType` (the kind whose
+    // Modify or List item names it, else the one whose Add item opens `addWindow`).
+    virtual bool MasterActionAllowed(int masterType, const QString& addWindow, Action action) const;
+    // The same asked of the installed main window; with none installed all is allowed.
+    static bool MayReach(const std::vector<Road>& roads);
+    static bool MayVoucher(int voucherType, Action action);
+    static bool MayMaster(int masterType, const QString& addWindow, Action action);
 
     // The installed main window, or null. The caller keeps ownership; null removes it.
     static IMainWindow* Current();

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
 #include <tuple>
 #include <variant>
 
@@ -674,12 +675,66 @@ bool frmMain::ItemReachable(const QString& menuArray, int index) const
     return true;
 }
 
-bool frmMain::WindowAllowed(const QString& window, int formType) const
+namespace {
+
+// A property as a menu item gives it and as a window asks it: numbers and texts alike.
+bool SameValue(const QVariant& a, const QVariant& b)
+{
+    return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
+}
+
+bool OpensRoad(const modMenuBar::OpenWindow& open, const IMainWindow::Road& road)
+{
+    if (open.window != road.window)
+        return false;
+    for (auto it = road.properties.cbegin(); it != road.properties.cend(); ++it) {
+        const auto given = std::find_if(open.properties.begin(), open.properties.end(),
+                                        [&](const auto& property) { return property.first == it.key(); });
+        if (given == open.properties.end() || !SameValue(given->second, it.value()))
+            return false;
+    }
+    return true;
+}
+
+// The index of a kind's item for an action: Add, Modify and List are items 1 to 3 of the
+// voucher and master kinds, Print item 21 of the voucher kinds.
+int ItemOf(IMainWindow::Action action)
+{
+    switch (action) {
+    case IMainWindow::Action::Add:
+        return 1;
+    case IMainWindow::Action::Modify:
+    case IMainWindow::Action::Delete:
+        return 2;
+    case IMainWindow::Action::List:
+        return 3;
+    case IMainWindow::Action::Print:
+        return 21;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool frmMain::AnyItemReachable(const std::vector<QString>& arrays, int index) const
+{
+    bool named = false;
+    for (const QString& array : arrays) {
+        if (!modMenuBar::Find(array, index))
+            continue;
+        named = true;
+        if (ItemReachable(array, index))
+            return true;
+    }
+    return !named;
+}
+
+bool frmMain::RoadsAllowed(const std::vector<Road>& roads) const
 {
     bool named = false;
     for (const modMenuBar::Row& row : modMenuBar::Rows()) {
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
-        if (!open || open->window != window || (formType >= 0 && FormTypeOf(open->properties) != formType))
+        if (!open || std::none_of(roads.begin(), roads.end(), [open](const Road& road) { return OpensRoad(*open, road); }))
             continue;
         named = true;
         if (ItemReachable(row.array, row.index))
@@ -688,21 +743,60 @@ bool frmMain::WindowAllowed(const QString& window, int formType) const
     return !named;
 }
 
-bool frmMain::VoucherAllowed(int voucherType, bool modify) const
+bool frmMain::WindowAllowed(const QString& window, int formType) const
 {
-    // Every voucher kind of the Transaction menu has Add as item 1 and Modify as item 2 of its
-    // own array; a type the menu does not offer is not restricted here.
-    bool named = false;
+    QVariantMap properties;
+    if (formType >= 0)
+        properties.insert(QStringLiteral("FormType"), formType);
+    return RoadsAllowed({{window, properties}});
+}
+
+bool frmMain::VoucherActionAllowed(int voucherType, Action action) const
+{
+    // Every voucher kind of the Transaction menu has its items in an array of its own, whose
+    // Add item names the kind's voucher type; a type the menu does not offer is not restricted
+    // here.
+    std::vector<QString> arrays;
     for (const modMenuBar::Row& row : modMenuBar::Rows()) {
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
-        if (!open || row.index != (modify ? 2 : 1) || !row.array.startsWith(QLatin1String("mnuTrans")) ||
-            FormTypeOf(open->properties) != voucherType)
-            continue;
-        named = true;
-        if (ItemReachable(row.array, row.index))
-            return true;
+        if (open && row.index == 1 && row.array.startsWith(QLatin1String("mnuTrans")) &&
+            FormTypeOf(open->properties) == voucherType)
+            arrays.push_back(row.array);
     }
-    return !named;
+    // A kind without a Print item prints what its List item lists.
+    if (action == Action::Print && std::none_of(arrays.begin(), arrays.end(), [](const QString& array) {
+            return modMenuBar::Find(array, ItemOf(Action::Print)) != nullptr;
+        }))
+        action = Action::List;
+    return AnyItemReachable(arrays, ItemOf(action));
+}
+
+bool frmMain::VoucherAllowed(int voucherType, bool modify) const
+{
+    return VoucherActionAllowed(voucherType, modify ? Action::Modify : Action::Add);
+}
+
+bool frmMain::MasterActionAllowed(int masterType, const QString& addWindow, Action action) const
+{
+    // A kind of the Masters menu (and of the configuration's formats) is an array of Add (1),
+    // Modify (2) and List (3); its Modify or List item names its master type, or, for a kind
+    // whose lists take no type, its Add item opens the kind's window.
+    std::vector<QString> byType;
+    std::vector<QString> byWindow;
+    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
+        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
+        if (!open)
+            continue;
+        const bool listed = open->window == QLatin1String("frmMasterModify") || open->window == QLatin1String("frmMasterList");
+        if ((row.index == 2 || row.index == 3) && listed && FormTypeOf(open->properties) == masterType &&
+            std::find(byType.begin(), byType.end(), row.array) == byType.end())
+            byType.push_back(row.array);
+        else if (row.index == 1 && !addWindow.isEmpty() && open->window == addWindow && modMenuBar::Find(row.array, 2))
+            byWindow.push_back(row.array);
+    }
+    // Printing a master list is listing it.
+    return AnyItemReachable(byType.empty() ? byWindow : byType,
+                            ItemOf(action == Action::Print ? Action::List : action));
 }
 
 void frmMain::setMenuCaption(const QString& menuArray, int index, const QString& caption)

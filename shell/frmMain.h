@@ -79,6 +79,9 @@ public:
     void setMenuCaption(const QString& menuArray, int index, const QString& caption) override;
     bool WindowAllowed(const QString& window, int formType) const override;
     bool VoucherAllowed(int voucherType, bool modify) const override;
+    bool RoadsAllowed(const std::vector<Road>& roads) const override;
+    bool VoucherActionAllowed(int voucherType, Action action) const override;
+    bool MasterActionAllowed(int masterType, const QString& addWindow, Action action) const override;
     void setNavigatorText(int index, const QString& text) override;
     void setAutoBackupTimer(int minutes) override;
     void ShowBusy(const QString& strText) override;
@@ -101,6 +104,8 @@ private:
     void Form_Load();
     // An item the user reaches: shown and enabled, under headings that are shown too.
     bool ItemReachable(const QString& menuArray, int index) const;
+    // Item `index` of the arrays given: true when one is reachable or none of them has it.
+    bool AnyItemReachable(const std::vector<QString>& arrays, int index) const;
     void CreateMenus();
     void CreateStatusArea();
     void BuildNavigatorMenus();

@@ -328,7 +328,7 @@ bool clsTransInvoiceMaster::Delete()
 {
     try {
         dbConnection* db = Connection();
-        if (!db)
+        if (!db || !ChangeAllowed(*db, m_code, m_vchType, IMainWindow::Action::Delete))
             return false;
         // Its parts are kept whole or not at all with it: they take no savepoints of their own.
         dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);

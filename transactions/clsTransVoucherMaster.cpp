@@ -135,7 +135,7 @@ bool clsTransVoucherMaster::Delete()
 {
     try {
         dbConnection* db = Connection();
-        if (!db)
+        if (!db || !ChangeAllowed(*db, m_code, m_vchType, IMainWindow::Action::Delete))
             return false;
         dbGroupTransaction group(*db);
         const QDate stored = StoredVoucherDate(*db, m_code);

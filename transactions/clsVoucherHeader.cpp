@@ -208,6 +208,10 @@ bool clsVoucherHeader::SaveInChain(const SaveSteps& steps)
 {
     if (steps.refusedByValidation() || (m_operationMode != 1 && m_operationMode != 2))
         return false;
+    // A modified voucher is changed as the type it is saved as (a switched type included).
+    if (dbConnection* db = Connection();
+        db && !ChangeAllowed(*db, 0, m_vchType, m_operationMode == 1 ? IMainWindow::Action::Add : IMainWindow::Action::Modify))
+        return false;
     while (true) {
         bool locked = false;
         const bool saved = SaveOnce(steps, locked);

@@ -1,5 +1,7 @@
 #include "modVoucherPosting.h"
 
+#include "modRights.h"
+
 #include "clsRecordColumn.h"
 
 #include "adoUtils.h"
@@ -231,7 +233,7 @@ bool DeleteRowsOfVoucher(long code, const QString& object)
 {
     try {
         dbConnection* db = Connection();
-        if (!db)
+        if (!db || !ChangeAllowed(*db, code, 0, IMainWindow::Action::Delete))
             return false;
         dbGroupTransaction group(*db);
         // The voucher's dates as stored: its header's and its rows'.
@@ -293,10 +295,17 @@ QHash<qint32, StoredVoucher> StoredVouchers(dbConnection& db, const QList<qint32
     return stored;
 }
 
+bool ChangeAllowed(dbConnection& db, long code, long type, IMainWindow::Action action)
+{
+    const QVariant stored =
+        code != 0 ? db.scalar(QStringLiteral("SELECT VchType FROM Trans1 WHERE VchCode = ?"), {qint64(code)}) : QVariant();
+    return modRights::VoucherAllowed(stored.isValid() && !stored.isNull() ? stored.toInt() : int(type), action);
+}
+
 bool DeleteWholeVoucher(long code, QDate& storedDate, const std::function<bool()>& confirmDelete)
 {
     dbConnection* db = Connection();
-    if (!db)
+    if (!db || !ChangeAllowed(*db, code, 0, IMainWindow::Action::Delete))
         return false;
     const auto stored = StoredVouchers(*db, {qint32(code)});
     if (stored.isEmpty()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "IMainWindow.h"
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -154,6 +155,11 @@ bool IsZeroAmount(double amount);
 // Whether a voucher of this date lies before the company's data-freeze date.
 // The stored date of a voucher's header, read afresh; invalid when the voucher is not stored.
 QDate StoredVoucherDate(dbConnection& db, long code);
+// Whether the user may do the action (entering, modifying, deleting) to voucher `code`: a
+// stored voucher's right is its stored type's, a new one's that of `type`. A refusal is told;
+// the caller then writes nothing. Asked outside any transaction, so that nobody waits on the
+// company's lock while the user reads it.
+bool ChangeAllowed(dbConnection& db, long code, long type, IMainWindow::Action action);
 bool Frozen(const QDate& date);
 // Tells the user that a voucher of this date cannot be added, changed or deleted.
 void RefuseFrozen(const QDate& date);

@@ -1,5 +1,7 @@
 #include "frmConfigWindow.h"
 
+#include "modWindowRights.h"
+
 #include "clsInformation.h"
 #include "clsSettingsNotice.h"
 #include "frmUserPassword.h"
@@ -33,4 +35,19 @@ void frmConfigWindow::Saved()
 bool frmConfigWindow::ConfirmModifyPassword()
 {
     return frmUserPassword::ConfirmCompanyAction(this, true);
+}
+
+bool frmConfigWindow::AskRight()
+{
+    return modWindowRights::MayHave(*this);
+}
+
+void frmConfigWindow::showEvent(QShowEvent* event)
+{
+    frmRecordWindow::showEvent(event);
+    if (!m_rightAsked) {
+        m_rightAsked = true;
+        if (!RightGivenOnShow(*this))
+            setConfirmQuit(false);
+    }
 }

@@ -1,12 +1,14 @@
 #pragma once
+#include "clsWindowRight.h"
 #include "frmRecordWindow.h"
 
 // A settings window: a record window that edits one settings row of the open company, always
 // in modify mode. Settings are the whole company's: before saving, an operator must give the
 // super user's password (every time), a super user his own modify password when he has one.
 // After a save it shows its confirmation, hands its record to the company (which keeps the
-// loaded settings) and closes.
-class frmConfigWindow : public frmRecordWindow
+// loaded settings) and closes. Whichever road opens it (its menu item, F8, F9, F11 or F12),
+// it opens only for a user whom a menu item opening it (with its FormType) is offered.
+class frmConfigWindow : public frmRecordWindow, public clsWindowRight
 {
     Q_OBJECT
 public:
@@ -21,4 +23,9 @@ protected:
 
     void Saved() override;
     bool ConfirmModifyPassword() override;
+    bool AskRight() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_rightAsked = false;
 };

@@ -1,5 +1,6 @@
 #include "clsWindowOpener.h"
 
+#include "clsWindowRight.h"
 #include "modCommon.h"
 #include "clsInformation.h"
 
@@ -147,6 +148,9 @@ bool clsWindowOpener::Open(const QString& name, PropertyList& properties, QWidge
         return false;
     for (const auto& [key, value] : properties)
         window->setProperty(key.toUtf8().constData(), value);
+    // A window the user may not have as it was asked for is never shown.
+    if (auto* gated = dynamic_cast<clsWindowRight*>(window.get()); gated && !gated->RightGiven())
+        return false;
     window->setWindowModality(Qt::ApplicationModal);
     window->exec();
     for (auto& [key, value] : properties)

@@ -50,7 +50,8 @@ public:
     static bool IsRegistered(const QString& name);
 
     // Shows the window; properties are set by name (Qt properties) before it is shown and
-    // read back after it closed. False when the window is not available.
+    // read back after it closed. False when the window is not available, or when it needs a
+    // right (clsWindowRight) the user has not: the window then told why and was never shown.
     static bool Open(const QString& name, QVariantMap& properties, QWidget* owner, const QString& caption = QString());
     static bool Open(const QString& name, PropertyList& properties, QWidget* owner, const QString& caption = QString());
     static bool Open(const QString& name, QWidget* owner, const QString& caption = QString());

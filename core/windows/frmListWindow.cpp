@@ -1,5 +1,7 @@
 #include "frmListWindow.h"
 
+#include "modWindowRights.h"
+
 #include "SmartStatusBar.h"
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
@@ -91,6 +93,16 @@ frmListWindow::frmListWindow(QWidget* parent, const char* objectName) : QDialog(
     layout->addWidget(m_labels[5]);
     layout->addWidget(m_status);
     modGloble::InstallCommonKeys(this, false);
+}
+
+QVariant frmListWindow::OpenedFormType() const
+{
+    return modWindowRights::OpenedFormType(*this);
+}
+
+bool frmListWindow::AskRight()
+{
+    return modWindowRights::MayHave(*this);
 }
 
 frmListWindow::~frmListWindow() = default;

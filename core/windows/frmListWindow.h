@@ -1,6 +1,7 @@
 #pragma once
 #include "clsExportToExcel.h"
 #include "clsPrintFile.h"
+#include "clsWindowRight.h"
 
 #include <QDialog>
 #include <QString>
@@ -25,10 +26,13 @@ class VSFlexGrid;
 //    options skips the dialog), let the kind write its print file, then preview it or send it
 //    to the printer. Nothing is previewed or printed after a cancelled or failed print, nor
 //    when the kind is not ready (ReadyToPrint: an empty list, a question answered No).
+// Whichever road opens it, a list asks once, as it opens, whether the user may have it as the
+// menus offer it (AskRight: by default a menu item that opens the window with its FormType);
+// refused, it is not shown and a kind loads nothing (RightGivenOnShow at its first showing).
 // A kind adds keys of its own (ListKey), seen before the list's.
 // A failure of a key's work is reported under the window's name and "Form_KeyDown"; the
 // window stays open.
-class frmListWindow : public QDialog
+class frmListWindow : public QDialog, public clsWindowRight
 {
     Q_OBJECT
     Q_PROPERTY(int FormType READ FormType WRITE setFormType)
@@ -54,6 +58,10 @@ public:
 
 protected:
     frmListWindow(QWidget* parent, const char* objectName);
+
+    bool AskRight() override;
+    // The window's FormType as its opener gave it (a number or a key; invalid for none).
+    QVariant OpenedFormType() const;
 
     // The kind's print file, written from the options; a failure throws.
     virtual void WritePrintFile(const PrintOptions& options) = 0;

@@ -30,6 +30,7 @@ public:
 
 protected:
     void PrepareWindow() override;
+    int RightMasterType() const override { return m_formType; }
     void ClassToControl() override;
     bool ControlToClass() override;
     bool ValidateKind() override;

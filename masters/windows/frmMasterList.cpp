@@ -171,9 +171,24 @@ void frmMasterList::showEvent(QShowEvent* event)
     // The opener sets the properties after making the window.
     if (!m_loaded) {
         m_loaded = true;
-        FormLoad();
+        if (RightGivenOnShow(*this))
+            FormLoad();
     }
     frmListWindow::showEvent(event);
+}
+
+bool frmMasterList::AskRight()
+{
+    // "LIST" is the plain list of most kinds (and the bar codes of items, shades and sizes,
+    // which have a menu item of their own besides).
+    if (m_flag.isEmpty() || m_flag == QLatin1String("LIST")) {
+        if (!modWindowRights::MayMaster(FormType(), QString(), modWindowRights::Action::List))
+            return false;
+        if (m_flag.isEmpty())
+            return true;
+    }
+    return modWindowRights::MayReach(
+        {{QStringLiteral("frmMasterList"), {{QStringLiteral("FormType"), FormType()}, {QStringLiteral("Flag"), m_flag}}}});
 }
 
 void frmMasterList::FormLoad()
@@ -535,7 +550,8 @@ void frmMasterList::ChangeMasterKind()
             return;
         m_parentGrpCode = chosen;
     } else {
-        if (chosen == FormType())
+        // Another kind's list is that kind's List item.
+        if (chosen == FormType() || !modWindowRights::MayMaster(chosen, QString(), modWindowRights::Action::List))
             return;
         setFormType(chosen);
         m_parentGrpCode = -1;
@@ -568,7 +584,8 @@ void frmMasterList::FilterByGroup()
 void frmMasterList::OpeningStockDetail()
 {
     const int row = CommandRow();
-    if (row == 0)
+    // An item's opening stock is part of the item: the kind's Modify item decides.
+    if (row == 0 || !modWindowRights::MayMaster(6, QString(), modWindowRights::Action::Modify))
         return;
     const long code = RowCode(row);
     QVariantMap properties{{QStringLiteral("Code"), int(code)},
@@ -637,6 +654,8 @@ void frmMasterList::PriceRange(int pair)
 
 void frmMasterList::UpdatePrice()
 {
+    if (!modWindowRights::MayMaster(6, QString(), modWindowRights::Action::Modify))
+        return;
     QVariantMap properties{{QStringLiteral("FormType"), 32}, {QStringLiteral("MasterCode1"), 0}};
     if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this, QStringLiteral("Update Item Price")))
         return;
@@ -658,6 +677,8 @@ void frmMasterList::UpdatePrice()
 
 void frmMasterList::RebuildItemNames()
 {
+    if (!modWindowRights::MayMaster(6, QString(), modWindowRights::Action::Modify))
+        return;
     // Every item's name may change: the user's modify password, then how many items get
     // another name.
     clsMasterItem items;

@@ -113,6 +113,8 @@ protected:
     bool ListKey(QKeyEvent* event) override;
     void SortByCurrentColumn() override;
     void showEvent(QShowEvent* event) override;
+    // The kind's List item, or for a list of one purpose (Flag) the menu item that opens it.
+    bool AskRight() override;
 
 private:
     void FormLoad();

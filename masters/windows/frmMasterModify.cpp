@@ -131,8 +131,16 @@ void frmMasterModify::showEvent(QShowEvent* event)
     if (m_setUp)
         return;
     m_setUp = true;
+    if (!RightGivenOnShow(*this))
+        return;
     CheckFormType();
     txtSmartCombo(kField)->setFocus();
+}
+
+bool frmMasterModify::AskRight()
+{
+    // An account opened in its monthly summary is a report: the summary asks its own right.
+    return LedgerMode() || modWindowRights::MayMaster(m_formType, QString(), modWindowRights::Action::Modify);
 }
 
 void frmMasterModify::CheckFormType()

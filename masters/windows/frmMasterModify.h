@@ -1,4 +1,5 @@
 #pragma once
+#include "clsWindowRight.h"
 #include "frmEntryDialog.h"
 
 #include <QString>
@@ -14,8 +15,9 @@ class dbRecordset;
 // delete), and the picker stays for the next choice. With ReportType "LEDGER" an account is
 // opened in its monthly summary instead. Esc or F10 on an empty field closes the picker; with
 // text in it, a second Esc closes it. Creating and altering ask first whether the user may,
-// as the menus do.
-class frmMasterModify : public frmEntryDialog
+// as the menus do; the picker itself opens only for a user whom the kind's Modify item is
+// offered.
+class frmMasterModify : public frmEntryDialog, public clsWindowRight
 {
     Q_OBJECT
     Q_PROPERTY(int FormType READ FormType WRITE setFormType)
@@ -41,6 +43,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool AskRight() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

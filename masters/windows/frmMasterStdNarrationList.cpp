@@ -60,7 +60,8 @@ void frmMasterStdNarrationList::showEvent(QShowEvent* event)
     // The opener sets Flag after making the window.
     if (!m_loaded) {
         m_loaded = true;
-        FormLoad();
+        if (RightGivenOnShow(*this))
+            FormLoad();
     }
     frmListWindow::showEvent(event);
 }

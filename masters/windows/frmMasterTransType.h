@@ -1,4 +1,5 @@
 #pragma once
+#include "MasterKind.h"
 #include "clsMasterTransType.h"
 #include "frmMasterWindow.h"
 
@@ -41,6 +42,7 @@ public:
 
 protected:
     void PrepareWindow() override;
+    int RightMasterType() const override { return Purchase() ? MasterKind::PurchaseType : MasterKind::SaleType; }
     void ClassToControl() override;
     bool ControlToClass() override;
     bool ValidateKind() override;

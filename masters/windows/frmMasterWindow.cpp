@@ -1,5 +1,7 @@
 #include "frmMasterWindow.h"
 
+#include "modWindowRights.h"
+
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -269,9 +271,21 @@ void frmMasterWindow::showEvent(QShowEvent* event)
 {
     if (!m_loaded) {
         m_loaded = true;
+        if (!RightGivenOnShow(*this)) {
+            setConfirmQuit(false);
+            frmRecordWindow::showEvent(event);
+            return;
+        }
         FormLoad();
     }
     frmRecordWindow::showEvent(event);
+}
+
+bool frmMasterWindow::AskRight()
+{
+    const bool modify = m_kind.nameIsCode ? m_name1.trimmed().toLongLong() != 0 : !m_name1.isEmpty();
+    return modWindowRights::MayMaster(RightMasterType(), objectName(),
+                                      modify ? modWindowRights::Action::Modify : modWindowRights::Action::Add);
 }
 
 void frmMasterWindow::FormLoad()

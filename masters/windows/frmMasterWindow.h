@@ -1,6 +1,7 @@
 #pragma once
 #include "clsInformation.h"
 #include "clsMasterPickList.h"
+#include "clsWindowRight.h"
 #include "frmRecordWindow.h"
 
 #include <QString>
@@ -53,7 +54,11 @@ class clsMasterRecord;
 //         AddDiscontinue(2, "Discontinue Master", 0, 2);
 //         Finish();
 //     }
-class frmMasterWindow : public frmRecordWindow
+//
+// Whichever road opens it, the window asks once, as it opens, the user's right to create
+// masters of its kind (add mode) or to alter them (modify mode), as the Masters menu offers
+// them; refused, it is not shown.
+class frmMasterWindow : public frmRecordWindow, public clsWindowRight
 {
     Q_OBJECT
     Q_PROPERTY(int Code READ Code WRITE setCode)
@@ -189,6 +194,10 @@ protected:
     // (proposals, fields fixed in modify mode, lists that depend on a property). A window
     // serving several kinds by a FormType property fits its Kind here (EditKind).
     virtual void PrepareWindow() {}
+    // The master type the window's right is asked for: the kind's, unless the window serves
+    // several kinds by a FormType that PrepareWindow fits it to.
+    virtual int RightMasterType() const { return m_kind.masterType; }
+    bool AskRight() override;
     Kind& EditKind() { return m_kind; }
     // Checks of the save beyond the name and alias; false refuses (the kind has shown its
     // message and put the focus on the field). A voucher type list is checked first: an

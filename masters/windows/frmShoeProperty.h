@@ -33,6 +33,7 @@ public:
 
 protected:
     void PrepareWindow() override;
+    int RightMasterType() const override { return m_formType; }
     bool ValidateKind() override;
     void ClassToControl() override;
     bool ControlToClass() override;

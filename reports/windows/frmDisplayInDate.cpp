@@ -1,5 +1,7 @@
 #include "frmDisplayInDate.h"
 
+#include "modWindowRights.h"
+
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
@@ -228,9 +230,20 @@ void frmDisplayInDate::CentreHeading()
 
 void frmDisplayInDate::showEvent(QShowEvent* event)
 {
+    if (!m_loaded && !RightGivenOnShow(*this)) {
+        m_loaded = true;
+        frmEntryDialog::showEvent(event);
+        return;
+    }
     Load();
     frmEntryDialog::showEvent(event);
     Activate();
+}
+
+bool frmDisplayInDate::AskRight()
+{
+    return modWindowRights::MayReach(
+        {{QStringLiteral("frmDisplayInDate"), {{QStringLiteral("DisplayForm"), DisplayForm()}}}});
 }
 
 void frmDisplayInDate::Load()

@@ -1,4 +1,5 @@
 #pragma once
+#include "clsWindowRight.h"
 #include "frmEntryDialog.h"
 #include "modReportKeys.h"
 
@@ -25,7 +26,7 @@ class SmartTextBox;
 // Rows share their index: date rows 0 and 1 (txtSmartText), pick-list rows 3 and 4
 // (txtSmartCombo with the list vsfSmartCombo), option rows 5 and 6 (txtSmartText, "Yes"/"No").
 // Every control keeps its place in twips, as the layout routines set it (TwipsOf()).
-class frmDisplayInDate : public frmEntryDialog
+class frmDisplayInDate : public frmEntryDialog, public clsWindowRight
 {
     Q_OBJECT
     Q_PROPERTY(QString DisplayForm READ DisplayForm WRITE setDisplayForm)
@@ -57,6 +58,8 @@ public:
     QPushButton* ShowButton() const { return m_show; }
 
 protected:
+    // The report key as a menu item offers it (a key no item names is not restricted).
+    bool AskRight() override;
     // Show: the button and F12.
     bool ConfirmCommand() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,6 +26,8 @@ void frmDisplayIntrest::showEvent(QShowEvent* event)
     if (m_loaded)
         return;
     m_loaded = true;
+    if (!RightGivenOnShow(*this))
+        return;
     ShowBusy(QStringLiteral("Loading . . ."));
     CheckFormType();
     HideBusy();

@@ -530,8 +530,16 @@ bool frmDisplayVoucher::CanPrint() const
     return layout != Layout::None;
 }
 
+bool frmDisplayVoucher::AskRight()
+{
+    return modWindowRights::MayListVouchers(FormType(), m_options);
+}
+
 bool frmDisplayVoucher::ReadyToPrint(bool preview)
 {
+    // Printing a list is the kind's Print item.
+    if (!modWindowRights::MayVoucher(FormType(), modWindowRights::Action::Print))
+        return false;
     clsInformation& information = DataManager().Information();
     if (Grid()->Rows() <= Grid()->FixedRows()) {
         information.Message(preview ? QStringLiteral("No Data For Printing") : QStringLiteral("No Data Found for Print"),
@@ -735,6 +743,9 @@ void frmDisplayVoucher::ChangeVoucherType()
     }
     if (!chosen || type == FormType())
         return;
+    // Another kind's list is that kind's List item.
+    if (!modWindowRights::MayListVouchers(type, m_options))
+        return;
     setFormType(type);
     // A series belongs to one voucher type: the new list shows every series of its type.
     m_seriesCode = 0;
@@ -850,7 +861,8 @@ void frmDisplayVoucher::ClearDueDate()
     if (m_options != QLatin1String("PAYMENT_DUE") || FormType() != 9)
         return;
     const qint32 code = CurrentVoucherCode();
-    if (code == 0)
+    // The due date is part of the stored sale: its kind's Modify item decides.
+    if (code == 0 || !modWindowRights::MayModifyVoucher(9))
         return;
     if (m_invoices.UpdatePaymentDueDate(code))
         ReLoadDisplayData();

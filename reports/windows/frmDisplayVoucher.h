@@ -54,6 +54,8 @@ public:
     void ReLoadDisplayData() { Reload(); }
 
 protected:
+    // The kind's List item (Print for a list opened to print), or the menu item of Options.
+    bool AskRight() override;
     bool SetUpReport() override;
     void LoadReport() override;
     QString LoadProcedureName() const override { return QStringLiteral("ReLoadDisplayData"); }

@@ -1,5 +1,7 @@
 #include "frmReportWindow.h"
 
+#include "modReportKeys.h"
+
 #include "SmartStatusBar.h"
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
@@ -760,12 +762,29 @@ void frmReportWindow::WritePrintFile(const PrintOptions& options)
 
 // ---- showing -----------------------------------------------------------------------------
 
+bool frmReportWindow::AskRight()
+{
+    const QVariant type = OpenedFormType();
+    const auto sameType = [&type](const QVariant& given) {
+        return !type.isValid() || given.toString().compare(type.toString(), Qt::CaseInsensitive) == 0;
+    };
+    QStringList keys;
+    for (const modReportKeys::ReportKey& key : modReportKeys::Keys())
+        for (const modReportKeys::Report* report : {&key.report, &key.group})
+            if (report->window && objectName() == QLatin1String(report->window) &&
+                sameType(report->formType.isValid() ? report->formType : QVariant(QString::fromLatin1(key.key))))
+                keys << QString::fromLatin1(key.key);
+    return modWindowRights::MayReport(objectName(), type, keys);
+}
+
 void frmReportWindow::showEvent(QShowEvent* event)
 {
     frmListWindow::showEvent(event);
     if (m_setUp)
         return;
     m_setUp = true;
+    if (!RightGivenOnShow(*this))
+        return;
     m_loading = true;
     bool load = false;
     try {

@@ -229,6 +229,9 @@ protected:
     // The sort a reload repeats (column -1: none).
     void setSort(int column, int order);
 
+    // The report as the menus offer it: a menu item that opens the window with its FormType,
+    // or the report options screen with a key that opens it.
+    bool AskRight() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

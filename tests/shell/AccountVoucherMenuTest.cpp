@@ -1,5 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "modFeatureMenus.h"
+
 #include <QAction>
 #include <functional>
 
@@ -22,6 +26,13 @@ TEST_F(OpenCompanyTest, TransactionsMenuOpensTheVoucherWindowOfEachAccountingTyp
                  {"mnuTransPurchVch", "Purchase Voucher - Add"},
                  {"mnuTransSaleRetVch", "Sales Return Voucher - Add"},
                  {"mnuTransPurchRetVch", "Purchase Return Voucher - Add"}};
+    // The settings offer every kind: debit and credit notes, sales and purchase vouchers and
+    // their returns.
+    company->ConfigAccount()->setDebitCreditNotes(true);
+    company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
+    company->ConfigInventory()->setEnableReturnGoods(true);
+    modGloble::BuildFeatureMenus(modGloble::AccountingFeatures);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
     for (const auto& kind : kinds) {
         QAction* add = main->MenuItem(QString::fromLatin1(kind.array), 1);
         ASSERT_NE(add, nullptr) << kind.array;

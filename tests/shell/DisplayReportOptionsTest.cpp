@@ -1,9 +1,14 @@
 #include "MainWindowFixture.h"
 #include "support/RecordingWindows.h"
 
+#include "clsConfigFeature.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
 #include "frmDisplayInDate.h"
+#include "modFeatureMenus.h"
 #include "modMenuBar.h"
 #include "modReportKeys.h"
+#include "modWindowRights.h"
 
 #include <QLabel>
 
@@ -14,10 +19,33 @@ using DisplayReportOptionsTest = OpenCompanyTest;
 const QStringList NewCompanyLabels{"Department", "Brand/Comp", "Prod Type", "Prod Style",
                                    "Tax Category", "Shade",      "Size",      "Sales man"};
 
-// Every Display menu entry that passes a report key opens the report options laid out for it.
+// Whether the user sees the item: it and every heading above it shown.
+bool Offered(const frmMain& main, const QString& array, int index)
+{
+    for (const modMenuBar::Row* row = modMenuBar::Find(array, index); row; row = modMenuBar::HeadingOf(row->array))
+        if (!main.MenuVisible(row->array, row->index))
+            return false;
+    return true;
+}
+
+// Every Display menu entry that passes a report key opens the report options laid out for it;
+// an entry the menus do not offer (a report no setting brings in) is refused.
 TEST_F(DisplayReportOptionsTest, EveryDisplayEntryOfAReportKeyOpensTheReportOptions)
 {
+    // The settings that bring in reports of their own, all on.
+    company->ConfigGenral()->setEnableExcise(true);
+    company->ConfigGenral()->setEnableTDS(true);
+    company->ConfigAccount()->setDebitCreditNotes(true);
+    company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
+    const auto inventory = company->ConfigInventory();
+    for (auto set : {&clsConfigFeatureInventory::setEnableReturnGoods, &clsConfigFeatureInventory::setOrderProcessing,
+                     &clsConfigFeatureInventory::setEnableProduction, &clsConfigFeatureInventory::setMaintainItemSplFeature,
+                     &clsConfigFeatureInventory::setItemCreticalLavel, &clsConfigFeatureInventory::setMaintainSalesMan})
+        ((*inventory).*set)(true);
+    for (int group : {modGloble::GeneralFeatures, modGloble::AccountingFeatures, modGloble::InventoryFeatures})
+        modGloble::BuildFeatureMenus(group);
     QStringList keys;
+    int refused = 0;
     for (const modMenuBar::Row& row : modMenuBar::Rows()) {
         const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
         if (!open || open->window != QLatin1String("frmDisplayInDate") || !row.array.startsWith(QLatin1String("mnuDisplay")))
@@ -34,6 +62,13 @@ TEST_F(DisplayReportOptionsTest, EveryDisplayEntryOfAReportKeyOpensTheReportOpti
             continue;
         SCOPED_TRACE(key.toStdString());
         keys << key;
+        if (!Offered(*main, row.array, row.index)) {
+            MessageScript answers({0});
+            main->MenuClick(row.array, row.index);
+            EXPECT_EQ(shown(answers), QStringList{modWindowRights::WindowRefusedText()});
+            ++refused;
+            continue;
+        }
         QString title;
         ModalDriver driver({[&title](QWidget* w) {
             title = w->windowTitle();
@@ -54,6 +89,9 @@ TEST_F(DisplayReportOptionsTest, EveryDisplayEntryOfAReportKeyOpensTheReportOpti
                             "FORM_ISS_ALL_ONE", "VAT_RETURN_10", "GJ_201A", "PROD_ANA_SIZE", "SALES_MAN_DAILY",
                             "PURCH_ITEM_SHADE_SIZE", "BILL_BY_NUMBER", "BILL_BY_ADVANCE"})
         EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
+    // Only entries under headings no setting shows (the consumption analysis) stay refused.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, keys.size() / 4);
 }
 
 TEST_F(DisplayReportOptionsTest, ShowOpensTheReportOrSaysItIsNotAvailableYet)

@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "SmartComboList.h"
+#include "clsConfigFeatureInventory.h"
+#include "modFeatureMenus.h"
 #include "SmartTextBox.h"
 #include "db/dbConnection.h"
 #include "frmMasterGroupAdd.h"
@@ -13,6 +15,13 @@ namespace {
 class GroupMenuTest : public OpenCompanyTest
 {
 protected:
+    void SetUp() override
+    {
+        OpenCompanyTest::SetUp();
+        // Stock kept by material centre: the menus offer the centres and their groups.
+        company->ConfigInventory()->setMaintainMultiGodown(true);
+        modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    }
     qint32 codeOf(int type, const char* name) const
     {
         return db().scalar("SELECT Code FROM Master WHERE MasterType = ? AND Name = ?", {type, QString::fromLatin1(name)})

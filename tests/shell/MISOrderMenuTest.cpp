@@ -7,6 +7,7 @@
 #include "frmDisplayInDate.h"
 #include "frmDisplayMISReport.h"
 #include "frmDisplayOrderReport.h"
+#include "modFeatureMenus.h"
 
 #include <QLabel>
 
@@ -95,6 +96,9 @@ TEST_F(MisOrderMenuTest, MinimumLevelListOpensTheStockLedgerAndPreviews)
 // follows; Alt+V previews the status.
 TEST_F(MisOrderMenuTest, PartyWiseOrderStatusFollowsTheTransactionPeriodAndPreviews)
 {
+    // Orders are processed: the menus offer the order status.
+    company->ConfigInventory()->setOrderProcessing(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
     company->ConfigInventory()->setQtyDecimalPlace(3);
     const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
     db().execute(

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,33 @@ inline QStringList shown(const MessageScript& script)
             texts << text;
     return texts;
 }
+
+// Windows a test expects never to come up: one that does is noted and closed at once, so that
+// the test fails instead of waiting on it.
+class NeverShown
+{
+public:
+    explicit NeverShown(QStringList names) : m_names(std::move(names))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && m_names.contains(w->objectName())) {
+                    m_seen << w->objectName();
+                    if (auto* dialog = qobject_cast<QDialog*>(w))
+                        dialog->reject();
+                    else
+                        w->close();
+                }
+        });
+        m_poll.start(5);
+    }
+    const QStringList& seen() const { return m_seen; }
+
+private:
+    QStringList m_names;
+    QStringList m_seen;
+    QTimer m_poll;
+};
 
 class MainWindowTest : public DvTest
 {
@@ -149,4 +177,13 @@ protected:
         MainWindowTest::TearDown();
     }
     dbConnection& db() const { return *hub().CompanyConnection(); }
+    // Withdraws a menu item as the settings withdraw theirs: hidden in the menu bar.
+    void withdraw(const char* array, int index) { main->setMenuVisible(QString::fromLatin1(array), index, false); }
+    // The company's working day.
+    QDate workingDay() const
+    {
+        const QString today = CompanyObject().CurrentDate();
+        const QDate date = QDate::fromString(today, QStringLiteral("dd-MM-yyyy"));
+        return date.isValid() ? date : QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
+    }
 };

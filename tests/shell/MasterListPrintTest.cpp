@@ -2,6 +2,9 @@
 #include "support/NewCompanyCodes.h"
 
 #include "clsConfigFeature.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "modFeatureMenus.h"
 #include "clsConfigInvLabel.h"
 #include "clsPrintFile.h"
 #include "frmPrintOptions.h"
@@ -198,6 +201,14 @@ TEST_F(MasterListPrintTest, F7InTheCustomerListPrintsTheAskedInformationSheets)
 TEST_F(MasterListPrintTest, EachKindPrintsItsListInItsOwnLayout)
 {
     company->ConfigGenral()->setLinePerPage(60);
+    // The settings offer every kind listed: sale types, the item classifications, sizes with
+    // their bar codes.
+    company->ConfigAccount()->setMaintainSalesPurchType(true);
+    company->ConfigInventory()->setMaintainItemSplFeature(true);
+    company->ConfigInventory()->setInvoiceBarCode(true);
+    company->ConfigInvLabel()->setApply7(true);
+    for (int group : {modGloble::AccountingFeatures, modGloble::InventoryFeatures, modGloble::InventoryLabels})
+        modGloble::BuildFeatureMenus(group);
     const auto labels = company->ConfigInvLabel();
     labels->setLabel2(QStringLiteral("Brand"));
     labels->setLabel3(QStringLiteral("Product Type"));

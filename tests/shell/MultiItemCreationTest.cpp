@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+#include "clsConfigFeatureInventory.h"
+#include "modFeatureMenus.h"
 #include "support/NewCompanyCodes.h"
 #include "support/WindowKeys.h"
 
@@ -19,6 +21,9 @@ protected:
     void SetUp() override
     {
         OpenCompanyTest::SetUp();
+        // Items are classified: the menus offer the multi item creation.
+        company->ConfigInventory()->setMaintainItemSplFeature(true);
+        modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
         const auto labels = company->ConfigInvLabel();
         const char* const names[] = {"Department", "Brand", "Type", "Style", "Sole"};
         for (int n = 1; n <= 5; ++n)

@@ -1,5 +1,6 @@
 #include "LabelSheetStep.h"
 #include "MainWindowFixture.h"
+#include "modFeatureMenus.h"
 
 #include "SmartTextBox.h"
 #include "clsConfigFeatureInventory.h"
@@ -21,6 +22,9 @@ protected:
     void SetUp() override
     {
         OpenCompanyTest::SetUp();
+        // The company makes goods: the menus offer production vouchers.
+        company->ConfigInventory()->setEnableProduction(true);
+        modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
         m_centre = db().scalar("SELECT Name FROM Master WHERE MasterType = 11 ORDER BY Code").toString();
         const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
         m_unitName = db().scalar("SELECT Name FROM Master WHERE Code = ?", {unit}).toString();

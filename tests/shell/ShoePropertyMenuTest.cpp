@@ -29,6 +29,9 @@ protected:
 
 TEST_F(ShoePropertyMenuTest, AShadeIsAddedFromTheAdministrationMenuWithTheKeyboard)
 {
+    // Items have shades: the menus offer the shade master.
+    company->ConfigInvLabel()->setApply6(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryLabels);
     // The notice of the save and Yes to the quit question.
     MessageScript answers({0, 0});
     QString title;

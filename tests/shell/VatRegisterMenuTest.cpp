@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "StoredVouchers.h"
 
 #include "clsCompany.h"
 #include "frmDisplayVATReport.h"
@@ -10,23 +11,6 @@ namespace {
 
 using VatRegisterMenuTest = OpenCompanyTest;
 
-// A supplier with a TIN and a purchase of 1,000 at 4 % in May of the company's year.
-void VatMenuSeedPurchase(dbConnection& db, const QDate& date)
-{
-    db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) "
-               "VALUES (9201, 2, 'Jaipur Supplier', 26, '000006000026009201', 0)");
-    db.execute("INSERT INTO MasterAddressInfo (MasterCode, S3) VALUES (9201, '08555')");
-    db.execute("UPDATE Master SET B3 = -1 WHERE Code IN (78, 69)");
-    db.execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, StockUpdationDate, VchNo, AutoVchNo, MasterCode1, CM1, "
-               "D102) VALUES (1, 2, ?, ?, 'J-1', 1, 9201, 535, 1040)",
-               {date, date});
-    int line = 0;
-    for (const auto& [account, value] : {std::pair{9201, 1040.0}, std::pair{78, -1000.0}, std::pair{69, -40.0}})
-        db.execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1) "
-                   "VALUES (1, 1, 2, ?, 'J-1', ?, ?, ?)",
-                   {date, ++line, account, value});
-}
-
 } // namespace
 
 // Display > Sales Tax Reports > VAT Forms Rajasthan > Form 7 (PART I): the report options'
@@ -34,7 +18,7 @@ void VatMenuSeedPurchase(dbConnection& db, const QDate& date)
 TEST_F(VatRegisterMenuTest, Form7FromTheDisplayMenuShowsThePurchaseRegister)
 {
     const QDate may = company->FinYearFrom().addMonths(1).addDays(9);
-    VatMenuSeedPurchase(db(), may);
+    StoredVouchers::VatPurchase(db(), may);
     const QString from = company->FinYearFrom().toString("dd/MM/yyyy");
     const QString to = company->FinYearTo().toString("dd/MM/yyyy");
     QStringList seen;
@@ -71,7 +55,7 @@ TEST_F(VatRegisterMenuTest, Form7FromTheDisplayMenuShowsThePurchaseRegister)
 TEST_F(VatRegisterMenuTest, Form10FromTheDisplayMenuShowsAndPreviewsTheQuarterlyReturn)
 {
     const QDate first = company->FinYearFrom();
-    VatMenuSeedPurchase(db(), first.addMonths(1).addDays(9));
+    StoredVouchers::VatPurchase(db(), first.addMonths(1).addDays(9));
     QStringList seen;
     QString previewed;
     {

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "StoredVouchers.h"
 
 #include "SmartTextBox.h"
 #include "clsWindowOpener.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-constexpr qint32 kVchMenuCash = 56;
-constexpr qint32 kVchMenuSales = 82;
-
 class VchMenuTest : public OpenCompanyTest
 {
 protected:
@@ -23,19 +21,7 @@ protected:
         QDate date = QDate::fromString(today, QStringLiteral("dd-MM-yyyy"));
         if (!date.isValid())
             date = QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
-        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102) "
-                     "VALUES (1, 19, ?, '7', 7, ?, 250)",
-                     {date, kVchMenuSales});
-        const struct
-        {
-            qint32 account, other;
-            double value;
-        } lines[] = {{kVchMenuSales, kVchMenuCash, -250}, {kVchMenuCash, kVchMenuSales, 250}};
-        int line = 0;
-        for (const auto& l : lines)
-            db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, "
-                         "CM2, CM3) VALUES (1, 1, 19, ?, '7', ?, ?, ?, ?, 2)",
-                         {date, ++line, l.account, l.value, l.other});
+        StoredVouchers::CashPayment(db(), date);
         return date;
     }
 };

@@ -1,11 +1,16 @@
 #pragma once
+#include "clsWindowRight.h"
 
 // What the opener of a voucher entry window sets before the window is first shown (by the
 // window opener's properties): the voucher type, a stored voucher, whether the window opens
 // over another one, and whether the stored voucher is only the template of a new one. The
 // invoice frame and the accounting voucher window share it; each declares the four
 // properties for the opener, reading and writing these members.
-class clsVoucherOpener
+//
+// Every road to a voucher window comes through these properties, so the right is asked here,
+// once, as the window opens: a stored voucher (not a template) is modified, anything else is
+// entered as a new voucher of the type.
+class clsVoucherOpener : public clsWindowRight
 {
 public:
     virtual ~clsVoucherOpener() = default;
@@ -30,6 +35,9 @@ public:
 protected:
     // A window that keeps the type in a part of its own follows it here.
     virtual void FormTypeSet() {}
+    // The type the window opens on when the opener names none (0 stays 0: not restricted).
+    virtual int DefaultType() const { return m_formType; }
+    bool AskRight() override;
 
     int m_formType = 0;
     int m_invoiceCode = 0;

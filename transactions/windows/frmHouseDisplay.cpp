@@ -153,6 +153,8 @@ void frmHouseDisplay::showEvent(QShowEvent* event)
     if (m_loaded)
         return;
     m_loaded = true;
+    if (!RightGivenOnShow(*this))
+        return;
     ShowBusy(QStringLiteral("Loading . . ."));
     bool known = false;
     try {

@@ -1,5 +1,7 @@
 #include "frmHouseVoucherReOrder.h"
 
+#include "modWindowRights.h"
+
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
 #include "SmartTextBox.h"
@@ -129,8 +131,18 @@ QStringList frmHouseVoucherReOrder::VoucherTypes()
     return rows;
 }
 
+bool frmHouseVoucherReOrder::AskRight()
+{
+    return modWindowRights::MayHave(*this);
+}
+
 void frmHouseVoucherReOrder::showEvent(QShowEvent* event)
 {
+    if (!m_loaded && !RightGivenOnShow(*this)) {
+        m_loaded = true;
+        frmEntryDialog::showEvent(event);
+        return;
+    }
     if (!m_loaded) {
         m_loaded = true;
         ShowBusy(QStringLiteral("Loading . . ."));

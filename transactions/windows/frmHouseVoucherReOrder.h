@@ -1,4 +1,5 @@
 #pragma once
+#include "clsWindowRight.h"
 #include "frmEntryDialog.h"
 
 #include <QPointer>
@@ -17,7 +18,7 @@ class SmartStatusBar;
 // Controls keep the names and indexes of their arrays: lblLabel 0 (heading) to 4, the voucher
 // type field txtSmartCombo 4 with its list vsfSmartCombo 4, the fields txtSmartText 1 to 3,
 // the button cmdSmartButton 0.
-class frmHouseVoucherReOrder : public frmEntryDialog
+class frmHouseVoucherReOrder : public frmEntryDialog, public clsWindowRight
 {
     Q_OBJECT
     Q_PROPERTY(QString FormType READ FormType WRITE setFormType)
@@ -36,6 +37,8 @@ public:
     QPushButton* ShowButton() const { return m_show; }
 
 protected:
+    // Its House-Keeping item (by the key), whichever road opens it.
+    bool AskRight() override;
     bool ConfirmCommand() override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,5 +1,7 @@
 #include "frmTransAdjustExise.h"
 
+#include "modWindowRights.h"
+
 #include "SmartTextBox.h"
 #include "clsCompany.h"
 #include "clsDataManager.h"
@@ -72,10 +74,19 @@ void frmTransAdjustExise::showEvent(QShowEvent* event)
 {
     if (!m_loaded) {
         m_loaded = true;
+        if (!RightGivenOnShow(*this)) {
+            frmEntryDialog::showEvent(event);
+            return;
+        }
         CheckFormType();
     }
     frmEntryDialog::showEvent(event);
     txtSmartText(0)->setFocus();
+}
+
+bool frmTransAdjustExise::AskRight()
+{
+    return modWindowRights::MayHave(*this);
 }
 
 void frmTransAdjustExise::SetGridLayout()

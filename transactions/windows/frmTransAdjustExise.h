@@ -1,4 +1,5 @@
 #pragma once
+#include "clsWindowRight.h"
 #include "frmEntryDialog.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ class clsTransExiseDetail;
 // adjustment, or the company's last voucher date when none was made. Leaving the date field
 // shows the stored amounts of the new date (typed ones are dropped). Closing without saving
 // asks "Do You Want Quit Now ???".
-class frmTransAdjustExise : public frmEntryDialog
+class frmTransAdjustExise : public frmEntryDialog, public clsWindowRight
 {
     Q_OBJECT
     Q_PROPERTY(QString AdjustDate READ AdjustDate WRITE setAdjustDate)
@@ -42,6 +43,8 @@ public:
     static void Register();
 
 protected:
+    // Its menu item, whichever register opens it.
+    bool AskRight() override;
     bool ConfirmCommand() override { return SaveAdjustment(); }
     void showEvent(QShowEvent* event) override;
     void done(int result) override;

@@ -78,6 +78,8 @@ protected:
     bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
     void CommitNumber(int Index, SmartTextBox& editor) override;
     void LoadWindow() override;
+    // The window serves carrier invoices only.
+    int DefaultType() const override { return 34; }
     void ShowLoadedHeading(bool duplicate) override;
     void SwitchType(int VchType) override;
     bool SaveAccepted() override;

@@ -309,6 +309,12 @@ void frmTransEntryWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!m_loaded) {
+        if (!RightGivenOnShow(*this)) {
+            m_loaded = true;
+            m_activated = true;
+            m_confirmQuit = false;
+            return;
+        }
         Form_Load();
         AlignTotalLabels();
     }

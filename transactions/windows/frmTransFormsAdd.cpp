@@ -264,6 +264,10 @@ void frmTransFormsAdd::showEvent(QShowEvent* event)
     if (m_loaded)
         return;
     m_loaded = true;
+    if (!RightGivenOnShow(*this)) {
+        m_confirmQuit = false;
+        return;
+    }
     try {
         for (int r = 1; r < vsfDetail->Rows(); ++r)
             vsfDetail->setTextMatrix(r, 0, QString::number(r) + QLatin1Char('.'));

@@ -1,5 +1,6 @@
 #pragma once
 #include "clsTransFormData.h"
+#include "clsVoucherOpener.h"
 #include "frmEntryDialog.h"
 
 class VSFlexGrid;
@@ -15,7 +16,7 @@ class SmartStatusBar;
 // A new voucher's window stays open for the next one after a save, unless it was opened over
 // another window (SubForm); a stored voucher's closes after its save or deletion. Closing
 // otherwise asks "Do You Want Quit Now ???". F5 lists the vouchers of the type.
-class frmTransFormsAdd : public frmEntryDialog
+class frmTransFormsAdd : public frmEntryDialog, public clsVoucherOpener
 {
     Q_OBJECT
     Q_PROPERTY(int FormType READ FormType WRITE setFormType)
@@ -29,13 +30,6 @@ public:
     explicit frmTransFormsAdd(QWidget* owner = nullptr);
     ~frmTransFormsAdd() override;
     static void Register();
-
-    int FormType() const { return m_formType; }
-    void setFormType(int value) { m_formType = value; }
-    int InvoiceCode() const { return m_invoiceCode; }
-    void setInvoiceCode(int value) { m_invoiceCode = value; }
-    bool SubForm() const { return m_subForm; }
-    void setSubForm(bool value) { m_subForm = value; }
 
     VSFlexGrid* Grid() const { return vsfDetail; }
     clsTransFormData& objFormData() { return m_record; }
@@ -67,9 +61,6 @@ private:
     clsTransFormData m_record;
     VSFlexGrid* vsfDetail = nullptr;
     SmartStatusBar* SmartStatusBar1 = nullptr;
-    int m_formType = 0;
-    int m_invoiceCode = 0;
-    bool m_subForm = false;
     bool m_confirmQuit = true;
     bool m_loaded = false;
 };

@@ -135,6 +135,8 @@ private:
     // The opening: the layout, the lists, captions and defaults of the type, and the stored
     // voucher when InvoiceCode is set.
     void LoadWindow() override;
+    // The type last saved, or Sales.
+    int DefaultType() const override;
     // ---- the records' events (frmTransInvAddBinding.cpp) ------------------------------------
     void JoinRecords();
     void HeaderToControls();

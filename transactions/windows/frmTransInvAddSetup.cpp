@@ -107,6 +107,15 @@ void frmTransInvAdd::SetRecordsOperationMode(int mode)
 
 // ---- opening ------------------------------------------------------------------------------------
 
+int frmTransInvAdd::DefaultType() const
+{
+    if (m_formType != 0)
+        return m_formType;
+    const QString last = DataManager().GetEntryConfig(QStringLiteral("LastInvoice"), QString());
+    const int remembered = int(std::lround(clsEntryNumber::Leading(last)));
+    return ServesType(remembered) ? remembered : 9;
+}
+
 void frmTransInvAdd::LoadWindow()
 {
     const clsCompany* company = Company();
@@ -127,11 +136,8 @@ void frmTransInvAdd::LoadWindow()
 
     // The type last saved when the opener names none; a remembered value that is no type
     // of this window opens Sales.
-    if (m_formType == 0) {
-        const QString last = DataManager().GetEntryConfig(QStringLiteral("LastInvoice"), QString());
-        const int remembered = int(std::lround(clsEntryNumber::Leading(last)));
-        m_formType = ServesType(remembered) ? remembered : 9;
-    }
+    if (m_formType == 0)
+        m_formType = DefaultType();
     setFormType(m_formType);
 
     LayoutGrids();

@@ -1,5 +1,7 @@
 #include "frmTransList.h"
 
+#include "modWindowRights.h"
+
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "clsCompany.h"
@@ -142,6 +144,11 @@ QDate frmTransList::IntoYear(const QDate& date, bool yearTyped, const QDate& fro
     return date;
 }
 
+bool frmTransList::AskRight()
+{
+    return modWindowRights::MayListVouchers(m_formType, m_options);
+}
+
 bool frmTransList::KnownOptions() const
 {
     return m_options.isEmpty() || m_options == QLatin1String("PRINT") || m_options == QLatin1String("SERIAL_NUMBER")
@@ -164,6 +171,8 @@ void frmTransList::showEvent(QShowEvent* event)
     if (m_setUp)
         return;
     m_setUp = true;
+    if (!RightGivenOnShow(*this))
+        return;
     try {
         CheckFormType();
     } catch (...) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "clsWindowRight.h"
 #include "frmEntryDialog.h"
 
 #include <QDate>
@@ -12,7 +13,7 @@ class clsPrintInvoice;
 // voucher list window for the range, or, opened with Options "PRINT", prints the vouchers of
 // the range and previews the print. The window stays open for further ranges; Esc twice
 // closes it. Options "PAYMENT_DUE" and "SERIAL_NUMBER" go on to the list window unchanged.
-class frmTransList : public frmEntryDialog
+class frmTransList : public frmEntryDialog, public clsWindowRight
 {
     Q_OBJECT
     Q_PROPERTY(int FormType READ FormType WRITE setFormType)
@@ -37,6 +38,8 @@ public:
     static bool YearTyped(const QString& text);
 
 protected:
+    // The kind's List or Print item, or the menu item of the list's Options.
+    bool AskRight() override;
     bool ConfirmCommand() override;
     void showEvent(QShowEvent* event) override;
 

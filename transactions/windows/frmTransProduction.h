@@ -63,6 +63,7 @@ protected:
     bool CommitPick(int Index, SmartTextBox& editor, SmartComboList& list) override;
     void CommitNumber(int Index, SmartTextBox& editor) override;
     void LoadWindow() override;
+    int DefaultType() const override { return ProductionType(m_formType); }
     void ShowLoadedHeading(bool duplicate) override;
     void SwitchType(int VchType) override;
     bool KindKey(int& KeyCode, int Shift, bool dropDown, QWidget* focus) override;

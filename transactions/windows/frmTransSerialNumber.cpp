@@ -7,6 +7,7 @@
 #include "clsWindowOpener.h"
 #include "frmUserPassword.h"
 #include "modCommonKeys.h"
+#include "modVoucherPosting.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QFont>
@@ -118,9 +119,16 @@ void frmTransSerialNumber::showEvent(QShowEvent* event)
 {
     if (!m_prepared) {
         m_prepared = true;
-        CheckFormType();
+        if (RightGivenOnShow(*this))
+            CheckFormType();
     }
     QDialog::showEvent(event);
+}
+
+bool frmTransSerialNumber::AskRight()
+{
+    dbConnection* db = modVoucherPosting::Connection();
+    return !db || modVoucherPosting::ChangeAllowed(*db, m_vchCode, 9, IMainWindow::Action::Modify);
 }
 
 void frmTransSerialNumber::CheckFormType()

@@ -1,4 +1,6 @@
 #pragma once
+#include "clsWindowRight.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -20,7 +22,7 @@ class clsTransSerialNumber;
 //
 // The opener sets VchCode (which drives the window) and may set VchDate, VchNumber,
 // AccountName and Amount, which are kept only.
-class frmTransSerialNumber : public QDialog
+class frmTransSerialNumber : public QDialog, public clsWindowRight
 {
     Q_OBJECT
     Q_PROPERTY(int VchCode READ VchCode WRITE setVchCode)
@@ -58,6 +60,8 @@ public:
     static void Register();
 
 protected:
+    // The serial numbers are part of the stored sale: its kind's Modify item.
+    bool AskRight() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -229,6 +229,10 @@ void frmTransVoucherAdd::showEvent(QShowEvent* event)
     if (m_opened)
         return;
     m_opened = true;
+    if (!RightGivenOnShow(*this)) {
+        setConfirmQuit(false);
+        return;
+    }
     ::ShowBusy(QStringLiteral("Loading . . ."));
     Label(BalanceLabel)->clear();
     const clsCompany* company = Company();
@@ -260,14 +264,20 @@ void frmTransVoucherAdd::showEvent(QShowEvent* event)
     }
 }
 
+int frmTransVoucherAdd::DefaultType() const
+{
+    if (m_formType != 0)
+        return m_formType;
+    // The type last saved, or a payment.
+    const int last = DataManager().GetEntryConfig(QStringLiteral("LastVoucher"), QString()).trimmed().toInt();
+    return last != 0 ? last : 19;
+}
+
 bool frmTransVoucherAdd::CheckFormType()
 {
     ::StepBusy(QStringLiteral("Loading Master Name . . ."));
-    if (m_formType == 0) {
-        m_formType = DataManager().GetEntryConfig(QStringLiteral("LastVoucher"), QString()).trimmed().toInt();
-        if (m_formType == 0)
-            m_formType = 19;
-    }
+    if (m_formType == 0)
+        m_formType = DefaultType();
     LoadSeriesList();
     m_configInvoice = std::make_unique<clsConfigFeatureInvoice>();
     m_configInvoice->Load1();

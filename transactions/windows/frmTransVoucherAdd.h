@@ -145,6 +145,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    int DefaultType() const override;
     bool WindowKey(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 

@@ -602,6 +602,10 @@ void frmTransVoucherAdd::PrintVoucher(long code)
 
 void frmTransVoucherAdd::ToggleDuplicateCopy()
 {
+    // The copy is a new voucher of the type, the way back a change of the stored one.
+    if (!modWindowRights::MayVoucher(m_formType, m_secondCopy ? modWindowRights::Action::Modify
+                                                               : modWindowRights::Action::Add))
+        return;
     if (!m_secondCopy) {
         setWindowTitle(windowTitle() + DuplicateSuffix);
         m_secondCopy = true;

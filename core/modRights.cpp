@@ -1,0 +1,60 @@
+#include "modRights.h"
+
+#include "clsInformation.h"
+#include "modCommon.h"
+#include "modVoucherType.h"
+
+namespace modRights {
+
+namespace {
+
+QString Verb(Action action)
+{
+    switch (action) {
+    case Action::Add:
+        return QStringLiteral("enter");
+    case Action::Modify:
+        return QStringLiteral("modify");
+    case Action::Delete:
+        return QStringLiteral("delete");
+    case Action::List:
+        return QStringLiteral("list");
+    case Action::Print:
+        return QStringLiteral("print");
+    }
+    return QString();
+}
+
+bool Refused(const QString& text)
+{
+    modGloble::ShowMessage(text, clsInformation::IconStop, clsInformation::StyleOk);
+    return false;
+}
+
+} // namespace
+
+QString VoucherRefusedText(int voucherType, Action action)
+{
+    const QString name = modGloble::VoucherTypeNameOrEmpty(voucherType);
+    return QStringLiteral("You are not allowed to %1 %2.")
+        .arg(Verb(action), name.isEmpty() ? QStringLiteral("these vouchers") : name + QStringLiteral(" vouchers"));
+}
+
+QString MasterRefusedText(Action action)
+{
+    return QStringLiteral("You are not allowed to %1 these masters.")
+        .arg(action == Action::Add ? QStringLiteral("create") : Verb(action));
+}
+
+bool VoucherAllowed(int voucherType, Action action)
+{
+    return IMainWindow::MayVoucher(voucherType, action) ||
+           Refused(VoucherRefusedText(voucherType, action == Action::Delete ? Action::Modify : action));
+}
+
+bool MasterAllowed(int masterType, const QString& addWindow, Action action)
+{
+    return IMainWindow::MayMaster(masterType, addWindow, action) || Refused(MasterRefusedText(action));
+}
+
+} // namespace modRights

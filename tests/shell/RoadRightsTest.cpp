@@ -1,0 +1,451 @@
+#include "MainWindowFixture.h"
+#include "StoredVouchers.h"
+#include "support/WindowKeys.h"
+
+#include "clsTransInvoiceMaster.h"
+#include "clsTransVoucherMaster.h"
+#include "clsWindowOpener.h"
+#include "frmDisplayVATReport.h"
+#include "frmDisplayVoucher.h"
+#include "frmMasterList.h"
+#include "frmTransVoucherAdd.h"
+#include "modFeatureMenus.h"
+#include "modVoucherPosting.h"
+#include "modWindowRights.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QAction>
+#include <functional>
+
+namespace {
+
+using Action = modWindowRights::Action;
+
+// A right withdrawn as the menus withdraw it, then a road of the user's to what it guards: the
+// road is refused once, with the refusal's text, the window it leads to never comes up and the
+// voucher stays as stored. With the right given, the same road still leads there.
+class RoadRightsTest : public OpenCompanyTest
+{
+protected:
+    int stored(qint32 code) { return db().scalar("SELECT Count(*) FROM Trans1 WHERE VchCode = ?", {code}).toInt(); }
+
+    // Display > Sales Tax Reports > VAT Forms Rajasthan > Form 7: the purchase register of the
+    // year, and Enter on its first row.
+    void vatRegisterEnter(std::initializer_list<ModalDriver::Step> afterEnter = {})
+    {
+        const QString from = company->FinYearFrom().toString("dd/MM/yyyy");
+        const QString to = company->FinYearTo().toString("dd/MM/yyyy");
+        std::vector<ModalDriver::Step> more(afterEnter);
+        ModalDriver driver({[&](QWidget* w) {
+                                type(w, "txtSmartText_0", from);
+                                type(w, "txtSmartText_1", to);
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(report, nullptr);
+                                report->Grid()->setRow(1);
+                                report->Grid()->setFocus();
+                                if (more.empty()) {
+                                    QTest::keyClick(report->Grid(), Qt::Key_Return);
+                                } else {
+                                    ModalDriver entry({[&](QWidget* opened) { more.front()(opened); }});
+                                    QTest::keyClick(report->Grid(), Qt::Key_Return);
+                                }
+                                w->close();
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 1);
+    }
+    // A window opened by name as a key of another window opens it.
+    void open(const char* window, QVariantMap properties) { clsWindowOpener::Open(QString::fromLatin1(window), properties, main.get()); }
+    // The list of masters of a kind, and the keys pressed in it on its first row.
+    void masterList(int kind, const std::function<void(frmMasterList&)>& keys)
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* list = qobject_cast<frmMasterList*>(w);
+            ASSERT_NE(list, nullptr);
+            list->Grid()->setRow(1);
+            list->Grid()->setFocus();
+            keys(*list);
+            QTest::keyClick(list->Grid(), Qt::Key_Escape);
+        }});
+        open("frmMasterList", {{QStringLiteral("FormType"), kind}});
+    }
+    // The voucher list of payments of the working day, and the keys pressed in it.
+    void paymentList(const std::function<void(frmDisplayVoucher&)>& keys, const QString& options = QString())
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* list = qobject_cast<frmDisplayVoucher*>(w);
+            ASSERT_NE(list, nullptr);
+            list->Grid()->setRow(1);
+            list->Grid()->setFocus();
+            keys(*list);
+            QTest::keyClick(list->Grid(), Qt::Key_Escape);
+        }});
+        open("frmDisplayVoucher", {{QStringLiteral("FormType"), 19},
+                                   {QStringLiteral("Options"), options},
+                                   {QStringLiteral("StartingDate"), workingDay()},
+                                   {QStringLiteral("EndingDate"), workingDay()}});
+    }
+};
+
+struct Road
+{
+    const char* name;
+    // The items withdrawn (array, index).
+    std::vector<std::pair<const char*, int>> withdrawn;
+    // The road, driven by keys; the windows it must never bring up.
+    std::function<void()> go;
+    QStringList neverShown;
+    // What the user is told, in order.
+    QStringList told;
+};
+
+TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
+{
+    StoredVouchers::VatPurchase(db(), company->FinYearFrom().addMonths(1).addDays(9));
+    StoredVouchers::CashPayment(db(), workingDay(), 2);
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, RefDate, VchNo, AutoVchNo, MasterCode1, D102) "
+                 "VALUES (3, 9, ?, ?, 'S-1', 1, ?, 500)",
+                 {workingDay(), workingDay(), StoredVouchers::Cash});
+    // An item for the item list's row commands.
+    const QVariant unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code");
+    const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9871, 6, 'Bolt', ?, ?, 0)",
+                 {group, unit});
+    const QString quit = QStringLiteral("Do You Want Quit Now ???");
+    const QString window = modWindowRights::WindowRefusedText();
+    const Road roads[] = {
+        // A stored purchase from the VAT register's drill-down, without Purchase > Modify.
+        {"VAT register Enter", {{"mnuTransPurch", 2}}, [this] { vatRegisterEnter(); },
+         {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Modify)}},
+        // A stored purchase opened by name, as every report's drill-down and the query results
+        // open it, without Purchase > Modify.
+        {"stored purchase by name", {{"mnuTransPurch", 2}},
+         [this] {
+             open("frmTransInvAdd", {{QStringLiteral("FormType"), 2},
+                                       {QStringLiteral("InvoiceCode"), 1},
+                                       {QStringLiteral("SubForm"), true}});
+         },
+         {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Modify)}},
+        // A new purchase by name (Alt+C of the lists and books, a type switch), without Add.
+        {"new purchase by name", {{"mnuTransPurch", 1}},
+         [this] { open("frmTransInvAdd", {{QStringLiteral("FormType"), 2}}); },
+         {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Add)}},
+        // The voucher window without a type opens on a payment in a new company.
+        {"voucher window of no type", {{"mnuTransPayment", 1}},
+         [this] { open("frmTransVoucherAdd", {{QStringLiteral("SubForm"), true}}); },
+         {"frmTransVoucherAdd"}, {modWindowRights::VoucherRefusedText(19, Action::Add)}},
+        // Alt+2 in the payment list makes a new payment from a stored one, without Add.
+        {"voucher list Alt+2", {{"mnuTransPayment", 1}},
+         [this] {
+             paymentList([](frmDisplayVoucher& list) { QTest::keyClick(list.Grid(), Qt::Key_2, Qt::AltModifier); });
+         },
+         {"frmTransVoucherAdd"}, {modWindowRights::VoucherRefusedText(19, Action::Add)}},
+        // The payment list, as Alt+F5 of the voucher window and the MIS statistics open it,
+        // without Payment > List.
+        {"voucher list by name", {{"mnuTransPayment", 3}},
+         [this] {
+             open("frmDisplayVoucher", {{QStringLiteral("FormType"), 19},
+                                        {QStringLiteral("StartingDate"), workingDay()},
+                                        {QStringLiteral("EndingDate"), workingDay()}});
+         },
+         {"frmDisplayVoucher"}, {modWindowRights::VoucherRefusedText(19, Action::List)}},
+        // Alt+P of the payment list, without Payment > Print.
+        {"voucher list Alt+P", {{"mnuTransPayment", 21}},
+         [this] {
+             paymentList([](frmDisplayVoucher& list) { QTest::keyClick(list.Grid(), Qt::Key_P, Qt::AltModifier); });
+         },
+         {"frmPrintOptions", "frmPrintPreview"}, {modWindowRights::VoucherRefusedText(19, Action::Print)}},
+        // Serial Number Entry of House-Keeping, Enter on a sale, without Sales > Modify.
+        {"serial number entry", {{"mnuTransSales", 2}},
+         [this] {
+             ModalDriver driver({[](QWidget* w) {
+                 auto* list = qobject_cast<frmDisplayVoucher*>(w);
+                 ASSERT_NE(list, nullptr);
+                 list->Grid()->setRow(1);
+                 QTest::keyClick(list->Grid(), Qt::Key_Return);
+                 QTest::keyClick(list->Grid(), Qt::Key_Escape);
+             }});
+             open("frmDisplayVoucher", {{QStringLiteral("FormType"), 9},
+                                          {QStringLiteral("Options"), QStringLiteral("SERIAL_NUMBER")},
+                                          {QStringLiteral("StartingDate"), workingDay()},
+                                          {QStringLiteral("EndingDate"), workingDay()}});
+         },
+         {"frmTransSerialNumber"}, {modWindowRights::VoucherRefusedText(9, Action::Modify)}},
+        // Alt+L on a line of a stored payment: the ledger, without Display > Account Books > Ledger.
+        {"voucher window Alt+L", {{"mnuDisplayAccBook", 21}},
+         [this] {
+             ModalDriver driver({[](QWidget* w) {
+                 auto* voucher = qobject_cast<frmTransVoucherAdd*>(w);
+                 ASSERT_NE(voucher, nullptr);
+                 VSFlexGrid* grid = voucher->VoucherGrid();
+                 grid->Select(1, 1);
+                 grid->setFocus();
+                 QTest::keyClick(grid, Qt::Key_L, Qt::AltModifier);
+                 w->close();
+             }});
+             open("frmTransVoucherAdd", {{QStringLiteral("FormType"), 19},
+                                           {QStringLiteral("InvoiceCode"), 2},
+                                           {QStringLiteral("SubForm"), true}});
+         },
+         {"frmDisplayAccountBooks"}, {window, quit}},
+        // F5 of the account window: the account list, without Account > List.
+        {"master window F5", {{"mnuAdminMasterAccount", 3}},
+         [this] {
+             ModalDriver driver({[](QWidget* w) {
+                 pressKey(w, Qt::Key_F5);
+                 pressEscTwice(w);
+             }});
+             main->MenuItem(QStringLiteral("mnuAdminMasterAccount"), 1)->trigger();
+         },
+         {"frmMasterList"}, {modWindowRights::MasterRefusedText(Action::List), quit}},
+        // An account window opened by name (a report's opening balance, F3 of a field), without
+        // Account > Add.
+        {"account window by name", {{"mnuAdminMasterAccount", 1}},
+         [this] { open("frmMasterAccountAdd", {{QStringLiteral("SubForm"), true}}); },
+         {"frmMasterAccountAdd"}, {modWindowRights::MasterRefusedText(Action::Add)}},
+        // The item list of the Masters menu's Modify entry, without Item > Modify.
+        {"item picker by name", {{"mnuAdminMasterItem", 2}},
+         [this] { open("frmMasterModify", {{QStringLiteral("FormType"), 6}}); },
+         {"frmMasterModify"}, {modWindowRights::MasterRefusedText(Action::Modify)}},
+        // Item > Error Finding > No Sole Number, reached while withdrawn.
+        {"item error finding", {{"mnuAdminMasterItemError", 3}},
+         [this] { main->MenuClick(QStringLiteral("mnuAdminMasterItemError"), 3); },
+         {"frmHouseDisplay"}, {window}},
+        // F9, F11, F8 and F12 of the main window: the settings, without their items.
+        {"F9", {{"mnuAdminConf", 1}}, [this] { QTest::keyClick(main.get(), Qt::Key_F9); },
+         {"frmConfigFeature"}, {window}},
+        {"F11", {{"mnuAdminConf", 5}}, [this] { QTest::keyClick(main.get(), Qt::Key_F11); },
+         {"frmConfigFeatureAccount"}, {window}},
+        {"F8", {{"mnuAdminConf", 30}}, [this] { QTest::keyClick(main.get(), Qt::Key_F8); },
+         {"frmConfigFeatureVoucherEntry"}, {window}},
+        {"F12", {{"mnuAdminConf", 10}}, [this] { QTest::keyClick(main.get(), Qt::Key_F12); },
+         {"frmConfigFeatureInventory"}, {window}},
+        // The report options of the day book, as the keyboard menus open it, without Day Book.
+        {"day book options", {{"mnuDisplayAccBook", 11}},
+         [this] {
+             open("frmDisplayInDate", {{QStringLiteral("DisplayForm"), QStringLiteral("DayBook")}});
+         },
+         {"frmDisplayInDate"}, {window}},
+        // The trial balance by name (the Gateway's reports), without either closing trial.
+        {"trial balance by name", {{"mnuDisplaySub", 5}},
+         [this] {
+             open("frmDisplayTrialBalance", {{QStringLiteral("FormType"), 1},
+                                               {QStringLiteral("StartingDate"), company->FinYearFrom()},
+                                               {QStringLiteral("EndingDate"), company->FinYearTo()}});
+         },
+         {"frmDisplayTrialBalance"}, {window}},
+        // F4 of the item list to the units, without Unit > List: the list stays the items'.
+        {"master list F4", {{"mnuAdminMasterUnit", 3}},
+         [this] {
+             int kind = 0;
+             masterList(6, [&kind](frmMasterList& list) {
+                 ModalDriver pick({[](QWidget*) {
+                     WindowKeys::TypeAtFocus(QStringLiteral("Unit Master"));
+                     WindowKeys::PressAtFocus(Qt::Key_Return);
+                 }});
+                 QTest::keyClick(list.Grid(), Qt::Key_F4);
+                 kind = list.FormType();
+             });
+             EXPECT_EQ(kind, 6);
+         },
+         {}, {modWindowRights::MasterRefusedText(Action::List)}},
+        // Alt+U and F6 of the item list change items, without Item > Modify.
+        {"item list Alt+U", {{"mnuAdminMasterItem", 2}},
+         [this] {
+             masterList(6, [](frmMasterList& list) { QTest::keyClick(list.Grid(), Qt::Key_U, Qt::AltModifier); });
+         },
+         {}, {modWindowRights::MasterRefusedText(Action::Modify)}},
+        {"item list F6", {{"mnuAdminMasterItem", 2}},
+         [this] { masterList(6, [](frmMasterList& list) { QTest::keyClick(list.Grid(), Qt::Key_F6); }); },
+         {"frmMasterItemOpStock"}, {modWindowRights::MasterRefusedText(Action::Modify)}},
+        // An account's monthly summary, as the receivables and the master picker open it,
+        // without either Monthly Summary item.
+        {"account summary by name", {{"mnuDisplayAccSumary", 31}, {"mnuDisplayAccGrpSumary", 31}},
+         [this] {
+             open("frmDisplayAccountSummary", {{QStringLiteral("FormType"), 3},
+                                               {QStringLiteral("AccountCode"), StoredVouchers::Cash},
+                                               {QStringLiteral("AccountName"), QStringLiteral("Cash")}});
+         },
+         {"frmDisplayAccountSummary"}, {window}},
+        // The excise adjustment, as the excise registers open it, without its Display item.
+        {"excise adjustment by name", {{"mnuDisplayExiseSub", 8}},
+         [this] { open("frmTransAdjustExise", {{QStringLiteral("AdjustDate"), workingDay().toString("dd-MM-yyyy")}}); },
+         {"frmTransAdjustExise"}, {window}},
+        // A stored form received, as the sales-tax form lists and the query results open it,
+        // without Forms Received > Modify.
+        {"stored form by name", {{"mnuTransFormsRect", 2}},
+         [this] {
+             open("frmTransFormsAdd", {{QStringLiteral("FormType"), 21},
+                                       {QStringLiteral("InvoiceCode"), 4},
+                                       {QStringLiteral("SubForm"), true}});
+         },
+         {"frmTransFormsAdd"}, {modWindowRights::VoucherRefusedText(21, Action::Modify)}},
+        // Ctrl+Q of the sales payment-due list clears a stored sale's due date, without Sales >
+        // Modify; the list itself is offered by the invoice options.
+        {"payment-due list Ctrl+Q", {{"mnuTransSales", 2}},
+         [this] {
+             db().execute("UPDATE Config SET B6 = -1 WHERE RecType = 8 AND Type = 0");
+             modGloble::ApplySavedSettings(QStringLiteral("objConfigFeatureInvoice"));
+             ASSERT_TRUE(main->MenuVisible(QStringLiteral("mnuDisplayOutstanding"), 45));
+             ModalDriver driver({[](QWidget* w) {
+                 auto* list = qobject_cast<frmDisplayVoucher*>(w);
+                 ASSERT_NE(list, nullptr);
+                 ASSERT_EQ(list->Grid()->TextMatrix(1, 1), "S-1");
+                 list->Grid()->setRow(1);
+                 QTest::keyClick(list->Grid(), Qt::Key_Q, Qt::ControlModifier);
+                 QTest::keyClick(list->Grid(), Qt::Key_Escape);
+             }});
+             open("frmDisplayVoucher", {{QStringLiteral("FormType"), 9},
+                                        {QStringLiteral("Options"), QStringLiteral("PAYMENT_DUE")},
+                                        {QStringLiteral("StartingDate"), workingDay()},
+                                        {QStringLiteral("EndingDate"), workingDay()}});
+             EXPECT_FALSE(db().scalar("SELECT RefDate FROM Trans1 WHERE VchCode = 3").isNull());
+         },
+         {}, {modWindowRights::VoucherRefusedText(9, Action::Modify)}},
+        // Alt+2 in a stored payment makes it the pattern of a new one, without Payment > Add.
+        {"voucher window Alt+2", {{"mnuTransPayment", 1}},
+         [this] {
+             QString title;
+             ModalDriver driver({[&title](QWidget* w) {
+                 QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+                 QTest::keyClick(target, Qt::Key_2, Qt::AltModifier);
+                 title = w->windowTitle();
+                 w->close();
+             }});
+             open("frmTransVoucherAdd", {{QStringLiteral("FormType"), 19},
+                                         {QStringLiteral("InvoiceCode"), 2},
+                                         {QStringLiteral("SubForm"), true}});
+             EXPECT_FALSE(title.contains(QLatin1String("Duplicate"))) << title.toStdString();
+         },
+         {}, {modWindowRights::VoucherRefusedText(19, Action::Add), quit}},
+        // F4 of the payment list to the receipts, without Receipt > List: the list stays the
+        // payments'.
+        {"voucher list F4", {{"mnuTransReceipt", 3}},
+         [this] {
+             int kind = 0;
+             paymentList([&kind](frmDisplayVoucher& list) {
+                 ModalDriver pick({[](QWidget*) {
+                     WindowKeys::TypeAtFocus(QStringLiteral("Receipt"));
+                     WindowKeys::PressAtFocus(Qt::Key_Return);
+                 }});
+                 QTest::keyClick(list.Grid(), Qt::Key_F4);
+                 kind = list.FormType();
+             });
+             EXPECT_EQ(kind, 19);
+         },
+         {}, {modWindowRights::VoucherRefusedText(14, Action::List)}},
+        // House-Keeping's voucher reordering, reached while withdrawn.
+        {"voucher reordering", {{"mnuHouseKeepingSub", 33}},
+         [this] { main->MenuClick(QStringLiteral("mnuHouseKeepingSub"), 33); },
+         {"frmHouseVoucherReOrder"}, {window}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        for (const auto& [array, index] : road.withdrawn)
+            withdraw(array, index);
+        {
+            MessageScript messages(std::vector<int>(road.told.size(), 0));
+            NeverShown guard(road.neverShown);
+            road.go();
+            EXPECT_EQ(shown(messages), road.told);
+            EXPECT_TRUE(guard.seen().isEmpty()) << guard.seen().join(',').toStdString();
+        }
+        for (const auto& [array, index] : road.withdrawn)
+            main->setMenuVisible(QString::fromLatin1(array), index, true);
+        EXPECT_EQ(stored(1), 1);
+        EXPECT_EQ(stored(2), 1);
+        EXPECT_EQ(stored(3), 1);
+    }
+}
+
+// With the rights given the roads still lead where they did: the VAT register's Enter opens
+// the purchase for change, the serial numbers of the sale open, F9 opens the general features.
+TEST_F(RoadRightsTest, WithTheRightGivenTheRoadsStillOpenTheirWindows)
+{
+    StoredVouchers::VatPurchase(db(), company->FinYearFrom().addMonths(1).addDays(9));
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102) "
+                 "VALUES (3, 9, ?, 'S-1', 1, ?, 500)",
+                 {workingDay(), StoredVouchers::Cash});
+    MessageScript messages({0});
+    QStringList opened;
+    vatRegisterEnter({[&opened](QWidget* w) {
+        opened << w->objectName() + ':' + w->property("InvoiceCode").toString();
+        w->close();
+    }});
+    {
+        ModalDriver driver({[&opened](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayVoucher*>(w);
+                                ASSERT_NE(list, nullptr);
+                                list->Grid()->setRow(1);
+                                QTest::keyClick(list->Grid(), Qt::Key_Return);
+                                QTest::keyClick(list->Grid(), Qt::Key_Escape);
+                            },
+                            [&opened](QWidget* w) {
+                                opened << w->objectName() + ':' + w->property("VchCode").toString();
+                                w->close();
+                            }});
+        open("frmDisplayVoucher", {{QStringLiteral("FormType"), 9},
+                                   {QStringLiteral("Options"), QStringLiteral("SERIAL_NUMBER")},
+                                   {QStringLiteral("StartingDate"), workingDay()},
+                                   {QStringLiteral("EndingDate"), workingDay()}});
+    }
+    {
+        ModalDriver driver({[&opened](QWidget* w) {
+            opened << w->objectName();
+            w->close();
+        }});
+        QTest::keyClick(main.get(), Qt::Key_F9);
+    }
+    EXPECT_EQ(opened, (QStringList{"frmTransInvAdd:1", "frmTransSerialNumber:3", "frmConfigFeature"}));
+    // Only the purchase window's quit question: nothing refused.
+    EXPECT_EQ(shown(messages), QStringList{"Do You Want Quit Now ???"});
+}
+
+// Below the windows the voucher records ask the same: a payment is not saved as new without
+// Payment > Add, a stored payment or purchase is not deleted without its kind's Modify item.
+TEST_F(RoadRightsTest, TheVoucherRecordsRefuseWhatTheMenusWithdraw)
+{
+    StoredVouchers::VatPurchase(db(), company->FinYearFrom().addMonths(1).addDays(9));
+    StoredVouchers::CashPayment(db(), workingDay(), 2);
+    const int vouchers = db().scalar("SELECT Count(*) FROM Trans1").toInt();
+    {
+        withdraw("mnuTransPayment", 1);
+        MessageScript messages({0});
+        clsTransVoucherMaster payment;
+        payment.setOperationMode(1);
+        payment.setVchType(19);
+        payment.setVchDate(workingDay());
+        payment.setVchNumber(QStringLiteral("8"));
+        EXPECT_FALSE(payment.Save());
+        EXPECT_EQ(shown(messages), QStringList{modWindowRights::VoucherRefusedText(19, Action::Add)});
+    }
+    {
+        withdraw("mnuTransPayment", 2);
+        MessageScript messages({0});
+        clsTransVoucherMaster payment;
+        payment.setCode(2);
+        payment.setVchType(19);
+        EXPECT_FALSE(payment.Delete());
+        EXPECT_EQ(shown(messages), QStringList{modWindowRights::VoucherRefusedText(19, Action::Modify)});
+    }
+    {
+        withdraw("mnuTransPurch", 2);
+        MessageScript messages({0, 0});
+        clsTransInvoiceMaster purchase;
+        purchase.setCode(1);
+        purchase.setVchType(2);
+        EXPECT_FALSE(purchase.Delete());
+        QDate date;
+        EXPECT_FALSE(modVoucherPosting::DeleteWholeVoucher(1, date, [] { return true; }));
+        const QString refused = modWindowRights::VoucherRefusedText(2, Action::Modify);
+        EXPECT_EQ(shown(messages), (QStringList{refused, refused}));
+    }
+    EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1").toInt(), vouchers);
+    EXPECT_EQ(stored(1), 1);
+    EXPECT_EQ(stored(2), 1);
+}
+
+} // namespace
