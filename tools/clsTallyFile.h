@@ -73,6 +73,8 @@ public:
     // A field's text: the value trimmed, padded with fill to the width (on the left of a
     // right-aligned field) and cut to its first width characters whatever the alignment.
     static QString Pad(const QString& value, int width, bool right, QChar fill = QLatin1Char(' '));
+    // Whether the value, trimmed, fits the field's width uncut.
+    static bool Fits(const Field& field, const QString& value) { return value.trimmed().size() <= field.width; }
     // An amount as "#0.00": two decimals, a point, no grouping, "-" when negative.
     static QString Amount(double value);
     // A date as "yyyymmdd"; blank for no date.

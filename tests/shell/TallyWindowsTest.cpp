@@ -117,7 +117,10 @@ TEST_F(TallyWindowsTest, MastersExportedFromOneCompanyImportIntoAFreshOne)
             pressKey(w, Qt::Key_Escape);
         }});
         trigger(60);
-        EXPECT_TRUE(shown(answers).isEmpty());
+        // The export ends without a word, but for the one default name too long for the file.
+        EXPECT_EQ(shown(answers), QStringList({QStringLiteral("The file was exported, but these names are longer than "
+                                                              "their fields and were cut; the file knows them by their "
+                                                              "first characters:\r\nCustomer Entertainment Expenses")}));
     }
     ASSERT_TRUE(QFile::exists(programFile(QStringLiteral("LEDLIST.SDF"))));
 
