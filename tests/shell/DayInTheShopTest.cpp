@@ -33,6 +33,7 @@
 #include "frmTransBillByBill.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
+#include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 #include "db/dbGroupTransaction.h"
@@ -781,6 +782,63 @@ TEST_F(DayInTheShopTest, TheStockLedgerDeletesAndOpensTheDaysInvoices)
 
 // The shop prints its payments as soon as they are saved: the payment typed in the voucher
 // window is written to "Vch.tmp" with its lines and sent to the printer, nothing asked.
+// A saved voucher's date is the last voucher date every window proposes: the voucher list of
+// the range window, and the export's ending date, whatever month and year's end there are.
+TEST_F(DayInTheShopTest, ASavedVouchersDateIsTheLastVoucherDateOfEveryWindow)
+{
+    masters();
+    voucher(Qt::Key_F5, "20/05/2026", "Mumbai Mills", "9000", "State Bank", "");
+    const QDate saved(2026, 5, 20);
+    EXPECT_EQ(CompanyObject().LastVoucherDay(), saved);
+    EXPECT_EQ(CompanyObject().LastVoucherDateText(), QStringLiteral("20/05/2026"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastVoucherDate'")),
+              QStringLiteral("20/05/2026"));
+
+    // Transactions > Payment > List: the range runs from the month's first day to the date,
+    // and the list shows that range.
+    QDate rangeFrom, rangeTo, listFrom, listTo;
+    {
+        MessageScript answers;
+        ModalDriver driver({[&](QWidget* w) {
+                                const auto date = [w](const char* name) {
+                                    return modEntryFunction::TextBox_Get(
+                                               *w->findChild<SmartTextBox*>(QString::fromLatin1(name)))
+                                        .toDate();
+                                };
+                                rangeFrom = date("txtSmartText_1");
+                                rangeTo = date("txtSmartText_2");
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* w) {
+                                listFrom = w->property("StartingDate").toDate();
+                                listTo = w->property("EndingDate").toDate();
+                                w->close();
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        main->MenuItem(QStringLiteral("mnuTransPayment"), 3)->trigger();
+    }
+    EXPECT_EQ(rangeFrom, QDate(2026, 5, 1));
+    EXPECT_EQ(rangeTo, saved);
+    EXPECT_EQ(listFrom, QDate(2026, 5, 1));
+    EXPECT_EQ(listTo, saved);
+
+    // Utilities > Export Vouchers to Tally v4.5: an emptied ending date becomes the date.
+    QString exportEnd;
+    {
+        MessageScript answers;
+        ModalDriver driver({[&](QWidget* w) {
+            auto* end = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_5"));
+            end->setFocus();
+            end->clear();
+            QTest::keyClick(end, Qt::Key_Return);
+            exportEnd = end->text();
+            pressKey(w, Qt::Key_Escape);
+        }});
+        main->MenuItem(QStringLiteral("mnuAdminUtil"), 65)->trigger();
+    }
+    EXPECT_EQ(exportEnd, QStringLiteral("20-05-2026"));
+}
+
 TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)
 {
     masters();
