@@ -38,6 +38,7 @@
 #include "ui/VSFlexGrid.h"
 #include "db/dbGroupTransaction.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLocale>
 #include <functional>
@@ -837,6 +838,54 @@ TEST_F(DayInTheShopTest, ASavedVouchersDateIsTheLastVoucherDateOfEveryWindow)
         main->MenuItem(QStringLiteral("mnuAdminUtil"), 65)->trigger();
     }
     EXPECT_EQ(exportEnd, QStringLiteral("20-05-2026"));
+}
+
+// A pasted amount that is no number never reaches the books as another number, and a date
+// typed as zeros is refused where it is typed.
+TEST_F(DayInTheShopTest, ARefusedAmountOrDateIsNotSaved)
+{
+    masters();
+    QString shownAfterPaste;
+    create({{1, Qt::Key_A}, {2, Qt::Key_L}, {5, Qt::Key_C}}, [&](QWidget* w) {
+        type(w, "txtSmartText_0", QStringLiteral("Pune Agencies"));
+        chooseIn(w, frmMasterAccountAdd::Group, QStringLiteral("Sundry Creditors"));
+        SmartTextBox* opening = field(w, "txtSmartText_4");
+        opening->setFocus();
+        opening->clear();
+        QApplication::clipboard()->setText(QStringLiteral("1e15"));
+        QTest::keyClick(opening, Qt::Key_V, Qt::ControlModifier);
+        shownAfterPaste = opening->text();
+    }, 1);
+    EXPECT_EQ(shownAfterPaste, QString());
+    const qint32 pune = codeOf(2, "Pune Agencies");
+    ASSERT_NE(pune, 0);
+    EXPECT_EQ(db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {pune}).toDouble(), 0.0);
+
+    const qint64 vouchers = db().scalar("SELECT Count(*) FROM Trans1").toLongLong();
+    bool stayed = false;
+    QString dateText;
+    {
+        // OK to the refused save, Yes to the quit question.
+        MessageScript answers({0, 0});
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F5);
+            SmartTextBox* date = w->Text(frmTransVoucherAdd::VchDate);
+            Retype(date, QStringLiteral("00-00-0000"));
+            PressAtFocus(Qt::Key_Return);
+            stayed = QApplication::focusWidget() == date;
+            dateText = date->text();
+            PressAtFocus(Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        toScreen(1);
+        key(1, Qt::Key_V);
+        EXPECT_FALSE(shown(answers).contains("Voucher Successfully Saved")) << shown(answers).join('|').toStdString();
+    }
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(dateText, QStringLiteral("00-00-0000"));
+    EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1").toLongLong(), vouchers);
 }
 
 TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)
