@@ -18,6 +18,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modBusy.h"
+#include "modCodePage.h"
 #include "modCommon.h"
 #include "modVoucherPosting.h"
 
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -633,6 +635,11 @@ QString clsTallyImportData::ExportName(const clsTallyFile::Field& field, const Q
     const QString trimmed = name.trimmed();
     if (!File::Fits(field, trimmed) && !m_result.cutNames.contains(trimmed))
         m_result.cutNames.append(trimmed);
+    const QList<uint> points = trimmed.toUcs4();
+    const bool writable = std::all_of(points.begin(), points.end(),
+                                      [](uint point) { return modCodePage::InWindows1252(char32_t(point)); });
+    if (!writable && !m_result.unwritableNames.contains(trimmed))
+        m_result.unwritableNames.append(trimmed);
     return trimmed;
 }
 
@@ -667,6 +674,7 @@ bool clsTallyImportData::Export(const QString& procedure, const QString& fileNam
         // The writer was never committed: the file keeps its old contents (or stays away).
         m_result.lines = 0;
         m_result.cutNames.clear();
+        m_result.unwritableNames.clear();
         HideBusy();
         DataManager().Information().Message(
             QStringLiteral("The file was not exported; nothing was written.\r\n") + refused.reason,
@@ -677,18 +685,26 @@ bool clsTallyImportData::Export(const QString& procedure, const QString& fileNam
         DataManager().Error().ErrorHandler(kObject, procedure);
         return false;
     }
-    if (!m_result.cutNames.isEmpty()) {
-        // Another program knows these masters by their cut names: an import of the file into
-        // a company that has the full names makes second masters of them.
-        QList<Fault> cut;
-        for (const QString& name : m_result.cutNames)
-            cut.append({0, name});
+    // Another program knows these masters by the names the file gives: an import of the file
+    // into a company that has the full names makes second masters of them.
+    QStringList told;
+    const auto list = [&told](const QString& heading, const QStringList& names) {
+        QList<Fault> listed;
+        for (const QString& name : names)
+            listed.append({0, name});
+        if (!names.isEmpty())
+            told << File::FaultText(heading, listed);
+    };
+    list(QStringLiteral("The file was exported, but these names are longer than their fields and were cut; "
+                        "the file knows them by their first characters:"),
+         m_result.cutNames);
+    list(QStringLiteral("The file was exported, but these names hold characters its code page (Windows-1252) "
+                        "lacks, written as \"?\":"),
+         m_result.unwritableNames);
+    if (!told.isEmpty()) {
         HideBusy();
-        DataManager().Information().Message(
-            File::FaultText(QStringLiteral("The file was exported, but these names are longer than their "
-                                           "fields and were cut; the file knows them by their first characters:"),
-                            cut),
-            clsInformation::IconWarning, clsInformation::StyleOk);
+        DataManager().Information().Message(told.join(QStringLiteral("\r\n\r\n")), clsInformation::IconWarning,
+                                            clsInformation::StyleOk);
     }
     return true;
 }

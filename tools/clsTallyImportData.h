@@ -56,6 +56,8 @@ public:
         QString path;
         // Names an export had to cut to their field's width, each once, in the file's order.
         QStringList cutNames;
+        // Names with characters the file's code page (Windows-1252) lacks, written with "?".
+        QStringList unwritableNames;
         // The counts as shown to the user.
         QString Summary() const;
     };

@@ -454,6 +454,20 @@ TEST_F(TallyImportTest, NamesCutToTheirFieldsAreToldAndTheFileIsStillWritten)
     EXPECT_TRUE(fileBytes(programFile("LEDLIST.SDF")).contains("LRam's Traders And Commission A"));
 }
 
+TEST_F(TallyImportTest, NamesTheFileCannotHoldAreToldAndTheFileIsStillWritten)
+{
+    ASSERT_TRUE(importMasters(TallyThreeMasters(), clsTallyImportData::Combine));
+    const QString devanagari = QString::fromUtf8("\u0930\u093E\u092E \u091F\u094D\u0930\u0947\u0921\u0930\u094D\u0938");
+    db().execute("UPDATE Master SET Name = ? WHERE Code = ?", {devanagari, codeOf("Ram's Traders")});
+    MessageScript script({0});
+    clsTallyImportData exchange;
+    ASSERT_TRUE(exchange.ExportMasters("LEDLIST.SDF", true, 2));
+    EXPECT_EQ(exchange.LastResult().unwritableNames, QStringList{devanagari});
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].endsWith(QStringLiteral("written as \"?\":\r\n") + devanagari)) << qPrintable(script.texts()[0]);
+    EXPECT_TRUE(QFile::exists(programFile("LEDLIST.SDF")));
+}
+
 TEST_F(TallyImportTest, TheDayBookIsWrittenVoucherByVoucherAndReadsBack)
 {
     addParties();
