@@ -184,6 +184,36 @@ TEST_F(TallyWindowsTest, AFileThatIsNeitherUtf8NorWindows1252IsRefusedByItsLine)
     EXPECT_TRUE(masters({QStringLiteral("North Debtors"), QStringLiteral("Ram Traders")}).isEmpty());
 }
 
+TEST_F(TallyWindowsTest, AnExportWithAnAmountTooWideForItsFieldIsRefusedNamingTheAccountAndWritesNoFile)
+{
+    const QString source = programFile(QStringLiteral("IN.SDF"));
+    {
+        QFile in(source);
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        in.write(modCodePage::ToWindows1252(TallyWindowMaster("L", QStringLiteral("Ram Traders"), QStringLiteral("Sundry Debtors"),
+                                                              QStringLiteral("-1500.00"))) + "\r\n");
+    }
+    {
+        MessageScript answers({0});
+        importMasters(source, QStringLiteral("Combine Opening Balances"));
+    }
+    db().execute(QStringLiteral("UPDATE Trans21 SET D1 = -98765432109876 WHERE S2 = 'OPBAL' AND MasterCode = "
+                                "(SELECT Code FROM Master WHERE Name = 'Ram Traders')"));
+    MessageScript answers({0});
+    ModalDriver driver({[&](QWidget* w) {
+        type(w, "txtSmartText_0", QStringLiteral("LEDLIST.SDF"));
+        pressKey(w, Qt::Key_Return);
+        chooseIn(w, 1, QStringLiteral("Account Master's"));
+        pressKey(w, Qt::Key_F12);
+        pressKey(w, Qt::Key_Escape);
+    }});
+    trigger(60);
+    ASSERT_EQ(shown(answers).size(), 1);
+    EXPECT_TRUE(shown(answers)[0].startsWith(QStringLiteral("The file was not exported; nothing was written.")));
+    EXPECT_TRUE(shown(answers)[0].contains(QStringLiteral("\"Ram Traders\""))) << qPrintable(shown(answers)[0]);
+    EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("LEDLIST.SDF"))));
+}
+
 TEST_F(TallyWindowsTest, AnImportTellsAMissingFolderFromAMissingFile)
 {
     MessageScript answers({0, 0});
