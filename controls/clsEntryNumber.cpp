@@ -84,7 +84,11 @@ std::optional<double> clsEntryNumber::ReadAsShown(const QString& text, int decim
     qsizetype first = 0;
     while (first < digits.size() && digits.at(first) == QLatin1Char('0'))
         ++first;
-    if (digits.size() - first + fraction.size() > 15)
+    // Zeros closing the fraction of a display form ("12.50") are no digits of the number.
+    qsizetype last = fraction.size();
+    while (last > 0 && fraction.at(last - 1) == QLatin1Char('0'))
+        --last;
+    if (digits.size() - first + last > 15)
         return std::nullopt;
     bool ok = false;
     const double v = (m.captured(1) + (digits.isEmpty() ? QStringLiteral("0") : digits) +

@@ -106,6 +106,8 @@ TEST(EntryNumberReading, ATextIsReadAsShownOrNotAtAll)
         {"0x10", 2, std::nullopt},
         {"1234567890123456", 0, std::nullopt},
         {"12345678901234.56", 2, std::nullopt},
+        {"1,23,45,67,89,01,234.50", 2, 12345678901234.5},
+        {"10,000,000,000,000.00", 2, 10000000000000.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clsEntryNumber::ReadAsShown(QString::fromLatin1(c.text), c.decimals), c.read)
