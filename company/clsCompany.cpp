@@ -301,13 +301,46 @@ clsCompany& CompanyObject()
     return *company;
 }
 
-QString clsCompany::LastVoucherDate() const
+QDate clsCompany::ReadLastVoucherDate(const QString& text)
+{
+    return clsRecordColumn::StoredDate(QVariant(text.trimmed()));
+}
+
+QString clsCompany::LastVoucherDateForm(const QDate& date)
+{
+    return storedDayText(date);
+}
+
+QDate clsCompany::LastVoucherDay() const
 {
     // "No Voucher Entered" is never a date: the end of the year stands in, so a report's "as on"
     // date covers the whole year.
-    if (m_lastVoucherDate == QLatin1String(NoVoucherEntered))
-        return dayText(m_finYearTo);
-    return m_lastVoucherDate;
+    const QDate last = ReadLastVoucherDate(m_lastVoucherDate);
+    return last.isValid() ? last : m_finYearTo;
+}
+
+QString clsCompany::LastVoucherDate() const
+{
+    const QDate last = LastVoucherDay();
+    return last.isValid() ? LastVoucherDateForm(last) : m_lastVoucherDate;
+}
+
+void clsCompany::setLastVoucherDate(const QString& value)
+{
+    const QDate date = ReadLastVoucherDate(value);
+    m_lastVoucherDate = date.isValid() ? LastVoucherDateForm(date) : value;
+}
+
+void clsCompany::NoteVoucherDate(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    const QDate last = ReadLastVoucherDate(m_lastVoucherDate);
+    if (last.isValid() && date <= last)
+        return;
+    m_lastVoucherDate = LastVoucherDateForm(date);
+    if (HasDataManager())
+        DataManager().SaveEntryConfig(QStringLiteral("LastVoucherDate"), QString(), m_lastVoucherDate);
 }
 
 bool clsCompany::IsFrozen(const QDate& voucherDate) const
@@ -500,7 +533,7 @@ void clsCompany::RefreshVoucherDates()
     }
     const QString lastText = last.isValid() ? dayText(last) : QString();
     hub.SaveEntryConfig(QStringLiteral("LastVoucherDate"), QString(), storedDayText(last));
-    m_lastVoucherDate = last.isValid() ? lastText : QString::fromLatin1(NoVoucherEntered);
+    m_lastVoucherDate = last.isValid() ? LastVoucherDateForm(last) : QString::fromLatin1(NoVoucherEntered);
 
     const QString fallback = last.isValid() ? lastText : dayText(m_finYearFrom);
     QDate current = clsCompanyDefaults::ParseDayFirst(m_currentDate);

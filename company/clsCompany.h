@@ -124,11 +124,25 @@ public:
     // The year code of the working year as text ("2006"), without surrounding blanks.
     QString CurrentYear() const { return m_currentYear.trimmed(); }
     void setCurrentYear(const QString& value) { m_currentYear = value; }
-    // The latest voucher's date of the working year; the year's last day when it has none.
+    // The latest voucher's date of the working year, the one reading every window and report
+    // uses: the year's last day when it has none (or the remembered text reads as no date).
+    QDate LastVoucherDay() const;
+    // The same as text in its one stored form, "dd/mm/yyyy".
     QString LastVoucherDate() const;
-    void setLastVoucherDate(const QString& value) { m_lastVoucherDate = value; }
-    // The latest voucher's date as loaded, or "No Voucher Entered" (empty before a load).
+    // Remembers a text as the latest voucher's date: a date in any form the program or an
+    // older file wrote ("dd/mm/yyyy", "dd-mm-yyyy", "yyyy-mm-dd") is kept in the stored form;
+    // any other text ("No Voucher Entered") as it is.
+    void setLastVoucherDate(const QString& value);
+    // A saved voucher's date becomes the latest one when it is later (or none is remembered),
+    // in memory and in the remembered values of the database.
+    void NoteVoucherDate(const QDate& date);
+    // The latest voucher's date as remembered, or "No Voucher Entered" (empty before a load).
     const QString& LastVoucherDateText() const { return m_lastVoucherDate; }
+    // The one reading of a remembered last voucher date, whatever form it was stored in;
+    // invalid when the text is no date.
+    static QDate ReadLastVoucherDate(const QString& text);
+    // The one stored form of the last voucher date.
+    static QString LastVoucherDateForm(const QDate& date);
     // The working date (dd-mm-yyyy), the default date of new vouchers.
     const QString& CurrentDate() const { return m_currentDate; }
     void setCurrentDate(const QString& value) { m_currentDate = value; }

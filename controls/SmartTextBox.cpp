@@ -1,7 +1,11 @@
 #include "SmartTextBox.h"
 
 #include "IPickList.h"
+#include "clsEntryValidator.h"
+#include "clsInformation.h"
 #include "clsPickListEntry.h"
+#include "clsTextEntry.h"
+#include "modCommon.h"
 #include "modEntryFunction.h"
 
 #include <QFocusEvent>
@@ -23,6 +27,7 @@ bool IsPickList(EntryFamily family)
 SmartTextBox::SmartTextBox(QWidget* parent, EntryFamily family) : QLineEdit(parent), m_family(family)
 {
     setBackColor(m_backColor);
+    setValidator(new clsEntryValidator(this));
     // A pick-list box emptied while it has the focus opens its list.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (IsPickList(m_family) && m_list && text.isEmpty() && hasFocus()) {
@@ -98,6 +103,15 @@ bool SmartTextBox::RunValidate()
 {
     bool cancel = false;
     emit Validate(cancel);
+    // A number field holding a text that is no number of it is refused, unless the window's
+    // own check has refused it already.
+    if (!cancel && (m_family == EntryFamily::TextBox || m_family == EntryFamily::TextBox1)) {
+        const QString refusal = clsTextEntry::Refusal(*this);
+        if (!refusal.isEmpty()) {
+            modGloble::ShowMessage(refusal, clsInformation::IconStop, clsInformation::StyleOk);
+            return false;
+        }
+    }
     if (!cancel && m_pickRequired && IsPickList(m_family) && m_list && modEntryFunction::Get(*this).toString().isEmpty())
         cancel = true;
     return !cancel;

@@ -88,3 +88,9 @@ QString clsCompanyEntrySettings::LastVoucherDate() const
         return clsEntrySettings::LastVoucherDate();
     return company->LastVoucherDate();
 }
+
+QDate clsCompanyEntrySettings::LastVoucherDay() const
+{
+    const clsCompany* company = OpenCompany();
+    return company ? company->LastVoucherDay() : clsEntrySettings::LastVoucherDay();
+}

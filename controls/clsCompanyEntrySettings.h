@@ -22,4 +22,5 @@ public:
     QDate FinYearFrom() const override;
     QDate FinYearTo() const override;
     QString LastVoucherDate() const override;
+    QDate LastVoucherDay() const override;
 };

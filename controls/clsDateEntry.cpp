@@ -16,7 +16,11 @@ bool IsSeparator(QChar c)
     return c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('-');
 }
 
-// The whole number formed by the leading digits; 0 when none; -1 when too large.
+constexpr qint64 TooLarge = -1;
+// A part typed as zeros ("0", "00", "0000"): no day, month or year, never one left out.
+constexpr qint64 TypedZero = -2;
+
+// The whole number formed by the leading digits; 0 when none (the part is left out).
 qint64 PartValue(const QString& part)
 {
     int i = 0;
@@ -25,13 +29,15 @@ qint64 PartValue(const QString& part)
     if (i == 0)
         return 0;
     const QString digits = part.left(i);
+    if (digits.count(QLatin1Char('0')) == digits.size())
+        return TypedZero;
     QString trimmed = digits;
     while (trimmed.size() > 1 && trimmed.startsWith(QLatin1Char('0')))
         trimmed.remove(0, 1);
     if (trimmed.size() > 10)
         return -1;
     const qint64 v = trimmed.toLongLong();
-    return v > 2147483647 ? -1 : v;
+    return v > 2147483647 ? TooLarge : v;
 }
 
 // Up to three parts; after the second separator the rest of the text is the third part.
@@ -99,6 +105,7 @@ bool clsDateEntry::Validate(QString& text, bool monthField)
     const int oldDay = modEntryFunction::EntryDay;
     const int oldMonth = modEntryFunction::EntryMonth;
     const int oldYear = modEntryFunction::EntryYear;
+    // A part too large, or typed as zeros, makes the date invalid.
     bool overflow = false;
     auto take = [&overflow](int& target, qint64 part) {
         if (part < 0)

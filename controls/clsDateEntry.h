@@ -9,8 +9,9 @@ class clsDateEntry
 {
 public:
     // Checks the text; when valid, rewrites it in the display form, remembers the date and
-    // returns true. An impossible date is refused, and a refused text leaves the remembered
-    // date unchanged.
+    // returns true. A part left out is taken from the remembered date; an impossible date
+    // (31 April) and a part typed as zeros (00-00-0000, 0/4/2007) are refused, and a refused
+    // text leaves the remembered date unchanged.
     static bool Validate(QString& text, bool monthField);
     // The display form of the date (month and year only for a month field); the date
     // becomes the remembered one.

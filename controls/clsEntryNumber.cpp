@@ -51,6 +51,54 @@ double clsEntryNumber::Leading(const QString& text)
     return m.captured(1) == QLatin1String("-") ? -v : v;
 }
 
+std::optional<double> clsEntryNumber::ReadAsShown(const QString& text, int decimals)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    static const QRegularExpression form(QStringLiteral("^(-?)([0-9,]*)(?:\\.([0-9]*))?$"));
+    const auto m = form.match(t);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString whole = m.captured(2);
+    const QString fraction = m.captured(3);
+    const bool point = m.capturedStart(3) >= 0;
+    if (point && (decimals <= 0 || fraction.size() > decimals))
+        return std::nullopt;
+    // A point alone is a number begun and no digit typed: nothing, as an empty field.
+    if (whole.isEmpty() && fraction.isEmpty())
+        return point && m.captured(1).isEmpty() ? std::optional<double>(0.0) : std::nullopt;
+    if (whole.contains(QLatin1Char(','))) {
+        // Grouped as a display form groups: one to three digits first, then groups of two or
+        // three, the last of three.
+        const QStringList groups = whole.split(QLatin1Char(','));
+        for (int i = 0; i < groups.size(); ++i) {
+            const qsizetype n = groups[i].size();
+            const bool fits = i == 0 ? n >= 1 && n <= 3 : i + 1 == groups.size() ? n == 3 : n == 2 || n == 3;
+            if (!fits)
+                return std::nullopt;
+        }
+    }
+    QString digits = whole;
+    digits.remove(QLatin1Char(','));
+    qsizetype first = 0;
+    while (first < digits.size() && digits.at(first) == QLatin1Char('0'))
+        ++first;
+    // Zeros closing the fraction of a display form ("12.50") are no digits of the number.
+    qsizetype last = fraction.size();
+    while (last > 0 && fraction.at(last - 1) == QLatin1Char('0'))
+        --last;
+    if (digits.size() - first + last > 15)
+        return std::nullopt;
+    bool ok = false;
+    const double v = (m.captured(1) + (digits.isEmpty() ? QStringLiteral("0") : digits) +
+                      (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction))
+                         .toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v == 0 ? 0.0 : v;
+}
+
 bool clsEntryNumber::IsNumber(const QString& text)
 {
     return clsString::ParseNumber(text, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // Numbers as typed entry reads and writes them: grouping commas accepted anywhere when
 // reading, halves rounded away from zero, the Indian grouping (12,34,567.50) and the
@@ -12,6 +13,13 @@ public:
     static double Leading(const QString& text);
     // True when the whole text (commas and surrounding blanks ignored) is a number.
     static bool IsNumber(const QString& text);
+    // The number a typed field's text shows, read exactly as shown: an optional "-", digits
+    // (grouped by commas in the Indian or the threes form, or not at all), and a point with at
+    // most `decimals` digits after it (none at all when `decimals` is 0); at most 15 digits
+    // (zeros closing the fraction not counted), all that a Double holds exactly. The empty
+    // text, and a point alone, are 0. Any other text (1e15, 12.5.3, 1O0, 1,00) is no number:
+    // nothing is read from it.
+    static std::optional<double> ReadAsShown(const QString& text, int decimals);
     // Rounded to `decimals` places, a half away from zero, after taking the value to the
     // 15 significant digits a Double shows.
     static double Round(double value, int decimals);

@@ -26,3 +26,9 @@ void clsEntrySettings::Install(clsEntrySettings* settings)
 {
     g_installed = settings;
 }
+
+QDate clsEntrySettings::LastVoucherDay() const
+{
+    const QDate last = clsCompany::ReadLastVoucherDate(LastVoucherDate());
+    return last.isValid() ? last : FinYearTo();
+}

@@ -29,6 +29,9 @@ public:
     virtual QDate FinYearTo() const { return m_finYearTo; }
     // The date of the last voucher as text, or "No Voucher Entered".
     virtual QString LastVoucherDate() const { return m_lastVoucherDate; }
+    // The date of the last voucher, read the one way the company reads it; the end of the
+    // year when there is none.
+    virtual QDate LastVoucherDay() const;
 
     void setCurrencyDecimalPlace(const QString& v) { m_currencyDecimalPlace = v; }
     void setQtyDecimalPlace(int v) { m_qtyDecimalPlace = v; }

@@ -86,10 +86,10 @@ void clsTextEntry::GotFocus(SmartTextBox& field, bool windowless)
     field.setBackColor(FocusColor);
     modEntryFunction::EntryText = field.Text();
     if (tag.IsNumeric()) {
-        if (tag.Is('N') || field.Text().size() > 1) {
-            const double v = clsEntryNumber::Round(clsEntryNumber::Leading(field.Text()), DecimalsOf(tag));
-            field.setText(v == 0 ? QString() : clsEntryNumber::Plain(v));
-        }
+        // A text that is no number of the field is left as it is, for the field to refuse.
+        const std::optional<double> shown = clsEntryNumber::ReadAsShown(field.Text(), DecimalsOf(tag));
+        if (shown && (tag.Is('N') || field.Text().size() > 1))
+            field.setText(*shown == 0 ? QString() : clsEntryNumber::Plain(*shown));
         field.setAlignmentRight(false);
         CaretToEnd(field);
     } else if (tag.IsDate()) {
@@ -209,6 +209,10 @@ void clsTextEntry::LostFocus(SmartTextBox& field)
     modEntryFunction::TypeOver = true;
     field.setBackColor(NormalColor);
     field.setText(field.Text().trimmed());
+    // A text that is no number of the field keeps its text: no display form makes another
+    // number of it.
+    if (tag.IsNumeric() && !Admits(field, field.Text()))
+        return;
     if (tag.Is('C')) {
         field.setText(ChangeInCurrencyFormat(field.Text()));
         field.setAlignmentRight(true);
@@ -216,10 +220,8 @@ void clsTextEntry::LostFocus(SmartTextBox& field)
         field.setText(clsEntryNumber::ChangeInThousand(field.Text(), DecimalsOf(tag), false));
         field.setAlignmentRight(true);
     } else if (tag.Is('N')) {
-        if (!tag.IsDigitString()) {
-            const QString whole = clsEntryNumber::Fixed(clsEntryNumber::Leading(field.Text()), 0);
-            field.setText(clsEntryNumber::ChangeInThousand(whole, 0, false));
-        }
+        if (!tag.IsDigitString())
+            field.setText(clsEntryNumber::ChangeInThousand(field.Text(), 0, false));
         field.setAlignmentRight(true);
     } else if (tag.IsDate()) {
         field.setAlignmentRight(false);
@@ -241,9 +243,9 @@ QVariant clsTextEntry::Get(SmartTextBox& field, bool windowless)
         return field.Text();
     }
     if (tag.IsNumeric()) {
-        if (field.Text().isEmpty())
-            return 0.0;
-        return clsEntryNumber::Round(clsEntryNumber::Leading(field.Text()), DecimalsOf(tag));
+        // The number shown, as shown; a text that is no number of the field gives no value.
+        const std::optional<double> shown = clsEntryNumber::ReadAsShown(field.Text(), DecimalsOf(tag));
+        return shown ? QVariant(*shown) : QVariant();
     }
     if (tag.IsWord()) {
         const QString t = field.Text();
@@ -322,6 +324,31 @@ QString clsTextEntry::ChangeInCurrencyFormat(const QString& amount)
     const double v = clsEntryNumber::IsNumber(amount) ? clsEntryNumber::Round(clsEntryNumber::Leading(amount), n)
                                                         : 0.0;
     return clsEntryNumber::Grouped(v, n, false);
+}
+
+bool clsTextEntry::Admits(const SmartTextBox& field, const QString& text)
+{
+    const clsEntryTag tag(field.Tag());
+    if (tag.IsNumeric())
+        return clsEntryNumber::ReadAsShown(text, DecimalsOf(tag)).has_value();
+    if (tag.IsDate()) {
+        for (const QChar c : text)
+            if (!QStringLiteral("0123456789./-").contains(c))
+                return false;
+    }
+    return true;
+}
+
+QString clsTextEntry::Refusal(const SmartTextBox& field)
+{
+    const clsEntryTag tag(field.Tag());
+    if (!tag.IsNumeric() || Admits(field, field.Text()))
+        return {};
+    const int decimals = DecimalsOf(tag);
+    const QString form = decimals == 0 ? QStringLiteral("Type Digits Only, Without A Decimal Point.")
+                                       : QStringLiteral("Type Digits With One Decimal Point And At Most %1 Decimals.")
+                                             .arg(decimals);
+    return QStringLiteral("\"%1\" Is Not A Number.\r\n").arg(field.Text().trimmed()) + form;
 }
 
 QString clsTextEntry::ValueText(const QVariant& value)

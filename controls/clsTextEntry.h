@@ -20,6 +20,14 @@ public:
     static void ShowDateFormat(SmartTextBox& field, bool windowless);
 
     static QString ChangeInCurrencyFormat(const QString& amount);
+    // Whether a text is one the field's kind holds: a number of a numeric field read exactly
+    // as shown (clsEntryNumber::ReadAsShown with the kind's decimals), the date characters of
+    // a date field; any text for the other kinds. Every edit of a field (keys, pasting,
+    // dropping, input methods) keeps to it.
+    static bool Admits(const SmartTextBox& field, const QString& text);
+    // The message that refuses the field's text when it is not one the kind holds (a text put
+    // in by a program); empty when it is.
+    static QString Refusal(const SmartTextBox& field);
     // The company's decimals of amounts and quantities.
     static int CurrencyDecimals();
     static int QtyDecimals();

@@ -248,15 +248,8 @@ QDate frmDate::IntoFinancialYear(const QDate& date)
 
 QDate frmDate::LastVoucherDate() const
 {
-    const clsEntrySettings& s = clsEntrySettings::Current();
-    const QString text = s.LastVoucherDate().trimmed();
     // A company without vouchers has no last voucher date: the end of the year stands in.
-    QDate d = clsDateEntry::Read(text.left(10), false);
-    if (!d.isValid())
-        d = QDate::fromString(text.left(10), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        d = QDate::fromString(text.left(10), Qt::ISODate);
-    return d.isValid() ? d : s.FinYearTo();
+    return clsEntrySettings::Current().LastVoucherDay();
 }
 
 void frmDate::Confirm()

@@ -414,7 +414,7 @@ void clsOutstandingPrint::PrintBillToBill()
         else if (opening < 0)
             file.WriteLine(label + L(text.ChangeInThousand(-opening, 2, false) + QStringLiteral(" Dr"), 18));
         const double ledger = Cents(MasterObject().GetClosingBalance2(
-            k.REC_TYPE_ACCOUNT_LEDGER(), m_report.AccountCode, company.LastVoucherDate()));
+            k.REC_TYPE_ACCOUNT_LEDGER(), m_report.AccountCode, company.LastVoucherDay()));
         file.WriteLine(QStringLiteral("Balance As Per Ledger : ") +
                        L(text.ChangeInThousand(std::fabs(ledger), 2, false) +
                              (ledger > 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")),

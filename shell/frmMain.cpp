@@ -616,7 +616,7 @@ void frmMain::ShowCompanyCaptions()
     m_captions[3]->setText(company.FinYearFrom().toString(QStringLiteral("d-M-yyyy")) + QStringLiteral(" to ") +
                            company.FinYearTo().toString(QStringLiteral("d-M-yyyy")));
     // A year without vouchers says so; the year's end stands in for it only where a date is needed.
-    const QDate last = ReadDate(company.LastVoucherDate());
+    const QDate last = company.LastVoucherDay();
     if (company.LastVoucherDateText() == QLatin1String(clsCompany::NoVoucherEntered))
         m_captions[5]->setText(QString::fromLatin1(clsCompany::NoVoucherEntered));
     else

@@ -443,7 +443,7 @@ void BillToBill(int dialogType, const QString& heading, bool byDate, QWidget* ow
     if (byDate) {
         // A year without vouchers stands on its last day.
         const clsCompany* company = OpenCompany();
-        const QDate last = company ? clsRecordColumn::DayFirstDate(company->LastVoucherDate()) : QDate();
+        const QDate last = company ? company->LastVoucherDay() : QDate();
         if (last.isValid()) {
             dialog.setStartingDate(QDate(last.year(), last.month(), 1));
             dialog.setEndingDate(last);

@@ -8,7 +8,41 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <cmath>
+
+namespace {
+
+bool IsAscii(const QByteArray& bytes)
+{
+    for (const char b : bytes)
+        if (uchar(b) >= 0x80)
+            return false;
+    return true;
+}
+
+bool IsUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder finds its errors as it makes the text.
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+// The first byte that Windows-1252 leaves without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D);
+// -1 when the line has none.
+int StrayWindows1252Byte(const QByteArray& line)
+{
+    for (const char b : line) {
+        const uchar u = uchar(b);
+        if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+            return u;
+    }
+    return -1;
+}
+
+} // namespace
 
 QString clsTallyFile::Pad(const QString& value, int width, bool right, QChar fill)
 {
@@ -88,7 +122,14 @@ bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Faul
         faults.append({0, QStringLiteral("the file \"%1\" cannot be read").arg(path)});
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
+    // A file is read as what it is: UTF-8 when it begins with UTF-8's byte-order mark, or when
+    // it holds bytes beyond ASCII that all form UTF-8 characters; Windows-1252 otherwise.
+    const QByteArray bom("\xEF\xBB\xBF");
+    const bool marked = bytes.startsWith(bom);
+    if (marked)
+        bytes.remove(0, bom.size());
+    const bool utf8 = marked || (!IsAscii(bytes) && IsUtf8(bytes));
     const char* const data = bytes.constData();
     const qsizetype size = bytes.size();
     qsizetype start = 0;
@@ -108,6 +149,22 @@ bool clsTallyFile::ReadLines(const QString& path, QStringList& lines, QList<Faul
         if (line.size() > longest) {
             faults.append(
                 {number, QStringLiteral("the line is longer than %1 characters; this is no Tally file").arg(longest)});
+            break;
+        }
+        if (utf8) {
+            if (!IsUtf8(line)) {
+                faults.append({number, QStringLiteral("the file is marked as UTF-8 text, but the line is not UTF-8 "
+                                                      "text")});
+                break;
+            }
+            lines.append(QString::fromUtf8(line));
+            continue;
+        }
+        const int stray = StrayWindows1252Byte(line);
+        if (stray >= 0) {
+            faults.append({number, QStringLiteral("the line holds the byte %1, which is no character of "
+                                                  "Windows-1252, and the file is not UTF-8 text")
+                                       .arg(QStringLiteral("0x") + QString::number(stray, 16).toUpper())});
             break;
         }
         lines.append(modCodePage::FromWindows1252(line));

@@ -73,6 +73,8 @@ public:
     // A field's text: the value trimmed, padded with fill to the width (on the left of a
     // right-aligned field) and cut to its first width characters whatever the alignment.
     static QString Pad(const QString& value, int width, bool right, QChar fill = QLatin1Char(' '));
+    // Whether the value, trimmed, fits the field's width uncut.
+    static bool Fits(const Field& field, const QString& value) { return value.trimmed().size() <= field.width; }
     // An amount as "#0.00": two decimals, a point, no grouping, "-" when negative.
     static QString Amount(double value);
     // A date as "yyyymmdd"; blank for no date.
@@ -110,9 +112,12 @@ public:
         int line = 0;
         QString reason;
     };
-    // Reads the file whole into lines (Windows-1252; a line ends at CR LF, LF or CR). A file
-    // that cannot be opened, holds a NUL byte or a line longer than longest bytes gives a
-    // fault and no lines.
+    // Reads the file whole into lines (a line ends at CR LF, LF or CR). The file is UTF-8 text
+    // when it begins with UTF-8's byte-order mark (left out of the first line) or when its bytes
+    // beyond ASCII all form UTF-8 characters; otherwise it is Windows-1252. A file that cannot
+    // be opened, holds a NUL byte, a line longer than longest bytes, a line that is not UTF-8
+    // in a marked file or a byte Windows-1252 has no character for gives a fault naming the
+    // line and no lines.
     static bool ReadLines(const QString& path, QStringList& lines, QList<Fault>& faults,
                           int longest = LongestLine);
     // The faults as the text of one message: a heading and one line per fault.

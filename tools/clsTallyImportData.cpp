@@ -18,6 +18,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modBusy.h"
+#include "modCodePage.h"
 #include "modCommon.h"
 #include "modVoucherPosting.h"
 
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -618,6 +620,40 @@ void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& v
 
 // ---- exports -------------------------------------------------------------------------------
 
+namespace {
+
+// An export that cannot write its file as the file's layout asks; nothing is written.
+struct ExportRefused
+{
+    QString reason;
+};
+
+} // namespace
+
+QString clsTallyImportData::ExportName(const clsTallyFile::Field& field, const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (!File::Fits(field, trimmed) && !m_result.cutNames.contains(trimmed))
+        m_result.cutNames.append(trimmed);
+    const QList<uint> points = trimmed.toUcs4();
+    const bool writable = std::all_of(points.begin(), points.end(),
+                                      [](uint point) { return modCodePage::InWindows1252(char32_t(point)); });
+    if (!writable && !m_result.unwritableNames.contains(trimmed))
+        m_result.unwritableNames.append(trimmed);
+    return trimmed;
+}
+
+QString clsTallyImportData::ExportAmount(const clsTallyFile::Field& field, double amount, const QString& whose)
+{
+    const QString text = File::Amount(amount);
+    // A cut amount would be another amount in the other program's books.
+    if (!File::Fits(field, text))
+        throw ExportRefused{QStringLiteral("The amount %1 of %2 is wider than the %3 characters of its field.")
+                                .arg(text, whose)
+                                .arg(field.width)};
+    return text;
+}
+
 bool clsTallyImportData::Export(const QString& procedure, const QString& fileName,
                                 const std::function<void(dbConnection*, clsTallyFile::Writer&)>& write)
 {
@@ -634,12 +670,43 @@ bool clsTallyImportData::Export(const QString& procedure, const QString& fileNam
         if (!out.commit())
             throw dvError(75, QStringLiteral("Path/File access error: ") + out.errorString(), kObject);
         m_result.completed = true;
-        return true;
+    } catch (const ExportRefused& refused) {
+        // The writer was never committed: the file keeps its old contents (or stays away).
+        m_result.lines = 0;
+        m_result.cutNames.clear();
+        m_result.unwritableNames.clear();
+        HideBusy();
+        DataManager().Information().Message(
+            QStringLiteral("The file was not exported; nothing was written.\r\n") + refused.reason,
+            clsInformation::IconStop, clsInformation::StyleOk);
+        return false;
     } catch (...) {
         // The file keeps its old contents (or stays away): nothing was renamed.
         DataManager().Error().ErrorHandler(kObject, procedure);
+        return false;
     }
-    return false;
+    // Another program knows these masters by the names the file gives: an import of the file
+    // into a company that has the full names makes second masters of them.
+    QStringList told;
+    const auto list = [&told](const QString& heading, const QStringList& names) {
+        QList<Fault> listed;
+        for (const QString& name : names)
+            listed.append({0, name});
+        if (!names.isEmpty())
+            told << File::FaultText(heading, listed);
+    };
+    list(QStringLiteral("The file was exported, but these names are longer than their fields and were cut; "
+                        "the file knows them by their first characters:"),
+         m_result.cutNames);
+    list(QStringLiteral("The file was exported, but these names hold characters its code page (Windows-1252) "
+                        "lacks, written as \"?\":"),
+         m_result.unwritableNames);
+    if (!told.isEmpty()) {
+        HideBusy();
+        DataManager().Information().Message(told.join(QStringLiteral("\r\n\r\n")), clsInformation::IconWarning,
+                                            clsInformation::StyleOk);
+    }
+    return true;
 }
 
 bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bIncludeOpeing, quint8 btMasterType)
@@ -670,9 +737,10 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
         for (; !rs->isEOF(); rs->MoveNext()) {
             const bool group = rs->intValue(0) == kGroup;
             File::Line line;
+            const QString name = rs->textValue(1);
             line.set(File::Master::Kind, group ? QStringLiteral("G") : QStringLiteral("L"))
-                .set(File::Master::Name, rs->textValue(1))
-                .set(File::Master::Parent, rs->textValue(3))
+                .set(File::Master::Name, ExportName(File::Master::Name, name))
+                .set(File::Master::Parent, ExportName(File::Master::Parent, rs->textValue(3)))
                 .set(File::Master::Address1, rs->textValue(5))
                 .set(File::Master::Address2, rs->textValue(6))
                 .set(File::Master::Address3, rs->textValue(7))
@@ -681,9 +749,11 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
                 .set(File::Master::TIN, rs->textValue(10))
                 .set(File::Master::ParentAgain, rs->textValue(3));
             if (!group) {
-                line.set(File::Master::Alias, rs->textValue(2))
-                    .set(File::Master::ParentAlias, rs->textValue(4))
-                    .set(File::Master::Opening, File::Amount(bIncludeOpeing ? rs->doubleValue(11) : 0.0))
+                line.set(File::Master::Alias, ExportName(File::Master::Alias, rs->textValue(2)))
+                    .set(File::Master::ParentAlias, ExportName(File::Master::ParentAlias, rs->textValue(4)))
+                    .set(File::Master::Opening,
+                         ExportAmount(File::Master::Opening, bIncludeOpeing ? rs->doubleValue(11) : 0.0,
+                                      QStringLiteral("the opening balance of the account \"%1\"").arg(name.trimmed())))
                     .set(File::Master::Constant, QStringLiteral("0.00"))
                     .set(File::Master::YearEnd, File::Date(yearEnd));
             }
@@ -732,6 +802,12 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
         };
         std::vector<Row> rows;
         qint64 running = 0;
+        auto PostingAmount = [](const Row& row, const QString& account) {
+            return ExportAmount(File::DayBook::Amount, row.amount,
+                                QStringLiteral("the posting to \"%1\" in voucher %2 of %3")
+                                    .arg(account.trimmed(), row.number.trimmed(),
+                                         row.date.toString(QStringLiteral("dd-MM-yyyy"))));
+        };
         auto headLine = [&](const Row& row, const QString& kind, const QString& account) {
             File::Line line;
             line.set(File::DayBook::Running, File::Running(running))
@@ -739,8 +815,8 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
                 .set(File::DayBook::Kind, kind)
                 .set(File::DayBook::Number, row.number)
                 .set(File::DayBook::Reference, row.number)
-                .set(File::DayBook::Account, account)
-                .set(File::DayBook::Amount, File::Amount(row.amount))
+                .set(File::DayBook::Account, ExportName(File::DayBook::Account, account))
+                .set(File::DayBook::Amount, PostingAmount(row, account))
                 .set(File::DayBook::Zero, QStringLiteral("0"))
                 .set(File::DayBook::Narration, row.narration);
             out.write(line.text());
@@ -749,8 +825,8 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
         auto ledgerLine = [&](const Row& row, const QString& account) {
             File::Line line;
             line.set(File::DayBook::Running, File::Running(running))
-                .set(File::DayBook::Account, account)
-                .set(File::DayBook::Amount, File::Amount(row.amount))
+                .set(File::DayBook::Account, ExportName(File::DayBook::Account, account))
+                .set(File::DayBook::Amount, PostingAmount(row, account))
                 .set(File::DayBook::Zero, QStringLiteral("0"));
             out.write(line.text());
             ++m_result.lines;

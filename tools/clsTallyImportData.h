@@ -54,6 +54,10 @@ public:
         // Lines written by an export.
         qint64 lines = 0;
         QString path;
+        // Names an export had to cut to their field's width, each once, in the file's order.
+        QStringList cutNames;
+        // Names with characters the file's code page (Windows-1252) lacks, written with "?".
+        QStringList unwritableNames;
         // The counts as shown to the user.
         QString Summary() const;
     };
@@ -186,8 +190,15 @@ private:
              const QList<clsTallyFile::Fault>& readFaults,
              const std::function<bool(dbConnection&, QList<clsTallyFile::Fault>&)>& write);
     // Writes an export's file through write under the file-name rule, completed or not at all.
+    // An amount too wide for its field refuses the whole export (no file is written); names
+    // cut to their field are told once the file is written.
     bool Export(const QString& procedure, const QString& fileName,
                 const std::function<void(dbConnection*, clsTallyFile::Writer&)>& write);
+    // A name for a field of an export, noted in the result when the field cuts it.
+    QString ExportName(const clsTallyFile::Field& field, const QString& name);
+    // An amount's text for a field of an export; one too wide for it refuses the export, and
+    // whose it is (a master, a voucher's posting) is told.
+    static QString ExportAmount(const clsTallyFile::Field& field, double amount, const QString& whose);
     void Refuse(const QString& logName, bool appendLog, const QString& heading,
                 const QList<clsTallyFile::Fault>& faults);
     static void WriteLog(const QString& logName, bool append, const QStringList& lines);

@@ -198,8 +198,7 @@ void frmCompanyExport45::txtSmartText_Validate(int index, bool& cancel)
         return;
     }
     // No voucher yet: the end of the year stands in for the last voucher's date.
-    const QDate last = QDate::fromString(company.LastVoucherDate(), QStringLiteral("dd-MM-yyyy"));
-    modEntryFunction::TextBox_Let(field, last.isValid() ? last : company.FinYearTo());
+    modEntryFunction::TextBox_Let(field, company.LastVoucherDay());
 }
 
 bool frmCompanyExport45::txtSmartText_ValidateFileName()

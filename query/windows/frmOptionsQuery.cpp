@@ -413,7 +413,7 @@ QDate frmOptionsQuery::PeriodEnd() const
 {
     const clsCompany& company = Company();
     // A company without vouchers has no last voucher date: the end of the year stands in.
-    const QDate last = clsRecordColumn::DayFirstDate(company.LastVoucherDate().trimmed().left(10));
+    const QDate last = company.LastVoucherDay();
     return last.isValid() ? last : company.FinYearTo();
 }
 

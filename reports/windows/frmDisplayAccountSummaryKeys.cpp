@@ -210,13 +210,11 @@ void frmDisplayAccountSummary::DrillDown()
             // The closing balance: the whole year's ledger up to the last voucher (the year's
             // end when there is none).
             const clsCompany& company = CompanyObject();
-            const QDate last = QDate::fromString(company.LastVoucherDate(), QStringLiteral("dd-MM-yyyy"));
             clsWindowOpener::PropertyList account{{QStringLiteral("FormType"), 2},
                                                   {QStringLiteral("AccountCode"), code},
                                                   {QStringLiteral("AccountName"), first},
                                                   {QStringLiteral("StartingDate"), company.FinYearFrom()},
-                                                  {QStringLiteral("EndingDate"),
-                                                   last.isValid() ? last : company.FinYearTo()}};
+                                                  {QStringLiteral("EndingDate"), company.LastVoucherDay()}};
             OpenChild(books, account);
         }
         break;

@@ -80,7 +80,7 @@ bool frmDisplayBalanceSheet::SetUpReport()
     }
     // A date not given is the last voucher's (the year's last day in a year without one).
     if (IsNoDate(m_balanceDate))
-        m_balanceDate = clsCompanyDefaults::ParseDayFirst(CompanyObject().LastVoucherDate());
+        m_balanceDate = CompanyObject().LastVoucherDay();
     if (IsBalanceSheet()) {
         SetTitle(QStringLiteral("Balance Sheet"));
     } else if (IsProfitLoss()) {

@@ -290,7 +290,7 @@ void frmDisplayInDate::SetUpDateRange()
     clsCompany* company = OpenCompany();
     if (company) {
         modEntryFunction::TextBox_Let(*txtSmartText(0), company->FinYearFrom());
-        modEntryFunction::TextBox_Let(*txtSmartText(1), DateOfText(company->LastVoucherDate()));
+        modEntryFunction::TextBox_Let(*txtSmartText(1), company->LastVoucherDay());
     }
     CentreHeading();
     modGloble::setModalResultText(QStringLiteral("ESC"));
@@ -502,7 +502,7 @@ void frmDisplayInDate::SetDate(int row, DateDefault value)
     case DateDefault::WorkingDate: date = working; break;
     case DateDefault::FirstOfMonth: date = QDate(working.year(), working.month(), 1); break;
     case DateDefault::StartOfYear: date = company->FinYearFrom(); break;
-    case DateDefault::LastVoucher: date = DateOfText(company->LastVoucherDate()); break;
+    case DateDefault::LastVoucher: date = company->LastVoucherDay(); break;
     case DateDefault::Quarter: {
         const auto [from, to] = ProposedQuarter(working);
         date = row == 0 ? from : to;
@@ -611,7 +611,7 @@ void frmDisplayInDate::ValidateDate(int row, bool& cancel)
             if (row == 0 && company)
                 modEntryFunction::TextBox_Let(field, company->FinYearFrom());
             else if (row == 1 && company)
-                modEntryFunction::TextBox_Let(field, DateOfText(company->LastVoucherDate()));
+                modEntryFunction::TextBox_Let(field, company->LastVoucherDay());
         } else if (row == 0 || row == 1) {
             m_yearTyped = frmDate::CarriesYear(field.Text());
         }

@@ -646,10 +646,7 @@ bool frmDisplayInventorySummary::DrillTarget(int R, int C, clsWindowOpener::Wind
     }
     case ConsolidatedSummary: {
         // The item's ledger of the year up to the last voucher, whatever the summary's period.
-        QDate last = dateOf(company.LastVoucherDate());
-        if (!last.isValid())
-            last = company.FinYearTo();
-        ledger(grid.TextMatrix(R, 0), qint32(grid.TextMatrix(R, 6).toInt()), company.FinYearFrom(), last);
+        ledger(grid.TextMatrix(R, 0), qint32(grid.TextMatrix(R, 6).toInt()), company.FinYearFrom(), company.LastVoucherDay());
         break;
     }
     case GroupSummary: {

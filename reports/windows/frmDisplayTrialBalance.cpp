@@ -125,7 +125,7 @@ void frmDisplayTrialBalance::CheckFormType()
         break;
     case 5:
         Label(1)->hide();
-        Label(2)->setText(QStringLiteral("for : ") + Company().LastVoucherDate());
+        Label(2)->setText(QStringLiteral("for : ") + Company().LastVoucherDay().toString(QStringLiteral("dd-MM-yyyy")));
         break;
     default:
         break;

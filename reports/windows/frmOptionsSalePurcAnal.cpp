@@ -213,7 +213,7 @@ bool frmOptionsSalePurcAnal::CheckFormType()
                                                    : QStringLiteral(" Analysis - ") + m_value1));
     // The month of the last voucher (the year's last day stands in when there is none).
     if (const clsCompany* company = OpenCompany()) {
-        const QDate last = OsDateOf(company->LastVoucherDate());
+        const QDate last = company->LastVoucherDay();
         if (last.isValid()) {
             modEntryFunction::TextBox_Let(*txtSmartText(1), QDate(last.year(), last.month(), 1));
             modEntryFunction::TextBox_Let(*txtSmartText(2), last);
@@ -345,7 +345,7 @@ void frmOptionsSalePurcAnal::ValidateDate(int row, bool& cancel)
         if (field.Text().trimmed().isEmpty()) {
             if (const clsCompany* company = OpenCompany())
                 modEntryFunction::TextBox_Let(field, row == 1 ? company->FinYearFrom()
-                                                              : OsDateOf(company->LastVoucherDate()));
+                                                              : company->LastVoucherDay());
         }
         if (!modEntryFunction::ValidateDate(field))
             cancel = true;

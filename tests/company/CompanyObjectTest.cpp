@@ -102,13 +102,46 @@ TEST_F(CompanyObjectTest, OpeningLoadsTheWorkingYearAndDates)
     EXPECT_EQ(company->CurrentDate(), QStringLiteral("15-06-2007"));
     // No voucher yet: the year's last day stands in (never its first), and nothing is stored.
     EXPECT_EQ(company->LastVoucherDateText(), QString::fromLatin1(clsCompany::NoVoucherEntered));
-    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("31-03-2008"));
+    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("31/03/2008"));
     EXPECT_EQ(entry("LastVoucherDate"), QString());
     EXPECT_FALSE(company->HasDataFreezeDate());
     EXPECT_EQ(company->DataFreezeDate(), QDate(2007, 4, 1));
     EXPECT_FALSE(company->IsFrozen(QDate(2007, 4, 1)));
     EXPECT_EQ(menuChanged.count(), 1);
     EXPECT_EQ(visibleCaptions(), QStringList({"New Year From 01-04-2008"}));
+}
+
+// The last voucher date has one stored form and one reading, which also reads what older
+// settings hold; a saved voucher moves it only forward.
+TEST_F(CompanyObjectTest, TheLastVoucherDateIsReadOneWayAndKeptInOneForm)
+{
+    const struct
+    {
+        const char* stored;
+        QDate read;
+    } cases[] = {
+        {"20/05/2007", QDate(2007, 5, 20)},          {"20-05-2007", QDate(2007, 5, 20)},
+        {"20.05.2007", QDate(2007, 5, 20)},          {"2007-05-20", QDate(2007, 5, 20)},
+        {"2007-05-20 00:00:00", QDate(2007, 5, 20)}, {"5/6/2007", QDate(2007, 6, 5)},
+        {" 20/05/2007 ", QDate(2007, 5, 20)},        {"No Voucher Entered", QDate()},
+        {"", QDate()},                               {"31/04/2007", QDate()},
+    };
+    saveRecord();
+    company->Load1();
+    for (const auto& c : cases) {
+        EXPECT_EQ(clsCompany::ReadLastVoucherDate(QString::fromLatin1(c.stored)), c.read) << c.stored;
+        company->setLastVoucherDate(QString::fromLatin1(c.stored));
+        EXPECT_EQ(company->LastVoucherDay(), c.read.isValid() ? c.read : QDate(2008, 3, 31)) << c.stored;
+        if (c.read.isValid())
+            EXPECT_EQ(company->LastVoucherDateText(), c.read.toString(QStringLiteral("dd/MM/yyyy"))) << c.stored;
+    }
+    company->setLastVoucherDate(QStringLiteral("20-05-2007"));
+    company->NoteVoucherDate(QDate(2007, 5, 10));
+    EXPECT_EQ(company->LastVoucherDay(), QDate(2007, 5, 20));
+    company->NoteVoucherDate(QDate(2007, 6, 2));
+    EXPECT_EQ(company->LastVoucherDateText(), QStringLiteral("02/06/2007"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastVoucherDate'")),
+              QStringLiteral("02/06/2007"));
 }
 
 TEST_F(CompanyObjectTest, EarliestVoucherGivesTheFirstYearOfACompanyWithoutYears)
@@ -127,7 +160,7 @@ TEST_F(CompanyObjectTest, EarliestVoucherGivesTheFirstYearOfACompanyWithoutYears
     EXPECT_EQ(items[3].caption, QStringLiteral("New Year From 01-04-2007"));
     EXPECT_EQ(items[3].tag, QStringLiteral("NEW_2007"));
     // The working year 2007 has a voucher of 20-07-2007, after the working date 15-06-2007.
-    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("20-07-2007"));
+    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("20/07/2007"));
     EXPECT_EQ(company->CurrentDate(), QStringLiteral("15-06-2007"));
 }
 
@@ -151,7 +184,7 @@ TEST_F(CompanyObjectTest, ReopeningWritesOnlyWhatChanged)
     const int before = sqlite3_total_changes(db().handle());
     company->Load1();
     EXPECT_EQ(sqlite3_total_changes(db().handle()), before);
-    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("10-05-2007"));
+    EXPECT_EQ(company->LastVoucherDate(), QStringLiteral("10/05/2007"));
     addVoucher(2, QDate(2007, 7, 20));
     const int added = sqlite3_total_changes(db().handle());
     company->Load1();

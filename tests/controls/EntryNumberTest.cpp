@@ -68,4 +68,50 @@ TEST(EntryNumber, RoundsHalvesAwayFromZero)
     EXPECT_EQ(clsEntryNumber::Plain(1e20), "100000000000000000000");
 }
 
+// A typed number is read as shown or not at all: nothing is read from the part of a text
+// that is a number, nothing is rounded.
+TEST(EntryNumberReading, ATextIsReadAsShownOrNotAtAll)
+{
+    const struct
+    {
+        const char* text;
+        int decimals;
+        std::optional<double> read;
+    } cases[] = {
+        {"", 2, 0.0},
+        {"  ", 2, 0.0},
+        {"115", 2, 115.0},
+        {"12.53", 2, 12.53},
+        {"12.", 2, 12.0},
+        {".5", 2, 0.5},
+        {".", 2, 0.0},
+        {"0012", 0, 12.0},
+        {"-1,234.50", 2, -1234.5},
+        {"12,34,567.50", 2, 1234567.5},
+        {"1,234,567.50", 2, 1234567.5},
+        {"123456789012345", 0, 123456789012345.0},
+        {"1e15", 2, std::nullopt},
+        {"12.5.3", 2, std::nullopt},
+        {"1O0", 2, std::nullopt},
+        {"12.534", 2, std::nullopt},
+        {"12.5", 0, std::nullopt},
+        {"1,00", 2, std::nullopt},
+        {"1,2345", 2, std::nullopt},
+        {",123", 2, std::nullopt},
+        {"123,", 2, std::nullopt},
+        {"12 3", 2, std::nullopt},
+        {"+5", 2, std::nullopt},
+        {"-", 2, std::nullopt},
+        {"--1", 2, std::nullopt},
+        {"0x10", 2, std::nullopt},
+        {"1234567890123456", 0, std::nullopt},
+        {"12345678901234.56", 2, std::nullopt},
+        {"1,23,45,67,89,01,234.50", 2, 12345678901234.5},
+        {"10,000,000,000,000.00", 2, 10000000000000.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clsEntryNumber::ReadAsShown(QString::fromLatin1(c.text), c.decimals), c.read)
+            << c.text << " with " << c.decimals << " decimals";
+}
+
 } // namespace

@@ -1,4 +1,7 @@
 #include "ControlsFixture.h"
+#include "support/MessageScript.h"
+
+#include <QClipboard>
 
 namespace {
 
@@ -262,9 +265,12 @@ TEST_P(FieldGet, ReadsTheTypedValue)
 
 INSTANTIATE_TEST_SUITE_P(Table, FieldGet,
                          ::testing::Values(GetCase{"C", "", 0.0}, GetCase{"C", "12,34,567.50", 1234567.5},
-                                           GetCase{"C", "1,234,567.50", 1234567.5}, GetCase{"C", "1.005", 1.01},
-                                           GetCase{"N", "2.5", 3.0}, GetCase{"N", "-2.5", -3.0},
-                                           GetCase{"Q", "abc", 0.0}, GetCase{"R", "1.23456", 1.235},
+                                           GetCase{"C", "1,234,567.50", 1234567.5},
+                                           // A number is read as shown or not at all, never rounded
+                                           // or cut into another one.
+                                           GetCase{"C", "1.005", QVariant()}, GetCase{"N", "2.5", QVariant()},
+                                           GetCase{"N", "-2", -2.0}, GetCase{"Q", "abc", QVariant()},
+                                           GetCase{"R", "1.23456", QVariant()}, GetCase{"R", "1.235", 1.235},
                                            GetCase{"D", "Yes", true}, GetCase{"D", "Debit", false},
                                            GetCase{"Y", "", false}, GetCase{"T", "True", true},
                                            GetCase{"U", "  ram kumar ", QString("RAM KUMAR")},
@@ -424,6 +430,86 @@ TEST_F(ControlsTest, AnImpossibleDateIsNeverReadAsAnotherDay)
     const QVariant v = modEntryFunction::TextBox_Get(field);
     EXPECT_EQ(v, QVariant(QString("31/04/2007")));
     EXPECT_EQ(field.Text(), "31/04/2007");
+}
+
+// What a number or date field shows is what it reads: keys it refuses are not typed, and a
+// text pasted into it meets the same rule or is refused whole, the field keeping its text.
+TEST_F(ControlsTest, WhatAFieldShowsIsWhatItReads)
+{
+    const struct
+    {
+        const char* tag;
+        const char* initial;
+        const char* keys;   // typed after entry
+        const char* pasted; // then pasted at the caret (Ctrl+V)
+        const char* shown;
+        QVariant read;
+    } cases[] = {
+        {"C", "", "1e15", "", "115", 115.0},
+        {"C", "", "12.5.3", "", "12.53", 12.53},
+        {"C", "", "1O0", "", "10", 10.0},
+        {"C", "", "", "1e15", "", 0.0},
+        {"C", "5", "", "1e15", "5", 5.0},
+        {"C", "", "", "12.5.3", "", 0.0},
+        {"C", "", "", "1O0", "", 0.0},
+        {"C", "", "", "12.345", "", 0.0},
+        {"C", "", "", "250.75", "250.75", 250.75},
+        {"C", "", "", "1,23,456.50", "1,23,456.50", 123456.5},
+        {"Q", "", "", "1,00", "", 0.0},
+        {"N", "", "", "2.5", "", 0.0},
+        {"N", "", "12", "34", "1234", 1234.0},
+        {"R", "", "", "1.2345", "", 0.0},
+        {"C", "", "", "1234567890123456", "", 0.0},
+        {"A", "", "", "abc", "", QVariant()},
+        {"A", "", "", "15/04/2007", "15/04/2007", QVariant()},
+    };
+    for (const auto& c : cases) {
+        EntryWindow w;
+        SmartTextBox* field = w.AddField("txtSmartText_0", QString::fromLatin1(c.tag));
+        field->setText(QString::fromLatin1(c.initial));
+        ASSERT_TRUE(w.ShowActive());
+        EntryWindow::Enter(field);
+        QTest::keyClicks(field, QString::fromLatin1(c.keys));
+        if (*c.pasted) {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+            QTest::keyClick(field, Qt::Key_End);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(field->Text(), QString::fromLatin1(c.shown)) << c.tag << " " << c.keys << " " << c.pasted;
+        if (c.read.isValid())
+            EXPECT_EQ(modEntryFunction::TextBox_Get(*field), c.read) << c.tag << " " << c.keys << " " << c.pasted;
+    }
+}
+
+// A text a program put into a number field that is no number of it is never shown or read as
+// another number: leaving the field refuses it, and it reads as no value.
+TEST_F(ControlsTest, ANumberFieldRefusesToBeLeftWithATextThatIsNoNumber)
+{
+    const struct
+    {
+        const char* tag;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"C", "1e15", "\"1e15\" Is Not A Number.\r\nType Digits With One Decimal Point And At Most 2 Decimals."},
+        {"N", "12.5", "\"12.5\" Is Not A Number.\r\nType Digits Only, Without A Decimal Point."},
+        {"Q", "12.5.3", "\"12.5.3\" Is Not A Number.\r\nType Digits With One Decimal Point And At Most 2 Decimals."},
+    };
+    for (const auto& c : cases) {
+        EntryWindow w;
+        SmartTextBox* field = w.AddField("txtSmartText_0", QString::fromLatin1(c.tag));
+        SmartTextBox* next = w.AddField("txtSmartText_1", "P");
+        ASSERT_TRUE(w.ShowActive());
+        EntryWindow::Enter(field);
+        field->setText(QString::fromLatin1(c.text));
+        MessageScript script({0});
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(script.texts(), QStringList{QString::fromLatin1(c.message)}) << c.text;
+        EXPECT_TRUE(field->hasFocus()) << c.text;
+        EXPECT_FALSE(next->hasFocus()) << c.text;
+        EXPECT_EQ(field->Text(), QString::fromLatin1(c.text));
+        EXPECT_FALSE(modEntryFunction::TextBox_Get(*field).isValid()) << c.text;
+    }
 }
 
 } // namespace

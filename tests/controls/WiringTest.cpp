@@ -91,7 +91,8 @@ TEST_F(WiringTest, EntrySettingsAndVoucherKindsReadTheCompany)
     EXPECT_EQ(e.FinYearFrom(), QDate(2007, 4, 1));
     EXPECT_EQ(e.FinYearTo(), QDate(2008, 3, 31));
     // A year without vouchers gives typed entry the year's end, never "No Voucher Entered".
-    EXPECT_EQ(e.LastVoucherDate(), "31-03-2008");
+    EXPECT_EQ(e.LastVoucherDate(), "31/03/2008");
+    EXPECT_EQ(e.LastVoucherDay(), QDate(2008, 3, 31));
 
     company->ConfigGenral()->setDateFormat("YYYY/MM/DD");
     company->ConfigGenral()->setDateSeperator(".");

@@ -33,10 +33,12 @@
 #include "frmTransBillByBill.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
+#include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 #include "db/dbGroupTransaction.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLocale>
 #include <functional>
@@ -781,6 +783,111 @@ TEST_F(DayInTheShopTest, TheStockLedgerDeletesAndOpensTheDaysInvoices)
 
 // The shop prints its payments as soon as they are saved: the payment typed in the voucher
 // window is written to "Vch.tmp" with its lines and sent to the printer, nothing asked.
+// A saved voucher's date is the last voucher date every window proposes: the voucher list of
+// the range window, and the export's ending date, whatever month and year's end there are.
+TEST_F(DayInTheShopTest, ASavedVouchersDateIsTheLastVoucherDateOfEveryWindow)
+{
+    masters();
+    voucher(Qt::Key_F5, "20/05/2026", "Mumbai Mills", "9000", "State Bank", "");
+    const QDate saved(2026, 5, 20);
+    EXPECT_EQ(CompanyObject().LastVoucherDay(), saved);
+    EXPECT_EQ(CompanyObject().LastVoucherDateText(), QStringLiteral("20/05/2026"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CONFIG_VALUE FROM ENTRY_CONFIG WHERE CONFIG_TYPE = 'LastVoucherDate'")),
+              QStringLiteral("20/05/2026"));
+
+    // Transactions > Payment > List: the range runs from the month's first day to the date,
+    // and the list shows that range.
+    QDate rangeFrom, rangeTo, listFrom, listTo;
+    {
+        MessageScript answers;
+        ModalDriver driver({[&](QWidget* w) {
+                                const auto date = [w](const char* name) {
+                                    return modEntryFunction::TextBox_Get(
+                                               *w->findChild<SmartTextBox*>(QString::fromLatin1(name)))
+                                        .toDate();
+                                };
+                                rangeFrom = date("txtSmartText_1");
+                                rangeTo = date("txtSmartText_2");
+                                pressKey(w, Qt::Key_F12);
+                            },
+                            [&](QWidget* w) {
+                                listFrom = w->property("StartingDate").toDate();
+                                listTo = w->property("EndingDate").toDate();
+                                w->close();
+                            },
+                            [&](QWidget* w) { pressEscTwice(w); }});
+        main->MenuItem(QStringLiteral("mnuTransPayment"), 3)->trigger();
+    }
+    EXPECT_EQ(rangeFrom, QDate(2026, 5, 1));
+    EXPECT_EQ(rangeTo, saved);
+    EXPECT_EQ(listFrom, QDate(2026, 5, 1));
+    EXPECT_EQ(listTo, saved);
+
+    // Utilities > Export Vouchers to Tally v4.5: an emptied ending date becomes the date.
+    QString exportEnd;
+    {
+        MessageScript answers;
+        ModalDriver driver({[&](QWidget* w) {
+            auto* end = w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_5"));
+            end->setFocus();
+            end->clear();
+            QTest::keyClick(end, Qt::Key_Return);
+            exportEnd = end->text();
+            pressKey(w, Qt::Key_Escape);
+        }});
+        main->MenuItem(QStringLiteral("mnuAdminUtil"), 65)->trigger();
+    }
+    EXPECT_EQ(exportEnd, QStringLiteral("20-05-2026"));
+}
+
+// A pasted amount that is no number never reaches the books as another number, and a date
+// typed as zeros is refused where it is typed.
+TEST_F(DayInTheShopTest, ARefusedAmountOrDateIsNotSaved)
+{
+    masters();
+    QString shownAfterPaste;
+    create({{1, Qt::Key_A}, {2, Qt::Key_L}, {5, Qt::Key_C}}, [&](QWidget* w) {
+        type(w, "txtSmartText_0", QStringLiteral("Pune Agencies"));
+        chooseIn(w, frmMasterAccountAdd::Group, QStringLiteral("Sundry Creditors"));
+        SmartTextBox* opening = field(w, "txtSmartText_4");
+        opening->setFocus();
+        opening->clear();
+        QApplication::clipboard()->setText(QStringLiteral("1e15"));
+        QTest::keyClick(opening, Qt::Key_V, Qt::ControlModifier);
+        shownAfterPaste = opening->text();
+    }, 1);
+    EXPECT_EQ(shownAfterPaste, QString());
+    const qint32 pune = codeOf(2, "Pune Agencies");
+    ASSERT_NE(pune, 0);
+    EXPECT_EQ(db().scalar("SELECT D1 FROM Trans21 WHERE MasterCode = ? AND S2 = 'OPBAL'", {pune}).toDouble(), 0.0);
+
+    const qint64 vouchers = db().scalar("SELECT Count(*) FROM Trans1").toLongLong();
+    bool stayed = false;
+    QString dateText;
+    {
+        // OK to the refused save, Yes to the quit question.
+        MessageScript answers({0, 0});
+        ModalDriver driver({[&](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            PressAtFocus(Qt::Key_F5);
+            SmartTextBox* date = w->Text(frmTransVoucherAdd::VchDate);
+            Retype(date, QStringLiteral("00-00-0000"));
+            PressAtFocus(Qt::Key_Return);
+            stayed = QApplication::focusWidget() == date;
+            dateText = date->text();
+            PressAtFocus(Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        toScreen(1);
+        key(1, Qt::Key_V);
+        EXPECT_FALSE(shown(answers).contains("Voucher Successfully Saved")) << shown(answers).join('|').toStdString();
+    }
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(dateText, QStringLiteral("00-00-0000"));
+    EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1").toLongLong(), vouchers);
+}
+
 TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)
 {
     masters();

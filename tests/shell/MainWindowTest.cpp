@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, AYearWithoutVouchersSaysSoAndReportsRunToTheYearsEnd)
     });
     main->Navigator_SelectedIndex(9, 2); // Trial Balance
     clsWindowOpener::Unregister(QStringLiteral("frmDisplayTrialBalance"));
-    EXPECT_EQ(asOn.toString(), QStringLiteral("31-03-2027"));
+    EXPECT_EQ(asOn.toString(), QStringLiteral("31/03/2027"));
     key(1, Qt::Key_Q);
 }
 
@@ -1010,7 +1010,7 @@ TEST_F(MenuDispatchTest, ItemsOpenTodaysWindowsWithTheCompanysDates)
               text((QVariantMap{{QStringLiteral("FormType"), 5},
                                 {QStringLiteral("AccountName"), QStringLiteral("-ALL-")},
                                 // A year without vouchers is shown as on its last day.
-                                {QStringLiteral("EndingDate"), QStringLiteral("31-03-2027")}})));
+                                {QStringLiteral("EndingDate"), QStringLiteral("31/03/2027")}})));
     // Journal Register is the Display menu's Account Books item 101.
     EXPECT_EQ(windows.opened[2].name, QStringLiteral("frmDisplayInDate"));
     EXPECT_EQ(text(windows.opened[2].properties), text((QVariantMap{{QStringLiteral("DisplayForm"), QStringLiteral("Journal")}})));

@@ -124,6 +124,40 @@ TEST_F(TallyFileReading, LinesAreWindows1252WithEitherEnding)
     EXPECT_EQ(lines, QStringList({QString::fromUtf8("L Caf\u00e9 \u20ac"), "G Two", "G Three"}));
 }
 
+TEST_F(TallyFileReading, AFileIsReadAsTheTextItIsOrRefusedByItsLine)
+{
+    const QString ram = QString::fromUtf8("\u0930\u093E\u092E \u091F\u094D\u0930\u0947\u0921\u0930\u094D\u0938");
+    const QByteArray ramUtf8 = ram.toUtf8();
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QStringList lines;
+        int faultLine; // 0: read
+    } cases[] = {
+        {"UTF-8 with its byte-order mark", "\xEF\xBB\xBFL " + ramUtf8 + "\r\nG Two\r\n", {"L " + ram, "G Two"}, 0},
+        {"UTF-8 without a mark", "G One\r\nL " + ramUtf8 + "\r\n", {"G One", "L " + ram}, 0},
+        {"a mark before plain ASCII", "\xEF\xBB\xBFG One\r\n", {"G One"}, 0},
+        {"Windows-1252 that is no UTF-8", "L Caf\xe9\r\nL \x93Quoted\x94\r\n",
+         {QString::fromUtf8("L Caf\u00e9"), QString::fromUtf8("L \u201cQuoted\u201d")}, 0},
+        {"a marked file with a line that is no UTF-8", "\xEF\xBB\xBFG One\r\nL Caf\xe9\r\n", {}, 2},
+        {"a byte Windows-1252 has no character for", "G One\r\nG Two\r\nL Bad\x81\r\n", {}, 3},
+    };
+    for (const auto& c : cases) {
+        QStringList lines;
+        QList<Tally::Fault> faults;
+        const bool read = Tally::ReadLines(writeBytes(c.bytes), lines, faults);
+        EXPECT_EQ(read, c.faultLine == 0) << c.what;
+        EXPECT_EQ(lines, c.lines) << c.what;
+        if (c.faultLine != 0) {
+            ASSERT_EQ(faults.size(), 1) << c.what;
+            EXPECT_EQ(faults[0].line, c.faultLine) << c.what;
+        } else {
+            EXPECT_TRUE(faults.isEmpty()) << c.what;
+        }
+    }
+}
+
 TEST_F(TallyFileReading, AnExportGoesWhereItsNameSaysAndNeverLeavesAPartialFile)
 {
     EXPECT_EQ(Tally::ExportPath("LEDLIST.SDF"), programFile("LEDLIST.SDF"));

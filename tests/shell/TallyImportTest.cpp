@@ -11,6 +11,7 @@
 #include "db/dbRecordset.h"
 #include "modCodePage.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -380,6 +381,91 @@ TEST_F(TallyImportTest, ExportedMastersImportAgainAsTheyWere)
     for (const QString& row : imported)
         EXPECT_TRUE(after.contains(row)) << qPrintable(row);
     EXPECT_EQ(again.LastResult().added, after.size());
+}
+
+// An amount cut to its field would be another amount in the other books: nothing is written.
+TEST_F(TallyImportTest, AnAmountWiderThanItsFieldRefusesTheExportNamingItsMasterAndWritesNothing)
+{
+    ASSERT_TRUE(importMasters(TallyThreeMasters(), clsTallyImportData::Combine));
+    db().execute("UPDATE Trans21 SET D1 = ? WHERE MasterCode = ? AND S2 = 'OPBAL'",
+                 {-98765432109876.0, codeOf("Ram's Traders")});
+    const QString path = programFile("LEDLIST.SDF");
+    for (const bool existing : {false, true}) {
+        QFile::remove(path);
+        if (existing) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        MessageScript script({0});
+        clsTallyImportData exchange;
+        EXPECT_FALSE(exchange.ExportMasters("LEDLIST.SDF", true, 0));
+        EXPECT_FALSE(exchange.LastResult().completed);
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_EQ(script.texts()[0], QStringLiteral("The file was not exported; nothing was written.\r\nThe amount "
+                                                    "-98765432109876.00 of the opening balance of the account "
+                                                    "\"Ram's Traders\" is wider than the 15 characters of its field."));
+        EXPECT_EQ(QFile::exists(path), existing);
+        if (existing)
+            EXPECT_EQ(fileBytes(path), QByteArray("old"));
+        EXPECT_TRUE(QDir(programFile(QString())).entryList({"LEDLIST.SDF*"}, QDir::Files).size() <= 1);
+    }
+    // Without the opening balances nothing is too wide.
+    MessageScript script;
+    clsTallyImportData exchange;
+    EXPECT_TRUE(exchange.ExportMasters("LEDLIST.SDF", false, 2));
+}
+
+TEST_F(TallyImportTest, AVoucherAmountWiderThanItsFieldRefusesTheDayBookNamingThePosting)
+{
+    addParties();
+    ASSERT_TRUE(importVouchers(receipt(), clsTallyImportData::Combine));
+    db().execute("UPDATE Trans2 SET Value1 = ? WHERE MasterCode1 = ?", {9876543210987654.0, codeOf("Ram Traders")});
+    MessageScript script({0});
+    clsTallyImportData exchange;
+    EXPECT_FALSE(exchange.ExportVouchers("DAYBOOK.SDF", false, 0, QString(), QString(), QDate(2007, 4, 1),
+                                         QDate(2008, 3, 31), false, false));
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("the posting to \"Ram Traders\" in voucher R-1 of 15-04-2007")))
+        << qPrintable(script.texts()[0]);
+    EXPECT_FALSE(QFile::exists(programFile("DAYBOOK.SDF")));
+}
+
+// An import of the file knows a cut name by its first characters: the user is told which.
+TEST_F(TallyImportTest, NamesCutToTheirFieldsAreToldAndTheFileIsStillWritten)
+{
+    ASSERT_TRUE(importMasters(TallyThreeMasters(), clsTallyImportData::Combine));
+    const QString longGroup = QStringLiteral("Local Parties Of The Northern Districts");
+    const QString longAccount = QStringLiteral("Ram's Traders And Commission Agents Pvt Ltd");
+    db().execute("UPDATE Master SET Name = ? WHERE Code = ?", {longGroup, codeOf("Local Parties")});
+    db().execute("UPDATE Master SET Name = ? WHERE Code = ?", {longAccount, codeOf("Ram's Traders")});
+    MessageScript script({0});
+    clsTallyImportData exchange;
+    ASSERT_TRUE(exchange.ExportMasters("LEDLIST.SDF", true, 0));
+    const QStringList cut = exchange.LastResult().cutNames;
+    EXPECT_TRUE(cut.contains(longGroup));
+    EXPECT_TRUE(cut.contains(longAccount));
+    EXPECT_EQ(cut.count(longGroup), 1);
+    for (const QString& name : cut)
+        EXPECT_GT(name.size(), 30) << qPrintable(name);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].startsWith(QStringLiteral("The file was exported, but these names are longer")));
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("\r\n") + longAccount)) << qPrintable(script.texts()[0]);
+    EXPECT_TRUE(fileBytes(programFile("LEDLIST.SDF")).contains("LRam's Traders And Commission A"));
+}
+
+TEST_F(TallyImportTest, NamesTheFileCannotHoldAreToldAndTheFileIsStillWritten)
+{
+    ASSERT_TRUE(importMasters(TallyThreeMasters(), clsTallyImportData::Combine));
+    const QString devanagari = QString::fromUtf8("\u0930\u093E\u092E \u091F\u094D\u0930\u0947\u0921\u0930\u094D\u0938");
+    db().execute("UPDATE Master SET Name = ? WHERE Code = ?", {devanagari, codeOf("Ram's Traders")});
+    MessageScript script({0});
+    clsTallyImportData exchange;
+    ASSERT_TRUE(exchange.ExportMasters("LEDLIST.SDF", true, 2));
+    EXPECT_EQ(exchange.LastResult().unwritableNames, QStringList{devanagari});
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].endsWith(QStringLiteral("written as \"?\":\r\n") + devanagari)) << qPrintable(script.texts()[0]);
+    EXPECT_TRUE(QFile::exists(programFile("LEDLIST.SDF")));
 }
 
 TEST_F(TallyImportTest, TheDayBookIsWrittenVoucherByVoucherAndReadsBack)

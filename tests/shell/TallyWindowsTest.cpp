@@ -117,7 +117,10 @@ TEST_F(TallyWindowsTest, MastersExportedFromOneCompanyImportIntoAFreshOne)
             pressKey(w, Qt::Key_Escape);
         }});
         trigger(60);
-        EXPECT_TRUE(shown(answers).isEmpty());
+        // The export ends without a word, but for the one default name too long for the file.
+        EXPECT_EQ(shown(answers), QStringList({QStringLiteral("The file was exported, but these names are longer than "
+                                                              "their fields and were cut; the file knows them by their "
+                                                              "first characters:\r\nCustomer Entertainment Expenses")}));
     }
     ASSERT_TRUE(QFile::exists(programFile(QStringLiteral("LEDLIST.SDF"))));
 
@@ -136,6 +139,79 @@ TEST_F(TallyWindowsTest, MastersExportedFromOneCompanyImportIntoAFreshOne)
     }
     EXPECT_EQ(masters(names), imported);
     EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("FilePath"), QStringLiteral("Masters45")), QStringLiteral("LEDLIST.SDF"));
+}
+
+TEST_F(TallyWindowsTest, AUtf8FileOfDevanagariNamesImportsAsItsNames)
+{
+    const QStringList names = {QString::fromUtf8("\u0909\u0924\u094D\u0924\u0930 \u0926\u0947\u0928\u0926\u093E\u0930"),
+                               QString::fromUtf8("\u0930\u093E\u092E \u091F\u094D\u0930\u0947\u0921\u0930\u094D\u0938")};
+    for (const bool marked : {true, false}) {
+        const QString source = programFile(marked ? QStringLiteral("MARKED.SDF") : QStringLiteral("UNMARKED.SDF"));
+        {
+            QFile in(source);
+            ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+            if (marked)
+                in.write("\xEF\xBB\xBF");
+            for (const QString& line : {TallyWindowMaster("G", names[0], QStringLiteral("Sundry Debtors")),
+                                        TallyWindowMaster("L", names[1], names[0], QStringLiteral("-1500.00"))})
+                in.write(line.toUtf8() + "\r\n");
+        }
+        MessageScript answers({0});
+        importMasters(source, QStringLiteral("Ignore Duplicates"));
+        ASSERT_EQ(shown(answers).size(), 1);
+        EXPECT_TRUE(shown(answers)[0].startsWith(QStringLiteral("Successfully Completed."))) << qPrintable(shown(answers)[0]);
+        EXPECT_EQ(masters(names), QStringList({QStringLiteral("1 %1 / Sundry Debtors ").arg(names[0]),
+                                               QStringLiteral("2 %1 / %2 -1500").arg(names[1], names[0])}))
+            << (marked ? "marked" : "unmarked");
+    }
+}
+
+TEST_F(TallyWindowsTest, AFileThatIsNeitherUtf8NorWindows1252IsRefusedByItsLine)
+{
+    const QString source = programFile(QStringLiteral("BAD.SDF"));
+    {
+        QFile in(source);
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        in.write(modCodePage::ToWindows1252(TallyWindowMaster("G", QStringLiteral("North Debtors"), QString())) + "\r\n");
+        in.write(modCodePage::ToWindows1252(TallyWindowMaster("L", QStringLiteral("Ram Traders"), QStringLiteral("North Debtors"))) +
+                 "\x81\r\n");
+    }
+    MessageScript answers({0});
+    importMasters(source, QStringLiteral("Ignore Duplicates"));
+    ASSERT_EQ(shown(answers).size(), 1);
+    EXPECT_TRUE(shown(answers)[0].startsWith(QStringLiteral("The file was not imported; nothing was changed.\r\nLine 2: ")))
+        << qPrintable(shown(answers)[0]);
+    EXPECT_TRUE(masters({QStringLiteral("North Debtors"), QStringLiteral("Ram Traders")}).isEmpty());
+}
+
+TEST_F(TallyWindowsTest, AnExportWithAnAmountTooWideForItsFieldIsRefusedNamingTheAccountAndWritesNoFile)
+{
+    const QString source = programFile(QStringLiteral("IN.SDF"));
+    {
+        QFile in(source);
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        in.write(modCodePage::ToWindows1252(TallyWindowMaster("L", QStringLiteral("Ram Traders"), QStringLiteral("Sundry Debtors"),
+                                                              QStringLiteral("-1500.00"))) + "\r\n");
+    }
+    {
+        MessageScript answers({0});
+        importMasters(source, QStringLiteral("Combine Opening Balances"));
+    }
+    db().execute(QStringLiteral("UPDATE Trans21 SET D1 = -98765432109876 WHERE S2 = 'OPBAL' AND MasterCode = "
+                                "(SELECT Code FROM Master WHERE Name = 'Ram Traders')"));
+    MessageScript answers({0});
+    ModalDriver driver({[&](QWidget* w) {
+        type(w, "txtSmartText_0", QStringLiteral("LEDLIST.SDF"));
+        pressKey(w, Qt::Key_Return);
+        chooseIn(w, 1, QStringLiteral("Account Master's"));
+        pressKey(w, Qt::Key_F12);
+        pressKey(w, Qt::Key_Escape);
+    }});
+    trigger(60);
+    ASSERT_EQ(shown(answers).size(), 1);
+    EXPECT_TRUE(shown(answers)[0].startsWith(QStringLiteral("The file was not exported; nothing was written.")));
+    EXPECT_TRUE(shown(answers)[0].contains(QStringLiteral("\"Ram Traders\""))) << qPrintable(shown(answers)[0]);
+    EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("LEDLIST.SDF"))));
 }
 
 TEST_F(TallyWindowsTest, AnImportTellsAMissingFolderFromAMissingFile)

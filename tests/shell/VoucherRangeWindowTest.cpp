@@ -127,7 +127,7 @@ TEST_F(VchRangeTest, SalesListOpensTheRangeWindowAndShowListsTheRange)
     EXPECT_EQ(kindCaption, "List By");
     EXPECT_EQ(button, "&Show");
     EXPECT_FALSE(listHeading.isEmpty());
-    const QDate last = QDate::fromString(CompanyObject().LastVoucherDate(), QStringLiteral("dd-MM-yyyy"));
+    const QDate last = CompanyObject().LastVoucherDay();
     EXPECT_EQ(listTo, last);
     EXPECT_EQ(listFrom, QDate(last.year(), last.month(), 1));
 }

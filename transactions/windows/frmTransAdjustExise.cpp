@@ -120,7 +120,7 @@ void frmTransAdjustExise::CheckFormType()
         // Nothing remembered yet: the company's last voucher date (its year's end without one).
         if (!shown.isValid())
             if (const clsCompany* company = OpenCompany())
-                shown = clsRecordColumn::DayFirstDate(company->LastVoucherDate());
+                shown = company->LastVoucherDay();
         if (shown.isValid())
             modEntryFunction::TextBox_Let(*txtSmartText(0), shown);
         else

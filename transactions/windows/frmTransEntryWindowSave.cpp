@@ -296,7 +296,7 @@ QString frmTransEntryWindow::ProposedVoucherNumber(int voucherType, bool showSer
     return prefix + QString::number(m_master.NextVoucherNumber(voucherType, code));
 }
 
-// A last voucher date that is no date is replaced.
+// The saved voucher moves the working date, and the last voucher date when it is later.
 void frmTransEntryWindow::UpdateLastVoucherDate()
 {
     clsCompany* company = OpenCompany();
@@ -304,10 +304,7 @@ void frmTransEntryWindow::UpdateLastVoucherDate()
     if (!company || !date.isValid())
         return;
     company->setCurrentDate(date.toString(QStringLiteral("dd-MM-yyyy")));
-    const QDate last = clsRecordColumn::DayFirstDate(company->LastVoucherDateText());
-    if (last.isValid() && date <= last)
-        return;
-    company->setLastVoucherDate(date.toString(QStringLiteral("dd/MM/yyyy")));
+    company->NoteVoucherDate(date);
     if (IMainWindow* main = IMainWindow::Current())
         main->ShowCompanyCaptions();
 }

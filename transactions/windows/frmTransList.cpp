@@ -189,8 +189,7 @@ void frmTransList::showEvent(QShowEvent* event)
 void frmTransList::DefaultDates()
 {
     const clsCompany& company = CompanyObject();
-    const QDate last = QDate::fromString(company.LastVoucherDate(), QStringLiteral("dd-MM-yyyy"));
-    const QDate end = last.isValid() ? last : company.FinYearTo();
+    const QDate end = company.LastVoucherDay();
     modEntryFunction::TextBox_Let(*txtSmartText(kRangeStart), QDate(end.year(), end.month(), 1));
     modEntryFunction::TextBox_Let(*txtSmartText(kRangeEnd), end);
 }
@@ -297,7 +296,7 @@ void frmTransList::ValidateRange(int field, bool& cancel)
         if (field == kRangeStart)
             modEntryFunction::TextBox_Let(box, company.FinYearFrom());
         else
-            modEntryFunction::TextBox_Let(box, QDate::fromString(company.LastVoucherDate(), QStringLiteral("dd-MM-yyyy")));
+            modEntryFunction::TextBox_Let(box, company.LastVoucherDay());
     }
     const bool yearTyped = typed.isEmpty() || YearTyped(typed);
     if (!modEntryFunction::ValidateDate(box)) {

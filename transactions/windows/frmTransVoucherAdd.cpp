@@ -494,7 +494,7 @@ double frmTransVoucherAdd::AccountBalance(long accountCode) const
         if (date.typeId() == QMetaType::QDate)
             return MasterObject().GetClosingBalance2(1, qint32(accountCode), date.toDate());
     }
-    return MasterObject().GetClosingBalance2(1, qint32(accountCode), company->LastVoucherDate());
+    return MasterObject().GetClosingBalance2(1, qint32(accountCode), company->LastVoucherDay());
 }
 
 // ---- switching and clearing -------------------------------------------------------------------

@@ -52,16 +52,6 @@ bool SameMoney(double a, double b)
     return std::llround(a * 100) == std::llround(b * 100);
 }
 
-QDate ReadDate(const QString& text)
-{
-    for (const char* format : {"dd-MM-yyyy", "dd/MM/yyyy", "d-M-yyyy", "d/M/yyyy"}) {
-        const QDate date = QDate::fromString(text.trimmed(), QString::fromLatin1(format));
-        if (date.isValid())
-            return date;
-    }
-    return {};
-}
-
 } // namespace
 
 double frmTransVoucherAdd::LabelAmount(int index) const
@@ -537,9 +527,7 @@ void frmTransVoucherAdd::AfterSave(bool created)
     const QDate date = m_master.VchDate();
     if (company && date.isValid()) {
         company->setCurrentDate(date.toString(DateText));
-        const QDate last = ReadDate(company->LastVoucherDateText());
-        if (!last.isValid() || date > last)
-            company->setLastVoucherDate(date.toString(QStringLiteral("dd/MM/yyyy")));
+        company->NoteVoucherDate(date);
         if (IMainWindow* main = IMainWindow::Current())
             main->ShowCompanyCaptions();
     }

@@ -175,6 +175,18 @@ TEST_F(AccSumKeys, TransactionSummaryCellsOpenTheirVoucherTypesLedger)
     EXPECT_FALSE(opensAWindow(Qt::Key_Return));
 }
 
+// The closing balance opens the ledger up to the date of the last voucher saved.
+TEST_F(AccSumKeys, TheClosingBalanceRunsToTheLastSavedVouchersDate)
+{
+    company->NoteVoucherDate(QDate(2007, 6, 15));
+    open(5, kDebtorsGroup, {{"Flag", QStringLiteral("GROUP")}});
+    const int party = rowOf("Ram Lal");
+    ASSERT_GT(party, 0);
+    const AccSumKeysSeen seen = enterOn(party, 22);
+    EXPECT_EQ(seen.properties.value("StartingDate").toDate(), QDate(2007, 4, 1));
+    EXPECT_EQ(seen.properties.value("EndingDate").toDate(), QDate(2007, 6, 15));
+}
+
 // The stock-in-hand summary's account row takes the month-end closing stock; a wrong modify
 // password stores nothing.
 TEST_F(AccSumKeys, ClosingStockIsStoredWithItsSignReversedAfterTheModifyPassword)
