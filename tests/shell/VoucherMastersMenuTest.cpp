@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "MasterKind.h"
+#include "NewCompanyCodes.h"
 #include "clsMaster.h"
 #include "db/dbConnection.h"
 #include "support/WindowStandIns.h"
@@ -13,7 +14,7 @@ QVariant MasterColumn(qint32 code, const char* column)
                                               clsMaster::Conditions{{QStringLiteral("Code"), code}});
 }
 
-constexpr int kIndirectExpenses = 9, kFormC = 431;
+constexpr int kIndirectExpenses = 9;
 
 } // namespace
 
