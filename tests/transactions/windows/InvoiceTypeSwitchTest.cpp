@@ -4,7 +4,7 @@
 // and last bill, with the date typed carried over.
 #include "transactions/InvoiceFixture.h"
 #include "support/MessageScript.h"
-#include "support/ModalDriver.h"
+#include "support/WindowByName.h"
 #include "support/WindowKeys.h"
 
 #include "SmartTextBox.h"
@@ -60,21 +60,16 @@ protected:
     }
 
     // A new invoice of the type opened by name; `work` runs in it, which is closed afterwards.
-    QStringList inWindow(int type, const std::function<void(W&)>& work, std::vector<int> answers = {})
+    static QStringList inWindow(int type, const std::function<void(W&)>& work, std::vector<int> answers = {})
     {
-        MessageScript script(std::move(answers));
-        {
-            ModalDriver driver({[&](QWidget* window) {
+        return InWindowByName(
+            QStringLiteral("frmTransInvAdd"), {{QStringLiteral("FormType"), type}},
+            [&](QWidget* window) {
                 auto* w = qobject_cast<W*>(window);
                 ASSERT_NE(w, nullptr);
                 work(*w);
-                if (w->isVisible())
-                    w->close();
-            }});
-            QVariantMap properties{{QStringLiteral("FormType"), type}};
-            clsWindowOpener::Open(QStringLiteral("frmTransInvAdd"), properties, nullptr);
-        }
-        return script.texts();
+            },
+            std::move(answers));
     }
     // The invoice typed: date, number (when given), party, one line of Item 0, the sundries at
     // their rates; F12.

@@ -6,7 +6,7 @@
 #include "transactions/VoucherFixture.h"
 #include "TestDates.h"
 #include "support/MessageScript.h"
-#include "support/ModalDriver.h"
+#include "support/WindowByName.h"
 #include "support/WindowKeys.h"
 
 #include "SmartTextBox.h"
@@ -32,22 +32,26 @@ using namespace WindowKeys;
 
 const QString kTaken = QStringLiteral("Invalid Ref Number (%1) for Account\r\nRef Number Allready Exist.");
 
-// The window of the name opened with the properties: `work` runs in it and `then` in the window
-// it opens; the window is closed when still open. The messages shown.
-QStringList inWindows(const QString& name, QVariantMap properties, const ModalDriver::Step& work,
+// The references stored, as "voucher:account:name:amount", in the order written.
+QStringList References(dbConnection& db)
+{
+    QStringList out;
+    auto rs = db.query("SELECT VchCode, MasterCode1, RefNo, Value1 FROM Trans3 WHERE RecType = 1 ORDER BY RefCode");
+    for (; !rs->isEOF(); rs->MoveNext())
+        out << QStringLiteral("%1:%2:%3:%4")
+                   .arg(rs->Value(0).toLongLong())
+                   .arg(rs->Value(1).toLongLong())
+                   .arg(rs->Value(2).toString())
+                   .arg(rs->Value(3).toDouble());
+    return out;
+}
+
+// The window of the name opened with the properties: `work` runs in it, `then` in the
+// bill-by-bill window its save opens.
+QStringList inWindows(const QString& name, const QVariantMap& properties, const ModalDriver::Step& work,
                       const ModalDriver::Step& then, std::vector<int> answers)
 {
-    MessageScript script(std::move(answers));
-    {
-        ModalDriver driver({[&](QWidget* window) {
-                                work(window);
-                                if (window->isVisible())
-                                    window->close();
-                            },
-                            then});
-        clsWindowOpener::Open(name, properties, nullptr);
-    }
-    return script.texts();
+    return InWindowByName(name, properties, work, std::move(answers), then);
 }
 
 // In the bill-by-bill window: F12, and when the reference brought along is refused, its name
@@ -91,19 +95,6 @@ protected:
         clsWindowOpener::Unregister(QStringLiteral("frmTransBillByBill"));
         VoucherTest::TearDown();
     }
-    // The references stored, as "voucher:account:name:amount", in the order written.
-    QStringList references() const
-    {
-        QStringList out;
-        auto rs = db().query("SELECT VchCode, MasterCode1, RefNo, Value1 FROM Trans3 WHERE RecType = 1 ORDER BY RefCode");
-        for (; !rs->isEOF(); rs->MoveNext())
-            out << QStringLiteral("%1:%2:%3:%4")
-                       .arg(rs->Value(0).toLongLong())
-                       .arg(rs->Value(1).toLongLong())
-                       .arg(rs->Value(2).toString())
-                       .arg(rs->Value(3).toDouble());
-        return out;
-    }
 };
 
 TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptNamesItsNewReferenceAnew)
@@ -113,39 +104,39 @@ TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptNamesItsNewReferenceAnew)
     const QStringList saved = inWindows(
         QStringLiteral("frmTransVoucherAdd"), {{QStringLiteral("FormType"), 14}},
         [](QWidget* window) {
-             auto* w = qobject_cast<frmTransVoucherAdd*>(window);
-             ASSERT_NE(w, nullptr);
-             for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
-                 PressAtFocus(Qt::Key_Return);
-             TypeAtFocus(QStringLiteral("Account A"));
-             PressAtFocus(Qt::Key_Return);
-             TypeAtFocus(QStringLiteral("400"));
-             PressAtFocus(Qt::Key_Return);
-             PressAtFocus(Qt::Key_Return);
-             PressAtFocus(Qt::Key_Return);
-             TypeAtFocus(QStringLiteral("Petty"));
-             PressAtFocus(Qt::Key_Return);
-             PressAtFocus(Qt::Key_F12);
-         },
-         [](QWidget* window) {
-             auto* bills = qobject_cast<B*>(window);
-             ASSERT_NE(bills, nullptr);
-             TypeAtFocus(QStringLiteral("n"));
-             PressAtFocus(Qt::Key_Return);
-             EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColName), "1");
-             PressAtFocus(Qt::Key_F12);
-         },
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("Account A"));
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("400"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("Petty"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_F12);
+        },
+        [](QWidget* window) {
+            auto* bills = qobject_cast<B*>(window);
+            ASSERT_NE(bills, nullptr);
+            TypeAtFocus(QStringLiteral("n"));
+            PressAtFocus(Qt::Key_Return);
+            EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColName), "1");
+            PressAtFocus(Qt::Key_F12);
+        },
         {0, 1, 0});
     ASSERT_TRUE(saved.contains("Voucher Successfully Saved")) << saved.join('|').toStdString();
     const long original = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
-    ASSERT_EQ(references(), QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A)});
+    ASSERT_EQ(References(db()), QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A)});
 
     // The receipt opened again and saved unchanged keeps its own reference.
     const QStringList modified = inWindows(
         QStringLiteral("frmTransVoucherAdd"), {{QStringLiteral("FormType"), 14}, {QStringLiteral("InvoiceCode"), int(original)}},
         [](QWidget*) { PressAtFocus(Qt::Key_F12); }, Confirm(), {0, 1});
     EXPECT_EQ(modified.first(), "Voucher Successfully Modified");
-    ASSERT_EQ(references(), QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A)});
+    ASSERT_EQ(References(db()), QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A)});
 
     // Alt+2 makes it a copy: the reference it brings is taken, so it is named anew.
     const QStringList copied = inWindows(
@@ -163,8 +154,8 @@ TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptNamesItsNewReferenceAnew)
     EXPECT_EQ(copied.at(2), "Voucher Successfully Saved");
     const long copy = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
     ASSERT_NE(copy, original);
-    EXPECT_EQ(references(), (QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A),
-                                         QStringLiteral("%1:%2:R-2:400").arg(copy).arg(acc::A)}));
+    EXPECT_EQ(References(db()), (QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A),
+                                        QStringLiteral("%1:%2:R-2:400").arg(copy).arg(acc::A)}));
 }
 
 // ---- the invoice -------------------------------------------------------------------------------
@@ -188,18 +179,6 @@ protected:
         clsWindowOpener::Unregister(QStringLiteral("frmTransBillByBill"));
         InvoiceTest::TearDown();
     }
-    QStringList references() const
-    {
-        QStringList out;
-        auto rs = db().query("SELECT VchCode, MasterCode1, RefNo, Value1 FROM Trans3 WHERE RecType = 1 ORDER BY RefCode");
-        for (; !rs->isEOF(); rs->MoveNext())
-            out << QStringLiteral("%1:%2:%3:%4")
-                       .arg(rs->Value(0).toLongLong())
-                       .arg(rs->Value(1).toLongLong())
-                       .arg(rs->Value(2).toString())
-                       .arg(rs->Value(3).toDouble());
-        return out;
-    }
 };
 
 // A sale to the party kept bill by bill typed in, its bill a new reference named by its number;
@@ -219,16 +198,16 @@ TEST_F(InvoiceReferenceCopyTest, ACopyOfASaleNamesItsNewReferenceAnew)
             PressAtFocus(Qt::Key_Return);
             VSFlexGrid& g = w->ItemGrid();
             for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
-                PressAtFocus(Qt::Key_Return);
+               PressAtFocus(Qt::Key_Return);
             ASSERT_EQ(QApplication::focusWidget(), &g);
             TypeAtFocus(QStringLiteral("Item 0"));
             PressAtFocus(Qt::Key_Return);
             for (int i = 0; i < 30 && g.Col() != I::Qty; ++i)
-                PressAtFocus(Qt::Key_Return);
+               PressAtFocus(Qt::Key_Return);
             TypeAtFocus(QStringLiteral("4"));
             PressAtFocus(Qt::Key_Return);
             for (int i = 0; i < 30 && g.Col() != I::Price; ++i)
-                PressAtFocus(Qt::Key_Return);
+               PressAtFocus(Qt::Key_Return);
             TypeAtFocus(QStringLiteral("25"));
             PressAtFocus(Qt::Key_Return);
             PressAtFocus(Qt::Key_F12);
@@ -244,7 +223,7 @@ TEST_F(InvoiceReferenceCopyTest, ACopyOfASaleNamesItsNewReferenceAnew)
         {0});
     ASSERT_TRUE(saved.contains("Invoice Successfully Saved")) << saved.join('|').toStdString();
     const long original = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
-    ASSERT_EQ(references(), QStringList{QStringLiteral("%1:%2:1:-100").arg(original).arg(kParty)});
+    ASSERT_EQ(References(db()), QStringList{QStringLiteral("%1:%2:1:-100").arg(original).arg(kParty)});
 
     const QStringList copied = inWindows(
         QStringLiteral("frmTransInvAdd"),
@@ -264,8 +243,8 @@ TEST_F(InvoiceReferenceCopyTest, ACopyOfASaleNamesItsNewReferenceAnew)
     EXPECT_TRUE(copied.contains("Invoice Successfully Saved")) << copied.join('|').toStdString();
     const long copy = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
     ASSERT_NE(copy, original);
-    EXPECT_EQ(references(), (QStringList{QStringLiteral("%1:%2:1:-100").arg(original).arg(kParty),
-                                         QStringLiteral("%1:%2:S-2:-100").arg(copy).arg(kParty)}));
+    EXPECT_EQ(References(db()), (QStringList{QStringLiteral("%1:%2:1:-100").arg(original).arg(kParty),
+                                        QStringLiteral("%1:%2:S-2:-100").arg(copy).arg(kParty)}));
 }
 
 } // namespace

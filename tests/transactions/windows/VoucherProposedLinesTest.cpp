@@ -5,7 +5,7 @@
 #include "transactions/VoucherFixture.h"
 #include "TestDates.h"
 #include "support/MessageScript.h"
-#include "support/ModalDriver.h"
+#include "support/WindowByName.h"
 #include "support/WindowKeys.h"
 
 #include "SmartTextBox.h"
@@ -46,21 +46,17 @@ protected:
 
     // The voucher window of the type (the stored voucher of the code) opened by name; `work`
     // runs in it. The messages shown.
-    QStringList inWindow(int type, long code, const std::function<void(W&)>& work, std::vector<int> answers)
+    static QStringList inWindow(int type, long code, const std::function<void(W&)>& work, std::vector<int> answers)
     {
-        MessageScript script(std::move(answers));
-        {
-            ModalDriver driver({[&](QWidget* window) {
+        return InWindowByName(
+            QStringLiteral("frmTransVoucherAdd"),
+            {{QStringLiteral("FormType"), type}, {QStringLiteral("InvoiceCode"), int(code)}},
+            [&](QWidget* window) {
                 auto* w = qobject_cast<W*>(window);
                 ASSERT_NE(w, nullptr);
                 work(*w);
-                if (w->isVisible())
-                    w->close();
-            }});
-            QVariantMap properties{{QStringLiteral("FormType"), type}, {QStringLiteral("InvoiceCode"), int(code)}};
-            clsWindowOpener::Open(QStringLiteral("frmTransVoucherAdd"), properties, nullptr);
-        }
-        return script.texts();
+            },
+            std::move(answers));
     }
     static QString cell(W& w, int row, int col) { return w.VoucherGrid()->TextMatrix(row, col); }
     // From the date to line 1's account, then its account and amount typed; the cursor ends on
