@@ -54,6 +54,20 @@ QStringList inWindows(const QString& name, const QVariantMap& properties, const 
     return InWindowByName(name, properties, work, std::move(answers), then);
 }
 
+// In the bill-by-bill window: the whole amount a new reference ("n" picks the method), which
+// takes the voucher's number as its name; F12.
+ModalDriver::Step NewReference(const QString& name)
+{
+    return [name](QWidget* window) {
+        auto* bills = qobject_cast<B*>(window);
+        ASSERT_NE(bills, nullptr);
+        TypeAtFocus(QStringLiteral("n"));
+        PressAtFocus(Qt::Key_Return);
+        EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColName), name);
+        PressAtFocus(Qt::Key_F12);
+    };
+}
+
 // In the bill-by-bill window: F12, and when the reference brought along is refused, its name
 // typed anew from the keyboard and F12 again.
 ModalDriver::Step Confirm(const QString& rename = QString())
@@ -118,14 +132,7 @@ TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptNamesItsNewReferenceAnew)
             PressAtFocus(Qt::Key_Return);
             PressAtFocus(Qt::Key_F12);
         },
-        [](QWidget* window) {
-            auto* bills = qobject_cast<B*>(window);
-            ASSERT_NE(bills, nullptr);
-            TypeAtFocus(QStringLiteral("n"));
-            PressAtFocus(Qt::Key_Return);
-            EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColName), "1");
-            PressAtFocus(Qt::Key_F12);
-        },
+        NewReference(QStringLiteral("1")),
         {0, 1, 0});
     ASSERT_TRUE(saved.contains("Voucher Successfully Saved")) << saved.join('|').toStdString();
     const long original = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
@@ -212,14 +219,7 @@ TEST_F(InvoiceReferenceCopyTest, ACopyOfASaleNamesItsNewReferenceAnew)
             PressAtFocus(Qt::Key_Return);
             PressAtFocus(Qt::Key_F12);
         },
-        [](QWidget* window) {
-            auto* bills = qobject_cast<B*>(window);
-            ASSERT_NE(bills, nullptr);
-            TypeAtFocus(QStringLiteral("n"));
-            PressAtFocus(Qt::Key_Return);
-            EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColName), "1");
-            PressAtFocus(Qt::Key_F12);
-        },
+        NewReference(QStringLiteral("1")),
         {0});
     ASSERT_TRUE(saved.contains("Invoice Successfully Saved")) << saved.join('|').toStdString();
     const long original = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
