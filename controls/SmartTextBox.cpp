@@ -8,6 +8,7 @@
 #include "modCommon.h"
 #include "modEntryFunction.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -91,6 +92,16 @@ void SmartTextBox::setBackColor(quint32 bgr)
     QPalette pal = palette();
     pal.setColor(QPalette::Base, QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
     setPalette(pal);
+}
+
+void SmartTextBox::TypeKey(QChar character)
+{
+    // Qt names the key of a printable Latin-1 character by its upper-case code; an event
+    // without a key reaches no handler.
+    const QChar upper = character.toUpper();
+    const int key = upper.unicode() >= 0x20 && upper.unicode() < 0x7F ? int(upper.unicode()) : int(Qt::Key_unknown);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(this, &press);
 }
 
 bool SmartTextBox::MoveFocus(bool next)

@@ -61,6 +61,10 @@ public:
     // operation, but still reaches the box (and its key-press operation).
     void SkipKeyDown() { m_skipKeyDown = true; }
 
+    // A character handed to the box as the key that types it (a grid passing on the first
+    // character of an entry), so that every handler of the box takes it as typed.
+    void TypeKey(QChar character);
+
     // Moves the focus to the next or previous control of the window's tab order, as a Tab or
     // Shift+Tab would; the box's Validate may keep it here. True when the focus moved.
     bool MoveFocus(bool next);

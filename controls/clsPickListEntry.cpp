@@ -355,8 +355,16 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
     QString kept = box.Text();
     if (box.hasSelectedText())
         kept.remove(box.selectionStart(), box.selectedText().size());
-    const QString search = kept + QChar(keyAscii);
-    const int row = startRow != -1 ? startRow : FindVisible(list, search, 0);
+    QString search = kept + QChar(keyAscii);
+    int row = startRow != -1 ? startRow : FindVisible(list, search, 0);
+    // Typing over the whole name the field came with (an account proposed on the line) starts
+    // another name when the key does not carry that one on: the name typed is looked up, and
+    // the proposal never swallows it.
+    if (row < 0 && startRow == -1 && keyAscii >= 32 && ShowsEnteredRow(box, list, kept)) {
+        kept.clear();
+        search = QString(QChar(keyAscii));
+        row = FindVisible(list, search, 0);
+    }
     if (row < 0 || keyAscii < 32) {
         keyAscii = 0;
         return;
@@ -375,6 +383,15 @@ void clsPickListEntry::KeyPress(SmartTextBox& box, IPickList& list, int& keyAsci
     Highlight(list, row, search, &firstMarked, &lastMarked);
     if (list.BottomRow() <= lastMarked)
         list.setTopRow(row);
+}
+
+bool clsPickListEntry::ShowsEnteredRow(const SmartTextBox& box, const IPickList& list, const QString& kept)
+{
+    if (kept.isEmpty() || kept != box.Text() || kept != modEntryFunction::EntryText)
+        return false;
+    const int current = list.Row();
+    return current >= 0 && current < list.Rows()
+           && list.TextMatrix(current, 0).trimmed().compare(kept.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 void clsPickListEntry::LostFocus(SmartTextBox& box, IPickList& list)

@@ -41,4 +41,7 @@ private:
     static int VisibleAtOrAbove(const IPickList& list, int row);
     static int VisibleAtOrBelow(const IPickList& list, int row);
     static int PageSize(const IPickList& list);
+    // Whether the box still shows, untouched since it was entered, the whole text of the
+    // list's current row.
+    static bool ShowsEnteredRow(const SmartTextBox& box, const IPickList& list, const QString& kept);
 };

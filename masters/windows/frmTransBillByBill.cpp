@@ -425,7 +425,11 @@ bool frmTransBillByBill::CheckAllocation()
             continue;
         const QString name = g.TextMatrix(row, ColName);
         const long existing = m_refDetail->ValidInvoiceRef(m_accountCode, name);
-        if (existing != 0 && existing != g.TextMatrix(row, ColRefCode).trimmed().toLong()) {
+        // A stored row is its own voucher's only while that voucher is the one saved: a copy
+        // saved as a new voucher brings the rows of the voucher it was copied from, whose names
+        // are taken already.
+        const bool ownRow = m_vchCode != 0 && existing == g.TextMatrix(row, ColRefCode).trimmed().toLong();
+        if (existing != 0 && !ownRow) {
             Message(QStringLiteral("Invalid Ref Number (") + name + QStringLiteral(") for Account\r\nRef Number Allready Exist."));
             SelectCell(row, ColMethod);
             valid = false;

@@ -166,6 +166,43 @@ TEST_P(PickList, AGridEditorBoxExtendsItsText)
     EXPECT_EQ(Get(), "Banana");
 }
 
+TEST_P(PickList, AGridEditorEnteredOnAWholeEntryTakesANameTypedOverIt)
+{
+    box->setTag("000G");
+    const struct
+    {
+        const char* shown; // what the box holds as it is entered
+        const char* typed;
+        const char* text;  // the box afterwards
+        const char* value; // the entry chosen
+    } cases[] = {
+        // A proposed entry typed over: the name typed is the one looked up.
+        {"Mango", "Cher", "Cher", "Cherry"},
+        {"Blueberry", "kiwi", "kiwi", "Kiwi"},
+        // Keys that carry the entry on still extend it; a part typed still takes only keys
+        // that carry it on.
+        {"Lime", "", "Lime", "Lime"},
+        {"Ba", "nz", "Ban", "Banana"},
+        // A key that begins no entry at all changes nothing.
+        {"Mango", "z", "Mango", "Mango"},
+    };
+    for (const auto& c : cases) {
+        EntryWindow::Enter(before);
+        modEntryFunction::Let(*box, QString::fromLatin1(c.shown));
+        EntryWindow::Enter(box);
+        Type(c.typed);
+        EXPECT_EQ(box->Text(), c.text) << c.shown << " " << c.typed;
+        EXPECT_EQ(Get(), c.value) << c.shown << " " << c.typed;
+    }
+    // Once a name is typed, a key that carries it on nowhere is dropped as ever.
+    EntryWindow::Enter(before);
+    modEntryFunction::Let(*box, QStringLiteral("Mango"));
+    EntryWindow::Enter(box);
+    Type("lemonx");
+    EXPECT_EQ(box->Text(), "lemon");
+    EXPECT_EQ(Get(), "Lemon");
+}
+
 TEST_P(PickList, BackspaceShortensTheTextAndMovesTheListBack)
 {
     EntryWindow::Enter(box);

@@ -654,6 +654,13 @@ protected:
     // The end of proposing a new voucher of a kind: the last voucher's sundries offered and the
     // totals worked out (calculate), its heading, add mode, Delete off and the last bill.
     void OfferNewVoucher(const QString& kind, const std::function<void()>& calculate);
+    // A switch to another type (FormType already the new one): the last bill shown is the new
+    // type's, and a new voucher whose sundries are still those remembered for the old type (or
+    // none) takes the new type's remembered sundries instead. True when sundries were proposed.
+    bool ProposeForSwitchedType(int oldType);
+    // Whether the sundry lines are the ones the type's latest voucher proposes, untouched (the
+    // same sundries in the same order at the same rates, no fixed amount typed).
+    bool SundriesAsRemembered(int voucherType);
     // A voucher the opener named that could not be read: told, and the window is emptied to
     // offer a new one (the kind then proposes it).
     void VoucherNotFound();

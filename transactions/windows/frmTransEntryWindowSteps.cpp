@@ -8,12 +8,14 @@
 #include "clsConfigFeatureVoucherEntry.h"
 #include "clsConstants.h"
 #include "clsDataManager.h"
+#include "clsEntryNumber.h"
 #include "clsMaster.h"
 #include "clsVoucherLineRecord.h"
 #include "clsInformation.h"
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
+#include "modInvoiceCells.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
@@ -54,6 +56,56 @@ void frmTransEntryWindow::OfferNewVoucher(const QString& kind, const std::functi
     SetRecordsOperationMode(1);
     Button(1)->setEnabled(false);
     lblLastBill->setText(m_master.LastBillDetail(m_formType));
+}
+
+bool frmTransEntryWindow::ProposeForSwitchedType(int oldType)
+{
+    lblLastBill->setText(m_master.LastBillDetail(m_formType));
+    if (m_invoiceCode != 0)
+        return false;
+    VSFlexGrid& g = *vsfSundryDetail;
+    const bool empty = g.TextMatrix(1, col::Sundry::Name).isEmpty();
+    // Sundries the user made the voucher's own stay with it, whatever its type.
+    if (!empty && !SundriesAsRemembered(oldType))
+        return false;
+    if (!empty) {
+        g.Clear(flexClearScrollable, flexClearText);
+        LayoutSundryGrid();
+    }
+    g.Select(1, col::Sundry::Name);
+    g.setTopRow(1);
+    m_sundry.setVchType(m_formType);
+    m_sundry.LoadLastSundryDetail();
+    return true;
+}
+
+bool frmTransEntryWindow::SundriesAsRemembered(int voucherType)
+{
+    namespace S = col::Sundry;
+    const auto rated = [](const QString& on) { return on != QLatin1String("A") && on != QLatin1String("R"); };
+    // What the type's latest voucher proposes, read past the grid.
+    QStringList remembered;
+    std::function<void()>& proposed = m_sundry.Events().LastSundryDetail;
+    const std::function<void()> toGrid = proposed;
+    proposed = [&] {
+        remembered << QString::number(m_sundry.SundryCode()) + QLatin1Char('|')
+                          + (rated(m_sundry.SundryOn()) ? modInvoiceCells::Money(m_sundry.Percent()) : QString());
+    };
+    m_sundry.setVchType(voucherType);
+    m_sundry.LoadLastSundryDetail();
+    proposed = toGrid;
+    m_sundry.setVchType(m_formType);
+
+    QStringList shown;
+    const VSFlexGrid& g = *vsfSundryDetail;
+    for (int r = 1; r < g.Rows() && !g.TextMatrix(r, S::Name).isEmpty(); ++r) {
+        const QString on = g.TextMatrix(r, S::On);
+        if (on == QLatin1String("A") && clsEntryNumber::Leading(g.TextMatrix(r, S::Amount)) != 0)
+            return false;
+        shown << QString::number(modInvoiceCells::Whole(g.TextMatrix(r, S::Code))) + QLatin1Char('|')
+                     + (rated(on) ? g.TextMatrix(r, S::Percent) : QString());
+    }
+    return shown == remembered;
 }
 
 void frmTransEntryWindow::VoucherNotFound()

@@ -17,7 +17,6 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <stdexcept>
 
 namespace col = modInvoiceColumns;
@@ -179,9 +178,7 @@ void frmTransEntryWindow::vsfSundryDetail_KeyPress(int& KeyAscii)
             // The character starts the search in the sundry list.
             SmartTextBox* editor = CellEditor(col::Editor::Sundry);
             editor->clear();
-            const int qtKey = digit ? Qt::Key_0 + (key.unicode() - '0') : Qt::Key_A + (key.toUpper().unicode() - 'A');
-            QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(key));
-            QApplication::sendEvent(editor, &press);
+            editor->TypeKey(key);
             return;
         }
         if (column != col::Sundry::Percent && column != col::Sundry::Amount)

@@ -313,12 +313,8 @@ void frmTransInvAdd::SwitchType(int VchType)
     // The MRP column by the new type's setting.
     vsfItemDetail->setColHidden(col::Item::MRP, !MRPShown());
 
-    // A new voucher's empty sundries: those of the type's latest voucher.
-    if (vsfSundryDetail->TextMatrix(1, col::Sundry::Name).isEmpty() && newVoucher) {
-        vsfSundryDetail->Select(1, col::Sundry::Name);
-        m_sundry.setVchType(VchType);
-        m_sundry.LoadLastSundryDetail();
-    }
+    // The new type's remembered sundries and last bill.
+    const bool sundriesProposed = ProposeForSwitchedType(old);
 
     // The party list of the type.
     SmartComboList& parties = *ComboList(H::Party);
@@ -430,6 +426,9 @@ void frmTransInvAdd::SwitchType(int VchType)
         modPickListFill::Fill(*ComboList(H::AccountOf), lists.Load(3, 2, accountGroups));
         modEntryFunction::DataCombo_Let(*Combo(H::AccountOf), *ComboList(H::AccountOf), QString());
     }
+    // Sundries proposed over lines already entered are worked out on them.
+    if (sundriesProposed)
+        DoAmountCalculation();
 }
 
 long frmTransInvAdd::ShownSeriesCode() const

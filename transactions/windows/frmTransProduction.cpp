@@ -412,14 +412,11 @@ void frmTransProduction::SwitchType(int VchType)
                                                                          {{QStringLiteral("ParentGrp"), VchType}}));
     Label(H::MatCentre)->setText(QStringLiteral("Mat.Center"));
     Label(FirstCentreField)->setText(QStringLiteral("Mat.Center"));
+    const int old = m_formType;
     setFormType(VchType);
     m_producedTotals->setFormType(VchType);
     ShowKindHeading(QStringLiteral("Production"), m_master.OperationMode() == 1 ? Heading::Add : Heading::Modify);
-    if (vsfSundryDetail->TextMatrix(1, col::Sundry::Name).isEmpty() && m_invoiceCode == 0) {
-        vsfSundryDetail->Select(1, col::Sundry::Name);
-        m_sundry.setVchType(VchType);
-        m_sundry.LoadLastSundryDetail();
-    }
+    ProposeForSwitchedType(old);
     // The first centre stays only when it names a centre of the list.
     SmartTextBox& centre = *Combo(FirstCentreField);
     modEntryFunction::DataCombo_Let(centre, *ComboList(FirstCentreField), centre.text());

@@ -208,6 +208,8 @@ private:
     void JoinSaveEvents();
     bool ValidVoucher();
     void FirstEntryMessage(const QString& side);
+    // The lines at the end of the voucher without an amount taken out (with their references).
+    void DropLinesWithoutAmount();
     bool BillByBillPass();
     void FillPendingRefList(long accountCode);
     void AfterSave(bool created);

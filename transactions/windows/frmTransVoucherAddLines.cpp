@@ -345,8 +345,7 @@ void frmTransVoucherAdd::GridKeyPress(int& keyAscii)
             if (m_accountEditor->isVisible() && m_accountEditor->hasFocus()) {
                 // The editor takes the character as if typed into it.
                 m_accountEditor->clear();
-                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
-                QApplication::sendEvent(m_accountEditor, &press);
+                m_accountEditor->TypeKey(key);
             }
             return;
         }

@@ -470,6 +470,7 @@ bool frmTransVoucherAdd::MainCommand()
             FocusCell(last, m_grid->TextMatrix(last, ColSide) == QLatin1String("C") ? ColCredit : ColDebit);
             return false;
         }
+        DropLinesWithoutAmount();
         if (m_secondCopy)
             SetOperationMode(1);
         const clsCompany* company = OpenCompany();
@@ -492,6 +493,18 @@ bool frmTransVoucherAdd::MainCommand()
         modGloble::ReportError(objectName(), QStringLiteral("cmdSmartButton_Click"));
     }
     return false;
+}
+
+void frmTransVoucherAdd::DropLinesWithoutAmount()
+{
+    // What a proposal leaves below a voucher that already balances (the next line's side and
+    // account, no amount) posts nothing; stored, it would come back as a debit and take
+    // another contra account at the next save.
+    for (int last = FirstFreeLine() - 1; last > 1; --last) {
+        if (!SameMoney(Amount(last, ColDebit), 0) || !SameMoney(Amount(last, ColCredit), 0))
+            break;
+        DeleteLine(last);
+    }
 }
 
 bool frmTransVoucherAdd::DeleteCommand()

@@ -222,6 +222,7 @@ TEST_F(BillByBillTest, AllocationCheckRefusesBlankDuplicateAndUsedNames)
         std::vector<std::tuple<int, const char*, int, const char*>> rows; // method, name, line, refCode
         const char* message;
         int row;
+        int vchCode = 0; // the voucher the window allocates for, 0 a new one
     } cases[] = {
         {{{1, "", 1, ""}, {4, "", 1, ""}}, "Blank Ref Number Found\r\nat Serial Number 1.", 1},
         // An amount on account needs no name.
@@ -231,9 +232,12 @@ TEST_F(BillByBillTest, AllocationCheckRefusesBlankDuplicateAndUsedNames)
         {{{3, "A-1", 2, ""}, {3, "A-1", 1, ""}}, "Duplicate Ref Name found in List", 1},
         {{{3, "INV-1", 1, ""}}, "Invalid Ref Number (INV-1) for Account\r\nRef Number Allready Exist.", 1},
         // The voucher's own stored new reference keeps its code and passes.
-        {{{3, "INV-1", 1, "101"}}, "", 0},
+        {{{3, "INV-1", 1, "101"}}, "", 0, 1},
+        // The same row in a copy saved as a new voucher is another voucher's name.
+        {{{3, "INV-1", 1, "101"}}, "Invalid Ref Number (INV-1) for Account\r\nRef Number Allready Exist.", 1, 0},
     };
     for (const auto& c : cases) {
+        w.setVchCode(c.vchCode);
         w.ClearRows();
         int r = 1;
         const int n = int(c.rows.size());

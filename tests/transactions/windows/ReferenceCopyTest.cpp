@@ -1,0 +1,250 @@
+// A copy of a voucher kept bill by bill, entered from the keyboard in windows opened by name as
+// the program opens them: the new reference it brings from the voucher it was copied from
+// is refused as a name the party already has, as a typed one is, until the user names it anew;
+// the voucher copied keeps its own reference.
+#include "transactions/InvoiceFixture.h"
+#include "transactions/VoucherFixture.h"
+#include "TestDates.h"
+#include "support/MessageScript.h"
+#include "support/WindowByName.h"
+#include "support/WindowKeys.h"
+
+#include "SmartTextBox.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsWindowOpener.h"
+#include "frmTransBillByBill.h"
+#include "frmTransInvAdd.h"
+#include "frmTransVoucherAdd.h"
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using B = frmTransBillByBill;
+using namespace WindowKeys;
+
+const QString kTaken = QStringLiteral("Invalid Ref Number (%1) for Account\r\nRef Number Allready Exist.");
+
+// The references stored, as "voucher:account:name:amount", in the order written.
+QStringList References(dbConnection& db)
+{
+    QStringList out;
+    auto rs = db.query("SELECT VchCode, MasterCode1, RefNo, Value1 FROM Trans3 WHERE RecType = 1 ORDER BY RefCode");
+    for (; !rs->isEOF(); rs->MoveNext())
+        out << QStringLiteral("%1:%2:%3:%4")
+                   .arg(rs->Value(0).toLongLong())
+                   .arg(rs->Value(1).toLongLong())
+                   .arg(rs->Value(2).toString())
+                   .arg(rs->Value(3).toDouble());
+    return out;
+}
+
+// The window of the name opened with the properties: `work` runs in it, `then` in the
+// bill-by-bill window its save opens.
+QStringList inWindows(const QString& name, const QVariantMap& properties, const ModalDriver::Step& work,
+                      const ModalDriver::Step& then, std::vector<int> answers)
+{
+    return InWindowByName(name, properties, work, std::move(answers), then);
+}
+
+// In the bill-by-bill window: the whole amount a new reference ("n" picks the method), which
+// takes the voucher's number as its name; F12.
+ModalDriver::Step NewReference(const QString& name)
+{
+    return [name](QWidget* window) {
+        auto* bills = qobject_cast<B*>(window);
+        ASSERT_NE(bills, nullptr);
+        TypeAtFocus(QStringLiteral("n"));
+        PressAtFocus(Qt::Key_Return);
+        EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColName), name);
+        PressAtFocus(Qt::Key_F12);
+    };
+}
+
+// In the bill-by-bill window: F12, and when the reference brought along is refused, its name
+// typed anew from the keyboard and F12 again.
+ModalDriver::Step Confirm(const QString& rename = QString())
+{
+    return [rename](QWidget* window) {
+        auto* bills = qobject_cast<B*>(window);
+        ASSERT_NE(bills, nullptr);
+        EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColMethod), "New Ref");
+        PressAtFocus(Qt::Key_F12);
+        if (rename.isEmpty())
+            return;
+        ASSERT_TRUE(bills->isVisible());
+        ASSERT_EQ(bills->Grid().Col(), B::ColMethod);
+        PressAtFocus(Qt::Key_Right);
+        ASSERT_EQ(bills->Grid().Col(), B::ColName);
+        TypeAtFocus(rename);
+        PressAtFocus(Qt::Key_Return);
+        EXPECT_EQ(bills->Grid().TextMatrix(1, B::ColName), rename.toUpper());
+        PressAtFocus(Qt::Key_F12);
+    };
+}
+
+class VoucherReferenceCopyTest : public VoucherTest
+{
+protected:
+    void SetUp() override
+    {
+        VoucherTest::SetUp();
+        frmTransVoucherAdd::Register();
+        B::Register();
+        company->setCurrentDate(QStringLiteral("20-05-2007"));
+        company->ConfigAccount()->setMaintainVoucherSeries(false);
+        company->ConfigAccount()->setBillByBill(true);
+        db().execute("UPDATE Master SET B2 = -1 WHERE Code = ?", {acc::A});
+    }
+    void TearDown() override
+    {
+        clsWindowOpener::Unregister(QStringLiteral("frmTransVoucherAdd"));
+        clsWindowOpener::Unregister(QStringLiteral("frmTransBillByBill"));
+        VoucherTest::TearDown();
+    }
+};
+
+TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptNamesItsNewReferenceAnew)
+{
+    // A receipt from the party typed in: the whole amount a new reference, named by the
+    // voucher's number.
+    const QStringList saved = inWindows(
+        QStringLiteral("frmTransVoucherAdd"), {{QStringLiteral("FormType"), 14}},
+        [](QWidget* window) {
+            auto* w = qobject_cast<frmTransVoucherAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            for (int i = 0; i < 6 && QApplication::focusWidget() != w->AccountEditor(); ++i)
+                PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("Account A"));
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("400"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("Petty"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_F12);
+        },
+        NewReference(QStringLiteral("1")),
+        {0, 1, 0});
+    ASSERT_TRUE(saved.contains("Voucher Successfully Saved")) << saved.join('|').toStdString();
+    const long original = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
+    ASSERT_EQ(References(db()), QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A)});
+
+    // The receipt opened again and saved unchanged keeps its own reference.
+    const QStringList modified = inWindows(
+        QStringLiteral("frmTransVoucherAdd"), {{QStringLiteral("FormType"), 14}, {QStringLiteral("InvoiceCode"), int(original)}},
+        [](QWidget*) { PressAtFocus(Qt::Key_F12); }, Confirm(), {0, 1});
+    EXPECT_EQ(modified.first(), "Voucher Successfully Modified");
+    ASSERT_EQ(References(db()), QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A)});
+
+    // Alt+2 makes it a copy: the reference it brings is taken, so it is named anew.
+    const QStringList copied = inWindows(
+        QStringLiteral("frmTransVoucherAdd"), {{QStringLiteral("FormType"), 14}, {QStringLiteral("InvoiceCode"), int(original)}},
+        [](QWidget*) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+            PressAtFocus(Qt::Key_F12);
+        },
+        Confirm(QStringLiteral("r-2")),
+        {0, 0, 0, 1, 0});
+    // The copy keeps the number, which the type asks about.
+    ASSERT_GE(copied.size(), 3);
+    EXPECT_EQ(copied.at(0), "This Voucher Number AllReady Exist !!!\r\nDo you want continue now ???");
+    EXPECT_EQ(copied.at(1), kTaken.arg("1"));
+    EXPECT_EQ(copied.at(2), "Voucher Successfully Saved");
+    const long copy = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
+    ASSERT_NE(copy, original);
+    EXPECT_EQ(References(db()), (QStringList{QStringLiteral("%1:%2:1:400").arg(original).arg(acc::A),
+                                        QStringLiteral("%1:%2:R-2:400").arg(copy).arg(acc::A)}));
+}
+
+// ---- the invoice -------------------------------------------------------------------------------
+
+class InvoiceReferenceCopyTest : public InvoiceTest
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        frmTransInvAdd::Register();
+        B::Register();
+        PrepareForTheWindow();
+        PrepareForSaving();
+        company->ConfigAccount()->setBillByBill(true);
+        db().execute("UPDATE Master SET B2 = -1 WHERE Code = ?", {kParty});
+    }
+    void TearDown() override
+    {
+        clsWindowOpener::Unregister(QStringLiteral("frmTransInvAdd"));
+        clsWindowOpener::Unregister(QStringLiteral("frmTransBillByBill"));
+        InvoiceTest::TearDown();
+    }
+};
+
+// A sale to the party kept bill by bill typed in, its bill a new reference named by its number;
+// the voucher list's copy of it (Alt+2 there) saved from the keyboard names the copy's
+// reference anew.
+TEST_F(InvoiceReferenceCopyTest, ACopyOfASaleNamesItsNewReferenceAnew)
+{
+    namespace I = modInvoiceColumns::Item;
+    const QStringList saved = inWindows(
+        QStringLiteral("frmTransInvAdd"), {{QStringLiteral("FormType"), 9}},
+        [](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            Retype(w->Text(modInvoiceColumns::Header::Date), QStringLiteral("15-05-2007"));
+            PressAtFocus(Qt::Key_Return);
+            Retype(w->Combo(modInvoiceColumns::Header::Party), QStringLiteral("Ram Lal"));
+            PressAtFocus(Qt::Key_Return);
+            VSFlexGrid& g = w->ItemGrid();
+            for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
+               PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget(), &g);
+            TypeAtFocus(QStringLiteral("Item 0"));
+            PressAtFocus(Qt::Key_Return);
+            for (int i = 0; i < 30 && g.Col() != I::Qty; ++i)
+               PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("4"));
+            PressAtFocus(Qt::Key_Return);
+            for (int i = 0; i < 30 && g.Col() != I::Price; ++i)
+               PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("25"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_F12);
+        },
+        NewReference(QStringLiteral("1")),
+        {0});
+    ASSERT_TRUE(saved.contains("Invoice Successfully Saved")) << saved.join('|').toStdString();
+    const long original = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
+    ASSERT_EQ(References(db()), QStringList{QStringLiteral("%1:%2:1:-100").arg(original).arg(kParty)});
+
+    const QStringList copied = inWindows(
+        QStringLiteral("frmTransInvAdd"),
+        {{QStringLiteral("FormType"), 9}, {QStringLiteral("InvoiceCode"), int(original)},
+         {QStringLiteral("SubForm"), true}, {QStringLiteral("SecondCopy"), true}},
+        [](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->windowTitle(), "Sales - Duplicate Copy");
+            // A sale's number is never taken twice: the copy gets its own.
+            Retype(w->Text(modInvoiceColumns::Header::VchNo), QStringLiteral("2"));
+            PressAtFocus(Qt::Key_F12);
+        },
+        Confirm(QStringLiteral("s-2")), {0, 0});
+    ASSERT_FALSE(copied.isEmpty());
+    EXPECT_EQ(copied.front(), kTaken.arg("1")) << copied.join('|').toStdString();
+    EXPECT_TRUE(copied.contains("Invoice Successfully Saved")) << copied.join('|').toStdString();
+    const long copy = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
+    ASSERT_NE(copy, original);
+    EXPECT_EQ(References(db()), (QStringList{QStringLiteral("%1:%2:1:-100").arg(original).arg(kParty),
+                                        QStringLiteral("%1:%2:S-2:-100").arg(copy).arg(kParty)}));
+}
+
+} // namespace
