@@ -8,6 +8,7 @@
 #include "clsLedgerGather.h"
 #include "clsMaster.h"
 #include "clsStockValuation.h"
+#include "modStockLine.h"
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
@@ -131,7 +132,7 @@ struct clsDisplayStockStatus::SizeRecord
 std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingStockAlpha(
     const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue, qint32 lngDeptCode, qint32 lngBrandCode,
     qint32 lngTypeCode, qint32 lngStyleCode, qint32 lngSoleCode, qint32 lngShadeCode, qint32 lngSizeCode,
-    qint32 lngGroupCode, double dblFromTax, double dblToTax)
+    qint32 lngGroupCode, double dblFromTax, double dblToTax, const QString& strMatCenterString)
 {
     try {
         Rows rows;
@@ -152,6 +153,12 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         Conditions lines = items;
         lines.Add(lngShadeCode, "Trans2.CM6");
         lines.Add(lngSizeCode, "Trans2.CM7");
+        // A material centre (or centre group) chosen: its lines alone, and its opening stock
+        // by shade and size instead of the items' whole opening.
+        const bool centre = !strMatCenterString.isEmpty();
+        const QVariantList centreRange{strMatCenterString, CodeString::RangeEnd(strMatCenterString)};
+        if (centre)
+            lines.Add(modStockLine::CentreWithin(), centreRange);
         // The year's opening rows, the stock lines and approval adjustments of the period, and
         // the opening-stock vouchers of the day after it (dated a day later than the stock
         // they bring in).
@@ -168,6 +175,8 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         Conditions shadeSize;
         shadeSize.Add(lngShadeCode, "Trans2.CM6");
         shadeSize.Add(lngSizeCode, "Trans2.CM7");
+        if (centre)
+            shadeSize.Add(modStockLine::CentreWithin(), centreRange);
         const QString period =
             QStringLiteral(" UNION ALL SELECT ItemCode, ItemName, UnitName, Balance FROM (SELECT Master.Code AS ItemCode, "
                            "Master.Name AS ItemName, UnitMaster.Name AS UnitName, (SELECT Sum(Trans2.Value1) FROM Trans2 "
@@ -177,15 +186,25 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                            "AS Moved WHERE Balance <> 0")
                 .arg(QString::number(stock), QString::number(approval), shadeSize.text, QString::number(kItem),
                      items.text);
+        const QString opening =
+            centre ? QStringLiteral("SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
+                                    "UnitName, Sum(Trans22.D1) AS Balance FROM Trans22 INNER JOIN Master "
+                                    "ON Trans22.MasterCode = Master.Code "
+                                    "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
+                                    "WHERE Trans22.S1 = ? AND Trans22.D1 <> 0 AND Master.MasterType = %1 "
+                                    "AND Trans22.CM4 IN (SELECT Code FROM Master WHERE MasterType = 11 "
+                                    "AND CodeString >= ? AND CodeString < ?)%2 "
+                                    "GROUP BY Master.Code, Master.Name, UnitMaster.Name")
+                   // An item has one opening row of a year and kind (the table's key), so its rows
+                   // need no grouping.
+                   : QStringLiteral("SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
+                                    "UnitName, Trans21.D1 AS Balance FROM Trans21 INNER JOIN Master "
+                                    "ON Trans21.MasterCode = Master.Code "
+                                    "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
+                                    "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 "
+                                    "AND Trans21.D1 <> 0%2");
         const QString statement =
-            // An item has one opening row of a year and kind (the table's key), so its rows need no
-            // grouping.
-            QStringLiteral("SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS UnitName, "
-                           "Trans21.D1 AS Balance FROM Trans21 INNER JOIN Master ON Trans21.MasterCode = Master.Code "
-                           "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                           "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 AND Trans21.D1 <> 0%2")
-                .arg(kItem)
-                .arg(items.text) +
+            opening.arg(kItem).arg(items.text) +
             period +
             nextDay.arg(kItem).arg(stock).arg(approval)
                 .arg(QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1").arg(kOpeningStockVoucher),
@@ -194,7 +213,11 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
 
         // Each company's rows valued on its own books with its own year.
         auto load = [&](dbConnection& db, const QString& companyName, const QString& year) {
-            QVariantList params{year, OpeningKind()};
+            QVariantList params{year};
+            if (centre)
+                params << centreRange;
+            else
+                params << OpeningKind();
             params << items.params << StartingDate << EndingDate << shadeSize.params << items.params << EndingDate
                    << EndingDate.addDays(1) << lines.params;
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
@@ -304,6 +327,21 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
     return std::nullopt;
 }
 
+QString clsDisplayStockStatus::CentreName(const QString& strMatCenterString)
+{
+    try {
+        dbConnection* db = clsMaster::CompanyDb();
+        if (!db || strMatCenterString.isEmpty())
+            return QString();
+        return db->scalar(QStringLiteral("SELECT Name FROM Master WHERE CodeString = ? AND MasterType IN (10, 11)"),
+                          {strMatCenterString})
+            .toString();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("CentreName"));
+    }
+    return QString();
+}
+
 double clsDisplayStockStatus::GetItemGroupStockValue(clsStockValuation& valuation, const std::vector<ItemQuantity>& items)
 {
     double total = 0;
@@ -331,11 +369,12 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
                                    "FROM Trans22 WHERE S1 = ? AND D1 <> 0");
             params << f.year;
         } else {
-            lines = QStringLiteral("SELECT MasterCode1 AS Item, CM6 AS Shade, CM7 AS Size, MasterCode2 AS Centre, "
+            lines = QStringLiteral("SELECT MasterCode1 AS Item, CM6 AS Shade, CM7 AS Size, %3 AS Centre, "
                                    "Sum(Value1) AS Qty FROM Trans2 WHERE RecType IN (%1, %2) "
                                    "AND VchDate >= ? AND VchDate <= ?")
                         .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
-                        .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT());
+                        .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT())
+                        .arg(modStockLine::Centre());
             params << f.from << f.to;
         }
         const QString shadeColumn = opening ? QStringLiteral("CM1") : QStringLiteral("CM6");
@@ -349,7 +388,7 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
             params << f.size;
         }
         if (!opening)
-            lines += QStringLiteral(" GROUP BY MasterCode1, CM6, CM7, MasterCode2");
+            lines += QStringLiteral(" GROUP BY MasterCode1, CM6, CM7, Centre");
         QString text = QStringLiteral("SELECT Master.Code%1, Master.Name%2, Master.Alias%3, %4%5, SizeMaster.Name%6, "
                                       "SizeMaster.CM1%7, Sum(L.Qty)%8 FROM (%9) AS L "
                                       "INNER JOIN Master ON L.Item = Master.Code ")
@@ -459,13 +498,14 @@ QString clsDisplayStockStatus::GetItemSizeDetail(dbConnection& db, qint32 item, 
                                       "GROUP BY SizeMaster.Name, SizeMaster.CM1 "
                                       "UNION ALL SELECT SizeMaster.Name, SizeMaster.CM1, Sum(Trans2.Value1) FROM Trans2 "
                                       "INNER JOIN Master AS SizeMaster ON Trans2.CM7 = SizeMaster.Code "
-                                      "INNER JOIN Master AS MatCntMaster ON Trans2.MasterCode2 = MatCntMaster.Code "
+                                      "INNER JOIN Master AS MatCntMaster ON %3 = MatCntMaster.Code "
                                       "WHERE Trans2.MasterCode1 = ? AND Trans2.RecType IN (%1, %2) "
                                       "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? "
                                       "GROUP BY SizeMaster.Name, SizeMaster.CM1 HAVING Sum(Trans2.Value1) <> 0 "
                                       "ORDER BY SizeValue, SizeName")
                            .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
-                           .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT()),
+                           .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT())
+                           .arg(modStockLine::Centre()),
                        {item, clsMaster::CurrentYear(), item, StartingDate, EndingDate});
     SizeText sizes;
     for (; !rs->isEOF(); rs->MoveNext())
