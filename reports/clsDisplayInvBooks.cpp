@@ -180,10 +180,9 @@ double clsDisplayInvBooks::OpeningVoucherQuantity(qint32 lngItemCode, qint32 lng
     return 0;
 }
 
-std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadLedger(qint32 lngItemCode, qint32 lngMCenterCode,
-                                                                      const QDate& StartingDate,
-                                                                      const QDate& EndingDate,
-                                                                      bool OpeningVouchersInOpening)
+std::optional<clsDisplayInvBooks::Rows>
+clsDisplayInvBooks::LoadLedger(qint32 lngItemCode, qint32 lngMCenterCode, const QDate& StartingDate,
+                               const QDate& EndingDate, bool OpeningVouchersInOpening)
 {
     QVariantList params;
     QString sql = QStringLiteral(
@@ -201,7 +200,8 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadLedger(qint32 ln
         params << lngMCenterCode;
     }
     if (OpeningVouchersInOpening) {
-        sql += QStringLiteral(" AND NOT (Trans2.VchType = ? AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?)");
+        sql +=
+            QStringLiteral(" AND NOT (Trans2.VchType = ? AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?)");
         params << kOpeningStock << StartingDate << StartingDate;
     }
     sql += VoucherOrder(true);
@@ -231,8 +231,8 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadInventoryRegiste
 }
 
 std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadProductionRegister(qint32 lngProductionType,
-                                                                                  const QDate& StartingDate,
-                                                                                  const QDate& EndingDate)
+                                                                                   const QDate& StartingDate,
+                                                                                   const QDate& EndingDate)
 {
     constexpr qint32 production = 6, jobWork = 24;
     if (lngProductionType == 1)
@@ -243,9 +243,9 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadProductionRegist
 }
 
 std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadRegister(const std::vector<qint32>& VchTypes,
-                                                                        qint32 lngSeriesCode,
-                                                                        const QDate& StartingDate,
-                                                                        const QDate& EndingDate)
+                                                                         qint32 lngSeriesCode,
+                                                                         const QDate& StartingDate,
+                                                                         const QDate& EndingDate)
 {
     const qint32 VchType = VchTypes.size() == 1 ? VchTypes.front() : 0;
     const bool transfer = VchType == 5;
@@ -276,8 +276,8 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadRegister(const s
     sql += VoucherOrder(true);
     const QString type = QString::number(VchType);
     return Load(QStringLiteral("LoadInventoryRegister"), sql, params,
-                {"VchCode", "VchDate", "VchType", "VchNo", "AccountMaster.Name", "ItemMaster.Name", "CodeString", "I6",
-                 "D1", "D9", "UnitMaster.Name", "MCenter.Name", "D2", "D5", "Value1"},
+                {"VchCode", "VchDate", "VchType", "VchNo", "AccountMaster.Name", "ItemMaster.Name",
+                 "CodeString", "I6", "D1", "D9", "UnitMaster.Name", "MCenter.Name", "D2", "D5", "Value1"},
                 [transfer, VchType, &type](const dbRecordset& rs, Reader& f, clsDisplayInvBooks& row) {
                     if (VchType != 0)
                         row.setVchType(type);

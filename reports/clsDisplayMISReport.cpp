@@ -194,10 +194,11 @@ clsDisplayMISReport::LoadVoucherStatistics(const QDate& StartingDate, const QDat
         // own.
         AddCounted(rows, lines, [&](qint32 code) {
             const bool form = code == kFormReceived || code == kFormIssued;
-            return Count(db,
-                         QStringLiteral("SELECT Count(*) FROM %1 WHERE VchType = ? AND VchDate >= ? AND VchDate <= ?")
-                             .arg(form ? QStringLiteral("Trans8") : QStringLiteral("Trans1")),
-                         {code, StartingDate, EndingDate});
+            return Count(
+                db,
+                QStringLiteral("SELECT Count(*) FROM %1 WHERE VchType = ? AND VchDate >= ? AND VchDate <= ?")
+                    .arg(form ? QStringLiteral("Trans8") : QStringLiteral("Trans1")),
+                {code, StartingDate, EndingDate});
         });
     });
 }

@@ -8,10 +8,10 @@
 #include "clsLedgerGather.h"
 #include "clsMaster.h"
 #include "clsStockValuation.h"
-#include "modStockLine.h"
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "modStockLine.h"
 
 #include <algorithm>
 #include <limits>
@@ -130,9 +130,10 @@ struct clsDisplayStockStatus::SizeRecord
 };
 
 std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingStockAlpha(
-    const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue, qint32 lngDeptCode, qint32 lngBrandCode,
-    qint32 lngTypeCode, qint32 lngStyleCode, qint32 lngSoleCode, qint32 lngShadeCode, qint32 lngSizeCode,
-    qint32 lngGroupCode, double dblFromTax, double dblToTax, const QString& strMatCenterString)
+    const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue, qint32 lngDeptCode,
+    qint32 lngBrandCode, qint32 lngTypeCode, qint32 lngStyleCode, qint32 lngSoleCode, qint32 lngShadeCode,
+    qint32 lngSizeCode, qint32 lngGroupCode, double dblFromTax, double dblToTax,
+    const QString& strMatCenterString)
 {
     try {
         Rows rows;
@@ -187,29 +188,30 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                 .arg(QString::number(stock), QString::number(approval), shadeSize.text, QString::number(kItem),
                      items.text);
         const QString opening =
-            centre ? QStringLiteral("SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
-                                    "UnitName, Sum(Trans22.D1) AS Balance FROM Trans22 INNER JOIN Master "
-                                    "ON Trans22.MasterCode = Master.Code "
-                                    "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                                    "WHERE Trans22.S1 = ? AND Trans22.D1 <> 0 AND Master.MasterType = %1 "
-                                    "AND Trans22.CM4 IN (SELECT Code FROM Master WHERE MasterType = 11 "
-                                    "AND CodeString >= ? AND CodeString < ?)%2 "
-                                    "GROUP BY Master.Code, Master.Name, UnitMaster.Name")
+            centre ? QStringLiteral(
+                         "SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
+                         "UnitName, Sum(Trans22.D1) AS Balance FROM Trans22 INNER JOIN Master "
+                         "ON Trans22.MasterCode = Master.Code "
+                         "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
+                         "WHERE Trans22.S1 = ? AND Trans22.D1 <> 0 AND Master.MasterType = %1 "
+                         "AND Trans22.CM4 IN (SELECT Code FROM Master WHERE MasterType = 11 "
+                         "AND CodeString >= ? AND CodeString < ?)%2 "
+                         "GROUP BY Master.Code, Master.Name, UnitMaster.Name")
                    // An item has one opening row of a year and kind (the table's key), so its rows
                    // need no grouping.
-                   : QStringLiteral("SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
-                                    "UnitName, Trans21.D1 AS Balance FROM Trans21 INNER JOIN Master "
-                                    "ON Trans21.MasterCode = Master.Code "
-                                    "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                                    "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 "
-                                    "AND Trans21.D1 <> 0%2");
-        const QString statement =
-            opening.arg(kItem).arg(items.text) +
-            period +
-            nextDay.arg(kItem).arg(stock).arg(approval)
-                .arg(QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1").arg(kOpeningStockVoucher),
-                     lines.text) +
-            QStringLiteral(" ORDER BY ItemName, ItemCode");
+                   : QStringLiteral(
+                         "SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
+                         "UnitName, Trans21.D1 AS Balance FROM Trans21 INNER JOIN Master "
+                         "ON Trans21.MasterCode = Master.Code "
+                         "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
+                         "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 "
+                         "AND Trans21.D1 <> 0%2");
+        const QString statement = opening.arg(kItem).arg(items.text) + period +
+                                  nextDay.arg(kItem).arg(stock).arg(approval).arg(
+                                      QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1")
+                                          .arg(kOpeningStockVoucher),
+                                      lines.text) +
+                                  QStringLiteral(" ORDER BY ItemName, ItemCode");
 
         // Each company's rows valued on its own books with its own year.
         auto load = [&](dbConnection& db, const QString& companyName, const QString& year) {
@@ -333,8 +335,10 @@ QString clsDisplayStockStatus::CentreName(const QString& strMatCenterString)
         dbConnection* db = clsMaster::CompanyDb();
         if (!db || strMatCenterString.isEmpty())
             return QString();
-        return db->scalar(QStringLiteral("SELECT Name FROM Master WHERE CodeString = ? AND MasterType IN (10, 11)"),
-                          {strMatCenterString})
+        return db
+            ->scalar(
+                QStringLiteral("SELECT Name FROM Master WHERE CodeString = ? AND MasterType IN (10, 11)"),
+                {strMatCenterString})
             .toString();
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("CentreName"));
@@ -490,23 +494,24 @@ QString clsDisplayStockStatus::GetItemSizeDetail(dbConnection& db, qint32 item, 
 {
     // The item's sizes over all its shades and material centres, whatever the report's filters
     // (a line without a material centre or a size counts nowhere).
-    auto rs = db.query(QStringLiteral("SELECT SizeMaster.Name AS SizeName, SizeMaster.CM1 AS SizeValue, "
-                                      "Sum(Trans22.D1) AS Balance FROM Trans22 "
-                                      "INNER JOIN Master AS SizeMaster ON Trans22.CM2 = SizeMaster.Code "
-                                      "INNER JOIN Master AS MatCntMaster ON Trans22.CM4 = MatCntMaster.Code "
-                                      "WHERE Trans22.MasterCode = ? AND Trans22.S1 = ? AND Trans22.D1 <> 0 "
-                                      "GROUP BY SizeMaster.Name, SizeMaster.CM1 "
-                                      "UNION ALL SELECT SizeMaster.Name, SizeMaster.CM1, Sum(Trans2.Value1) FROM Trans2 "
-                                      "INNER JOIN Master AS SizeMaster ON Trans2.CM7 = SizeMaster.Code "
-                                      "INNER JOIN Master AS MatCntMaster ON %3 = MatCntMaster.Code "
-                                      "WHERE Trans2.MasterCode1 = ? AND Trans2.RecType IN (%1, %2) "
-                                      "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? "
-                                      "GROUP BY SizeMaster.Name, SizeMaster.CM1 HAVING Sum(Trans2.Value1) <> 0 "
-                                      "ORDER BY SizeValue, SizeName")
-                           .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
-                           .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT())
-                           .arg(modStockLine::Centre()),
-                       {item, clsMaster::CurrentYear(), item, StartingDate, EndingDate});
+    auto rs = db.query(
+        QStringLiteral("SELECT SizeMaster.Name AS SizeName, SizeMaster.CM1 AS SizeValue, "
+                       "Sum(Trans22.D1) AS Balance FROM Trans22 "
+                       "INNER JOIN Master AS SizeMaster ON Trans22.CM2 = SizeMaster.Code "
+                       "INNER JOIN Master AS MatCntMaster ON Trans22.CM4 = MatCntMaster.Code "
+                       "WHERE Trans22.MasterCode = ? AND Trans22.S1 = ? AND Trans22.D1 <> 0 "
+                       "GROUP BY SizeMaster.Name, SizeMaster.CM1 "
+                       "UNION ALL SELECT SizeMaster.Name, SizeMaster.CM1, Sum(Trans2.Value1) FROM Trans2 "
+                       "INNER JOIN Master AS SizeMaster ON Trans2.CM7 = SizeMaster.Code "
+                       "INNER JOIN Master AS MatCntMaster ON %3 = MatCntMaster.Code "
+                       "WHERE Trans2.MasterCode1 = ? AND Trans2.RecType IN (%1, %2) "
+                       "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? "
+                       "GROUP BY SizeMaster.Name, SizeMaster.CM1 HAVING Sum(Trans2.Value1) <> 0 "
+                       "ORDER BY SizeValue, SizeName")
+            .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
+            .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT())
+            .arg(modStockLine::Centre()),
+        {item, clsMaster::CurrentYear(), item, StartingDate, EndingDate});
     SizeText sizes;
     for (; !rs->isEOF(); rs->MoveNext())
         sizes.Add(rs->textValue(0), rs->doubleValue(2));

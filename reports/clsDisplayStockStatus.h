@@ -80,11 +80,12 @@ public:
     // shade and size restrict the movements only. A material centre's code path (a centre or
     // a centre group) keeps to the stock there: the opening stock by shade and size entered
     // there and the lines of its centres.
-    std::optional<Rows> LoadClosingStockAlpha(const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue,
-                                              qint32 lngDeptCode, qint32 lngBrandCode, qint32 lngTypeCode,
-                                              qint32 lngStyleCode, qint32 lngSoleCode, qint32 lngShadeCode,
-                                              qint32 lngSizeCode, qint32 lngGroupCode, double dblFromTax,
-                                              double dblToTax, const QString& strMatCenterString = QString());
+    std::optional<Rows> LoadClosingStockAlpha(const QDate& StartingDate, const QDate& EndingDate,
+                                              bool ShowStockValue, qint32 lngDeptCode, qint32 lngBrandCode,
+                                              qint32 lngTypeCode, qint32 lngStyleCode, qint32 lngSoleCode,
+                                              qint32 lngShadeCode, qint32 lngSizeCode, qint32 lngGroupCode,
+                                              double dblFromTax, double dblToTax,
+                                              const QString& strMatCenterString = QString());
     // One row per top-level item group (and one with code 0 for items at the top of the tree),
     // in code-path order, with the stock of every item below it.
     std::optional<Rows> LoadClosingStockGroup(const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue);

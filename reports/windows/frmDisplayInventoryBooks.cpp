@@ -37,16 +37,11 @@ struct RegisterKind
     const char* title;
     qint32 vchType;
 };
-const RegisterKind kRegisters[] = {{5, "Sales Register", 9},
-                                   {6, "Purchase Register", 2},
-                                   {7, "Sales Return Register", 3},
-                                   {8, "Purchase Return Register", 10},
-                                   {9, "Approval Issue Register", 11},
-                                   {10, "Approval Receipt Register", 4},
-                                   {11, "Stock Transfer Register", 5},
-                                   {12, "Production Register", 6},
-                                   {15, "Sales Order Register", 12},
-                                   {16, "Purchase Order Register", 13}};
+const RegisterKind kRegisters[] = {{5, "Sales Register", 9},           {6, "Purchase Register", 2},
+                                   {7, "Sales Return Register", 3},    {8, "Purchase Return Register", 10},
+                                   {9, "Approval Issue Register", 11}, {10, "Approval Receipt Register", 4},
+                                   {11, "Stock Transfer Register", 5}, {12, "Production Register", 6},
+                                   {15, "Sales Order Register", 12},   {16, "Purchase Order Register", 13}};
 
 const RegisterKind* RegisterOf(int formType)
 {
@@ -380,7 +375,8 @@ void frmDisplayInventoryBooks::LoadReport()
         if (type == 3)
             m_openingBalance += m_books.OpeningVoucherQuantity(m_itemCode, m_mCenterCode, StartingDate());
         Label(2)->setText(QStringLiteral("Opening Balance = ") + Qty(m_openingBalance, false));
-        m_loaded = m_books.LoadLedger(m_itemCode, type == 3 ? m_mCenterCode : 0, StartingDate(), to, type == 3);
+        m_loaded =
+            m_books.LoadLedger(m_itemCode, type == 3 ? m_mCenterCode : 0, StartingDate(), to, type == 3);
         break;
     case Layout::MCRegister:
         m_loaded = m_books.LoadMaterialCenterRegister(m_itemCode, from, to);

@@ -271,8 +271,7 @@ TEST_F(OrderData, TwoItemsOfOneNameStayApart)
     partyLine(15, day(5), 7607, -8);
     partyLine(2, day(6), 7609, -1);
     partyLine(2, day(6), 7607, -6);
-    EXPECT_EQ(loaded(day(1), day(30), day(1), day(30)),
-              (QStringList{"Bolt:7607||8|6", "Bolt:7609||2|1"}));
+    EXPECT_EQ(loaded(day(1), day(30), day(1), day(30)), (QStringList{"Bolt:7607||8|6", "Bolt:7609||2|1"}));
 }
 
 } // namespace

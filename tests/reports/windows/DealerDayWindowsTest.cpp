@@ -9,8 +9,11 @@
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "VSFlexGrid.h"
+#include "clsBalanceSheetGrid.h"
+#include "clsPrintFile.h"
 #include "clsWindowOpener.h"
 #include "frmDate.h"
+#include "frmDisplayBalanceSheet.h"
 #include "frmDisplayInDate.h"
 #include "frmDisplayInventoryBooks.h"
 #include "frmDisplayOrderReport.h"
@@ -154,7 +157,7 @@ TEST_F(DealerDayWindows, TheProductionRegisterListsTheProductionOfThePeriod)
     choose(3, QStringLiteral("-ALL-"));
     typeDate(0, "01/04/2007");
     typeDate(1, "30/04/2007");
-    showReport<frmDisplayInventoryBooks>([](frmDisplayInventoryBooks& w) {
+    showReport<frmDisplayInventoryBooks>([this](frmDisplayInventoryBooks& w) {
         EXPECT_EQ(w.windowTitle(), "Production Register");
         EXPECT_TRUE(w.MessageLine()->isHidden());
         ASSERT_GE(w.Grid()->Rows(), 3);
@@ -162,6 +165,21 @@ TEST_F(DealerDayWindows, TheProductionRegisterListsTheProductionOfThePeriod)
         EXPECT_EQ(w.Grid()->TextMatrix(2, 3), "Cloth");
         EXPECT_EQ(w.Grid()->TextMatrix(2, 4), "-60.00");
         EXPECT_EQ(w.Grid()->TextMatrix(2, 7), "-3,000.00");
+        // It prints as the other registers do.
+        QString previewed;
+        {
+            ModalDriver printing({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                                  [&](QWidget* preview) {
+                                      previewed = preview->objectName();
+                                      preview->close();
+                                  }});
+            QTest::keyClick(w.Grid(), Qt::Key_V, Qt::AltModifier);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(previewed, "frmPrintPreview");
+        const QString text = clsPrintFile::Decode(fileBytes(programFile("InvBook.tmp")));
+        EXPECT_TRUE(text.contains("PRODUCTION REGISTER")) << text.toStdString();
+        EXPECT_TRUE(text.contains("PR-1")) << text.toStdString();
     });
 }
 
@@ -190,12 +208,72 @@ TEST_F(DealerDayWindows, TheAlphabeticalStockStatusKeepsToTheCentreChosenWithF4A
         QTest::keyClick(options->txtSmartCombo(3), Qt::Key_F4);
         QApplication::processEvents();
     }
-    showReport<frmDisplayStockStatus>([](frmDisplayStockStatus& w) {
+    showReport<frmDisplayStockStatus>([this](frmDisplayStockStatus& w) {
         EXPECT_EQ(w.Label(1)->text(), "All Items  Material Center : Factory");
         EXPECT_EQ(gridRow(*w.Grid(), 1, 1), QStringList{"Cloth"});
         EXPECT_EQ(gridRow(*w.Grid(), 2, 1), QStringList{"Shirt"});
         EXPECT_DOUBLE_EQ(w.TotalIn(), 98);
+        // The print names the centre under its title.
+        QString previewed;
+        {
+            ModalDriver printing({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                                  [&](QWidget* preview) {
+                                      previewed = preview->objectName();
+                                      preview->close();
+                                  }});
+            QTest::keyClick(w.Grid(), Qt::Key_V, Qt::AltModifier);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(previewed, "frmPrintPreview");
+        const QString text = clsPrintFile::Decode(fileBytes(programFile("Stock.tmp")));
+        EXPECT_TRUE(text.contains("CLOSING STOCK STATUS - BY NAME")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Material Center : Factory")) << text.toStdString();
     });
+}
+
+// The profit and loss account the Gateway opens, at the last voucher's date (18-04-2007):
+// opening stock 8,000.00 (OS-1 and OS-2), closing stock 9,500.00 (first in, first out: 18 Shirts
+// at 250 and 50 of Cloth at 60 with 40 at 50), purchases 3,000.00, sales 4,800.00: gross profit
+// 3,300.00. The balance sheet shows the opening stock as the difference in the opening balances.
+TEST_F(DealerDayWindows, TheFinalAccountsCountTheOpeningStockVouchers)
+{
+    const auto sheet = [](const VSFlexGrid& grid, int col) {
+        QStringList cells;
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (!grid.TextMatrix(r, col).trimmed().isEmpty())
+                cells << grid.TextMatrix(r, col);
+        return cells;
+    };
+    QStringList debit, credit, liabilities;
+    ModalDriver driver({[&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayBalanceSheet*>(w);
+                            ASSERT_NE(report, nullptr);
+                            debit = sheet(*report->Grid(), 0);
+                            credit = sheet(*report->Grid(), 1);
+                            report->close();
+                        },
+                        [&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayBalanceSheet*>(w);
+                            ASSERT_NE(report, nullptr);
+                            liabilities = sheet(*report->Grid(), 0);
+                            report->close();
+                        }});
+    for (const char* type : {"PROFIT_LOSS", "BALANCE_SHEET"}) {
+        QVariantMap properties{{QStringLiteral("FormType"), QString::fromLatin1(type)}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayBalanceSheet"), properties, nullptr));
+    }
+    ASSERT_GE(debit.size(), 4);
+    ASSERT_GE(credit.size(), 2);
+    EXPECT_EQ(debit[0], clsBalanceSheetGrid::LineText(QStringLiteral("Opening Stock"), 8000));
+    EXPECT_EQ(debit[1], clsBalanceSheetGrid::LineText(QStringLiteral("Purchase Account"), 3000));
+    EXPECT_TRUE(debit.contains(
+        clsBalanceSheetGrid::ResultText(QStringLiteral("Gross Profit"), QStringLiteral("3,300.00"))))
+        << debit.join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(credit[0], clsBalanceSheetGrid::LineText(QStringLiteral("Closing Stock"), 9500));
+    EXPECT_EQ(credit[1], clsBalanceSheetGrid::LineText(QStringLiteral("Sales Account"), 4800));
+    EXPECT_TRUE(
+        liabilities.contains(clsBalanceSheetGrid::LineText(QStringLiteral("Diff. In Opening Balance"), 8000)))
+        << liabilities.join(QLatin1Char('/')).toStdString();
 }
 
 // A starting date after the ending date is refused on the options screen, whatever the
