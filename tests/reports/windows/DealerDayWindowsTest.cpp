@@ -306,31 +306,43 @@ TEST_F(DealerDayWindows, AReportRefusesAStartingDateAfterItsEndingDate)
     }
 }
 
-// Inside a report the period asked with Alt+F2 is refused the same way and the report keeps
-// its own.
+// Inside a report the period asked again (Alt+F2 in the registers, F2 in the inventory
+// summaries and the outstanding reports) is refused the same way and the report keeps its own.
 TEST_F(DealerDayWindows, APeriodAskedInsideAReportIsRefusedWhenItRunsBackwards)
 {
-    open(QStringLiteral("INV_PRODUCTION_REG"));
-    choose(3, QStringLiteral("-ALL-"));
-    typeDate(0, "01/04/2007");
-    typeDate(1, "30/04/2007");
-    showReport<frmDisplayInventoryBooks>([](frmDisplayInventoryBooks& w) {
-        MessageScript script;
-        ModalDriver driver({[](QWidget* d) {
-            auto* dates = qobject_cast<frmDate*>(d);
-            ASSERT_NE(dates, nullptr);
-            WindowKeys::Retype(dates->txtSmartText(0), "30/04/2007");
-            QTest::keyClick(dates->txtSmartText(0), Qt::Key_Return);
-            WindowKeys::Retype(dates->txtSmartText(1), "01/04/2007");
-            QTest::keyClick(dates->txtSmartText(1), Qt::Key_Return);
-        }});
-        QTest::keyClick(w.Grid(), Qt::Key_F2, Qt::AltModifier);
-        QApplication::processEvents();
-        EXPECT_EQ(script.texts(), QStringList{modReportPeriod::ReversedMessage()});
-        EXPECT_EQ(w.StartingDate(), dealerDay::Day(1));
-        EXPECT_EQ(w.EndingDate(), dealerDay::Day(30));
-        EXPECT_EQ(w.Grid()->Rows(), 4);
-    });
+    const struct
+    {
+        const char* key;
+        const char* pick;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"INV_PRODUCTION_REG", "-ALL-", Qt::AltModifier},
+                 {"IDAILYSUMMARY", "Shirt", Qt::NoModifier},
+                 {"BILL_BY_ONACC", "Delhi Traders", Qt::NoModifier}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        open(QString::fromLatin1(c.key));
+        choose(3, QString::fromLatin1(c.pick));
+        typeDate(0, "01/04/2007");
+        typeDate(1, "30/04/2007");
+        showReport<frmReportWindow>([&](frmReportWindow& w) {
+            const int rows = w.Grid()->Rows();
+            MessageScript script;
+            ModalDriver driver({[](QWidget* d) {
+                auto* dates = qobject_cast<frmDate*>(d);
+                ASSERT_NE(dates, nullptr);
+                WindowKeys::Retype(dates->txtSmartText(0), "30/04/2007");
+                QTest::keyClick(dates->txtSmartText(0), Qt::Key_Return);
+                WindowKeys::Retype(dates->txtSmartText(1), "01/04/2007");
+                QTest::keyClick(dates->txtSmartText(1), Qt::Key_Return);
+            }});
+            QTest::keyClick(w.Grid(), Qt::Key_F2, c.modifiers);
+            QApplication::processEvents();
+            EXPECT_EQ(script.texts(), QStringList{modReportPeriod::ReversedMessage()});
+            EXPECT_EQ(w.StartingDate(), dealerDay::Day(1));
+            EXPECT_EQ(w.EndingDate(), dealerDay::Day(30));
+            EXPECT_EQ(w.Grid()->Rows(), rows);
+        });
+    }
 }
 
 } // namespace
