@@ -93,6 +93,22 @@ protected:
         QTest::keyClick(options->focusWidget() ? options->focusWidget() : options.get(), Qt::Key_F12);
         QApplication::processEvents();
     }
+    // Alt+V in a report, the print options taken with F12: the print file the preview showed.
+    QString previewed(frmReportWindow& report, const char* file)
+    {
+        QString shown;
+        {
+            ModalDriver printing({[](QWidget* choices) { pressKey(choices, Qt::Key_F12); },
+                                  [&](QWidget* preview) {
+                                      shown = preview->objectName();
+                                      preview->close();
+                                  }});
+            QTest::keyClick(report.Grid(), Qt::Key_V, Qt::AltModifier);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(shown, "frmPrintPreview");
+        return clsPrintFile::Decode(fileBytes(programFile(QString::fromLatin1(file))));
+    }
     static QStringList gridRow(const VSFlexGrid& grid, int row, int columns)
     {
         QStringList cells;
@@ -166,18 +182,7 @@ TEST_F(DealerDayWindows, TheProductionRegisterListsTheProductionOfThePeriod)
         EXPECT_EQ(w.Grid()->TextMatrix(2, 4), "-60.00");
         EXPECT_EQ(w.Grid()->TextMatrix(2, 7), "-3,000.00");
         // It prints as the other registers do.
-        QString previewed;
-        {
-            ModalDriver printing({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
-                                  [&](QWidget* preview) {
-                                      previewed = preview->objectName();
-                                      preview->close();
-                                  }});
-            QTest::keyClick(w.Grid(), Qt::Key_V, Qt::AltModifier);
-            QApplication::processEvents();
-        }
-        EXPECT_EQ(previewed, "frmPrintPreview");
-        const QString text = clsPrintFile::Decode(fileBytes(programFile("InvBook.tmp")));
+        const QString text = previewed(w, "InvBook.tmp");
         EXPECT_TRUE(text.contains("PRODUCTION REGISTER")) << text.toStdString();
         EXPECT_TRUE(text.contains("PR-1")) << text.toStdString();
     });
@@ -214,18 +219,7 @@ TEST_F(DealerDayWindows, TheAlphabeticalStockStatusKeepsToTheCentreChosenWithF4A
         EXPECT_EQ(gridRow(*w.Grid(), 2, 1), QStringList{"Shirt"});
         EXPECT_DOUBLE_EQ(w.TotalIn(), 98);
         // The print names the centre under its title.
-        QString previewed;
-        {
-            ModalDriver printing({[](QWidget* options) { pressKey(options, Qt::Key_F12); },
-                                  [&](QWidget* preview) {
-                                      previewed = preview->objectName();
-                                      preview->close();
-                                  }});
-            QTest::keyClick(w.Grid(), Qt::Key_V, Qt::AltModifier);
-            QApplication::processEvents();
-        }
-        EXPECT_EQ(previewed, "frmPrintPreview");
-        const QString text = clsPrintFile::Decode(fileBytes(programFile("Stock.tmp")));
+        const QString text = previewed(w, "Stock.tmp");
         EXPECT_TRUE(text.contains("CLOSING STOCK STATUS - BY NAME")) << text.toStdString();
         EXPECT_TRUE(text.contains("Material Center : Factory")) << text.toStdString();
     });
