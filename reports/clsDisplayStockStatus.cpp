@@ -363,10 +363,11 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
 {
     // The same filters on the opening lines (Trans22) and on the movements (Trans2); a line
     // without a size or a material centre (or a shade, when shades are shown) does not count.
-    auto part = [&](bool opening, QVariantList& params) {
+    auto part = [&](bool opening, QVariantList& params, bool nextDay = false) {
         // The lines as item, shade, size, centre and quantity: the opening lines of the year, or
         // the movements of the period summed by those first (read from the stock lines' index,
-        // which covers them).
+        // which covers them), or the opening-stock vouchers of the day after the period, dated a
+        // day later than the stock they bring in.
         QString lines;
         if (opening) {
             lines = QStringLiteral("SELECT MasterCode AS Item, CM1 AS Shade, CM2 AS Size, CM4 AS Centre, D1 AS Qty "
@@ -374,12 +375,17 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
             params << f.year;
         } else {
             lines = QStringLiteral("SELECT MasterCode1 AS Item, CM6 AS Shade, CM7 AS Size, %3 AS Centre, "
-                                   "Sum(Value1) AS Qty FROM Trans2 WHERE RecType IN (%1, %2) "
-                                   "AND VchDate >= ? AND VchDate <= ?")
+                                   "Sum(Value1) AS Qty FROM Trans2 WHERE RecType IN (%1, %2) ")
                         .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
                         .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT())
                         .arg(modStockLine::Centre());
-            params << f.from << f.to;
+            if (nextDay) {
+                lines += QStringLiteral("AND VchType = ? AND VchDate > ? AND VchDate <= ?");
+                params << kOpeningStockVoucher << f.to << f.to.addDays(1);
+            } else {
+                lines += QStringLiteral("AND VchDate >= ? AND VchDate <= ?");
+                params << f.from << f.to;
+            }
         }
         const QString shadeColumn = opening ? QStringLiteral("CM1") : QStringLiteral("CM6");
         const QString sizeColumn = opening ? QStringLiteral("CM2") : QStringLiteral("CM7");
@@ -428,7 +434,8 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
     };
     QVariantList params;
     QString statement = part(true, params);
-    statement += QStringLiteral(" UNION ALL ") + part(false, params) +
+    statement += QStringLiteral(" UNION ALL ") + part(false, params);
+    statement += QStringLiteral(" UNION ALL ") + part(false, params, true) +
                  QStringLiteral(" ORDER BY ItemName, ItemCode, ShadeName, SizeValue, SizeName");
     std::vector<SizeRecord> records;
     auto rs = db.query(statement, params);
@@ -493,7 +500,8 @@ QString clsDisplayStockStatus::GetItemSizeDetail(dbConnection& db, qint32 item, 
                                                  const QDate& EndingDate)
 {
     // The item's sizes over all its shades and material centres, whatever the report's filters
-    // (a line without a material centre or a size counts nowhere).
+    // (a line without a material centre or a size counts nowhere); the opening-stock vouchers of
+    // the day after count, as in the rows.
     auto rs = db.query(
         QStringLiteral("SELECT SizeMaster.Name AS SizeName, SizeMaster.CM1 AS SizeValue, "
                        "Sum(Trans22.D1) AS Balance FROM Trans22 "
@@ -505,13 +513,15 @@ QString clsDisplayStockStatus::GetItemSizeDetail(dbConnection& db, qint32 item, 
                        "INNER JOIN Master AS SizeMaster ON Trans2.CM7 = SizeMaster.Code "
                        "INNER JOIN Master AS MatCntMaster ON %3 = MatCntMaster.Code "
                        "WHERE Trans2.MasterCode1 = ? AND Trans2.RecType IN (%1, %2) "
-                       "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? "
+                       "AND ((Trans2.VchDate >= ? AND Trans2.VchDate <= ?) OR (Trans2.VchType = ? "
+                       "AND Trans2.VchDate > ? AND Trans2.VchDate <= ?)) "
                        "GROUP BY SizeMaster.Name, SizeMaster.CM1 HAVING Sum(Trans2.Value1) <> 0 "
                        "ORDER BY SizeValue, SizeName")
             .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
             .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT())
             .arg(modStockLine::Centre()),
-        {item, clsMaster::CurrentYear(), item, StartingDate, EndingDate});
+        {item, clsMaster::CurrentYear(), item, StartingDate, EndingDate, kOpeningStockVoucher, EndingDate,
+         EndingDate.addDays(1)});
     SizeText sizes;
     for (; !rs->isEOF(); rs->MoveNext())
         sizes.Add(rs->textValue(0), rs->doubleValue(2));

@@ -14,7 +14,8 @@ class dbConnection;
 // returns a new row for each report row; no collection (nullopt) when an error was reported.
 //
 // Stock at a date is the year's opening quantity plus the signed stock movements from
-// StartingDate (the year's first day) to EndingDate; values come from the one stock
+// StartingDate (the year's first day) to EndingDate and the opening-stock vouchers of the day
+// after (dated a day later than the stock they bring in); values come from the one stock
 // valuation by the company's method.
 class clsDisplayStockStatus
 {

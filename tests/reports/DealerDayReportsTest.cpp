@@ -150,6 +150,23 @@ TEST_F(DealerDayReports, TheStockByShadeAndSizeCountsTheOpeningStockVouchers)
               "Cloth|Blue|Free/90|90 ; ||Free/90|0 ; Shirt|Red|40/8|8 ; ||40/18|0");
 }
 
+// The opening stock by shade and size at the start of 01-04-2007 (the stock at the end of the
+// day before) is what the opening-stock vouchers of that day bring in, as by name.
+TEST_F(DealerDayReports, TheOpeningStockByShadeAndSizeIsTheOpeningStockVouchersOfTheFirstDay)
+{
+    clsDisplayStockStatus status;
+    const QDate before = dealerDay::Day(31, 3);
+    EXPECT_EQ(Rows(status.LoadClosingStockAlphaShadeSize(0, dealerDay::Day(1), before, true, true, 0, 0, 0, 0,
+                                                         0, 0, 0, QString())),
+              "Cloth|Blue|Free/100|100 ; ||Free/100|0 ; Shirt|Red|40/10|10 ; ||40/10|0");
+    EXPECT_EQ(Rows(status.LoadClosingStockShadeSizeHorizantal(0, dealerDay::Day(1), before, false, true, 0, 0,
+                                                              0, 0, 0, 0, 0, QString())),
+              "Cloth|Blue|Free|100 ; Shirt|Red|40|10");
+    EXPECT_EQ(
+        Rows(status.LoadClosingStockAlpha(dealerDay::Day(1), before, false, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1)),
+        "Cloth|||100 ; Shirt|||10");
+}
+
 // The alphabetical status keeps to the centre chosen: the Main Godown holds the Shirt's 10, the
 // Factory 8 Shirts and 90 of Cloth; the whole company 18 and 90. Valued first in, first out
 // at the company's whole layers.
