@@ -272,27 +272,36 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         dbConnection* db = clsMaster::CompanyDb();
         if (!db)
             return rows;
-        // Each top-level group, and each item with its quantity (the year's opening and the
-        // stock lines of the period, approval adjustments aside), summed down the items'
-        // indexes; in code-path order, so that the items of a group follow it.
+        // Each top-level group, and each item with its quantity (the year's opening, the stock
+        // lines of the period, approval adjustments aside, and the opening-stock vouchers of the
+        // day after it), summed down the items' indexes; in code-path order, so that the items
+        // of a group follow it.
         auto rs = db->query(
-            QStringLiteral("SELECT Code, Name, CodeString AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
-                           "WHERE MasterType = %1 AND length(CodeString) = %2 "
-                           "UNION ALL SELECT Code, '', CodeString, 1, "
-                           "COALESCE((SELECT Sum(Trans21.D1) FROM Trans21 WHERE Trans21.MasterCode = Master.Code "
-                           "AND Trans21.S1 = ? AND Trans21.S2 = ?), 0) + "
-                           "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
-                           "AND Trans2.RecType = %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?), 0) "
-                           "FROM Master WHERE MasterType = %4 ORDER BY CodeStr, Op")
+            QStringLiteral(
+                "SELECT Code, Name, CodeString AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
+                "WHERE MasterType = %1 AND length(CodeString) = %2 "
+                "UNION ALL SELECT Code, '', CodeString, 1, "
+                "COALESCE((SELECT Sum(Trans21.D1) FROM Trans21 WHERE Trans21.MasterCode = Master.Code "
+                "AND Trans21.S1 = ? AND Trans21.S2 = ?), 0) + "
+                "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
+                "AND Trans2.RecType = %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?), 0) + "
+                "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
+                "AND Trans2.RecType = %3 AND Trans2.VchType = %5 AND Trans2.VchDate > ? "
+                "AND Trans2.VchDate <= ?), 0) "
+                "FROM Master WHERE MasterType = %4 ORDER BY CodeStr, Op")
                 .arg(kItemGroup)
                 .arg(kLevel)
                 .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
-                .arg(kItem),
-            {clsMaster::CurrentYear(), OpeningKind(), StartingDate, EndingDate},
+                .arg(kItem)
+                .arg(kOpeningStockVoucher),
+            {clsMaster::CurrentYear(), OpeningKind(), StartingDate, EndingDate, EndingDate,
+             EndingDate.addDays(1)},
             dbCursor::ForwardOnly);
         std::optional<clsStockValuation> valuation;
         if (ShowStockValue) {
-            valuation.emplace(*db, clsStockValuation::CompanyOptions(StartingDate, EndingDate));
+            clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
+            options.openingVouchersNextDay = true;
+            valuation.emplace(*db, options);
             valuation->PrepareFor(std::numeric_limits<std::size_t>::max());
         }
         std::vector<ItemQuantity> items;

@@ -165,6 +165,17 @@ TEST_F(DealerDayReports, TheOpeningStockByShadeAndSizeIsTheOpeningStockVouchersO
     EXPECT_EQ(
         Rows(status.LoadClosingStockAlpha(dealerDay::Day(1), before, false, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1)),
         "Cloth|||100 ; Shirt|||10");
+    // By group: Genral holds both, 110, worth 3,000.00 + 5,000.00.
+    const auto groups = status.LoadClosingStockGroup(dealerDay::Day(1), before, true);
+    ASSERT_TRUE(groups);
+    double held = 0, worth = 0;
+    for (const clsDisplayStockStatus& g : *groups)
+        if (g.Code() == dealerDay::Genral) {
+            held = g.QuantityIn();
+            worth = g.QuantityOut();
+        }
+    EXPECT_DOUBLE_EQ(held, 110);
+    EXPECT_DOUBLE_EQ(worth, 8000);
 }
 
 // The alphabetical status keeps to the centre chosen: the Main Godown holds the Shirt's 10, the
