@@ -98,10 +98,22 @@ double clsStock::GetItemsOpeningValue()
     const clsCompany* company = OpenCompany();
     if (!db || !company)
         return 0;
-    return db->scalar(QStringLiteral("SELECT Sum(Trans21.D15) FROM Trans21, Master WHERE Trans21.MasterCode = Master.Code "
-                                     "AND Master.MasterType = 6 AND Trans21.S1 = ? AND Trans21.S2 = ?"),
-                      {company->CurrentYear(), DataManager().Constants().BALANCE_OPENING()})
-        .toDouble();
+    const double masters =
+        db->scalar(QStringLiteral(
+                       "SELECT Sum(Trans21.D15) FROM Trans21, Master WHERE Trans21.MasterCode = Master.Code "
+                       "AND Master.MasterType = 6 AND Trans21.S1 = ? AND Trans21.S2 = ?"),
+                   {company->CurrentYear(), DataManager().Constants().BALANCE_OPENING()})
+            .toDouble();
+    // The opening-stock (and excess and shortage) vouchers of the year's first day bring in the
+    // stock the year opens with, as the item masters' opening values do.
+    const QDate first = company->FinYearFrom();
+    const double vouchers =
+        db->scalar(
+              QStringLiteral("SELECT Sum(Value3) FROM Trans2 WHERE RecType = ? AND VchType IN (31, 32, 33) "
+                             "AND VchDate >= ? AND VchDate <= ?"),
+              {kStock, first, first})
+            .toDouble();
+    return masters + vouchers;
 }
 
 double clsStock::GetItemsClosingValue(const QDate& EndingDate)

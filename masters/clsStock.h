@@ -25,7 +25,8 @@ public:
 
     // The stock the items carry, for the final accounts of a company that keeps no stock
     // figures on its stock-in-hand accounts: the opening stock values entered on the items for
-    // the working year, and the stock in hand at EndingDate (the opening quantity and the
+    // the working year with the opening-stock, excess and shortage vouchers of its first day,
+    // and the stock in hand at EndingDate (the opening quantity and the
     // year's movements up to the date) valued by the item's method, the opening stock being
     // the oldest layer. Failures reach the caller.
     double GetItemsOpeningValue();

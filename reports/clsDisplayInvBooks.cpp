@@ -7,6 +7,7 @@
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
+#include "modStockLine.h"
 
 #include <QVariantList>
 
@@ -15,6 +16,7 @@ using namespace modAccBooksRead;
 namespace {
 
 const QString kInvObject = QStringLiteral("clsDisplayInvBooks");
+constexpr int kOpeningStock = 31;
 
 // The voucher order of the books: date, type, number value, number, voucher and line; the
 // material-centre register leaves the type out.
@@ -156,9 +158,31 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadDayBook(const QD
                 });
 }
 
-std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadLedger(qint32 lngItemCode, qint32 lngMCenterCode,
-                                                                      const QDate& StartingDate,
-                                                                      const QDate& EndingDate)
+double clsDisplayInvBooks::OpeningVoucherQuantity(qint32 lngItemCode, qint32 lngMCenterCode, const QDate& Day)
+{
+    try {
+        const auto db = CompanyConnection();
+        if (!db)
+            return 0;
+        QString sql = QStringLiteral("SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.RecType = ? "
+                                     "AND Trans2.VchType = ? AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? "
+                                     "AND Trans2.MasterCode1 = ?");
+        QVariantList params{int(DataManager().Constants().REC_TYPE_STOCK_LEDGER()), kOpeningStock, Day, Day,
+                            lngItemCode};
+        if (lngMCenterCode != 0) {
+            sql += QStringLiteral(" AND ") + modStockLine::Centre() + QStringLiteral(" = ?");
+            params << lngMCenterCode;
+        }
+        return db->scalar(sql, params).toDouble();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kInvObject, QStringLiteral("OpeningVoucherQuantity"));
+    }
+    return 0;
+}
+
+std::optional<clsDisplayInvBooks::Rows>
+clsDisplayInvBooks::LoadLedger(qint32 lngItemCode, qint32 lngMCenterCode, const QDate& StartingDate,
+                               const QDate& EndingDate, bool OpeningVouchersInOpening)
 {
     QVariantList params;
     QString sql = QStringLiteral(
@@ -172,8 +196,13 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadLedger(qint32 ln
                                  " AND SizeMaster.Code = Trans2.CM7 AND Trans2.MasterCode1 = ?");
     params << lngItemCode;
     if (lngMCenterCode != 0) {
-        sql += QStringLiteral(" AND Trans2.MasterCode2 = ?");
+        sql += QStringLiteral(" AND ") + modStockLine::Centre() + QStringLiteral(" = ?");
         params << lngMCenterCode;
+    }
+    if (OpeningVouchersInOpening) {
+        sql +=
+            QStringLiteral(" AND NOT (Trans2.VchType = ? AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?)");
+        params << kOpeningStock << StartingDate << StartingDate;
     }
     sql += VoucherOrder(true);
     return Load(QStringLiteral("LoadLedger"), sql, params,
@@ -198,19 +227,45 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadInventoryRegiste
                                                                                  const QDate& StartingDate,
                                                                                  const QDate& EndingDate)
 {
+    return LoadRegister({VchType}, lngSeriesCode, StartingDate, EndingDate);
+}
+
+std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadProductionRegister(qint32 lngProductionType,
+                                                                                   const QDate& StartingDate,
+                                                                                   const QDate& EndingDate)
+{
+    constexpr qint32 production = 6, jobWork = 24;
+    if (lngProductionType == 1)
+        return LoadRegister({jobWork}, 0, StartingDate, EndingDate);
+    if (lngProductionType == 2)
+        return LoadRegister({production}, 0, StartingDate, EndingDate);
+    return LoadRegister({production, jobWork}, 0, StartingDate, EndingDate);
+}
+
+std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadRegister(const std::vector<qint32>& VchTypes,
+                                                                         qint32 lngSeriesCode,
+                                                                         const QDate& StartingDate,
+                                                                         const QDate& EndingDate)
+{
+    const qint32 VchType = VchTypes.size() == 1 ? VchTypes.front() : 0;
     const bool transfer = VchType == 5;
     QVariantList params;
     QString sql = QStringLiteral("SELECT Trans2.VchCode, Trans2.VchDate, Trans2.VchType, Trans2.VchNo, "
                                  "AccountMaster.Name, ItemMaster.Name, ItemMaster.CodeString, ItemMaster.I6, "
                                  "Trans2.D1, Trans2.D9, UnitMaster.Name");
     sql += transfer ? QStringLiteral(", MCenter.Name") : QStringLiteral(", Trans2.D2, Trans2.D4, Trans2.D5");
+    sql += QStringLiteral(", Trans2.Value1");
     sql += QStringLiteral(" FROM Trans1, Trans2, Master as ItemMaster, Master as UnitMaster, Master as AccountMaster");
     if (transfer)
         sql += QStringLiteral(", Master as MCenter");
     sql += PeriodLines(params, StartingDate, EndingDate, false) +
            QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code"
-                          " AND Trans2.CM2 = UnitMaster.Code AND Trans2.VchType = ?");
-    params << VchType;
+                          " AND Trans2.CM2 = UnitMaster.Code AND Trans2.VchType IN (");
+    for (std::size_t i = 0; i < VchTypes.size(); ++i) {
+        sql += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+        params << VchTypes[i];
+    }
+    sql += QLatin1Char(')');
     // The mirrored lines of a transfer (from 1001) carry its other side.
     if (transfer)
         sql += QStringLiteral(" AND Trans2.MasterCode2 = MCenter.Code AND Trans2.SrNumber <= 1000");
@@ -221,20 +276,25 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadInventoryRegiste
     sql += VoucherOrder(true);
     const QString type = QString::number(VchType);
     return Load(QStringLiteral("LoadInventoryRegister"), sql, params,
-                {"VchCode", "VchDate", "VchType", "VchNo", "AccountMaster.Name", "ItemMaster.Name", "CodeString", "I6",
-                 "D1", "D9", "UnitMaster.Name", "MCenter.Name", "D2", "D5"},
-                [transfer, &type](const dbRecordset& rs, Reader& f, clsDisplayInvBooks& row) {
-                    row.setVchType(type);
+                {"VchCode", "VchDate", "VchType", "VchNo", "AccountMaster.Name", "ItemMaster.Name",
+                 "CodeString", "I6", "D1", "D9", "UnitMaster.Name", "MCenter.Name", "D2", "D5", "Value1"},
+                [transfer, VchType, &type](const dbRecordset& rs, Reader& f, clsDisplayInvBooks& row) {
+                    if (VchType != 0)
+                        row.setVchType(type);
+                    // What a production uses goes out: its quantity and amount read negative
+                    // beside what it makes.
+                    const qint32 kind = row.VchType().toInt();
+                    const double sign = (kind == 6 || kind == 24) && Number(rs, f[14]) < 0 ? -1 : 1;
                     row.setAccountName(f.Kept(1).Text(rs, f[4]));
                     row.setItemName(f.Kept(2).Text(rs, f[5]));
                     row.setItemCodeString(f.Kept(3).Text(rs, f[6]));
-                    row.setQuantityIn(Number(rs, f[7]) == 1 ? Number(rs, f[9]) : Number(rs, f[8]));
+                    row.setQuantityIn(sign * (Number(rs, f[7]) == 1 ? Number(rs, f[9]) : Number(rs, f[8])));
                     row.setUnitName(f.Kept(4).Text(rs, f[10]));
                     if (transfer) {
                         row.setNarration(f.Kept(5).Text(rs, f[11]));
                     } else {
                         row.setPrice(Number(rs, f[12]));
-                        row.setQuantityOut(Number(rs, f[13]));
+                        row.setQuantityOut(sign * Number(rs, f[13]));
                     }
                 });
 }
@@ -257,7 +317,7 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadMaterialCenterRe
                        " AND Trans2.CM2 = UnitMaster.Code AND Trans2.CM6 = ShadeMaster.Code"
                        " AND Trans2.CM7 = SizeMaster.Code");
     if (lngMCenterCode != 0) {
-        sql += QStringLiteral(" AND Trans2.MasterCode2 = ?");
+        sql += QStringLiteral(" AND ") + modStockLine::Centre() + QStringLiteral(" = ?");
         params << lngMCenterCode;
     }
     sql += VoucherOrder(false);

@@ -64,13 +64,23 @@ public:
     // rate and amount.
     std::optional<Rows> LoadDayBook(const QDate& StartingDate, const QDate& EndingDate, qint32 eVchType);
     // The stock lines of an item in the period (lngMCenterCode not 0: of that material centre),
-    // with shade, size, inward and outward quantity and the narrations.
+    // with shade, size, inward and outward quantity and the narrations. With
+    // OpeningVouchersInOpening the lines of opening-stock vouchers dated StartingDate are left
+    // to the opening (OpeningVoucherQuantity).
     std::optional<Rows> LoadLedger(qint32 lngItemCode, qint32 lngMCenterCode, const QDate& StartingDate,
-                                   const QDate& EndingDate);
+                                   const QDate& EndingDate, bool OpeningVouchersInOpening = false);
+    // The quantity of the item the opening-stock vouchers dated on the day bring in (at the
+    // material centre when lngMCenterCode is not 0): the stock the day opens with beside the
+    // year's opening. 0 after a reported failure.
+    double OpeningVoucherQuantity(qint32 lngItemCode, qint32 lngMCenterCode, const QDate& Day);
     // The stock and order lines of one voucher type in the period (lngSeriesCode not 0: of that
     // series); a stock transfer gives its entered lines only, with the receiving centre.
     std::optional<Rows> LoadInventoryRegister(qint32 VchType, qint32 lngSeriesCode, const QDate& StartingDate,
                                               const QDate& EndingDate);
+    // The lines of the production vouchers of the period by production type (1 job work, 2 the
+    // company's own production, else both), what each made and, negative, what it used.
+    std::optional<Rows> LoadProductionRegister(qint32 lngProductionType, const QDate& StartingDate,
+                                               const QDate& EndingDate);
     // The stock and order lines of the period (lngMCenterCode not 0: of that material centre),
     // with inward and outward quantity and the amount signed by direction.
     std::optional<Rows> LoadMaterialCenterRegister(qint32 lngMCenterCode, const QDate& StartingDate,
@@ -85,6 +95,9 @@ public:
     bool DeleteVoucher(qint32 VchType, qint32 lngVchCode);
 
 private:
+    std::optional<Rows> LoadRegister(const std::vector<qint32>& VchTypes, qint32 lngSeriesCode,
+                                     const QDate& StartingDate, const QDate& EndingDate);
+
     QDate m_vchDate;
     QString m_vchType;
     QString m_vchNumber;

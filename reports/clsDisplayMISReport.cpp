@@ -24,6 +24,10 @@ const QString kObject = QStringLiteral("clsDisplayMISReport");
 constexpr qint32 kItem = 6;
 constexpr qint32 kStdNarration = -1;
 constexpr qint32 kOpeningStock = 31;
+constexpr qint32 kProduction = 6;
+constexpr qint32 kFormReceived = 21;
+constexpr qint32 kFormIssued = 22;
+constexpr qint32 kCarrier = 34;
 
 // One line of a statistics report and when the company's settings keep it.
 struct MisStatLine
@@ -156,6 +160,8 @@ clsDisplayMISReport::LoadVoucherStatistics(const QDate& StartingDate, const QDat
         const bool godowns = inventory && inventory->MaintainMultiGodown();
         const bool vouchers = account && account->MaintainSalesPurchVoucher();
         const bool notes = account && account->DebitCreditNotes();
+        const bool production = inventory && inventory->EnableProduction();
+        const bool forms = account && account->MaintainSalesPurchType();
         const std::vector<MisStatLine> lines{
             {QStringLiteral("Sales Order"), 12, orders},
             {QStringLiteral("Purchase Order"), 13, orders},
@@ -179,13 +185,19 @@ clsDisplayMISReport::LoadVoucherStatistics(const QDate& StartingDate, const QDat
             {QStringLiteral("Opening Stock"), kOpeningStock, true},
             {QStringLiteral("Excess Stock"), 32, true},
             {QStringLiteral("Shortage Stock"), 33, true},
+            {QStringLiteral("Production"), kProduction, production},
+            {QStringLiteral("Carrier"), kCarrier, true},
+            {QStringLiteral("Forms Received"), kFormReceived, forms},
+            {QStringLiteral("Forms Issued"), kFormIssued, forms},
         };
-        // A range of the type-and-date index.
+        // A range of the type-and-date index; the forms keep their vouchers in a table of their
+        // own.
         AddCounted(rows, lines, [&](qint32 code) {
+            const bool form = code == kFormReceived || code == kFormIssued;
             return Count(
                 db,
-                QStringLiteral(
-                    "SELECT Count(*) FROM Trans1 WHERE VchType = ? AND VchDate >= ? AND VchDate <= ?"),
+                QStringLiteral("SELECT Count(*) FROM %1 WHERE VchType = ? AND VchDate >= ? AND VchDate <= ?")
+                    .arg(form ? QStringLiteral("Trans8") : QStringLiteral("Trans1")),
                 {code, StartingDate, EndingDate});
         });
     });
@@ -199,8 +211,11 @@ clsDisplayMISReport::LoadMonthlyVoucherStatistics(qint32 VoucherType, const QDat
         // Dates are stored "yyyy-mm-dd hh:mm:ss": the month is read from its place.
         modAccBooksRead::ForEach(db,
                                  QStringLiteral("SELECT CAST(substr(VchDate, 6, 2) AS INTEGER) AS sMonth, "
-                                                "Count(*) AS RECORD_Count FROM Trans1 WHERE VchType = ? "
-                                                "AND VchDate >= ? AND VchDate <= ? GROUP BY 1"),
+                                                "Count(*) AS RECORD_Count FROM %1 WHERE VchType = ? "
+                                                "AND VchDate >= ? AND VchDate <= ? GROUP BY 1")
+                                     .arg(VoucherType == kFormReceived || VoucherType == kFormIssued
+                                              ? QStringLiteral("Trans8")
+                                              : QStringLiteral("Trans1")),
                                  {VoucherType, StartingDate, EndingDate}, [&](const dbRecordset& rs) {
                                      Row row;
                                      row.Name1 = QString::number(rs.intValue(0));

@@ -32,6 +32,13 @@ clsDisplayOrderReport::LoadOrderPartyWise(qint32 lngAccountCode, const QDate& St
             Row current;
             bool open = false;
             const auto finish = [&] {
+                // An outward order (a sale's) reads in its own direction, as an inward one does:
+                // ordered, transacted and the balance left to supply are positive.
+                const double direction = current.Debit != 0 ? current.Debit : current.Credit;
+                if (direction < 0) {
+                    current.Debit = -current.Debit + 0.0;
+                    current.Credit = -current.Credit + 0.0;
+                }
                 if (open && (current.Debit != 0 || bIncludeZeroOrder))
                     rows.push_back(std::move(current));
                 current = Row();

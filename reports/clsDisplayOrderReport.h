@@ -8,8 +8,10 @@
 
 // The order status of one party: item by item, what the party ordered in one period (the
 // item lines of sales and purchase orders) against what was moved in stock with the party in
-// another (the stock lines of every inventory voucher that names the party). Quantities keep
-// the stored sign (outward negative); lines of cancelled vouchers never count.
+// another (the stock lines of every inventory voucher that names the party). Quantities read
+// in the direction of the item's order (of what was transacted when nothing was ordered):
+// a sales order's outward quantities, stored negative, are shown positive as a purchase
+// order's are; lines of cancelled vouchers never count.
 class clsDisplayOrderReport
 {
 public:

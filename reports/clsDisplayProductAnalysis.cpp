@@ -138,12 +138,12 @@ private:
     QVariantList m_params;
 };
 
-// The purchases (types 2, 10) and the sales (9, 3, sign reversed) of stock lines; a Null
-// counts 0.
+// The purchases (types 2, 10) with what production made and used (6), as stored, and the
+// sales (9, 3, sign reversed) of stock lines; a Null counts 0.
 QStringList PaMovementSums(bool mrp)
 {
     const QString amount = mrp ? QStringLiteral("Trans2.Value1 * Trans2.D8") : QStringLiteral("Trans2.Value3");
-    const QString in = QStringLiteral("Trans2.VchType IN (2, 10)");
+    const QString in = QStringLiteral("Trans2.VchType IN (2, 10, 6)");
     const QString out = QStringLiteral("Trans2.VchType IN (9, 3)");
     return {QStringLiteral("Total(CASE WHEN %1 THEN Trans2.Value1 ELSE 0 END)").arg(in),
             QStringLiteral("Total(CASE WHEN %1 THEN -Trans2.Value1 ELSE 0 END)").arg(out),

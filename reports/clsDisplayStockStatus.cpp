@@ -11,6 +11,7 @@
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "modStockLine.h"
 
 #include <algorithm>
 #include <limits>
@@ -129,9 +130,10 @@ struct clsDisplayStockStatus::SizeRecord
 };
 
 std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingStockAlpha(
-    const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue, qint32 lngDeptCode, qint32 lngBrandCode,
-    qint32 lngTypeCode, qint32 lngStyleCode, qint32 lngSoleCode, qint32 lngShadeCode, qint32 lngSizeCode,
-    qint32 lngGroupCode, double dblFromTax, double dblToTax)
+    const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue, qint32 lngDeptCode,
+    qint32 lngBrandCode, qint32 lngTypeCode, qint32 lngStyleCode, qint32 lngSoleCode, qint32 lngShadeCode,
+    qint32 lngSizeCode, qint32 lngGroupCode, double dblFromTax, double dblToTax,
+    const QString& strMatCenterString)
 {
     try {
         Rows rows;
@@ -152,6 +154,12 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         Conditions lines = items;
         lines.Add(lngShadeCode, "Trans2.CM6");
         lines.Add(lngSizeCode, "Trans2.CM7");
+        // A material centre (or centre group) chosen: its lines alone, and its opening stock
+        // by shade and size instead of the items' whole opening.
+        const bool centre = !strMatCenterString.isEmpty();
+        const QVariantList centreRange{strMatCenterString, CodeString::RangeEnd(strMatCenterString)};
+        if (centre)
+            lines.Add(modStockLine::CentreWithin(), centreRange);
         // The year's opening rows, the stock lines and approval adjustments of the period, and
         // the opening-stock vouchers of the day after it (dated a day later than the stock
         // they bring in).
@@ -168,6 +176,8 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         Conditions shadeSize;
         shadeSize.Add(lngShadeCode, "Trans2.CM6");
         shadeSize.Add(lngSizeCode, "Trans2.CM7");
+        if (centre)
+            shadeSize.Add(modStockLine::CentreWithin(), centreRange);
         const QString period =
             QStringLiteral(" UNION ALL SELECT ItemCode, ItemName, UnitName, Balance FROM (SELECT Master.Code AS ItemCode, "
                            "Master.Name AS ItemName, UnitMaster.Name AS UnitName, (SELECT Sum(Trans2.Value1) FROM Trans2 "
@@ -177,24 +187,39 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                            "AS Moved WHERE Balance <> 0")
                 .arg(QString::number(stock), QString::number(approval), shadeSize.text, QString::number(kItem),
                      items.text);
-        const QString statement =
-            // An item has one opening row of a year and kind (the table's key), so its rows need no
-            // grouping.
-            QStringLiteral("SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS UnitName, "
-                           "Trans21.D1 AS Balance FROM Trans21 INNER JOIN Master ON Trans21.MasterCode = Master.Code "
-                           "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
-                           "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 AND Trans21.D1 <> 0%2")
-                .arg(kItem)
-                .arg(items.text) +
-            period +
-            nextDay.arg(kItem).arg(stock).arg(approval)
-                .arg(QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1").arg(kOpeningStockVoucher),
-                     lines.text) +
-            QStringLiteral(" ORDER BY ItemName, ItemCode");
+        const QString opening =
+            centre ? QStringLiteral(
+                         "SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
+                         "UnitName, Sum(Trans22.D1) AS Balance FROM Trans22 INNER JOIN Master "
+                         "ON Trans22.MasterCode = Master.Code "
+                         "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
+                         "WHERE Trans22.S1 = ? AND Trans22.D1 <> 0 AND Master.MasterType = %1 "
+                         "AND Trans22.CM4 IN (SELECT Code FROM Master WHERE MasterType = 11 "
+                         "AND CodeString >= ? AND CodeString < ?)%2 "
+                         "GROUP BY Master.Code, Master.Name, UnitMaster.Name")
+                   // An item has one opening row of a year and kind (the table's key), so its rows
+                   // need no grouping.
+                   : QStringLiteral(
+                         "SELECT Master.Code AS ItemCode, Master.Name AS ItemName, UnitMaster.Name AS "
+                         "UnitName, Trans21.D1 AS Balance FROM Trans21 INNER JOIN Master "
+                         "ON Trans21.MasterCode = Master.Code "
+                         "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
+                         "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 "
+                         "AND Trans21.D1 <> 0%2");
+        const QString statement = opening.arg(kItem).arg(items.text) + period +
+                                  nextDay.arg(kItem).arg(stock).arg(approval).arg(
+                                      QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1")
+                                          .arg(kOpeningStockVoucher),
+                                      lines.text) +
+                                  QStringLiteral(" ORDER BY ItemName, ItemCode");
 
         // Each company's rows valued on its own books with its own year.
         auto load = [&](dbConnection& db, const QString& companyName, const QString& year) {
-            QVariantList params{year, OpeningKind()};
+            QVariantList params{year};
+            if (centre)
+                params << centreRange;
+            else
+                params << OpeningKind();
             params << items.params << StartingDate << EndingDate << shadeSize.params << items.params << EndingDate
                    << EndingDate.addDays(1) << lines.params;
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
@@ -247,27 +272,36 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         dbConnection* db = clsMaster::CompanyDb();
         if (!db)
             return rows;
-        // Each top-level group, and each item with its quantity (the year's opening and the
-        // stock lines of the period, approval adjustments aside), summed down the items'
-        // indexes; in code-path order, so that the items of a group follow it.
+        // Each top-level group, and each item with its quantity (the year's opening, the stock
+        // lines of the period, approval adjustments aside, and the opening-stock vouchers of the
+        // day after it), summed down the items' indexes; in code-path order, so that the items
+        // of a group follow it.
         auto rs = db->query(
-            QStringLiteral("SELECT Code, Name, CodeString AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
-                           "WHERE MasterType = %1 AND length(CodeString) = %2 "
-                           "UNION ALL SELECT Code, '', CodeString, 1, "
-                           "COALESCE((SELECT Sum(Trans21.D1) FROM Trans21 WHERE Trans21.MasterCode = Master.Code "
-                           "AND Trans21.S1 = ? AND Trans21.S2 = ?), 0) + "
-                           "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
-                           "AND Trans2.RecType = %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?), 0) "
-                           "FROM Master WHERE MasterType = %4 ORDER BY CodeStr, Op")
+            QStringLiteral(
+                "SELECT Code, Name, CodeString AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
+                "WHERE MasterType = %1 AND length(CodeString) = %2 "
+                "UNION ALL SELECT Code, '', CodeString, 1, "
+                "COALESCE((SELECT Sum(Trans21.D1) FROM Trans21 WHERE Trans21.MasterCode = Master.Code "
+                "AND Trans21.S1 = ? AND Trans21.S2 = ?), 0) + "
+                "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
+                "AND Trans2.RecType = %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?), 0) + "
+                "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
+                "AND Trans2.RecType = %3 AND Trans2.VchType = %5 AND Trans2.VchDate > ? "
+                "AND Trans2.VchDate <= ?), 0) "
+                "FROM Master WHERE MasterType = %4 ORDER BY CodeStr, Op")
                 .arg(kItemGroup)
                 .arg(kLevel)
                 .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
-                .arg(kItem),
-            {clsMaster::CurrentYear(), OpeningKind(), StartingDate, EndingDate},
+                .arg(kItem)
+                .arg(kOpeningStockVoucher),
+            {clsMaster::CurrentYear(), OpeningKind(), StartingDate, EndingDate, EndingDate,
+             EndingDate.addDays(1)},
             dbCursor::ForwardOnly);
         std::optional<clsStockValuation> valuation;
         if (ShowStockValue) {
-            valuation.emplace(*db, clsStockValuation::CompanyOptions(StartingDate, EndingDate));
+            clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);
+            options.openingVouchersNextDay = true;
+            valuation.emplace(*db, options);
             valuation->PrepareFor(std::numeric_limits<std::size_t>::max());
         }
         std::vector<ItemQuantity> items;
@@ -304,6 +338,23 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
     return std::nullopt;
 }
 
+QString clsDisplayStockStatus::CentreName(const QString& strMatCenterString)
+{
+    try {
+        dbConnection* db = clsMaster::CompanyDb();
+        if (!db || strMatCenterString.isEmpty())
+            return QString();
+        return db
+            ->scalar(
+                QStringLiteral("SELECT Name FROM Master WHERE CodeString = ? AND MasterType IN (10, 11)"),
+                {strMatCenterString})
+            .toString();
+    } catch (...) {
+        DataManager().Error().ErrorHandler(kObject, QStringLiteral("CentreName"));
+    }
+    return QString();
+}
+
 double clsDisplayStockStatus::GetItemGroupStockValue(clsStockValuation& valuation, const std::vector<ItemQuantity>& items)
 {
     double total = 0;
@@ -321,22 +372,29 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
 {
     // The same filters on the opening lines (Trans22) and on the movements (Trans2); a line
     // without a size or a material centre (or a shade, when shades are shown) does not count.
-    auto part = [&](bool opening, QVariantList& params) {
+    auto part = [&](bool opening, QVariantList& params, bool nextDay = false) {
         // The lines as item, shade, size, centre and quantity: the opening lines of the year, or
         // the movements of the period summed by those first (read from the stock lines' index,
-        // which covers them).
+        // which covers them), or the opening-stock vouchers of the day after the period, dated a
+        // day later than the stock they bring in.
         QString lines;
         if (opening) {
             lines = QStringLiteral("SELECT MasterCode AS Item, CM1 AS Shade, CM2 AS Size, CM4 AS Centre, D1 AS Qty "
                                    "FROM Trans22 WHERE S1 = ? AND D1 <> 0");
             params << f.year;
         } else {
-            lines = QStringLiteral("SELECT MasterCode1 AS Item, CM6 AS Shade, CM7 AS Size, MasterCode2 AS Centre, "
-                                   "Sum(Value1) AS Qty FROM Trans2 WHERE RecType IN (%1, %2) "
-                                   "AND VchDate >= ? AND VchDate <= ?")
+            lines = QStringLiteral("SELECT MasterCode1 AS Item, CM6 AS Shade, CM7 AS Size, %3 AS Centre, "
+                                   "Sum(Value1) AS Qty FROM Trans2 WHERE RecType IN (%1, %2) ")
                         .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
-                        .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT());
-            params << f.from << f.to;
+                        .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT())
+                        .arg(modStockLine::Centre());
+            if (nextDay) {
+                lines += QStringLiteral("AND VchType = ? AND VchDate > ? AND VchDate <= ?");
+                params << kOpeningStockVoucher << f.to << f.to.addDays(1);
+            } else {
+                lines += QStringLiteral("AND VchDate >= ? AND VchDate <= ?");
+                params << f.from << f.to;
+            }
         }
         const QString shadeColumn = opening ? QStringLiteral("CM1") : QStringLiteral("CM6");
         const QString sizeColumn = opening ? QStringLiteral("CM2") : QStringLiteral("CM7");
@@ -349,7 +407,7 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
             params << f.size;
         }
         if (!opening)
-            lines += QStringLiteral(" GROUP BY MasterCode1, CM6, CM7, MasterCode2");
+            lines += QStringLiteral(" GROUP BY MasterCode1, CM6, CM7, Centre");
         QString text = QStringLiteral("SELECT Master.Code%1, Master.Name%2, Master.Alias%3, %4%5, SizeMaster.Name%6, "
                                       "SizeMaster.CM1%7, Sum(L.Qty)%8 FROM (%9) AS L "
                                       "INNER JOIN Master ON L.Item = Master.Code ")
@@ -385,7 +443,8 @@ std::vector<clsDisplayStockStatus::SizeRecord> clsDisplayStockStatus::ReadShadeS
     };
     QVariantList params;
     QString statement = part(true, params);
-    statement += QStringLiteral(" UNION ALL ") + part(false, params) +
+    statement += QStringLiteral(" UNION ALL ") + part(false, params);
+    statement += QStringLiteral(" UNION ALL ") + part(false, params, true) +
                  QStringLiteral(" ORDER BY ItemName, ItemCode, ShadeName, SizeValue, SizeName");
     std::vector<SizeRecord> records;
     auto rs = db.query(statement, params);
@@ -450,23 +509,28 @@ QString clsDisplayStockStatus::GetItemSizeDetail(dbConnection& db, qint32 item, 
                                                  const QDate& EndingDate)
 {
     // The item's sizes over all its shades and material centres, whatever the report's filters
-    // (a line without a material centre or a size counts nowhere).
-    auto rs = db.query(QStringLiteral("SELECT SizeMaster.Name AS SizeName, SizeMaster.CM1 AS SizeValue, "
-                                      "Sum(Trans22.D1) AS Balance FROM Trans22 "
-                                      "INNER JOIN Master AS SizeMaster ON Trans22.CM2 = SizeMaster.Code "
-                                      "INNER JOIN Master AS MatCntMaster ON Trans22.CM4 = MatCntMaster.Code "
-                                      "WHERE Trans22.MasterCode = ? AND Trans22.S1 = ? AND Trans22.D1 <> 0 "
-                                      "GROUP BY SizeMaster.Name, SizeMaster.CM1 "
-                                      "UNION ALL SELECT SizeMaster.Name, SizeMaster.CM1, Sum(Trans2.Value1) FROM Trans2 "
-                                      "INNER JOIN Master AS SizeMaster ON Trans2.CM7 = SizeMaster.Code "
-                                      "INNER JOIN Master AS MatCntMaster ON Trans2.MasterCode2 = MatCntMaster.Code "
-                                      "WHERE Trans2.MasterCode1 = ? AND Trans2.RecType IN (%1, %2) "
-                                      "AND Trans2.VchDate >= ? AND Trans2.VchDate <= ? "
-                                      "GROUP BY SizeMaster.Name, SizeMaster.CM1 HAVING Sum(Trans2.Value1) <> 0 "
-                                      "ORDER BY SizeValue, SizeName")
-                           .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
-                           .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT()),
-                       {item, clsMaster::CurrentYear(), item, StartingDate, EndingDate});
+    // (a line without a material centre or a size counts nowhere); the opening-stock vouchers of
+    // the day after count, as in the rows.
+    auto rs = db.query(
+        QStringLiteral("SELECT SizeMaster.Name AS SizeName, SizeMaster.CM1 AS SizeValue, "
+                       "Sum(Trans22.D1) AS Balance FROM Trans22 "
+                       "INNER JOIN Master AS SizeMaster ON Trans22.CM2 = SizeMaster.Code "
+                       "INNER JOIN Master AS MatCntMaster ON Trans22.CM4 = MatCntMaster.Code "
+                       "WHERE Trans22.MasterCode = ? AND Trans22.S1 = ? AND Trans22.D1 <> 0 "
+                       "GROUP BY SizeMaster.Name, SizeMaster.CM1 "
+                       "UNION ALL SELECT SizeMaster.Name, SizeMaster.CM1, Sum(Trans2.Value1) FROM Trans2 "
+                       "INNER JOIN Master AS SizeMaster ON Trans2.CM7 = SizeMaster.Code "
+                       "INNER JOIN Master AS MatCntMaster ON %3 = MatCntMaster.Code "
+                       "WHERE Trans2.MasterCode1 = ? AND Trans2.RecType IN (%1, %2) "
+                       "AND ((Trans2.VchDate >= ? AND Trans2.VchDate <= ?) OR (Trans2.VchType = ? "
+                       "AND Trans2.VchDate > ? AND Trans2.VchDate <= ?)) "
+                       "GROUP BY SizeMaster.Name, SizeMaster.CM1 HAVING Sum(Trans2.Value1) <> 0 "
+                       "ORDER BY SizeValue, SizeName")
+            .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
+            .arg(DataManager().Constants().REC_TYPE_APPROVAL_ADJUSTMENT())
+            .arg(modStockLine::Centre()),
+        {item, clsMaster::CurrentYear(), item, StartingDate, EndingDate, kOpeningStockVoucher, EndingDate,
+         EndingDate.addDays(1)});
     SizeText sizes;
     for (; !rs->isEOF(); rs->MoveNext())
         sizes.Add(rs->textValue(0), rs->doubleValue(2));

@@ -14,7 +14,8 @@ class dbConnection;
 // returns a new row for each report row; no collection (nullopt) when an error was reported.
 //
 // Stock at a date is the year's opening quantity plus the signed stock movements from
-// StartingDate (the year's first day) to EndingDate; values come from the one stock
+// StartingDate (the year's first day) to EndingDate and the opening-stock vouchers of the day
+// after (dated a day later than the stock they bring in); values come from the one stock
 // valuation by the company's method.
 class clsDisplayStockStatus
 {
@@ -77,12 +78,15 @@ public:
     // One row per item with stock (opening rows or movements), by item name, over the open
     // company or over each company selected for reports over several companies. Codes of 0
     // and tax bounds below 0 filter nothing; the group takes the items placed directly in it;
-    // shade and size restrict the movements only.
-    std::optional<Rows> LoadClosingStockAlpha(const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue,
-                                              qint32 lngDeptCode, qint32 lngBrandCode, qint32 lngTypeCode,
-                                              qint32 lngStyleCode, qint32 lngSoleCode, qint32 lngShadeCode,
-                                              qint32 lngSizeCode, qint32 lngGroupCode, double dblFromTax,
-                                              double dblToTax);
+    // shade and size restrict the movements only. A material centre's code path (a centre or
+    // a centre group) keeps to the stock there: the opening stock by shade and size entered
+    // there and the lines of its centres.
+    std::optional<Rows> LoadClosingStockAlpha(const QDate& StartingDate, const QDate& EndingDate,
+                                              bool ShowStockValue, qint32 lngDeptCode, qint32 lngBrandCode,
+                                              qint32 lngTypeCode, qint32 lngStyleCode, qint32 lngSoleCode,
+                                              qint32 lngShadeCode, qint32 lngSizeCode, qint32 lngGroupCode,
+                                              double dblFromTax, double dblToTax,
+                                              const QString& strMatCenterString = QString());
     // One row per top-level item group (and one with code 0 for items at the top of the tree),
     // in code-path order, with the stock of every item below it.
     std::optional<Rows> LoadClosingStockGroup(const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue);
@@ -103,6 +107,9 @@ public:
                                                             qint32 lngStyleCode, qint32 lngSoleCode,
                                                             qint32 lngShadeCode, qint32 lngSizeCode,
                                                             const QString& strMatCenterString);
+
+    // The name of the material centre (or centre group) of a code path; empty for none.
+    static QString CentreName(const QString& strMatCenterString);
 
 private:
     struct ShadeSizeFilter;

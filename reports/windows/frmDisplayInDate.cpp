@@ -1,4 +1,5 @@
 #include "frmDisplayInDate.h"
+#include "modReportPeriod.h"
 
 #include "modWindowRights.h"
 
@@ -824,6 +825,15 @@ bool frmDisplayInDate::RowsReady()
             txtSmartCombo(index)->setFocus(Qt::OtherFocusReason);
             return false;
         }
+    }
+    // A period runs forwards: the starting date is taken again.
+    const auto dateRow = [this](int row) {
+        const SmartTextBox* field = txtSmartText(row);
+        return !field->isHidden() && field->Tag() == QLatin1String("A");
+    };
+    if (dateRow(0) && dateRow(1) && !modReportPeriod::Accepted(RowValue(0).toDate(), RowValue(1).toDate())) {
+        txtSmartText(0)->setFocus(Qt::OtherFocusReason);
+        return false;
     }
     return true;
 }

@@ -37,16 +37,11 @@ struct RegisterKind
     const char* title;
     qint32 vchType;
 };
-const RegisterKind kRegisters[] = {{5, "Sales Register", 9},
-                                   {6, "Purchase Register", 2},
-                                   {7, "Sales Return Register", 3},
-                                   {8, "Purchase Return Register", 10},
-                                   {9, "Approval Issue Register", 11},
-                                   {10, "Approval Receipt Register", 4},
-                                   {11, "Stock Transfer Register", 5},
-                                   {12, "Production Register", 0},
-                                   {15, "Sales Order Register", 12},
-                                   {16, "Purchase Order Register", 13}};
+const RegisterKind kRegisters[] = {{5, "Sales Register", 9},           {6, "Purchase Register", 2},
+                                   {7, "Sales Return Register", 3},    {8, "Purchase Return Register", 10},
+                                   {9, "Approval Issue Register", 11}, {10, "Approval Receipt Register", 4},
+                                   {11, "Stock Transfer Register", 5}, {12, "Production Register", 6},
+                                   {15, "Sales Order Register", 12},   {16, "Purchase Order Register", 13}};
 
 const RegisterKind* RegisterOf(int formType)
 {
@@ -121,7 +116,7 @@ frmDisplayInventoryBooks::Layout frmDisplayInventoryBooks::LayoutOf() const
 
 bool frmDisplayInventoryBooks::IsRegister() const
 {
-    return LayoutOf() == Layout::Register && FormType() != 12;
+    return LayoutOf() == Layout::Register;
 }
 
 int frmDisplayInventoryBooks::VchTypeColumn(int formType)
@@ -218,11 +213,6 @@ void frmDisplayInventoryBooks::CheckFormType()
         SetTitle(windowTitle());
         SetHeadingLine(period);
         SetRegisterGrid();
-        if (type == 12) {
-            // The production register has no stock lines of its own to list.
-            MessageLine()->setText(QStringLiteral("The production register has no rows to show."));
-            MessageLine()->show();
-        }
         break;
     case Layout::None:
         break;
@@ -380,15 +370,23 @@ void frmDisplayInventoryBooks::LoadReport()
             setStartingDate(company.FinYearFrom());
         m_openingBalance = MasterObject().GetClosingBalance2(DataManager().Constants().REC_TYPE_STOCK_LEDGER(),
                                                              m_itemCode, StartingDate().addDays(-1));
+        // Within a centre the year opens with what its opening-stock vouchers of the first day
+        // brought in too.
+        if (type == 3)
+            m_openingBalance += m_books.OpeningVoucherQuantity(m_itemCode, m_mCenterCode, StartingDate());
         Label(2)->setText(QStringLiteral("Opening Balance = ") + Qty(m_openingBalance, false));
-        m_loaded = m_books.LoadLedger(m_itemCode, type == 3 ? m_mCenterCode : 0, StartingDate(), to);
+        m_loaded =
+            m_books.LoadLedger(m_itemCode, type == 3 ? m_mCenterCode : 0, StartingDate(), to, type == 3);
         break;
     case Layout::MCRegister:
         m_loaded = m_books.LoadMaterialCenterRegister(m_itemCode, from, to);
         break;
     case Layout::Register:
     case Layout::StockTransfer:
-        if (const RegisterKind* kind = RegisterOf(type); kind && kind->vchType != 0)
+        // The production register's list chooses the production type by its code.
+        if (type == 12)
+            m_loaded = m_books.LoadProductionRegister(m_itemCode, from, to);
+        else if (const RegisterKind* kind = RegisterOf(type); kind && kind->vchType != 0)
             m_loaded = m_books.LoadInventoryRegister(kind->vchType, 0, from, to);
         break;
     case Layout::None:

@@ -14,7 +14,8 @@ class frmPrintOptions;
 // period, chosen by FormType: 1 Inventory Day Book, 2 Stock Ledger of ItemCode, 3 the item's
 // ledger within the material centre MCenterCode, 4 Material Center Register (ItemCode names
 // the centre), 5 to 10 the sales, purchase, return and approval registers, 11 Stock Transfer
-// Register, 12 the production register (laid out, nothing to list), 15 and 16 the order
+// Register, 12 the production register (ItemCode the production type: 0 all, 1 job work, 2 the
+// company's own production), 15 and 16 the order
 // registers. The opener sets the parameters and shows it.
 class frmDisplayInventoryBooks : public frmReportWindow
 {

@@ -294,7 +294,7 @@ bool frmDisplayInventoryBooks::ListKey(QKeyEvent* event)
         return false;
     const bool preview = key == Qt::Key_V;
     const int type = FormType();
-    const bool nothing = type == 12 || type == 13 || type == 14 || LayoutOf() == Layout::None;
+    const bool nothing = type == 13 || type == 14 || LayoutOf() == Layout::None;
     if (nothing || Grid()->Rows() <= 1) {
         modGloble::ShowMessage(preview ? QStringLiteral("No Data For Printing") : QStringLiteral("No Data Found for Print"),
                                clsInformation::IconStop, clsInformation::StyleOk);

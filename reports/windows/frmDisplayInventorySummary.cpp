@@ -700,15 +700,8 @@ void frmDisplayInventorySummary::DrillDown()
 
 void frmDisplayInventorySummary::ChangePeriod(bool period)
 {
-    frmDate dialog(this);
-    dialog.setFormType(period ? frmDate::Period : frmDate::SingleDate);
-    dialog.setStartingDate(StartingDate());
-    dialog.setEndingDate(EndingDate());
-    if (dialog.Show() == 0 && (dialog.StartingDate() != StartingDate() || dialog.EndingDate() != EndingDate())) {
-        setStartingDate(dialog.StartingDate());
-        setEndingDate(dialog.EndingDate());
+    if (AskNewPeriod(period))
         Reload();
-    }
     SetHeadingLine(QStringLiteral("From ") + modReportText::PeriodText(StartingDate(), EndingDate()));
 }
 

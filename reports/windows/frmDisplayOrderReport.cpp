@@ -41,7 +41,7 @@ double OrderRounded(double value, int decimals)
 
 frmDisplayOrderReport::frmDisplayOrderReport(QWidget* owner) : frmReportWindow(owner, "frmDisplayOrderReport")
 {
-    setWindowTitle(QStringLiteral("Account Books"));
+    setWindowTitle(QStringLiteral("Order Status"));
 }
 
 frmDisplayOrderReport::~frmDisplayOrderReport() = default;

@@ -542,15 +542,8 @@ void frmDisplayOutstanding::ChangeDates()
             return;
         m_fromNo = from;
         m_toNo = to;
-    } else {
-        dialog.setFormType(frmDate::Period);
-        dialog.setStartingDate(StartingDate());
-        dialog.setEndingDate(EndingDate());
-        if (dialog.Show() != 0 ||
-            (dialog.StartingDate() == StartingDate() && dialog.EndingDate() == EndingDate()))
-            return;
-        setStartingDate(dialog.StartingDate());
-        setEndingDate(dialog.EndingDate());
+    } else if (!AskNewPeriod()) {
+        return;
     }
     ReLoadDisplayData();
 }

@@ -157,7 +157,13 @@ void frmDisplayStockStatus::CheckFormType()
     for (int label : {2, 3})
         Label(label)->setText(Sheet::Quantity(0, QtyDecimals()));
     if (Sheet::IsList(kind)) {
-        SetHeadingLine(kind == 1 || kind == 3 ? QStringLiteral("All Groups") : QStringLiteral("All Items"));
+        QString heading = kind == 1 || kind == 3 ? QStringLiteral("All Groups") : QStringLiteral("All Items");
+        // The by-name kinds keep to the material centre chosen, and say which.
+        const QString centre =
+            kind == 2 || kind == 4 ? clsDisplayStockStatus::CentreName(m_matCenterString) : QString();
+        if (!centre.isEmpty())
+            heading += QStringLiteral("  Material Center : ") + centre;
+        SetHeadingLine(heading);
         SetStockStatusGrid();
         Label(2)->show();
         Label(3)->setVisible(m_showStockValue);
@@ -284,9 +290,9 @@ std::optional<clsDisplayStockStatus::Rows> frmDisplayStockStatus::LoadRows(QStri
         return m_data.LoadClosingStockGroup(from, to, m_showStockValue);
     case 2:
     case 4:
-        return m_data.LoadClosingStockAlpha(from, to, m_showStockValue, m_departmentCode, m_brandCode, m_typeCode,
-                                            m_styleCode, m_soleCode, m_shadeCode, m_sizeCode, m_itemCode, m_fromTax,
-                                            m_toTax);
+        return m_data.LoadClosingStockAlpha(from, to, m_showStockValue, m_departmentCode, m_brandCode,
+                                            m_typeCode, m_styleCode, m_soleCode, m_shadeCode, m_sizeCode,
+                                            m_itemCode, m_fromTax, m_toTax, m_matCenterString);
     case 10:
     case 11:
         return m_data.LoadClosingStockAlphaShadeSize(m_itemCode, from, to, m_showStockValue1, m_showStockValue2,
@@ -596,6 +602,11 @@ void frmDisplayStockStatus::PresetPrintOptions(QVariantMap& answers)
     answers[QStringLiteral("ReportTitle")] = title;
     if (kind >= 10 && m_itemCode != 0)
         answers[QStringLiteral("SubTitle")] = QStringLiteral("Group Name : ") + m_itemName;
+    // The by-name kinds of one material centre say which on paper too.
+    const QString centre =
+        kind == 2 || kind == 4 ? clsDisplayStockStatus::CentreName(m_matCenterString) : QString();
+    if (!centre.isEmpty())
+        answers[QStringLiteral("SubTitle")] = QStringLiteral("Material Center : ") + centre;
 }
 
 void frmDisplayStockStatus::WritePrintFile(const PrintOptions& options)

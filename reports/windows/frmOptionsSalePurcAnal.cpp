@@ -1,4 +1,5 @@
 #include "frmOptionsSalePurcAnal.h"
+#include "modReportPeriod.h"
 
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -369,6 +370,11 @@ void frmOptionsSalePurcAnal::cmdSmartButton_Click()
     try {
         if (!FieldsReady({4, 5}, {1, 2}))
             return;
+        if (!modReportPeriod::Accepted(modEntryFunction::TextBox_Get(*txtSmartText(1)).toDate(),
+                                       modEntryFunction::TextBox_Get(*txtSmartText(2)).toDate())) {
+            txtSmartText(1)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         clsWindowOpener::PropertyList properties;
         properties.emplace_back(QStringLiteral("FormType"), m_formType);
         properties.emplace_back(QStringLiteral("StartingDate"), modEntryFunction::TextBox_Get(*txtSmartText(1)).toDate());

@@ -1,4 +1,5 @@
 #include "frmReportWindow.h"
+#include "modReportPeriod.h"
 
 #include "modReportKeys.h"
 
@@ -215,6 +216,9 @@ bool frmReportWindow::AskDates(int formType, QDate& from, QDate& to, const QStri
     if (dialog.FormType() != 0)
         return false;
     if (dialog.StartingDate() == from && dialog.EndingDate() == to)
+        return false;
+    // A period that runs backwards changes nothing.
+    if (formType == frmDate::Period && !modReportPeriod::Accepted(dialog.StartingDate(), dialog.EndingDate()))
         return false;
     from = dialog.StartingDate();
     to = dialog.EndingDate();

@@ -248,9 +248,10 @@ TEST_F(OrderData, BoundaryDatesCountAndCancelledLinesNever)
     partyLine(2, day(31, 5), Shirt, -3);
     partyLine(102, day(10, 5), Shirt, -100);
     partyLine(2, day(10, 5), Shirt, -50, kSupplier);
-    // The transaction period lies before the order period.
+    // The transaction period lies before the order period. An outward order reads in its own
+    // direction: ordered 10, transacted 4.
     EXPECT_EQ(loaded(day(1), day(30), day(1, 5), day(31, 5)),
-              QStringList{QString("Shirt:%1|Pcs|-10|-4").arg(Shirt)});
+              QStringList{QString("Shirt:%1|Pcs|10|4").arg(Shirt)});
 }
 
 TEST_F(OrderData, ItemsWithoutAnOrderOnlyOnRequestAndAGoneUnitKeepsTheItem)
@@ -259,7 +260,7 @@ TEST_F(OrderData, ItemsWithoutAnOrderOnlyOnRequestAndAGoneUnitKeepsTheItem)
     partyLine(2, day(6), Cap, -3);
     EXPECT_EQ(loaded(day(1), day(30), day(1), day(30)), QStringList{QString("Belt:%1||5|0").arg(Belt)});
     EXPECT_EQ(loaded(day(1), day(30), day(1), day(30), true),
-              (QStringList{QString("Belt:%1||5|0").arg(Belt), QString("Cap:%1|Pcs|0|-3").arg(Cap)}));
+              (QStringList{QString("Belt:%1||5|0").arg(Belt), QString("Cap:%1|Pcs|0|3").arg(Cap)}));
 }
 
 TEST_F(OrderData, TwoItemsOfOneNameStayApart)
@@ -270,8 +271,7 @@ TEST_F(OrderData, TwoItemsOfOneNameStayApart)
     partyLine(15, day(5), 7607, -8);
     partyLine(2, day(6), 7609, -1);
     partyLine(2, day(6), 7607, -6);
-    EXPECT_EQ(loaded(day(1), day(30), day(1), day(30)),
-              (QStringList{"Bolt:7607||-8|-6", "Bolt:7609||-2|-1"}));
+    EXPECT_EQ(loaded(day(1), day(30), day(1), day(30)), (QStringList{"Bolt:7607||8|6", "Bolt:7609||2|1"}));
 }
 
 } // namespace

@@ -153,8 +153,9 @@ TEST_F(MisOrderMenuTest, PartyWiseOrderStatusFollowsTheTransactionPeriodAndPrevi
                             pressKey(preview, Qt::Key_Escape);
                         }});
     main->MenuClick(QStringLiteral("mnuDisplayOrderReport"), 1);
-    EXPECT_EQ(before, "Bolt|Pcs|-10.000|-4.000|-6.000|40.00");
-    EXPECT_EQ(after, "Bolt|Pcs|-10.000|0.000|-10.000|0.00");
+    // The sales order reads in its own direction: ordered 10, supplied 4, 6 left.
+    EXPECT_EQ(before, "Bolt|Pcs|10.000|4.000|6.000|40.00");
+    EXPECT_EQ(after, "Bolt|Pcs|10.000|0.000|10.000|0.00");
     EXPECT_EQ(caption, "Order Status - Party Wise");
 }
 

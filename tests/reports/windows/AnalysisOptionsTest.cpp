@@ -152,6 +152,16 @@ TEST_F(AnalysisOptions, ShowOpensNothingWhileAPickOrADateIsNotReady)
     EXPECT_TRUE(windows.opened.empty());
     EXPECT_EQ(screen->focusWidget(), screen->txtSmartText(2));
     screen->txtSmartText(2)->setText(QStringLiteral("30-04-2007"));
+    // The period must run forwards: a starting date after the ending date opens nothing either,
+    // says why and takes the starting date again.
+    {
+        MessageScript refused;
+        aoShow();
+        EXPECT_EQ(refused.texts(), QStringList{QStringLiteral("Starting Date Can Not Be After Ending Date")});
+    }
+    EXPECT_TRUE(windows.opened.empty());
+    EXPECT_EQ(screen->focusWidget(), screen->txtSmartText(1));
+    screen->txtSmartText(1)->setText(QStringLiteral("01-04-2007"));
     aoShow();
     ASSERT_EQ(windows.opened.size(), 1u);
     EXPECT_EQ(windows.opened[0].properties.value("EndingDate").toDate(), QDate(2007, 4, 30));

@@ -298,6 +298,8 @@ TEST_F(DisplayInDateTest, F12ChecksTheRowBeingEditedBeforeTheReport)
 {
     RecordingWindows reports({QStringLiteral("frmDisplayAccountBooks")});
     open(QStringLiteral("DAYBOOK"));
+    WindowKeys::Retype(text(0), QStringLiteral("01/02/2008"));
+    QTest::keyClick(text(0), Qt::Key_Return);
     // Typed without a year and not left: the report still gets the date of the year.
     WindowKeys::Retype(text(1), QStringLiteral("15/02"));
     show();

@@ -133,7 +133,7 @@ TEST_F(InventoryBooksWindow, EveryInventoryBookKeyOpensItsBookThroughTheOpener)
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(title, c.title);
         EXPECT_EQ(heading, c.heading);
-        EXPECT_EQ(message.isEmpty(), c.type != 12);
+        EXPECT_TRUE(message.isEmpty());
     }
     clsWindowOpener::Unregister("frmDisplayInventoryBooks");
 }

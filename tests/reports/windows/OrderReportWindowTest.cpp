@@ -107,14 +107,15 @@ struct OrderWinCase
 TEST_F(OrderWindow, LinesTotalsAndLabelsComeFromTheQuantitiesAtTheirDecimals)
 {
     const OrderWinCase cases[] = {
+        // An outward order (stored negative) reads in its own direction.
         {"outward, ordered -10, transacted -4",
          -10,
          -4,
          false,
-         {"Shirt", "Pcs", "-10.000", "-4.000", "-6.000", "40.00"},
-         {"-10.00", "-4.00", "-6.00", "40.00"},
-         "-10.00",
-         "-4.00"},
+         {"Shirt", "Pcs", "10.000", "4.000", "6.000", "40.00"},
+         {"10.00", "4.00", "6.00", "40.00"},
+         "10.00",
+         "4.00"},
         {"ordered 8, transacted 6",
          8,
          6,
@@ -177,7 +178,7 @@ TEST_F(OrderWindow, ThePartyLineAndTheTotalsStandUnderTheirColumns)
     EXPECT_TRUE(grid().ColHidden(6));
     EXPECT_EQ(window->findChild<SmartStatusBar*>()->Message(),
               "F2=>OrderDate  Alt+F2=>TransDate  Alt+I=>AddInv");
-    EXPECT_EQ(window->windowTitle(), "Account Books");
+    EXPECT_EQ(window->windowTitle(), "Order Status");
     QApplication::processEvents();
     const auto rightEdge = [&](int col) {
         return grid().viewport()->mapTo(window.get(), QPoint(0, 0)).x() + grid().columnViewportPosition(col) +
@@ -199,7 +200,7 @@ TEST_F(OrderWindow, AnUnsetTransactionPeriodIsTheOrderPeriodAndAltF2ChangesOnlyI
         open({{"TransDate1", unset}, {"TransDate2", unset}});
         EXPECT_EQ(window->TransDate1(), day(1, 4));
         EXPECT_EQ(window->TransDate2(), day(31, 3, 2008));
-        EXPECT_EQ(grid().TextMatrix(1, 3), "-7.000");
+        EXPECT_EQ(grid().TextMatrix(1, 3), "7.000");
     }
     {
         ModalDriver driver({period("01/06/2007", "30/06/2007")});
@@ -207,7 +208,7 @@ TEST_F(OrderWindow, AnUnsetTransactionPeriodIsTheOrderPeriodAndAltF2ChangesOnlyI
     }
     EXPECT_EQ(window->TransDate1(), day(1));
     EXPECT_EQ(window->StartingDate(), day(1, 4));
-    EXPECT_EQ(row(1), (QStringList{"Shirt", "Pcs", "-10.000", "-4.000", "-6.000", "40.00"}));
+    EXPECT_EQ(row(1), (QStringList{"Shirt", "Pcs", "10.000", "4.000", "6.000", "40.00"}));
 }
 
 TEST_F(OrderWindow, APeriodConfirmedUnchangedOrLeftWithEscDoesNotReload)
@@ -282,11 +283,12 @@ TEST_F(OrderWindow, ThePrintShowsTheOrderPeriodAndTotalsUnderBalanceAndSupply)
         text.contains("Cap                            Pcs              8.000           6.000           2.000"
                       "           75.00"))
         << text.toStdString();
-    // Balance 2 - 6 = -4, supply 75 + 40 = 115: the fields at columns 71 and 87.
+    // Balance 2 + 6 = 8 (the Shirt's sales order reads in its own direction), supply 75 + 40 =
+    // 115: the fields at columns 71 and 87.
     const int at = text.indexOf("Grand Total");
     ASSERT_GT(at, 0);
     const QString line = text.mid(text.lastIndexOf('\n', at) + 1).section('\n', 0, 0);
-    EXPECT_EQ(line.mid(70, 15), QString(10, ' ') + "-4.00");
+    EXPECT_EQ(line.mid(70, 15), QString(11, ' ') + "8.00");
     EXPECT_EQ(line.mid(86, 15), QString(9, ' ') + "115.00");
 }
 

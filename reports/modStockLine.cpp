@@ -1,0 +1,19 @@
+#include "modStockLine.h"
+
+namespace modStockLine {
+
+QString Centre(const QString& table)
+{
+    return QStringLiteral("(CASE WHEN %1.MasterCode2 = 0 AND %1.VchType IN (31, 32, 33) THEN %1.CM1 "
+                          "ELSE %1.MasterCode2 END)")
+        .arg(table);
+}
+
+QString CentreWithin(const QString& table)
+{
+    return QStringLiteral(" AND %1 IN (SELECT Code FROM Master WHERE MasterType = 11 AND CodeString >= ? "
+                          "AND CodeString < ?)")
+        .arg(Centre(table));
+}
+
+} // namespace modStockLine

@@ -1,0 +1,342 @@
+// The report windows over one day of a dealer who also makes goods
+// (tests/support/DealerDayFixture.h), opened as the Display menu opens them: the report options
+// screen for the report's key, its fields typed and chosen, F12.
+#include "support/DealerDayFixture.h"
+#include "support/MessageScript.h"
+#include "support/ModalDriver.h"
+#include "support/WindowKeys.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "VSFlexGrid.h"
+#include "clsBalanceSheetGrid.h"
+#include "clsPrintFile.h"
+#include "clsWindowOpener.h"
+#include "frmDate.h"
+#include "frmDisplayBalanceSheet.h"
+#include "frmDisplayInDate.h"
+#include "frmDisplayInventoryBooks.h"
+#include "frmDisplayOrderReport.h"
+#include "frmDisplayStockStatus.h"
+#include "frmUtilVchType.h"
+#include "modEntryFunction.h"
+#include "modPrintingWindows.h"
+#include "modReportPeriod.h"
+#include "modReportWindows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+class DealerDayWindows : public DealerDayTest
+{
+protected:
+    void SetUp() override
+    {
+        DealerDayTest::SetUp();
+        company->setCurrentDate(QStringLiteral("30/04/2007"));
+        company->setLastVoucherDate(QStringLiteral("18/04/2007"));
+        // The program's own registrations: the report windows, the print windows and the
+        // master chooser the start of the program registers.
+        modReportWindows::Register();
+        modPrintingWindows::Register();
+        clsWindowOpener::Register(QStringLiteral("frmUtilVchType"),
+                                  [](QWidget* owner) { return new frmUtilVchType(owner); });
+    }
+    void TearDown() override
+    {
+        options.reset();
+        clsWindowOpener::Unregister(QStringLiteral("frmUtilVchType"));
+        DealerDayTest::TearDown();
+    }
+
+    // The report options screen of a key, as the Display menu opens it.
+    frmDisplayInDate& open(const QString& key)
+    {
+        options = std::make_unique<frmDisplayInDate>();
+        options->setDisplayForm(key);
+        EXPECT_TRUE(WindowKeys::Show(*options));
+        return *options;
+    }
+    void typeDate(int row, const char* text) { WindowKeys::Retype(options->txtSmartText(row), text); }
+    // Picks the row showing the text in a pick list, as typing and leaving it would.
+    void choose(int index, const QString& shown)
+    {
+        options->txtSmartCombo(index)->setFocus();
+        modEntryFunction::DataCombo_Let(*options->txtSmartCombo(index), *options->vsfSmartCombo(index),
+                                        shown);
+    }
+    // F12 on the screen; the report window that opens is read by the step and closed.
+    template <typename Window> void showReport(const std::function<void(Window&)>& read)
+    {
+        bool opened = false;
+        ModalDriver driver({[&](QWidget* w) {
+            auto* report = qobject_cast<Window*>(w);
+            ASSERT_NE(report, nullptr) << (w ? w->metaObject()->className() : "none");
+            opened = true;
+            QApplication::processEvents();
+            read(*report);
+            report->close();
+        }});
+        pressShow();
+        EXPECT_TRUE(opened);
+    }
+    void pressShow()
+    {
+        options->activateWindow();
+        QApplication::setActiveWindow(options.get());
+        QTest::keyClick(options->focusWidget() ? options->focusWidget() : options.get(), Qt::Key_F12);
+        QApplication::processEvents();
+    }
+    // Alt+V in a report, the print options taken with F12: the print file the preview showed.
+    QString previewed(frmReportWindow& report, const char* file)
+    {
+        QString shown;
+        {
+            ModalDriver printing({[](QWidget* choices) { pressKey(choices, Qt::Key_F12); },
+                                  [&](QWidget* preview) {
+                                      shown = preview->objectName();
+                                      preview->close();
+                                  }});
+            QTest::keyClick(report.Grid(), Qt::Key_V, Qt::AltModifier);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(shown, "frmPrintPreview");
+        return clsPrintFile::Decode(fileBytes(programFile(QString::fromLatin1(file))));
+    }
+    static QStringList gridRow(const VSFlexGrid& grid, int row, int columns)
+    {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << grid.TextMatrix(row, c);
+        return cells;
+    }
+
+    std::unique_ptr<frmDisplayInDate> options;
+};
+
+// Delhi Traders ordered 20 Shirts and took 12: 8 are left to supply, 60 %, under the window's
+// own name.
+TEST_F(DealerDayWindows, TheOrderStatusShowsOrderedTransactedAndBalanceInTheOrdersDirection)
+{
+    open(QStringLiteral("ORDER_REP_PARTY"));
+    choose(3, QStringLiteral("Delhi Traders"));
+    typeDate(0, "01/04/2007");
+    typeDate(1, "30/04/2007");
+    showReport<frmDisplayOrderReport>([](frmDisplayOrderReport& w) {
+        EXPECT_EQ(w.windowTitle(), "Order Status");
+        ASSERT_GE(w.Grid()->Rows(), 2);
+        EXPECT_EQ(gridRow(*w.Grid(), 1, 6),
+                  (QStringList{"Shirt", "Pcs.", "20.00", "12.00", "8.00", "60.00"}));
+        EXPECT_EQ(w.Label(2)->text(), "20.00");
+        EXPECT_EQ(w.Label(3)->text(), "12.00");
+    });
+}
+
+// The Shirt's ledger at the Main Godown opens with the 10 of OS-1 and lists nothing else; at
+// the Factory it opens with nothing, takes in the 20 made and gives out the 12 sold: 8.
+TEST_F(DealerDayWindows, TheMaterialCentreLedgerOpensWithTheOpeningStockEnteredAtTheCentre)
+{
+    const struct
+    {
+        const char* centre;
+        const char* opening;
+        int rows;
+        const char* closing;
+    } cases[] = {{"Main Godown", "Opening Balance = 10.00", 1, "Closing Balance  = 10.00"},
+                 {"Factory", "Opening Balance = 0.00", 3, "Closing Balance  = 8.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.centre);
+        open(QStringLiteral("IMCLEDGER"));
+        choose(3, QStringLiteral("Shirt"));
+        choose(4, QString::fromLatin1(c.centre));
+        typeDate(0, "01/04/2007");
+        typeDate(1, "30/04/2007");
+        showReport<frmDisplayInventoryBooks>([&](frmDisplayInventoryBooks& w) {
+            EXPECT_EQ(w.Label(2)->text(), c.opening);
+            EXPECT_EQ(w.Grid()->Rows(), c.rows);
+            EXPECT_EQ(w.Label(3)->text(), c.closing);
+        });
+    }
+}
+
+// The production register of April lists PR-1: the 20 Shirts made for 5,000.00 and the 60 of
+// Cloth used, -60 for -3,000.00.
+TEST_F(DealerDayWindows, TheProductionRegisterListsTheProductionOfThePeriod)
+{
+    open(QStringLiteral("INV_PRODUCTION_REG"));
+    choose(3, QStringLiteral("-ALL-"));
+    typeDate(0, "01/04/2007");
+    typeDate(1, "30/04/2007");
+    showReport<frmDisplayInventoryBooks>([this](frmDisplayInventoryBooks& w) {
+        EXPECT_EQ(w.windowTitle(), "Production Register");
+        EXPECT_TRUE(w.MessageLine()->isHidden());
+        ASSERT_GE(w.Grid()->Rows(), 3);
+        EXPECT_EQ(gridRow(*w.Grid(), 1, 5), (QStringList{"10-04-2007", "PR-1", "Factory", "Shirt", "20.00"}));
+        EXPECT_EQ(w.Grid()->TextMatrix(2, 3), "Cloth");
+        EXPECT_EQ(w.Grid()->TextMatrix(2, 4), "-60.00");
+        EXPECT_EQ(w.Grid()->TextMatrix(2, 7), "-3,000.00");
+        // It prints as the other registers do.
+        const QString text = previewed(w, "InvBook.tmp");
+        EXPECT_TRUE(text.contains("PRODUCTION REGISTER")) << text.toStdString();
+        EXPECT_TRUE(text.contains("PR-1")) << text.toStdString();
+    });
+}
+
+// The alphabetical status of the Factory, chosen with F4, holds its 90 of Cloth and 8 Shirts
+// and names the centre; of the whole company, 90 and 18.
+TEST_F(DealerDayWindows, TheAlphabeticalStockStatusKeepsToTheCentreChosenWithF4AndNamesIt)
+{
+    open(QStringLiteral("STOCKCLOSINGALPHA"));
+    choose(3, QStringLiteral("\x14 ALL"));
+    typeDate(0, "30/04/2007");
+    showReport<frmDisplayStockStatus>([](frmDisplayStockStatus& w) {
+        EXPECT_EQ(w.Label(1)->text(), "All Items");
+        EXPECT_EQ(gridRow(*w.Grid(), 1, 1), QStringList{"Cloth"});
+        EXPECT_DOUBLE_EQ(w.TotalIn(), 108);
+    });
+    {
+        ModalDriver driver({[](QWidget* w) {
+            auto* picker = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(picker, nullptr);
+            picker->txtSmartCombo()->clear();
+            QTest::keyClicks(picker->txtSmartCombo(), "Factory");
+            QTest::keyClick(picker->txtSmartCombo(), Qt::Key_Return);
+            if (picker->isVisible())
+                picker->reject();
+        }});
+        QTest::keyClick(options->txtSmartCombo(3), Qt::Key_F4);
+        QApplication::processEvents();
+    }
+    showReport<frmDisplayStockStatus>([this](frmDisplayStockStatus& w) {
+        EXPECT_EQ(w.Label(1)->text(), "All Items  Material Center : Factory");
+        EXPECT_EQ(gridRow(*w.Grid(), 1, 1), QStringList{"Cloth"});
+        EXPECT_EQ(gridRow(*w.Grid(), 2, 1), QStringList{"Shirt"});
+        EXPECT_DOUBLE_EQ(w.TotalIn(), 98);
+        // The print names the centre under its title.
+        const QString text = previewed(w, "Stock.tmp");
+        EXPECT_TRUE(text.contains("CLOSING STOCK STATUS - BY NAME")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Material Center : Factory")) << text.toStdString();
+    });
+}
+
+// The profit and loss account the Gateway opens, at the last voucher's date (18-04-2007):
+// opening stock 8,000.00 (OS-1 and OS-2), closing stock 9,500.00 (first in, first out: 18 Shirts
+// at 250 and 50 of Cloth at 60 with 40 at 50), purchases 3,000.00, sales 4,800.00: gross profit
+// 3,300.00. The balance sheet shows the opening stock as the difference in the opening balances.
+TEST_F(DealerDayWindows, TheFinalAccountsCountTheOpeningStockVouchers)
+{
+    const auto sheet = [](const VSFlexGrid& grid, int col) {
+        QStringList cells;
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (!grid.TextMatrix(r, col).trimmed().isEmpty())
+                cells << grid.TextMatrix(r, col);
+        return cells;
+    };
+    QStringList debit, credit, liabilities;
+    ModalDriver driver({[&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayBalanceSheet*>(w);
+                            ASSERT_NE(report, nullptr);
+                            debit = sheet(*report->Grid(), 0);
+                            credit = sheet(*report->Grid(), 1);
+                            report->close();
+                        },
+                        [&](QWidget* w) {
+                            auto* report = qobject_cast<frmDisplayBalanceSheet*>(w);
+                            ASSERT_NE(report, nullptr);
+                            liabilities = sheet(*report->Grid(), 0);
+                            report->close();
+                        }});
+    for (const char* type : {"PROFIT_LOSS", "BALANCE_SHEET"}) {
+        QVariantMap properties{{QStringLiteral("FormType"), QString::fromLatin1(type)}};
+        EXPECT_TRUE(clsWindowOpener::Open(QStringLiteral("frmDisplayBalanceSheet"), properties, nullptr));
+    }
+    ASSERT_GE(debit.size(), 4);
+    ASSERT_GE(credit.size(), 2);
+    EXPECT_EQ(debit[0], clsBalanceSheetGrid::LineText(QStringLiteral("Opening Stock"), 8000));
+    EXPECT_EQ(debit[1], clsBalanceSheetGrid::LineText(QStringLiteral("Purchase Account"), 3000));
+    EXPECT_TRUE(debit.contains(
+        clsBalanceSheetGrid::ResultText(QStringLiteral("Gross Profit"), QStringLiteral("3,300.00"))))
+        << debit.join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(credit[0], clsBalanceSheetGrid::LineText(QStringLiteral("Closing Stock"), 9500));
+    EXPECT_EQ(credit[1], clsBalanceSheetGrid::LineText(QStringLiteral("Sales Account"), 4800));
+    EXPECT_TRUE(
+        liabilities.contains(clsBalanceSheetGrid::LineText(QStringLiteral("Diff. In Opening Balance"), 8000)))
+        << liabilities.join(QLatin1Char('/')).toStdString();
+}
+
+// A starting date after the ending date is refused on the options screen, whatever the
+// report, and the starting date is taken again; nothing opens.
+TEST_F(DealerDayWindows, AReportRefusesAStartingDateAfterItsEndingDate)
+{
+    for (const char* key : {"IDAYBOOK", "ORDER_REP_PARTY", "INV_PRODUCTION_REG", "IMCLEDGER"}) {
+        SCOPED_TRACE(key);
+        open(QString::fromLatin1(key));
+        if (!options->txtSmartCombo(3)->isHidden())
+            choose(3, options->vsfSmartCombo(3)->TextMatrix(options->vsfSmartCombo(3)->Rows() - 1, 0));
+        if (!options->txtSmartCombo(4)->isHidden())
+            choose(4, QStringLiteral("Factory"));
+        typeDate(0, "30/04/2007");
+        typeDate(1, "01/04/2007");
+        MessageScript script;
+        // A report that opened all the same is noted and closed.
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* report = QApplication::activeModalWidget(); report && report != options.get()) {
+                opened = QString::fromLatin1(report->metaObject()->className());
+                report->close();
+            }
+        });
+        pressShow();
+        EXPECT_EQ(script.texts(), QStringList{modReportPeriod::ReversedMessage()});
+        EXPECT_EQ(modReportPeriod::ReversedMessage(), "Starting Date Can Not Be After Ending Date");
+        EXPECT_EQ(QApplication::focusWidget(), options->txtSmartText(0));
+        EXPECT_EQ(opened, QString());
+    }
+}
+
+// Inside a report the period asked again (Alt+F2 in the registers, F2 in the inventory
+// summaries and the outstanding reports) is refused the same way and the report keeps its own.
+TEST_F(DealerDayWindows, APeriodAskedInsideAReportIsRefusedWhenItRunsBackwards)
+{
+    const struct
+    {
+        const char* key;
+        const char* pick;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"INV_PRODUCTION_REG", "-ALL-", Qt::AltModifier},
+                 {"IDAILYSUMMARY", "Shirt", Qt::NoModifier},
+                 {"BILL_BY_ONACC", "Delhi Traders", Qt::NoModifier}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        open(QString::fromLatin1(c.key));
+        choose(3, QString::fromLatin1(c.pick));
+        typeDate(0, "01/04/2007");
+        typeDate(1, "30/04/2007");
+        showReport<frmReportWindow>([&](frmReportWindow& w) {
+            const int rows = w.Grid()->Rows();
+            MessageScript script;
+            ModalDriver driver({[](QWidget* d) {
+                auto* dates = qobject_cast<frmDate*>(d);
+                ASSERT_NE(dates, nullptr);
+                WindowKeys::Retype(dates->txtSmartText(0), "30/04/2007");
+                QTest::keyClick(dates->txtSmartText(0), Qt::Key_Return);
+                WindowKeys::Retype(dates->txtSmartText(1), "01/04/2007");
+                QTest::keyClick(dates->txtSmartText(1), Qt::Key_Return);
+            }});
+            QTest::keyClick(w.Grid(), Qt::Key_F2, c.modifiers);
+            QApplication::processEvents();
+            EXPECT_EQ(script.texts(), QStringList{modReportPeriod::ReversedMessage()});
+            EXPECT_EQ(w.StartingDate(), dealerDay::Day(1));
+            EXPECT_EQ(w.EndingDate(), dealerDay::Day(30));
+            EXPECT_EQ(w.Grid()->Rows(), rows);
+        });
+    }
+}
+
+} // namespace

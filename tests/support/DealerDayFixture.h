@@ -1,0 +1,228 @@
+#pragma once
+// One day of a dealer who also makes goods, kept on a company made by the real company
+// creation: production, two material centres, shades and sizes, order processing and sales-tax
+// forms on; every voucher stored through the invoice records as the entry windows store them.
+//
+// Masters: Delhi Traders (Sundry Debtors) and Mumbai Mills (Sundry Creditors); the centres Main
+// Godown (the company's own) and Factory, both under Godowns; the shades Red and Blue, the
+// sizes 40 and Free; in the group Genral, Shirt and Cloth (unit Pcs.), neither with an opening
+// of its own. The year runs from 1 April 2007; the company values stock first in, first out.
+//
+// The day (opening-stock vouchers name their centre as the voucher's party, as their window
+// keeps it, and leave the line's centre empty):
+//   01-04-2007 Opening Stock OS-1 at Main Godown: Shirt (Red, 40) 10 at 300 = 3,000.00
+//   01-04-2007 Opening Stock OS-2 at Factory:     Cloth (Blue, Free) 100 at 50 = 5,000.00
+//   05-04-2007 Purchase P-1 from Mumbai Mills at Factory: Cloth 50 at 60 = 3,000.00
+//   10-04-2007 Production PR-1 at Factory: made Shirt (Red, 40) 20 at 250 = 5,000.00, used
+//              Cloth 60 at 50 = 3,000.00
+//   12-04-2007 Sales Order SO-1 of Delhi Traders at Factory: Shirt 20 at 400
+//   15-04-2007 Sale S-1 to Delhi Traders at Factory: Shirt 12 at 400 = 4,800.00
+//   16-04-2007 Carrier invoice C-1 to Delhi Traders
+//   18-04-2007 Form issued F-1 to Delhi Traders
+// Stock at the end of the day: Shirt 10 + 20 - 12 = 18 (Main Godown 10, Factory 8); Cloth
+// 100 + 50 - 60 = 90, all at the Factory.
+#include "CompanyFixture.h"
+
+#include "clsCompany.h"
+#include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureSalesTax.h"
+#include "clsConfigInvLabel.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsTransCarrierMaster.h"
+#include "clsTransFormData.h"
+#include "clsTransInvoiceDetail.h"
+#include "clsTransInvoiceMaster.h"
+#include "db/dbConnection.h"
+#include "db/dbRecordset.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace dealerDay {
+
+constexpr qint32 Delhi = 6101;
+constexpr qint32 Mumbai = 6102;
+constexpr qint32 MainGodown = 351; // the company's own centre
+constexpr qint32 Factory = 8102;
+constexpr qint32 Godowns = 301; // the company's centre group
+constexpr qint32 Red = 8201;
+constexpr qint32 Blue = 8202;
+constexpr qint32 Size40 = 8301;
+constexpr qint32 SizeFree = 8302;
+constexpr qint32 Shirt = 7201;
+constexpr qint32 Cloth = 7202;
+constexpr qint32 Pcs = 405;
+constexpr qint32 Genral = 201;
+constexpr qint32 Debtors = 27;
+constexpr qint32 Creditors = 26;
+
+// One item line of a voucher: item, quantity, price, shade, size and its number (a production
+// numbers what it uses from 501).
+struct Line
+{
+    qint32 item;
+    double quantity;
+    double price;
+    qint32 shade;
+    qint32 size;
+    int serial;
+};
+
+inline QDate Day(int day, int month = 4, int year = 2007)
+{
+    return QDate(year, month, day);
+}
+
+} // namespace dealerDay
+
+class DealerDayTest : public SuperUserTest
+{
+protected:
+    void SetUp() override
+    {
+        SuperUserTest::SetUp();
+        company->Load1();
+        DataManager().Constants().RefreshConstants();
+        DayFeatures();
+        DayMasters();
+        DayVouchers();
+    }
+
+    void DayFeatures()
+    {
+        auto inventory = company->ConfigInventory();
+        inventory->setEnableProduction(true);
+        inventory->setMaintainMultiGodown(true);
+        inventory->setOrderProcessing(true);
+        inventory->setSalePurchAccountOfItem(false);
+        inventory->setSalePurchAccountOfVoucher(false);
+        inventory->setStockValMethod(1);
+        auto account = company->ConfigAccount();
+        account->setMaintainSalesPurchType(true);
+        account->setMaintainVoucherSeries(false);
+        auto labels = company->ConfigInvLabel();
+        labels->setApply6(true);
+        labels->setApply7(true);
+    }
+
+    void addDayMaster(qint32 code, int type, const QString& name, qint32 parent, double cm1 = 0)
+    {
+        const QString path =
+            db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {parent}).toString() +
+            QString::number(code).rightJustified(6, '0');
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, CM1, B11) "
+                     "VALUES (?, ?, ?, ?, ?, ?, 0)",
+                     {code, type, name, parent, path, cm1});
+    }
+
+    void DayMasters()
+    {
+        using namespace dealerDay;
+        addDayMaster(Delhi, 2, "Delhi Traders", Debtors);
+        addDayMaster(Mumbai, 2, "Mumbai Mills", Creditors);
+        addDayMaster(Factory, 11, "Factory", Godowns);
+        addDayMaster(Red, 52, "Red", 0);
+        addDayMaster(Blue, 52, "Blue", 0);
+        addDayMaster(Size40, 51, "40", 0, 40);
+        addDayMaster(SizeFree, 51, "Free", 0, 0);
+        addDayMaster(Shirt, 6, "Shirt", Genral, Pcs);
+        addDayMaster(Cloth, 6, "Cloth", Genral, Pcs);
+    }
+
+    // Stores an inventory voucher through the invoice records as its window does: the header,
+    // then, on its Saved event, the lines. Amounts are the lines' quantities at their prices.
+    qint32 storeVoucher(int type, const QDate& date, const QString& number, qint32 party, qint32 centre,
+                        const std::vector<dealerDay::Line>& lines)
+    {
+        clsTransInvoiceMaster header;
+        clsTransInvoiceDetail detail;
+        std::size_t fed = 0;
+        double amount = 0;
+        for (const dealerDay::Line& l : lines)
+            if (type != 6 || l.serial < 501)
+                amount += l.quantity * l.price;
+        header.Events().Saved = [&] {
+            detail.setCode(header.Code());
+            detail.setVchType(header.VchType());
+            detail.setVchDate(header.VchDate());
+            detail.setVchNumber(header.VchNumber());
+            detail.setSeriesCode(header.SeriesCode());
+            detail.setAccountCode(header.AccountCode());
+            detail.setMatCntCode(header.MatCntCode());
+            detail.setDetailRecCount(header.DetailRecCount());
+            fed = 0;
+            EXPECT_TRUE(detail.Save()) << "the lines of " << number.toStdString();
+        };
+        detail.Events().ControlToClass = [&](bool& last) {
+            const dealerDay::Line& l = lines.at(fed++);
+            detail.setSerialNumber(l.serial);
+            detail.setItemCode(l.item);
+            detail.setUnitCode(dealerDay::Pcs);
+            detail.setActualQuantity(l.quantity);
+            detail.setPrice(l.price);
+            detail.setAmount(l.quantity * l.price);
+            detail.setInventoryCode(1);
+            detail.setShadeCode(l.shade);
+            detail.setSizeCode(l.size);
+            last = fed == lines.size();
+        };
+        header.setOperationMode(1);
+        header.setVchType(type);
+        header.setVchDate(date);
+        header.setStockDate(date);
+        header.setVchNumber(number);
+        header.setAccountCode(party);
+        header.setMatCntCode(centre);
+        header.setAmount(amount);
+        header.setBillAmount(amount);
+        header.setDetailRecCount(int(lines.size()));
+        EXPECT_TRUE(header.Save()) << number.toStdString();
+        return qint32(header.Code());
+    }
+
+    void DayVouchers()
+    {
+        using namespace dealerDay;
+        // The opening-stock window names the centre as the party and keeps no centre of the line.
+        storeVoucher(31, Day(1), "OS-1", MainGodown, 0, {{Shirt, 10, 300, Red, Size40, 1}});
+        storeVoucher(31, Day(1), "OS-2", Factory, 0, {{Cloth, 100, 50, Blue, SizeFree, 1}});
+        storeVoucher(2, Day(5), "P-1", Mumbai, Factory, {{Cloth, 50, 60, Blue, SizeFree, 1}});
+        // The production window names its first centre as the party and the second as the centre.
+        storeVoucher(6, Day(10), "PR-1", Factory, Factory,
+                     {{Shirt, 20, 250, Red, Size40, 1}, {Cloth, 60, 50, Blue, SizeFree, 501}});
+        storeVoucher(12, Day(12), "SO-1", Delhi, Factory, {{Shirt, 20, 400, Red, Size40, 1}});
+        storeVoucher(9, Day(15), "S-1", Delhi, Factory, {{Shirt, 12, 400, Red, Size40, 1}});
+        storeCarrier();
+        storeFormIssued();
+    }
+
+    // A carrier invoice's header, stored through its record (it posts nothing).
+    void storeCarrier()
+    {
+        clsTransCarrierMaster carrier;
+        carrier.setOperationMode(1);
+        carrier.setVchType(34);
+        carrier.setVchDate(dealerDay::Day(16));
+        carrier.setStockDate(dealerDay::Day(16));
+        carrier.setVchNumber(QStringLiteral("C-1"));
+        carrier.setAccountCode(dealerDay::Delhi);
+        carrier.setMatCntCode(dealerDay::Factory);
+        EXPECT_TRUE(carrier.Save());
+    }
+
+    // A form issued to Delhi Traders, stored through its record without bill lines.
+    void storeFormIssued()
+    {
+        clsTransFormData form;
+        form.Events().ValidateControl2 = [](bool& cancel) { cancel = true; };
+        form.setOperationMode(1);
+        form.setVchType(22);
+        form.setVchDate(dealerDay::Day(18));
+        form.setFormNumber(QStringLiteral("F-1"));
+        form.setAccountCode(dealerDay::Delhi);
+        EXPECT_TRUE(form.Save());
+    }
+};
