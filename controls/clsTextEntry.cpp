@@ -7,6 +7,9 @@
 #include "clsEntryTag.h"
 #include "modEntryFunction.h"
 
+#include <QApplication>
+#include <QToolTip>
+
 namespace {
 
 constexpr quint32 FocusColor = 0xFFFFC0;
@@ -35,6 +38,33 @@ int DecimalsOf(const clsEntryTag& tag)
     if (tag.Is('R'))
         return 3;
     return 0;
+}
+
+// What a numeric field takes, said when it refuses a text or a key.
+QString FormOf(const clsEntryTag& tag)
+{
+    const int decimals = DecimalsOf(tag);
+    return decimals == 0 ? QStringLiteral("Type Digits Only, Without A Decimal Point.")
+                         : QStringLiteral("Type Digits With One Decimal Point And At Most %1 Decimals.").arg(decimals);
+}
+
+// A key a number or date field does not take is refused where the user sees it: dropped
+// silently, "1e15" would read as 115 and "12.5.3" as 12.53. The notice stands under the
+// field without taking the focus, so typing goes on.
+void TellRefusedKey(SmartTextBox& field, const clsEntryTag& tag, QChar ch, bool full)
+{
+    // The digits after a refused point go with it: the point's notice stays.
+    if (ch.isDigit() && g_afterRefusedPoint && !full)
+        return;
+    QString text;
+    if (full)
+        text = QStringLiteral("This Field Takes At Most %1 Characters: \"%2\" Is Not Taken.").arg(field.MaxLength()).arg(ch);
+    else if (tag.IsDate())
+        text = QStringLiteral("\"%1\" Is Not Taken In A Date: Type Day, Month And Year (31-03-2027).").arg(ch);
+    else
+        text = QStringLiteral("\"%1\" Is Not Taken: ").arg(ch) + FormOf(tag);
+    QApplication::beep();
+    QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), text, &field);
 }
 
 void CaretToEnd(SmartTextBox& field)
@@ -151,6 +181,8 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
     // after Ctrl+A).
     const qsizetype kept = field.Text().size() - field.selectedText().size();
     if (!modEntryFunction::TypeOver && field.MaxLength() != 0 && kept >= field.MaxLength()) {
+        if (tag.IsNumeric() && keyAscii != 13)
+            TellRefusedKey(field, tag, QChar(keyAscii), true);
         keyAscii = 0;
         return;
     }
@@ -172,6 +204,8 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
     } else if (tag.Is('C') || tag.Is('Q') || tag.Is('R')) {
         const int decimals = DecimalsOf(tag);
         if (!QStringLiteral("0123456789.").contains(ch) || (decimals == 0 && RefusedAfterPoint(ch))) {
+            if (keyAscii != 13)
+                TellRefusedKey(field, tag, ch, false);
             keyAscii = 0;
             return;
         }
@@ -182,15 +216,23 @@ void clsTextEntry::KeyPress(SmartTextBox& field, int& keyAscii)
         after.insert(start, ch);
         const int point = after.indexOf(QLatin1Char('.'));
         if (point >= 0 && (after.indexOf(QLatin1Char('.'), point + 1) >= 0 || decimals == 0 ||
-                           after.size() - point - 1 > decimals))
+                           after.size() - point - 1 > decimals)) {
+            TellRefusedKey(field, tag, ch, false);
             keyAscii = 0;
+        }
     } else if (tag.Is('N')) {
         const bool afterPoint = !tag.IsDigitString() && RefusedAfterPoint(ch);
-        if (afterPoint || !QStringLiteral("0123456789").contains(ch))
+        if (afterPoint || !QStringLiteral("0123456789").contains(ch)) {
+            if (keyAscii != 13)
+                TellRefusedKey(field, tag, ch, false);
             keyAscii = 0;
+        }
     } else if (tag.IsDate()) {
-        if (!QStringLiteral("0123456789./-").contains(ch))
+        if (!QStringLiteral("0123456789./-").contains(ch)) {
+            if (keyAscii != 13)
+                TellRefusedKey(field, tag, ch, false);
             keyAscii = 0;
+        }
     } else if (tag.Is('P')) {
     } else if (tag.Is('U')) {
         keyAscii = ch.toUpper().unicode();
@@ -344,11 +386,7 @@ QString clsTextEntry::Refusal(const SmartTextBox& field)
     const clsEntryTag tag(field.Tag());
     if (!tag.IsNumeric() || Admits(field, field.Text()))
         return {};
-    const int decimals = DecimalsOf(tag);
-    const QString form = decimals == 0 ? QStringLiteral("Type Digits Only, Without A Decimal Point.")
-                                       : QStringLiteral("Type Digits With One Decimal Point And At Most %1 Decimals.")
-                                             .arg(decimals);
-    return QStringLiteral("\"%1\" Is Not A Number.\r\n").arg(field.Text().trimmed()) + form;
+    return QStringLiteral("\"%1\" Is Not A Number.\r\n").arg(field.Text().trimmed()) + FormOf(tag);
 }
 
 QString clsTextEntry::ValueText(const QVariant& value)

@@ -2,6 +2,7 @@
 #include "support/MessageScript.h"
 
 #include <QClipboard>
+#include <QToolTip>
 
 namespace {
 
@@ -479,6 +480,42 @@ TEST_F(ControlsTest, WhatAFieldShowsIsWhatItReads)
         if (c.read.isValid())
             EXPECT_EQ(modEntryFunction::TextBox_Get(*field), c.read) << c.tag << " " << c.keys << " " << c.pasted;
     }
+}
+
+// A key a number or date field does not take is refused where the user sees it, naming the key
+// and what the field takes, so a typed "1e15" is never taken for 115 unseen; keys it takes say
+// nothing.
+TEST_F(ControlsTest, AKeyANumberFieldRefusesIsToldUnderTheField)
+{
+    const QString amount = QStringLiteral("Type Digits With One Decimal Point And At Most 2 Decimals.");
+    const struct
+    {
+        const char* tag;
+        const char* keys;
+        const char* shown;
+        QString told;
+    } cases[] = {
+        {"C", "1e15", "115", QStringLiteral("\"e\" Is Not Taken: ") + amount},
+        {"C", "12.5.3", "12.53", QStringLiteral("\".\" Is Not Taken: ") + amount},
+        {"Q", "1O0", "10", QStringLiteral("\"O\" Is Not Taken: ") + amount},
+        {"C", "12.345", "12.34", QStringLiteral("\"5\" Is Not Taken: ") + amount},
+        {"N", "12.5", "12", QStringLiteral("\".\" Is Not Taken: Type Digits Only, Without A Decimal Point.")},
+        {"A", "15x", "15", QStringLiteral("\"x\" Is Not Taken In A Date: Type Day, Month And Year (31-03-2027).")},
+        {"C", "1234.50", "1234.50", QString()},
+        {"A", "15-04-2007", "15-04-2007", QString()},
+    };
+    for (const auto& c : cases) {
+        QToolTip::hideText();
+        EntryWindow w;
+        SmartTextBox* field = w.AddField("txtSmartText_0", QString::fromLatin1(c.tag));
+        ASSERT_TRUE(w.ShowActive());
+        EntryWindow::Enter(field);
+        QTest::keyClicks(field, QString::fromLatin1(c.keys));
+        EXPECT_EQ(field->Text(), QString::fromLatin1(c.shown)) << c.tag << " " << c.keys;
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.told) << c.tag << " " << c.keys;
+        EXPECT_EQ(QApplication::focusWidget(), field) << c.tag << " " << c.keys;
+    }
+    QToolTip::hideText();
 }
 
 // A text a program put into a number field that is no number of it is never shown or read as

@@ -39,6 +39,7 @@
 #include "db/dbGroupTransaction.h"
 
 #include <QClipboard>
+#include <QToolTip>
 #include <QLabel>
 #include <QLocale>
 #include <functional>
@@ -845,17 +846,22 @@ TEST_F(DayInTheShopTest, ASavedVouchersDateIsTheLastVoucherDateOfEveryWindow)
 TEST_F(DayInTheShopTest, ARefusedAmountOrDateIsNotSaved)
 {
     masters();
-    QString shownAfterPaste;
+    QString shownAfterPaste, toldWhileTyping;
     create({{1, Qt::Key_A}, {2, Qt::Key_L}, {5, Qt::Key_C}}, [&](QWidget* w) {
         type(w, "txtSmartText_0", QStringLiteral("Pune Agencies"));
         chooseIn(w, frmMasterAccountAdd::Group, QStringLiteral("Sundry Creditors"));
         SmartTextBox* opening = field(w, "txtSmartText_4");
         opening->setFocus();
         opening->clear();
+        QToolTip::hideText();
+        QTest::keyClicks(opening, QStringLiteral("1e15"));
+        toldWhileTyping = QToolTip::isVisible() ? QToolTip::text() : QString();
+        opening->clear();
         QApplication::clipboard()->setText(QStringLiteral("1e15"));
         QTest::keyClick(opening, Qt::Key_V, Qt::ControlModifier);
         shownAfterPaste = opening->text();
     }, 1);
+    EXPECT_EQ(toldWhileTyping, QStringLiteral("\"e\" Is Not Taken: Type Digits With One Decimal Point And At Most 2 Decimals."));
     EXPECT_EQ(shownAfterPaste, QString());
     const qint32 pune = codeOf(2, "Pune Agencies");
     ASSERT_NE(pune, 0);
