@@ -2,6 +2,7 @@
 
 #include "SmartTextBox.h"
 #include "clsCompany.h"
+#include "clsConfigFeature.h"
 #include "clsDisplayVATReport.h"
 #include "frmConfigFeatureSalesTax.h"
 #include "frmDisplayVATReport.h"
@@ -228,4 +229,51 @@ TEST_F(VatDefaultAccountsTest, AnAccountSavedSinceKeepsItsChoiceAndIsNamed)
     // Input tax: only the VAT Tax postings of the purchases, 3,200 + 650, without turnover.
     const QStringList seen = form10({R::OutputTotal, R::InputTotal, R::NetTaxPayable});
     EXPECT_EQ(seen, (QStringList{"11,500.00", "3,850.00", "7,650.00", kLeftOutStart + "Purchase" + kLeftOutEnd}));
+}
+
+// The preview of a report (Form 10's Alt+V) in a company that has never chosen the preview's
+// printing mode: Alt+T offers the company's own printing mode first.
+TEST_F(VatRegisterMenuTest, ThePreviewsPrintingModeListStartsAtTheCompanysMode)
+{
+    const QDate first = company->FinYearFrom();
+    const struct
+    {
+        const char* general;
+        const char* offered;
+    } cases[] = {{"WINDOWS", "Windows Mode"}, {"DOS", "Dos (Draft) Mode"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.general);
+        company->ConfigGenral()->setPrintingMode(QString::fromLatin1(c.general));
+        QString offered;
+        ModalDriver driver({[&](QWidget* w) {
+                                type(w, "txtSmartText_0", first.toString("dd/MM/yyyy"));
+                                type(w, "txtSmartText_1", first.addMonths(3).addDays(-1).toString("dd/MM/yyyy"));
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(report, nullptr);
+                                QTest::keyClick(report->Grid(), Qt::Key_V, Qt::AltModifier);
+                                w->close();
+                            },
+                            [](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) {
+                                QTest::keyClick(preview->focusWidget() ? preview->focusWidget() : preview, Qt::Key_T,
+                                                Qt::AltModifier);
+                                pressKey(preview, Qt::Key_Escape);
+                            },
+                            [&offered](QWidget* modes) {
+                                EXPECT_EQ(modes->objectName(), QStringLiteral("frmUtilVchType"));
+                                QApplication::processEvents();
+                                auto* list = modes->findChild<VSFlexGrid*>(QStringLiteral("vsfSmartCombo"));
+                                ASSERT_NE(list, nullptr);
+                                offered = list->Row() >= 0 ? list->TextMatrix(list->Row(), 0) : QString();
+                                pressKey(modes, Qt::Key_Escape);
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 40);
+        EXPECT_EQ(offered, QString::fromLatin1(c.offered));
+        // Leaving the list without a choice stores no mode.
+        EXPECT_EQ(db().scalar("SELECT Count(*) FROM Config WHERE RecType = 7").toInt(), 0);
+    }
 }
