@@ -8,6 +8,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QPlainTextEdit>
 
 namespace {
@@ -185,4 +186,60 @@ TEST_F(DocumentFormatMenuTest, TheSalesInvoiceListOpensTheInvoiceDesigner)
     EXPECT_EQ(design.GrandTotal(), "Total <ITEM_TOTAL_BILL_AMOUNT,8.2,R>");
     EXPECT_EQ(design.TotalDetailLines(), 40);
     EXPECT_EQ(design.Headder(), "<PRINTER_INIT>");
+}
+
+// The invoice designer from the format list: each section's key opens it with the focus in
+// its design text box, and a save without the count of detail lines says where to enter it.
+TEST_F(DocumentFormatMenuTest, SectionsOpenInTheirTextBoxAndTheLineCountRefusalSaysWhatToDo)
+{
+    {
+        MessageScript answers({0, 0});
+        ModalDriver driver({[](QWidget* w) {
+            WindowKeys::TypeAtFocus(QStringLiteral("Bill"));
+            WindowKeys::PressAtFocus(Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main.get());
+    }
+    const qint64 bill = DfmCode(db(), 9, "Bill");
+    ASSERT_NE(bill, 0);
+    QStringList focused;
+    QString refusedAt;
+    MessageScript answers({0, 0});
+    {
+        ModalDriver driver({[](QWidget* list) {
+                                VSFlexGrid* grid = DfmGrid(list);
+                                DfmRow(grid, QStringLiteral("Bill"));
+                                QTest::keyClick(grid, Qt::Key_F7);
+                                QTest::keyClick(grid, Qt::Key_Escape);
+                            },
+                            [&](QWidget* w) {
+                                const auto focus = [] {
+                                    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                       : QString();
+                                };
+                                focused << focus();
+                                for (Qt::Key section : {Qt::Key_I, Qt::Key_B, Qt::Key_T, Qt::Key_F, Qt::Key_C, Qt::Key_H}) {
+                                    QTest::keyClick(QApplication::focusWidget(), section, Qt::AltModifier);
+                                    focused << focus();
+                                }
+                                // The section's button clicked opens it the same way.
+                                w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_6"))->click();
+                                focused << focus();
+                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+                                refusedAt = focus();
+                                pressEscTwice(w);
+                            }});
+        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 3, main.get());
+    }
+    // Headder, Item Detail (its first text box is the first line), Bill Sundry, Total (Sub
+    // Total), Footer, C/O, Headder again, then Footer by its button.
+    EXPECT_EQ(focused, (QStringList{"txtSmartText_1", "txtSmartText_2", "txtSmartText_6", "txtSmartText_5",
+                                    "txtSmartText_7", "txtSmartText_8", "txtSmartText_1", "txtSmartText_7"}));
+    EXPECT_EQ(refusedAt, QStringLiteral("txtSmartText_14"));
+    ASSERT_FALSE(answers.texts().isEmpty());
+    EXPECT_EQ(answers.texts().front(),
+              QStringLiteral("Total Number of Detail\r\nLines Not Zero\r\n\r\nEnter under Total (Alt+T), in "
+                             "\"(Item+Sundry+Total Section) Lines\", how many lines the items, the bill sundries and "
+                             "the totals may take on one page; then save with F12."));
 }
