@@ -243,3 +243,32 @@ TEST_F(DocumentFormatMenuTest, SectionsOpenInTheirTextBoxAndTheLineCountRefusalS
                              "\"(Item+Sundry+Total Section) Lines\", how many lines the items, the bill sundries and "
                              "the totals may take on one page; then save with F12."));
 }
+
+// Alt+C in the Document Format window (the lists' key for a new master) is no typing: the name
+// stays empty, so Enter through the window and on Save creates no format named "c"; Alt with
+// a letter in the default field types nothing either.
+TEST_F(DocumentFormatMenuTest, AnAltLetterTypesNothingAndEnterCreatesNoStrayFormat)
+{
+    MessageScript answers({0, 0, 0});
+    QStringList names;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            names << field(w, "txtSmartText_1")->Text();
+            WindowKeys::PressAtFocus(Qt::Key_Return);
+            field(w, "txtSmartText_2")->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+            names << field(w, "txtSmartText_2")->Text();
+            // Enter from the default field reaches Save, and Enter there saves nothing.
+            WindowKeys::PressAtFocus(Qt::Key_Return);
+            WindowKeys::PressAtFocus(Qt::Key_Return);
+            pressEscTwice(w);
+        }});
+        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main.get());
+    }
+    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("No")}));
+    EXPECT_EQ(answers.texts(),
+              QStringList({"Format Name Must Be Enter", "Format Name Must Be Enter", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = 110 AND ParentGrp = 9").toInt(), 0);
+}
