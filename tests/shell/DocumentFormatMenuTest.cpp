@@ -37,6 +37,29 @@ void DfmRow(VSFlexGrid* grid, const QString& name)
             grid->setRow(r);
 }
 
+// Sales > Add of the document formats: the name typed and saved.
+void DfmAddSalesFormat(QWidget* main, const QString& name)
+{
+    MessageScript answers({0, 0});
+    ModalDriver driver({[name](QWidget* w) {
+        WindowKeys::TypeAtFocus(name);
+        WindowKeys::PressAtFocus(Qt::Key_F12);
+        pressEscTwice(w);
+    }});
+    modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main);
+}
+
+// The list of formats: F7 on the format's row opens its designer; Esc closes the list after.
+ModalDriver::Step DfmDesignFromList(const QString& name)
+{
+    return [name](QWidget* list) {
+        VSFlexGrid* grid = DfmGrid(list);
+        DfmRow(grid, name);
+        QTest::keyClick(grid, Qt::Key_F7);
+        QTest::keyClick(grid, Qt::Key_Escape);
+    };
+}
+
 } // namespace
 
 // Sales invoice formats added one after another from the menu: a name is taken whatever its
@@ -147,26 +170,13 @@ TEST_F(DocumentFormatMenuTest, TheListRenamesDesignsAndDeletesFormats)
 // designed invoice printer.
 TEST_F(DocumentFormatMenuTest, TheSalesInvoiceListOpensTheInvoiceDesigner)
 {
-    {
-        MessageScript answers({0, 0});
-        ModalDriver driver({[](QWidget* w) {
-            WindowKeys::TypeAtFocus(QStringLiteral("Bill"));
-            WindowKeys::PressAtFocus(Qt::Key_F12);
-            pressEscTwice(w);
-        }});
-        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main.get());
-    }
+    DfmAddSalesFormat(main.get(), QStringLiteral("Bill"));
     const qint64 bill = DfmCode(db(), 9, "Bill");
     ASSERT_NE(bill, 0);
     QString designerTitle;
     MessageScript answers({0});
     {
-        ModalDriver driver({[](QWidget* list) {
-                                VSFlexGrid* grid = DfmGrid(list);
-                                DfmRow(grid, QStringLiteral("Bill"));
-                                QTest::keyClick(grid, Qt::Key_F7);
-                                QTest::keyClick(grid, Qt::Key_Escape);
-                            },
+        ModalDriver driver({DfmDesignFromList(QStringLiteral("Bill")),
                             [&](QWidget* w) {
                                 designerTitle = w->windowTitle();
                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
@@ -192,27 +202,14 @@ TEST_F(DocumentFormatMenuTest, TheSalesInvoiceListOpensTheInvoiceDesigner)
 // its design text box, and a save without the count of detail lines says where to enter it.
 TEST_F(DocumentFormatMenuTest, SectionsOpenInTheirTextBoxAndTheLineCountRefusalSaysWhatToDo)
 {
-    {
-        MessageScript answers({0, 0});
-        ModalDriver driver({[](QWidget* w) {
-            WindowKeys::TypeAtFocus(QStringLiteral("Bill"));
-            WindowKeys::PressAtFocus(Qt::Key_F12);
-            pressEscTwice(w);
-        }});
-        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main.get());
-    }
+    DfmAddSalesFormat(main.get(), QStringLiteral("Bill"));
     const qint64 bill = DfmCode(db(), 9, "Bill");
     ASSERT_NE(bill, 0);
     QStringList focused;
     QString refusedAt;
     MessageScript answers({0, 0});
     {
-        ModalDriver driver({[](QWidget* list) {
-                                VSFlexGrid* grid = DfmGrid(list);
-                                DfmRow(grid, QStringLiteral("Bill"));
-                                QTest::keyClick(grid, Qt::Key_F7);
-                                QTest::keyClick(grid, Qt::Key_Escape);
-                            },
+        ModalDriver driver({DfmDesignFromList(QStringLiteral("Bill")),
                             [&](QWidget* w) {
                                 const auto focus = [] {
                                     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()

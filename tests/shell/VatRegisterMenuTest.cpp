@@ -31,6 +31,17 @@ void VatMenuSeedPurchase(dbConnection& db, const QDate& date)
                    {date, ++line, account, value});
 }
 
+// The report options of a Rajasthan VAT form: the first quarter of the year, Show.
+ModalDriver::Step VatMenuFirstQuarter(const QDate& first)
+{
+    return [first](QWidget* w) {
+        type(w, "txtSmartText_0", first.toString("dd/MM/yyyy"));
+        type(w, "txtSmartText_1", first.addMonths(3).addDays(-1).toString("dd/MM/yyyy"));
+        pressKey(w, Qt::Key_F12);
+        pressEscTwice(w);
+    };
+}
+
 } // namespace
 
 // Display > Sales Tax Reports > VAT Forms Rajasthan > Form 7 (PART I): the report options'
@@ -79,12 +90,7 @@ TEST_F(VatRegisterMenuTest, Form10FromTheDisplayMenuShowsAndPreviewsTheQuarterly
     QStringList seen;
     QString previewed;
     {
-        ModalDriver driver({[&](QWidget* w) {
-                                type(w, "txtSmartText_0", first.toString("dd/MM/yyyy"));
-                                type(w, "txtSmartText_1", first.addMonths(3).addDays(-1).toString("dd/MM/yyyy"));
-                                pressKey(w, Qt::Key_F12);
-                                pressEscTwice(w);
-                            },
+        ModalDriver driver({VatMenuFirstQuarter(first),
                             [&](QWidget* w) {
                                 auto* report = qobject_cast<frmDisplayVATReport*>(w);
                                 ASSERT_NE(report, nullptr);
@@ -162,12 +168,7 @@ protected:
     {
         const QDate first = company->FinYearFrom();
         QStringList seen;
-        ModalDriver driver({[&](QWidget* w) {
-                                type(w, "txtSmartText_0", first.toString("dd/MM/yyyy"));
-                                type(w, "txtSmartText_1", first.addMonths(3).addDays(-1).toString("dd/MM/yyyy"));
-                                pressKey(w, Qt::Key_F12);
-                                pressEscTwice(w);
-                            },
+        ModalDriver driver({VatMenuFirstQuarter(first),
                             [&](QWidget* w) {
                                 auto* report = qobject_cast<frmDisplayVATReport*>(w);
                                 ASSERT_NE(report, nullptr);
@@ -245,12 +246,7 @@ TEST_F(VatRegisterMenuTest, ThePreviewsPrintingModeListStartsAtTheCompanysMode)
         SCOPED_TRACE(c.general);
         company->ConfigGenral()->setPrintingMode(QString::fromLatin1(c.general));
         QString offered;
-        ModalDriver driver({[&](QWidget* w) {
-                                type(w, "txtSmartText_0", first.toString("dd/MM/yyyy"));
-                                type(w, "txtSmartText_1", first.addMonths(3).addDays(-1).toString("dd/MM/yyyy"));
-                                pressKey(w, Qt::Key_F12);
-                                pressEscTwice(w);
-                            },
+        ModalDriver driver({VatMenuFirstQuarter(first),
                             [&](QWidget* w) {
                                 auto* report = qobject_cast<frmDisplayVATReport*>(w);
                                 ASSERT_NE(report, nullptr);
