@@ -188,6 +188,54 @@ QString MenuCaption(const QString& text)
     return caption;
 }
 
+QString VoucherTypeSwitchedOff(const clsCompany& company, int voucherType)
+{
+    // The same switches that show the Transaction menu's kinds.
+    const auto account = company.ConfigAccount();
+    const auto inventory = company.ConfigInventory();
+    const auto off = [](bool on, const char* setting, const char* window) {
+        return on ? QString()
+                  : QStringLiteral("\"%1\" in the %2").arg(QLatin1String(setting), QLatin1String(window));
+    };
+    const char* inventoryWindow = "Inventory Features";
+    const char* accountWindow = "Accounting Features";
+    switch (voucherType) {
+    case 12:
+    case 13:
+        return inventory ? off(inventory->OrderProcessing(), "Enable Order Processing", inventoryWindow) : QString();
+    case 6:
+        return inventory ? off(inventory->EnableProduction(), "Enable Production", inventoryWindow) : QString();
+    case 5:
+        return inventory ? off(inventory->MaintainMultiGodown(), "Maintain Multi Godowns", inventoryWindow) : QString();
+    case 3:
+    case 10:
+        return inventory ? off(inventory->EnableReturnGoods(), "Enable Return Goods", inventoryWindow) : QString();
+    case 4:
+    case 11:
+        return inventory ? off(inventory->EnableMatIssRcpt(), "Enable Material Issue/Receipt", inventoryWindow)
+                         : QString();
+    case 17:
+    case 18:
+        return account ? off(account->DebitCreditNotes(), "Enable Credit/Debit Notes", accountWindow) : QString();
+    case 21:
+    case 22:
+        return account ? off(account->MaintainSalesPurchType(), "Maintain Sales/Purch Type", accountWindow) : QString();
+    case 27:
+    case 28:
+    case 29:
+    case 30: {
+        if (!account)
+            return QString();
+        const QString vouchers = off(account->MaintainSalesPurchVoucher(), "Enter Sales/Purch Voucher", accountWindow);
+        if (!vouchers.isEmpty() || voucherType < 29 || !inventory)
+            return vouchers;
+        return off(inventory->EnableReturnGoods(), "Enable Return Goods", inventoryWindow);
+    }
+    default:
+        return QString();
+    }
+}
+
 void BuildFeatureMenus(int FeatureGroup, const clsCompany& company, IMainWindow& menus)
 {
     switch (FeatureGroup) {

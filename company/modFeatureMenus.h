@@ -21,6 +21,11 @@ void BuildFeatureMenus(int FeatureGroup, const clsCompany& company, IMainWindow&
 // after the invoice options only the items of the sales payment due date.
 void ApplySavedSettings(const QString& recordName);
 
+// Why vouchers of a type are not in use in the company: the setting that is switched off, as
+// the features windows name it ("\"Enable Material Issue/Receipt\" in the Inventory
+// Features"); empty when the company's settings offer the type.
+QString VoucherTypeSwitchedOff(const clsCompany& company, int voucherType);
+
 // A keyboard-menu entry built from a label: "2-(D)epartment" for 2 and "Department". A "|"
 // in the label, which would split the entry, is shown as a broken bar.
 QString NavigatorEntry(int number, const QString& label);

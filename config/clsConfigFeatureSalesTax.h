@@ -6,6 +6,8 @@
 // The company's sales-tax and VAT settings (columns S7 to S10, B25, B50, B51 and L1 of the
 // feature row): registration numbers, the tax ledger account and three switches.
 // TaxAccountName is not stored: each load looks up the name of the account.
+// Saved with VAT on, it also counts the company's default Sales, Purchase and VAT Tax accounts
+// in the VAT reports while nobody has saved those accounts since the company was made.
 class clsConfigFeatureSalesTax : public clsConfigFeatureRow
 {
 public:
@@ -33,6 +35,7 @@ public:
 protected:
     std::vector<clsRecordColumn> Columns() override;
     void AfterLoad() override;
+    bool WriteSideRows(bool inserted) override;
 
 private:
     QString m_rSTRegNumber;

@@ -238,6 +238,12 @@ void SmartTextBox::keyPressEvent(QKeyEvent* event)
     else if (!text.isEmpty() && text.at(0).isPrint() && !(shift & 6))
         keyAscii = text.at(0).unicode();
     if (keyAscii == 0) {
+        // A letter with Alt is a window's key (a button's, a list's "Alt+C"), never typing:
+        // Qt would put the letter into the field, and a stray Alt+C would name a master "c".
+        if ((event->modifiers() & Qt::AltModifier) && !text.isEmpty() && text.at(0).isPrint()) {
+            event->ignore();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -1,5 +1,8 @@
 #include "clsPrintSetting.h"
 
+#include "clsCompany.h"
+#include "clsConfigFeature.h"
+
 namespace {
 
 // The printing mode's column of the same row, written on its own.
@@ -37,6 +40,18 @@ std::vector<clsRecordColumn> clsPrintSetting::Columns()
         {"I2", m_zoomIn, 0, IntMin, IntMax},
         {"B9", m_windowsMode, false},
     };
+}
+
+void clsPrintSetting::AfterLoad()
+{
+    // A company that has never chosen the preview's mode prints there as it prints elsewhere:
+    // in page-printer mode when its general printing mode says so.
+    if (RowFound())
+        return;
+    const clsCompany* company = OpenCompany();
+    if (company && company->ConfigGenral())
+        m_windowsMode = company->ConfigGenral()->PrintingMode().trimmed().compare(QLatin1String("WINDOWS"),
+                                                                                  Qt::CaseInsensitive) == 0;
 }
 
 bool clsPrintSetting::UpdatePrintingMode(quint8 Mode)

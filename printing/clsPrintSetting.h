@@ -6,7 +6,7 @@
 // The company's page-printer settings and the preview's printing mode: the Config row with
 // RecType 7 and Type 0 (columns I3, SL1, SL2, I4, S1, I2, B9). A company starts without the
 // row; the first save, or the first change of the printing mode, inserts it and every later
-// one updates it.
+// one updates it. Until then the printing mode follows the company's general printing mode.
 //
 // The printer is kept by its name (PrinterName); PrinterCode, its place in the list of
 // printers when it was saved, is kept for the record only, since that list changes as
@@ -44,6 +44,7 @@ public:
 
 protected:
     std::vector<clsRecordColumn> Columns() override;
+    void AfterLoad() override;
 
 private:
     int m_printerCode = 0;

@@ -64,9 +64,16 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
         const clsConstants& constants = DataManager().Constants();
         using M = clsQueryCriteria::Match;
 
-        QString tables = QStringLiteral("Trans1 LEFT JOIN Master AS Centre ON Trans1.MasterCode2 = Centre.Code, Trans2, "
-                                        "Master AS Master_1, Master AS MasterName, Master AS UnitName, "
-                                        "Master AS ShadeName, Master AS SizeName");
+        // Every type at once lists the stock lines as they move stock, each at its own centre:
+        // a stock transfer's second rows (numbered above 1000, for the issuing centre) too,
+        // so that a transfer moves nothing in the totals.
+        const bool every = VchType == 0;
+        QString tables = every ? QStringLiteral("Trans1, Trans2 LEFT JOIN Master AS Centre ON Trans2.MasterCode2 = "
+                                                "Centre.Code")
+                               : QStringLiteral("Trans1 LEFT JOIN Master AS Centre ON Trans1.MasterCode2 = Centre.Code, "
+                                                "Trans2");
+        tables += QStringLiteral(", Master AS Master_1, Master AS MasterName, Master AS UnitName, Master AS ShadeName, "
+                                 "Master AS SizeName");
         clsQueryCriteria where;
         if (m_seriesCode != 0)
             where.Equals(QStringLiteral("Trans1.VchSeriesCode"), m_seriesCode);
@@ -85,17 +92,17 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
         where.Add(QStringLiteral("Trans2.CM7 = SizeName.Code"));
         where.Add(QStringLiteral("Trans1.VchCode = Trans2.VchCode"));
         // A stock transfer's second rows (for the other centre) are numbered above 1000.
-        where.Add(QStringLiteral("Trans2.SrNumber <= 1000"));
+        if (!every)
+            where.Add(QStringLiteral("Trans2.SrNumber <= 1000"));
         where.Add(QStringLiteral("Trans1.VchDate >= ?"), {StartingDate});
         where.Add(QStringLiteral("Trans1.VchDate <= ?"), {EndingDate});
-        // Orders keep their lines as order items; the other vouchers as stock and approval lines.
+        // Orders keep their lines as order items, which move no stock: only an order query
+        // lists them. The other vouchers keep stock and approval lines.
         const qint32 stock = constants.REC_TYPE_STOCK_LEDGER();
         const qint32 approval = constants.REC_TYPE_APPROVAL_ADJUSTMENT();
         const qint32 orders = constants.REC_TYPE_ITEM_ORDERS();
         if (VchType == 12 || VchType == 13)
             where.Equals(QStringLiteral("Trans2.RecType"), orders);
-        else if (VchType == 0)
-            where.Add(QStringLiteral("Trans2.RecType IN (?, ?, ?)"), {stock, approval, orders});
         else
             where.Add(QStringLiteral("Trans2.RecType IN (?, ?)"), {stock, approval});
         if (VchType != 0)
@@ -172,7 +179,8 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
                            "Master_1.Name AS PartyName, MasterName.Name AS ItemName, UnitName.Name AS UnitName, "
                            "ShadeName.Name AS ShadeName, SizeName.Name AS SizeName, Centre.Name AS CentreName, "
                            "Trans2.D1 AS Qty, Trans2.D2 AS Price, Trans2.D5 AS LineAmount, Trans2.D8 AS LineMRP, "
-                           "Trans2.D4 AS Tax, Trans2.D10 AS Disc, Trans2.D12 AS AddDisc, Trans2.I1 AS Inventory "
+                           "Trans2.D4 AS Tax, Trans2.D10 AS Disc, Trans2.D12 AS AddDisc, Trans2.I1 AS Inventory, "
+                           "Trans2.Value1 AS StockQty "
                            "FROM %1 WHERE %2 ORDER BY Trans1.VchDate, Trans1.AutoVchNo, Trans1.VchNo, "
                            "Trans1.VchCode, Trans2.SrNumber")
                 .arg(tables, where.Where()),
@@ -209,6 +217,7 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
             row.m_discountAmt = number(17);
             row.m_addDiscAmt = number(18);
             row.m_inventoryCode = qint32(rs->Value(19).toLongLong());
+            row.m_stockDirection = number(20) < 0 ? -1 : 1;
             rows.append(row);
         }
         rs->Close();

@@ -150,6 +150,9 @@ public:
     const QString& AccountName() const { return m_accountName; }
     void setAccountCode(qint32 value) { m_accountCode = value; }
     qint32 AccountCode() const { return m_accountCode; }
+    // How a transaction line moves stock: 1 in, -1 out (its signed stock quantity).
+    void setStockDirection(int value) { m_stockDirection = value; }
+    int StockDirection() const { return m_stockDirection; }
     void setSeriesCode(qint32 value) { m_seriesCode = value; }
     qint32 SeriesCode() const { return m_seriesCode; }
 
@@ -160,7 +163,9 @@ public:
     static bool MRPShown(const clsConfigFeatureVoucherEntry* settings, int formType);
     // The transaction query: the item lines of the vouchers of a type (0: every type) in a
     // period, by date, AutoVchNo, number text, voucher code and line; the stock and approval
-    // lines of invoices and stock vouchers, the order lines of orders. Criteria: series,
+    // lines of invoices and stock vouchers, the order lines of orders (every type: the stock
+    // and approval lines only, a stock transfer's issuing rows included, the centre being
+    // each line's own). Criteria: series,
     // numbers, reference, party or its group, material centre or its group, item or its group,
     // shade, size, the item's sole, department, brand, type and style, the sale or purchase
     // type, the salesman, the MRP, price, amount and quantity comparisons, both narrations, the
@@ -168,7 +173,8 @@ public:
     // Rows: the voucher (Code, VchType, VchDate, VchNumber, TotalBillAmount, TotalQty), party
     // (AccountName; a stock transfer's receiving centre), MCenterName (the centre when the
     // company keeps several; a stock transfer's sending one), item, unit, shade, size, Quantity,
-    // Price1, MRP, TaxAmount, DiscountAmt, AddDiscAmt, Amount (with tax) and InventoryCode.
+    // Price1, MRP, TaxAmount, DiscountAmt, AddDiscAmt, Amount (with tax), InventoryCode and
+    // StockDirection.
     // Failures as the account voucher query's.
     std::optional<Rows> GetState(qint32 VchType, const QDate& StartingDate, const QDate& EndingDate) const;
 
@@ -272,4 +278,5 @@ private:
     QString m_accountName;
     qint32 m_accountCode = 0;
     qint32 m_seriesCode = 0;
+    int m_stockDirection = 1;
 };

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
         clsPrintRowTable cells;
         std::vector<clsReportRow> lines;
         std::vector<int> boldRows;
+        // The accounts, by name, whose postings the tax by rate would have counted but left
+        // out because they are not included in the VAT reports.
+        QStringList leftOut;
     };
 
     // ---- row properties ------------------------------------------------------------------

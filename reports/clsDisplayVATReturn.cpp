@@ -188,15 +188,9 @@ public:
     // Returns take off from both (a return line's tax too, with the sign of its amount).
     RetByRate TaxByRate(RetSide side)
     {
-        clsConstants& c = Constants();
         const bool output = side == RetSide::Output;
-        const qint32 normal = output ? kRetSales : kRetPurchase;
-        const qint32 back = output ? kRetSalesReturn : kRetPurchaseReturn;
-        QString typeFilter = QStringLiteral(" AND SalesType.S3 = 'L'");
-        if (!output)
-            typeFilter += side == RetSide::Capital ? QStringLiteral(" AND SalesType.B2 = -1 AND SalesType.B3 = -1")
-                                                   : QStringLiteral(" AND SalesType.B2 = 0 AND SalesType.B3 = -1");
-        const QString vouchers = QStringLiteral(" WHERE Trans1.VchType In (%1, %2)").arg(normal).arg(back);
+        const QString typeFilter = TypeFilter(side);
+        const QString vouchers = Vouchers(side);
         RetByRate rates;
 
         Statement items;
@@ -205,42 +199,84 @@ public:
                                 "SalesType ON Trans1.CM1 = SalesType.Code) INNER JOIN Trans2 ON Trans1.VchCode = "
                                 "Trans2.VchCode")
                      .arg(output ? QStringLiteral("-") : QString())
-                     .arg(back) +
+                     .arg(output ? kRetSalesReturn : kRetPurchaseReturn) +
                  vouchers;
         items.period(QStringLiteral("Trans1.VchDate"), m_from, m_to);
         items << ItemLines() + QStringLiteral(" AND SalesType.S2 = 'M'") + typeFilter +
                      QStringLiteral(" AND Trans2.D3 <> 0 GROUP BY Trans2.D3");
         Gather(items, rates);
 
-        // The postings: the tax accounts' as tax, the others' (sales, or purchase, expenses and
-        // fixed assets) as turnover; credits add to sales, debits to purchases.
+        Gather(Postings(side, false), rates);
+        return rates;
+    }
+
+    // The accounts whose postings TaxByRate leaves out of a side only because they are not
+    // included in the VAT reports, by name.
+    QStringList LeftOut(RetSide side)
+    {
+        const Statement s = Postings(side, true);
+        QStringList names;
+        ForEach(m_db, s.text, s.params, [&](const dbRecordset& rs) { names << rs.Value(0).toString(); });
+        return names;
+    }
+
+private:
+    // The postings of the local taxable types at the type's rate on one side: the tax accounts'
+    // as tax, the others' (sales, or purchase, expenses and fixed assets) as turnover; credits
+    // add to sales, debits to purchases. Only accounts included in the VAT reports count;
+    // leftOut asks instead for the names of those that are not.
+    Statement Postings(RetSide side, bool leftOut)
+    {
+        clsConstants& c = Constants();
+        const bool output = side == RetSide::Output;
         const QString taxes = c.GROUP_STRING_DUTY_AND_TAXES();
         const QStringList sides =
             output ? QStringList{taxes, c.GROUP_STRING_SALES()}
                    : QStringList{taxes, c.GROUP_STRING_PURCHASE(), c.GROUP_STRING_DIRECT_EXPANCES(),
                                  c.GROUP_STRING_INDIRECT_EXPANCES(), c.GROUP_STRING_FIXED_ASSETS()};
         const QString sign = output ? QString() : QStringLiteral("-");
+        const QString joins = QStringLiteral(" FROM ((Trans1 INNER JOIN Master AS SalesType ON Trans1.CM1 = "
+                                             "SalesType.Code) INNER JOIN Trans2 ON Trans1.VchCode = Trans2.VchCode) "
+                                             "INNER JOIN Master ON Trans2.MasterCode1 = Master.Code") +
+                              Vouchers(side);
         Statement ledger;
-        ledger << QStringLiteral("SELECT SalesType.D1, Sum(IIF(");
-        ledger << ledger.withinExpr(QStringLiteral("Master.CodeString"), taxes) +
-                      QStringLiteral(", 0, %1Trans2.Value1)), Sum(IIF(").arg(sign);
-        ledger << ledger.withinExpr(QStringLiteral("Master.CodeString"), taxes) +
-                      QStringLiteral(", %1Trans2.Value1, 0)) FROM ((Trans1 INNER JOIN Master AS SalesType ON "
-                                     "Trans1.CM1 = SalesType.Code) INNER JOIN Trans2 ON Trans1.VchCode = "
-                                     "Trans2.VchCode) INNER JOIN Master ON Trans2.MasterCode1 = Master.Code")
-                          .arg(sign) +
-                      vouchers;
+        if (leftOut) {
+            ledger << QStringLiteral("SELECT Master.Name") + joins;
+        } else {
+            ledger << QStringLiteral("SELECT SalesType.D1, Sum(IIF(");
+            ledger << ledger.withinExpr(QStringLiteral("Master.CodeString"), taxes) +
+                          QStringLiteral(", 0, %1Trans2.Value1)), Sum(IIF(").arg(sign);
+            ledger << ledger.withinExpr(QStringLiteral("Master.CodeString"), taxes) +
+                          QStringLiteral(", %1Trans2.Value1, 0))").arg(sign) + joins;
+        }
         ledger.period(QStringLiteral("Trans1.VchDate"), m_from, m_to);
         ledger << QStringLiteral(" AND Trans2.RecType = ") + QString::number(c.REC_TYPE_ACCOUNT_LEDGER()) +
-                      QStringLiteral(" AND Master.B3 = -1 AND ");
+                      (leftOut ? QStringLiteral(" AND (Master.B3 Is Null Or Master.B3 <> -1) AND ")
+                               : QStringLiteral(" AND Master.B3 = -1 AND "));
         ledger << ledger.withinAnyExpr(QStringLiteral("Master.CodeString"), sides);
-        ledger << QStringLiteral(" AND SalesType.S2 = 'T'") + typeFilter +
-                      QStringLiteral(" AND SalesType.D1 <> 0 GROUP BY SalesType.D1");
-        Gather(ledger, rates);
-        return rates;
+        ledger << QStringLiteral(" AND SalesType.S2 = 'T'") + TypeFilter(side) + QStringLiteral(" AND SalesType.D1 <> 0");
+        ledger << (leftOut ? QStringLiteral(" AND Trans2.Value1 <> 0 GROUP BY Master.Name ORDER BY Master.Name")
+                           : QStringLiteral(" GROUP BY SalesType.D1"));
+        return ledger;
     }
-
-private:
+    // The vouchers of a side: its invoices and their returns.
+    static QString Vouchers(RetSide side)
+    {
+        const bool output = side == RetSide::Output;
+        return QStringLiteral(" WHERE Trans1.VchType In (%1, %2)")
+            .arg(output ? kRetSales : kRetPurchase)
+            .arg(output ? kRetSalesReturn : kRetPurchaseReturn);
+    }
+    // The sale or purchase types of a side: local ones; for input tax those that issue tax
+    // invoices, capital goods or not.
+    static QString TypeFilter(RetSide side)
+    {
+        QString filter = QStringLiteral(" AND SalesType.S3 = 'L'");
+        if (side != RetSide::Output)
+            filter += side == RetSide::Capital ? QStringLiteral(" AND SalesType.B2 = -1 AND SalesType.B3 = -1")
+                                               : QStringLiteral(" AND SalesType.B2 = 0 AND SalesType.B3 = -1");
+        return filter;
+    }
     static clsConstants& Constants() { return DataManager().Constants(); }
     // The item and approval-adjustment lines of the vouchers.
     static QString ItemLines()
@@ -515,6 +551,11 @@ clsDisplayVATReport::LoadQuarterlyReturn(const QDate& StartingDate, const QDate&
             RetSheet sheet(r);
             RetQueries queries(db, StartingDate, EndingDate);
             RetBuild(sheet, queries);
+            for (const RetSide side : {RetSide::Output, RetSide::Input, RetSide::Capital})
+                for (const QString& name : queries.LeftOut(side))
+                    if (!r.leftOut.contains(name))
+                        r.leftOut << name;
+            r.leftOut.sort(Qt::CaseInsensitive);
             result = std::move(r);
         });
     if (!built)

@@ -141,7 +141,10 @@ bool frmConfigDocDesignInv::ValidateDesign()
     SmartTextBox* total = SettingBox(14);
     if (modEntryFunction::TextBox_Get(*total).toDouble() != 0)
         return true;
-    Tell(QStringLiteral("Total Number of Detail\r\nLines Not Zero"), clsInformation::IconStop);
+    Tell(QStringLiteral("Total Number of Detail\r\nLines Not Zero\r\n\r\nEnter under Total (Alt+T), in "
+                        "\"(Item+Sundry+Total Section) Lines\", how many lines the items, the bill sundries "
+                        "and the totals may take on one page; then save with F12."),
+         clsInformation::IconStop);
     // The count to correct is shown with its section.
     ShowSection(5);
     total->setFocus();

@@ -292,11 +292,19 @@ void frmDocDesigner::ShowSection(int button)
     for (const SectionSpec& section : m_layout.sections) {
         if (section.button != button)
             continue;
+        QWidget* typing = nullptr;
         for (int index : section.boxes)
             if (const BoxParts* parts = Parts(index)) {
                 parts->box->show();
                 parts->label->show();
+                if (!typing && parts->spec.kind == BoxKind::Design)
+                    typing = parts->box;
             }
+        // The section opens ready to be written: in its design text box, else its first box.
+        if (!typing && !section.boxes.empty())
+            typing = Box(section.boxes.front());
+        if (typing && isVisible())
+            typing->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -489,6 +489,10 @@ void frmPrintPreview::ChangePrintingMode()
     QVariantMap properties{{QStringLiteral("FormType"), 50}, {QStringLiteral("MasterCode1"), int(m_printingMode)}};
     if (!clsWindowOpener::Open(QStringLiteral("frmUtilVchType"), properties, this, QStringLiteral("Printing Mode")))
         return;
+    // Left without a choice (the list clears its FormType only on one): nothing changes and
+    // nothing is stored, so a company that never chose keeps following its general mode.
+    if (properties.value(QStringLiteral("FormType")).toInt() != 0)
+        return;
     m_printingMode = properties.value(QStringLiteral("MasterCode1")).toInt() != 0 ? WindowsMode : TextMode;
     if (m_setting)
         m_setting->UpdatePrintingMode(m_printingMode);

@@ -372,17 +372,21 @@ void frmDisplayQuery::FillTransactions(const clsDisplayQuery::Rows& rows)
     const int lastCol = grid->Cols() - 1;
     for (const clsDisplayQuery& r : rows) {
         const bool head = r.Code() != m_lastCode;
-        const double sign = r.InventoryCode() == -1 ? -1.0 : 1.0;
+        // Every type at once adds up what moves stock: in counts up, out down. One type lists
+        // its own lines, a line of goods taken back (inventory code -1) against the others.
+        const double sign = FormType() == 0 ? double(r.StockDirection()) : r.InventoryCode() == -1 ? -1.0 : 1.0;
         std::vector<QString> cells(qcol::Count);
         if (head) {
             cells[qcol::Date] = modReportText::CellDate(r.VchDate());
             cells[qcol::Type] = r.VchType() >= 1 && r.VchType() <= 34 ? modGloble::VoucherTypeCode(r.VchType()) : QString();
             cells[qcol::Number] = r.VchNumber();
             cells[qcol::Party] = r.AccountName();
-            cells[qcol::Centre] = r.MCenterName();
             cells[qcol::BillQty] = QueryFixed(r.TotalQty());
             cells[qcol::BillAmount] = QueryGrouped(r.TotalBillAmount());
         }
+        // Every type at once names each line's own centre (a transfer's two sides differ).
+        if (head || FormType() == 0)
+            cells[qcol::Centre] = r.MCenterName();
         cells[qcol::Item] = r.ItemName();
         cells[qcol::Label7] = r.SizeName();
         cells[qcol::Label6] = r.ShadeName();

@@ -5,8 +5,11 @@
 #include "SmartTextBox.h"
 #include "clsCompany.h"
 #include "clsWindowOpener.h"
+#include "clsInformation.h"
+#include "frmDisplayQuery.h"
 #include "frmHouseVoucherReOrder.h"
 #include "modCommon.h"
+#include "modFeatureMenus.h"
 #include "modPickListField.h"
 #include "modRecordEvents.h"
 #include "modWindowRights.h"
@@ -103,7 +106,12 @@ QStringList frmOptions::QueryVoucherTypes()
 {
     // The house-keeping's types (by name, letter case counting); " ALL" stays first by its
     // place, whatever the names are.
-    QStringList rows = frmHouseVoucherReOrder::VoucherTypes();
+    // Only the types the query list can show: a carrier invoice has no list of its own there.
+    QStringList rows;
+    frmDisplayQuery::FormTypeInfo info;
+    for (const QString& row : frmHouseVoucherReOrder::VoucherTypes())
+        if (frmDisplayQuery::FormTypeOf(row.section(QLatin1Char('|'), -1).toInt(), info))
+            rows << row;
     rows.prepend(QString(QChar(20)) + QStringLiteral(" ALL|0"));
     return rows;
 }
@@ -183,7 +191,15 @@ void frmOptions::Choose()
         const QPointer<frmOptions> alive = this;
         if (mode->action == Action::Query) {
             const int formType = number.toInt();
-            if (modWindowRights::MayOpen(QStringLiteral("frmOptionsQuery"), formType)) {
+            // A kind the company's settings switch off is told as such, not as a right the
+            // user lacks.
+            const clsCompany* company = OpenCompany();
+            const QString off = company ? modGloble::VoucherTypeSwitchedOff(*company, formType) : QString();
+            if (!off.isEmpty()) {
+                modGloble::ShowMessage(QStringLiteral("%1 vouchers are not in use in this company: %2 is switched off.")
+                                           .arg(text.trimmed(), off),
+                                       clsInformation::IconWarning, clsInformation::StyleOk);
+            } else if (modWindowRights::MayOpen(QStringLiteral("frmOptionsQuery"), formType)) {
                 modGloble::setModalResultText(QString());
                 QVariantMap properties{{QStringLiteral("VoucherString"), text}, {QStringLiteral("FormType"), formType}};
                 clsWindowOpener::Open(QStringLiteral("frmOptionsQuery"), properties, this);

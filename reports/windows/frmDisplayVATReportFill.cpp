@@ -353,6 +353,14 @@ void frmDisplayVATReport::LoadQuarterlyReturn()
     }
     for (int row : form->boldRows)
         grid->setCell(flexcpFontBold, row, 0, row, 0, true);
+    // A return that silently left postings out would look right and be wrong.
+    if (!form->leftOut.isEmpty()) {
+        MessageLine()->setText(QStringLiteral("Left out of the tax of this return, not included in the VAT reports: ") +
+                               form->leftOut.join(QStringLiteral(", ")) +
+                               QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count "
+                                              "their postings."));
+        MessageLine()->show();
+    }
 }
 
 bool frmDisplayVATReport::Sortable() const

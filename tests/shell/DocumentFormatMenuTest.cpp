@@ -8,6 +8,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QPlainTextEdit>
 
 namespace {
@@ -34,6 +35,29 @@ void DfmRow(VSFlexGrid* grid, const QString& name)
     for (int r = 1; r < grid->Rows(); ++r)
         if (grid->TextMatrix(r, 1) == name)
             grid->setRow(r);
+}
+
+// Sales > Add of the document formats: the name typed and saved.
+void DfmAddSalesFormat(QWidget* main, const QString& name)
+{
+    MessageScript answers({0, 0});
+    ModalDriver driver({[name](QWidget* w) {
+        WindowKeys::TypeAtFocus(name);
+        WindowKeys::PressAtFocus(Qt::Key_F12);
+        pressEscTwice(w);
+    }});
+    modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main);
+}
+
+// The list of formats: F7 on the format's row opens its designer; Esc closes the list after.
+ModalDriver::Step DfmDesignFromList(const QString& name)
+{
+    return [name](QWidget* list) {
+        VSFlexGrid* grid = DfmGrid(list);
+        DfmRow(grid, name);
+        QTest::keyClick(grid, Qt::Key_F7);
+        QTest::keyClick(grid, Qt::Key_Escape);
+    };
 }
 
 } // namespace
@@ -146,26 +170,13 @@ TEST_F(DocumentFormatMenuTest, TheListRenamesDesignsAndDeletesFormats)
 // designed invoice printer.
 TEST_F(DocumentFormatMenuTest, TheSalesInvoiceListOpensTheInvoiceDesigner)
 {
-    {
-        MessageScript answers({0, 0});
-        ModalDriver driver({[](QWidget* w) {
-            WindowKeys::TypeAtFocus(QStringLiteral("Bill"));
-            WindowKeys::PressAtFocus(Qt::Key_F12);
-            pressEscTwice(w);
-        }});
-        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main.get());
-    }
+    DfmAddSalesFormat(main.get(), QStringLiteral("Bill"));
     const qint64 bill = DfmCode(db(), 9, "Bill");
     ASSERT_NE(bill, 0);
     QString designerTitle;
     MessageScript answers({0});
     {
-        ModalDriver driver({[](QWidget* list) {
-                                VSFlexGrid* grid = DfmGrid(list);
-                                DfmRow(grid, QStringLiteral("Bill"));
-                                QTest::keyClick(grid, Qt::Key_F7);
-                                QTest::keyClick(grid, Qt::Key_Escape);
-                            },
+        ModalDriver driver({DfmDesignFromList(QStringLiteral("Bill")),
                             [&](QWidget* w) {
                                 designerTitle = w->windowTitle();
                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
@@ -185,4 +196,76 @@ TEST_F(DocumentFormatMenuTest, TheSalesInvoiceListOpensTheInvoiceDesigner)
     EXPECT_EQ(design.GrandTotal(), "Total <ITEM_TOTAL_BILL_AMOUNT,8.2,R>");
     EXPECT_EQ(design.TotalDetailLines(), 40);
     EXPECT_EQ(design.Headder(), "<PRINTER_INIT>");
+}
+
+// The invoice designer from the format list: each section's key opens it with the focus in
+// its design text box, and a save without the count of detail lines says where to enter it.
+TEST_F(DocumentFormatMenuTest, SectionsOpenInTheirTextBoxAndTheLineCountRefusalSaysWhatToDo)
+{
+    DfmAddSalesFormat(main.get(), QStringLiteral("Bill"));
+    const qint64 bill = DfmCode(db(), 9, "Bill");
+    ASSERT_NE(bill, 0);
+    QStringList focused;
+    QString refusedAt;
+    MessageScript answers({0, 0});
+    {
+        ModalDriver driver({DfmDesignFromList(QStringLiteral("Bill")),
+                            [&](QWidget* w) {
+                                const auto focus = [] {
+                                    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                       : QString();
+                                };
+                                focused << focus();
+                                for (Qt::Key section : {Qt::Key_I, Qt::Key_B, Qt::Key_T, Qt::Key_F, Qt::Key_C, Qt::Key_H}) {
+                                    QTest::keyClick(QApplication::focusWidget(), section, Qt::AltModifier);
+                                    focused << focus();
+                                }
+                                // The section's button clicked opens it the same way.
+                                w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_6"))->click();
+                                focused << focus();
+                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+                                refusedAt = focus();
+                                pressEscTwice(w);
+                            }});
+        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 3, main.get());
+    }
+    // Headder, Item Detail (its first text box is the first line), Bill Sundry, Total (Sub
+    // Total), Footer, C/O, Headder again, then Footer by its button.
+    EXPECT_EQ(focused, (QStringList{"txtSmartText_1", "txtSmartText_2", "txtSmartText_6", "txtSmartText_5",
+                                    "txtSmartText_7", "txtSmartText_8", "txtSmartText_1", "txtSmartText_7"}));
+    EXPECT_EQ(refusedAt, QStringLiteral("txtSmartText_14"));
+    ASSERT_FALSE(answers.texts().isEmpty());
+    EXPECT_EQ(answers.texts().front(),
+              QStringLiteral("Total Number of Detail\r\nLines Not Zero\r\n\r\nEnter under Total (Alt+T), in "
+                             "\"(Item+Sundry+Total Section) Lines\", how many lines the items, the bill sundries and "
+                             "the totals may take on one page; then save with F12."));
+}
+
+// Alt+C in the Document Format window (the lists' key for a new master) is no typing: the name
+// stays empty, so Enter through the window and on Save creates no format named "c"; Alt with
+// a letter in the default field types nothing either.
+TEST_F(DocumentFormatMenuTest, AnAltLetterTypesNothingAndEnterCreatesNoStrayFormat)
+{
+    MessageScript answers({0, 0, 0});
+    QStringList names;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            names << field(w, "txtSmartText_1")->Text();
+            WindowKeys::PressAtFocus(Qt::Key_Return);
+            field(w, "txtSmartText_2")->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+            names << field(w, "txtSmartText_2")->Text();
+            // Enter from the default field reaches Save, and Enter there saves nothing.
+            WindowKeys::PressAtFocus(Qt::Key_Return);
+            WindowKeys::PressAtFocus(Qt::Key_Return);
+            pressEscTwice(w);
+        }});
+        modMenuBar::Click(QStringLiteral("mnuAdminConfDocSale"), 1, main.get());
+    }
+    EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("No")}));
+    EXPECT_EQ(answers.texts(),
+              QStringList({"Format Name Must Be Enter", "Format Name Must Be Enter", "Do You Want Quit Now ???"}));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Master WHERE MasterType = 110 AND ParentGrp = 9").toInt(), 0);
 }

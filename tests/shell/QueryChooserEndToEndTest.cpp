@@ -11,6 +11,7 @@
 #include "frmOptions.h"
 #include "frmOptionsSalePurcAnal.h"
 #include "frmPrintOptions.h"
+#include "modFeatureMenus.h"
 #include "modEntryFunction.h"
 #include "support/NewCompanyCodes.h"
 
@@ -228,6 +229,103 @@ TEST_F(QueryChooserEndToEndTest, SalesQueryWithACriterionListsAndPreviewsQueryTm
     const QByteArray printed = fileBytes(programFile(QStringLiteral("Query.tmp")));
     EXPECT_TRUE(printed.contains("Boot"));
     EXPECT_FALSE(printed.contains("Slipper"));
+}
+
+// Display > Query System > "Query On Transaction" > " ALL", Show: every voucher's stock lines
+// as they move stock, none of a sales order. In counts up and out down: the purchase of 10
+// Boots, the sale of 4, the production of 3 Slippers from 6 Boots and the transfer of 2 Boots
+// from the Main Godown to the Shop (in at the Shop, out of the Main Godown) leave 10 - 4 + 3 -
+// 6 + 2 - 2 = 3, and the amounts 2,000 - 1,200 + 450 - 1,200 + 400 - 400 = 50.
+TEST_F(QueryChooserEndToEndTest, AllTypesListAndTotalTheStockLinesSigned)
+{
+    constexpr qint32 kQeShop = 9708;
+    company->ConfigInventory()->setMaintainMultiGodown(true);
+    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) "
+                 "VALUES (?, 11, 'Shop', 301, '000301009708', 0)",
+                 {kQeShop});
+    const QDate date = yearFrom.addDays(3);
+    const auto header = [&](int code, int vchType, qint32 party, qint32 centre) {
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, MasterCode2) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                     {code, vchType, date, QString::number(code), code, party, centre});
+    };
+    const auto line = [&](int code, int vchType, int recType, int sr, qint32 item, qint32 centre, double qty,
+                          double amount) {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, MasterCode2, "
+                     "CM2, CM6, CM7, D1, D2, D5, Value1, Value3, I1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 9706, 9707, ?, ?, "
+                     "?, ?, ?, 1)",
+                     {recType, code, vchType, date, QString::number(code), sr, item, centre, kPcs, std::fabs(qty),
+                      std::fabs(amount / qty), std::fabs(amount), qty, amount});
+    };
+    header(1, 2, kQeSupplier, kMainGodown);
+    line(1, 2, 2, 1, kQeBoot, kMainGodown, 10, 2000);
+    header(2, 9, kQeParty, kMainGodown);
+    line(2, 9, 2, 1, kQeBoot, kMainGodown, -4, -1200);
+    header(3, 12, kQeParty, kMainGodown);
+    line(3, 12, 15, 1, kQeBoot, kMainGodown, -7, -2100);
+    header(4, 6, kMainGodown, kMainGodown);
+    line(4, 6, 2, 1, kQeSlipper, kMainGodown, 3, 450);
+    line(4, 6, 2, 501, kQeBoot, kMainGodown, -6, -1200);
+    header(5, 5, kMainGodown, kQeShop);
+    line(5, 5, 2, 1, kQeBoot, kQeShop, 2, 400);
+    line(5, 5, 2, 1001, kQeBoot, kMainGodown, -2, -400);
+
+    QStringList rows;
+    QString totals;
+    ModalDriver driver({qeChoose(QString()),
+                        [](QWidget* w) {
+                            EXPECT_EQ(w->property("FormType").toInt(), 0);
+                            pressKey(w, Qt::Key_F12);
+                            pressEscTwice(w);
+                        },
+                        QueryPeriodConfirmed(),
+                        [&](QWidget* w) {
+                            auto* list = qobject_cast<frmDisplayQuery*>(w);
+                            ASSERT_NE(list, nullptr);
+                            const VSFlexGrid& g = *list->Grid();
+                            for (int r = 1; r < g.Rows(); ++r)
+                                rows << QStringList{g.TextMatrix(r, 2), g.TextMatrix(r, 4), g.TextMatrix(r, 7),
+                                                    g.TextMatrix(r, 14), g.TextMatrix(r, 15)}
+                                            .join(QLatin1Char('|'));
+                            totals = list->Label(5)->text();
+                            QTest::keyClick(list->Grid(), Qt::Key_Escape);
+                        }});
+    qeMenuByKeys({QStringLiteral("Query System"), QStringLiteral("Query On Transaction")});
+    EXPECT_EQ(rows, (QStringList{"1|Boot|10.00|2000.00|Main Godown", "2|Boot|-4.00|-1200.00|Main Godown",
+                                 "4|Slipper|3.00|450.00|Main Godown", "|Boot|-6.00|-1200.00|Main Godown",
+                                 "5|Boot|2.00|400.00|Shop", "|Boot|-2.00|-400.00|Main Godown", "||3.00|50.00|"}))
+        << rows.join('\n').toStdString();
+    const QString five(5, QLatin1Char(' '));
+    EXPECT_EQ(totals, QStringLiteral("No of Display Invoice : 4") + five + " Total Quantity : 3.00" + five +
+                          " Total Amount : 50.00");
+}
+
+// A kind of voucher the company's settings switch off is told as such, also to the super
+// user; switched on, the same choice opens its criteria.
+TEST_F(QueryChooserEndToEndTest, AKindSwitchedOffSaysWhichSettingIsOff)
+{
+    company->ConfigInventory()->setEnableMatIssRcpt(false);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    MessageScript answers({0});
+    {
+        ModalDriver driver({qeChoose(QStringLiteral("Approval I"))});
+        qeMenuByKeys({QStringLiteral("Query System"), QStringLiteral("Query On Transaction")});
+    }
+    EXPECT_EQ(shown(answers), QStringList{"Approval Issue vouchers are not in use in this company: \"Enable Material "
+                                          "Issue/Receipt\" in the Inventory Features is switched off."});
+
+    company->ConfigInventory()->setEnableMatIssRcpt(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    int criteria = -1;
+    {
+        ModalDriver driver({qeChoose(QStringLiteral("Approval I")), [&criteria](QWidget* w) {
+                                criteria = w->property("FormType").toInt();
+                                pressEscTwice(w);
+                            }});
+        qeMenuByKeys({QStringLiteral("Query System"), QStringLiteral("Query On Transaction")});
+    }
+    EXPECT_EQ(criteria, 11);
+    EXPECT_EQ(shown(answers).size(), 1);
 }
 
 using QueryFailedReloadTest = QueryChooserEndToEndTest;

@@ -77,8 +77,11 @@ TEST_F(QueryChooserTest, VoucherTypesFollowTheTwoSettingsWithAllFirst)
         company->ConfigAccount()->setMaintainSalesPurchVoucher(c.salesPurchVouchers);
         company->ConfigInventory()->setEnableReturnGoods(c.returnGoods);
         QStringList expected;
+        // Every type of the house-keeping's list but the carrier invoice, which the query
+        // list cannot show.
         for (const auto& [name, type] : modGloble::VoucherNameRows(modGloble::CurrentVoucherFeatures()))
-            expected << name + QLatin1Char('|') + QString::number(type);
+            if (type != 34)
+                expected << name + QLatin1Char('|') + QString::number(type);
         expected << c.extra;
         std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
             return a.section(QLatin1Char('|'), 0, 0) < b.section(QLatin1Char('|'), 0, 0);
@@ -88,6 +91,7 @@ TEST_F(QueryChooserTest, VoucherTypesFollowTheTwoSettingsWithAllFirst)
         const QStringList rows = qcOpen(main.get(), QStringLiteral("query_transaction"));
         EXPECT_EQ(rows, expected);
         EXPECT_EQ(rows.contains(QStringLiteral("Sales Return Vch Type|29")), c.salesPurchVouchers && c.returnGoods);
+        EXPECT_FALSE(rows.contains(QStringLiteral("Carrier|34")));
     }
 }
 

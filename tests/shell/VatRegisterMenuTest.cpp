@@ -1,7 +1,11 @@
 #include "MainWindowFixture.h"
 #include "StoredVouchers.h"
 
+#include "SmartTextBox.h"
 #include "clsCompany.h"
+#include "clsConfigFeature.h"
+#include "clsDisplayVATReport.h"
+#include "frmConfigFeatureSalesTax.h"
 #include "frmDisplayVATReport.h"
 
 #include <QDate>
@@ -10,6 +14,17 @@
 namespace {
 
 using VatRegisterMenuTest = OpenCompanyTest;
+
+// The report options of a Rajasthan VAT form: the first quarter of the year, Show.
+ModalDriver::Step VatMenuFirstQuarter(const QDate& first)
+{
+    return [first](QWidget* w) {
+        type(w, "txtSmartText_0", first.toString("dd/MM/yyyy"));
+        type(w, "txtSmartText_1", first.addMonths(3).addDays(-1).toString("dd/MM/yyyy"));
+        pressKey(w, Qt::Key_F12);
+        pressEscTwice(w);
+    };
+}
 
 } // namespace
 
@@ -59,12 +74,7 @@ TEST_F(VatRegisterMenuTest, Form10FromTheDisplayMenuShowsAndPreviewsTheQuarterly
     QStringList seen;
     QString previewed;
     {
-        ModalDriver driver({[&](QWidget* w) {
-                                type(w, "txtSmartText_0", first.toString("dd/MM/yyyy"));
-                                type(w, "txtSmartText_1", first.addMonths(3).addDays(-1).toString("dd/MM/yyyy"));
-                                pressKey(w, Qt::Key_F12);
-                                pressEscTwice(w);
-                            },
+        ModalDriver driver({VatMenuFirstQuarter(first),
                             [&](QWidget* w) {
                                 auto* report = qobject_cast<frmDisplayVATReport*>(w);
                                 ASSERT_NE(report, nullptr);
@@ -84,4 +94,166 @@ TEST_F(VatRegisterMenuTest, Form10FromTheDisplayMenuShowsAndPreviewsTheQuarterly
     }
     EXPECT_EQ(seen, (QStringList{"Form VAT-10", "101", "40.00", "40.00", "40", "-40.00"}));
     EXPECT_EQ(previewed, QStringLiteral("VAT.tmp"));
+}
+
+namespace {
+
+// A new company's own default masters, as the company creation writes them.
+constexpr qint32 kDefSales = 82, kDefPurchase = 78, kDefVatTax = 69, kDefCash = 56;
+constexpr qint32 kDefSaleFour = 505, kDefSaleTwelve = 504, kDefPurchaseFour = 535, kDefPurchaseTwelve = 534;
+
+class VatDefaultAccountsTest : public OpenCompanyTest
+{
+protected:
+    // Administration > Configuration > Sales Tax Features: "Enable VAT" typed and saved.
+    void switchVat(const char* typed)
+    {
+        MessageScript answers;
+        ModalDriver driver({[typed](QWidget* w) {
+            auto* window = qobject_cast<frmConfigFeatureSalesTax*>(w);
+            ASSERT_NE(window, nullptr);
+            window->Text(3)->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            window->Text(3)->clear();
+            QTest::keyClicks(window->Text(3), QString::fromLatin1(typed));
+            QTest::keyClick(window->Text(3), Qt::Key_F12);
+        }});
+        main->MenuClick(QStringLiteral("mnuAdminConf"), 20);
+        EXPECT_EQ(shown(answers), QStringList{"Configuration Successfully Changed"});
+    }
+    // A cash sale or purchase of the value and its tax on the default accounts, as invoices
+    // post them (credits positive).
+    void voucher(int code, int vchType, qint32 type, double value, double tax)
+    {
+        const QDate date = company->FinYearFrom().addDays(9 + code);
+        const double sign = vchType == 9 ? 1 : -1;
+        const qint32 account = vchType == 9 ? kDefSales : kDefPurchase;
+        db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, StockUpdationDate, VchNo, AutoVchNo, MasterCode1, "
+                     "CM1, D102) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     {code, vchType, date, date, QString::number(code), code, kDefCash, type, value + tax});
+        int line = 0;
+        for (const auto& [master, amount] : {std::pair{kDefCash, -sign * (value + tax)}, std::pair{account, sign * value},
+                                             std::pair{kDefVatTax, sign * tax}})
+            db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1) "
+                         "VALUES (1, ?, ?, ?, ?, ?, ?, ?)",
+                         {code, vchType, date, QString::number(code), ++line, master, amount});
+    }
+    // The first quarter's sales at 4 % and 12.5 % and purchases at the same rates.
+    void quarter()
+    {
+        voucher(1, 9, kDefSaleFour, 100000, 4000);
+        voucher(2, 9, kDefSaleTwelve, 60000, 7500);
+        voucher(3, 2, kDefPurchaseFour, 80000, 3200);
+        voucher(4, 2, kDefPurchaseTwelve, 5200, 650);
+    }
+    // Display > Sales Tax Reports > VAT Forms Rajasthan > Form 10 for the first quarter: the
+    // amounts of the rows asked for and the window's message line.
+    QStringList form10(std::initializer_list<int> rows)
+    {
+        const QDate first = company->FinYearFrom();
+        QStringList seen;
+        ModalDriver driver({VatMenuFirstQuarter(first),
+                            [&](QWidget* w) {
+                                auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(report, nullptr);
+                                for (int row : rows)
+                                    seen << report->Grid()->TextMatrix(row, 1);
+                                seen << (report->MessageLine()->isHidden() ? QString() : report->MessageLine()->text());
+                                w->close();
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 40);
+        return seen;
+    }
+    bool included(qint32 code) { return db().scalar("SELECT B3 FROM Master WHERE Code = ?", {code}).toInt() != 0; }
+};
+
+const QString kLeftOutStart = QStringLiteral("Left out of the tax of this return, not included in the VAT reports: ");
+const QString kLeftOutEnd =
+    QStringLiteral(". Set \"Include in VAT Reports ?\" to Yes in these accounts to count their postings.");
+
+} // namespace
+
+// VAT switched on in the sales-tax features of a new company: its own default Sales, Purchase
+// and VAT Tax accounts count, and Form VAT-10 of their postings is right. Output tax 4,000 +
+// 7,500 = 11,500; input tax 3,200 + 650 = 3,850; net payable 7,650.
+TEST_F(VatDefaultAccountsTest, SwitchingVatOnCountsTheDefaultAccountsInTheReturn)
+{
+    for (qint32 code : {kDefSales, kDefPurchase, kDefVatTax})
+        EXPECT_FALSE(included(code)) << code;
+    switchVat("y");
+    for (qint32 code : {kDefSales, kDefPurchase, kDefVatTax})
+        EXPECT_TRUE(included(code)) << code;
+    EXPECT_FALSE(included(kDefCash));
+    quarter();
+    namespace R = VatReturn10;
+    EXPECT_EQ(form10({R::OutputTotal, R::InputTotal, R::TaxPayable, R::TotalInputTax, R::NetTaxPayable}),
+              (QStringList{"11,500.00", "3,850.00", "11,500.00", "3850", "7,650.00", QString()}));
+}
+
+// Without VAT switched on the default accounts stay out: the return says which accounts with
+// postings it left out, and shows no tax from them.
+TEST_F(VatDefaultAccountsTest, AReturnWithoutTheDefaultAccountsNamesThem)
+{
+    quarter();
+    namespace R = VatReturn10;
+    EXPECT_EQ(form10({R::OutputTotal, R::InputTotal, R::NetTaxPayable}),
+              (QStringList{QString(), QString(), "0.00", kLeftOutStart + "Purchase, Sales, VAT Tax" + kLeftOutEnd}));
+}
+
+// An account someone saved since the company was made keeps its own choice when VAT is
+// switched on later; the others count, and the return names the one left out.
+TEST_F(VatDefaultAccountsTest, AnAccountSavedSinceKeepsItsChoiceAndIsNamed)
+{
+    // As a save of the account master leaves it: "Include in VAT Reports ?" No, stamp raised.
+    db().execute("UPDATE Master SET B3 = 0, Stamp = 1 WHERE Code = ?", {kDefPurchase});
+    quarter();
+    switchVat("y");
+    EXPECT_FALSE(included(kDefPurchase));
+    EXPECT_TRUE(included(kDefSales));
+    namespace R = VatReturn10;
+    // Input tax: only the VAT Tax postings of the purchases, 3,200 + 650, without turnover.
+    const QStringList seen = form10({R::OutputTotal, R::InputTotal, R::NetTaxPayable});
+    EXPECT_EQ(seen, (QStringList{"11,500.00", "3,850.00", "7,650.00", kLeftOutStart + "Purchase" + kLeftOutEnd}));
+}
+
+// The preview of a report (Form 10's Alt+V) in a company that has never chosen the preview's
+// printing mode: Alt+T offers the company's own printing mode first.
+TEST_F(VatRegisterMenuTest, ThePreviewsPrintingModeListStartsAtTheCompanysMode)
+{
+    const QDate first = company->FinYearFrom();
+    const struct
+    {
+        const char* general;
+        const char* offered;
+    } cases[] = {{"WINDOWS", "Windows Mode"}, {"DOS", "Dos (Draft) Mode"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.general);
+        company->ConfigGenral()->setPrintingMode(QString::fromLatin1(c.general));
+        QString offered;
+        ModalDriver driver({VatMenuFirstQuarter(first),
+                            [&](QWidget* w) {
+                                auto* report = qobject_cast<frmDisplayVATReport*>(w);
+                                ASSERT_NE(report, nullptr);
+                                QTest::keyClick(report->Grid(), Qt::Key_V, Qt::AltModifier);
+                                w->close();
+                            },
+                            [](QWidget* options) { pressKey(options, Qt::Key_F12); },
+                            [](QWidget* preview) {
+                                QTest::keyClick(preview->focusWidget() ? preview->focusWidget() : preview, Qt::Key_T,
+                                                Qt::AltModifier);
+                                pressKey(preview, Qt::Key_Escape);
+                            },
+                            [&offered](QWidget* modes) {
+                                EXPECT_EQ(modes->objectName(), QStringLiteral("frmUtilVchType"));
+                                QApplication::processEvents();
+                                auto* list = modes->findChild<VSFlexGrid*>(QStringLiteral("vsfSmartCombo"));
+                                ASSERT_NE(list, nullptr);
+                                offered = list->Row() >= 0 ? list->TextMatrix(list->Row(), 0) : QString();
+                                pressKey(modes, Qt::Key_Escape);
+                            }});
+        main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 40);
+        EXPECT_EQ(offered, QString::fromLatin1(c.offered));
+        // Leaving the list without a choice stores no mode.
+        EXPECT_EQ(db().scalar("SELECT Count(*) FROM Config WHERE RecType = 7").toInt(), 0);
+    }
 }

@@ -204,14 +204,14 @@ TEST_F(DocDesignerWindowTest, TheVoucherDesignerWritesWhatTheVoucherPrinterPrint
 }
 
 // The printer tags are the same 36 in every section, sorted, the first current; the field
-// picker holds the list of the box last left, and a box of a hidden section takes nothing.
+// picker holds the list of the box last left; a section shown opens in its text box.
 TEST_F(DocDesignerWindowTest, ThePickersFollowTheBoxLastLeft)
 {
     ddwFormat("Slip");
     QStringList tags, heading, account, totals;
-    QString tagCurrent, afterHidden;
-    bool pickerInSetting = true, pickerStaysOpen = false;
-    MessageScript answers({0, 1, 0});
+    QString tagCurrent, afterHidden, focusAfterButton, focusAfterAlt, headText;
+    bool pickerInSetting = true, pickerStaysOpen = true, refusedPickerOpen = false;
+    MessageScript answers({0});
     ddwDesign([&](QWidget* w) {
         QPlainTextEdit* head = DdwBox(w, 1);
         head->setFocus();
@@ -239,15 +239,26 @@ TEST_F(DocDesignerWindowTest, ThePickersFollowTheBoxLastLeft)
         QTest::keyClick(DdwBox(w, 8), Qt::Key_F6);
         totals = DdwNames(DdwPicker(w, 0));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        // The heading shown again from its button; the box last left (B/F) is hidden now.
+        // The heading shown again from its button opens in its text box, so the tag goes
+        // there and not to the box last left (C/O, hidden now).
         QPushButton* headButton = w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_2"));
-        headButton->click();
         headButton->setFocus();
-        QTest::keyClick(headButton, Qt::Key_F4);
+        QTest::keyClick(headButton, Qt::Key_Space);
+        focusAfterButton = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        DdwBox(w, 1)->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         pickerStaysOpen = DdwPicker(w, 1)->isVisible();
         afterHidden = DdwBox(w, 8)->toPlainText();
-        QTest::keyClick(DdwPicker(w, 1), Qt::Key_Escape);
+        headText = DdwBox(w, 1)->toPlainText();
+        // The heading's button pressed while the C/O box's picker is open: the heading opens
+        // in its text box and the picker closes, leaving the hidden C/O box as it was.
+        w->findChild<QPushButton*>(QStringLiteral("cmdSmartButton_7"))->click();
+        QTest::keyClick(DdwBox(w, 8), Qt::Key_F4);
+        headButton->click();
+        refusedPickerOpen = DdwPicker(w, 1)->isVisible();
+        focusAfterAlt = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        afterHidden += DdwBox(w, 8)->toPlainText();
         w->close();
     });
     ASSERT_EQ(tags.size(), 36);
@@ -264,12 +275,14 @@ TEST_F(DocDesignerWindowTest, ThePickersFollowTheBoxLastLeft)
     EXPECT_EQ(totals.front(), "PAGE_CURRENT");
     EXPECT_EQ(totals.back(), "VOUCHER_TOTAL_DEBIT");
     EXPECT_FALSE(pickerInSetting);
-    EXPECT_TRUE(pickerStaysOpen);
+    EXPECT_EQ(focusAfterButton, QStringLiteral("txtSmartText_1"));
+    EXPECT_FALSE(pickerStaysOpen);
+    EXPECT_EQ(headText, QStringLiteral("<") + tags.front() + QStringLiteral(">"));
     EXPECT_EQ(afterHidden, QString());
-    // The refusal, then No and Yes to the quit question (Esc in the picker closes it only).
-    ASSERT_GE(answers.texts().size(), 2);
-    EXPECT_EQ(answers.texts()[0], "Please Select Field Position");
-    EXPECT_EQ(answers.texts()[1], "Do You Want Quit Now ???");
+    EXPECT_FALSE(refusedPickerOpen);
+    EXPECT_EQ(focusAfterAlt, QStringLiteral("txtSmartText_1"));
+    // No refusal: only the quit question.
+    EXPECT_EQ(answers.texts(), QStringList{"Do You Want Quit Now ???"});
 }
 
 // Alt+S writes the boxes as they stand into the design folder; Alt+L reads the file back into
@@ -465,7 +478,12 @@ TEST_F(DocDesignerWindowTest, TheInvoiceDesignerWritesEverySectionTheInvoicePrin
     EXPECT_EQ(copies, "0");
     EXPECT_EQ(itemPickerHas, "yes");
     EXPECT_EQ(refusedAt, "txtSmartText_14");
-    EXPECT_EQ(answers.texts(), QStringList({"Total Number of Detail\r\nLines Not Zero", "Format Successfully Modified"}));
+    // The system's text, then what to do.
+    EXPECT_EQ(answers.texts(),
+              QStringList({"Total Number of Detail\r\nLines Not Zero\r\n\r\nEnter under Total (Alt+T), in "
+                           "\"(Item+Sundry+Total Section) Lines\", how many lines the items, the bill sundries and "
+                           "the totals may take on one page; then save with F12.",
+                           "Format Successfully Modified"}));
     clsConfigDocDesignInv stored;
     stored.setCode(format);
     ASSERT_TRUE(stored.Load1());

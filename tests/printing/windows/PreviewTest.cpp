@@ -302,6 +302,8 @@ TEST_F(PreviewTest, ThePrintingModeIsChosenAndKeptAtOnce)
         QTimer::singleShot(0, dialog, [dialog, &asked] {
             asked = dialog->property("MasterCode1").toInt();
             EXPECT_EQ(dialog->property("FormType").toInt(), 50);
+            // As the list hands back a choice: its FormType cleared.
+            dialog->setProperty("FormType", 0);
             dialog->setProperty("MasterCode1", 1);
             dialog->accept();
         });
