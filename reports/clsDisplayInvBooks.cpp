@@ -28,6 +28,13 @@ QString VoucherOrder(bool withType)
 
 // The stock lines of the period joined to their voucher; stockOnly false takes the order item
 // lines too.
+// The unit a line's quantity is shown in: the item's own, which the stock quantity is kept in;
+// the line's for an item counted by its second quantity (kept as typed) or one without a unit.
+QString LineUnitJoin()
+{
+    return QStringLiteral("UnitMaster.Code = IIf(ItemMaster.I6 = 1 OR ItemMaster.CM1 = 0, Trans2.CM2, ItemMaster.CM1)");
+}
+
 QString PeriodLines(QVariantList& params, const QDate& from, const QDate& to, bool stockOnly)
 {
     const clsConstants& k = DataManager().Constants();
@@ -135,8 +142,8 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadDayBook(const QD
                       "Trans2.D5 FROM Trans1, Trans2, Master as ItemMaster, Master as UnitMaster, "
                       "Master as AccountMaster") +
                   PeriodLines(params, StartingDate, EndingDate, true) +
-                  QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code"
-                                 " AND Trans2.CM2 = UnitMaster.Code");
+                  QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code AND ") +
+                  LineUnitJoin();
     if (eVchType != 0) {
         sql += QStringLiteral(" AND Trans1.VchType = ?");
         params << eVchType;
@@ -208,8 +215,8 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadInventoryRegiste
     if (transfer)
         sql += QStringLiteral(", Master as MCenter");
     sql += PeriodLines(params, StartingDate, EndingDate, false) +
-           QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code"
-                          " AND Trans2.CM2 = UnitMaster.Code AND Trans2.VchType = ?");
+           QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code AND ") +
+           LineUnitJoin() + QStringLiteral(" AND Trans2.VchType = ?");
     params << VchType;
     // The mirrored lines of a transfer (from 1001) carry its other side.
     if (transfer)
@@ -253,9 +260,8 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadMaterialCenterRe
             "Master as ItemMaster, Master as UnitMaster, Master as AccountMaster, Master as ShadeMaster, "
             "Master as SizeMaster") +
         PeriodLines(params, StartingDate, EndingDate, false) +
-        QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code"
-                       " AND Trans2.CM2 = UnitMaster.Code AND Trans2.CM6 = ShadeMaster.Code"
-                       " AND Trans2.CM7 = SizeMaster.Code");
+        QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code AND ") +
+        LineUnitJoin() + QStringLiteral(" AND Trans2.CM6 = ShadeMaster.Code AND Trans2.CM7 = SizeMaster.Code");
     if (lngMCenterCode != 0) {
         sql += QStringLiteral(" AND Trans2.MasterCode2 = ?");
         params << lngMCenterCode;

@@ -132,6 +132,8 @@ public:
     // stored from the line's unit to the item's, or the reciprocal of the one stored the other
     // way; 0 when none (conversions are not chained) or the factor is 0.
     double ValidUnitConversion(const QString& strLineUnit, const QString& strItemUnit);
+    // The same factor between two units given by their codes.
+    static double UnitFactor(dbConnection& db, long lineUnit, long itemUnit);
     // The item's balances of the open year (opening by shade and size plus the year's stock
     // lines) shade by shade for one size (LoadItemShadeDetail, in name order), or size by size
     // (LoadItemSizeDetail, by the size's value then name); a zero balance only with
@@ -206,6 +208,10 @@ private:
     void ClearItemOptField();
     // The stock quantity of the line, before its sign.
     double StockQuantity(bool withFree) const;
+    // The number of the item's own units in one unit of a line in another unit, when its stock
+    // quantity is its actual quantity (the one the window turns into the item's unit); 1 for a
+    // line in the item's unit, one counted by its second quantity or one without a conversion.
+    double StockUnitFactor(dbConnection& db, long lineUnit, long itemUnit, int calculationOn) const;
 
     // The price (or MRP) of the item on the latest stored matching line of the voucher type's
     // side; party and size 0 for any. 0 when none.
@@ -217,6 +223,9 @@ private:
     std::shared_ptr<dbRecordset> m_rs;
     QStringList m_skipped;
     double m_rateFactor = 0;
+    // The factor of the line being written (StockUnitFactor): its stock row keeps the price and
+    // the MRP of one unit of the item, as its quantity is in the item's unit.
+    double m_stockUnitFactor = 1;
     int m_calculationOn = 0;
     QString m_challanDate;
     QString m_challanNo;

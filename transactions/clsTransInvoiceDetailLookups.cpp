@@ -279,17 +279,23 @@ double clsTransInvoiceDetail::ValidUnitConversion(const QString& strLineUnit, co
         dbConnection* db = Connection();
         if (!db || lineUnit == 0 || itemUnit == 0)
             return 0;
-        const QString sql = QStringLiteral("SELECT D1 FROM Master WHERE MasterType = ? AND CM1 = ? AND CM2 = ?");
-        auto rs = db->query(sql, {kUnitConversion, lineUnit, itemUnit});
-        if (!rs->isEOF())
-            return rs->Value(0).toDouble();
-        rs = db->query(sql, {kUnitConversion, itemUnit, lineUnit});
-        if (!rs->isEOF()) {
-            const double factor = rs->Value(0).toDouble();
-            return factor == 0 ? 0 : 1 / factor;
-        }
+        return UnitFactor(*db, lineUnit, itemUnit);
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("ValidUnitConversion"));
+    }
+    return 0;
+}
+
+double clsTransInvoiceDetail::UnitFactor(dbConnection& db, long lineUnit, long itemUnit)
+{
+    const QString sql = QStringLiteral("SELECT D1 FROM Master WHERE MasterType = ? AND CM1 = ? AND CM2 = ?");
+    auto rs = db.query(sql, {kUnitConversion, qint64(lineUnit), qint64(itemUnit)});
+    if (!rs->isEOF())
+        return rs->Value(0).toDouble();
+    rs = db.query(sql, {kUnitConversion, qint64(itemUnit), qint64(lineUnit)});
+    if (!rs->isEOF()) {
+        const double factor = rs->Value(0).toDouble();
+        return factor == 0 ? 0 : 1 / factor;
     }
     return 0;
 }
