@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace {
+namespace other_unit_stock {
 
 constexpr qint32 kKg = 7201;
 constexpr qint32 kTon = 7202;
@@ -174,4 +174,4 @@ TEST_F(OtherUnitStockTest, TheLineComesBackInTheUnitItWasTypedIn)
     EXPECT_EQ(loaded, (QStringList{"Kg|100.00|100.00|57.00|62.00", "Ton|2.00|2000.00|58000.00|60000.00"}));
 }
 
-} // namespace
+} // namespace other_unit_stock
