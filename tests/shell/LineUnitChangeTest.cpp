@@ -8,7 +8,11 @@
 #include "SmartComboList.h"
 #include "SmartTextBox.h"
 #include "db/dbRecordset.h"
+#include "clsConfigFeatureInventory.h"
 #include "frmTransInvAdd.h"
+#include "frmTransProduction.h"
+#include "modFeatureMenus.h"
+#include "modProductionColumns.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 
@@ -207,6 +211,64 @@ TEST_F(LineUnitChangeTest, ALineSavedInTonIsStoredInKgAtTheKgPrice)
     EXPECT_DOUBLE_EQ(rs->Value(3).toDouble(), 58);
     EXPECT_DOUBLE_EQ(rs->Value(4).toDouble(), 116000);
     EXPECT_EQ(rs->Value(5).toInt(), kTon);
+}
+
+// The production window shares the unit change and the stock line: MS Steel Sheet made, 2,000
+// Kg at 58 becoming 2 Ton at 58,000, the stock (the item's 500 Kg) named in Kg; saved, its stock
+// row holds the 2,000 Kg at 58.
+TEST_F(LineUnitChangeTest, TheProductionWindowConvertsTheLineAndCountsItInKgAlike)
+{
+    namespace P = modProductionColumns::Item;
+    company->ConfigInventory()->setEnableProduction(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    const QString centre = db().scalar("SELECT Name FROM Master WHERE MasterType = 11 ORDER BY Code").toString();
+    QStringList seen;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransProduction*>(w);
+            ASSERT_NE(window, nullptr);
+            chooseIn(w, frmTransProduction::FirstCentreField, centre);
+            type(w, "txtSmartText_6", QStringLiteral("Sheets"));
+            PressAtFocus(Qt::Key_Tab);
+            auto* grid = qobject_cast<VSFlexGrid*>(QApplication::focusWidget());
+            ASSERT_NE(grid, nullptr);
+            VSFlexGrid& g = *grid;
+            const auto shownLine = [&] {
+                return QStringList{g.TextMatrix(1, P::Qty), g.TextMatrix(1, P::Unit), g.TextMatrix(1, P::Price),
+                                   g.TextMatrix(1, P::Amount),
+                                   window->Label(col::Label::CurrentStock)->text()}
+                    .join('|');
+            };
+            TypeAtFocus(QStringLiteral("MS Steel Sheet"));
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(g.Col(), P::Qty);
+            TypeAtFocus(QStringLiteral("2000"));
+            PressAtFocus(Qt::Key_Return);
+            for (int i = 0; i < 5 && g.Col() != P::Unit; ++i)
+                PressAtFocus(g.Col() > P::Unit ? Qt::Key_Left : Qt::Key_Right);
+            ASSERT_EQ(g.Col(), P::Unit);
+            seen << shownLine();
+            PressAtFocus(Qt::Key_Space);
+            PressAtFocus(Qt::Key_Backspace);
+            PressAtFocus(Qt::Key_Backspace);
+            TypeAtFocus(QStringLiteral("Ton"));
+            PressAtFocus(Qt::Key_Return);
+            seen << shownLine();
+            pressKey(w, Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
+    }
+    EXPECT_EQ(seen, (QStringList{"2000.00|Kg|58.00|116000.00|Current Stock = 500.00",
+                                 "2.00|Ton|58000.00|116000.00|Current Stock = 500.00 Kg"}));
+    EXPECT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
+    auto rs = db().query("SELECT Value1, D1, D2, CM2 FROM Trans2 WHERE VchType = 6 AND RecType = 2");
+    ASSERT_FALSE(rs->isEOF());
+    EXPECT_DOUBLE_EQ(rs->Value(0).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(rs->Value(1).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(rs->Value(2).toDouble(), 58);
+    EXPECT_EQ(rs->Value(3).toInt(), kTon);
 }
 
 } // namespace line_unit_change
