@@ -51,7 +51,7 @@ double clsTransInvoiceDetail::StockQuantity(bool withFree) const
     return withFree ? m_freeQuantity * m_stockUnitFactor + quantity : quantity;
 }
 
-double clsTransInvoiceDetail::StockUnitFactor(dbConnection& db, long lineUnit, long itemUnit, int calculationOn) const
+double clsTransInvoiceDetail::StockUnitFactor(dbConnection& db, long lineUnit, long itemUnit, int calculationOn)
 {
     if (calculationOn == 1 || lineUnit == 0 || itemUnit == 0 || lineUnit == itemUnit)
         return 1;

@@ -134,6 +134,12 @@ public:
     double ValidUnitConversion(const QString& strLineUnit, const QString& strItemUnit);
     // The same factor between two units given by their codes.
     static double UnitFactor(dbConnection& db, long lineUnit, long itemUnit);
+    // The number of the item's own units in one unit of a line in another unit, when its stock
+    // quantity is its actual quantity (the one the window turns into the item's unit); 1 for a
+    // line in the item's unit, one counted by its second quantity or one without a conversion.
+    // A stock row keeps the price and MRP of one unit of the item: times this factor they are
+    // the line's own, as its bill shows them beside its billed quantity.
+    static double StockUnitFactor(dbConnection& db, long lineUnit, long itemUnit, int calculationOn);
     // The item's balances of the open year (opening by shade and size plus the year's stock
     // lines) shade by shade for one size (LoadItemShadeDetail, in name order), or size by size
     // (LoadItemSizeDetail, by the size's value then name); a zero balance only with
@@ -208,10 +214,6 @@ private:
     void ClearItemOptField();
     // The stock quantity of the line, before its sign.
     double StockQuantity(bool withFree) const;
-    // The number of the item's own units in one unit of a line in another unit, when its stock
-    // quantity is its actual quantity (the one the window turns into the item's unit); 1 for a
-    // line in the item's unit, one counted by its second quantity or one without a conversion.
-    double StockUnitFactor(dbConnection& db, long lineUnit, long itemUnit, int calculationOn) const;
 
     // The price (or MRP) of the item on the latest stored matching line of the voucher type's
     // side; party and size 0 for any. 0 when none.
