@@ -11,6 +11,7 @@
 #include "clsQueryCriteria.h"
 #include "clsRecordColumn.h"
 #include "clsStockValuation.h"
+#include "clsTransInvoiceDetail.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
@@ -80,9 +81,8 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
             where.Equals(QStringLiteral("Trans1.RefDate"), refDate);
         where.Add(QStringLiteral("Trans1.MasterCode1 = Master_1.Code"));
         where.Add(QStringLiteral("Trans2.MasterCode1 = MasterName.Code"));
-        // The quantity is kept in the item's unit (the line's for an item counted by its second
-        // quantity, or one without a unit).
-        where.Add(QStringLiteral("UnitName.Code = IIf(MasterName.I6 = 1 OR MasterName.CM1 = 0, Trans2.CM2, MasterName.CM1)"));
+        // The quantity with the unit it is kept in.
+        where.Add(QStringLiteral("UnitName.Code = ") + clsTransInvoiceDetail::StockUnitCode(QStringLiteral("MasterName")));
         where.Add(QStringLiteral("Trans2.CM6 = ShadeName.Code"));
         where.Add(QStringLiteral("Trans2.CM7 = SizeName.Code"));
         where.Add(QStringLiteral("Trans1.VchCode = Trans2.VchCode"));

@@ -4,6 +4,7 @@
 #include "clsDataManager.h"
 #include "clsDisplayAccBooks.h"
 #include "clsError.h"
+#include "clsTransInvoiceDetail.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
@@ -28,11 +29,10 @@ QString VoucherOrder(bool withType)
 
 // The stock lines of the period joined to their voucher; stockOnly false takes the order item
 // lines too.
-// The unit a line's quantity is shown in: the item's own, which the stock quantity is kept in;
-// the line's for an item counted by its second quantity (kept as typed) or one without a unit.
+// A line's quantity is shown in the unit it is kept in.
 QString LineUnitJoin()
 {
-    return QStringLiteral("UnitMaster.Code = IIf(ItemMaster.I6 = 1 OR ItemMaster.CM1 = 0, Trans2.CM2, ItemMaster.CM1)");
+    return QStringLiteral("UnitMaster.Code = ") + clsTransInvoiceDetail::StockUnitCode(QStringLiteral("ItemMaster"));
 }
 
 QString PeriodLines(QVariantList& params, const QDate& from, const QDate& to, bool stockOnly)

@@ -59,6 +59,11 @@ double clsTransInvoiceDetail::StockUnitFactor(dbConnection& db, long lineUnit, l
     return factor > 0 ? factor : 1;
 }
 
+QString clsTransInvoiceDetail::StockUnitCode(const QString& itemAlias)
+{
+    return QStringLiteral("IIf(%1.I6 = 1 OR IFNULL(%1.CM1, 0) = 0, Trans2.CM2, %1.CM1)").arg(itemAlias);
+}
+
 bool clsTransInvoiceDetail::Load1()
 {
     return LoadWith(m_events, kObject, [this](dbConnection& connection) {

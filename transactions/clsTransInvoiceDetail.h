@@ -140,6 +140,10 @@ public:
     // A stock row keeps the price and MRP of one unit of the item: times this factor they are
     // the line's own, as its bill shows them beside its billed quantity.
     static double StockUnitFactor(dbConnection& db, long lineUnit, long itemUnit, int calculationOn);
+    // The unit a stock row's quantity is kept in, as an expression over the row (Trans2) and
+    // its item (the alias given): the item's own unit; the line's for an item counted by its
+    // second quantity, or one without a unit.
+    static QString StockUnitCode(const QString& itemAlias);
     // The item's balances of the open year (opening by shade and size plus the year's stock
     // lines) shade by shade for one size (LoadItemShadeDetail, in name order), or size by size
     // (LoadItemSizeDetail, by the size's value then name); a zero balance only with
