@@ -464,6 +464,14 @@ int clsTransInvoiceDetail::LoadPartyAppro(long eVchType, long lngAccountCode, co
             m_amount = given ? amountOut - amountIn : amountIn - amountOut;
             m_unitCode = number(4);
             m_unitName = rs->Value(7).toString();
+            // The pending quantity, price and MRP are those of the stock rows, kept in the item's
+            // unit: the position is in that unit.
+            if (const long itemUnit = number(5); itemUnit != 0 && itemUnit != m_unitCode) {
+                if (!unitNames.contains(itemUnit))
+                    unitNames.insert(itemUnit, MasterObject().GetMasterName(kUnit, qint32(itemUnit)));
+                m_unitCode = itemUnit;
+                m_unitName = unitNames.value(itemUnit);
+            }
             m_salesManCode = number(6);
             m_mRP = rs->Value(3).toDouble();
             m_price = rs->Value(8).toDouble();
