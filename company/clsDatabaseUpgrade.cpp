@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -768,6 +770,63 @@ void stepReportIndexes(dbConnection& db)
     clsCompanySchema::AddReportIndexes(db);
 }
 
+// The stock lines of a line unit other than the item's were stored with the price and MRP of
+// one unit of the line beside the quantity in the item's unit; they take those of one unit of
+// the item. Only a line whose own figures show it (its quantity at its price comes nearer its
+// amount once the price is turned) and that has a conversion between the two units is changed;
+// an item counted by its second quantity keeps the line's unit throughout.
+void stepOtherUnitLinePrices(dbConnection& db)
+{
+    constexpr int kUnitConversion = 16;
+    const QString lineKinds = QStringLiteral("%1, %2, %3, %4, %5, %6")
+                                  .arg(kStockLine)
+                                  .arg(kApprovalLine)
+                                  .arg(kOrderLine)
+                                  .arg(100 + kStockLine)
+                                  .arg(100 + kApprovalLine)
+                                  .arg(100 + kOrderLine);
+    struct Row
+    {
+        qint64 row;
+        qint64 lineUnit, itemUnit;
+        double quantity, price, amount, mrp;
+    };
+    std::vector<Row> rows;
+    {
+        auto rs = db.query(QStringLiteral("SELECT Trans2.rowid, Trans2.CM2, Master.CM1, Trans2.D1, Trans2.D2, "
+                                          "Trans2.D5, Trans2.D8 FROM Trans2 INNER JOIN Master ON Master.Code = "
+                                          "Trans2.MasterCode1 WHERE Trans2.RecType IN (%1) AND Master.MasterType = 6 "
+                                          "AND Trans2.CM2 <> 0 AND Master.CM1 <> 0 AND Trans2.CM2 <> Master.CM1 "
+                                          "AND (Master.I6 IS NULL OR Master.I6 <> 1)")
+                               .arg(lineKinds));
+        for (; !rs->isEOF(); rs->MoveNext())
+            rows.push_back({rs->intValue(0), rs->intValue(1), rs->intValue(2), rs->doubleValue(3), rs->doubleValue(4),
+                            rs->doubleValue(5), rs->doubleValue(6)});
+    }
+    const auto factorOf = [&](qint64 lineUnit, qint64 itemUnit) {
+        const QString sql = QStringLiteral("SELECT D1 FROM Master WHERE MasterType = ? AND CM1 = ? AND CM2 = ?");
+        const QVariant direct = upgradeScalar(db, sql, {kUnitConversion, lineUnit, itemUnit});
+        if (direct.isValid())
+            return direct.toDouble();
+        const double reverse = upgradeScalar(db, sql, {kUnitConversion, itemUnit, lineUnit}).toDouble();
+        return reverse == 0 ? 0.0 : 1 / reverse;
+    };
+    std::map<std::pair<qint64, qint64>, double> factors;
+    for (const Row& r : rows) {
+        const auto key = std::make_pair(r.lineUnit, r.itemUnit);
+        auto found = factors.find(key);
+        if (found == factors.end())
+            found = factors.emplace(key, factorOf(r.lineUnit, r.itemUnit)).first;
+        const double factor = found->second;
+        if (factor <= 0 || factor == 1)
+            continue;
+        if (std::fabs(r.quantity * r.price / factor - r.amount) >= std::fabs(r.quantity * r.price - r.amount))
+            continue;
+        upgradeRun(db, QStringLiteral("UPDATE Trans2 SET D2 = ?, D8 = ? WHERE rowid = ?"),
+                   {r.price / factor, r.mrp / factor, r.row});
+    }
+}
+
 int upgradeRounded(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > 2147483647.0)
@@ -830,6 +889,7 @@ const std::vector<clsDatabaseUpgrade::Step>& clsDatabaseUpgrade::Steps()
         {58, "added tables", stepAddedTables},
         {59, "report indexes", stepReportIndexes},
         {60, "analysis, ledger and order indexes", stepReportIndexes},
+        {61, "prices of stock lines in another unit", stepOtherUnitLinePrices},
     };
     return steps;
 }

@@ -12,6 +12,7 @@
 #include "clsMaster.h"
 #include "clsPrintFile.h"
 #include "clsString.h"
+#include "clsTransInvoiceDetail.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
@@ -127,6 +128,17 @@ double clsInvoiceFormatPrint::BilledQuantity() const
 {
     const double billed = Number("Value2");
     return std::round(billed * 100) == 0 ? Number("D1") : billed;
+}
+
+double clsInvoiceFormatPrint::BilledPrice(const char* name) const
+{
+    const double stored = Number(name);
+    dbConnection* db = clsMaster::CompanyDb();
+    if (Carrier() || !db || std::round(Number("Value2") * 100) == 0)
+        return stored;
+    return stored * clsTransInvoiceDetail::StockUnitFactor(*db, long(Column("CM2").toLongLong()),
+                                                           long(Column("Item_Unit").toLongLong()),
+                                                           Column("Item_Basis").toInt());
 }
 
 void clsInvoiceFormatPrint::Put(const QString& tag, QString& text, const QString& value)
@@ -245,7 +257,7 @@ bool clsInvoiceFormatPrint::Select(long vchType)
         "Trans2.CM7 AS CM7, Trans2.CM8 AS CM8, Trans2.I1 AS I1, Master.I4 AS Item_TaxType, Master.D5 AS Item_Mrp, "
         "Trans2.D8 AS Invoice_Mrp, Trans2.Value1 AS Value1, Trans2.Value2 AS Value2, Trans2.Value3 AS Value3, "
         "Master.CM5 AS Item_CM5, Master.CM6 AS Item_CM6, Master.CM7 AS Item_CM7, Master.CM8 AS Item_CM8, "
-        "Master.CM9 AS Item_CM9 "
+        "Master.CM9 AS Item_CM9, Master.CM1 AS Item_Unit, Master.I6 AS Item_Basis "
         "FROM Master, Trans1, Trans2 "
         "WHERE (Trans2.MasterCode1 = Master.Code) AND (Trans2.VchCode = Trans1.VchCode) AND (Trans2.SrNumber < 1000) "
         "AND (Trans1.VchDate >= ?) AND (Trans1.VchDate <= ?) AND (Trans2.VchType = ?)");
@@ -569,7 +581,7 @@ void clsInvoiceFormatPrint::AddItemTotals()
     // A carrier line bills D6; it has no gross, less or free quantity and no master MRP.
     const double qty = Carrier() ? Number("D6") : BilledQuantity();
     t.itemCount += 1;
-    t.qtyPrice += sign * DataManager().String1().RoundIt(qty * Number("D2"), QStringLiteral("#0.00"), 2).toDouble();
+    t.qtyPrice += sign * DataManager().String1().RoundIt(qty * BilledPrice("D2"), QStringLiteral("#0.00"), 2).toDouble();
     if (!Carrier()) {
         t.grossQty += sign * Number("D13");
         t.lessQty += sign * Number("D14");
@@ -579,7 +591,7 @@ void clsInvoiceFormatPrint::AddItemTotals()
     t.mainQty += sign * qty;
     t.additionalQty += sign * Number("D9");
     t.itemAmount += sign * Number("D5");
-    t.invoiceMrp += sign * qty * Number("Invoice_Mrp");
+    t.invoiceMrp += sign * qty * BilledPrice("Invoice_Mrp");
     t.specialShade += sign * LeadingNumber(MasterName(52, qint32(Column("CM6").toLongLong())));
     t.specialSize += sign * LeadingNumber(MasterName(51, qint32(Column("CM7").toLongLong())));
 }
@@ -977,7 +989,7 @@ QString clsInvoiceFormatPrint::ItemDetail(const char* procedure, QString section
         // The billed quantity where the line keeps one apart from the actual quantity (a
         // carrier line keeps the billed one in D6).
         const double d1 = blank ? 0.0 : carrier ? Number("D6") : BilledQuantity();
-        const double d2 = lineNumber("D2"), d4 = lineNumber("D4"), d5 = lineNumber("D5");
+        const double d2 = blank ? 0.0 : BilledPrice("D2"), d4 = lineNumber("D4"), d5 = lineNumber("D5");
         Put(QStringLiteral("<ITEM_AMOUNT_WITH_TAX"), text, number(sign * (d4 + d5)));
         Put(QStringLiteral("<ITEM_QTY*PRICE"), text, number(sign * d1 * d2));
         Put(QStringLiteral("<ITEM_ADDITIONAL_QTY"), text, quantity(sign * lineNumber("D9")));
@@ -1014,7 +1026,7 @@ QString clsInvoiceFormatPrint::ItemDetail(const char* procedure, QString section
             Put(QStringLiteral("<SALES_MAN_PRINT_NAME"), text, person("PrintName"));
         }
         Put(QStringLiteral("<ITEM_MASTER_MRP"), text, carrier ? QString() : number(sign * lineNumber("Item_Mrp")));
-        Put(QStringLiteral("<ITEM_INVOICE_MRP"), text, number(sign * lineNumber("Invoice_Mrp")));
+        Put(QStringLiteral("<ITEM_INVOICE_MRP"), text, number(sign * (blank ? 0.0 : BilledPrice("Invoice_Mrp"))));
         Put(QStringLiteral("<ITEM_DISCOUNT_PERCENT"), text, number(lineNumber("D7")));
         Put(QStringLiteral("<ITEM_ADD_DISCOUNT_PERCENT"), text, number(lineNumber("D11")));
         Put(QStringLiteral("<ITEM_DISCOUNT_AMOUNT"), text, number(lineNumber("D10")));

@@ -173,6 +173,9 @@ private:
     const QStringList& DetailTexts(int detailType, qint64 code, int line) const;
     // The quantity a line bills: Value2 where it keeps one, else D1.
     double BilledQuantity() const;
+    // A stored price or MRP beside the billed quantity: the stock row keeps that of one unit
+    // of the item, the billed quantity is in the line's unit.
+    double BilledPrice(const char* name) const;
     QVariant Column(const char* name) const;
     double Number(const char* name) const;
     QString Text(const char* name) const;

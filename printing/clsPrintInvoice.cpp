@@ -10,6 +10,7 @@
 #include "clsError.h"
 #include "clsInvoiceFormatPrint.h"
 #include "clsMaster.h"
+#include "clsTransInvoiceDetail.h"
 #include "clsInformation.h"
 #include "clsPrintFile.h"
 #include "clsString.h"
@@ -105,6 +106,19 @@ double BilledQuantity(const dbRecordset& rs)
 {
     const double billed = rs.Value("Value2").toDouble();
     return IsZero(billed) ? rs.Value("D1").toDouble() : billed;
+}
+
+// The price beside it: the stock row keeps the price of one unit of the item, the billed
+// quantity is in the line's unit.
+double BilledPrice(const dbRecordset& rs)
+{
+    const double stored = rs.Value("D2").toDouble();
+    dbConnection* db = clsMaster::CompanyDb();
+    if (!db || IsZero(rs.Value("Value2").toDouble()))
+        return stored;
+    return stored * clsTransInvoiceDetail::StockUnitFactor(*db, long(rs.Value("CM2").toLongLong()),
+                                                           long(rs.Value("LineItemUnit").toLongLong()),
+                                                           rs.Value("LineItemBasis").toInt());
 }
 
 bool TakesPartyFromFirstRow(long vchType)
@@ -401,6 +415,9 @@ bool clsPrintInvoice::SelectRows(long vchType, int layout)
     sql.AddField(QStringLiteral("D1"), T2);
     sql.AddField(QStringLiteral("Value2"), T2);
     sql.AddField(QStringLiteral("D2"), T2);
+    sql.AddField(QStringLiteral("CM2"), T2);
+    sql.AddField(QStringLiteral("Master.CM1 AS LineItemUnit"));
+    sql.AddField(QStringLiteral("Master.I6 AS LineItemBasis"));
     sql.AddField(QStringLiteral("D5"), T2);
     sql.AddField(QStringLiteral("I1"), T2);
     sql.AddField(QStringLiteral("CM1"), T2);
@@ -470,7 +487,9 @@ bool clsPrintInvoice::SelectRows(long vchType, int layout)
             row.productText = Shown(Text(*rs, "PPrintName"), Text(*rs, "PName"));
         row.srNumber = rs->Value("SrNumber").toInt();
         row.quantity = BilledQuantity(*rs);
-        row.price = rs->Value("D2").toDouble();
+        row.price = row.recType == codes.REC_TYPE_STOCK_LEDGER() || row.recType == codes.REC_TYPE_APPROVAL_ADJUSTMENT()
+                        ? BilledPrice(*rs)
+                        : rs->Value("D2").toDouble();
         row.amount = rs->Value("D5").toDouble();
         row.inventoryCode = rs->Value("I1").toInt();
         row.nature = rs->Value("CM1").toLongLong();
@@ -696,6 +715,8 @@ bool clsPrintInvoice::SelectMemo(long vchType, const QString& vchNo)
     sql.AddField(QStringLiteral("ShortNarr"));
     for (const char* field : {"SrNumber", "D1", "D2", "D5", "D6", "CM2", "CM6", "CM7", "Value2"})
         sql.AddField(QString::fromLatin1(field), T2);
+    sql.AddField(QStringLiteral("Master.CM1 AS LineItemUnit"));
+    sql.AddField(QStringLiteral("Master.I6 AS LineItemBasis"));
     sql.AddWhereClauseComplex(QStringLiteral("Trans2.MasterCode1 = Master.Code"));
     sql.AddWhereClauseSimple(QStringLiteral("VchNo"), vchNo, T2);
     sql.AddWhereClauseSimple(QStringLiteral("VchType"), qint64(vchType), T2);
@@ -717,7 +738,7 @@ bool clsPrintInvoice::SelectMemo(long vchType, const QString& vchNo)
         row.codeString = Text(*rs, "CodeString");
         row.srNumber = rs->Value("SrNumber").toInt();
         row.quantity = BilledQuantity(*rs);
-        row.price = rs->Value("D2").toDouble();
+        row.price = row.recType == codes.REC_TYPE_STOCK_LEDGER() ? BilledPrice(*rs) : rs->Value("D2").toDouble();
         row.amount = rs->Value("D5").toDouble();
         m_rows.push_back(std::move(row));
     }

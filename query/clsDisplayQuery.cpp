@@ -11,6 +11,7 @@
 #include "clsQueryCriteria.h"
 #include "clsRecordColumn.h"
 #include "clsStockValuation.h"
+#include "clsTransInvoiceDetail.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 
@@ -87,7 +88,8 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
             where.Equals(QStringLiteral("Trans1.RefDate"), refDate);
         where.Add(QStringLiteral("Trans1.MasterCode1 = Master_1.Code"));
         where.Add(QStringLiteral("Trans2.MasterCode1 = MasterName.Code"));
-        where.Add(QStringLiteral("Trans2.CM2 = UnitName.Code"));
+        // The quantity with the unit it is kept in.
+        where.Add(QStringLiteral("UnitName.Code = ") + clsTransInvoiceDetail::StockUnitCode(QStringLiteral("MasterName")));
         where.Add(QStringLiteral("Trans2.CM6 = ShadeName.Code"));
         where.Add(QStringLiteral("Trans2.CM7 = SizeName.Code"));
         where.Add(QStringLiteral("Trans1.VchCode = Trans2.VchCode"));

@@ -3,6 +3,7 @@
 #include "CodeString.h"
 #include "clsMasterPickList.h"
 #include "clsSmartSQL.h"
+#include "clsTransInvoiceDetail.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
@@ -403,8 +404,12 @@ std::optional<Rows> clsDisplayAnalysis::LoadAnalysisMaster(qint32 Master, qint32
             AnRefuse(QStringLiteral("the master type %1").arg(Master));
         const bool item = Master == 6;
         const bool classified = lngDeptCode != 0 || lngBrandCode != 0 || lngTypeCode != 0 || lngStyleCode != 0;
+        // The quantity with the unit it is kept in.
         QString from = item ? QStringLiteral("Trans2 INNER JOIN Master ON Trans2.CM1 = Master.Code "
-                                             "LEFT JOIN Master AS Unit ON Unit.Code = Trans2.CM2 AND Unit.MasterType = 8")
+                                             "LEFT JOIN Master AS LineItem ON LineItem.Code = Trans2.MasterCode1 "
+                                             "LEFT JOIN Master AS Unit ON Unit.Code = ") +
+                                  clsTransInvoiceDetail::StockUnitCode(QStringLiteral("LineItem")) +
+                                  QStringLiteral(" AND Unit.MasterType = 8")
                             : QStringLiteral("Trans2");
         // The classification filters narrow the lines by the item's own classification.
         if (item && classified)

@@ -4,6 +4,7 @@
 #include "clsDataManager.h"
 #include "clsDisplayAccBooks.h"
 #include "clsError.h"
+#include "clsTransInvoiceDetail.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
 #include "modAccBooksRead.h"
@@ -30,6 +31,12 @@ QString VoucherOrder(bool withType)
 
 // The stock lines of the period joined to their voucher; stockOnly false takes the order item
 // lines too.
+// A line's quantity is shown in the unit it is kept in.
+QString LineUnitJoin()
+{
+    return QStringLiteral("UnitMaster.Code = ") + clsTransInvoiceDetail::StockUnitCode(QStringLiteral("ItemMaster"));
+}
+
 QString PeriodLines(QVariantList& params, const QDate& from, const QDate& to, bool stockOnly)
 {
     const clsConstants& k = DataManager().Constants();
@@ -137,8 +144,8 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadDayBook(const QD
                       "Trans2.D5 FROM Trans1, Trans2, Master as ItemMaster, Master as UnitMaster, "
                       "Master as AccountMaster") +
                   PeriodLines(params, StartingDate, EndingDate, true) +
-                  QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code"
-                                 " AND Trans2.CM2 = UnitMaster.Code");
+                  QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code AND ") +
+                  LineUnitJoin();
     if (eVchType != 0) {
         sql += QStringLiteral(" AND Trans1.VchType = ?");
         params << eVchType;
@@ -259,8 +266,8 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadRegister(const s
     if (transfer)
         sql += QStringLiteral(", Master as MCenter");
     sql += PeriodLines(params, StartingDate, EndingDate, false) +
-           QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code"
-                          " AND Trans2.CM2 = UnitMaster.Code AND Trans2.VchType IN (");
+           QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code AND ") +
+           LineUnitJoin() + QStringLiteral(" AND Trans2.VchType IN (");
     for (std::size_t i = 0; i < VchTypes.size(); ++i) {
         sql += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
         params << VchTypes[i];
@@ -313,9 +320,8 @@ std::optional<clsDisplayInvBooks::Rows> clsDisplayInvBooks::LoadMaterialCenterRe
             "Master as ItemMaster, Master as UnitMaster, Master as AccountMaster, Master as ShadeMaster, "
             "Master as SizeMaster") +
         PeriodLines(params, StartingDate, EndingDate, false) +
-        QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code"
-                       " AND Trans2.CM2 = UnitMaster.Code AND Trans2.CM6 = ShadeMaster.Code"
-                       " AND Trans2.CM7 = SizeMaster.Code");
+        QStringLiteral(" AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = AccountMaster.Code AND ") +
+        LineUnitJoin() + QStringLiteral(" AND Trans2.CM6 = ShadeMaster.Code AND Trans2.CM7 = SizeMaster.Code");
     if (lngMCenterCode != 0) {
         sql += QStringLiteral(" AND ") + modStockLine::Centre() + QStringLiteral(" = ?");
         params << lngMCenterCode;

@@ -47,7 +47,21 @@ double clsTransInvoiceDetail::StockQuantity(bool withFree) const
 {
     // Any basis other than the second quantity counts the actual quantity.
     const double quantity = m_calculationOn == 1 ? m_addQuantity : m_actualQuantity;
-    return withFree ? m_freeQuantity + quantity : quantity;
+    // The free quantity is typed in the line's unit like the quantity the window converted.
+    return withFree ? m_freeQuantity * m_stockUnitFactor + quantity : quantity;
+}
+
+double clsTransInvoiceDetail::StockUnitFactor(dbConnection& db, long lineUnit, long itemUnit, int calculationOn)
+{
+    if (calculationOn == 1 || lineUnit == 0 || itemUnit == 0 || lineUnit == itemUnit)
+        return 1;
+    const double factor = UnitFactor(db, lineUnit, itemUnit);
+    return factor > 0 ? factor : 1;
+}
+
+QString clsTransInvoiceDetail::StockUnitCode(const QString& itemAlias)
+{
+    return QStringLiteral("IIf(%1.I6 = 1 OR IFNULL(%1.CM1, 0) = 0, Trans2.CM2, %1.CM1)").arg(itemAlias);
 }
 
 bool clsTransInvoiceDetail::Load1()
@@ -88,6 +102,7 @@ bool clsTransInvoiceDetail::Load1()
                 "AND Trans2.CM7 = SizeMaster.Code ORDER BY Trans2.SrNumber"),
             code);
         QHash<long, QString> unitNames;
+        QHash<std::pair<long, long>, double> factors;
         for (; !rs->isEOF(); rs->MoveNext()) {
             found = true;
             const auto number = [&](int i) { return long(rs->Value(i).toLongLong()); };
@@ -137,6 +152,12 @@ bool clsTransInvoiceDetail::Load1()
                 m_unitCode = m_itemUnitCode;
                 m_unitName = m_itemUnitName;
             }
+            // The stored price and MRP are those of one unit of the item; the line shows its own.
+            const auto pair = std::make_pair(m_unitCode, m_itemUnitCode);
+            if (!factors.contains(pair))
+                factors.insert(pair, StockUnitFactor(*db, m_unitCode, m_itemUnitCode, m_calculationOn));
+            m_price *= factors.value(pair);
+            m_mRP *= factors.value(pair);
             m_itemSerial = number(24);
             m_challanNo = text(25);
             m_challanDate = text(26);
@@ -199,6 +220,12 @@ void clsTransInvoiceDetail::SaveData(dbConnection& db)
     if (m_isCancelled)
         recType += Cancelled;
 
+    const long itemUnit = db.scalar(QStringLiteral("SELECT CM1 FROM Master WHERE Code = ?"), {qint64(m_itemCode)})
+                              .toLongLong();
+    m_stockUnitFactor = StockUnitFactor(db, m_unitCode, itemUnit, m_calculationOn);
+    const double stockPrice = m_price / m_stockUnitFactor;
+    const double stockMRP = m_mRP / m_stockUnitFactor;
+
     double quantity = 0;
     double amount = 0;
     if (m_vchType == 6) {
@@ -226,11 +253,11 @@ void clsTransInvoiceDetail::SaveData(dbConnection& db)
     if (const clsConfigFeatureInventory* inventory = Inventory()) {
         const QVariantList item{qint64(m_itemCode)};
         if (m_vchType == 9 && inventory->UpdateSalesPrice())
-            db.execute(QStringLiteral("UPDATE Master SET D3 = ? WHERE Code = ?"), {m_price, qint64(m_itemCode)});
+            db.execute(QStringLiteral("UPDATE Master SET D3 = ? WHERE Code = ?"), {stockPrice, qint64(m_itemCode)});
         else if (m_vchType == 2 && inventory->UpdatePurchasePrice())
-            db.execute(QStringLiteral("UPDATE Master SET D4 = ? WHERE Code = ?"), {m_price, qint64(m_itemCode)});
+            db.execute(QStringLiteral("UPDATE Master SET D4 = ? WHERE Code = ?"), {stockPrice, qint64(m_itemCode)});
         if (inventory->UpdateMRPMaster())
-            db.execute(QStringLiteral("UPDATE Master SET D5 = ? WHERE Code = ?"), {m_mRP, qint64(m_itemCode)});
+            db.execute(QStringLiteral("UPDATE Master SET D5 = ? WHERE Code = ?"), {stockMRP, qint64(m_itemCode)});
     }
 
     // The line's item-wise ledger row. An item without an account of its own posts to the
@@ -269,6 +296,13 @@ ColumnValues clsTransInvoiceDetail::StockRow(int recType, int serial, long centr
                                              double amount, bool mirror) const
 {
     ColumnValues values = LineColumns(recType, serial, centre, other, quantity, amount);
+    // Every reader values the row's quantity, in the item's unit, at the row's price.
+    for (auto& [column, value] : values) {
+        if (qstrcmp(column, "D2") == 0)
+            value = m_price / m_stockUnitFactor;
+        else if (qstrcmp(column, "D8") == 0)
+            value = m_mRP / m_stockUnitFactor;
+    }
     values.emplace_back("D6", m_freeQuantity);
     // The line's own row also keeps its gross and less quantities, its challan and its
     // billed quantity.

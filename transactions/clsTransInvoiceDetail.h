@@ -132,6 +132,18 @@ public:
     // stored from the line's unit to the item's, or the reciprocal of the one stored the other
     // way; 0 when none (conversions are not chained) or the factor is 0.
     double ValidUnitConversion(const QString& strLineUnit, const QString& strItemUnit);
+    // The same factor between two units given by their codes.
+    static double UnitFactor(dbConnection& db, long lineUnit, long itemUnit);
+    // The number of the item's own units in one unit of a line in another unit, when its stock
+    // quantity is its actual quantity (the one the window turns into the item's unit); 1 for a
+    // line in the item's unit, one counted by its second quantity or one without a conversion.
+    // A stock row keeps the price and MRP of one unit of the item: times this factor they are
+    // the line's own, as its bill shows them beside its billed quantity.
+    static double StockUnitFactor(dbConnection& db, long lineUnit, long itemUnit, int calculationOn);
+    // The unit a stock row's quantity is kept in, as an expression over the row (Trans2) and
+    // its item (the alias given): the item's own unit; the line's for an item counted by its
+    // second quantity, or one without a unit.
+    static QString StockUnitCode(const QString& itemAlias);
     // The item's balances of the open year (opening by shade and size plus the year's stock
     // lines) shade by shade for one size (LoadItemShadeDetail, in name order), or size by size
     // (LoadItemSizeDetail, by the size's value then name); a zero balance only with
@@ -217,6 +229,9 @@ private:
     std::shared_ptr<dbRecordset> m_rs;
     QStringList m_skipped;
     double m_rateFactor = 0;
+    // The factor of the line being written (StockUnitFactor): its stock row keeps the price and
+    // the MRP of one unit of the item, as its quantity is in the item's unit.
+    double m_stockUnitFactor = 1;
     int m_calculationOn = 0;
     QString m_challanDate;
     QString m_challanNo;

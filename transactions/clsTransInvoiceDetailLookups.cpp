@@ -279,17 +279,23 @@ double clsTransInvoiceDetail::ValidUnitConversion(const QString& strLineUnit, co
         dbConnection* db = Connection();
         if (!db || lineUnit == 0 || itemUnit == 0)
             return 0;
-        const QString sql = QStringLiteral("SELECT D1 FROM Master WHERE MasterType = ? AND CM1 = ? AND CM2 = ?");
-        auto rs = db->query(sql, {kUnitConversion, lineUnit, itemUnit});
-        if (!rs->isEOF())
-            return rs->Value(0).toDouble();
-        rs = db->query(sql, {kUnitConversion, itemUnit, lineUnit});
-        if (!rs->isEOF()) {
-            const double factor = rs->Value(0).toDouble();
-            return factor == 0 ? 0 : 1 / factor;
-        }
+        return UnitFactor(*db, lineUnit, itemUnit);
     } catch (...) {
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("ValidUnitConversion"));
+    }
+    return 0;
+}
+
+double clsTransInvoiceDetail::UnitFactor(dbConnection& db, long lineUnit, long itemUnit)
+{
+    const QString sql = QStringLiteral("SELECT D1 FROM Master WHERE MasterType = ? AND CM1 = ? AND CM2 = ?");
+    auto rs = db.query(sql, {kUnitConversion, qint64(lineUnit), qint64(itemUnit)});
+    if (!rs->isEOF())
+        return rs->Value(0).toDouble();
+    rs = db.query(sql, {kUnitConversion, qint64(itemUnit), qint64(lineUnit)});
+    if (!rs->isEOF()) {
+        const double factor = rs->Value(0).toDouble();
+        return factor == 0 ? 0 : 1 / factor;
     }
     return 0;
 }
@@ -458,6 +464,14 @@ int clsTransInvoiceDetail::LoadPartyAppro(long eVchType, long lngAccountCode, co
             m_amount = given ? amountOut - amountIn : amountIn - amountOut;
             m_unitCode = number(4);
             m_unitName = rs->Value(7).toString();
+            // The pending quantity, price and MRP are those of the stock rows, kept in the item's
+            // unit: the position is in that unit.
+            if (const long itemUnit = number(5); itemUnit != 0 && itemUnit != m_unitCode) {
+                if (!unitNames.contains(itemUnit))
+                    unitNames.insert(itemUnit, MasterObject().GetMasterName(kUnit, qint32(itemUnit)));
+                m_unitCode = itemUnit;
+                m_unitName = unitNames.value(itemUnit);
+            }
             m_salesManCode = number(6);
             m_mRP = rs->Value(3).toDouble();
             m_price = rs->Value(8).toDouble();

@@ -144,10 +144,12 @@ std::shared_ptr<dbRecordset> clsTransInvoiceDetail::GetState1(long lngVchType, l
         if (!db)
             return m_rs;
         // Each line once: its mirror row at the issuing centre is numbered above 1000.
+        // The quantity with the unit it is kept in.
         QString where = QStringLiteral("Trans1.VchType = ? AND Trans1.VchCode = Trans2.VchCode "
                                        "AND Trans2.MasterCode1 = ItemMaster.Code AND Trans2.CM1 = FromMatCnt.Code "
-                                       "AND Trans2.MasterCode2 = ToMatCnt.Code AND Trans2.CM2 = UnitMaster.Code "
-                                       "AND Trans2.SrNumber <= 1000 AND Trans2.RecType IN (2, 15)");
+                                       "AND Trans2.MasterCode2 = ToMatCnt.Code AND UnitMaster.Code = ") +
+                        StockUnitCode(QStringLiteral("ItemMaster")) +
+                        QStringLiteral(" AND Trans2.SrNumber <= 1000 AND Trans2.RecType IN (2, 15)");
         QVariantList params{qint64(lngVchType)};
         VoucherListRange(where, params, lngSeriesCode, lngMatCntCode, lngStartNo, lngEndNo, dtStartDate, dtEndDate,
                   QStringLiteral("Trans1.VchDate"));

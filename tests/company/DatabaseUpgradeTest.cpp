@@ -152,11 +152,12 @@ TEST_F(DatabaseUpgrade, StampsDecideWhatRuns)
         QString major2, minor2, revision2; // the stamp afterwards
     };
     const QString now = current();
+    const QString later = QString::number(clsDatabaseUpgrade::CurrentRevision() + 1);
     const Case cases[] = {
         {QString(), QString(), QString(), true, "1", "0", now}, // unstamped: taken as current
         {"", "", "", true, "1", "0", now},
         {"1", "0", QString(), true, "1", "0", now},             // no revision: every step
-        {"1", "0", "60", false, "1", "0", "60"},                // a later release is not lowered
+        {"1", "0", later, false, "1", "0", later},              // a later release is not lowered
         {"2", "0", "10", false, "2", "0", "10"},                // another version is left alone
         {"1", "1", "10", false, "1", "1", "10"},
         {"1", "0", "54.6", true, "1", "0", now},
@@ -588,6 +589,59 @@ TEST_F(DatabaseUpgrade, BillReferencesTakeTheDateOfTheRowThatOpenedThemForTheSam
                     "NULL AND ModificationTime IS NOT NULL"),
               1);
     EXPECT_EQ(d.scalar("SELECT COMPANY_SHORT_NAME FROM COMPANY_MASTER").toString(), "");
+}
+
+// Stock lines stored in a line unit other than the item's with the price of one unit of the
+// line: opened, a file of the release before takes the price and MRP of one unit of the item
+// on those lines only, once. Kg item 900, Ton -> Kg 1000; item 901 is counted by its second
+// quantity; Box (903) has no conversion to Kg.
+TEST_F(DatabaseUpgrade, StockLinesInAnotherUnitTakeThePriceOfTheItemsUnitOnce)
+{
+    auto& d = db();
+    d.execute("INSERT INTO Master (Code, MasterType, Name) VALUES (910, 8, 'Kg'), (911, 8, 'Ton'), (913, 8, 'Box')");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, D1) VALUES (912, 16, '', 911, 910, 1000)");
+    d.execute("INSERT INTO Master (Code, MasterType, Name, CM1, I6) VALUES (900, 6, 'Sheet', 910, 0), "
+              "(901, 6, 'Coil', 910, 1)");
+    struct Line
+    {
+        int sr, recType;
+        qint32 item, unit;
+        double quantity, price, amount, mrp;
+        double price2, mrp2; // after the upgrade
+    };
+    const Line lines[] = {
+        {1, 2, 900, 911, 2000, 58000, 116000, 60000, 58, 60},   // 2 Ton at 58,000: turned
+        {2, 2, 900, 910, 100, 57, 5700, 62, 57, 62},            // in the item's unit: as it was
+        {3, 102, 900, 911, 1000, 58000, 58000, 0, 58, 0},       // a cancelled voucher's line too
+        {4, 2, 900, 911, 2000, 58, 116000, 60, 58, 60},         // already of one Kg: as it was
+        {5, 2, 901, 911, 2, 58000, 116000, 0, 58000, 0},        // counted by its second quantity
+        {6, 2, 900, 913, 10, 500, 5000, 0, 500, 0},             // no conversion
+        {7, 1, 900, 911, 2000, 58000, 116000, 0, 58000, 0},     // not a stock line
+    };
+    for (const Line& l : lines)
+        d.execute("INSERT INTO Trans2 (VchCode, RecType, SrNumber, MasterCode1, CM2, D1, D2, D5, D8) "
+                  "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)",
+                  {l.recType, l.sr, l.item, l.unit, l.quantity, l.price, l.amount, l.mrp});
+    const auto stored = [&] {
+        QStringList out;
+        auto rs = d.query("SELECT SrNumber, D2, D8 FROM Trans2 WHERE VchCode = 1 ORDER BY SrNumber");
+        for (; !rs->isEOF(); rs->MoveNext())
+            out << QStringLiteral("%1:%2:%3").arg(rs->intValue(0)).arg(rs->doubleValue(1)).arg(rs->doubleValue(2));
+        return out;
+    };
+    QStringList expected;
+    for (const Line& l : lines)
+        expected << QStringLiteral("%1:%2:%3").arg(l.sr).arg(l.price2).arg(l.mrp2);
+
+    dbuStamp(d, "1", "0", "60");
+    auto result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok) << result.failedStep.toStdString() << ": " << result.reason.toStdString();
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(stamp("Revision"), current());
+    // Opened again, nothing more is turned.
+    result = clsDatabaseUpgrade::Run(d);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(stored(), expected);
 }
 
 TEST_F(DatabaseUpgrade, TheLastStepsRepairBalanceTypesLineTypesRatesWidthsAndFreeQuantities)

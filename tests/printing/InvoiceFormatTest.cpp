@@ -378,6 +378,27 @@ TEST_F(InvoiceFormatTest, QuantitiesAreBilledAtTheCompanysDecimalsAndPricesAtThr
     EXPECT_EQ(printedLines(), QStringList({"4.500|10.125|     4.5", "4.500|45.56"}));
 }
 
+// A line billed in Box of an item kept in Pcs (Box -> Pcs 12): its stock row holds 24 Pcs at 10
+// a Pcs (MRP 15) beside the 2 Box billed; the bill prints the 2 Box at 120 a Box, MRP 180.
+TEST_F(InvoiceFormatTest, ALineBilledInAnotherUnitPrintsThePriceOfThatUnit)
+{
+    addMaster(5301, 8, "Pcs", 0);
+    addMaster(5302, 8, "Box", 0);
+    addMaster(5303, 16, "", 0);
+    exec("Update Master Set CM1 = 5302, CM2 = 5301, D1 = 12 Where Code = 5303");
+    exec("Update Master Set CM1 = 5301 Where Code = 7101");
+    addVoucher(816, 9, QDate(2007, 6, 26), "S-816", 16, kParty);
+    addRow(816, 1, 1, kParty);
+    addRow(816, 2, 1, kShoe, {{"D1", 24.0}, {"Value2", 2.0}, {"D2", 10.0}, {"D5", 240.0}, {"D8", 15.0}, {"CM2", 5302},
+                               {"I1", 1}});
+    const long format = storeFormat(9, "Units", true, [](clsConfigDocDesignInv& d) {
+        d.setItemDetail(QStringLiteral("<ITEM_QTY>|<ITEM_UNIT_NAME>|<ITEM_PRICE>|<ITEM_INVOICE_MRP>|<ITEM_QTY*PRICE>"));
+        d.setGrandTotal(QStringLiteral("<ITEM_TOTAL_QTY*PRICE>"));
+    });
+    ASSERT_TRUE(printOne(816, format));
+    EXPECT_EQ(printedLines(), QStringList({"2.00|Box|120.00|180|240", "240"}));
+}
+
 TEST_F(InvoiceFormatTest, TypedTextNeverBreaksTheLayout)
 {
     addVoucher(816, 9, QDate(2007, 6, 27), "S-816", 16, kParty, QStringLiteral("Deliver\r\nto\x1bGgate"));

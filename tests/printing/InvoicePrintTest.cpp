@@ -85,6 +85,23 @@ TEST_F(LayoutTest, FirstLayoutWritesTheSaleLineByLine)
     EXPECT_TRUE(printed().endsWith("\x0c\r\n"));
 }
 
+// A line billed in Box of an item kept in Pcs (Box -> Pcs 12): its stock row holds 24 Pcs at 10
+// a Pcs beside the 2 Box billed; the bill prints the 2 Box at 120.
+TEST_F(LayoutTest, ALineBilledInAnotherUnitPrintsThePriceOfThatUnit)
+{
+    addMaster(5301, 8, "Pcs", 0);
+    addMaster(5302, 8, "Box", 0);
+    addMaster(5303, 16, "", 0);
+    exec("Update Master Set CM1 = 5302, CM2 = 5301, D1 = 12 Where Code = 5303");
+    exec("Update Master Set CM1 = 5301 Where Code = 7102");
+    addVoucher(502, 9, QDate(2007, 6, 21), "S-2", 2, kParty, "Boxes", 1);
+    addRow(502, 1, 1, kParty, {{"Value1", -240.0}});
+    addRow(502, 2, 1, kSandal, {{"D1", 24.0}, {"Value2", 2.0}, {"D2", 10.0}, {"D5", 240.0}, {"CM2", 5302}, {"I1", 1}});
+    ASSERT_TRUE(printOne(9, 502));
+    EXPECT_TRUE(printedLines().contains(" 1.Sandal--                  2.00  120.00    240.00" + Blanks(11) + "S-2"))
+        << printedLines().join('\n').toStdString();
+}
+
 TEST_F(LayoutTest, SecondLayoutIsNarrowAndWithoutTopFileStartsItsHeadingWithThePageLength)
 {
     setInvoiceConfig(9, "I1 = 2");

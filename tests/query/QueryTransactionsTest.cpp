@@ -188,3 +188,19 @@ TEST_F(QueryTransactionsTest, OrdersListTheirOrderLinesAndTransfersTheirFirstRow
 }
 
 } // namespace
+
+// A line typed in Ton of an item kept in Kg lists its quantity, kept in Kg, with the unit Kg.
+TEST_F(QueryTransactionsTest, ALineInAnotherUnitListsItsQuantityInTheItemsUnit)
+{
+    tqMaster(9141, 8, "Kg", "");
+    tqMaster(9142, 8, "Ton", "");
+    db().execute("UPDATE Master SET CM1 = 9141 WHERE Code = ?", {kTqShirt});
+    tqVoucher(1, 9, "1", QDate(2007, 5, 1), 116000, {{kTqShirt, 2000, 58, 116000, 0, 0}});
+    db().execute("UPDATE Trans2 SET CM2 = 9142 WHERE VchCode = 1");
+    tqOpenRanges();
+    const auto rows = query.GetState(9, kTqFrom, kTqTo);
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 1);
+    EXPECT_EQ(rows->front().UnitName(), "Kg");
+    EXPECT_DOUBLE_EQ(rows->front().Quantity(), 2000);
+}

@@ -190,6 +190,19 @@ TEST_F(AnalysisLoader, AnItemsLinesShowASalePositiveAndOtherVouchersAsStored)
     EXPECT_EQ(ramLal->size(), 1);
 }
 
+// A line typed in Dozen of the Shoe, kept in Pcs: its quantity (in Pcs) shows with Pcs.
+TEST_F(AnalysisLoader, AnItemsLineInAnotherUnitShowsItsQuantityInTheItemsUnit)
+{
+    addMaster(7802, 8, "Dozen", 0);
+    alLine(9, QDate(2007, 6, 5), kAlShoe, -24, -2400);
+    db().execute("UPDATE Trans2 SET CM2 = 7802 WHERE VchCode = ?", {m_code});
+    const auto sales = clsDisplayAnalysis().LoadAnalysisMaster(6, kAlShoe, kAlFrom, kAlTo, "Sale");
+    ASSERT_TRUE(sales.has_value());
+    ASSERT_EQ(sales->size(), 1);
+    EXPECT_EQ((*sales)[0].UnitName(), "Pcs");
+    EXPECT_DOUBLE_EQ((*sales)[0].QuantityIn(), 24);
+}
+
 TEST_F(AnalysisLoader, ClassificationFiltersOfAnItemsLinesTestTheItemNotTheParty)
 {
     alLine(9, QDate(2007, 6, 5), kAlShoe, -5, -500);

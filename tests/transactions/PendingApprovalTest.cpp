@@ -75,6 +75,18 @@ TEST_F(PendingApprovalTest, IssuedLessBilledUpToTheDay)
               (QStringList{"1 Item 0 4 360 90 18 -2 A/1 01-06-2007", "2 Item 0 7 702.31 100.33 35.12 -2 A/1 01-06-2007"}));
 }
 
+// Issued on approval in Dozen of an item kept in Pcs. (Dozen -> Pcs. 12): the stock row keeps
+// 24 Pcs. at 10 a Pcs.; the pending position is those 24 Pcs. at 10, in Pcs.
+TEST_F(PendingApprovalTest, AnApprovalInAnotherUnitIsPendingInTheItemsUnit)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (7795, 8, 'Dozen')");
+    db().execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, D1) VALUES (7796, 16, '', 7795, ?, 12)",
+                 {kUnit});
+    row(2, 11, 1, QDate(2007, 6, 1), kParty, -24, 10, "A/1");
+    db().execute("UPDATE Trans2 SET CM2 = 7795 WHERE VchCode = 1");
+    EXPECT_EQ(pending(9, kParty, QDate(2007, 6, 4)), QStringList{"1 Item 0 24 240 10 12 -2"});
+}
+
 TEST_F(PendingApprovalTest, ReceivedOnApprovalForAPurchase)
 {
     row(2, 4, 1, QDate(2007, 6, 1), kParty, 6, 50);

@@ -85,6 +85,17 @@ TEST_F(VoucherListTest, StockTransferLinesAreListedOnceAndACancelledTransferNot)
                            "02-05-2007|1|Centre B|Centre A|Item 2|3|Pcs.|" + c}));
 }
 
+// A transfer line typed in Pcs. of an item kept in Box: its quantity, kept in Box, is listed
+// with Box.
+TEST_F(VoucherListTest, AStockTransferLineInAnotherUnitIsListedWithTheItemsUnit)
+{
+    db().execute("INSERT INTO Master (Code, MasterType, Name) VALUES (7790, 8, 'Box')");
+    db().execute("UPDATE Master SET CM1 = 7790 WHERE Code = ?", {kItem[2]});
+    const long code = voucher(5, QDate(2007, 5, 2), "1", {GridLine{kItem[2], 3}}, false, kCentreB);
+    EXPECT_EQ(table(list.GetState1(5, 0, kYearStart, kYearEnd, 0, 0, 0), 8),
+              QStringList{"02-05-2007|1|Centre B|Centre A|Item 2|3|Box|" + QString::number(code)});
+}
+
 TEST_F(VoucherListTest, ProductionLinesInLineOrderWithMaterialsNegative)
 {
     GridLine made1{kItem[0], 2}, made2{kItem[1], 3}, used1{kItem[2], 4}, used2{kItem[0], 5}, used3{kItem[1], 6};

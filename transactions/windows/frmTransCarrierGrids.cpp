@@ -49,7 +49,7 @@ void frmTransCarrier::vsfItemDetail_RowColChange()
             label->clear();
             return;
         }
-        label->setText(CurrentStockCaption(modInvoiceCells::Number(g.TextMatrix(r, car::Item::CurrentStock))));
+        label->setText(LineStockCaption(g, r, modInvoiceCells::Number(g.TextMatrix(r, car::Item::CurrentStock))));
     } catch (...) {
         modGloble::ReportError(QStringLiteral("frmTransCarrier"), QStringLiteral("vsfItemDetail_RowColChange"));
     }

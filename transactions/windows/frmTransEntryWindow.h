@@ -469,6 +469,12 @@ protected:
     double ItemStock(const QString& itemName) const;
     // "Current Stock = " and the stock, grouped in thousands ("- " before a stock below 0).
     static QString CurrentStockCaption(double stock);
+    // The same for the stock of a line's item, kept in the item's unit: followed by that unit's
+    // name when the line is in another unit.
+    QString LineStockCaption(const VSFlexGrid& grid, int row, double stock) const;
+    // The number of the item's units in one unit of the line (1 for a line in the item's unit
+    // or in a unit without a conversion to it), as the save turns the line's quantity into stock.
+    double LineUnitFactor(const VSFlexGrid& grid, int row);
     // The stock ledger of the item on a line, after the user's right to it.
     void OpenItemLedger(const VSFlexGrid& grid, int row);
     // Cursor steps of the commits: to the next shown column after `from` (false when none);

@@ -101,14 +101,20 @@ bool frmTransEntryWindow::ConvertLineUnit(SmartTextBox& editor, SmartComboList& 
     bool accepted = true;
     try {
         factor = m_detail.ValidUnitConversion(from, to);
+        VSFlexGrid& g = LineGrid();
+        const int row = g.Row();
+        const clsInvoiceCalculation::ItemColumns& f = m_columns.figures;
+        // The line is converted as one lot, its amount kept: a quantity too small to show in
+        // the new unit at the company's quantity decimals would leave the amount without it.
+        const double typed = Number(g.TextMatrix(row, f.qty));
+        const QString converted = modInvoiceCells::Quantity(typed * factor);
+        if (factor > 0 && convert && typed != 0 && Number(converted) == 0)
+            factor = 0;
         if (factor > 0) {
             if (convert) {
                 const clsCompany* company = OpenCompany();
                 auto entry = company ? company->ConfigVoucherEntry() : nullptr;
-                VSFlexGrid& g = LineGrid();
-                const int row = g.Row();
-                const clsInvoiceCalculation::ItemColumns& f = m_columns.figures;
-                g.setTextMatrix(row, f.qty, modInvoiceCells::Quantity(Number(g.TextMatrix(row, f.qty)) * factor));
+                g.setTextMatrix(row, f.qty, converted);
                 g.setTextMatrix(row, m_columns.unit, to);
                 const bool threeDigits = entry && entry->Price3Digit();
                 const double price = Number(g.TextMatrix(row, f.price)) / factor;
@@ -324,6 +330,30 @@ QString frmTransEntryWindow::CurrentStockCaption(double stock)
     if (stock < 0)
         return QStringLiteral("Current Stock = - ") + grouped(std::fabs(stock));
     return QStringLiteral("Current Stock = ") + modInvoiceCells::Quantity(0);
+}
+
+QString frmTransEntryWindow::LineStockCaption(const VSFlexGrid& g, int row, double stock) const
+{
+    const QString caption = CurrentStockCaption(stock);
+    if (m_columns.itemUnitName < 0)
+        return caption;
+    const QString itemUnit = g.TextMatrix(row, m_columns.itemUnitName);
+    const QString lineUnit = g.TextMatrix(row, m_columns.unit);
+    if (itemUnit.isEmpty() || lineUnit.compare(itemUnit, Qt::CaseInsensitive) == 0)
+        return caption;
+    return caption + QLatin1Char(' ') + itemUnit;
+}
+
+double frmTransEntryWindow::LineUnitFactor(const VSFlexGrid& g, int row)
+{
+    if (m_columns.itemUnitName < 0)
+        return 1;
+    const QString itemUnit = g.TextMatrix(row, m_columns.itemUnitName);
+    const QString lineUnit = g.TextMatrix(row, m_columns.unit);
+    if (itemUnit.isEmpty() || lineUnit.isEmpty() || lineUnit.compare(itemUnit, Qt::CaseInsensitive) == 0)
+        return 1;
+    const double factor = m_detail.ValidUnitConversion(lineUnit, itemUnit);
+    return factor > 0 ? factor : 1;
 }
 
 void frmTransEntryWindow::OpenItemLedger(const VSFlexGrid& g, int row)

@@ -406,6 +406,9 @@ void frmTransInvAdd::vsfItemDetail_RowColChange()
                 const bool actual = dialog && inventory && inventory->DiffActualBillQty() && r < dialog->Store().Rows();
                 double q = actual ? Val(dialog->Store().TextMatrix(r, frmTransInvQuantity::ActualQuantity))
                                   : Val(g.TextMatrix(r, col::Item::Qty));
+                // A line in another unit counts in the item's, as its save turns it.
+                if (const double factor = LineUnitFactor(g, r); factor != 1)
+                    q = Val(g.TextMatrix(r, col::Item::Qty)) * factor;
                 const double mark = Val(g.TextMatrix(r, col::Item::InventoryCode));
                 if (mark < 0)
                     q = -q;
@@ -424,7 +427,7 @@ void frmTransInvAdd::vsfItemDetail_RowColChange()
             }
         }
         m_commits.dblCurrentStock = stock;
-        const QString text = CurrentStockCaption(stock);
+        const QString text = LineStockCaption(g, row, stock);
         if (label)
             label->setText(text);
     } catch (...) {

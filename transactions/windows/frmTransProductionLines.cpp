@@ -110,7 +110,9 @@ void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
                 if (grid.TextMatrix(r, prodLine::ItemName) != item)
                     continue;
                 const double mark = Number(grid.TextMatrix(r, prodLine::InventoryCode));
-                const double quantity = Number(grid.TextMatrix(r, prodLine::Qty)) * (mark < 0 ? -1 : 1);
+                // A line in another unit counts in the item's, as its save turns it.
+                const double quantity =
+                    Number(grid.TextMatrix(r, prodLine::Qty)) * LineUnitFactor(grid, r) * (mark < 0 ? -1 : 1);
                 const double loaded = Number(grid.TextMatrix(r, prodLine::LoadedQty));
                 if (m_secondCopy)
                     stock += quantity;
@@ -118,7 +120,7 @@ void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
                     stock = mark > 0 ? stock + quantity - loaded : stock + quantity + loaded;
             }
         }
-        label->setText(CurrentStockCaption(stock));
+        label->setText(LineStockCaption(grid, row, stock));
     });
 }
 

@@ -1,0 +1,274 @@
+// A purchase line typed from the keyboard in another unit than its item's, in the invoice window
+// the Gateway opens: choosing the unit converts the line as one lot (its quantity and price,
+// the amount kept), the stock line under the grid counts the line in the item's unit and names
+// it, and the saved line's stock row is in the item's unit.
+#include "MainWindowFixture.h"
+#include "support/WindowKeys.h"
+
+#include "SmartComboList.h"
+#include "SmartTextBox.h"
+#include "db/dbRecordset.h"
+#include "clsConfigFeatureInventory.h"
+#include "frmTransInvAdd.h"
+#include "frmTransProduction.h"
+#include "modFeatureMenus.h"
+#include "modProductionColumns.h"
+#include "modInvoiceColumns.h"
+#include "ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
+
+namespace line_unit_change {
+
+using namespace WindowKeys;
+namespace col = modInvoiceColumns;
+namespace I = modInvoiceColumns::Item;
+
+constexpr qint32 kKg = 9201;
+constexpr qint32 kTon = 9202;
+constexpr qint32 kSheet = 9101;
+constexpr qint32 kMills = 9301;
+
+// MS Steel Sheet is kept in Kg (purchase price 58 a Kg), a unit conversion Ton -> Kg of 1000;
+// its opening stock 500 Kg.
+class LineUnitChangeTest : public OpenCompanyTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenCompanyTest::SetUp();
+        db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName) VALUES (?, 8, 'Kg', 'Kg'), "
+                     "(?, 8, 'Ton', 'Ton')",
+                     {kKg, kTon});
+        db().execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, D1) VALUES (9203, 16, '', ?, ?, 1000)",
+                     {kTon, kKg});
+        db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CM1, D4, B11) "
+                     "VALUES (?, 6, 'MS Steel Sheet', 'MS Steel Sheet', ?, ?, 58, 0)",
+                     {kSheet, db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code"), kKg});
+        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D15) "
+                     "VALUES (?, 6, ?, 'OPBAL', 500, 27500)",
+                     {kSheet, company->CurrentYear()});
+        const QString creditors = db().scalar("SELECT CodeString FROM Master WHERE Code = 26").toString();
+        db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CodeString, B11) "
+                     "VALUES (?, 2, 'Steel Mills', 'Steel Mills', 26, ?, 0)",
+                     {kMills, creditors + QStringLiteral("009301")});
+    }
+
+    // Gateway > Inventory Invoice > F9 purchase: the date, the tax-free type, the party and the
+    // first line's item; then `work` types on in the window; Esc twice leaves it unsaved.
+    QStringList purchase(const std::function<void(frmTransInvAdd&)>& work, std::vector<int> answered = {0})
+    {
+        MessageScript answers(answered);
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                ASSERT_NE(w, nullptr);
+                PressAtFocus(Qt::Key_F9);
+                Retype(w->Text(col::Header::Date), QStringLiteral("10/04/2026"));
+                PressAtFocus(Qt::Key_Return);
+                Retype(w->Combo(col::Header::SaleType), QStringLiteral("VAT/Exempt"));
+                PressAtFocus(Qt::Key_Return);
+                Retype(w->Combo(col::Header::Party), QStringLiteral("Steel Mills"));
+                PressAtFocus(Qt::Key_Return);
+                VSFlexGrid& g = w->ItemGrid();
+                for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
+                    PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), &g);
+                TypeAtFocus(QStringLiteral("MS Steel Sheet"));
+                PressAtFocus(Qt::Key_Return);
+                work(*w);
+                w->close();
+            }});
+            toScreen(1);
+            key(1, Qt::Key_T);
+        }
+        return answers.texts();
+    }
+    // The line's quantity|unit|price|amount as the grid shows them.
+    static QString line(const VSFlexGrid& g, int row = 1)
+    {
+        return QStringList{g.TextMatrix(row, I::Qty), g.TextMatrix(row, I::Unit), g.TextMatrix(row, I::Price),
+                           g.TextMatrix(row, I::Amount)}
+            .join('|');
+    }
+    void toScreen(int screen)
+    {
+        for (int i = 0; i < 5 && main->CurrentNavigator() != screen; ++i)
+            key(main->CurrentNavigator(), Qt::Key_Escape);
+        ASSERT_EQ(main->CurrentNavigator(), screen);
+    }
+};
+
+// Choosing Ton on the unit cell (Space opens its list, the Kg there rubbed out) after the
+// quantity typed: 2,000 Kg at 58 become 2 Ton at 58,000, the amount kept; 2 Kg would be 0.002 Ton,
+// nothing at two quantity decimals, so Ton is refused and the line kept. Ton chosen before the
+// quantity: the price becomes 58,000 a Ton and the 2 typed then make 1,16,000.00. The stock line
+// always counts the line in Kg: 500 Kg in hand and the line's.
+TEST_F(LineUnitChangeTest, ChoosingAnotherUnitConvertsTheLineAsOneLotAndTheStockCountsItInKg)
+{
+    const struct
+    {
+        const char* typedBefore; // the quantity typed before the unit is chosen
+        const char* before;      // the line then, and the stock line
+        const char* stockBefore;
+        const char* after;       // the line once Ton is chosen, and the stock line
+        const char* stockAfter;
+        bool refused;
+        const char* typedAfter; // the quantity typed after the unit, if any
+        const char* last;
+        const char* stockLast;
+    } cases[] = {
+        {"2000", "2000.00|Kg|58.00|116000.00", "Current Stock = 2,500.00", "2.00|Ton|58000.00|116000.00",
+         "Current Stock = 2,500.00 Kg", false, "", "", ""},
+        {"2", "2.00|Kg|58.00|116.00", "Current Stock = 502.00", "2.00|Kg|58.00|116.00", "Current Stock = 502.00",
+         true, "", "", ""},
+        {"", "0.00|Kg|58.00|0.00", "Current Stock = 500.00", "0.00|Ton|58000.00|0.00", "Current Stock = 500.00 Kg", false, "2",
+         "2.00|Ton|58000.00|116000.00", "Current Stock = 2,500.00 Kg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typedBefore);
+        QStringList messages;
+        purchase([&](frmTransInvAdd& w) {
+            VSFlexGrid& g = w.ItemGrid();
+            QLabel* stock = w.Label(col::Label::CurrentStock);
+            ASSERT_EQ(g.Col(), I::Qty);
+            if (*c.typedBefore)
+                TypeAtFocus(QString::fromLatin1(c.typedBefore));
+            PressAtFocus(Qt::Key_Return);
+            // The cursor goes on to the price; the arrow keys lead back to the unit.
+            for (int i = 0; i < 5 && g.Col() != I::Unit; ++i)
+                PressAtFocus(g.Col() > I::Unit ? Qt::Key_Left : Qt::Key_Right);
+            ASSERT_EQ(g.Col(), I::Unit);
+            EXPECT_EQ(line(g), c.before);
+            EXPECT_EQ(stock->text(), c.stockBefore);
+            MessageScript script;
+            PressAtFocus(Qt::Key_Space);
+            PressAtFocus(Qt::Key_Backspace);
+            PressAtFocus(Qt::Key_Backspace);
+            TypeAtFocus(QStringLiteral("Ton"));
+            PressAtFocus(Qt::Key_Return);
+            messages = script.texts();
+            if (c.refused) {
+                // The old unit is back in the editor, which keeps the focus: Esc leaves it.
+                EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtSmartCombo1_12");
+                PressAtFocus(Qt::Key_Return);
+            }
+            EXPECT_EQ(line(g), c.after);
+            EXPECT_EQ(stock->text(), c.stockAfter);
+            if (*c.typedAfter) {
+                for (int i = 0; i < 5 && g.Col() != I::Qty; ++i)
+                    PressAtFocus(Qt::Key_Left);
+                ASSERT_EQ(g.Col(), I::Qty);
+                TypeAtFocus(QString::fromLatin1(c.typedAfter));
+                PressAtFocus(Qt::Key_Return);
+                EXPECT_EQ(line(g), c.last);
+                EXPECT_EQ(stock->text(), c.stockLast);
+            }
+        });
+        EXPECT_EQ(messages, c.refused ? QStringList{"Unit Conversion Not Posible"} : QStringList());
+    }
+}
+
+// The line typed in Ton and saved with F12: its stock row holds 2,000 Kg at 58 a Kg and the
+// 2 Ton billed, in the unit Ton.
+TEST_F(LineUnitChangeTest, ALineSavedInTonIsStoredInKgAtTheKgPrice)
+{
+    const auto chooseTon = [](VSFlexGrid& g) {
+        for (int i = 0; i < 5 && g.Col() != I::Unit; ++i)
+            PressAtFocus(g.Col() > I::Unit ? Qt::Key_Left : Qt::Key_Right);
+        ASSERT_EQ(g.Col(), I::Unit);
+        PressAtFocus(Qt::Key_Space);
+        PressAtFocus(Qt::Key_Backspace);
+        PressAtFocus(Qt::Key_Backspace);
+        TypeAtFocus(QStringLiteral("Ton"));
+        PressAtFocus(Qt::Key_Return);
+    };
+    const QStringList shown = purchase(
+        [&](frmTransInvAdd& w) {
+            VSFlexGrid& g = w.ItemGrid();
+            chooseTon(g);
+            for (int i = 0; i < 5 && g.Col() != I::Qty; ++i)
+                PressAtFocus(Qt::Key_Left);
+            ASSERT_EQ(g.Col(), I::Qty);
+            TypeAtFocus(QStringLiteral("2"));
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(line(g), "2.00|Ton|58000.00|116000.00");
+            PressAtFocus(Qt::Key_F12);
+        },
+        {0});
+    EXPECT_TRUE(shown.contains("Invoice Successfully Saved")) << shown.join('|').toStdString();
+    auto rs = db().query("SELECT D1, Value1, Value2, D2, D5, CM2 FROM Trans2 WHERE RecType = 2 AND MasterCode1 = ?",
+                         {kSheet});
+    ASSERT_FALSE(rs->isEOF());
+    EXPECT_DOUBLE_EQ(rs->Value(0).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(rs->Value(1).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(rs->Value(2).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(rs->Value(3).toDouble(), 58);
+    EXPECT_DOUBLE_EQ(rs->Value(4).toDouble(), 116000);
+    EXPECT_EQ(rs->Value(5).toInt(), kTon);
+}
+
+// The production window shares the unit change and the stock line: MS Steel Sheet made, 2,000
+// Kg at 58 becoming 2 Ton at 58,000, the stock (the item's 500 Kg) named in Kg; saved, its stock
+// row holds the 2,000 Kg at 58.
+TEST_F(LineUnitChangeTest, TheProductionWindowConvertsTheLineAndCountsItInKgAlike)
+{
+    namespace P = modProductionColumns::Item;
+    company->ConfigInventory()->setEnableProduction(true);
+    modGloble::BuildFeatureMenus(modGloble::InventoryFeatures);
+    const QString centre = db().scalar("SELECT Name FROM Master WHERE MasterType = 11 ORDER BY Code").toString();
+    QStringList seen;
+    MessageScript answers({0});
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransProduction*>(w);
+            ASSERT_NE(window, nullptr);
+            chooseIn(w, frmTransProduction::FirstCentreField, centre);
+            type(w, "txtSmartText_6", QStringLiteral("Sheets"));
+            PressAtFocus(Qt::Key_Tab);
+            auto* grid = qobject_cast<VSFlexGrid*>(QApplication::focusWidget());
+            ASSERT_NE(grid, nullptr);
+            VSFlexGrid& g = *grid;
+            const auto shownLine = [&] {
+                return QStringList{g.TextMatrix(1, P::Qty), g.TextMatrix(1, P::Unit), g.TextMatrix(1, P::Price),
+                                   g.TextMatrix(1, P::Amount),
+                                   window->Label(col::Label::CurrentStock)->text()}
+                    .join('|');
+            };
+            TypeAtFocus(QStringLiteral("MS Steel Sheet"));
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(g.Col(), P::Qty);
+            TypeAtFocus(QStringLiteral("2000"));
+            PressAtFocus(Qt::Key_Return);
+            for (int i = 0; i < 5 && g.Col() != P::Unit; ++i)
+                PressAtFocus(g.Col() > P::Unit ? Qt::Key_Left : Qt::Key_Right);
+            ASSERT_EQ(g.Col(), P::Unit);
+            seen << shownLine();
+            PressAtFocus(Qt::Key_Space);
+            PressAtFocus(Qt::Key_Backspace);
+            PressAtFocus(Qt::Key_Backspace);
+            TypeAtFocus(QStringLiteral("Ton"));
+            PressAtFocus(Qt::Key_Return);
+            seen << shownLine();
+            pressKey(w, Qt::Key_F12);
+            pressEscTwice(w);
+        }});
+        main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
+    }
+    EXPECT_EQ(seen, (QStringList{"2000.00|Kg|58.00|116000.00|Current Stock = 500.00",
+                                 "2.00|Ton|58000.00|116000.00|Current Stock = 500.00 Kg"}));
+    EXPECT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
+    auto rs = db().query("SELECT Value1, D1, D2, CM2 FROM Trans2 WHERE VchType = 6 AND RecType = 2");
+    ASSERT_FALSE(rs->isEOF());
+    EXPECT_DOUBLE_EQ(rs->Value(0).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(rs->Value(1).toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(rs->Value(2).toDouble(), 58);
+    EXPECT_EQ(rs->Value(3).toInt(), kTon);
+}
+
+} // namespace line_unit_change
