@@ -79,8 +79,15 @@ QString clsTallyImportData::Result::Summary() const
 {
     QStringList parts;
     parts << QStringLiteral("Successfully Completed.");
-    if (lines > 0 || !path.isEmpty())
-        parts << QStringLiteral("%1 Lines written to %2").arg(lines).arg(path);
+    if (!path.isEmpty()) {
+        parts << QStringLiteral("File written : %1").arg(QDir::toNativeSeparators(path));
+        if (dayBook)
+            parts << QStringLiteral("Vouchers : %1").arg(vouchers);
+        else
+            parts << QStringLiteral("Account Groups : %1").arg(groups)
+                  << QStringLiteral("Accounts : %1").arg(accounts);
+        parts << QStringLiteral("Lines : %1").arg(lines);
+    }
     if (added || changed || passedOver || outsideYear || frozen || unlisted || path.isEmpty()) {
         parts << QStringLiteral("Added : %1").arg(added) << QStringLiteral("Changed : %1").arg(changed)
               << QStringLiteral("Passed over (existing) : %1").arg(passedOver);
@@ -213,6 +220,8 @@ bool clsTallyImportData::Run(const QString& procedure, const QString& logName, b
     }
     WriteLog(logName, appendLog, {QString(), heading, QString(), Closing(), QString()});
     m_result.completed = true;
+    if (clsCompany* company = OpenCompany())
+        company->NoteVoucherDate(m_result.latestVoucher);
     return true;
 }
 
@@ -613,6 +622,8 @@ void clsTallyImportData::WriteVouchers(dbConnection& db, const QList<Voucher>& v
             modVoucherPosting::WriteLedgerRow(db, keys, row, {{"ShortNarr", QString()}});
         }
         ++(replacing ? m_result.changed : m_result.added);
+        if (!m_result.latestVoucher.isValid() || voucher.date > m_result.latestVoucher)
+            m_result.latestVoucher = voucher.date;
         if ((m_result.added + m_result.changed) % 100 == 0)
             StepBusy(QStringLiteral("Import Vouchers .... %1").arg(m_result.added + m_result.changed));
     }
@@ -664,15 +675,21 @@ bool clsTallyImportData::Export(const QString& procedure, const QString& fileNam
         if (!db)
             return false;
         File::Writer out(m_result.path);
+        const auto unwritable = [this](const QString& reason) {
+            return ExportRefused{QStringLiteral("The file %1 cannot be written: %2")
+                                     .arg(QDir::toNativeSeparators(m_result.path), reason)};
+        };
         if (!out.open())
-            throw dvError(75, QStringLiteral("Path/File access error: ") + m_result.path, kObject);
+            throw unwritable(out.errorString().isEmpty() ? QStringLiteral("it is no file name")
+                                                         : out.errorString());
         write(db, out);
         if (!out.commit())
-            throw dvError(75, QStringLiteral("Path/File access error: ") + out.errorString(), kObject);
+            throw unwritable(out.errorString());
         m_result.completed = true;
     } catch (const ExportRefused& refused) {
         // The writer was never committed: the file keeps its old contents (or stays away).
         m_result.lines = 0;
+        m_result.groups = m_result.accounts = m_result.vouchers = 0;
         m_result.cutNames.clear();
         m_result.unwritableNames.clear();
         HideBusy();
@@ -758,6 +775,7 @@ bool clsTallyImportData::ExportMasters(const QString& strFileName, bool bInclude
                     .set(File::Master::YearEnd, File::Date(yearEnd));
             }
             out.write(line.text());
+            ++(group ? m_result.groups : m_result.accounts);
             if (++m_result.lines % 1000 == 0)
                 StepBusy(QStringLiteral("Export Master Names ... %1").arg(m_result.lines));
         }
@@ -771,6 +789,7 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
 {
     Q_UNUSED(btExportPrevious);
     return Export(QStringLiteral("ExportVouchers"), strFileName, [&](dbConnection* db, File::Writer& out) {
+        m_result.dayBook = true;
         const QString cashPath = MasterObject().GetMasterCodeString(
             kGroup, DataManager().Constants().ACCOUNT_GROUP_CASH_IN_HAND());
         QString where = QStringLiteral("T2.VchDate >= ? AND T2.VchDate <= ? AND T2.RecType = ?");
@@ -869,6 +888,7 @@ bool clsTallyImportData::ExportVouchers(const QString& strFileName, bool btExpor
                     ledgerLine(rows[i], ledgerName(rows[i]));
             }
             rows.clear();
+            m_result.vouchers = int(running);
             if (running % 1000 == 0)
                 StepBusy(QStringLiteral("Export Vouchers ... %1").arg(running));
         };

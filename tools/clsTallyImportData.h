@@ -22,10 +22,12 @@ class dbConnection;
 // name that is no account, a new account without its group) is told in one message with
 // the lines and reasons, logged, and nothing is written. Only then are the masters or
 // vouchers written, inside one group transaction: a failure there rolls every row back.
-// "Successfully Completed." is logged after a commit only.
+// "Successfully Completed." is logged after a commit only; vouchers written move the company's
+// last voucher date (clsCompany::NoteVoucherDate) after the commit.
 //
 // An export writes its file from one forward-only query, under a temporary name that
-// takes the file's name only when the file is complete.
+// takes the file's name only when the file is complete; a file it cannot write is told, with
+// the reason, and nothing is written.
 class clsTallyImportData
 {
 public:
@@ -51,14 +53,21 @@ public:
         int outsideYear = 0;
         int frozen = 0;
         int unlisted = 0;
-        // Lines written by an export.
+        // The latest date of the vouchers an import wrote.
+        QDate latestVoucher;
+        // What an export wrote: its lines, the groups and accounts of a master file, the
+        // vouchers of a day book (dayBook).
         qint64 lines = 0;
+        int groups = 0;
+        int accounts = 0;
+        int vouchers = 0;
+        bool dayBook = false;
         QString path;
         // Names an export had to cut to their field's width, each once, in the file's order.
         QStringList cutNames;
         // Names with characters the file's code page (Windows-1252) lacks, written with "?".
         QStringList unwritableNames;
-        // The counts as shown to the user.
+        // The counts as shown to the user; for an export the file written and what it holds.
         QString Summary() const;
     };
 

@@ -6,6 +6,7 @@
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsExchangeFile.h"
 #include "clsInformation.h"
 #include "clsTallyFile.h"
 #include "clsTallyImportData.h"
@@ -137,13 +138,13 @@ void frmCompanyExport45::CheckFormType()
     list.setCols(2);
     if (m_formType != VouchersForm) {
         setWindowTitle(QStringLiteral("Export Masters to Tally v4.5"));
-        txtSmartText(FileName)->setText(orDefault(remembered("FilePath", "ExpMaster45"), "LEDLIST.SDF"));
+        txtSmartText(FileName)->setText(clsExchangeFile::Proposed(ExchangeKind()));
         for (const char* row : {"All Master's|0", "Account Group's|1", "Account Master's|2"})
             list.AddItem(QString::fromLatin1(row));
         return;
     }
     setWindowTitle(QStringLiteral("Export Vouchers to Tally v4.5"));
-    txtSmartText(FileName)->setText(orDefault(remembered("FilePath", "ExpVoucher45"), "DAYBOOK.SDF"));
+    txtSmartText(FileName)->setText(clsExchangeFile::Proposed(ExchangeKind()));
     const clsCompany& company = CompanyObject();
     const QString from = remembered("FromDate", "ExpVoucher45");
     if (!from.trimmed().isEmpty()) {
@@ -211,7 +212,11 @@ bool frmCompanyExport45::txtSmartText_ValidateFileName()
         message = QStringLiteral("File Extantion Must Be .SDF Only");
     const QString path = clsTallyFile::ExportPath(typed);
     const QFileInfo target(path);
-    if (message.isEmpty() && !QFileInfo(target.absolutePath()).isDir())
+    // The exchange's own default folder is made for a first export; a folder the user chose is not.
+    if (message.isEmpty() && !clsExchangeFile::PrepareFolder(ExchangeKind(), path))
+        message = QStringLiteral("The folder %1 cannot be made.")
+                      .arg(QDir::toNativeSeparators(target.absolutePath()));
+    else if (message.isEmpty() && !QFileInfo(target.absolutePath()).isDir())
         message = QStringLiteral("Invalid Directory Path");
     else if (message.isEmpty() && target.isDir())
         message = QStringLiteral("Please Specify Current File Name");
@@ -225,6 +230,11 @@ bool frmCompanyExport45::txtSmartText_ValidateFileName()
                    QStringLiteral("File Allready Existing !!!\r\nDo You Want Over Write It ???"),
                    clsInformation::IconStop, clsInformation::StyleYesNo) == 0;
     return true;
+}
+
+clsExchangeFile::Kind frmCompanyExport45::ExchangeKind() const
+{
+    return m_formType == VouchersForm ? clsExchangeFile::Vouchers45 : clsExchangeFile::Masters45;
 }
 
 int frmCompanyExport45::ChosenCode() const
@@ -258,16 +268,16 @@ bool frmCompanyExport45::cmdSmartButton_Click()
         const bool question = modEntryFunction::TextBox_Get(*txtSmartText(Question)).toBool();
         clsTallyImportData exchange;
         bool done = false;
+        // The file written is the one the import of the kind offers next.
+        clsExchangeFile::Remember(ExchangeKind(), clsTallyFile::ExportPath(file));
         if (m_formType != VouchersForm) {
             ShowBusy(QStringLiteral("Export Master Names ...."));
-            hub.SaveEntryConfig(QStringLiteral("FilePath"), QStringLiteral("ExpMaster45"), file);
             done = exchange.ExportMasters(file, question, quint8(code));
         } else {
             ShowBusy(QStringLiteral("Export Vouchers ...."));
             const auto text = [this](int index) { return txtSmartText(index)->text(); };
             hub.SaveEntryConfigs(
-                {{QStringLiteral("FilePath"), QStringLiteral("ExpVoucher45"), file},
-                 {QStringLiteral("AccName"), QStringLiteral("ExpCashSale"), text(CashSale)},
+                {{QStringLiteral("AccName"), QStringLiteral("ExpCashSale"), text(CashSale)},
                  {QStringLiteral("AccName"), QStringLiteral("ExpCashPurch"), text(CashPurchase)},
                  {QStringLiteral("SaleAsRcpt"), QStringLiteral("ExpVoucher45"), text(SaleAsReceipt)},
                  {QStringLiteral("PurcAsPymt"), QStringLiteral("ExpVoucher45"), text(PurchaseAsPayment)},
@@ -282,6 +292,10 @@ bool frmCompanyExport45::cmdSmartButton_Click()
         }
         HideBusy();
         cmdSmartButton(0)->setEnabled(false);
+        // A refused or failed export has told why; a written file is named with what it holds.
+        if (done)
+            modGloble::ShowMessage(exchange.LastResult().Summary(), clsInformation::IconWarning,
+                                   clsInformation::StyleOk);
         return done;
     } catch (...) {
         HideBusy();

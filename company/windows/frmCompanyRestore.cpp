@@ -1,5 +1,6 @@
 #include "frmCompanyRestore.h"
 
+#include "IMainWindow.h"
 #include "ProgramFolder.h"
 #include "SmartComboList.h"
 #include "SmartStatusBar.h"
@@ -7,6 +8,7 @@
 #include "clsCompanyFiles.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsExchangeFile.h"
 #include "clsInformation.h"
 #include "clsWindowOpener.h"
 #include "modBusy.h"
@@ -154,19 +156,19 @@ void frmCompanyRestore::Form_Load()
     }
 }
 
-QString frmCompanyRestore::ConfigKey() const
+clsExchangeFile::Kind frmCompanyRestore::ExchangeKind() const
 {
     switch (m_formType) {
     case MastersForm:
-        return QStringLiteral("Masters45");
+        return clsExchangeFile::Masters45;
     case Masters54Form:
-        return QStringLiteral("Masters54");
+        return clsExchangeFile::Masters54;
     case MastersXmlForm:
-        return QStringLiteral("MastersXML");
+        return clsExchangeFile::MastersXml;
     case Vouchers54Form:
-        return QStringLiteral("Voucher54");
+        return clsExchangeFile::Vouchers54;
     default:
-        return QStringLiteral("Voucher45");
+        return clsExchangeFile::Vouchers45;
     }
 }
 
@@ -189,17 +191,9 @@ void frmCompanyRestore::CheckFormType()
     setWindowTitle(JobCaption(m_formType));
     heading->setText(masters ? QStringLiteral("Import Masters (Account Ledgers & Groups) from Tally ") + release
                              : QStringLiteral("Import Vouchers from Tally ") + release);
-    // The Tally folder of the older program's drive becomes one in the program folder.
-    QString remembered = DataManager().GetEntryConfig(QStringLiteral("FilePath"), ConfigKey()).trimmed();
-    if (remembered.isEmpty() && xml)
-        remembered = QDir(ProgramFolder::path()).filePath(QStringLiteral("Master.xml"));
-    else if (remembered.isEmpty() && release54)
-        remembered = QDir(ProgramFolder::path())
-                         .filePath(masters ? QStringLiteral("MASTER.SDF") : QStringLiteral("DAYBOOK.SDF"));
-    else if (remembered.isEmpty())
-        remembered = QDir(ProgramFolder::path())
-                         .filePath(masters ? QStringLiteral("Tally/Data/LEDLIST.SDF")
-                                           : QStringLiteral("Tally/Data/DAYBOOK.SDF"));
+    // The file the export of the kind wrote last, or the one last imported: a round trip
+    // needs its path typed once.
+    const QString remembered = clsExchangeFile::Proposed(ExchangeKind());
     txtSmartText(0)->setText(remembered);
     MoveDown(heading, -250);
     MoveDown(txtSmartText(0), -400);
@@ -320,9 +314,13 @@ bool frmCompanyRestore::RunImport()
     job.rows = m_formType == MastersXmlForm ? m_data : nullptr;
     const bool done = Runner()(job);
     HideBusy();
-    DataManager().SaveEntryConfig(QStringLiteral("FilePath"), ConfigKey(), txtSmartText(0)->text());
+    clsExchangeFile::Remember(ExchangeKind(), path);
     cmdSmartButton(0)->setEnabled(false);
-    if (done)
+    if (done) {
+        // Imported vouchers may be later than the last one entered: the main window says so.
+        if (IMainWindow* main = IMainWindow::Current())
+            main->ShowCompanyCaptions();
         modGloble::ShowMessage(job.summary, clsInformation::IconWarning, clsInformation::StyleOk);
+    }
     return done;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "clsExchangeFile.h"
 #include "frmEntryDialog.h"
 
 #include <functional>
@@ -13,13 +14,14 @@ class VSFlexGrid;
 //    folder, absolute, in Path.vs and makes it the data directory at once; no company is
 //    opened.
 //  - 51 and 52, the Tally 4.5 imports of masters and of a day book: the path of the file
-//    (remembered per kind in the company's entry settings) and what becomes of records that
-//    already exist. A missing folder is "Invalid Directory Path", a missing file "Invalid File
-//    Name". The button runs the import once through the import installed by the program
-//    (the exchange lives above this window) and is disabled afterwards; the window shows what
-//    the import did.
+//    (the kind's file as clsExchangeFile proposes it: the one its export wrote last, or the
+//    last one imported) and what becomes of records that already exist. A missing folder is
+//    "Invalid Directory Path", a missing file "Invalid File Name". The button runs the import
+//    once through the import installed by the program (the exchange lives above this window)
+//    and is disabled afterwards; the window shows what the import did, and the main window's
+//    captions follow the vouchers it brought.
 //  - 62 and 63, the same for the keyword text of Tally 5.4: a day book and a master file,
-//    each with its own remembered path;
+//    each with its own file;
 //  - 61, the same for a Tally XML master file (groups, ledgers, units, stock groups, stock
 //    categories and stock items), with a path of its own; the grid vsfData shows the rows
 //    the import read from the file.
@@ -81,7 +83,7 @@ private:
     void txtSmartText_Validate(bool& cancel);
     // The typed file of an import, resolved; empty after telling why it cannot be read.
     QString ImportFile(bool tell);
-    QString ConfigKey() const;
+    clsExchangeFile::Kind ExchangeKind() const;
     bool RunImport();
 
     int m_formType = 0;

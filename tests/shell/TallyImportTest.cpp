@@ -35,23 +35,6 @@ QString TallyMasterLine(const char* kind, const QString& name, const QString& pa
         .text();
 }
 
-// A day-book line: a head line when date is given.
-QString TallyBookLine(const QString& date, const QString& kind, const QString& number, const QString& account,
-                      const QString& amount, const QString& narration = {})
-{
-    QString line = Tally::Line()
-                       .set(DayBook::Running, "000001")
-                       .set(DayBook::Date, date)
-                       .set(DayBook::Number, number)
-                       .set(DayBook::Account, account)
-                       .set(DayBook::Amount, amount)
-                       .set(DayBook::Narration, narration)
-                       .text();
-    // The kind as written, blanks included ("D/N ").
-    line.replace(DayBook::Kind.start - 1, kind.size(), kind);
-    return line;
-}
-
 class TallyImportTest : public CompanyTest
 {
 protected:
@@ -429,6 +412,31 @@ TEST_F(TallyImportTest, AVoucherAmountWiderThanItsFieldRefusesTheDayBookNamingTh
     EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("the posting to \"Ram Traders\" in voucher R-1 of 15-04-2007")))
         << qPrintable(script.texts()[0]);
     EXPECT_FALSE(QFile::exists(programFile("DAYBOOK.SDF")));
+}
+
+// A file the export cannot write is told with the reason, never as an unexpected failure.
+TEST_F(TallyImportTest, AFileTheExportCannotWriteIsToldWithWhyAndNothingIsWritten)
+{
+    const QString blocking = programFile("BLOCK");
+    {
+        QFile file(blocking);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a file, not a folder");
+    }
+    const QString path = blocking + "/LEDLIST.SDF";
+    for (const bool vouchers : {false, true}) {
+        MessageScript script({0});
+        clsTallyImportData exchange;
+        EXPECT_FALSE(vouchers ? exchange.ExportVouchers(path, false, 0, QString(), QString(), QDate(2007, 4, 1),
+                                                        QDate(2008, 3, 31), false, false)
+                              : exchange.ExportMasters(path, true, 0));
+        EXPECT_FALSE(exchange.LastResult().completed);
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].startsWith(
+            QStringLiteral("The file was not exported; nothing was written.\r\nThe file %1 cannot be written: ").arg(path)))
+            << qPrintable(script.texts()[0]);
+        EXPECT_EQ(fileBytes(blocking), QByteArray("a file, not a folder"));
+    }
 }
 
 // An import of the file knows a cut name by its first characters: the user is told which.

@@ -1,12 +1,12 @@
-#include "MainWindowFixture.h"
+#include "TallyImportWindow.h"
+#include "TallyKeywordLines.h"
 
 #include "clsTallyFile.h"
 #include "db/dbRecordset.h"
 #include "modCodePage.h"
 
-#include <QAction>
+#include <QDir>
 #include <QFile>
-#include <QPushButton>
 
 namespace {
 
@@ -22,7 +22,7 @@ QString TallyWindowMaster(const char* kind, const QString& name, const QString& 
         .text();
 }
 
-class TallyWindowsTest : public OpenCompanyTest
+class TallyWindowsTest : public TallyImportWindowTest
 {
 protected:
     void trigger(int index) { main->MenuItem(QStringLiteral("mnuAdminUtil"), index)->trigger(); }
@@ -117,10 +117,14 @@ TEST_F(TallyWindowsTest, MastersExportedFromOneCompanyImportIntoAFreshOne)
             pressKey(w, Qt::Key_Escape);
         }});
         trigger(60);
-        // The export ends without a word, but for the one default name too long for the file.
-        EXPECT_EQ(shown(answers), QStringList({QStringLiteral("The file was exported, but these names are longer than "
-                                                              "their fields and were cut; the file knows them by their "
-                                                              "first characters:\r\nCustomer Entertainment Expenses")}));
+        // The one default name too long for the file is told, then the file written.
+        ASSERT_EQ(shown(answers).size(), 2);
+        EXPECT_EQ(shown(answers)[0], QStringLiteral("The file was exported, but these names are longer than "
+                                                    "their fields and were cut; the file knows them by their "
+                                                    "first characters:\r\nCustomer Entertainment Expenses"));
+        EXPECT_TRUE(shown(answers)[1].startsWith(QStringLiteral("Successfully Completed.\r\nFile written : ") +
+                                                 programFile(QStringLiteral("LEDLIST.SDF"))))
+            << qPrintable(shown(answers)[1]);
     }
     ASSERT_TRUE(QFile::exists(programFile(QStringLiteral("LEDLIST.SDF"))));
 
@@ -138,7 +142,9 @@ TEST_F(TallyWindowsTest, MastersExportedFromOneCompanyImportIntoAFreshOne)
         ASSERT_EQ(shown(answers).size(), 1);
     }
     EXPECT_EQ(masters(names), imported);
-    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("FilePath"), QStringLiteral("Masters45")), QStringLiteral("LEDLIST.SDF"));
+    // The file read is remembered whole, for the next export or import of masters to offer.
+    EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("FilePath"), QStringLiteral("Masters45")),
+              programFile(QStringLiteral("LEDLIST.SDF")));
 }
 
 TEST_F(TallyWindowsTest, AUtf8FileOfDevanagariNamesImportsAsItsNames)
@@ -238,7 +244,9 @@ TEST_F(TallyWindowsTest, TheVoucherExportRemembersItsChoicesAndWritesTheDayBook)
     MessageScript answers;
     ModalDriver driver({[&](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Export Vouchers to Tally v4.5"));
-        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"))->text(), QStringLiteral("DAYBOOK.SDF"));
+        // The day book's file of the exchange: where the import of a day book looks first.
+        EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_0"))->text(),
+                  programFile(QStringLiteral("Tally/Data/DAYBOOK.SDF")));
         EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_3"))->text(), QStringLiteral("Cash Sale"));
         EXPECT_EQ(w->findChild<SmartTextBox*>(QStringLiteral("txtSmartText_4"))->text(), QStringLiteral("01-04-2026"));
         chooseIn(w, 1, QStringLiteral("Receipts"));
@@ -248,11 +256,124 @@ TEST_F(TallyWindowsTest, TheVoucherExportRemembersItsChoicesAndWritesTheDayBook)
         pressKey(w, Qt::Key_Escape);
     }});
     trigger(65);
-    EXPECT_TRUE(shown(answers).isEmpty());
-    EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("DAYBOOK.SDF"))));
+    EXPECT_EQ(shown(answers), QStringList({QStringLiteral("Successfully Completed.\r\nFile written : %1\r\nVouchers : 0\r\n"
+                                                          "Lines : 0")
+                                               .arg(programFile(QStringLiteral("Tally/Data/DAYBOOK.SDF")))}));
+    EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("Tally/Data/DAYBOOK.SDF"))));
     EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("SaleAsRcpt"), QStringLiteral("ExpVoucher45")), QStringLiteral("Yes"));
     EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("AccName"), QStringLiteral("ExpCashSale")), QStringLiteral("Cash Sale"));
     EXPECT_EQ(hub().GetEntryConfig(QStringLiteral("FromDate"), QStringLiteral("ExpVoucher45")), QStringLiteral("01-04-2026"));
+}
+
+// A round trip by keys: the import of a kind offers the file its export wrote, whether the
+// exchange's default file (its folder made for the first export), a name typed into the
+// program folder, or a file in a folder the user chose.
+TEST_F(TallyWindowsTest, AnExportThenItsImportByKeysNeedsThePathTypedOnce)
+{
+    struct Case
+    {
+        const char* what;
+        bool vouchers;
+        QString typed; // empty: the proposed file is kept
+        QString written;
+    };
+    QDir().mkpath(programFile(QStringLiteral("Dealer")));
+    const Case cases[] = {
+        {"masters, the default file", false, QString(),
+         programFile(QStringLiteral("Tally/Data/LEDLIST.SDF"))},
+        {"masters, a name typed", false, QStringLiteral("MINE.SDF"), programFile(QStringLiteral("MINE.SDF"))},
+        {"vouchers, a chosen folder", true, programFile(QStringLiteral("Dealer/ROUND.SDF")),
+         programFile(QStringLiteral("Dealer/ROUND.SDF"))},
+    };
+    // The day book to export: one receipt, imported from a file typed as usual.
+    const QString in =
+        writeFile("IN.SDF", {TallyBookLine("20260415", "Rcpt", "R-1", "Cash", "-1000.00", "Received"),
+                             TallyBookLine("", "", "", "Office Rent", "1000.00")});
+    ASSERT_EQ(importThroughMenu(55, "Import Vouchers from Tally v4.5", in, "Allow Duplicats").size(), 1);
+    for (const Case& c : cases) {
+        const QStringList told =
+            c.vouchers ? exportThroughMenu(65, "Export Vouchers to Tally v4.5", c.typed, "All Voucher Types")
+                       : exportThroughMenu(60, "Export Masters to Tally v4.5", c.typed, "Account Group's");
+        const qsizetype lines = fileBytes(c.written).count('\n');
+        ASSERT_GT(lines, 0) << c.what;
+        const QString holds = c.vouchers ? QStringLiteral("Vouchers : 1")
+                                         : QStringLiteral("Account Groups : %1\r\nAccounts : 0").arg(lines);
+        EXPECT_EQ(
+            told,
+            QStringList({QStringLiteral("Successfully Completed.\r\nFile written : %1\r\n%2\r\nLines : %3")
+                             .arg(c.written, holds)
+                             .arg(lines)}))
+            << c.what;
+        // Nothing typed: the import reads the file just written, all of it already here.
+        const QStringList read =
+            c.vouchers
+                ? importThroughMenu(55, "Import Vouchers from Tally v4.5", QString(), "Ignore Duplicates")
+                : importThroughMenu(51, "Import Masters from Tally v4.5", QString(), "Ignore Duplicates");
+        EXPECT_EQ(proposed, c.written) << c.what;
+        ASSERT_EQ(read.size(), 1) << c.what;
+        EXPECT_TRUE(read[0].startsWith(
+            QStringLiteral("Successfully Completed.\r\nAdded : 0\r\nChanged : 0\r\nPassed over "
+                           "(existing) : %1")
+                .arg(c.vouchers ? 1 : lines)))
+            << c.what << "\n"
+            << qPrintable(read[0]);
+        // And the export offers the same file again, replaced when the user says so.
+        const QStringList again =
+            exportThroughMenu(c.vouchers ? 65 : 60,
+                              c.vouchers ? "Export Vouchers to Tally v4.5" : "Export Masters to Tally v4.5",
+                              QString(), c.vouchers ? "All Voucher Types" : "Account Group's", {0});
+        EXPECT_EQ(proposed, c.written) << c.what;
+        ASSERT_EQ(again.size(), 2) << c.what;
+        EXPECT_EQ(again[0], QStringLiteral("File Allready Existing !!!\r\nDo You Want Over Write It ???"))
+            << c.what;
+        EXPECT_EQ(again[1], told.value(0)) << c.what;
+    }
+}
+
+// The main window's "Last Entry Date" follows the vouchers an import brought, through the day
+// books of both releases; a refused file changes nothing.
+TEST_F(TallyWindowsTest, AnImportOfVouchersMovesTheLastEntryDateOfTheMainWindow)
+{
+    struct Case
+    {
+        const char* what;
+        int item;
+        const char* title;
+        QString path;
+        QString caption;
+        QDate last;
+    };
+    const Case cases[] = {
+        {"a refused day book", 55, "Import Vouchers from Tally v4.5",
+         writeFile("BAD.SDF", {TallyBookLine("20260620", "Rcpt", "R-1", "Cash", "-1,000.00"),
+                               TallyBookLine("", "", "", "Office Rent", "1000.00")}),
+         QStringLiteral("No Voucher Entered"), QDate(2027, 3, 31)},
+        {"a Tally 4.5 day book", 55, "Import Vouchers from Tally v4.5",
+         writeFile("GOOD.SDF", {TallyBookLine("20260620", "Rcpt", "R-1", "Cash", "-1000.00"),
+                                TallyBookLine("", "", "", "Office Rent", "1000.00"),
+                                TallyBookLine("20260415", "Rcpt", "R-2", "Cash", "-500.00"),
+                                TallyBookLine("", "", "", "Office Rent", "500.00")}),
+         QStringLiteral("20-Jun-2026"), QDate(2026, 6, 20)},
+        {"a Tally 5.4 day book", 85, "Import Vouchers from Tally v5.4",
+         writeFile("DAYBOOK.TXT",
+                   K54Voucher(1, "Receipt", "20260810", "R-3", {{"Cash", "-250"}, {"Office Rent", "250"}})),
+         QStringLiteral("10-Aug-2026"), QDate(2026, 8, 10)},
+        {"an earlier voucher", 55, "Import Vouchers from Tally v4.5",
+         writeFile("EARLY.SDF", {TallyBookLine("20260501", "Rcpt", "R-4", "Cash", "-100.00"),
+                                 TallyBookLine("", "", "", "Office Rent", "100.00")}),
+         QStringLiteral("10-Aug-2026"), QDate(2026, 8, 10)},
+    };
+    EXPECT_EQ(main->lblCaptions(5)->text(), QStringLiteral("No Voucher Entered"));
+    for (const Case& c : cases) {
+        const QStringList told = importThroughMenu(c.item, c.title, c.path, "Allow Duplicats");
+        ASSERT_EQ(told.size(), 1) << c.what;
+        EXPECT_EQ(main->lblCaptions(5)->text(), c.caption) << c.what << "\n" << qPrintable(told[0]);
+        EXPECT_EQ(CompanyObject().LastVoucherDay(), c.last) << c.what;
+    }
+    // The date is stored, for the next opening of the company.
+    EXPECT_EQ(
+        clsCompany::ReadLastVoucherDate(hub().GetEntryConfig(QStringLiteral("LastVoucherDate"), QString())),
+        QDate(2026, 8, 10));
 }
 
 } // namespace
