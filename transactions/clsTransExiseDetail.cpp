@@ -4,6 +4,8 @@
 #include "clsConstants.h"
 #include "clsDataManager.h"
 #include "clsError.h"
+#include "clsRecordColumn.h"
+#include "clsString.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
@@ -236,8 +238,85 @@ bool clsTransExiseDetail::LoadBalanceDetail(const QDate& dtAsOnDate, const QStri
     return false;
 }
 
+namespace {
+
+// One balance the adjustments may not take below nil: RG 23A-II keeps its BED and its AED apart,
+// RG 23C-II is one balance of both.
+struct GuardedBalance
+{
+    const char* name;
+    int code;
+    const char* amount; // the credit-minus-debit expression of the balance
+    bool bed, aed;      // which of an adjustment's amounts it takes
+};
+const GuardedBalance kGuarded[] = {
+    {"RG 23A - II (BED)", 2, "EXISE_DETAIL_BED_AMOUNT_CREDIT - EXISE_DETAIL_BED_AMOUNT_DEBIT", true, false},
+    {"RG 23A - II (AED)", 2, "EXISE_DETAIL_AED_AMOUNT_CREDIT - EXISE_DETAIL_AED_AMOUNT_DEBIT", false, true},
+    {"RG 23C - II", 3,
+     "EXISE_DETAIL_BED_AMOUNT_CREDIT - EXISE_DETAIL_BED_AMOUNT_DEBIT + EXISE_DETAIL_AED_AMOUNT_CREDIT - "
+     "EXISE_DETAIL_AED_AMOUNT_DEBIT",
+     true, true},
+};
+
+// What the adjustments of the date take from the guarded balance.
+double Taken(const GuardedBalance& g, const std::vector<clsTransExiseDetail::Adjustment>& adjustments)
+{
+    double taken = 0;
+    for (const auto& a : adjustments) {
+        const int code = clsTransExiseDetail::RegisterCode(a.RegisterName);
+        if (code != g.code)
+            continue;
+        // RG 23A-II's two names share a code: each of them stands for the amounts it is given.
+        if (g.bed)
+            taken += a.BEDAmount;
+        if (g.aed)
+            taken += a.AEDAmount;
+    }
+    return taken;
+}
+
+// The lowest balance at the end of a day, from the date on; its day.
+std::pair<double, QDate> LowestFrom(dbConnection& db, const GuardedBalance& g, const QDate& date)
+{
+    const QString expression = QString::fromLatin1(g.amount);
+    const auto before = db.query(QStringLiteral("SELECT Sum(%1) FROM EXISE_DETAIL WHERE EXISE_DETAIL_REGISTER_CODE = ? "
+                                                "AND EXISE_DETAIL_VOUCHER_DATE < ?")
+                                     .arg(expression),
+                                 {g.code, date});
+    double balance = before->isEOF() ? 0 : before->Value(0).toDouble();
+    before->Close();
+    std::pair<double, QDate> lowest{balance, date};
+    bool first = true;
+    QDate day;
+    const auto rs = db.query(QStringLiteral("SELECT EXISE_DETAIL_VOUCHER_DATE, %1 FROM EXISE_DETAIL WHERE "
+                                            "EXISE_DETAIL_REGISTER_CODE = ? AND EXISE_DETAIL_VOUCHER_DATE >= ? "
+                                            "ORDER BY EXISE_DETAIL_VOUCHER_DATE")
+                                 .arg(expression),
+                             {g.code, date});
+    const auto endOfDay = [&] {
+        if (first || std::llround(balance * 100) < std::llround(lowest.first * 100)) {
+            lowest = {balance, day};
+            first = false;
+        }
+    };
+    for (; !rs->isEOF(); rs->MoveNext()) {
+        const QDate rowDay = clsRecordColumn::StoredDate(rs->Value(0));
+        if (day.isValid() && rowDay != day)
+            endOfDay();
+        day = rowDay;
+        balance += rs->Value(1).toDouble();
+    }
+    if (day.isValid())
+        endOfDay();
+    rs->Close();
+    return lowest;
+}
+
+} // namespace
+
 bool clsTransExiseDetail::SaveAdjustment(const QDate& dtAsOnDate, const std::vector<Adjustment>& adjustments)
 {
+    m_refused.clear();
     try {
         const std::shared_ptr<dbConnection> db = Connection();
         if (!db || !dtAsOnDate.isValid())
@@ -252,6 +331,19 @@ bool clsTransExiseDetail::SaveAdjustment(const QDate& dtAsOnDate, const std::vec
         const QString ofDate = QStringLiteral("EXISE_DETAIL_VOUCHER_DATE >= ? AND EXISE_DETAIL_VOUCHER_DATE < ? AND "
                                               "EXISE_DETAIL_TRANS_CODE = 0");
         const QVariantList dates{dtAsOnDate, dtAsOnDate.addDays(1)};
+        // What the date's stored adjustments took from each guarded balance.
+        std::vector<double> takenBefore;
+        for (const GuardedBalance& g : kGuarded) {
+            const QString taken = QStringLiteral("%1%2%3")
+                                      .arg(g.bed ? QStringLiteral("EXISE_DETAIL_BED_AMOUNT_DEBIT") : QString(),
+                                           g.bed && g.aed ? QStringLiteral(" + ") : QString(),
+                                           g.aed ? QStringLiteral("EXISE_DETAIL_AED_AMOUNT_DEBIT") : QString());
+            const auto rs = db->query(
+                QStringLiteral("SELECT Sum(%1) FROM EXISE_DETAIL WHERE %2 AND EXISE_DETAIL_REGISTER_CODE = ?").arg(taken, ofDate),
+                {dates[0], dates[1], g.code});
+            takenBefore.push_back(rs->isEOF() ? 0 : rs->Value(0).toDouble());
+            rs->Close();
+        }
         std::vector<qint64> replaced;
         for (auto rs = db->query(QStringLiteral("SELECT EXISE_DETAIL_CODE FROM EXISE_DETAIL WHERE %1 ORDER BY "
                                                 "EXISE_DETAIL_CODE").arg(ofDate),
@@ -283,6 +375,24 @@ bool clsTransExiseDetail::SaveAdjustment(const QDate& dtAsOnDate, const std::vec
             if (!IsZeroAmount(a.AEDAmount))
                 insert(registerCode, "AED Adjusted", "EXISE_DETAIL_AED_AMOUNT_DEBIT", a.AEDAmount);
         }
+        // A register the new amounts take more from may not go below nil on any day from the date
+        // on; one left below nil already by what was stored is not held against a smaller amount.
+        for (std::size_t i = 0; i < std::size(kGuarded); ++i) {
+            const GuardedBalance& g = kGuarded[i];
+            const double taken = Taken(g, adjustments);
+            if (std::llround(taken * 100) <= std::llround(takenBefore[i] * 100))
+                continue;
+            const auto [lowest, day] = LowestFrom(*db, g, dtAsOnDate);
+            if (std::llround(lowest * 100) >= 0)
+                continue;
+            clsString& text = DataManager().String1();
+            const auto amount = [&text](double v) { return text.RoundIt(v, QStringLiteral("#0.00"), 2); };
+            m_refused = QStringLiteral("The balance of %1 on %2 is %3: an adjustment of %4 would leave it at %5.")
+                            .arg(QString::fromLatin1(g.name), day.toString(QStringLiteral("dd-MM-yyyy")),
+                                 amount(lowest + taken - takenBefore[i]), amount(taken), amount(lowest));
+            group.rollback();
+            return false;
+        }
         if (!DataManager().SaveEntryConfigs(
                 {{QStringLiteral("LastEntry"), QStringLiteral("Exise"), dtAsOnDate.toString(QStringLiteral("dd/MM/yyyy"))}}))
             throw dvError(dvErr::InvalidProcedureCall, QStringLiteral("The adjustment date could not be remembered"),
@@ -293,4 +403,49 @@ bool clsTransExiseDetail::SaveAdjustment(const QDate& dtAsOnDate, const std::vec
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("SaveDataAdjust"));
     }
     return false;
+}
+
+void clsTransExiseDetail::WriteVoucherEntry(dbConnection& db, const VoucherEntry& e)
+{
+    if (IsZeroAmount(e.BEDAmount) && IsZeroAmount(e.AEDAmount))
+        return;
+    const auto max = db.query(QStringLiteral("SELECT Max(EXISE_DETAIL_CODE) FROM EXISE_DETAIL"));
+    const qint64 code = (max->isEOF() ? 0 : max->Value(0).toLongLong()) + 1;
+    max->Close();
+    const QString yes = QStringLiteral("Yes");
+    const QVariant none;
+    const double bed = e.Debit ? 0 : e.BEDAmount, aed = e.Debit ? 0 : e.AEDAmount;
+    const double bedDebit = e.Debit ? e.BEDAmount : 0, aedDebit = e.Debit ? e.AEDAmount : 0;
+    db.execute(QStringLiteral("INSERT INTO EXISE_DETAIL (EXISE_DETAIL_CODE, EXISE_DETAIL_VOUCHER_TYPE, "
+                              "EXISE_DETAIL_TRANS_CODE, EXISE_DETAIL_REGISTER_CODE, EXISE_DETAIL_DOCUMENT_NAME, "
+                              "EXISE_DETAIL_BED_AMOUNT_CREDIT, EXISE_DETAIL_AED_AMOUNT_CREDIT, "
+                              "EXISE_DETAIL_BED_AMOUNT_DEBIT, EXISE_DETAIL_AED_AMOUNT_DEBIT, EXISE_DETAIL_ASSAMBLE_VALUE, "
+                              "EXISE_DETAIL_BED_RATE, EXISE_DETAIL_AED_RATE, EXISE_DETAIL_VOUCHER_DATE, "
+                              "EXISE_DETAIL_VOUCHER_NUMBER, EXISE_DETAIL_APPLY_MODVAT, EXISE_DETAIL_APPLY_EXISE) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {code, e.VoucherType, qint64(e.TransCode), RegisterCode(e.RegisterName), e.DocumentName, bed, aed,
+                bedDebit, aedDebit, e.AssambleValue, e.BEDRate, e.AEDRate, e.VoucherDate, e.VoucherNumber,
+                e.Modvat ? QVariant(yes) : none, e.Modvat ? none : QVariant(yes)});
+}
+
+void clsTransExiseDetail::RemoveVoucherEntries(dbConnection& db, long transCode)
+{
+    // Adjustments carry trans code 0 and no voucher type.
+    if (transCode != 0)
+        db.execute(QStringLiteral("DELETE FROM EXISE_DETAIL WHERE EXISE_DETAIL_TRANS_CODE = ? AND "
+                                  "EXISE_DETAIL_VOUCHER_TYPE IS NOT NULL"),
+                   {qint64(transCode)});
+}
+
+QString clsTransExiseDetail::VoucherEntryRegister(dbConnection& db, long transCode)
+{
+    if (transCode == 0)
+        return QString();
+    const auto rs = db.query(QStringLiteral("SELECT EXISE_DETAIL_REGISTER_CODE FROM EXISE_DETAIL WHERE "
+                                            "EXISE_DETAIL_TRANS_CODE = ? AND EXISE_DETAIL_VOUCHER_TYPE IS NOT NULL "
+                                            "ORDER BY EXISE_DETAIL_CODE"),
+                             {qint64(transCode)});
+    const QString name = rs->isEOF() ? QString() : RegisterName(rs->Value(0).toInt());
+    rs->Close();
+    return name;
 }

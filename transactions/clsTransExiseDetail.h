@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+class dbConnection;
+
 // The events of an excise register entry: one triple per kind of voucher entry (MODVAT, the
 // duty credit of a purchase or a return; Exise, the duty of a sale) and Saved.
 struct ExiseDetailEvents
@@ -40,6 +42,27 @@ public:
         QString RegisterName;
         double BEDAmount = 0;
         double AEDAmount = 0;
+    };
+
+    // The register entry of one invoice, written by the invoice's own save inside its
+    // transaction: a MODVAT credit (a purchase, a sales return) into the register named, the
+    // reversal of that credit (a purchase return, as a debit), or the duty of a sale, which
+    // stands in no credit register (code 0) and is read by the excise duty register alone.
+    struct VoucherEntry
+    {
+        QString VoucherType; // four-letter code
+        long TransCode = 0;
+        QString RegisterName; // empty for a sale
+        QString DocumentName;
+        QString VoucherNumber;
+        QDate VoucherDate;
+        double AssambleValue = 0;
+        double BEDRate = 0;
+        double AEDRate = 0;
+        double BEDAmount = 0;
+        double AEDAmount = 0;
+        bool Debit = false; // the amounts go into the debit columns
+        bool Modvat = false; // ApplyModvat "Yes", else ApplyExise "Yes"
     };
 
     clsTransExiseDetail();
@@ -110,7 +133,21 @@ public:
     // The date's adjustment entries replaced by these, and the date remembered, all or nothing.
     // False (reported) when an amount names no known register or a write failed; nothing
     // changed then.
+    // An adjustment that would take RG 23A-II (its BED or its AED) or RG 23C-II below nil, on
+    // the date or on any later date, is refused: nothing is written and RefusedText() says which
+    // register and its balance. The PLA may go below nil: nothing in the system credits it (the
+    // duty deposited into it is not entered here), so its balance is the duty paid through it.
     bool SaveAdjustment(const QDate& dtAsOnDate, const std::vector<Adjustment>& adjustments);
+    // Why the last SaveAdjustment refused the amounts; empty when it did not.
+    const QString& RefusedText() const { return m_refused; }
+
+    // The invoice's register entry, in the caller's transaction (throws when it cannot be
+    // written); an entry of no amount writes nothing.
+    static void WriteVoucherEntry(dbConnection& db, const VoucherEntry& entry);
+    // The register entries of the vouchers, in the caller's transaction; adjustments stay.
+    static void RemoveVoucherEntries(dbConnection& db, long transCode);
+    // The register an invoice's entry was written into; empty without one.
+    static QString VoucherEntryRegister(dbConnection& db, long transCode);
 
 protected:
     std::vector<clsRecordColumn> KeyColumns() override;
@@ -145,4 +182,5 @@ private:
     QString m_voucherNumber;
     QString m_applyModvat;
     QString m_applyExise;
+    QString m_refused;
 };

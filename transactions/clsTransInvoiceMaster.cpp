@@ -1,5 +1,7 @@
 #include "clsTransInvoiceMaster.h"
 
+#include "clsTransExiseDetail.h"
+
 #include "clsCompany.h"
 #include "clsConfigFeatureAccount.h"
 #include "clsDataManager.h"
@@ -73,6 +75,7 @@ void clsTransInvoiceMaster::ResetLoaded()
     m_exciseRate = 0;
     m_excisableAmount1 = 0;
     m_exciseRate1 = 0;
+    m_exciseRegisterName.clear();
     m_isCancelled = false;
     m_discountOnMRP = false;
     m_matCntName.clear();
@@ -154,6 +157,7 @@ bool clsTransInvoiceMaster::Load1()
             m_salePurcAccountCode = saleAccount;
             m_salePurcAccountName = master.GetMasterName(2, saleAccount);
             LoadKindColumns(rs.get());
+            m_exciseRegisterName = clsTransExiseDetail::VoucherEntryRegister(*db, m_code);
             m_events.raiseClassToControl();
         }
         return found;
@@ -171,6 +175,7 @@ bool clsTransInvoiceMaster::Save()
             // Lines saved again unchanged stay as stored.
             RewriteVoucherRows(db, m_code);
             db.execute(QStringLiteral("DELETE FROM Excise WHERE VchCode = ?"), {qint64(m_code)});
+            clsTransExiseDetail::RemoveVoucherEntries(db, m_code);
         },
                         [this] {
                             bool Cancel = false;
@@ -322,6 +327,26 @@ void clsTransInvoiceMaster::SaveExiseDetail(dbConnection& db)
                {"Value1", sign * m_excisableAmount},
                {"Value2", sign * m_excisableAmount1},
                {"ValueType", purchaseReturn ? 2 : 1}});
+    // The registers read the entry: a sale's duty stands in no credit register; a purchase and a
+    // sales return credit the register named, a purchase return takes that credit back.
+    clsTransExiseDetail::VoucherEntry entry;
+    entry.VoucherType = modGloble::VoucherTypeCode(int(m_vchType));
+    entry.TransCode = m_code;
+    entry.Modvat = m_vchType != 9;
+    if (entry.Modvat)
+        entry.RegisterName = clsTransExiseDetail::RegisterCode(m_exciseRegisterName) != 0
+                                 ? m_exciseRegisterName
+                                 : QStringLiteral("RG 23A - II (BED)");
+    entry.Debit = purchaseReturn;
+    entry.DocumentName = m_exciseDocName;
+    entry.VoucherNumber = m_vchNumber;
+    entry.VoucherDate = m_vchDate;
+    entry.AssambleValue = m_exciseValue;
+    entry.BEDRate = m_exciseRate;
+    entry.AEDRate = m_exciseRate1;
+    entry.BEDAmount = m_excisableAmount;
+    entry.AEDAmount = m_excisableAmount1;
+    clsTransExiseDetail::WriteVoucherEntry(db, entry);
 }
 
 bool clsTransInvoiceMaster::Delete()

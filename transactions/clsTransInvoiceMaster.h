@@ -25,7 +25,8 @@ struct InvoiceMasterEvents : RecordEvents
 // The header of one inventory voucher (sales and purchases and their returns, orders,
 // approvals, stock transfers, opening, excess and shortage stock, production): its Trans1
 // row, the ledger rows it posts itself (party, sale or purchase account, tax, cash), its
-// Excise row and the remembered last entries of its voucher type.
+// Excise row, its excise register entry (EXISE_DETAIL: a sale's duty, a purchase's or a return's
+// MODVAT credit, a purchase return's reversal) and the remembered last entries of its voucher type.
 //
 // The entry window saves the header first; its Save opens the voucher's one group
 // transaction (clsVoucherChain) and raises Saved inside it, so that the item lines and
@@ -83,6 +84,11 @@ public:
     void setExciseDocName(const QString& value) { m_exciseDocName = value; }
     bool ExciseApplicable() const { return m_exciseApplicable; }
     void setExciseApplicable(bool value) { m_exciseApplicable = value; }
+    // The excise register a MODVAT voucher's duty is credited into (a purchase return's taken
+    // back from), by the name the register record knows ("RG 23A - II (BED)", "RG 23C - II");
+    // kept in the voucher's register entry, not in Trans1. Empty takes RG 23A-II.
+    const QString& ExciseRegisterName() const { return m_exciseRegisterName; }
+    void setExciseRegisterName(const QString& value) { m_exciseRegisterName = value; }
     double ItemTaxAmt() const { return m_itemTaxAmt; }
     void setItemTaxAmt(double value) { m_itemTaxAmt = value; }
     double ActualQuantity() const { return m_actualQuantity; }
@@ -188,6 +194,7 @@ private:
     double m_exciseValue = 0;
     QString m_exciseDocName;
     bool m_exciseApplicable = false;
+    QString m_exciseRegisterName;
     double m_itemTaxAmt = 0;
     double m_actualQuantity = 0;
     double m_billQuantity = 0;

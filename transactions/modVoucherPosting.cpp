@@ -215,6 +215,9 @@ void RemoveVouchers(dbConnection& db, const QList<qint32>& codes, bool withSideR
     if (withHeaders) {
         each(QStringLiteral("Trans1"), vchCode, QString());
         each(QStringLiteral("Excise"), vchCode, QString());
+        // The vouchers' excise register entries; the adjustments (no voucher type) stay.
+        each(QStringLiteral("EXISE_DETAIL"), QStringLiteral("EXISE_DETAIL_TRANS_CODE"),
+             QStringLiteral(" AND EXISE_DETAIL_VOUCHER_TYPE IS NOT NULL"));
     }
     if (removal != Removal::RowsKept)
         each(QStringLiteral("Trans2"), vchCode, QString());

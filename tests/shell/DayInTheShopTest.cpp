@@ -24,13 +24,18 @@
 #include "frmDisplayAccountSummary.h"
 #include "frmDisplayBalanceSheet.h"
 #include "frmDisplayBankStatment.h"
+#include "frmDisplayExiseReports.h"
 #include "frmDisplayInventoryBooks.h"
 #include "frmDisplayInventorySummary.h"
 #include "frmDisplayOutstanding.h"
 #include "frmDisplayStockStatus.h"
 #include "frmDisplayTrialBalance.h"
 #include "frmMasterAccountAdd.h"
+#include "frmTransAdjustExise.h"
 #include "frmTransBillByBill.h"
+#include "frmTransExise.h"
+#include "frmTransModvat.h"
+#include "clsConfigFeature.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
 #include "modEntryFunction.h"
@@ -275,8 +280,10 @@ protected:
     // the tax-free sale or purchase type, the party, the lines and the sundries typed, F12 (a
     // party kept bill by bill takes the bill as its new reference in its bill-by-bill window). The bill total
     // as the window showed it.
+    // With excise on, `excise` answers the excise (or MODVAT) dialog the save shows.
     QString invoice(Qt::Key kind, const char* date, const char* party, bool billByBill,
-                    std::vector<InvoiceLine> lines, std::vector<SundryLine> sundries)
+                    std::vector<InvoiceLine> lines, std::vector<SundryLine> sundries,
+                    const char* saleType = "VAT/Exempt", const ModalDriver::Step* excise = nullptr)
     {
         QString total;
         // The notice of the save; a sale then asks whether to print it: No.
@@ -288,7 +295,7 @@ protected:
                 PressAtFocus(kind);
                 Retype(w->Text(col::Header::Date), QString::fromLatin1(date));
                 PressAtFocus(Qt::Key_Return);
-                Retype(w->Combo(col::Header::SaleType), QStringLiteral("VAT/Exempt"));
+                Retype(w->Combo(col::Header::SaleType), QString::fromLatin1(saleType));
                 PressAtFocus(Qt::Key_Return);
                 Retype(w->Combo(col::Header::Party), QString::fromLatin1(party));
                 PressAtFocus(Qt::Key_Return);
@@ -355,10 +362,12 @@ protected:
                 EXPECT_EQ(window->Grid().TextMatrix(1, frmTransBillByBill::ColAmount), "27020.00");
                 PressAtFocus(Qt::Key_F12);
             };
+            using Steps = std::initializer_list<ModalDriver::Step>;
             std::unique_ptr<ModalDriver> driver =
-                billByBill
-                    ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry, bills})
-                    : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry});
+                excise ? (billByBill ? std::make_unique<ModalDriver>(Steps{entry, *excise, bills})
+                                     : std::make_unique<ModalDriver>(Steps{entry, *excise}))
+                       : billByBill ? std::make_unique<ModalDriver>(Steps{entry, bills})
+                                    : std::make_unique<ModalDriver>(Steps{entry});
             // Once the save is through and the window is back, ready for the next: closed.
             QTimer closer;
             QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -914,3 +923,151 @@ TEST_F(DayInTheShopTest, APaymentPrintsAsItIsSaved)
     EXPECT_TRUE(printed.contains(QStringLiteral("9,000.00"))) << printed.toStdString();
     EXPECT_TRUE(clsPrintFile::Decode(printer.Printed()).contains(QStringLiteral("Mumbai Mills")));
 }
+
+namespace {
+
+// The dealer who also makes goods, with excise on:
+// 10-04-2026 he buys 50 Than of Shirt at 2,200.00 from Mumbai Mills (1,10,000.00) with VAT Tax
+//            12.5 % (13,750.00), MODVAT "Yes" into RG 23A-II: BED 12 % of 1,10,000.00 =
+//            13,200.00 and AED 2 % of it = 264.00. RG 23A-II holds 13,200.00 and 264.00.
+// 12-04-2026 he sells 10 Than of Shirt at 5,000.00 to Mumbai Mills (50,000.00) with VAT Tax
+//            12.5 % (6,250.00): duty BED 12 % = 6,000.00, AED 2 % of it = 120.00, in the
+//            excise duty register.
+// 12-04-2026 adjusting 13,200.01 of BED is more than RG 23A-II holds and is refused; the sale's
+//            6,000.00 and 120.00 adjusted leave RG 23A-II at 7,200.00 and 144.00 and the excise
+//            duty register at 0.00 and 0.00.
+constexpr const char* kRefusal =
+    "The balance of RG 23A - II (BED) on 12-04-2026 is 13200.00: an adjustment of 13200.01 would leave it at -0.01.";
+
+TEST_F(DayInTheShopTest, ExciseInvoicesReachTheirRegistersAndAnAdjustmentBeyondABalanceIsRefused)
+{
+    company->ConfigGenral()->setEnableExcise(true);
+    modGloble::BuildFeatureMenus(modGloble::GeneralFeatures);
+    masters();
+    QString proposedBed = "unset", proposedAed = "unset", register_ = "unset";
+    const ModalDriver::Step modvat = [&](QWidget* window) {
+        auto* d = qobject_cast<frmTransModvat*>(window);
+        ASSERT_NE(d, nullptr) << window->objectName().toStdString();
+        // Nothing proposed from the VAT sundry: no item or company keeps an excise rate.
+        proposedBed = d->txtSmartText(frmTransModvat::BEDAmount)->text();
+        proposedAed = d->txtSmartText(frmTransModvat::AEDAmount)->text();
+        register_ = d->AdjustInRegister();
+        TypeAtFocus(QStringLiteral("y"));
+        Retype(d->txtSmartText(frmTransModvat::BEDAmount), QStringLiteral("13200"));
+        PressAtFocus(Qt::Key_Return);
+        Retype(d->txtSmartText(frmTransModvat::AEDAmount), QStringLiteral("264"));
+        PressAtFocus(Qt::Key_Return);
+        PressAtFocus(Qt::Key_F12);
+    };
+    EXPECT_EQ(invoice(Qt::Key_F9, "10/04/2026", "Mumbai Mills", false, {{"Shirt", "50", "2200", ""}},
+                      {{"VAT Tax", col::Sundry::Percent, "12.5", "13750.00"}}, "VAT/12.5%", &modvat),
+              "1,23,750.00");
+    EXPECT_EQ(proposedBed, "0.00");
+    EXPECT_EQ(proposedAed, "0.00");
+    EXPECT_EQ(register_, "RG 23A-II Register");
+
+    QStringList saleProposal;
+    const ModalDriver::Step exise = [&](QWidget* window) {
+        auto* d = qobject_cast<frmTransExise*>(window);
+        ASSERT_NE(d, nullptr) << window->objectName().toStdString();
+        // The value is the items' total; rates and duty are not the VAT sundry's 12.5 % and
+        // 6,250.00.
+        saleProposal << modEntryFunction::TextBox_Get(*d->txtSmartText(frmTransExise::Value)).toString();
+        for (int field : {frmTransExise::BEDRate, frmTransExise::BEDAmount, frmTransExise::AEDRate,
+                          frmTransExise::AEDAmount})
+            saleProposal << d->txtSmartText(field)->text();
+        const std::pair<int, const char*> typed[] = {{frmTransExise::BEDRate, "12"},
+                                                     {frmTransExise::BEDAmount, "6000"},
+                                                     {frmTransExise::AEDRate, "2"},
+                                                     {frmTransExise::AEDAmount, "120"}};
+        for (const auto& [field, text] : typed) {
+            Retype(d->txtSmartText(field), QString::fromLatin1(text));
+            PressAtFocus(Qt::Key_Return);
+        }
+        PressAtFocus(Qt::Key_F12);
+    };
+    EXPECT_EQ(invoice(Qt::Key_F8, "12/04/2026", "Mumbai Mills", false, {{"Shirt", "10", "5000", ""}},
+                      {{"VAT Tax", col::Sundry::Percent, "12.5", "6250.00"}}, "VAT/12.5%", &exise),
+              "56,250.00");
+    EXPECT_EQ(saleProposal, (QStringList{"50000", "0.00", "0.00", "0.00", "0.00"}));
+
+    // Display > Excise Reports, a register (its item) as the report options give it.
+    const auto registerRows = [&](int item) {
+        QStringList shown;
+        displayMenu<frmDisplayExiseReports>("mnuDisplayExiseSub", item, "", [&](frmDisplayExiseReports& w) {
+            shown = rows(*w.Grid(), {0, 1, 3, 4, 5, 6, 7, 8});
+            shown.removeAll(QStringLiteral("|||||||"));
+            shown.removeFirst();
+        });
+        return shown;
+    };
+    const QString purchaseRow = "10-04-2026|PURCHASE BILL||13200.00|13200.00||264.00|264.00";
+    EXPECT_EQ(registerRows(4), QStringList{purchaseRow});
+    EXPECT_EQ(registerRows(6), QStringList{"12-04-2026|SALES INVOICE||6000.00|6000.00||120.00|120.00"});
+
+    // Display > Excise Reports > Excise Adjustment, by keys: the date, the balance available,
+    // RG 23A-II's BED and AED typed in their cells, F12.
+    const auto adjust = [&](const char* bed, const char* aed, std::vector<int> replies) {
+        MessageScript answers(std::move(replies));
+        QString available, shownAed;
+        bool stayed = false;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = qobject_cast<frmTransAdjustExise*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                using A = frmTransAdjustExise;
+                Retype(window->txtSmartText(0), QStringLiteral("12/04/2026"));
+                PressAtFocus(Qt::Key_Return);
+                VSFlexGrid& g = window->Grid();
+                ASSERT_EQ(QApplication::focusWidget(), &g);
+                available = g.TextMatrix(A::RG23ABED, A::Available);
+                shownAed = g.TextMatrix(A::RG23AAED, A::Available);
+                g.Select(A::RG23ABED, A::BEDAdjusted);
+                TypeAtFocus(QString::fromLatin1(bed));
+                PressAtFocus(Qt::Key_Return);
+                g.Select(A::RG23AAED, A::AEDAdjusted);
+                TypeAtFocus(QString::fromLatin1(aed));
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_F12);
+                stayed = window->isVisible();
+                if (stayed)
+                    pressEscTwice(w);
+            }});
+            toScreen(1);
+            main->MenuClick(QStringLiteral("mnuDisplayExiseSub"), 8);
+        }
+        EXPECT_EQ(available, "13200.00");
+        EXPECT_EQ(shownAed, "264.00");
+        return std::pair{shown(answers), stayed};
+    };
+    // Refused: said, the window left open with what was typed, nothing written.
+    const auto refused = adjust("13200.01", "120", {0, 0});
+    EXPECT_TRUE(refused.second);
+    EXPECT_EQ(refused.first, (QStringList{kRefusal, "Do You Want Quit Now ???"}));
+    EXPECT_EQ(registerRows(4), QStringList{purchaseRow});
+
+    const auto saved = adjust("6000", "120", {});
+    EXPECT_FALSE(saved.second);
+    EXPECT_TRUE(saved.first.isEmpty()) << saved.first.join('|').toStdString();
+    EXPECT_EQ(registerRows(4), (QStringList{purchaseRow, "12-04-2026|BED Adjusted|6000.00||7200.00|||264.00",
+                                            "12-04-2026|AED Adjusted|||7200.00|120.00||144.00"}));
+    // The duty register: the sale's duty and the adjustments of the date, in whichever order the
+    // date's rows come; at its end nothing is left to adjust.
+    QStringList duty = registerRows(6);
+    ASSERT_EQ(duty.size(), 3);
+    const auto cellsOf = [](const QString& row) {
+        QStringList c = row.split('|');
+        return QStringList{c[0], c[1], c[2], c[3], c[5], c[6]};
+    };
+    QStringList movements;
+    for (const QString& row : duty)
+        movements << cellsOf(row).join('|');
+    movements.sort();
+    EXPECT_EQ(movements, (QStringList{"12-04-2026|AED Adjusted|||120.00|", "12-04-2026|BED Adjusted|6000.00|||",
+                                      "12-04-2026|SALES INVOICE||6000.00||120.00"}));
+    const QStringList last = duty.last().split('|');
+    EXPECT_EQ(last[4], "0.00");
+    EXPECT_EQ(last[7], "0.00");
+}
+
+} // namespace

@@ -118,12 +118,13 @@ TEST_F(ExiseDetailTest, AnAdjustmentReplacesThatDateOnlyAndIsRemembered)
     exiseEntry(1, 5, kExMay15, 1000, 0, 0, 0, 77); // a voucher entry of the date
     exiseEntry(2, 3, kExMay15, 0, 0, 10, 0);       // an earlier adjustment of the date
     exiseEntry(3, 3, kExMay10, 0, 0, 20, 0);       // another date's adjustment
+    exiseEntry(4, 2, kExMay1, 0, 45, 0, 0, 79);    // the RG 23A-II AED credit adjusted below
 
     ASSERT_TRUE(record.SaveAdjustment(kExMay15, {Adj{"PLA", 120, 30}, Adj{"RG 23C - II", 0, 0},
                                                  Adj{"RG 23A - II (BED)", 0, 45}}));
     // The first entry written takes the code of the adjustment it replaces.
     EXPECT_EQ(adjustments(), (QStringList{"2 5 BED Adjusted 120 0 15/05 null", "3 3  20 0 10/05 null",
-                                          "4 5 AED Adjusted 0 30 15/05 null", "5 2 AED Adjusted 0 45 15/05 null"}));
+                                          "5 5 AED Adjusted 0 30 15/05 null", "6 2 AED Adjusted 0 45 15/05 null"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM EXISE_DETAIL WHERE EXISE_DETAIL_TRANS_CODE = 77"), 1);
     EXPECT_EQ(DataManager().GetEntryConfig("LastEntry", "Exise"), QStringLiteral("15-05-2007"));
 

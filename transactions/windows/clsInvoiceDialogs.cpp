@@ -171,6 +171,7 @@ void clsInvoiceDialogs::ClearExcise()
     modEntryFunction::TextBox_Let(*modvat.txtSmartText(frmTransModvat::Update), false);
     for (int field : {frmTransModvat::Document, frmTransModvat::BEDAmount, frmTransModvat::AEDAmount})
         modvat.txtSmartText(field)->clear();
+    modvat.setAdjustInRegister(QString());
 }
 
 void clsInvoiceDialogs::ExciseToDialog(const clsTransInvoiceMaster& header, int voucherType)
@@ -198,13 +199,13 @@ void clsInvoiceDialogs::ExciseToDialog(const clsTransInvoiceMaster& header, int 
     }
     frmTransModvat& d = ModvatDialog();
     let(d.txtSmartText(frmTransModvat::Update), applies);
+    d.setAdjustInRegister(applies ? frmTransModvat::RegisterOfRecord(header.ExciseRegisterName()) : QString());
     let(d.txtSmartText(frmTransModvat::Document), applies ? QVariant(header.ExciseDocName()) : QVariant());
     let(d.txtSmartText(frmTransModvat::BEDAmount), amount(header.ExcisableAmount()));
     let(d.txtSmartText(frmTransModvat::AEDAmount), amount(header.ExcisableAmount1()));
 }
 
-void clsInvoiceDialogs::DialogToExcise(clsTransInvoiceMaster& header, int voucherType, double sundryRate1,
-                                       double sundryRate2) const
+void clsInvoiceDialogs::DialogToExcise(clsTransInvoiceMaster& header, int voucherType) const
 {
     const auto value = [](frmTransEntryDialog* d, int field) { return modEntryFunction::TextBox_Get(*d->txtSmartText(field)); };
     const clsConstants& constants = DataManager().Constants();
@@ -228,10 +229,13 @@ void clsInvoiceDialogs::DialogToExcise(clsTransInvoiceMaster& header, int vouche
     header.setExciseDocName(value(m_modvat, frmTransModvat::Document).toString());
     header.setExciseValue(header.BillAmount());
     header.setExciseType(voucherType == 2 ? constants.EXISE_TYPE_PURCHASE() : constants.EXISE_TYPE_RETURN());
-    header.setExciseRate(sundryRate1);
+    // The dialog states amounts only: no rate of its own (the bill sundries' rates are the
+    // invoice's taxes, not its duty).
+    header.setExciseRate(0);
     header.setExcisableAmount(value(m_modvat, frmTransModvat::BEDAmount).toDouble());
-    header.setExciseRate1(sundryRate2);
+    header.setExciseRate1(0);
     header.setExcisableAmount1(value(m_modvat, frmTransModvat::AEDAmount).toDouble());
+    header.setExciseRegisterName(frmTransModvat::RecordRegister(m_modvat->AdjustInRegister()));
 }
 
 bool clsInvoiceDialogs::AskExciseDetail(int voucherType, const ExciseDefaults& defaults)
@@ -249,13 +253,12 @@ bool clsInvoiceDialogs::AskExciseDetail(int voucherType, const ExciseDefaults& d
             modEntryFunction::TextBox_Let(*field(frmTransExise::Document), QStringLiteral("Sales Invoice"));
         if (isZero(field(frmTransExise::Value)))
             modEntryFunction::TextBox_Let(*field(frmTransExise::Value), fixed(defaults.itemTotal));
-        const std::pair<int, double> sundries[] = {{frmTransExise::BEDRate, defaults.rate1},
-                                                   {frmTransExise::BEDAmount, defaults.amount1},
-                                                   {frmTransExise::AEDRate, defaults.rate2},
-                                                   {frmTransExise::AEDAmount, defaults.amount2}};
-        for (const auto& [index, v] : sundries)
+        // Neither the items nor the company keep an excise rate: the duty is the user's to state,
+        // never a bill sundry's (the first sundries are the invoice's taxes, VAT among them).
+        for (int index : {frmTransExise::BEDRate, frmTransExise::BEDAmount, frmTransExise::AEDRate,
+                          frmTransExise::AEDAmount})
             if (isZero(field(index)))
-                field(index)->setText(fixed(v));
+                field(index)->setText(fixed(0));
         if (field(frmTransExise::InvoiceTime)->text().isEmpty())
             field(frmTransExise::InvoiceTime)->setText(defaults.invoiceDate.toString(QStringLiteral("dd-MM-yyyy"))
                                                        + QStringLiteral(" , ")
@@ -268,10 +271,12 @@ bool clsInvoiceDialogs::AskExciseDetail(int voucherType, const ExciseDefaults& d
         const auto field = [&d](int index) { return d.txtSmartText(index); };
         if (field(frmTransModvat::Document)->text().isEmpty())
             field(frmTransModvat::Document)->setText(QStringLiteral("Purchase Bill"));
-        if (isZero(field(frmTransModvat::BEDAmount)))
-            field(frmTransModvat::BEDAmount)->setText(fixed(defaults.amount1));
-        if (isZero(field(frmTransModvat::AEDAmount)))
-            field(frmTransModvat::AEDAmount)->setText(fixed(defaults.amount2));
+        for (int index : {frmTransModvat::BEDAmount, frmTransModvat::AEDAmount})
+            if (isZero(field(index)))
+                field(index)->setText(fixed(0));
+        // The credit goes into a register: the first one until the user names another.
+        if (d.AdjustInRegister().isEmpty())
+            d.setAdjustInRegister(frmTransModvat::RegisterOfRecord(QString()));
         dialog = &d;
     }
     return dialog->exec() == QDialog::Accepted;

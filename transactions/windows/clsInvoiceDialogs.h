@@ -85,9 +85,9 @@ public:
     // header's values when excise applies to it, else No and empty fields.
     void ExciseToDialog(const clsTransInvoiceMaster& header, int voucherType);
     // The dialog's particulars into the header when it reads Yes (excise type, document,
-    // value, rates and amounts); the header keeps what it has otherwise. A MODVAT voucher's
-    // value is its bill amount and its rates those of the first two bill sundries.
-    void DialogToExcise(clsTransInvoiceMaster& header, int voucherType, double sundryRate1, double sundryRate2) const;
+    // value, rates and amounts, and a MODVAT voucher's register); the header keeps what it has
+    // otherwise. A MODVAT voucher's value is its bill amount; it states no rates.
+    void DialogToExcise(clsTransInvoiceMaster& header, int voucherType) const;
 
     // ---- showing ---------------------------------------------------------------------------
     // The transport dialog on the way into the item grid: the party's station goes into the
@@ -97,16 +97,13 @@ public:
     // come back however the dialog was left.
     void EditItemDescription(const QString& item, QStringList& texts);
 
-    // What the excise dialogs propose for fields still empty or 0: the invoice date, the item
-    // total and the rates and amounts of the first two bill sundries (BED and AED).
+    // What the excise dialogs propose for fields still empty: the invoice date and the item
+    // total. Rates and duty are proposed as nothing (0.00): no item or company keeps an excise
+    // rate, and the bill sundries are the invoice's taxes.
     struct ExciseDefaults
     {
         QDate invoiceDate;
         double itemTotal = 0;
-        double rate1 = 0;
-        double amount1 = 0;
-        double rate2 = 0;
-        double amount2 = 0;
     };
     // The excise (sales) or MODVAT (purchase and returns) dialog before a save: made when
     // needed, its empty fields filled from the defaults, shown modally. False when it was left

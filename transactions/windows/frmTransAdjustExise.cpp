@@ -303,8 +303,12 @@ bool frmTransAdjustExise::SaveAdjustment()
         // RG 23A-II: its BED from the BED row, its AED from the AED row.
         {g.TextMatrix(RG23ABED, RegisterName), CellNumber(RG23ABED, BEDAdjusted), CellNumber(RG23AAED, AEDAdjusted)},
     };
-    if (!m_record->SaveAdjustment(day, adjustments))
+    if (!m_record->SaveAdjustment(day, adjustments)) {
+        // A register the amounts would take below nil: said, and the window stays as typed.
+        if (!m_record->RefusedText().isEmpty())
+            modGloble::ShowMessage(m_record->RefusedText(), clsInformation::IconStop, clsInformation::StyleOk);
         return false;
+    }
     m_confirmQuit = false;
     done(QDialog::Accepted);
     return true;

@@ -13,7 +13,8 @@ class clsTransExiseDetail;
 // date, their totals, and the BED and AED payable as on the date. Amounts are typed into an
 // editor laid over the cell (txtSmartText 1), opened by a digit typed in an adjustable cell.
 // Save (F12) replaces every adjustment entry of the date by the grid's amounts, all or
-// nothing, and closes the window; a save that could not be written leaves it open.
+// nothing, and closes the window; a save that could not be written, or that would take RG 23A-II
+// or RG 23C-II below nil (said in a message naming the register and its balance), leaves it open.
 //
 // AdjustDate, set by the opener, is the date it opens at; empty opens at the date of the last
 // adjustment, or the company's last voucher date when none was made. Leaving the date field

@@ -92,13 +92,8 @@ bool frmTransInvAdd::GetExiseDetail()
         return true;
     clsInvoiceDialogs::ExciseDefaults defaults;
     try {
-        const VSFlexGrid& s = *vsfSundryDetail;
         defaults.invoiceDate = modEntryFunction::TextBox_Get(*Text(col::Header::Date)).toDate();
         defaults.itemTotal = DataManager().String1().ChangeInNormal(Label(col::Label::ItemTotal)->text());
-        defaults.rate1 = clsEntryNumber::Leading(s.TextMatrix(1, col::Sundry::Percent));
-        defaults.amount1 = clsEntryNumber::Leading(s.TextMatrix(1, col::Sundry::Amount));
-        defaults.rate2 = clsEntryNumber::Leading(s.TextMatrix(2, col::Sundry::Percent));
-        defaults.amount2 = clsEntryNumber::Leading(s.TextMatrix(2, col::Sundry::Amount));
     } catch (...) {
         // Without its defaults the dialog is not shown; the save goes on with what it holds.
         ReportHandlerError("GetExiseDetail");
@@ -113,9 +108,7 @@ void frmTransInvAdd::ExciseToHeader()
 {
     if (!ExciseEnabled())
         return;
-    const VSFlexGrid& s = *vsfSundryDetail;
-    m_dialogs->DialogToExcise(m_master, m_formType, clsEntryNumber::Leading(s.TextMatrix(1, col::Sundry::Percent)),
-                              clsEntryNumber::Leading(s.TextMatrix(2, col::Sundry::Percent)));
+    m_dialogs->DialogToExcise(m_master, m_formType);
 }
 
 // ---- quantity detail --------------------------------------------------------------------------

@@ -43,6 +43,26 @@ QString frmTransModvat::AdjustInRegister() const
     return modEntryFunction::ComboBox_Get(*txtSmartCombo(AdjustIn), *vsfSmartCombo(AdjustIn));
 }
 
+void frmTransModvat::setAdjustInRegister(const QString& listName)
+{
+    SmartTextBox* box = txtSmartCombo(AdjustIn);
+    if (listName.isEmpty())
+        box->clear();
+    else
+        modEntryFunction::ComboBox_Let(*box, *vsfSmartCombo(AdjustIn), listName);
+    ApplyAedRule();
+}
+
+QString frmTransModvat::RegisterOfRecord(const QString& recordName)
+{
+    return recordName == QLatin1String("RG 23C - II") ? NoAedRegister() : QStringLiteral("RG 23A-II Register");
+}
+
+QString frmTransModvat::RecordRegister(const QString& listName)
+{
+    return listName == NoAedRegister() ? QStringLiteral("RG 23C - II") : QStringLiteral("RG 23A - II (BED)");
+}
+
 void frmTransModvat::showEvent(QShowEvent* event)
 {
     SmartTextBox* update = txtSmartText(Update);

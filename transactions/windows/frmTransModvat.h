@@ -3,7 +3,8 @@
 
 // "Exise Detail" of a purchase, a sales return or a purchase return: whether the MODVAT details
 // are recorded (txtSmartText 1, Yes/No, No when empty at showing), the register the credit is
-// adjusted in (txtSmartCombo 2, one of the two MODVAT registers; not stored with the invoice),
+// adjusted in (txtSmartCombo 2, one of the two MODVAT registers; kept in the voucher's register
+// entry),
 // the document (3) and the BED and AED amounts (4, 5). RG 23C-II keeps no AED: with it chosen
 // the AED field and its caption are hidden (the amount is still read). The register field is
 // left only with a register chosen.
@@ -23,6 +24,12 @@ public:
     static QString NoAedRegister() { return QStringLiteral("RG 23C-II Register"); }
     // The chosen register; empty when none is chosen.
     QString AdjustInRegister() const;
+    // The register chosen (one of the list's names; empty chooses none).
+    void setAdjustInRegister(const QString& listName);
+    // The list's name of a register the register record knows by its own name, and back
+    // ("RG 23C - II" and "RG 23C-II Register"; RG 23A-II for any other).
+    static QString RegisterOfRecord(const QString& recordName);
+    static QString RecordRegister(const QString& listName);
 
 protected:
     QWidget* FirstField() const override;

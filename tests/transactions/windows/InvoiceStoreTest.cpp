@@ -762,6 +762,56 @@ TEST_F(InvoiceExciseTest, APurchaseCarriesItsModvatParticulars)
     EXPECT_EQ(exciseRows(lastCode()), QStringList{"3|PURCHASE BILL|200|50"});
 }
 
+// The register a purchase's MODVAT credit went into is kept with the voucher: opened again
+// the dialog names it, and the credit saved again stays in it.
+TEST_F(InvoiceExciseTest, APurchaseKeepsTheRegisterItsCreditWentInto)
+{
+    const auto registerEntry = [this](long code) {
+        const auto rs = db().query("SELECT EXISE_DETAIL_REGISTER_CODE, EXISE_DETAIL_BED_AMOUNT_CREDIT FROM EXISE_DETAIL "
+                                   "WHERE EXISE_DETAIL_TRANS_CODE = ?",
+                                   {qint64(code)});
+        QStringList rows;
+        for (; !rs->isEOF(); rs->MoveNext())
+            rows << QStringLiteral("%1|%2").arg(rs->Value(0).toInt()).arg(rs->Value(1).toDouble());
+        return rows;
+    };
+    {
+        W& w = open(2);
+        header();
+        line(1, 0, "4", "25");
+        ModalDriver driver{[&](QWidget* window) {
+            auto* d = qobject_cast<Mv*>(window);
+            ASSERT_NE(d, nullptr);
+            SmartTextBox* adjust = d->txtSmartCombo(Mv::AdjustIn);
+            adjust->setFocus();
+            modEntryFunction::ComboBox_Let(*adjust, *d->vsfSmartCombo(Mv::AdjustIn), Mv::NoAedRegister());
+            QTest::keyClick(adjust, Qt::Key_Tab);
+            typeInto(window, Mv::Update, true);
+            typeInto(window, Mv::BEDAmount, 200.0);
+            QTest::keyClick(window->focusWidget(), Qt::Key_F12);
+        }};
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    const long code = lastCode();
+    EXPECT_EQ(registerEntry(code), QStringList{"3|200"});
+    QString shown;
+    {
+        W& w = open(2, int(code));
+        ModalDriver driver{[&](QWidget* window) {
+            auto* d = qobject_cast<Mv*>(window);
+            ASSERT_NE(d, nullptr);
+            shown = d->AdjustInRegister();
+            typeInto(window, Mv::BEDAmount, 250.0);
+            QTest::keyClick(window->focusWidget(), Qt::Key_F12);
+        }};
+        MessageScript s;
+        ASSERT_TRUE(w.SaveCommand());
+    }
+    EXPECT_EQ(shown, Mv::NoAedRegister());
+    EXPECT_EQ(registerEntry(code), QStringList{"3|250"});
+}
+
 // Excise switched off after the voucher was stored: opened and saved, the voucher keeps its
 // excise row, its header's particulars and every other stored value.
 TEST_F(InvoiceExciseTest, AVoucherSavedAgainWithExciseOffKeepsItsParticulars)
