@@ -3,6 +3,7 @@
 #include "MasterKind.h"
 #include "clsMaster.h"
 #include "db/dbConnection.h"
+#include "support/NewCompanyCodes.h"
 #include "support/WindowStandIns.h"
 
 namespace {
@@ -13,7 +14,7 @@ QVariant MasterColumn(qint32 code, const char* column)
                                               clsMaster::Conditions{{QStringLiteral("Code"), code}});
 }
 
-constexpr int kIndirectExpenses = 9, kFormC = 431;
+constexpr int kIndirectExpenses = 9;
 
 } // namespace
 
