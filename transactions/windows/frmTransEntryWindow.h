@@ -467,6 +467,11 @@ protected:
     // The stock of an item by name up to the voucher date (with the setting) or the year's last
     // voucher.
     double ItemStock(const QString& itemName) const;
+    // The same within one material centre, for the item's code.
+    double ItemStockInCentre(qint32 itemCode, qint32 centreCode) const;
+    // The date the stocks above are taken at ("dd/mm/yyyy"); empty when the voucher date is
+    // no date.
+    QString StockEndDate() const;
     // "Current Stock = " and the stock, grouped in thousands ("- " before a stock below 0).
     static QString CurrentStockCaption(double stock);
     // The stock ledger of the item on a line, after the user's right to it.
