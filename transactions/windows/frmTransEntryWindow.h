@@ -314,6 +314,13 @@ protected:
     // ---- the grids ----
     // A grid with one title row.
     VSFlexGrid* MakeGrid(const char* name, int cols, int rows, int fixedCols);
+    // A grid of lines typed into (item lines, raw material, bill sundries): it shows its
+    // current cell only while it has the focus, so that of a window's grids only the one that
+    // takes the keys shows one.
+    VSFlexGrid* MakeLineGrid(const char* name, int cols, int rows);
+    // A pop-up list grid as wide as its shown columns and as high as shownRows rows (two to
+    // nine).
+    static void SizePopup(VSFlexGrid& grid, int shownRows);
     // The bill sundry grid, and the pop-up lists (shades and sizes, salesmen, last vouchers,
     // hidden), with their captions; the kind makes its item grid first.
     void BuildSundryGrid();

@@ -334,6 +334,8 @@ void frmTransInvAdd::LoadHeaderLists()
             employees.setColHidden(c, true);
         if (employees.Rows() > 1 && employees.Row() < 1)
             employees.Select(1, col::Employee::Name);
+        // The pop-up floats over the item grid outside any layout: it takes the size of its rows.
+        SizePopup(employees, employees.Rows());
     } else {
         ShowCaptioned(salesMan, Label(col::Header::SalesMan), false);
     }
