@@ -152,7 +152,8 @@ void trapsNamesShownWhole(const SmartComboList& list)
 }
 
 // The sale's header lists (material centre and VAT type) and the item grid's unit list, each
-// opened from the keyboard as an empty field opens it.
+// opened from the keyboard as an empty field opens it; the customer list as its records lay
+// it out.
 TEST_F(EntryTrapsTest, ThePickListsShowTheirNamesWholeAndNoCodes)
 {
     db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (9761, 8, 'Dozen Boxes of Twelve', 0)");
@@ -168,6 +169,13 @@ TEST_F(EntryTrapsTest, ThePickListsShowTheirNamesWholeAndNoCodes)
             Type(window->Combo(field), kept);
             PressAtFocus(Qt::Key_Return);
         }
+        // The customer list lays out its city and address beside the name, and no code.
+        const SmartComboList& customers = *window->ComboList(trapsCol::Header::Customer);
+        EXPECT_EQ(customers.ColWidth(0), 2200);
+        EXPECT_EQ(customers.ColWidth(1), 0);
+        EXPECT_EQ(customers.ColWidth(2), 1200);
+        EXPECT_EQ(customers.ColWidth(3), 1600);
+        EXPECT_GE(customers.width(), (2200 + 1200 + 1600) / 15);
         VSFlexGrid& g = window->ItemGrid();
         ASSERT_TRUE(trapsEnterUntil(&g));
         TypeAtFocus(QStringLiteral("Bread"));

@@ -306,7 +306,7 @@ void frmTransInvAdd::LoadHeaderLists()
         QList<QStringList> rows;
         PickListLayout layout;
         m_master.LoadCustomerList(rows, layout);
-        modPickListFill::Fill(*customers, rows);
+        FillList(customers, rows, layout);
     }
     FillList(ComboList(col::Header::MatCentre), lists.Load(4, 11));
     FillList(CellEditorList(col::Editor::Unit), lists.Load(2, 8));
