@@ -303,4 +303,34 @@ TEST_F(EntryTrapsTest, AStockTransferLineShowsTheIssuingCentresStock)
     EXPECT_EQ(shown, QStringLiteral("Current Stock = 25.00"));
 }
 
+// With bar codes in the invoices the cursor enters an empty item grid on the bar code of its
+// first line: Enter there, with nothing scanned, goes on to the line's item and opens the item
+// list, instead of leaving the empty grid for the sundries and Save.
+TEST_F(EntryTrapsTest, EnterOnTheEmptyBarCodeOfAnEmptyGridGoesOnToTheItem)
+{
+    company->ConfigInventory()->setInvoiceBarCode(true);
+    for (const char* menu : {"mnuTransSales", "mnuTransProduction", "mnuTransCarrier"}) {
+        SCOPED_TRACE(menu);
+        inWindow(menu, [&](QWidget* w) {
+            auto* window = qobject_cast<frmTransEntryWindow*>(w);
+            ASSERT_NE(window, nullptr);
+            VSFlexGrid& g = window->ItemGrid();
+            ASSERT_TRUE(trapsEnterUntil(&g));
+            ASSERT_FALSE(g.ColHidden(trapsCol::Item::BarCode));
+            ASSERT_EQ(g.Col(), trapsCol::Item::BarCode);
+            ASSERT_EQ(g.Row(), 1);
+            PressAtFocus(Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), &g);
+            EXPECT_EQ(g.Row(), 1);
+            EXPECT_EQ(g.Col(), trapsCol::Item::ItemName);
+            PressAtFocus(Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), window->findChild<SmartTextBox*>(QStringLiteral("txtSmartCombo1_11")));
+            // The item taken, the line goes on as ever.
+            TypeAtFocus(QStringLiteral("Bread"));
+            PressAtFocus(Qt::Key_Return);
+            EXPECT_EQ(g.TextMatrix(1, trapsCol::Item::ItemName), QStringLiteral("Bread"));
+        });
+    }
+}
+
 } // namespace
