@@ -65,6 +65,18 @@ bool trapsEnterUntil(QWidget* target)
     return QApplication::focusWidget() == target;
 }
 
+// Enter into the item grid, the item Bread taken on line 1, then Enter until the cursor
+// reaches the column (at most ten times).
+void trapsBreadUpTo(VSFlexGrid& g, int column)
+{
+    ASSERT_TRUE(trapsEnterUntil(&g));
+    TypeAtFocus(QStringLiteral("Bread"));
+    PressAtFocus(Qt::Key_Return);
+    for (int i = 0; i < 10 && g.Col() != column; ++i)
+        PressAtFocus(Qt::Key_Return);
+    ASSERT_EQ(g.Col(), column);
+}
+
 class EntryTrapsTest : public OpenCompanyTest
 {
 protected:
@@ -177,12 +189,9 @@ TEST_F(EntryTrapsTest, ThePickListsShowTheirNamesWholeAndNoCodes)
         EXPECT_EQ(customers.ColWidth(3), 1600);
         EXPECT_GE(customers.width(), (2200 + 1200 + 1600) / 15);
         VSFlexGrid& g = window->ItemGrid();
-        ASSERT_TRUE(trapsEnterUntil(&g));
-        TypeAtFocus(QStringLiteral("Bread"));
-        PressAtFocus(Qt::Key_Return);
-        for (int i = 0; i < 10 && g.Col() != trapsCol::Item::Unit; ++i)
-            PressAtFocus(Qt::Key_Return);
-        ASSERT_EQ(g.Col(), trapsCol::Item::Unit);
+        trapsBreadUpTo(g, trapsCol::Item::Unit);
+        if (HasFatalFailure())
+            return;
         PressAtFocus(Qt::Key_Space);
         SmartComboList* units = window->CellEditorList(trapsCol::Editor::Unit);
         ASSERT_NE(units, nullptr);
@@ -199,12 +208,9 @@ TEST_F(EntryTrapsTest, TheSizeAndShadeCellsShowNotApplicableWithoutAStrayCharact
         auto* window = qobject_cast<frmTransInvAdd*>(w);
         ASSERT_NE(window, nullptr);
         VSFlexGrid& g = window->ItemGrid();
-        ASSERT_TRUE(trapsEnterUntil(&g));
-        TypeAtFocus(QStringLiteral("Bread"));
-        PressAtFocus(Qt::Key_Return);
-        for (int i = 0; i < 10 && g.Col() != trapsCol::Item::Qty; ++i)
-            PressAtFocus(Qt::Key_Return);
-        ASSERT_EQ(g.Col(), trapsCol::Item::Qty);
+        trapsBreadUpTo(g, trapsCol::Item::Qty);
+        if (HasFatalFailure())
+            return;
         trapsPicture(w, "notapplicable");
         for (int c : {trapsCol::Item::Size, trapsCol::Item::Shade}) {
             SCOPED_TRACE(c);
@@ -288,12 +294,9 @@ TEST_F(EntryTrapsTest, AStockTransferLineShowsTheIssuingCentresStock)
         chooseIn(w, trapsCol::Header::MatCentre, m_centre);
         chooseIn(w, trapsCol::Header::Party, QString::fromLatin1(kShop));
         VSFlexGrid& g = window->ItemGrid();
-        ASSERT_TRUE(trapsEnterUntil(&g));
-        TypeAtFocus(QStringLiteral("Bread"));
-        PressAtFocus(Qt::Key_Return);
-        for (int i = 0; i < 10 && g.Col() != trapsCol::Item::Qty; ++i)
-            PressAtFocus(Qt::Key_Return);
-        ASSERT_EQ(g.Col(), trapsCol::Item::Qty);
+        trapsBreadUpTo(g, trapsCol::Item::Qty);
+        if (HasFatalFailure())
+            return;
         TypeAtFocus(QStringLiteral("5"));
         PressAtFocus(Qt::Key_Return);
         ASSERT_EQ(g.Row(), 1);
