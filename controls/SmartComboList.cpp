@@ -2,6 +2,7 @@
 
 #include "ui/VSFlexGridConstants.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,7 +15,18 @@ QColor FromBgr(quint32 bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-constexpr int DefaultColWidthTwips = 960;
+// A control character in a row's text (the character 20 that leads an "ALL" row) is drawn
+// as a blank; the text itself keeps it.
+QString Drawn(QString text)
+{
+    for (QChar& c : text)
+        if (c.unicode() < 0x20)
+            c = QLatin1Char(' ');
+    return text;
+}
+
+// The room beside a cell's text, as the painting leaves it.
+constexpr int CellPadding = 4;
 
 } // namespace
 
@@ -26,7 +38,7 @@ SmartComboList::SmartComboList(QWidget* parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(1);
-    m_colWidths.assign(1, DefaultColWidthTwips);
+    m_colWidths.assign(1, Automatic);
     hide();
 }
 
@@ -39,13 +51,14 @@ void SmartComboList::setRows(int rows)
     if (m_row >= rows)
         m_row = -1;
     m_visibleDirty = true;
+    NamesChanged();
     Relayout();
 }
 
 void SmartComboList::setCols(int cols)
 {
     m_cols = std::max(0, cols);
-    m_colWidths.resize(m_cols, DefaultColWidthTwips);
+    m_colWidths.resize(m_cols, Automatic);
     viewport()->update();
 }
 
@@ -128,6 +141,8 @@ void SmartComboList::setTextMatrix(int row, int col, const QString& text)
     while (cells.size() <= col)
         cells.append(QString());
     cells[col] = text;
+    if (col == 0)
+        NamesChanged();
     viewport()->update();
 }
 
@@ -163,7 +178,60 @@ void SmartComboList::setRowsHidden(const std::function<bool(int row)>& hidden)
 
 int SmartComboList::ColWidth(int col) const
 {
-    return col >= 0 && col < static_cast<int>(m_colWidths.size()) ? m_colWidths[col] : 0;
+    if (col < 0 || col >= static_cast<int>(m_colWidths.size()))
+        return 0;
+    if (m_colWidths[col] != Automatic)
+        return m_colWidths[col];
+    if (col != 0)
+        return 0;
+    const int inner = viewport()->width();
+    return std::max(inner, NamesWidth() - (width() - inner)) * 15;
+}
+
+int SmartComboList::NamesWidth() const
+{
+    if (m_namesWidth < 0) {
+        // Marked rows are drawn bold: the widest text is measured so.
+        QFont bold = font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        int widest = 0;
+        for (const QStringList& cells : m_cells)
+            if (!cells.isEmpty())
+                widest = std::max(widest, metrics.horizontalAdvance(Drawn(cells.at(0))));
+        m_namesWidth = widest;
+    }
+    const int scrollBar = verticalScrollBar()->sizeHint().width();
+    return m_namesWidth + CellPadding + 2 + 2 * frameWidth() + scrollBar;
+}
+
+void SmartComboList::NamesChanged()
+{
+    m_namesWidth = -1;
+    if (isVisible())
+        WidenToNames();
+}
+
+void SmartComboList::WidenToNames()
+{
+    if (m_colWidths.empty() || m_colWidths[0] != Automatic || Rows() == 0)
+        return;
+    int needed = NamesWidth();
+    // Never past the window's right edge.
+    if (const QWidget* parent = parentWidget(); parent && !isWindow())
+        needed = std::min(needed, parent->width() - x());
+    if (needed <= width())
+        return;
+    if (minimumWidth() == maximumWidth())
+        setFixedWidth(needed);
+    else
+        resize(needed, height());
+}
+
+void SmartComboList::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    WidenToNames();
 }
 
 void SmartComboList::setColWidth(int col, int twips)
@@ -266,12 +334,14 @@ void SmartComboList::AddItem(const QString& item, int index)
         // Filling a list row by row keeps the visible-row index without rebuilding it.
         if (!m_visibleDirty)
             m_visible.push_back(index);
+        NamesChanged();
         Relayout();
         return;
     }
     if (m_row >= index)
         ++m_row;
     m_visibleDirty = true;
+    NamesChanged();
     Relayout();
 }
 
@@ -287,6 +357,7 @@ void SmartComboList::RemoveItem(int index)
     else if (m_row > index)
         --m_row;
     m_visibleDirty = true;
+    NamesChanged();
     Relayout();
 }
 
@@ -297,6 +368,7 @@ void SmartComboList::Clear()
     m_styles.clear();
     m_row = -1;
     m_visibleDirty = true;
+    NamesChanged();
     Relayout();
 }
 
@@ -307,6 +379,7 @@ void SmartComboList::LoadRows(std::vector<QStringList>&& rows)
     m_styles.assign(m_cells.size(), m_base);
     m_row = -1;
     m_visibleDirty = true;
+    NamesChanged();
     Relayout();
 }
 
@@ -330,20 +403,6 @@ void SmartComboList::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-namespace {
-
-// A control character in a row's text (the character 20 that leads an "ALL" row) is drawn
-// as a blank; the text itself keeps it.
-QString Drawn(QString text)
-{
-    for (QChar& c : text)
-        if (c.unicode() < 0x20)
-            c = QLatin1Char(' ');
-    return text;
-}
-
-} // namespace
-
 void SmartComboList::paintEvent(QPaintEvent*)
 {
     QPainter p(viewport());
@@ -354,6 +413,9 @@ void SmartComboList::paintEvent(QPaintEvent*)
     QFont normal = font();
     QFont bold = font();
     bold.setBold(true);
+    std::vector<int> widths(static_cast<size_t>(m_cols));
+    for (int c = 0; c < m_cols; ++c)
+        widths[size_t(c)] = ColWidth(c) / 15;
     int y = 0;
     for (int i = first; i < static_cast<int>(vis.size()) && y < viewport()->height(); ++i) {
         const int row = vis[i];
@@ -365,10 +427,10 @@ void SmartComboList::paintEvent(QPaintEvent*)
         p.setFont(s.bold ? bold : normal);
         int x = 0;
         for (int c = 0; c < m_cols; ++c) {
-            const int cw = m_colWidths[c] / 15;
+            const int cw = widths[size_t(c)];
             if (cw <= 0)
                 continue;
-            p.drawText(QRect(x + 2, y, cw - 4, RowHeightPixels), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRect(x + 2, y, cw - CellPadding, RowHeightPixels), Qt::AlignLeft | Qt::AlignVCenter,
                        Drawn(TextMatrix(row, c)));
             x += cw;
         }

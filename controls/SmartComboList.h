@@ -42,8 +42,15 @@ public:
     // Hides exactly the rows for which hidden(row) is true, laying the list out once (a filter
     // over many thousand rows).
     void setRowsHidden(const std::function<bool(int row)>& hidden);
+    // A column's width in twips. Until the window sets one, column 0 (the text offered) is as
+    // wide as the list or as its widest text, whichever is wider, and the columns after it
+    // (the master's code and what else a loader gives) are hidden: a list shows its names,
+    // whole, and no codes unless the window lays out further columns itself.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // The width in pixels that shows the widest text of column 0 whole, with the frame and
+    // the scroll bar.
+    int NamesWidth() const;
     // The number of rows in a page, kept as decimal text.
     QString Tag() const override { return m_tag; }
     void setTag(const QString& tag) { m_tag = tag; }
@@ -78,6 +85,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -92,10 +100,16 @@ private:
     int VisibleIndexOf(int row) const;
     void Relayout();
     RowStyle StyleOf(int row) const;
+    // A list whose column 0 fits its texts widens, when shown, to show them whole.
+    void WidenToNames();
+    void NamesChanged();
 
     std::vector<QStringList> m_cells;
     std::vector<bool> m_hidden;
+    // Twips; Automatic until the window sets the column's width.
+    static constexpr int Automatic = -1;
     std::vector<int> m_colWidths;
+    mutable int m_namesWidth = -1;
     int m_cols = 1;
     int m_row = -1;
     QString m_tag;

@@ -3,6 +3,7 @@
 #include "IPickList.h"
 #include "clsEntryValidator.h"
 #include "clsInformation.h"
+#include "clsEntryTag.h"
 #include "clsPickListEntry.h"
 #include "clsTextEntry.h"
 #include "modCommon.h"
@@ -10,7 +11,10 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <algorithm>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace {
@@ -258,4 +262,27 @@ void SmartTextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     insert(QString(QChar(keyAscii)));
+}
+
+void SmartTextBox::setTag(const QString& tag)
+{
+    const bool wasDate = clsEntryTag(m_tag).IsDate();
+    m_tag = tag;
+    if (wasDate != clsEntryTag(m_tag).IsDate())
+        updateGeometry();
+}
+
+QSize SmartTextBox::minimumSizeHint() const
+{
+    QSize hint = QLineEdit::minimumSizeHint();
+    if (!clsEntryTag(m_tag).IsDate())
+        return hint;
+    // The widest date the field shows ("dd-mm-yyyy"), with the box's margins and frame.
+    const QMargins margins = textMargins();
+    const int text = fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000")) + margins.left() + margins.right() + 6;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize whole = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, hint.height()), this);
+    hint.setWidth(std::max(hint.width(), whole.width()));
+    return hint;
 }

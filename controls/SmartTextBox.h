@@ -42,7 +42,8 @@ public:
     void setPickRequired(bool required) { m_pickRequired = required; }
 
     QString Tag() const { return m_tag; }
-    void setTag(const QString& tag) { m_tag = tag; }
+    // A tag that makes the box a date field also widens it (see minimumSizeHint).
+    void setTag(const QString& tag);
     QString Text() const { return text(); }
     // Caret position counted from 0; setting it removes any selection.
     int SelStart() const;
@@ -84,6 +85,10 @@ signals:
 
 private slots:
     void ListClicked();
+
+    // A date field is never laid out narrower than a whole date, so a layout that shares out
+    // too little room cannot leave it showing the last digits of the year.
+    QSize minimumSizeHint() const override;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

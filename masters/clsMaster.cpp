@@ -346,6 +346,30 @@ double clsMaster::closingBalance(int RecType, qint32 MasterCode, const QDate& En
     return opening + movement;
 }
 
+double clsMaster::GetCentreStock(int RecType, qint32 ItemCode, qint32 CentreCode, const QString& EndingDate)
+{
+    try {
+        const auto ending = dayFirstDate(EndingDate);
+        dbConnection* db = CompanyDb();
+        if (!ending || !ending->isValid() || !db)
+            return 0;
+        const double movement =
+            firstValue(*db,
+                       QStringLiteral("SELECT Sum(Value1) FROM Trans2 WHERE MasterCode1 = ? AND MasterCode2 = ? "
+                                      "AND RecType = ? AND VchDate >= ? AND VchDate <= ?"),
+                       {ItemCode, CentreCode, RecType, yearStart(), *ending})
+                .toDouble();
+        const double opening =
+            firstValue(*db, QStringLiteral("SELECT Sum(D1) FROM Trans22 WHERE MasterCode = ? AND CM4 = ? AND S1 = ?"),
+                       {ItemCode, CentreCode, CurrentYear()})
+                .toDouble();
+        return opening + movement;
+    } catch (...) {
+        report(QStringLiteral("GetCentreStock"));
+    }
+    return 0;
+}
+
 double clsMaster::GetClosingBalance2(int RecType, qint32 MasterCode, const QDate& EndingDate,
                                      const QDate& StartingDate)
 {

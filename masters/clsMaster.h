@@ -100,6 +100,10 @@ public:
                               const QDate& StartingDate = QDate());
     double GetClosingBalance1(int RecType, qint32 Master, const QString& MasterName, const QString& EndingDate,
                               const QDate& StartingDate = QDate());
+    // The stock of an item kept in one material centre at EndingDate: its opening stock laid in
+    // that centre this year and its stock rows of RecType there from the year's first day. An
+    // ending date text that is no date gives 0.
+    double GetCentreStock(int RecType, qint32 ItemCode, qint32 CentreCode, const QString& EndingDate);
     // GetClosingBalance2 from the year's first day of every master on the rows of one voucher,
     // read together: a voucher of many lines is opened without two look-ups a line. Empty
     // for an ending date text that is no date, and after a failure (reported).

@@ -4,6 +4,7 @@
 #include "NewCompanyCodes.h"
 #include "clsMaster.h"
 #include "db/dbConnection.h"
+#include "support/NewCompanyCodes.h"
 #include "support/WindowStandIns.h"
 
 namespace {

@@ -148,7 +148,7 @@ frmTransCarrier::frmTransCarrier(QWidget* parent)
     BuildHead(head);
     root->addWidget(head);
 
-    vsfItemDetail = MakeGrid("vsfItemDetail", car::Item::Cols, car::Item::Rows, 1);
+    vsfItemDetail = MakeLineGrid("vsfItemDetail", car::Item::Cols, car::Item::Rows);
     m_quantities = std::make_unique<clsQuantityDetail>(this, *vsfItemDetail, car::Item::ItemName);
     root->addWidget(vsfItemDetail, 1);
     root->addWidget(BuildTotalStrip(CarrierTotals()));

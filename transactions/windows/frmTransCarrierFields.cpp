@@ -79,7 +79,7 @@ void frmTransCarrier::FillHeaderList(int Index)
         QList<QStringList> rows;
         PickListLayout layout;
         m_master.LoadCustomerList(rows, layout);
-        modPickListFill::Fill(*list, rows);
+        FillList(list, rows, layout);
         break;
     }
     default:

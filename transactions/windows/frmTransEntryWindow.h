@@ -314,6 +314,13 @@ protected:
     // ---- the grids ----
     // A grid with one title row.
     VSFlexGrid* MakeGrid(const char* name, int cols, int rows, int fixedCols);
+    // A grid of lines typed into (item lines, raw material, bill sundries): it shows its
+    // current cell only while it has the focus, so that of a window's grids only the one that
+    // takes the keys shows one.
+    VSFlexGrid* MakeLineGrid(const char* name, int cols, int rows);
+    // A pop-up list grid as wide as its shown columns and as high as shownRows rows (two to
+    // nine).
+    static void SizePopup(VSFlexGrid& grid, int shownRows);
     // The bill sundry grid, and the pop-up lists (shades and sizes, salesmen, last vouchers,
     // hidden), with their captions; the kind makes its item grid first.
     void BuildSundryGrid();
@@ -467,6 +474,11 @@ protected:
     // The stock of an item by name up to the voucher date (with the setting) or the year's last
     // voucher.
     double ItemStock(const QString& itemName) const;
+    // The same within one material centre, for the item's code.
+    double ItemStockInCentre(qint32 itemCode, qint32 centreCode) const;
+    // The date the stocks above are taken at ("dd/mm/yyyy"); empty when the voucher date is
+    // no date.
+    QString StockEndDate() const;
     // "Current Stock = " and the stock, grouped in thousands ("- " before a stock below 0).
     static QString CurrentStockCaption(double stock);
     // The same for the stock of a line's item, kept in the item's unit: followed by that unit's

@@ -57,11 +57,26 @@ VSFlexGrid* frmTransEntryWindow::MakeGrid(const char* name, int cols, int rows, 
     return grid;
 }
 
+VSFlexGrid* frmTransEntryWindow::MakeLineGrid(const char* name, int cols, int rows)
+{
+    VSFlexGrid* grid = MakeGrid(name, cols, rows, 1);
+    grid->setHighLight(flexHighlightWithFocus);
+    return grid;
+}
+
+void frmTransEntryWindow::SizePopup(VSFlexGrid& grid, int shownRows)
+{
+    int width = 0;
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (!grid.ColHidden(c))
+            width += grid.ColWidth(c);
+    const int rows = qBound(2, shownRows, 9);
+    grid.resize(width / VSFlexGrid::TwipsPerPixel + 20, rows * grid.RowHeight(0) / VSFlexGrid::TwipsPerPixel + 6);
+}
+
 void frmTransEntryWindow::BuildSundryGrid()
 {
-    vsfSundryDetail = MakeGrid("vsfSundryDetail", col::Sundry::Cols, col::Sundry::Rows, 1);
-    // Only the grid that takes the keys (Delete among them) shows its current cell.
-    vsfSundryDetail->setHighLight(flexHighlightWithFocus);
+    vsfSundryDetail = MakeLineGrid("vsfSundryDetail", col::Sundry::Cols, col::Sundry::Rows);
     DesignColumns(vsfSundryDetail, {{col::Sundry::Serial, "S No.", 555, -1},
                                     {col::Sundry::Name, "Bill Sundry", 2955, -1},
                                     {col::Sundry::Percent, "@", 900, flexAlignRightCenter},

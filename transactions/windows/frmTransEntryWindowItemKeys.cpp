@@ -291,6 +291,13 @@ bool frmTransEntryWindow::EnterWalk(VSFlexGrid& g)
         ItemGridSpaceAction(g);
         return false;
     }
+    // The bar code cell is where the cursor enters a grid that shows bar codes: Enter there with
+    // nothing scanned goes on to the line's item instead of leaving an empty line (and an
+    // empty grid) for the sundries and Save.
+    if (!item && column == m_columns.barCode && m_columns.barCode >= 0) {
+        g.Select(row, ItemStartColumn());
+        return true;
+    }
     if (!item) {
         LeaveItemGrid(true);
         return false;

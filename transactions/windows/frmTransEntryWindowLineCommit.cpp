@@ -294,11 +294,11 @@ bool frmTransEntryWindow::LineTakesItemDefaults(const VSFlexGrid& g, int r, bool
 
 // ---- the item's stock and ledger ------------------------------------------------------------------------------
 
-double frmTransEntryWindow::ItemStock(const QString& itemName) const
+QString frmTransEntryWindow::StockEndDate() const
 {
     clsCompany* company = OpenCompany();
     if (!company)
-        return 0;
+        return {};
     auto entry = company->ConfigVoucherEntry();
     QString end;
     if (entry && entry->InvBalOnVchDate()) {
@@ -310,10 +310,24 @@ double frmTransEntryWindow::ItemStock(const QString& itemName) const
     } else {
         end = company->LastVoucherDate();
     }
+    return end;
+}
+
+double frmTransEntryWindow::ItemStock(const QString& itemName) const
+{
+    const QString end = StockEndDate();
     // An ending date that is no date gives no stock.
     if (end.isEmpty())
         return 0;
     return MasterObject().GetClosingBalance1(DataManager().Constants().REC_TYPE_STOCK_LEDGER(), 6, itemName, end);
+}
+
+double frmTransEntryWindow::ItemStockInCentre(qint32 itemCode, qint32 centreCode) const
+{
+    const QString end = StockEndDate();
+    if (end.isEmpty() || itemCode == 0 || centreCode == 0)
+        return 0;
+    return MasterObject().GetCentreStock(DataManager().Constants().REC_TYPE_STOCK_LEDGER(), itemCode, centreCode, end);
 }
 
 QString frmTransEntryWindow::CurrentStockCaption(double stock)

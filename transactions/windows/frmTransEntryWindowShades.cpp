@@ -37,17 +37,6 @@ bool IsEnter(int keyCode)
     return keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
 }
 
-// A pop-up grid as wide as its shown columns, a few rows high.
-void SizePopup(VSFlexGrid& grid, int shownRows)
-{
-    int width = 0;
-    for (int c = 0; c < grid.Cols(); ++c)
-        if (!grid.ColHidden(c))
-            width += grid.ColWidth(c);
-    const int rows = qBound(2, shownRows, 9);
-    grid.resize(width / Twips + 20, rows * grid.RowHeight(0) / Twips + 6);
-}
-
 } // namespace
 
 void frmTransEntryWindow::JoinShadeList()

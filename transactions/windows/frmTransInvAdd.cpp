@@ -161,9 +161,7 @@ void frmTransInvAdd::BuildHead(QWidget* head)
 
 void frmTransInvAdd::BuildGrids()
 {
-    vsfItemDetail = MakeGrid("vsfItemDetail", col::Item::Cols, col::Item::Rows, 1);
-    // Only the grid that takes the keys (Delete among them) shows its current cell.
-    vsfItemDetail->setHighLight(flexHighlightWithFocus);
+    vsfItemDetail = MakeLineGrid("vsfItemDetail", col::Item::Cols, col::Item::Rows);
     BuildSundryGrid();
     BuildPopupGrids();
 }

@@ -392,11 +392,15 @@ void frmTransInvAdd::vsfItemDetail_RowColChange()
             return;
         }
         auto inventory = InventorySettings();
-        double stock = Val(g.TextMatrix(row, col::Item::ClosingStock));
+        // A stock transfer takes its lines out of the centre it issues from (the material-centre
+        // field): the stock shown is what that centre holds, less the lines, not the company's.
+        const bool transfer = m_formType == 5;
+        double stock = transfer ? ItemStockInCentre(qint32(Val(g.TextMatrix(row, col::Item::ItemCode))),
+                                                    qint32(Val(PickColumn(col::Header::MatCentre, 1))))
+                                : Val(g.TextMatrix(row, col::Item::ClosingStock));
         const bool order = m_formType == 12 || m_formType == 13;
-        const bool outward = m_formType == 9 || m_formType == 10 || m_formType == 11 || m_formType == 33;
-        const bool inward = m_formType == 2 || m_formType == 3 || m_formType == 4 || m_formType == 5
-                            || m_formType == 31 || m_formType == 32;
+        const bool outward = transfer || m_formType == 9 || m_formType == 10 || m_formType == 11 || m_formType == 33;
+        const bool inward = m_formType == 2 || m_formType == 3 || m_formType == 4 || m_formType == 31 || m_formType == 32;
         if (!order && (outward || inward)) {
             const QString item = g.TextMatrix(row, col::Item::ItemName);
             for (int r = 1; r < g.Rows() && LineHasItem(r); ++r) {

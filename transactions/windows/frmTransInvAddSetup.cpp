@@ -312,7 +312,7 @@ void frmTransInvAdd::LoadHeaderLists()
         QList<QStringList> rows;
         PickListLayout layout;
         m_master.LoadCustomerList(rows, layout);
-        modPickListFill::Fill(*customers, rows);
+        FillList(customers, rows, layout);
     }
     FillList(ComboList(col::Header::MatCentre), lists.Load(4, 11));
     FillList(CellEditorList(col::Editor::Unit), lists.Load(2, 8));
@@ -340,6 +340,8 @@ void frmTransInvAdd::LoadHeaderLists()
             employees.setColHidden(c, true);
         if (employees.Rows() > 1 && employees.Row() < 1)
             employees.Select(1, col::Employee::Name);
+        // The pop-up floats over the item grid outside any layout: it takes the size of its rows.
+        SizePopup(employees, employees.Rows());
     } else {
         ShowCaptioned(salesMan, Label(col::Header::SalesMan), false);
     }

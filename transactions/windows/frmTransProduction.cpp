@@ -137,8 +137,8 @@ frmTransProduction::frmTransProduction(QWidget* parent) : frmTransEntryWindow(pa
     BuildHead(head);
     root->addWidget(head);
 
-    vsfItemDetail = MakeGrid("vsfItemDetail_0", prod::Item::Cols, prod::Item::Rows, 1);
-    vsfRawDetail = MakeGrid("vsfItemDetail_1", prod::Item::Cols, prod::Item::Rows, 1);
+    vsfItemDetail = MakeLineGrid("vsfItemDetail_0", prod::Item::Cols, prod::Item::Rows);
+    vsfRawDetail = MakeLineGrid("vsfItemDetail_1", prod::Item::Cols, prod::Item::Rows);
     BuildSundryGrid();
     BuildPopupGrids();
     BuildEditors();

@@ -93,7 +93,8 @@ void frmTransProduction::vsfItemDetail_KeyPress(int Index, int& KeyAscii)
 }
 
 // The stock of the current line's item: as entered with it for a production voucher; for a
-// stock transfer, moved by every line of the same item down to the first empty line.
+// stock transfer, what the issuing centre (the first material centre) holds, less every line
+// of the same item down to the first empty line.
 void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
 {
     Guarded("vsfItemDetail_RowColChange", [&] {
@@ -105,6 +106,8 @@ void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
         }
         double stock = Number(grid.TextMatrix(row, prodLine::ClosingStock));
         if (m_formType == 5) {
+            stock = ItemStockInCentre(qint32(Number(grid.TextMatrix(row, prodLine::ItemCode))),
+                                      qint32(Number(PickColumn(FirstCentreField, 1))));
             const QString item = grid.TextMatrix(row, prodLine::ItemName);
             for (int r = 1; r < grid.Rows() && LineHasItem(grid, r); ++r) {
                 if (grid.TextMatrix(r, prodLine::ItemName) != item)
@@ -115,9 +118,9 @@ void frmTransProduction::vsfItemDetail_RowColChange(VSFlexGrid& grid)
                     Number(grid.TextMatrix(r, prodLine::Qty)) * LineUnitFactor(grid, r) * (mark < 0 ? -1 : 1);
                 const double loaded = Number(grid.TextMatrix(r, prodLine::LoadedQty));
                 if (m_secondCopy)
-                    stock += quantity;
+                    stock -= quantity;
                 else
-                    stock = mark > 0 ? stock + quantity - loaded : stock + quantity + loaded;
+                    stock = mark > 0 ? stock - quantity + loaded : stock - quantity - loaded;
             }
         }
         label->setText(LineStockCaption(grid, row, stock));

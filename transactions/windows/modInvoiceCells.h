@@ -7,9 +7,11 @@
 #include "modInvoiceColumns.h"
 #include "SmartComboList.h"
 #include "modPickListFill.h"
+#include "PickListLayout.h"
 #include "ui/VSFlexGrid.h"
 
 #include <QChar>
+#include <QScrollBar>
 #include <QWidget>
 #include <QString>
 #include <cmath>
@@ -60,6 +62,28 @@ inline void FillList(SmartComboList* list, const std::shared_ptr<dbRecordset>& r
     modPickListFill::Fill(*list, rows);
     if (withNone)
         list->AddItem(NoneRow() + QStringLiteral("|0"), 0);
+}
+
+// Puts rows into a pick list laid out as the records lay it out: each column's width (none for
+// a hidden one), and the list as wide as its columns when they need more room than its box.
+inline void FillList(SmartComboList* list, const QList<QStringList>& rows, const PickListLayout& layout)
+{
+    if (!list)
+        return;
+    modPickListFill::Fill(*list, rows);
+    // The layout's columns, also when no row fills them yet.
+    if (list->Cols() < int(layout.columns.size()))
+        list->setCols(int(layout.columns.size()));
+    int twips = 0;
+    for (size_t c = 0; c < layout.columns.size(); ++c) {
+        const int width = layout.columns[c].hidden ? 0 : layout.columns[c].width;
+        list->setColWidth(int(c), width);
+        twips += width;
+    }
+    const int pixels =
+        twips / VSFlexGrid::TwipsPerPixel + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    if (twips > 0 && list->width() < pixels)
+        list->setFixedWidth(pixels);
 }
 
 // A header field and its caption shown or hidden together.

@@ -185,13 +185,21 @@ TEST_F(ProductionSubGridsTest, ASundryIsAddedAndDeleted)
 }
 
 // The current stock line follows the line the cursor is on: a production voucher shows the
-// item's stock as entered with it; a stock transfer adds the lines of the same item.
+// item's stock as entered with it; a stock transfer shows what the issuing centre (the first
+// material centre) holds of the item less the lines of the same item, not the company's stock.
 TEST_F(ProductionSubGridsTest, TheCurrentStockFollowsTheLine)
 {
     company->ConfigInventory()->setMaintainMultiGodown(true);
+    const QVariant centre = db().scalar("SELECT Code FROM Master WHERE MasterType = 11 ORDER BY Code");
+    const QString centreName = db().scalar("SELECT Name FROM Master WHERE Code = ?", {centre}).toString();
+    ASSERT_FALSE(centreName.isEmpty());
+    // 30 of the item laid in that centre at the year's opening; the company's stock column says 10.
+    db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1) VALUES (?, 0, 0, 1, ?, 30, ?)",
+                 {kItem[0], centre, company->CurrentYear()});
     MessageScript quit({0});
     QStringList captions;
     prodInNewWindow([&](frmTransProduction& w) {
+        prodChooseCentre(w, centreName);
         VSFlexGrid& g = w.RawGrid();
         prodKeyLines(g, {{kItem[0], "2", "1", "2"}, {kItem[1], "4", "1", "4"}, {kItem[0], "3", "1", "3"}});
         const char* stocks[] = {"10", "-12.5", "0"};
@@ -210,8 +218,9 @@ TEST_F(ProductionSubGridsTest, TheCurrentStockFollowsTheLine)
         prodAt(g, 1, prodsgI::Amount);
         captions << stock->text();
     });
+    // 30 - 2 - 3.
     EXPECT_EQ(captions, (QStringList{"Current Stock = 10.00", "Current Stock = - 12.50", "Current Stock = 0.00", "",
-                                     "Current Stock = 15.00"}));
+                                     "Current Stock = 25.00"}));
 }
 
 // F5 sets a new voucher up as a stock transfer: its type, number and heading; F6 turns it back.
