@@ -17,7 +17,8 @@ public:
     // The value of the net stock movement between the dates (both included), over all items:
     // the period's stock lines alone are the layers, a quantity past them is not valued.
     double GetClosingStockValue(const QDate& StartingDate, const QDate& EndingDate);
-    // The sum of the opening stock values of all item masters.
+    // The stock the year opens with, as the final accounts read it (GetItemsOpeningValue),
+    // a failure told and taken as 0.
     double GetOpeningStockValue(const QDate& StartingDate = QDate(), const QDate& EndingDate = QDate());
 
     // The value of q units of one item by a method, over the period's rows.
