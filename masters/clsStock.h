@@ -3,8 +3,9 @@
 
 #include <QDate>
 
-// Money values of stock for the account reports: the opening stock value of the item
-// masters and the value of the net stock movement of a period, item by item, by the
+// Money values of stock for the account reports: the stock the year opens with (the items'
+// opening rows of the year and the first day's opening-stock vouchers) and the value of the net
+// stock movement of a period, item by item, by the
 // company's valuation method (or each item's own, when the company asks for that; an item
 // whose own method is not set takes the company's). The values come from the one stock
 // valuation (clsStockValuation).
