@@ -3,6 +3,7 @@
 #include "MasterKind.h"
 #include "clsDataManager.h"
 #include "db/dbRecordset.h"
+#include "modStockLine.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::vector<clsRecordColumn> clsMasterMaterialCenter::KindColumns()
 QString clsMasterMaterialCenter::KindDependantsRefusal()
 {
     return FirstUse("Material Center Can't Deleted",
-                    {{QStringLiteral("Trans2"), QStringLiteral("MasterCode2 = %1").arg(Code()),
+                    {{QStringLiteral("Trans2"), modStockLine::Centre() + QStringLiteral(" = %1").arg(Code()),
                       "Center Have Some Transaction"}});
 }
 

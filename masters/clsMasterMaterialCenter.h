@@ -7,7 +7,8 @@
 
 // One material centre (a godown, a shop, a store room): a Master row of type 11 under a
 // material-centre group (type 10), with its code path below the group's. Stock vouchers name
-// their centre in Trans1.MasterCode2 and Trans2.MasterCode2.
+// their centre in Trans1.MasterCode2 and Trans2.MasterCode2; opening-stock, excess and shortage
+// vouchers name it as their party (modStockLine::Centre reads either).
 //
 // A save remembers the group for the next new centre ("LastEntry", "MatAddGrpName"). A
 // delete is refused while any voucher row names the centre, cancelled vouchers' included;

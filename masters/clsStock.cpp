@@ -33,10 +33,8 @@ clsStockValuation::Options clsStock::PeriodOptions(const QDate& from, const QDat
 double clsStock::GetOpeningStockValue(const QDate&, const QDate&)
 {
     try {
-        dbConnection* db = clsMaster::CompanyDb();
-        if (!db)
-            return 0;
-        return db->scalar(QStringLiteral("SELECT Sum(D2) FROM Master WHERE MasterType = 6")).toDouble();
+        // The account summary's stock in hand opens with what the final accounts open with.
+        return GetItemsOpeningValue();
     } catch (...) {
         DataManager().Error().ErrorHandler(kModule, QStringLiteral("GetOpeningStockValue"));
     }

@@ -3,8 +3,9 @@
 
 #include <QDate>
 
-// Money values of stock for the account reports: the opening stock value of the item
-// masters and the value of the net stock movement of a period, item by item, by the
+// Money values of stock for the account reports: the stock the year opens with (the items'
+// opening rows of the year and the first day's opening-stock vouchers) and the value of the net
+// stock movement of a period, item by item, by the
 // company's valuation method (or each item's own, when the company asks for that; an item
 // whose own method is not set takes the company's). The values come from the one stock
 // valuation (clsStockValuation).
@@ -17,7 +18,8 @@ public:
     // The value of the net stock movement between the dates (both included), over all items:
     // the period's stock lines alone are the layers, a quantity past them is not valued.
     double GetClosingStockValue(const QDate& StartingDate, const QDate& EndingDate);
-    // The sum of the opening stock values of all item masters.
+    // The stock the year opens with, as the final accounts read it (GetItemsOpeningValue),
+    // a failure told and taken as 0.
     double GetOpeningStockValue(const QDate& StartingDate = QDate(), const QDate& EndingDate = QDate());
 
     // The value of q units of one item by a method, over the period's rows.

@@ -17,6 +17,7 @@
 #include "db/dbRecordset.h"
 #include "dvError.h"
 #include "modInvLabel.h"
+#include "modStockLine.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -351,7 +352,8 @@ void clsInvoiceFormatPrint::ReadVoucher(long vchType)
     v.vchType = vchType;
     v.seriesCode = long(Column("VchSeriesCode").toLongLong());
     dbConnection* db = clsMaster::CompanyDb();
-    const auto head = db->query(QStringLiteral("SELECT MasterCode1, MasterCode2, CM1, CM2, CM3, CM4, CM5, CM6, "
+    const auto head = db->query(QStringLiteral("SELECT MasterCode1, ") + modStockLine::VoucherCentre() +
+                                    QStringLiteral(" AS Centre, CM1, CM2, CM3, CM4, CM5, CM6, "
                                                "Narration1, Narration2, ExciseDocName, ExciseValue, ExciseType, "
                                                "ExcisableAmount, ExciseRate, ExcisableAmount1, ExciseRate1, VchNo, VchDate, StockUpdationDate, RefDate, B1, D102, CreatedBy, "
                                                "CreationTime FROM Trans1 WHERE VchCode = ?"),
@@ -362,7 +364,7 @@ void clsInvoiceFormatPrint::ReadVoucher(long vchType)
         const bool partyInHeader =
             vchType == 4 || vchType == 5 || vchType == 11 || vchType == 12 || vchType == 13 || Carrier();
         v.party = long(partyInHeader ? head->Value("MasterCode1").toLongLong() : Column("MasterCode1").toLongLong());
-        v.materialCentre = long(head->Value("MasterCode2").toLongLong());
+        v.materialCentre = long(head->Value("Centre").toLongLong());
         v.customer = long(head->Value("CM5").toLongLong());
         v.salesman = long(head->Value("CM6").toLongLong());
         v.transCode = long(head->Value("CM1").toLongLong());

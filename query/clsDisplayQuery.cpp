@@ -14,6 +14,7 @@
 #include "clsTransInvoiceDetail.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "modStockLine.h"
 
 #include <QHash>
 #include <QSet>
@@ -69,10 +70,9 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
         // a stock transfer's second rows (numbered above 1000, for the issuing centre) too,
         // so that a transfer moves nothing in the totals.
         const bool every = VchType == 0;
-        QString tables = every ? QStringLiteral("Trans1, Trans2 LEFT JOIN Master AS Centre ON Trans2.MasterCode2 = "
-                                                "Centre.Code")
-                               : QStringLiteral("Trans1 LEFT JOIN Master AS Centre ON Trans1.MasterCode2 = Centre.Code, "
-                                                "Trans2");
+        const QString centre = every ? modStockLine::Centre() : modStockLine::VoucherCentre();
+        QString tables = every ? QStringLiteral("Trans1, Trans2 LEFT JOIN Master AS Centre ON %1 = Centre.Code").arg(centre)
+                               : QStringLiteral("Trans1 LEFT JOIN Master AS Centre ON %1 = Centre.Code, Trans2").arg(centre);
         tables += QStringLiteral(", Master AS Master_1, Master AS MasterName, Master AS UnitName, Master AS ShadeName, "
                                  "Master AS SizeName");
         clsQueryCriteria where;
@@ -114,10 +114,10 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState(qint32 VchType, c
         if (!m_accountGroupString.isEmpty())
             where.Like(QStringLiteral("Master_1.CodeString"), m_accountGroupString, M::StartsWith);
         if (m_mCenterCode != 0)
-            where.Equals(QStringLiteral("Trans1.MasterCode2"), m_mCenterCode);
+            where.Equals(centre, m_mCenterCode);
         if (!m_mCenterGroupString.isEmpty()) {
             tables += QStringLiteral(", Master AS Master_2");
-            where.Add(QStringLiteral("Trans1.MasterCode2 = Master_2.Code"));
+            where.Add(centre + QStringLiteral(" = Master_2.Code"));
             where.Like(QStringLiteral("Master_2.CodeString"), m_mCenterGroupString, M::StartsWith);
         }
         if (m_itemCode != 0)
@@ -295,10 +295,10 @@ std::optional<clsDisplayQuery::Rows> clsDisplayQuery::GetState3(const QDate& End
         QString moveTables = QStringLiteral("Trans2");
         if (!m_mCenterGroupString.isEmpty()) {
             moveTables += QStringLiteral(", Master AS Master_2");
-            moves.Add(QStringLiteral("Trans2.MasterCode2 = Master_2.Code"));
+            moves.Add(modStockLine::Centre() + QStringLiteral(" = Master_2.Code"));
         }
         partCriteria(moves, QStringLiteral("Trans2.MasterCode1"), QStringLiteral("Trans2.CM6"),
-                     QStringLiteral("Trans2.CM7"), QStringLiteral("Trans2.MasterCode2"));
+                     QStringLiteral("Trans2.CM7"), modStockLine::Centre());
 
         clsQueryCriteria opening;
         // An opening row of a centre the company does not hold is not stock.

@@ -592,8 +592,9 @@ clsDisplayAccSummary::LoadGroupSummary1(qint32 AccountCode, const QDate& AsOnDat
                 if (stockGroup && company && Kind == QLatin1String("Opening"))
                     row.setAmount(stock.GetOpeningStockValue(company->FinYearFrom(), company->FinYearTo()));
                 else if (stockGroup && company && Kind == QLatin1String("Closing"))
-                    row.setAmount(stock.GetOpeningStockValue(company->FinYearFrom(), company->FinYearTo()) +
-                                  stock.GetClosingStockValue(company->FinYearFrom(), company->FinYearTo()));
+                    // The final accounts' closing stock: the opening stock and the year's lines
+                    // (the opening-stock vouchers among them) counted once each.
+                    row.setAmount(stock.GetItemsClosingValue(company->FinYearTo()));
                 else
                     row.setAmount(MasterObject().GetClosingBalance2(LedgerRecType(), m.code, AsOnDate));
                 rows.push_back(std::move(row));

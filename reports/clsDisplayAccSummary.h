@@ -78,7 +78,8 @@ public:
     std::optional<Rows> LoadStockInHandSummary(qint32 AccountCode, const QDate& StartingDate,
                                                const QDate& EndingDate);
     // Every group below the group and every account in it, each with its balance at the date
-    // (the stock value for the stock-in-hand group's accounts, kind "Opening" or "Closing").
+    // (for the stock-in-hand group's accounts, kind "Opening" or "Closing", the final accounts'
+    // opening stock or their closing stock at the year's end).
     std::optional<Rows> LoadGroupSummary1(qint32 AccountCode, const QDate& AsOnDate, const QString& Kind);
 
     // ---- balances ----------------------------------------------------------------------------

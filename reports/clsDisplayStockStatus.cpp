@@ -194,9 +194,7 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                          "ON Trans22.MasterCode = Master.Code "
                          "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
                          "WHERE Trans22.S1 = ? AND Trans22.D1 <> 0 AND Master.MasterType = %1 "
-                         "AND Trans22.CM4 IN (SELECT Code FROM Master WHERE MasterType = 11 "
-                         "AND CodeString >= ? AND CodeString < ?)%2 "
-                         "GROUP BY Master.Code, Master.Name, UnitMaster.Name")
+                         "%3%2 GROUP BY Master.Code, Master.Name, UnitMaster.Name")
                    // An item has one opening row of a year and kind (the table's key), so its rows
                    // need no grouping.
                    : QStringLiteral(
@@ -206,7 +204,10 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
                          "LEFT JOIN Master AS UnitMaster ON UnitMaster.Code = Master.CM1 "
                          "WHERE Trans21.S1 = ? AND Trans21.S2 = ? AND Master.MasterType = %1 "
                          "AND Trans21.D1 <> 0%2");
-        const QString statement = opening.arg(kItem).arg(items.text) + period +
+        const QString statement = (centre ? opening.arg(kItem).arg(items.text, modStockLine::Within(
+                                                                                   QStringLiteral("Trans22.CM4")))
+                                          : opening.arg(kItem).arg(items.text)) +
+                                  period +
                                   nextDay.arg(kItem).arg(stock).arg(approval).arg(
                                       QStringLiteral("> ? AND Trans2.VchDate <= ? AND Trans2.VchType = %1")
                                           .arg(kOpeningStockVoucher),
@@ -263,9 +264,9 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
     return std::nullopt;
 }
 
-std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate,
-                                                                                        const QDate& EndingDate,
-                                                                                        bool ShowStockValue)
+std::optional<clsDisplayStockStatus::Rows>
+clsDisplayStockStatus::LoadClosingStockGroup(const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue,
+                                             const QString& strMatCenterString)
 {
     try {
         Rows rows;
@@ -275,28 +276,43 @@ std::optional<clsDisplayStockStatus::Rows> clsDisplayStockStatus::LoadClosingSto
         // Each top-level group, and each item with its quantity (the year's opening, the stock
         // lines of the period, approval adjustments aside, and the opening-stock vouchers of the
         // day after it), summed down the items' indexes; in code-path order, so that the items
-        // of a group follow it.
+        // of a group follow it. A material centre (or centre group) chosen keeps, as the stock
+        // by name does, to its opening stock by shade and size and its own lines.
+        const bool centre = !strMatCenterString.isEmpty();
+        const QVariantList centreRange{strMatCenterString, CodeString::RangeEnd(strMatCenterString)};
+        const QString opening =
+            centre ? QStringLiteral("COALESCE((SELECT Sum(Trans22.D1) FROM Trans22 WHERE Trans22.MasterCode = "
+                                    "Master.Code AND Trans22.S1 = ?%1), 0)")
+                         .arg(modStockLine::Within(QStringLiteral("Trans22.CM4")))
+                   : QStringLiteral("COALESCE((SELECT Sum(Trans21.D1) FROM Trans21 WHERE Trans21.MasterCode = "
+                                    "Master.Code AND Trans21.S1 = ? AND Trans21.S2 = ?), 0)");
+        const QString lines = centre ? modStockLine::CentreWithin() : QString();
+        QVariantList params{clsMaster::CurrentYear()};
+        params << (centre ? centreRange : QVariantList{OpeningKind()});
+        params << StartingDate << EndingDate;
+        if (centre)
+            params << centreRange;
+        params << EndingDate << EndingDate.addDays(1);
+        if (centre)
+            params << centreRange;
         auto rs = db->query(
             QStringLiteral(
                 "SELECT Code, Name, CodeString AS CodeStr, 0 AS Op, 0 AS Balance FROM Master "
                 "WHERE MasterType = %1 AND length(CodeString) = %2 "
-                "UNION ALL SELECT Code, '', CodeString, 1, "
-                "COALESCE((SELECT Sum(Trans21.D1) FROM Trans21 WHERE Trans21.MasterCode = Master.Code "
-                "AND Trans21.S1 = ? AND Trans21.S2 = ?), 0) + "
+                "UNION ALL SELECT Code, '', CodeString, 1, %6 + "
                 "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
-                "AND Trans2.RecType = %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?), 0) + "
+                "AND Trans2.RecType = %3 AND Trans2.VchDate >= ? AND Trans2.VchDate <= ?%7), 0) + "
                 "COALESCE((SELECT Sum(Trans2.Value1) FROM Trans2 WHERE Trans2.MasterCode1 = Master.Code "
                 "AND Trans2.RecType = %3 AND Trans2.VchType = %5 AND Trans2.VchDate > ? "
-                "AND Trans2.VchDate <= ?), 0) "
+                "AND Trans2.VchDate <= ?%7), 0) "
                 "FROM Master WHERE MasterType = %4 ORDER BY CodeStr, Op")
                 .arg(kItemGroup)
                 .arg(kLevel)
                 .arg(DataManager().Constants().REC_TYPE_STOCK_LEDGER())
                 .arg(kItem)
-                .arg(kOpeningStockVoucher),
-            {clsMaster::CurrentYear(), OpeningKind(), StartingDate, EndingDate, EndingDate,
-             EndingDate.addDays(1)},
-            dbCursor::ForwardOnly);
+                .arg(kOpeningStockVoucher)
+                .arg(opening, lines),
+            params, dbCursor::ForwardOnly);
         std::optional<clsStockValuation> valuation;
         if (ShowStockValue) {
             clsStockValuation::Options options = clsStockValuation::CompanyOptions(StartingDate, EndingDate);

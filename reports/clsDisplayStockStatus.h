@@ -88,8 +88,10 @@ public:
                                               double dblFromTax, double dblToTax,
                                               const QString& strMatCenterString = QString());
     // One row per top-level item group (and one with code 0 for items at the top of the tree),
-    // in code-path order, with the stock of every item below it.
-    std::optional<Rows> LoadClosingStockGroup(const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue);
+    // in code-path order, with the stock of every item below it; a material centre's code path
+    // keeps to the stock there, as the stock by name does.
+    std::optional<Rows> LoadClosingStockGroup(const QDate& StartingDate, const QDate& EndingDate, bool ShowStockValue,
+                                              const QString& strMatCenterString = QString());
     // One row per item (or item and shade) with its sizes written out, each followed, when
     // asked, by a row of the item's sizes over all its shades.
     std::optional<Rows> LoadClosingStockAlphaShadeSize(qint32 lngGroupCode, const QDate& StartingDate,

@@ -19,6 +19,7 @@
 #include "db/dbRecordset.h"
 #include "db/dvError.h"
 #include "modRecordEvents.h"
+#include "modStockLine.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -332,7 +333,7 @@ void VoucherListRange(QString& where, QVariantList& params, long series, long ce
         params << qint64(series);
     }
     if (centre != 0) {
-        where += QStringLiteral(" AND Trans1.MasterCode2 = ?");
+        where += QStringLiteral(" AND ") + modStockLine::VoucherCentre() + QStringLiteral(" = ?");
         params << qint64(centre);
     }
     if (startNo != 0) {

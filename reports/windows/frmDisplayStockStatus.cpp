@@ -157,25 +157,20 @@ void frmDisplayStockStatus::CheckFormType()
     for (int label : {2, 3})
         Label(label)->setText(Sheet::Quantity(0, QtyDecimals()));
     if (Sheet::IsList(kind)) {
-        QString heading = kind == 1 || kind == 3 ? QStringLiteral("All Groups") : QStringLiteral("All Items");
-        // The by-name kinds keep to the material centre chosen, and say which.
-        const QString centre =
-            kind == 2 || kind == 4 ? clsDisplayStockStatus::CentreName(m_matCenterString) : QString();
-        if (!centre.isEmpty())
-            heading += QStringLiteral("  Material Center : ") + centre;
-        SetHeadingLine(heading);
+        const QString heading = kind == 1 || kind == 3 ? QStringLiteral("All Groups") : QStringLiteral("All Items");
+        SetHeadingLine(heading + CentreHeading(QStringLiteral("  ")));
         SetStockStatusGrid();
         Label(2)->show();
         Label(3)->setVisible(m_showStockValue);
         PlaceUnderColumn(2, Sheet::ListQty, 0);
         PlaceUnderColumn(3, Sheet::ListValue, 0);
     } else if (Sheet::IsShadeSize(kind)) {
-        SetHeadingLine(groupLine);
+        SetHeadingLine(groupLine + CentreHeading(QStringLiteral("  ")));
         SetShadeSizeGrid();
         Label(3)->show();
         PlaceUnderColumn(3, Sheet::ShadeQty, 0);
     } else if (Sheet::IsHorizontal(kind)) {
-        SetHeadingLine(groupLine);
+        SetHeadingLine(groupLine + CentreHeading(QStringLiteral("  ")));
     }
     if (Sheet::IsList(kind) || Sheet::IsShadeSize(kind) || Sheet::IsHorizontal(kind)) {
         Label(4)->setText(DateCaption());
@@ -287,7 +282,7 @@ std::optional<clsDisplayStockStatus::Rows> frmDisplayStockStatus::LoadRows(QStri
     switch (FormType()) {
     case 1:
     case 3:
-        return m_data.LoadClosingStockGroup(from, to, m_showStockValue);
+        return m_data.LoadClosingStockGroup(from, to, m_showStockValue, m_matCenterString);
     case 2:
     case 4:
         return m_data.LoadClosingStockAlpha(from, to, m_showStockValue, m_departmentCode, m_brandCode,
@@ -600,13 +595,18 @@ void frmDisplayStockStatus::PresetPrintOptions(QVariantMap& answers)
         return;
     }
     answers[QStringLiteral("ReportTitle")] = title;
+    // A report of one material centre says which on paper too.
     if (kind >= 10 && m_itemCode != 0)
-        answers[QStringLiteral("SubTitle")] = QStringLiteral("Group Name : ") + m_itemName;
-    // The by-name kinds of one material centre say which on paper too.
-    const QString centre =
-        kind == 2 || kind == 4 ? clsDisplayStockStatus::CentreName(m_matCenterString) : QString();
-    if (!centre.isEmpty())
-        answers[QStringLiteral("SubTitle")] = QStringLiteral("Material Center : ") + centre;
+        answers[QStringLiteral("SubTitle")] =
+            QStringLiteral("Group Name : ") + m_itemName + CentreHeading(QStringLiteral("  "));
+    else if (const QString centre = CentreHeading(QString()); !centre.isEmpty())
+        answers[QStringLiteral("SubTitle")] = centre;
+}
+
+QString frmDisplayStockStatus::CentreHeading(const QString& separator) const
+{
+    const QString centre = clsDisplayStockStatus::CentreName(m_matCenterString);
+    return centre.isEmpty() ? QString() : separator + QStringLiteral("Material Center : ") + centre;
 }
 
 void frmDisplayStockStatus::WritePrintFile(const PrintOptions& options)

@@ -90,6 +90,8 @@ protected:
     // whether the shade and size grid shows the alias column.
     virtual QString DateCaption() const;
     virtual QString HelpLine() const;
+    // "Material Center : " and the chosen centre's name after the separator; empty for none.
+    QString CentreHeading(const QString& separator) const;
     virtual void ShowTotals();
     virtual bool KeepsWidths() const { return true; }
     virtual bool ShowsAlias() const { return true; }

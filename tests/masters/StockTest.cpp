@@ -137,10 +137,32 @@ TEST_F(StockTest, EachItemValuedFromItsOwnRowsByItsOwnMethod)
     EXPECT_DOUBLE_EQ(stockValues.GetClosingStockValue(kFrom, kTo), (10 * 13 + 2 * 10) + 4 * 9);
 }
 
-TEST_F(StockTest, OpeningValueOfTheItemMasters)
+// The stock the year opens with is the items' opening rows of the year (Shirt 250.00, Trouser
+// 120.00) and the opening-stock, excess and shortage vouchers of its first day (300.00 + 40.00 -
+// 15.00): 695.00. The masters' D2 (900 and 100), an opening row of another year (999) and an
+// opening-stock voucher of a later day (77) are no part of it. The final accounts read the same.
+TEST_F(StockTest, OpeningValueIsTheYearsOpeningRowsAndTheFirstDaysOpeningStockVouchers)
 {
-    EXPECT_DOUBLE_EQ(stockValues.GetOpeningStockValue(), 1000 + count("SELECT COALESCE(SUM(D2), 0) FROM Master "
-                                                                        "WHERE MasterType = 6 AND Code < 5000"));
+    const QString year = company->CurrentYear();
+    db().execute("DELETE FROM Trans21 WHERE MasterCode IN (5101, 5102)");
+    const auto opening = [&](qint32 item, const QString& label, double qty, double value) {
+        db().execute("INSERT INTO Trans21 (MasterCode, MasterType, S1, S2, D1, D14, D15) VALUES (?, 6, ?, 'OPBAL', ?, ?, ?)",
+                     {item, label, qty, qty, value});
+    };
+    opening(5101, year, 10, 250);
+    opening(5102, year, 3, 120);
+    opening(5101, QString::number(year.toInt() - 1), 5, 999);
+    const auto adjustment = [&](qint32 vch, int type, const QDate& date, double qty, double amount) {
+        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchNo, MasterCode1, VchDate, VchType, Value1, Value3, D2) "
+                     "VALUES (2, ?, ?, 5101, ?, ?, ?, ?, 10)",
+                     {vch, QString::number(vch), date, type, qty, amount});
+    };
+    adjustment(11, 31, kFrom, 30, 300);
+    adjustment(12, 32, kFrom, 4, 40);
+    adjustment(13, 33, kFrom, -1.5, -15);
+    adjustment(14, 31, kFrom.addDays(1), 7, 77);
+    EXPECT_DOUBLE_EQ(stockValues.GetOpeningStockValue(), 695);
+    EXPECT_DOUBLE_EQ(stockValues.GetOpeningStockValue(), stockValues.GetItemsOpeningValue());
 }
 
 } // namespace

@@ -362,6 +362,27 @@ TEST_F(InvoiceFormatTest, HeaderTagsOfTheVouchersOwnMastersAndExcise)
     }
 }
 
+// An opening-stock (excess, shortage) voucher names its material centre as its party and keeps
+// none of its own: its print names that centre as the voucher's material centre.
+TEST_F(InvoiceFormatTest, AStockAdjustmentVoucherPrintsItsPartyAsItsMaterialCentre)
+{
+    addMaster(6201, 11, "Main Godown", 0);
+    exec("Insert Into MasterAddressInfo (MasterCode, S21) Values (6201, 'Sanganer')");
+    for (const int type : {31, 32, 33}) {
+        SCOPED_TRACE(type);
+        const qint64 code = 900 + type;
+        addVoucher(code, type, QDate(2007, 6, 20), QStringLiteral("ADJ-%1").arg(type), type, 6201);
+        addItem(code, 1, kShoe, 2, 250, 500);
+        const long format = storeFormat(type, "Stock", false, [](clsConfigDocDesignInv& d) {
+            d.setHeadder(QStringLiteral("<MATERIAL_CENTER_NAME><MAT_CENTER_ADD_LINE_1>"));
+        });
+        printer.setVchCode(long(code));
+        printer.setView(true);
+        ASSERT_TRUE(printer.PrintInvoiceByFormat(type, format));
+        EXPECT_EQ(printedLines().value(0), "Main GodownSanganer");
+    }
+}
+
 TEST_F(InvoiceFormatTest, QuantitiesAreBilledAtTheCompanysDecimalsAndPricesAtThreeWhereKept)
 {
     company.inventory()->setQtyDecimalPlace(3);

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -108,6 +109,21 @@ protected:
         }
         EXPECT_EQ(shown, "frmPrintPreview");
         return clsPrintFile::Decode(fileBytes(programFile(QString::fromLatin1(file))));
+    }
+    // F4 on the screen's list and the centre typed in the centre picker it opens.
+    void chooseCentre(const char* name)
+    {
+        ModalDriver driver({[name](QWidget* w) {
+            auto* picker = qobject_cast<frmUtilVchType*>(w);
+            ASSERT_NE(picker, nullptr);
+            picker->txtSmartCombo()->clear();
+            QTest::keyClicks(picker->txtSmartCombo(), name);
+            QTest::keyClick(picker->txtSmartCombo(), Qt::Key_Return);
+            if (picker->isVisible())
+                picker->reject();
+        }});
+        QTest::keyClick(options->txtSmartCombo(3), Qt::Key_F4);
+        QApplication::processEvents();
     }
     static QStringList gridRow(const VSFlexGrid& grid, int row, int columns)
     {
@@ -200,19 +216,7 @@ TEST_F(DealerDayWindows, TheAlphabeticalStockStatusKeepsToTheCentreChosenWithF4A
         EXPECT_EQ(gridRow(*w.Grid(), 1, 1), QStringList{"Cloth"});
         EXPECT_DOUBLE_EQ(w.TotalIn(), 108);
     });
-    {
-        ModalDriver driver({[](QWidget* w) {
-            auto* picker = qobject_cast<frmUtilVchType*>(w);
-            ASSERT_NE(picker, nullptr);
-            picker->txtSmartCombo()->clear();
-            QTest::keyClicks(picker->txtSmartCombo(), "Factory");
-            QTest::keyClick(picker->txtSmartCombo(), Qt::Key_Return);
-            if (picker->isVisible())
-                picker->reject();
-        }});
-        QTest::keyClick(options->txtSmartCombo(3), Qt::Key_F4);
-        QApplication::processEvents();
-    }
+    chooseCentre("Factory");
     showReport<frmDisplayStockStatus>([this](frmDisplayStockStatus& w) {
         EXPECT_EQ(w.Label(1)->text(), "All Items  Material Center : Factory");
         EXPECT_EQ(gridRow(*w.Grid(), 1, 1), QStringList{"Cloth"});
@@ -223,6 +227,53 @@ TEST_F(DealerDayWindows, TheAlphabeticalStockStatusKeepsToTheCentreChosenWithF4A
         EXPECT_TRUE(text.contains("CLOSING STOCK STATUS - BY NAME")) << text.toStdString();
         EXPECT_TRUE(text.contains("Material Center : Factory")) << text.toStdString();
     });
+}
+
+// The stock status by group and by shade and size of the Factory, chosen with F4, keep to its
+// stock (at 30-04-2007 90 of Cloth and 8 Shirts: 98; the whole company 108) and name the centre
+// in their heading and under the print's title.
+TEST_F(DealerDayWindows, TheStockStatusByGroupAndByShadeAndSizeKeepToTheCentreChosenWithF4AndNameIt)
+{
+    const struct
+    {
+        const char* key;
+        const char* group;
+        const char* heading;
+        const char* title;
+        const char* subTitle;
+    } cases[] = {
+        {"STOCKCLOSINGGROUP", "\x14 ALL", "All Groups  Material Center : Factory", "CLOSING STOCK STATUS - BY GROUP",
+         "Material Center : Factory"},
+        {"STOCKCLOSINGSHADESIZE", "Genral", "Item Group Name : Genral  Material Center : Factory",
+         "CLOSING STOCK STATUS", "Group Name : Genral  Material Center : Factory"},
+        {"STOCKCLOSINGSHADESIZEHOR", "Genral", "Item Group Name : Genral  Material Center : Factory",
+         "CLOSING STOCK STATUS", "Group Name : Genral  Material Center : Factory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        open(QString::fromLatin1(c.key));
+        choose(3, QString::fromLatin1(c.group));
+        typeDate(0, "30/04/2007");
+        // The total quantity: the group status's, the shade and size status's (none horizontally).
+        const auto total = [&](const frmDisplayStockStatus& w) {
+            return c.key == std::string("STOCKCLOSINGGROUP") ? w.TotalIn()
+                   : c.key == std::string("STOCKCLOSINGSHADESIZE") ? w.TotalOut()
+                                                                   : -1;
+        };
+        showReport<frmDisplayStockStatus>([&](frmDisplayStockStatus& w) {
+            if (total(w) >= 0)
+                EXPECT_DOUBLE_EQ(total(w), 108);
+        });
+        chooseCentre("Factory");
+        showReport<frmDisplayStockStatus>([&](frmDisplayStockStatus& w) {
+            EXPECT_EQ(w.Label(1)->text(), c.heading);
+            if (total(w) >= 0)
+                EXPECT_DOUBLE_EQ(total(w), 98);
+            const QString text = previewed(w, "Stock.tmp");
+            EXPECT_TRUE(text.contains(c.title)) << text.toStdString();
+            EXPECT_TRUE(text.contains(c.subTitle)) << text.toStdString();
+        });
+    }
 }
 
 // The profit and loss account the Gateway opens, at the last voucher's date (18-04-2007):

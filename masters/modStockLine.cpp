@@ -9,11 +9,23 @@ QString Centre(const QString& table)
         .arg(table);
 }
 
-QString CentreWithin(const QString& table)
+QString VoucherCentre(const QString& table)
+{
+    return QStringLiteral("(CASE WHEN %1.MasterCode2 = 0 AND %1.VchType IN (31, 32, 33) THEN %1.MasterCode1 "
+                          "ELSE %1.MasterCode2 END)")
+        .arg(table);
+}
+
+QString Within(const QString& centre)
 {
     return QStringLiteral(" AND %1 IN (SELECT Code FROM Master WHERE MasterType = 11 AND CodeString >= ? "
                           "AND CodeString < ?)")
-        .arg(Centre(table));
+        .arg(centre);
+}
+
+QString CentreWithin(const QString& table)
+{
+    return Within(Centre(table));
 }
 
 } // namespace modStockLine

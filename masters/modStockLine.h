@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+// What every reader takes alike from a stock line (a Trans2 row of the stock record types) and
+// its voucher: the opening-stock, excess and shortage vouchers are posted, as their window keeps
+// them, with the centre as the party and none of their own, so a centre is read only here.
+namespace modStockLine {
+
+// The material centre of the stock lines of the table (or alias) as an SQL expression: the
+// line's own (MasterCode2). The opening-stock, excess and shortage vouchers name their centre
+// as the voucher's party instead (CM1), their lines carrying none of their own.
+QString Centre(const QString& table = QStringLiteral("Trans2"));
+
+// The material centre of the vouchers of the table (or alias) of voucher headers (Trans1): the
+// voucher's own, or for the opening-stock, excess and shortage vouchers their party.
+QString VoucherCentre(const QString& table = QStringLiteral("Trans1"));
+
+// A condition keeping a centre column (or expression) to the centres under a code path, binding
+// the path and its range end in that order.
+QString Within(const QString& centre);
+
+// The same restricted to the centres under a code path (a centre or a centre group), for a
+// statement binding the path and its range end (CodeString::RangeEnd) in that order.
+QString CentreWithin(const QString& table = QStringLiteral("Trans2"));
+
+} // namespace modStockLine
