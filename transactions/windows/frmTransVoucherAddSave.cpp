@@ -427,8 +427,20 @@ void frmTransVoucherAdd::FillPendingRefList(long accountCode)
 bool frmTransVoucherAdd::BillByBillPass()
 {
     const clsCompany* company = OpenCompany();
-    if (!company || !company->ConfigAccount() || !company->ConfigAccount()->BillByBill())
+    if (!company || !company->ConfigAccount() || !company->ConfigAccount()->BillByBill()) {
+        // Nothing is allocated: the references loaded are saved again as stored, told when a
+        // line's account or amount no longer fits them.
+        if (m_billByBill)
+            for (int row = 1; row < m_grid->Rows() && RowHasSide(row); ++row) {
+                const double debit = Amount(row, ColDebit);
+                if (!m_billByBill->LineMatches(row, m_grid->TextMatrix(row, ColAccountCode).toLong(),
+                                               debit != 0 ? -debit : Amount(row, ColCredit))) {
+                    frmTransBillByBill::TellReferencesNoLongerMatch();
+                    break;
+                }
+            }
         return true;
+    }
     for (int row = 1; row < m_grid->Rows() && RowHasSide(row); ++row) {
         if (Amount(row, ColBillByBill) == 0)
             continue;
