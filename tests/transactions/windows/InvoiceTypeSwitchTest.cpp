@@ -9,6 +9,7 @@
 
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
 #include "clsConfigFeatureInvoice.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
@@ -294,6 +295,30 @@ TEST_F(InvoiceDatesSwitchTest, TheDatesCarryOverEverySwitch)
         }, {0});
         EXPECT_EQ(none, QStringList{"Do You Want Quit Now ???"}) << none.join('|').toStdString();
     }
+    // Orders and approvals too, from the keyboard: the date typed stays through every type.
+    company->ConfigInventory()->setOrderProcessing(true);
+    company->ConfigInventory()->setEnableMatIssRcpt(true);
+    const QStringList kinds = inWindow(9, [](W& w) {
+        Retype(w.Text(H::Date), QStringLiteral("17-05-2007"));
+        PressAtFocus(Qt::Key_Return);
+        const struct
+        {
+            Qt::Key key;
+            int type;
+        } steps[] = {{Qt::Key_F4, 12}, {Qt::Key_F9, 2}, {Qt::Key_F5, 13}, {Qt::Key_F8, 9}, {Qt::Key_F6, 11},
+                     {Qt::Key_F7, 4}, {Qt::Key_F9, 2}, {Qt::Key_F8, 9}};
+        for (const auto& step : steps) {
+            typeKey(w, step.key);
+            ASSERT_EQ(w.FormType(), step.type);
+            EXPECT_EQ(w.Text(H::Date)->text(), "17-05-2007") << step.type;
+            if (step.type == 2 || step.type == 9)
+                EXPECT_EQ(secondDate(w), "17-05-2007") << step.type;
+        }
+    }, {0});
+    EXPECT_EQ(kinds, QStringList{"Do You Want Quit Now ???"}) << kinds.join('|').toStdString();
+    company->ConfigInventory()->setOrderProcessing(false);
+    company->ConfigInventory()->setEnableMatIssRcpt(false);
+
     company->ConfigAccount()->setMaintainVoucherSeries(false);
     const long code = saleWithoutDueDate();
     const QStringList modified = inStored(code, [](W& w) {
