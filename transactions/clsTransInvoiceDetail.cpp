@@ -84,6 +84,7 @@ bool clsTransInvoiceDetail::Load1()
                 texts << fields->Value(i).toString();
             optional.insert(line, texts);
         }
+        m_loadedOpFields = !optional.isEmpty();
         const auto rs = db->query(
             QStringLiteral(
                 "SELECT Trans2.VchDate, Trans2.SrNumber, Trans2.MasterCode1, Trans2.D8, Trans2.CM2, Trans2.CM3, "

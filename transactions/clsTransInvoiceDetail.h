@@ -79,6 +79,8 @@ public:
     const QString& OpField1() const { return m_opField[0]; }
     void setOpField1(const QString& value) { m_opField[0] = value; }
     quint8 NoOfOpField() const { return m_noOfOpField; }
+    // Whether the voucher the last Load1 read has optional fields stored with its lines.
+    bool LoadedOpFields() const { return m_loadedOpFields; }
     void setNoOfOpField(quint8 value) { m_noOfOpField = value; }
     double FreeQuantity() const { return m_freeQuantity; }
     void setFreeQuantity(double value) { m_freeQuantity = value; }
@@ -237,6 +239,7 @@ private:
     QString m_challanNo;
     QString m_opField[10];
     quint8 m_noOfOpField = 0;
+    bool m_loadedOpFields = false;
     double m_freeQuantity = 0;
     double m_lessQty = 0;
     double m_grossQty = 0;

@@ -12,6 +12,7 @@
 #include "clsCompany.h"
 
 #include <QStringList>
+#include <cmath>
 
 using namespace modVoucherPosting;
 
@@ -47,25 +48,45 @@ bool clsTransVoucherDetail::Load1()
         m_state.reset();
         const auto rs = db.query(QStringLiteral("SELECT Trans2.VchCode, Trans2.SrNumber, Master.Name, Trans2.Value1, "
                                                 "Trans2.ShortNarr, Trans2.MasterCode1, Master.CodeString, Master.B2, "
-                                                "Trans2.ClearDate FROM Trans2 LEFT JOIN Master ON Trans2.MasterCode1 = "
-                                                "Master.Code WHERE Trans2.VchCode = ? ORDER BY Trans2.SrNumber"),
+                                                "Trans2.ClearDate, Trans2.CM2 FROM Trans2 LEFT JOIN Master ON "
+                                                "Trans2.MasterCode1 = Master.Code WHERE Trans2.VchCode = ? ORDER BY "
+                                                "Trans2.SrNumber"),
                                  {qint64(m_code)});
-        bool found = false;
+        // Read whole first: the side of a line stored without an amount follows from the others.
+        struct Row
+        {
+            long code;
+            int serial;
+            QString name;
+            QString narration;
+            QString codeString;
+            bool billByBill;
+            QString cleared;
+        };
+        std::vector<Row> read;
+        std::vector<StoredLine> lines;
         for (; !rs->isEOF(); rs->MoveNext()) {
-            found = true;
-            m_code = long(rs->Value(0).toLongLong());
-            m_serialNumber = rs->Value(1).toInt();
-            m_accountName = rs->Value(2).toString();
-            m_amount = rs->Value(3).toDouble();
-            m_narration = rs->Value(4).toString().trimmed();
-            m_accountCode = long(rs->Value(5).toLongLong());
-            m_codeString = rs->Value(6).toString();
-            m_billByBill = rs->Value(7).toBool();
             const QDate cleared = clsRecordColumn::StoredDate(rs->Value(8));
-            m_clearingDate = cleared.isValid() ? cleared.toString(kDateText) : QString();
+            read.push_back({long(rs->Value(0).toLongLong()), rs->Value(1).toInt(), rs->Value(2).toString(),
+                            rs->Value(4).toString().trimmed(), rs->Value(6).toString(), rs->Value(7).toBool(),
+                            cleared.isValid() ? cleared.toString(kDateText) : QString()});
+            lines.push_back({long(rs->Value(5).toLongLong()), rs->Value(3).toDouble(), long(rs->Value(9).toLongLong())});
+        }
+        const std::vector<bool> credit = CreditSides(lines);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            m_code = read[i].code;
+            m_serialNumber = read[i].serial;
+            m_accountName = read[i].name;
+            m_amount = lines[i].amount;
+            m_creditSide = credit[i];
+            m_narration = read[i].narration;
+            m_accountCode = lines[i].account;
+            m_codeString = read[i].codeString;
+            m_billByBill = read[i].billByBill;
+            m_clearingDate = read[i].cleared;
             m_events.raiseClassToControl();
         }
-        return found;
+        return !read.empty();
     });
     if (found)
         m_events.raiseLoaded();
@@ -142,6 +163,49 @@ std::vector<long> clsTransVoucherDetail::ContraAccounts(const std::vector<std::p
     for (const auto& line : lines)
         contras.push_back(line.second < 0 ? firstCredit : firstDebit);
     return contras;
+}
+
+std::vector<bool> clsTransVoucherDetail::CreditSides(const std::vector<StoredLine>& lines)
+{
+    std::vector<bool> credit;
+    std::vector<std::size_t> open;
+    credit.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const long cents = std::lround(lines[i].amount * 100);
+        credit.push_back(cents > 0);
+        if (cents == 0)
+            open.push_back(i);
+    }
+    // A few lines without an amount at most: every choice of their sides is tried.
+    if (open.empty() || open.size() > 12)
+        return credit;
+    auto fits = [&](const std::vector<bool>& sides) {
+        long firstDebit = 0;
+        long firstCredit = 0;
+        bool debitSeen = false;
+        bool creditSeen = false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (sides[i] && !creditSeen) {
+                firstCredit = lines[i].account;
+                creditSeen = true;
+            } else if (!sides[i] && !debitSeen) {
+                firstDebit = lines[i].account;
+                debitSeen = true;
+            }
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].contra != (sides[i] ? firstDebit : firstCredit))
+                return false;
+        return true;
+    };
+    std::vector<bool> sides = credit;
+    for (unsigned mask = 0; mask < (1u << open.size()); ++mask) {
+        for (std::size_t k = 0; k < open.size(); ++k)
+            sides[open[k]] = (mask >> k) & 1u;
+        if (fits(sides))
+            return sides;
+    }
+    return credit;
 }
 
 std::shared_ptr<dbRecordset> clsTransVoucherDetail::GetState(long VchType, long SeriesCode, const QDate& StartingDate,

@@ -47,6 +47,9 @@ public:
     void setBillByBill(bool value) { m_billByBill = value; }
     double Amount() const { return m_amount; }
     void setAmount(double value) { m_amount = value; }
+    // The side of a loaded line: credit for a positive amount, and for a line stored without
+    // an amount whose voucher's contra accounts tell it was on the credit side.
+    bool CreditSide() const { return m_creditSide; }
     const QString& Narration() const { return m_narration; }
     void setNarration(const QString& value) { m_narration = value; }
     // The contra account of the line (CM2).
@@ -67,6 +70,17 @@ public:
     // The contra account of each line of a voucher (account, signed amount; a debit
     // negative): the account of the first line on the other side, 0 when there is none.
     static std::vector<long> ContraAccounts(const std::vector<std::pair<long, double>>& lines);
+    // The sides of a stored voucher's lines (account, signed amount, stored contra account),
+    // true for a credit. A line without an amount keeps no sign: it takes the side under which
+    // every line's contra account comes out as stored (the first line on the other side), a
+    // debit where no side does.
+    struct StoredLine
+    {
+        long account = 0;
+        double amount = 0;
+        long contra = 0;
+    };
+    static std::vector<bool> CreditSides(const std::vector<StoredLine>& lines);
 
     // The voucher list of a type: one row per voucher from its first line (date
     // "dd-mm-yyyy", number, account name, amount "0.00" without sign, voucher code, 1, the
@@ -95,6 +109,7 @@ private:
     QString m_codeString;
     bool m_billByBill = false;
     double m_amount = 0;
+    bool m_creditSide = false;
     QString m_narration;
     long m_ledgerAccCode = 0;
     QString m_clearingDate;

@@ -207,7 +207,8 @@ QString clsTransVoucherMaster::AccountDefaultName(long lngMasterCode, long VchTy
                                           {qint64(VchType), qint64(lngMasterCode), from, to});
         if (!first.isValid() || first.isNull())
             return {};
-        const QString side = sType == QLatin1String("C") ? QStringLiteral("Value1 >= 0") : QStringLiteral("Value1 <= 0");
+        // A line stored without an amount posts nothing and keeps no side: it is proposed on neither.
+        const QString side = sType == QLatin1String("C") ? QStringLiteral("Value1 > 0") : QStringLiteral("Value1 < 0");
         const auto rs = db->query(QStringLiteral("SELECT Master.Code, Master.Name, Master.CodeString FROM Trans2, Master "
                                                  "WHERE Trans2.VchCode = ? AND Trans2.MasterCode1 <> ? AND Trans2.%1 AND "
                                                  "Master.Code = Trans2.MasterCode1 ORDER BY Trans2.SrNumber LIMIT 1")

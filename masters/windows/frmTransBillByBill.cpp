@@ -310,6 +310,30 @@ void frmTransBillByBill::ClearRows()
             g.setTextMatrix(row, col, QString());
 }
 
+bool frmTransBillByBill::LineMatches(int line, long account, double amount) const
+{
+    const VSFlexGrid& g = *m_grid;
+    bool any = false;
+    double total = 0;
+    for (int row = 1; row < g.Rows(); ++row) {
+        if (LineOf(row) != line || !HasMethod(row))
+            continue;
+        if (g.TextMatrix(row, ColAccount).trimmed().toLong() != account)
+            return false;
+        any = true;
+        total += g.TextMatrix(row, ColSide) == QLatin1String("Cr") ? AmountOf(row) : -AmountOf(row);
+    }
+    return !any || std::llround(total * 100) == std::llround(amount * 100);
+}
+
+void frmTransBillByBill::TellReferencesNoLongerMatch()
+{
+    DataManager().Information().Message(
+        QStringLiteral("Bill By Bill References Of This Voucher\r\nNo Longer Match Its Party Or Amount.\r\n"
+                       "They Are Kept As Stored: Switch On Bill By Bill\r\nTo Set Them Right."),
+        clsInformation::IconWarning, clsInformation::StyleOk);
+}
+
 int frmTransBillByBill::LineOf(int row) const
 {
     return m_grid->TextMatrix(row, ColLine).trimmed().toInt();

@@ -98,6 +98,12 @@ public:
     bool CheckAllocation();
     // Empties every reference row (after the opener saved its voucher).
     void ClearRows();
+    // Whether the reference rows of the line still fit it: none, or all made for the account and
+    // totalling its amount (signed, debit negative), to the paisa.
+    bool LineMatches(int line, long account, double amount) const;
+    // Tells that a voucher saved while bill-by-bill is switched off keeps references that no
+    // longer fit it (its voucher then keeps them as stored).
+    static void TellReferencesNoLongerMatch();
 
     // The reference grid (vsfDisplay element 0), the exchange area with the opener's record.
     VSFlexGrid& Grid() const { return *m_grid; }

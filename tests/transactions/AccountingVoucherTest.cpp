@@ -98,6 +98,16 @@ TEST_F(VoucherTest, ContraOfEachLineIsTheFirstAccountOnTheOtherSide)
     EXPECT_EQ(clsTransVoucherDetail::ContraAccounts({{acc::A, -500}}), (std::vector<long>{0}));
 }
 
+// A line stored without an amount posts nothing and is proposed on neither side: the account
+// proposed against the party is the one its earliest voucher really paid from.
+TEST_F(VoucherTest, TheProposedAccountIsNeverALineWithoutAmount)
+{
+    VoucherWindow w;
+    ASSERT_TRUE(w.save(1, 19, kMay15, "P1", {{acc::A, -500, acc::Bank}, {acc::Bank, 0, acc::A}, {acc::Cash, 500, acc::A}}));
+    EXPECT_EQ(w.header.AccountDefaultName(acc::A, 19, QStringLiteral("C")), QStringLiteral("Petty Cash"));
+    EXPECT_EQ(w.header.AccountDefaultName(acc::A, 19, QStringLiteral("D")), QString());
+}
+
 TEST_F(VoucherTest, ALineThatFailsLeavesNothingOfTheVoucher)
 {
     VoucherWindow w;

@@ -69,9 +69,18 @@ bool clsPartyReferences::AllocateForParty(SmartTextBox& partyField, SmartComboLi
         partyField.setFocus();
         return false;
     }
-    const clsCompany* company = OpenCompany();
-    if (!company || !company->ConfigAccount() || !company->ConfigAccount()->BillByBill() || !keepsReferences)
+    if (!keepsReferences)
         return true;
+    if (!BillByBillKept()) {
+        // Nothing is allocated: the stored references stay as they are (Save), told when the
+        // voucher's party or amount no longer fits them.
+        if (m_window && m_window->AccountCode() != 0) {
+            const long partyCode = long(clsEntryNumber::Leading(parties.TextMatrix(parties.Row(), 1)));
+            if (!m_window->LineMatches(1, partyCode, bill().amount))
+                frmTransBillByBill::TellReferencesNoLongerMatch();
+        }
+        return true;
+    }
     const QString flag = parties.TextMatrix(parties.Row(), 4).trimmed();
     if (flag.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0 && std::lround(clsEntryNumber::Leading(flag)) == 0)
         return true;
@@ -85,15 +94,26 @@ bool clsPartyReferences::Save(long vchCode, int vchType, const QDate& vchDate, c
 {
     m_record.setClassType(1);
     m_record.setVchCode(vchCode);
-    if (!m_window || m_window->AccountCode() != partyCode || partyCode == 0)
+    const long held = m_window ? m_window->AccountCode() : 0;
+    const bool allocated = partyCode != 0 && held == partyCode;
+    // A setting switched off later deletes nothing stored: the references loaded are written
+    // again as they are, for the party they were made for.
+    const bool kept = held != 0 && !BillByBillKept();
+    if (!allocated && !kept)
         return m_record.Delete();
     m_record.setVchType(vchType);
     m_record.setVchDate(vchDate);
     m_record.setVchNumber(vchNumber);
-    m_record.setMasterCode1(partyCode);
+    m_record.setMasterCode1(held);
     const bool rows = m_binding->HasRows();
     // Without rows the save only removes the stored ones.
     return m_binding->Save() || !rows;
+}
+
+bool clsPartyReferences::BillByBillKept()
+{
+    const clsCompany* company = OpenCompany();
+    return company && company->ConfigAccount() && company->ConfigAccount()->BillByBill();
 }
 
 bool clsPartyReferences::Delete(long vchCode)

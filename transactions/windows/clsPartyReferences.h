@@ -40,8 +40,9 @@ public:
     // The save's allocation step over the voucher's party field: a typed name its list does
     // not hold is emptied (and the save stops); an empty one is the header checks' to tell.
     // Where the company keeps bill-by-bill references, the voucher type does (keepsReferences)
-    // and the party's list row marks it (column 4), the bill is allocated as above. False
-    // stops the save.
+    // and the party's list row marks it (column 4), the bill is allocated as above. Where the
+    // company no longer keeps them, stored references that no longer fit the party or the
+    // bill are told about (they are kept). False stops the save.
     // The voucher is described only when the bill is allocated (reading a date field may
     // fill it).
     struct Bill
@@ -55,8 +56,9 @@ public:
     bool AllocateForParty(SmartTextBox& partyField, SmartComboList& parties, bool keepsReferences,
                           const std::function<Bill()>& bill);
     // Within the voucher's save: the rows allocated for the voucher's party replace its stored
-    // references; without an allocation for that party the stored ones are removed. False
-    // when writing failed.
+    // references; without an allocation for that party the stored ones are removed, unless
+    // the company keeps no bill-by-bill references now: then those loaded are written again as
+    // stored. False when writing failed.
     bool Save(long vchCode, int vchType, const QDate& vchDate, const QString& vchNumber, long partyCode);
     // Within the voucher's delete: its references removed.
     bool Delete(long vchCode);
@@ -64,6 +66,9 @@ public:
     void Clear();
 
 private:
+    // Whether the company keeps bill-by-bill references (its setting now).
+    static bool BillByBillKept();
+
     QWidget* m_owner;
     clsTransRefDetail m_record;
     QPointer<frmTransBillByBill> m_window;

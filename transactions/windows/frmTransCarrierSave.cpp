@@ -129,6 +129,8 @@ void frmTransCarrier::ControlsToHeader()
     auto code = [this](int index) -> long { return Whole(PickColumn(index, 1)); };
     auto name = [this](int index) { return modEntryFunction::DataCombo_Get(*Combo(index), *ComboList(index)); };
     clsTransCarrierMaster& header = objTransCarrierMaster();
+    // The account chosen on a stored voucher stays while the setting that shows it is off.
+    const long storedAccount = header.SalePurcAccountCode();
     header.setIsCancelled(lblCancelled->isVisible());
     header.setVchType(m_formType);
     header.setSeriesName(name(H::Series));
@@ -151,7 +153,8 @@ void frmTransCarrier::ControlsToHeader()
                                                                                                    : 0);
     header.setSalesManCode(0);
     header.setPayMode(0);
-    header.setSalePurcAccountCode(AccountOfCode());
+    header.setSalePurcAccountCode(Combo(H::AccountOf)->isHidden() && header.OperationMode() == 2 ? storedAccount
+                                                                                                 : AccountOfCode());
     if (!SetInvoiceAmounts(header))
         throw std::runtime_error("the carrier invoice's amounts could not be worked out");
     // The quantity as the number it is, not as its label rounds it.

@@ -703,6 +703,9 @@ protected:
     // Within the header's Saved: the voucher's keys into the line record and its save, whose
     // Saved goes on to SaveSundries. A kind with a line record of its own replaces it.
     virtual void SaveLines();
+    // Whether the lines' optional fields are written as loaded although the setting that
+    // shows them is off (a stored voucher that has them).
+    bool KeepsStoredOpFields() const;
     // The voucher's keys into the sundry record and its save (the rows numbered on from
     // masterSerialNumber); its Saved completes the chain.
     void SaveSundries(long masterSerialNumber);

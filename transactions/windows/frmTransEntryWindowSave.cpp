@@ -74,6 +74,13 @@ void frmTransEntryWindow::JoinSaveChain()
     m_detail.Events().Deleted = [this] { m_chainDeleted = true; };
 }
 
+bool frmTransEntryWindow::KeepsStoredOpFields() const
+{
+    // Lines stored with their descriptions keep them while the setting is switched off.
+    const bool described = m_invoiceSettings->ItemWiseDesc() && m_invoiceSettings->NoOfOpField() != 0;
+    return !described && m_master.OperationMode() == 2 && m_detail.LoadedOpFields();
+}
+
 void frmTransEntryWindow::SaveLines()
 {
     m_detail.setCode(m_master.Code());
@@ -88,7 +95,7 @@ void frmTransEntryWindow::SaveLines()
     m_detail.setCustomerCode(m_master.CustomerCode());
     m_detail.setItemTaxAmt(m_master.ItemTaxAmt());
     m_detail.setDiscountOnMRP(m_master.DiscountOnMRP());
-    m_detail.setNoOfOpField(quint8(m_invoiceSettings->NoOfOpField()));
+    m_detail.setNoOfOpField(KeepsStoredOpFields() ? quint8(10) : quint8(m_invoiceSettings->NoOfOpField()));
     m_detail.setIsCancelled(m_master.IsCancelled());
     m_detail.Save();
 }

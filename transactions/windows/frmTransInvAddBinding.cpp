@@ -238,7 +238,8 @@ void frmTransInvAdd::LineToGrid()
     MarkLineRow(g, r, m_detail.InventoryCode());
 
     const clsConfigFeatureInvoice& invoice = *m_invoiceSettings;
-    if (invoice.ItemWiseDesc() && invoice.NoOfOpField() != 0) {
+    // Kept in their (hidden) cells also while the setting is off, to be stored again as they are.
+    if ((invoice.ItemWiseDesc() && invoice.NoOfOpField() != 0) || m_detail.LoadedOpFields()) {
         const QString fields[] = {m_detail.OpField1(), m_detail.OpField2(), m_detail.OpField3(), m_detail.OpField4(),
                                   m_detail.OpField5(), m_detail.OpField6(), m_detail.OpField7(), m_detail.OpField8(),
                                   m_detail.OpField9(), m_detail.OpField10()};

@@ -309,6 +309,16 @@ void frmTransInvAdd::SwitchType(int VchType)
     Text(H::StockDate)->setVisible(secondShown);
     Label(H::StockDate)->setVisible(secondShown);
     Label(col::Label::StockDateWeekDay)->setVisible(secondShown);
+    // A purchase's invoice date shown empty (a sale kept no due date, or showed none) takes the
+    // voucher's date, as leaving the date field of a new purchase gives it.
+    if (secondShown && VchType == 2 && Text(H::StockDate)->text().trimmed().isEmpty()
+        && !Text(H::Date)->text().trimmed().isEmpty()) {
+        const QVariant date = modEntryFunction::TextBox_Get(*Text(H::Date));
+        if (date.typeId() == QMetaType::QDate) {
+            modEntryFunction::TextBox_Let(*Text(H::StockDate), date);
+            ShowWeekDays();
+        }
+    }
 
     // The MRP column by the new type's setting.
     vsfItemDetail->setColHidden(col::Item::MRP, !MRPShown());

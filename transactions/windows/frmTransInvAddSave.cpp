@@ -270,6 +270,13 @@ void frmTransInvAdd::ControlsToHeader()
     };
     auto name = [this](int index) { return modEntryFunction::DataCombo_Get(*Combo(index), *ComboList(index)); };
 
+    // What a stored voucher holds where a setting switched off since leaves no field to read.
+    const bool modifying = m_master.OperationMode() == 2;
+    const QDate storedDate = m_master.VchDate();
+    const QDate storedStockDate = m_master.StockDate();
+    const long storedBillType = m_master.BillTypeCode();
+    const long storedSaleAccount = m_master.SalePurcAccountCode();
+
     m_master.setIsCancelled(lblCancelled->isVisible());
     m_master.setVchType(m_formType);
     m_master.setSeriesName(name(H::Series));
@@ -285,7 +292,8 @@ void frmTransInvAdd::ControlsToHeader()
             m_master.setPaymentDueDate(second->text().trimmed().isEmpty() ? QString()
                                                                            : modEntryFunction::TextBox_Get(*second).toString());
         }
-    } else {
+    } else if (!(modifying && m_formType == 2 && storedStockDate.isValid() && storedStockDate != storedDate)) {
+        // A purchase stored with a stock date of its own keeps it while the field is not shown.
         m_master.setStockDate(m_master.VchDate());
     }
     m_master.setVchNumber(modEntryFunction::TextBox_Get(*Text(H::VchNo)).toString());
@@ -314,10 +322,16 @@ void frmTransInvAdd::ControlsToHeader()
     else if (m_master.OperationMode() != 2)
         m_master.setSalesManCode(0);
     m_master.setInvoiceCode(m_formType == 3 ? m_againstInvoiceCode : 0);
-    m_master.setSalePurcAccountCode(inventory && inventory->SalePurchAccountOfVoucher()
-                                        ? code(H::AccountOf)
-                                        : m_master.GetSalePurchAccCode(m_master.BillTypeCode()));
-    if (entry) {
+    // An account chosen on the voucher stays while the choice is not shown, unless its sale or
+    // purchase type was changed.
+    if (inventory && inventory->SalePurchAccountOfVoucher())
+        m_master.setSalePurcAccountCode(code(H::AccountOf));
+    else if (!modifying || m_master.BillTypeCode() != storedBillType)
+        m_master.setSalePurcAccountCode(m_master.GetSalePurchAccCode(m_master.BillTypeCode()));
+    else
+        m_master.setSalePurcAccountCode(storedSaleAccount);
+    // Discount on MRP is the setting a voucher was made under: a modify keeps it.
+    if (entry && !modifying) {
         switch (m_formType) {
         case 2: case 10: case 13: m_master.setDiscountOnMRP(entry->DiscountOnMRPPurch()); break;
         case 3: case 9: case 12: m_master.setDiscountOnMRP(entry->DiscountOnMRPSale()); break;
@@ -418,7 +432,7 @@ void frmTransInvAdd::GridRowToLine(bool& Cancel)
         if (factor > 0)
             m_detail.setActualQuantity(Number(cell(I::Qty)) * factor);
     }
-    if (m_invoiceSettings->ItemWiseDesc() && m_invoiceSettings->NoOfOpField() != 0) {
+    if ((m_invoiceSettings->ItemWiseDesc() && m_invoiceSettings->NoOfOpField() != 0) || KeepsStoredOpFields()) {
         void (clsTransInvoiceDetail::*setters[])(const QString&) = {
             &clsTransInvoiceDetail::setOpField1, &clsTransInvoiceDetail::setOpField2, &clsTransInvoiceDetail::setOpField3,
             &clsTransInvoiceDetail::setOpField4, &clsTransInvoiceDetail::setOpField5, &clsTransInvoiceDetail::setOpField6,

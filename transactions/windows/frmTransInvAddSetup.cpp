@@ -223,6 +223,9 @@ void frmTransInvAdd::ShowWeekDays()
     const std::pair<int, int> dates[] = {{col::Header::Date, col::Label::DateWeekDay},
                                          {col::Header::StockDate, col::Label::StockDateWeekDay}};
     for (const auto& [field, label] : dates) {
+        // Reading an empty date field would fill it: a sale stored without a due date keeps none.
+        if (Text(field)->text().trimmed().isEmpty())
+            continue;
         const QVariant date = modEntryFunction::TextBox_Get(*Text(field));
         if (date.typeId() == QMetaType::QDate && date.toDate().isValid())
             Label(label)->setText(QLatin1Char('(') + text.GetWeekDay(date.toDate(), QStringLiteral("H")) + QLatin1Char(')'));

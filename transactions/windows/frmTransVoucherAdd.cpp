@@ -472,7 +472,7 @@ void frmTransVoucherAdd::LineToGrid()
     m_grid->setTextMatrix(row, ColBillByBill, m_detail.BillByBill() ? QStringLiteral("1") : QStringLiteral("0"));
     m_grid->setTextMatrix(row, ColClearDate, m_detail.ClearingDate());
     m_grid->setTextMatrix(row, ColBalance, clsEntryNumber::Plain(AccountBalance(m_detail.AccountCode())));
-    if (amount > 0) {
+    if (m_detail.CreditSide()) {
         m_grid->setTextMatrix(row, ColSide, QStringLiteral("C"));
         m_grid->setTextMatrix(row, ColCredit, Money(amount));
         m_grid->setTextMatrix(row, ColLoadedCredit, clsEntryNumber::Plain(amount));

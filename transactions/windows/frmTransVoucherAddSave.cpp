@@ -379,6 +379,23 @@ bool frmTransVoucherAdd::ValidVoucher()
             FocusCell(row, ColAccount);
             return false;
         }
+    // A line without an amount posts nothing and would be stored with no side. One stored so
+    // before, in the voucher being modified, is saved again as it is, so that no line's contra
+    // account changes.
+    for (int row = 1; row < m_grid->Rows() && RowHasSide(row); ++row) {
+        if (!SameMoney(Amount(row, ColDebit), 0) || !SameMoney(Amount(row, ColCredit), 0))
+            continue;
+        const bool storedSo = m_master.OperationMode() == 2
+                              && !(m_grid->TextMatrix(row, ColLoadedDebit).isEmpty()
+                                   && m_grid->TextMatrix(row, ColLoadedCredit).isEmpty())
+                              && SameMoney(Amount(row, ColLoadedDebit), 0) && SameMoney(Amount(row, ColLoadedCredit), 0);
+        if (storedSo)
+            continue;
+        Message(QStringLiteral("Amount Must Be Greter Then Zero\r\nAt Serial Number %1").arg(row),
+                clsInformation::IconStop, clsInformation::StyleOk);
+        FocusCell(row, m_grid->TextMatrix(row, ColSide) == QLatin1String("C") ? ColCredit : ColDebit);
+        return false;
+    }
     const QString firstSide = clsVoucherAccountRules::FirstLineSide(m_formType);
     if (m_formType != 16 && !firstSide.isEmpty() && RowHasSide(1) && m_grid->TextMatrix(1, ColSide) != firstSide) {
         FirstEntryMessage(firstSide == QLatin1String("C") ? QStringLiteral("Credit") : QStringLiteral("Debit"));
@@ -427,8 +444,20 @@ void frmTransVoucherAdd::FillPendingRefList(long accountCode)
 bool frmTransVoucherAdd::BillByBillPass()
 {
     const clsCompany* company = OpenCompany();
-    if (!company || !company->ConfigAccount() || !company->ConfigAccount()->BillByBill())
+    if (!company || !company->ConfigAccount() || !company->ConfigAccount()->BillByBill()) {
+        // Nothing is allocated: the references loaded are saved again as stored, told when a
+        // line's account or amount no longer fits them.
+        if (m_billByBill)
+            for (int row = 1; row < m_grid->Rows() && RowHasSide(row); ++row) {
+                const double debit = Amount(row, ColDebit);
+                if (!m_billByBill->LineMatches(row, m_grid->TextMatrix(row, ColAccountCode).toLong(),
+                                               debit != 0 ? -debit : Amount(row, ColCredit))) {
+                    frmTransBillByBill::TellReferencesNoLongerMatch();
+                    break;
+                }
+            }
         return true;
+    }
     for (int row = 1; row < m_grid->Rows() && RowHasSide(row); ++row) {
         if (Amount(row, ColBillByBill) == 0)
             continue;

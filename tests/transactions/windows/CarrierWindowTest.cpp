@@ -454,6 +454,34 @@ TEST_F(CarrierWindowTest, TheAccountOfFieldIsAskedForAndStoredWhenTheSettingsSho
     EXPECT_EQ(db().scalar("SELECT Name FROM Master WHERE Code = ?", {stored}).toString(), account);
 }
 
+// A carrier invoice stored with the account of the voucher chosen, saved again after the
+// setting was switched off, keeps it and every other stored value.
+TEST_F(CarrierWindowTest, TheAccountOfAStoredVoucherStaysWithTheSettingOff)
+{
+    company->ConfigInventory()->setSalePurchAccountOfVoucher(true);
+    {
+        MessageScript messages({0});
+        carInNewWindow([&](frmTransCarrier& window) {
+            carKeyVoucher(window);
+            SmartComboList& list = *window.ComboList(carCol::Header::AccountOf);
+            ASSERT_GT(list.Rows(), 0);
+            modEntryFunction::DataCombo_Let(*window.Combo(carCol::Header::AccountOf), list,
+                                            list.TextMatrix(0, 0).trimmed());
+            EXPECT_TRUE(window.SaveCommand());
+        });
+        ASSERT_EQ(messages.texts(), QStringList{"Invoice Successfully Saved"});
+    }
+    const long code = long(db().scalar("SELECT MAX(VchCode) FROM Trans1 WHERE VchType = 34").toLongLong());
+    ASSERT_NE(db().scalar("SELECT CM4 FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toLongLong(), 0);
+    const QStringList stored = StoredVoucherRows(db());
+    company->ConfigInventory()->setSalePurchAccountOfVoucher(false);
+    MessageScript messages;
+    carInWindow({{QStringLiteral("FormType"), 34}, {QStringLiteral("InvoiceCode"), int(code)}},
+                [&](frmTransCarrier& window) { carPressSave(window); });
+    EXPECT_EQ(messages.texts(), QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(StoredVoucherRows(db()), stored);
+}
+
 } // namespace
 
 namespace {

@@ -395,6 +395,81 @@ TEST_F(InvoiceStoreTest, ASaleSavedAgainWithSalesmenOffKeepsItsSalesman)
     EXPECT_EQ(StoredVoucherRows(db()), stored);
 }
 
+// A setting switched off after a voucher was stored under it: opened and saved unchanged, the
+// voucher keeps every stored row, the particulars that setting gave it included (the discount on
+// MRP flag, the sale or purchase account chosen on the voucher, a purchase's own stock date, the
+// lines' descriptions).
+TEST_F(InvoiceStoreTest, AVoucherSavedAgainWithASettingSwitchedOffKeepsEveryStoredRow)
+{
+    auto entry = company->ConfigVoucherEntry();
+    auto inventory = company->ConfigInventory();
+    auto invoiceSetting = [](const std::function<void(clsConfigFeatureInvoice&)>& set) {
+        clsConfigFeatureInvoice settings;
+        settings.Load1();
+        set(settings);
+        ASSERT_TRUE(settings.Save());
+    };
+    const struct
+    {
+        const char* name;
+        int type;
+        std::function<void(bool)> set;
+        std::function<void(W&)> fill; // after the header, before the lines
+        const char* stored;           // what the setting stored, as a query giving 1
+    } cases[] = {
+        {"discount on MRP of sales", 9, [&](bool on) { entry->setDiscountOnMRPSale(on); }, {},
+         "SELECT COUNT(*) FROM Trans1 WHERE B2 <> 0"},
+        {"discount on MRP of purchases", 2, [&](bool on) { entry->setDiscountOnMRPPurch(on); }, {},
+         "SELECT COUNT(*) FROM Trans1 WHERE B2 <> 0"},
+        {"sale account of the voucher", 9, [&](bool on) { inventory->setSalePurchAccountOfVoucher(on); },
+         {}, "SELECT COUNT(*) FROM Trans1 WHERE CM4 <> 0"},
+        {"stock date of a purchase", 2,
+         [&](bool on) { invoiceSetting([on](clsConfigFeatureInvoice& s) { s.setSepStockDatePurc(on); }); },
+         [](W& w) { modEntryFunction::TextBox_Let(*w.Text(H::StockDate), QDate(2007, 5, 18)); },
+         "SELECT COUNT(*) FROM Trans1 WHERE StockUpdationDate <> VchDate"},
+        {"descriptions of the lines", 9,
+         [&](bool on) {
+             invoiceSetting([on](clsConfigFeatureInvoice& s) {
+                 s.setItemWiseDesc(on);
+                 s.setNoOfOpField(on ? 1 : 0);
+             });
+         },
+         [](W& w) { w.ItemGrid().setTextMatrix(1, I::OpField1, QStringLiteral("red box")); },
+         "SELECT COUNT(*) FROM DetailInfo WHERE S1 = 'red box'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(true);
+        {
+            W& w = open(c.type);
+            header();
+            if (c.fill)
+                c.fill(w);
+            line(1, 0, "4", "25");
+            line(2, 1, "2", "10");
+            MessageScript s({0});
+            ASSERT_TRUE(w.SaveCommand());
+            window.reset();
+        }
+        const long code = lastCode();
+        ASSERT_EQ(count(c.stored), 1);
+        const QStringList stored = StoredVoucherRows(db());
+        c.set(false);
+        {
+            W& w = open(c.type, int(code));
+            MessageScript s({0});
+            ASSERT_TRUE(w.SaveCommand());
+            EXPECT_EQ(s.texts(), QStringList{"Invoice Successfully Modified"});
+            window.reset();
+        }
+        EXPECT_EQ(StoredVoucherRows(db()), stored);
+        W& w = open(c.type, int(code));
+        MessageScript yes({0});
+        ASSERT_TRUE(w.DeleteCommand());
+        window.reset();
+    }
+}
+
 TEST_F(InvoiceStoreTest, DeleteAsksThenRemovesEveryRowOfTheVoucher)
 {
     company->ConfigAccount()->setBillByBill(true);

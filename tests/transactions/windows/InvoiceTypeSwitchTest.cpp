@@ -9,6 +9,8 @@
 
 #include "SmartTextBox.h"
 #include "clsConfigFeatureAccount.h"
+#include "clsConfigFeatureInventory.h"
+#include "clsConfigFeatureInvoice.h"
 #include "clsWindowOpener.h"
 #include "frmTransInvAdd.h"
 #include "modInvoiceColumns.h"
@@ -207,6 +209,128 @@ TEST_F(InvoiceTypeSwitchTest, ProposedSundriesAreWorkedOutAndChangedOnesStay)
         EXPECT_EQ(sundries(w), (QStringList{"VAT Tax 100.00", "Discount 10.00"}));
         EXPECT_EQ(lastBill(w), "Last Bill : 1 Amt : 108.00");
     }, {0});
+}
+
+} // namespace
+
+namespace {
+
+// The second date of an invoice (a sale's due date, a purchase's invoice date) shown; "" none.
+QString secondDate(W& w)
+{
+    return w.Text(H::StockDate)->isVisible() ? w.Text(H::StockDate)->text() : QStringLiteral("hidden");
+}
+
+class InvoiceDatesSwitchTest : public InvoiceTypeSwitchTest
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceTypeSwitchTest::SetUp();
+        clsConfigFeatureInvoice settings;
+        settings.Load1();
+        settings.setSaleDueDate(true);
+        settings.setSepStockDatePurc(true);
+        ASSERT_TRUE(settings.Save());
+    }
+    // A sale typed and saved with its due date emptied: its code.
+    long saleWithoutDueDate()
+    {
+        const QStringList saved = inWindow(9, [](W& w) {
+            typeInvoice(w, "", "4", "25", {}, false);
+            Retype(w.Text(H::StockDate), QString());
+            PressAtFocus(Qt::Key_F12);
+        });
+        EXPECT_EQ(saved, QStringList{"Invoice Successfully Saved"});
+        const long code = long(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong());
+        EXPECT_EQ(db().scalar("SELECT quote(RefDate) FROM Trans1 WHERE VchCode = ?", {qint64(code)}).toString(), "NULL");
+        return code;
+    }
+    static QStringList inStored(long code, const std::function<void(W&)>& work, std::vector<int> answers)
+    {
+        return InWindowByName(
+            QStringLiteral("frmTransInvAdd"), {{QStringLiteral("FormType"), 9}, {QStringLiteral("InvoiceCode"), int(code)}},
+            [&](QWidget* window) {
+                auto* w = qobject_cast<W*>(window);
+                ASSERT_NE(w, nullptr);
+                work(*w);
+            },
+            std::move(answers));
+    }
+};
+
+// A sale stored without a due date shows none when opened, and saved again unchanged keeps every
+// stored row (it was given the voucher date as its due date).
+TEST_F(InvoiceDatesSwitchTest, ASaleStoredWithoutADueDateKeepsNone)
+{
+    const long code = saleWithoutDueDate();
+    const QStringList stored = StoredVoucherRows(db());
+    const QStringList modified = inStored(code, [](W& w) {
+        EXPECT_EQ(secondDate(w), "");
+        PressAtFocus(Qt::Key_F12);
+    }, {0});
+    EXPECT_EQ(modified, QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(StoredVoucherRows(db()), stored);
+}
+
+// Switched by F8 and F9 between sale and purchase, new and stored, with voucher series and
+// without, the date stays and a purchase's invoice date is never shown empty: a stored sale
+// without a due date becomes a purchase whose invoice date is the voucher's date, and is stored so.
+TEST_F(InvoiceDatesSwitchTest, TheDatesCarryOverEverySwitch)
+{
+    for (const bool series : {false, true}) {
+        SCOPED_TRACE(series);
+        company->ConfigAccount()->setMaintainVoucherSeries(series);
+        const QStringList none = inWindow(9, [](W& w) {
+            Retype(w.Text(H::Date), QStringLiteral("16-05-2007"));
+            PressAtFocus(Qt::Key_Return);
+            EXPECT_EQ(secondDate(w), "16-05-2007");
+            Retype(w.Text(H::StockDate), QString());
+            for (const Qt::Key key : {Qt::Key_F9, Qt::Key_F8, Qt::Key_F9, Qt::Key_F8}) {
+                typeKey(w, key);
+                EXPECT_EQ(w.Text(H::Date)->text(), "16-05-2007") << w.FormType();
+                if (w.FormType() == 2)
+                    EXPECT_EQ(secondDate(w), "16-05-2007");
+            }
+        }, {0});
+        EXPECT_EQ(none, QStringList{"Do You Want Quit Now ???"}) << none.join('|').toStdString();
+    }
+    // Orders and approvals too, from the keyboard: the date typed stays through every type.
+    company->ConfigInventory()->setOrderProcessing(true);
+    company->ConfigInventory()->setEnableMatIssRcpt(true);
+    const QStringList kinds = inWindow(9, [](W& w) {
+        Retype(w.Text(H::Date), QStringLiteral("17-05-2007"));
+        PressAtFocus(Qt::Key_Return);
+        const struct
+        {
+            Qt::Key key;
+            int type;
+        } steps[] = {{Qt::Key_F4, 12}, {Qt::Key_F9, 2}, {Qt::Key_F5, 13}, {Qt::Key_F8, 9}, {Qt::Key_F6, 11},
+                     {Qt::Key_F7, 4}, {Qt::Key_F9, 2}, {Qt::Key_F8, 9}};
+        for (const auto& step : steps) {
+            typeKey(w, step.key);
+            ASSERT_EQ(w.FormType(), step.type);
+            EXPECT_EQ(w.Text(H::Date)->text(), "17-05-2007") << step.type;
+            if (step.type == 2 || step.type == 9)
+                EXPECT_EQ(secondDate(w), "17-05-2007") << step.type;
+        }
+    }, {0});
+    EXPECT_EQ(kinds, QStringList{"Do You Want Quit Now ???"}) << kinds.join('|').toStdString();
+    company->ConfigInventory()->setOrderProcessing(false);
+    company->ConfigInventory()->setEnableMatIssRcpt(false);
+
+    company->ConfigAccount()->setMaintainVoucherSeries(false);
+    const long code = saleWithoutDueDate();
+    const QStringList modified = inStored(code, [](W& w) {
+        typeKey(w, Qt::Key_F9);
+        ASSERT_EQ(w.FormType(), 2);
+        EXPECT_EQ(w.Text(H::Date)->text(), "15-05-2007");
+        EXPECT_EQ(secondDate(w), "15-05-2007");
+        PressAtFocus(Qt::Key_F12);
+    }, {0});
+    EXPECT_EQ(modified, QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Trans1 WHERE VchCode = ? AND VchType = 2 AND StockUpdationDate = VchDate",
+                          {qint64(code)}).toInt(), 1);
 }
 
 } // namespace

@@ -190,6 +190,34 @@ TEST_F(VoucherKeysTest, SalesAndPurchaseKeysSwitchWhenTheCompanyKeepsThoseVouche
     }
 }
 
+// Every type key of the window, from a new voucher and from a stored one, with voucher series
+// and without: the date typed or stored stays.
+TEST_F(VoucherKeysTest, EveryTypeKeyKeepsTheDate)
+{
+    company->ConfigAccount()->setMaintainSalesPurchVoucher(true);
+    company->ConfigAccount()->setDebitCreditNotes(false);
+    VoucherWindow stored;
+    ASSERT_TRUE(stored.save(1, 19, kMay15, "P1", {{acc::A, -500, acc::Cash}, {acc::Cash, 500, acc::A}}));
+    for (const bool series : {false, true})
+        for (const long code : {0L, stored.header.Code()}) {
+            SCOPED_TRACE(QStringLiteral("series %1 code %2").arg(series).arg(code).toStdString());
+            company->ConfigAccount()->setMaintainVoucherSeries(series);
+            auto w = open(19, code);
+            if (code == 0) {
+                w->Text(WVoucher::VchDate)->setFocus();
+                WindowKeys::Retype(w->Text(WVoucher::VchDate), QStringLiteral("16-05-2007"));
+            }
+            const QString date = code == 0 ? QStringLiteral("16-05-2007") : QStringLiteral("15-05-2007");
+            QSet<QString> titles;
+            for (const Qt::Key k : {Qt::Key_F4, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F5}) {
+                keyAt(w->Text(WVoucher::VchNumber), k);
+                titles.insert(w->windowTitle());
+                EXPECT_EQ(w->Text(WVoucher::VchDate)->text(), date) << k << " " << w->windowTitle().toStdString();
+            }
+            EXPECT_EQ(titles.size(), 6);
+        }
+}
+
 TEST_F(VoucherKeysTest, TypeChooserOffersTheKindsOfTheKeyAndSwitchesToTheOneTaken)
 {
     company->ConfigInventory()->setEnableReturnGoods(true);

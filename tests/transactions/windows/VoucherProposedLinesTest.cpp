@@ -144,6 +144,82 @@ TEST_F(VoucherProposedLinesTest, AStoredLineWithoutAmountIsNotSavedAgain)
                                        QStringLiteral("2:%1:500:%2:2").arg(acc::Bank).arg(acc::A)}));
 }
 
+// A payment typed with a second line of no amount between two others (its 300 retyped as 0, the
+// last line taking the balance) is refused naming that line, the cursor on its amount, and
+// nothing is stored.
+TEST_F(VoucherProposedLinesTest, ALineWithoutAmountBetweenOthersIsRefusedNamingIt)
+{
+    const QStringList shown = inWindow(
+        19, 0,
+        [&](W& w) {
+            VSFlexGrid& g = *w.VoucherGrid();
+            firstLine(w, "Account A", "500");
+            PressAtFocus(Qt::Key_Return); // the side: on to the account
+            TypeAtFocus(QStringLiteral("State"));
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(g.Col(), W::ColCredit);
+            TypeAtFocus(QStringLiteral("300"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_Return); // the narration: line 3
+            PressAtFocus(Qt::Key_Return); // the side: on to the account
+            TypeAtFocus(QStringLiteral("Petty"));
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(cell(w, 3, W::ColCredit), "200.00");
+            PressAtFocus(Qt::Key_Up); // to line 2's credit
+            ASSERT_EQ(g.Row(), 2);
+            ASSERT_EQ(g.Col(), W::ColCredit);
+            TypeAtFocus(QStringLiteral("0"));
+            PressAtFocus(Qt::Key_Return);
+            EXPECT_EQ(cell(w, 2, W::ColCredit), "0.00");
+            EXPECT_EQ(cell(w, 3, W::ColCredit), "500.00");
+            PressAtFocus(Qt::Key_F12);
+            EXPECT_EQ(g.Row(), 2);
+            EXPECT_EQ(g.Col(), W::ColCredit);
+        },
+        {0, 0});
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.front(), "Amount Must Be Greter Then Zero\r\nAt Serial Number 2") << shown.join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), 0);
+}
+
+// A voucher stored with a line of no amount between two others (as the window once stored it,
+// the contra accounts of the lines taken with that line on its side) is saved again unchanged
+// with every row as stored: the line comes back on the side it had, a credit line as well as a
+// debit one, and no line's contra account changes.
+TEST_F(VoucherProposedLinesTest, AStoredLineWithoutAmountBetweenOthersKeepsEveryContraAccount)
+{
+    const struct
+    {
+        int type;
+        std::vector<VoucherLine> lines;
+        const char* side; // of the line without an amount as shown
+        int row;          // that line's
+    } cases[] = {
+        // The empty Bank line was the payment's first credit, the contra of its debit.
+        {19, {{acc::A, -500, acc::Bank}, {acc::Bank, 0, acc::A}, {acc::Cash, 500, acc::A}}, "C", 2},
+        // The empty Bank line was the receipt's first debit.
+        {14, {{acc::A, 500, acc::Bank}, {acc::Bank, 0, acc::A}, {acc::Cash, -500, acc::A}}, "D", 2},
+        // A payment line without an amount on the credit side, not the first of it.
+        {19, {{acc::A, -500, acc::Cash}, {acc::Cash, 300, acc::A}, {acc::Bank, 0, acc::A}, {acc::OD, 200, acc::A}}, "C", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        VoucherWindow stored;
+        ASSERT_TRUE(stored.save(1, c.type, kMay15, "Z1", c.lines));
+        const long code = stored.header.Code();
+        const QStringList before = rows(code);
+        const QStringList modified = inWindow(
+            c.type, code,
+            [&](W& w) {
+                EXPECT_EQ(cell(w, c.row, W::ColSide), c.side);
+                PressAtFocus(Qt::Key_F12);
+            },
+            {0, 1});
+        ASSERT_TRUE(modified.contains("Voucher Successfully Modified")) << modified.join('|').toStdString();
+        EXPECT_EQ(rows(code), before);
+    }
+}
+
 // "Petty" typed over the proposed "State Bank" picks Petty Cash, whether typed on the line's
 // account cell or in the account editor opened on the proposal; the voucher is stored with it.
 TEST_F(VoucherProposedLinesTest, ANameTypedOverTheProposedAccountIsTaken)
