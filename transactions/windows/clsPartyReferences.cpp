@@ -35,6 +35,7 @@ void clsPartyReferences::Load(long vchCode)
     m_record.setClassType(1);
     m_record.setVchCode(vchCode);
     m_binding->Load();
+    m_loadedFor = vchCode;
 }
 
 bool clsPartyReferences::Allocate(long partyCode, const QString& partyName, const QString& vchNumber, long vchCode,
@@ -95,10 +96,13 @@ bool clsPartyReferences::Save(long vchCode, int vchType, const QDate& vchDate, c
     m_record.setClassType(1);
     m_record.setVchCode(vchCode);
     const long held = m_window ? m_window->AccountCode() : 0;
-    const bool allocated = partyCode != 0 && held == partyCode;
+    const bool on = BillByBillKept();
+    const bool allocated = on && partyCode != 0 && held == partyCode;
     // A setting switched off later deletes nothing stored: the references loaded are written
     // again as they are, for the party they were made for.
-    const bool kept = held != 0 && !BillByBillKept();
+    // Only the voucher they were stored with: a copy saved as a new voucher takes none, or the
+    // party would hold two references of each name.
+    const bool kept = !on && held != 0 && vchCode == m_loadedFor;
     if (!allocated && !kept)
         return m_record.Delete();
     m_record.setVchType(vchType);
@@ -125,6 +129,7 @@ bool clsPartyReferences::Delete(long vchCode)
 
 void clsPartyReferences::Clear()
 {
+    m_loadedFor = 0;
     if (!m_window)
         return;
     m_window->ClearRows();

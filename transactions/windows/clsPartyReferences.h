@@ -73,4 +73,6 @@ private:
     clsTransRefDetail m_record;
     QPointer<frmTransBillByBill> m_window;
     std::unique_ptr<clsRefDetailBinding> m_binding;
+    // The stored voucher whose references were loaded last.
+    long m_loadedFor = 0;
 };

@@ -210,6 +210,8 @@ private:
     void FirstEntryMessage(const QString& side);
     // The lines at the end of the voucher without an amount taken out (with their references).
     void DropLinesWithoutAmount();
+    // Whether the company keeps bill-by-bill references (its setting now).
+    static bool BillByBillOn();
     bool BillByBillPass();
     void FillPendingRefList(long accountCode);
     void AfterSave(bool created);

@@ -130,6 +130,11 @@ void frmTransVoucherAdd::JoinSaveEvents()
         // The references go with the lines, in the voucher's transaction.
         if (!m_billByBill || !m_refBinding)
             return;
+        // With bill-by-bill switched off only the voucher they were stored with keeps its
+        // references: a duplicate copy taking them would give the party a second reference
+        // of each name.
+        if (!BillByBillOn() && m_master.OperationMode() == 1)
+            m_billByBill->ClearRows();
         m_billByBill->Grid().setRow(1);
         m_refs.setClassType(1);
         m_refs.setVchCode(m_detail.Code());
@@ -441,13 +446,18 @@ void frmTransVoucherAdd::FillPendingRefList(long accountCode)
     BillByBillDialog().FillPendingRefList(m_refs.LoadPandingVchAmtList(accountCode).value_or(clsTransRefDetail::List()));
 }
 
-bool frmTransVoucherAdd::BillByBillPass()
+bool frmTransVoucherAdd::BillByBillOn()
 {
     const clsCompany* company = OpenCompany();
-    if (!company || !company->ConfigAccount() || !company->ConfigAccount()->BillByBill()) {
+    return company && company->ConfigAccount() && company->ConfigAccount()->BillByBill();
+}
+
+bool frmTransVoucherAdd::BillByBillPass()
+{
+    if (!BillByBillOn()) {
         // Nothing is allocated: the references loaded are saved again as stored, told when a
-        // line's account or amount no longer fits them.
-        if (m_billByBill)
+        // line's account or amount no longer fits them (a new voucher or a copy takes none).
+        if (m_billByBill && m_master.OperationMode() == 2)
             for (int row = 1; row < m_grid->Rows() && RowHasSide(row); ++row) {
                 const double debit = Amount(row, ColDebit);
                 if (!m_billByBill->LineMatches(row, m_grid->TextMatrix(row, ColAccountCode).toLong(),

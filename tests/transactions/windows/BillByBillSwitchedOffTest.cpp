@@ -18,6 +18,7 @@
 #include "ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <QTest>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,20 @@ TEST_F(VoucherBillByBillOffTest, AReceiptKeepsItsStoredReferencesAndIsToldWhenTh
         QStringLiteral("frmTransVoucherAdd"), {{QStringLiteral("FormType"), 14}, {QStringLiteral("InvoiceCode"), int(code)}},
         [](QWidget*) { PressAtFocus(Qt::Key_F12); }, {0, 1});
     EXPECT_EQ(unchanged, (QStringList{"Voucher Successfully Modified", "Do You Want Print Now ???"}));
+    EXPECT_EQ(References(db()), stored);
+
+    // A copy (Alt+2) is a new voucher: it takes no reference, or the party would hold two of one
+    // name.
+    const QStringList copied = InWindowByName(
+        QStringLiteral("frmTransVoucherAdd"), {{QStringLiteral("FormType"), 14}, {QStringLiteral("InvoiceCode"), int(code)}},
+        [](QWidget*) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+            PressAtFocus(Qt::Key_F12);
+        },
+        {0, 0, 1, 0});
+    EXPECT_TRUE(copied.contains("Voucher Successfully Saved")) << copied.join('|').toStdString();
+    EXPECT_FALSE(copied.contains(kNoLongerMatch)) << copied.join('|').toStdString();
+    EXPECT_NE(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong(), qint64(code));
     EXPECT_EQ(References(db()), stored);
 
     const QStringList retyped = InWindowByName(
@@ -208,6 +223,23 @@ TEST_F(InvoiceBillByBillOffTest, ASaleKeepsItsStoredReferencesAndIsToldWhenTheyN
     const QStringList unchanged =
         InWindowByName(QStringLiteral("frmTransInvAdd"), opened, [](QWidget*) { PressAtFocus(Qt::Key_F12); }, {0});
     EXPECT_EQ(unchanged, QStringList{"Invoice Successfully Modified"});
+    EXPECT_EQ(References(db()), stored);
+
+    // The voucher list's copy of it (Alt+2 there) is a new sale: it takes no reference.
+    QVariantMap copy = opened;
+    copy.insert(QStringLiteral("SubForm"), true);
+    copy.insert(QStringLiteral("SecondCopy"), true);
+    const QStringList copied = InWindowByName(
+        QStringLiteral("frmTransInvAdd"), copy,
+        [](QWidget* window) {
+            auto* w = qobject_cast<frmTransInvAdd*>(window);
+            ASSERT_NE(w, nullptr);
+            Retype(w->Text(H::VchNo), QStringLiteral("2"));
+            PressAtFocus(Qt::Key_F12);
+        },
+        {0});
+    EXPECT_TRUE(copied.contains("Invoice Successfully Saved")) << copied.join('|').toStdString();
+    EXPECT_NE(db().scalar("SELECT Max(VchCode) FROM Trans1").toLongLong(), qint64(code));
     EXPECT_EQ(References(db()), stored);
 
     const QStringList otherParty = InWindowByName(
