@@ -2,6 +2,8 @@
 #include "StoredVouchers.h"
 #include "support/WindowKeys.h"
 
+#include "clsMasterAccount.h"
+#include "clsMasterItem.h"
 #include "clsTransInvoiceMaster.h"
 #include "clsTransVoucherMaster.h"
 #include "clsWindowOpener.h"
@@ -10,6 +12,7 @@
 #include "frmMasterList.h"
 #include "frmTransVoucherAdd.h"
 #include "modFeatureMenus.h"
+#include "modRights.h"
 #include "modVoucherPosting.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -446,6 +449,115 @@ TEST_F(RoadRightsTest, TheVoucherRecordsRefuseWhatTheMenusWithdraw)
     EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1").toInt(), vouchers);
     EXPECT_EQ(stored(1), 1);
     EXPECT_EQ(stored(2), 1);
+}
+
+// Below the windows the master records ask the same: an account or an item is neither added,
+// changed nor deleted through its record without its kind's Add or Modify item, and nothing is
+// written; with the item given the record saves and deletes, and a bulk job's own right
+// (ActingFor) answers for the kind while the job runs, and only then.
+TEST_F(RoadRightsTest, TheMasterRecordsRefuseWhatTheMenusWithdraw)
+{
+    const long cashGroup = db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {StoredVouchers::Cash}).toLongLong();
+    const long unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code").toLongLong();
+    const long itemGroup = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code").toLongLong();
+    const auto count = [this](const char* name) {
+        return db().scalar("SELECT Count(*) FROM Master WHERE Name = ?", {QString::fromLatin1(name)}).toInt();
+    };
+    const auto newAccount = [cashGroup](clsMasterAccount& account, const char* name) {
+        account.setOperationMode(1);
+        account.setName1(QString::fromLatin1(name));
+        account.setPrintName(QString::fromLatin1(name));
+        account.setParentGrpCode(cashGroup);
+    };
+    const auto newItem = [unit, itemGroup](clsMasterItem& item, const char* name) {
+        item.setOperationMode(1);
+        item.setName1(QString::fromLatin1(name));
+        item.setPrintName(QString::fromLatin1(name));
+        item.setParentGrpCode(itemGroup);
+        item.setUnitCode(unit);
+    };
+    const QString notCreated = modWindowRights::MasterRefusedText(Action::Add);
+    // Added: refused without Add, saved with it.
+    long accountCode = 0;
+    long itemCode = 0;
+    {
+        withdraw("mnuAdminMasterAccount", 1);
+        withdraw("mnuAdminMasterItem", 1);
+        MessageScript messages({0, 0});
+        clsMasterAccount account;
+        newAccount(account, "Petty Cash");
+        EXPECT_FALSE(account.Save());
+        clsMasterItem item;
+        newItem(item, "Washer");
+        EXPECT_FALSE(item.Save());
+        EXPECT_EQ(shown(messages), (QStringList{notCreated, notCreated}));
+        EXPECT_EQ(count("Petty Cash"), 0);
+        EXPECT_EQ(count("Washer"), 0);
+        main->setMenuVisible(QStringLiteral("mnuAdminMasterAccount"), 1, true);
+        main->setMenuVisible(QStringLiteral("mnuAdminMasterItem"), 1, true);
+        MessageScript given;
+        EXPECT_TRUE(account.Save());
+        EXPECT_TRUE(item.Save());
+        EXPECT_TRUE(shown(given).isEmpty()) << shown(given).join('|').toStdString();
+        accountCode = account.Code();
+        itemCode = item.Code();
+    }
+    ASSERT_EQ(count("Petty Cash"), 1);
+    ASSERT_EQ(count("Washer"), 1);
+    // Changed and deleted: refused without Modify, the rows as they were.
+    withdraw("mnuAdminMasterAccount", 2);
+    withdraw("mnuAdminMasterItem", 2);
+    {
+        MessageScript messages({0, 0, 0, 0});
+        clsMasterAccount account;
+        account.setCode(accountCode);
+        ASSERT_TRUE(account.Load1());
+        account.setOperationMode(2);
+        account.setName1(QStringLiteral("Petty Cash Box"));
+        EXPECT_FALSE(account.Save());
+        clsMasterItem item;
+        item.setCode(itemCode);
+        ASSERT_TRUE(item.Load1());
+        item.setOperationMode(2);
+        item.setName1(QStringLiteral("Spring Washer"));
+        EXPECT_FALSE(item.Save());
+        EXPECT_FALSE(account.Delete());
+        EXPECT_FALSE(item.Delete());
+        const QString notChanged = modWindowRights::MasterRefusedText(Action::Modify);
+        const QString notDeleted = modWindowRights::MasterRefusedText(Action::Delete);
+        EXPECT_EQ(shown(messages), (QStringList{notChanged, notChanged, notDeleted, notDeleted}));
+    }
+    EXPECT_EQ(count("Petty Cash"), 1);
+    EXPECT_EQ(count("Washer"), 1);
+    EXPECT_EQ(count("Petty Cash Box"), 0);
+    EXPECT_EQ(count("Spring Washer"), 0);
+    // A bulk job the user was let into writes under its own right; once it is over the records
+    // ask the menus again.
+    {
+        MessageScript messages({0});
+        {
+            modRights::ActingFor job("Import");
+            clsMasterAccount account;
+            newAccount(account, "Imported Cash");
+            EXPECT_TRUE(account.Save());
+        }
+        clsMasterAccount account;
+        account.setCode(accountCode);
+        EXPECT_FALSE(account.Delete());
+        EXPECT_EQ(shown(messages), QStringList{modWindowRights::MasterRefusedText(Action::Delete)});
+    }
+    EXPECT_EQ(count("Imported Cash"), 1);
+    EXPECT_EQ(count("Petty Cash"), 1);
+    // Modify given again: the delete goes through.
+    main->setMenuVisible(QStringLiteral("mnuAdminMasterAccount"), 2, true);
+    {
+        MessageScript messages;
+        clsMasterAccount account;
+        account.setCode(accountCode);
+        EXPECT_TRUE(account.Delete());
+        EXPECT_TRUE(shown(messages).isEmpty()) << shown(messages).join('|').toStdString();
+    }
+    EXPECT_EQ(count("Petty Cash"), 0);
 }
 
 } // namespace
