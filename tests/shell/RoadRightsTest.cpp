@@ -97,7 +97,7 @@ struct Road
 {
     const char* name;
     // The items withdrawn (array, index).
-    std::vector<std::pair<const char*, int>> withdrawn;
+    std::vector<std::pair<QString, int>> withdrawn;
     // The road, driven by keys; the windows it must never bring up.
     std::function<void()> go;
     QStringList neverShown;
@@ -136,8 +136,9 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
         {"new purchase by name", {{"mnuTransPurch", 1}},
          [this] { open("frmTransInvAdd", {{QStringLiteral("FormType"), 2}}); },
          {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Add)}},
-        // The voucher window without a type opens on a payment in a new company.
-        {"voucher window of no type", {{"mnuTransPayment", 1}},
+        // The voucher window without a type opens on a payment in a new company, or on another
+        // kind the user may enter: refused only with every kind's Add withdrawn.
+        {"voucher window of no type", TransactionAddItems("frmTransVoucherAdd"),
          [this] { open("frmTransVoucherAdd", {{QStringLiteral("SubForm"), true}}); },
          {"frmTransVoucherAdd"}, {modWindowRights::VoucherRefusedText(19, Action::Add)}},
         // Alt+2 in the payment list makes a new payment from a stored one, without Add.
@@ -348,7 +349,7 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
         for (const auto& [array, index] : road.withdrawn)
-            withdraw(array, index);
+            main->setMenuVisible(array, index, false);
         {
             MessageScript messages(std::vector<int>(road.told.size(), 0));
             NeverShown guard(road.neverShown);
@@ -357,7 +358,7 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
             EXPECT_TRUE(guard.seen().isEmpty()) << guard.seen().join(',').toStdString();
         }
         for (const auto& [array, index] : road.withdrawn)
-            main->setMenuVisible(QString::fromLatin1(array), index, true);
+            main->setMenuVisible(array, index, true);
         EXPECT_EQ(stored(1), 1);
         EXPECT_EQ(stored(2), 1);
         EXPECT_EQ(stored(3), 1);
