@@ -7,8 +7,10 @@
 #include "clsTransInvoiceMaster.h"
 #include "clsTransVoucherMaster.h"
 #include "clsWindowOpener.h"
+#include "frmDisplayAccountBooks.h"
 #include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
+#include "frmListWindow.h"
 #include "frmMasterList.h"
 #include "frmTransVoucherAdd.h"
 #include "modFeatureMenus.h"
@@ -59,6 +61,47 @@ protected:
                                 w->close();
                             }});
         main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 1);
+    }
+    // A report of the menu bar through its options screen: options fills it in before F12,
+    // inReport presses keys in the report before it is closed.
+    void throughOptions(const char* array, int index, const std::function<void(QWidget*)>& options,
+                        const std::function<void(QWidget*)>& inReport)
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                if (options)
+                                    options(w);
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                inReport(w);
+                                w->close();
+                            }});
+        main->MenuClick(QString::fromLatin1(array), index);
+    }
+    // Presses a key on the first row of a list window's grid that holds `text` in `column`.
+    static void pressOnRow(QWidget* w, int column, const QString& text, Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
+        auto* list = dynamic_cast<frmListWindow*>(w);
+        ASSERT_NE(list, nullptr) << w->objectName().toStdString();
+        VSFlexGrid* grid = list->Grid();
+        int row = grid->FixedRows();
+        while (row < grid->Rows() && grid->TextMatrix(row, column).trimmed() != text)
+            ++row;
+        ASSERT_LT(row, grid->Rows()) << "no row holds " << text.toStdString();
+        grid->Select(row, 0);
+        grid->setFocus();
+        QTest::keyClick(grid, k, modifiers);
+    }
+    // A new voucher of a kind through its Add item of the Transaction menu, and a key in it.
+    void newVoucherKey(const char* array, Qt::Key k, Qt::KeyboardModifiers modifiers)
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+            QTest::keyClick(target, k, modifiers);
+            w->close();
+        }});
+        main->MenuClick(QString::fromLatin1(array), 1);
     }
     // A window opened by name as a key of another window opens it.
     void open(const char* window, QVariantMap properties) { clsWindowOpener::Open(QString::fromLatin1(window), properties, main.get()); }
@@ -341,6 +384,54 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
              EXPECT_EQ(kind, 19);
          },
          {}, {modWindowRights::VoucherRefusedText(14, Action::List)}},
+        // Alt+F5 of a new payment and of a new sale: their voucher lists, without the kinds'
+        // List items.
+        {"voucher window Alt+F5", {{"mnuTransPayment", 3}},
+         [this] { newVoucherKey("mnuTransPayment", Qt::Key_F5, Qt::AltModifier); },
+         {"frmDisplayVoucher"}, {modWindowRights::VoucherRefusedText(19, Action::List), quit}},
+        {"invoice window Alt+F5", {{"mnuTransSales", 3}},
+         [this] { newVoucherKey("mnuTransSales", Qt::Key_F5, Qt::AltModifier); },
+         {"frmDisplayVoucher"}, {modWindowRights::VoucherRefusedText(9, Action::List), quit}},
+        // Alt+D on the payment's row of the day book and of the cash ledger, each opened from
+        // its Display item, without Payment > Modify: nothing is deleted.
+        {"day book Alt+D", {{"mnuTransPayment", 2}},
+         [this] {
+             throughOptions("mnuDisplayAccBook", 11, {}, [](QWidget* w) {
+                 pressOnRow(w, frmDisplayAccountBooks::VchTypeColumn(1), QStringLiteral("19"), Qt::Key_D, Qt::AltModifier);
+             });
+         },
+         {}, {modWindowRights::VoucherRefusedText(19, Action::Modify)}},
+        {"ledger Alt+D", {{"mnuTransPayment", 2}},
+         [this] {
+             throughOptions(
+                 "mnuDisplayAccBook", 21, [](QWidget* w) { chooseIn(w, 3, QStringLiteral("Cash")); },
+                 [](QWidget* w) {
+                     pressOnRow(w, frmDisplayAccountBooks::VchTypeColumn(2), QStringLiteral("19"), Qt::Key_D,
+                                Qt::AltModifier);
+                 });
+         },
+         {}, {modWindowRights::VoucherRefusedText(19, Action::Modify)}},
+        // Display > MIS Reports > Vouchers Statistics: Enter on the payments, then on their
+        // month: the payment list, without Payment > List.
+        {"MIS voucher statistics", {{"mnuTransPayment", 3}},
+         [this] {
+             ModalDriver driver({[](QWidget* w) {
+                 ASSERT_EQ(w->objectName(), QStringLiteral("frmDisplayMISReport"));
+                 ModalDriver months({[](QWidget* month) {
+                     ASSERT_EQ(month->property("FormType").toInt(), 8);
+                     auto* list = dynamic_cast<frmListWindow*>(month);
+                     ASSERT_NE(list, nullptr);
+                     list->Grid()->Select(list->Grid()->FixedRows(), 0);
+                     list->Grid()->setFocus();
+                     QTest::keyClick(list->Grid(), Qt::Key_Return);
+                     month->close();
+                 }});
+                 pressOnRow(w, 0, QStringLiteral("Payment"), Qt::Key_Return);
+                 w->close();
+             }});
+             main->MenuClick(QStringLiteral("mnuDisplayMIS"), 7);
+         },
+         {"frmDisplayVoucher"}, {modWindowRights::VoucherRefusedText(19, Action::List)}},
         // House-Keeping's voucher reordering, reached while withdrawn.
         {"voucher reordering", {{"mnuHouseKeepingSub", 33}},
          [this] { main->MenuClick(QStringLiteral("mnuHouseKeepingSub"), 33); },
