@@ -432,6 +432,27 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
              main->MenuClick(QStringLiteral("mnuDisplayMIS"), 7);
          },
          {"frmDisplayVoucher"}, {modWindowRights::VoucherRefusedText(19, Action::List)}},
+        // F4 of the sales invoices' document formats to the purchase invoices', without that
+        // List item of the formats menu: the list stays the sales invoices'.
+        {"document formats F4", {{"mnuAdminConfDocPurchInv", 3}},
+         [this] {
+             int shown = 0;
+             ModalDriver driver({[&shown](QWidget* w) {
+                 auto* list = qobject_cast<frmMasterList*>(w);
+                 ASSERT_NE(list, nullptr);
+                 list->Grid()->setFocus();
+                 ModalDriver pick({[](QWidget*) {
+                     WindowKeys::TypeAtFocus(QStringLiteral("Purchase Invoice"));
+                     WindowKeys::PressAtFocus(Qt::Key_Return);
+                 }});
+                 QTest::keyClick(list->Grid(), Qt::Key_F4);
+                 shown = list->ParentGrpCode();
+                 QTest::keyClick(list->Grid(), Qt::Key_Escape);
+             }});
+             main->MenuClick(QStringLiteral("mnuAdminConfDocSale"), 3);
+             EXPECT_EQ(shown, 9);
+         },
+         {}, {window}},
         // House-Keeping's voucher reordering, reached while withdrawn.
         {"voucher reordering", {{"mnuHouseKeepingSub", 33}},
          [this] { main->MenuClick(QStringLiteral("mnuHouseKeepingSub"), 33); },
