@@ -8,6 +8,7 @@
 #include "clsTransVoucherMaster.h"
 #include "clsWindowOpener.h"
 #include "frmDisplayAccountBooks.h"
+#include "frmDisplayBankStatment.h"
 #include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
 #include "frmListWindow.h"
@@ -160,6 +161,7 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
     const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
     db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9871, 6, 'Bolt', ?, ?, 0)",
                  {group, unit});
+    StoredVouchers::BankReceipt(db(), company->FinYearFrom().addDays(9), 5);
     const QString quit = QStringLiteral("Do You Want Quit Now ???");
     const QString window = modWindowRights::WindowRefusedText();
     const Road roads[] = {
@@ -453,6 +455,25 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
              EXPECT_EQ(shown, 9);
          },
          {}, {window}},
+        // The bank's statement from Display > Bank Reconciliation: Enter on its ledger row
+        // without the Ledger item, and Enter on the receipt's row of all the bank's entries
+        // without Receipt > Modify.
+        {"bank statement ledger row", {{"mnuDisplayAccBook", 21}},
+         [this] {
+             throughOptions(
+                 "mnuDisplayBankRec", 3, [](QWidget* w) { chooseIn(w, 3, QStringLiteral("State Bank")); },
+                 [](QWidget* w) { pressOnRow(w, 2, QStringLiteral("LEDGER"), Qt::Key_Return); });
+         },
+         {"frmDisplayAccountBooks"}, {window}},
+        {"bank entries receipt row", {{"mnuTransReceipt", 2}},
+         [this] {
+             throughOptions(
+                 "mnuDisplayBankRec", 1, [](QWidget* w) { chooseIn(w, 3, QStringLiteral("State Bank")); },
+                 [](QWidget* w) {
+                     pressOnRow(w, frmDisplayBankStatment::ColVchType, QStringLiteral("14"), Qt::Key_Return);
+                 });
+         },
+         {"frmTransVoucherAdd"}, {modWindowRights::VoucherRefusedText(14, Action::Modify)}},
         // House-Keeping's voucher reordering, reached while withdrawn.
         {"voucher reordering", {{"mnuHouseKeepingSub", 33}},
          [this] { main->MenuClick(QStringLiteral("mnuHouseKeepingSub"), 33); },
