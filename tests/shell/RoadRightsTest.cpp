@@ -162,6 +162,14 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
     db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9871, 6, 'Bolt', ?, ?, 0)",
                  {group, unit});
     StoredVouchers::BankReceipt(db(), company->FinYearFrom().addDays(9), 5);
+    // The sale waits for a form C from its party, the purchase for one to be issued to its own.
+    db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (6201, 12, 'C', 0)");
+    db().execute("UPDATE Trans1 SET CM3 = 6201, FormRecAmt = 500, FormRecStatus = 0 WHERE VchCode = 3");
+    db().execute("UPDATE Trans1 SET CM2 = 6201, FormIssAmt = 1040, FormIssStatus = 0 WHERE VchCode = 1");
+    const auto wholeYear = [this](QWidget* w) {
+        type(w, "txtSmartText_0", company->FinYearFrom().toString("dd/MM/yyyy"));
+        type(w, "txtSmartText_1", company->FinYearTo().toString("dd/MM/yyyy"));
+    };
     const QString quit = QStringLiteral("Do You Want Quit Now ???");
     const QString window = modWindowRights::WindowRefusedText();
     const Road roads[] = {
@@ -474,6 +482,21 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
                  });
          },
          {"frmTransVoucherAdd"}, {modWindowRights::VoucherRefusedText(14, Action::Modify)}},
+        // Display > Sales Tax Reports > Forms Receivable and Forms Issuable, All Party - All
+        // Forms: Enter on the sale waiting for its form without Sales > Modify, on the purchase
+        // without Purchase > Modify.
+        {"forms receivable Enter", {{"mnuTransSales", 2}},
+         [this, wholeYear] {
+             throughOptions("mnuDisplaySTRptFormRec", 4, wholeYear,
+                            [](QWidget* w) { pressOnRow(w, 1, QStringLiteral("S-1"), Qt::Key_Return); });
+         },
+         {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(9, Action::Modify)}},
+        {"forms issuable Enter", {{"mnuTransPurch", 2}},
+         [this, wholeYear] {
+             throughOptions("mnuDisplaySTRptFormIss", 4, wholeYear,
+                            [](QWidget* w) { pressOnRow(w, 1, QStringLiteral("J-1"), Qt::Key_Return); });
+         },
+         {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Modify)}},
         // House-Keeping's voucher reordering, reached while withdrawn.
         {"voucher reordering", {{"mnuHouseKeepingSub", 33}},
          [this] { main->MenuClick(QStringLiteral("mnuHouseKeepingSub"), 33); },
