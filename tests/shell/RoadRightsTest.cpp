@@ -2,6 +2,7 @@
 #include "StoredVouchers.h"
 #include "support/WindowKeys.h"
 
+#include "clsConfigFeature.h"
 #include "clsMasterAccount.h"
 #include "clsMasterItem.h"
 #include "clsTransInvoiceMaster.h"
@@ -166,6 +167,13 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
     db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (6201, 12, 'C', 0)");
     db().execute("UPDATE Trans1 SET CM3 = 6201, FormRecAmt = 500, FormRecStatus = 0 WHERE VchCode = 3");
     db().execute("UPDATE Trans1 SET CM2 = 6201, FormIssAmt = 1040, FormIssStatus = 0 WHERE VchCode = 1");
+    // A purchase of ten bolts, for the item registers.
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102) "
+                 "VALUES (6, 2, ?, 'X6', 6, 9201, 1000)",
+                 {workingDay()});
+    db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, Value3) "
+                 "VALUES (2, 6, 2, ?, 'X6', 1, 9871, 10, 1000)",
+                 {workingDay()});
     const auto wholeYear = [this](QWidget* w) {
         type(w, "txtSmartText_0", company->FinYearFrom().toString("dd/MM/yyyy"));
         type(w, "txtSmartText_1", company->FinYearTo().toString("dd/MM/yyyy"));
@@ -495,6 +503,24 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
          [this, wholeYear] {
              throughOptions("mnuDisplaySTRptFormIss", 4, wholeYear,
                             [](QWidget* w) { pressOnRow(w, 1, QStringLiteral("J-1"), Qt::Key_Return); });
+         },
+         {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Modify)}},
+        // Display > Excise Reports > RG 23A-I Register of the bolts, Enter on their purchase,
+        // without Purchase > Modify.
+        {"excise register Enter", {{"mnuTransPurch", 2}},
+         [this, wholeYear] {
+             company->ConfigGenral()->setEnableExcise(true);
+             modGloble::BuildFeatureMenus(modGloble::GeneralFeatures);
+             throughOptions(
+                 "mnuDisplayExiseSub", 3,
+                 [wholeYear](QWidget* w) {
+                     wholeYear(w);
+                     chooseIn(w, 3, QStringLiteral("Bolt"));
+                 },
+                 [](QWidget* w) { pressOnRow(w, 2, QStringLiteral("X6"), Qt::Key_Return); });
+             company->ConfigGenral()->setEnableExcise(false);
+             modGloble::BuildFeatureMenus(modGloble::GeneralFeatures);
+             EXPECT_EQ(stored(6), 1);
          },
          {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Modify)}},
         // House-Keeping's voucher reordering, reached while withdrawn.
