@@ -523,6 +523,20 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
              EXPECT_EQ(stored(6), 1);
          },
          {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Modify)}},
+        // Payment > List, Alt+D and Ctrl+D on the payment's row, without Payment > Modify:
+        // nothing is deleted.
+        {"payment list Alt+D, Ctrl+D", {{"mnuTransPayment", 2}},
+         [this] {
+             const auto days = [this](QWidget* w) {
+                 type(w, "txtSmartText_1", company->FinYearFrom().toString("dd/MM/yyyy"));
+                 type(w, "txtSmartText_2", company->FinYearTo().toString("dd/MM/yyyy"));
+             };
+             throughOptions("mnuTransPayment", 3, days, [](QWidget* w) {
+                 pressOnRow(w, 1, QStringLiteral("7"), Qt::Key_D, Qt::AltModifier);
+                 pressOnRow(w, 1, QStringLiteral("7"), Qt::Key_D, Qt::ControlModifier);
+             });
+         },
+         {}, {modWindowRights::VoucherRefusedText(19, Action::Modify), modWindowRights::VoucherRefusedText(19, Action::Modify)}},
         // House-Keeping's voucher reordering, reached while withdrawn.
         {"voucher reordering", {{"mnuHouseKeepingSub", 33}},
          [this] { main->MenuClick(QStringLiteral("mnuHouseKeepingSub"), 33); },
