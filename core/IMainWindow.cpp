@@ -64,6 +64,17 @@ bool IMainWindow::MasterActionAllowed(int, const QString&, Action) const
     return true;
 }
 
+std::vector<int> IMainWindow::EnterableTypes(const QString&) const
+{
+    return {};
+}
+
+std::vector<int> IMainWindow::MayEnterTypes(const QString& window)
+{
+    const IMainWindow* main = Current();
+    return main ? main->EnterableTypes(window) : std::vector<int>();
+}
+
 bool IMainWindow::MayReach(const std::vector<Road>& roads)
 {
     const IMainWindow* main = Current();

@@ -75,7 +75,12 @@ public:
     // Whether the Masters menu offers the action on masters of `masterType` (the kind whose
     // Modify or List item names it, else the one whose Add item opens `addWindow`).
     virtual bool MasterActionAllowed(int masterType, const QString& addWindow, Action action) const;
-    // The same asked of the installed main window; with none installed all is allowed.
+    // The voucher types whose Add item of the Transaction menu opens `window` and is reachable,
+    // in the menu's order (none when no menu offers any).
+    virtual std::vector<int> EnterableTypes(const QString& window) const;
+    // The same asked of the installed main window; with none installed all is allowed (and no
+    // type is listed as enterable).
+    static std::vector<int> MayEnterTypes(const QString& window);
     static bool MayReach(const std::vector<Road>& roads);
     static bool MayVoucher(int voucherType, Action action);
     static bool MayMaster(int masterType, const QString& addWindow, Action action);

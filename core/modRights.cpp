@@ -25,6 +25,8 @@ QString Verb(Action action)
     return QString();
 }
 
+thread_local const ActingFor* t_acting = nullptr;
+
 bool Refused(const QString& text)
 {
     modGloble::ShowMessage(text, clsInformation::IconStop, clsInformation::StyleOk);
@@ -46,6 +48,21 @@ QString MasterRefusedText(Action action)
         .arg(action == Action::Add ? QStringLiteral("create") : Verb(action));
 }
 
+ActingFor::ActingFor(const char* job) : m_job(job), m_outer(t_acting)
+{
+    t_acting = this;
+}
+
+ActingFor::~ActingFor()
+{
+    t_acting = m_outer;
+}
+
+const char* ActingFor::Job()
+{
+    return t_acting ? t_acting->m_job : nullptr;
+}
+
 bool VoucherAllowed(int voucherType, Action action)
 {
     return IMainWindow::MayVoucher(voucherType, action) ||
@@ -55,6 +72,16 @@ bool VoucherAllowed(int voucherType, Action action)
 bool MasterAllowed(int masterType, const QString& addWindow, Action action)
 {
     return IMainWindow::MayMaster(masterType, addWindow, action) || Refused(MasterRefusedText(action));
+}
+
+bool VoucherWriteAllowed(int voucherType, Action action)
+{
+    return ActingFor::Job() || VoucherAllowed(voucherType, action);
+}
+
+bool MasterWriteAllowed(int masterType, const QString& addWindow, Action action)
+{
+    return ActingFor::Job() || MasterAllowed(masterType, addWindow, action);
 }
 
 } // namespace modRights

@@ -11,6 +11,7 @@
 #include "clsError.h"
 #include "db/dbConnection.h"
 #include "db/dbRecordset.h"
+#include "modRights.h"
 
 namespace {
 
@@ -22,6 +23,17 @@ const QString kBalances = QStringLiteral("Trans21");
 clsMasterRecord::clsMasterRecord(const char* objectName, int masterType)
     : clsRecord(objectName, "Master", RowKind::Entity), m_masterType(masterType)
 {
+}
+
+bool clsMasterRecord::Save()
+{
+    const auto action = OperationMode() == 1 ? modRights::Action::Add : modRights::Action::Modify;
+    return modRights::MasterWriteAllowed(m_masterType, AddWindow(), action) && clsRecord::Save();
+}
+
+bool clsMasterRecord::Delete()
+{
+    return modRights::MasterWriteAllowed(m_masterType, AddWindow(), modRights::Action::Delete) && clsRecord::Delete();
 }
 
 QString clsMasterRecord::SystemMasterRefusal()

@@ -46,6 +46,12 @@ class dbRecordset;
 class clsMasterRecord : public clsRecord
 {
 public:
+    // The user's right is asked first, before any transaction (Add for a new master, Modify for
+    // a change, Delete for a delete, as the kind's menu offers them): refused, the refusal is
+    // told and nothing is written. A bulk job's scope (modRights::ActingFor) answers for it.
+    bool Save() override;
+    bool Delete() override;
+
     long Code() const { return m_code; }
     void setCode(long value) { m_code = value; }
     // The kind (Master.MasterType).
@@ -96,6 +102,9 @@ protected:
     void setMasterKind(int masterType) { m_masterType = masterType; }
 
     // ---- what a kind supplies -----------------------------------------------------------
+    // The window that adds masters of the kind, for a kind whose menu items name no master
+    // type (the right is then asked of the menu whose Add item opens it).
+    virtual QString AddWindow() const { return QString(); }
     // Its columns beyond Code, MasterType, Name, B1, the audit stamps and the tree.
     virtual std::vector<clsRecordColumn> KindColumns() = 0;
     // The MasterType of the groups its masters belong to; 0 for a kind outside the tree.

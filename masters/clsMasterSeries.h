@@ -42,6 +42,8 @@ public:
 protected:
     std::vector<clsRecordColumn> KindColumns() override;
     QString MoveColumn() const override { return QString(); }
+    // The Series Master menu's lists name no master type.
+    QString AddWindow() const override { return QStringLiteral("frmMasterSeriesAdd"); }
     // A series name is unique only within its voucher type ("Main" of sales and of purchase);
     // the window checks it there.
     bool NamesUnique() const override { return false; }

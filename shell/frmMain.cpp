@@ -771,6 +771,21 @@ bool frmMain::VoucherActionAllowed(int voucherType, Action action) const
     return AnyItemReachable(arrays, ItemOf(action));
 }
 
+std::vector<int> frmMain::EnterableTypes(const QString& window) const
+{
+    std::vector<int> types;
+    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
+        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
+        if (!open || row.index != ItemOf(Action::Add) || !row.array.startsWith(QLatin1String("mnuTrans")) ||
+            open->window != window)
+            continue;
+        const int type = FormTypeOf(open->properties);
+        if (type > 0 && std::find(types.begin(), types.end(), type) == types.end() && ItemReachable(row.array, row.index))
+            types.push_back(type);
+    }
+    return types;
+}
+
 bool frmMain::VoucherAllowed(int voucherType, bool modify) const
 {
     return VoucherActionAllowed(voucherType, modify ? Action::Modify : Action::Add);

@@ -82,6 +82,7 @@ public:
     bool RoadsAllowed(const std::vector<Road>& roads) const override;
     bool VoucherActionAllowed(int voucherType, Action action) const override;
     bool MasterActionAllowed(int masterType, const QString& addWindow, Action action) const override;
+    std::vector<int> EnterableTypes(const QString& window) const override;
     void setNavigatorText(int index, const QString& text) override;
     void setAutoBackupTimer(int minutes) override;
     void ShowBusy(const QString& strText) override;

@@ -1,4 +1,5 @@
 #include "clsTallyImportData.h"
+#include "modRights.h"
 #include "clsTallyKeywordLine.h"
 
 #include "CodeString.h"
@@ -202,7 +203,10 @@ bool clsTallyImportData::Run(const QString& procedure, const QString& logName, b
     if (!db)
         return false;
     try {
-        // The run is written whole or not at all: the saves inside it need no savepoints.
+        // The run is written whole or not at all: the saves inside it need no savepoints. The
+        // user was let into the import: its saves run under that right, kinds his menus hide
+        // included.
+        modRights::ActingFor job("Import");
         dbGroupTransaction group(*db, dbGroupTransaction::Nested::Joined);
         if (!write(*db, faults) || !faults.isEmpty()) {
             group.rollback();

@@ -303,7 +303,7 @@ bool ChangeAllowed(dbConnection& db, long code, long type, IMainWindow::Action a
 {
     const QVariant stored =
         code != 0 ? db.scalar(QStringLiteral("SELECT VchType FROM Trans1 WHERE VchCode = ?"), {qint64(code)}) : QVariant();
-    return modRights::VoucherAllowed(stored.isValid() && !stored.isNull() ? stored.toInt() : int(type), action);
+    return modRights::VoucherWriteAllowed(stored.isValid() && !stored.isNull() ? stored.toInt() : int(type), action);
 }
 
 bool DeleteWholeVoucher(long code, QDate& storedDate, const std::function<bool()>& confirmDelete)

@@ -177,12 +177,25 @@ void frmMasterList::showEvent(QShowEvent* event)
     frmListWindow::showEvent(event);
 }
 
+namespace {
+
+// The document formats of one voucher type are that type's List item of the formats menu.
+bool MayListFormats(int voucherType)
+{
+    return modWindowRights::MayReach({{QStringLiteral("frmMasterList"),
+                                       {{QStringLiteral("FormType"), 110}, {QStringLiteral("ParentGrpCode"), voucherType}}}});
+}
+
+} // namespace
+
 bool frmMasterList::AskRight()
 {
     // "LIST" is the plain list of most kinds (and the bar codes of items, shades and sizes,
     // which have a menu item of their own besides).
     if (m_flag.isEmpty() || m_flag == QLatin1String("LIST")) {
         if (!modWindowRights::MayMaster(FormType(), QString(), modWindowRights::Action::List))
+            return false;
+        if (FormType() == 110 && m_parentGrpCode > 0 && !MayListFormats(m_parentGrpCode))
             return false;
         if (m_flag.isEmpty())
             return true;
@@ -546,7 +559,7 @@ void frmMasterList::ChangeMasterKind()
         return;
     const int chosen = properties.value(QStringLiteral("MasterCode1")).toInt();
     if (formats) {
-        if (chosen == m_parentGrpCode)
+        if (chosen == m_parentGrpCode || !MayListFormats(chosen))
             return;
         m_parentGrpCode = chosen;
     } else {

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "StoredVouchers.h"
 
 #include "CodeString.h"
 #include "VSFlexGrid.h"
@@ -10,29 +11,14 @@ namespace {
 
 using BankReconMenuTest = OpenCompanyTest;
 
-constexpr qint32 kReconBank = 6101;
-constexpr qint32 kReconParty = 6102;
-
 // Display, Bank Reconciliation, Reconciliation Statment: the bank and period on the report
 // options, Show; Enter on the line of the period's uncleared deposits opens those entries, F11
 // clears one on its own date, and back in the statement it is no longer counted.
 TEST_F(BankReconMenuTest, AStatementLineLeadsToItsUnclearedEntriesAndCountsTheClearingDone)
 {
-    const QString banks = db().scalar("SELECT CodeString FROM Master WHERE Code = 1").toString();
-    const QString debtors = db().scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
-    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 2, 'State Bank', "
-                 "1, ?, 0)",
-                 {kReconBank, CodeString::Path(banks, kReconBank)});
-    db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 2, 'Ram Lal', "
-                 "27, ?, 0)",
-                 {kReconParty, CodeString::Path(debtors, kReconParty)});
     // A receipt of 1,000.00 into the bank on the tenth day of the year.
     const QDate on = company->FinYearFrom().addDays(9);
-    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (1, 14, ?, '1', 1)", {on});
-    for (const auto& [sr, account, value] : {std::tuple{1, kReconBank, -1000.0}, std::tuple{2, kReconParty, 1000.0}})
-        db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, "
-                     "CM3) VALUES (1, 1, 14, ?, '1', ?, ?, ?, 2)",
-                     {on, sr, account, value});
+    StoredVouchers::BankReceipt(db(), on);
 
     QString before, after, childMode, cleared;
     ModalDriver driver(

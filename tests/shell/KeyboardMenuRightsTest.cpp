@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "support/RecordingWindows.h"
 
+#include "clsVoucherOpener.h"
 #include "modMenuBar.h"
 #include "modMenuTable.h"
 #include "modWindowRights.h"
@@ -106,14 +107,7 @@ protected:
 // Every Add item of the Transaction menu's kinds entered in `window`.
 std::vector<Twin> AddItemsOf(const char* window)
 {
-    std::vector<Twin> twins;
-    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
-        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
-        if (open && row.index == 1 && row.array.startsWith(QLatin1String("mnuTrans")) &&
-            open->window == QLatin1String(window))
-            twins.emplace_back(row.array, 1);
-    }
-    return twins;
+    return TransactionAddItems(window);
 }
 
 // A keyboard item, the menu bar items whose withdrawal takes it away, and what the user is told.
@@ -245,6 +239,56 @@ TEST_F(KeyboardMenuRightsTest, VoucherEntryStaysWhileOneOfItsKindsIsGiven)
         EXPECT_EQ(windows.opened.size(), 1u);
         for (const Twin& kind : kinds)
             withdraw(kind, false, false);
+    }
+}
+
+// Account Vouchers and Inventory Invoice start a new company on a payment and a sale. With
+// that kind's Add withheld but another kind's given, the window opens on the kind given
+// instead of being refused; with the first kind given again it opens on that one.
+TEST_F(KeyboardMenuRightsTest, VoucherEntryOpensOnAGivenKindWhenTheLastKindIsWithheld)
+{
+    const struct
+    {
+        int number;
+        const char* window;
+        int lastKind;
+        Twin last;
+        int otherKind;
+        Twin other;
+    } entries[] = {{11, "frmTransVoucherAdd", 19, {"mnuTransPayment", 1}, 14, {"mnuTransReceipt", 1}},
+                   {12, "frmTransInvAdd", 9, {"mnuTransSales", 1}, 2, {"mnuTransPurch", 1}}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.window);
+        const std::vector<Twin> kinds = AddItemsOf(entry.window);
+        ASSERT_NE(std::find(kinds.begin(), kinds.end(), entry.other), kinds.end());
+        // The kind the window opened on, and what the user was told besides the quit question.
+        const auto open = [&](int& kind) {
+            MessageScript told({0});
+            ModalDriver driver({[&kind](QWidget* w) {
+                const auto* voucher = dynamic_cast<const clsVoucherOpener*>(w);
+                ASSERT_NE(voucher, nullptr);
+                kind = voucher->FormType();
+                w->close();
+            }});
+            choose(1, entry.number);
+            QStringList texts = shown(told);
+            texts.removeAll(QStringLiteral("Do You Want Quit Now ???"));
+            return texts;
+        };
+        for (const Twin& kind : kinds)
+            if (kind != entry.other)
+                withdraw(kind, true, false);
+        int kind = 0;
+        EXPECT_EQ(open(kind), QStringList());
+        EXPECT_EQ(kind, entry.otherKind);
+        withdraw(entry.last, false, false);
+        kind = 0;
+        EXPECT_EQ(open(kind), QStringList());
+        EXPECT_EQ(kind, entry.lastKind);
+        EXPECT_EQ(main->CurrentNavigator(), 1);
+        for (const Twin& kind : kinds)
+            if (kind != entry.other && kind != entry.last)
+                withdraw(kind, false, false);
     }
 }
 

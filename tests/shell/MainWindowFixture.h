@@ -13,6 +13,7 @@
 #include "frmMain.h"
 #include "modCreateCompany.h"
 #include "modFeatureMenus.h"
+#include "modMenuBar.h"
 #include "modStartup.h"
 #include "ui/VSFlexGrid.h"
 
@@ -23,6 +24,9 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
+#include <variant>
+#include <vector>
 
 // The messages shown, without the one-time warning about the system's date format.
 inline QStringList shown(const MessageScript& script)
@@ -32,6 +36,20 @@ inline QStringList shown(const MessageScript& script)
         if (!text.startsWith(QLatin1String("Please Change Date")))
             texts << text;
     return texts;
+}
+
+// The Add items (array, index) of the Transaction menu's kinds entered in `window`, in the
+// menu's order.
+inline std::vector<std::pair<QString, int>> TransactionAddItems(const char* window)
+{
+    std::vector<std::pair<QString, int>> items;
+    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
+        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
+        if (open && row.index == 1 && row.array.startsWith(QLatin1String("mnuTrans")) &&
+            open->window == QLatin1String(window))
+            items.emplace_back(row.array, 1);
+    }
+    return items;
 }
 
 // Windows a test expects never to come up: one that does is noted and closed at once, so that

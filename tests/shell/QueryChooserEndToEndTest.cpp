@@ -13,9 +13,11 @@
 #include "frmPrintOptions.h"
 #include "modFeatureMenus.h"
 #include "modEntryFunction.h"
+#include "modWindowRights.h"
 #include "support/NewCompanyCodes.h"
 
 #include <QFile>
+#include <optional>
 #include <cmath>
 #include <QLabel>
 #include <QMenu>
@@ -326,6 +328,55 @@ TEST_F(QueryChooserEndToEndTest, AKindSwitchedOffSaysWhichSettingIsOff)
     }
     EXPECT_EQ(criteria, 11);
     EXPECT_EQ(shown(answers).size(), 1);
+}
+
+// Enter on a sale of the query's results opens it for change only for a user whom Sales >
+// Modify is offered: withdrawn, the refusal is told, the invoice never comes up and the sale
+// stays; given, the same key opens it.
+TEST_F(QueryChooserEndToEndTest, EnterOnAResultOpensTheVoucherOnlyWithItsKindsModifyItem)
+{
+    qeLine(5, 9, kQeBoot, kQeParty, -2, -1200);
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "given" : "withdrawn");
+        main->setMenuVisible(QStringLiteral("mnuTransSales"), 2, given);
+        // The refusal, or the invoice's quit question.
+        MessageScript told({0});
+        QStringList opened;
+        NeverShown guard(given ? QStringList() : QStringList{QStringLiteral("frmTransInvAdd")});
+        ModalDriver driver({qeChoose(QStringLiteral("Sales")),
+                            [](QWidget* w) {
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            QueryPeriodConfirmed(),
+                            [&opened, given](QWidget* w) {
+                                auto* list = qobject_cast<frmDisplayQuery*>(w);
+                                ASSERT_NE(list, nullptr);
+                                int row = 1;
+                                while (row < list->Grid()->Rows() && list->Grid()->TextMatrix(row, 4) != "Boot")
+                                    ++row;
+                                ASSERT_LT(row, list->Grid()->Rows());
+                                list->Grid()->Select(row, 0);
+                                list->Grid()->setFocus();
+                                std::optional<ModalDriver> entry;
+                                if (given)
+                                    entry.emplace(std::initializer_list<ModalDriver::Step>{[&opened](QWidget* invoice) {
+                                        opened << invoice->objectName() + ':' + invoice->property("InvoiceCode").toString();
+                                        invoice->close();
+                                    }});
+                                QTest::keyClick(list->Grid(), Qt::Key_Return);
+                                QTest::keyClick(list->Grid(), Qt::Key_Escape);
+                            }});
+        qeMenuByKeys({QStringLiteral("Query System"), QStringLiteral("Query On Transaction")});
+        if (given) {
+            EXPECT_EQ(opened, QStringList{"frmTransInvAdd:5"});
+        } else {
+            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_EQ(shown(told), QStringList{modWindowRights::VoucherRefusedText(9, IMainWindow::Action::Modify)});
+            EXPECT_TRUE(guard.seen().isEmpty());
+        }
+        EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1 WHERE VchCode = 5").toInt(), 1);
+    }
 }
 
 using QueryFailedReloadTest = QueryChooserEndToEndTest;

@@ -2,14 +2,21 @@
 #include "StoredVouchers.h"
 #include "support/WindowKeys.h"
 
+#include "clsConfigFeature.h"
+#include "clsMasterAccount.h"
+#include "clsMasterItem.h"
 #include "clsTransInvoiceMaster.h"
 #include "clsTransVoucherMaster.h"
 #include "clsWindowOpener.h"
+#include "frmDisplayAccountBooks.h"
+#include "frmDisplayBankStatment.h"
 #include "frmDisplayVATReport.h"
 #include "frmDisplayVoucher.h"
+#include "frmListWindow.h"
 #include "frmMasterList.h"
 #include "frmTransVoucherAdd.h"
 #include "modFeatureMenus.h"
+#include "modRights.h"
 #include "modVoucherPosting.h"
 #include "modWindowRights.h"
 #include "ui/VSFlexGrid.h"
@@ -57,6 +64,47 @@ protected:
                             }});
         main->MenuClick(QStringLiteral("mnuDisplaySTRptRJVATForm"), 1);
     }
+    // A report of the menu bar through its options screen: options fills it in before F12,
+    // inReport presses keys in the report before it is closed.
+    void throughOptions(const char* array, int index, const std::function<void(QWidget*)>& options,
+                        const std::function<void(QWidget*)>& inReport)
+    {
+        ModalDriver driver({[&](QWidget* w) {
+                                if (options)
+                                    options(w);
+                                pressKey(w, Qt::Key_F12);
+                                pressEscTwice(w);
+                            },
+                            [&](QWidget* w) {
+                                inReport(w);
+                                w->close();
+                            }});
+        main->MenuClick(QString::fromLatin1(array), index);
+    }
+    // Presses a key on the first row of a list window's grid that holds `text` in `column`.
+    static void pressOnRow(QWidget* w, int column, const QString& text, Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+    {
+        auto* list = dynamic_cast<frmListWindow*>(w);
+        ASSERT_NE(list, nullptr) << w->objectName().toStdString();
+        VSFlexGrid* grid = list->Grid();
+        int row = grid->FixedRows();
+        while (row < grid->Rows() && grid->TextMatrix(row, column).trimmed() != text)
+            ++row;
+        ASSERT_LT(row, grid->Rows()) << "no row holds " << text.toStdString();
+        grid->Select(row, 0);
+        grid->setFocus();
+        QTest::keyClick(grid, k, modifiers);
+    }
+    // A new voucher of a kind through its Add item of the Transaction menu, and a key in it.
+    void newVoucherKey(const char* array, Qt::Key k, Qt::KeyboardModifiers modifiers)
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+            QTest::keyClick(target, k, modifiers);
+            w->close();
+        }});
+        main->MenuClick(QString::fromLatin1(array), 1);
+    }
     // A window opened by name as a key of another window opens it.
     void open(const char* window, QVariantMap properties) { clsWindowOpener::Open(QString::fromLatin1(window), properties, main.get()); }
     // The list of masters of a kind, and the keys pressed in it on its first row.
@@ -94,7 +142,7 @@ struct Road
 {
     const char* name;
     // The items withdrawn (array, index).
-    std::vector<std::pair<const char*, int>> withdrawn;
+    std::vector<std::pair<QString, int>> withdrawn;
     // The road, driven by keys; the windows it must never bring up.
     std::function<void()> go;
     QStringList neverShown;
@@ -114,6 +162,22 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
     const QVariant group = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code");
     db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CM1, B11) VALUES (9871, 6, 'Bolt', ?, ?, 0)",
                  {group, unit});
+    StoredVouchers::BankReceipt(db(), company->FinYearFrom().addDays(9), 5);
+    // The sale waits for a form C from its party, the purchase for one to be issued to its own.
+    db().execute("INSERT INTO Master (Code, MasterType, Name, B11) VALUES (6201, 12, 'C', 0)");
+    db().execute("UPDATE Trans1 SET CM3 = 6201, FormRecAmt = 500, FormRecStatus = 0 WHERE VchCode = 3");
+    db().execute("UPDATE Trans1 SET CM2 = 6201, FormIssAmt = 1040, FormIssStatus = 0 WHERE VchCode = 1");
+    // A purchase of ten bolts, for the item registers.
+    db().execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo, MasterCode1, D102) "
+                 "VALUES (6, 2, ?, 'X6', 6, 9201, 1000)",
+                 {workingDay()});
+    db().execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, Value3) "
+                 "VALUES (2, 6, 2, ?, 'X6', 1, 9871, 10, 1000)",
+                 {workingDay()});
+    const auto wholeYear = [this](QWidget* w) {
+        type(w, "txtSmartText_0", company->FinYearFrom().toString("dd/MM/yyyy"));
+        type(w, "txtSmartText_1", company->FinYearTo().toString("dd/MM/yyyy"));
+    };
     const QString quit = QStringLiteral("Do You Want Quit Now ???");
     const QString window = modWindowRights::WindowRefusedText();
     const Road roads[] = {
@@ -133,8 +197,9 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
         {"new purchase by name", {{"mnuTransPurch", 1}},
          [this] { open("frmTransInvAdd", {{QStringLiteral("FormType"), 2}}); },
          {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Add)}},
-        // The voucher window without a type opens on a payment in a new company.
-        {"voucher window of no type", {{"mnuTransPayment", 1}},
+        // The voucher window without a type opens on a payment in a new company, or on another
+        // kind the user may enter: refused only with every kind's Add withdrawn.
+        {"voucher window of no type", TransactionAddItems("frmTransVoucherAdd"),
          [this] { open("frmTransVoucherAdd", {{QStringLiteral("SubForm"), true}}); },
          {"frmTransVoucherAdd"}, {modWindowRights::VoucherRefusedText(19, Action::Add)}},
         // Alt+2 in the payment list makes a new payment from a stored one, without Add.
@@ -337,6 +402,141 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
              EXPECT_EQ(kind, 19);
          },
          {}, {modWindowRights::VoucherRefusedText(14, Action::List)}},
+        // Alt+F5 of a new payment and of a new sale: their voucher lists, without the kinds'
+        // List items.
+        {"voucher window Alt+F5", {{"mnuTransPayment", 3}},
+         [this] { newVoucherKey("mnuTransPayment", Qt::Key_F5, Qt::AltModifier); },
+         {"frmDisplayVoucher"}, {modWindowRights::VoucherRefusedText(19, Action::List), quit}},
+        {"invoice window Alt+F5", {{"mnuTransSales", 3}},
+         [this] { newVoucherKey("mnuTransSales", Qt::Key_F5, Qt::AltModifier); },
+         {"frmDisplayVoucher"}, {modWindowRights::VoucherRefusedText(9, Action::List), quit}},
+        // Alt+D on the payment's row of the day book and of the cash ledger, each opened from
+        // its Display item, without Payment > Modify: nothing is deleted.
+        {"day book Alt+D", {{"mnuTransPayment", 2}},
+         [this] {
+             throughOptions("mnuDisplayAccBook", 11, {}, [](QWidget* w) {
+                 pressOnRow(w, frmDisplayAccountBooks::VchTypeColumn(1), QStringLiteral("19"), Qt::Key_D, Qt::AltModifier);
+             });
+         },
+         {}, {modWindowRights::VoucherRefusedText(19, Action::Modify)}},
+        {"ledger Alt+D", {{"mnuTransPayment", 2}},
+         [this] {
+             throughOptions(
+                 "mnuDisplayAccBook", 21, [](QWidget* w) { chooseIn(w, 3, QStringLiteral("Cash")); },
+                 [](QWidget* w) {
+                     pressOnRow(w, frmDisplayAccountBooks::VchTypeColumn(2), QStringLiteral("19"), Qt::Key_D,
+                                Qt::AltModifier);
+                 });
+         },
+         {}, {modWindowRights::VoucherRefusedText(19, Action::Modify)}},
+        // Display > MIS Reports > Vouchers Statistics: Enter on the payments, then on their
+        // month: the payment list, without Payment > List.
+        {"MIS voucher statistics", {{"mnuTransPayment", 3}},
+         [this] {
+             ModalDriver driver({[](QWidget* w) {
+                 ASSERT_EQ(w->objectName(), QStringLiteral("frmDisplayMISReport"));
+                 ModalDriver months({[](QWidget* month) {
+                     ASSERT_EQ(month->property("FormType").toInt(), 8);
+                     auto* list = dynamic_cast<frmListWindow*>(month);
+                     ASSERT_NE(list, nullptr);
+                     list->Grid()->Select(list->Grid()->FixedRows(), 0);
+                     list->Grid()->setFocus();
+                     QTest::keyClick(list->Grid(), Qt::Key_Return);
+                     month->close();
+                 }});
+                 pressOnRow(w, 0, QStringLiteral("Payment"), Qt::Key_Return);
+                 w->close();
+             }});
+             main->MenuClick(QStringLiteral("mnuDisplayMIS"), 7);
+         },
+         {"frmDisplayVoucher"}, {modWindowRights::VoucherRefusedText(19, Action::List)}},
+        // F4 of the sales invoices' document formats to the purchase invoices', without that
+        // List item of the formats menu: the list stays the sales invoices'.
+        {"document formats F4", {{"mnuAdminConfDocPurchInv", 3}},
+         [this] {
+             int shown = 0;
+             ModalDriver driver({[&shown](QWidget* w) {
+                 auto* list = qobject_cast<frmMasterList*>(w);
+                 ASSERT_NE(list, nullptr);
+                 list->Grid()->setFocus();
+                 ModalDriver pick({[](QWidget*) {
+                     WindowKeys::TypeAtFocus(QStringLiteral("Purchase Invoice"));
+                     WindowKeys::PressAtFocus(Qt::Key_Return);
+                 }});
+                 QTest::keyClick(list->Grid(), Qt::Key_F4);
+                 shown = list->ParentGrpCode();
+                 QTest::keyClick(list->Grid(), Qt::Key_Escape);
+             }});
+             main->MenuClick(QStringLiteral("mnuAdminConfDocSale"), 3);
+             EXPECT_EQ(shown, 9);
+         },
+         {}, {window}},
+        // The bank's statement from Display > Bank Reconciliation: Enter on its ledger row
+        // without the Ledger item, and Enter on the receipt's row of all the bank's entries
+        // without Receipt > Modify.
+        {"bank statement ledger row", {{"mnuDisplayAccBook", 21}},
+         [this] {
+             throughOptions(
+                 "mnuDisplayBankRec", 3, [](QWidget* w) { chooseIn(w, 3, QStringLiteral("State Bank")); },
+                 [](QWidget* w) { pressOnRow(w, 2, QStringLiteral("LEDGER"), Qt::Key_Return); });
+         },
+         {"frmDisplayAccountBooks"}, {window}},
+        {"bank entries receipt row", {{"mnuTransReceipt", 2}},
+         [this] {
+             throughOptions(
+                 "mnuDisplayBankRec", 1, [](QWidget* w) { chooseIn(w, 3, QStringLiteral("State Bank")); },
+                 [](QWidget* w) {
+                     pressOnRow(w, frmDisplayBankStatment::ColVchType, QStringLiteral("14"), Qt::Key_Return);
+                 });
+         },
+         {"frmTransVoucherAdd"}, {modWindowRights::VoucherRefusedText(14, Action::Modify)}},
+        // Display > Sales Tax Reports > Forms Receivable and Forms Issuable, All Party - All
+        // Forms: Enter on the sale waiting for its form without Sales > Modify, on the purchase
+        // without Purchase > Modify.
+        {"forms receivable Enter", {{"mnuTransSales", 2}},
+         [this, wholeYear] {
+             throughOptions("mnuDisplaySTRptFormRec", 4, wholeYear,
+                            [](QWidget* w) { pressOnRow(w, 1, QStringLiteral("S-1"), Qt::Key_Return); });
+         },
+         {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(9, Action::Modify)}},
+        {"forms issuable Enter", {{"mnuTransPurch", 2}},
+         [this, wholeYear] {
+             throughOptions("mnuDisplaySTRptFormIss", 4, wholeYear,
+                            [](QWidget* w) { pressOnRow(w, 1, QStringLiteral("J-1"), Qt::Key_Return); });
+         },
+         {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Modify)}},
+        // Display > Excise Reports > RG 23A-I Register of the bolts, Enter on their purchase,
+        // without Purchase > Modify.
+        {"excise register Enter", {{"mnuTransPurch", 2}},
+         [this, wholeYear] {
+             company->ConfigGenral()->setEnableExcise(true);
+             modGloble::BuildFeatureMenus(modGloble::GeneralFeatures);
+             throughOptions(
+                 "mnuDisplayExiseSub", 3,
+                 [wholeYear](QWidget* w) {
+                     wholeYear(w);
+                     chooseIn(w, 3, QStringLiteral("Bolt"));
+                 },
+                 [](QWidget* w) { pressOnRow(w, 2, QStringLiteral("X6"), Qt::Key_Return); });
+             company->ConfigGenral()->setEnableExcise(false);
+             modGloble::BuildFeatureMenus(modGloble::GeneralFeatures);
+             EXPECT_EQ(stored(6), 1);
+         },
+         {"frmTransInvAdd"}, {modWindowRights::VoucherRefusedText(2, Action::Modify)}},
+        // Payment > List, Alt+D and Ctrl+D on the payment's row, without Payment > Modify:
+        // nothing is deleted.
+        {"payment list Alt+D, Ctrl+D", {{"mnuTransPayment", 2}},
+         [this] {
+             const auto days = [this](QWidget* w) {
+                 type(w, "txtSmartText_1", company->FinYearFrom().toString("dd/MM/yyyy"));
+                 type(w, "txtSmartText_2", company->FinYearTo().toString("dd/MM/yyyy"));
+             };
+             throughOptions("mnuTransPayment", 3, days, [](QWidget* w) {
+                 pressOnRow(w, 1, QStringLiteral("7"), Qt::Key_D, Qt::AltModifier);
+                 pressOnRow(w, 1, QStringLiteral("7"), Qt::Key_D, Qt::ControlModifier);
+             });
+         },
+         {}, {modWindowRights::VoucherRefusedText(19, Action::Modify), modWindowRights::VoucherRefusedText(19, Action::Modify)}},
         // House-Keeping's voucher reordering, reached while withdrawn.
         {"voucher reordering", {{"mnuHouseKeepingSub", 33}},
          [this] { main->MenuClick(QStringLiteral("mnuHouseKeepingSub"), 33); },
@@ -345,7 +545,7 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
         for (const auto& [array, index] : road.withdrawn)
-            withdraw(array, index);
+            main->setMenuVisible(array, index, false);
         {
             MessageScript messages(std::vector<int>(road.told.size(), 0));
             NeverShown guard(road.neverShown);
@@ -354,7 +554,7 @@ TEST_F(RoadRightsTest, EveryRoadRefusesWhatTheMenusWithdraw)
             EXPECT_TRUE(guard.seen().isEmpty()) << guard.seen().join(',').toStdString();
         }
         for (const auto& [array, index] : road.withdrawn)
-            main->setMenuVisible(QString::fromLatin1(array), index, true);
+            main->setMenuVisible(array, index, true);
         EXPECT_EQ(stored(1), 1);
         EXPECT_EQ(stored(2), 1);
         EXPECT_EQ(stored(3), 1);
@@ -446,6 +646,115 @@ TEST_F(RoadRightsTest, TheVoucherRecordsRefuseWhatTheMenusWithdraw)
     EXPECT_EQ(db().scalar("SELECT Count(*) FROM Trans1").toInt(), vouchers);
     EXPECT_EQ(stored(1), 1);
     EXPECT_EQ(stored(2), 1);
+}
+
+// Below the windows the master records ask the same: an account or an item is neither added,
+// changed nor deleted through its record without its kind's Add or Modify item, and nothing is
+// written; with the item given the record saves and deletes, and a bulk job's own right
+// (ActingFor) answers for the kind while the job runs, and only then.
+TEST_F(RoadRightsTest, TheMasterRecordsRefuseWhatTheMenusWithdraw)
+{
+    const long cashGroup = db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {StoredVouchers::Cash}).toLongLong();
+    const long unit = db().scalar("SELECT Code FROM Master WHERE MasterType = 8 ORDER BY Code").toLongLong();
+    const long itemGroup = db().scalar("SELECT Code FROM Master WHERE MasterType = 5 ORDER BY Code").toLongLong();
+    const auto count = [this](const char* name) {
+        return db().scalar("SELECT Count(*) FROM Master WHERE Name = ?", {QString::fromLatin1(name)}).toInt();
+    };
+    const auto newAccount = [cashGroup](clsMasterAccount& account, const char* name) {
+        account.setOperationMode(1);
+        account.setName1(QString::fromLatin1(name));
+        account.setPrintName(QString::fromLatin1(name));
+        account.setParentGrpCode(cashGroup);
+    };
+    const auto newItem = [unit, itemGroup](clsMasterItem& item, const char* name) {
+        item.setOperationMode(1);
+        item.setName1(QString::fromLatin1(name));
+        item.setPrintName(QString::fromLatin1(name));
+        item.setParentGrpCode(itemGroup);
+        item.setUnitCode(unit);
+    };
+    const QString notCreated = modWindowRights::MasterRefusedText(Action::Add);
+    // Added: refused without Add, saved with it.
+    long accountCode = 0;
+    long itemCode = 0;
+    {
+        withdraw("mnuAdminMasterAccount", 1);
+        withdraw("mnuAdminMasterItem", 1);
+        MessageScript messages({0, 0});
+        clsMasterAccount account;
+        newAccount(account, "Petty Cash");
+        EXPECT_FALSE(account.Save());
+        clsMasterItem item;
+        newItem(item, "Washer");
+        EXPECT_FALSE(item.Save());
+        EXPECT_EQ(shown(messages), (QStringList{notCreated, notCreated}));
+        EXPECT_EQ(count("Petty Cash"), 0);
+        EXPECT_EQ(count("Washer"), 0);
+        main->setMenuVisible(QStringLiteral("mnuAdminMasterAccount"), 1, true);
+        main->setMenuVisible(QStringLiteral("mnuAdminMasterItem"), 1, true);
+        MessageScript given;
+        EXPECT_TRUE(account.Save());
+        EXPECT_TRUE(item.Save());
+        EXPECT_TRUE(shown(given).isEmpty()) << shown(given).join('|').toStdString();
+        accountCode = account.Code();
+        itemCode = item.Code();
+    }
+    ASSERT_EQ(count("Petty Cash"), 1);
+    ASSERT_EQ(count("Washer"), 1);
+    // Changed and deleted: refused without Modify, the rows as they were.
+    withdraw("mnuAdminMasterAccount", 2);
+    withdraw("mnuAdminMasterItem", 2);
+    {
+        MessageScript messages({0, 0, 0, 0});
+        clsMasterAccount account;
+        account.setCode(accountCode);
+        ASSERT_TRUE(account.Load1());
+        account.setOperationMode(2);
+        account.setName1(QStringLiteral("Petty Cash Box"));
+        EXPECT_FALSE(account.Save());
+        clsMasterItem item;
+        item.setCode(itemCode);
+        ASSERT_TRUE(item.Load1());
+        item.setOperationMode(2);
+        item.setName1(QStringLiteral("Spring Washer"));
+        EXPECT_FALSE(item.Save());
+        EXPECT_FALSE(account.Delete());
+        EXPECT_FALSE(item.Delete());
+        const QString notChanged = modWindowRights::MasterRefusedText(Action::Modify);
+        const QString notDeleted = modWindowRights::MasterRefusedText(Action::Delete);
+        EXPECT_EQ(shown(messages), (QStringList{notChanged, notChanged, notDeleted, notDeleted}));
+    }
+    EXPECT_EQ(count("Petty Cash"), 1);
+    EXPECT_EQ(count("Washer"), 1);
+    EXPECT_EQ(count("Petty Cash Box"), 0);
+    EXPECT_EQ(count("Spring Washer"), 0);
+    // A bulk job the user was let into writes under its own right; once it is over the records
+    // ask the menus again.
+    {
+        MessageScript messages({0});
+        {
+            modRights::ActingFor job("Import");
+            clsMasterAccount account;
+            newAccount(account, "Imported Cash");
+            EXPECT_TRUE(account.Save());
+        }
+        clsMasterAccount account;
+        account.setCode(accountCode);
+        EXPECT_FALSE(account.Delete());
+        EXPECT_EQ(shown(messages), QStringList{modWindowRights::MasterRefusedText(Action::Delete)});
+    }
+    EXPECT_EQ(count("Imported Cash"), 1);
+    EXPECT_EQ(count("Petty Cash"), 1);
+    // Modify given again: the delete goes through.
+    main->setMenuVisible(QStringLiteral("mnuAdminMasterAccount"), 2, true);
+    {
+        MessageScript messages;
+        clsMasterAccount account;
+        account.setCode(accountCode);
+        EXPECT_TRUE(account.Delete());
+        EXPECT_TRUE(shown(messages).isEmpty()) << shown(messages).join('|').toStdString();
+    }
+    EXPECT_EQ(count("Petty Cash"), 0);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
+#include "CodeString.h"
 #include "db/dbConnection.h"
 
 #include <QDate>
+#include <tuple>
 #include <utility>
 
 // Vouchers stored straight into a new company's tables, for the tests that open them from the
@@ -44,6 +46,28 @@ inline void CashPayment(dbConnection& db, const QDate& date, qint32 code = 1)
         db.execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, "
                    "CM2, CM3) VALUES (1, ?, 19, ?, '7', ?, ?, ?, ?, 2)",
                    {code, date, ++line, l.account, l.value, l.other});
+}
+
+constexpr qint32 Bank = 6101;
+constexpr qint32 BankParty = 6102;
+
+// A bank "State Bank", a debtor "Ram Lal" and receipt "1" (voucher `code`) of 1,000.00 from him
+// into the bank, its cheque not yet cleared.
+inline void BankReceipt(dbConnection& db, const QDate& date, qint32 code = 1)
+{
+    const QString banks = db.scalar("SELECT CodeString FROM Master WHERE Code = 1").toString();
+    const QString debtors = db.scalar("SELECT CodeString FROM Master WHERE Code = 27").toString();
+    db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 2, 'State Bank', "
+               "1, ?, 0)",
+               {Bank, CodeString::Path(banks, Bank)});
+    db.execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 2, 'Ram Lal', "
+               "27, ?, 0)",
+               {BankParty, CodeString::Path(debtors, BankParty)});
+    db.execute("INSERT INTO Trans1 (VchCode, VchType, VchDate, VchNo, AutoVchNo) VALUES (?, 14, ?, '1', 1)", {code, date});
+    for (const auto& [sr, account, value] : {std::tuple{1, Bank, -1000.0}, std::tuple{2, BankParty, 1000.0}})
+        db.execute("INSERT INTO Trans2 (RecType, VchCode, VchType, VchDate, VchNo, SrNumber, MasterCode1, Value1, "
+                   "CM3) VALUES (1, ?, 14, ?, '1', ?, ?, ?, 2)",
+                   {code, date, sr, account, value});
 }
 
 } // namespace StoredVouchers

@@ -376,4 +376,28 @@ TEST_F(TallyWindowsTest, AnImportOfVouchersMovesTheLastEntryDateOfTheMainWindow)
         QDate(2026, 8, 10));
 }
 
+// The user let into the import may write masters of kinds his menus withhold: the import
+// runs under its own right, below which the records would refuse a window's save.
+TEST_F(TallyWindowsTest, MastersOfKindsTheMenusWithholdStillImport)
+{
+    for (const char* array : {"mnuAdminMasterAccount", "mnuAdminMasterAccountGroup"})
+        for (int index : {1, 2})
+            main->setMenuVisible(QString::fromLatin1(array), index, false);
+    const QStringList names = {QStringLiteral("North Debtors"), QStringLiteral("Ram Traders")};
+    const QString source = programFile(QStringLiteral("HIDDEN.SDF"));
+    {
+        QFile in(source);
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        for (const QString& line : {TallyWindowMaster("G", names[0], QString()),
+                                    TallyWindowMaster("L", names[1], names[0], QStringLiteral("-1500.00"))})
+            in.write(modCodePage::ToWindows1252(line) + "\r\n");
+    }
+    MessageScript answers({0});
+    importMasters(source, QStringLiteral("Combine Opening Balances"));
+    ASSERT_EQ(shown(answers).size(), 1);
+    EXPECT_TRUE(shown(answers)[0].startsWith(QStringLiteral("Successfully Completed.\r\nAdded : 2"))) << qPrintable(shown(answers)[0]);
+    EXPECT_EQ(masters(names), QStringList({QStringLiteral("1 North Debtors /  "),
+                                           QStringLiteral("2 Ram Traders / North Debtors -1500")}));
+}
+
 } // namespace
