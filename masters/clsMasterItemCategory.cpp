@@ -72,3 +72,9 @@ std::vector<std::shared_ptr<clsMasterItemCategory>> clsMasterItemCategory::GetMa
         rows.clear();
     return rows;
 }
+
+std::vector<IMainWindow::Road> clsMasterItemCategory::OwnRoads() const
+{
+    // Item > Category List changes the classifications it lists.
+    return {{QStringLiteral("frmMasterList"), {{QStringLiteral("FormType"), 6}, {QStringLiteral("Flag"), QStringLiteral("CATEGORY")}}}};
+}

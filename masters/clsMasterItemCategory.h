@@ -33,6 +33,7 @@ public:
     const QString& LevelName(int level) const { return m_names[level]; }
 
     bool Delete() override { return false; }
+    std::vector<IMainWindow::Road> OwnRoads() const override;
     bool GetFirst() override { return false; }
     bool GetLast() override { return false; }
     bool GetNext() override { return false; }

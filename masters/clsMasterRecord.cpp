@@ -28,6 +28,10 @@ clsMasterRecord::clsMasterRecord(const char* objectName, int masterType)
 bool clsMasterRecord::Save()
 {
     const auto action = OperationMode() == 1 ? modRights::Action::Add : modRights::Action::Modify;
+    const std::vector<IMainWindow::Road> own = action == modRights::Action::Modify ? OwnRoads()
+                                                                                  : std::vector<IMainWindow::Road>{};
+    if (!own.empty() && IMainWindow::MayReach(own))
+        return clsRecord::Save();
     return modRights::MasterWriteAllowed(m_masterType, AddWindow(), action) && clsRecord::Save();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "IMainWindow.h"
 #include "clsAuditStamps.h"
 #include "clsRecord.h"
 
@@ -105,6 +106,10 @@ protected:
     // The window that adds masters of the kind, for a kind whose menu items name no master
     // type (the right is then asked of the menu whose Add item opens it).
     virtual QString AddWindow() const { return QString(); }
+    // The menu roads of a kind's own item, for a record that a menu item of its own writes (an
+    // item's classification, from Item > Category List): a change is allowed where one of them
+    // is reachable, as well as under the kind's Modify item. None for the other kinds.
+    virtual std::vector<IMainWindow::Road> OwnRoads() const { return {}; }
     // Its columns beyond Code, MasterType, Name, B1, the audit stamps and the tree.
     virtual std::vector<clsRecordColumn> KindColumns() = 0;
     // The MasterType of the groups its masters belong to; 0 for a kind outside the tree.

@@ -1,10 +1,12 @@
 #include "MainWindowFixture.h"
+#include "NewCompanyCodes.h"
 #include "StoredVouchers.h"
 #include "support/WindowKeys.h"
 
 #include "clsConfigFeature.h"
 #include "clsMasterAccount.h"
 #include "clsMasterItem.h"
+#include "clsMasterItemCategory.h"
 #include "clsTransInvoiceMaster.h"
 #include "clsTransVoucherMaster.h"
 #include "clsWindowOpener.h"
@@ -728,6 +730,24 @@ TEST_F(RoadRightsTest, TheMasterRecordsRefuseWhatTheMenusWithdraw)
     EXPECT_EQ(count("Washer"), 1);
     EXPECT_EQ(count("Petty Cash Box"), 0);
     EXPECT_EQ(count("Spring Washer"), 0);
+    // An item's classification is written by Item > Category List, an item of its own: offered,
+    // it saves without Item > Modify; withdrawn too, it is refused.
+    const auto classify = [this, itemCode](bool expected, const QStringList& told) {
+        MessageScript messages(told.isEmpty() ? std::vector<int>{} : std::vector<int>{0});
+        clsMasterItemCategory item;
+        item.setCode(itemCode);
+        ASSERT_TRUE(item.Load1());
+        item.setOperationMode(2);
+        item.setDepartmentCode(kGenralDepartment);
+        EXPECT_EQ(item.Save(), expected);
+        EXPECT_EQ(shown(messages), told);
+        EXPECT_EQ(db().scalar("SELECT CM6 FROM Master WHERE Code = ?", {qint64(itemCode)}).toLongLong(),
+                  expected ? kGenralDepartment : 0);
+    };
+    withdraw("mnuAdminMasterItem", 22);
+    classify(false, {modWindowRights::MasterRefusedText(Action::Modify)});
+    main->setMenuVisible(QStringLiteral("mnuAdminMasterItem"), 22, true);
+    classify(true, {});
     // A bulk job the user was let into writes under its own right; once it is over the records
     // ask the menus again.
     {
