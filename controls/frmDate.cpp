@@ -4,6 +4,7 @@
 #include "clsDateEntry.h"
 #include "clsEntrySettings.h"
 #include "modEntryFunction.h"
+#include "modReportPeriod.h"
 
 #include <QLabel>
 
@@ -283,6 +284,12 @@ bool frmDate::ConfirmPeriod()
         if (v.typeId() != QMetaType::QDate)
             return false;
         starting = v.toDate();
+        // A period that runs backwards is refused and changes nothing: the dialog closes
+        // unconfirmed, so whoever asked keeps the period it had.
+        if (!modReportPeriod::Accepted(starting, ending)) {
+            reject();
+            return false;
+        }
     }
     m_endingDate = ending;
     m_startingDate = starting;

@@ -22,6 +22,9 @@ QString clsMasterMaterialCenter::KindDependantsRefusal()
 {
     return FirstUse("Material Center Can't Deleted",
                     {{QStringLiteral("Trans2"), modStockLine::Centre() + QStringLiteral(" = %1").arg(Code()),
+                      "Center Have Some Transaction"},
+                     // An item's opening stock by shade and size names its centre too.
+                     {QStringLiteral("Trans22"), QStringLiteral("CM4 = %1").arg(Code()),
                       "Center Have Some Transaction"}});
 }
 

@@ -14,6 +14,7 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
+#include "modReportPeriod.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -274,6 +275,11 @@ bool frmCompanyExport45::cmdSmartButton_Click()
             ShowBusy(QStringLiteral("Export Master Names ...."));
             done = exchange.ExportMasters(file, question, quint8(code));
         } else {
+            if (!modReportPeriod::Accepted(modEntryFunction::TextBox_Get(*txtSmartText(StartDate)).toDate(),
+                                           modEntryFunction::TextBox_Get(*txtSmartText(EndDate)).toDate())) {
+                txtSmartText(StartDate)->setFocus();
+                return false;
+            }
             ShowBusy(QStringLiteral("Export Vouchers ...."));
             const auto text = [this](int index) { return txtSmartText(index)->text(); };
             hub.SaveEntryConfigs(

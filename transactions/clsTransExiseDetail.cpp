@@ -275,41 +275,33 @@ double Taken(const GuardedBalance& g, const std::vector<clsTransExiseDetail::Adj
     return taken;
 }
 
-// The lowest balance at the end of a day, from the date on; its day.
-std::pair<double, QDate> LowestFrom(dbConnection& db, const GuardedBalance& g, const QDate& date)
+// The day-end balances of a guarded balance, for each day it has an entry.
+std::map<QDate, double> DayEnds(dbConnection& db, const GuardedBalance& g)
 {
-    const QString expression = QString::fromLatin1(g.amount);
-    const auto before = db.query(QStringLiteral("SELECT Sum(%1) FROM EXISE_DETAIL WHERE EXISE_DETAIL_REGISTER_CODE = ? "
-                                                "AND EXISE_DETAIL_VOUCHER_DATE < ?")
-                                     .arg(expression),
-                                 {g.code, date});
-    double balance = before->isEOF() ? 0 : before->Value(0).toDouble();
-    before->Close();
-    std::pair<double, QDate> lowest{balance, date};
-    bool first = true;
-    QDate day;
+    std::map<QDate, double> ends;
+    double balance = 0;
     const auto rs = db.query(QStringLiteral("SELECT EXISE_DETAIL_VOUCHER_DATE, %1 FROM EXISE_DETAIL WHERE "
-                                            "EXISE_DETAIL_REGISTER_CODE = ? AND EXISE_DETAIL_VOUCHER_DATE >= ? "
-                                            "ORDER BY EXISE_DETAIL_VOUCHER_DATE")
-                                 .arg(expression),
-                             {g.code, date});
-    const auto endOfDay = [&] {
-        if (first || std::llround(balance * 100) < std::llround(lowest.first * 100)) {
-            lowest = {balance, day};
-            first = false;
-        }
-    };
+                                            "EXISE_DETAIL_REGISTER_CODE = ? ORDER BY EXISE_DETAIL_VOUCHER_DATE")
+                                 .arg(QString::fromLatin1(g.amount)),
+                             {g.code});
     for (; !rs->isEOF(); rs->MoveNext()) {
-        const QDate rowDay = clsRecordColumn::StoredDate(rs->Value(0));
-        if (day.isValid() && rowDay != day)
-            endOfDay();
-        day = rowDay;
         balance += rs->Value(1).toDouble();
+        ends[clsRecordColumn::StoredDate(rs->Value(0))] = balance;
     }
-    if (day.isValid())
-        endOfDay();
     rs->Close();
-    return lowest;
+    return ends;
+}
+
+// The balance at the end of a day: that of the last day with an entry up to it.
+double OnDay(const std::map<QDate, double>& ends, const QDate& day)
+{
+    auto it = ends.upper_bound(day);
+    return it == ends.begin() ? 0 : std::prev(it)->second;
+}
+
+qint64 Paise(double amount)
+{
+    return std::llround(amount * 100);
 }
 
 } // namespace
@@ -331,19 +323,7 @@ bool clsTransExiseDetail::SaveAdjustment(const QDate& dtAsOnDate, const std::vec
         const QString ofDate = QStringLiteral("EXISE_DETAIL_VOUCHER_DATE >= ? AND EXISE_DETAIL_VOUCHER_DATE < ? AND "
                                               "EXISE_DETAIL_TRANS_CODE = 0");
         const QVariantList dates{dtAsOnDate, dtAsOnDate.addDays(1)};
-        // What the date's stored adjustments took from each guarded balance.
-        std::vector<double> takenBefore;
-        for (const GuardedBalance& g : kGuarded) {
-            const QString taken = QStringLiteral("%1%2%3")
-                                      .arg(g.bed ? QStringLiteral("EXISE_DETAIL_BED_AMOUNT_DEBIT") : QString(),
-                                           g.bed && g.aed ? QStringLiteral(" + ") : QString(),
-                                           g.aed ? QStringLiteral("EXISE_DETAIL_AED_AMOUNT_DEBIT") : QString());
-            const auto rs = db->query(
-                QStringLiteral("SELECT Sum(%1) FROM EXISE_DETAIL WHERE %2 AND EXISE_DETAIL_REGISTER_CODE = ?").arg(taken, ofDate),
-                {dates[0], dates[1], g.code});
-            takenBefore.push_back(rs->isEOF() ? 0 : rs->Value(0).toDouble());
-            rs->Close();
-        }
+        const GuardedBalances before = NoteGuardedBalances(*db);
         std::vector<qint64> replaced;
         for (auto rs = db->query(QStringLiteral("SELECT EXISE_DETAIL_CODE FROM EXISE_DETAIL WHERE %1 ORDER BY "
                                                 "EXISE_DETAIL_CODE").arg(ofDate),
@@ -377,19 +357,11 @@ bool clsTransExiseDetail::SaveAdjustment(const QDate& dtAsOnDate, const std::vec
         }
         // A register the new amounts take more from may not go below nil on any day from the date
         // on; one left below nil already by what was stored is not held against a smaller amount.
-        for (std::size_t i = 0; i < std::size(kGuarded); ++i) {
-            const GuardedBalance& g = kGuarded[i];
-            const double taken = Taken(g, adjustments);
-            if (std::llround(taken * 100) <= std::llround(takenBefore[i] * 100))
-                continue;
-            const auto [lowest, day] = LowestFrom(*db, g, dtAsOnDate);
-            if (std::llround(lowest * 100) >= 0)
-                continue;
-            clsString& text = DataManager().String1();
-            const auto amount = [&text](double v) { return text.RoundIt(v, QStringLiteral("#0.00"), 2); };
-            m_refused = QStringLiteral("The balance of %1 on %2 is %3: an adjustment of %4 would leave it at %5.")
-                            .arg(QString::fromLatin1(g.name), day.toString(QStringLiteral("dd-MM-yyyy")),
-                                 amount(lowest + taken - takenBefore[i]), amount(taken), amount(lowest));
+        if (const Shortfall shortfall = BelowNil(*db, before); shortfall.Found) {
+            m_refused = ShortfallText(shortfall, QStringLiteral("an adjustment of ") +
+                                                     DataManager().String1().RoundIt(
+                                                         Taken(kGuarded[shortfall.Guarded], adjustments),
+                                                         QStringLiteral("#0.00"), 2));
             group.rollback();
             return false;
         }
@@ -403,6 +375,50 @@ bool clsTransExiseDetail::SaveAdjustment(const QDate& dtAsOnDate, const std::vec
         DataManager().Error().ErrorHandler(kObject, QStringLiteral("SaveDataAdjust"));
     }
     return false;
+}
+
+clsTransExiseDetail::GuardedBalances clsTransExiseDetail::NoteGuardedBalances(dbConnection& db)
+{
+    GuardedBalances balances;
+    for (const GuardedBalance& g : kGuarded)
+        balances.push_back(DayEnds(db, g));
+    return balances;
+}
+
+clsTransExiseDetail::Shortfall clsTransExiseDetail::BelowNil(dbConnection& db, const GuardedBalances& before)
+{
+    Shortfall worst;
+    for (std::size_t i = 0; i < std::size(kGuarded) && i < before.size(); ++i) {
+        const std::map<QDate, double> now = DayEnds(db, kGuarded[i]);
+        std::map<QDate, double> days = now;
+        days.insert(before[i].begin(), before[i].end());
+        for (const auto& entry : days) {
+            const QDate& day = entry.first;
+            const double is = OnDay(now, day), was = OnDay(before[i], day);
+            if (Paise(is) >= 0 || Paise(is) >= Paise(was))
+                continue;
+            if (!worst.Found || Paise(is) < Paise(worst.Now))
+                worst = {true, int(i), QString::fromLatin1(kGuarded[i].name), day, was, is};
+        }
+        // The first register found below nil is the one told.
+        if (worst.Found)
+            break;
+    }
+    return worst;
+}
+
+QString clsTransExiseDetail::ShortfallText(const Shortfall& s, const QString& what)
+{
+    clsString& text = DataManager().String1();
+    const auto amount = [&text](double v) { return text.RoundIt(v, QStringLiteral("#0.00"), 2); };
+    return QStringLiteral("The balance of %1 on %2 is %3: %4 would leave it at %5.")
+        .arg(s.RegisterName, s.Day.toString(QStringLiteral("dd-MM-yyyy")), amount(s.Was), what, amount(s.Now));
+}
+
+QString clsTransExiseDetail::VoucherRefusal(dbConnection& db, const GuardedBalances& before)
+{
+    const Shortfall shortfall = BelowNil(db, before);
+    return shortfall.Found ? ShortfallText(shortfall, QStringLiteral("this voucher")) : QString();
 }
 
 void clsTransExiseDetail::WriteVoucherEntry(dbConnection& db, const VoucherEntry& e)

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <map>
 #include <vector>
 
 class dbConnection;
@@ -146,6 +147,29 @@ public:
     static void WriteVoucherEntry(dbConnection& db, const VoucherEntry& entry);
     // The register entries of the vouchers, in the caller's transaction; adjustments stay.
     static void RemoveVoucherEntries(dbConnection& db, long transCode);
+    // The day-end balances of the registers that may not go below nil (RG 23A-II's BED and its
+    // AED, RG 23C-II), each day with an entry; noted inside a transaction before a change.
+    using GuardedBalances = std::vector<std::map<QDate, double>>;
+    static GuardedBalances NoteGuardedBalances(dbConnection& db);
+    // The worst a change made since the balances were noted: the lowest day-end balance below
+    // nil that is lower than it was on that day (one left below nil already is not held
+    // against a change that takes no more). Found false when there is none.
+    struct Shortfall
+    {
+        bool Found = false;
+        int Guarded = 0; // which of the guarded balances
+        QString RegisterName;
+        QDate Day;
+        double Was = 0;
+        double Now = 0;
+    };
+    static Shortfall BelowNil(dbConnection& db, const GuardedBalances& before);
+    // "The balance of <register> on <day> is <was>: <what> would leave it at <now>."
+    static QString ShortfallText(const Shortfall& shortfall, const QString& what);
+    // Inside the transaction of a voucher's change: why the change is refused because it
+    // would leave a guarded register below nil on some day; empty when it is not.
+    static QString VoucherRefusal(dbConnection& db, const GuardedBalances& before);
+
     // The register an invoice's entry was written into; empty without one.
     static QString VoucherEntryRegister(dbConnection& db, long transCode);
 

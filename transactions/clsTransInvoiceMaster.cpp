@@ -166,12 +166,15 @@ bool clsTransInvoiceMaster::Load1()
 
 bool clsTransInvoiceMaster::Save()
 {
+    // The credit registers as they stood before this save changed them.
+    auto registers = std::make_shared<clsTransExiseDetail::GuardedBalances>();
     return SaveInChain({[this] {
                             bool Cancel = false;
                             m_events.raiseValidateControl(Cancel);
                             return Cancel;
                         },
-        [this](dbConnection& db) {
+        [this, registers](dbConnection& db) {
+            *registers = clsTransExiseDetail::NoteGuardedBalances(db);
             // Lines saved again unchanged stay as stored.
             RewriteVoucherRows(db, m_code);
             db.execute(QStringLiteral("DELETE FROM Excise WHERE VchCode = ?"), {qint64(m_code)});
@@ -182,7 +185,15 @@ bool clsTransInvoiceMaster::Save()
                             m_events.raiseControlToClass(Cancel);
                             return Cancel;
                         },
-                        [this](dbConnection& db) { SaveData(db); }, [this] { m_events.raiseSaved(); }});
+                        [this, registers](dbConnection& db) {
+                            if (m_operationMode == 1)
+                                *registers = clsTransExiseDetail::NoteGuardedBalances(db);
+                            SaveData(db);
+                        },
+                        [this] { m_events.raiseSaved(); },
+                        // A purchase return, or a purchase modified down, may not leave a credit
+                        // register below nil on any day (a credit already adjusted, say).
+                        [registers](dbConnection& db) { return clsTransExiseDetail::VoucherRefusal(db, *registers); }});
 }
 
 void clsTransInvoiceMaster::SaveData(dbConnection& db)
@@ -370,7 +381,14 @@ bool clsTransInvoiceMaster::Delete()
             RefuseFrozen(stored);
             return false;
         }
+        const clsTransExiseDetail::GuardedBalances registers = clsTransExiseDetail::NoteGuardedBalances(*db);
         RemoveVouchers(*db, {qint32(m_code)}, false);
+        // A purchase whose credit was adjusted already may not take it away with it.
+        if (const QString refusal = clsTransExiseDetail::VoucherRefusal(*db, registers); !refusal.isEmpty()) {
+            group.rollback();
+            DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk);
+            return false;
+        }
         group.commit();
         m_events.raiseDeleted();
         return true;

@@ -274,6 +274,16 @@ bool clsVoucherHeader::SaveOnce(const SaveSteps& steps, bool& locked)
                 return false;
             }
             steps.write(*db);
+            if (steps.refusedAfterWrite) {
+                refusal = steps.refusedAfterWrite(*db);
+                if (!refusal.isEmpty()) {
+                    chain.Rollback();
+                    m_code = code;
+                    m_vchNumber = number;
+                    DataManager().Information().Message(refusal, clsInformation::IconStop, clsInformation::StyleOk);
+                    return false;
+                }
+            }
             written = m_loadedStamp.Stored(*db, m_code);
             steps.saved();
         } catch (...) {

@@ -61,6 +61,9 @@ protected:
         std::function<bool()> refusedByWindow; // the window's fields into the record; true refuses
         std::function<void(dbConnection&)> write; // the header and its rows
         std::function<void()> saved; // still inside the transaction
+        // After the write, inside the transaction: why what was written may not stand (told,
+        // and nothing is kept); empty lets it. May be empty.
+        std::function<QString(dbConnection&)> refusedAfterWrite;
     };
     // A new voucher's code, inside the save's transaction (the largest so far plus 1); a
     // modified voucher keeps its own.

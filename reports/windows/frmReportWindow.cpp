@@ -1,5 +1,4 @@
 #include "frmReportWindow.h"
-#include "modReportPeriod.h"
 
 #include "modReportKeys.h"
 
@@ -216,9 +215,6 @@ bool frmReportWindow::AskDates(int formType, QDate& from, QDate& to, const QStri
     if (dialog.FormType() != 0)
         return false;
     if (dialog.StartingDate() == from && dialog.EndingDate() == to)
-        return false;
-    // A period that runs backwards changes nothing.
-    if (formType == frmDate::Period && !modReportPeriod::Accepted(dialog.StartingDate(), dialog.EndingDate()))
         return false;
     from = dialog.StartingDate();
     to = dialog.EndingDate();

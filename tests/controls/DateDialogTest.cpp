@@ -1,5 +1,6 @@
 #include "ControlsFixture.h"
 #include "frmDate.h"
+#include "support/MessageScript.h"
 
 #include <QLabel>
 
@@ -59,9 +60,12 @@ TEST_F(DateDialog, PeriodKeepsATypedYearAndTakesTheLastVoucherDateForAnEmptyEnd)
     dlg.setStartingDate(QDate(2006, 4, 1));
     dlg.setEndingDate(QDate(2007, 3, 31));
     Open(frmDate::Period);
+    // A start before it, so that the period runs forwards.
+    Retype(0, "01-01-2006");
     QTest::keyClick(F(0), Qt::Key_Return);
     QTest::keyClicks(F(1), "15-02-2006");
     QTest::keyClick(F(1), Qt::Key_Return);
+    EXPECT_EQ(dlg.FormType(), 0);
     EXPECT_EQ(dlg.EndingDate(), QDate(2006, 2, 15));
 
     Open(frmDate::Period);
@@ -70,6 +74,37 @@ TEST_F(DateDialog, PeriodKeepsATypedYearAndTakesTheLastVoucherDateForAnEmptyEnd)
     QTest::keyClick(F(1), Qt::Key_Return);
     EXPECT_EQ(dlg.FormType(), 0);
     EXPECT_EQ(dlg.EndingDate(), QDate(2007, 3, 20));
+}
+
+// A period whose start comes after its end is refused, wherever it is asked, and changes
+// nothing: the dialog closes unconfirmed with the dates it was given.
+TEST_F(DateDialog, APeriodThatRunsBackwardsIsRefusedAndChangesNothing)
+{
+    dlg.setStartingDate(QDate(2006, 4, 1));
+    dlg.setEndingDate(QDate(2007, 3, 31));
+    Open(frmDate::Period);
+    MessageScript script;
+    Retype(0, "30-04-2006");
+    QTest::keyClick(F(0), Qt::Key_Return);
+    // Without a year, moved into the year: 01-04-2006, still before the start.
+    Retype(1, "01-04");
+    QTest::keyClick(F(1), Qt::Key_Return);
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Starting Date Can Not Be After Ending Date")});
+    EXPECT_NE(dlg.FormType(), 0);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.StartingDate(), QDate(2006, 4, 1));
+    EXPECT_EQ(dlg.EndingDate(), QDate(2007, 3, 31));
+
+    // One day is a period.
+    Open(frmDate::Period);
+    Retype(0, "30-04-2006");
+    QTest::keyClick(F(0), Qt::Key_Return);
+    Retype(1, "30-04-2006");
+    QTest::keyClick(F(1), Qt::Key_Return);
+    EXPECT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(dlg.FormType(), 0);
+    EXPECT_EQ(dlg.StartingDate(), QDate(2006, 4, 30));
+    EXPECT_EQ(dlg.EndingDate(), QDate(2006, 4, 30));
 }
 
 TEST_F(DateDialog, PeriodUpGoesBackAndAnImpossibleDateKeepsTheFocus)

@@ -96,6 +96,11 @@ TEST_F(MaterialCenterRecordTest, ACentreWithVouchersOrASystemCentreIsKeptWithIts
 {
     const long used = addCentre("Shop Floor", kGodowns);
     addAddress(used);
+    // Used only by an item's opening rows by shade and size at the centre.
+    const long opening = addCentre("Back Store", kGodowns);
+    addAddress(opening);
+    db().execute("INSERT INTO Trans22 (MasterCode, CM1, CM2, CM3, CM4, D1, S1) VALUES (1, 2, 3, 1, ?, 4, '')",
+                 {qlonglong(opening)});
     // The company's own centre has its address row already.
     ASSERT_EQ(rowsOf(kMainGodown), 2);
     const struct
@@ -108,6 +113,8 @@ TEST_F(MaterialCenterRecordTest, ACentreWithVouchersOrASystemCentreIsKeptWithIts
         {"the system centre with vouchers", kMainGodown,
          "This Master Can't Deleted\r\nThis Is System Master"},
         {"a cancelled voucher's row", used, "Material Center Can't Deleted\r\nCenter Have Some Transaction"},
+        {"an item's opening row by shade and size", opening,
+         "Material Center Can't Deleted\r\nCenter Have Some Transaction"},
     };
     for (const qint32 code : {kMainGodown, qint32(used)})
         db().execute("INSERT INTO Trans2 (RecType, VchCode, MasterCode2) VALUES (102, 5, ?)", {code});

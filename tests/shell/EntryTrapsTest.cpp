@@ -259,6 +259,95 @@ TEST_F(EntryTrapsTest, TheItemGridsSalesmanPopupShowsItsRows)
     });
 }
 
+// A stored sale opened for changing (Transactions > Sales > Modify): the salesman pop-up of a
+// line opens on the line's salesman, or on the first salesman when the line names none, never
+// on its heading, whose empty code Enter would have stored as the line's salesman.
+TEST_F(EntryTrapsTest, TheSalesmanPopupOfAStoredSaleOpensOnASalesmanNeverOnItsHeading)
+{
+    for (const auto& [code, name] : {std::pair{9901, "Ramesh"}, std::pair{9902, "Suresh"}})
+        db().execute("INSERT INTO Master (Code, MasterType, Name, ParentGrp, CodeString, B11) VALUES (?, 107, ?, 181, ?, 0)",
+                     {code, QString::fromLatin1(name), QStringLiteral("000181%1").arg(code, 6, 10, QLatin1Char('0'))});
+    QString number;
+    QStringList saved;
+    {
+        MessageScript answers({0, 0, 0});
+        ModalDriver driver({[&](QWidget* w) {
+            auto* window = qobject_cast<frmTransInvAdd*>(w);
+            ASSERT_NE(window, nullptr);
+            number = window->Text(trapsCol::Header::VchNo)->text();
+            VSFlexGrid& g = window->ItemGrid();
+            ASSERT_TRUE(trapsEnterUntil(&g));
+            TypeAtFocus(QStringLiteral("Bread"));
+            PressAtFocus(Qt::Key_Return);
+            VSFlexGrid& salesmen = window->EmployeeGrid();
+            ASSERT_TRUE(salesmen.isVisible());
+            // A new sale's line starts on the first salesman; Suresh is taken.
+            EXPECT_EQ(salesmen.Row(), 1);
+            PressAtFocus(Qt::Key_Down);
+            PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(g.TextMatrix(1, trapsCol::Item::SalesManCode), QStringLiteral("9902"));
+            for (int i = 0; i < 10 && g.Col() != trapsCol::Item::Qty; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(g.Col(), trapsCol::Item::Qty);
+            TypeAtFocus(QStringLiteral("2"));
+            PressAtFocus(Qt::Key_Return);
+            TypeAtFocus(QStringLiteral("10"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_F12);
+            w->close();
+        }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 1)->trigger();
+        saved = answers.texts();
+    }
+    ASSERT_TRUE(saved.contains(QStringLiteral("Invoice Successfully Saved"))) << saved.join('|').toStdString();
+    const QString salesmanOfLine = QStringLiteral("SELECT CM3 FROM Trans2 WHERE VchType = 9 AND RecType = 2");
+    ASSERT_EQ(db().scalar(salesmanOfLine).toInt(), 9902);
+
+    const struct
+    {
+        const char* what;
+        const char* stored; // the line's salesman as stored
+        int startsOn;
+        const char* kept;
+    } cases[] = {
+        {"the line's salesman", "9902", 2, "9902"},
+        {"a line without one: the first salesman", "0", 1, "9901"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("UPDATE Trans2 SET CM3 = ? WHERE VchType = 9 AND RecType = 2", {QString::fromLatin1(c.stored)});
+        // The window left unsaved: its question answered Yes.
+        MessageScript answers({0});
+        int startsOn = -1;
+        QString taken;
+        ModalDriver driver({[&](QWidget* w) {
+                                type(w, "txtSmartText_1", number);
+                                pressKey(w, Qt::Key_Return);
+                            },
+                            [&](QWidget* w) {
+                                auto* window = qobject_cast<frmTransInvAdd*>(w);
+                                ASSERT_NE(window, nullptr);
+                                VSFlexGrid& g = window->ItemGrid();
+                                ASSERT_TRUE(trapsEnterUntil(&g));
+                                ASSERT_EQ(g.Col(), trapsCol::Item::ItemName);
+                                // The item taken again from its list (Space opens it): the
+                                // salesman pop-up opens for the line.
+                                PressAtFocus(Qt::Key_Space);
+                                PressAtFocus(Qt::Key_Return);
+                                VSFlexGrid& salesmen = window->EmployeeGrid();
+                                ASSERT_TRUE(salesmen.isVisible());
+                                startsOn = salesmen.Row();
+                                PressAtFocus(Qt::Key_Return);
+                                taken = g.TextMatrix(1, trapsCol::Item::SalesManCode);
+                                w->close();
+                            },
+                            [](QWidget* w) { w->close(); }});
+        main->MenuItem(QStringLiteral("mnuTransSales"), 2)->trigger();
+        EXPECT_EQ(startsOn, c.startsOn);
+        EXPECT_EQ(taken, QString::fromLatin1(c.kept));
+    }
+}
+
 // Every entry window's date field shows the whole date, however little room its line leaves.
 TEST_F(EntryTrapsTest, TheDateFieldsShowTheWholeDate)
 {

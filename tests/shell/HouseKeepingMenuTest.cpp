@@ -426,6 +426,32 @@ TEST_F(HouseKeepingMenuTest, OptionDialogHandsOverTheChosenType)
                                    "Voucher Re Numbering - Purchase Return:10"}));
 }
 
+// The renumbering's period typed backwards is refused as every report refuses it: the starting
+// date is taken again and no list opens.
+TEST_F(HouseKeepingMenuTest, ARenumberingPeriodThatRunsBackwardsIsRefused)
+{
+    company->ConfigInventory()->setEnableReturnGoods(true);
+    const QDate from = company->FinYearFrom();
+    MessageScript answers({0});
+    QStringList refused;
+    bool startTakenAgain = false;
+    {
+        ModalDriver driver({[&](QWidget* w) {
+            chooseIn(w, 4, "Purchase Return");
+            type(w, "txtSmartText_1", from.addDays(29).toString(QStringLiteral("dd/MM/yyyy")));
+            type(w, "txtSmartText_2", from.toString(QStringLiteral("dd/MM/yyyy")));
+            pressKey(w, Qt::Key_F12);
+            refused = shown(answers);
+            startTakenAgain = QApplication::activeModalWidget() == w &&
+                              w->findChild<QWidget*>("txtSmartText_1")->hasFocus();
+            pressEscTwice(w);
+        }});
+        main->MenuItem(QStringLiteral("mnuHouseKeepingSub"), 33)->trigger();
+    }
+    EXPECT_EQ(refused, QStringList{QStringLiteral("Starting Date Can Not Be After Ending Date")});
+    EXPECT_TRUE(startTakenAgain);
+}
+
 // A new period by F2 reloads the log-ins in the order last sorted by F12, the cursor on its
 // row, the sorted column's heading red.
 TEST_F(HouseKeepingMenuTest, NewPeriodKeepsTheSortAndTheRow)

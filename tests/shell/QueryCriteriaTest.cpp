@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "support/NewCompanyCodes.h"
 #include "support/RecordingWindows.h"
+#include "support/WindowKeys.h"
 
 #include "clsConfigFeatureAccount.h"
 #include "clsConfigFeatureInventory.h"
@@ -402,6 +403,46 @@ TEST_F(QueryCriteriaTest, NoListForAKindWithoutOneOrAfterEscInThePeriod)
         pressKey(w, Qt::Key_F12);
     }, {[](QWidget* w) { pressEscTwice(w); }, QueryPeriodConfirmed()});
     EXPECT_EQ(list.opened.size(), 1u);
+}
+
+// A period typed backwards is refused as every report refuses it: no list opens, and the next
+// Show asks the period afresh from the start of the year.
+TEST_F(QueryCriteriaTest, APeriodThatRunsBackwardsIsRefusedAndOpensNoList)
+{
+    const QDate from = company->FinYearFrom();
+    const QString later = from.addDays(29).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString earlier = from.toString(QStringLiteral("dd/MM/yyyy"));
+    MessageScript answers;
+    QStringList refused;
+    QDate start;
+    QStringList items;
+    bool listed = false;
+    ModalDriver driver({[&](QWidget* w) {
+                            auto* window = qobject_cast<frmOptionsQuery*>(w);
+                            ASSERT_NE(window, nullptr);
+                            pressKey(window, Qt::Key_F12);
+                            refused = shown(answers);
+                            pressKey(window, Qt::Key_F12);
+                            pressEscTwice(window);
+                        },
+                        [&](QWidget* w) {
+                            auto* period = qobject_cast<frmDate*>(w);
+                            ASSERT_NE(period, nullptr);
+                            WindowKeys::Retype(period->txtSmartText(0), later);
+                            QTest::keyClick(period->txtSmartText(0), Qt::Key_Return);
+                            WindowKeys::Retype(period->txtSmartText(1), earlier);
+                            QTest::keyClick(period->txtSmartText(1), Qt::Key_Return);
+                        },
+                        QueryPeriodConfirmed(&start),
+                        [&](QWidget* w) {
+                            listed = qobject_cast<frmDisplayQuery*>(w) != nullptr;
+                            QueryListItems(items)(w);
+                        }});
+    QVariantMap properties{{QStringLiteral("FormType"), 9}};
+    clsWindowOpener::Open(QStringLiteral("frmOptionsQuery"), properties, main.get());
+    EXPECT_EQ(refused, QStringList{QStringLiteral("Starting Date Can Not Be After Ending Date")});
+    EXPECT_EQ(start, from);
+    EXPECT_TRUE(listed);
 }
 
 // A set-up that cannot finish is reported and leaves no half-laid-out window.

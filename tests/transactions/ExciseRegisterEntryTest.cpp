@@ -192,4 +192,86 @@ TEST_F(ExciseRegisterEntryTest, AnAdjustmentBelowNilIsRefusedNamingTheRegisterAn
     EXPECT_EQ(balance("PLA", kMay16), "-3320.00|0.00|0.00|0.00");
 }
 
+// What an invoice takes from a credit register is held to the same rule as an adjustment: a
+// purchase return, a purchase modified down or a purchase deleted may not leave RG 23A-II or
+// RG 23C-II below nil on any day; the voucher is then kept as it was and nothing is written.
+// The PLA may go below nil.
+TEST_F(ExciseRegisterEntryTest, AnInvoiceThatWouldLeaveACreditRegisterBelowNilIsRefused)
+{
+    theDay();
+    clsTransExiseDetail adjustment;
+    // The whole of both credit registers adjusted on 15-05.
+    ASSERT_TRUE(adjustment.SaveAdjustment(
+        kMay15, {Adj{"RG 23A - II (BED)", 12680, 237.60}, Adj{"RG 23C - II", 2000, 0}}));
+    const auto modify = [&](long code, double bed, double aed) {
+        InvoiceWindow w;
+        w.header.setVchType(2);
+        w.header.setCode(code);
+        EXPECT_TRUE(w.header.Load1());
+        w.header.setExcisableAmount(bed);
+        w.header.setExcisableAmount1(aed);
+        return w.save(2);
+    };
+    const auto remove = [&](long code) {
+        InvoiceWindow w;
+        w.header.setVchType(2);
+        w.header.setCode(code);
+        EXPECT_TRUE(w.header.Load1());
+        return w.header.Delete();
+    };
+    const auto purchaseReturn = [&](const char* registerName, double bed) {
+        InvoiceWindow w;
+        w.setHeader(10, kMay16, 100000, 100000 + bed, QStringLiteral("D-2"));
+        w.header.setExciseApplicable(true);
+        w.header.setExciseType(2);
+        w.header.setExciseDocName(QStringLiteral("PURCHASE BILL"));
+        w.header.setExcisableAmount(bed);
+        w.header.setExciseRegisterName(QString::fromLatin1(registerName));
+        return w.save(1);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<bool()> change;
+        const char* refusal; // empty: saved
+    } cases[] = {
+        {"a purchase return of a paisa after the adjustment", [&] { return purchaseReturn("RG 23A - II (BED)", 0.01); },
+         "The balance of RG 23A - II (BED) on 16-05-2007 is 0.00: this voucher would leave it at -0.01."},
+        {"P-1 modified down by 200.00", [&] { return modify(purchase1, 13000, 264); },
+         "The balance of RG 23A - II (BED) on 15-05-2007 is 0.00: this voucher would leave it at -200.00."},
+        {"P-1 modified down in its AED only", [&] { return modify(purchase1, 13200, 263.99); },
+         "The balance of RG 23A - II (AED) on 15-05-2007 is 0.00: this voucher would leave it at -0.01."},
+        {"P-1 deleted", [&] { return remove(purchase1); },
+         "The balance of RG 23A - II (BED) on 15-05-2007 is 0.00: this voucher would leave it at -13200.00."},
+        {"P-2 deleted", [&] { return remove(purchase2); },
+         "The balance of RG 23C - II on 15-05-2007 is 0.00: this voucher would leave it at -2000.00."},
+        // Modified up, a purchase gives the register more; the PLA may be taken below nil.
+        {"P-1 modified up", [&] { return modify(purchase1, 13300, 264); }, ""},
+        {"a purchase return out of the PLA", [&] { return purchaseReturn("PLA", 500); }, ""},
+        // Now 100.00 is left in RG 23A-II's BED: a return of it may go, not a paisa more.
+        {"a return of 100.01", [&] { return purchaseReturn("RG 23A - II (BED)", 100.01); },
+         "The balance of RG 23A - II (BED) on 16-05-2007 is 100.00: this voucher would leave it at -0.01."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList stored = entries(purchase1) + entries(purchase2);
+        const qint64 rows = count("SELECT COUNT(*) FROM EXISE_DETAIL");
+        const qint64 vouchers = count("SELECT COUNT(*) FROM Trans1");
+        MessageScript s;
+        EXPECT_EQ(c.change(), !*c.refusal);
+        if (*c.refusal) {
+            EXPECT_EQ(s.texts(), QStringList{QString::fromLatin1(c.refusal)});
+            EXPECT_EQ(entries(purchase1) + entries(purchase2), stored);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM EXISE_DETAIL"), rows);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Trans1"), vouchers);
+        } else {
+            EXPECT_TRUE(s.texts().isEmpty()) << s.texts().join('|').toStdString();
+        }
+    }
+    EXPECT_EQ(balance("RG 23A - II (BED)", kMay16), "100.00|0.00|0.00|0.00");
+    EXPECT_EQ(balance("RG 23C - II", kMay16), "0.00|0.00|0.00|0.00");
+    // The day after the return out of it.
+    EXPECT_EQ(balance("PLA", kMay16.addDays(1)), "-500.00|0.00|0.00|0.00");
+}
+
 } // namespace

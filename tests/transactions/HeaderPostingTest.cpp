@@ -115,7 +115,8 @@ TEST_F(HeaderPostingTest, TheHeaderRowAndTheRememberedEntries)
 
 TEST_F(HeaderPostingTest, ExciseRowOfAPurchaseReturnIsNegative)
 {
-    for (int type : {10, 9}) {
+    // A purchase return takes back a credit the register holds: a purchase gives it first.
+    for (int type : {2, 10, 9}) {
         InvoiceWindow w;
         w.setHeader(type, kDate, 100, 100);
         w.header.setExciseApplicable(true);
@@ -127,6 +128,8 @@ TEST_F(HeaderPostingTest, ExciseRowOfAPurchaseReturnIsNegative)
         auto rs = db().query("SELECT RecType, SrNumber, ValueType, Value1, Value2, DocName FROM Excise WHERE VchCode = ?",
                              {qint64(w.header.Code())});
         ASSERT_FALSE(rs->isEOF());
+        if (type == 2)
+            continue;
         const double sign = type == 10 ? -1 : 1;
         EXPECT_EQ(rs->Value(0).toInt(), 3);
         EXPECT_EQ(rs->Value(1).toInt(), type == 10 ? 2 : 1);

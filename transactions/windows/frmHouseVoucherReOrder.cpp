@@ -15,6 +15,7 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
+#include "modReportPeriod.h"
 #include "modPickListFill.h"
 #include "modVoucherType.h"
 
@@ -250,6 +251,12 @@ void frmHouseVoucherReOrder::cmdSmartButton_Click()
             properties.emplace_back(QStringLiteral("StartingNumber"), number(1));
             properties.emplace_back(QStringLiteral("EndingNumber"), number(2));
         } else {
+            // A period that runs backwards is refused as the reports refuse it.
+            if (!modReportPeriod::Accepted(modEntryFunction::TextBox_Get(*txtSmartText(1)).toDate(),
+                                           modEntryFunction::TextBox_Get(*txtSmartText(2)).toDate())) {
+                txtSmartText(1)->setFocus(Qt::OtherFocusReason);
+                return;
+            }
             properties.emplace_back(QStringLiteral("StartingDate"), modEntryFunction::TextBox_Get(*txtSmartText(1)).toDate());
             properties.emplace_back(QStringLiteral("EndingDate"), modEntryFunction::TextBox_Get(*txtSmartText(2)).toDate());
             if (m_formType == QLatin1String("VOUCHER_REORDER"))

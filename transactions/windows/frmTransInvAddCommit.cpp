@@ -200,16 +200,15 @@ bool frmTransInvAdd::CommitItem(SmartTextBox& editor, SmartComboList& list)
         m_entry.SubGridRow = r;
         PlaceUnderCell(*vsfEmployee, r, g.ColWidth(I::ItemName) / 2 / Twips);
         vsfEmployee->setCol(0);
+        // On the line's salesman, else the first: never on the heading, whose empty code Enter
+        // would take for the line's salesman.
         const QString lineSalesman = g.TextMatrix(r, I::SalesManCode);
-        if (Number(lineSalesman) != 0) {
-            const int found = vsfEmployee->FindRow(lineSalesman, 1, col::Employee::Code, false, true);
-            if (found > 0) {
-                vsfEmployee->setRow(found);
-                vsfEmployee->ShowCell(found, 0);
-            }
-        } else {
-            vsfEmployee->setRow(m_master.OperationMode() == 1 ? 1 : 0);
-        }
+        const int found = Number(lineSalesman) != 0
+                              ? vsfEmployee->FindRow(lineSalesman, vsfEmployee->FixedRows(), col::Employee::Code, false, true)
+                              : -1;
+        const int row = found >= vsfEmployee->FixedRows() ? found : vsfEmployee->FixedRows();
+        vsfEmployee->setRow(row);
+        vsfEmployee->ShowCell(row, 0);
         vsfEmployee->show();
         vsfEmployee->raise();
         vsfEmployee->setFocus();

@@ -67,7 +67,9 @@ void frmTransInvAdd::vsfEmployee_KeyDown(int& KeyCode, int Shift)
     list.hide();
     if (line < 1)
         return;
-    g.setTextMatrix(line, col::Item::SalesManCode, chosen >= 0 ? list.TextMatrix(chosen, col::Employee::Code) : QString());
+    // A heading row is no salesman: the line keeps the one it has.
+    if (chosen >= list.FixedRows() && chosen < list.Rows())
+        g.setTextMatrix(line, col::Item::SalesManCode, list.TextMatrix(chosen, col::Employee::Code));
     g.setCol(col::Item::Size);
     g.setFocus();
     if (g.ColHidden(col::Item::Size)) {

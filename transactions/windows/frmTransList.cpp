@@ -16,6 +16,7 @@
 #include "modBusy.h"
 #include "modCommon.h"
 #include "modEntryFunction.h"
+#include "modReportPeriod.h"
 #include "modPickListFill.h"
 #include "modPrintFormatPick.h"
 
@@ -343,6 +344,13 @@ qint32 frmTransList::SeriesCode() const
 bool frmTransList::ConfirmCommand()
 {
     try {
+        // A period that runs backwards is refused as the reports refuse it.
+        if (!m_byNumber
+            && !modReportPeriod::Accepted(modEntryFunction::TextBox_Get(*txtSmartText(kRangeStart)).toDate(),
+                                          modEntryFunction::TextBox_Get(*txtSmartText(kRangeEnd)).toDate())) {
+            txtSmartText(kRangeStart)->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
         if (Printing())
             PrintRange();
         else

@@ -535,12 +535,16 @@ TEST_F(InvoiceCommitTest, TheSalesmanListOpensForTheLine)
     company->ConfigInventory()->setMaintainSalesMan(true);
     const struct
     {
+        int mode;
         const char* lineSalesman;
         int row;
-    } cases[] = {{"", 1}, {"8802", 2}};
+    } cases[] = {{1, "", 1}, {1, "8802", 2},
+                 // A stored voucher's line opens on its salesman or the first, never on the heading.
+                 {2, "", 1}, {2, "8802", 2}, {2, "8899", 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lineSalesman);
+        SCOPED_TRACE(QString("mode %1, %2").arg(c.mode).arg(c.lineSalesman).toStdString());
         open();
+        w->SetRecordsOperationMode(c.mode);
         VSFlexGrid& salesmen = w->EmployeeGrid();
         salesmen.setRows(3);
         salesmen.setTextMatrix(1, col::Employee::Name, QStringLiteral("Mohan"));

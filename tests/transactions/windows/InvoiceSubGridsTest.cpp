@@ -577,8 +577,9 @@ TEST_F(InvoiceSubGridsTest, TheSalesmanChosenGoesIntoTheLineAndTheSizesFollow)
         {1, "", Qt::Key_Return, 1, "8901"},
         // Esc takes the salesman as Enter does.
         {1, "8902", Qt::Key_Escape, 2, "8902"},
-        // A stored voucher's line without a salesman starts on the heading and keeps none.
-        {2, "8902", Qt::Key_Escape, 0, ""},
+        // The heading is no salesman: Enter or Esc there leaves the line's own salesman.
+        {2, "8902", Qt::Key_Escape, 0, "8902"},
+        {2, "", Qt::Key_Return, 0, ""},
     };
     for (const auto& c : cases) {
         open();
