@@ -52,7 +52,6 @@
 #include "ui/VSFlexGrid.h"
 #include "db/dbGroupTransaction.h"
 #include "db/dbRecordset.h"
-#include "clsConfigFeature.h"
 #include "clsConfigInvLabel.h"
 #include "clsDataManager.h"
 #include "clsConstants.h"
