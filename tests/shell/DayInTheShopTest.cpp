@@ -289,6 +289,34 @@ protected:
         const char* typed;
         const char* amount; // as the line then shows it
     };
+    // From the item grid's first empty row: the item list's first row, None, on that line
+    // leads on to the sundries, each typed by its name, its rate or amount, Enter; the amount
+    // each line then shows checked.
+    static void typeSundries(frmTransInvAdd& w, int row, const std::vector<SundryLine>& sundries)
+    {
+        VSFlexGrid& g = w.ItemGrid();
+        ASSERT_EQ(g.Row(), row);
+        PressAtFocus(Qt::Key_Return);
+        PressAtFocus(Qt::Key_Return);
+        VSFlexGrid& s = w.SundryGrid();
+        ASSERT_EQ(QApplication::focusWidget(), &s);
+        int srow = 1;
+        for (const SundryLine& sundry : sundries) {
+            SCOPED_TRACE(sundry.name);
+            ASSERT_EQ(s.Row(), srow);
+            TypeAtFocus(QString::fromLatin1(sundry.name));
+            PressAtFocus(Qt::Key_Return);
+            EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Name), sundry.name);
+            for (int i = 0; i < 10 && s.Col() != sundry.column; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(s.Col(), sundry.column);
+            TypeAtFocus(QString::fromLatin1(sundry.typed));
+            for (int i = 0; i < 10 && s.Row() == srow; ++i)
+                PressAtFocus(Qt::Key_Return);
+            EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Amount), sundry.amount);
+            ++srow;
+        }
+    }
     // Gateway > Inventory Invoice, the kind chosen by its key (F8 sales, F9 purchase): the date,
     // the tax-free sale or purchase type, the party, the lines and the sundries typed, F12 (a
     // party kept bill by bill takes the bill as its new reference in its bill-by-bill window). The bill total
@@ -337,29 +365,9 @@ protected:
                         PressAtFocus(Qt::Key_Return);
                     ++row;
                 }
-                // The item list's first row, None, on the next line leads on
-                // to the sundries.
-                ASSERT_EQ(g.Row(), row);
-                PressAtFocus(Qt::Key_Return);
-                PressAtFocus(Qt::Key_Return);
-                VSFlexGrid& s = w->SundryGrid();
-                ASSERT_EQ(QApplication::focusWidget(), &s);
-                int srow = 1;
-                for (const SundryLine& sundry : sundries) {
-                    SCOPED_TRACE(sundry.name);
-                    ASSERT_EQ(s.Row(), srow);
-                    TypeAtFocus(QString::fromLatin1(sundry.name));
-                    PressAtFocus(Qt::Key_Return);
-                    EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Name), sundry.name);
-                    for (int i = 0; i < 10 && s.Col() != sundry.column; ++i)
-                        PressAtFocus(Qt::Key_Return);
-                    ASSERT_EQ(s.Col(), sundry.column);
-                    TypeAtFocus(QString::fromLatin1(sundry.typed));
-                    for (int i = 0; i < 10 && s.Row() == srow; ++i)
-                        PressAtFocus(Qt::Key_Return);
-                    EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Amount), sundry.amount);
-                    ++srow;
-                }
+                typeSundries(*w, row, sundries);
+                if (HasFatalFailure())
+                    return;
                 total = w->Label(col::Label::BillTotal)->text();
                 PressAtFocus(Qt::Key_F12);
             };
@@ -1100,15 +1108,16 @@ namespace {
 // The day (2026), each voucher typed from the main window:
 // 01-04 Opening Stock at Main Godown: Almirah 10 at 3,000.00 = 30,000.00.
 // 01-04 Opening Stock at Factory: Steel 500 Kg at 55.00 = 27,500.00.
-// 05-04 Purchase from Mumbai Mills at Factory (tax-free type): Steel 2 Ton at 58,000.00 =
-//       1,16,000.00, kept as 2,000 Kg at 58.00; MODVAT "Yes" into RG 23A-II: BED 12 % =
-//       13,920.00, AED 2 % of it = 278.40.
+// 05-04 Purchase from Mumbai Mills at Factory (type VAT/12.5%): Steel 2 Ton at 58,000.00 =
+//       1,16,000.00, kept as 2,000 Kg at 58.00; VAT Tax 12.5 % = 14,500.00; bill 1,30,500.00.
+//       MODVAT "Yes" into RG 23A-II: BED 12 % = 13,920.00, AED 2 % of it = 278.40.
 // 10-04 Production at Factory: made Almirah 5 at 6,000.00 = 30,000.00 from Steel 400 Kg at
 //       55.00 = 22,000.00.
 // 12-04 Stock Transfer from Factory to Main Godown: Almirah 3 at 6,000.00 = 18,000.00.
 // 14-04 Sales Order of Delhi Traders at Main Godown: Almirah 8 at 9,000.00 = 72,000.00.
-// 15-04 Sale to Delhi Traders from Main Godown against it: Almirah 6 at 9,000.00 = 54,000.00;
-//       duty BED 12 % = 6,480.00, AED 2 % of it = 129.60.
+// 15-04 Sale to Delhi Traders from Main Godown against it (type VAT/12.5%): Almirah 6 at
+//       9,000.00 = 54,000.00; VAT Tax 12.5 % = 6,750.00; bill 60,750.00. Duty BED 12 % =
+//       6,480.00, AED 2 % of it = 129.60.
 // 16-04 Carrier invoice to Delhi Traders: the Almirahs sent, 6 at 500.00 = 3,000.00 (it posts
 //       nothing).
 // 18-04 Form C number C-1 issued to Mumbai Mills.
@@ -1116,13 +1125,16 @@ namespace {
 const char* const kDealerStockLines[] = {"31|Almirah|10|3000", "31|Steel|500|55",     "2|Steel|2000|58",
                                          "6|Almirah|5|6000",   "6|Steel|-400|55",     "5|Almirah|3|6000",
                                          "5|Almirah|-3|6000",  "9|Almirah|-6|9000"};
-// The trial balance (account|debit|credit): the sale and the purchase and their parties; the
-// opening stock, the production, the transfer, the order, the carrier invoice, the form and the
-// excise post nothing. Totals 54,000.00 + 1,16,000.00 = 1,70,000.00 each.
-const char* const kDealerTrialBalance[] = {"Sundry Debtors|54,000.00|",     "Delhi Traders|54,000.00|",
-                                           "Sundry Creditors||1,16,000.00", "Mumbai Mills||1,16,000.00",
+// The trial balance (account|debit|credit): the sale and the purchase, their parties and the
+// VAT Tax 14,500.00 - 6,750.00 = 7,750.00 Dr; the opening stock, the production, the transfer,
+// the order, the carrier invoice, the form and the excise post nothing. Totals: debit
+// 60,750.00 + 7,750.00 + 1,16,000.00 = 1,84,500.00; credit 1,30,500.00 + 54,000.00 = 1,84,500.00.
+const char* const kDealerTrialBalance[] = {"Sundry Debtors|60,750.00|",     "Delhi Traders|60,750.00|",
+                                           "Duties & Taxes|7,750.00|",      "VAT Tax|7,750.00|",
+                                           "Sundry Creditors||1,30,500.00", "Mumbai Mills||1,30,500.00",
                                            "Purchase Account|1,16,000.00|", "Purchase|1,16,000.00|",
                                            "Sales Account||54,000.00",      "Sales||54,000.00"};
+constexpr double kDealerTrialTotal = 184500;
 // The final accounts, stock first in, first out. Opening stock: the two vouchers, 30,000.00 +
 // 27,500.00 = 57,500.00. Almirah: 10 at 3,000 and 5 made at 6,000 in, 6 sold: 9 left, the 5
 // made (30,000.00) and 4 of the opening (12,000.00) = 42,000.00; the transfer moves 3 between
@@ -1185,11 +1197,17 @@ const char* const kRg23a[] = {"05-04-2026|PURCHASE BILL||13920.00|13920.00||278.
 const char* const kDutyRegister[] = {"15-04-2026|SALES INVOICE||6480.00|6480.00||129.60|129.60",
                                      "20-04-2026|BED Adjusted|6480.00||0.00|||129.60",
                                      "20-04-2026|AED Adjusted|||0.00|129.60||0.00"};
-// Form VAT-10 of the first quarter: the sale's 54,000.00 turned over, all of it exempt (the
-// tax-free type), no output or input tax: nothing payable.
+// Form VAT-10 of the first quarter (line|amount): the sale's 54,000.00 turned over, its output
+// tax 12.5 % = 6,750.00; the purchase's input tax 12.5 % of 1,16,000.00 = 14,500.00 (the form
+// shows the input tax unformatted); net payable 6,750.00 - 14,500.00 = -7,750.00.
 const char* const kVat10[] = {"4.1 | Gross Turnover[Including Turnover of Purchase liable to tax u/s 4(2)]|54,000.00",
-                              "4.3 | Turnover of Exempted Sales|54,000.00",
-                              "12.3 | Net Tax Payable [(12.1) - (12.2)]|0.00"};
+                              "5.3 | 54,000.00 12.5%|6,750.00",
+                              "5.6 | TOTAL 54,000.00|6,750.00",
+                              "8.3 | 1,16,000.00 12.5%|14,500.00",
+                              "8.6 | TOTAL 1,16,000.00|14,500.00",
+                              "12.1 | Total TAX PAYABLE [(5.6) +(6.6)+(7.5)]|6,750.00",
+                              "12.2 | Total Input Tax (11.5)|14500",
+                              "12.3 | Net Tax Payable [(12.1) - (12.2)]|-7,750.00"};
 // The voucher statistics (kind|count).
 const char* const kVoucherStatistics[] = {"Sales Order|1",    "Sales|1",      "Purchase|1",      "Stock Transfer|1",
                                           "Opening Stock|2",  "Production|1", "Carrier|1",       "Forms Issued|1",
@@ -1259,7 +1277,8 @@ protected:
     // windows the save opens. The bill total as the window showed it.
     using Cells = std::vector<std::pair<int, const char*>>;
     QString stockVoucher(const char* submenu, const char* date, const Cells& header, const std::vector<Cells>& lines,
-                         std::vector<ModalDriver::Step> after = {}, std::vector<int> replies = {0, 1})
+                         std::vector<ModalDriver::Step> after = {}, std::vector<int> replies = {0, 1},
+                         const std::vector<SundryLine>& sundries = {})
     {
         QString total;
         MessageScript answers(std::move(replies));
@@ -1313,6 +1332,11 @@ protected:
                         PressAtFocus(Qt::Key_Return);
                     ++row;
                 }
+                if (!sundries.empty()) {
+                    typeSundries(*w, row, sundries);
+                    if (HasFatalFailure())
+                        return;
+                }
                 total = w->Label(col::Label::BillTotal)->text();
                 PressAtFocus(Qt::Key_F12);
             }};
@@ -1357,11 +1381,11 @@ protected:
         };
         // The line's unit changed to Ton before its quantity and price.
         EXPECT_EQ(stockVoucher("mnuTransPurch", "05/04/2026",
-                               {{col::Header::SaleType, "VAT/Exempt"}, {col::Header::Party, "Mumbai Mills"},
+                               {{col::Header::SaleType, "VAT/12.5%"}, {col::Header::Party, "Mumbai Mills"},
                                 {col::Header::MatCentre, "Factory"}},
                                {{{I::ItemName, "Steel"}, {I::Unit, "Ton"}, {I::Qty, "2"}, {I::Price, "58000"}}},
-                               {modvat}, {0}),
-                  "1,16,000.00");
+                               {modvat}, {0}, {{"VAT Tax", col::Sundry::Percent, "12.5", "14500.00"}}),
+                  "1,30,500.00");
         EXPECT_EQ(production("10/04/2026", "Factory", {"Almirah", "5", "6000"}, {"Steel", "400", "55"}),
                   (std::pair<QString, QString>{"30,000.00", "22,000.00"}));
         // A transfer's party field is the centre the goods go to, its centre field the one they
@@ -1389,10 +1413,11 @@ protected:
             PressAtFocus(Qt::Key_F12);
         };
         EXPECT_EQ(stockVoucher("mnuTransSales", "15/04/2026",
-                               {{col::Header::SaleType, "VAT/Exempt"}, {col::Header::Party, "Delhi Traders"},
+                               {{col::Header::SaleType, "VAT/12.5%"}, {col::Header::Party, "Delhi Traders"},
                                 {col::Header::MatCentre, "Main Godown"}},
-                               {{{I::ItemName, "Almirah"}, {I::Qty, "6"}, {I::Price, "9000"}}}, {exise}, {0, 1}),
-                  "54,000.00");
+                               {{{I::ItemName, "Almirah"}, {I::Qty, "6"}, {I::Price, "9000"}}}, {exise}, {0, 1},
+                               {{"VAT Tax", col::Sundry::Percent, "12.5", "6750.00"}}),
+                  "60,750.00");
         carrier();
         formIssued();
         EXPECT_EQ(adjustExcise("20/04/2026", "6480", "129.60"), (QStringList{"13920.00", "278.40"}));
@@ -1614,8 +1639,8 @@ TEST_F(DealerDayInTheShopTest, TheDealersAccountsAndStockComeOutRight)
     report<frmDisplayTrialBalance>(9, Qt::Key_T, [](frmDisplayTrialBalance& w) {
         const QStringList shown = rows(*w.Grid(), {0, 1, 2});
         EXPECT_EQ(shown.mid(1), QStringList(std::begin(kDealerTrialBalance), std::end(kDealerTrialBalance)));
-        EXPECT_DOUBLE_EQ(w.DebitTotal(), 170000);
-        EXPECT_DOUBLE_EQ(w.CreditTotal(), 170000);
+        EXPECT_DOUBLE_EQ(w.DebitTotal(), kDealerTrialTotal);
+        EXPECT_DOUBLE_EQ(w.CreditTotal(), kDealerTrialTotal);
     });
     report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
         for (const Figure& f : kDealerProfitAndLoss)
