@@ -1103,9 +1103,10 @@ namespace {
 // Features) and VAT (Sales Tax Features).
 // Masters: Delhi Traders (Sundry Debtors), Mumbai Mills (Sundry Creditors); the units Kg and
 // Ton, Ton converting to 1,000 Kg; Steel kept in Kg and Almirah in Pcs.; the centre Factory
-// beside the company's own Main Godown.
+// beside the company's own Main Godown; the shade Red and the size 40.
 //
-// The day (2026), each voucher typed from the main window:
+// The day (2026), each voucher typed from the main window; the Almirahs are Red of size 40 (the
+// shade and size typed on each line of theirs):
 // 01-04 Opening Stock at Main Godown: Almirah 10 at 3,000.00 = 30,000.00.
 // 01-04 Opening Stock at Factory: Steel 500 Kg at 55.00 = 27,500.00.
 // 05-04 Purchase from Mumbai Mills at Factory (type VAT/12.5%): Steel 2 Ton at 58,000.00 =
@@ -1122,9 +1123,12 @@ namespace {
 //       nothing).
 // 18-04 Form C number C-1 issued to Mumbai Mills.
 // 20-04 Excise adjustment: the sale's 6,480.00 and 129.60 from RG 23A-II.
-const char* const kDealerStockLines[] = {"31|Almirah|10|3000", "31|Steel|500|55",     "2|Steel|2000|58",
-                                         "6|Almirah|5|6000",   "6|Steel|-400|55",     "5|Almirah|3|6000",
-                                         "5|Almirah|-3|6000",  "9|Almirah|-6|9000"};
+// The stock lines (voucher type|item|shade|size|quantity|price): the Almirahs all Red of size
+// 40 (the production proposes the shade and size the Almirahs are kept in), the Steel of
+// neither (the shade and the size "N/A").
+const char* const kDealerStockLines[] = {"31|Almirah|Red|40|10|3000", "31|Steel|||500|55",      "2|Steel|||2000|58",
+                                         "6|Almirah|Red|40|5|6000",   "6|Steel|||-400|55",       "5|Almirah|Red|40|3|6000",
+                                         "5|Almirah|Red|40|-3|6000",  "9|Almirah|Red|40|-6|9000"};
 // The trial balance (account|debit|credit): the sale and the purchase, their parties and the
 // VAT Tax 14,500.00 - 6,750.00 = 7,750.00 Dr; the opening stock, the production, the transfer,
 // the order, the carrier invoice, the form and the excise post nothing. Totals: debit
@@ -1159,6 +1163,8 @@ const StockStatus kDealerStockStatus[] = {
     {"", {"Almirah|9.00|Pcs.", "Steel|2,100.00|Kg"}, "All Items", 2109},
     {"Main Godown", {"Almirah|7.00|Pcs."}, "All Items  Material Center : Main Godown", 7},
     {"Factory", {"Almirah|2.00|Pcs.", "Steel|2,100.00|Kg"}, "All Items  Material Center : Factory", 2102}};
+// The closing stock by shade and size (item|shade|size/quantity|quantity): the Almirahs.
+constexpr const char* kAlmirahShadeSize = "Almirah|Red|40/9|9.00";
 // The Almirah's ledger at each centre, April (date|type|particulars|in|out|balance).
 struct CentreLedger
 {
@@ -1364,7 +1370,7 @@ protected:
         dealerMasters();
         features();
         EXPECT_EQ(stockVoucher("mnuTransOpStock", "01/04/2026", {{col::Header::Party, "Main Godown"}},
-                               {{{I::ItemName, "Almirah"}, {I::Qty, "10"}, {I::Price, "3000"}}}, {}, {0}),
+                               {{{I::ItemName, "Almirah"}, {I::Size, "40"}, {I::Shade, "Red"}, {I::Qty, "10"}, {I::Price, "3000"}}}, {}, {0}),
                   "30,000.00");
         EXPECT_EQ(stockVoucher("mnuTransOpStock", "01/04/2026", {{col::Header::Party, "Factory"}},
                                {{{I::ItemName, "Steel"}, {I::Qty, "500"}, {I::Price, "55"}}}, {}, {0}),
@@ -1392,12 +1398,12 @@ protected:
         // leave.
         EXPECT_EQ(stockVoucher("mnuTransStkTransfer", "12/04/2026",
                                {{col::Header::Party, "Main Godown"}, {col::Header::MatCentre, "Factory"}},
-                               {{{I::ItemName, "Almirah"}, {I::Qty, "3"}, {I::Price, "6000"}}}, {}, {0}),
+                               {{{I::ItemName, "Almirah"}, {I::Size, "40"}, {I::Shade, "Red"}, {I::Qty, "3"}, {I::Price, "6000"}}}, {}, {0}),
                   "18,000.00");
         EXPECT_EQ(stockVoucher("mnuTransSalesOrder", "14/04/2026",
                                {{col::Header::SaleType, "VAT/Exempt"}, {col::Header::Party, "Delhi Traders"},
                                 {col::Header::MatCentre, "Main Godown"}},
-                               {{{I::ItemName, "Almirah"}, {I::Qty, "8"}, {I::Price, "9000"}}}, {}, {0}),
+                               {{{I::ItemName, "Almirah"}, {I::Size, "40"}, {I::Shade, "Red"}, {I::Qty, "8"}, {I::Price, "9000"}}}, {}, {0}),
                   "72,000.00");
         const ModalDriver::Step exise = [](QWidget* window) {
             auto* d = qobject_cast<frmTransExise*>(window);
@@ -1415,7 +1421,7 @@ protected:
         EXPECT_EQ(stockVoucher("mnuTransSales", "15/04/2026",
                                {{col::Header::SaleType, "VAT/12.5%"}, {col::Header::Party, "Delhi Traders"},
                                 {col::Header::MatCentre, "Main Godown"}},
-                               {{{I::ItemName, "Almirah"}, {I::Qty, "6"}, {I::Price, "9000"}}}, {exise}, {0, 1},
+                               {{{I::ItemName, "Almirah"}, {I::Size, "40"}, {I::Shade, "Red"}, {I::Qty, "6"}, {I::Price, "9000"}}}, {exise}, {0, 1},
                                {{"VAT Tax", col::Sundry::Percent, "12.5", "6750.00"}}),
                   "60,750.00");
         carrier();
@@ -1624,12 +1630,17 @@ TEST_F(DealerDayInTheShopTest, TheDealersDayIsKeptByKeysFromTheMainWindow)
     EXPECT_TRUE(company->ConfigInvLabel()->Apply7());
     EXPECT_TRUE(company->ConfigGenral()->EnableExcise());
     QStringList lines;
-    auto rs = db().query("SELECT Trans2.VchType, Item.Name, Trans2.Value1, Trans2.D2 FROM Trans2 INNER JOIN Master AS Item "
-                         "ON Item.Code = Trans2.MasterCode1 WHERE Trans2.RecType = 2 ORDER BY Trans2.VchDate, "
-                         "Trans2.VchCode, Trans2.SrNumber");
+    auto rs = db().query("SELECT Trans2.VchType, Item.Name, Shade.Name, Size.Name, Trans2.Value1, Trans2.D2 FROM Trans2 "
+                         "INNER JOIN Master AS Item ON Item.Code = Trans2.MasterCode1 LEFT JOIN Master AS Shade "
+                         "ON Shade.Code = Trans2.CM6 AND Shade.Code = 9803 LEFT JOIN Master AS Size "
+                         "ON Size.Code = Trans2.CM7 AND Size.Code = 9804 "
+                         "WHERE Trans2.RecType = 2 ORDER BY Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber");
     for (; !rs->isEOF(); rs->MoveNext())
-        lines << QStringLiteral("%1|%2|%3|%4").arg(rs->Value(0).toInt()).arg(rs->Value(1).toString())
-                     .arg(rs->Value(2).toDouble()).arg(rs->Value(3).toDouble());
+        lines << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(rs->Value(0).toInt())
+                     .arg(rs->Value(1).toString(), rs->Value(2).toString(), rs->Value(3).toString())
+                     .arg(rs->Value(4).toDouble())
+                     .arg(rs->Value(5).toDouble());
     EXPECT_EQ(lines, QStringList(std::begin(kDealerStockLines), std::end(kDealerStockLines)));
 }
 
@@ -1687,6 +1698,14 @@ TEST_F(DealerDayInTheShopTest, TheDealersAccountsAndStockComeOutRight)
         EXPECT_EQ(heading, c.heading);
         EXPECT_DOUBLE_EQ(total, c.total);
     }
+    // Display > Stock Status > Closing Stock - By Shade Size of the group Genral: the 9
+    // Almirahs all Red of size 40.
+    fromMenu<frmDisplayStockStatus>("mnuDisplayStkStatus", 11, period("30/04/2026", "", {{3, "Genral"}}),
+                                    [](frmDisplayStockStatus& w) {
+                                        const QStringList shown = rows(*w.Grid(), {0, 2, 3, 4});
+                                        EXPECT_TRUE(shown.contains(kAlmirahShadeSize)) << shown.join(" / ").toStdString();
+                                        EXPECT_DOUBLE_EQ(w.TotalOut(), 2109);
+                                    });
     // Display > Inventory Books > Item MC Ledger: the Almirahs at each centre.
     for (const CentreLedger& c : kAlmirahLedgers) {
         SCOPED_TRACE(c.centre);
