@@ -33,6 +33,10 @@ double OpeningRate(double qty, double value)
     return qty != 0 ? Round2(value / qty) : value;
 }
 
+// The stock is valued for the whole company: a stock transfer's line into its centre moves
+// goods the company already holds, at their old cost, and prices nothing of its own.
+const QString kNotTransferred = QStringLiteral(" AND Trans2.VchType <> 5");
+
 // The order of an item's lines: by date, voucher number, voucher and line (lines alike up to
 // there by quantity).
 const QString kLineOrder = QStringLiteral("Trans2.VchDate %1, Trans1.AutoVchNo %1, Trans2.VchCode %1, "
@@ -161,7 +165,7 @@ const std::vector<clsStockValuation::Layer>& clsStockValuation::LayersOf(qint32 
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.Value1, Trans2.D2 FROM Trans2 LEFT JOIN Trans1 "
                                         "ON Trans1.VchCode = Trans2.VchCode WHERE Trans2.MasterCode1 = ? "
                                         "AND Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2 ORDER BY %3")
-                             .arg(StockRecTypes(), bounds, kLineOrder.arg(QString())),
+                             .arg(StockRecTypes(), bounds + kNotTransferred, kLineOrder.arg(QString())),
                          params);
     for (; !rs->isEOF(); rs->MoveNext())
         layers.push_back({rs->doubleValue(0), rs->doubleValue(1)});
@@ -230,7 +234,7 @@ void clsStockValuation::ReadAllLayers(const std::vector<qint32>* only)
     auto rs = m_db.query(QStringLiteral("SELECT Trans2.MasterCode1, Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber, "
                                         "Trans2.Value1, Trans2.D2, Trans2.rowid FROM Trans2 "
                                         "WHERE Trans2.RecType IN (%1) AND Trans2.Value1 > 0%2")
-                             .arg(StockRecTypes(), bounds),
+                             .arg(StockRecTypes(), bounds + kNotTransferred),
                          params, dbCursor::ForwardOnly);
     for (; !rs->isEOF(); rs->MoveNext()) {
         const qint64 voucher = rs->intValue(2);
@@ -330,7 +334,7 @@ double clsStockValuation::StockValue_Average(qint32 item, double quantity, doubl
     const QString bounds = DateBounds(m_options.from, params);
     auto rs = m_db.query(QStringLiteral("SELECT Sum(Trans2.Value1), Sum(Trans2.D5) FROM Trans2 WHERE Trans2.MasterCode1 = ? "
                                         "AND Trans2.RecType = ? AND Trans2.Value1 > 0%1")
-                             .arg(bounds),
+                             .arg(bounds + kNotTransferred),
                          params);
     AddQuantityAndAmount(*rs, qty, amount);
     if (qty == 0)

@@ -163,6 +163,27 @@ TEST_F(StockStatusTest, FifoAndLifoLayersAreTheOpeningAndTheInwardLines)
     EXPECT_DOUBLE_EQ(value(kSstShirt, 25), 140);
 }
 
+// A stock transfer moves goods the company holds from one centre to another: its line into the
+// second centre, at whatever price it was typed, is no layer of the company's stock and no part
+// of its average. Opening 10 at 5, 10 bought at 6 on 1 June, 4 moved on 2 June at 9.
+TEST_F(StockStatusTest, AStockTransferPricesNoLayerOfTheCompanysStock)
+{
+    openingAndPurchase();
+    stockVoucher(2, 5, day(2), {{kSstShirt, -4, 9, 1, 2, 0, 0, kCentre}, {kSstShirt, 4, 9, 2, 2, 0, 0, kCentre + 1}});
+    const ItemValue cases[] = {
+        {clsStockValuation::Fifo, kSstShirt, 15, 85},              // 10 x 6, 5 x 5
+        {clsStockValuation::Lifo, kSstShirt, 15, 80},              // 10 x 5, 5 x 6
+        {clsStockValuation::WeightedAverage, kSstShirt, 15, 82.5}, // (50 + 60) / 20 = 5.50 a piece
+    };
+    for (const ItemValue& c : cases) {
+        useMethod(c.method);
+        clsStockValuation onePass(db(), clsStockValuation::CompanyOptions(kSstYearFrom, QDate(2008, 3, 31)));
+        onePass.ReadAllLayers();
+        EXPECT_DOUBLE_EQ(value(c.item, c.qty), c.value) << "method " << c.method;
+        EXPECT_DOUBLE_EQ(onePass.GetStockValue(c.item, c.qty), c.value) << "method " << c.method;
+    }
+}
+
 TEST_F(StockStatusTest, LayersReadInOnePassAreEachItemsOwnLayers)
 {
     // The shirt's layers, oldest first: the opening 10 at 5, then on 1 June 9 at 7 (number 11)

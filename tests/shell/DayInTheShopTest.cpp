@@ -35,13 +35,26 @@
 #include "frmTransBillByBill.h"
 #include "frmTransExise.h"
 #include "frmTransModvat.h"
+#include "frmUtilVchType.h"
+#include "frmDisplayMISReport.h"
+#include "frmDisplayOrderReport.h"
+#include "frmDisplayVATReport.h"
+#include "frmTransCarrier.h"
+#include "frmTransFormsAdd.h"
+#include "frmTransProduction.h"
+#include "modProductionColumns.h"
 #include "clsConfigFeature.h"
 #include "frmTransInvAdd.h"
 #include "frmTransVoucherAdd.h"
+#include "frmRecordWindow.h"
 #include "modEntryFunction.h"
 #include "modInvoiceColumns.h"
 #include "ui/VSFlexGrid.h"
 #include "db/dbGroupTransaction.h"
+#include "db/dbRecordset.h"
+#include "clsConfigInvLabel.h"
+#include "clsDataManager.h"
+#include "clsConstants.h"
 
 #include <QClipboard>
 #include <QToolTip>
@@ -276,6 +289,34 @@ protected:
         const char* typed;
         const char* amount; // as the line then shows it
     };
+    // From the item grid's first empty row: the item list's first row, None, on that line
+    // leads on to the sundries, each typed by its name, its rate or amount, Enter; the amount
+    // each line then shows checked.
+    static void typeSundries(frmTransInvAdd& w, int row, const std::vector<SundryLine>& sundries)
+    {
+        VSFlexGrid& g = w.ItemGrid();
+        ASSERT_EQ(g.Row(), row);
+        PressAtFocus(Qt::Key_Return);
+        PressAtFocus(Qt::Key_Return);
+        VSFlexGrid& s = w.SundryGrid();
+        ASSERT_EQ(QApplication::focusWidget(), &s);
+        int srow = 1;
+        for (const SundryLine& sundry : sundries) {
+            SCOPED_TRACE(sundry.name);
+            ASSERT_EQ(s.Row(), srow);
+            TypeAtFocus(QString::fromLatin1(sundry.name));
+            PressAtFocus(Qt::Key_Return);
+            EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Name), sundry.name);
+            for (int i = 0; i < 10 && s.Col() != sundry.column; ++i)
+                PressAtFocus(Qt::Key_Return);
+            ASSERT_EQ(s.Col(), sundry.column);
+            TypeAtFocus(QString::fromLatin1(sundry.typed));
+            for (int i = 0; i < 10 && s.Row() == srow; ++i)
+                PressAtFocus(Qt::Key_Return);
+            EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Amount), sundry.amount);
+            ++srow;
+        }
+    }
     // Gateway > Inventory Invoice, the kind chosen by its key (F8 sales, F9 purchase): the date,
     // the tax-free sale or purchase type, the party, the lines and the sundries typed, F12 (a
     // party kept bill by bill takes the bill as its new reference in its bill-by-bill window). The bill total
@@ -324,29 +365,9 @@ protected:
                         PressAtFocus(Qt::Key_Return);
                     ++row;
                 }
-                // The item list's first row, None, on the next line leads on
-                // to the sundries.
-                ASSERT_EQ(g.Row(), row);
-                PressAtFocus(Qt::Key_Return);
-                PressAtFocus(Qt::Key_Return);
-                VSFlexGrid& s = w->SundryGrid();
-                ASSERT_EQ(QApplication::focusWidget(), &s);
-                int srow = 1;
-                for (const SundryLine& sundry : sundries) {
-                    SCOPED_TRACE(sundry.name);
-                    ASSERT_EQ(s.Row(), srow);
-                    TypeAtFocus(QString::fromLatin1(sundry.name));
-                    PressAtFocus(Qt::Key_Return);
-                    EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Name), sundry.name);
-                    for (int i = 0; i < 10 && s.Col() != sundry.column; ++i)
-                        PressAtFocus(Qt::Key_Return);
-                    ASSERT_EQ(s.Col(), sundry.column);
-                    TypeAtFocus(QString::fromLatin1(sundry.typed));
-                    for (int i = 0; i < 10 && s.Row() == srow; ++i)
-                        PressAtFocus(Qt::Key_Return);
-                    EXPECT_EQ(s.TextMatrix(srow, col::Sundry::Amount), sundry.amount);
-                    ++srow;
-                }
+                typeSundries(*w, row, sundries);
+                if (HasFatalFailure())
+                    return;
                 total = w->Label(col::Label::BillTotal)->text();
                 PressAtFocus(Qt::Key_F12);
             };
@@ -1068,6 +1089,682 @@ TEST_F(DayInTheShopTest, ExciseInvoicesReachTheirRegistersAndAnAdjustmentBeyondA
     const QStringList last = duty.last().split('|');
     EXPECT_EQ(last[4], "0.00");
     EXPECT_EQ(last[7], "0.00");
+}
+
+} // namespace
+
+namespace {
+
+// ---- the dealer who makes goods, worked out by hand -------------------------------------------
+//
+// A second company of another kind: made by the company creation, its features switched on
+// through the settings windows by keys: production, order processing and several material
+// centres (Inventory Features), shades and sizes (the inventory labels), excise (General
+// Features) and VAT (Sales Tax Features).
+// Masters: Delhi Traders (Sundry Debtors), Mumbai Mills (Sundry Creditors); the units Kg and
+// Ton, Ton converting to 1,000 Kg; Steel kept in Kg and Almirah in Pcs.; the centre Factory
+// beside the company's own Main Godown; the shade Red and the size 40.
+//
+// The day (2026), each voucher typed from the main window; the Almirahs are Red of size 40 (the
+// shade and size typed on each line of theirs):
+// 01-04 Opening Stock at Main Godown: Almirah 10 at 3,000.00 = 30,000.00.
+// 01-04 Opening Stock at Factory: Steel 500 Kg at 55.00 = 27,500.00.
+// 05-04 Purchase from Mumbai Mills at Factory (type VAT/12.5%): Steel 2 Ton at 58,000.00 =
+//       1,16,000.00, kept as 2,000 Kg at 58.00; VAT Tax 12.5 % = 14,500.00; bill 1,30,500.00.
+//       MODVAT "Yes" into RG 23A-II: BED 12 % = 13,920.00, AED 2 % of it = 278.40.
+// 10-04 Production at Factory: made Almirah 5 at 6,000.00 = 30,000.00 from Steel 400 Kg at
+//       55.00 = 22,000.00.
+// 12-04 Stock Transfer from Factory to Main Godown: Almirah 3 at 6,000.00 = 18,000.00.
+// 14-04 Sales Order of Delhi Traders at Main Godown: Almirah 8 at 9,000.00 = 72,000.00.
+// 15-04 Sale to Delhi Traders from Main Godown against it (type VAT/12.5%): Almirah 6 at
+//       9,000.00 = 54,000.00; VAT Tax 12.5 % = 6,750.00; bill 60,750.00. Duty BED 12 % =
+//       6,480.00, AED 2 % of it = 129.60.
+// 16-04 Carrier invoice to Delhi Traders: the Almirahs sent, 6 at 500.00 = 3,000.00 (it posts
+//       nothing).
+// 18-04 Form C number C-1 issued to Mumbai Mills.
+// 20-04 Excise adjustment: the sale's 6,480.00 and 129.60 from RG 23A-II.
+// The stock lines (voucher type|item|shade|size|quantity|price): the Almirahs all Red of size
+// 40 (the production proposes the shade and size the Almirahs are kept in), the Steel of
+// neither (the shade and the size "N/A").
+const char* const kDealerStockLines[] = {"31|Almirah|Red|40|10|3000", "31|Steel|||500|55",      "2|Steel|||2000|58",
+                                         "6|Almirah|Red|40|5|6000",   "6|Steel|||-400|55",       "5|Almirah|Red|40|3|6000",
+                                         "5|Almirah|Red|40|-3|6000",  "9|Almirah|Red|40|-6|9000"};
+// The trial balance (account|debit|credit): the sale and the purchase, their parties and the
+// VAT Tax 14,500.00 - 6,750.00 = 7,750.00 Dr; the opening stock, the production, the transfer,
+// the order, the carrier invoice, the form and the excise post nothing. Totals: debit
+// 60,750.00 + 7,750.00 + 1,16,000.00 = 1,84,500.00; credit 1,30,500.00 + 54,000.00 = 1,84,500.00.
+const char* const kDealerTrialBalance[] = {"Sundry Debtors|60,750.00|",     "Delhi Traders|60,750.00|",
+                                           "Duties & Taxes|7,750.00|",      "VAT Tax|7,750.00|",
+                                           "Sundry Creditors||1,30,500.00", "Mumbai Mills||1,30,500.00",
+                                           "Purchase Account|1,16,000.00|", "Purchase|1,16,000.00|",
+                                           "Sales Account||54,000.00",      "Sales||54,000.00"};
+constexpr double kDealerTrialTotal = 184500;
+// The final accounts, stock first in, first out. Opening stock: the two vouchers, 30,000.00 +
+// 27,500.00 = 57,500.00. Almirah: 10 at 3,000 and 5 made at 6,000 in, 6 sold: 9 left, the 5
+// made (30,000.00) and 4 of the opening (12,000.00) = 42,000.00; the transfer moves 3 between
+// the centres and changes no cost. Steel: 500 at 55 and 2,000 at 58 in, 400 used: 100 at 55
+// (5,500.00) and 2,000 at 58 (1,16,000.00) = 1,21,500.00. Closing stock 1,63,500.00. Gross
+// profit: sales 54,000.00 + closing 1,63,500.00 - opening 57,500.00 - purchases 1,16,000.00 =
+// 44,000.00, the net profit too.
+const Figure kDealerProfitAndLoss[] = {{"Opening Stock", 0, "57,500.00"},    {"Closing Stock", 1, "1,63,500.00"},
+                                       {"Purchase Account", 0, "1,16,000.00"}, {"Sales Account", 1, "54,000.00"},
+                                       {"Gross Profit", 0, "44,000.00"},       {"Net Profit", 0, "44,000.00"}};
+// The closing stock by name at 30-04-2026 (item|quantity|unit) and its total quantity: the
+// company's Almirah 10 + 5 - 6 = 9 and Steel 500 + 2,000 - 400 = 2,100 Kg; Main Godown's
+// Almirah 10 + 3 - 6 = 7; the Factory's Almirah 5 - 3 = 2 and its Steel 2,100 Kg.
+struct StockStatus
+{
+    const char* centre;
+    QStringList lines;
+    const char* heading;
+    double total;
+};
+const StockStatus kDealerStockStatus[] = {
+    {"", {"Almirah|9.00|Pcs.", "Steel|2,100.00|Kg"}, "All Items", 2109},
+    {"Main Godown", {"Almirah|7.00|Pcs."}, "All Items  Material Center : Main Godown", 7},
+    {"Factory", {"Almirah|2.00|Pcs.", "Steel|2,100.00|Kg"}, "All Items  Material Center : Factory", 2102}};
+// The closing stock by shade and size (item|shade|size/quantity|quantity): the Almirahs.
+constexpr const char* kAlmirahShadeSize = "Almirah|Red|40/9|9.00";
+// The Almirah's ledger at each centre, April (date|type|particulars|in|out|balance).
+struct CentreLedger
+{
+    const char* centre;
+    QStringList lines;
+    const char* opening;
+    const char* closing;
+};
+const CentreLedger kAlmirahLedgers[] = {
+    {"Main Godown",
+     {"12-04-2026|StTf|Factory|3.00||13.00", "15-04-2026|Sale|Delhi Traders||6.00|7.00"},
+     "Opening Balance = 10.00",
+     "Closing Balance  = 7.00"},
+    {"Factory",
+     {"10-04-2026|Prod|Factory|5.00||5.00", "12-04-2026|StTf|Main Godown||3.00|2.00"},
+     "Opening Balance = 0.00",
+     "Closing Balance  = 2.00"}};
+// The inventory day book of 05-04-2026 (date|type|party|item|qty|unit|price|amount): the 2 Ton
+// as 2,000 Kg at 58.00.
+const char* const kTonPurchaseDayBook[] = {"05-04-2026|Purc|Mumbai Mills|Steel|2,000.00|Kg|58.00|1,16,000.00",
+                                           "Grand Total||||2000.00|||1,16,000.00"};
+// The production register of April (date|number|centre|item|qty|unit|price|amount): made 5,
+// used -400; quantities 5 - 400 = -395, amounts 30,000.00 - 22,000.00 = 8,000.00.
+const char* const kProductionRegister[] = {"10-04-2026|1|Factory|Almirah|5.00|Pcs.|6,000.00|30,000.00",
+                                           "|||Steel|-400.00|Kg|55.00|-22,000.00",
+                                           "Grand Total||||-395.00|||8,000.00"};
+// Delhi Traders' order status (item|unit|ordered|supplied|balance|per cent supplied): 8
+// ordered, 6 sold, 2 to supply, 6 / 8 = 75 %.
+const char* const kOrderStatus[] = {"Almirah|Pcs.|8.00|6.00|2.00|75.00", "Grand Total||8.00|6.00|2.00|75.00"};
+// RG 23A-II (date|document|BED debit|credit|balance|AED debit|credit|balance): the purchase's
+// 13,920.00 and 278.40 less the adjustment, 7,440.00 and 148.80 left. The duty register: the
+// sale's 6,480.00 and 129.60, nothing left once adjusted.
+const char* const kRg23a[] = {"05-04-2026|PURCHASE BILL||13920.00|13920.00||278.40|278.40",
+                              "20-04-2026|BED Adjusted|6480.00||7440.00|||278.40",
+                              "20-04-2026|AED Adjusted|||7440.00|129.60||148.80"};
+const char* const kDutyRegister[] = {"15-04-2026|SALES INVOICE||6480.00|6480.00||129.60|129.60",
+                                     "20-04-2026|BED Adjusted|6480.00||0.00|||129.60",
+                                     "20-04-2026|AED Adjusted|||0.00|129.60||0.00"};
+// Form VAT-10 of the first quarter (line|amount): the sale's 54,000.00 turned over, its output
+// tax 12.5 % = 6,750.00; the purchase's input tax 12.5 % of 1,16,000.00 = 14,500.00 (the form
+// shows the input tax unformatted); net payable 6,750.00 - 14,500.00 = -7,750.00.
+const char* const kVat10[] = {"4.1 | Gross Turnover[Including Turnover of Purchase liable to tax u/s 4(2)]|54,000.00",
+                              "5.3 | 54,000.00 12.5%|6,750.00",
+                              "5.6 | TOTAL 54,000.00|6,750.00",
+                              "8.3 | 1,16,000.00 12.5%|14,500.00",
+                              "8.6 | TOTAL 1,16,000.00|14,500.00",
+                              "12.1 | Total TAX PAYABLE [(5.6) +(6.6)+(7.5)]|6,750.00",
+                              "12.2 | Total Input Tax (11.5)|14500",
+                              "12.3 | Net Tax Payable [(12.1) - (12.2)]|-7,750.00"};
+// The voucher statistics (kind|count).
+const char* const kVoucherStatistics[] = {"Sales Order|1",    "Sales|1",      "Purchase|1",      "Stock Transfer|1",
+                                          "Opening Stock|2",  "Production|1", "Carrier|1",       "Forms Issued|1",
+                                          "Forms Received|0", "Payment|0",    "Purchase Order|0"};
+
+class DealerDayInTheShopTest : public DayInTheShopTest
+{
+protected:
+    // Administration > Configuration > the item: each field's text replaced by the keys
+    // given, F12 on the last.
+    void configure(int item, std::initializer_list<std::pair<int, const char*>> fields, const char* notice)
+    {
+        MessageScript answers;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = qobject_cast<frmRecordWindow*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                SmartTextBox* last = nullptr;
+                for (const auto& [index, keys] : fields) {
+                    last = window->Text(index);
+                    ASSERT_NE(last, nullptr) << index;
+                    Retype(last, QString::fromLatin1(keys));
+                }
+                QTest::keyClick(last, Qt::Key_F12);
+            }});
+            toScreen(1);
+            main->MenuClick(QStringLiteral("mnuAdminConf"), item);
+        }
+        EXPECT_EQ(shown(answers), QStringList{notice}) << item;
+    }
+    void features()
+    {
+        configure(10, {{5, "y"}, {6, "y"}, {19, "y"}}, "Configuration Successfully Changed");
+        configure(35, {{12, "y"}, {13, "y"}}, "Label Setup Successfully Changed");
+        configure(1, {{7, "y"}}, "Configuration Successfully Changed");
+        configure(20, {{3, "y"}}, "Configuration Successfully Changed");
+    }
+    void dealerMasters()
+    {
+        account("Delhi Traders", "Sundry Debtors", "", false, 1);
+        account("Mumbai Mills", "Sundry Creditors", "", false, 1);
+        unit("Kg");
+        unit("Ton");
+        item("Steel", "Kg", "", "");
+        item("Almirah", "Pcs.", "", "");
+        // The conversion, the second centre, the shades and the sizes have no menu of the
+        // Gateway's: stored as their masters keep them.
+        db().execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, D1) VALUES (9801, 16, '', ?, ?, 1000)",
+                     {codeOf(8, "Ton"), codeOf(8, "Kg")});
+        const auto master = [&](qint32 code, int type, const char* name, qint32 parent, double cm1) {
+            const QString path = parent ? db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {parent}).toString() +
+                                              QString::number(code).rightJustified(6, '0')
+                                        : QString();
+            db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CodeString, CM1, B11) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
+                         {code, type, QString::fromLatin1(name), QString::fromLatin1(name), parent, path, cm1});
+        };
+        master(9802, 11, "Factory", db().scalar("SELECT ParentGrp FROM Master WHERE MasterType = 11 ORDER BY Code").toInt(), 0);
+        master(9803, 52, "Red", 0, 0);
+        master(9804, 51, "40", 0, 40);
+        DataManager().Constants().RefreshConstants();
+    }
+
+    // An inventory voucher by keys in the window the menu item opens (its submenu, Add): the
+    // date, the header's fields (index and keys) in turn, then the lines, each cell given by its
+    // column and keys; a unit is chosen from the unit's list. F12, and `after` answers the
+    // windows the save opens. The bill total as the window showed it.
+    using Cells = std::vector<std::pair<int, const char*>>;
+    QString stockVoucher(const char* submenu, const char* date, const Cells& header, const std::vector<Cells>& lines,
+                         std::vector<ModalDriver::Step> after = {}, std::vector<int> replies = {0, 1},
+                         const std::vector<SundryLine>& sundries = {})
+    {
+        QString total;
+        MessageScript answers(std::move(replies));
+        {
+            std::vector<ModalDriver::Step> steps{[&](QWidget* window) {
+                auto* w = qobject_cast<frmTransInvAdd*>(window);
+                ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+                Retype(w->Text(col::Header::Date), QString::fromLatin1(date));
+                PressAtFocus(Qt::Key_Return);
+                for (const auto& [index, keys] : header) {
+                    Retype(w->Combo(index), QString::fromLatin1(keys));
+                    PressAtFocus(Qt::Key_Return);
+                }
+                VSFlexGrid& g = w->ItemGrid();
+                for (int i = 0; i < 20 && QApplication::focusWidget() != &g; ++i)
+                    PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), &g);
+                int row = 1;
+                for (const Cells& line : lines) {
+                    ASSERT_EQ(g.Row(), row);
+                    for (const auto& [column, keys] : line) {
+                        SCOPED_TRACE(keys);
+                        if (column == I::ItemName) {
+                            TypeAtFocus(QString::fromLatin1(keys));
+                            PressAtFocus(Qt::Key_Return);
+                            continue;
+                        }
+                        if (column == I::Unit) {
+                            // The unit is left behind by Enter: from the quantity the arrows
+                            // lead to it.
+                            for (int i = 0; i < 30 && g.Row() == row && g.Col() < I::Qty; ++i)
+                                PressAtFocus(Qt::Key_Return);
+                            for (int i = 0; i < 8 && g.Col() != I::Unit; ++i)
+                                PressAtFocus(g.Col() > I::Unit ? Qt::Key_Left : Qt::Key_Right);
+                            ASSERT_EQ(g.Col(), I::Unit);
+                            PressAtFocus(Qt::Key_Space);
+                            PressAtFocus(Qt::Key_Backspace);
+                            PressAtFocus(Qt::Key_Backspace);
+                            PressAtFocus(Qt::Key_Backspace);
+                            TypeAtFocus(QString::fromLatin1(keys));
+                            PressAtFocus(Qt::Key_Return);
+                            continue;
+                        }
+                        for (int i = 0; i < 30 && g.Row() == row && g.Col() != column; ++i)
+                            PressAtFocus(g.Col() > column ? Qt::Key_Left : Qt::Key_Return);
+                        ASSERT_EQ(g.Col(), column) << g.Row();
+                        TypeAtFocus(QString::fromLatin1(keys));
+                        PressAtFocus(Qt::Key_Return);
+                    }
+                    for (int i = 0; i < 30 && g.Row() == row; ++i)
+                        PressAtFocus(Qt::Key_Return);
+                    ++row;
+                }
+                if (!sundries.empty()) {
+                    typeSundries(*w, row, sundries);
+                    if (HasFatalFailure())
+                        return;
+                }
+                total = w->Label(col::Label::BillTotal)->text();
+                PressAtFocus(Qt::Key_F12);
+            }};
+            steps.insert(steps.end(), after.begin(), after.end());
+            ModalDriver driver(steps);
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                auto* w = qobject_cast<frmTransInvAdd*>(QApplication::activeModalWidget());
+                if (!w || !answers.texts().contains("Invoice Successfully Saved"))
+                    return;
+                closer.stop();
+                pressEscTwice(w);
+            });
+            closer.start(20);
+            toScreen(1);
+            main->MenuItem(QString::fromLatin1(submenu), 1)->trigger();
+        }
+        EXPECT_TRUE(shown(answers).contains("Invoice Successfully Saved")) << shown(answers).join('|').toStdString();
+        return total;
+    }
+
+    // The day of the table, every step by keys from the main window.
+    void day()
+    {
+        dealerMasters();
+        features();
+        EXPECT_EQ(stockVoucher("mnuTransOpStock", "01/04/2026", {{col::Header::Party, "Main Godown"}},
+                               {{{I::ItemName, "Almirah"}, {I::Size, "40"}, {I::Shade, "Red"}, {I::Qty, "10"}, {I::Price, "3000"}}}, {}, {0}),
+                  "30,000.00");
+        EXPECT_EQ(stockVoucher("mnuTransOpStock", "01/04/2026", {{col::Header::Party, "Factory"}},
+                               {{{I::ItemName, "Steel"}, {I::Qty, "500"}, {I::Price, "55"}}}, {}, {0}),
+                  "27,500.00");
+        const ModalDriver::Step modvat = [](QWidget* window) {
+            auto* d = qobject_cast<frmTransModvat*>(window);
+            ASSERT_NE(d, nullptr) << window->objectName().toStdString();
+            TypeAtFocus(QStringLiteral("y"));
+            Retype(d->txtSmartText(frmTransModvat::BEDAmount), QStringLiteral("13920"));
+            PressAtFocus(Qt::Key_Return);
+            Retype(d->txtSmartText(frmTransModvat::AEDAmount), QStringLiteral("278.40"));
+            PressAtFocus(Qt::Key_Return);
+            PressAtFocus(Qt::Key_F12);
+        };
+        // The line's unit changed to Ton before its quantity and price.
+        EXPECT_EQ(stockVoucher("mnuTransPurch", "05/04/2026",
+                               {{col::Header::SaleType, "VAT/12.5%"}, {col::Header::Party, "Mumbai Mills"},
+                                {col::Header::MatCentre, "Factory"}},
+                               {{{I::ItemName, "Steel"}, {I::Unit, "Ton"}, {I::Qty, "2"}, {I::Price, "58000"}}},
+                               {modvat}, {0}, {{"VAT Tax", col::Sundry::Percent, "12.5", "14500.00"}}),
+                  "1,30,500.00");
+        EXPECT_EQ(production("10/04/2026", "Factory", {"Almirah", "5", "6000"}, {"Steel", "400", "55"}),
+                  (std::pair<QString, QString>{"30,000.00", "22,000.00"}));
+        // A transfer's party field is the centre the goods go to, its centre field the one they
+        // leave.
+        EXPECT_EQ(stockVoucher("mnuTransStkTransfer", "12/04/2026",
+                               {{col::Header::Party, "Main Godown"}, {col::Header::MatCentre, "Factory"}},
+                               {{{I::ItemName, "Almirah"}, {I::Size, "40"}, {I::Shade, "Red"}, {I::Qty, "3"}, {I::Price, "6000"}}}, {}, {0}),
+                  "18,000.00");
+        EXPECT_EQ(stockVoucher("mnuTransSalesOrder", "14/04/2026",
+                               {{col::Header::SaleType, "VAT/Exempt"}, {col::Header::Party, "Delhi Traders"},
+                                {col::Header::MatCentre, "Main Godown"}},
+                               {{{I::ItemName, "Almirah"}, {I::Size, "40"}, {I::Shade, "Red"}, {I::Qty, "8"}, {I::Price, "9000"}}}, {}, {0}),
+                  "72,000.00");
+        const ModalDriver::Step exise = [](QWidget* window) {
+            auto* d = qobject_cast<frmTransExise*>(window);
+            ASSERT_NE(d, nullptr) << window->objectName().toStdString();
+            const std::pair<int, const char*> typed[] = {{frmTransExise::BEDRate, "12"},
+                                                         {frmTransExise::BEDAmount, "6480"},
+                                                         {frmTransExise::AEDRate, "2"},
+                                                         {frmTransExise::AEDAmount, "129.60"}};
+            for (const auto& [field, text] : typed) {
+                Retype(d->txtSmartText(field), QString::fromLatin1(text));
+                PressAtFocus(Qt::Key_Return);
+            }
+            PressAtFocus(Qt::Key_F12);
+        };
+        EXPECT_EQ(stockVoucher("mnuTransSales", "15/04/2026",
+                               {{col::Header::SaleType, "VAT/12.5%"}, {col::Header::Party, "Delhi Traders"},
+                                {col::Header::MatCentre, "Main Godown"}},
+                               {{{I::ItemName, "Almirah"}, {I::Size, "40"}, {I::Shade, "Red"}, {I::Qty, "6"}, {I::Price, "9000"}}}, {exise}, {0, 1},
+                               {{"VAT Tax", col::Sundry::Percent, "12.5", "6750.00"}}),
+                  "60,750.00");
+        carrier();
+        formIssued();
+        EXPECT_EQ(adjustExcise("20/04/2026", "6480", "129.60"), (QStringList{"13920.00", "278.40"}));
+    }
+
+    // A report of the Display menu (its submenu and item): `options` types the report options
+    // (nothing when empty), `within` answers the windows they open, F12; `read` sees the
+    // report's window.
+    template <typename Window>
+    void fromMenu(const char* submenu, int item, const ModalDriver::Step& options,
+                  const std::function<void(Window&)>& read, const std::vector<ModalDriver::Step>& within = {})
+    {
+        MessageScript answers;
+        {
+            const ModalDriver::Step report = [&](QWidget* w) {
+                auto* window = qobject_cast<Window*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                read(*window);
+                w->close();
+            };
+            const ModalDriver::Step typed = [&](QWidget* w) {
+                options(w);
+                pressKey(w, Qt::Key_F12);
+                pressEscTwice(w);
+            };
+            std::vector<ModalDriver::Step> steps;
+            if (options) {
+                steps.push_back(typed);
+                steps.insert(steps.end(), within.begin(), within.end());
+            }
+            steps.push_back(report);
+            ModalDriver driver(steps);
+            toScreen(1);
+            main->MenuClick(QString::fromLatin1(submenu), item);
+        }
+        EXPECT_TRUE(shown(answers).isEmpty()) << shown(answers).join('|').toStdString();
+    }
+    // Report options: the pick fields (index and the row shown) chosen and the period typed.
+    static ModalDriver::Step period(const char* from, const char* to, std::vector<std::pair<int, const char*>> picks = {})
+    {
+        return [=](QWidget* w) {
+            for (const auto& [index, text] : picks)
+                chooseIn(w, index, QString::fromLatin1(text));
+            type(w, "txtSmartText_0", QString::fromLatin1(from));
+            if (*to)
+                type(w, "txtSmartText_1", QString::fromLatin1(to));
+        };
+    }
+    // Transactions > Carrier > Add by keys: 16-04-2026 to Delhi Traders, the Almirahs sent,
+    // their mark the size 40 and their packing the shade Red, 6 at 500.00 = 3,000.00.
+    void carrier()
+    {
+        MessageScript answers({0});
+        QString bill;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = qobject_cast<frmTransCarrier*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                Retype(window->Text(col::Header::Date), QStringLiteral("16/04/2026"));
+                PressAtFocus(Qt::Key_Return);
+                chooseIn(w, col::Header::Party, QStringLiteral("Delhi Traders"));
+                chooseIn(w, col::Header::MatCentre, QStringLiteral("Main Godown"));
+                type(w, "txtSmartText_6", QStringLiteral("Almirahs sent"));
+                type(w, "txtSmartText_0", QStringLiteral("At owner's risk"));
+                PressAtFocus(Qt::Key_Tab);
+                for (const char* keys : {"Almirah", "40", "Red", "6", "500", ""}) {
+                    TypeAtFocus(QString::fromLatin1(keys));
+                    PressAtFocus(Qt::Key_Return);
+                }
+                bill = window->Label(col::Label::BillTotal)->text();
+                pressKey(w, Qt::Key_F12);
+                pressEscTwice(w);
+            }});
+            toScreen(1);
+            main->MenuItem(QStringLiteral("mnuTransCarrier"), 1)->trigger();
+        }
+        EXPECT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
+        EXPECT_EQ(bill, "3,000.00");
+    }
+    // Display > Excise Reports > Excise Adjustment by keys: the date, the BED and AED of
+    // RG 23A-II adjusted typed in their cells, F12. The balances the window showed available.
+    QStringList adjustExcise(const char* date, const char* bed, const char* aed)
+    {
+        using A = frmTransAdjustExise;
+        QStringList available;
+        MessageScript answers;
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                auto* window = qobject_cast<A*>(w);
+                ASSERT_NE(window, nullptr) << w->objectName().toStdString();
+                Retype(window->txtSmartText(0), QString::fromLatin1(date));
+                PressAtFocus(Qt::Key_Return);
+                VSFlexGrid& g = window->Grid();
+                ASSERT_EQ(QApplication::focusWidget(), &g);
+                available << g.TextMatrix(A::RG23ABED, A::Available) << g.TextMatrix(A::RG23AAED, A::Available);
+                g.Select(A::RG23ABED, A::BEDAdjusted);
+                TypeAtFocus(QString::fromLatin1(bed));
+                PressAtFocus(Qt::Key_Return);
+                g.Select(A::RG23AAED, A::AEDAdjusted);
+                TypeAtFocus(QString::fromLatin1(aed));
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_F12);
+                if (window->isVisible())
+                    pressEscTwice(w);
+            }});
+            toScreen(1);
+            main->MenuClick(QStringLiteral("mnuDisplayExiseSub"), 8);
+        }
+        EXPECT_TRUE(shown(answers).isEmpty()) << shown(answers).join('|').toStdString();
+        return available;
+    }
+    // Transactions > Forms Issued > Add by keys: 18-04-2026 form C number C-1 to Mumbai Mills.
+    void formIssued()
+    {
+        MessageScript answers({0, 0});
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                ASSERT_NE(qobject_cast<frmTransFormsAdd*>(w), nullptr) << w->objectName().toStdString();
+                type(w, "txtSmartText_0", QStringLiteral("18-04-2026"));
+                QTest::keyClick(field(w, "txtSmartText_0"), Qt::Key_Return);
+                chooseIn(w, 4, QStringLiteral("C"));
+                type(w, "txtSmartText_1", QStringLiteral("C-1"));
+                QTest::keyClick(field(w, "txtSmartText_1"), Qt::Key_Return);
+                chooseIn(w, 2, QStringLiteral("Mumbai Mills"));
+                QApplication::processEvents();
+                pressKey(w, Qt::Key_F12);
+                w->close();
+            }});
+            toScreen(1);
+            main->MenuItem(QStringLiteral("mnuTransFormsIssued"), 1)->trigger();
+        }
+        EXPECT_EQ(shown(answers).value(0), "Form Transaction Successfully Saved") << shown(answers).join('|').toStdString();
+    }
+
+    // Transactions > Production > Add by keys: the date, both centres, then the goods made
+    // and the raw material used (item, quantity, price) each in its grid, F12. The window's
+    // total of the goods made and its bill (the material used).
+    struct MadeLine
+    {
+        const char* item;
+        const char* quantity;
+        const char* price;
+    };
+    std::pair<QString, QString> production(const char* date, const char* centre, MadeLine made, MadeLine used)
+    {
+        namespace P = modProductionColumns::Item;
+        std::pair<QString, QString> totals;
+        MessageScript answers({0});
+        {
+            ModalDriver driver({[&](QWidget* window) {
+                auto* w = qobject_cast<frmTransProduction*>(window);
+                ASSERT_NE(w, nullptr) << window->objectName().toStdString();
+                Retype(w->Text(col::Header::Date), QString::fromLatin1(date));
+                PressAtFocus(Qt::Key_Return);
+                chooseIn(w, frmTransProduction::FirstCentreField, QString::fromLatin1(centre));
+                chooseIn(w, col::Header::MatCentre, QString::fromLatin1(centre));
+                w->Text(col::Header::Narration)->setFocus(Qt::TabFocusReason);
+                PressAtFocus(Qt::Key_Tab);
+                const auto line = [&](VSFlexGrid& g, const MadeLine& l) {
+                    ASSERT_EQ(g.Row(), 1);
+                    TypeAtFocus(QString::fromLatin1(l.item));
+                    PressAtFocus(Qt::Key_Return);
+                    for (const auto& [column, keys] : {std::pair{P::Qty, l.quantity}, std::pair{P::Price, l.price}}) {
+                        for (int i = 0; i < 30 && g.Row() == 1 && g.Col() != column; ++i)
+                            PressAtFocus(Qt::Key_Return);
+                        ASSERT_EQ(g.Col(), column);
+                        TypeAtFocus(QString::fromLatin1(keys));
+                        PressAtFocus(Qt::Key_Return);
+                    }
+                    for (int i = 0; i < 30 && g.Row() == 1; ++i)
+                        PressAtFocus(Qt::Key_Return);
+                };
+                line(*w->ItemGridOf(0), made);
+                // No item on the next line ends the goods made; the raw material follows.
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_Home);
+                PressAtFocus(Qt::Key_Return);
+                PressAtFocus(Qt::Key_Return);
+                ASSERT_EQ(QApplication::focusWidget(), &w->RawGrid());
+                line(w->RawGrid(), used);
+                totals = {w->ProducedTotal(modProductionColumns::Label::ProducedAmount)->text(),
+                          w->BillAmountLabel()->text()};
+                pressKey(w, Qt::Key_F12);
+                pressEscTwice(w);
+            }});
+            toScreen(1);
+            main->MenuItem(QStringLiteral("mnuTransProduction"), 1)->trigger();
+        }
+        EXPECT_EQ(shown(answers), QStringList{"Invoice Successfully Saved"});
+        return totals;
+    }
+};
+
+// The whole day by keys from the main window: every voucher saved, its stock lines as the
+// table has them (the Ton bought stored as 2,000 Kg at 58.00).
+TEST_F(DealerDayInTheShopTest, TheDealersDayIsKeptByKeysFromTheMainWindow)
+{
+    day();
+    const auto config = company->ConfigInventory();
+    EXPECT_TRUE(config->EnableProduction());
+    EXPECT_TRUE(config->OrderProcessing());
+    EXPECT_TRUE(config->MaintainMultiGodown());
+    EXPECT_TRUE(company->ConfigInvLabel()->Apply6());
+    EXPECT_TRUE(company->ConfigInvLabel()->Apply7());
+    EXPECT_TRUE(company->ConfigGenral()->EnableExcise());
+    QStringList lines;
+    auto rs = db().query("SELECT Trans2.VchType, Item.Name, Shade.Name, Size.Name, Trans2.Value1, Trans2.D2 FROM Trans2 "
+                         "INNER JOIN Master AS Item ON Item.Code = Trans2.MasterCode1 LEFT JOIN Master AS Shade "
+                         "ON Shade.Code = Trans2.CM6 AND Shade.Code = 9803 LEFT JOIN Master AS Size "
+                         "ON Size.Code = Trans2.CM7 AND Size.Code = 9804 "
+                         "WHERE Trans2.RecType = 2 ORDER BY Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber");
+    for (; !rs->isEOF(); rs->MoveNext())
+        lines << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(rs->Value(0).toInt())
+                     .arg(rs->Value(1).toString(), rs->Value(2).toString(), rs->Value(3).toString())
+                     .arg(rs->Value(4).toDouble())
+                     .arg(rs->Value(5).toDouble());
+    EXPECT_EQ(lines, QStringList(std::begin(kDealerStockLines), std::end(kDealerStockLines)));
+}
+
+TEST_F(DealerDayInTheShopTest, TheDealersAccountsAndStockComeOutRight)
+{
+    day();
+    report<frmDisplayTrialBalance>(9, Qt::Key_T, [](frmDisplayTrialBalance& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1, 2});
+        EXPECT_EQ(shown.mid(1), QStringList(std::begin(kDealerTrialBalance), std::end(kDealerTrialBalance)));
+        EXPECT_DOUBLE_EQ(w.DebitTotal(), kDealerTrialTotal);
+        EXPECT_DOUBLE_EQ(w.CreditTotal(), kDealerTrialTotal);
+    });
+    report<frmDisplayBalanceSheet>(1, Qt::Key_P, [](frmDisplayBalanceSheet& w) {
+        for (const Figure& f : kDealerProfitAndLoss)
+            EXPECT_TRUE(shows(*w.Grid(), f.side, f.line, f.amount)) << f.line << " in " << cells(*w.Grid()).toStdString();
+        EXPECT_EQ(w.Label(4)->text(), kStockSource);
+    });
+    // Display > Stock Status > Closing Stock - Alphabetical: the company, then each centre
+    // chosen with F4 on the options screen.
+    const auto status = [&](const char* centre) {
+        QStringList shown;
+        QString heading;
+        double total = 0;
+        fromMenu<frmDisplayStockStatus>(
+            "mnuDisplayStkStatus", 2,
+            [centre](QWidget* w) {
+                period("30/04/2026", "", {{3, "\x14 ALL"}})(w);
+                if (*centre) {
+                    QTest::keyClick(field(w, "txtSmartCombo_3"), Qt::Key_F4);
+                    QApplication::processEvents();
+                }
+            },
+            [&](frmDisplayStockStatus& w) {
+                shown = rows(*w.Grid(), {0, 2, 3}).mid(1);
+                heading = w.Label(1)->text();
+                total = w.TotalIn();
+            },
+            // F4's centre picker: the centre typed, Enter.
+            *centre ? std::vector<ModalDriver::Step>{[centre](QWidget* p) {
+                auto* chooser = qobject_cast<frmUtilVchType*>(p);
+                ASSERT_NE(chooser, nullptr) << p->objectName().toStdString();
+                chooser->txtSmartCombo()->clear();
+                QTest::keyClicks(chooser->txtSmartCombo(), QString::fromLatin1(centre));
+                QTest::keyClick(chooser->txtSmartCombo(), Qt::Key_Return);
+                if (chooser->isVisible())
+                    chooser->reject();
+            }}
+                    : std::vector<ModalDriver::Step>{});
+        return std::tuple{shown, heading, total};
+    };
+    for (const StockStatus& c : kDealerStockStatus) {
+        SCOPED_TRACE(c.centre);
+        const auto [shown, heading, total] = status(c.centre);
+        EXPECT_EQ(shown, c.lines);
+        EXPECT_EQ(heading, c.heading);
+        EXPECT_DOUBLE_EQ(total, c.total);
+    }
+    // Display > Stock Status > Closing Stock - By Shade Size of the group Genral: the 9
+    // Almirahs all Red of size 40.
+    fromMenu<frmDisplayStockStatus>("mnuDisplayStkStatus", 11, period("30/04/2026", "", {{3, "Genral"}}),
+                                    [](frmDisplayStockStatus& w) {
+                                        const QStringList shown = rows(*w.Grid(), {0, 2, 3, 4});
+                                        EXPECT_TRUE(shown.contains(kAlmirahShadeSize)) << shown.join(" / ").toStdString();
+                                        EXPECT_DOUBLE_EQ(w.TotalOut(), 2109);
+                                    });
+    // Display > Inventory Books > Item MC Ledger: the Almirahs at each centre.
+    for (const CentreLedger& c : kAlmirahLedgers) {
+        SCOPED_TRACE(c.centre);
+        fromMenu<frmDisplayInventoryBooks>("mnuDisplayInvBook", 3,
+                                           period("01/04/2026", "30/04/2026", {{3, "Almirah"}, {4, c.centre}}),
+                                           [&](frmDisplayInventoryBooks& w) {
+                                               EXPECT_EQ(rows(*w.Grid(), {0, 1, 3, 6, 7, 8}).mid(1), c.lines);
+                                               EXPECT_EQ(w.Label(2)->text(), c.opening);
+                                               EXPECT_EQ(w.Label(3)->text(), c.closing);
+                                           });
+    }
+}
+
+TEST_F(DealerDayInTheShopTest, TheDealersRegistersComeOutRight)
+{
+    day();
+    // Display > Inventory Books > Day Book of 05-04-2026: the Ton purchase in Kg at the Kg price.
+    fromMenu<frmDisplayInventoryBooks>("mnuDisplayInvBook", 1, period("05/04/2026", "05/04/2026"),
+                                       [](frmDisplayInventoryBooks& w) {
+                                           EXPECT_EQ(rows(*w.Grid(), {0, 1, 3, 4, 5, 6, 7, 8}).mid(1),
+                                                     QStringList(std::begin(kTonPurchaseDayBook), std::end(kTonPurchaseDayBook)));
+                                       });
+    fromMenu<frmDisplayInventoryBooks>("mnuDisplayInvBook", 15, period("01/04/2026", "30/04/2026", {{3, "-ALL-"}}),
+                                       [](frmDisplayInventoryBooks& w) {
+                                           EXPECT_EQ(w.windowTitle(), "Production Register");
+                                           EXPECT_EQ(rows(*w.Grid(), {0, 1, 2, 3, 4, 5, 6, 7}).mid(1),
+                                                     QStringList(std::begin(kProductionRegister), std::end(kProductionRegister)));
+                                       });
+    fromMenu<frmDisplayOrderReport>("mnuDisplayOrderReport", 1,
+                                    period("01/04/2026", "30/04/2026", {{3, "Delhi Traders"}}),
+                                    [](frmDisplayOrderReport& w) {
+                                        EXPECT_EQ(w.windowTitle(), "Order Status");
+                                        EXPECT_EQ(rows(*w.Grid(), {0, 1, 2, 3, 4, 5}).mid(1),
+                                                  QStringList(std::begin(kOrderStatus), std::end(kOrderStatus)));
+                                    });
+    // Display > Excise Reports: RG 23A-II, then the excise duty register.
+    for (const auto& [item, expected] : {std::pair{4, QStringList(std::begin(kRg23a), std::end(kRg23a))},
+                                         std::pair{6, QStringList(std::begin(kDutyRegister), std::end(kDutyRegister))}}) {
+        SCOPED_TRACE(item);
+        fromMenu<frmDisplayExiseReports>("mnuDisplayExiseSub", item, period("01/04/2026", "30/04/2026"),
+                                         [&](frmDisplayExiseReports& w) {
+                                             QStringList shown = rows(*w.Grid(), {0, 1, 3, 4, 5, 6, 7, 8}).mid(1);
+                                             shown.removeAll(QStringLiteral("|||||||"));
+                                             EXPECT_EQ(shown, expected);
+                                         });
+    }
+    // Display > Sales Tax Reports > VAT Forms Rajasthan > Form 10 of the first quarter.
+    fromMenu<frmDisplayVATReport>("mnuDisplaySTRptRJVATForm", 40, period("01/04/2026", "30/06/2026"),
+                                  [](frmDisplayVATReport& w) {
+                                      const QStringList shown = rows(*w.Grid(), {0, 1});
+                                      for (const char* line : kVat10)
+                                          EXPECT_TRUE(shown.contains(line)) << line;
+                                  });
+    // Display > MIS Reports > Vouchers Statistics.
+    fromMenu<frmDisplayMISReport>("mnuDisplayMIS", 7, {}, [](frmDisplayMISReport& w) {
+        const QStringList shown = rows(*w.Grid(), {0, 1});
+        for (const char* line : kVoucherStatistics)
+            EXPECT_TRUE(shown.contains(line)) << line << " in " << shown.join(" / ").toStdString();
+    });
 }
 
 } // namespace

@@ -27,6 +27,12 @@ public:
     {
         schedule();
     }
+    // The steps made up at run time.
+    explicit ModalDriver(const std::vector<Step>& steps)
+        : m_steps(steps.begin(), steps.end()), m_before(QApplication::activeModalWidget())
+    {
+        schedule();
+    }
     ~ModalDriver() { EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps never ran"; }
 
 private:
