@@ -1103,7 +1103,8 @@ namespace {
 // Features) and VAT (Sales Tax Features).
 // Masters: Delhi Traders (Sundry Debtors), Mumbai Mills (Sundry Creditors); the units Kg and
 // Ton, Ton converting to 1,000 Kg; Steel kept in Kg and Almirah in Pcs.; the centre Factory
-// beside the company's own Main Godown; the shade Red and the size 40.
+// beside the company's own Main Godown; the shade Red and the size 40. The conversion, the centre,
+// the shade and the size are added from the Masters menu once the features offer them.
 //
 // The day (2026), each voucher typed from the main window; the Almirahs are Red of size 40 (the
 // shade and size typed on each line of theirs):
@@ -1259,22 +1260,68 @@ protected:
         unit("Ton");
         item("Steel", "Kg", "", "");
         item("Almirah", "Pcs.", "", "");
-        // The conversion, the second centre, the shades and the sizes have no menu of the
-        // Gateway's: stored as their masters keep them.
-        db().execute("INSERT INTO Master (Code, MasterType, Name, CM1, CM2, D1) VALUES (9801, 16, '', ?, ?, 1000)",
-                     {codeOf(8, "Ton"), codeOf(8, "Kg")});
-        const auto master = [&](qint32 code, int type, const char* name, qint32 parent, double cm1) {
-            const QString path = parent ? db().scalar("SELECT CodeString FROM Master WHERE Code = ?", {parent}).toString() +
-                                              QString::number(code).rightJustified(6, '0')
-                                        : QString();
-            db().execute("INSERT INTO Master (Code, MasterType, Name, PrintName, ParentGrp, CodeString, CM1, B11) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
-                         {code, type, QString::fromLatin1(name), QString::fromLatin1(name), parent, path, cm1});
-        };
-        master(9802, 11, "Factory", db().scalar("SELECT ParentGrp FROM Master WHERE MasterType = 11 ORDER BY Code").toInt(), 0);
-        master(9803, 52, "Red", 0, 0);
-        master(9804, 51, "40", 0, 40);
-        DataManager().Constants().RefreshConstants();
+    }
+    // Masters > the kind's submenu > Add, from the menu bar as offered once the features are on:
+    // `fill` types the fields by keys, F12 saves, Esc twice and Yes close the window.
+    QStringList menuMaster(const char* submenu, const char* title, const std::function<void()>& fill)
+    {
+        MessageScript answers({0, 0});
+        {
+            ModalDriver driver({[&](QWidget* w) {
+                EXPECT_EQ(w->windowTitle(), QString::fromLatin1(title));
+                fill();
+                PressAtFocus(Qt::Key_F12);
+                pressEscTwice(w);
+            }});
+            toScreen(1);
+            QAction* add = main->MenuItem(QString::fromLatin1(submenu), 1);
+            EXPECT_TRUE(add && add->isVisible() && add->isEnabled()) << submenu;
+            if (add)
+                add->trigger();
+        }
+        return shown(answers);
+    }
+    // Typed into the field that has the focus, then Enter.
+    static void enter(const char* keys)
+    {
+        TypeAtFocus(QString::fromLatin1(keys));
+        PressAtFocus(Qt::Key_Return);
+    }
+    // The conversion Ton -> Kg, the second centre Factory (in Main Godown's group), the shade
+    // Red and the size 40, each from its own master window.
+    void featureMasters()
+    {
+        const QString centreGroup =
+            db().scalar("SELECT g.Name FROM Master c JOIN Master g ON g.Code = c.ParentGrp "
+                        "WHERE c.MasterType = 11 ORDER BY c.Code")
+                .toString();
+        EXPECT_EQ(menuMaster("mnuAdminMasterUnitConv", "Unit Conversion - Add",
+                             [] {
+                                 enter("Ton");
+                                 enter("Kg");
+                                 TypeAtFocus(QStringLiteral("1000"));
+                             }),
+                  QStringList({"Unit Conversion Successfully Created", "Do You Want Quit Now ???"}));
+        EXPECT_EQ(menuMaster("mnuAdminMasterMatriealCenter", "Material Center Master - Add",
+                             [&] {
+                                 enter("Factory");
+                                 enter("");
+                                 enter("");
+                                 Retype(qobject_cast<SmartTextBox*>(QApplication::focusWidget()), centreGroup);
+                             }),
+                  QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+        EXPECT_EQ(menuMaster("mnuAdminShade", "Shade Master - Add", [] { TypeAtFocus(QStringLiteral("Red")); }),
+                  QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+        EXPECT_EQ(menuMaster("mnuAdminSizes", "Size Master - Add", [] { TypeAtFocus(QStringLiteral("40")); }),
+                  QStringList({"Master Successfully Created", "Do You Want Quit Now ???"}));
+        const qint32 conversion = db().scalar("SELECT Code FROM Master WHERE MasterType = 16").toInt();
+        EXPECT_EQ(db().scalar("SELECT CM1 FROM Master WHERE Code = ?", {conversion}).toInt(), codeOf(8, "Ton"));
+        EXPECT_EQ(db().scalar("SELECT CM2 FROM Master WHERE Code = ?", {conversion}).toInt(), codeOf(8, "Kg"));
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT D1 FROM Master WHERE Code = ?", {conversion}).toDouble(), 1000);
+        EXPECT_EQ(db().scalar("SELECT ParentGrp FROM Master WHERE Code = ?", {codeOf(11, "Factory")}),
+                  db().scalar("SELECT ParentGrp FROM Master WHERE MasterType = 11 ORDER BY Code"));
+        EXPECT_NE(codeOf(52, "Red"), 0);
+        EXPECT_EQ(db().scalar("SELECT CM1 FROM Master WHERE Code = ?", {codeOf(51, "40")}).toInt(), 40);
     }
 
     // An inventory voucher by keys in the window the menu item opens (its submenu, Add): the
@@ -1369,6 +1416,7 @@ protected:
     {
         dealerMasters();
         features();
+        featureMasters();
         EXPECT_EQ(stockVoucher("mnuTransOpStock", "01/04/2026", {{col::Header::Party, "Main Godown"}},
                                {{{I::ItemName, "Almirah"}, {I::Size, "40"}, {I::Shade, "Red"}, {I::Qty, "10"}, {I::Price, "3000"}}}, {}, {0}),
                   "30,000.00");
@@ -1618,7 +1666,8 @@ protected:
 };
 
 // The whole day by keys from the main window: every voucher saved, its stock lines as the
-// table has them (the Ton bought stored as 2,000 Kg at 58.00).
+// table has them (the Ton bought stored as 2,000 Kg at 58.00; a line without shade or size
+// carries the company's own N/A).
 TEST_F(DealerDayInTheShopTest, TheDealersDayIsKeptByKeysFromTheMainWindow)
 {
     day();
@@ -1632,8 +1681,8 @@ TEST_F(DealerDayInTheShopTest, TheDealersDayIsKeptByKeysFromTheMainWindow)
     QStringList lines;
     auto rs = db().query("SELECT Trans2.VchType, Item.Name, Shade.Name, Size.Name, Trans2.Value1, Trans2.D2 FROM Trans2 "
                          "INNER JOIN Master AS Item ON Item.Code = Trans2.MasterCode1 LEFT JOIN Master AS Shade "
-                         "ON Shade.Code = Trans2.CM6 AND Shade.Code = 9803 LEFT JOIN Master AS Size "
-                         "ON Size.Code = Trans2.CM7 AND Size.Code = 9804 "
+                         "ON Shade.Code = Trans2.CM6 AND Shade.MasterType = 52 AND Shade.Name NOT LIKE '%N/A' LEFT JOIN Master AS Size "
+                         "ON Size.Code = Trans2.CM7 AND Size.MasterType = 51 AND Size.Name NOT LIKE '%N/A' "
                          "WHERE Trans2.RecType = 2 ORDER BY Trans2.VchDate, Trans2.VchCode, Trans2.SrNumber");
     for (; !rs->isEOF(); rs->MoveNext())
         lines << QStringLiteral("%1|%2|%3|%4|%5|%6")
