@@ -544,8 +544,7 @@ std::optional<bool> clsRecord::RowExists(const std::vector<clsRecordColumn>& key
     if (!rs || rs->State() == 0)
         return std::nullopt;
     const bool found = !Ado().EmptyRS(rs);
-    if (rs)
-        rs->Close();
+    rs->Close();
     return found;
 }
 

@@ -27,13 +27,13 @@ QString Verb(Action action)
 
 thread_local const ActingFor* t_acting = nullptr;
 
+} // namespace
+
 bool Refused(const QString& text)
 {
     modGloble::ShowMessage(text, clsInformation::IconStop, clsInformation::StyleOk);
     return false;
 }
-
-} // namespace
 
 QString VoucherRefusedText(int voucherType, Action action)
 {

@@ -19,6 +19,8 @@ bool MasterAllowed(int masterType, const QString& addWindow, Action action);
 
 QString VoucherRefusedText(int voucherType, Action action);
 QString MasterRefusedText(Action action);
+// Tells a refusal (`text`) to the user; false, for `allowed || Refused(...)`.
+bool Refused(const QString& text);
 
 // The same asked by a record at its save or delete: a bulk job's scope (ActingFor) open on
 // this thread answers for the job; the windows never ask these.

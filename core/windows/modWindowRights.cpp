@@ -1,7 +1,5 @@
 #include "modWindowRights.h"
 
-#include "clsInformation.h"
-#include "modCommon.h"
 #include "modRights.h"
 
 #include <QObject>
@@ -9,15 +7,7 @@
 
 namespace modWindowRights {
 
-namespace {
-
-bool Refused(const QString& text)
-{
-    modGloble::ShowMessage(text, clsInformation::IconStop, clsInformation::StyleOk);
-    return false;
-}
-
-} // namespace
+using modRights::Refused;
 
 QString WindowRefusedText()
 {
