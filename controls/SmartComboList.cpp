@@ -191,10 +191,7 @@ int SmartComboList::ColWidth(int col) const
 int SmartComboList::NamesWidth() const
 {
     if (m_namesWidth < 0) {
-        // Marked rows are drawn bold: the widest text is measured so.
-        QFont bold = font();
-        bold.setBold(true);
-        const QFontMetrics metrics(bold);
+        const QFontMetrics metrics(NamesFont());
         int widest = 0;
         for (const QStringList& cells : m_cells)
             if (!cells.isEmpty())
@@ -205,9 +202,27 @@ int SmartComboList::NamesWidth() const
     return m_namesWidth + CellPadding + 2 + 2 * frameWidth() + scrollBar;
 }
 
+QFont SmartComboList::NamesFont() const
+{
+    // Marked rows are drawn bold: the widest text is measured so.
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
+}
+
 void SmartComboList::NamesChanged()
 {
     m_namesWidth = -1;
+    if (isVisible())
+        WidenToNames();
+}
+
+void SmartComboList::NameAdded(const QStringList& cells)
+{
+    // A row added can only widen the widest text: a list filled row by row while shown is
+    // not measured again whole for every row.
+    if (m_namesWidth >= 0 && !cells.isEmpty())
+        m_namesWidth = std::max(m_namesWidth, QFontMetrics(NamesFont()).horizontalAdvance(Drawn(cells.at(0))));
     if (isVisible())
         WidenToNames();
 }
@@ -334,14 +349,14 @@ void SmartComboList::AddItem(const QString& item, int index)
         // Filling a list row by row keeps the visible-row index without rebuilding it.
         if (!m_visibleDirty)
             m_visible.push_back(index);
-        NamesChanged();
+        NameAdded(cells);
         Relayout();
         return;
     }
     if (m_row >= index)
         ++m_row;
     m_visibleDirty = true;
-    NamesChanged();
+    NameAdded(cells);
     Relayout();
 }
 

@@ -103,6 +103,9 @@ private:
     // A list whose column 0 fits its texts widens, when shown, to show them whole.
     void WidenToNames();
     void NamesChanged();
+    // The same after a row of these cells was added, keeping the widest text measured.
+    void NameAdded(const QStringList& cells);
+    QFont NamesFont() const;
 
     std::vector<QStringList> m_cells;
     std::vector<bool> m_hidden;
