@@ -646,18 +646,6 @@ bool frmMain::MenuVisible(const QString& menuArray, int index) const
     return found == m_hiddenUnknown.end() || !found->second;
 }
 
-namespace {
-
-int FormTypeOf(const clsWindowOpener::PropertyList& properties)
-{
-    for (const auto& [name, value] : properties)
-        if (name == QLatin1String("FormType"))
-            return value.toInt();
-    return -1;
-}
-
-} // namespace
-
 bool frmMain::ItemReachable(const QString& menuArray, int index) const
 {
     QString array = menuArray;
@@ -757,12 +745,9 @@ bool frmMain::VoucherActionAllowed(int voucherType, Action action) const
     // Add item names the kind's voucher type; a type the menu does not offer is not restricted
     // here.
     std::vector<QString> arrays;
-    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
-        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
-        if (open && row.index == 1 && row.array.startsWith(QLatin1String("mnuTrans")) &&
-            FormTypeOf(open->properties) == voucherType)
-            arrays.push_back(row.array);
-    }
+    for (const auto& [row, open] : modMenuBar::VoucherAddItems())
+        if (modMenuBar::FormTypeOf(open->properties) == voucherType)
+            arrays.push_back(row->array);
     // A kind without a Print item prints what its List item lists.
     if (action == Action::Print && std::none_of(arrays.begin(), arrays.end(), [](const QString& array) {
             return modMenuBar::Find(array, ItemOf(Action::Print)) != nullptr;
@@ -774,13 +759,11 @@ bool frmMain::VoucherActionAllowed(int voucherType, Action action) const
 std::vector<int> frmMain::EnterableTypes(const QString& window) const
 {
     std::vector<int> types;
-    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
-        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
-        if (!open || row.index != ItemOf(Action::Add) || !row.array.startsWith(QLatin1String("mnuTrans")) ||
-            open->window != window)
+    for (const auto& [row, open] : modMenuBar::VoucherAddItems()) {
+        if (open->window != window)
             continue;
-        const int type = FormTypeOf(open->properties);
-        if (type > 0 && std::find(types.begin(), types.end(), type) == types.end() && ItemReachable(row.array, row.index))
+        const int type = modMenuBar::FormTypeOf(open->properties);
+        if (type > 0 && std::find(types.begin(), types.end(), type) == types.end() && ItemReachable(row->array, row->index))
             types.push_back(type);
     }
     return types;
@@ -803,7 +786,7 @@ bool frmMain::MasterActionAllowed(int masterType, const QString& addWindow, Acti
         if (!open)
             continue;
         const bool listed = open->window == QLatin1String("frmMasterModify") || open->window == QLatin1String("frmMasterList");
-        if ((row.index == 2 || row.index == 3) && listed && FormTypeOf(open->properties) == masterType &&
+        if ((row.index == 2 || row.index == 3) && listed && modMenuBar::FormTypeOf(open->properties) == masterType &&
             std::find(byType.begin(), byType.end(), row.array) == byType.end())
             byType.push_back(row.array);
         else if (row.index == 1 && !addWindow.isEmpty() && open->window == addWindow && modMenuBar::Find(row.array, 2))

@@ -85,6 +85,29 @@ const Row* Find(const QString& array, int index)
     return nullptr;
 }
 
+int FormTypeOf(const clsWindowOpener::PropertyList& properties)
+{
+    for (const auto& [name, value] : properties)
+        if (name == QLatin1String("FormType"))
+            return value.toInt();
+    return -1;
+}
+
+bool IsTransactionArray(const QString& array)
+{
+    return array.startsWith(QLatin1String("mnuTrans"));
+}
+
+std::vector<std::pair<const Row*, const OpenWindow*>> VoucherAddItems()
+{
+    std::vector<std::pair<const Row*, const OpenWindow*>> items;
+    for (const Row& row : Rows())
+        if (const auto* open = std::get_if<OpenWindow>(&row.action);
+            open && row.index == 1 && IsTransactionArray(row.array))
+            items.emplace_back(&row, open);
+    return items;
+}
+
 const Row* HeadingOf(const QString& array)
 {
     for (const Row& row : Rows())

@@ -80,6 +80,14 @@ const Row* Find(const QString& array, int index);
 // The item that heads `array`; null for a top menu's array.
 const Row* HeadingOf(const QString& array);
 
+// The FormType a window is opened with; -1 when the properties give none.
+int FormTypeOf(const clsWindowOpener::PropertyList& properties);
+// Whether `array` is one voucher kind's items of the Transaction menu.
+bool IsTransactionArray(const QString& array);
+// The Add item (index 1) of every voucher kind of the Transaction menu, with the window it
+// opens; its FormType names the kind's voucher type.
+std::vector<std::pair<const Row*, const OpenWindow*>> VoucherAddItems();
+
 // Runs item `index` of `array` as a click on it does: an index the array does not list does
 // nothing, but in the analyses and the inventory summary it says "Invaild Index Value". A
 // company-wide item first asks an operator for the super user's password. A failure is reported

@@ -32,29 +32,14 @@ OpenWindow Window(const char* name, const char* caption, std::vector<MenuCommand
 
 constexpr int AddIndex = 1, ModifyIndex = 2, ListIndex = 3;
 
-bool IsTransactionArray(const QString& array)
-{
-    return array.startsWith(QLatin1String("mnuTrans"));
-}
-
 // The Add items of the Transaction menu's kinds that are entered in `window`.
 std::vector<MenuCommand> EntryItems(const char* window)
 {
     std::vector<MenuCommand> items;
-    for (const modMenuBar::Row& row : modMenuBar::Rows()) {
-        const auto* open = std::get_if<modMenuBar::OpenWindow>(&row.action);
-        if (open && row.index == AddIndex && IsTransactionArray(row.array) && open->window == QLatin1String(window))
-            items.push_back({row.array, row.index});
-    }
+    for (const auto& [row, open] : modMenuBar::VoucherAddItems())
+        if (open->window == QLatin1String(window))
+            items.push_back({row->array, row->index});
     return items;
-}
-
-int FormTypeOf(const clsWindowOpener::PropertyList& properties)
-{
-    for (const auto& [name, value] : properties)
-        if (name == QLatin1String("FormType"))
-            return value.toInt();
-    return 0;
 }
 
 const QString CompanyMenu = QStringLiteral("mnuCompanySub");
@@ -391,9 +376,9 @@ QString RefusedText(const Item& item)
     for (const MenuCommand& command : items) {
         const modMenuBar::Row* row = modMenuBar::Find(command.array, command.index);
         const auto* open = row ? std::get_if<modMenuBar::OpenWindow>(&row->action) : nullptr;
-        if (!open || command.index != AddIndex || !IsTransactionArray(command.array))
+        if (!open || command.index != AddIndex || !modMenuBar::IsTransactionArray(command.array))
             return modWindowRights::WindowRefusedText();
-        voucherType = items.size() == 1 ? FormTypeOf(open->properties) : 0;
+        voucherType = items.size() == 1 ? modMenuBar::FormTypeOf(open->properties) : 0;
     }
     return items.empty() ? modWindowRights::WindowRefusedText() : modWindowRights::VoucherRefusedText(voucherType, false);
 }
