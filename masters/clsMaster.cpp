@@ -9,6 +9,7 @@
 #include "db/JetFormat.h"
 #include "db/dbConnection.h"
 #include "db/dbGroupTransaction.h"
+#include "modStockLine.h"
 #include "db/dbRecordset.h"
 #include "dvError.h"
 
@@ -355,8 +356,9 @@ double clsMaster::GetCentreStock(int RecType, qint32 ItemCode, qint32 CentreCode
             return 0;
         const double movement =
             firstValue(*db,
-                       QStringLiteral("SELECT Sum(Value1) FROM Trans2 WHERE MasterCode1 = ? AND MasterCode2 = ? "
-                                      "AND RecType = ? AND VchDate >= ? AND VchDate <= ?"),
+                       QStringLiteral("SELECT Sum(Value1) FROM Trans2 WHERE MasterCode1 = ? AND %1 = ? "
+                                      "AND RecType = ? AND VchDate >= ? AND VchDate <= ?")
+                           .arg(modStockLine::Centre()),
                        {ItemCode, CentreCode, RecType, yearStart(), *ending})
                 .toDouble();
         const double opening =

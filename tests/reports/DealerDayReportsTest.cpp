@@ -12,6 +12,9 @@
 #include "clsDisplayProductAnalysis.h"
 #include "clsDisplayStockStatus.h"
 #include "clsMasterMaterialCenter.h"
+#include "clsConstants.h"
+#include "clsDataManager.h"
+#include "clsMaster.h"
 #include "clsStock.h"
 #include "clsTransInvoiceDetail.h"
 
@@ -91,6 +94,18 @@ TEST_F(DealerDayReports, OpeningStockVouchersAreTheOpeningStockOfTheFinalAccount
     EXPECT_DOUBLE_EQ(clsDisplayBalanceSheet().ProfitAndLossBalance(dealerDay::Day(30)), 3300);
     // The trial balance's and the balance sheet's opening difference carry the opening stock.
     EXPECT_DOUBLE_EQ(loader.OpeningDifference(), loader.GetOpeningBalanceDiff(QString()) - 8000);
+}
+
+// A centre's stock, as an entry window's line shows it, counts the opening-stock vouchers entered
+// there: the Shirt's 10 at the Main Godown; the Factory's Cloth 100 + 50 - 60 = 90 and its Shirt
+// 20 - 12 = 8.
+TEST_F(DealerDayReports, ACentresStockCountsTheOpeningStockVouchersEnteredThere)
+{
+    const int stock = DataManager().Constants().REC_TYPE_STOCK_LEDGER();
+    const QString end = dealerDay::Day(30).toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_DOUBLE_EQ(MasterObject().GetCentreStock(stock, dealerDay::Shirt, dealerDay::MainGodown, end), 10);
+    EXPECT_DOUBLE_EQ(MasterObject().GetCentreStock(stock, dealerDay::Cloth, dealerDay::Factory, end), 90);
+    EXPECT_DOUBLE_EQ(MasterObject().GetCentreStock(stock, dealerDay::Shirt, dealerDay::Factory, end), 8);
 }
 
 // The material-centre ledger of the Shirt opens with the 10 entered at the Main Godown; the
