@@ -403,11 +403,7 @@ TEST_F(InvoiceFormatTest, QuantitiesAreBilledAtTheCompanysDecimalsAndPricesAtThr
 // a Pcs (MRP 15) beside the 2 Box billed; the bill prints the 2 Box at 120 a Box, MRP 180.
 TEST_F(InvoiceFormatTest, ALineBilledInAnotherUnitPrintsThePriceOfThatUnit)
 {
-    addMaster(5301, 8, "Pcs", 0);
-    addMaster(5302, 8, "Box", 0);
-    addMaster(5303, 16, "", 0);
-    exec("Update Master Set CM1 = 5302, CM2 = 5301, D1 = 12 Where Code = 5303");
-    exec("Update Master Set CM1 = 5301 Where Code = 7101");
+    keepInPcsWithBoxOfTwelve(kShoe);
     addVoucher(816, 9, QDate(2007, 6, 26), "S-816", 16, kParty);
     addRow(816, 1, 1, kParty);
     addRow(816, 2, 1, kShoe, {{"D1", 24.0}, {"Value2", 2.0}, {"D2", 10.0}, {"D5", 240.0}, {"D8", 15.0}, {"CM2", 5302},

@@ -78,6 +78,15 @@ protected:
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
                      {code, type, name, printName, parent, path, productType, s2});
     }
+    // The units Pcs (5301) and Box (5302), a Box being 12 Pcs (5303), and the item kept in Pcs.
+    void keepInPcsWithBoxOfTwelve(qint32 item)
+    {
+        addMaster(5301, 8, "Pcs", 0);
+        addMaster(5302, 8, "Box", 0);
+        addMaster(5303, 16, "", 0);
+        exec("Update Master Set CM1 = 5302, CM2 = 5301, D1 = 12 Where Code = 5303");
+        db().execute("Update Master Set CM1 = 5301 Where Code = ?", {item});
+    }
     // A voucher header.
     void addVoucher(qint64 code, int type, const QDate& date, const QString& number, int autoNumber, qint32 party,
                     const QString& narration = QString(), qint64 series = 0, qint32 customer = 0)

@@ -89,11 +89,7 @@ TEST_F(LayoutTest, FirstLayoutWritesTheSaleLineByLine)
 // a Pcs beside the 2 Box billed; the bill prints the 2 Box at 120.
 TEST_F(LayoutTest, ALineBilledInAnotherUnitPrintsThePriceOfThatUnit)
 {
-    addMaster(5301, 8, "Pcs", 0);
-    addMaster(5302, 8, "Box", 0);
-    addMaster(5303, 16, "", 0);
-    exec("Update Master Set CM1 = 5302, CM2 = 5301, D1 = 12 Where Code = 5303");
-    exec("Update Master Set CM1 = 5301 Where Code = 7102");
+    keepInPcsWithBoxOfTwelve(kSandal);
     addVoucher(502, 9, QDate(2007, 6, 21), "S-2", 2, kParty, "Boxes", 1);
     addRow(502, 1, 1, kParty, {{"Value1", -240.0}});
     addRow(502, 2, 1, kSandal, {{"D1", 24.0}, {"Value2", 2.0}, {"D2", 10.0}, {"D5", 240.0}, {"CM2", 5302}, {"I1", 1}});

@@ -2,6 +2,7 @@
 // every figure against the day worked out by hand.
 #include "support/DealerDayFixture.h"
 #include "support/MessageScript.h"
+#include "ProfitLossPairs.h"
 
 #include "clsBalanceBooks.h"
 #include "clsDisplayAccSummary.h"
@@ -79,15 +80,7 @@ TEST_F(DealerDayReports, OpeningStockVouchersAreTheOpeningStockOfTheFinalAccount
     ASSERT_FALSE(loader.StockFromAccounts());
     EXPECT_DOUBLE_EQ(loader.OpeningStock(), -8000);
     EXPECT_DOUBLE_EQ(loader.ClosingStock(dealerDay::Day(30)), -9500);
-    QStringList pairs;
-    loader.setEvents({nullptr, nullptr, [&] {
-                          pairs << QStringLiteral("%1 %2 | %3 %4")
-                                       .arg(loader.AccountName())
-                                       .arg(loader.Amount())
-                                       .arg(loader.AccountName1())
-                                       .arg(loader.Amount1());
-                      }});
-    loader.DisplayProfit_Loss(dealerDay::Day(1), dealerDay::Day(30));
+    const QStringList pairs = ProfitLossPairs(loader, dealerDay::Day(1), dealerDay::Day(30));
     ASSERT_EQ(pairs.size(), 4);
     EXPECT_EQ(pairs[0], "Opening Stock -8000 | Closing Stock 9500");
     EXPECT_EQ(pairs[1], "Purchase Account -3000 | Sales Account 4800");

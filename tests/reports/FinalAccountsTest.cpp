@@ -1,5 +1,6 @@
 #include "BooksFixture.h"
 #include "MessageScript.h"
+#include "ProfitLossPairs.h"
 #include "IPrintRows.h"
 #include "clsBalanceBooks.h"
 #include "clsBalanceSheetPrint.h"
@@ -273,15 +274,7 @@ TEST_F(FinalAccountsTest, WithoutStockFiguresTheItemsStockReachesTheFinalAccount
     EXPECT_DOUBLE_EQ(loader.ClosingStock(day(30, 6)), -closing);
     // Before the sale only the purchase has come in.
     EXPECT_DOUBLE_EQ(loader.ClosingStock(day(5)), -(40000 + 9000));
-    QStringList pairs;
-    loader.setEvents({nullptr, nullptr, [&] {
-                          pairs << QStringLiteral("%1 %2 | %3 %4")
-                                       .arg(loader.AccountName())
-                                       .arg(loader.Amount())
-                                       .arg(loader.AccountName1())
-                                       .arg(loader.Amount1());
-                      }});
-    loader.DisplayProfit_Loss(day(1, 4), day(30, 6));
+    const QStringList pairs = ProfitLossPairs(loader, day(1, 4), day(30, 6));
     ASSERT_FALSE(pairs.isEmpty());
     EXPECT_EQ(pairs.first(), "Opening Stock -40000 | Closing Stock 29000");
     // Sales 28,000 - purchases 9,000 - opening 40,000 + closing 29,000.

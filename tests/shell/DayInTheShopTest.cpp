@@ -156,6 +156,23 @@ const Figure kDayBalanceSheet[] = {{"Current Assets", 1, "97,020.00"},
 constexpr const char* kDayBalanceTotal = "97,020.00";
 constexpr const char* kStockSource = "Stock : valued from the items (FIFO)";
 
+// Esc twice on the entry window of the kind once the save's notice has shown and the window is
+// back, ready for the next entry; it runs until then.
+template <class Window>
+std::unique_ptr<QTimer> closeOnceSaved(const MessageScript& answers, const QString& notice)
+{
+    auto closer = std::make_unique<QTimer>();
+    QObject::connect(closer.get(), &QTimer::timeout, [timer = closer.get(), &answers, notice] {
+        auto* w = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!w || !answers.texts().contains(notice))
+            return;
+        timer->stop();
+        pressEscTwice(w);
+    });
+    closer->start(20);
+    return closer;
+}
+
 class DayInTheShopTest : public OpenCompanyTest
 {
 protected:
@@ -390,15 +407,8 @@ protected:
                        : billByBill ? std::make_unique<ModalDriver>(Steps{entry, bills})
                                     : std::make_unique<ModalDriver>(Steps{entry});
             // Once the save is through and the window is back, ready for the next: closed.
-            QTimer closer;
-            QObject::connect(&closer, &QTimer::timeout, [&] {
-                auto* w = qobject_cast<frmTransInvAdd*>(QApplication::activeModalWidget());
-                if (!w || !answers.texts().contains("Invoice Successfully Saved"))
-                    return;
-                closer.stop();
-                pressEscTwice(w);
-            });
-            closer.start(20);
+            const auto closer =
+                closeOnceSaved<frmTransInvAdd>(answers, QStringLiteral("Invoice Successfully Saved"));
             toScreen(1);
             key(1, Qt::Key_T);
         }
@@ -459,15 +469,7 @@ protected:
                     ? std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry, bills})
                     : std::make_unique<ModalDriver>(std::initializer_list<ModalDriver::Step>{entry});
             // Once the save is through and the window is back, ready for the next: closed.
-            QTimer closer;
-            QObject::connect(&closer, &QTimer::timeout, [&] {
-                auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-                if (!w || !answers.texts().contains("Voucher Successfully Saved"))
-                    return;
-                closer.stop();
-                pressEscTwice(w);
-            });
-            closer.start(20);
+            const auto closer = closeOnceSaved<W>(answers, QStringLiteral("Voucher Successfully Saved"));
             toScreen(1);
             key(1, Qt::Key_V);
         }
@@ -1395,15 +1397,8 @@ protected:
             }};
             steps.insert(steps.end(), after.begin(), after.end());
             ModalDriver driver(steps);
-            QTimer closer;
-            QObject::connect(&closer, &QTimer::timeout, [&] {
-                auto* w = qobject_cast<frmTransInvAdd*>(QApplication::activeModalWidget());
-                if (!w || !answers.texts().contains("Invoice Successfully Saved"))
-                    return;
-                closer.stop();
-                pressEscTwice(w);
-            });
-            closer.start(20);
+            const auto closer =
+                closeOnceSaved<frmTransInvAdd>(answers, QStringLiteral("Invoice Successfully Saved"));
             toScreen(1);
             main->MenuItem(QString::fromLatin1(submenu), 1)->trigger();
         }

@@ -4,7 +4,7 @@
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
-#include "frmCompany.h"
+#include "CompanyListWindow.h"
 #include "modPassword.h"
 #include "ui/VSFlexGrid.h"
 
@@ -91,9 +91,7 @@ TEST_F(CompanyList, ListsDamagedFoldersWithoutAMessageAndChangesNoFile)
     const auto before = snapshot(dataDirectory());
     MessageScript script;
     frmCompany list;
-    list.setFormType(1);
-    list.show();
-    QCoreApplication::processEvents();
+    showCompanyList(list);
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
 
     VSFlexGrid* grid = list.vsfCompany();
@@ -114,9 +112,7 @@ TEST_F(CompanyList, EnterOnADamagedFolderSaysWhyAndOpensNothing)
 {
     MessageScript script;
     frmCompany list;
-    list.setFormType(1);
-    list.show();
-    QCoreApplication::processEvents();
+    showCompanyList(list);
     VSFlexGrid* grid = list.vsfCompany();
     struct Case
     {
@@ -168,9 +164,7 @@ TEST_F(CompanyList, ACompanyFoundDamagedWhenOpenedIsNamedWithAdviceToRestore)
     hub().setCompanyObject(company);
     MessageScript script;
     frmCompany list;
-    list.setFormType(1);
-    list.show();
-    QCoreApplication::processEvents();
+    showCompanyList(list);
     ASSERT_EQ(list.vsfCompany()->TextMatrix(1, 0), "Shree Traders");
 
     // Damaged after it was listed: the key still opens the first page, the rest is unreadable.
@@ -201,9 +195,7 @@ TEST_F(CompanyList, AMissingDataDirectoryIsNamedWithTheFileItComesFrom)
     hub().setDataDirectory(programFile("Gone/Data"));
     MessageScript script;
     frmCompany list;
-    list.setFormType(1);
-    list.show();
-    QCoreApplication::processEvents();
+    showCompanyList(list);
     ASSERT_EQ(script.texts().size(), 1);
     EXPECT_EQ(script.texts()[0], "Data Directory Path Not Exist\r\n" + programFile("Gone/Data") +
                                      "\r\n(the data directory named in " + programFile("Path.vs") +

@@ -4,7 +4,7 @@
 #include "clsCompany.h"
 #include "clsDataManager.h"
 #include "db/dbConnection.h"
-#include "frmCompany.h"
+#include "CompanyListWindow.h"
 #include "frmCompanyRestore.h"
 #include "SmartTextBox.h"
 #include "ui/VSFlexGrid.h"
@@ -105,9 +105,7 @@ TEST_F(DataDirectoryWindow, AFolderBecomesTheDataDirectoryAndTheListReadsIt)
     EXPECT_EQ(hub().CompanyConnection(), nullptr);
 
     frmCompany list;
-    list.setFormType(1);
-    list.show();
-    QCoreApplication::processEvents();
+    showCompanyList(list);
     EXPECT_EQ(list.vsfCompany()->TextMatrix(1, 1), u"Comp0007"_s);
     EXPECT_EQ(list.vsfCompany()->TextMatrix(1, 0), u"Shree Traders"_s);
 }

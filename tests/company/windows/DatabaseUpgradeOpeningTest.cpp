@@ -8,7 +8,7 @@
 #include "clsDatabaseUpgrade.h"
 #include "db/dbCatalog.h"
 #include "db/dbConnection.h"
-#include "frmCompany.h"
+#include "CompanyListWindow.h"
 #include "modPassword.h"
 #include "ui/VSFlexGrid.h"
 
@@ -46,9 +46,7 @@ protected:
     }
     bool openFromTheList(frmCompany& list)
     {
-        list.setFormType(1);
-        list.show();
-        QCoreApplication::processEvents();
+        showCompanyList(list);
         list.vsfCompany()->setRow(1);
         QTest::keyClick(list.vsfCompany(), Qt::Key_Return);
         return list.CompanyOpened();

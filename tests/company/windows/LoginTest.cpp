@@ -7,7 +7,7 @@
 #include "clsUserMaster.h"
 #include "frmUserPassword.h"
 #include "frmLogIn.h"
-#include "frmCompany.h"
+#include "CompanyListWindow.h"
 #include "dvError.h"
 #include "ui/VSFlexGrid.h"
 #include "SmartTextBox.h"
@@ -434,9 +434,7 @@ TEST_F(LoginTest, ADamagedUserTableIsToldAsDamageAndNeverAsNoUsers)
 
     MessageScript script;
     frmCompany list;
-    list.setFormType(1);
-    list.show();
-    QCoreApplication::processEvents();
+    showCompanyList(list);
     ASSERT_EQ(list.vsfCompany()->TextMatrix(1, 0), "Shree Traders");
     list.vsfCompany()->setRow(1);
     WindowsOverTheList windows(&list);

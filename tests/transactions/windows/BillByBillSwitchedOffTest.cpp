@@ -1,8 +1,7 @@
 // Bill-by-bill references of a stored voucher, entered from the keyboard in windows opened by
 // name as the menus open them, after the company's bill-by-bill setting was switched off:
 // the references stored while it was on stay with the voucher saved again.
-#include "transactions/InvoiceFixture.h"
-#include "transactions/VoucherFixture.h"
+#include "BillByBillFixture.h"
 #include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/WindowByName.h"
@@ -28,20 +27,6 @@ namespace {
 using B = frmTransBillByBill;
 using namespace WindowKeys;
 
-// The references stored, as "voucher:account:name:amount", in the order written.
-QStringList References(dbConnection& db)
-{
-    QStringList out;
-    auto rs = db.query("SELECT VchCode, MasterCode1, RefNo, Value1 FROM Trans3 WHERE RecType = 1 ORDER BY RefCode");
-    for (; !rs->isEOF(); rs->MoveNext())
-        out << QStringLiteral("%1:%2:%3:%4")
-                   .arg(rs->Value(0).toLongLong())
-                   .arg(rs->Value(1).toLongLong())
-                   .arg(rs->Value(2).toString())
-                   .arg(rs->Value(3).toDouble());
-    return out;
-}
-
 // In the bill-by-bill window: the whole amount a new reference ("n" picks the method); F12.
 ModalDriver::Step NewReference()
 {
@@ -53,26 +38,7 @@ ModalDriver::Step NewReference()
     };
 }
 
-class VoucherBillByBillOffTest : public VoucherTest
-{
-protected:
-    void SetUp() override
-    {
-        VoucherTest::SetUp();
-        frmTransVoucherAdd::Register();
-        B::Register();
-        company->setCurrentDate(QStringLiteral("20-05-2007"));
-        company->ConfigAccount()->setMaintainVoucherSeries(false);
-        company->ConfigAccount()->setBillByBill(true);
-        db().execute("UPDATE Master SET B2 = -1 WHERE Code = ?", {acc::A});
-    }
-    void TearDown() override
-    {
-        clsWindowOpener::Unregister(QStringLiteral("frmTransVoucherAdd"));
-        clsWindowOpener::Unregister(QStringLiteral("frmTransBillByBill"));
-        VoucherTest::TearDown();
-    }
-};
+using VoucherBillByBillOffTest = VoucherBillByBillTest;
 
 const QString kNoLongerMatch =
     QStringLiteral("Bill By Bill References Of This Voucher\r\nNo Longer Match Its Party Or Amount.\r\n"
@@ -158,26 +124,7 @@ TEST_F(VoucherBillByBillOffTest, AReceiptKeepsItsStoredReferencesAndIsToldWhenTh
     EXPECT_EQ(db().scalar("SELECT Value1 FROM Trans2 WHERE VchCode = ? AND SrNumber = 1", {qint64(code)}).toDouble(), 500);
 }
 
-class InvoiceBillByBillOffTest : public InvoiceTest
-{
-protected:
-    void SetUp() override
-    {
-        InvoiceTest::SetUp();
-        frmTransInvAdd::Register();
-        B::Register();
-        PrepareForTheWindow();
-        PrepareForSaving();
-        company->ConfigAccount()->setBillByBill(true);
-        db().execute("UPDATE Master SET B2 = -1 WHERE Code = ?", {kParty});
-    }
-    void TearDown() override
-    {
-        clsWindowOpener::Unregister(QStringLiteral("frmTransInvAdd"));
-        clsWindowOpener::Unregister(QStringLiteral("frmTransBillByBill"));
-        InvoiceTest::TearDown();
-    }
-};
+using InvoiceBillByBillOffTest = InvoiceBillByBillTest;
 
 // A sale to the party kept bill by bill, its bill a new reference, saved while bill-by-bill is
 // on; then the setting is switched off. Saved again unchanged the reference stays without a

@@ -2,8 +2,7 @@
 // the program opens them: the new reference it brings from the voucher it was copied from
 // is refused as a name the party already has, as a typed one is, until the user names it anew;
 // the voucher copied keeps its own reference.
-#include "transactions/InvoiceFixture.h"
-#include "transactions/VoucherFixture.h"
+#include "BillByBillFixture.h"
 #include "TestDates.h"
 #include "support/MessageScript.h"
 #include "support/WindowByName.h"
@@ -31,20 +30,6 @@ using B = frmTransBillByBill;
 using namespace WindowKeys;
 
 const QString kTaken = QStringLiteral("Invalid Ref Number (%1) for Account\r\nRef Number Allready Exist.");
-
-// The references stored, as "voucher:account:name:amount", in the order written.
-QStringList References(dbConnection& db)
-{
-    QStringList out;
-    auto rs = db.query("SELECT VchCode, MasterCode1, RefNo, Value1 FROM Trans3 WHERE RecType = 1 ORDER BY RefCode");
-    for (; !rs->isEOF(); rs->MoveNext())
-        out << QStringLiteral("%1:%2:%3:%4")
-                   .arg(rs->Value(0).toLongLong())
-                   .arg(rs->Value(1).toLongLong())
-                   .arg(rs->Value(2).toString())
-                   .arg(rs->Value(3).toDouble());
-    return out;
-}
 
 // The window of the name opened with the properties: `work` runs in it, `then` in the
 // bill-by-bill window its save opens.
@@ -90,26 +75,7 @@ ModalDriver::Step Confirm(const QString& rename = QString())
     };
 }
 
-class VoucherReferenceCopyTest : public VoucherTest
-{
-protected:
-    void SetUp() override
-    {
-        VoucherTest::SetUp();
-        frmTransVoucherAdd::Register();
-        B::Register();
-        company->setCurrentDate(QStringLiteral("20-05-2007"));
-        company->ConfigAccount()->setMaintainVoucherSeries(false);
-        company->ConfigAccount()->setBillByBill(true);
-        db().execute("UPDATE Master SET B2 = -1 WHERE Code = ?", {acc::A});
-    }
-    void TearDown() override
-    {
-        clsWindowOpener::Unregister(QStringLiteral("frmTransVoucherAdd"));
-        clsWindowOpener::Unregister(QStringLiteral("frmTransBillByBill"));
-        VoucherTest::TearDown();
-    }
-};
+using VoucherReferenceCopyTest = VoucherBillByBillTest;
 
 TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptNamesItsNewReferenceAnew)
 {
@@ -167,26 +133,7 @@ TEST_F(VoucherReferenceCopyTest, ACopyOfAReceiptNamesItsNewReferenceAnew)
 
 // ---- the invoice -------------------------------------------------------------------------------
 
-class InvoiceReferenceCopyTest : public InvoiceTest
-{
-protected:
-    void SetUp() override
-    {
-        InvoiceTest::SetUp();
-        frmTransInvAdd::Register();
-        B::Register();
-        PrepareForTheWindow();
-        PrepareForSaving();
-        company->ConfigAccount()->setBillByBill(true);
-        db().execute("UPDATE Master SET B2 = -1 WHERE Code = ?", {kParty});
-    }
-    void TearDown() override
-    {
-        clsWindowOpener::Unregister(QStringLiteral("frmTransInvAdd"));
-        clsWindowOpener::Unregister(QStringLiteral("frmTransBillByBill"));
-        InvoiceTest::TearDown();
-    }
-};
+using InvoiceReferenceCopyTest = InvoiceBillByBillTest;
 
 // A sale to the party kept bill by bill typed in, its bill a new reference named by its number;
 // the voucher list's copy of it (Alt+2 there) saved from the keyboard names the copy's
