@@ -71,6 +71,8 @@ function(dovrane_library name)
   list(FILTER cpps INCLUDE REGEX "\\.(cpp|qrc)$")
   if(cpps)
     add_library(${name} ${srcs})
+    # Installed with the program (see packaging/Install.cmake).
+    set_property(GLOBAL APPEND PROPERTY DOVRANE_INSTALLED_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${dir})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_link_options(${name} PRIVATE -Wl,--no-undefined)

@@ -15,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zbar-tools
   xvfb xauth
   fonts-lohit-deva fonts-dejavu-core
+  dpkg-dev fakeroot file desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -27,6 +28,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# --packages-only: the packages alone (scripts/package.sh configures a build of its own).
+if [ "${1:-}" = "--packages-only" ]; then
+  exit 0
 fi
 
 # The compiler cache is shared by every clone on this machine; its base directory makes
