@@ -24,7 +24,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/co
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dovrane)
 set(CPACK_PACKAGE_VENDOR "Dovrane")
-set(CPACK_PACKAGE_CONTACT "Dovrane <support@dovrane.in>")
+set(CPACK_PACKAGE_CONTACT "Dovrane <support@dovrane.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Accounts and inventory for shops and dealers in India")
 set(CPACK_PACKAGE_DESCRIPTION
     "Dovrane keeps the books of many companies: masters, accounting vouchers, sales and
@@ -37,7 +37,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://dovrane.in")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://dovrane.example")
 # The libraries the program links (Qt 6, SQLCipher, libzip, libxlsxwriter, OpenSSL) are read
 # off the binaries by dpkg-shlibdeps; the fonts are named here: DejaVu draws every window and
 # label, Lohit Devanagari the Hindi and Marathi names.
