@@ -177,6 +177,8 @@ void frmDisplayInventoryBooks::CheckFormType()
     ResolvePeriod(false);
     const int type = FormType();
     const QString period = QStringLiteral("From ") + PeriodText();
+    // Only the ledgers sort on a heading click.
+    SortOnHeadingClick(LayoutOf() == Layout::Ledger);
     switch (LayoutOf()) {
     case Layout::DayBook:
         setWindowTitle(QStringLiteral("Inventory Day Book"));

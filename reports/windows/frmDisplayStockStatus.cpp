@@ -69,14 +69,6 @@ frmDisplayStockStatus::frmDisplayStockStatus(QWidget* owner, const char* name) :
     VSFlexGrid* grid = Grid();
     // A heading click reaches HeadingSort, which sorts whole items and keeps the totals last.
     grid->setExplorerBar(flexExSort);
-    connect(grid, &VSFlexGrid::BeforeSort, this, [this](int col, int& order) {
-        try {
-            HeadingSort(col, order);
-        } catch (...) {
-            order = flexSortNone;
-            DataManager().Error().ErrorHandler(objectName(), QStringLiteral("vsfDisplay_BeforeSort"));
-        }
-    });
     connect(grid, &VSFlexGrid::DblClick, this, [this] {
         try {
             DrillDown(false);

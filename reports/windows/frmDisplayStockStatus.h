@@ -131,7 +131,7 @@ private:
     void ChangeTaxRange();
     void ChooseFilter(int key);
     void FindByLetter(const QString& letter);
-    void HeadingSort(int col, int& order);
+    void HeadingSort(int col, int& order) override;
 
     clsDisplayStockStatus m_data;
     QString m_itemName;

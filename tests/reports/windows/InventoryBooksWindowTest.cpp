@@ -1,4 +1,5 @@
 #include "../InvBooksFixture.h"
+#include "GridMouse.h"
 #include "MessageScript.h"
 #include "SmartStatusBar.h"
 #include "WindowKeys.h"
@@ -259,6 +260,32 @@ TEST_F(InventoryBooksWindow, F12SortsAscendingThenDescendingKeepingItemRowsAndTh
     EXPECT_EQ(column(7), (QStringList{"25.00", "40.00", "30.00", "95.00"}));
     press(-1, Qt::Key_F12);
     EXPECT_EQ(column(7), (QStringList{"40.00", "30.00", "25.00", "95.00"}));
+}
+
+TEST_F(InventoryBooksWindow, AHeadingClickSortsTheLedgerOnlyAndAReloadSortsTheSameWay)
+{
+    ivbVoucher(1, 2, day(5), {{.value1 = 5}});
+    ivbVoucher(2, 9, day(7), {{.value1 = -2}});
+    ivbVoucher(3, 9, day(8), {{.value1 = -1}});
+    open(2, {{"ItemCode", kIvbShirt}, {"ItemName", "Shirt"}});
+    ASSERT_EQ(column(2), (QStringList{"1", "2", "3"}));
+    GridMouse::ClickHeading(grid(), 7);
+    EXPECT_EQ(column(7), (QStringList{"", "1.00", "2.00"}));
+    EXPECT_TRUE(GridMouse::HeadingShowsSort(grid(), 7, false));
+    GridMouse::ClickHeading(grid(), 7);
+    EXPECT_EQ(column(2), (QStringList{"2", "3", "1"}));
+    EXPECT_TRUE(GridMouse::HeadingShowsSort(grid(), 7, true));
+    window->ReLoadDisplayData();
+    EXPECT_EQ(column(2), (QStringList{"2", "3", "1"}));
+    EXPECT_EQ(grid().Cell(flexcpBackColor, 0, 7).value<QColor>(), QColor(255, 0, 0));
+
+    // The registers keep their rows as loaded.
+    open(5);
+    const QStringList loaded = column(1);
+    ASSERT_EQ(loaded, (QStringList{"2", "3", ""}));
+    GridMouse::ClickHeading(grid(), 1);
+    GridMouse::ClickHeading(grid(), 1);
+    EXPECT_EQ(column(1), loaded);
 }
 
 TEST_F(InventoryBooksWindow, AltDDeletesTheVoucherAfterTheQuestionAndReloadsOnTheSameRow)
